@@ -20,6 +20,7 @@
 #include "kinds/media/media_kind.h"
 #include "kinds/text/letter_splitter.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/shape_upgrade.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim {
@@ -108,6 +109,7 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     if (!m_bComponentsLoaded && !LoadComponentsDocument()) host.Warning(docmsg::kComponentsFallback);
     if (!ScenesActive()) AddFirstScene(GetKeyFrameCount());
 
+    UpgradeShapeStates(*m_pMainMovie, m_nFileVersion);
     m_nPrevFileVersion = m_nFileVersion;
     m_nFileVersion = m_nProgramVersion;
     if (!m_bFirstDocument && m_nPrevFileVersion == 79) {

@@ -22,6 +22,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "model/movie/shape_upgrade.h"
 
 namespace glim {
 
@@ -55,10 +56,16 @@ void AdjustLastScene(CFunDoc& doc, int by) {
 
 }  // namespace
 
-bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours) {
-    if (deleteFirst) movie.DeleteAltFrames();
+bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, const MovieLoadSwitches& switches) {
+    if (switches.deleteFirst) movie.DeleteAltFrames();
     movie.CleanUpObjects();
     doc.m_strMovedFilesFolder.clear();
+    const std::string mediaFolder = doc.m_strDocFolder;
+    if (switches.setFolder) {
+        const size_t slash = path.find_last_of('/');
+        doc.m_strDocFolder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    }
+    if (switches.prepareClips) PrepareMovieClipsForExport(doc, true);
     const size_t sounds = movie.m_Sounds.size();
     const size_t bitmaps = movie.m_ShapeBitmaps.size();
     const size_t altFrames = movie.m_AltFrames.size();
@@ -71,14 +78,20 @@ bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool
         ok = reader.ReadDocument();
     }
     doc.SetCurrentMovie(holder, current);
-    if (!ok) return false;
+    if (!ok) {
+        // The document's own media names stay relative to its own folder.
+        doc.m_strDocFolder = mediaFolder;
+        return false;
+    }
 
     const fs::path folder = fs::path(path).parent_path();
     RebaseNames(doc, movie.m_Sounds, sounds, folder);
     RebaseNames(doc, movie.m_ShapeBitmaps, bitmaps, folder);
     WalkMovieTree(&movie, [&doc](CFunMovie& m) { LoadMovieMedia(m, doc, true); });
+    if (switches.walkNested) ConvertButtonShapesInMovieTree(doc, holder, movie);
     movie.CleanUpObjects();
-    if (adaptColours &&
+    UpgradeShapeStates(movie.m_AltFrames, doc.m_nFileVersion, altFrames);
+    if (switches.adaptColours &&
         std::abs(Brightness(doc.m_clrReadBackground) - Brightness(doc.m_Settings.m_clrBackground)) > 600) {
         for (size_t i = altFrames; i < movie.m_AltFrames.size(); ++i) {
             CKeyFrame* kf = movie.m_AltFrames[i].get();
@@ -91,6 +104,11 @@ bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool
     return true;
 }
 
+bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours,
+                   bool setFolder) {
+    return LoadMovieFile(doc, movie, path, MovieLoadSwitches{deleteFirst, adaptColours, setFolder, true, true});
+}
+
 bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons) {
     movie.DeleteAltFrames();
     movie.CleanUpObjects();
@@ -101,9 +119,8 @@ bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder
     // Sorted, so that a gallery lists a folder the same way every time.
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        PrepareMovieClipsForExport(doc, true);
-        if (!LoadMovieFile(doc, movie, file.string(), false, false)) return false;
-        if (convertButtons) ConvertButtonShapesInMovieTree(doc, doc.PeekCurrentMovieHolder(), movie);
+        if (!LoadMovieFile(doc, movie, file.string(), MovieLoadSwitches{false, false, false, true, convertButtons}))
+            return false;
         if (movie.m_AltFrames.empty()) return false;
         std::string label = file.filename().string();
         label.resize(label.size() - 4);

@@ -18,15 +18,29 @@ namespace insertmsg {
 inline constexpr const char* kExtensionNotSupported = "File extension is missing or not supported.";
 }  // namespace insertmsg
 
+// How a document is read into a movie.
+struct MovieLoadSwitches {
+    bool deleteFirst = false;   // the alternate frames of an earlier read go first
+    bool adaptColours = false;  // see LoadMovieFile
+    bool setFolder = false;     // the document's media folder becomes the file's folder
+    bool prepareClips = true;   // the document's nested movies are listed (unnumbered) first
+    bool walkNested = true;     // older buttons of the movie's tree become button symbols after the read
+};
+
 // Reads the document at path into the movie: its key frames go to the
 // movie's alternate frames and its objects behind the movie's own (the movie
 // is cleaned up before and after, so duplicates merge). Its bitmaps are
 // loaded; the names of its media files, relative to its own folder, are
-// made to name the same files from the document's folder. With adaptColours,
-// shapes read from a document whose background is far from this one's (light
-// against dark) get their body colours inverted. False, with the movie as it
-// was, when the file cannot be read (the reader has shown why).
-bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours);
+// made to name the same files from the document's folder; the shapes of a
+// document older than version 18 are upgraded. With adaptColours, shapes
+// read from a document whose background is far from this one's (light
+// against dark) get their body colours inverted. False, with the movie and
+// the media folder as they were, when the file cannot be read (the reader has
+// shown why).
+bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, const MovieLoadSwitches& switches);
+// The same with the nested movies prepared and walked.
+bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours,
+                   bool setFolder = false);
 
 // Reads every document ("*.fun", in any case) directly in `folder` into the
 // movie's alternate frames, in the order of their names, and labels the last

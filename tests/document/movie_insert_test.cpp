@@ -180,5 +180,46 @@ TEST_F(MovieInsert, ALibraryButtonComesInAsOneButtonWithItsDecorationInEveryFram
     EXPECT_EQ(movie.GetKeyFrame(0)->GetShapeCount(), 1);
 }
 
+TEST_F(MovieInsert, TheLoadSwitchesChooseTheMediaFolderTheClipNumbersAndTheButtonWalk) {
+    fs::create_directories(m_dir / "lib");
+    SaveLibraryButton("lib/btn.fun", true);
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    CFunMovie& movie = *doc->GetMainMovie();
+    CShapeSprite* clip = AddClipTo(*doc, movie, "clip");
+    PlaceClip(*doc, movie, 0, clip, 0, 0);
+    const std::string home = doc->m_strDocFolder;
+    ASSERT_FALSE(home.empty());
+
+    struct Case {
+        const char* name;
+        MovieLoadSwitches switches;
+        bool converted;
+        std::string folder;
+        int spriteId;
+    };
+    const std::string lib = (m_dir / "lib").string() + "/";
+    for (const Case& c : {Case{"all", {true, false, false, true, true}, true, home, 0},
+                          Case{"no walk", {true, false, false, true, false}, false, home, 0},
+                          Case{"set folder", {true, false, true, true, false}, false, lib, 0},
+                          Case{"no clip list", {true, false, false, false, false}, false, home, 7}}) {
+        SCOPED_TRACE(c.name);
+        doc->m_strDocFolder = home;
+        clip->GetMovie()->m_SpriteId = 7;
+        ASSERT_TRUE(LoadMovieFile(*doc, movie, Path("lib/btn.fun"), c.switches));
+        ASSERT_EQ(movie.GetAltFrameCount(), 1);
+        const ShapeByFrame* state = movie.GetAltFrame(0)->GetShape(0);
+        EXPECT_EQ(dynamic_cast<const CButtonByFrame*>(state) != nullptr, c.converted);
+        EXPECT_EQ(state->GetShapeParent()->GetButtonMark(), c.converted ? 0 : 1);
+        EXPECT_EQ(doc->m_strDocFolder, c.folder);
+        EXPECT_EQ(clip->GetMovie()->m_SpriteId, c.spriteId);
+    }
+
+    // A file that cannot be read leaves the document's own media folder as it was.
+    doc->m_strDocFolder = home;
+    EXPECT_FALSE(LoadMovieFile(*doc, movie, Path("lib/none.fun"), MovieLoadSwitches{false, false, true, true, true}));
+    EXPECT_EQ(doc->m_strDocFolder, home);
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "base/host/host.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
 #include "formats/swf/import/swf_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/scene.h"
+#include "model/movie/shape_upgrade.h"
 
 namespace glim {
 
@@ -21,6 +25,7 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
     const std::optional<std::string> folder =
         platform::GetHost().PromptFolder({kSwfMediaFolderTitle, file.parent_path().string()});
     if (!folder) return 0;
+    movie->CleanUpObjects();
 
     SwfMovieImportResult r;
     std::ifstream in(file, std::ios::binary);
@@ -38,6 +43,18 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         r = ImportSwfMovie(bytes, *movie, doc, o);
         // A file that is not a movie at all says why; the damage of one that is shows in the report.
         if (!r.ok && r.keyFramesWritten == 0 && !r.error.empty()) doc.ShowMessage(r.error);
+        if (CFunDoc* d = doc.GetDocument()) {
+            UpgradeShapeStates(*movie, d->m_nFileVersion);
+            ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), *movie);
+        }
+        // The current scene takes the key frames the import added to the main movie.
+        if (SceneList* scenes = doc.GetScenes(); scenes && scenes->ScenesActive() && movie->m_bMainMovie) {
+            int sum = 0;
+            for (int i = 0; i < scenes->GetSceneCount(); ++i)
+                if (const CScene* scene = scenes->GetScene(i)) sum += scene->GetFrameCount();
+            if (CScene* current = scenes->GetScene(scenes->GetCurrentScene()))
+                current->SetFrameCount(current->GetFrameCount() - (sum - movie->GetKeyFrameCount()));
+        }
         platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     }
     if (result) *result = std::move(r);

@@ -1,5 +1,8 @@
 #include "editor/commands/insert_commands.h"
 
+#include <string>
+#include <utility>
+
 #include "base/app/fun_app.h"
 #include "base/settings/program_settings.h"
 #include "base/host/host.h"
@@ -53,10 +56,20 @@ bool EndStagedInsert(CFunDoc& doc, CFunMovie& movie, int result, const InsertRan
 }
 
 bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
-    CFunMovie& movie = *doc.GetCurrentMovie();
     shell.HidePanes();
+    const std::string mediaFolder = doc.m_strDocFolder;
+    if (doc.IsMovieFlagSet()) {
+        // A button's state shows no key frames of its own: the movie goes into a new movie clip
+        // there, which is no entry of the symbol library.
+        doc.DeleteParsedObjects();
+        const int addToLibrary = std::exchange(app.m_bAddToSymbolLibrary, 0);
+        shell.AddNewSprite();
+        app.m_bAddToSymbolLibrary = addToLibrary;
+    }
+    CFunMovie& movie = *doc.GetCurrentMovie();
     InsertMovieModel dialog(app, doc, shell.CurrentFrame());
     const int result = shell.RunInsertMovie(dialog);
+    doc.m_strDocFolder = mediaFolder;
     const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
     if (inserted) {
         // The inserted movie's sounds, and its older buttons made button symbols while its frames
@@ -64,6 +77,23 @@ bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
         WalkMovieTree(&movie, [&doc](CFunMovie& m) { LoadMovieMedia(m, doc, false); });
         ConvertButtonShapesInMovieTree(doc, doc.PeekCurrentMovieHolder(), movie);
     }
+    return EndStagedInsert(doc, movie, result, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false},
+                           inserted, shell);
+}
+
+// Animated clip art: the Insert Movie browser over the animated clip-art library. Its movies
+// come in as they are: no sounds loaded and no older buttons converted.
+bool RunAnimatedClipArt(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
+    shell.PrepareForCommand();
+    shell.ShowHoverCommand(ID_INSERT_ANIMATED_CLIP_ART);
+    shell.HidePanes();
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    const std::string mediaFolder = doc.m_strDocFolder;
+    if (app.m_nSkillLevel == app::kSkillWizards) shell.ApplyBasicLevel();
+    InsertMovieModel dialog(app, doc, shell.CurrentFrame(), true);
+    const int result = shell.RunInsertMovie(dialog);
+    doc.m_strDocFolder = mediaFolder;
+    const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
     return EndStagedInsert(doc, movie, result, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false},
                            inserted, shell);
 }
@@ -90,7 +120,8 @@ bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
 
 bool IsInsertCommand(int commandId) {
     return commandId == ID_INSERT_MOVIE || commandId == ID_INSERT_CLIP_ART || commandId == ID_INSERT_BUTTON ||
-           commandId == ID_STORY_BOARD || commandId == ID_INSERT_TEXT_TEMPLATE;
+           commandId == ID_STORY_BOARD || commandId == ID_INSERT_TEXT_TEMPLATE ||
+           commandId == ID_INSERT_ANIMATED_CLIP_ART;
 }
 
 bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell) {
@@ -99,6 +130,7 @@ bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell
         case ID_INSERT_MOVIE:
             return true;
         case ID_INSERT_TEXT_TEMPLATE:
+        case ID_INSERT_ANIMATED_CLIP_ART:
             return !doc.IsMovieFlagSet();
         case ID_INSERT_CLIP_ART:
         case ID_INSERT_BUTTON:
@@ -116,6 +148,8 @@ bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, Insert
             return RunInsertMovie(doc, app, shell);
         case ID_INSERT_TEXT_TEMPLATE:
             return RunTextTemplates(doc, app, shell);
+        case ID_INSERT_ANIMATED_CLIP_ART:
+            return RunAnimatedClipArt(doc, app, shell);
         case ID_INSERT_CLIP_ART:
         case ID_INSERT_BUTTON:
             return RunGalleryCommand(doc, app,

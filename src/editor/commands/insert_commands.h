@@ -31,6 +31,7 @@ inline constexpr int ID_INSERT_CLIP_ART = 33066;  // File/Insert from Animation 
 inline constexpr int ID_INSERT_BUTTON = 33085;    // File/Insert from Animation Libraries/"Buttons..."
 inline constexpr int ID_STORY_BOARD = 33067;      // status text "Show story board"
 inline constexpr int ID_INSERT_TEXT_TEMPLATE = 32951;  // ... Libraries/"Text Effects Templates..."
+inline constexpr int ID_INSERT_ANIMATED_CLIP_ART = 33110;  // ... Libraries/"Animated Clip Art..."
 inline constexpr const char* kAddTextEffectsAction = "Add Text Effects";
 // Posted after a gallery inserted something, so the insert can be moved at once.
 inline constexpr int ID_SELECT_SHAPES = 32882;
@@ -59,6 +60,8 @@ public:
     virtual void ShowHoverCommand(int /*commandId*/) {}
     // The wizards view gives way to the basic skill level for the dialog.
     virtual void ApplyBasicLevel() {}
+    // Add Movie Clip: a new movie clip in the current key frame, whose movie becomes current.
+    virtual void AddNewSprite() {}
 };
 
 bool IsInsertCommand(int commandId);

@@ -9,10 +9,13 @@
 #include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
+#include "document/web_publish.h"
+#include "formats/fun/movie/movie_section.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/group/library_insert.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -292,26 +295,49 @@ std::optional<PointI> StoryBoardModel::TargetCell() const { return CellOf(m_nTar
 
 // ---- Insert Movie
 
-InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current)
-    : m_App(app), m_Doc(doc), m_strFolder(app.m_strInsertMoviePath), m_nStartSelection(current) {
-    m_Movies = SortedEntries(m_strFolder, false, "fun");
+namespace {
+
+std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExtension) {
+    std::vector<std::string> names = SortedEntries(folder, false, "fun");
+    if (withoutExtension)
+        for (std::string& name : names) name.resize(name.size() - 4);
+    return names;
+}
+
+}  // namespace
+
+InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current, bool clipArt)
+    : m_App(app),
+      m_Doc(doc),
+      m_bClipArt(clipArt),
+      m_strFolder(clipArt ? app.m_strAnimatedArtPath : app.m_strInsertMoviePath),
+      m_bPreviewAll(app.m_bPreviewEntireMovie != 0),
+      m_nStartSelection(current) {
+    m_Movies = MovieEntries(m_strFolder, m_bClipArt);
+}
+
+std::string& InsertMovieModel::FolderSetting() {
+    return m_bClipArt ? m_App.m_strAnimatedArtPath : m_App.m_strInsertMoviePath;
 }
 
 void InsertMovieModel::SetFolder(const std::string& folder) {
     m_strFolder = folder;
-    m_App.m_strInsertMoviePath = folder;
+    FolderSetting() = folder;
     m_Palette.Clear();
     m_strMoviePath.clear();
+    m_nFrameStep = 1;
     m_nEndSelection = -1;
-    m_Movies = SortedEntries(m_strFolder, false, "fun");
+    m_Movies = MovieEntries(m_strFolder, m_bClipArt);
     if (CFunMovie* movie = m_Doc.GetCurrentMovie()) movie->DeleteAltFrames();
     m_nStagedFrames = 0;
 }
 
 bool InsertMovieModel::ChooseMovie(int index) {
     if (index < 0 || index >= static_cast<int>(m_Movies.size())) return false;
-    m_strMoviePath = (fs::path(m_strFolder) / m_Movies[static_cast<size_t>(index)]).string();
+    m_strMoviePath =
+        (fs::path(m_strFolder) / (m_Movies[static_cast<size_t>(index)] + (m_bClipArt ? ".fun" : ""))).string();
     m_Palette.Clear();
+    m_nFrameStep = 1;
     m_nEndSelection = -1;
     return Refresh();
 }
@@ -323,27 +349,33 @@ bool InsertMovieModel::Refresh() {
         m_strMoviePath.clear();
         return false;
     }
-    if (!LoadMovieFile(m_Doc, *movie, m_strMoviePath, true, true)) return false;
-    // The folder of the movie actually previewed is the one remembered.
-    m_App.m_strInsertMoviePath = fs::path(m_strMoviePath).parent_path().string();
+    // The older buttons of the movie stay shapes while staged, so the palette lists and recolours
+    // their colours; the command converts them once the frames are inserted.
+    if (!LoadMovieFile(m_Doc, *movie, m_strMoviePath, MovieLoadSwitches{true, true, false, true, false})) return false;
+    // The folder of the movie actually previewed is the one remembered (the library's stays).
+    if (!m_bClipArt) m_App.m_strInsertMoviePath = fs::path(m_strMoviePath).parent_path().string();
     Restage();
     return true;
 }
 
 void InsertMovieModel::Restage() {
     CFunMovie& movie = *m_Doc.GetCurrentMovie();
-    // The colours chosen so far go onto the frames just read, then the frames offer their pairs.
-    for (int i = 0; i < InsertColourTable::kEntries; ++i)
-        if (m_Palette.entries[i].inUse) ApplyColourEntry(m_Palette, movie, i);
+    // The colours chosen so far, the shift and the timing go onto the frames just read, then the
+    // frames offer their pairs.
+    const int count = ApplyTemplateTiming(m_Doc, movie, m_Palette,
+                                          TemplateTiming{m_nFrameStep, m_nOffsetX, m_nOffsetY, m_nSpeed, m_nSpan});
     CollectAltFrameColours(m_Palette, movie);
-    for (const auto& kf : movie.m_AltFrames)
-        for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
-            if (ShapeByFrame* state = kf->GetShape(s))
-                state->MoveBy(static_cast<float>(m_nOffsetX), static_cast<float>(m_nOffsetY));
-    m_nStagedFrames = static_cast<int>(movie.m_AltFrames.size());
-    if (m_nEndSelection == -1) {
-        m_nEndSelection = std::max(m_nStagedFrames - 2, -1);
-        m_nEndFrame = m_nStartSelection + m_nStagedFrames - 1;
+    // A nested movie's coordinates are centred on its origin.
+    double dx = 0, dy = 0;
+    GetInsertOffset(movie, dx, dy);
+    if (dx != 0 || dy != 0)
+        for (const auto& kf : movie.m_AltFrames)
+            for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
+                if (ShapeByFrame* state = kf->GetShape(s)) state->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+    if (m_nEndSelection == -1 || m_nFrameStep == 1) {
+        m_nStagedFrames = count;
+        m_nEndSelection = std::max(count - 2, -1);
+        m_nEndFrame = m_nStartSelection + count - 1;
     }
 }
 
@@ -354,15 +386,41 @@ void InsertMovieModel::SetPaletteColour(int slot, std::uint32_t colour, std::uin
 }
 
 void InsertMovieModel::SetOffsets(int x, int y) {
-    const int nx = std::clamp(x, -1000, 1000), ny = std::clamp(y, -1000, 1000);
+    m_nOffsetX = std::clamp(x, -1000, 1000);
+    m_nOffsetY = std::clamp(y, -1000, 1000);
+    Refresh();
+}
+
+void InsertMovieModel::SetSpeed(int speed) {
+    m_nSpeed = std::clamp(speed, 0, 4);
+    Refresh();
+}
+
+void InsertMovieModel::SetPreviewAll(bool on) {
+    m_bPreviewAll = on;
+    m_App.m_bPreviewEntireMovie = on ? 1 : 0;
+}
+
+std::optional<std::string> InsertMovieModel::Preview(int scrollX, int scrollY) {
     CFunMovie* movie = m_Doc.GetCurrentMovie();
-    if (movie)
-        for (const auto& kf : movie->m_AltFrames)
-            for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
-                if (ShapeByFrame* state = kf->GetShape(s))
-                    state->MoveBy(static_cast<float>(nx - m_nOffsetX), static_cast<float>(ny - m_nOffsetY));
-    m_nOffsetX = nx;
-    m_nOffsetY = ny;
+    if (!movie || movie->m_AltFrames.empty()) return std::nullopt;
+    std::optional<fs::path> page;
+    {
+        // The export runs from the main movie; the staged frames' movie shows them alone or laid
+        // on its own key frames from "Start at".
+        CurrentSceneGuard guard(m_Doc);
+        movie->m_bAltFramesOnly = m_bPreviewAll ? 0 : 1;
+        movie->m_bAltFramesMerged = m_bPreviewAll ? 1 : 0;
+        movie->m_AltFrameOffset = std::max(m_nStartSelection, 0);
+        guard.SelectScene(m_Doc.GetMainMovieHolder());
+        page = MakeLibraryTestMovie(m_Doc, scrollX, scrollY);
+        guard.Restore();
+    }
+    movie->m_bAltFramesOnly = 0;
+    movie->m_bAltFramesMerged = 0;
+    movie->m_AltFrameOffset = 0;
+    if (!page) return std::nullopt;
+    return page->string();
 }
 
 std::vector<std::string> InsertMovieModel::StartEntries() const {
@@ -389,7 +447,9 @@ std::vector<std::string> InsertMovieModel::EndEntries() const {
 void InsertMovieModel::ChooseStart(int selection) {
     if (selection == m_nStartSelection || selection < 0) return;
     m_nStartSelection = selection;
+    m_nFrameStep = 1;
     m_nEndSelection = -1;
+    if (!m_strMoviePath.empty() && Refresh()) return;
     m_nEndFrame = m_nStartSelection + m_nStagedFrames - 1;
     if (m_nStagedFrames > 0) m_nEndSelection = std::max(m_nStagedFrames - 2, -1);
 }
@@ -397,7 +457,18 @@ void InsertMovieModel::ChooseStart(int selection) {
 void InsertMovieModel::ChooseEnd(int selection) {
     if (selection == m_nEndSelection) return;
     m_nEndSelection = selection;
-    m_nEndFrame = selection < 0 ? -1 : m_nStartSelection + 1 + selection;
+    if (selection < 0) {
+        m_nEndFrame = -1;
+        m_nFrameStep = 1;
+    } else {
+        // An end past the movie's own length spreads its steps over more key frames.
+        m_nEndFrame = m_nStartSelection + 1 + selection;
+        m_nSpan = m_nEndFrame - m_nStartSelection + 1;
+        m_nFrameStep = m_nStagedFrames < 2
+                           ? 1
+                           : (m_nEndFrame - m_nStartSelection + m_nStagedFrames - 2) / (m_nStagedFrames - 1);
+    }
+    Refresh();
 }
 
 }  // namespace glim::editor

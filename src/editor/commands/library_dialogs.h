@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/movie_insert.h"
+#include "document/text_templates.h"
 #include "geom/point.h"
 
 namespace glim {
@@ -172,19 +173,26 @@ private:
 
 inline constexpr int kInsertMovieAdd = 1217;
 inline constexpr const char* kInsertMovieCaption = "Insert Movie";
+inline constexpr const char* kAnimatedClipArtCaption = "Animated Clip Art";
 
 class InsertMovieModel {
 public:
     static constexpr int kAddedStart = 20;
     static constexpr int kAddedEnd = 50;
 
-    // The folder is the setting "Insert Movie Path"; `current` the current key frame.
-    InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current);
+    // The folder is the setting "Insert Movie Path", or with clipArt the animated clip-art
+    // library's "Animated Art Path"; `current` the current key frame.
+    InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current, bool clipArt = false);
+
+    bool ClipArt() const { return m_bClipArt; }
+    const char* Caption() const { return m_bClipArt ? kAnimatedClipArtCaption : kInsertMovieCaption; }
+    // The clip-art library lists too few movies: the missing-libraries message is due.
+    bool TooFewMovies() const { return m_bClipArt && m_Movies.size() < 13; }
 
     const std::string& Folder() const { return m_strFolder; }
     // "..." chose another folder: stored in the setting, the choice starts over.
     void SetFolder(const std::string& folder);
-    // The .fun files of the folder, each with its extension, sorted.
+    // The .fun files of the folder, sorted: each with its extension, the clip art's without.
     const std::vector<std::string>& Movies() const { return m_Movies; }
     // A movie chosen in the list: read, recoloured and shifted into the staged frames.
     bool ChooseMovie(int index);
@@ -196,10 +204,25 @@ public:
     // The twelve palette entries the staged frames show, and a new colour for one.
     const InsertColourTable& Palette() const { return m_Palette; }
     void SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans);
-    // The shift of the staged shapes in pixels (each -1000 .. 1000).
+    // The shift of the staged shapes in pixels (each -1000 .. 1000); the movie is read again.
     void SetOffsets(int x, int y);
     int OffsetX() const { return m_nOffsetX; }
     int OffsetY() const { return m_nOffsetY; }
+    // The speed (0 very slow .. 4 very fast); the movie is read again.
+    void SetSpeed(int speed);
+    int Speed() const { return m_nSpeed; }
+    // How many key frames each of the movie's steps is spread over, and the most key frames it
+    // may then have: both follow from "End at" past the movie's own length.
+    int FrameStep() const { return m_nFrameStep; }
+    int Span() const { return m_nSpan; }
+
+    // "Preview all" (the setting "bPreviewEntireMovie"): the preview shows the whole movie with
+    // the staged frames laid on it from "Start at", else the staged frames alone.
+    bool PreviewAll() const { return m_bPreviewAll; }
+    void SetPreviewAll(bool on);
+    // Exports the preview movie and its page, the page scrolled by (x, y); the page's path, or
+    // nothing when there is nothing staged or the export failed.
+    std::optional<std::string> Preview(int scrollX, int scrollY);
 
     // "Start at" and "End at": their entries, and the choices.
     std::vector<std::string> StartEntries() const;
@@ -214,13 +237,20 @@ public:
 private:
     void Restage();
 
+    std::string& FolderSetting();
+
     app::CFunApp& m_App;
     CFunDoc& m_Doc;
+    bool m_bClipArt = false;
     std::string m_strFolder;
     std::string m_strMoviePath;
     std::vector<std::string> m_Movies;
     InsertColourTable m_Palette;
     int m_nOffsetX = 0, m_nOffsetY = 0;
+    int m_nSpeed = kTemplateSpeedMedium;
+    int m_nFrameStep = 1;
+    int m_nSpan = 0;
+    bool m_bPreviewAll = false;
     int m_nStartSelection = -1;
     int m_nEndSelection = -1;
     int m_nEndFrame = -1;

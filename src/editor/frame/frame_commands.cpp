@@ -109,6 +109,7 @@ public:
         return m_Frame.onRunTextEffectsTemplates ? m_Frame.onRunTextEffectsTemplates(run) : 2;
     }
     bool IsBusy() const override { return m_Frame.IsBusy(); }
+    void AddNewSprite() override { m_Frame.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP); }
 
 private:
     FrameController& m_Frame;

@@ -201,11 +201,19 @@ int ScaleFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e
 
 int ScalePointsFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h) {
     // A new step: a symbol drawing that several instances show is scaled once in it.
-    for (int i = 0; i < kf.GetShapeCount(); ++i)
-        if (ShapeSymbol* symbol = kf.GetShape(i) ? kf.GetShape(i)->Symbol() : nullptr) symbol->ResetSymbolChangeMark();
-    return FromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame* prev) {
-        if (VertexOutline* outline = s.Outline()) outline->ScalePointsFrom(prev, a, b, c, d, e, f, g, h);
+    return ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        if (VertexOutline* outline = s.Outline()) outline->ScalePointsFrom(&prev, a, b, c, d, e, f, g, h);
     });
+}
+
+int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame&, const ShapeByFrame&)>& step) {
+    const FrameState* current = kf.GetCurrentState();
+    const int n = current ? current->GetShapeCount() : 0;
+    if (n < 1) return n;
+    for (int i = 0; i < n; ++i)
+        if (ShapeSymbol* symbol = current->GetShape(i) ? current->GetShape(i)->Symbol() : nullptr)
+            symbol->ResetSymbolChangeMark();
+    return FromPrevious(kf, [&step](ShapeByFrame& s, const ShapeByFrame* prev) { step(s, *prev); });
 }
 
 int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float bottom, double sine, double cosine,

@@ -6,12 +6,14 @@
 // shapes, so each of them leaves it alone.
 
 #include <cstdint>
+#include <functional>
 
 #include "geom/geom_types.h"
 
 namespace glim {
 
 class CKeyFrame;
+class ShapeByFrame;
 
 // What the arrangement reads from the editor and the document.
 struct ArrangeView {
@@ -55,6 +57,11 @@ int ScaleFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e
 int ScalePointsFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h);
 int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float bottom, double sine, double cosine,
                        float pivotFx, float pivotFy);
+// One drag step of a point, joint or pick tool (deleting, dragging or adding points, adding
+// curves, picking colours and gradients): `step` rebuilds each shape of the current state from
+// the shape at its place in the previous state with the tool's values. Symbol drawings that
+// several instances show first forget that this step changed them, so each changes once.
+int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame& shape, const ShapeByFrame& previous)>& step);
 
 // Scales about (cx, cy), then moves by (dx, dy): every shape when `all` is set,
 // else the shapes of marked parents, about the centre of their bounds.

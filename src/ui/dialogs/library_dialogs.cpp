@@ -1,6 +1,7 @@
 #include "ui/dialogs/library_dialogs.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/preview/web_browser.h"
 
 namespace glim::ui {
 
@@ -210,9 +212,10 @@ void StoryBoardDialog::DrawPage(RasterCanvas& canvas) {
 
 // ---- Insert Movie
 
-InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent)
+InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent,
+                                     platform::PageServer* server)
     : QDialog(parent), m_Model(model), m_Doc(doc) {
-    setWindowTitle(editor::kInsertMovieCaption);
+    setWindowTitle(m_Model.Caption());
     auto* layout = new QVBoxLayout(this);
     auto* folderRow = new QHBoxLayout;
     layout->addLayout(folderRow);
@@ -221,13 +224,16 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     auto* browse = new QPushButton("...", this);
     browse->setToolTip("Select Path");
     folderRow->addWidget(browse);
+    // The animated clip art reads its own library's folder only.
+    folder->setVisible(!model.ClipArt());
+    browse->setVisible(!model.ClipArt());
     connect(browse, &QPushButton::clicked, this, [this, folder] {
         platform::FolderPrompt prompt{"Select Directory", m_Model.Folder()};
         if (const std::optional<std::string> chosen = platform::GetHost().PromptFolder(prompt)) {
             m_Model.SetFolder(*chosen);
             folder->setText(QString::fromStdString(*chosen));
             FillMovies();
-            ShowPalette();
+            Restaged();
         }
     });
 
@@ -239,6 +245,9 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     m_pPreview->setFixedSize(320, 240);
     m_pPreview->m_Owner = [this](RasterCanvas& canvas) { DrawStaged(canvas); };
     row->addWidget(m_pPreview);
+    m_pBrowser = new WebBrowserCtrl(server, this);
+    m_pBrowser->setMinimumSize(320, 240);
+    row->addWidget(m_pBrowser, 1);
 
     auto* swatches = new QGridLayout;
     layout->addLayout(swatches);
@@ -249,7 +258,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
         connect(swatch, &QPushButton::clicked, this, [this, i, swatch] {
             if (!swatch->Choose()) return;
             m_Model.SetPaletteColour(i, swatch->Value().colour, static_cast<std::uint32_t>(swatch->Value().transparency));
-            m_pPreview->update();
+            Restaged();
         });
     }
 
@@ -264,6 +273,27 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     for (QSpinBox* box : {m_pX, m_pY}) box->setRange(-1000, 1000);
     form->addRow("X offset", m_pX);
     form->addRow("Y offset", m_pY);
+    auto* speed = new QComboBox(this);
+    speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
+    speed->setCurrentIndex(m_Model.Speed());
+    form->addRow("Speed", speed);
+    auto* previewAll = new QCheckBox("Preview all", this);
+    previewAll->setToolTip("Preview Entire Movie");
+    previewAll->setChecked(m_Model.PreviewAll());
+    auto* replay = new QPushButton("Replay", this);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addWidget(previewAll);
+    previewRow->addWidget(replay);
+    form->addRow(previewRow);
+    connect(speed, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_Model.SetSpeed(i);
+        Restaged();
+    });
+    connect(previewAll, &QCheckBox::toggled, this, [this](bool on) {
+        m_Model.SetPreviewAll(on);
+        Restaged();
+    });
+    connect(replay, &QPushButton::clicked, m_pBrowser, &WebBrowserCtrl::Refresh);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton("Add", QDialogButtonBox::AcceptRole);
@@ -275,21 +305,34 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     FillMovies();
     FillRange();
     ShowPalette();
+    if (m_Model.TooFewMovies()) platform::GetHost().Message(editor::kLibrariesMissing);
     connect(m_pMovies, &QListWidget::currentRowChanged, this, [this](int r) {
         m_Model.ChooseMovie(r);
         FillRange();
-        ShowPalette();
+        Restaged();
     });
     connect(m_pStart, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_Model.ChooseStart(i);
         FillRange();
+        Restaged();
     });
-    connect(m_pEnd, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.ChooseEnd(i); });
+    connect(m_pEnd, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_Model.ChooseEnd(i);
+        Restaged();
+    });
     for (QSpinBox* box : {m_pX, m_pY})
         connect(box, &QSpinBox::valueChanged, this, [this] {
             m_Model.SetOffsets(m_pX->value(), m_pY->value());
-            m_pPreview->update();
+            Restaged();
         });
+}
+
+void InsertMovieDialog::Restaged() {
+    ShowPalette();
+    // The page is scrolled so that the middle of the stage shows in the control.
+    const int x = static_cast<int>((static_cast<int>(m_Doc.m_Settings.m_nMovieWidth) - m_pBrowser->width()) * 0.5);
+    const int y = static_cast<int>((static_cast<int>(m_Doc.m_Settings.m_nMovieHeight) - m_pBrowser->height()) * 0.5);
+    if (const std::optional<std::string> page = m_Model.Preview(x, y)) m_pBrowser->Navigate(*page);
 }
 
 void InsertMovieDialog::FillMovies() {

@@ -17,11 +17,15 @@ namespace glim {
 class CFunDoc;
 class KindRegistry;
 class RasterCanvas;
+namespace platform {
+class PageServer;
+}
 }  // namespace glim
 
 namespace glim::ui {
 
 class ColourSwatch;
+class WebBrowserCtrl;
 class GalleryPreviewButton;
 class StoryBoardPreviewButton;
 class PreviewButton;
@@ -67,13 +71,17 @@ private:
 class InsertMovieDialog : public QDialog {
     Q_OBJECT
 public:
-    InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent = nullptr);
+    // Previews play in a browser control loading over `server` (null: as files).
+    InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent = nullptr,
+                      platform::PageServer* server = nullptr);
 
 private:
     void FillMovies();
     void FillRange();
     void ShowPalette();
     void DrawStaged(RasterCanvas& canvas);
+    // The staged frames changed: the thumbnail, the palette and the browser preview follow.
+    void Restaged();
 
     editor::InsertMovieModel& m_Model;
     CFunDoc& m_Doc;
@@ -84,6 +92,7 @@ private:
     QSpinBox* m_pY = nullptr;
     std::vector<ColourSwatch*> m_Swatches;
     PreviewButton* m_pPreview = nullptr;
+    WebBrowserCtrl* m_pBrowser = nullptr;
 };
 
 }  // namespace glim::ui

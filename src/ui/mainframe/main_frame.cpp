@@ -154,7 +154,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.exec();
     };
     m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
-        InsertMovieDialog dialog(model, *m_controller.Document(), this);
+        InsertMovieDialog dialog(model, *m_controller.Document(), this, &m_controller.Commands().PlayPages().pageServer);
         return dialog.exec();
     };
     m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {

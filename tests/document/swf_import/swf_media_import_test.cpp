@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "base/host/scripted_host.h"
+#include "document/doc_fixture.h"
 #include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_file_import.h"
 #include "document/swf_import/swf_media_import.h"
 #include "formats/image/image_file.h"
 #include "formats/swf/bitmap.h"
+#include "support/clip_shapes.h"
 #include "support/temp_folder.h"
 
 namespace glim {
@@ -194,6 +196,37 @@ TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSiz
     EXPECT_EQ(ImportSwfFileIntoMovie(m.doc, text.string(), {}), 1);
     EXPECT_EQ(m.movie.GetKeyFrameCount(), 0);
     EXPECT_EQ(m.doc.m_Messages.size(), 1u);
+}
+
+class SwfFileImportIntoDocument : public test::DocTest {};
+
+TEST_F(SwfFileImportIntoDocument, TheNewKeyFramesJoinTheCurrentSceneAndOlderButtonsAreConverted) {
+    const fs::path swf = m_dir / "two.swf";
+    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+        w.WriteShowFrame();
+        swf::WriteDefineShape3(w, Square(2, 200, {255, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(2, 2, 600, 400));
+        w.WriteShowFrame();
+    });
+    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    ASSERT_TRUE(doc->ScenesActive());
+    ASSERT_EQ(doc->GetScene(0)->GetFrameCount(), 1);
+    // A shape of an older document's kind of button, waiting for its conversion.
+    test::AddSquareTo(*doc, movie, 0, 10, 10, 20, MakeRgb(0, 0, 255))->GetShapeParent()->SetButtonMark(1);
+
+    m_host.QueueFolderAnswer(m_dir.string());
+    ASSERT_EQ(ImportSwfFileIntoMovie(*doc, swf.string(), {}), 1);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(doc->GetScene(0)->GetFrameCount(), 2) << "the scene covers every key frame again";
+    bool converted = false;
+    for (int i = 0; i < movie.GetKeyFrame(0)->GetShapeCount(); ++i)
+        converted = converted || dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(0)->GetShape(i)) != nullptr;
+    EXPECT_TRUE(converted);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dialogs scripted: the Clipart and Button galleries, the Story Board and Insert Movie, and
 // the button conversion of an inserted movie and of a document's first drawing.
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -11,8 +12,12 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/library_dialogs.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/symbol_commands.h"
+#include "formats/swf/import/swf_file.h"
 #include "kinds/group/group.h"
 #include "kinds/group/library_insert.h"
 #include "model/movie/scene.h"
@@ -263,8 +268,11 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
         dialog.SetOffsets(5, -3);
         // Reading the movie again keeps the chosen colour and shift.
         EXPECT_TRUE(dialog.Refresh());
-        dialog.ChooseEnd(1);  // up to key frame 4, one past the movie's end
+        // Up to key frame 4, one past the movie's end: its one step is spread over two key frames.
+        dialog.ChooseEnd(1);
         EXPECT_EQ(dialog.EndFrame(), 3);
+        EXPECT_EQ(dialog.FrameStep(), 2);
+        EXPECT_EQ(dialog.StagedFrameCount(), 2) << "the movie's own length";
         return kInsertMovieAdd;
     };
     ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_MOVIE));
@@ -272,13 +280,16 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
     ASSERT_EQ(movie.GetKeyFrameCount(), 4);
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
     EXPECT_EQ(app.m_strInsertMoviePath, Path("movies"));
-    EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2), ShapesIn(3)}), (std::vector<int>{0, 1, 1, 0}));
-    for (int k : {1, 2}) {
+    EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2), ShapesIn(3)}), (std::vector<int>{0, 1, 1, 1}));
+    for (int k : {1, 2, 3}) {
         auto* button = dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(k)->GetShape(0));
         ASSERT_NE(button, nullptr) << "the inserted movie's flagged shapes become buttons";
         const ShapeByFrame* up = button->GetSprite()->GetMovie()->GetKeyFrame(0)->GetShape(0);
         EXPECT_EQ(up->GetBodyColor(), MakeRgb(0, 255, 0));
-        EXPECT_EQ(button->Bounds().left, 305 + 10 * (k - 1)) << k;
+        // The in-between key frame holds the tweened square on its way.
+        if (k != 2) EXPECT_EQ(button->Bounds().left, 305 + 5 * (k - 1)) << k;
+        EXPECT_GE(button->Bounds().left, 305) << k;
+        EXPECT_LE(button->Bounds().left, 315) << k;
     }
     ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
     EXPECT_EQ(movie.GetKeyFrameCount(), 3) << "one Undo takes the whole insert back";
@@ -339,6 +350,124 @@ TEST_F(LibraryCommands, TextEffectsTemplatesAppendOrAddTheRewrittenFramesAsOneUn
     EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
     EXPECT_EQ(movie.GetKeyFrameCount(), 5);
     EXPECT_EQ(movie.GetAltFrameCount(), 0) << "the staged frames never outlive the dialog";
+}
+
+TEST_F(LibraryCommands, InsertMovieInAButtonStateGoesIntoANewMovieClipThatIsNoLibraryEntry) {
+    SaveElement("movies/two.fun", 2, false);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    CFunMovie* states = doc->GetCurrentMovie();
+    ASSERT_TRUE(doc->IsMovieFlagSet());
+    app.m_bAddToSymbolLibrary = 1;
+    int offers = 0;
+    controller.Commands().Symbols().onOfferLibraryEntry = [&](CFunMovie&) { ++offers; };
+    CFunMovie* staged = nullptr;
+    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+        staged = doc->GetCurrentMovie();
+        EXPECT_TRUE(dialog.ChooseMovie(0));
+        return kInsertMovieAdd;
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_MOVIE));
+    ASSERT_NE(staged, states);
+    ASSERT_EQ(states->GetKeyFrame(0)->GetShapeCount(), 1);
+    auto* clip = dynamic_cast<CSpriteByFrame*>(states->GetKeyFrame(0)->GetShape(0));
+    ASSERT_NE(clip, nullptr) << "the Up state holds the new movie clip";
+    EXPECT_EQ(dynamic_cast<CButtonByFrame*>(clip), nullptr);
+    EXPECT_EQ(clip->GetSprite()->GetMovie(), staged);
+    ASSERT_EQ(staged->GetKeyFrameCount(), 2);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(staged->GetKeyFrame(k)->GetShapeCount(), 1) << k;
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(app.m_bAddToSymbolLibrary, 1);
+}
+
+TEST_F(LibraryCommands, InsertMovieStretchesAndSpeedsItsTimingAndPreviewsItAloneOrLaidOnTheMovie) {
+    SaveElement("movies/two.fun", 2, false);
+    CFunMovie& movie = *doc->GetMainMovie();
+    InsertMovieModel dialog(app, *doc, 0);
+    ASSERT_TRUE(dialog.ChooseMovie(0));
+    ASSERT_EQ(movie.GetAltFrameCount(), 2);
+
+    // End at key frame 5: the one step becomes four, the in-between key frames tweened.
+    dialog.ChooseEnd(3);
+    EXPECT_EQ(dialog.EndFrame(), 4);
+    EXPECT_EQ(dialog.Span(), 5);
+    EXPECT_EQ(dialog.FrameStep(), 4);
+    ASSERT_EQ(movie.GetAltFrameCount(), 5);
+    std::vector<int> lefts;
+    for (int k = 0; k < 5; ++k) lefts.push_back(static_cast<int>(movie.GetAltFrame(k)->GetShape(0)->BoundsF().left));
+    EXPECT_EQ(lefts.front(), 300);
+    EXPECT_EQ(lefts.back(), 310);
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    const int stretched = movie.GetAltFrame(0)->GetTweenCountFor(*doc);
+
+    // Very slow triples every span, very fast divides it by three.
+    struct Case {
+        int speed;
+        int expected;
+    };
+    for (const Case& c : {Case{0, stretched * 3}, Case{4, std::max(stretched / 3, 1)}, Case{2, stretched}}) {
+        dialog.SetSpeed(c.speed);
+        ASSERT_EQ(movie.GetAltFrameCount(), 5) << c.speed;
+        EXPECT_EQ(movie.GetAltFrame(0)->GetTweenCountFor(*doc), c.expected) << c.speed;
+    }
+
+    // Another start begins again from the movie's own timing.
+    dialog.ChooseStart(1);
+    EXPECT_EQ(dialog.FrameStep(), 1);
+    EXPECT_EQ(movie.GetAltFrameCount(), 2);
+    EXPECT_EQ(dialog.EndFrame(), 2);
+
+    // The preview: the staged frames alone, or the whole movie with them laid on from "Start at".
+    auto frames = [&](bool all) {
+        dialog.SetPreviewAll(all);
+        EXPECT_EQ(app.m_bPreviewEntireMovie, all ? 1 : 0);
+        const std::optional<std::string> page = dialog.Preview(0, 0);
+        EXPECT_TRUE(page && fs::exists(*page));
+        EXPECT_EQ(doc->GetCurrentMovie(), &movie);
+        EXPECT_EQ(movie.m_bAltFramesOnly + movie.m_bAltFramesMerged + movie.m_AltFrameOffset, 0);
+        EXPECT_EQ(movie.GetAltFrameCount(), 2);
+        swf::import::SwfFile file;
+        swf::import::MovieHeader header;
+        std::string error;
+        if (!page || !swf::import::LoadSwfFile((fs::path(*page).parent_path() / "~player.swf").string(), file, error) ||
+            !swf::import::ReadMovieHeader(file, header, error))
+            return -1;
+        return static_cast<int>(header.frameCount);
+    };
+    const int alone = frames(false);
+    const int all = frames(true);
+    EXPECT_GE(alone, 2);
+    EXPECT_GT(all, alone) << "the movie's first key frame comes before the staged ones";
+    movie.DeleteAltFrames();
+    EXPECT_FALSE(dialog.Preview(0, 0)) << "nothing staged, nothing to show";
+}
+
+TEST_F(LibraryCommands, AnimatedClipArtBrowsesItsLibraryAndInsertsTheMovieAsItIs) {
+    SaveElement("animated/wave.fun", 2, true);
+    app.m_strAnimatedArtPath = Path("animated");
+    CFunMovie& movie = *doc->GetMainMovie();
+    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+        EXPECT_TRUE(dialog.ClipArt());
+        EXPECT_STREQ(dialog.Caption(), kAnimatedClipArtCaption);
+        EXPECT_EQ(dialog.Movies(), (std::vector<std::string>{"wave"})) << "listed without the extension";
+        EXPECT_TRUE(dialog.TooFewMovies());
+        EXPECT_TRUE(dialog.ChooseMovie(0));
+        EXPECT_EQ(dialog.StagedFrameCount(), 2);
+        return kInsertMovieAdd;
+    };
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_INSERT_ANIMATED_CLIP_ART));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_ANIMATED_CLIP_ART));
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2)}), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(app.m_strInsertMoviePath, Path("movies")) << "the Insert Movie folder is not the library's";
+    EXPECT_EQ(app.m_strAnimatedArtPath, Path("animated"));
+    EXPECT_EQ(dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(0)->GetShape(0)), nullptr)
+        << "the library's movies come in as they are";
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
+
+    // Not inside a button's states.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_INSERT_ANIMATED_CLIP_ART));
 }
 
 TEST_F(LibraryCommands, GalleriesAndStoryBoardAreRefusedInAButtonsMovie) {

@@ -214,6 +214,32 @@ TEST(ArrangeShapes, StepsStartFromThePreviousState) {
     ExpectBounds(frame.BoundsOf(0), 0, 0, 80, 20, "two steps");
 }
 
+TEST(ArrangeShapes, ToolStepsPairEachShapeWithItsPreviousState) {
+    RectFrame frame({{0, 0, 40, 20}, {50, 0, 60, 10}});
+    CKeyFrame& kf = frame.kf();
+    // A drag step of a tool: each shape is its previous shape moved right by dx.
+    int calls = 0;
+    auto dragBy = [&](float dx) {
+        return frameops::ToolStepFromPrevious(kf, [&](ShapeByFrame& shape, const ShapeByFrame& previous) {
+            ++calls;
+            const RectI before = previous.Bounds();
+            const RectI now = shape.Bounds();
+            shape.MoveBy(static_cast<float>(before.left - now.left) + dx, 0);
+        });
+    };
+    EXPECT_EQ(dragBy(5), 2);
+    EXPECT_EQ(calls, 0) << "no previous state, no step";
+    kf.PushState(0, "Move Points", 0, frame.f.doc);
+    EXPECT_EQ(dragBy(5), 2);
+    EXPECT_EQ(dragBy(12), 2);
+    EXPECT_EQ(calls, 4);
+    // The second step starts again from the state before the drag, not from the first step.
+    ExpectBounds(frame.BoundsOf(0), 12, 0, 52, 20, "first");
+    ExpectBounds(frame.BoundsOf(1), 62, 0, 72, 10, "second");
+    kf.Undo(1, frame.f.doc);
+    ExpectBounds(frame.BoundsOf(0), 0, 0, 40, 20, "undone");
+}
+
 TEST(ArrangeShapes, ScaleAndTranslateMarkedOrAll) {
     RectFrame frame({{20, 20, 60, 40}, {100, 100, 110, 110}});
     frame.kf().GetShape(0)->GetShapeParent()->m_bMark = 1;

@@ -67,7 +67,9 @@ public:
         return copy;
     }
     KindId Kind() const override { return &kTestShapeKind; }
+    void UpgradeOldState() override { ++upgrades; }
     bool failWrite = false;
+    int upgrades = 0;
 };
 
 // The test shape's kind entry: its record is "$tsh$" and its place, or a
