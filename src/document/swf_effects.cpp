@@ -116,6 +116,27 @@ bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie
     writing.scripts = &scripts;
     writing.how.version = w.Version();
     writing.random = &m_Random;
+    TakeMovieSettings(doc);
+    // The clips of the document's list exported for their linkage names first, then the movie
+    // and every clip's movie inside it: each shape's clip is named by its place in its own movie.
+    bool ok = true;
+    std::unordered_set<const CFunMovie*> done;
+    const auto visit = [&](CFunMovie& m) {
+        if (ok && done.insert(&m).second) ok = WriteClipsOf(w, m, folders, writing);
+    };
+    if (&movie == doc.GetMainMovie()) {
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+            const MovieEntry& entry = doc.GetMovieClip(i);
+            // The components document's clips are the components' own.
+            if (CFunMovie* clip = entry.Movie(); clip && !clip->m_LinkageName.empty() && !entry.m_bLibrary)
+                WalkMovieTree(clip, visit);
+        }
+    }
+    WalkMovieTree(&movie, visit);
+    return ok && !w.Failed();
+}
+
+void EffectClipExport::TakeMovieSettings(CFunDoc& doc) {
     m_MovieWidth = static_cast<int>(doc.m_Settings.m_nMovieWidth);
     m_MovieHeight = static_cast<int>(doc.m_Settings.m_nMovieHeight);
     m_EdgeShift = {};
@@ -124,14 +145,13 @@ bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie
         if (view.zoom > 0.0f)
             m_EdgeShift = {static_cast<float>(view.offset.x) / view.zoom, static_cast<float>(view.offset.y) / view.zoom};
     }
-    // The movie and every clip's movie inside it: each shape's clip is named by its place in
-    // its own movie.
-    bool ok = true;
-    std::unordered_set<const CFunMovie*> done;
-    WalkMovieTree(&movie, [&](CFunMovie& m) {
-        if (ok && done.insert(&m).second) ok = WriteClipsOf(w, m, folders, writing);
-    });
-    return ok && !w.Failed();
+}
+
+bool EffectClipExport::Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P,
+                                          const ShapeByFrame& state) {
+    TakeMovieSettings(doc);
+    const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
+    return Write3dClipOf(w, P, state, 0, folders);
 }
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
