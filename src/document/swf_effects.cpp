@@ -156,7 +156,6 @@ bool EffectClipExport::Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, C
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                                     const EffectClipWriting& writing) {
-    platform::Host& host = platform::GetHost();
     int index = 0;
     for (const auto& owned : movie.m_ShapeParents) {
         CShapeParent* P = owned.get();
@@ -164,35 +163,41 @@ bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, con
         if (!P || (!P->HasMotionScript() && !P->Has3dEffect())) continue;
         const ShapeByFrame* state = FirstStateOf(movie, P);
         if (!state) continue;
-        if (!P->HasMotionScript()) {
-            if (!Write3dClipOf(w, *P, *state, place, folders)) return false;
-            continue;
+        if (P->HasMotionScript() && !WriteMotionScriptClipsOf(w, *P, *state, place, folders, writing)) return false;
+        // The 3D effects come after the motion scripts: a shape with both shows its 3D clip.
+        if (P->Has3dEffect() && !Write3dClipOf(w, *P, *state, place, folders)) return false;
+    }
+    return !w.Failed();
+}
+
+bool EffectClipExport::WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state,
+                                                int place, const EngineFolders& folders,
+                                                const EffectClipWriting& writing) {
+    platform::Host& host = platform::GetHost();
+    const auto* text = P.Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(&P) : nullptr;
+    const auto* textState = text ? dynamic_cast<const CTextByFrame*>(&state) : nullptr;
+    const EffectClipSource source = textState ? TextSource(*text, *textState) : ShapeSource(state);
+    for (const auto& e : P.Effects(EffectList::MotionScripts)) {
+        auto* effect = dynamic_cast<CByCharAS*>(e.get());
+        if (!effect) continue;
+        std::optional<EffectClip> clip =
+            GenerateEffectClip(*effect, source, folders, [&host](const std::string& m) { host.Error(m); });
+        if (!clip) {
+            m_Clips.erase(&P);
+            host.Error(EffectString(3095));
+            return false;
         }
-        const auto* text = P->Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(P) : nullptr;
-        const auto* textState = text ? dynamic_cast<const CTextByFrame*>(state) : nullptr;
-        const EffectClipSource source = textState ? TextSource(*text, *textState) : ShapeSource(*state);
-        for (const auto& e : P->Effects(EffectList::MotionScripts)) {
-            auto* effect = dynamic_cast<CByCharAS*>(e.get());
-            if (!effect) continue;
-            std::optional<EffectClip> clip =
-                GenerateEffectClip(*effect, source, folders, [&host](const std::string& m) { host.Error(m); });
-            if (!clip) {
-                m_Clips.erase(P);
-                host.Error(EffectString(3095));
-                return false;
-            }
-            const auto id = WriteEffectClip(w, *clip->outer, writing);
-            if (!id) return false;
-            Written& written = m_Clips[P];
-            written.spriteId = *id;
-            written.name = "mscrpt_" + platform::FormatInt(place);
-            written.byPosition = textState != nullptr || source.symbolInstance;
-            if (textState) {
-                const LetterText& t = source.text;
-                written.delta = {(t.right - t.left) * 0.5f + clip->offsetX, (t.bottom - t.top) * 0.5f + clip->offsetY};
-            } else {
-                written.delta = {clip->offsetX, clip->offsetY};
-            }
+        const auto id = WriteEffectClip(w, *clip->outer, writing);
+        if (!id) return false;
+        Written& written = m_Clips[&P];
+        written.spriteId = *id;
+        written.name = "mscrpt_" + platform::FormatInt(place);
+        written.byPosition = textState != nullptr || source.symbolInstance;
+        if (textState) {
+            const LetterText& t = source.text;
+            written.delta = {(t.right - t.left) * 0.5f + clip->offsetX, (t.bottom - t.top) * 0.5f + clip->offsetY};
+        } else {
+            written.delta = {clip->offsetX, clip->offsetY};
         }
     }
     return !w.Failed();

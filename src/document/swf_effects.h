@@ -50,6 +50,9 @@ private:
     void TakeMovieSettings(CFunDoc& doc);
     bool WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                       const EffectClipWriting& writing);
+    // The clips of the shape's motion-script effects; false when the export must stop.
+    bool WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
+                                  const EngineFolders& folders, const EffectClipWriting& writing);
     // The 3D effect's shapes and clip for the shape (swf_effects3d.cpp); false when the export must stop.
     bool Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
                        const EngineFolders& folders);

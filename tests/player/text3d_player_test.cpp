@@ -17,6 +17,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/swf_effects3d_preview.h"
+#include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
 #include "effects/text3d/effect3d_chooser.h"
 #include "effects/text3d/face_builder.h"
@@ -402,6 +403,40 @@ TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
                     placedBy = idOf(t);
     EXPECT_GT(placedBy, 0) << "the library clip places the effect's clip";
     EXPECT_NE(placedBy, effectClip);
+}
+
+// A text that carries a letter effect and a 3D effect (as a document may) is placed as its 3D
+// clip: the 3D effects are written after the letter effects.
+TEST(Text3dInThePlayer, ATextWithALetterEffectTooShowsIts3dClip) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    CFunMovie& movie = *doc.GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(movie, *f, "3D");
+    auto text = std::make_unique<CShapeText>("three d", "3D", f, 40, 0);
+    CShapeText* raw = text.get();
+    raw->AddEffect(EffectList::MotionScripts, MakeTableLetterEffect("$boms$"));
+    raw->AddEffect(EffectList::ThreeD, PlayerEffect("$ts3d$"));
+    movie.AddShapeParent(std::move(text));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+    state->SetPosition({100, 100});
+    ASSERT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc));
+    test::TempFolder folder;
+    const fs::path swf = folder / "both.swf";
+    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), false, true));
+    EXPECT_TRUE(host.Messages().empty());
+    swf::test::ReadSwf read;
+    std::string error;
+    const std::string bytes = test::ReadFile(swf);
+    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), read, error)) << error;
+    const std::string whole(read.uncompressed.begin(), read.uncompressed.end());
+    EXPECT_NE(whole.find("fx3d_"), std::string::npos);
+    EXPECT_EQ(whole.find("mscrpt_"), std::string::npos);
 }
 
 // What the generator decides for those frames: the poses of the letters differ between them.
