@@ -76,32 +76,61 @@ std::unique_ptr<Action> FrameScript(const std::string& text) {
     return a;
 }
 
+// A new document with "3D" in DejaVu Sans at hand, under a scripted host.
+struct Text3dDocument {
+    Text3dDocument() {
+        EXPECT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+        font = owned.get();
+        doc.GetMainMovie()->AddShapeFont(std::move(owned));
+        SplitTextIntoLetters(*doc.GetMainMovie(), *font, "3D");
+    }
+    // "3D" in blue in the key frame of `movie`, at `at` (workspace pixels), with the effects.
+    CShapeText* AddText(CFunMovie& movie, CKeyFrame& kf, PointF at, std::vector<std::unique_ptr<CEffect>> letters,
+                        std::unique_ptr<C3dEffect> effect3d) {
+        auto text = std::make_unique<CShapeText>("three d", "3D", font, 40, 0);
+        CShapeText* raw = text.get();
+        for (auto& e : letters) raw->AddEffect(EffectList::MotionScripts, std::move(e));
+        raw->AddEffect(EffectList::ThreeD, std::move(effect3d));
+        movie.AddShapeParent(std::move(text));
+        std::unique_ptr<ShapeByFrame> state =
+            std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+        state->SetPosition(at);
+        EXPECT_TRUE(kf.AddShapeNoUndo(state, &doc));
+        return raw;
+    }
+    // The movie exported (not published) into the folder, read back.
+    swf::test::ReadSwf Export(const test::TempFolder& folder) {
+        const fs::path path = folder / "text3d.swf";
+        swf::test::ReadSwf read;
+        EXPECT_TRUE(doc.ExportSwfMovie(path.string(), false, true));
+        const std::string bytes = test::ReadFile(path);
+        std::string error;
+        EXPECT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), read, error)) << error;
+        return read;
+    }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+    CShapeFont* font = nullptr;
+};
+
 // Two copies of "3D" for each engine of the rows, each with the effect; the frame script stops
 // their clips at the row's two frames.
 fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<std::string>& messages) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
+    Text3dDocument d;
+    CFunDoc& doc = d.doc;
     CFunMovie& movie = *doc.GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "3D");
     const PointI o = doc.GetStageOffset();
     std::string script;
     for (std::size_t r = 0; r < count; ++r) {
         for (int copy = 0; copy < 2; ++copy) {
-            auto text = std::make_unique<CShapeText>("three d", "3D", f, 40, 0);
-            CShapeText* raw = text.get();
-            raw->AddEffect(EffectList::ThreeD, PlayerEffect(rows[r].tag));
-            movie.AddShapeParent(std::move(text));
-            auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-            state->SetPosition({static_cast<float>(o.x + kCopyX[copy]),
-                                static_cast<float>(o.y + kRowY0 + kRowStep * static_cast<int>(r))});
-            std::unique_ptr<ShapeByFrame> s = std::move(state);
-            EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+            CShapeText* raw = d.AddText(movie, *doc.GetKeyFrame(0),
+                                        {static_cast<float>(o.x + kCopyX[copy]),
+                                         static_cast<float>(o.y + kRowY0 + kRowStep * static_cast<int>(r))},
+                                        {}, PlayerEffect(rows[r].tag));
             for (std::size_t i = 0; i < movie.m_ShapeParents.size(); ++i)
                 if (movie.m_ShapeParents[i].get() == raw)
                     script += "fx3d_" + std::to_string(i) + ".gotoAndStop(" +
@@ -113,7 +142,7 @@ fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<s
     std::erase(name, '$');
     const fs::path swf = platform::PrivateTempFolder() / ("text3d-" + name + "-" + std::to_string(std::rand()) + ".swf");
     EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true)) << name;
-    for (const auto& m : host.Messages()) messages.push_back(m.text);
+    for (const auto& m : d.host.Messages()) messages.push_back(m.text);
     return swf;
 }
 
@@ -357,36 +386,15 @@ TEST(Text3dInThePlayer, TheChooserPreviewsEachChoiceAsATestPage) {
 // A clip of the document's list exported for its linkage name gets the 3D frames of its text too:
 // the clip places the effect's clip of ten frames in the text's stead.
 TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    doc.GetMainMovie()->AddShapeFont(std::move(font));
-    SplitTextIntoLetters(*doc.GetMainMovie(), *f, "3D");
-    MovieEntry& entry = doc.AddMovieClip(MakeMovie());
+    Text3dDocument d;
+    MovieEntry& entry = d.doc.AddMovieClip(MakeMovie());
     CFunMovie& clip = *entry.Movie();
-    clip.SetDocument(&doc);
+    clip.SetDocument(&d.doc);
     clip.m_LinkageName = "Linked";
-    CKeyFrame* kf = test::AddClipFrame(clip, 0);
-    auto text = std::make_unique<CShapeText>("three d", "3D", f, 40, 0);
-    CShapeText* raw = text.get();
-    raw->AddEffect(EffectList::ThreeD, PlayerEffect("$ts3d$"));
-    clip.AddShapeParent(std::move(text));
-    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-    state->SetPosition({10, 10});
-    ASSERT_TRUE(kf->AddShapeNoUndo(state, &doc));
-
+    d.AddText(clip, *test::AddClipFrame(clip, 0), {10, 10}, {}, PlayerEffect("$ts3d$"));
     test::TempFolder folder;
-    const fs::path swf = folder / "linked.swf";
-    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), false, true));
-    EXPECT_TRUE(host.Messages().empty());
-    swf::test::ReadSwf read;
-    std::string error;
-    const std::string bytes = test::ReadFile(swf);
-    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), read, error)) << error;
+    const swf::test::ReadSwf read = d.Export(folder);
+    EXPECT_TRUE(d.host.Messages().empty());
     const auto idOf = [](const swf::test::ReadTag& t) { return t.body.size() >= 2 ? t.body[0] | (t.body[1] << 8) : -1; };
     int effectClip = -1, placedBy = -1;
     for (const auto& t : read.tags) {
@@ -408,32 +416,13 @@ TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
 // A text that carries a letter effect and a 3D effect (as a document may) is placed as its 3D
 // clip: the 3D effects are written after the letter effects.
 TEST(Text3dInThePlayer, ATextWithALetterEffectTooShowsIts3dClip) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    CFunMovie& movie = *doc.GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "3D");
-    auto text = std::make_unique<CShapeText>("three d", "3D", f, 40, 0);
-    CShapeText* raw = text.get();
-    raw->AddEffect(EffectList::MotionScripts, MakeTableLetterEffect("$boms$"));
-    raw->AddEffect(EffectList::ThreeD, PlayerEffect("$ts3d$"));
-    movie.AddShapeParent(std::move(text));
-    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-    state->SetPosition({100, 100});
-    ASSERT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc));
+    Text3dDocument d;
+    std::vector<std::unique_ptr<CEffect>> letters;
+    letters.push_back(MakeTableLetterEffect("$boms$"));
+    d.AddText(*d.doc.GetMainMovie(), *d.doc.GetKeyFrame(0), {100, 100}, std::move(letters), PlayerEffect("$ts3d$"));
     test::TempFolder folder;
-    const fs::path swf = folder / "both.swf";
-    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), false, true));
-    EXPECT_TRUE(host.Messages().empty());
-    swf::test::ReadSwf read;
-    std::string error;
-    const std::string bytes = test::ReadFile(swf);
-    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), read, error)) << error;
+    const swf::test::ReadSwf read = d.Export(folder);
+    EXPECT_TRUE(d.host.Messages().empty());
     const std::string whole(read.uncompressed.begin(), read.uncompressed.end());
     EXPECT_NE(whole.find("fx3d_"), std::string::npos);
     EXPECT_EQ(whole.find("mscrpt_"), std::string::npos);
