@@ -356,6 +356,13 @@ public:
     std::string ProposedExportName() const;
     // Movie/SWF File Statistics...: exports into a scratch file and measures it.
     std::optional<SwfFileStats> SwfFileStatistics();
+    // The 3D Effects chooser's preview: a one-frame movie "~player.swf" of the first selected
+    // shape of the current key frame carrying a copy of `effect` in place of its own 3D effects
+    // (put back afterwards), the effect's clip at the middle of the stage, and "~test.html"
+    // around it in the test folder, scrolled by dx, dy. The page path, kept in
+    // m_strTestPagePath too; nothing without a selected shape or after a failed export (which
+    // has said why), and then no earlier test movie or page is left to be shown.
+    std::optional<std::string> Export3dEffectTest(const CEffect& effect, int dx, int dy);
 
     // ---- small services ----
     // Index of s in the action constant pool (letter case counts), -1 when absent.
@@ -431,6 +438,8 @@ public:
     std::string m_strVersionReason;
     std::string m_strLastSwfPath;
     std::string m_strLastScratchSwf;
+    // The last test page a preview export wrote for its dialog.
+    std::string m_strTestPagePath;
     std::vector<CFunMovie*> m_SpriteMovies;  // not owned
     // Writers of the collecting pass set these while scripts compile.
     bool m_bFlash6ActionScript = false;

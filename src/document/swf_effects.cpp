@@ -116,6 +116,27 @@ bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie
     writing.scripts = &scripts;
     writing.how.version = w.Version();
     writing.random = &m_Random;
+    TakeMovieSettings(doc);
+    // The clips of the document's list exported for their linkage names first, then the movie
+    // and every clip's movie inside it: each shape's clip is named by its place in its own movie.
+    bool ok = true;
+    std::unordered_set<const CFunMovie*> done;
+    const auto visit = [&](CFunMovie& m) {
+        if (ok && done.insert(&m).second) ok = WriteClipsOf(w, m, folders, writing);
+    };
+    if (&movie == doc.GetMainMovie()) {
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+            const MovieEntry& entry = doc.GetMovieClip(i);
+            // The components document's clips are the components' own.
+            if (CFunMovie* clip = entry.Movie(); clip && !clip->m_LinkageName.empty() && !entry.m_bLibrary)
+                WalkMovieTree(clip, visit);
+        }
+    }
+    WalkMovieTree(&movie, visit);
+    return ok && !w.Failed();
+}
+
+void EffectClipExport::TakeMovieSettings(CFunDoc& doc) {
     m_MovieWidth = static_cast<int>(doc.m_Settings.m_nMovieWidth);
     m_MovieHeight = static_cast<int>(doc.m_Settings.m_nMovieHeight);
     m_EdgeShift = {};
@@ -124,19 +145,17 @@ bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie
         if (view.zoom > 0.0f)
             m_EdgeShift = {static_cast<float>(view.offset.x) / view.zoom, static_cast<float>(view.offset.y) / view.zoom};
     }
-    // The movie and every clip's movie inside it: each shape's clip is named by its place in
-    // its own movie.
-    bool ok = true;
-    std::unordered_set<const CFunMovie*> done;
-    WalkMovieTree(&movie, [&](CFunMovie& m) {
-        if (ok && done.insert(&m).second) ok = WriteClipsOf(w, m, folders, writing);
-    });
-    return ok && !w.Failed();
+}
+
+bool EffectClipExport::Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P,
+                                          const ShapeByFrame& state) {
+    TakeMovieSettings(doc);
+    const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
+    return Write3dClipOf(w, P, state, 0, folders);
 }
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                                     const EffectClipWriting& writing) {
-    platform::Host& host = platform::GetHost();
     int index = 0;
     for (const auto& owned : movie.m_ShapeParents) {
         CShapeParent* P = owned.get();
@@ -144,35 +163,41 @@ bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, con
         if (!P || (!P->HasMotionScript() && !P->Has3dEffect())) continue;
         const ShapeByFrame* state = FirstStateOf(movie, P);
         if (!state) continue;
-        if (!P->HasMotionScript()) {
-            if (!Write3dClipOf(w, *P, *state, place, folders)) return false;
-            continue;
+        if (P->HasMotionScript() && !WriteMotionScriptClipsOf(w, *P, *state, place, folders, writing)) return false;
+        // The 3D effects come after the motion scripts: a shape with both shows its 3D clip.
+        if (P->Has3dEffect() && !Write3dClipOf(w, *P, *state, place, folders)) return false;
+    }
+    return !w.Failed();
+}
+
+bool EffectClipExport::WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state,
+                                                int place, const EngineFolders& folders,
+                                                const EffectClipWriting& writing) {
+    platform::Host& host = platform::GetHost();
+    const auto* text = P.Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(&P) : nullptr;
+    const auto* textState = text ? dynamic_cast<const CTextByFrame*>(&state) : nullptr;
+    const EffectClipSource source = textState ? TextSource(*text, *textState) : ShapeSource(state);
+    for (const auto& e : P.Effects(EffectList::MotionScripts)) {
+        auto* effect = dynamic_cast<CByCharAS*>(e.get());
+        if (!effect) continue;
+        std::optional<EffectClip> clip =
+            GenerateEffectClip(*effect, source, folders, [&host](const std::string& m) { host.Error(m); });
+        if (!clip) {
+            m_Clips.erase(&P);
+            host.Error(EffectString(3095));
+            return false;
         }
-        const auto* text = P->Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(P) : nullptr;
-        const auto* textState = text ? dynamic_cast<const CTextByFrame*>(state) : nullptr;
-        const EffectClipSource source = textState ? TextSource(*text, *textState) : ShapeSource(*state);
-        for (const auto& e : P->Effects(EffectList::MotionScripts)) {
-            auto* effect = dynamic_cast<CByCharAS*>(e.get());
-            if (!effect) continue;
-            std::optional<EffectClip> clip =
-                GenerateEffectClip(*effect, source, folders, [&host](const std::string& m) { host.Error(m); });
-            if (!clip) {
-                m_Clips.erase(P);
-                host.Error(EffectString(3095));
-                return false;
-            }
-            const auto id = WriteEffectClip(w, *clip->outer, writing);
-            if (!id) return false;
-            Written& written = m_Clips[P];
-            written.spriteId = *id;
-            written.name = "mscrpt_" + platform::FormatInt(place);
-            written.byPosition = textState != nullptr || source.symbolInstance;
-            if (textState) {
-                const LetterText& t = source.text;
-                written.delta = {(t.right - t.left) * 0.5f + clip->offsetX, (t.bottom - t.top) * 0.5f + clip->offsetY};
-            } else {
-                written.delta = {clip->offsetX, clip->offsetY};
-            }
+        const auto id = WriteEffectClip(w, *clip->outer, writing);
+        if (!id) return false;
+        Written& written = m_Clips[&P];
+        written.spriteId = *id;
+        written.name = "mscrpt_" + platform::FormatInt(place);
+        written.byPosition = textState != nullptr || source.symbolInstance;
+        if (textState) {
+            const LetterText& t = source.text;
+            written.delta = {(t.right - t.left) * 0.5f + clip->offsetX, (t.bottom - t.top) * 0.5f + clip->offsetY};
+        } else {
+            written.delta = {clip->offsetX, clip->offsetY};
         }
     }
     return !w.Failed();

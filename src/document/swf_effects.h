@@ -35,6 +35,10 @@ public:
     // effect, then the motion-script message), or the writer failed.
     bool WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie);
 
+    // The 3D effect's clip of one shape, from its state, for a preview of the shape alone; false
+    // when the export must stop.
+    bool Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P, const ShapeByFrame& state);
+
     // The clip that stands in for the state's shape, at the state's place; nothing for a
     // shape without one.
     std::optional<swf::EffectStandIn> StandInFor(const ShapeByFrame& state) const;
@@ -42,8 +46,13 @@ public:
     std::mt19937& Random() { return m_Random; }
 
 private:
+    // The movie size and, while a nested movie is edited in place, the shift of its stage.
+    void TakeMovieSettings(CFunDoc& doc);
     bool WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                       const EffectClipWriting& writing);
+    // The clips of the shape's motion-script effects; false when the export must stop.
+    bool WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
+                                  const EngineFolders& folders, const EffectClipWriting& writing);
     // The 3D effect's shapes and clip for the shape (swf_effects3d.cpp); false when the export must stop.
     bool Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
                        const EngineFolders& folders);

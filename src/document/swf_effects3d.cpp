@@ -11,6 +11,7 @@
 #include "effects/text3d/effect3d.h"
 #include "effects/text3d/generator.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
 #include "kinds/vertex/simplified_outline.h"
@@ -108,6 +109,17 @@ bool EffectClipExport::Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, con
                 return &out;
             };
             source.lineWidth = [text](const std::string& line) { return static_cast<float>(text->GetStringWidth(line)); };
+        } else if (const auto* instance = dynamic_cast<const CNonTextByFrame*>(&state)) {
+            // A non-text symbol is one body of its glyph holder's current glyph, at the instance's
+            // place and through its transform, as the stage shows it. A symbol without a drawing
+            // gives empty frames.
+            source.kind = Shape3dSource::Kind::Symbol;
+            NSidedShape drawing;
+            if (std::unique_ptr<NSidedByFrame> drawn = instance->DrawnCopy(drawing)) {
+                source.outline = FittedOutline(*drawn, distance);
+                source.x = drawn->Position().x;
+                source.y = drawn->Position().y;
+            }
         } else if (auto* wv = dynamic_cast<ShapeWVByFrame*>(const_cast<ShapeByFrame*>(&state))) {
             // Any other shape, a symbol that is no text among them, is one body of its own outline.
             source.outline = FittedOutline(*wv, distance);

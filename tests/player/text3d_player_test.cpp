@@ -16,14 +16,22 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "document/swf_effects3d_preview.h"
+#include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
+#include "effects/text3d/effect3d_chooser.h"
 #include "effects/text3d/face_builder.h"
 #include "effects/text3d/generator.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "support/clip_shapes.h"
 #include "support/player.h"
+#include "support/swf/swf_reader.h"
+#include "support/temp_folder.h"
 
 namespace glim {
 namespace {
@@ -39,18 +47,18 @@ constexpr int kGridStep = 7, kGridW = 13, kGridH = 13;
 
 // One engine: its tag and the two frames (from 1) its clips are stopped at. Every clip is made
 // 10 frames long: the effects that bring their letters in show them on their way at frame 3 and
-// arrived at frame 10; the ones that loop at two points of their round.
+// arrived at frame 10; the ones that loop at two points of their round (Dragon's wave lifts the
+// "D" to its crest over the first frames, so its round is seen after the crest).
 struct Engine3dRow {
     const char* tag;
     int early = 3, late = 10;
-    bool counter = true;  // the "D" shows its counter at one of the two frames
 };
 constexpr int kPlayerFrames = 10;
 
 const Engine3dRow kEngines3d[] = {
     {"$ts3d$"}, {"$tu3d$"}, {"$tr3d$"}, {"$jol3d$"}, {"$pl3d$"}, {"$pw3d$"}, {"$ne3d$"}, {"$sh3d$"},
     {"$st3d$"}, {"$sw3d$"}, {"$bf3d$"}, {"$ac3d$"}, {"$kr3d$"}, {"$to3d$"}, {"$as3d$"}, {"$bo3d$", 1, 4},
-    {"$el3d$"}, {"$zr3d$"}, {"$cl3d$"}, {"$di3d$"}, {"$dr3d$", 1, 4, false}, {"$in3d$"}, {"$t3d$", 1, 4}, {"$lb3d$"},
+    {"$el3d$"}, {"$zr3d$"}, {"$cl3d$"}, {"$di3d$"}, {"$dr3d$", 5, 9}, {"$in3d$"}, {"$t3d$", 1, 4}, {"$lb3d$"},
     {"$or3d$", 1, 4}, {"$ro3d$"}, {"$tb3d$", 1, 4}, {"$tw3d$"}, {"$zm3d$"}, {"$ar3d$"}, {"$ba3d$"}, {"$rt3d$"},
     {"$rl3d$"}, {"$zy3d$"}, {"$ta3d$"}, {"$bi3d$"}, {"$bu3d$"}, {"$he3d$"}, {"$hi3d$"}, {"$re3d$"},
     {"$sp3d$"}, {"$pu3d$", 2}, {"$rd3d$"}, {"$r23d$"},
@@ -68,32 +76,61 @@ std::unique_ptr<Action> FrameScript(const std::string& text) {
     return a;
 }
 
+// A new document with "3D" in DejaVu Sans at hand, under a scripted host.
+struct Text3dDocument {
+    Text3dDocument() {
+        EXPECT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+        font = owned.get();
+        doc.GetMainMovie()->AddShapeFont(std::move(owned));
+        SplitTextIntoLetters(*doc.GetMainMovie(), *font, "3D");
+    }
+    // "3D" in blue in the key frame of `movie`, at `at` (workspace pixels), with the effects.
+    CShapeText* AddText(CFunMovie& movie, CKeyFrame& kf, PointF at, std::vector<std::unique_ptr<CEffect>> letters,
+                        std::unique_ptr<C3dEffect> effect3d) {
+        auto text = std::make_unique<CShapeText>("three d", "3D", font, 40, 0);
+        CShapeText* raw = text.get();
+        for (auto& e : letters) raw->AddEffect(EffectList::MotionScripts, std::move(e));
+        raw->AddEffect(EffectList::ThreeD, std::move(effect3d));
+        movie.AddShapeParent(std::move(text));
+        std::unique_ptr<ShapeByFrame> state =
+            std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+        state->SetPosition(at);
+        EXPECT_TRUE(kf.AddShapeNoUndo(state, &doc));
+        return raw;
+    }
+    // The movie exported (not published) into the folder, read back.
+    swf::test::ReadSwf Export(const test::TempFolder& folder) {
+        const fs::path path = folder / "text3d.swf";
+        swf::test::ReadSwf read;
+        EXPECT_TRUE(doc.ExportSwfMovie(path.string(), false, true));
+        const std::string bytes = test::ReadFile(path);
+        std::string error;
+        EXPECT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), read, error)) << error;
+        return read;
+    }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+    CShapeFont* font = nullptr;
+};
+
 // Two copies of "3D" for each engine of the rows, each with the effect; the frame script stops
 // their clips at the row's two frames.
 fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<std::string>& messages) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
+    Text3dDocument d;
+    CFunDoc& doc = d.doc;
     CFunMovie& movie = *doc.GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "3D");
     const PointI o = doc.GetStageOffset();
     std::string script;
     for (std::size_t r = 0; r < count; ++r) {
         for (int copy = 0; copy < 2; ++copy) {
-            auto text = std::make_unique<CShapeText>("three d", "3D", f, 40, 0);
-            CShapeText* raw = text.get();
-            raw->AddEffect(EffectList::ThreeD, PlayerEffect(rows[r].tag));
-            movie.AddShapeParent(std::move(text));
-            auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-            state->SetPosition({static_cast<float>(o.x + kCopyX[copy]),
-                                static_cast<float>(o.y + kRowY0 + kRowStep * static_cast<int>(r))});
-            std::unique_ptr<ShapeByFrame> s = std::move(state);
-            EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+            CShapeText* raw = d.AddText(movie, *doc.GetKeyFrame(0),
+                                        {static_cast<float>(o.x + kCopyX[copy]),
+                                         static_cast<float>(o.y + kRowY0 + kRowStep * static_cast<int>(r))},
+                                        {}, PlayerEffect(rows[r].tag));
             for (std::size_t i = 0; i < movie.m_ShapeParents.size(); ++i)
                 if (movie.m_ShapeParents[i].get() == raw)
                     script += "fx3d_" + std::to_string(i) + ".gotoAndStop(" +
@@ -105,7 +142,7 @@ fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<s
     std::erase(name, '$');
     const fs::path swf = platform::PrivateTempFolder() / ("text3d-" + name + "-" + std::to_string(std::rand()) + ".swf");
     EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true)) << name;
-    for (const auto& m : host.Messages()) messages.push_back(m.text);
+    for (const auto& m : d.host.Messages()) messages.push_back(m.text);
     return swf;
 }
 
@@ -195,8 +232,200 @@ TEST(Text3dInThePlayer, EachEngineShowsTheLettersInOtherPosesAtTwoFrames) {
         EXPECT_TRUE(r.Traced("posed"));
         const std::vector<bool> early = Inked(r, at, 0), late = Inked(r, at, 1);
         EXPECT_NE(early, late) << "the letters stand alike in both clips";
-        if (row.counter) EXPECT_TRUE(ShowsACounter(r, at, 0) || ShowsACounter(r, at, 1)) << "the D shows no counter";
+        EXPECT_TRUE(ShowsACounter(r, at, 0) || ShowsACounter(r, at, 1)) << "the D shows no counter";
     }
+}
+
+// A 40 x 40 square drawn once as a non-text symbol in `body`; its instance, twice as large, stands
+// with its top-left corner at `at` (movie pixels) and carries the effect.
+struct Symbol3dDocument {
+    explicit Symbol3dDocument(std::unique_ptr<C3dEffect> effect, PointF at, ColorRef body = MakeRgb(255, 0, 0)) {
+        EXPECT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        CFunMovie& movie = *doc.GetMainMovie();
+        auto parent = std::make_unique<CNonTextGlyphParent>("S1", 1);
+        auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), body, 0, 0, 1);
+        for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}}) glyph->AddLineVertexAt(p.x, p.y, 0);
+        movie.AddSymbolGlyphParent(std::move(parent));
+        auto holder = std::make_unique<CGlyphHolder>();
+        holder->PushState(std::move(glyph));
+        CGlyphHolder* h = holder.get();
+        movie.AddGlyphHolder(std::move(holder));
+        auto owned = std::make_unique<CShapeNonText>("Sym", h);
+        symbol = owned.get();
+        symbol->AddEffect(EffectList::ThreeD, std::move(effect));
+        movie.AddShapeParent(std::move(owned));
+        auto state = std::make_unique<CNonTextByFrame>(symbol, body, 0, 1);
+        const PointI o = doc.GetStageOffset();
+        state->SetPosition({o.x + at.x, o.y + at.y});
+        state->SetInstanceTransform({2, 0, 0, 2, 0, 0});
+        state->SetSelected(true);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+    }
+    // The clip's instance name in the exported movie.
+    std::string ClipName() const {
+        const auto& parents = doc.GetMainMovie()->m_ShapeParents;
+        for (std::size_t i = 0; i < parents.size(); ++i)
+            if (parents[i].get() == symbol) return "fx3d_" + std::to_string(i);
+        return {};
+    }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+    CShapeNonText* symbol = nullptr;
+};
+
+// Where the square stands once its body has landed, and stage around it.
+const std::pair<int, int> kSymbolInk[] = {{240, 100}, {206, 66}, {274, 134}, {206, 134}};
+const std::pair<int, int> kSymbolStage[] = {{300, 100}, {240, 170}, {170, 100}};
+
+// A non-text symbol is one body of its drawing: the clip shows the square through the instance's
+// transform, where the stage shows it, once the tossed body has landed.
+TEST(Text3dInThePlayer, ANonTextSymbolShowsItsDrawingWhereItStands) {
+    Symbol3dDocument d(PlayerEffect("$ts3d$"), {200, 60});
+    d.doc.GetKeyFrame(0)->AddAction(FrameScript(d.ClipName() + ".gotoAndStop(" + std::to_string(kPlayerFrames) +
+                                                ");\r\nstop();\r\ntrace(\"posed\");"));
+    const fs::path swf = platform::PrivateTempFolder() / ("text3d-symbol-" + std::to_string(std::rand()) + ".swf");
+    ASSERT_TRUE(d.doc.ExportSwfMovie(swf.string(), true, true));
+    EXPECT_TRUE(d.host.Messages().empty());
+    testing::PlayOptions options;
+    options.waitMs = 0;
+    options.untilTrace = "posed";
+    for (const auto& p : kSymbolInk) options.probes.push_back(p);
+    for (const auto& p : kSymbolStage) options.probes.push_back(p);
+    const testing::PlayResult r = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(r.Traced("posed"));
+    for (const auto& [x, y] : kSymbolInk) EXPECT_TRUE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+    for (const auto& [x, y] : kSymbolStage) EXPECT_FALSE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+}
+
+// The chooser's preview: the selected shape alone with the previewed effect, in a movie of one
+// frame whose clip stands at the middle of the stage. The tossed body here only comes nearer (no
+// turns, no rise), so the middle shows it in every frame of the clip, and the shape's own place
+// shows nothing. The shape keeps its own effect; without a selected shape there is no page.
+TEST(Text3dInThePlayer, ThePreviewShowsTheSelectedShapeAloneAtTheMiddleOfTheStage) {
+    Symbol3dDocument d(PlayerEffect("$tr3d$"), {20, 20});
+    test::TempFolder folder;
+    d.doc.m_strWorkFolder = folder.Path().string();
+    auto previewed = MakeTable3dEffect("$ts3d$");
+    previewed->SetNumberOfFrames(kPlayerFrames);
+    for (const char* name : {"x_rotations", "z_rotations", "max_delta_y"}) ASSERT_TRUE(previewed->SetValue(name, 0));
+    const std::optional<std::string> page = d.doc.Export3dEffectTest(*previewed, 0, 0);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(*page, (folder / "~test.html").string());
+    EXPECT_EQ(d.doc.m_strTestPagePath, *page);
+    EXPECT_NE(test::ReadFile(*page).find("~player.swf"), std::string::npos);
+    EXPECT_TRUE(d.host.Messages().empty());
+    ASSERT_EQ(d.symbol->EffectCount(EffectList::ThreeD), 1);
+    EXPECT_EQ(dynamic_cast<const C3dEffect*>(d.symbol->EffectAt(EffectList::ThreeD, 0))->EffectId(), 3581);
+
+    const fs::path stopped = folder / "stopped.swf";
+    ASSERT_TRUE(testing::StopAtFrame(folder / "~player.swf", stopped, 0));
+    const int midX = static_cast<int>(d.doc.m_Settings.m_nMovieWidth) / 2;
+    const int midY = static_cast<int>(d.doc.m_Settings.m_nMovieHeight) / 2;
+    const std::pair<int, int> ink[] = {{midX, midY}, {midX - 10, midY - 10}, {midX + 10, midY + 10}};
+    const std::pair<int, int> stage[] = {{60, 60}, {midX, midY - 90}, {midX - 120, midY}, {midX + 120, midY}};
+    std::vector<std::pair<int, int>> probes(std::begin(ink), std::end(ink));
+    probes.insert(probes.end(), std::begin(stage), std::end(stage));
+    const testing::PlayResult r = testing::PlaySwf(stopped, testing::StoppedOptions(probes));
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    for (const auto& [x, y] : ink) EXPECT_TRUE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+    for (const auto& [x, y] : stage) EXPECT_FALSE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+
+    d.doc.GetKeyFrame(0)->GetShape(0)->SetSelected(false);
+    EXPECT_FALSE(d.doc.Export3dEffectTest(*previewed, 0, 0));
+    EXPECT_FALSE(fs::exists(folder / "~test.html")) << "no earlier page is left to be shown";
+}
+
+// The chooser previews through the document: a chosen effect gives the page of the shape alone,
+// Preview all the page of the whole movie, each handed on to be shown; OK keeps the choice.
+TEST(Text3dInThePlayer, TheChooserPreviewsEachChoiceAsATestPage) {
+    Symbol3dDocument d(PlayerEffect("$tr3d$"), {20, 20});
+    test::TempFolder folder;
+    d.doc.m_strWorkFolder = folder.Path().string();
+    Effect3dPreviewHost host(d.doc);
+    host.SetBrowserSize(300, 200);
+    std::vector<std::string> pages;
+    host.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+    Effect3dChooser chooser(*d.symbol, platform::ProgramDataFolder(), host);
+    chooser.Open();
+    int tossing = -1;
+    for (std::size_t i = 0; i < chooser.Rows().size(); ++i)
+        if (chooser.Rows()[i].command == 3577) tossing = static_cast<int>(i);
+    ASSERT_TRUE(chooser.Select(tossing));
+    ASSERT_TRUE(chooser.Parameters().SetText(3583, "5"));
+    ASSERT_TRUE(chooser.ParameterChanged());
+    const std::string page = (folder / "~test.html").string();
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "the whole movie" : "the shape alone");
+        pages.clear();
+        fs::remove(folder / "~player.swf");
+        chooser.SetPreviewAll(all);
+        chooser.Preview();
+        ASSERT_EQ(pages, std::vector<std::string>{page});
+        EXPECT_EQ(d.doc.m_strTestPagePath, page);
+        EXPECT_TRUE(fs::exists(folder / "~player.swf"));
+    }
+    EXPECT_TRUE(d.host.Messages().empty());
+    d.doc.SetModifiedFlag(false);
+    ASSERT_TRUE(chooser.Ok());
+    EXPECT_TRUE(d.doc.IsModified());
+    const auto* kept = dynamic_cast<const C3dEffect*>(d.symbol->EffectAt(EffectList::ThreeD, 0));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->EffectId(), 3577);
+    EXPECT_EQ(kept->Shared().frames, 5);
+}
+
+// A clip of the document's list exported for its linkage name gets the 3D frames of its text too:
+// the clip places the effect's clip of ten frames in the text's stead.
+TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
+    Text3dDocument d;
+    MovieEntry& entry = d.doc.AddMovieClip(MakeMovie());
+    CFunMovie& clip = *entry.Movie();
+    clip.SetDocument(&d.doc);
+    clip.m_LinkageName = "Linked";
+    d.AddText(clip, *test::AddClipFrame(clip, 0), {10, 10}, {}, PlayerEffect("$ts3d$"));
+    test::TempFolder folder;
+    const swf::test::ReadSwf read = d.Export(folder);
+    EXPECT_TRUE(d.host.Messages().empty());
+    const auto idOf = [](const swf::test::ReadTag& t) { return t.body.size() >= 2 ? t.body[0] | (t.body[1] << 8) : -1; };
+    int effectClip = -1, placedBy = -1;
+    for (const auto& t : read.tags) {
+        if (t.code != 39) continue;
+        const auto frames = std::count_if(t.children.begin(), t.children.end(), [](const auto& c) { return c.code == 1; });
+        if (frames == kPlayerFrames) effectClip = idOf(t);
+    }
+    ASSERT_GT(effectClip, 0) << "the effect's clip of ten frames is written";
+    for (const auto& t : read.tags)
+        if (t.code == 39)
+            for (const auto& c : t.children)
+                // PlaceObject2 with a character: flags, depth, then the id.
+                if (c.code == 26 && c.body.size() >= 5 && (c.body[0] & 0x02) && (c.body[3] | (c.body[4] << 8)) == effectClip)
+                    placedBy = idOf(t);
+    EXPECT_GT(placedBy, 0) << "the library clip places the effect's clip";
+    EXPECT_NE(placedBy, effectClip);
+}
+
+// A text that carries a letter effect and a 3D effect (as a document may) is placed as its 3D
+// clip: the 3D effects are written after the letter effects.
+TEST(Text3dInThePlayer, ATextWithALetterEffectTooShowsIts3dClip) {
+    Text3dDocument d;
+    std::vector<std::unique_ptr<CEffect>> letters;
+    letters.push_back(MakeTableLetterEffect("$boms$"));
+    d.AddText(*d.doc.GetMainMovie(), *d.doc.GetKeyFrame(0), {100, 100}, std::move(letters), PlayerEffect("$ts3d$"));
+    test::TempFolder folder;
+    const swf::test::ReadSwf read = d.Export(folder);
+    EXPECT_TRUE(d.host.Messages().empty());
+    const std::string whole(read.uncompressed.begin(), read.uncompressed.end());
+    EXPECT_NE(whole.find("fx3d_"), std::string::npos);
+    EXPECT_EQ(whole.find("mscrpt_"), std::string::npos);
 }
 
 // What the generator decides for those frames: the poses of the letters differ between them.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -101,6 +102,30 @@ TEST_F(Effect3dDialogs, ARefusedChoiceShowsThePreviousRowAgainAndOkKeepsTheEffec
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->EffectId(), 3577);
     EXPECT_EQ(shape.EffectCount(EffectList::Transitions), 1);
+}
+
+// The help button opens the chooser's help topic; without a browser control Replay makes the
+// preview again, and every preview first tells the opener (which sizes the page to the pane).
+TEST_F(Effect3dDialogs, HelpOpensItsTopicAndReplayPreviewsAgain) {
+    NSidedShape shape("square");
+    shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
+    Effect3dDialogHost host;
+    ui::Effect3dDialog dialog(shape, dir, host, false, nullptr);
+    std::vector<std::string> topics;
+    int told = 0;
+    dialog.showHelp = [&topics](const std::string& topic) { topics.push_back(topic); };
+    dialog.onPreview = [&told] { ++told; };
+    QApplication::processEvents();
+    ASSERT_EQ(host.previewedFrames.size(), 1u);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(dialog.help->toolTip(), "Help");
+    QTest::mouseClick(dialog.help, Qt::LeftButton);
+    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\3deffects.htm"});
+    QTest::mouseClick(dialog.findChild<QPushButton*>("replay"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(host.previewedFrames.size(), 2u);
+    EXPECT_EQ(told, 2);
+    dialog.reject();
 }
 
 }  // namespace

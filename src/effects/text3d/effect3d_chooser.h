@@ -18,6 +18,7 @@ namespace glim {
 class CShapeParent;
 
 inline constexpr int kNo3dEffectCommand = 791;
+inline constexpr const char* kEffect3dHelpTopic = "Context Help\\3deffects.htm";
 
 struct Effect3dChoiceRow {
     int command = 0;  // the kind number of the effect the row makes; 791 makes none

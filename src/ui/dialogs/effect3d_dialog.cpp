@@ -17,6 +17,7 @@
 
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/preview/web_browser.h"
 
 namespace glim::ui {
 
@@ -55,6 +56,9 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
     previewAll->setChecked(previewAllSetting);
+    help = new QPushButton("?", this);
+    help->setObjectName("help");
+    help->setToolTip("Help");
     auto* replay = new QPushButton("Replay", this);
     replay->setObjectName("replay");
     auto* ok = new QPushButton("OK", this);
@@ -62,7 +66,8 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cancel");
     // Enter ends a parameter's editing, never the dialog.
-    for (QPushButton* b : {replay, ok, cancel}) b->setAutoDefault(false);
+    for (QPushButton* b : {help, replay, ok, cancel}) b->setAutoDefault(false);
+    buttons->addWidget(help);
     buttons->addWidget(note, 1);
     buttons->addWidget(previewAll);
     buttons->addWidget(replay);
@@ -72,7 +77,17 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
 
     connect(ok, &QPushButton::clicked, this, &Effect3dDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &Effect3dDialog::reject);
-    connect(replay, &QPushButton::clicked, this, &Effect3dDialog::PostPreview);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (showHelp) showHelp(kEffect3dHelpTopic);
+    });
+    // Replay restarts the movie shown; without a browser control there is nothing to restart,
+    // and the preview is made again.
+    connect(replay, &QPushButton::clicked, this, [this] {
+        if (m_pBrowser)
+            m_pBrowser->Refresh();
+        else
+            PostPreview();
+    });
     connect(previewAll, &QCheckBox::toggled, this, [this](bool on) {
         m_Chooser.SetPreviewAll(on);
         PostPreview();
@@ -92,6 +107,25 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
 }
 
 Effect3dDialog::~Effect3dDialog() = default;
+
+void Effect3dDialog::AttachBrowser(platform::PageServer* server) {
+    if (m_pBrowser) return;
+    m_pBrowser = new WebBrowserCtrl(server, m_pPreview);
+    auto* layout = new QVBoxLayout(m_pPreview);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pBrowser);
+}
+
+void Effect3dDialog::ShowPage(const std::string& page) {
+    // The movie file is rewritten for every preview: the page is fetched again.
+    if (!m_pBrowser) return;
+    if (page == m_ShownPage) {
+        m_pBrowser->Reload();
+        return;
+    }
+    m_ShownPage = page;
+    m_pBrowser->Navigate(page);
+}
 
 void Effect3dDialog::OnSelectEffect(int row) {
     if (m_bFilling || row < 0) return;
@@ -167,6 +201,7 @@ void Effect3dDialog::PostPreview() {
     m_bPreviewPosted = true;
     QTimer::singleShot(0, this, [this] {
         m_bPreviewPosted = false;
+        if (onPreview) onPreview();
         m_Chooser.Preview();
     });
 }

@@ -4,7 +4,9 @@
 // the work on the shape. Every choice and edit asks for a new preview; the
 // export of the preview and its display are the opener's (the host).
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "effects/text3d/effect3d_chooser.h"
 #include "ui/dialogs/resizable_dialog.h"
@@ -12,9 +14,16 @@
 class QCheckBox;
 class QFrame;
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 
+namespace glim::platform {
+class PageServer;
+}
+
 namespace glim::ui {
+
+class WebBrowserCtrl;
 
 class Effect3dDialog : public ResizableDialog {
     Q_OBJECT
@@ -27,10 +36,21 @@ public:
     Effect3dChooser& Chooser() { return m_Chooser; }
     // Where the opener shows the preview movie.
     QFrame* PreviewArea() const { return m_pPreview; }
+    // Puts the program's browser control in the preview area (pages over `server`); without it
+    // the pages are written and not shown.
+    void AttachBrowser(platform::PageServer* server);
+    // Shows a preview page in the browser control, when there is one.
+    void ShowPage(const std::string& page);
+
+    // Runs just before each preview is exported.
+    std::function<void()> onPreview;
+    // Opens a help topic (the help button).
+    std::function<void(const std::string& topic)> showHelp;
 
     QListWidget* effects = nullptr;
     QTableWidget* parameters = nullptr;
     QCheckBox* previewAll = nullptr;
+    QPushButton* help = nullptr;
 
     void accept() override;
     void reject() override;
@@ -47,6 +67,8 @@ private:
 
     Effect3dChooser m_Chooser;
     QFrame* m_pPreview = nullptr;
+    WebBrowserCtrl* m_pBrowser = nullptr;
+    std::string m_ShownPage;
     bool m_bPreviewPosted = false;
     bool m_bFilling = false;  // the controls are being filled: their signals change nothing
 };

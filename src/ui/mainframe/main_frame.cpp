@@ -29,9 +29,14 @@
 #include "editor/frame/play_page_commands.h"
 #include "ui/preview/movie_preview_dialog.h"
 #include "ui/dialogs/import_dialogs.h"
+#include "base/files/folders.h"
+#include "document/swf_effects3d_preview.h"
+#include "editor/frame/effect_commands.h"
+#include "ui/dialogs/effect3d_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -204,6 +209,22 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.m_ShowHelp = m_controller.onShowHelpTopic;
         dialog.exec();
     };
+    // Effects/3D...: the chooser on the selected shape, each preview shown in its browser control.
+    m_controller.Commands().Effects().onEffectDialog = [this](int command, CShapeParent& shape) {
+        if (command != editor::cmd::ID_EFFECT_3D || !m_controller.Document()) return;
+        app::CFunApp& app = m_controller.App();
+        Effect3dPreviewHost host(*m_controller.Document());
+        Effect3dDialog dialog(shape, platform::ProgramDataFolder(), host, app.m_bPreviewEntireMovie != 0, m_pProfile,
+                              this);
+        dialog.AttachBrowser(&m_controller.Commands().PlayPages().pageServer);
+        dialog.showHelp = m_controller.onShowHelpTopic;
+        dialog.onPreview = [&host, &dialog] {
+            host.SetBrowserSize(dialog.PreviewArea()->width(), dialog.PreviewArea()->height());
+        };
+        host.onPage = [&dialog](const std::string& page) { dialog.ShowPage(page); };
+        dialog.exec();
+        app.m_bPreviewEntireMovie = dialog.Chooser().PreviewAll() ? 1 : 0;
+    };
     setCentralWidget(m_pView);
     statusBar();
     m_controller.Commands().Tools().onOpenNumeric = [this] {
@@ -260,6 +281,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onClosePopup = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
+    m_controller.Commands().Effects().onEffectDialog = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;
     m_controller.Commands().Tools().onCloseNumeric = nullptr;
     if (m_pNumeric) {

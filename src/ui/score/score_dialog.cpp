@@ -24,6 +24,9 @@
 #include "base/settings/profile.h"
 #include "base/system/trace_log.h"
 #include "editor/score/score_pages.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/effect_commands.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
@@ -360,6 +363,11 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };
     m_pModel->hooks.refreshStructure = [this] { Changed(); };
+    // "3D..." opens the Effects menu's own 3D chooser on the shape.
+    m_pModel->hooks.effectDialog = [this](int command, CShapeParent& shape) {
+        auto& open = m_pModel->Frame().Commands().Effects().onEffectDialog;
+        if (command == page_cmd::k3d && open) open(editor::cmd::ID_EFFECT_3D, shape);
+    };
     // The collapse button keeps its place at the right edge, beside the tabs.
     m_pCollapse = new QToolButton(m_pTabs);
     m_pCollapse->setObjectName("collapse");
