@@ -21,13 +21,17 @@
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "base/app/fun_app.h"
+#include "base/host/host.h"
 #include "base/settings/profile.h"
 #include "base/system/trace_log.h"
+#include "effects/letter/letter_table.h"
 #include "editor/score/score_pages.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/effect3d_dialog.h"
+#include "ui/dialogs/sound_dialog.h"
 #include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
@@ -68,6 +72,20 @@ const std::vector<MenuItem>& RowMenu(int pageId) {
                                                 {page_cmd::kShiftMarkLeft, "Shift Left"}};
     return pageId == kSelectionPage ? shapes : pageId == kEffectsPage ? effects : marks;
 }
+
+// What the 3D effects dialog opened from the effects page asks of its opener. The preview movie is
+// not made here: the dialog's preview area stays empty.
+class ScoreEffect3dHost : public Effect3dChooserHost {
+public:
+    explicit ScoreEffect3dHost(CFunDoc& doc) : m_Doc(doc) {}
+    void ShowMessage(const std::string& text) override { platform::GetHost().Message(text); }
+    void ExportPreview(CShapeParent&, EffectList, bool) override {}
+    void SetModified() override { m_Doc.SetModifiedFlag(true); }
+    std::unique_ptr<CEffect> MakeNoEffect() override { return MakeNoTextEffect(); }
+
+private:
+    CFunDoc& m_Doc;
+};
 
 }  // namespace
 
@@ -360,6 +378,20 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };
     m_pModel->hooks.refreshStructure = [this] { Changed(); };
+    m_pModel->hooks.editSound = [this] {
+        SoundDialog dialog(m_pModel->Frame(), this);
+        dialog.exec();
+        return dialog.Model().Changed();
+    };
+    m_pModel->hooks.effectDialog = [this](int command, CShapeParent& shape) {
+        // Only the 3D effects have their dialog so far; the other commands open nothing.
+        if (command != page_cmd::k3d) return;
+        CFunDoc* doc = m_pModel->Document();
+        if (!doc) return;
+        ScoreEffect3dHost host(*doc);
+        Effect3dDialog dialog(shape, doc->ProgramFolder(), host, false, m_pProfile, this);
+        dialog.exec();
+    };
     // The collapse button keeps its place at the right edge, beside the tabs.
     m_pCollapse = new QToolButton(m_pTabs);
     m_pCollapse->setObjectName("collapse");
