@@ -53,7 +53,8 @@ void ScoreMarkCache::ReadColumn(int column, const CKeyFrame* keyFrame) {
     for (const Entry& e : col.entries) {
         ShapeMarks& s = m_Shapes[static_cast<std::size_t>(e.shape)];
         s.marks[c] = 0;
-        s.boundsStale = true;
+        // Only a mark taken from either end moves the bounds inward.
+        if (column == s.first || column == s.last) s.boundsStale = true;
     }
     col.entries.clear();
     col.keyFrame = keyFrame;
@@ -74,7 +75,10 @@ void ScoreMarkCache::ReadColumn(int column, const CKeyFrame* keyFrame) {
             ShapeMarks& s = m_Shapes[static_cast<std::size_t>(index)];
             if (s.marks[c] != 0) return;  // the first state of the shape in the key frame decides
             s.marks[c] = state.m_bSelected ? 2 : 1;
-            s.boundsStale = true;
+            if (!s.boundsStale) {
+                s.first = s.first < 0 ? column : std::min(s.first, column);
+                s.last = std::max(s.last, column);
+            }
             col.entries.push_back({index, &state});
         });
     }
