@@ -4,7 +4,8 @@
 // frame and put back), over the time of drawing one key frame of those shapes on a 1920 x 1080
 // canvas (target: at most 1); the Shapes2x and Frames2x runs give the same ratio for twice the
 // shapes or frames (target: at most 2.2 each). `cold_x_draw` is the first build of a new score
-// window, which reads every key frame.
+// window, which reads every key frame. The first run of a process also pays for the page faults
+// of its fresh heap: run with --benchmark_repetitions=2 and read the later figures.
 
 #include <benchmark/benchmark.h>
 
