@@ -1,12 +1,15 @@
 // The Score/Timeline's two builders on a large movie: 2,000 key frames of 200 shapes (50 with an
-// effect), 100 frame actions and 20 looping sounds. `x_draw` is the time of both builders over
-// the time of drawing one key frame of those shapes on a 1920 x 1080 canvas (target: at most 1);
-// the Shapes2x and Frames2x runs give the same ratio for twice the shapes or frames (target: at
-// most 2.2 each).
+// effect), 100 frame actions and 20 looping sounds. `x_draw` is the processor time of both builders, run
+// again after an edit (one shape selected in one key frame, one shape taken out of another key
+// frame and put back), over the time of drawing one key frame of those shapes on a 1920 x 1080
+// canvas (target: at most 1); the Shapes2x and Frames2x runs give the same ratio for twice the
+// shapes or frames (target: at most 2.2 each). `cold_x_draw` is the first build of a new score
+// window, which reads every key frame. The first run of a process also pays for the page faults
+// of its fresh heap: run with --benchmark_repetitions=2 and read the later figures.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 
 #include "actions/action.h"
@@ -16,16 +19,18 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
 #include "model/effect/effect.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 
+#include "../support/bench_clock.h"
 #include "../support/bench_movie.h"
 
 namespace {
 
 using namespace glim;
-using Clock = std::chrono::steady_clock;
 
 class BenchFade : public CEffect {
 public:
@@ -33,7 +38,8 @@ public:
     int GetTransitionFrameCount() const override { return 10; }
 };
 
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// This thread's processor time in milliseconds.
+double NowMs() { return bench::ThreadSeconds() * 1000.0; }
 
 struct ScoreMovie {
     ScoreMovie(int keyFrames, int shapes) {
@@ -69,21 +75,28 @@ struct ScoreMovie {
     editor::FrameController controller{app};
 };
 
+// One edit between two builds: a shape of one key frame is selected (or deselected), and a
+// shape of another key frame is taken out and put back at the top.
+void EditOneFrame(CFunMovie& movie, int step) {
+    const int frames = movie.GetKeyFrameCount();
+    if (CKeyFrame* kf = movie.GetKeyFrame((step * 37) % frames); kf && kf->GetShapeCount() > 0) {
+        ShapeByFrame* s = kf->GetShape(step % kf->GetShapeCount());
+        s->SetSelected(s->IsSelected() ? 0 : 1);
+    }
+    if (CKeyFrame* kf = movie.GetKeyFrame((step * 53 + 11) % frames); kf && kf->GetShapeCount() > 0) {
+        std::unique_ptr<ShapeByFrame> taken = kf->RemoveShape(kf->GetShape(step % kf->GetShapeCount()));
+        if (taken) kf->AddShapeNoUndo(taken);
+    }
+}
+
 void RunScore(benchmark::State& state, int keyFrames, int shapes) {
     ScoreMovie m(keyFrames, shapes);
-    editor::score::ScoreWindow window(m.controller);
+    CFunMovie& movie = *m.doc.GetCurrentMovie();
     RasterCanvas canvas;
     canvas.Create(1920, 1080);
     // The reference: one key frame of 200 shapes drawn.
     ScoreMovie reference(1, 200);
-    double buildMs = 0, drawMs = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        window.BuildShapeRows();
-        window.BuildActionSoundRows();
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(window.SelectionList().GetRowCount());
+    auto drawReference = [&] {
         canvas.Fill(0xFFFFFF);
         draw::KeyFrameDrawArgs args;
         args.kinds = &reference.doc.Kinds();
@@ -91,14 +104,42 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
         args.origin = {200, 150};
         args.zoom = 1.5f;
         draw::DrawKeyFrame(*reference.doc.GetKeyFrame(0), args);
-        const auto t2 = Clock::now();
-        buildMs += Millis(t1 - t0);
-        drawMs += Millis(t2 - t1);
+    };
+    // The first build of a window reads every key frame (the least of three new windows).
+    double coldMs = 1e300, coldDrawMs = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        editor::score::ScoreWindow first(m.controller);
+        const double t0 = NowMs();
+        first.BuildShapeRows();
+        first.BuildActionSoundRows();
+        const double t1 = NowMs();
+        drawReference();
+        coldMs = std::min(coldMs, t1 - t0);
+        coldDrawMs = std::min(coldDrawMs, NowMs() - t1);
+    }
+    editor::score::ScoreWindow window(m.controller);
+    window.BuildShapeRows();
+    window.BuildActionSoundRows();
+    double buildMs = 0, drawMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        EditOneFrame(movie, runs);
+        const double t0 = NowMs();
+        window.BuildShapeRows();
+        window.BuildActionSoundRows();
+        const double t1 = NowMs();
+        benchmark::DoNotOptimize(window.SelectionList().GetRowCount());
+        drawReference();
+        const double t2 = NowMs();
+        buildMs += t1 - t0;
+        drawMs += t2 - t1;
         ++runs;
     }
     state.counters["build_ms"] = buildMs / runs;
     state.counters["draw_ms"] = drawMs / runs;
     state.counters["x_draw"] = buildMs / drawMs;
+    state.counters["cold_ms"] = coldMs;
+    state.counters["cold_x_draw"] = coldMs / coldDrawMs;
     state.counters["rows"] = window.SelectionList().GetRowCount() + window.ActionList().GetRowCount();
 }
 
@@ -106,9 +147,9 @@ void BM_Score(benchmark::State& state) { RunScore(state, 2000, 200); }
 void BM_ScoreShapes2x(benchmark::State& state) { RunScore(state, 2000, 400); }
 void BM_ScoreFrames2x(benchmark::State& state) { RunScore(state, 4000, 200); }
 
-BENCHMARK(BM_Score)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ScoreShapes2x)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ScoreFrames2x)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Score)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ScoreShapes2x)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ScoreFrames2x)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "document/fun_doc.h"
 #include "model/effect/effect.h"
@@ -16,17 +17,26 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui_fixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 using namespace glim;
 
@@ -177,6 +187,58 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->Tabs()->currentIndex(), 1);
     EXPECT_EQ(score->windowTitle(), "Effects");
+}
+
+
+// A PCM WAV file of 100 16-bit mono samples at 8,000 Hz.
+void WriteScoreWav(const std::string& path) {
+    std::string b = "RIFF";
+    auto put = [&b](unsigned v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put(36 + 200, 4);
+    b += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(16000, 4), put(2, 2), put(16, 2);
+    b += "data";
+    put(200, 4);
+    for (int i = 0; i < 100; ++i) put(static_cast<unsigned>(i * 300), 2);
+    std::ofstream(path, std::ios::binary) << b;
+}
+
+TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    const std::string wav = Path("beep.wav");
+    WriteScoreWav(wav);
+    answers.QueueFileAnswer(wav);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::SoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Sound");
+        EXPECT_FALSE(dialog->remove->isEnabled());
+        EXPECT_FALSE(dialog->loops->isEnabled());
+        QTest::mouseClick(dialog->select, Qt::LeftButton);
+        // Stored beside the document, the sound keeps a name relative to it.
+        EXPECT_EQ(dialog->fileName->text().toStdString(), "beep.wav");
+        EXPECT_TRUE(dialog->remove->isEnabled());
+        EXPECT_FALSE(dialog->stream->isEnabled());  // a WAV sound does not stream
+        dialog->loops->selectAll();
+        QTest::keyClicks(dialog->loops, "3");
+        dialog->reject();
+    });
+    editor::score::RunPageCommand(score->Model(), editor::score::kActionsPage, editor::score::page_cmd::kStartSound);
+    ASSERT_TRUE(shown);
+    editor::FrameController& controller = *shell->Controller();
+    ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
+    EXPECT_EQ(controller.CurrentKeyFrame()->m_nSlide, 3);
+    EXPECT_TRUE(controller.Document()->IsModified());
+    editor::score::ActionScoreList& sounds = score->Model().ActionList();
+    ASSERT_EQ(sounds.GetRowCount(), 1);
+    EXPECT_TRUE(sounds.GetRow(0)->IsSound());
+    EXPECT_EQ(sounds.GetRow(0)->GetName(), "beep.wav");
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ void SelectionScoreItem::SetFrameMark(int frame, bool selected) {
     m_Marks[static_cast<std::size_t>(frame)] = selected ? 2 : 1;
 }
 
+void SelectionScoreItem::SetFrameMarks(const std::vector<unsigned char>& marks, bool allSelected) {
+    const std::size_t n = std::min(marks.size(), m_Marks.size());
+    std::copy(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(n), m_Marks.begin());
+    std::fill(m_Marks.begin() + static_cast<std::ptrdiff_t>(n), m_Marks.end(), 0);
+    if (allSelected) std::replace(m_Marks.begin(), m_Marks.end(), static_cast<unsigned char>(1), static_cast<unsigned char>(2));
+}
+
 int SelectionScoreItem::GetFrameMark(int frame) const {
     return frame < 0 || frame >= m_nFrameCount ? 0 : m_Marks[static_cast<std::size_t>(frame)];
 }

@@ -200,6 +200,9 @@ public:
     SelectionScoreItem(CShapeParent* shape, const std::string& name, int frameCount);
     ~SelectionScoreItem() override;
     void SetFrameMark(int frame, bool selected) override;
+    // Takes every frame's mark at once (0 absent, 1 present, 2 selected); with `allSelected`
+    // every present mark is a selected one.
+    void SetFrameMarks(const std::vector<unsigned char>& marks, bool allSelected);
     int GetFrameMark(int frame) const;
     void DrawSelectionCells(ScoreAreaSink& list, DeviceContext& dc, const CellArgs& args) override;
     CShapeParent* GetShape() const override { return m_pShape; }

@@ -234,60 +234,36 @@ void ScoreWindow::BuildShapeRows() {
     std::stable_sort(listed.begin(), listed.end(),
                      [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() > b->GetLevel(); });
 
-    // One walk over the scene's key frames finds every listed shape's marks, first and last frame.
-    const int start = std::max(doc->GetCurrentSceneStart(), 0);
-    const int end = std::min(doc->GetCurrentSceneEnd(), movie->GetKeyFrameCount());
+    // The marks come from the cache, which walks only the key frames that changed since the last build.
     const int frameCount = std::max(doc->GetCurrentSceneEnd() - doc->GetCurrentSceneStart(), 0);
-    const int sceneStart = doc->GetCurrentSceneStart();
-    // Each listed shape's row number (plus 1) in its score working value for the walk; 0 elsewhere.
-    constexpr int kRowSlot = 0;
-    for (int i = 0; i < parents; ++i)
-        if (CShapeParent* p = movie->GetShapeParent(i)) p->m_nWork[kRowSlot] = 0;
-    for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->m_nWork[kRowSlot] = static_cast<int>(i) + 1;
-    std::vector<std::unique_ptr<ScoreItem>> rows(listed.size());
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        CShapeParent* p = listed[i];
+    m_MarkCache.Update(*movie, doc->GetCurrentSceneStart(), doc->GetCurrentSceneEnd());
+    std::vector<const ScoreMarkCache::ShapeMarks*> present;
+    present.reserve(listed.size());
+    for (CShapeParent* p : listed) {
+        const ScoreMarkCache::ShapeMarks* marks = m_MarkCache.Find(p);
+        present.push_back(marks);
+        if (!marks) continue;
+        std::unique_ptr<SelectionScoreItem> row;
         if (p->Is(KindTrait::Group))
-            rows[i] = std::make_unique<GroupSelectionScoreItem>(p, p->GetName(), frameCount);
+            row = std::make_unique<GroupSelectionScoreItem>(p, p->GetName(), frameCount);
         else
-            rows[i] = std::make_unique<SelectionScoreItem>(p, p->GetName(), frameCount);
+            row = std::make_unique<SelectionScoreItem>(p, p->GetName(), frameCount);
+        row->SetFrameMarks(marks->marks, p->m_bSelectedAll != 0);
+        m_SelectionList.AddRow(std::move(row));
     }
-    std::vector<int> firstFrame(listed.size(), -1), lastFrame(listed.size(), -1), seen(listed.size(), -1);
-    for (int f = start; f < end; ++f) {
-        const CKeyFrame* kf = movie->GetKeyFrame(f);
-        for (int s = 0; kf && s < kf->GetShapeCount(); ++s) {
-            ShapeByFrame* top = kf->GetShape(s);
-            if (!top) continue;
-            ForEachStateDeep(*top, [&](ShapeByFrame& state) {
-                const CShapeParent* parent = state.GetShapeParent();
-                const int slot = parent ? parent->m_nWork[kRowSlot] : 0;
-                if (slot <= 0 || slot > static_cast<int>(listed.size()) || listed[static_cast<std::size_t>(slot - 1)] != parent)
-                    return;
-                const auto i = static_cast<std::size_t>(slot - 1);
-                if (seen[i] == f) return;  // the first state of the shape in the key frame decides
-                seen[i] = f;
-                rows[i]->SetFrameMark(f - sceneStart, state.IsSelected());
-                if (firstFrame[i] < 0) firstFrame[i] = f;
-                lastFrame[i] = f;
-            });
-        }
-    }
-    for (CShapeParent* p : listed) p->m_nWork[kRowSlot] = 0;
-    for (std::size_t i = 0; i < listed.size(); ++i)
-        if (firstFrame[i] >= 0) m_SelectionList.AddRow(std::move(rows[i]));
     m_SelectionList.CompactRows();
     m_SelectionList.RefreshScoreMarks();
 
     // The effects rows of the same shapes; a shape without effects still gets one.
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (firstFrame[i] < 0) continue;
+        if (!present[i]) continue;
         CShapeParent* p = listed[i];
         std::unique_ptr<ScoreItem> row;
         if (p->Is(KindTrait::Group))
             row = std::make_unique<GroupEffectScoreItem>(p, p->GetName(), frameCount);
         else
             row = std::make_unique<EffectScoreItem>(p, p->GetName(), frameCount);
-        FillEffectRow(*row, CollectEffectKinds(*p), firstFrame[i] - sceneStart, lastFrame[i] - sceneStart);
+        FillEffectRow(*row, CollectEffectKinds(*p), present[i]->first, present[i]->last);
         m_EffectList.AddRow(std::move(row));
     }
     m_EffectList.RefreshScoreMarks();

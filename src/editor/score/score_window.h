@@ -14,6 +14,7 @@
 
 #include "editor/score/score_bitmaps.h"
 #include "editor/score/score_lists.h"
+#include "editor/score/score_mark_cache.h"
 #include "editor/score/storyboard.h"
 
 namespace glim {
@@ -133,6 +134,8 @@ public:
     // The score-expanded state of a group shape.
     bool IsExpanded(const CShapeParent* group) const { return m_Expanded.count(group) != 0; }
     void SetExpanded(const CShapeParent* group, bool open);
+    // What the shape rows read from the key frames, kept between builds.
+    const ScoreMarkCache& MarkCache() const { return m_MarkCache; }
 
     // ---- scrolling (any page's bar) ----
     void HScroll(ScrollCode code, int thumb = 0);
@@ -151,6 +154,7 @@ private:
     ActionScoreList m_ActionList{this};
     StoryboardLayout m_Storyboard;
     std::set<const CShapeParent*> m_Expanded;
+    ScoreMarkCache m_MarkCache;
 };
 
 }  // namespace glim::editor::score

@@ -352,7 +352,7 @@ std::unique_ptr<CShapeGroup> CShapeGroup::DuplicateAsNewShape(CFunMovie& movie, 
 
 void CShapeGroup::Select() {
     ForMembers([](ShapeByFrame& m) { m.Select(); });
-    m_bSelected = 1;
+    ShapeByFrame::Select();
 }
 
 void CShapeGroup::Deselect() {
@@ -372,7 +372,7 @@ void CShapeGroup::MarkParentIfSelected() {
 
 void CShapeGroup::SelectIfParentMarked() {
     ForMembers([](ShapeByFrame& m) { m.SelectIfParentMarked(); });
-    if (m_pShapeParent && m_pShapeParent->GetInFrameMark()) m_bSelected = 1;
+    if (m_pShapeParent && m_pShapeParent->GetInFrameMark()) ShapeByFrame::Select();
 }
 
 void CShapeGroup::MarkForPointEditing(int all) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/shape/change_stamp.h"
 #include "model/shape/vertex.h"
 
 #include "model/movie/movie_objects.h"
@@ -102,7 +103,14 @@ void ShapeParentIndex::Rehash(std::size_t size) {
     }
 }
 
+ShapeParentIndex::ShapeParentIndex() : m_nStamp(change_stamp::Next()) {}
+
 void ShapeParentIndex::Added(ShapeByFrame* s) {
+    m_nStamp = change_stamp::Next();
+    Enter(s);
+}
+
+void ShapeParentIndex::Enter(ShapeByFrame* s) {
     if (!m_bBuilt) return;
     if (s->m_nTreeState) ++m_nGroups;
     Entry& e = Insert(s->GetShapeParent());
@@ -111,6 +119,7 @@ void ShapeParentIndex::Added(ShapeByFrame* s) {
 }
 
 void ShapeParentIndex::Removed(ShapeByFrame* s) {
+    m_nStamp = change_stamp::Next();
     if (!m_bBuilt) return;
     if (s->m_nTreeState) --m_nGroups;
     Entry* e = Lookup(s->GetShapeParent());
@@ -126,6 +135,11 @@ void ShapeParentIndex::Removed(ShapeByFrame* s) {
 }
 
 void ShapeParentIndex::Lost() {
+    m_nStamp = change_stamp::Next();
+    Forget();
+}
+
+void ShapeParentIndex::Forget() {
     m_bBuilt = false;
     m_nGroups = 0;
     m_Table.clear();
@@ -143,8 +157,9 @@ bool ShapeParentIndex::Ready(const Slots& slots) {
     m_Table.assign(size, Entry{});
     m_nUsed = 0;
     m_bBuilt = true;
+    // Making the index changes nothing in the list.
     for (const auto& s : slots) {
-        if (s) Added(s.get());
+        if (s) Enter(s.get());
     }
     return true;
 }

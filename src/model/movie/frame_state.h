@@ -4,6 +4,7 @@
 // action share one value across all key frames it touched.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +22,16 @@ class CSharedJoint;
 // length is first searched, and from then on the list tells it of every state that comes and
 // goes (see app::SlotList), so that a search is a look-up instead of a walk of the list.
 // A state whose parent changes while it is listed must be followed by FrameShapeList::Reindex.
+// It also keeps the list's change stamp: a number new at every change the list is told of.
 class ShapeParentIndex {
 public:
     using Slots = std::vector<std::unique_ptr<ShapeByFrame>>;
 
+    ShapeParentIndex();
     void Added(ShapeByFrame* s);
     void Removed(ShapeByFrame* s);
     void Lost();
+    std::uint64_t Stamp() const { return m_nStamp; }
 
     // Whether a state of the list has the parent as its own.
     bool Holds(const CShapeParent* parent, const Slots& slots);
@@ -52,7 +56,10 @@ private:
     void Erase(Entry& entry);
     void Rehash(std::size_t size);
     std::size_t Home(const CShapeParent* parent) const;
+    void Enter(ShapeByFrame* s);
+    void Forget();
 
+    std::uint64_t m_nStamp;
     bool m_bBuilt = false;
     int m_nGroups = 0;  // group states, which answer for their members' parents too
     std::vector<Entry> m_Table;
@@ -67,6 +74,10 @@ public:
     ShapeByFrame* LastOfParent(const CShapeParent* parent) const { return Watcher().Last(parent, Slots()); }
     // The parents of listed states were changed in place: the index is made again when needed.
     void Reindex() { Watcher().Lost(); }
+    // A number that changes, to one never seen before, whenever the list may have changed: a
+    // state came or went, or the entries were reached for writing. The states' own changes
+    // (their selection, their parent) are not counted here.
+    std::uint64_t ChangeStamp() const { return Watcher().Stamp(); }
 };
 
 class FrameState {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/shape/change_stamp.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
@@ -18,6 +19,7 @@ ShapeByFrame::~ShapeByFrame() {
 
 CShapeParent* ShapeByFrame::SetShapeParent(CShapeParent* parent) {
     if (parent && parent->GetShapeBitmap() && GetGradient()) SetGradient(nullptr);
+    if (m_pShapeParent && m_pShapeParent != parent) change_stamp::NoteParentChange();
     if (m_pShapeParent) m_pShapeParent->Release();
     if (parent) parent->AddRef();
     m_pShapeParent = parent;
@@ -35,6 +37,7 @@ void ShapeByFrame::CopyTo(ShapeByFrame* target) const {
     target->m_Position.x = m_Position.x;
     target->m_Position.y = m_Position.y;
     if (target->m_pShapeParent != m_pShapeParent) {
+        if (target->m_pShapeParent) change_stamp::NoteParentChange();
         if (target->m_pShapeParent) target->m_pShapeParent->Release();
         target->m_pShapeParent = m_pShapeParent;
         if (m_pShapeParent) m_pShapeParent->AddRef();
@@ -43,7 +46,7 @@ void ShapeByFrame::CopyTo(ShapeByFrame* target) const {
     target->m_BodyColor = m_BodyColor;
     target->m_nBorderThickness = m_nBorderThickness;
     target->m_BorderColor = m_BorderColor;
-    target->m_bSelected = m_bSelected;
+    target->SetOwnSelected(m_bSelected);
     target->m_nBodyTrans = m_nBodyTrans;
     target->m_nBorderTrans = m_nBorderTrans;
     target->m_bFlagB = m_bFlagB;
@@ -58,13 +61,24 @@ bool ShapeByFrame::IsSelected() const {
     return (m_bSelected || (m_pShapeParent && m_pShapeParent->m_bSelectedAll)) ? 1 : 0;
 }
 
+void ShapeByFrame::SetOwnSelected(int flag) {
+    flag = flag ? 1 : 0;
+    if (m_bSelected == flag) return;
+    m_bSelected = flag;
+    if (m_pShapeParent) ++m_pShapeParent->m_nSelectionChanges;
+}
+
+void ShapeByFrame::Select() { SetOwnSelected(1); }
+
+void ShapeByFrame::SetSelected(int flag) { SetOwnSelected(flag); }
+
 void ShapeByFrame::Deselect() {
-    m_bSelected = 0;
+    SetOwnSelected(0);
     if (m_pShapeParent) m_pShapeParent->m_bSelectedAll = 0;
 }
 
 void ShapeByFrame::SelectInAllFrames() {
-    m_bSelected = 0;
+    SetOwnSelected(0);
     if (m_pShapeParent) m_pShapeParent->m_bSelectedAll = 1;
 }
 

@@ -142,13 +142,13 @@ public:
 
     // ---- selection ----
     bool IsSelected() const;
-    virtual void Select() { m_bSelected = 1; }
+    virtual void Select();
     virtual void Deselect();
     virtual void SelectInAllFrames();
     // Clears the selected flag of the states, in the key frame, of the groups
     // that enclose this state (its group parent, that state's group parent, ...).
     void ClearGroupSelection(CKeyFrame* keyFrame);
-    void SetSelected(int flag) { m_bSelected = flag ? 1 : 0; }
+    void SetSelected(int flag);
     bool IsEditable() const;
     bool IsLocked() const;
     bool IsEnabled() const;
@@ -380,6 +380,8 @@ public:
     std::uint32_t m_nBorderTrans = 0;      // "$oa$"
     ColorRef m_BorderColor = 0;            // "$oc$"
     int m_nValid = 1;
+    // Written through Select, SetSelected and Deselect only: they tell the shape parent, whose
+    // selection count the score's mark cache compares.
     int m_bSelected = 0;
     int m_bPointEditMark = 0;
     int m_bFlagB = 1;
@@ -393,6 +395,8 @@ public:
     PointF m_Start;             // start of a move (RememberPosition)
 
 protected:
+    // Sets the state's own selected flag; a change is counted on the shape parent.
+    void SetOwnSelected(int flag);
     CShapeParent* m_pShapeParent = nullptr;
     CShapeParent* m_pGroupParent = nullptr;
 };

@@ -270,6 +270,8 @@ public:
     std::string m_Name;  // "$n$"
     int m_nValid = 1;
     int m_bSelectedAll = 0;  // selected in all frames
+    // Counts the changes of its states' own selected flags (ShapeByFrame::SetOwnSelected).
+    std::uint32_t m_nSelectionChanges = 0;
     int m_bEnabled = 1;
     int m_bFlagD = 1;
     int m_bShowMask = 0;

@@ -31,6 +31,7 @@
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/sound_dialog.h"
 #include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
@@ -363,6 +364,11 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };
     m_pModel->hooks.refreshStructure = [this] { Changed(); };
+    m_pModel->hooks.editSound = [this] {
+        SoundDialog dialog(m_pModel->Frame(), this);
+        dialog.exec();
+        return dialog.Model().Changed();
+    };
     // "3D..." opens the Effects menu's own 3D chooser on the shape.
     m_pModel->hooks.effectDialog = [this](int command, CShapeParent& shape) {
         auto& open = m_pModel->Frame().Commands().Effects().onEffectDialog;

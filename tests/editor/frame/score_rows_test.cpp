@@ -1,6 +1,7 @@
 // The Score/Timeline's rows: the tables the two builders make from small movies, the cells the
 // rows paint (pixel by pixel on a raster canvas) and the hit areas they leave.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ struct ScoreAreaCollector : ScoreAreaSink {
     std::vector<std::unique_ptr<EffectHitArea>> spans;
 };
 
+class ScoreRowsFadeOut : public CEffect {
+public:
+    bool IsFadeOut() const override { return true; }
+    int GetTransitionFrameCount() const override { return 2; }
+};
+
 // A movie of `frames` key frames under a controller, with a score window on it.
 class ScoreRowsTest : public ScoreDocTest {
 protected:
@@ -47,9 +54,9 @@ protected:
         for (int f : frames) AddSelectedSquare(*doc, f, p, 10, 10, 20)->SetSelected(selected ? 1 : 0);
     }
     // The rows of a list as "name:marks" with one digit per column.
-    std::vector<std::string> ShapeTable() {
+    std::vector<std::string> ShapeTable(ScoreWindow* of = nullptr) {
         std::vector<std::string> out;
-        SelectionScoreList& list = window->SelectionList();
+        SelectionScoreList& list = (of ? of : window.get())->SelectionList();
         for (int i = 0; i < list.GetRowCount(); ++i) {
             auto* row = dynamic_cast<SelectionScoreItem*>(list.GetRow(i));
             std::string line = row->GetName() + ":";
@@ -137,6 +144,65 @@ TEST_F(ScoreRowsTest, ClosedGroupsHideTheirMembersAndABoxOpensOnlyItsGroup) {
     const RectI box = window->SelectionList().ExpandBoxes()[0]->m_Rect;
     window->SelectionList().OnLeftDown(box.left + 2, box.top + 2, false);
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"g1:1", "m1:1", "g2:1"}));
+}
+
+// A rebuild after an edit reads again only the key frames and selections the edit changed, and
+// shows what a new window's first build shows: the shape rows and the effect spans.
+TEST_F(ScoreRowsTest, RebuildsReadOnlyWhatChangedAndMatchANewWindow) {
+    Frames(5);
+    CShapeParent* a = Shape("a", 3);
+    CShapeParent* b = Shape("b", 2);
+    CShapeParent* c = Shape("c", 1);
+    a->AddEffect(EffectList::Transitions, std::make_unique<ScoreRowsFadeOut>());
+    Place(a, {0, 1, 2, 3, 4});
+    Place(b, {1, 2, 3});
+    Place(c, {4});
+    // Frame 4 also holds a group, whose members are read at every build.
+    auto* g = Shape<CShapeGroupParent>("g", 4);
+    std::unique_ptr<ShapeByFrame> groupState = std::make_unique<CShapeGroup>(g);
+    doc->GetKeyFrame(4)->AddShapeNoUndo(groupState, doc.get());
+    window->BuildShapeRows();
+    EXPECT_EQ(window->MarkCache().WalkedColumns(), 5);
+
+    CKeyFrame* kf2 = doc->GetKeyFrame(2);
+    struct Case {
+        const char* edit;
+        std::function<void()> change;
+        int walked;  // key frames read again (frame 4, with its group, always is)
+        int reread;  // shapes whose selection was read again
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1, 0},
+        {"select a in frame 2", [&] { kf2->FindShapeOfParent(a)->Select(); }, 1, 1},
+        {"deselect everything", [&] { for (int f = 0; f < 5; ++f) doc->GetKeyFrame(f)->DeselectShapes(0); }, 1, 1},
+        {"b selected in all frames", [&] { b->m_bSelectedAll = 1; }, 1, 0},
+        {"b's mark cleared", [&] { b->m_bSelectedAll = 0; }, 1, 0},
+        {"take b out of frame 2", [&] { ASSERT_NE(kf2->RemoveShape(kf2->FindShapeOfParent(b)), nullptr); }, 2, 0},
+        {"draw c into frame 2 (an undo state)", [&] {
+             std::unique_ptr<ShapeByFrame> s = std::make_unique<NSidedByFrame>(c, 0, 1, 0, 1);
+             ASSERT_EQ(kf2->AddShape(s, *doc), 1);
+         }, 2, 0},
+        {"undo the drawing", [&] { ASSERT_EQ(kf2->Undo(1, *doc), 1); }, 2, 0},
+        {"a's state in frame 0 becomes c's", [&] { doc->GetKeyFrame(0)->GetShape(0)->SetShapeParent(c); }, 5, 0},
+        {"a key frame appended", [&] { Frames(6); }, 6, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.edit);
+        k.change();
+        window->BuildShapeRows();
+        EXPECT_EQ(window->MarkCache().WalkedColumns(), k.walked);
+        EXPECT_EQ(window->MarkCache().RereadShapes(), k.reread);
+        ScoreWindow fresh(controller);
+        fresh.BuildShapeRows();
+        EXPECT_EQ(ShapeTable(), ShapeTable(&fresh));
+        ASSERT_EQ(window->EffectList().GetRowCount(), fresh.EffectList().GetRowCount());
+        for (int i = 0; i < fresh.EffectList().GetRowCount(); ++i) {
+            EXPECT_EQ(window->EffectList().GetRow(i)->GetName(), fresh.EffectList().GetRow(i)->GetName());
+            EXPECT_EQ(window->EffectList().GetRow(i)->GetFadeOutStart(), fresh.EffectList().GetRow(i)->GetFadeOutStart());
+        }
+    }
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"g:000010", "a:011110", "b:010100", "c:100010"}));
+    EXPECT_EQ(window->EffectList().GetRow(1)->GetFadeOutStart(), 2);  // a's last frame 4, less 2
 }
 
 TEST_F(ScoreRowsTest, ActionRowsTakeOneActionPerFrame) {

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/change_stamp.h"
 #include "movie_test_support.h"
 
 namespace glim::test {
@@ -157,6 +161,68 @@ TEST(ParentIndex, UndoRedoPushesAndRebindingKeepItInStep) {
     for (int i = 0; i < kf.GetShapeCount(); ++i)
         EXPECT_NE(next.FindShapeOfParent(kf.GetShape(i)->GetShapeParent()), nullptr) << i;
     EXPECT_EQ(next.GetShapeCount(), kf.GetShapeCount() + 2);  // p1 and p3 are only in the next frame
+}
+
+// The change stamps a cache over the shape lists compares: a list's stamp moves, to a number no
+// list had before, at every change the list is told of and at no look-up; a parent counts only
+// real changes of its states' own selected flags; a state that takes another parent in place
+// moves the parent-change number.
+TEST(ParentIndex, ChangeStampsMoveWithChangesOnly) {
+    IndexedFrame f;
+    CKeyFrame& kf = *f.Frame(0);
+    auto stamp = [&] { return kf.GetCurrentState()->m_Shapes.ChangeStamp(); };
+    std::vector<std::uint64_t> seen{stamp(), f.Frame(1)->GetCurrentState()->m_Shapes.ChangeStamp()};
+    EXPECT_NE(seen[0], seen[1]);
+    auto expectNew = [&](const char* when) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), stamp()), 0) << when;
+        seen.push_back(stamp());
+    };
+
+    // Look-ups, which make the index, and reading through the const list change nothing.
+    for (TestParent* p : f.parents) (void)kf.FindShapeOfParent(p);
+    (void)kf.FindLastShapeOfParent(f.absent);
+    (void)std::as_const(kf.GetCurrentState()->m_Shapes)[0];
+    EXPECT_EQ(stamp(), seen[0]);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"added", [&] { f.Place(0, f.absent); }},
+        {"removed", [&] { ASSERT_NE(kf.RemoveShape(kf.GetShape(2)), nullptr); }},
+        {"replaced", [&] { (void)kf.InsertShape(MakeShape(f.parents[23]), 4); }},
+        {"written", [&] { (void)kf.GetCurrentState()->m_Shapes[0]; }},
+        {"reindexed", [&] { kf.GetCurrentState()->m_Shapes.Reindex(); }},
+        {"pushed", [&] { kf.PushState(0, "Move", 0, f.doc); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        expectNew(c.name);
+    }
+    // Undo makes the earlier list current again: its stamp is the one it had.
+    const std::uint64_t beforePush = seen[seen.size() - 2];
+    ASSERT_EQ(kf.Undo(1, f.doc), 1);
+    EXPECT_EQ(stamp(), beforePush);
+
+    ShapeByFrame* s = kf.GetShape(0);
+    CShapeParent* p = s->GetShapeParent();
+    const std::uint32_t count = p->m_nSelectionChanges;
+    s->Deselect();
+    EXPECT_EQ(p->m_nSelectionChanges, count);  // already clear
+    s->Select();
+    s->Select();
+    EXPECT_EQ(p->m_nSelectionChanges, count + 1);
+    s->SetSelected(0);
+    EXPECT_EQ(p->m_nSelectionChanges, count + 2);
+    MakeShape(p)->CopyTo(s);  // a copy of an unselected state changes nothing
+    EXPECT_EQ(p->m_nSelectionChanges, count + 2);
+
+    const std::uint64_t parentChange = change_stamp::LastParentChange();
+    s->SetShapeParent(p);
+    EXPECT_EQ(change_stamp::LastParentChange(), parentChange);
+    s->SetShapeParent(f.absent);
+    EXPECT_GT(change_stamp::LastParentChange(), parentChange);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The calling thread's processor time, in seconds: the machines the benchmarks run on are
+// shared, and what a benchmark measures is the work of its own thread.
+
+#include <ctime>
+
+namespace glim::bench {
+
+inline double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace glim::bench
