@@ -3,7 +3,10 @@
 #include "document/fun_doc.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/tracker_commands.h"
+#include "editor/properties/properties_commands.h"
 #include "model/movie/key_frame.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
@@ -213,6 +216,31 @@ TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     f.Refresh();
     EXPECT_EQ(nav->TimeField()->text(), "");
     EXPECT_EQ(nav->IntervalField()->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarsAndPalettes, TheTransformButtonShowsTheLastTransformAndALevelChangeClosesTheProperties) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    ui::CPaletteButton* transform = palette->ButtonOf(1468);
+    ASSERT_NE(transform, nullptr);
+    EXPECT_EQ(transform->Command(), 4147);
+    controller.Commands().Trackers().UpdateTransformButton(4148);
+    EXPECT_EQ(transform->Command(), 4148);
+    controller.Commands().Trackers().UpdateTransformButton(32811);
+    EXPECT_EQ(transform->Command(), 32811);
+
+    // The properties panel's rows belong to the level they were built at.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(controller.Commands().Properties().Manager().IsShown());
+    f.OnCommand(33095);
+    EXPECT_EQ(app.m_nSkillLevel, 33095);
+    EXPECT_FALSE(controller.Commands().Properties().Manager().IsShown());
 }
 
 }  // namespace

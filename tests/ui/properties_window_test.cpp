@@ -9,13 +9,24 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/selected_square.h"
 #include "editor/properties/properties_commands.h"
+#include "base/settings/profile.h"
+#include "ui/mainframe/pane_companion.h"
+#include "ui/mainframe/pane_keys.h"
 #include "ui/properties/properties_window.h"
 #include "ui_fixture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace glim::test {
 namespace {
@@ -97,6 +108,100 @@ TEST_F(PropertiesWindowTest, ATabSwitchCommitsTheTypedValueToItsOwnRow) {
     EXPECT_EQ(field->m_strVariableName, "") << "nothing before the commit";
     window->Tabs()->setCurrentIndex(1);
     EXPECT_EQ(field->m_strVariableName, "score");
+}
+
+TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("glim-props-" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(store);
+    platform::AppProfile profile("Glim", "Test", platform::RegistryStore(store));
+    AddTextField(*doc, 0, true);
+    Open();
+    window->SetProfile(&profile);
+
+    // Collapsing puts the restore tab at the panel's top right; its button brings the panel back
+    // with its right edge and top on the tab's.
+    window->move(300, 100);
+    const QRect panel = window->frameGeometry();
+    window->CollapseButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    QWidget* tab = window->RestoreTab();
+    EXPECT_EQ(tab->windowTitle(), "Properties");
+    ASSERT_TRUE(tab->isVisible());
+    EXPECT_EQ(tab->frameGeometry().right(), panel.right());
+    EXPECT_EQ(tab->frameGeometry().top(), panel.top());
+    EXPECT_TRUE(controller.IsCommandChecked(editor::cmd::ID_VIEW_PROPERTIES));
+    tab->findChild<QPushButton*>()->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_EQ(window->frameGeometry().right(), tab->frameGeometry().right());
+    // The tab's close box closes the panel.
+    window->CollapseButton()->click();
+    tab->close();
+    EXPECT_FALSE(Manager().IsShown());
+    EXPECT_FALSE(tab->isVisible());
+
+    // The help button opens the panel's page.
+    std::vector<std::string> topics;
+    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    window->HelpButton()->click();
+    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\dynamictextprop.htm"});
+
+    // A size the user gives the panel is kept for the next run, whatever the panel's kind.
+    window->resize(333, 444);
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    EXPECT_EQ(profile.GetProfileInt("148", "CX", 0), 333);
+    EXPECT_EQ(profile.GetProfileInt("148", "CY", 0), 444);
+    // A restart: a new window, the same profile.
+    window.reset();
+    window = std::make_unique<ui::PropertiesWindow>(Manager(), app, nullptr);
+    window->SetProfile(&profile);
+    doc->GetKeyFrame(0)->GetShape(0)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    EXPECT_EQ(window->size(), QSize(333, 444));
+    window.reset();
+    std::filesystem::remove(store);
+}
+
+TEST_F(PropertiesWindowTest, TheMainWindowsKeysWorkInThePanel) {
+    AddTextField(*doc, 0, true);
+    QWidget main;
+    auto* closePanel = new QAction(&main);
+    closePanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+    int triggered = 0;
+    QObject::connect(closePanel, &QAction::triggered, [&] { ++triggered; });
+    main.addAction(closePanel);
+    Open();
+    window->ShareKeys(main);
+    EXPECT_TRUE(window->actions().contains(closePanel));
+    EXPECT_TRUE(window->RestoreTab()->actions().contains(closePanel));
+
+    // The pane key map first, for keys no control of the panel took: Alt+R let go posts Rotate,
+    // Up let go Bring Forward; a plain R nothing.
+    const auto pressAndRelease = [](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &release);
+    };
+    m_host.ClearRecords();
+    pressAndRelease(window.get(), Qt::Key_R, Qt::AltModifier);
+    pressAndRelease(window.get(), Qt::Key_Up, Qt::NoModifier);
+    pressAndRelease(window.get(), Qt::Key_R, Qt::NoModifier);
+    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{4148, 602}));
+    // The list takes the arrows that move through its rows, and an edit field its Enter.
+    m_host.ClearRecords();
+    pressAndRelease(window->List(0), Qt::Key_Down, Qt::NoModifier);
+    QTreeWidgetItem* name = Row(0, "  Variable name");
+    ASSERT_NE(name, nullptr);
+    window->List(0)->setCurrentItem(name);
+    auto* edit = qobject_cast<QLineEdit*>(window->Editor(0));
+    ASSERT_NE(edit, nullptr);
+    pressAndRelease(edit, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(m_host.PostedCommands().empty());
+    EXPECT_EQ(ui::PaneKeyOf(Qt::Key_Return, false, false).data, 0x001C0001u);
+    EXPECT_EQ(ui::PaneKeyOf(Qt::Key_T, true, true).data, 0xE0140001u);
 }
 
 }  // namespace

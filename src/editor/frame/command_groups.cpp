@@ -101,7 +101,8 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<TextJobCommands>(frame);
     Add<BonesToolCommands>(frame);
     Add<ChooserCommands>(frame);
-    m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Close(); };
+    // The rebuild is for a new selection: a value typed for the old one is dropped.
+    m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

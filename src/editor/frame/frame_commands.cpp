@@ -97,6 +97,8 @@ public:
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
     int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
+    // An insert closes the properties panel and leaves it closed.
+    void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
     void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
     int RunGallery(GalleryModel& gallery) override { return m_Frame.onRunGallery ? m_Frame.onRunGallery(gallery) : 2; }
     int RunInsertMovie(InsertMovieModel& dialog) override {

@@ -9,6 +9,7 @@
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/properties/properties_commands.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
@@ -89,7 +90,17 @@ void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
     m_pStepper.reset();
+    // The properties panel showed the old document's selection.
+    ClosePane(PaneWindow::PropertiesPanel);
     Changed();
+}
+
+bool FrameController::IsPaneOpen(PaneWindow pane) const {
+    return pane == PaneWindow::PropertiesPanel && m_pCommands && m_pCommands->Properties().Manager().IsShown();
+}
+
+void FrameController::ClosePane(PaneWindow pane) {
+    if (pane == PaneWindow::PropertiesPanel && m_pCommands) m_pCommands->Properties().Manager().Dismiss();
 }
 
 void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }

@@ -182,8 +182,9 @@ public:
     int CurrentFrameIndex() const override { return m_nCurrentFrame; }
     void PrepareForCommand(int endEdit, int endTracker) override;
     void ClearTrackerId() override { m_pTracker = nullptr; }
-    bool IsPaneOpen(PaneWindow) const override { return false; }
-    void ClosePane(PaneWindow) override {}
+    // Of the pane windows the controller keeps the properties panel; the others are the window's.
+    bool IsPaneOpen(PaneWindow pane) const override;
+    void ClosePane(PaneWindow pane) override;
     void RunCommand(int commandId) override { ExecuteCommand(commandId); }
     void CenterStage(float zoom) override;
     void RestoreStagePlacement() override;

@@ -7,6 +7,9 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace glim::editor {
 
 namespace {
@@ -28,6 +31,7 @@ std::optional<bool> ViewOptionCommands::IsEnabled(int commandId) const {
     if (PointSizeOfCommand(commandId) != 0) return !ctx.Playing();
     if (commandId == kHideSelection) return ctx.EditGuard();
     if (commandId == kMarkMoving) return ctx.ShapesSelected() && !ctx.Playing();
+    if (commandId == kZoomBoxCommand) return true;
     return std::nullopt;
 }
 
@@ -49,6 +53,7 @@ bool ViewOptionCommands::Execute(int commandId) {
         m_Frame.InvalidateView();
         return true;
     }
+    if (commandId == kZoomBoxCommand) return ZoomToFactor();
     if (commandId == kMarkMoving) {
         m_Frame.PrepareForCommand(1, 1);
         CFunMovie* movie = CommandContext(m_Frame).Movie();
@@ -62,6 +67,40 @@ bool ViewOptionCommands::Execute(int commandId) {
         return true;
     }
     return false;
+}
+
+bool ViewOptionCommands::ZoomToFactor() {
+    const std::optional<std::string>& value = m_Frame.CommandValue();
+    float factor = 0.0f;
+    if (!value) return false;
+    const char* end = value->data() + value->size();
+    if (std::from_chars(value->data(), end, factor).ptr != end || !std::isfinite(factor) || factor <= 0.0f) return false;
+    FrameController& f = m_Frame;
+    // The view point to keep: the selection's centre, else (300, 200).
+    int cx = 300, cy = 200;
+    bool shapes = false, points = false;
+    f.SelectionNow(shapes, points);
+    if ((shapes || points) && f.m_fExtentMinX <= f.m_fExtentMaxX && f.m_fExtentMinY <= f.m_fExtentMaxY) {
+        cx = static_cast<int>((f.m_fExtentMinX + f.m_fExtentMaxX) / 2);
+        cy = static_cast<int>((f.m_fExtentMinY + f.m_fExtentMaxY) / 2);
+    }
+    const PointI origin = f.ViewOrigin();
+    const float oldZoom = f.Zoom();
+    const int px = static_cast<int>(static_cast<float>(cx - origin.x) / oldZoom + 0.5f);
+    const int py = static_cast<int>(static_cast<float>(cy - origin.y) / oldZoom + 0.5f);
+    f.SetZoom(factor);
+    if (f.Zoom() == 1.0f) {
+        f.SetScroll(0, 0);
+    } else {
+        // The workspace's corner, centred, at the new zoom; the scroll brings p to the middle.
+        f.SetScroll(0, 0);
+        const PointI centred = f.ViewOrigin();
+        const float z = f.Zoom();
+        f.SetScroll(f.ViewWidth() / 2 - static_cast<int>(static_cast<float>(px) * z + 0.5f) - centred.x,
+                    f.ViewHeight() / 2 - static_cast<int>(static_cast<float>(py) * z + 0.5f) - centred.y);
+    }
+    f.InvalidateView();
+    return true;
 }
 
 }  // namespace glim::editor

@@ -5,6 +5,11 @@
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 #include "kinds/embedded/embedded.h"
+#include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
+#include "kinds/clip/clip.h"
+#include "kinds/group/group.h"
+#include "kinds/symbol/symbol_shape.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
@@ -14,7 +19,9 @@
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex_outline.h"
+#include "model/tween/ease_curve.h"
 #include "model/tween/motion_path.h"
+#include "model/tween/tween_shape.h"
 
 namespace glim::editor::props {
 
@@ -44,6 +51,44 @@ void ForSelected(const ShapeByFrame& s, const Take& take) {
     if (const ShapeMembers* members = s.Members())
         for (int i = 0; i < members->GetMemberCount(); ++i)
             if (const ShapeByFrame* m = members->GetMember(i)) ForSelected(*m, take);
+}
+
+// What every interface component answers, and what its own kind adds.
+void ReadComponent(const CShapeComponent& c, ComponentFacts& f) {
+    f.flash8 = c.IsConverted();
+    f.gradientStyle = c.m_bGradient != 0;
+    f.liquidStyle = c.m_bLiquid != 0;
+    f.shadedStyle = c.m_bShaded != 0;
+    f.border = c.m_bBorder != 0;
+    f.shadowSize = c.m_nBorderShadow;
+    f.bevelAngle = c.m_nBevelAngle;
+    f.bevelDepth = c.m_nBevelThickness;
+    f.fontFace = c.GetFontName();
+    f.fontSize = c.GetSize();
+    // Push buttons and check boxes show their label; the others their font.
+    const bool labelled = f.kind == ComponentKind::PushButton || f.kind == ComponentKind::CheckBox;
+    f.font = labelled ? c.GetLabel() : c.GetFontName() + " " + std::to_string(c.GetSize());
+    f.colours = {c.m_clrArrow,     c.m_clrBackground, c.m_clrBorder, c.m_clrCheck,         c.m_clrFace,
+                 c.m_clrScrollBar, c.m_clrScrollTrack, c.m_clrSelection, c.m_clrText, c.m_clrTextSelected, 0};
+    if (const auto* slider = dynamic_cast<const CShapeSlider*>(&c)) {
+        f.sliderSettings = {slider->GetMinimum(), slider->GetMaximum(), slider->GetStartValue()};
+        f.vertical = slider->IsHorizontal() == 0;
+    }
+    if (const auto* list = dynamic_cast<const CShapeListBox*>(&c)) {
+        f.multipleSelection = list->GetMultipleSelection() != 0;
+        f.hiddenScrollBars = list->GetAutoHide() != 0;
+        f.colours[10] = list->GetTextBackground();
+    }
+    if (const auto* pane = dynamic_cast<const CShapeScrollPane*>(&c)) {
+        f.multipage = pane->m_bMultipage != 0;
+        f.scrollBarPolicy = pane->m_nAutoHide;
+        f.contentPath = pane->m_strContentFile;
+        f.colours[10] = pane->m_clrTextBackground;
+        for (int i = 0; i < pane->GetPageCount(); ++i)
+            if (const CContentPage* page = pane->GetPage(i)) f.contentKinds.push_back(page->m_nKind);
+    }
+    if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&c)) f.slideCount = show->GetSlideCount();
+    if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&c)) f.mediaItemCount = player->GetItemCount();
 }
 
 }  // namespace
@@ -86,9 +131,18 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
     o.nonlinearMorphing = p->GetSmoothMotion() != 0;
     o.bitmapCaching = p->IsCachedAsBitmap();
     o.maskingDepth = p->GetMdValue();
+    if (s.GetEasing() != 0)
+        if (const EaseCurve* curve = FindStandardEaseCurve(static_cast<int>(s.GetEasing()))) o.easeName = curve->GetName();
+    if (const auto* symbol = dynamic_cast<const CShapeSymbol*>(p)) o.hitAreaPercent = symbol->GetHitAreaPercent();
+    if (const auto* group = dynamic_cast<const CShapeGroupParent*>(p)) o.hitAreaPercent = group->GetHitArea();
+    if (const auto* sprite = dynamic_cast<const CShapeSprite*>(p)) {
+        o.hasDocumentation = !sprite->GetDocumentation().empty();
+        o.hasParameters = sprite->GetParameterCount() > 0;
+    }
 
     if (component) {
         o.component.kind = ComponentKindOf(p->Kind());
+        if (const auto* c = dynamic_cast<const CShapeComponent*>(p)) ReadComponent(*c, o.component);
         if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(p)) {
             o.component.repeatMode = player->m_nRepeat;
             o.component.scaleCrop = player->m_nScaleMode;

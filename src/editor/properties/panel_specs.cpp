@@ -608,6 +608,32 @@ PanelSpec DefaultSpec() {
 
 }  // namespace
 
+const char* PanelHelpTopic(PanelKind kind) {
+    switch (kind) {
+        case PanelKind::ScrollBar:
+        case PanelKind::PushButton:
+        case PanelKind::CheckBox:
+        case PanelKind::Slider:
+        case PanelKind::ListBox:
+        case PanelKind::ComboBox:
+        case PanelKind::ScrollPane:
+        case PanelKind::SlideShow:
+        case PanelKind::MediaPlayer:
+            return "Context Help\\componentprop.htm";
+        case PanelKind::MovieClip:
+            return "Context Help\\spritepr.htm";
+        case PanelKind::Button:
+            return "Context Help\\buttonpr.htm";
+        case PanelKind::DynamicText:
+            return "Context Help\\dynamictextprop.htm";
+        case PanelKind::BonesShape:
+        case PanelKind::BonesGroup:
+            return "Context Help\\bonespro.htm";
+        default:
+            return "Context Help\\shapepro.htm";
+    }
+}
+
 PanelSpec PanelSpecOf(PanelKind kind) {
     switch (kind) {
         case PanelKind::Shape:

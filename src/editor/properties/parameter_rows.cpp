@@ -2,6 +2,8 @@
 
 #include "model/effect/parameter.h"
 
+#include <charconv>
+
 namespace glim::editor::props {
 
 int ChoiceParameterCommand(int index) {
@@ -87,6 +89,56 @@ PropRow ParameterRow(const CParameter& p) {
     r.minimumText = p.IsNumeric() ? p.GetMinimum() : "";
     r.maximumText = p.IsNumeric() ? p.GetMaximum() : "";
     return r;
+}
+
+// ---- the list of an effect dialog ----
+
+void ParameterRowList::Fill(std::span<const CParameter* const> parameters) {
+    Reset();
+    rows.clear();
+    for (const CParameter* p : parameters)
+        if (p) rows.push_back(ParameterRow(*p));
+}
+
+const PropRow* ParameterRowList::LastRowOf(int parameterId) const {
+    const PropRow* found = nullptr;
+    for (const PropRow& r : rows)
+        if (r.parameterId == parameterId) found = &r;
+    return found;
+}
+
+std::optional<std::string> ParameterRowList::TextOf(int parameterId) const {
+    const PropRow* r = LastRowOf(parameterId);
+    if (!r) return std::nullopt;
+    return r->ValueText();
+}
+
+std::optional<std::int64_t> ParameterRowList::IntValueOf(int parameterId) const {
+    const PropRow* r = LastRowOf(parameterId);
+    if (!r) return std::nullopt;
+    if (r->kind == RowKind::Choice) return r->selection;
+    std::int64_t v = 0;
+    const char* end = r->value.data() + r->value.size();
+    if (std::from_chars(r->value.data(), end, v).ptr != end) v = 0;
+    return v;
+}
+
+std::optional<std::string> ParameterRowList::SpreadTextOf(int parameterId) const {
+    const PropRow* r = LastRowOf(parameterId);
+    if (!r || !r->hasSpread) return std::nullopt;
+    return r->spread;
+}
+
+ParameterRowList::Columns ParameterRowList::ColumnsFor(int width) {
+    if (m_nSplit == 0) m_nSplit = width * (m_bSpreadColumn ? 35 : 65) / 100;
+    if (m_bSpreadColumn && m_nSplit2 == 0) m_nSplit2 = width * 65 / 100;
+    return {m_nSplit, m_bSpreadColumn ? m_nSplit2 : 0};
+}
+
+std::vector<PostedCommand> ParameterRowList::ClickSpreadButton() {
+    const PropRow* r = CurrentRow();
+    if (!m_bSpreadColumn || !r || !r->enabled || !r->hasSpread || r->spreadCommand == 0) return {};
+    return {PostedCommand{r->spreadCommand, r->spread}};
 }
 
 }  // namespace glim::editor::props

@@ -3,6 +3,12 @@
 // row, which posts its command to the dialog hosting the list (the dialog then reads the values
 // back by parameter id).
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "editor/properties/property_rows.h"
 
 namespace glim {
@@ -19,5 +25,42 @@ int ChoiceParameterCommand(int index);
 // parameter's kind (44 array, 45 yes/no, 46 colour, 47 font, 48 numbers, 49 text, 69 choice,
 // 89 gradient, 90 file); `parameterId` is the parameter's label id.
 PropRow ParameterRow(const CParameter& parameter);
+
+// The parameter list of an effect dialog: one row per parameter, edited in place like any row
+// list; what the rows post goes to the dialog, which reads the values back by the parameters'
+// label ids (the last row of an id answers). The Filter Effects dialog's list has a third,
+// spread column, where a spread row gets a second "..." button.
+class ParameterRowList : public RowList {
+public:
+    explicit ParameterRowList(bool spreadColumn = false) : m_bSpreadColumn(spreadColumn) {}
+
+    void Fill(std::span<const CParameter* const> parameters);
+
+    std::optional<std::string> TextOf(int parameterId) const;
+    // A choice row's index, else the value as an integer (0 when it is none).
+    std::optional<std::int64_t> IntValueOf(int parameterId) const;
+    std::optional<std::string> SpreadTextOf(int parameterId) const;
+
+    // The column edges for a list of that width: the name column ends at `split` (65 % of the
+    // width, 35 % with a spread column); the spread column starts at `spread` (65 %; 0 without
+    // it). Both are worked out once; a splitter drag or a resize clears only the first.
+    struct Columns {
+        int split = 0;
+        int spread = 0;
+    };
+    Columns ColumnsFor(int width);
+    void ResetSplit() { m_nSplit = 0; }
+
+    // The spread column's "..." button of the current row: an enabled spread row posts its
+    // spread command; anything else posts nothing.
+    std::vector<PostedCommand> ClickSpreadButton();
+
+private:
+    const PropRow* LastRowOf(int parameterId) const;
+
+    bool m_bSpreadColumn;
+    int m_nSplit = 0;
+    int m_nSplit2 = 0;
+};
 
 }  // namespace glim::editor::props

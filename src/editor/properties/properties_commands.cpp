@@ -3,6 +3,7 @@
 #include "base/app/fun_app.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/action_commands.h"
+#include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/properties/model_gathering.h"
@@ -14,6 +15,9 @@ PropertiesCommands::PropertiesCommands(FrameController& frame)
       m_Manager({[this] { return GatherState(); }, [&frame] { return frame.ShapesSelectedNow(); },
                  [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {
     m_Manager.post = [&frame](const props::PostedCommand& c) { frame.PostCommand(c.id, c.value); };
+    m_Manager.showHelp = [&frame](const std::string& topic) {
+        if (frame.onShowHelpTopic) frame.onShowHelpTopic(topic);
+    };
 }
 
 props::PanelContext PropertiesCommands::Context() const {
@@ -21,7 +25,8 @@ props::PanelContext PropertiesCommands::Context() const {
     c.buttonMovie = CommandContext(m_Frame).SymbolState();
     c.symbolState = c.buttonMovie;
     c.skillLevel = m_Frame.App().m_nSkillLevel;
-    c.editState = editState;
+    // The panels read the window's editing state and never change it.
+    c.editState = m_Frame.Commands().Bones().buttonState;
     return c;
 }
 

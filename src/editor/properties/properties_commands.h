@@ -13,9 +13,6 @@ public:
     explicit PropertiesCommands(FrameController& frame);
 
     props::PropertiesManager& Manager() { return m_Manager; }
-    // The editing state the bones panels show (4 body, 5 bones); the window sets it.
-    int editState = 0;
-
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;

@@ -16,7 +16,17 @@ PropertyState PropertiesManager::Gather() {
     return s;
 }
 
+PanelRect RestoreTabPlace(const PanelRect& panel, int tabWidth, int tabHeight) {
+    return {panel.left + panel.width - tabWidth, panel.top, tabWidth, tabHeight};
+}
+
+PanelRect PanelPlaceFromTab(const PanelRect& tab, int panelWidth, int panelHeight) {
+    return {tab.left + tab.width - panelWidth, tab.top, panelWidth, panelHeight};
+}
+
 void PropertiesManager::Build(const PropertyState& state, bool anySelected) {
+    // A new panel always shows expanded, even when the one it replaces was collapsed.
+    m_bCollapsed = false;
     const PanelContext context = m_Source.context ? m_Source.context() : PanelContext{};
     m_pPanel = std::make_unique<PropertiesPanel>(PanelSpecOf(ChoosePanelKind(state, anySelected)), state, context);
     ++m_nBuilds;
@@ -47,8 +57,35 @@ void PropertiesManager::Close() {
     std::unique_ptr<PropertiesPanel> panel = std::move(m_pPanel);
     const std::vector<PostedCommand> pending = panel->CommitAll();
     panel.reset();
+    m_bCollapsed = false;
     if (onPanelClosed) onPanelClosed();
     Send(pending);
+}
+
+void PropertiesManager::Dismiss() {
+    if (!m_pPanel) return;
+    StopRefreshTimer();
+    m_pPanel.reset();
+    m_bCollapsed = false;
+    if (onPanelClosed) onPanelClosed();
+}
+
+void PropertiesManager::Collapse() {
+    if (!m_pPanel || m_bCollapsed) return;
+    const std::vector<PostedCommand> pending = m_pPanel->CommitAll();
+    m_bCollapsed = true;
+    if (onCollapsed) onCollapsed(true);
+    Send(pending);
+}
+
+void PropertiesManager::Expand() {
+    if (!m_pPanel || !m_bCollapsed) return;
+    m_bCollapsed = false;
+    if (onCollapsed) onCollapsed(false);
+}
+
+void PropertiesManager::ShowHelp() {
+    if (m_pPanel && showHelp) showHelp(PanelHelpTopic(m_pPanel->Kind()));
 }
 
 void PropertiesManager::Refresh() {
@@ -62,8 +99,7 @@ void PropertiesManager::Refresh() {
         return;
     }
     // The old panel goes without committing: what was typed belongs to the old selection.
-    m_pPanel.reset();
-    if (onPanelClosed) onPanelClosed();
+    Dismiss();
     Build(anySelected ? state : PropertyState{}, anySelected);
 }
 

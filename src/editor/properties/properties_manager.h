@@ -6,11 +6,22 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "editor/properties/property_panels.h"
 
 namespace glim::editor::props {
+
+// Screen rectangles of the panel and its restore tab.
+struct PanelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const PanelRect&) const = default;
+};
+// Where the restore tab goes when the panel collapses: its right edge on the panel's, at the
+// panel's top; and where the panel goes back to: its right edge and top on the tab's.
+PanelRect RestoreTabPlace(const PanelRect& panel, int tabWidth, int tabHeight);
+PanelRect PanelPlaceFromTab(const PanelRect& tab, int panelWidth, int panelHeight);
 
 class PropertiesManager {
 public:
@@ -28,11 +39,15 @@ public:
 
     // Where the panel's rows send their commands (the main frame, posted with their values).
     std::function<void(const PostedCommand&)> post;
+    // Opens a help page (the panel's help button).
+    std::function<void(const std::string& topic)> showHelp;
     // The window side: a panel was built (show it where the last one was) or closed.
     std::function<void(PropertiesPanel&)> onPanelBuilt;
     std::function<void()> onPanelClosed;
     // The open panel took a new record (its rows may show other values and flags).
     std::function<void(PropertiesPanel&)> onPanelRefreshed;
+    // The panel went behind its restore tab (true) or came back from it (false).
+    std::function<void(bool collapsed)> onCollapsed;
 
     bool IsShown() const { return m_pPanel != nullptr; }
     PropertiesPanel* Panel() const { return m_pPanel.get(); }
@@ -44,6 +59,9 @@ public:
     void Open();
     // Commits a value still being typed, then closes.
     void Close();
+    // Closes without committing: the panes are put away around a preview, a document change or a
+    // skill-level change, and a value typed then belongs to what is going away.
+    void Dismiss();
     // Refreshes the open panel now, or replaces it when its kind no longer fits.
     void Refresh();
     // Asks for a refresh at the next turn of the event loop; requests until then are one.
@@ -55,6 +73,14 @@ public:
     // A tab switch commits what was typed on the page being left, to its own row.
     void SwitchPage(ListId page);
 
+    // The collapse button: what was typed is committed, the panel hides behind its restore tab;
+    // the tab's button brings it back. The panel stays open either way.
+    void Collapse();
+    void Expand();
+    bool IsCollapsed() const { return m_bCollapsed; }
+    // The help button: the open panel's help page.
+    void ShowHelp();
+
 private:
     void Build(const PropertyState& state, bool anySelected);
     PropertyState Gather();
@@ -63,6 +89,7 @@ private:
     Source m_Source;
     std::unique_ptr<PropertiesPanel> m_pPanel;
     int m_nRefreshTimer = 0;
+    bool m_bCollapsed = false;
     int m_nBuilds = 0;
     int m_nGathers = 0;
 };

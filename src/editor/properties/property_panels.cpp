@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/host/host.h"
 
 namespace glim::editor::props {
 
@@ -144,10 +143,7 @@ void PropertiesPanel::Fill(const PropertyState& state, const PanelContext& conte
 }
 
 void PropertiesPanel::UpdateFromState(const PropertyState& state, const PanelContext& context) {
-    for (ListState& l : m_Lists) {
-        l.pending.reset();
-        l.current = -1;
-    }
+    for (RowList& l : m_Lists) l.Reset();
     // The button-movie flag is the panel's own, fixed when it was built.
     PanelContext now = context;
     now.buttonMovie = m_Context.buttonMovie;
@@ -155,57 +151,15 @@ void PropertiesPanel::UpdateFromState(const PropertyState& state, const PanelCon
     Fill(state, now);
 }
 
-PropRow* PropertiesPanel::Current(ListId list) {
-    ListState& l = m_Lists[static_cast<std::size_t>(list)];
-    if (l.current < 0 || l.current >= static_cast<int>(l.rows.size())) return nullptr;
-    return &l.rows[static_cast<std::size_t>(l.current)];
-}
+std::vector<PostedCommand> PropertiesPanel::SelectRow(ListId list, int index) { return Rows(list).SelectRow(index); }
 
-std::vector<PostedCommand> PropertiesPanel::SelectRow(ListId list, int index) {
-    std::vector<PostedCommand> posted = CommitEdit(list);
-    ListState& l = m_Lists[static_cast<std::size_t>(list)];
-    l.current = index >= 0 && index < static_cast<int>(l.rows.size()) ? index : -1;
-    return posted;
-}
+void PropertiesPanel::TypeText(ListId list, const std::string& text) { Rows(list).TypeText(text); }
 
-void PropertiesPanel::TypeText(ListId list, const std::string& text) {
-    const PropRow* row = Current(list);
-    if (row && row->EditorKind() == PropRow::Editor::EditField) m_Lists[static_cast<std::size_t>(list)].pending = text;
-}
+std::vector<PostedCommand> PropertiesPanel::CommitEdit(ListId list) { return Rows(list).CommitEdit(); }
 
-std::vector<PostedCommand> PropertiesPanel::CommitEdit(ListId list) {
-    ListState& l = m_Lists[static_cast<std::size_t>(list)];
-    PropRow* row = Current(list);
-    if (!l.pending || !row) {
-        l.pending.reset();
-        return {};
-    }
-    row->value = *l.pending;
-    l.pending.reset();
-    const Validation v = ValidateRow(*row);
-    if (!v.accepted) platform::GetHost().Message(v.message, platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    // A refused value is applied as corrected, so the model shows what the row shows.
-    std::vector<PostedCommand> posted;
-    if (auto c = ApplyRow(*row)) posted.push_back(*c);
-    return posted;
-}
+std::vector<PostedCommand> PropertiesPanel::PickChoice(ListId list, int choice) { return Rows(list).PickChoice(choice); }
 
-std::vector<PostedCommand> PropertiesPanel::PickChoice(ListId list, int choice) {
-    PropRow* row = Current(list);
-    if (!row || row->EditorKind() != PropRow::Editor::Choice) return {};
-    row->SetSelection(choice);
-    std::vector<PostedCommand> posted;
-    if (auto c = ApplyRow(*row)) posted.push_back(*c);
-    return posted;
-}
-
-std::vector<PostedCommand> PropertiesPanel::ClickButton(ListId list) {
-    PropRow* row = Current(list);
-    if (!row || row->EditorKind() != PropRow::Editor::Button) return {};
-    std::vector<PostedCommand> posted;
-    if (auto c = ApplyRow(*row)) posted.push_back(*c);
-    return posted;
-}
+std::vector<PostedCommand> PropertiesPanel::ClickButton(ListId list) { return Rows(list).ClickButton(); }
 
 std::vector<PostedCommand> PropertiesPanel::CommitAll() {
     std::vector<PostedCommand> posted;

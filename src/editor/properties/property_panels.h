@@ -86,6 +86,9 @@ struct PanelSpec {
 // The rows, lists, buttons and caption of a kind's panel.
 PanelSpec PanelSpecOf(PanelKind kind);
 
+// The help page of a kind's panel.
+const char* PanelHelpTopic(PanelKind kind);
+
 // A row of the catalog with its standard label, help, choices and commands.
 PropRow CatalogRow(int id);
 
@@ -101,6 +104,7 @@ public:
     int PressedButton() const;
 
     const std::vector<PropRow>& List(ListId list) const { return m_Lists[static_cast<int>(list)].rows; }
+    RowList& Rows(ListId list) { return m_Lists[static_cast<int>(list)]; }
     // The row of that id in a list; null when the list does not hold it.
     const PropRow* FindRow(ListId list, int id) const;
 
@@ -112,10 +116,10 @@ public:
     // ---- editing, as the list box drives it ----
     // Makes a row current (an index into the list); a pending edit of the list is committed first.
     std::vector<PostedCommand> SelectRow(ListId list, int index);
-    int CurrentRow(ListId list) const { return m_Lists[static_cast<int>(list)].current; }
+    int CurrentRow(ListId list) const { return m_Lists[static_cast<int>(list)].Current(); }
     // Text typed into the current row's edit field, not yet committed.
     void TypeText(ListId list, const std::string& text);
-    bool HasPendingEdit(ListId list) const { return m_Lists[static_cast<int>(list)].pending.has_value(); }
+    bool HasPendingEdit(ListId list) const { return m_Lists[static_cast<int>(list)].HasPendingEdit(); }
     // Commits the list's pending edit: the row takes the text, checks it (a refused value is
     // corrected and the user told), and posts its command with the committed value.
     std::vector<PostedCommand> CommitEdit(ListId list);
@@ -131,18 +135,12 @@ public:
     std::optional<PostedCommand> ClickPanelButton(int controlId);
 
 private:
-    struct ListState {
-        std::vector<PropRow> rows;
-        int current = -1;
-        std::optional<std::string> pending;
-    };
     const RowBinding* Binding(int id) const;
     void Fill(const PropertyState& state, const PanelContext& context);
-    PropRow* Current(ListId list);
 
     PanelSpec m_Spec;
     PanelContext m_Context;
-    std::array<ListState, 4> m_Lists;
+    std::array<RowList, 4> m_Lists;
     ListId m_Active = ListId::All;
     std::string m_Caption;
     int m_nPressed = 0;

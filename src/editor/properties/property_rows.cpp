@@ -1,5 +1,7 @@
 #include "editor/properties/property_rows.h"
 
+#include "base/host/host.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -192,6 +194,62 @@ std::string OneLineText(const std::string& value) {
     for (char c : value)
         if (c != '\r') out += c == '\n' ? ' ' : c;
     return out;
+}
+
+// ---- a list of rows ----
+
+PropRow* RowList::CurrentRow() {
+    if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(rows.size())) return nullptr;
+    return &rows[static_cast<std::size_t>(m_nCurrent)];
+}
+
+std::vector<PostedCommand> RowList::SelectRow(int index) {
+    std::vector<PostedCommand> posted = CommitEdit();
+    m_nCurrent = index >= 0 && index < static_cast<int>(rows.size()) ? index : -1;
+    return posted;
+}
+
+void RowList::TypeText(const std::string& text) {
+    const PropRow* row = CurrentRow();
+    if (row && row->EditorKind() == PropRow::Editor::EditField) m_Pending = text;
+}
+
+std::vector<PostedCommand> RowList::CommitEdit() {
+    PropRow* row = CurrentRow();
+    if (!m_Pending || !row) {
+        m_Pending.reset();
+        return {};
+    }
+    row->value = *m_Pending;
+    m_Pending.reset();
+    const Validation v = ValidateRow(*row);
+    if (!v.accepted) platform::GetHost().Message(v.message, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    // A refused value is applied as corrected, so the model shows what the row shows.
+    std::vector<PostedCommand> posted;
+    if (auto c = ApplyRow(*row)) posted.push_back(*c);
+    return posted;
+}
+
+std::vector<PostedCommand> RowList::PickChoice(int choice) {
+    PropRow* row = CurrentRow();
+    if (!row || row->EditorKind() != PropRow::Editor::Choice) return {};
+    row->SetSelection(choice);
+    std::vector<PostedCommand> posted;
+    if (auto c = ApplyRow(*row)) posted.push_back(*c);
+    return posted;
+}
+
+std::vector<PostedCommand> RowList::ClickButton() {
+    PropRow* row = CurrentRow();
+    if (!row || row->EditorKind() != PropRow::Editor::Button) return {};
+    std::vector<PostedCommand> posted;
+    if (auto c = ApplyRow(*row)) posted.push_back(*c);
+    return posted;
+}
+
+void RowList::Reset() {
+    m_Pending.reset();
+    m_nCurrent = -1;
 }
 
 }  // namespace glim::editor::props

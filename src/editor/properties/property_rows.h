@@ -109,4 +109,31 @@ std::string SpreadSummary(const std::string& spread);
 // A value text on one line: carriage returns dropped, line feeds as blanks.
 std::string OneLineText(const std::string& value);
 
+// One list of rows edited in place: at most one current row, whose editor holds a value typed
+// but not committed. Each edit answers what the row's Apply posts; the list's owner sends it.
+class RowList {
+public:
+    std::vector<PropRow> rows;
+
+    int Current() const { return m_nCurrent; }
+    PropRow* CurrentRow();
+    bool HasPendingEdit() const { return m_Pending.has_value(); }
+    // Makes a row current (an index into the rows); a pending edit is committed first.
+    std::vector<PostedCommand> SelectRow(int index);
+    // Text typed into the current row's edit field.
+    void TypeText(const std::string& text);
+    // The row takes the typed text, checks it (a refused value is corrected and the user told)
+    // and applies it.
+    std::vector<PostedCommand> CommitEdit();
+    std::vector<PostedCommand> PickChoice(int choice);
+    // The "..." button of the current row.
+    std::vector<PostedCommand> ClickButton();
+    // A refresh: the pending edit is dropped and no row stays current.
+    void Reset();
+
+private:
+    int m_nCurrent = -1;
+    std::optional<std::string> m_Pending;
+};
+
 }  // namespace glim::editor::props

@@ -33,6 +33,7 @@
 #include "document/swf_effects3d_preview.h"
 #include "editor/frame/effect_commands.h"
 #include "ui/dialogs/effect3d_dialog.h"
+#include "editor/frame/tracker_commands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -200,6 +201,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             return;
         }
     };
+    // The transform button of the open palettes shows the last transform chosen.
+    m_controller.Commands().Trackers().onTransformButton = [this](bool, int, int command) {
+        for (const auto& [slot, palette] : m_palettes)
+            if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != command)
+                face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
+    };
     // The Play window: the test page in the program's own browser control.
     m_controller.Commands().PlayPages().onPlayWindow = [this](const std::string& page, int width, int height,
                                                               const std::string&) {
@@ -246,6 +253,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 
     m_controller.onChanged = [this] { Refresh(); };
     m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
+    m_pProperties->ShareKeys(*this);
     (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
@@ -282,6 +290,7 @@ CMainFrame::~CMainFrame() {
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Effects().onEffectDialog = nullptr;
+    m_controller.Commands().Trackers().onTransformButton = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;
     m_controller.Commands().Tools().onCloseNumeric = nullptr;
     if (m_pNumeric) {
@@ -593,7 +602,9 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 m_pListsBar = new CListsBar(id, large, actionOf, this);
                 m_pListsBar->onCommand = [this](int command) { OnCommand(command); };
                 m_pListsBar->onZoom = [this](float zoom) {
-                    if (zoom > 0 && !m_controller.IsPlaying()) m_controller.SetZoom(zoom);
+                    // The zoom box's command carries the chosen factor.
+                    if (zoom > 0 && !m_controller.IsPlaying())
+                        m_controller.ExecuteCommand(editor::kZoomBoxCommand, std::to_string(zoom));
                     Refresh();
                 };
                 addToolBar(Qt::TopToolBarArea, m_pListsBar);
@@ -662,6 +673,14 @@ void CMainFrame::CloseFlyout() {
 int CMainFrame::SkillLevel() const { return m_controller.App().m_nSkillLevel; }
 
 void CMainFrame::SetSkillLevel(int level) { m_controller.App().m_nSkillLevel = level; }
+
+void CMainFrame::SetProfile(platform::AppProfile* profile) {
+    m_pProfile = profile;
+    m_pProperties->SetProfile(profile);
+}
+
+// A new skill level builds other rows: the properties panel closes and stays closed.
+void CMainFrame::HidePaneWindows() { m_controller.ClosePane(editor::PaneWindow::PropertiesPanel); }
 
 void CMainFrame::SetEffectiveFlags(int /*drawSymbols*/, int scenesIcon) {
     m_controller.App().m_bScenesIcon = scenesIcon;

@@ -85,7 +85,7 @@ public:
     // The Score/Timeline window while it is open; null otherwise.
     ScoreDialog* GetScoreWindow() const { return m_pScore; }
     // The profile the panes remember their sizes in (may be null).
-    void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
+    void SetProfile(platform::AppProfile* profile);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,7 +109,7 @@ private:
     int SkillLevel() const override;
     void SetSkillLevel(int level) override;
     void SetEffectiveFlags(int drawSymbols, int scenesIcon) override;
-    void HidePaneWindows() override {}
+    void HidePaneWindows() override;
     void RestorePaneWindows() override {}
     bool SetMenu(int menuId) override;
     void RemoveMenuItem(int commandId) override;

@@ -1,17 +1,24 @@
 #include "ui/properties/properties_window.h"
 
 #include "base/app/fun_app.h"
+#include "base/settings/profile.h"
 #include "editor/properties/properties_manager.h"
+#include "ui/mainframe/pane_companion.h"
+#include "ui/mainframe/pane_keys.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,8 +32,23 @@ using editor::props::Painter;
 using editor::props::PropRow;
 
 const char* const kPageTitles[4] = {"All", "Look", "Effects", "Behavior"};
+// Every panel kind keeps its size in one profile section.
+constexpr const char* kSizeSection = "148";
 
 ListId PageList(int page) { return static_cast<ListId>(page); }
+
+// A row's edit field: Enter commits what was typed and stays with the field, so the window's
+// keys never see it (a plain Enter would start the internal player).
+class RowEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+    }
+};
 
 // The value cell of a row as the row paints it: a swatch, a word or the text on one line.
 void ShowValue(QTreeWidgetItem& item, const PropRow& row) {
@@ -58,6 +80,20 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     resize(280, 420);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout;
+    m_pHelpButton = new QPushButton(tr("help"), this);
+    m_pHelpButton->setToolTip(tr("Help"));
+    m_pHelpButton->setFlat(true);
+    connect(m_pHelpButton, &QPushButton::clicked, this, [this] { m_Manager.ShowHelp(); });
+    m_pCollapse = new QPushButton(QStringLiteral("\u25B4"), this);
+    m_pCollapse->setToolTip(tr("Collapse to Title Bar"));
+    m_pCollapse->setFlat(true);
+    m_pCollapse->setFixedSize(18, 14);
+    connect(m_pCollapse, &QPushButton::clicked, this, [this] { m_Manager.Collapse(); });
+    buttons->addWidget(m_pHelpButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_pCollapse);
+    layout->addLayout(buttons);
     m_pTabs = new QTabWidget(this);
     for (int page = 0; page < 4; ++page) {
         auto* list = new QTreeWidget(m_pTabs);
@@ -87,19 +123,83 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     m_pHelp->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(m_pHelp);
 
+    // The restore tab stands in the collapsed panel's place: its button brings the panel back,
+    // its close box closes the panel.
+    m_pRestoreTab = new PaneCompanion(parent);
+    m_pRestoreTab->setWindowTitle(tr("Properties"));
+    m_pRestoreTab->onExpand = [this] { m_Manager.Expand(); };
+    m_pRestoreTab->onClose = [this] { m_Manager.Close(); };
+
     m_Manager.onPanelBuilt = [this](editor::props::PropertiesPanel& panel) {
         Build(panel);
+        if (m_pProfile) {
+            const int cx = m_pProfile->GetProfileInt(kSizeSection, "CX", 0);
+            const int cy = m_pProfile->GetProfileInt(kSizeSection, "CY", 0);
+            if (cx > 0 && cy > 0) {
+                m_bSizing = true;
+                resize(cx, cy);
+                m_bSizing = false;
+            }
+        }
+        if (m_pRestoreTab) m_pRestoreTab->hide();
         move(m_App.m_nXPropertyDlg, m_App.m_nYPropertyDlg);
         show();
     };
     m_Manager.onPanelRefreshed = [this](editor::props::PropertiesPanel&) { ShowValues(); };
-    m_Manager.onPanelClosed = [this] { hide(); };
+    m_Manager.onPanelClosed = [this] {
+        SaveSize();
+        if (m_pRestoreTab) m_pRestoreTab->hide();
+        hide();
+    };
+    m_Manager.onCollapsed = [this](bool collapsed) { OnCollapsed(collapsed); };
 }
 
 PropertiesWindow::~PropertiesWindow() {
     m_Manager.onPanelBuilt = nullptr;
     m_Manager.onPanelRefreshed = nullptr;
     m_Manager.onPanelClosed = nullptr;
+    m_Manager.onCollapsed = nullptr;
+    if (m_pRestoreTab) {
+        m_pRestoreTab->onExpand = nullptr;
+        m_pRestoreTab->onClose = nullptr;
+        // Without a parent window the tab is this window's to delete.
+        if (!m_pRestoreTab->parent()) delete m_pRestoreTab.data();
+    }
+}
+
+void PropertiesWindow::ShareKeys(QWidget& mainWindow) {
+    ShareActionKeys(mainWindow, *this);
+    if (m_pRestoreTab) m_pRestoreTab->ShareKeys(mainWindow);
+}
+
+void PropertiesWindow::OnCollapsed(bool collapsed) {
+    using editor::props::PanelRect;
+    if (!m_pRestoreTab) return;
+    if (collapsed) {
+        const QRect frame = frameGeometry();
+        hide();
+        // Shown first: the tab has its final size only then.
+        m_pRestoreTab->show();
+        const QRect tab = m_pRestoreTab->frameGeometry();
+        const PanelRect place = editor::props::RestoreTabPlace({frame.x(), frame.y(), frame.width(), frame.height()},
+                                                               tab.width(), tab.height());
+        m_pRestoreTab->move(place.left, place.top);
+        return;
+    }
+    const QRect tab = m_pRestoreTab->frameGeometry();
+    const QRect frame = frameGeometry();
+    const PanelRect place = editor::props::PanelPlaceFromTab({tab.x(), tab.y(), tab.width(), tab.height()},
+                                                             frame.width(), frame.height());
+    m_pRestoreTab->hide();
+    move(place.left, place.top);
+    show();
+}
+
+void PropertiesWindow::SaveSize() {
+    // Only a size the user chose is kept.
+    if (!m_pProfile || !m_bResized) return;
+    m_pProfile->WriteProfileInt(kSizeSection, "CX", width());
+    m_pProfile->WriteProfileInt(kSizeSection, "CY", height());
 }
 
 QTreeWidget* PropertiesWindow::List(int page) const { return page >= 0 && page < 4 ? m_pLists[page] : nullptr; }
@@ -186,7 +286,7 @@ void PropertiesWindow::PlaceEditor(int page, int row) {
             return;
         }
         case PropRow::Editor::EditField: {
-            auto* edit = new QLineEdit(QString::fromStdString(r.value), list);
+            auto* edit = new RowEdit(QString::fromStdString(r.value), list);
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 if (editor::props::PropertiesPanel* p = m_Manager.Panel()) p->TypeText(id, text.toStdString());
             });
@@ -215,6 +315,20 @@ void PropertiesWindow::moveEvent(QMoveEvent* event) {
     m_App.m_nYPropertyDlg = y();
     // Moving the window commits a value still being typed.
     if (editor::props::PropertiesPanel* p = m_Manager.Panel()) m_Manager.Send(p->CommitAll());
+}
+
+void PropertiesWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible() && !m_bSizing && event->oldSize().isValid() && event->oldSize() != event->size())
+        m_bResized = true;
+}
+
+void PropertiesWindow::keyPressEvent(QKeyEvent* event) {
+    if (!m_Keys.Press(*event)) QWidget::keyPressEvent(event);
+}
+
+void PropertiesWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!m_Keys.Release(*event)) QWidget::keyReleaseEvent(event);
 }
 
 void PropertiesWindow::closeEvent(QCloseEvent* event) {

@@ -3,15 +3,23 @@
 // label and value, edited in place (a drop list, an edit field or a "..." button). The window
 // shows what the panel model holds and hands every edit to it; the model posts the commands.
 
+#include <QPointer>
 #include <QWidget>
 
+#include "ui/mainframe/pane_companion.h"
+
+class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace glim::app {
 class CFunApp;
+}
+namespace glim::platform {
+class AppProfile;
 }
 namespace glim::editor::props {
 class PropertiesManager;
@@ -32,23 +40,44 @@ public:
     // The value column's editor of the current row of a page (a QComboBox, QLineEdit or
     // QPushButton); null when the row takes none.
     QWidget* Editor(int page) const;
+    // The collapse and help buttons, and the tab shown in the panel's place while it is collapsed.
+    QPushButton* CollapseButton() const { return m_pCollapse; }
+    QPushButton* HelpButton() const { return m_pHelpButton; }
+    PaneCompanion* RestoreTab() const { return m_pRestoreTab; }
+    // The profile the panel's size is kept in (section "148", CX and CY); may be null.
+    void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
+    // The main window's keys work in the panel too: its key map first, then its accelerators.
+    void ShareKeys(QWidget& mainWindow);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void Build(editor::props::PropertiesPanel& panel);
     void ShowValues();
     void OnCurrentRow(int page, QTreeWidgetItem* item);
     void PlaceEditor(int page, int row);
+    void OnCollapsed(bool collapsed);
+    void SaveSize();
 
     editor::props::PropertiesManager& m_Manager;
     app::CFunApp& m_App;
     QTabWidget* m_pTabs = nullptr;
     QTreeWidget* m_pLists[4] = {};
     QLabel* m_pHelp = nullptr;
+    QPushButton* m_pCollapse = nullptr;
+    QPushButton* m_pHelpButton = nullptr;
+    QPointer<PaneCompanion> m_pRestoreTab;
+    platform::AppProfile* m_pProfile = nullptr;
     bool m_bFilling = false;
+    // Set once the user has sized the panel while it was shown; its size is then kept.
+    bool m_bResized = false;
+    bool m_bSizing = false;
+    PaneKeyMapper m_Keys;
 };
 
 }  // namespace glim::ui

@@ -11,12 +11,18 @@
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/insert_commands.h"
+#include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
+#include "kinds/component/component.h"
+#include "editor/properties/model_gathering.h"
+#include "model/tween/ease_curve.h"
+#include "model/tween/tween_shape.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 
@@ -497,6 +503,149 @@ TEST_F(PropertiesPanelTest, RowCommandsUseTheValueThatCameWithThem) {
     EXPECT_TRUE(m_host.PostedCommands().empty());
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_TOGGLE, "1"));
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_CONVERT_TO_BUTTON});
+}
+
+TEST_F(PropertiesPanelTest, PutAwayPanelsDropWhatWasTypedAndComeBackOnlyAfterAPreview) {
+    CTextField* field = AddTextField(*doc, 0, true);
+    field->m_strVariableName = "old";
+    SelectNone();
+    Frame().GetShape(2)->Select();
+    // Opens the text field's panel with a name typed but not committed.
+    auto typeName = [&] {
+        if (!Manager().IsShown()) {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+        }
+        PropertiesPanel* panel = Manager().Panel();
+        ASSERT_EQ(panel->Kind(), PanelKind::DynamicText);
+        Manager().Send(panel->SelectRow(ListId::All, IndexOf(*panel, ListId::All, 73)));
+        panel->TypeText(ListId::All, "typed");
+    };
+
+    // A preview puts the panel away and brings it back when it ends.
+    typeName();
+    controller.Preview().CloseAllPaneWindows();
+    EXPECT_FALSE(Manager().IsShown());
+    controller.Preview().EndPlayback(0);
+    EXPECT_TRUE(Manager().IsShown());
+
+    // The rebuild after drawing is for a new selection.
+    typeName();
+    controller.Commands().Timers().SchedulePanelRebuild();
+    m_host.FireAllTimers();
+    EXPECT_FALSE(Manager().IsShown());
+    RunPosted();
+    EXPECT_TRUE(Manager().IsShown());
+
+    // An insert closes the panel for good.
+    typeName();
+    controller.onRunGallery = [](GalleryModel&) { return 2; };
+    controller.ExecuteCommand(ID_INSERT_CLIP_ART);
+    EXPECT_FALSE(Manager().IsShown());
+
+    // A new document closes it too.
+    typeName();
+    doc->SetUpDocument();
+    EXPECT_FALSE(Manager().IsShown());
+    EXPECT_EQ(field->m_strVariableName, "old") << "nothing typed reached the document";
+    EXPECT_TRUE(m_host.PostedCommands().empty());
+}
+
+TEST_F(PropertiesPanelTest, CollapsingCommitsAndKeepsThePanelOpen) {
+    CTextField* field = AddTextField(*doc, 0, true);
+    SelectNone();
+    Frame().GetShape(2)->Select();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    std::vector<bool> seen;
+    Manager().onCollapsed = [&](bool collapsed) { seen.push_back(collapsed); };
+    PropertiesPanel* panel = Manager().Panel();
+    Manager().Send(panel->SelectRow(ListId::All, IndexOf(*panel, ListId::All, 73)));
+    panel->TypeText(ListId::All, "score");
+    Manager().Collapse();
+    EXPECT_EQ(field->m_strVariableName, "score") << "collapsing commits the typed name";
+    EXPECT_TRUE(Manager().IsCollapsed());
+    EXPECT_TRUE(Manager().IsShown());
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_VIEW_PROPERTIES));
+    Manager().Expand();
+    EXPECT_FALSE(Manager().IsCollapsed());
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+
+    // A collapsed panel whose kind no longer fits is replaced by an expanded one.
+    Manager().Collapse();
+    Frame().GetShape(2)->Deselect();
+    Frame().GetShape(0)->Select();
+    Manager().Refresh();
+    EXPECT_EQ(Manager().Panel()->Kind(), PanelKind::Shape);
+    EXPECT_FALSE(Manager().IsCollapsed());
+
+    // The restore tab's right edge meets the panel's at its top, and back.
+    const PanelRect tab = RestoreTabPlace({500, 70, 280, 420}, 90, 24);
+    EXPECT_EQ(tab, (PanelRect{690, 70, 90, 24}));
+    EXPECT_EQ(PanelPlaceFromTab({600, 90, 90, 24}, 280, 420), (PanelRect{410, 90, 280, 420}));
+}
+
+TEST_F(PropertiesPanelTest, HelpOpensThePanelsPageAndTheEditingStateIsTheWindows) {
+    std::vector<std::string> topics;
+    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    Manager().ShowHelp();
+    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\shapepro.htm"});
+    const std::pair<PanelKind, const char*> pages[] = {
+        {PanelKind::Default, "Context Help\\shapepro.htm"},
+        {PanelKind::Slider, "Context Help\\componentprop.htm"},
+        {PanelKind::MediaPlayer, "Context Help\\componentprop.htm"},
+        {PanelKind::MovieClip, "Context Help\\spritepr.htm"},
+        {PanelKind::Button, "Context Help\\buttonpr.htm"},
+        {PanelKind::DynamicText, "Context Help\\dynamictextprop.htm"},
+        {PanelKind::BonesGroup, "Context Help\\bonespro.htm"},
+    };
+    for (const auto& [kind, page] : pages) EXPECT_STREQ(PanelHelpTopic(kind), page);
+
+    // The bones panels read the window's editing state and leave it as it is.
+    PropertiesCommands& props = controller.Commands().Properties();
+    for (int state : {4, 5, 2}) {
+        controller.Commands().Bones().buttonState = state;
+        EXPECT_EQ(props.Context().editState, state);
+        Manager().Refresh();
+        EXPECT_EQ(controller.Commands().Bones().buttonState, state);
+    }
+}
+
+TEST_F(PropertiesPanelTest, TheReaderAnswersForEasingClipsAndComponents) {
+    // Easing: the curve's name; none without one.
+    EXPECT_FALSE(GatherObjectOf(*Frame().GetShape(0)).easeName.has_value());
+    Frame().GetShape(0)->SetEasing(3);
+    EXPECT_EQ(GatherObjectOf(*Frame().GetShape(0)).easeName, FindStandardEaseCurve(3)->GetName());
+
+    // A clip: its hit area, documentation and parameters.
+    CShapeSprite clip("mc");
+    clip.SetHitAreaPercent(150);
+    clip.SetDocumentation("How to use it");
+    const GatherObject clipAnswers = GatherObjectOf(CSpriteByFrame(&clip));
+    EXPECT_EQ(clipAnswers.hitAreaPercent, 150);
+    EXPECT_TRUE(clipAnswers.hasDocumentation);
+    EXPECT_FALSE(clipAnswers.hasParameters);
+
+    // Components: version, styles, settings and colours of their own.
+    CShapeSlider slider("s");
+    slider.SetMinimum(5);
+    slider.SetHorizontal(0);
+    slider.m_bGradient = 1;
+    slider.m_clrArrow = MakeRgb(1, 2, 3);
+    const ComponentFacts sliderFacts = GatherObjectOf(CComponentByFrame(&slider)).component;
+    EXPECT_EQ(sliderFacts.kind, ComponentKind::Slider);
+    EXPECT_EQ(sliderFacts.flash8, slider.IsConverted());
+    EXPECT_EQ(sliderFacts.sliderSettings, (std::array<int, 3>{5, 100, 0}));
+    EXPECT_TRUE(sliderFacts.vertical);
+    EXPECT_TRUE(sliderFacts.gradientStyle);
+    EXPECT_EQ(sliderFacts.colours[0], MakeRgb(1, 2, 3));
+    CShapePushButton push("p");
+    push.SetLabel("Go");
+    EXPECT_EQ(GatherObjectOf(CComponentByFrame(&push)).component.font, "Go");
+
+    // Gathered, a slider with other settings reads "custom specs".
+    PropertyGatherer gatherer({});
+    gatherer.Add(GatherObjectOf(CComponentByFrame(&slider)));
+    EXPECT_EQ(gatherer.Finish().m_strSliderSettings, "custom specs");
 }
 
 }  // namespace

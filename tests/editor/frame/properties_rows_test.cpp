@@ -201,3 +201,63 @@ TEST(PropertyRows, ChosenValuesTravelWithTheirCommand) {
 
 }  // namespace
 }  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor::props;
+
+TEST(ParameterLists, TheDialogReadsValuesByLabelIdAndTheSpreadColumnHasItsOwnButton) {
+    CIntegerParm count(10);
+    count.SetRange(1.0f, 100.0f);
+    count.SetIntValue(5);
+    CSpreadIntegerParm size(11);
+    size.SetIntValue(100);
+    size.SetSpreadText("100,50,100");
+    CIntegerParm first(12), second(12);
+    first.SetIntValue(3);
+    second.SetIntValue(4);
+    CBooleanParm flag(13);
+    flag.SetIntValue(1);
+    const CParameter* parameters[] = {&count, &size, &first, &second, &flag};
+
+    ParameterRowList list(true);
+    list.Fill(parameters);
+    ASSERT_EQ(list.rows.size(), 5u);
+    EXPECT_EQ(list.TextOf(12), "4") << "the last row of an id answers";
+    EXPECT_EQ(list.IntValueOf(13), list.rows[4].selection);
+    EXPECT_EQ(list.SpreadTextOf(11), "100,50,100");
+    EXPECT_EQ(list.SpreadTextOf(10), std::nullopt);
+    EXPECT_EQ(list.TextOf(99), std::nullopt);
+
+    // A typed value goes to the dialog with its command and is read back by its id.
+    list.SelectRow(0);
+    list.TypeText("42");
+    EXPECT_EQ(list.CommitEdit(), (std::vector<PostedCommand>{{836, "42"}}));
+    EXPECT_EQ(list.IntValueOf(10), 42);
+
+    // The second button: only an enabled spread row posts its spread command.
+    EXPECT_TRUE(list.ClickSpreadButton().empty()) << "no spread on this row";
+    list.SelectRow(1);
+    EXPECT_EQ(list.ClickSpreadButton(), (std::vector<PostedCommand>{{999, "100,50,100"}}));
+    list.rows[1].enabled = false;
+    EXPECT_TRUE(list.ClickSpreadButton().empty());
+    ParameterRowList plain;
+    plain.Fill(parameters);
+    plain.SelectRow(1);
+    EXPECT_TRUE(plain.ClickSpreadButton().empty()) << "no spread column";
+
+    // Columns: worked out once; a splitter drag moves only the name column's edge.
+    const ParameterRowList::Columns three = list.ColumnsFor(400);
+    EXPECT_EQ(three.split, 140);
+    EXPECT_EQ(three.spread, 260);
+    EXPECT_EQ(list.ColumnsFor(800).split, 140);
+    list.ResetSplit();
+    EXPECT_EQ(list.ColumnsFor(800).split, 280);
+    EXPECT_EQ(list.ColumnsFor(800).spread, 260);
+    EXPECT_EQ(plain.ColumnsFor(400).split, 260);
+    EXPECT_EQ(plain.ColumnsFor(400).spread, 0);
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -425,5 +425,38 @@ TEST_F(TrackerCommandsTest, FlipHorizontallyTwiceReturnsTheSelectionAndShowsTheF
     EXPECT_EQ(buttonImages.size(), 2u);
 }
 
+TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfTheView) {
+    controller.SetViewSize(800, 600);
+    // The model point under a view point, at the controller's zoom and scroll.
+    const auto modelAt = [&](int x, int y) {
+        const PointI o = controller.ViewOrigin();
+        return PointF{static_cast<float>(x - o.x) / controller.Zoom(), static_cast<float>(y - o.y) / controller.Zoom()};
+    };
+    controller.m_fExtentMinX = 480;
+    controller.m_fExtentMaxX = 520;
+    controller.m_fExtentMinY = 250;
+    controller.m_fExtentMaxY = 290;
+    const PointF selected = modelAt(500, 270);
+    ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "2"));
+    EXPECT_EQ(controller.Zoom(), 2.0f);
+    EXPECT_NEAR(modelAt(400, 300).x, selected.x, 1.0f);
+    EXPECT_NEAR(modelAt(400, 300).y, selected.y, 1.0f);
+
+    // Without a selection the view point (300, 200) is kept.
+    for (int i = 0; i < 3; ++i) Frame().GetShape(i)->Deselect();
+    const PointF corner = modelAt(300, 200);
+    ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "0.5"));
+    EXPECT_NEAR(modelAt(400, 300).x, corner.x, 2.0f);
+    EXPECT_NEAR(modelAt(400, 300).y, corner.y, 2.0f);
+
+    // 1.0 puts the stage home, whatever the selection; no factor, or a bad one, changes nothing.
+    ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "1"));
+    EXPECT_EQ(controller.ScrollX(), 0);
+    EXPECT_EQ(controller.ScrollY(), 0);
+    for (const char* bad : {"", "0", "-2", "2x", "nan"}) EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand, bad)) << bad;
+    EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand));
+    EXPECT_EQ(controller.Zoom(), 1.0f);
+}
+
 }  // namespace
 }  // namespace glim::test
