@@ -64,7 +64,7 @@ std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
         commandId != ID_EXPORT_SWF_AND_HTML && commandId != ID_EXPORT_FRAME_CAPTURES &&
         commandId != ID_ADD_TO_WEB_PAGE_EXPERT && commandId != ID_ADD_TO_PAGE_COPY_PASTE &&
         commandId != ID_INSERT_WEB_INTERFACE && commandId != ID_MOVIE_SIZE && commandId != ID_MOVIE_SPEED &&
-        commandId != ID_SET_PLAY_DIRECTORY)
+        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE)
         return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
@@ -75,6 +75,7 @@ std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
     if (commandId == ID_ADD_TO_PAGE_COPY_PASTE)
         return !shell.IsPlaying() && !doc->IsMovieFlagSet() && !shell.InBonesMode();
     if (commandId == ID_EXPORT_FRAME_CAPTURES) return IsFrameCaptureCommandEnabled(*doc, shell);
+    if (commandId == ID_ADD_TO_PAGE_REWRITE) return !m_Frame.IsBusy() && IsPreviewCommandEnabled(*doc, shell);
     if (commandId == ID_MOVIE_SIZE || commandId == ID_MOVIE_SPEED || commandId == ID_SET_PLAY_DIRECTORY)
         return IsMovieSettingsCommandEnabled(*doc, shell);
     return IsPreviewCommandEnabled(*doc, shell);
@@ -114,6 +115,14 @@ bool PlayPageCommands::Execute(int commandId) {
             return MovieSpeedCommand(*doc, m_Frame.App(), shell, onMovieSpeedDialog);
         case ID_SET_PLAY_DIRECTORY:
             return SetPlayDirectoryCommand(*doc, shell, onPlayDirectoryDialog);
+        case ID_ADD_TO_PAGE_REWRITE: {
+            if (!onAddMovieToPage || m_Frame.IsBusy() || shell.IsPlaying()) return false;
+            shell.PrepareForCommand(true, true);
+            AddMovieToPage dialog(*doc);
+            onAddMovieToPage(dialog, shell);
+            m_Frame.InvalidateView();
+            return true;
+        }
         case ID_ADD_TO_PAGE_COPY_PASTE:
             if (shell.IsPlaying() || !onCopyPasteCode) return false;
             shell.PrepareForCommand(true, true);

@@ -11,6 +11,7 @@
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/preview_movie_settings.h"
 #include "editor/commands/preview_web_interfaces.h"
+#include "editor/commands/web_page_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/command_group.h"
 
@@ -34,6 +35,8 @@ public:
     // "Copy and Paste to Existing Web Page" window.
     std::function<std::optional<int>()> onAddToPageMethod;
     std::function<void()> onCopyPasteCode;
+    // "Add Flash Movie to Existing Web Page", with the shell its Test shows the page through.
+    std::function<void(AddMovieToPage&, PlayShell&)> onAddMovieToPage;
     // The "Web Interfaces" dialog: kWebInterfaceAdd or 2 (Cancel).
     std::function<int(WebInterfacesModel&)> onRunWebInterfaces;
     // "Movie Size", "Movie Speed" and "Select Directory for Playing the Animation"; nothing on Cancel.

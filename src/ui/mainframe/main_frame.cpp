@@ -19,6 +19,7 @@
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
+#include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/capture_dialogs.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
 #include "ui/dialogs/web_code_dialogs.h"
@@ -232,6 +233,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             prompt.defaultExt = "swf";
             return platform::GetHost().PromptOpenFile(prompt);
         };
+        dialog.exec();
+    };
+    m_controller.Commands().PlayPages().onAddMovieToPage = [this](editor::AddMovieToPage& model,
+                                                                   editor::PlayShell& shell) {
+        AddMovieToPageDialog dialog(model, shell, this);
         dialog.exec();
     };
     m_controller.Commands().PlayPages().onRunWebInterfaces = [this](editor::WebInterfacesModel& model) {

@@ -13,6 +13,7 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/commands/web_code_model.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
@@ -122,6 +123,14 @@ TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs
     group.onPlayDirectoryDialog = [&](const std::string&) { return std::optional<std::string>(Path("plays")); };
     EXPECT_TRUE(controller.ExecuteCommand(ID_SET_PLAY_DIRECTORY));
     EXPECT_EQ(doc->m_strWorkFolder, Path("plays"));
+    // The page rewriter's window gets a dialog model of this document.
+    int rewriterShown = 0;
+    group.onAddMovieToPage = [&](AddMovieToPage& dialog, PlayShell&) {
+        ++rewriterShown;
+        EXPECT_FALSE(dialog.CanWrite());
+    };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_ADD_TO_PAGE_REWRITE));
+    EXPECT_EQ(rewriterShown, 1);
     // Cancel in the method dialog captures nothing.
     group.captures.chooseMethod = [] { return std::optional<CaptureMethod>(); };
     EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_FRAME_CAPTURES));
