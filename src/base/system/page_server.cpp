@@ -72,16 +72,20 @@ std::string EscapePageSegment(const std::string& name) {
     return out;
 }
 
-// A connection that makes no progress for this long is given up.
-constexpr int kPageSocketPatienceMs = 5000;
+// How long a connection may make no progress before it is given up: a request comes at once or
+// not at all (browsers open spare connections that never ask), while a busy browser may take a
+// while to read a large player module.
+constexpr int kPageRequestPatienceMs = 5000;
+constexpr int kPageReplyPatienceMs = 30000;
 
 // Waits until the connection is ready for `events`; false when Stop was asked for, the time ran
 // out or the connection failed. A browser that stops reading (its page closed) must not keep the
 // server from stopping.
 bool WaitForPageSocket(int fd, short events, int stopFd) {
     pollfd p[2] = {{fd, events, 0}, {stopFd, POLLIN, 0}};
+    const int patience = events == POLLIN ? kPageRequestPatienceMs : kPageReplyPatienceMs;
     for (;;) {
-        const int n = ::poll(p, 2, kPageSocketPatienceMs);
+        const int n = ::poll(p, 2, patience);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || p[1].revents) return false;
         return (p[0].revents & events) != 0;
