@@ -112,5 +112,27 @@ TEST_F(PageServerTest, AnswersOnlyWhatLiesInsideThePublishedFolder) {
     EXPECT_TRUE(Fetch(server.Port(), "GET " + prefix + "~test.html HTTP/1.1\r\n\r\n").empty());
 }
 
+TEST_F(PageServerTest, StopsWhileABrowserNoLongerReads) {
+    // A reader that asks for a large file and then neither reads nor closes, as a browser whose
+    // page went away may: the server must still stop (a stuck one hangs this case).
+    WriteText(site / "big.wasm", std::string(16 << 20, 'x'));
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET " + prefix + "big.wasm HTTP/1.1\r\n\r\n";
+    ASSERT_EQ(::send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    // The reply has begun: the server is now writing into a connection nobody reads.
+    char first[16];
+    ASSERT_GT(::recv(fd, first, sizeof first, MSG_WAITALL), 0);
+    server.Stop();
+    EXPECT_FALSE(server.IsRunning());
+    ::close(fd);
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -2,6 +2,7 @@
 // subdirectory taken after typing, Enter doing nothing, and the parameter string's check.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+
 #include "base/host/scripted_host.h"
+#include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui_fixture.h"
 
@@ -97,6 +101,49 @@ TEST_F(WebCodeDialogTest, MethodChoiceAndParameters) {
     parameters.accept();
     EXPECT_FALSE(parameters.isVisible());
     EXPECT_EQ(parameters.result(), QDialog::Accepted);
+}
+
+TEST_F(WebCodeDialogTest, AddMovieToPageShowsThePageItRead) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    const std::string page = Path("site.html");
+    {
+        std::ofstream out(page);
+        out << "<html><body bgcolor=white>\n<img src=\"logo.gif\">\n<IMG SRC=\"photo.jpg\">\n</body></html>\n";
+    }
+    editor::AddMovieToPage model(doc);
+    editor::PlayShell shell;
+    AddMovieToPageDialog dialog(model, shell);
+    EXPECT_EQ(dialog.windowTitle(), "Add Flash Movie to Existing Web Page");
+    EXPECT_TRUE(dialog.atTop->isChecked());
+    EXPECT_TRUE(dialog.loop->isChecked());
+    EXPECT_TRUE(dialog.sameDirectory->isChecked());
+    EXPECT_FALSE(dialog.subdirectory->isEnabled());
+    EXPECT_EQ(dialog.images->count(), 0);
+
+    host.QueueFileAnswer(page);
+    dialog.choosePage->click();
+    EXPECT_EQ(dialog.pagePath->text().toStdString(), page);
+    ASSERT_EQ(dialog.images->count(), 2);
+    EXPECT_EQ(dialog.images->itemText(0), "logo.gif");
+    EXPECT_EQ(dialog.images->itemText(1), "photo.jpg");
+    EXPECT_EQ(dialog.images->currentIndex(), 0);
+    dialog.images->setCurrentIndex(1);
+    EXPECT_EQ(model.ImageIndex(), 1);
+    dialog.replaceImage->click();
+    EXPECT_EQ(model.Layout(), web::PageLayout::ReplaceImage);
+    dialog.inSubdirectory->click();
+    EXPECT_TRUE(dialog.subdirectory->isEnabled());
+    QTest::keyClicks(dialog.subdirectory, "graphics");
+    EXPECT_EQ(model.Subdirectory(), "graphics");
+
+    // Enter neither saves nor closes.
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 }  // namespace

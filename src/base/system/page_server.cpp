@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -71,13 +72,36 @@ std::string EscapePageSegment(const std::string& name) {
     return out;
 }
 
-void SendPageBytes(int fd, const std::string& bytes) {
+// How long a connection may make no progress before it is given up: a request comes at once or
+// not at all (browsers open spare connections that never ask), while a busy browser may take a
+// while to read a large player module.
+constexpr int kPageRequestPatienceMs = 5000;
+constexpr int kPageReplyPatienceMs = 30000;
+
+// Waits until the connection is ready for `events`; false when Stop was asked for, the time ran
+// out or the connection failed. A browser that stops reading (its page closed) must not keep the
+// server from stopping.
+bool WaitForPageSocket(int fd, short events, int stopFd) {
+    pollfd p[2] = {{fd, events, 0}, {stopFd, POLLIN, 0}};
+    const int patience = events == POLLIN ? kPageRequestPatienceMs : kPageReplyPatienceMs;
+    for (;;) {
+        const int n = ::poll(p, 2, patience);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || p[1].revents) return false;
+        return (p[0].revents & events) != 0;
+    }
+}
+
+bool SendPageBytes(int fd, const std::string& bytes, int stopFd) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (!WaitForPageSocket(fd, POLLOUT, stopFd)) return false;
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+        if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 const char* PageStatusText(int status) {
@@ -218,9 +242,9 @@ void PageServer::Handle(int connection) const {
     std::string head;
     char buffer[4096];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
-        pollfd p{connection, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) return;
-        const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+        if (!WaitForPageSocket(connection, POLLIN, m_StopPipe[0])) return;
+        const ssize_t n = ::recv(connection, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (n <= 0) return;
         head.append(buffer, static_cast<std::size_t>(n));
     }
@@ -232,8 +256,7 @@ void PageServer::Handle(int connection) const {
     std::string reply = "HTTP/1.1 " + std::to_string(r.status) + " " + PageStatusText(r.status) + "\r\n";
     if (!r.type.empty()) reply += "Content-Type: " + r.type + "\r\n";
     reply += "Content-Length: " + std::to_string(length) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
-    SendPageBytes(connection, reply);
-    if (length) SendPageBytes(connection, r.body);
+    if (SendPageBytes(connection, reply, m_StopPipe[0]) && length) SendPageBytes(connection, r.body, m_StopPipe[0]);
 }
 
 }  // namespace glim::platform

@@ -1,6 +1,7 @@
 #include "editor/commands/preview_commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -15,11 +16,30 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "formats/swf/import/swf_readers.h"
+#include "render/canvas/raster_canvas.h"
 #include "render/capture/movie_capture.h"
+#include "render/frame/tween_frame_draw.h"
 
 namespace glim::editor {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCaptureExtensions[] = {"bmp", "jpg", "png"};
+
+// The captures need the movie inside a full-screen window's client area; refused with the message.
+bool CaptureFitsTheScreen(const CFunDoc& doc, std::pair<int, int> screen) {
+    std::string refusal;
+    if (draw::CaptureFitsScreen(static_cast<int>(doc.m_Settings.m_nMovieWidth),
+                                static_cast<int>(doc.m_Settings.m_nMovieHeight), screen.first, screen.second,
+                                &refusal))
+        return true;
+    platform::GetHost().Message(refusal);
+    return false;
+}
+
+}  // namespace
 
 bool IsPreviewCommandEnabled(const CFunDoc& doc, const PlayShell& shell) {
     return !shell.IsPlaying() && !doc.IsMovieFlagSet() && !shell.InBonesMode() &&
@@ -106,14 +126,7 @@ bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptu
     if (shell.IsPlaying()) return false;
     shell.PrepareForCommand(true, true);
     platform::Host& messages = platform::GetHost();
-    const int width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
-    const int height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
-    const auto [screenWidth, screenHeight] = host.FullScreenClientSize();
-    std::string refusal;
-    if (!draw::CaptureFitsScreen(width, height, screenWidth, screenHeight, &refusal)) {
-        messages.Message(refusal);
-        return false;
-    }
+    if (!CaptureFitsTheScreen(doc, host.FullScreenClientSize())) return false;
     doc.RecordUserAction(kPlayInBrowserAction);
     shell.PrepareForCommand(false, false);
 
@@ -148,9 +161,9 @@ bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptu
     const float seconds = rate > 0 ? static_cast<float>(info.frameCount) / static_cast<float>(rate) : 0.0f;
     const std::optional<BrowserCaptureChoice> choice = host.RunCaptureOptions(seconds);
     if (!choice) return false;
-    static constexpr const char* kSuffixes[] = {"bmp", "jpg", "png"};
     const int format = std::clamp(choice->format, 0, 2);
-    const std::optional<std::string> file = host.ChooseCaptureFile(captureName + "1." + kSuffixes[format], format);
+    const std::optional<std::string> file =
+        host.ChooseCaptureFile(captureName + "1." + kCaptureExtensions[format], format);
     if (!file) return false;
     std::string error;
     if (!SplitCaptureName(*file, job.name, &error)) {
@@ -163,6 +176,113 @@ bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptu
     messages.Message(kCapturePatience);
     host.RunCaptures(job);
     messages.Message(kCapturesFinished);
+    return true;
+}
+
+int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureHost& host,
+                                  const std::string& captureName) {
+    if (shell.IsPlaying()) return 0;
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!movie) return 0;
+    platform::Host& messages = platform::GetHost();
+    if (!CaptureFitsTheScreen(doc, host.FullScreenClientSize())) return 0;
+    const int width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+    const int height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+    ++host.runCounter;
+    const std::optional<EditorCaptureChoice> choice = host.RunScreenCaptureOptions();
+    if (!choice) return 0;
+    const int format = std::clamp(choice->format, 0, 2);
+    const std::optional<std::string> file =
+        host.ChooseCaptureFile(captureName + std::to_string(host.runCounter) + "." + kCaptureExtensions[format], format);
+    if (!file) return 0;
+    CaptureName name;
+    std::string error;
+    if (!SplitCaptureName(*file, name, &error)) {
+        messages.Message(error);
+        return 0;
+    }
+    const auto scope = static_cast<draw::CaptureScope>(std::clamp(choice->scope, 0, 2));
+    FrameCaptureWriter writer(name, draw::CaptureDigits(scope, *movie, doc));
+    RasterCanvas stage;
+    if (stage.Create(width, height) != 1) {
+        messages.Message(docmsg::kCouldNotCreate);
+        return 0;
+    }
+    // Each picture is the stage of one frame, drawn as the preview draws it.
+    const PointI offset = doc.GetStageOffset();
+    const auto drawFrame = [&](int frame, std::optional<int> keyFrame) {
+        stage.Fill(doc.m_Settings.m_clrBackground);
+        draw::MovieFrameArgs args;
+        args.canvas = &stage;
+        args.origin = {-offset.x, -offset.y};
+        if (keyFrame)
+            draw::DrawMovieFrameAt(*movie, doc, *keyFrame, 0, args);
+        else
+            draw::DrawMovieFrame(*movie, doc, frame, args);
+    };
+    int written = 0;
+    switch (scope) {
+        case draw::CaptureScope::CurrentFrame: {
+            // A key frame's tweens build on those before it: a movie never drawn yet has them
+            // built in order first, as playing it would.
+            const int current = std::max(host.CurrentKeyFrame(), 0);
+            for (int k = 0; k < current; ++k) draw::DrawMovieFrameAt(*movie, doc, k, 0, draw::MovieFrameArgs{});
+            drawFrame(0, current);
+            written = writer.WriteNext(stage, &error) ? 1 : 0;
+            break;
+        }
+        case draw::CaptureScope::AllKeyFrames:
+            written = draw::CaptureKeyFrames(*movie, stage, RectI{0, 0, width, height}, writer,
+                                             [&](int index) { drawFrame(0, index); }, &error);
+            break;
+        case draw::CaptureScope::AllFrames: {
+            const long long pictures = draw::CapturePictureCount(scope, *movie, doc);
+            for (long long f = 0; f < pictures; ++f) {
+                drawFrame(static_cast<int>(f), std::nullopt);
+                if (!writer.WriteNext(stage, &error)) break;
+                ++written;
+            }
+            break;
+        }
+    }
+    if (!error.empty()) messages.Message(error);
+    return written;
+}
+
+int ProposedCaptureCount(float seconds, int intervalChoice) {
+    const int tenths = std::clamp(intervalChoice, 0, 9) + 1;
+    // In tenths of a second, so that 2.5 s over .1 s is 25 and not 24.999...
+    const double whole = std::floor(static_cast<double>(seconds) * 10.0 / tenths + 1e-6);
+    return static_cast<int>(std::clamp(whole, 0.0, 1e9)) + 1;
+}
+
+bool CaptureOptionsAcceptable(float seconds, int count) {
+    return seconds >= 0.0f && seconds <= kMaxCaptureSeconds && count >= 1 && count <= kMaxCaptures;
+}
+
+bool IsFrameCaptureCommandEnabled(const CFunDoc& doc, const PlayShell& shell) {
+    return IsPreviewCommandEnabled(doc, shell);
+}
+
+bool ExportFrameCapturesCommand(CFunDoc& doc, PlayShell& shell, const FrameCaptureCommandHost& host) {
+    if (!IsFrameCaptureCommandEnabled(doc, shell) || !host.chooseMethod) return false;
+    const std::optional<CaptureMethod> method = host.chooseMethod();
+    if (!method) return false;
+    if (*method == CaptureMethod::Browser)
+        return host.browser && ExportFrameCapturesFromBrowser(doc, shell, *host.browser);
+    return host.editor && ExportFrameCapturesFromEditor(doc, shell, *host.editor) > 0;
+}
+
+bool AddToWebPageExpert(CFunDoc& doc, PlayShell& shell, const std::function<std::optional<int>()>& chooseMethod,
+                        const std::function<void(int commandId)>& post, const std::function<void()>& repaint) {
+    if (!IsPreviewCommandEnabled(doc, shell)) return false;
+    shell.PrepareForCommand(true, true);
+    const std::optional<int> command = chooseMethod ? chooseMethod() : std::nullopt;
+    if (!command) {
+        if (repaint) repaint();
+        return false;
+    }
+    if (post) post(*command);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -116,5 +117,79 @@ public:
 // The capture of the movie as the player shows it. False when it stopped before capturing.
 bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptureHost& host,
                                     const std::string& captureName = "capture");
+
+// ---- "Capture Options"
+
+// The interval list's entries: entry i is (i + 1) tenths of a second.
+inline constexpr const char* kCaptureIntervals[] = {".1", ".2", ".3", ".4", ".5", ".6", ".7", ".8", ".9", "1.0"};
+inline constexpr int kMaxCaptures = 10000;
+inline constexpr float kMaxCaptureSeconds = 10000.0f;
+
+// The number of captures the dialog proposes: the whole part of the duration over the interval,
+// plus one (2.5 s at ".1": 26; at "1.0": 3).
+int ProposedCaptureCount(float seconds, int intervalChoice);
+// What OK accepts: a duration of 0 to 10000 seconds and 1 to 10000 captures.
+bool CaptureOptionsAcceptable(float seconds, int count);
+
+// ---- "As Frame Captures..." from the frames the editor draws
+
+inline constexpr const char* kCaptureDiskWarning = "Warning: saving all frames as BMPs can use considerable disk space";
+
+// What the "Screen Capture Options" dialog answers.
+struct EditorCaptureChoice {
+    int format = 0;  // 0 BMP, 1 JPG, 2 PNG
+    int scope = 0;   // draw::CaptureScope: current frame, all key frames, all key frames and tweens
+};
+
+class EditorCaptureHost {
+public:
+    virtual ~EditorCaptureHost() = default;
+    virtual std::pair<int, int> FullScreenClientSize() = 0;
+    virtual std::optional<EditorCaptureChoice> RunScreenCaptureOptions() = 0;
+    // The save-file prompt for the format; nothing on Cancel.
+    virtual std::optional<std::string> ChooseCaptureFile(const std::string& initialName, int format) = 0;
+    // The key frame the window shows now, for "Current frame".
+    virtual int CurrentKeyFrame() = 0;
+    // Counts the command's runs; part of the proposed file name.
+    int runCounter = 0;
+};
+
+// The capture of the movie as the editor draws it (motion scripts play no part): the stage of the
+// chosen frames, each drawn at the movie's size and written as the next numbered file. The
+// number of files written; 0 when it stopped before writing (a refusal shows its message).
+int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureHost& host,
+                                  const std::string& captureName = "capture");
+
+// ---- "As Frame Captures..." (the method chosen first)
+
+inline constexpr int ID_EXPORT_FRAME_CAPTURES = 32872;  // "&File/Export Movie/As Frame Captures..."
+
+// The "Screen Capture Methods" choices.
+enum class CaptureMethod { Browser = 0, InternalPlayer = 1 };
+
+struct FrameCaptureCommandHost {
+    // The "Screen Capture Methods" dialog; nothing on Cancel.
+    std::function<std::optional<CaptureMethod>()> chooseMethod;
+    // The capture through the page.
+    std::shared_ptr<BrowserCaptureHost> browser;
+    // The capture of the frames the editor draws.
+    std::shared_ptr<EditorCaptureHost> editor;
+};
+
+// Enabled as the preview commands are: not playing, not bones mode, the top-level movie.
+bool IsFrameCaptureCommandEnabled(const CFunDoc& doc, const PlayShell& shell);
+// Asks for the method and runs it; false when nothing ran (Cancel, a method without its host, a
+// capture that stopped before writing).
+bool ExportFrameCapturesCommand(CFunDoc& doc, PlayShell& shell, const FrameCaptureCommandHost& host);
+
+// ---- "Add Flash Movie to Web Page (Expert Mode)..."
+
+inline constexpr int ID_ADD_TO_WEB_PAGE_EXPERT = 33149;
+
+// Asks how to add the movie (the command the choice posts: the page rewriter or the
+// copy-and-paste window; nothing on Cancel). The chosen command is posted; Cancel repaints the
+// window. False when the command is disabled or cancelled.
+bool AddToWebPageExpert(CFunDoc& doc, PlayShell& shell, const std::function<std::optional<int>()>& chooseMethod,
+                        const std::function<void(int commandId)>& post, const std::function<void()>& repaint);
 
 }  // namespace glim::editor

@@ -38,6 +38,7 @@ public:
     // Radio "replaces web page image" is refused while the page has no image.
     void SetLayout(web::PageLayout layout);
     void SelectImage(int index) { m_nImageIndex = index; }
+    int ImageIndex() const { return m_nImageIndex; }
     // Radios "same directory" (empties the subdirectory) and "in subdirectory", and the field.
     void UseSameDirectory();
     void UseSubdirectory();

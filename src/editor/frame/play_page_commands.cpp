@@ -2,6 +2,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/web_code_model.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
@@ -38,15 +39,45 @@ private:
     platform::PageServer* m_pServer;
 };
 
+// The window as the Web Interfaces insert sees it.
+class FrameWebInterfacesShell : public WebInterfacesShell {
+public:
+    FrameWebInterfacesShell(FrameController& frame, const PlayPageCommands& group) : m_Frame(frame), m_Group(group) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
+    bool IsBusy() const override { return m_Frame.IsBusy(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
+    int RunWebInterfaces(WebInterfacesModel& dialog) override {
+        return m_Group.onRunWebInterfaces ? m_Group.onRunWebInterfaces(dialog) : 2;
+    }
+    void CenterStage() override { m_Frame.CenterStage(m_Frame.Zoom()); }
+
+private:
+    FrameController& m_Frame;
+    const PlayPageCommands& m_Group;
+};
+
 }  // namespace
 
 std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
     if (commandId != ID_PLAY_IN_WEB_BROWSER && commandId != ID_PLAY_IN_PLAYER && commandId != ID_PLAY_PORTION &&
-        commandId != ID_EXPORT_SWF_AND_HTML)
+        commandId != ID_EXPORT_SWF_AND_HTML && commandId != ID_EXPORT_FRAME_CAPTURES &&
+        commandId != ID_ADD_TO_WEB_PAGE_EXPERT && commandId != ID_ADD_TO_PAGE_COPY_PASTE &&
+        commandId != ID_INSERT_WEB_INTERFACE && commandId != ID_MOVIE_SIZE && commandId != ID_MOVIE_SPEED &&
+        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE)
         return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
+    if (commandId == ID_INSERT_WEB_INTERFACE)
+        return IsWebInterfaceInsertEnabled(*doc, FrameWebInterfacesShell(m_Frame, *this));
     FramePlayShell shell(m_Frame, *this);
+    // The copy-and-paste window works on nested movies too.
+    if (commandId == ID_ADD_TO_PAGE_COPY_PASTE)
+        return !shell.IsPlaying() && !doc->IsMovieFlagSet() && !shell.InBonesMode();
+    if (commandId == ID_EXPORT_FRAME_CAPTURES) return IsFrameCaptureCommandEnabled(*doc, shell);
+    if (commandId == ID_ADD_TO_PAGE_REWRITE) return !m_Frame.IsBusy() && IsPreviewCommandEnabled(*doc, shell);
+    if (commandId == ID_MOVIE_SIZE || commandId == ID_MOVIE_SPEED || commandId == ID_SET_PLAY_DIRECTORY)
+        return IsMovieSettingsCommandEnabled(*doc, shell);
     return IsPreviewCommandEnabled(*doc, shell);
 }
 
@@ -65,6 +96,39 @@ bool PlayPageCommands::Execute(int commandId) {
         }
         case ID_EXPORT_SWF_AND_HTML:
             return onSwfHtmlDialog && ExportSwfAndHtmlCommand(*doc, shell, onSwfHtmlDialog);
+        case ID_EXPORT_FRAME_CAPTURES:
+            return ExportFrameCapturesCommand(*doc, shell, captures);
+        case ID_ADD_TO_WEB_PAGE_EXPERT:
+            return AddToWebPageExpert(
+                *doc, shell, onAddToPageMethod, [this](int command) { m_Frame.PostCommand(command); },
+                [this] { m_Frame.InvalidateView(); });
+        case ID_INSERT_WEB_INTERFACE: {
+            FrameWebInterfacesShell insertShell(m_Frame, *this);
+            return InsertWebInterface(*doc, m_Frame.App(), insertShell);
+        }
+        case ID_MOVIE_SIZE:
+            return MovieSizeCommand(*doc, m_Frame.App(), shell, onMovieSizeDialog, [this] {
+                m_Frame.CenterStage(m_Frame.Zoom());
+                m_Frame.InvalidateView();
+            });
+        case ID_MOVIE_SPEED:
+            return MovieSpeedCommand(*doc, m_Frame.App(), shell, onMovieSpeedDialog);
+        case ID_SET_PLAY_DIRECTORY:
+            return SetPlayDirectoryCommand(*doc, shell, onPlayDirectoryDialog);
+        case ID_ADD_TO_PAGE_REWRITE: {
+            if (!onAddMovieToPage || m_Frame.IsBusy() || shell.IsPlaying()) return false;
+            shell.PrepareForCommand(true, true);
+            AddMovieToPage dialog(*doc);
+            onAddMovieToPage(dialog, shell);
+            m_Frame.InvalidateView();
+            return true;
+        }
+        case ID_ADD_TO_PAGE_COPY_PASTE:
+            if (shell.IsPlaying() || !onCopyPasteCode) return false;
+            shell.PrepareForCommand(true, true);
+            onCopyPasteCode();
+            m_Frame.InvalidateView();
+            return true;
         default:
             return false;
     }

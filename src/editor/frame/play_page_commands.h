@@ -9,6 +9,9 @@
 
 #include "base/system/page_server.h"
 #include "editor/commands/preview_commands.h"
+#include "editor/commands/preview_movie_settings.h"
+#include "editor/commands/preview_web_interfaces.h"
+#include "editor/commands/web_page_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/command_group.h"
 
@@ -26,6 +29,20 @@ public:
     SwfHtmlDialog onSwfHtmlDialog;
     // The program that opens pages and movies (an argument, never a shell line).
     std::string opener = "xdg-open";
+    // "As Frame Captures...": the method dialog and the runners of both methods.
+    FrameCaptureCommandHost captures;
+    // "Add to Existing Web Page" (the command its choice posts; nothing on Cancel) and the
+    // "Copy and Paste to Existing Web Page" window.
+    std::function<std::optional<int>()> onAddToPageMethod;
+    std::function<void()> onCopyPasteCode;
+    // "Add Flash Movie to Existing Web Page", with the shell its Test shows the page through.
+    std::function<void(AddMovieToPage&, PlayShell&)> onAddMovieToPage;
+    // The "Web Interfaces" dialog: kWebInterfaceAdd or 2 (Cancel).
+    std::function<int(WebInterfacesModel&)> onRunWebInterfaces;
+    // "Movie Size", "Movie Speed" and "Select Directory for Playing the Animation"; nothing on Cancel.
+    std::function<std::optional<MovieSizeChoice>(const MovieSizeChoice&)> onMovieSizeDialog;
+    std::function<std::optional<int>(int)> onMovieSpeedDialog;
+    std::function<std::optional<std::string>(const std::string&)> onPlayDirectoryDialog;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

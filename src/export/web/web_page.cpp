@@ -1,5 +1,6 @@
 #include "export/web/web_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -396,6 +397,86 @@ std::string PublishedPage(const PublishedPageValues& v, const PlayerAddresses& a
 }
 
 // ---- files beside a page
+
+// ---- library previews
+
+namespace {
+
+void AppendPreviewHead(std::string& out, bool markOfTheWeb, bool withRuffle) {
+    AppendLine(out, kPageDocType);
+    AppendLine(out, "<HTML>");
+    AppendLine(out, "<HEAD>");
+    AppendLine(out, "<TITLE></TITLE>");
+    if (markOfTheWeb) AppendLine(out, kMarkOfTheWeb);
+    if (withRuffle) AppendLine(out, RuffleScriptTag());
+    AppendLine(out, "</HEAD>");
+}
+
+}  // namespace
+
+std::string BlankPreviewPage(bool markOfTheWeb) {
+    std::string out;
+    AppendPreviewHead(out, markOfTheWeb, false);
+    AppendLine(out, "<BODY BGCOLOR=\"#ffffff\">");
+    AppendLine(out, "</BODY>");
+    AppendLine(out, "</HTML>");
+    return out;
+}
+
+std::string WebInterfacePage(const WebInterfacePageValues& v, const PlayerAddresses& a) {
+    const std::string movie = EscapeHtml(EscapeUrlPath(v.movieName));
+    // The embed tag is written by the page's script: HTML inside a JavaScript string.
+    const std::string movieJs = EscapeJs(movie);
+    const std::string movieColor = ColorText(v.facts.color);
+    const std::string size = SizeAttributes(v.width, v.height);
+    const std::string home = EscapeHtml(a.vendorHome);
+    // Our own text, free of apostrophes, so it also stands in the script's string as it is.
+    const std::string noPlayer = EscapeHtml(v.noPlayerText) + " <A HREF=\"" + home + "\">" + home + "</A>";
+    std::string out;
+    AppendPreviewHead(out, v.markOfTheWeb, true);
+    AppendLine(out, "<BODY BGCOLOR=\"#" + ColorText(v.pageColor) + "\" LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>");
+    AppendLine(out, std::string(" \t    <object classid=\"") + kClassId + "\" id=webinterface" + size + " codebase=\"" +
+                        EscapeHtml(a.cabinetA) + (v.facts.version == 5 ? "#version=5,0,0,0" : "#version=4,0,0,0") +
+                        "\"> <param name=\"movie\" value=\"" + movie +
+                        "\"> <param name=\"quality\" value=\"high\">");
+    AppendLine(out, " <param name=\"play\" value=\"true\">");
+    AppendLine(out, " <param name=\"loop\" value=\"false\">");
+    AppendLine(out, " <param name=\"bgcolor\" value=\"#" + movieColor + "\">");
+    AppendLine(out, " <SCRIPT LANGUAGE=JavaScript>");
+    AppendLine(out, " <!--");
+    AppendLine(out, " var ShockMode = 0;");
+    AppendLine(out, " if (navigator.mimeTypes && navigator.mimeTypes[\"application/x-shockwave-flash\"] && "
+                    "navigator.mimeTypes[\"application/x-shockwave-flash\"].enabledPlugin) {");
+    AppendLine(out, " \t if (navigator.plugins && navigator.plugins[\"Shockwave Flash\"])");
+    AppendLine(out, " \t   ShockMode = 1;");
+    AppendLine(out, " } if (ShockMode ) {");
+    AppendLine(out, "   document.write('<embed src=\"" + movieJs + "\"');");
+    AppendLine(out, "   document.write('" + size + " bgcolor=\"#" + movieColor + "\" quality=\"high\" loop=\"false\"');");
+    AppendLine(out, "   document.write(' TYPE=\"application/x-shockwave-flash\" PLUGINSPAGE=\"" +
+                        EscapeJs(EscapeHtml(a.pluginsPage1)) + "\">');");
+    AppendLine(out, " document.write('</EMBED>');");
+    AppendLine(out, " } else if (!(navigator.appName && navigator.appName.indexOf(\"Netscape\")>=0 && "
+                    "navigator.appVersion.indexOf(\"2.\")>=0)) {   document.write('<P>" +
+                        noPlayer + "</P>');");
+    AppendLine(out, "}");
+    AppendLine(out, " //-->");
+    AppendLine(out, " </SCRIPT><NOEMBED><P>" + noPlayer + "</P></NOEMBED>");
+    AppendLine(out, "<NOSCRIPT><P>" + noPlayer + "</P></NOSCRIPT>");
+    AppendLine(out, "</OBJECT>");
+    AppendLine(out, "</BODY>");
+    AppendLine(out, "</HTML>");
+    return out;
+}
+
+std::pair<int, int> FitMovieToArea(int movieWidth, int movieHeight, int areaWidth, int areaHeight) {
+    const int availableWidth = areaWidth - 20, availableHeight = areaHeight - 20;
+    if (movieWidth <= 0 || movieHeight <= 0) return {std::max(availableWidth, 0), std::max(availableHeight, 0)};
+    const float scaleX = static_cast<float>(availableWidth) / static_cast<float>(movieWidth);
+    const float scaleY = static_cast<float>(availableHeight) / static_cast<float>(movieHeight);
+    const float scale = scaleY < scaleX ? scaleY : scaleX;
+    return {std::max(static_cast<int>(static_cast<float>(movieWidth) * scale), 0),
+            std::max(static_cast<int>(static_cast<float>(movieHeight) * scale), 0)};
+}
 
 bool WriteTextFile(const fs::path& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

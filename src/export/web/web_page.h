@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace glim::web {
 
@@ -135,6 +136,26 @@ struct PublishedPageValues {
 };
 // The page of "As SWF (Flash Movie) and HTML Page...".
 std::string PublishedPage(const PublishedPageValues& v, const PlayerAddresses& addresses = {});
+
+// ---- library previews
+
+// The page that clears a preview: an empty body on white.
+std::string BlankPreviewPage(bool markOfTheWeb);
+
+struct WebInterfacePageValues {
+    std::string movieName;  // beside the page, without a folder
+    SwfFacts facts;         // version and background of the movie
+    int width = 0, height = 0;  // the size it is shown at
+    uint32_t pageColor = 0xF0F0F0;  // 0x00BBGGRR, the colour of button faces
+    bool markOfTheWeb = true;
+    std::string noPlayerText = TestPageValues().noPlayerText;
+};
+// The preview page of a web interface of the library, "~temp.html" beside its movie.
+std::string WebInterfacePage(const WebInterfacePageValues& v, const PlayerAddresses& addresses = {});
+
+// The movie's size scaled to fit an area less 20 pixels each way, keeping its proportions (the
+// smaller of the two scales; truncated). A movie without a size fills the area.
+std::pair<int, int> FitMovieToArea(int movieWidth, int movieHeight, int areaWidth, int areaHeight);
 
 // ---- files beside a page
 

@@ -20,6 +20,10 @@
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
+#include "ui/dialogs/add_movie_to_page_dialog.h"
+#include "ui/dialogs/capture_dialogs.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
@@ -34,6 +38,8 @@
 #include "editor/frame/effect_commands.h"
 #include "ui/dialogs/effect3d_dialog.h"
 #include "editor/frame/tracker_commands.h"
+#include "ui/preview/capture_window.h"
+#include "ui/preview/web_interfaces_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -231,6 +237,74 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         host.onPage = [&dialog](const std::string& page) { dialog.ShowPage(page); };
         dialog.exec();
         app.m_bPreviewEntireMovie = dialog.Chooser().PreviewAll() ? 1 : 0;
+    };
+    // "As Frame Captures...": the method, then the capture through the page in its own window.
+    {
+        editor::PlayPageCommands& group = m_controller.Commands().PlayPages();
+        auto captureHost = std::make_shared<WindowCaptureHost>(&group.pageServer, this);
+        captureHost->onHelp = [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        };
+        group.captures.browser = captureHost;
+        auto editorCapture = std::make_shared<DialogEditorCaptureHost>(this);
+        editorCapture->currentKeyFrame = [this] { return m_controller.GetCurrentFrameIndex(); };
+        group.captures.editor = editorCapture;
+        group.captures.chooseMethod = [this]() -> std::optional<editor::CaptureMethod> {
+            CaptureMethodDialog dialog(this);
+            if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+            return dialog.Method();
+        };
+    }
+    // "Add Flash Movie to Web Page (Expert Mode)..." and the copy-and-paste window it may post.
+    m_controller.Commands().PlayPages().onAddToPageMethod = [this]() -> std::optional<int> {
+        AddToPageMethodDialog dialog(this);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.ChosenCommand();
+    };
+    m_controller.Commands().PlayPages().onCopyPasteCode = [this] {
+        CFunDoc* doc = m_controller.Document();
+        if (!doc) return;
+        WebCodeDialog dialog(*doc, false, this);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.onBrowseSwf = [] {
+            platform::FilePrompt prompt;
+            prompt.filter = "Flash Movie (*.swf)|*.swf||";
+            prompt.defaultExt = "swf";
+            return platform::GetHost().PromptOpenFile(prompt);
+        };
+        dialog.exec();
+    };
+    m_controller.Commands().PlayPages().onAddMovieToPage = [this](editor::AddMovieToPage& model,
+                                                                   editor::PlayShell& shell) {
+        AddMovieToPageDialog dialog(model, shell, this);
+        dialog.exec();
+    };
+    m_controller.Commands().PlayPages().onRunWebInterfaces = [this](editor::WebInterfacesModel& model) {
+        WebInterfacesDialog dialog(model, &m_controller.Commands().PlayPages().pageServer, this);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        return dialog.exec() == editor::kWebInterfaceAdd ? editor::kWebInterfaceAdd : 2;
+    };
+    // Movie Width/Height, Movie Speed and Set Play Directory.
+    m_controller.Commands().PlayPages().onMovieSizeDialog =
+        [this](const editor::MovieSizeChoice& current) -> std::optional<editor::MovieSizeChoice> {
+        MovieSizeDialog dialog(current, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Choice();
+    };
+    m_controller.Commands().PlayPages().onMovieSpeedDialog = [this](int rate) -> std::optional<int> {
+        MovieSpeedDialog dialog(rate, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Rate();
+    };
+    m_controller.Commands().PlayPages().onPlayDirectoryDialog =
+        [this](const std::string& folder) -> std::optional<std::string> {
+        PlayDirectoryDialog dialog(folder, this);
+        dialog.onChooseFolder = [](const std::string& start) {
+            return platform::GetHost().PromptFolder({"Select Directory", start});
+        };
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Folder();
     };
     setCentralWidget(m_pView);
     statusBar();

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <utility>
 
+#include "base/host/host.h"
 #include "geom/color.h"
 #include "render/canvas/raster_canvas.h"
+#include "ui/dialogs/capture_dialogs.h"
 #include "ui/preview/web_browser.h"
 
 namespace glim::ui {
@@ -111,6 +113,23 @@ void FrameCaptureWindow::Fail(const std::string& error) {
     m_strError = error;
     m_bWaitingForTrace = m_bWaitingForPaint = false;
     reject();
+}
+
+std::pair<int, int> WindowCaptureHost::FullScreenClientSize() { return FullScreenSizeOf(m_pParent); }
+
+std::optional<editor::BrowserCaptureChoice> WindowCaptureHost::RunCaptureOptions(float seconds) {
+    return ui::RunCaptureOptions(seconds, onHelp, m_pParent);
+}
+
+std::optional<std::string> WindowCaptureHost::ChooseCaptureFile(const std::string& initialName, int format) {
+    return PromptCaptureFile(initialName, format);
+}
+
+int WindowCaptureHost::RunCaptures(const editor::BrowserCaptureJob& job) {
+    FrameCaptureWindow window(job, m_pServer, m_pParent);
+    const int written = window.Run();
+    if (!window.Error().empty()) platform::GetHost().Message(window.Error());
+    return written;
 }
 
 }  // namespace glim::ui

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 #include "editor/commands/preview_commands.h"
@@ -42,6 +43,23 @@ private:
     bool m_bWaitingForTrace = false;
     bool m_bWaitingForPaint = false;
     std::string m_strError;
+};
+
+// What the capture through the page asks of the program's windows: the screen's size, the
+// "Capture Options" dialog, the save prompt of the chosen format, and the capture window.
+class WindowCaptureHost : public editor::BrowserCaptureHost {
+public:
+    WindowCaptureHost(platform::PageServer* server, QWidget* parent) : m_pServer(server), m_pParent(parent) {}
+    std::pair<int, int> FullScreenClientSize() override;
+    std::optional<editor::BrowserCaptureChoice> RunCaptureOptions(float seconds) override;
+    std::optional<std::string> ChooseCaptureFile(const std::string& initialName, int format) override;
+    int RunCaptures(const editor::BrowserCaptureJob& job) override;
+
+    std::function<void(const std::string& topic)> onHelp;
+
+private:
+    platform::PageServer* m_pServer;
+    QWidget* m_pParent;
 };
 
 }  // namespace glim::ui

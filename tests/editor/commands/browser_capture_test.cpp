@@ -4,7 +4,10 @@
 #include "editor/commands/preview_commands.h"
 
 #include "document/doc_fixture.h"
+#include "formats/image/image_decode.h"
 #include "render/capture/frame_capture.h"
+#include "kinds/nsided/nsided.h"
+#include "model/shape/vertex.h"
 
 namespace glim::test {
 namespace {
@@ -138,6 +141,160 @@ TEST_F(BrowserCaptures, RefusalsCaptureNothing) {
     answers.file = Path("a.png");
     EXPECT_FALSE(ExportFrameCapturesFromBrowser(*doc, shell, answers));
     EXPECT_LT(answers.seconds, 0.0f);
+}
+
+// Answers the "Screen Capture Options" and file prompts as set.
+struct EditorCaptureAnswers : EditorCaptureHost {
+    std::pair<int, int> FullScreenClientSize() override { return {1600, 1200}; }
+    std::optional<EditorCaptureChoice> RunScreenCaptureOptions() override { return choice; }
+    std::optional<std::string> ChooseCaptureFile(const std::string& initial, int format) override {
+        prompts.push_back(initial + " " + std::to_string(format));
+        return file;
+    }
+    int CurrentKeyFrame() override { return current; }
+    std::optional<EditorCaptureChoice> choice;
+    std::optional<std::string> file;
+    std::vector<std::string> prompts;
+    int current = 0;
+};
+
+TEST(CaptureOptions, ProposedCountAndAcceptedValues) {
+    struct Case {
+        float seconds;
+        int interval;
+        int proposed;
+    };
+    const Case cases[] = {
+        {2.5f, 0, 26}, {2.5f, 9, 3}, {2.5f, 1, 13}, {0.0f, 0, 1}, {25.0f / 12.0f, 2, 7}, {0.3f, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.seconds << " s, entry " << c.interval);
+        EXPECT_EQ(ProposedCaptureCount(c.seconds, c.interval), c.proposed);
+    }
+    EXPECT_TRUE(CaptureOptionsAcceptable(0.0f, 1));
+    EXPECT_TRUE(CaptureOptionsAcceptable(10000.0f, 10000));
+    EXPECT_FALSE(CaptureOptionsAcceptable(2.5f, 0));
+    EXPECT_FALSE(CaptureOptionsAcceptable(2.5f, 10001));
+    EXPECT_FALSE(CaptureOptionsAcceptable(10000.5f, 5));
+}
+
+TEST_F(BrowserCaptures, CaptureCommandRunsTheChosenMethod) {
+    struct Case {
+        const char* name;
+        std::optional<CaptureMethod> method;
+        bool playing;
+        bool ran;
+        bool browserRan;
+        int internalRuns;
+    };
+    const Case cases[] = {
+        {"cancel", std::nullopt, false, false, false, 0},
+        {"browser", CaptureMethod::Browser, false, true, true, 0},
+        {"internal player", CaptureMethod::InternalPlayer, false, false, false, 1},
+        {"while playing", CaptureMethod::Browser, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = CaptureDoc(12, 1, 4);
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        CaptureShell shell;
+        shell.playing = c.playing;
+        auto answers = std::make_shared<CaptureAnswers>();
+        answers->file = Path("shot.png");
+        int asked = 0;
+        FrameCaptureCommandHost captures;
+        captures.chooseMethod = [&] {
+            ++asked;
+            return c.method;
+        };
+        captures.browser = answers;
+        // The editor's capture asks for its options (and is cancelled there).
+        auto editorCapture = std::make_shared<EditorCaptureAnswers>();
+        captures.editor = editorCapture;
+        EXPECT_EQ(IsFrameCaptureCommandEnabled(*doc, shell), !c.playing);
+        EXPECT_EQ(ExportFrameCapturesCommand(*doc, shell, captures), c.ran);
+        EXPECT_EQ(asked, c.playing ? 0 : 1);
+        EXPECT_EQ(answers->job.has_value(), c.browserRan);
+        EXPECT_EQ(editorCapture->runCounter, c.internalRuns);
+    }
+}
+
+TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
+    // Key frames with 3, 0 and 5 in-between frames; a red square 40 wide goes from x 0 to 240
+    // over the first key frame's tweens, then stays.
+    auto doc = CaptureDoc(12, 3, 0);
+    doc->GetKeyFrame(0)->m_nTweens = 3;
+    doc->GetKeyFrame(1)->m_nTweens = 0;
+    doc->GetKeyFrame(2)->m_nTweens = 5;
+    CFunMovie& movie = *doc->GetMainMovie();
+    const PointI stage = doc->GetStageOffset();
+    auto owned = std::make_unique<NSidedShape>("mover", 1);
+    NSidedShape* mover = owned.get();
+    movie.AddShapeParent(std::move(owned));
+    for (int k = 0; k < 3; ++k) {
+        auto state = std::make_unique<NSidedByFrame>(mover, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
+        const float x = static_cast<float>(stage.x) + (k == 0 ? 0.0f : 240.0f);
+        const float y = static_cast<float>(stage.y) + 100.0f;
+        const PointF corners[] = {{x, y}, {x + 40, y}, {x + 40, y + 40}, {x, y + 40}};
+        for (int i = 0; i < 4; ++i) {
+            if (k == 0)
+                state->AddLineVertexAt(corners[i].x, corners[i].y, 0);
+            else
+                state->AddVertex(
+                    std::make_unique<CLineVertexByFrame>(mover->GetVertexParent(i), corners[i].x, corners[i].y));
+        }
+        std::unique_ptr<ShapeByFrame> shape = std::move(state);
+        ASSERT_EQ(doc->GetKeyFrame(k)->AddShapeNoUndo(shape, doc.get()), 1);
+    }
+    struct Case {
+        const char* name;
+        int scope;
+        std::string file;
+        std::vector<std::string> written;
+        std::vector<int> squareX;  // where each picture's square starts
+    };
+    const Case cases[] = {
+        // The first drawing of this movie: a later key frame.
+        {"current frame", 0, "shot.bmp", {"shot1.bmp"}, {240}},
+        {"all key frames", 1, "clip007.bmp", {"clip7.bmp", "clip8.bmp", "clip9.bmp"}, {0, 240, 240}},
+        {"all frames", 2, "f.bmp", {"f1.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "f5.bmp", "f6.bmp"},
+         {0, 60, 120, 180, 240, 240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_dir / c.name;
+        fs::create_directories(folder);
+        CaptureShell shell;
+        EditorCaptureAnswers answers;
+        answers.choice = EditorCaptureChoice{0, c.scope};
+        answers.file = (folder / c.file).string();
+        answers.current = 1;
+        EXPECT_EQ(ExportFrameCapturesFromEditor(*doc, shell, answers), static_cast<int>(c.written.size()));
+        EXPECT_EQ(answers.prompts, (std::vector<std::string>{"capture1.bmp 0"}));
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        std::vector<std::string> expected = c.written;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(files, expected);
+        for (size_t k = 0; k < c.written.size() && k < c.squareX.size(); ++k) {
+            SCOPED_TRACE(c.written[k]);
+            Bitmap32 picture;
+            ASSERT_TRUE(DecodeImageFile((folder / c.written[k]).string(), picture));
+            ASSERT_EQ(picture.width, 550);
+            const auto at = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y * picture.width + x)] & 0xFFFFFF; };
+            EXPECT_EQ(at(c.squareX[k] + 20, 120), 0xFF0000u);
+            EXPECT_EQ(at(c.squareX[k] + 60, 120), 0xFFFFFFu);
+        }
+    }
+    // The proposed name counts the runs; Cancel in the options writes nothing.
+    CaptureShell shell;
+    EditorCaptureAnswers cancel;
+    cancel.runCounter = 4;
+    EXPECT_EQ(ExportFrameCapturesFromEditor(*doc, shell, cancel), 0);
+    EXPECT_TRUE(cancel.prompts.empty());
+    EXPECT_EQ(cancel.runCounter, 5);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/commands/web_code_model.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
@@ -97,6 +98,42 @@ TEST_F(PlayPageCommandsTest, DialogCommandsNeedTheirDialogAndCancelDoesNothing) 
     group.onChoosePortion = [] { return std::make_pair(0, 0); };
     EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_PORTION));
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{ID_PLAY_IN_WEB_BROWSER});
+}
+
+TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs) {
+    PlayPageCommands& group = controller.Commands().PlayPages();
+    for (int id : {ID_EXPORT_FRAME_CAPTURES, ID_ADD_TO_WEB_PAGE_EXPERT, ID_INSERT_WEB_INTERFACE, ID_MOVIE_SIZE,
+                   ID_MOVIE_SPEED, ID_SET_PLAY_DIRECTORY})
+        EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
+    // The expert mode posts what its dialog chose: here the copy-and-paste window.
+    int copyPasteShown = 0;
+    group.onCopyPasteCode = [&] { ++copyPasteShown; };
+    group.onAddToPageMethod = [] { return std::optional<int>(33148); };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_ADD_TO_WEB_PAGE_EXPERT));
+    EXPECT_EQ(copyPasteShown, 1);
+    group.onAddToPageMethod = [] { return std::optional<int>(); };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_TO_WEB_PAGE_EXPERT));
+    EXPECT_EQ(copyPasteShown, 1);
+    // Movie speed and the play folder take what their dialogs answer.
+    doc->m_Settings.m_nFrameRate = 12;
+    group.onMovieSpeedDialog = [](int) { return std::optional<int>(24); };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_MOVIE_SPEED));
+    EXPECT_EQ(doc->m_Settings.m_nFrameRate, 24u);
+    EXPECT_EQ(app.m_nFrameRate, 24);
+    group.onPlayDirectoryDialog = [&](const std::string&) { return std::optional<std::string>(Path("plays")); };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_SET_PLAY_DIRECTORY));
+    EXPECT_EQ(doc->m_strWorkFolder, Path("plays"));
+    // The page rewriter's window gets a dialog model of this document.
+    int rewriterShown = 0;
+    group.onAddMovieToPage = [&](AddMovieToPage& dialog, PlayShell&) {
+        ++rewriterShown;
+        EXPECT_FALSE(dialog.CanWrite());
+    };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_ADD_TO_PAGE_REWRITE));
+    EXPECT_EQ(rewriterShown, 1);
+    // Cancel in the method dialog captures nothing.
+    group.captures.chooseMethod = [] { return std::optional<CaptureMethod>(); };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_FRAME_CAPTURES));
 }
 
 }  // namespace

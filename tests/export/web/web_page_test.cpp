@@ -298,5 +298,95 @@ TEST(PublishedPages, EmbedOrderAndNames) {
     EXPECT_TRUE(page.ends_with(Crlf("</object></noscript>\n</CENTER>\n</BODY>\n</HTML>\n")));
 }
 
+// ---- the library previews: the blank page and the Web Interfaces page, fitted to the browser
+
+TEST(PreviewPages, BlankPageWithAndWithoutTheMarkOfTheWeb) {
+    const std::string head = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<HTML>\n<HEAD>\n"
+                             "<TITLE></TITLE>\n";
+    const std::string tail = "</HEAD>\n<BODY BGCOLOR=\"#ffffff\">\n</BODY>\n</HTML>\n";
+    EXPECT_EQ(BlankPreviewPage(true), Crlf(head + "<!-- saved from url=(0013)about:internet -->\n" + tail));
+    EXPECT_EQ(BlankPreviewPage(false), Crlf(head + tail));
+}
+
+TEST(PreviewPages, WebInterfacePageLineByLine) {
+    WebInterfacePageValues v;
+    v.movieName = "menu bar.swf";
+    v.facts.version = 6;
+    v.facts.color = 0xFF0A00;  // red 0: "00", green 0x0a
+    v.width = 402;
+    v.height = 301;
+    v.pageColor = 0xF0F0F0;
+    v.markOfTheWeb = false;
+    const std::string alt =
+        "The animation cannot be displayed. Either the web browser does not have a Flash plug-in or Javascript is "
+        "not enabled. To obtain a free Flash plug-in, go to <A HREF=\"https://www.flashplayer.example/\">"
+        "https://www.flashplayer.example/</A>";
+    const std::string expected =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<HTML>\n<HEAD>\n<TITLE></TITLE>\n"
+        "<script src=\"ruffle/ruffle.js\"></script>\n</HEAD>\n"
+        "<BODY BGCOLOR=\"#f0f0f0\" LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>\n"
+        " \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" id=webinterface width=402 "
+        "height=301 codebase=\"https://download.flashplayer.example/flash2/cabs/swflash.cab#version=4,0,0,0\"> "
+        "<param name=\"movie\" value=\"menu bar.swf\"> <param name=\"quality\" value=\"high\">\n"
+        " <param name=\"play\" value=\"true\">\n"
+        " <param name=\"loop\" value=\"false\">\n"
+        " <param name=\"bgcolor\" value=\"#000aff\">\n"
+        " <SCRIPT LANGUAGE=JavaScript>\n <!--\n var ShockMode = 0;\n"
+        " if (navigator.mimeTypes && navigator.mimeTypes[\"application/x-shockwave-flash\"] && "
+        "navigator.mimeTypes[\"application/x-shockwave-flash\"].enabledPlugin) {\n"
+        " \t if (navigator.plugins && navigator.plugins[\"Shockwave Flash\"])\n"
+        " \t   ShockMode = 1;\n"
+        " } if (ShockMode ) {\n"
+        "   document.write('<embed src=\"menu bar.swf\"');\n"
+        "   document.write(' width=402 height=301 bgcolor=\"#000aff\" quality=\"high\" loop=\"false\"');\n"
+        "   document.write(' TYPE=\"application/x-shockwave-flash\" "
+        "PLUGINSPAGE=\"https://www.flashplayer.example/shockwave/download/\">');\n"
+        " document.write('</EMBED>');\n"
+        " } else if (!(navigator.appName && navigator.appName.indexOf(\"Netscape\")>=0 && "
+        "navigator.appVersion.indexOf(\"2.\")>=0)) {   document.write('<P>" +
+        alt +
+        "</P>');\n"
+        "}\n //-->\n"
+        " </SCRIPT><NOEMBED><P>" +
+        alt + "</P></NOEMBED>\n<NOSCRIPT><P>" + alt + "</P></NOSCRIPT>\n</OBJECT>\n</BODY>\n</HTML>\n";
+    EXPECT_EQ(WebInterfacePage(v), Crlf(expected));
+
+    // Only version 5 names the version-5 cabinet.
+    v.facts.version = 5;
+    EXPECT_NE(WebInterfacePage(v).find("swflash.cab#version=5,0,0,0\""), std::string::npos);
+    v.facts.version = 9;
+    EXPECT_NE(WebInterfacePage(v).find("swflash.cab#version=4,0,0,0\""), std::string::npos);
+}
+
+TEST(PreviewPages, WebInterfaceNamesAreEscaped) {
+    WebInterfacePageValues v;
+    v.movieName = "it's \"<b>\"#1.swf";
+    v.width = 10;
+    v.height = 10;
+    const std::string page = WebInterfacePage(v);
+    // In the parameter: an HTML attribute of a URL; in the script: the same inside a JS string.
+    EXPECT_NE(page.find("value=\"it&#39;s &quot;&lt;b&gt;&quot;%231.swf\">"), std::string::npos) << page;
+    EXPECT_NE(page.find("document.write('<embed src=\"it&#39;s &quot;&lt;b&gt;&quot;%231.swf\"');"), std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
+}
+
+TEST(PreviewPages, MovieFitsTheBrowserLessTwentyPixels) {
+    struct Case {
+        int mw, mh, aw, ah, w, h;
+    };
+    const Case cases[] = {
+        {100, 50, 420, 420, 400, 200},   // enlarged: the width limits
+        {550, 400, 295, 220, 275, 200},  // reduced: the height limits
+        {300, 200, 320, 220, 300, 200},  // equal scales
+        {3, 7, 120, 120, 42, 100},       // 100/7 * 3 = 42.86, truncated
+        {0, 0, 320, 220, 300, 200},      // no size read: the area
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.mw << "x" << c.mh << " in " << c.aw << "x" << c.ah);
+        EXPECT_EQ(FitMovieToArea(c.mw, c.mh, c.aw, c.ah), std::make_pair(c.w, c.h));
+    }
+}
+
 }  // namespace
 }  // namespace glim::web

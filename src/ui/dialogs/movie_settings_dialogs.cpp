@@ -1,0 +1,124 @@
+#include "ui/dialogs/movie_settings_dialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace glim::ui {
+
+namespace {
+
+// OK and Cancel at the foot of a dialog; the OK button.
+QPushButton* AddOkCancel(QDialog* dialog, QVBoxLayout* layout) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    for (QAbstractButton* b : buttons->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    return buttons->button(QDialogButtonBox::Ok);
+}
+
+// The whole number an edit holds, or -1 when it holds none.
+int WholeNumberOf(const QLineEdit* edit) {
+    bool ok = false;
+    const int n = edit->text().trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+// Keeps the dialog open on the first bad field, with that field to mend.
+bool RefuseField(QLineEdit* edit, bool good) {
+    if (good) return false;
+    edit->setFocus();
+    edit->selectAll();
+    return true;
+}
+
+}  // namespace
+
+void NoEnterDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+MovieSizeDialog::MovieSizeDialog(const editor::MovieSizeChoice& current, QWidget* parent) : NoEnterDialog(parent) {
+    setWindowTitle("Movie Size");
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    width = new QLineEdit(QString::number(current.width), this);
+    height = new QLineEdit(QString::number(current.height), this);
+    for (QLineEdit* e : {width, height}) e->setValidator(new QIntValidator(0, 99999, e));
+    form->addRow("Movie width", width);
+    form->addRow("Movie height", height);
+    layout->addLayout(form);
+    addToRightAndBottom = new QCheckBox("Add change in size to right and bottom", this);
+    layout->addWidget(addToRightAndBottom);
+    ok = AddOkCancel(this, layout);
+}
+
+editor::MovieSizeChoice MovieSizeDialog::Choice() const {
+    return {WholeNumberOf(width), WholeNumberOf(height), addToRightAndBottom->isChecked()};
+}
+
+void MovieSizeDialog::accept() {
+    const editor::MovieSizeChoice c = Choice();
+    if (RefuseField(width, c.width >= 1 && c.width <= editor::kMaxMovieSide) ||
+        RefuseField(height, c.height >= 1 && c.height <= editor::kMaxMovieSide))
+        return;
+    QDialog::accept();
+}
+
+MovieSpeedDialog::MovieSpeedDialog(int current, QWidget* parent) : NoEnterDialog(parent) {
+    setWindowTitle("Movie Speed");
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Movie speed", this));
+    rate = new QLineEdit(QString::number(current), this);
+    rate->setValidator(new QIntValidator(0, 999, rate));
+    row->addWidget(rate);
+    row->addWidget(new QLabel("fps", this));
+    layout->addLayout(row);
+    ok = AddOkCancel(this, layout);
+}
+
+int MovieSpeedDialog::Rate() const { return WholeNumberOf(rate); }
+
+void MovieSpeedDialog::accept() {
+    if (RefuseField(rate, editor::MovieSpeedAcceptable(Rate()))) return;
+    QDialog::accept();
+}
+
+PlayDirectoryDialog::PlayDirectoryDialog(const std::string& start, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Select Directory for Playing the Animation");
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    // Only the folder chooser changes the folder.
+    folder = new QLineEdit(QString::fromStdString(start), this);
+    folder->setReadOnly(true);
+    browse = new QPushButton("...", this);
+    browse->setToolTip("Select Path");
+    browse->setAutoDefault(false);
+    row->addWidget(folder, 1);
+    row->addWidget(browse);
+    layout->addLayout(row);
+    AddOkCancel(this, layout);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        if (!onChooseFolder) return;
+        if (const std::optional<std::string> chosen = onChooseFolder(Folder()))
+            folder->setText(QString::fromStdString(*chosen));
+    });
+}
+
+std::string PlayDirectoryDialog::Folder() const { return folder->text().toStdString(); }
+
+}  // namespace glim::ui
