@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "actions/action.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/swf_import/swf_file_import.h"
@@ -213,6 +214,14 @@ int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfS
     return imported;
 }
 
+namespace {
+// The action test the survey asks of frame and shape actions.
+bool StopsTheMovie(const CAction* action) {
+    const auto* a = dynamic_cast<const Action*>(action);
+    return a && a->IsStopMovie();
+}
+}  // namespace
+
 bool SurveyLinkedMedia(const CFunDoc& doc, const CFunMovie& movie, std::string& folder) {
     bool linked = false;
     for (const auto& p : movie.m_ShapeParents) {
@@ -232,6 +241,13 @@ bool SurveyLinkedMedia(const CFunDoc& doc, const CFunMovie& movie, std::string& 
                 if (const CContentPage* page = pane->GetPage(i); page && page->m_nKind >= 2 && page->m_nKind <= 4)
                     linked = true;
         }
+        for (int i = 0; i < p->GetActionCount(); ++i)
+            if (StopsTheMovie(p->GetAction(i))) linked = true;
+    }
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CKeyFrame* kf = movie.GetKeyFrame(k);
+        for (int i = 0; kf && i < kf->GetActionCount(); ++i)
+            if (StopsTheMovie(kf->GetAction(i))) linked = true;
     }
     return linked;
 }

@@ -65,7 +65,8 @@ int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfS
 // Whether the movie links to files the exported movie loads at run time: its
 // embedded SWF objects and videos (whose folder goes into `folder`: the first
 // one found when it is empty, "mixed" when they differ), scroll panes with
-// content, and actions that load files. Nested movies are not looked into.
+// content, and shapes or key frames with an action that stops the movie.
+// Nested movies are not looked into.
 bool SurveyLinkedMedia(const CFunDoc& doc, const CFunMovie& movie, std::string& folder);
 
 }  // namespace glim

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/action.h"
 #include "document/doc_fixture.h"
 #include "document/export_settings.h"
 #include "document/media_objects.h"
@@ -179,6 +180,16 @@ TEST_F(MediaObjects, TheSurveyNamesTheFolderOfTheLinkedFiles) {
     std::string none;
     EXPECT_TRUE(SurveyLinkedMedia(*other, *other->GetCurrentMovie(), none));
     EXPECT_EQ(none, "");
+
+    // A frame action counts when it is a stop; other actions do not.
+    for (auto [kind, linked] : {std::pair{ActionClass::GetURL, false}, std::pair{ActionClass::StopMovie, true}}) {
+        auto withAction = NewDoc();
+        withAction->GetKeyFrame(0)->AddAction(MakeAction(kind));
+        ASSERT_EQ(withAction->GetCurrentMovie()->GetKeyFrame(0)->GetActionCount(), 1);
+        std::string where;
+        EXPECT_EQ(SurveyLinkedMedia(*withAction, *withAction->GetCurrentMovie(), where), linked);
+        EXPECT_EQ(where, "");
+    }
 }
 
 TEST_F(MediaObjects, LinkedFilesFollowTheDocumentToAnotherFolder) {
