@@ -43,6 +43,7 @@ enum class OverviewRow {
 // The overview's image strip.
 inline constexpr int kImageButton = 0;
 inline constexpr int kImageClip = 2;
+inline constexpr int kImageSwf = 3;
 inline constexpr int kImageFrame = 9;
 inline constexpr int kImageSounds = 10;
 inline constexpr int kImageActions = 11;

@@ -210,9 +210,12 @@ void MovieOverview::ActionRows(CAction& action, CFunMovieHolder* owner, TreeHand
 
 void MovieOverview::AddShapeRows(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner, TreeHandle parent,
                                  bool clipboard) {
+    // A video on its own has no row; its clip has.
+    if (state.Is(KindTrait::Flv) && !state.Is(KindTrait::FlvSprite)) return;
     const ShapeMembers* members = state.Members();
-    MovieShape& item = state.Is(KindTrait::Group) ? m_Tree.AddItem<MovieShapeGroup>(&state, frame, owner)
-                                                  : m_Tree.AddItem<MovieShape>(&state, frame, owner);
+    MovieShape& item = state.Is(KindTrait::Group)         ? m_Tree.AddItem<MovieShapeGroup>(&state, frame, owner)
+                       : state.Is(KindTrait::EmbeddedSwf) ? m_Tree.AddItem<MovieShape>(&state, frame, owner, kImageSwf)
+                                                          : m_Tree.AddItem<MovieShape>(&state, frame, owner);
     item.SetInClipboard(clipboard);
     const CShapeParent* p = state.GetShapeParent();
     const TreeHandle row = m_Tree.InsertItemRow(item, p ? p->GetName() : std::string(), parent);

@@ -10,6 +10,7 @@
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
+#include "kinds/embedded/embedded.h"
 #include "support/clip_shapes.h"
 #include "support/structure_support.h"
 
@@ -82,6 +83,25 @@ TEST(StructureOverview, DisplayAllMovieClipsAddsTheClipsWithTheirPlace) {
     EXPECT_EQ(f.overview.Tree().GetParent(row), f.overview.Tree().GetRootRow());
     EXPECT_EQ(f.overview.Tree().GetItemImage(row), kImageClip);
     EXPECT_FALSE(f.Has("unused (in Main movie)"));
+}
+
+TEST(StructureOverview, AnEmbeddedSwfHasItsOwnRowAndAVideoNone) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CFunMovie& movie = *f.shell.movie;
+    auto swf = std::make_unique<CShapeSwf>("swf1a", "intro.swf", RectI{0, 0, 50, 40});
+    auto flv = std::make_unique<CShapeFlv>("flv1a", "walk.flv", 64, 48);
+    std::unique_ptr<ShapeByFrame> swfState = std::make_unique<CSwfByFrame>(swf.get());
+    std::unique_ptr<ShapeByFrame> flvState = std::make_unique<CFlvByFrame>(flv.get());
+    movie.AddShapeParent(std::move(swf));
+    movie.AddShapeParent(std::move(flv));
+    movie.GetKeyFrame(0)->AddShapeNoUndo(swfState, &f.shell.doc);
+    movie.GetKeyFrame(0)->AddShapeNoUndo(flvState, &f.shell.doc);
+    f.sync.Rebuild(true);
+    const TreeHandle row = f.Find("swf1a");
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(f.overview.Tree().GetItemImage(row), kImageSwf);
+    EXPECT_FALSE(f.Has("flv1a"));
 }
 
 TEST(StructureOverview, ViewAllActionsOpensEveryActionsBlockAndOffLeavesTheRememberedOnes) {
