@@ -286,10 +286,9 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
         ASSERT_NE(button, nullptr) << "the inserted movie's flagged shapes become buttons";
         const ShapeByFrame* up = button->GetSprite()->GetMovie()->GetKeyFrame(0)->GetShape(0);
         EXPECT_EQ(up->GetBodyColor(), MakeRgb(0, 255, 0));
-        // The in-between key frame holds the tweened square on its way.
-        if (k != 2) EXPECT_EQ(button->Bounds().left, 305 + 5 * (k - 1)) << k;
-        EXPECT_GE(button->Bounds().left, 305) << k;
-        EXPECT_LE(button->Bounds().left, 315) << k;
+        // The movie's two squares are two shapes, so nothing tweens between them: the key frame
+        // the stretch adds holds the first square where it stood.
+        EXPECT_EQ(button->Bounds().left, k == 3 ? 315 : 305) << k;
     }
     ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
     EXPECT_EQ(movie.GetKeyFrameCount(), 3) << "one Undo takes the whole insert back";
