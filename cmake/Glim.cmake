@@ -123,7 +123,7 @@ function(glim_add_test)
   glim_test_definitions(test_${name})
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
-    set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   else()
     glim_link_layers(test_${name} PRIVATE ${T_LINK})
     # Qt adds its own flags, so only the Qt-free programs share the tests' header.
@@ -133,7 +133,7 @@ function(glim_add_test)
     set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIM_UNITY_BATCH})
   endif()
   if(T_QT AND GLIM_PCH)
-    # The Qt programs are not unity-built, so each file would read Qt and GoogleTest again.
+    # Qt's and GoogleTest's headers are read once for the program, not once per batch.
     target_precompile_headers(test_${name} PRIVATE ${GLIM_PCH_STD} ${GLIM_PCH_QT}
       <gtest/gtest.h> <gmock/gmock.h>)
   endif()

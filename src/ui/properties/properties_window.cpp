@@ -31,9 +31,9 @@ using editor::props::ListId;
 using editor::props::Painter;
 using editor::props::PropRow;
 
-const char* const kPageTitles[4] = {"All", "Look", "Effects", "Behavior"};
+const char* const kPropertiesPageTitles[4] = {"All", "Look", "Effects", "Behavior"};
 // Every panel kind keeps its size in one profile section.
-constexpr const char* kSizeSection = "148";
+constexpr const char* kPropertiesSizeSection = "148";
 
 ListId PageList(int page) { return static_cast<ListId>(page); }
 
@@ -110,7 +110,7 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
                     OnCurrentRow(page, current);
                 });
         m_pLists[page] = list;
-        m_pTabs->addTab(list, tr(kPageTitles[page]));
+        m_pTabs->addTab(list, tr(kPropertiesPageTitles[page]));
     }
     // A tab switch commits what was typed on the page being left, to its own row.
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int page) {
@@ -133,8 +133,8 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     m_Manager.onPanelBuilt = [this](editor::props::PropertiesPanel& panel) {
         Build(panel);
         if (m_pProfile) {
-            const int cx = m_pProfile->GetProfileInt(kSizeSection, "CX", 0);
-            const int cy = m_pProfile->GetProfileInt(kSizeSection, "CY", 0);
+            const int cx = m_pProfile->GetProfileInt(kPropertiesSizeSection, "CX", 0);
+            const int cy = m_pProfile->GetProfileInt(kPropertiesSizeSection, "CY", 0);
             if (cx > 0 && cy > 0) {
                 m_bSizing = true;
                 resize(cx, cy);
@@ -198,8 +198,8 @@ void PropertiesWindow::OnCollapsed(bool collapsed) {
 void PropertiesWindow::SaveSize() {
     // Only a size the user chose is kept.
     if (!m_pProfile || !m_bResized) return;
-    m_pProfile->WriteProfileInt(kSizeSection, "CX", width());
-    m_pProfile->WriteProfileInt(kSizeSection, "CY", height());
+    m_pProfile->WriteProfileInt(kPropertiesSizeSection, "CX", width());
+    m_pProfile->WriteProfileInt(kPropertiesSizeSection, "CY", height());
 }
 
 QTreeWidget* PropertiesWindow::List(int page) const { return page >= 0 && page < 4 ? m_pLists[page] : nullptr; }
