@@ -79,6 +79,16 @@ struct AppliedEffects {
 int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float& y, float& dx, float& dy,
                  const CShapeParent* parent, int n1, int n2, const AppliedEffects& given, int cx, int cy);
 AppliedEffects UnsetEffectInputs();
+// The inputs a drawing caller gives, in the order scale, x factor, y factor, angle a, angle b.
+inline AppliedEffects GivenEffectInputs(const float (&values)[5]) {
+    AppliedEffects a;
+    a.scale = values[0];
+    a.scaleX = values[1];
+    a.scaleY = values[2];
+    a.angleA = values[3];
+    a.angleB = values[4];
+    return a;
+}
 
 // Copies a state (or, with `wholeMovie`, the whole movie) into the own movie of a symbol
 // instance's shape, through the document's in-memory buffer document; no file is written.

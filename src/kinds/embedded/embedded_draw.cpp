@@ -1,12 +1,15 @@
 #include "kinds/embedded/embedded_draw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "base/memory/byte_buffer.h"
+#include "effects/canned/canned_effects.h"
 #include "kinds/embedded/embedded.h"
 #include "kinds/symbol/symbol_draw.h"
 #include "kinds/symbol/symbol_step_draw.h"
+#include "model/effect/effect.h"
 #include "model/registry/kind_registry.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/draw_extent.h"
@@ -30,10 +33,6 @@ RectI LocalBoxOf(const ShapeByFrame& state) {
     return {};
 }
 
-float EffectOr(const draw::StateDrawArgs& a, int i, float fallback) {
-    return a.effects[i] == kUnsetFloat ? fallback : a.effects[i];
-}
-
 void DrawEmbeddedBox(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     auto* s = dynamic_cast<CSymbolByFrame*>(&state);
     const CShapeParent* parent = s ? s->GetShapeParent() : nullptr;
@@ -42,22 +41,35 @@ void DrawEmbeddedBox(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     if (parent->IsMask() && a.grid) a.grid->Clear();
     if (a.maskPass) return;
 
-    // Line transparency: the caller's, faded by the caller's dimming.
-    int trans = a.fillTransOverride != kUnsetInt ? a.fillTransOverride : 0;
+    // Line transparency: the shape's transitions fade it at this frame; the
+    // caller's value stands instead, then the caller's dimming fades it.
+    int trans = 0;
+    int bodyScratch = 0;
+    for (const auto& e : parent->Effects(EffectList::Transitions))
+        if (e) e->ApplyColorFade(s->m_nEffectFrame, 0, parent->m_nEffectBase, 0, &bodyScratch, &trans);
+    if (a.fillTransOverride != kUnsetInt) trans = a.fillTransOverride;
     if (a.dimming > 0) trans = trans + (((255 - trans) * a.dimming) >> 8);
     trans = std::clamp(trans, 0, 255);
 
-    // The effect values of the frame (zoom s, x and y scales, sin and cos
-    // terms) seen through the caller's matrix, then the state's own.
-    const float zoomS = EffectOr(a, 0, 1.0f), ea = EffectOr(a, 1, 1.0f), eb = EffectOr(a, 2, 1.0f);
-    const float ep = EffectOr(a, 3, 0.0f), eq = EffectOr(a, 4, 0.0f);
+    // The frame's transitions, spins and rotations (values the caller gives
+    // stand): an overall scale, x and y scales and the two turning terms, which
+    // also move the state about the middle of its box and, for a turning state,
+    // replace the caller's offset by the state's offset from that middle.
+    const AppliedEffects given = GivenEffectInputs(a.effects);
+    AppliedEffects fx;
+    PointF pos = s->Position();
+    PointF offset = a.centreShift;
+    ApplyEffects(*s, fx, pos.x, pos.y, offset.x, offset.y, parent, INT_MAX, INT_MAX, given, kUnsetInt, kUnsetInt);
+    const float ea = fx.scaleX, eb = fx.scaleY;
+    const float eq = fx.angleA;  // the cos term: y from x
+    const float ep = fx.angleB;  // the sin term: x from y
+
+    // The effect's terms seen through the caller's matrix, then the state's own.
     const AffineF& o = a.matrix;  // a: scale x, b: cos term, c: sin term, d: scale y
     const AffineF mid{o.a * ea + o.b * eq, o.b * eb + o.a * eq, o.c * ea + o.d * ep, o.d * eb + o.c * ep, 0, 0};
     const AffineF n = s->ComposedTransform(mid);
-    const double zoom = static_cast<double>(a.zoom) * zoomS;
+    const double zoom = static_cast<double>(a.zoom) * fx.scale;
 
-    PointF pos = s->Position();
-    PointF offset = a.centreShift;
     if (a.translationIntoCentre) {
         offset = {offset.x + pos.x, offset.y + pos.y};
         pos = {};
@@ -68,8 +80,9 @@ void DrawEmbeddedBox(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     const int ys[4] = {local.top, local.top, local.bottom, local.bottom};
     PointI c[4];
     for (int i = 0; i < 4; ++i) {
-        const double X = draw::Trunc(static_cast<double>(xs[i] + dx) * ea);
-        const double Y = draw::Trunc(static_cast<double>(ys[i] + dy) * eb);
+        // The effect's scales act once, through the composed terms.
+        const double X = xs[i] + dx;
+        const double Y = ys[i] + dy;
         c[i] = {a.origin.x + draw::Trunc(zoom * (n.a * X + n.c * Y + pos.x)),
                 a.origin.y + draw::Trunc(zoom * (n.b * X + n.d * Y + pos.y))};
     }

@@ -94,12 +94,7 @@ void DrawStaticText(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     // What the shape's transitions, spins and rotations give in this frame
     // (values the caller gives stand): the letters turn and scale about the
     // middle of the text, and a turning text is placed by its offset from it.
-    AppliedEffects given;
-    given.scale = a.effects[0];
-    given.scaleX = a.effects[1];
-    given.scaleY = a.effects[2];
-    given.angleA = a.effects[3];
-    given.angleB = a.effects[4];
+    const AppliedEffects given = GivenEffectInputs(a.effects);
     AppliedEffects fx;
     PointF position = s->Position();
     PointF offset{};
