@@ -202,15 +202,24 @@ bool ImportFlvAsObject(CFunDoc& doc, const std::string& path, int width, int hei
     return PlaceSelected(doc, *movie, *K, std::move(state), placeChoice, false);
 }
 
-int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize) {
+int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize, const PaneWindowsSeam& panes) {
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie) return 0;
+    if (panes.hide) panes.hide();
+    const std::string folder = doc.m_strDocFolder;
     SwfFileImportOptions options;
     options.useSwfSize = useSwfSize;
     options.deleteFirst = true;
     const int imported = ImportSwfFileIntoMovie(doc, path, options);
-    if (!imported) movie->DeleteAltFrames();
+    if (!imported) {
+        // Cancelled: the panes stay as the caller leaves them.
+        movie->DeleteAltFrames();
+        movie->PurgeUnreferencedObjects();
+        return 0;
+    }
+    doc.m_strDocFolder = folder;
     movie->PurgeUnreferencedObjects();
+    if (panes.reopen) panes.reopen();
     return imported;
 }
 

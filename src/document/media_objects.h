@@ -4,6 +4,7 @@
 // taken apart into shapes, and an FLV video wrapped in a movie clip; and the
 // survey of the files a movie links to.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,20 @@ bool ImportSwfAsObject(CFunDoc& doc, const std::string& path, const SwfObjectOpt
 bool ImportFlvAsObject(CFunDoc& doc, const std::string& path, int width, int height,
                        PlaceChoice placeChoice = PlaceChoice::CurrentFrame);
 
+// The main window's pane windows around a change of the movie: `hide` remembers
+// the open ones and hides them, `reopen` brings them back. Unset: left alone.
+struct PaneWindowsSeam {
+    std::function<void()> hide;
+    std::function<void()> reopen;
+};
+
 // "Insert Flash Movie as Shapes": the SWF is imported into the current movie
-// as editable shapes (its alternate frames deleted first); unreferenced objects
-// are purged either way. Answers the import's result (0: the folder prompt was cancelled).
-int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize);
+// as editable shapes (its alternate frames deleted first) while the panes are
+// hidden; unreferenced objects are purged either way, and the panes and the
+// document's folder come back when the import took place. Answers the
+// import's result (0: the folder prompt was cancelled).
+int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize,
+                             const PaneWindowsSeam& panes = {});
 
 // Whether the movie links to files the exported movie loads at run time: its
 // embedded SWF objects and videos (whose folder goes into `folder`: the first

@@ -74,7 +74,14 @@ ImportCommands::ImportCommands(FrameController& frame) : CommandGroup(frame) {
     };
     operations.swfShapes = [this, &frame](const std::string& path) {
         CFunDoc* doc = frame.Document();
-        return doc && InsertFlashMovieAsShapes(*doc, path, swfOptions.option1) != 0;
+        if (!doc) return false;
+        PaneWindowsSeam panes;
+        panes.hide = [&frame] { frame.Preview().HidePaneWindows(); };
+        panes.reopen = [&frame] { frame.Preview().RestorePaneWindows(); };
+        const bool imported = InsertFlashMovieAsShapes(*doc, path, swfOptions.option1, panes) != 0;
+        // A cancelled import leaves the panes to us: they come back as they were, not emptied.
+        if (!imported) frame.Preview().RestorePaneWindows();
+        return imported;
     };
     operations.flv = [&frame](const std::string& path, int width, int height) {
         CFunDoc* doc = frame.Document();
