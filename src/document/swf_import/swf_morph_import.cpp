@@ -1,6 +1,7 @@
 #include "document/swf_import/swf_morph_import.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -59,6 +60,20 @@ public:
 
     bool Filled() const { return m_bFilled; }
     PointF Start() const { return m_Start; }
+
+    // The styles the shape took last, with their end halves where the morph has them.
+    std::shared_ptr<const MorphLook> Look() const {
+        auto look = std::make_shared<MorphLook>();
+        if (m_nFill >= 0 && static_cast<size_t>(m_nFill) < m_Out.endFills.size()) {
+            look->startFill = m_Fills[static_cast<size_t>(m_nFill)];
+            look->endFill = m_Out.endFills[static_cast<size_t>(m_nFill)];
+        }
+        if (m_nLine >= 0 && static_cast<size_t>(m_nLine) < m_Out.endLines.size()) {
+            look->startLine = m_Lines[static_cast<size_t>(m_nLine)];
+            look->endLine = m_Out.endLines[static_cast<size_t>(m_nLine)];
+        }
+        return look;
+    }
     const std::optional<swf::Matrix>& GradientMatrix() const { return m_GradientMatrix; }
 
 private:
@@ -80,10 +95,15 @@ private:
                 Make();
                 m_bTakeEdges = true;
             }
-            if (m_Out.shape) ApplyFill(m_Fills[*index - 1]);
+            if (m_Out.shape) {
+                ApplyFill(m_Fills[*index - 1]);
+                m_nFill = static_cast<int>(*index) - 1;
+            }
         }
-        if (change.lineStyle && *change.lineStyle > 0 && *change.lineStyle <= m_Lines.size() && m_Out.shape)
+        if (change.lineStyle && *change.lineStyle > 0 && *change.lineStyle <= m_Lines.size() && m_Out.shape) {
             ApplySwfLineStyle(*m_Out.shape, m_Lines[*change.lineStyle - 1]);
+            m_nLine = static_cast<int>(*change.lineStyle) - 1;
+        }
         if (change.newStyles) {
             m_Fills.insert(m_Fills.end(), change.newStyles->fills.begin(), change.newStyles->fills.end());
             m_Lines.insert(m_Lines.end(), change.newStyles->lines.begin(), change.newStyles->lines.end());
@@ -126,6 +146,7 @@ private:
     std::vector<swf::LineStyle> m_Lines;
     bool m_bTakeEdges = true;
     int m_nMoves = 0;
+    int m_nFill = -1, m_nLine = -1;  // the styles applied last
     bool m_bFilled = false;
     PointF m_Start{};
     std::optional<swf::Matrix> m_GradientMatrix;
@@ -166,7 +187,58 @@ void ReadMorphEnds(const si::Outline& ends, NSidedByFrame& shape) {
 
 const NSidedByFrame* DrawnShape(const ShapeByFrame& s) { return dynamic_cast<const NSidedByFrame*>(&s); }
 
+// The value part t of the way from a to b, to the nearest whole unit.
+long MixWhole(double a, double b, float t) { return std::lround(a + (b - a) * static_cast<double>(t)); }
+
+swf::Rgba MixRgba(const swf::Rgba& a, const swf::Rgba& b, float t) {
+    auto c = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(MixWhole(x, y, t)); };
+    return {c(a.r, b.r), c(a.g, b.g), c(a.b, b.b), c(a.a, b.a)};
+}
+
+swf::Matrix MixMatrix(const swf::Matrix& a, const swf::Matrix& b, float t) {
+    auto fixed = [t](swf::Fixed16 x, swf::Fixed16 y) {
+        return swf::Fixed16::FromRaw(static_cast<int32_t>(MixWhole(x.raw, y.raw, t)));
+    };
+    auto twips = [t](swf::Twips x, swf::Twips y) { return swf::Twips(static_cast<int32_t>(MixWhole(x.value, y.value, t))); };
+    swf::Matrix m;
+    m.a = fixed(a.a, b.a);
+    m.b = fixed(a.b, b.b);
+    m.c = fixed(a.c, b.c);
+    m.d = fixed(a.d, b.d);
+    m.tx = twips(a.tx, b.tx);
+    m.ty = twips(a.ty, b.ty);
+    return m;
+}
+
+swf::FillStyle MixFill(const swf::FillStyle& a, const swf::FillStyle& b, float t) {
+    swf::FillStyle f = a;
+    f.color = MixRgba(a.color, b.color, t);
+    f.matrix = MixMatrix(a.matrix, b.matrix, t);
+    for (size_t i = 0; i < f.gradient.size() && i < b.gradient.size(); ++i) {
+        f.gradient[i].ratio = static_cast<uint8_t>(MixWhole(a.gradient[i].ratio, b.gradient[i].ratio, t));
+        f.gradient[i].color = MixRgba(a.gradient[i].color, b.gradient[i].color, t);
+    }
+    return f;
+}
+
 }  // namespace
+
+void ShowMorphLook(ShapeByFrame& shape, const MorphLook& look, float t) {
+    auto* s = dynamic_cast<NSidedByFrame*>(&shape);
+    if (!s) return;
+    if (look.startFill && look.endFill) {
+        const swf::FillStyle fill = MixFill(*look.startFill, *look.endFill, t);
+        ApplySwfFillStyle(*s, fill);
+        // A gradient is placed in the box of the outline it fills now.
+        if (static_cast<uint8_t>(fill.kind) & 0x10) PlaceSwfGradient(*s, fill.matrix);
+    }
+    if (look.startLine && look.endLine) {
+        swf::LineStyle line;
+        line.width = swf::Twips(static_cast<int32_t>(MixWhole(look.startLine->width.value, look.endLine->width.value, t)));
+        line.color = MixRgba(look.startLine->color, look.endLine->color, t);
+        ApplySwfLineStyle(*s, line);
+    }
+}
 
 bool ReadMorphShape(const swf::import::MorphShapeTag& tag, ImportedMorph& out) {
     out = ImportedMorph{};
@@ -189,6 +261,7 @@ bool ReadMorphShape(const swf::import::MorphShapeTag& tag, ImportedMorph& out) {
         ReadMorphEnds(tag.endEdges, shape);
     }
     if (start.GradientMatrix()) PlaceSwfGradient(shape, *start.GradientMatrix());
+    out.look = start.Look();
     return true;
 }
 

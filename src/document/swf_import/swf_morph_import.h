@@ -3,7 +3,8 @@
 // vertices know where they start and where they end: the first contour of the
 // start edges gives the vertices, the end edges, edge by edge, their end
 // positions (and a curve's end handle). Fill and outline come from the start
-// styles; the end styles are kept and have no effect.
+// styles; with the end styles of the same index they give the shape's look
+// at each ratio in between (MorphLook).
 //
 // The movie's key frames tween the outline: a later key frame holds a copy of
 // the shape moved to its end positions, made when a shape (or another morph)
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "formats/swf/import/swf_records.h"
@@ -23,6 +25,14 @@ class CFunMovie;
 class NSidedShape;
 class NSidedByFrame;
 class ShapeByFrame;
+
+// The fill and the line the morph's shape took from its start styles, each
+// with the end style of the same index. A half is unset where the shape took
+// no such style, or one of the styles a style change added, which has no end.
+struct MorphLook {
+    std::optional<swf::FillStyle> startFill, endFill;
+    std::optional<swf::LineStyle> startLine, endLine;
+};
 
 struct ImportedMorph {
     uint16_t id = 0;
@@ -37,6 +47,8 @@ struct ImportedMorph {
     // The end styles, as read.
     std::vector<swf::FillStyle> endFills;
     std::vector<swf::LineStyle> endLines;
+    // Shared by the placements of the morph.
+    std::shared_ptr<const MorphLook> look;
 
     ImportedMorph();
     ~ImportedMorph();
@@ -57,6 +69,11 @@ bool OutlineContinues(const ShapeByFrame& shape, const ShapeByFrame& next);
 // the end positions and handles of `next`'s vertices of the same index
 // (none for vertices without an end: they end at 0, 0).
 void AdvanceOutline(ShapeByFrame& shape, const ShapeByFrame& next);
+
+// The shape takes the look part `t` of the way from the start styles to the
+// end styles (0: the start, 1: the end): colours and transparencies, the line
+// width, and a gradient's or bitmap's matrix. Halves unset change nothing.
+void ShowMorphLook(ShapeByFrame& shape, const MorphLook& look, float t);
 
 // Every position and handle of `shape` moves the part t of the way to its end
 // (1: onto it; a t below 0 moves it back along the same line).

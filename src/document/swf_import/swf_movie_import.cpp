@@ -228,6 +228,10 @@ struct Placement {
     bool morph = false;
     float ratio = 0.0f;
     std::optional<float> pendingRatio;
+    // The morph's start and end styles, which its ratio mixes.
+    std::shared_ptr<const MorphLook> look;
+    // The colour transform applied last, which a new look goes through again.
+    std::optional<swf::ColorTransform> lastColor;
 };
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
@@ -525,7 +529,8 @@ private:
 
     // The instance's colour is the drawing's colour through the transform:
     // each channel times its multiplier (8.8), plus its addend.
-    static void ApplyColorTransform(ShapeByFrame& s, const swf::ColorTransform& cx, const Placement& p) {
+    static void ApplyColorTransform(ShapeByFrame& s, const swf::ColorTransform& cx, Placement& p) {
+        p.lastColor = cx;
         const ColorRef base = p.baseColor;
         const si::ColorTransformTerms t = si::UnpackColorTransform(cx);
         const int in[4] = {RedOf(base), GreenOf(base), BlueOf(base),
@@ -590,22 +595,24 @@ private:
                 if (color) ApplyColorTransform(*clone, *color, p);
             }
         } else {
-            if (ContinueRemovedMorph(id, depth) || ContinueLiveMorph(id, depth)) return;
-            bool placed = false;
-            ReadShapeForMovie(id);
-            for (ShapeContour& contour : m_Contours) {
-                if (contour.id != id || !contour.UsableIn(m_W.movie)) continue;
-                placed = true;
-                Placement p;
-                p.depth = depth;
-                p.id = id;
-                p.baseColor = contour.glyph->GetBodyColor();
-                p.baseTrans = contour.glyph->GetBodyTrans();
-                PlaceInstance(p, Instantiate(contour), matrix, color);
+            // A carry-on places the shape that goes on; the limit below holds after it too.
+            if (!ContinueRemovedMorph(id, depth) && !ContinueLiveMorph(id, depth)) {
+                bool placed = false;
+                ReadShapeForMovie(id);
+                for (ShapeContour& contour : m_Contours) {
+                    if (contour.id != id || !contour.UsableIn(m_W.movie)) continue;
+                    placed = true;
+                    Placement p;
+                    p.depth = depth;
+                    p.id = id;
+                    p.baseColor = contour.glyph->GetBodyColor();
+                    p.baseTrans = contour.glyph->GetBodyTrans();
+                    PlaceInstance(p, Instantiate(contour), matrix, color);
+                }
+                if (!placed) placed = PlaceMorph(id, depth, matrix, color, ratio);
+                if (!placed) placed = PlaceText(id, depth, matrix, color, name, script);
+                if (!placed) Report(kSwfMissingShape);
             }
-            if (!placed) placed = PlaceMorph(id, depth, matrix, color);
-            if (!placed) placed = PlaceText(id, depth, matrix, color, name, script);
-            if (!placed) Report(kSwfMissingShape);
         }
         if (Movie().GetShapeParentCount() > kSwfMaxShapeParents) {
             Report(kSwfTooManyObjects);
@@ -747,11 +754,18 @@ private:
         if (ratio == p.ratio || p.ratio >= 1.0f) return;
         MoveOutlineTowardEnd(*p.instance, (ratio - p.ratio) / (1.0f - p.ratio));
         p.ratio = ratio;
+        // Colours and widths mix as the outline does; a colour transform acts on the new look.
+        if (!p.look) return;
+        ShowMorphLook(*p.instance, *p.look, ratio);
+        p.baseColor = p.instance->GetBodyColor();
+        p.baseTrans = p.instance->GetBodyTrans();
+        if (p.lastColor) ApplyColorTransform(*p.instance, *p.lastColor, p);
     }
 
     // The shape of `from` goes on as a new placement of `id` at `depth`: a copy
     // at its end outline, in the colours of `next`, ending where `next` ends.
-    void CarryOn(const Placement& from, const NSidedByFrame& next, uint16_t id, uint16_t depth, bool morph) {
+    void CarryOn(const Placement& from, const NSidedByFrame& next, uint16_t id, uint16_t depth,
+                 std::shared_ptr<const MorphLook> look) {
         std::unique_ptr<ShapeByFrame> clone = from.instance->Clone();
         if (!clone) {
             m_bOk = false;
@@ -761,12 +775,17 @@ private:
         clone->SetBorderColor(next.GetBorderColor());
         clone->SetBodyTrans(next.GetBodyTrans());
         clone->SetBorderTrans(next.GetBorderTrans());
+        // The line goes on as wide as the shape that carries it on draws it.
+        clone->SetBorderWidth(next.GetBorderWidth());
+        if (auto* drawn = dynamic_cast<NSidedByFrame*>(clone.get()))
+            drawn->SetBorderWidthScaleValue(next.GetBorderWidthScaleValue());
         AdvanceOutline(*clone, next);
         Placement p;
         p.depth = depth;
         p.id = id;
         p.local = from.local;
-        p.morph = morph;
+        p.morph = look != nullptr;
+        p.look = std::move(look);
         p.baseColor = next.GetBodyColor();
         p.baseTrans = next.GetBodyTrans();
         p.placedThisFrame = true;
@@ -783,7 +802,7 @@ private:
             if (!removed.instance) continue;
             for (auto c = m_Contours.begin(); c != m_Contours.end(); ++c) {
                 if (c->id != id || !c->ownedParent || !c->matchId || c->matchId != removed.id) continue;
-                CarryOn(removed, *c->glyph, id, depth, false);
+                CarryOn(removed, *c->glyph, id, depth, nullptr);
                 m_Contours.erase(c);
                 return true;
             }
@@ -800,7 +819,7 @@ private:
                 if (m->id != id || !m->ownedShape || !m->matchId || m->matchId != live->id) continue;
                 const Placement from = *live;
                 m_W.placements.erase(live);
-                CarryOn(from, *m->shape, id, depth, true);
+                CarryOn(from, *m->shape, id, depth, m->look ? m->look : std::make_shared<const MorphLook>());
                 m_Morphs.erase(m);
                 return true;
             }
@@ -812,7 +831,7 @@ private:
     // frame, at the placement's translation. Each later placement reads the
     // morph again.
     bool PlaceMorph(uint16_t id, uint16_t depth, const std::optional<swf::Matrix>& matrix,
-                    const std::optional<swf::ColorTransform>& color) {
+                    const std::optional<swf::ColorTransform>& color, std::optional<uint16_t> ratio) {
         auto tag = m_MorphTags.find(id);
         if (tag == m_MorphTags.end()) return false;
         ImportedMorph* morph = nullptr;
@@ -841,9 +860,16 @@ private:
         p.depth = depth;
         p.id = id;
         p.morph = true;
+        p.look = morph->look;
         p.baseColor = morph->shape->GetBodyColor();
         p.baseTrans = morph->shape->GetBodyTrans();
         PlaceInstance(p, std::move(morph->ownedShape), matrix, color);
+        // Placed part of the way already: it shows that ratio from the start.
+        if (ratio && *ratio) {
+            Placement& placed = m_W.placements.back();
+            placed.pendingRatio = static_cast<float>(*ratio) / static_cast<float>(kLastRatio);
+            ShowRatio(placed);
+        }
         return true;
     }
 

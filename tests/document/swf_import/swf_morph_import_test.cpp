@@ -197,8 +197,9 @@ TEST(SwfMorphImport, AMorphPlacedAcrossRatiosBecomesKeyFramesThatTweenItsStartTo
         ColorRef endColor;
     };
     const Case cases[] = {
+        // The end's colour with the end's outline.
         {"the last ratio", [](swf::SwfWriter& w) { swf::WritePlaceObject2(w, RatioMove(1, 0xFFFF)); }, true,
-         MakeRgb(255, 0, 0)},
+         MakeRgb(0, 0, 255)},
         {"a shape drawn as the end outline in place of the removed morph",
          [](swf::SwfWriter& w) {
              swf::WriteRemoveObject2(w, 1);
