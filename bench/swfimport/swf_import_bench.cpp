@@ -2,12 +2,14 @@
 // of 400 edges each, placed once, then 60 of their instances moved, scaled and recoloured in
 // every frame, with a frame script every tenth frame. Each iteration imports the movie into a new
 // movie and, in the same iteration, inflates it and walks its tags once with a consumer that does
-// nothing; the counter x_walk gives the ratio of the two times (target: at most 3).
+// nothing; the counter x_walk gives the ratio of the two times (target: at most 3), and x_walk_cpu
+// the same ratio of the thread's processor time, which a busy machine does not stretch.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "document/swf_import/swf_movie_import.h"
@@ -24,6 +26,13 @@ namespace {
 
 using namespace glim;
 using Clock = std::chrono::steady_clock;
+
+// The calling thread's processor time, user and system, in seconds.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 constexpr int kFrames = 2000;
 constexpr int kShapes = 40;
@@ -96,10 +105,11 @@ std::vector<uint8_t> BenchSwf() {
 void BM_SwfImport(benchmark::State& state) {
     const std::vector<uint8_t> swf = BenchSwf();
     auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
-    double importSeconds = 0, walkSeconds = 0;
+    double importSeconds = 0, walkSeconds = 0, importCpu = 0, walkCpu = 0;
     size_t inflated = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double c0 = ThreadSeconds();
         swf::import::SwfFile file;
         swf::import::MovieHeader header;
         std::string error;
@@ -114,6 +124,7 @@ void BM_SwfImport(benchmark::State& state) {
             return;
         }
         walkSeconds += seconds(t0);
+        walkCpu += ThreadSeconds() - c0;
         inflated = file.data.size();
 
         BasicMovieContext doc;
@@ -122,8 +133,10 @@ void BM_SwfImport(benchmark::State& state) {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         t0 = Clock::now();
+        c0 = ThreadSeconds();
         const SwfMovieImportResult r = ImportSwfMovie(swf, movie, doc);
         const double e = seconds(t0);
+        importCpu += ThreadSeconds() - c0;
         state.SetIterationTime(e);
         importSeconds += e;
         if (!r.ok) {
@@ -135,6 +148,7 @@ void BM_SwfImport(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["x_walk"] = walkSeconds > 0 ? importSeconds / walkSeconds : 0;
+    state.counters["x_walk_cpu"] = walkCpu > 0 ? importCpu / walkCpu : 0;
     state.counters["inflated_MB"] = static_cast<double>(inflated) / 1e6;
     state.counters["file_MB"] = static_cast<double>(swf.size()) / 1e6;
 }

@@ -322,8 +322,9 @@ public:
                 p.pendingColor.reset();
             }
             // Lower levels first; shapes that share a level keep their order.
-            std::stable_sort(m_W.table.begin(), m_W.table.end(),
-                             [](const auto& a, const auto& b) { return a->GetLevel() < b->GetLevel(); });
+            const auto byLevel = [](const auto& a, const auto& b) { return a->GetLevel() < b->GetLevel(); };
+            if (!std::is_sorted(m_W.table.begin(), m_W.table.end(), byLevel))
+                std::stable_sort(m_W.table.begin(), m_W.table.end(), byLevel);
             CommitFrame();
             m_W.held = 0;
         }
@@ -959,12 +960,14 @@ private:
         if (!m_W.frameSounds.empty() && m_W.streamFrame) kf->m_bStreamSound = 1;
         m_W.frameSounds.clear();
         m_W.streamFrame = false;
-        if (FrameState* state = kf->GetCurrentState())
-            state->m_Shapes.reserve(state->m_Shapes.size() + m_W.table.size());
-        for (auto& shape : m_W.table) {
-            if (!kf->AddShapeNoUndo(shape, &m_Doc)) {
-                m_bOk = false;
-                break;
+        if (!TakeTableWhole(*kf)) {
+            if (FrameState* state = kf->GetCurrentState())
+                state->m_Shapes.reserve(state->m_Shapes.size() + m_W.table.size());
+            for (auto& shape : m_W.table) {
+                if (!kf->AddShapeNoUndo(shape, &m_Doc)) {
+                    m_bOk = false;
+                    break;
+                }
             }
         }
         m_W.table.clear();
@@ -973,6 +976,26 @@ private:
             action->SetText(script);
             kf->AddAction(std::move(action));
         }
+    }
+
+    // A new key frame takes the frame's shapes as its list in one step when they are what the
+    // shape-by-shape adds would take: no group among them and no shape parent twice. The list
+    // then makes its index of parents only when it is first searched. False: add them one by one.
+    bool TakeTableWhole(CKeyFrame& kf) {
+        FrameState* state = kf.GetCurrentState();
+        if (!state || !state->m_Shapes.empty()) return false;
+        m_Parents.clear();
+        for (const auto& shape : m_W.table) {
+            if (!shape || shape->m_nTreeState) return false;
+            m_Parents.push_back(shape->GetShapeParent());
+        }
+        std::sort(m_Parents.begin(), m_Parents.end());
+        if (std::adjacent_find(m_Parents.begin(), m_Parents.end()) != m_Parents.end()) return false;
+        const std::size_t count = m_W.table.size();
+        state->m_Shapes.swap(m_W.table);
+        m_W.table.reserve(count);
+        kf.m_bRedraw = kf.m_bRedraw2 = 1;
+        return true;
     }
 
     // The last key frame written lasts for the frames held since it.
@@ -1005,6 +1028,7 @@ private:
     std::vector<ImportedBitmap> m_Bitmaps;
     std::vector<ImportedSound> m_Sounds;
     Mp3StreamWriter m_Stream;
+    std::vector<const CShapeParent*> m_Parents;  // the frame's, checked for one state each
     bool m_bOk = true;
     bool m_bEnded = false;
 };
