@@ -388,8 +388,8 @@ VControl.prototype.vPicture = function(mc, clipName, depth, name) {
 // (19 pixels under the pictures) has back and next buttons and a slider over the slides.
 // onSlideShown(n), when set, is told each slide that has finished coming in.
 //
-// A transition code's low byte names a drawn transition (2..5 wipes, 6 and 7 slides, 8 and 9
-// zooms; any other a cross fade). A code whose low byte is 0 and which sets one of the bits
+// A transition code's low byte names a drawn transition (1 dissolve, 2..5 wipes, 6 and 7 slides,
+// 8 and 9 zooms; any other a cross fade). A code whose low byte is 0 and which sets one of the bits
 // 10..15 is a pattern: cell 0..5 (by the lowest such bit) of the movie's "VQ8_Transitions"
 // picture, six 64 × 64 grey cells side by side, stretched over the slide. The new slide shows
 // first where the cell is darkest: a point of grey v (0..255) shows it once the transition is
@@ -498,7 +498,7 @@ VQ8SlideShow.prototype.vGo = function(n, animate) {
     this.vAt = n;
     var code = Number(e[0]);
     this.vKind = code & 0xff;
-    this.vPattern = this.vKind == 0 ? this.vPatternOf(code) : undefined;
+    this.vPattern = this.vKind == 0 ? this.vPatternOf(code) : this.vKind == 1 ? this.vDissolve() : undefined;
     this.vSeconds = animate && this.vOld != undefined ? Math.max(0.1, Number(e[1])) : 0;
     this.vStart = getTimer();
     this.vPhase = 0;
@@ -719,6 +719,13 @@ VQ8SlideShow.prototype.vPatternOf = function(code) {
     }
     picture.dispose();
     this.vPatterns[cell] = levels;
+    return levels;
+};
+
+// A dissolve: a pattern of levels at random, new at each change.
+VQ8SlideShow.prototype.vDissolve = function() {
+    var levels = new Array(64 * 64);
+    for (var i = 0; i < 64 * 64; i++) levels[i] = Math.floor(Math.random() * 256);
     return levels;
 };
 

@@ -167,15 +167,16 @@ TEST_F(ComponentMediaPlayer, TheMediaPlayerPlaysTheSoundOfItsPlayListFromItsPlay
 struct SlideChangeCase {
     const char* code;
     int overlayTransition;  // 1 fade in/out, 2 slide in/out from the top
-    bool pattern;           // vertical blinds rather than a cross fade
+    int kind;               // 0 a cross fade, 1 vertical blinds, 2 a dissolve
     bool captionGone;       // slid away rather than half faded
 };
 
 TEST_F(ComponentMediaPlayer, ASlideChangePlaysItsPatternAndTakesTheCaptionsOutByTheirTransition) {
     const SlideChangeCase cases[] = {
-        {"0x800", 1, true, false},
-        {"0x4013ff40", 1, false, false},
-        {"0x800", 2, true, true},
+        {"0x800", 1, 1, false},
+        {"0x4013ff40", 1, 0, false},
+        {"0x800", 2, 1, true},
+        {"0x00000001", 1, 2, false},
     };
     auto* show = Place<CShapeSlideShow, CSlideShowByFrame>("show");
     for (const char* colour : {"red", "blue"}) {
@@ -218,11 +219,17 @@ TEST_F(ComponentMediaPlayer, ASlideChangePlaysItsPatternAndTakesTheCaptionsOutBy
         const testing::PlayedPixel* right = r.Pixel(105, 100);
         const testing::PlayedPixel* box = r.Pixel(150, 55);
         ASSERT_TRUE(left && right && box);
-        if (c.pattern) {
+        if (c.kind == 1) {
             // Each 50-pixel band is uncovered from its left edge: x 80 lies in its band's first
             // half, x 105 and x 150 in their bands' second halves.
             testing::ExpectColour(r, 80, 100, 0, 0, 255);
             testing::ExpectColour(r, 105, 100, 255, 0, 0);
+        } else if (c.kind == 2) {
+            // Points of one slide or the other, never a mix.
+            for (const testing::PlayedPixel* p : {left, right}) {
+                EXPECT_LT(p->g, 12);
+                EXPECT_TRUE((p->r > 243 && p->b < 12) || (p->r < 12 && p->b > 243)) << p->r << "," << p->b;
+            }
         } else {
             // Faded across: one mix of both everywhere.
             EXPECT_NEAR(left->r, right->r, 8);
