@@ -387,6 +387,16 @@ VControl.prototype.vPicture = function(mc, clipName, depth, name) {
 // Each slide stays its seconds, then the next comes in with its transition; the navigation bar
 // (19 pixels under the pictures) has back and next buttons and a slider over the slides.
 // onSlideShown(n), when set, is told each slide that has finished coming in.
+//
+// A transition code's low byte names a drawn transition (1 dissolve, 2..5 wipes, 6 and 7 slides,
+// 8 and 9 zooms; any other a cross fade). A code whose low byte is 0 and which sets one of the bits
+// 10..15 is a pattern: cell 0..5 (by the lowest such bit) of the movie's "VQ8_Transitions"
+// picture, six 64 × 64 grey cells side by side, stretched over the slide. The new slide shows
+// first where the cell is darkest: a point of grey v (0..255) shows it once the transition is
+// past v / 256 of its time. Without the picture a pattern plays as a cross fade.
+//
+// At a slide change the captions shown go out the way they came in (fading, or sliding out to
+// their side) over the change's transition; the new slide's captions come in after it.
 
 _global.VQ8SlideShow = function() {
     VControl.prototype.vSetUp.call(this);
@@ -481,12 +491,14 @@ VQ8SlideShow.prototype.vGo = function(n, animate) {
     if (n < 0 || n >= this.vList.length) return;
     if (this.vNew != undefined) this.vEndTransition();
     this.vStopSound();
-    this.vClearCaptions();
+    this.vCaptionsGoOut();
     var e = this.vList[n];
     this.vOld = this.vShown;
     this.vNew = this.vMakeSlide(n);
     this.vAt = n;
-    this.vKind = Number(e[0]) & 0xff;
+    var code = Number(e[0]);
+    this.vKind = code & 0xff;
+    this.vPattern = this.vKind == 0 ? this.vPatternOf(code) : this.vKind == 1 ? this.vDissolve() : undefined;
     this.vSeconds = animate && this.vOld != undefined ? Math.max(0.1, Number(e[1])) : 0;
     this.vStart = getTimer();
     this.vPhase = 0;
@@ -505,12 +517,11 @@ VQ8SlideShow.prototype.vStep = function(p) {
     mc._x = mc._y = 0;
     mc._xscale = mc._yscale = 100;
     var k = this.vKind;
-    if (k >= 2 && k <= 5) {
-        if (mc.vWipe == undefined) {
-            mc.vWipe = this.vSlides.createEmptyMovieClip("vWipe" + this.vDepth, 5000 + this.vDepth);
-            mc.setMask(mc.vWipe);
-        }
-        var m = mc.vWipe;
+    this.vStepCaptionsOut(p);
+    if (this.vPattern != undefined) {
+        this.vDrawPattern(this.vWipeOf(mc), p);
+    } else if (k >= 2 && k <= 5) {
+        var m = this.vWipeOf(mc);
         m.clear();
         m.beginFill(0, 100);
         var x0 = 0;
@@ -554,6 +565,7 @@ VQ8SlideShow.prototype.vEndTransition = function() {
     }
     if (this.vOld != undefined) this.vOld.removeMovieClip();
     this.vOld = undefined;
+    this.vCaptionsOut.removeMovieClip();
     this.vShown = this.vNew;
     this.vNew = undefined;
     this.vPhase = 1;
@@ -636,6 +648,7 @@ VQ8SlideShow.prototype.vShowCaptions = function() {
         mc._y = mc.vY;
     }
     this.vCaptionKind = e[9];
+    this.vShownCaptionKind = e[9];
     this.vCaptionStart = getTimer();
     this.vTickCaptions();
 };
@@ -644,14 +657,106 @@ VQ8SlideShow.prototype.vTickCaptions = function() {
     var k = this.vCaptionKind;
     if (k == undefined || k < 0) return;
     var p = Math.min(1, (getTimer() - this.vCaptionStart) / 500);
-    for (var name in this.vCaptions) {
-        var mc = this.vCaptions[name];
-        if (typeof mc != "movieclip") continue;
-        mc._alpha = k == 0 ? p * 100 : 100;
-        mc._x = mc.vX + (k == 2 ? this.vAreaW * (1 - p) : k == 4 ? -this.vAreaW * (1 - p) : 0);
-        mc._y = mc.vY + (k == 1 ? -this.vAreaH * (1 - p) : k == 3 ? this.vAreaH * (1 - p) : 0);
-    }
+    this.vPlaceCaptions(this.vCaptions, k, 1 - p);
     if (p >= 1) this.vCaptionKind = undefined;
+};
+
+// The captions of `holder` `away` (0..1) of the way out by transition k: faded (0), or moved off
+// to the top (1), right (2), bottom (3) or left (4).
+VQ8SlideShow.prototype.vPlaceCaptions = function(holder, k, away) {
+    for (var name in holder) {
+        var mc = holder[name];
+        if (typeof mc != "movieclip") continue;
+        mc._alpha = k == 0 ? (1 - away) * 100 : 100;
+        mc._x = mc.vX + (k == 2 ? this.vAreaW * away : k == 4 ? -this.vAreaW * away : 0);
+        mc._y = mc.vY + (k == 1 ? -this.vAreaH * away : k == 3 ? this.vAreaH * away : 0);
+    }
+};
+
+// The captions shown leave with the slide: kept aside to go out over the transition, or removed
+// at once when they came in without one.
+VQ8SlideShow.prototype.vCaptionsGoOut = function() {
+    this.vCaptionsOut.removeMovieClip();
+    var k = this.vShownCaptionKind;
+    this.vShownCaptionKind = undefined;
+    this.vCaptionKind = undefined;
+    if (k != undefined && k >= 0) {
+        this.vCaptions._name = "vCaptionsOut";
+        this.vCaptionsOut.swapDepths(8);
+        this.vCaptionsOut.vKind = k;
+    }
+    this.vClearCaptions();
+};
+
+VQ8SlideShow.prototype.vStepCaptionsOut = function(p) {
+    var out = this.vCaptionsOut;
+    if (out != undefined) this.vPlaceCaptions(out, out.vKind, p);
+};
+
+// The mask that uncovers the coming slide `mc` bit by bit.
+VQ8SlideShow.prototype.vWipeOf = function(mc) {
+    if (mc.vWipe == undefined) {
+        mc.vWipe = this.vSlides.createEmptyMovieClip("vWipe" + this.vDepth, 5000 + this.vDepth);
+        mc.setMask(mc.vWipe);
+    }
+    return mc.vWipe;
+};
+
+// The grey levels (64 × 64, row by row) of the pattern a code names; undefined when it names
+// none or the movie has no pattern picture. Each cell is read once.
+VQ8SlideShow.prototype.vPatternOf = function(code) {
+    var bits = (code >> 10) & 0x3f;
+    if (bits == 0) return undefined;
+    var cell = 0;
+    while ((bits & (1 << cell)) == 0) cell++;
+    if (this.vPatterns == undefined) this.vPatterns = [];
+    if (this.vPatterns[cell] != undefined) return this.vPatterns[cell];
+    var picture = flash.display.BitmapData.loadBitmap("VQ8_Transitions");
+    if (picture == undefined || picture.width < 64 * (cell + 1) || picture.height < 64) return undefined;
+    var levels = new Array(64 * 64);
+    for (var y = 0; y < 64; y++) {
+        for (var x = 0; x < 64; x++) levels[y * 64 + x] = picture.getPixel(cell * 64 + x, y) & 0xff;
+    }
+    picture.dispose();
+    this.vPatterns[cell] = levels;
+    return levels;
+};
+
+// A dissolve: a pattern of levels at random, new at each change.
+VQ8SlideShow.prototype.vDissolve = function() {
+    var levels = new Array(64 * 64);
+    for (var i = 0; i < 64 * 64; i++) levels[i] = Math.floor(Math.random() * 256);
+    return levels;
+};
+
+// The mask of a pattern at part p of its time: each row's runs of uncovered points as boxes.
+VQ8SlideShow.prototype.vDrawPattern = function(m, p) {
+    var levels = this.vPattern;
+    var limit = p * 256;
+    var w = this.vAreaW;
+    var h = this.vAreaH;
+    m.clear();
+    m.beginFill(0, 100);
+    for (var y = 0; y < 64; y++) {
+        var top = Math.round(y * h / 64);
+        var bottom = Math.round((y + 1) * h / 64);
+        var start = -1;
+        for (var x = 0; x <= 64; x++) {
+            var open = x < 64 && levels[y * 64 + x] < limit;
+            if (open && start < 0) start = x;
+            if (!open && start >= 0) {
+                var left = Math.round(start * w / 64);
+                var right = Math.round(x * w / 64);
+                m.moveTo(left, top);
+                m.lineTo(right, top);
+                m.lineTo(right, bottom);
+                m.lineTo(left, bottom);
+                m.lineTo(left, top);
+                start = -1;
+            }
+        }
+    }
+    m.endFill();
 };
 
 // The navigation bar: back and next buttons and a slider whose thumb stands on the slide shown.
@@ -701,10 +806,18 @@ VQ8SlideShow.prototype.vDrawNav = function() {
 
 // ---- Media player: "VQ8_MediaPlayer". A display over a bar of the skin's buttons (back, play or
 // pause, next, volume) and the item's time; it plays its list in order: MP3 sounds, FLV streams
-// (their sound) and still pictures (for the stills time). The skin's load script names its
-// images (`skinImages`, exported as prefix + name) and the bar's and buttons' sizes; a missing
-// image is drawn in the player's colours instead. onPlayStarted(n), when set, is told each item
-// whose sound or picture has begun.
+// (their picture in the display through the movie's "VQ8_VideoHolder" clip, and their sound) and
+// still pictures (for the stills time). The skin's load script names its images (`skinImages`,
+// exported as prefix + name) and the bar's and buttons' sizes; a missing image is drawn in the
+// player's colours instead. onPlayStarted(n), when set, is told each item whose sound or picture
+// has begun.
+//
+// An entry "song.fd" plays "song.mp3" and shows its frequency data: bars rising from the foot of
+// the display in the colour "Control 1", following the sound. The ".fd" file is read as variables:
+//   rate=<frames a second>&bands=<bars>&data=<levels>
+// where the levels are one hexadecimal digit (0 silent .. f full) per bar, `bands` digits a
+// frame, frame k standing for the time from k / rate seconds on. A file that is missing or does
+// not hold that form shows no bars; the sound plays all the same.
 
 _global.VQ8MediaPlayer = function() {
     VControl.prototype.vSetUp.call(this);
@@ -759,7 +872,18 @@ VQ8MediaPlayer.prototype.vBuild = function() {
     this.vDisplayH = h - bar;
     this.createEmptyMovieClip("vScreen", 1);
     this.vBox(this.vScreen, 0, 0, w, this.vDisplayH, this.vColour(5, 0x000000), this.vColour(4, 0x808080));
-    this.createEmptyMovieClip("vStill", 2);
+    // Pictures and videos are cut at the display's edges.
+    this.createEmptyMovieClip("vView", 2);
+    this.vStill = this.vView.createEmptyMovieClip("vStill", 1);
+    this.createEmptyMovieClip("vViewMask", 7);
+    this.vViewMask.beginFill(0, 100);
+    this.vViewMask.moveTo(0, 0);
+    this.vViewMask.lineTo(w, 0);
+    this.vViewMask.lineTo(w, this.vDisplayH);
+    this.vViewMask.lineTo(0, this.vDisplayH);
+    this.vViewMask.endFill();
+    this.vView.setMask(this.vViewMask);
+    this.createEmptyMovieClip("vBands", 6);
     this.createEmptyMovieClip("vBar", 3);
     this.vBar._y = this.vDisplayH;
     this.vBox(this.vBar, 0, 0, w, bar, this.vColour(0, 0x404040), this.vColour(4, 0x808080));
@@ -835,6 +959,11 @@ VQ8MediaPlayer.prototype.vStop = function() {
     this.vSound = undefined;
     if (this.vStream != undefined) this.vStream.close();
     this.vStream = undefined;
+    this.vVideo.removeMovieClip();
+    this.vVideo = undefined;
+    this.vFrequencyFile = undefined;
+    this.vFrequencies = undefined;
+    this.vBands.clear();
     this.vStill.unloadMovie();
     this.vStarted = false;
     this.vPaused = undefined;
@@ -851,17 +980,10 @@ VQ8MediaPlayer.prototype.vPlay = function(n) {
     var kind = this.vKindOf(value);
     this.vKind = kind;
     if (kind == "sound") {
-        // Frequency data sits beside its MP3 under the same name.
-        if (value.substr(value.length - 3).toLowerCase() == ".fd") value = value.substr(0, value.length - 3) + ".mp3";
-        this.createEmptyMovieClip("vSoundClip", 4);
-        var s = new Sound(this.vSoundClip);
-        var player = this;
-        s.onSoundComplete = function() {
-            player.vEnded();
-        };
-        s.setVolume(this.vVolume);
-        s.loadSound(value, true);
-        this.vSound = s;
+        // Frequency data sits beside its MP3 under the same name; the sound waits for it, so
+        // that the bars keep time with it from the start.
+        if (value.substr(value.length - 3).toLowerCase() == ".fd") this.vLoadFrequencies(value);
+        else this.vStartSound(value);
     } else if (kind == "stream") {
         var nc = new NetConnection();
         nc.connect(null);
@@ -871,6 +993,22 @@ VQ8MediaPlayer.prototype.vPlay = function(n) {
         ns.onStatus = function(info) {
             if (info.code == "NetStream.Play.Stop") owner.vEnded();
         };
+        // The stream's own size, where it tells it, fits the picture to the display.
+        ns.onMetaData = function(info) {
+            var video = owner.vVideo._video;
+            if (video != undefined && info.width > 0 && info.height > 0) {
+                owner.vFit(video, info.width, info.height);
+                video.vFitted = true;
+            }
+        };
+        // The picture goes into a video of the holder clip, which fills the display until the
+        // stream tells its own size (in its metadata, or once a frame is shown).
+        var holder = this.vView.attachMovie("VQ8_VideoHolder", "vVideo", 2);
+        this.vVideo = holder;
+        if (holder._video != undefined) {
+            holder._video.attachVideo(ns);
+            this.vPlaceIn(holder._video, this.width, this.vDisplayH);
+        }
         ns.play(value);
         this.vStream = ns;
     } else {
@@ -967,16 +1105,15 @@ VQ8MediaPlayer.prototype.vTick = function() {
     } else if (this.vKind == "stream" && this.vStream != undefined) {
         ms = this.vStream.time * 1000;
         begun = ms > 0;
+        var video = this.vVideo._video;
+        if (video != undefined && video.vFitted != true && video.width > 0 && video.height > 0) {
+            this.vFit(video, video.width, video.height);
+            video.vFitted = true;
+        }
     } else if (this.vKind == "still") {
         var still = this.vStill;
         if (still._width > 0 && still.vFitted != true) {
-            var k = 1;
-            var w = this.width;
-            var h = this.vDisplayH;
-            if (this.vScale == 0) k = Math.min(w / still._width, h / still._height);
-            still._xscale = still._yscale = k * 100;
-            still._x = (w - still._width) / 2;
-            still._y = (h - still._height) / 2;
+            this.vFit(still, still._width / still._xscale * 100, still._height / still._yscale * 100);
             still.vFitted = true;
             this.vBegun = getTimer();
         }
@@ -987,11 +1124,93 @@ VQ8MediaPlayer.prototype.vTick = function() {
             return;
         }
     }
+    if (this.vKind == "sound") this.vDrawBands(ms);
     var secs = Math.floor(ms / 1000);
     var rest = secs % 60;
     this.vBar.vTime.text = Math.floor(secs / 60) + ":" + (rest < 10 ? "0" : "") + rest;
     if (begun && !this.vStarted) {
         this.vStarted = true;
         if (this.onPlayStarted != undefined) this.onPlayStarted(this.vAt);
+    }
+};
+
+// A picture `pw` × `ph` in the display: fitted whole (scale mode 0), filling it and cropped
+// (mode 1), or at its own size (crop, and the skin's default); centred.
+VQ8MediaPlayer.prototype.vFit = function(mc, pw, ph) {
+    var w = this.width;
+    var h = this.vDisplayH;
+    var k = 1;
+    if (this.vScale == 0) k = Math.min(w / pw, h / ph);
+    else if (this.vScale == 1) k = Math.max(w / pw, h / ph);
+    this.vPlaceIn(mc, pw * k, ph * k);
+};
+
+VQ8MediaPlayer.prototype.vPlaceIn = function(mc, w, h) {
+    mc._width = w;
+    mc._height = h;
+    mc._x = (this.width - w) / 2;
+    mc._y = (this.vDisplayH - h) / 2;
+};
+
+VQ8MediaPlayer.prototype.vStartSound = function(name) {
+    this.createEmptyMovieClip("vSoundClip", 4);
+    var s = new Sound(this.vSoundClip);
+    var player = this;
+    s.onSoundComplete = function() {
+        player.vEnded();
+    };
+    s.setVolume(this.vVolume);
+    s.loadSound(name, true);
+    this.vSound = s;
+};
+
+// Reads an entry's frequency data ("song.fd"), then starts its sound ("song.mp3"), with or
+// without the data; a stop or another entry meanwhile forgets the file.
+VQ8MediaPlayer.prototype.vLoadFrequencies = function(name) {
+    var file = new LoadVars();
+    var player = this;
+    var sound = name.substr(0, name.length - 3) + ".mp3";
+    file.onLoad = function(ok) {
+        if (player.vFrequencyFile != this) return;
+        player.vFrequencyFile = undefined;
+        if (ok) player.vTakeFrequencies(this);
+        if (player.vPlaying) player.vStartSound(sound);
+    };
+    this.vFrequencyFile = file;
+    file.load(name);
+};
+
+VQ8MediaPlayer.prototype.vTakeFrequencies = function(file) {
+    var rate = Number(file.rate);
+    var bands = Number(file.bands);
+    var levels = file["data"] == undefined ? "" : String(file["data"]);
+    if (!(rate > 0) || !(bands >= 1 && bands <= 256) || Math.floor(bands) != bands) return;
+    if (levels.length == 0 || levels.length % bands != 0) return;
+    this.vFrequencies = {rate:rate, bands:bands, levels:levels};
+};
+
+// The bars of the frequency data at `ms` into the sound; none past its end.
+VQ8MediaPlayer.prototype.vDrawBands = function(ms) {
+    var mc = this.vBands;
+    mc.clear();
+    var f = this.vFrequencies;
+    if (f == undefined) return;
+    var at = Math.floor(ms * f.rate / 1000) * f.bands;
+    if (at < 0 || at + f.bands > f.levels.length) return;
+    var room = this.vDisplayH - 4;
+    var step = this.width / f.bands;
+    var colour = this.vColour(1, 0xbb9983);
+    for (var i = 0; i < f.bands; i++) {
+        var level = parseInt(f.levels.charAt(at + i), 16);
+        if (!(level > 0)) continue;
+        var top = 2 + room * (1 - Math.min(level, 15) / 15);
+        var left = i * step + 1;
+        var right = (i + 1) * step - 1;
+        mc.beginFill(colour, 100);
+        mc.moveTo(left, top);
+        mc.lineTo(right, top);
+        mc.lineTo(right, this.vDisplayH - 2);
+        mc.lineTo(left, this.vDisplayH - 2);
+        mc.endFill();
     }
 };

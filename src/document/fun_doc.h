@@ -416,6 +416,10 @@ public:
     std::string m_strDocFolder;
     std::string m_strWorkFolder;
     std::string m_strMovedFilesFolder;
+    // The folders files were last chosen in: any file, a play-list entry, an FLV import.
+    std::string m_strLastFolder;
+    std::string m_strMediaFolder;
+    std::string m_strFlvFolder;
     std::string m_strBackupPath;
     std::string m_strSavedPath;
 

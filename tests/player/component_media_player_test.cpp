@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/action.h"
 #include "base/host/scripted_host.h"
@@ -18,6 +20,7 @@
 #include "kinds/component/slide_show.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/flv_file.h"
 #include "support/player.h"
 
 namespace glim {
@@ -73,6 +76,13 @@ protected:
                   0)
             << "ImageMagick (Debian package imagemagick) is needed: " << error;
         return path.string();
+    }
+
+    // A file beside the exported movie.
+    static void Beside(const fs::path& swf, const fs::path& source, const std::string& name) {
+        std::error_code ec;
+        fs::copy_file(source, swf.parent_path() / name, fs::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << ec.message();
     }
 
     platform::ScriptedHost m_host;
@@ -148,6 +158,162 @@ TEST_F(ComponentMediaPlayer, TheMediaPlayerPlaysTheSoundOfItsPlayListFromItsPlay
     ASSERT_TRUE(r.ran) << r.runError;
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     EXPECT_TRUE(r.Traced("playing 0"));
+}
+
+// A red slide with a green caption, then a blue one coming in by `code`; once the caption has
+// come in, the movie asks for the next slide and holds the change at half its time. The show is
+// 200 x 150 at (20, 20); its pictures, fitted, cover 55..186 x 20..151, the caption box
+// 42..198 x 32..62.
+struct SlideChangeCase {
+    const char* code;
+    int overlayTransition;  // 1 fade in/out, 2 slide in/out from the top
+    int kind;               // 0 a cross fade, 1 vertical blinds, 2 a dissolve
+    bool captionGone;       // slid away rather than half faded
+};
+
+TEST_F(ComponentMediaPlayer, ASlideChangePlaysItsPatternAndTakesTheCaptionsOutByTheirTransition) {
+    const SlideChangeCase cases[] = {
+        {"0x800", 1, 1, false},
+        {"0x4013ff40", 1, 0, false},
+        {"0x800", 2, 1, true},
+        {"0x00000001", 1, 2, false},
+    };
+    auto* show = Place<CShapeSlideShow, CSlideShowByFrame>("show");
+    for (const char* colour : {"red", "blue"}) {
+        auto slide = std::make_unique<CSlidePage>();
+        slide->m_strImageFile = Picture(std::string("change-") + colour + ".png", colour);
+        slide->m_nSlideDuration = 600;
+        slide->m_nCropScale = 0;
+        show->AddSlide(std::move(slide));
+    }
+    auto caption = std::make_unique<CTextOverlayItem>();
+    caption->m_clrFill = 0x00FF00;
+    caption->m_clrBorder = 0x00FF00;
+    show->GetSlide(0)->AddOverlay(std::move(caption));
+    FrameScript(
+        "onEnterFrame = function() {\r\n"
+        "  if (show.getCurrentSlide() != 0 || show.vCaptionKind != undefined) return;\r\n"
+        "  delete onEnterFrame;\r\n"
+        "  show.next();\r\n"
+        "  delete show.onEnterFrame;\r\n"
+        "  show.vStep(0.5);\r\n"
+        "  trace(\"half\");\r\n"
+        "};");
+    std::vector<testing::PlayJob> jobs;
+    for (const SlideChangeCase& c : cases) {
+        show->GetSlide(1)->m_strTransition = c.code;
+        show->GetSlide(0)->m_nOverlayTransition = c.overlayTransition;
+        testing::PlayOptions options;
+        options.untilTrace = "half";
+        options.probes = {{80, 100}, {105, 100}, {150, 55}};
+        jobs.push_back({Export("change"), options});
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const SlideChangeCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.code) + " captions " + std::to_string(c.overlayTransition));
+        const auto& r = results[i];
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        const testing::PlayedPixel* left = r.Pixel(80, 100);
+        const testing::PlayedPixel* right = r.Pixel(105, 100);
+        const testing::PlayedPixel* box = r.Pixel(150, 55);
+        ASSERT_TRUE(left && right && box);
+        if (c.kind == 1) {
+            // Each 50-pixel band is uncovered from its left edge: x 80 lies in its band's first
+            // half, x 105 and x 150 in their bands' second halves.
+            testing::ExpectColour(r, 80, 100, 0, 0, 255);
+            testing::ExpectColour(r, 105, 100, 255, 0, 0);
+        } else if (c.kind == 2) {
+            // Points of one slide or the other, never a mix.
+            for (const testing::PlayedPixel* p : {left, right}) {
+                EXPECT_LT(p->g, 12);
+                EXPECT_TRUE((p->r > 243 && p->b < 12) || (p->r < 12 && p->b > 243)) << p->r << "," << p->b;
+            }
+        } else {
+            // Faded across: one mix of both everywhere.
+            EXPECT_NEAR(left->r, right->r, 8);
+            EXPECT_NEAR(left->b, right->b, 8);
+            EXPECT_GT(left->r, 60);
+            EXPECT_GT(left->b, 60);
+        }
+        if (c.captionGone) {
+            testing::ExpectColour(r, 150, 55, 255, 0, 0);
+        } else {
+            // Half faded: neither the caption's green nor what lies under it.
+            EXPECT_GT(box->g, 60);
+            EXPECT_LT(box->g, 200);
+        }
+    }
+}
+
+// The player, paused as soon as its first entry has begun, keeps showing what it showed then.
+constexpr const char* kPauseOnStart =
+    "player.onPlayStarted = function(n) { player.pause(); trace(\"playing \" + n); };";
+
+// A 32 x 32 blue video in the 200 x 126 display (20..220 x 20..146 on the stage), its bar below:
+// the picture shows in the display and stays out of the bar.
+TEST_F(ComponentMediaPlayer, TheMediaPlayerShowsAnFlvEntrysPictureInItsDisplay) {
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>("player");
+    auto item = std::make_unique<CPlayerItem>();
+    item->m_strLabel = "Walk";
+    item->m_strFile = "walk.flv";
+    player->AddItem(std::move(item));
+    player->m_nScaleMode = 0;
+    FrameScript(kPauseOnStart);
+    const fs::path swf = Export("video");
+    test::WriteScreenVideoFlv(swf.parent_path() / "walk.flv", 32, 40, 0, 0, 255);
+
+    testing::PlayOptions options;
+    options.untilTrace = "playing 0";
+    options.probes = {{120, 83}, {120, 140}, {120, 150}};
+    const auto r = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    testing::ExpectColour(r, 120, 83, 0, 0, 255);
+    testing::ExpectColour(r, 120, 140, 0, 0, 255);
+    const testing::PlayedPixel* bar = r.Pixel(120, 150);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->r < 30 && bar->g < 30 && bar->b > 220) << "the picture is cut at the display's foot";
+}
+
+// An MP3 entry with frequency data plays its sound and draws the ".fd" file's bars in the colour
+// "Control 1": four bars 50 pixels wide, the first and third full, the others silent. A file
+// that does not hold the form draws none.
+TEST_F(ComponentMediaPlayer, TheMediaPlayerDrawsTheFrequencyDataOfItsSound) {
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>("player");
+    auto item = std::make_unique<CPlayerItem>();
+    item->m_strLabel = "Tone";
+    item->m_strFile = "tone.mp3";
+    item->m_bFrequencyData = 1;
+    player->AddItem(std::move(item));
+    player->m_clrControl1 = MakeRgb(255, 0, 0);
+    FrameScript(kPauseOnStart);
+    const fs::path good = Export("bands");
+    player->GetItem(0)->m_strFile = "broken.mp3";
+    const fs::path broken = Export("bands-broken");
+    const fs::path mp3 = fs::path(GLIM_TEST_SOURCE_DIR) / "tests/data/sound/tone_128k.mp3";
+    Beside(good, mp3, "tone.mp3");
+    Beside(good, mp3, "broken.mp3");
+    std::string levels;
+    for (int i = 0; i < 100; ++i) levels += "f0f0";
+    std::ofstream(good.parent_path() / "tone.fd") << "rate=10&bands=4&data=" << levels;
+    // Three bars' levels for four bands.
+    std::ofstream(good.parent_path() / "broken.fd") << "rate=10&bands=4&data=fff";
+
+    testing::PlayOptions options;
+    options.untilTrace = "playing 0";
+    options.probes = {{45, 120}, {95, 120}, {145, 60}, {195, 120}};
+    const auto results = testing::PlaySwfs({{good, options}, {broken, options}});
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    testing::ExpectColour(results[0], 45, 120, 255, 0, 0);
+    testing::ExpectColour(results[0], 95, 120, 0xDF, 0xE7, 0xF1);
+    testing::ExpectColour(results[0], 145, 60, 255, 0, 0);
+    testing::ExpectColour(results[0], 195, 120, 0xDF, 0xE7, 0xF1);
+    testing::ExpectColour(results[1], 45, 120, 0xDF, 0xE7, 0xF1);
 }
 
 }  // namespace

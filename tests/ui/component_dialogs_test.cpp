@@ -11,12 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <fstream>
 
 #include "base/host/scripted_host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
 #include "document/media_resources.h"
 #include "kinds/component/media_player.h"
+#include "kinds/component/scroll_pane.h"
+#include "kinds/text/text_field.h"
 #include "kinds/nsided/nsided.h"
 #include "ui/dialogs/border_dialog.h"
 #include "ui/dialogs/component_dialogs.h"
@@ -460,6 +465,122 @@ TEST_F(ComponentDialogs, BorderDialogPreviewsOnTheShapesAndCancelGivesTheBorderB
         EXPECT_EQ(state.GetBorderTrans(), paint::PercentToTransparency(50));
     }
     EXPECT_GE(redraws, 4);
+}
+
+// The main window's media-player commands open their dialogs on the selected player and take
+// what OK gives: the play list edited in place, the skin chosen, the six colours.
+class MediaPlayerWindowCommands : public EditorWindowTest {
+protected:
+    // Runs `command` while `answer` works the modal dialog of type D it opens, once the dialog
+    // is ready for it.
+    template <class D>
+    bool RunWith(int command, const std::function<void(D&)>& answer) {
+        bool shown = false;
+        std::function<void()> attempt = [&] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (!Ready(*dialog)) {
+                QTimer::singleShot(0, attempt);
+                return;
+            }
+            shown = true;
+            answer(*dialog);
+        };
+        QTimer::singleShot(0, attempt);
+        EXPECT_TRUE(Controller().ExecuteCommand(command));
+        return shown;
+    }
+    static bool Ready(const QDialog&) { return true; }
+    // OK and Cancel wait while a preview is being built.
+    static bool Ready(ui::MediaSkinsDialog& d) { return !d.Chooser().IsBusy(); }
+};
+
+TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto owned = std::make_unique<CShapeMediaPlayer>("player");
+    CShapeMediaPlayer* player = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(player);
+    state->Select();
+    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
+    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    for (const char* label : {"Intro", "Outro"}) {
+        auto entry = std::make_unique<CPlayerItem>();
+        entry->m_strLabel = label;
+        entry->m_strFile = std::string(label) + ".mp3";
+        player->AddItem(std::move(entry));
+    }
+    CMediaPlayerStyle blue;
+    blue.name = "Blue";
+    blue.displayName = "Blue";
+    doc.m_MediaPlayerStyles.push_back(blue);
+    doc.SetModifiedFlag(false);
+
+    EXPECT_TRUE(RunWith<ui::PlayListDialog>(editor::cmd::ID_PLAYER_PLAYLIST, [](ui::PlayListDialog& d) {
+        ASSERT_EQ(d.list->count(), 2);
+        EXPECT_EQ(d.list->item(0)->text(), "Intro");
+        d.del->click();
+        d.accept();
+    }));
+    ASSERT_EQ(player->GetItemCount(), 1);
+    EXPECT_EQ(player->GetItem(0)->m_strLabel, "Outro");
+    EXPECT_TRUE(doc.IsModified());
+
+    EXPECT_TRUE(RunWith<ui::MediaSkinsDialog>(editor::cmd::ID_PLAYER_SKIN, [](ui::MediaSkinsDialog& d) {
+        const auto rows = d.list->findItems("Blue", Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        d.list->setCurrentItem(rows.front());
+        d.reject();
+    }));
+    EXPECT_EQ(player->m_strSkin, kDefaultSkin) << "Cancel keeps the skin";
+    EXPECT_TRUE(RunWith<ui::MediaSkinsDialog>(editor::cmd::ID_PLAYER_SKIN, [](ui::MediaSkinsDialog& d) {
+        d.list->setCurrentItem(d.list->findItems("Blue", Qt::MatchExactly).front());
+        d.accept();
+    }));
+    EXPECT_EQ(player->m_strSkin, "Blue");
+
+    EXPECT_TRUE(RunWith<ui::PlayerColorDialog>(editor::cmd::ID_PLAYER_COLORS, [](ui::PlayerColorDialog& d) {
+        d.swatches[3]->m_Chooser = [](const ui::ChosenColour&) {
+            return std::optional<ui::ChosenColour>({0x123456, 0});
+        };
+        d.swatches[3]->click();
+        d.accept();
+    }));
+    EXPECT_EQ(player->m_clrControl1, 0x123456u);
+    EXPECT_EQ(player->m_clrDisplay, 0xF1E7DFu);
+}
+
+TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    CKeyFrame& kf = *Controller().CurrentKeyFrame();
+    auto ownedField = std::make_unique<CTextField>();
+    CTextField* field = ownedField.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(ownedField));
+    std::unique_ptr<ShapeByFrame> fieldState = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
+    fieldState->Select();
+    kf.AddShapeNoUndo(fieldState, &doc);
+    EXPECT_TRUE(RunWith<ui::ScrollBarDetailsDialog>(editor::cmd::ID_SCROLL_BAR_DETAILS,
+                                                     [](ui::ScrollBarDetailsDialog& d) {
+                                                         d.trackWidth->setText("33");
+                                                         d.accept();
+                                                     }));
+    EXPECT_EQ(field->m_ScrollBar.trackWidth, 33);
+
+    fieldState = nullptr;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) kf.GetShape(i)->Deselect();
+    auto ownedPane = std::make_unique<CShapeScrollPane>("pane");
+    CShapeScrollPane* pane = ownedPane.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(ownedPane));
+    std::unique_ptr<ShapeByFrame> paneState = std::make_unique<CScrollPaneByFrame>(pane);
+    paneState->Select();
+    kf.AddShapeNoUndo(paneState, &doc);
+    EXPECT_TRUE(RunWith<ui::ContentFileDialog>(editor::cmd::ID_EDIT_CONTENT, [](ui::ContentFileDialog& d) {
+        d.file->setText("photo.jpg");
+        d.accept();
+    }));
+    EXPECT_EQ(pane->m_strContentFile, "photo.jpg");
 }
 
 }  // namespace

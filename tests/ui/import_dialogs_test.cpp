@@ -116,6 +116,28 @@ TEST_F(ImportDialogs, FlvSizeRowsEnableTheOtherSizeAndTheFileKeepsItsName) {
     EXPECT_EQ(dialog.Choice().videoFolder, "/music");
 }
 
+// The document keeps the folder of the last FLV file browsed to, even when the import is then
+// cancelled, and the next browse starts there.
+TEST_F(ImportDialogs, FlvBrowseKeepsTheDocumentsVideoFolder) {
+    std::string folder;
+    {
+        ui::ImportFlvDialog dialog({});
+        dialog.videoFolder = &folder;
+        host.QueueFileAnswer("/video/intro.flv");
+        dialog.BrowseFile();
+        dialog.reject();
+    }
+    EXPECT_EQ(folder, "/video");
+    ui::ImportFlvDialog again({});
+    again.videoFolder = &folder;
+    host.QueueFileAnswer(std::nullopt);
+    again.BrowseFile();
+    EXPECT_EQ(folder, "/video") << "a cancelled prompt keeps the folder";
+    ASSERT_EQ(host.FilePrompts().size(), 2u);
+    EXPECT_EQ(host.FilePrompts()[0].prompt.defaultFolder, "");
+    EXPECT_EQ(host.FilePrompts()[1].prompt.defaultFolder, "/video");
+}
+
 TEST_F(ImportDialogs, SwfModeEnablesItsOwnOptionsAndTakesThemOnOkOnly) {
     editor::SwfImportOptions start;
     start.mode = 0;

@@ -250,6 +250,10 @@ enum CommandId : int {
     ID_PLAYER_BUFFER_TIME = 6095,
     ID_PLAYER_START_VOLUME = 6096,
     ID_PLAYER_COLORS = 6097,
+    ID_PLAYER_PLAYLIST = 6083,     // "Play List" of the first selected player
+    ID_PLAYER_SKIN = 6087,         // "Media Player Skins" of the first selected player
+    ID_SCROLL_BAR_DETAILS = 666,   // "Scroll Bar Details" of the selected text fields
+    ID_EDIT_CONTENT = 821,         // "Content" of the first selected scroll pane
 
     // The Wizards level's wizard bar
     ID_WIZARD_CHOICE = 788,           // the wizard combo box's selection change

@@ -29,6 +29,7 @@
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
 #include "editor/tools/text/text_commands.h"
+#include "editor/frame/component_dialog_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -101,6 +102,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<TextJobCommands>(frame);
     Add<BonesToolCommands>(frame);
     Add<ChooserCommands>(frame);
+    m_pComponentDialogs = Add<ComponentDialogCommands>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }

@@ -104,7 +104,9 @@ int ParseTypedCount(const std::string& text, int limit) {
 }
 
 std::optional<bool> MediaPlayerCommands::IsEnabled(int commandId) const {
-    if (!FindChoice(commandId) && !FindTyped(commandId) && commandId != cmd::ID_PLAYER_COLORS) return std::nullopt;
+    if (!FindChoice(commandId) && !FindTyped(commandId) && commandId != cmd::ID_PLAYER_COLORS &&
+        commandId != cmd::ID_PLAYER_PLAYLIST && commandId != cmd::ID_PLAYER_SKIN)
+        return std::nullopt;
     return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
 }
 
@@ -127,6 +129,22 @@ bool MediaPlayerCommands::Execute(int commandId) {
         doc.SetModifiedFlag(true);
         ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { p.*(row->value) = value; });
         RefreshProperties();
+        return true;
+    }
+    if (commandId == cmd::ID_PLAYER_PLAYLIST || commandId == cmd::ID_PLAYER_SKIN) {
+        CShapeMediaPlayer* first = nullptr;
+        for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = PlayerOf(kf->GetShape(i));
+        if (!first) return false;
+        if (commandId == cmd::ID_PLAYER_PLAYLIST) {
+            if (onPlayList) onPlayList(*first);
+        } else {
+            const std::optional<std::string> skin = onChooseSkin ? onChooseSkin(*first) : std::nullopt;
+            if (!skin) return true;
+            first->m_strSkin = *skin;
+            doc.SetModifiedFlag(true);
+        }
+        platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+        m_Frame.InvalidateView();
         return true;
     }
     // The colours start from the topmost selected player; without one there is nothing to colour.

@@ -2,7 +2,8 @@
 // The media player's property rows: each row of the properties panel posts
 // one command, and the command gives the new value to every selected player
 // of the current key frame (the value lives on the player, so it holds in
-// every frame that shows it). A typed number comes with its command.
+// every frame that shows it). A typed number comes with its command. The
+// colours, the play list and the skin are chosen in dialogs.
 
 #include <array>
 #include <functional>
@@ -11,6 +12,10 @@
 
 #include "editor/frame/command_group.h"
 #include "geom/geom_types.h"
+
+namespace glim {
+class CShapeMediaPlayer;
+}
 
 namespace glim::editor {
 
@@ -27,6 +32,10 @@ public:
 
     // The "Media Player Color Options" dialog; the colours chosen, nothing on Cancel or unset.
     std::function<std::optional<PlayerColourSet>(const PlayerColourSet& start)> onChooseColours;
+    // "Play List": edits the player's entries in place.
+    std::function<void(CShapeMediaPlayer& player)> onPlayList;
+    // "Media Player Skins": the skin chosen, nothing on Cancel or unset.
+    std::function<std::optional<std::string>(CShapeMediaPlayer& player)> onChooseSkin;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

@@ -18,7 +18,9 @@
 
 #include "base/host/host.h"
 #include "base/text/ascii.h"
+#include "document/fun_doc.h"
 #include "editor/components/component_dialogs.h"
+#include "editor/frame/component_dialog_commands.h"
 #include "formats/swf/import/swf_file.h"
 #include "ui/dialogs/dialog_text.h"
 
@@ -459,6 +461,41 @@ std::optional<PlayerItemValues> QtComponentEditor::EditPlayerItem(const PlayerIt
     if (!dlg.m_strMediaFolder.empty() && m_SetMediaFolder) m_SetMediaFolder(dlg.m_strMediaFolder);
     if (result != QDialog::Accepted) return std::nullopt;
     return dlg.Values();
+}
+
+// ---- The main window's commands
+
+void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document,
+                             HelpOpener help, QWidget* parent) {
+    commands.onScrollBarDetails = [parent](const ScrollBarSpecs& start) -> std::optional<ScrollBarSpecs> {
+        ScrollBarDetailsDialog dialog(start, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Values();
+    };
+    commands.onContentFile = [document, parent](const std::string& file) -> std::optional<std::string> {
+        ContentFileDialog dialog(file, parent);
+        const int result = dialog.exec();
+        // The folder of a file browsed to is kept even when the dialog is then cancelled.
+        CFunDoc* doc = document ? document() : nullptr;
+        if (doc && !dialog.m_strLastFolder.empty()) doc->m_strLastFolder = dialog.m_strLastFolder;
+        if (result != QDialog::Accepted) return std::nullopt;
+        return dialog.m_strFile;
+    };
+    commands.onContentPage = [document, help, parent](CContentPage& page, const ContentLinkNames& names) {
+        CFunDoc* doc = document ? document() : nullptr;
+        QtComponentEditor editor(parent, doc ? doc->m_strDocFolder : std::string());
+        editor.m_ShowHelp = help;
+        editor.m_SetLastFolder = [doc](const std::string& folder) {
+            if (doc) doc->m_strLastFolder = folder;
+        };
+        return EditContentPage(page, editor, names);
+    };
+}
+
+void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
+    commands.onScrollBarDetails = nullptr;
+    commands.onContentFile = nullptr;
+    commands.onContentPage = nullptr;
 }
 
 }  // namespace glim::ui

@@ -24,6 +24,13 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace glim {
+class CFunDoc;
+namespace editor {
+class ComponentDialogCommands;
+}
+}  // namespace glim
+
 namespace glim::ui {
 
 // Opens the help page of a topic ("Context Help\\…").
@@ -173,6 +180,13 @@ private:
     QWidget* m_pParent;
     std::string m_strDocFolder;
 };
+
+// The main window's "Scroll Bar Details" and "Content" commands open these
+// dialogs; `document` gives the current document, which keeps the folders of
+// the files chosen.
+void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document,
+                             HelpOpener help, QWidget* parent);
+void UninstallComponentDialogs(editor::ComponentDialogCommands& commands);
 
 // The filters and help topics the dialogs use.
 inline constexpr const char* kContentImageFilter = "JPG (JPEG)|*.jpg|Flash Movie (*.swf)|*.swf||";

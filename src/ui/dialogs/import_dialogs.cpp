@@ -229,9 +229,11 @@ void ImportFlvDialog::ShowSize() {
 void ImportFlvDialog::BrowseFile() {
     platform::FilePrompt prompt;
     prompt.filter = "*.flv|*.flv||";
+    if (videoFolder) prompt.defaultFolder = *videoFolder;
     const std::optional<std::string> chosen = platform::GetHost().PromptOpenFile(prompt);
     if (!chosen) return;
     m_File.TakeBrowsed(*chosen);
+    if (videoFolder) *videoFolder = m_File.videoFolder;
     file->setText(Q(m_File.fileName));
 }
 
@@ -485,8 +487,10 @@ void InstallImportDialogs(editor::ImportCommands& imports, const std::function<C
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Options();
     };
-    imports.onFlvFile = [parent, help]() -> std::optional<editor::FlvImportChoice> {
+    imports.onFlvFile = [parent, help, document]() -> std::optional<editor::FlvImportChoice> {
         ImportFlvDialog dialog(help, parent);
+        CFunDoc* doc = document ? document() : nullptr;
+        if (doc) dialog.videoFolder = &doc->m_strFlvFolder;
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Choice();
     };

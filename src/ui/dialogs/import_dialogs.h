@@ -83,8 +83,11 @@ public:
     ImportFlvDialog(const ShowHelp& help, QWidget* parent = nullptr);
     editor::FlvImportChoice Choice() const;
 
-    // "..." of the file: an open-file prompt for FLV files.
+    // "..." of the file: an open-file prompt for FLV files, starting in the document's folder of
+    // video files; the chosen file's folder becomes that folder.
     void BrowseFile();
+    // The document's folder of video files; none when unset.
+    std::string* videoFolder = nullptr;
     // "..." of the size: "Custom Size" (the runner shows it modally; false on Cancel).
     void BrowseSize();
     std::function<bool(CustomSizeDialog&)> runCustomSize;

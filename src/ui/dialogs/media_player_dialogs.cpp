@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/media_player_commands.h"
 #include "document/media_resources.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
@@ -216,5 +220,48 @@ std::string MediaSkinsDialog::BuildSkinPreview(const std::string& skinName) {
 }
 
 void MediaSkinsDialog::ShowMessage(const std::string& text) { platform::GetHost().Warning(text); }
+
+// ---- The main window's commands
+
+void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
+                               HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
+                               QWidget* parent) {
+    commands.onChooseColours = [help, parent](const editor::PlayerColourSet& start)
+        -> std::optional<editor::PlayerColourSet> {
+        PlayerColorDialog dialog(start, parent);
+        dialog.m_ShowHelp = help;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Values();
+    };
+    commands.onPlayList = [document, help, parent](CShapeMediaPlayer& player) {
+        CFunDoc* doc = document ? document() : nullptr;
+        if (!doc) return;
+        QtComponentEditor editor(parent, doc->m_strDocFolder);
+        editor.m_ShowHelp = help;
+        editor.m_SetMediaFolder = [doc](const std::string& folder) { doc->m_strMediaFolder = folder; };
+        PlayListDialog dialog(player, editor, [doc] { doc->SetModifiedFlag(true); }, parent);
+        dialog.exec();
+    };
+    commands.onChooseSkin = [document, help, markOfWeb, profile,
+                             parent](CShapeMediaPlayer& player) -> std::optional<std::string> {
+        CFunDoc* doc = document ? document() : nullptr;
+        if (!doc) return std::nullopt;
+        const std::string blank = (std::filesystem::path(doc->AppWorkFolder()) / kPreviewBlankPage).string();
+        // The player's preview movie is not written yet: the browser keeps the blank page.
+        MediaSkinsDialog dialog(doc->m_MediaPlayerStyles, player.m_strSkin,
+                                [](const std::string&) { return std::string(); }, blank, markOfWeb && markOfWeb(),
+                                profile, parent);
+        dialog.m_ShowHelp = help;
+        dialog.m_Modified = [doc] { doc->SetModifiedFlag(true); };
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.SkinName();
+    };
+}
+
+void UninstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands) {
+    commands.onChooseColours = nullptr;
+    commands.onPlayList = nullptr;
+    commands.onChooseSkin = nullptr;
+}
 
 }  // namespace glim::ui

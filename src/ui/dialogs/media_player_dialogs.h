@@ -14,6 +14,13 @@
 #include "editor/components/component_dialogs.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/component_dialogs.h"
+
+namespace glim {
+class CFunDoc;
+namespace editor {
+class MediaPlayerCommands;
+}
+}  // namespace glim
 #include "ui/dialogs/resizable_dialog.h"
 
 class QLabel;
@@ -116,5 +123,13 @@ private:
 
 inline constexpr const char* kNoTimerMessage = "Unable to obtain timer";
 inline constexpr const char* kNoTimerCaption = "IDT_TIMER_0";
+
+// The main window's media-player commands ("Play List", "Media Player Skins", "Media Player Color
+// Options") open these dialogs; `document` gives the current document, which keeps the skins, the
+// media folder and the modified flag. `markOfWeb` adds the "saved from url" line to the blank page.
+void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
+                               HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
+                               QWidget* parent);
+void UninstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands);
 
 }  // namespace glim::ui

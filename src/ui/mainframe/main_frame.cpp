@@ -40,6 +40,10 @@
 #include "editor/frame/tracker_commands.h"
 #include "ui/preview/capture_window.h"
 #include "ui/preview/web_interfaces_dialog.h"
+#include "ui/dialogs/media_player_dialogs.h"
+#include "editor/frame/media_player_commands.h"
+#include "editor/frame/component_dialog_commands.h"
+#include "ui/dialogs/component_dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -340,6 +344,18 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
         this);
+    InstallMediaPlayerDialogs(
+        m_controller.Commands().MediaPlayer(), [this] { return m_controller.Document(); },
+        [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        },
+        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this);
+    InstallComponentDialogs(
+        m_controller.Commands().ComponentDialogs(), [this] { return m_controller.Document(); },
+        [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        },
+        this);
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -358,6 +374,8 @@ CMainFrame::~CMainFrame() {
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;
     UninstallImportDialogs(m_controller.Commands().Imports());
+    UninstallMediaPlayerDialogs(m_controller.Commands().MediaPlayer());
+    UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
     m_controller.onRunEaseChooser = nullptr;
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;

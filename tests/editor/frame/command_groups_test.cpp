@@ -14,6 +14,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
+#include "editor/frame/component_dialog_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/effect_commands.h"
@@ -36,6 +37,7 @@
 #include "editor/frame/wizard_launcher.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/media_player.h"
+#include "kinds/component/scroll_pane.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
@@ -515,6 +517,115 @@ TEST_F(GroupCommandsTest, PlayerColoursNeedASelectedPlayer) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_COLORS));
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// "Play List" and "Media Player Skins" work on the first selected player; a skin is taken on OK
+// only, and either command asks nothing without a selected player.
+TEST_F(GroupCommandsTest, PlayListAndSkinsOpenOnTheFirstSelectedPlayer) {
+    Build(1, 1);
+    EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_PLAYER_SKIN), true);
+    std::vector<CShapeMediaPlayer*> asked;
+    Groups().MediaPlayer().onPlayList = [&](CShapeMediaPlayer& p) {
+        asked.push_back(&p);
+        p.AddItem(std::make_unique<CPlayerItem>());
+    };
+    std::optional<std::string> answer;
+    Groups().MediaPlayer().onChooseSkin = [&](CShapeMediaPlayer& p) {
+        asked.push_back(&p);
+        return answer;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_PLAYLIST));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_SKIN));
+    EXPECT_TRUE(asked.empty());
+
+    CShapeMediaPlayer* first = AddSelectedPlayer();
+    CShapeMediaPlayer* second = AddSelectedPlayer();
+    doc->SetModifiedFlag(false);
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_PLAYLIST));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_SKIN));
+    EXPECT_EQ(asked, (std::vector<CShapeMediaPlayer*>{first, first}));
+    EXPECT_EQ(first->GetItemCount(), 1);
+    EXPECT_EQ(second->GetItemCount(), 0);
+    EXPECT_EQ(first->m_strSkin, "zArezaz") << "Cancel keeps the skin";
+    EXPECT_FALSE(doc->IsModified()) << "the play list marks the document itself, Cancel of the skins not";
+
+    answer = "Blue Steel";
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_SKIN));
+    EXPECT_EQ(first->m_strSkin, "Blue Steel");
+    EXPECT_EQ(second->m_strSkin, "zArezaz");
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// "Scroll Bar Details" gives the selected fields' values to the dialog and its OK to every selected
+// field; Cancel changes nothing.
+TEST_F(GroupCommandsTest, ScrollBarDetailsGoToEverySelectedTextField) {
+    Build(1, 1);
+    std::vector<CTextField*> fields;
+    for (int i = 0; i < 2; ++i) {
+        auto field = std::make_unique<CTextField>();
+        fields.push_back(field.get());
+        doc->GetCurrentMovie()->AddShapeParent(std::move(field));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields.back(), 0, 0, 1);
+        state->Select();
+        doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+    }
+    fields[0]->m_ScrollBar.sliderWidth = 30;
+    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    std::optional<ScrollBarSpecs> answer;
+    std::vector<int> shownWidths;
+    group.onScrollBarDetails = [&](const ScrollBarSpecs& start) {
+        shownWidths.push_back(start.sliderWidth);
+        return answer;
+    };
+    doc->SetModifiedFlag(false);
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SCROLL_BAR_DETAILS));
+    EXPECT_FALSE(doc->IsModified());
+    ScrollBarSpecs chosen;
+    chosen.trackWidth = 40;
+    answer = chosen;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SCROLL_BAR_DETAILS));
+    EXPECT_EQ(shownWidths, (std::vector<int>{30, 30}));
+    EXPECT_EQ(fields[0]->m_ScrollBar, chosen);
+    EXPECT_EQ(fields[1]->m_ScrollBar, chosen);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// "Content" edits the first selected scroll pane by its version: the content file of a Flash 6
+// pane, the first page of a Flash 8 one (made when it has none), or its pages when it has several.
+TEST_F(GroupCommandsTest, ContentEditsTheFirstSelectedScrollPaneByItsVersion) {
+    Build(1, 1);
+    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    std::vector<std::string> asked;
+    group.onContentFile = [&](const std::string& file) {
+        asked.push_back("file " + file);
+        return std::optional<std::string>("photo.jpg");
+    };
+    group.onContentPage = [&](CContentPage& page, const ContentLinkNames&) {
+        asked.push_back("page");
+        page.m_strText = "Hello";
+        return true;
+    };
+    group.onMultipageContent = [&](CShapeParent&) { asked.push_back("pages"); };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_CONTENT)) << "a square is no scroll pane";
+
+    DeselectAll(0);
+    auto owned = std::make_unique<CShapeScrollPane>("pane");
+    CShapeScrollPane* pane = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CScrollPaneByFrame>(pane);
+    state->Select();
+    doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+    pane->m_strContentFile = "old.jpg";
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CONTENT));
+    EXPECT_EQ(pane->m_strContentFile, "photo.jpg");
+
+    pane->SetConvertedFlag(1);
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CONTENT));
+    ASSERT_EQ(pane->GetPageCount(), 1);
+    EXPECT_EQ(pane->GetPage(0)->m_strText, "Hello");
+    pane->m_bMultipage = 1;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CONTENT));
+    EXPECT_EQ(asked, (std::vector<std::string>{"file old.jpg", "page", "pages"}));
 }
 
 // ---- armed tools, palette tests, default tool ----

@@ -1,0 +1,37 @@
+#pragma once
+// The component commands the properties panel posts for what its rows do not
+// hold: "Scroll Bar Details" of the selected text fields and "Content" of the
+// first selected scroll pane. The dialogs are hooks; unset, nothing is asked.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/frame/command_group.h"
+#include "kinds/component/component_edit.h"
+#include "kinds/text/text_field.h"
+
+namespace glim {
+class CContentPage;
+}
+
+namespace glim::editor {
+
+class ComponentDialogCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // "Scroll Bar Details": the values chosen, nothing on Cancel.
+    std::function<std::optional<ScrollBarSpecs>(const ScrollBarSpecs& start)> onScrollBarDetails;
+    // "Content File for Scroll Pane" (the Flash 6 pane): the file chosen, nothing on Cancel.
+    std::function<std::optional<std::string>(const std::string& file)> onContentFile;
+    // "Content" of one page (the Flash 8 pane); true on OK.
+    std::function<bool(CContentPage& page, const ContentLinkNames& names)> onContentPage;
+    // "Multipage Content" (a Flash 8 pane with pages and multipage on).
+    std::function<void(CShapeParent& pane)> onMultipageContent;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+};
+
+}  // namespace glim::editor
