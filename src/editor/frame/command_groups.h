@@ -38,6 +38,7 @@ class ViewOptionCommands;
 class TrackerCommands;
 class PropertiesCommands;
 class PlayPageCommands;
+class PublishDialogCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -94,6 +95,7 @@ public:
     TrackerCommands& Trackers() { return *m_pTrackers; }
     PropertiesCommands& Properties() { return *m_pProperties; }
     PlayPageCommands& PlayPages() { return *m_pPlayPages; }
+    PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -126,6 +128,7 @@ private:
     TrackerCommands* m_pTrackers = nullptr;
     PropertiesCommands* m_pProperties = nullptr;
     PlayPageCommands* m_pPlayPages = nullptr;
+    PublishDialogCommands* m_pPublishDialogs = nullptr;
 };
 
 }  // namespace glim::editor
