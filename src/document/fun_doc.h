@@ -428,6 +428,11 @@ public:
     int m_nPreloaderFrames = 0;
     int m_nPreloaderFrames2 = 0;
     std::unique_ptr<CEffect> m_pPreloader;
+    // The Preloader dialog's: whether the document has a preloader (the menu's check mark), and the
+    // download its preview pretends (dial-up or cable) while m_bSimulatingDownload is set.
+    int m_bHasPreloader = 0;
+    int m_bSimulateDialUp = 1;
+    bool m_bSimulatingDownload = false;
     std::unique_ptr<movieops::MediaReloader> m_pMediaReloader;
     int m_nBodyExtraFrames = 0;
     int m_nTransitionsBitmapId = -1;

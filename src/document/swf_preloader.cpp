@@ -176,8 +176,11 @@ bool WritePreloadSection(swf::SwfWriterBase& w, CFunDoc& doc, int& frames) {
     auto* preloader = dynamic_cast<CPreloaderEffect*>(doc.GetPreloader());
     if (!preloader) return true;
     platform::Host& host = platform::GetHost();
-    // The document has no download simulation settings yet: the real loading is measured.
-    const swf::SimulatedDownload download;
+    // Only the Preloader dialog's preview pretends a download; published movies measure the real one.
+    swf::SimulatedDownload download;
+    download.on = doc.m_bSimulatingDownload;
+    download.slowLine = doc.m_bSimulateDialUp != 0;
+    download.compressed = doc.m_Settings.m_bCompress && doc.GetSwfVersion() >= 6;
     switch (preloader->Which()) {
         case PreloaderKind::FunFile: {
             if (preloader->m_FileName.empty()) return true;

@@ -66,14 +66,13 @@ std::vector<std::string> SortedEntries(const std::string& folder, bool folders, 
     return names;
 }
 
-// "Key Frame n" for a key frame without a name.
+}  // namespace
+
 std::string FrameEntry(const CKeyFrame* kf, int number) {
     std::string name;
     if (kf) kf->GetText(name);
     return name.empty() ? "Key Frame " + std::to_string(number) : name;
 }
-
-}  // namespace
 
 int PickGridCell(PointI p, int clientWidth, int columns, int rows, int itemCount) {
     if (columns <= 0) return -1;

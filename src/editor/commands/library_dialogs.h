@@ -53,6 +53,8 @@ inline constexpr const char* kLibrariesMissing =
     "There are library elements missing. The libraries are unpacked when the program is installed; when they "
     "were, set the folders of the libraries on the Libraries page of the Preferences.";
 inline constexpr const char* kCouldNotCreateFile = "Could not create the file";
+// A key frame's line in the lists that choose one: its name, or "Key Frame n" without one.
+std::string FrameEntry(const CKeyFrame* kf, int number);
 // Where the button page sends a browser without a player.
 inline constexpr const char* kPlayerPackage = "https://ruffle.rs/#downloads";
 inline constexpr const char* kPlayerDownload = "https://ruffle.rs/#downloads";

@@ -23,6 +23,7 @@
 #include "editor/frame/tracker_commands.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/play_page_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "editor/properties/properties_commands.h"
@@ -99,6 +100,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pTrackers = Add<TrackerCommands>(frame);
     m_pProperties = Add<PropertiesCommands>(frame);
     m_pPlayPages = Add<PlayPageCommands>(frame);
+    m_pPublishDialogs = Add<PublishDialogCommands>(frame);
     Add<TextJobCommands>(frame);
     Add<BonesToolCommands>(frame);
     Add<ChooserCommands>(frame);

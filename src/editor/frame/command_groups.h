@@ -39,6 +39,7 @@ class TrackerCommands;
 class PropertiesCommands;
 class PlayPageCommands;
 class ComponentDialogCommands;
+class PublishDialogCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -96,6 +97,7 @@ public:
     PropertiesCommands& Properties() { return *m_pProperties; }
     PlayPageCommands& PlayPages() { return *m_pPlayPages; }
     ComponentDialogCommands& ComponentDialogs() { return *m_pComponentDialogs; }
+    PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -129,6 +131,7 @@ private:
     PropertiesCommands* m_pProperties = nullptr;
     PlayPageCommands* m_pPlayPages = nullptr;
     ComponentDialogCommands* m_pComponentDialogs = nullptr;
+    PublishDialogCommands* m_pPublishDialogs = nullptr;
 };
 
 }  // namespace glim::editor

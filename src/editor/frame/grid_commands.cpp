@@ -28,32 +28,6 @@ int GridSizeOfCommand(int commandId) {
     }
 }
 
-int SkillLevelOfChoice(int choice) {
-    switch (choice) {
-        case 0:
-            return app::kSkillWizards;
-        case 1:
-            return app::kSkillBasic;
-        case 2:
-            return app::kSkillAdvanced;
-        default:
-            return app::kSkillOther;
-    }
-}
-
-int ChoiceOfSkillLevel(int level) {
-    switch (level) {
-        case app::kSkillWizards:
-            return 0;
-        case app::kSkillBasic:
-            return 1;
-        case app::kSkillAdvanced:
-            return 2;
-        default:
-            return 3;
-    }
-}
-
 std::optional<bool> GridCommands::IsEnabled(int commandId) const {
     if (commandId == cmd::ID_PREFERENCES) return CommandContext(m_Frame).EditGuard() && m_Frame.Document();
     const bool playing = CommandContext(m_Frame).Playing();
@@ -88,42 +62,18 @@ bool GridCommands::Execute(int commandId) {
 
 bool GridCommands::Preferences() {
     m_Frame.PrepareForCommand(1, 1);
-    app::CFunApp& app = m_Frame.App();
-    CFunDoc& doc = *m_Frame.Document();
-    PreferencesDraft draft;
-    draft.program = app;
-    draft.globalUndos = doc.m_nGlobalUndos - 1;
-    draft.localUndos = doc.m_nLocalUndos - 1;
-    draft.saveCompressed = doc.m_bSaveCompressed;
-    draft.canvasColour = doc.m_nCanvasColor;
-    draft.navBarTop = navBarTop;
-    draft.paletteVisible = onPaletteVisible && onPaletteVisible();
-    draft.skillChoice = ChoiceOfSkillLevel(app.m_nSkillLevel);
-    if (!onPreferences || !onPreferences(draft)) return false;
-
-    const int oldLevel = app.m_nSkillLevel;
-    const int oldScenesIcon = app.m_bScenesIconPref;
-    const int level = SkillLevelOfChoice(draft.skillChoice);
-    static_cast<app::ProgramSettings&>(app) = draft.program;
-    // The level changes through its own command below, which sets it.
-    app.m_nSkillLevel = oldLevel;
-    app.m_nBrowser = draft.skillChoice != 0 ? 1 : 0;
-    doc.m_nGlobalUndos = draft.globalUndos + 1;
-    doc.m_nLocalUndos = draft.localUndos + 1;
-    doc.m_bSaveCompressed = draft.saveCompressed;
-    doc.m_nCanvasColor = draft.canvasColour;
-    if (level != oldLevel) {
+    PreferencesEffects effects;
+    effects.applySkillLevel = [this](int level) {
         if (onApplySkillLevel)
             onApplySkillLevel(level);
         else
             m_Frame.ExecuteCommand(level);
-    }
-    if (level == app::kSkillAdvanced || level == app::kSkillOther) app.m_bScenesIcon = app.m_bScenesIconPref;
-    if (app.m_bScenesIconPref != oldScenesIcon) platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS);
-    if (draft.navBarTop != navBarTop)
-        platform::GetHost().PostCommand(draft.navBarTop ? cmd::ID_NAV_BAR_TOP : cmd::ID_NAV_BAR_BOTTOM);
-    m_Frame.InvalidateView();
-    return true;
+    };
+    effects.showSceneControls = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
+    effects.post = [](int command) { platform::GetHost().PostCommand(command); };
+    effects.redrawView = [this](bool) { m_Frame.InvalidateView(); };
+    return PreferencesCommand(m_Frame.App(), *m_Frame.Document(), navBarTop, onPaletteVisible && onPaletteVisible(),
+                              onPreferences, effects);
 }
 
 }  // namespace glim::editor

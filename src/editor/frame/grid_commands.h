@@ -6,25 +6,10 @@
 
 #include <functional>
 
-#include "base/settings/program_settings.h"
+#include "editor/commands/preferences_model.h"
 #include "editor/frame/command_group.h"
 
 namespace glim::editor {
-
-// What the Preferences dialog edits: copies of the settings, written back on OK only.
-struct PreferencesDraft {
-    app::ProgramSettings program;
-    // The document's undo depths as the dialog shows them: one less than kept.
-    int globalUndos = 1;
-    int localUndos = 2;
-    bool saveCompressed = true;
-    unsigned canvasColour = 0x787878;
-    bool navBarTop = false;
-    // Shown, never read back.
-    bool paletteVisible = false;
-    // 0 Wizards, 1 Basic, 2 Advanced, any other the fourth level.
-    int skillChoice = 1;
-};
 
 class GridCommands : public CommandGroup {
 public:
@@ -44,10 +29,6 @@ public:
 private:
     bool Preferences();
 };
-
-// The skill-level command of a Preferences choice, and back.
-int SkillLevelOfChoice(int choice);
-int ChoiceOfSkillLevel(int level);
 
 // The spacing a grid command stands for (0 for No Grid); -1 for other ids.
 int GridSizeOfCommand(int commandId);

@@ -1,6 +1,8 @@
 #include "ui/dialogs/movie_settings_dialogs.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/dialogs/colour_swatch.h"
 
 namespace glim::ui {
 
@@ -120,5 +125,75 @@ PlayDirectoryDialog::PlayDirectoryDialog(const std::string& start, QWidget* pare
 }
 
 std::string PlayDirectoryDialog::Folder() const { return folder->text().toStdString(); }
+
+DefaultTweensDialog::DefaultTweensDialog(int count, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(editor::kDefaultTweensCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    tweens = new QLineEdit(QString::number(count), this);
+    tweens->setValidator(new QIntValidator(0, 99999, tweens));
+    form->addRow(editor::kDefaultTweensLabel, tweens);
+    layout->addLayout(form);
+    ok = AddOkCancel(this, layout);
+}
+
+int DefaultTweensDialog::Tweens() const { return WholeNumberOf(tweens); }
+
+void DefaultTweensDialog::accept() {
+    if (RefuseField(tweens, editor::DefaultTweensAcceptable(Tweens()))) return;
+    QDialog::accept();
+}
+
+MovieSettingsDialog::MovieSettingsDialog(int w, int h, ColorRef background, QWidget* parent)
+    : QDialog(parent), m_Values(editor::OpenMovieSettings(w, h, background)) {
+    setWindowTitle(editor::kMovieSettingsCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QFormLayout;
+    standard = new QRadioButton("Standard", this);
+    userDefined = new QRadioButton("User defined", this);
+    auto* group = new QButtonGroup(this);
+    group->addButton(standard, 0);
+    group->addButton(userDefined, 1);
+    banner = new QComboBox(this);
+    for (const editor::BannerSize& b : editor::kBannerSizes) banner->addItem(b.text);
+    banner->setCurrentIndex(m_Values.banner);
+    grid->addRow(standard, banner);
+    width = new QLineEdit(QString::number(m_Values.width), this);
+    height = new QLineEdit(QString::number(m_Values.height), this);
+    for (QLineEdit* e : {width, height}) e->setValidator(new QIntValidator(0, 99999, e));
+    grid->addRow(userDefined);
+    grid->addRow("Width", width);
+    grid->addRow("Height", height);
+    canvas = new ColourSwatch({background, 0}, this);
+    grid->addRow("Background", canvas);
+    layout->addLayout(grid);
+    ok = AddOkCancel(this, layout);
+    (m_Values.sizeMode == 0 ? standard : userDefined)->setChecked(true);
+    SetMode(m_Values.sizeMode);
+    connect(group, &QButtonGroup::idClicked, this, &MovieSettingsDialog::SetMode);
+    connect(banner, &QComboBox::activated, this, [this](int line) {
+        editor::SelectBanner(m_Values, line);
+        width->setText(QString::number(m_Values.width));
+        height->setText(QString::number(m_Values.height));
+    });
+}
+
+void MovieSettingsDialog::SetMode(int mode) {
+    m_Values.sizeMode = mode;
+    banner->setEnabled(mode == 0);
+    width->setEnabled(mode == 1);
+    height->setEnabled(mode == 1);
+}
+
+void MovieSettingsDialog::accept() {
+    const int w = WholeNumberOf(width), h = WholeNumberOf(height);
+    if (RefuseField(width, w >= editor::kMinBannerSide && w <= editor::kMaxBannerSide) ||
+        RefuseField(height, h >= editor::kMinBannerSide && h <= editor::kMaxBannerSide))
+        return;
+    m_Values.width = w;
+    m_Values.height = h;
+    m_Values.background = canvas->Value().colour;
+    QDialog::accept();
+}
 
 }  // namespace glim::ui

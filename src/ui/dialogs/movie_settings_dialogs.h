@@ -9,13 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "editor/commands/movie_defaults.h"
 #include "editor/commands/preview_movie_settings.h"
 
 class QCheckBox;
+class QComboBox;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 
 namespace glim::ui {
+
+class ColourSwatch;
 
 // A dialog whose OK is its own button only: Enter neither accepts nor closes.
 class NoEnterDialog : public QDialog {
@@ -63,6 +68,41 @@ public:
     QPushButton* browse = nullptr;
     // The "..." button's folder chooser ("Select Directory"): a folder, or nothing on Cancel.
     std::function<std::optional<std::string>(const std::string& start)> onChooseFolder;
+};
+
+// "Default Tweens": the default number of tweens per key frame, 0 to 10000.
+class DefaultTweensDialog : public QDialog {
+    Q_OBJECT
+public:
+    DefaultTweensDialog(int tweens, QWidget* parent = nullptr);
+    int Tweens() const;
+
+    QLineEdit* tweens = nullptr;
+    QPushButton* ok = nullptr;
+
+    void accept() override;
+};
+
+// "Movie Settings": a standard banner size or a size of the user's, and the background colour.
+class MovieSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    MovieSettingsDialog(int width, int height, ColorRef background, QWidget* parent = nullptr);
+    const editor::MovieSettingsValues& Values() const { return m_Values; }
+
+    QRadioButton* standard = nullptr;
+    QRadioButton* userDefined = nullptr;
+    QComboBox* banner = nullptr;
+    QLineEdit* width = nullptr;
+    QLineEdit* height = nullptr;
+    ColourSwatch* canvas = nullptr;
+    QPushButton* ok = nullptr;
+
+    void accept() override;
+
+private:
+    void SetMode(int mode);
+    editor::MovieSettingsValues m_Values;
 };
 
 }  // namespace glim::ui

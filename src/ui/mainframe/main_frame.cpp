@@ -23,6 +23,10 @@
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/capture_dialogs.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/dialogs/play_portion_dialog.h"
+#include "ui/dialogs/preloader_dialog.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -31,6 +35,9 @@
 #include "ui/score/score_dialog.h"
 #include "ui/view/fun_view.h"
 #include "editor/frame/play_page_commands.h"
+#include "editor/frame/grid_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
+#include "editor/frame/wizard_launcher.h"
 #include "ui/preview/movie_preview_dialog.h"
 #include "ui/dialogs/import_dialogs.h"
 #include "base/files/folders.h"
@@ -309,6 +316,40 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Folder();
+    };
+    // Preloader, Default Tweens, Movie Settings and Preferences.
+    m_controller.Commands().PublishDialogs().onPreloaderDialog = [this](CFunDoc& doc) {
+        editor::PreloaderDialogHost host;
+        host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
+            const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+            return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
+        };
+        host.showHelp = m_controller.onShowHelpTopic;
+        PreloaderDialog dialog(doc, &m_controller.App(), host, &m_controller.Commands().PlayPages().pageServer, this);
+        dialog.exec();
+    };
+    m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
+        DefaultTweensDialog dialog(tweens, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Tweens();
+    };
+    m_controller.Commands().Wizard().onMovieSettings =
+        [this](const editor::MovieFrameValues& start) -> std::optional<editor::MovieFrameValues> {
+        MovieSettingsDialog dialog(static_cast<int>(start.width), static_cast<int>(start.height), start.background,
+                                   this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const editor::MovieSettingsValues& v = dialog.Values();
+        return editor::MovieFrameValues{static_cast<unsigned>(v.width), static_cast<unsigned>(v.height), v.background};
+    };
+    m_controller.Commands().PlayPages().onChoosePortion = [this]() -> std::optional<std::pair<int, int>> {
+        editor::PlayPortionModel model(*m_controller.Document());
+        PlayPortionDialog dialog(model, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Result();
+    };
+    m_controller.Commands().Grid().onPreferences = [this](editor::PreferencesDraft& draft) {
+        PreferencesDialog dialog(draft, this);
+        return dialog.exec() == QDialog::Accepted;
     };
     setCentralWidget(m_pView);
     statusBar();

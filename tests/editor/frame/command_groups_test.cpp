@@ -334,7 +334,7 @@ TEST_F(GroupCommandsTest, PreferencesWriteBackOnlyOnOk) {
     choice = 2;
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PREFERENCES));
     EXPECT_EQ(levels, std::vector<int>{app::kSkillAdvanced});
-    EXPECT_EQ(app.m_nBrowser, 1);
+    EXPECT_EQ(app.m_nBrowser, 0) << "the skill level chooses no browser";
 }
 
 // ---- key-frame services ----

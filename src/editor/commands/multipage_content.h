@@ -1,0 +1,67 @@
+#pragma once
+// "Multipage Content" without its window: the pages of a content pane's multipage content,
+// added, edited, deleted and moved in place (there is nothing to cancel), and the page-number
+// colour of its "Options" dialog.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geom/color.h"
+#include "kinds/component/component_edit.h"
+
+namespace glim {
+class CContentPage;
+class CShapeScrollPane;
+}  // namespace glim
+
+namespace glim::editor {
+
+inline constexpr const char* kMultipageContentCaption = "Multipage Content";
+inline constexpr const char* kMultipageButtonTips[] = {"Add Page", "Edit Page", "Delete Page", "Move Page Up",
+                                                       "Move Page Down"};
+inline constexpr const char* kPageNumberOptionsCaption = "Options";
+inline constexpr const char* kPageNumberColourLabel = "Page number color";
+
+// The line a page shows in the list: its kind's description and its content on one line.
+std::string ContentPageLine(const CContentPage& page);
+
+class MultipageContentModel {
+public:
+    // `modified` marks the document modified.
+    MultipageContentModel(CShapeScrollPane& pane, ComponentEditor& editor, ContentLinkNames names,
+                          std::function<void()> modified);
+
+    std::vector<std::string> Lines() const;
+    // -1 when none; 0 at opening when there are pages.
+    int Selected() const { return m_nSelected; }
+    void Select(int row);
+
+    // A new page with its defaults, kept when its dialog ends with OK; it is then selected.
+    bool Add();
+    bool Edit();
+    // A double click: the clicked line becomes the selection, then Edit.
+    bool EditAt(int row);
+    // Without a question; the selection moves to the line above (none after the first).
+    bool Delete();
+    bool MoveUp();
+    bool MoveDown();
+
+    bool CanEdit() const;
+    bool CanDelete() const { return m_nSelected >= 0; }
+    bool CanMoveUp() const { return m_nSelected > 0; }
+    bool CanMoveDown() const;
+
+    // "Options...": the page-number colour, taken on OK (the document is not marked modified).
+    bool Options(const std::function<std::optional<ColorRef>(ColorRef)>& dialog);
+
+private:
+    CShapeScrollPane& m_Pane;
+    ComponentEditor& m_Editor;
+    ContentLinkNames m_Names;
+    std::function<void()> m_Modified;
+    int m_nSelected = -1;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,59 @@
+#include "ui/dialogs/movie_clips_page.h"
+
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace glim::ui {
+
+MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent), m_Doc(doc) {
+    setWindowTitle(editor::kMovieClipsPageCaption);
+    auto* layout = new QHBoxLayout(this);
+    list = new QTreeWidget(this);
+    list->setColumnCount(2);
+    list->setHeaderLabels({editor::kMovieClipColumns[0], editor::kMovieClipColumns[1]});
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(list, 1);
+    auto* buttons = new QVBoxLayout;
+    linkName = new QPushButton(editor::kLinkNameButton, this);
+    linkName->setAutoDefault(false);
+    buttons->addWidget(linkName);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    onLinkNameDialog = [this](const std::string& current) -> std::optional<std::string> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, editor::kLinkNameButton, editor::kLinkNameButton,
+                                                   QLineEdit::Normal, QString::fromStdString(current), &ok);
+        return ok ? std::optional<std::string>(name.toStdString()) : std::nullopt;
+    };
+    connect(linkName, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* item = list->currentItem();
+        if (!item) return;
+        const int row = list->indexOfTopLevelItem(item);
+        if (row < 0 || row >= static_cast<int>(m_Rows.size())) return;
+        if (editor::RenameMovieClipLink(m_Doc, m_Rows[static_cast<std::size_t>(row)], onLinkNameDialog))
+            item->setText(1, QString::fromStdString(m_Rows[static_cast<std::size_t>(row)].linkName));
+    });
+    Fill();
+}
+
+void MovieClipsPage::Fill() {
+    list->clear();
+    m_Rows = editor::MovieClipLinkRows(m_Doc);
+    for (const editor::MovieClipLinkRow& r : m_Rows)
+        new QTreeWidgetItem(list, {QString::fromStdString(r.description), QString::fromStdString(r.linkName)});
+}
+
+void MovieClipsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const auto [description, name] = editor::MovieClipColumnWidths(list->width());
+    list->setColumnWidth(0, description);
+    list->setColumnWidth(1, name);
+}
+
+}  // namespace glim::ui

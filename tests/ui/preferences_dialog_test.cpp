@@ -1,0 +1,241 @@
+// "Preferences" under the offscreen platform: the nine pages in their order, each control showing
+// its working value and storing a change at once, the hidden controls, and the editor pages'
+// entry dialog; "Default Tweens" and "Movie Settings" with their ranges; "Play Portion of Movie"
+// by scene.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "base/host/scripted_host.h"
+#include "model/movie/scene.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/play_portion_dialog.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::ui;
+
+class PreferencesDialogTest : public ShellTest {
+protected:
+    platform::ScriptedHost scripted;
+    platform::HostGuard guard{scripted};
+};
+
+TEST_F(PreferencesDialogTest, PagesShowAndStoreTheWorkingValues) {
+    editor::PreferencesDraft draft;
+    draft.program.m_nBrowser = 1;
+    draft.program.m_nGridTrans = 30;
+    draft.program.m_bLargeIconToolbar = 0;
+    draft.program.m_bDontAskSuggestions = 0;
+    draft.program.m_bDrawSymbolsPref = 0;
+    draft.program.m_nFontSize = 9;
+    draft.localUndos = 2;
+    draft.navBarTop = true;
+    draft.skillChoice = 1;
+    draft.playFolder = "/play";
+    draft.program.m_strButtonPath = "/buttons";
+    PreferencesDialog dialog(draft);
+    dialog.show();
+    ASSERT_EQ(dialog.tabs->count(), 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(dialog.tabs->tabText(i).toStdString(), editor::kPreferencesPages[i]);
+
+    // View: two levels offered, "Basic" shown as "Standard".
+    EXPECT_EQ(dialog.skill[1]->text(), "Standard");
+    EXPECT_TRUE(dialog.skill[1]->isChecked());
+    EXPECT_TRUE(dialog.skill[2]->isHidden());
+    EXPECT_TRUE(dialog.skill[3]->isHidden());
+    dialog.skill[0]->click();
+    EXPECT_EQ(draft.skillChoice, 0);
+    EXPECT_EQ(dialog.fontSize->currentText(), "9");
+    struct Typed {
+        const char* text;
+        const char* shown;
+        int stored;
+    };
+    for (const Typed& t : {Typed{"150", "100", 100}, Typed{"-5", "0", 0}, Typed{"42", "42", 42}}) {
+        SCOPED_TRACE(t.text);
+        dialog.gridTransparency->setText(t.text);
+        emit dialog.gridTransparency->textEdited(t.text);
+        EXPECT_EQ(dialog.gridTransparency->text(), t.shown);
+        EXPECT_EQ(draft.program.m_nGridTrans, t.stored);
+    }
+    // Typing leaves the slider; the slider moves the edit.
+    EXPECT_EQ(dialog.gridSlider->value(), 30);
+    dialog.gridSlider->setValue(75);
+    EXPECT_EQ(dialog.gridTransparency->text(), "75");
+    EXPECT_EQ(draft.program.m_nGridTrans, 75);
+
+    // Drawing/Selection: depth = index + 1; the hidden switches travel unchanged.
+    EXPECT_EQ(dialog.localUndos->count(), 8);
+    EXPECT_EQ(dialog.globalUndos->count(), 4);
+    EXPECT_EQ(dialog.localUndos->currentIndex(), 2);
+    dialog.localUndos->setCurrentIndex(7);
+    EXPECT_EQ(draft.localUndos, 7);
+    EXPECT_TRUE(dialog.drawSymbols->isHidden());
+    EXPECT_FALSE(dialog.drawSymbols->isEnabled());
+    const int openGL = draft.program.m_bEnableOpenGL;
+    dialog.openGL->click();
+    dialog.openGL->click();
+    EXPECT_EQ(draft.program.m_bEnableOpenGL, openGL);
+
+    // Toolbars: the extra icons are the inverse of the large-icon setting.
+    EXPECT_TRUE(dialog.extraIcons->isChecked());
+    dialog.extraIcons->click();
+    EXPECT_EQ(draft.program.m_bLargeIconToolbar, 1);
+    EXPECT_EQ(dialog.navBar->currentIndex(), 1);
+    dialog.navBar->setCurrentIndex(0);
+    EXPECT_FALSE(draft.navBarTop);
+    EXPECT_TRUE(dialog.statusBar->isHidden());
+
+    // Play.
+    EXPECT_TRUE(dialog.defaultBrowser->isChecked());
+    dialog.nativeBrowser->click();
+    EXPECT_EQ(draft.program.m_nBrowser, 0);
+    EXPECT_TRUE(dialog.playFolder->isReadOnly());
+    EXPECT_EQ(dialog.playFolder->text(), "/play");
+    scripted.QueueFolderAnswer(std::nullopt);
+    dialog.playBrowse->click();
+    EXPECT_EQ(draft.playFolder, "/play");
+    scripted.QueueFolderAnswer("/elsewhere");
+    dialog.playBrowse->click();
+    EXPECT_EQ(draft.playFolder, "/elsewhere");
+    EXPECT_EQ(dialog.playFolder->text(), "/elsewhere");
+    EXPECT_EQ(scripted.FolderPrompts().back().title, "Select Directory");
+
+    // Libraries: the web interfaces row is hidden.
+    EXPECT_EQ(dialog.libraryFolders[1]->text(), "/buttons");
+    EXPECT_TRUE(dialog.libraryFolders[4]->isHidden());
+    scripted.QueueFolderAnswer("/more buttons");
+    dialog.libraryBrowse[1]->click();
+    EXPECT_EQ(draft.program.m_strButtonPath, "/more buttons");
+    EXPECT_EQ(dialog.libraryFolders[1]->text(), "/more buttons");
+
+    // Messages/Warnings: "Task specific hints" is the inverse of not asking.
+    EXPECT_TRUE(dialog.taskHints->isChecked());
+    dialog.taskHints->click();
+    EXPECT_EQ(draft.program.m_bDontAskSuggestions, 1);
+    EXPECT_TRUE(dialog.animationMissing->isHidden());
+}
+
+TEST_F(PreferencesDialogTest, EditorPagesWorkOnTheWorkingLists) {
+    editor::PreferencesDraft draft;
+    draft.program.m_AudioEditors = {{"One", "/1"}, {"Two", "/2"}};
+    PreferencesDialog dialog(draft);
+    std::vector<std::string> captions;
+    dialog.onEditorEntry = [&](const std::string& caption, const app::EditorEntry&) -> std::optional<app::EditorEntry> {
+        captions.push_back(caption);
+        return app::EditorEntry{"New", "/new"};
+    };
+    ASSERT_EQ(dialog.audio.list->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.audio.list->topLevelItem(1)->text(1), "/2");
+    EXPECT_TRUE(dialog.audio.edit->isEnabled());
+    EXPECT_FALSE(dialog.image.edit->isEnabled());
+    for (int i = 0; i < 5; ++i) dialog.audio.add->click();
+    EXPECT_EQ(draft.program.m_AudioEditors.size(), 6u);
+    EXPECT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[0], "Add Audio Editor");
+    ASSERT_FALSE(scripted.Messages().empty());
+    EXPECT_EQ(scripted.Messages().back().text, "A maximum of 6 audio editors can be listed.");
+    EXPECT_EQ(dialog.audio.list->topLevelItemCount(), 6);
+    dialog.image.add->click();
+    EXPECT_EQ(captions.back(), "Add Image Editor");
+    ASSERT_EQ(draft.program.m_ImageEditors.size(), 1u);
+    dialog.image.remove->click();
+    EXPECT_TRUE(draft.program.m_ImageEditors.empty());
+    EXPECT_FALSE(dialog.image.remove->isEnabled());
+
+    EditorEntryDialog entry("Edit Audio Editor", {"Name", "/usr/bin/name"});
+    EXPECT_EQ(entry.windowTitle(), "Edit Audio Editor");
+    EXPECT_TRUE(entry.location->isReadOnly());
+    EXPECT_EQ(entry.name->maxLength(), 100);
+    scripted.QueueFileAnswer("/usr/bin/other");
+    entry.browse->click();
+    EXPECT_EQ(entry.Entry().location, "/usr/bin/other");
+}
+
+TEST_F(PreferencesDialogTest, DefaultTweensAndMovieSettingsDialogs) {
+    DefaultTweensDialog tweens(6);
+    EXPECT_EQ(tweens.windowTitle(), "Default Tweens");
+    tweens.show();
+    for (const char* bad : {"10001", ""}) {
+        tweens.tweens->setText(bad);
+        tweens.ok->click();
+        EXPECT_TRUE(tweens.isVisible()) << bad;
+    }
+    tweens.tweens->setText("10000");
+    tweens.ok->click();
+    EXPECT_EQ(tweens.result(), QDialog::Accepted);
+    EXPECT_EQ(tweens.Tweens(), 10000);
+
+    MovieSettingsDialog banner(468, 60, 0xFFFFFF);
+    EXPECT_TRUE(banner.standard->isChecked());
+    EXPECT_EQ(banner.banner->currentText(), "468 x 60");
+    EXPECT_FALSE(banner.width->isEnabled());
+    MovieSettingsDialog own(500, 400, 0xFFFFFF);
+    EXPECT_TRUE(own.userDefined->isChecked());
+    EXPECT_EQ(own.banner->currentText(), "88 x 31");
+    EXPECT_FALSE(own.banner->isEnabled());
+    EXPECT_TRUE(own.width->isEnabled());
+    own.standard->click();
+    EXPECT_TRUE(own.banner->isEnabled());
+    emit own.banner->activated(2);
+    EXPECT_EQ(own.width->text(), "120");
+    EXPECT_EQ(own.height->text(), "600");
+    own.show();
+    own.userDefined->click();
+    own.width->setText("2001");
+    own.ok->click();
+    EXPECT_TRUE(own.isVisible());
+    own.width->setText("2000");
+    own.ok->click();
+    EXPECT_EQ(own.result(), QDialog::Accepted);
+    EXPECT_EQ(own.Values().width, 2000);
+    EXPECT_EQ(own.Values().height, 600);
+}
+
+TEST_F(PreferencesDialogTest, PlayPortionByScene) {
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    while (doc.GetKeyFrameCount() < 5) doc.AppendNewKeyFrame();
+    doc.GetScenes()->m_Scenes.clear();
+    for (int count : {2, 3}) {
+        auto scene = std::make_unique<CScene>("Part " + std::to_string(count));
+        scene->SetFrameCount(count);
+        doc.AddScene(std::move(scene));
+    }
+    editor::PlayPortionModel model(doc);
+    PlayPortionDialog dialog(model);
+    ASSERT_TRUE(dialog.startScene);
+    EXPECT_EQ(dialog.start->count(), 2);
+    EXPECT_EQ(dialog.end->currentIndex(), 1);
+    EXPECT_EQ(dialog.viewStart->toolTip(), "View Starting Frame in Underlying Movie");
+    std::vector<int> shown;
+    dialog.onShowKeyFrame = [&](int kf, const QString&, QWidget*) { shown.push_back(kf); };
+    dialog.show();
+    // Start in the second scene, end in the first: refused.
+    emit dialog.startScene->activated(1);
+    EXPECT_EQ(dialog.start->count(), 3);
+    dialog.viewStart->click();
+    EXPECT_EQ(shown, std::vector<int>{2});
+    dialog.ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(scripted.Messages().back().text, "Start frame is after end frame.");
+    emit dialog.endScene->activated(1);
+    EXPECT_EQ(dialog.end->currentIndex(), 2);
+    dialog.ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Result(), (std::pair<int, int>{2, 4}));
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,85 @@
+// "Preloader" under the offscreen platform: the kind list on the document's preloader, the rows
+// of a chosen kind edited in place, Enter that never closes it, and Cancel and OK.
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "base/host/scripted_host.h"
+#include "effects/preloader/preloaders.h"
+#include "ui/dialogs/preloader_dialog.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::ui;
+
+TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
+    platform::ScriptedHost scripted;
+    platform::HostGuard guard(scripted);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_strWorkFolder = dir.string();
+    auto text = MakePreloader(PreloaderKind::Text);
+    text->m_Message = "Wait";
+    doc.SetPreloader(std::move(text));
+    doc.SetModifiedFlag(false);
+
+    PreloaderDialog dialog(doc, nullptr, {}, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Preloader");
+    ASSERT_EQ(dialog.kinds->count(), 4);
+    EXPECT_EQ(dialog.kinds->item(3)->text(), "Glimmerstride Movie (.fun)");
+    EXPECT_EQ(dialog.kinds->currentRow(), 2);
+    EXPECT_EQ(dialog.speed->currentText(), "Dial-up");
+    ASSERT_GT(dialog.parameters->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.parameters->topLevelItem(0)->text(1), "Wait");
+    dialog.show();
+    // The preview posted at opening runs once the window's events are handled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Model().Posted().empty() && !dialog.Model().IsBusy(); }, 20000));
+
+    // A value typed into its row's editor and committed edits the document's preloader.
+    dialog.parameters->setCurrentItem(dialog.parameters->topLevelItem(0));
+    auto* edit = qobject_cast<QLineEdit*>(dialog.parameters->itemWidget(dialog.parameters->topLevelItem(0), 1));
+    ASSERT_TRUE(edit);
+    edit->setText("Loading the movie");
+    emit edit->textEdited(edit->text());
+    // Enter commits, and the dialog stays open.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Model().Posted().empty() && !dialog.Model().IsBusy(); }, 20000));
+    auto* live = dynamic_cast<CPreloaderEffect*>(doc.GetPreloader());
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->m_Message, "Loading the movie");
+
+    // Another kind replaces it; Cancel puts the first one back as it was.
+    dialog.kinds->setCurrentRow(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Model().Posted().empty() && !dialog.Model().IsBusy(); }, 20000));
+    EXPECT_TRUE(doc.GetPreloader()->IsQuorbelPreloader());
+    dialog.cancel->click();
+    EXPECT_FALSE(dialog.isVisible());
+    live = dynamic_cast<CPreloaderEffect*>(doc.GetPreloader());
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->m_Message, "Wait");
+    EXPECT_FALSE(doc.IsModified());
+
+    // "No Preloader" and OK.
+    PreloaderDialog second(doc, nullptr, {}, nullptr);
+    second.show();
+    second.kinds->setCurrentRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.Model().Posted().empty() && !second.Model().IsBusy(); }, 20000));
+    second.ok->click();
+    EXPECT_EQ(second.result(), QDialog::Accepted);
+    EXPECT_FALSE(doc.GetPreloader());
+    EXPECT_EQ(doc.m_bHasPreloader, 0);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
+}  // namespace glim::test
