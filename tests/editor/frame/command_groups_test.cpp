@@ -1524,5 +1524,24 @@ TEST_F(GroupCommandsTest, BackgroundImageStoresTheChoiceOnOkOnly) {
     EXPECT_EQ(doc->m_Settings.m_nBackgroundImageY, 31 - origin.y - 1);
 }
 
+TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
+    Build(1);
+    controller.UpdateSelectionFlags();
+    int opened = 0;
+    int closed = 0;
+    Groups().Tools().onOpenNumeric = [&] { ++opened; };
+    Groups().Tools().onCloseNumeric = [&] { ++closed; };
+    EXPECT_FALSE(controller.ExecuteCommand(kCloseNumericCommand)) << "nothing open";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUMERIC));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(controller.ExecuteCommand(kCloseNumericCommand));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Groups().Tools().numericOpen);
+    // The next Numeric opens the window again rather than closing it.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUMERIC));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(closed, 1);
+}
+
 }  // namespace
 }  // namespace glim::test
