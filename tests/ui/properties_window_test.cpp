@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -146,6 +147,21 @@ TEST_F(PropertiesWindowTest, TheSplitterIsPlacedOnceAndOnlyADragMovesIt) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(split + 60, y1));
     EXPECT_EQ(list->currentItem(), first);
     EXPECT_EQ(window->Split(0), split + 30);
+}
+
+TEST_F(PropertiesWindowTest, ARefreshKeepsTheTopRowOfTheList) {
+    AddTextField(*doc, 0, true);
+    Open();
+    QTreeWidget* list = window->List(0);
+    window->resize(window->width(), 160);
+    QApplication::processEvents();
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list needs to scroll";
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int top = list->indexOfTopLevelItem(list->itemAt(QPoint(4, 4)));
+    ASSERT_GT(top, 0);
+    Manager().RequestRefresh();
+    m_host.FireAllTimers();
+    EXPECT_EQ(list->indexOfTopLevelItem(list->itemAt(QPoint(4, 4))), top);
 }
 
 TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
