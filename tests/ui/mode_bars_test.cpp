@@ -150,6 +150,27 @@ TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilS
     controller.ShowSingleStepBar(false, false);
 }
 
+TEST_F(ModeBarsWindowTest, BonesEditingShowsTheBonesBarWithItsStepPressedUntilBackToTheBody) {
+    frame->OnCommand(cmd::ID_CREATE_BONES);
+    ui::CModeBar* bar = frame->ModeBar(bars::kBonesBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->ListsBar(), nullptr);
+    EXPECT_EQ(bar->NameField()->text(), " Shape Square");
+    EXPECT_EQ(bar->GoToButton()->text(), " Shape body");
+    EXPECT_EQ(NavXText(), " Draw Step");
+    EXPECT_TRUE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    Click(bar, cmd::ID_ORIENT_BONES);
+    EXPECT_TRUE(bar->Button(cmd::ID_ORIENT_BONES)->isChecked());
+    EXPECT_FALSE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    EXPECT_EQ(NavXText(), " Orient Step");
+    Click(bar, cmd::ID_CREATE_BONES);
+    EXPECT_TRUE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    Click(bar, cmd::ID_BACK_TO_BODY);
+    EXPECT_EQ(frame->ModeBar(bars::kBonesBar), nullptr);
+    EXPECT_NE(frame->ListsBar(), nullptr);
+    EXPECT_NE(frame->NavBar(), nullptr);
+}
+
 TEST(FlatProgressTest, TheBarCoversTheShareOfTheRangeAndRepaintsOnlyWhenItsWidthChanges) {
     App();
     ui::CFlatProgressCtrl bar;
