@@ -35,6 +35,8 @@
 #include "editor/frame/play_page_commands.h"
 #include "ui/preview/movie_preview_dialog.h"
 #include "ui/dialogs/import_dialogs.h"
+#include "ui/dialogs/import_choice_dialog.h"
+#include "editor/frame/import_commands.h"
 #include "base/files/folders.h"
 #include "document/swf_effects3d_preview.h"
 #include "editor/frame/effect_commands.h"
@@ -351,6 +353,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().Bones().onFrameText = navTitle;
     m_controller.Commands().Bones().onBonesEntered = [this](const std::string& name) { m_modeBars.EnterBones(name); };
     m_controller.Commands().Bones().onBonesLeft = [this] { m_modeBars.LeaveBones(); };
+    // File/Import... asks which kind first; OK without a kind imports nothing.
+    m_controller.Commands().Imports().onChooseImport = [this]() -> std::optional<int> {
+        ImportChoiceDialog dialog(m_controller.IsSymbolState(), this);
+        dialog.onHelp = [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        };
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Chosen();
+    };
     m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
     m_levels.SetStartMenu();
     m_levels.CreateStartBars();
@@ -385,6 +396,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().Bones().onFrameText = nullptr;
     m_controller.Commands().Bones().onBonesEntered = nullptr;
     m_controller.Commands().Bones().onBonesLeft = nullptr;
+    m_controller.Commands().Imports().onChooseImport = nullptr;
     m_slots.onChanged = nullptr;
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;

@@ -1543,5 +1543,19 @@ TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(GroupCommandsTest, ImportAsksForTheKindAndPostsItsImport) {
+    Build(1);
+    const std::pair<std::optional<int>, std::vector<int>> cases[] = {
+        {0, {cmd::ID_IMPORT_SWF}},   {1, {cmd::ID_IMPORT_FLV}}, {2, {cmd::ID_IMPORT_IMAGE}},
+        {3, {cmd::ID_IMPORT_VECTOR}}, {-1, {}},                  {std::nullopt, {}},
+    };
+    for (const auto& [kind, posted] : cases) {
+        m_host.ClearRecords();
+        Groups().Imports().onChooseImport = [kind = kind] { return kind; };
+        EXPECT_EQ(controller.ExecuteCommand(cmd::ID_IMPORT_CHOOSER), !posted.empty()) << kind.value_or(-2);
+        EXPECT_EQ(m_host.PostedCommands(), posted) << kind.value_or(-2);
+    }
+}
+
 }  // namespace
 }  // namespace glim::test
