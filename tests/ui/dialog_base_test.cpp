@@ -94,5 +94,39 @@ TEST(PageHostTest, OnePageOnViewWithItsNoticesAndTheHostsInOrder) {
     EXPECT_EQ(log, (Log{"hidden 20", "closing 20", "hidden 10", "closing 10", "hidden 30", "closing 30"}));
 }
 
+class LoggingResizableHost : public ui::ResizablePageDialog {
+public:
+    explicit LoggingResizableHost(Log& log) : ResizablePageDialog(474, nullptr), m_Log(log) {}
+
+protected:
+    ui::DialogBase* CreatePage(int pageId) override { return new LoggingPage(pageId, m_Log); }
+    void OnPageChanged(int pageId, bool shown) override {
+        m_Log.push_back(std::string(shown ? "host shown " : "host hidden ") + std::to_string(pageId));
+    }
+
+private:
+    Log& m_Log;
+};
+
+TEST(PageHostTest, AResizableHostSelectsThroughItsRecords) {
+    App();
+    Log log;
+    auto host = std::make_unique<LoggingResizableHost>(log);
+    EXPECT_EQ(host->ProfileSection(), "1da");
+    ui::HostedPage* first = host->AddPage(1, 7, 8, 9);
+    ui::HostedPage* second = host->AddPage(2);
+    EXPECT_EQ(first->value1 + first->value2 + first->value3, 24) << "the values are kept as given";
+    EXPECT_EQ(first->page->pos(), QPoint(0, 0)) << "no placeholder: the corner";
+    host->show();
+    second->Select();
+    EXPECT_EQ(host->GetCurrentPage(), second);
+    second->Deselect();
+    EXPECT_EQ(host->GetCurrentPage(), nullptr);
+    host->ShowFirstPage();
+    EXPECT_EQ(host->GetCurrentPage(), first);
+    host.reset();
+    EXPECT_EQ(log.back(), "closing 2");
+}
+
 }  // namespace
 }  // namespace glim::test
