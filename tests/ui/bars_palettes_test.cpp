@@ -4,6 +4,7 @@
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/command_table.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/tracker_commands.h"
 #include "editor/properties/properties_commands.h"
@@ -241,6 +242,52 @@ TEST_F(BarsAndPalettes, TheTransformButtonShowsTheLastTransformAndALevelChangeCl
     f.OnCommand(33095);
     EXPECT_EQ(app.m_nSkillLevel, 33095);
     EXPECT_FALSE(controller.Commands().Properties().Manager().IsShown());
+}
+
+TEST(FlyoutDropDownTest, AButtonWithARecordDropsTheFirstPopupOfItsMenuForItsOwner) {
+    test::App();
+    const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(143);
+    ASSERT_NE(bar, nullptr);
+    ui::CFlyoutBar flyout(*bar, nullptr);
+    EXPECT_FALSE(flyout.DropDownStyle());
+    std::vector<int> owned;
+    EXPECT_EQ(flyout.AddDropDownButton([&](int command) { owned.push_back(command); }, 32779, 128), 0);
+    EXPECT_TRUE(flyout.DropDownStyle());
+    EXPECT_EQ(flyout.AddDropDownButton(nullptr, 4242, 128), 1) << "a record is kept even without its button";
+    auto* ellipse = flyout.findChild<QToolButton*>("FlyoutButton32779");
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_EQ(ellipse->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(flyout.DropDownMenu(32780), nullptr);
+
+    QMenu* menu = flyout.DropDownMenu(32779);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    const std::vector<editor::cmd::MenuNode> nodes = editor::cmd::BuildMenu(128);
+    ASSERT_FALSE(nodes.empty());
+    ASSERT_TRUE(nodes[0].IsPopup());
+    std::vector<int> ids;
+    QStringList texts;
+    for (const editor::cmd::MenuNode& node : nodes[0].items)
+        if (node.id) {
+            ids.push_back(node.id);
+            texts << QString::fromStdString(node.text);
+        }
+    QStringList shown;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) shown << a->text();
+    EXPECT_EQ(shown, texts);
+    // Opened again it is read again, not doubled.
+    emit menu->aboutToShow();
+    ASSERT_FALSE(ids.empty());
+    int items = 0;
+    for (QAction* a : menu->actions()) items += a->isSeparator() ? 0 : 1;
+    EXPECT_EQ(items, texts.size());
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) {
+            a->trigger();
+            break;
+        }
+    EXPECT_EQ(owned, std::vector<int>{ids[0]});
 }
 
 }  // namespace

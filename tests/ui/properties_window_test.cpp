@@ -20,8 +20,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <unistd.h>
@@ -108,6 +110,58 @@ TEST_F(PropertiesWindowTest, ATabSwitchCommitsTheTypedValueToItsOwnRow) {
     EXPECT_EQ(field->m_strVariableName, "") << "nothing before the commit";
     window->Tabs()->setCurrentIndex(1);
     EXPECT_EQ(field->m_strVariableName, "score");
+}
+
+TEST_F(PropertiesWindowTest, TheSplitterIsPlacedOnceAndOnlyADragMovesIt) {
+    CTextField* field = AddTextField(*doc, 0, true);
+    Open();
+    QTreeWidget* list = window->List(0);
+    const int split = (window->frameGeometry().width() - 42) / 2 + 8;
+    EXPECT_EQ(window->Split(0), split);
+    EXPECT_EQ(list->columnWidth(0), split);
+    window->resize(window->width() + 100, window->height());
+    EXPECT_EQ(list->columnWidth(0), split) << "a resize leaves the splitter";
+
+    // A value being typed; a press on the splitter drops it and keeps the row current.
+    QTreeWidgetItem* name = Row(0, "  Variable name");
+    ASSERT_NE(name, nullptr);
+    list->setCurrentItem(name);
+    auto* edit = qobject_cast<QLineEdit*>(window->Editor(0));
+    ASSERT_NE(edit, nullptr);
+    edit->setText("score");
+    emit edit->textEdited("score");
+    const int y = list->visualItemRect(name).center().y();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(split + 4, y));
+    EXPECT_EQ(window->Editor(0), nullptr);
+    EXPECT_EQ(list->currentItem(), name);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(split + 30, y));
+    EXPECT_EQ(window->Split(0), split + 30);
+    EXPECT_EQ(list->columnWidth(0), split + 30);
+    window->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(field->m_strVariableName, "") << "the dropped value reaches no shape";
+
+    // Away from the splitter a press selects as usual, and the splitter stays.
+    window->Tabs()->setCurrentIndex(0);
+    QTreeWidgetItem* first = list->topLevelItem(1);
+    const int y1 = list->visualItemRect(first).center().y();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(split + 60, y1));
+    EXPECT_EQ(list->currentItem(), first);
+    EXPECT_EQ(window->Split(0), split + 30);
+}
+
+TEST_F(PropertiesWindowTest, ARefreshKeepsTheTopRowOfTheList) {
+    AddTextField(*doc, 0, true);
+    Open();
+    QTreeWidget* list = window->List(0);
+    window->resize(window->width(), 160);
+    QApplication::processEvents();
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list needs to scroll";
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int top = list->indexOfTopLevelItem(list->itemAt(QPoint(4, 4)));
+    ASSERT_GT(top, 0);
+    Manager().RequestRefresh();
+    m_host.FireAllTimers();
+    EXPECT_EQ(list->indexOfTopLevelItem(list->itemAt(QPoint(4, 4))), top);
 }
 
 TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {

@@ -221,6 +221,10 @@ bool BonesCommands::CreateBones() {
     if (!glim::CreateBones(*c.Movie(), bones, *source)) return false;
     m_Frame.m_bBusy = true;
     m_Frame.GoToKeyFrame(0);
+    if (onBonesEntered) {
+        const CShapeParent* parent = source->GetShapeParent();
+        onBonesEntered(parent ? parent->GetName() : std::string());
+    }
     return EnterDrawStep();
 }
 
@@ -279,7 +283,9 @@ bool BonesCommands::BackToBody() {
         m_Frame.GoToKeyFrame(bones.currentFrame);
     }
     if (onBonesPalette) onBonesPalette(false);
+    const bool wasBones = buttonState == kBonesDrawStep || buttonState == kBonesOrientStep;
     buttonState = kButtonStateNormal;
+    if (wasBones && onBonesLeft) onBonesLeft();
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = 0;
     tools.currentTracker = 0;

@@ -35,6 +35,9 @@ public:
     // Draw and Orient buttons; the navigation bar's key-frame text; the bones palette.
     std::function<void()> onClosePanes;
     std::function<void(bool drawPressed)> onBonesBar;
+    // Bones editing begins (with the name of the shape's parent) and ends.
+    std::function<void(const std::string& shapeName)> onBonesEntered;
+    std::function<void()> onBonesLeft;
     std::function<void(const std::string& text)> onFrameText;
     std::function<void(bool shown)> onBonesPalette;
     // The "Button Sound" dialog on the one selected button.

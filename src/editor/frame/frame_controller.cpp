@@ -517,6 +517,7 @@ void FrameController::SingleStep() {
     m_pStepper->onRepaint = [this] { Changed(); };
     m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
         if (onStatusText) onStatusText(name + "  " + counter);
+        if (onStepPosition) onStepPosition(name, counter);
     };
     m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
 }

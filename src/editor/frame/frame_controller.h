@@ -192,8 +192,17 @@ public:
     void SetSuppressDrawing(bool on) override;
     void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
     void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
-    void ShowSingleStepBar(bool, bool) override {}
-    void ShowListsOrSpriteBar(bool) override {}
+    void ShowSingleStepBar(bool show, bool stepButtons) override {
+        if (onSingleStepBar) onSingleStepBar(show, stepButtons);
+    }
+    void ShowListsOrSpriteBar(bool show) override {
+        if (onLevelBar) onLevelBar(show);
+    }
+    // The window's mode bars during a preview: the single-step bar, and the current level's bar.
+    std::function<void(bool show, bool stepButtons)> onSingleStepBar;
+    std::function<void(bool show)> onLevelBar;
+    // The single-step position for the single-step bar: the key frame's name and the tween.
+    std::function<void(const std::string& frame, const std::string& tween)> onStepPosition;
     void ShowToolPalette(bool) override {}
     void InvalidateView() override { Changed(); }
     int PlayCurrentMovie() override;

@@ -53,6 +53,7 @@ int DefaultToolFor(int editTarget, int scope) {
 std::optional<bool> ToolCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     if (commandId == cmd::ID_NUMERIC) return (c.ShapesSelected() || c.PointsSelected()) && !c.Playing();
+    if (commandId == kCloseNumericCommand) return true;
     const ArmedTool* t = FindArmed(commandId);
     if (!t) return std::nullopt;
     // Dynamic text may be drawn inside button states; the components may not.
@@ -71,6 +72,12 @@ bool ToolCommands::Execute(int commandId) {
         }
         numericOpen = true;
         if (onOpenNumeric) onOpenNumeric();
+        return true;
+    }
+    if (commandId == kCloseNumericCommand) {
+        if (!numericOpen) return false;
+        numericOpen = false;
+        if (onCloseNumeric) onCloseNumeric();
         return true;
     }
     const ArmedTool* t = FindArmed(commandId);

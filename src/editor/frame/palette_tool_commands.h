@@ -37,6 +37,10 @@ enum class PaletteTool {
     JoinJoints,
 };
 
+// Posted by the Numeric Transform window's companion and close handling: the window goes, having
+// applied what it holds.
+inline constexpr int kCloseNumericCommand = 667;
+
 class ToolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;

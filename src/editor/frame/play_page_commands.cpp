@@ -51,6 +51,8 @@ public:
         return m_Group.onRunWebInterfaces ? m_Group.onRunWebInterfaces(dialog) : 2;
     }
     void CenterStage() override { m_Frame.CenterStage(m_Frame.Zoom()); }
+    // The properties panel closes, dropping a value being typed: the movie is about to change.
+    void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
 
 private:
     FrameController& m_Frame;

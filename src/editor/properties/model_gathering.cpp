@@ -23,6 +23,9 @@
 #include "model/tween/motion_path.h"
 #include "model/tween/tween_shape.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace glim::editor::props {
 
 namespace {
@@ -87,8 +90,27 @@ void ReadComponent(const CShapeComponent& c, ComponentFacts& f) {
         for (int i = 0; i < pane->GetPageCount(); ++i)
             if (const CContentPage* page = pane->GetPage(i)) f.contentKinds.push_back(page->m_nKind);
     }
-    if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&c)) f.slideCount = show->GetSlideCount();
-    if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&c)) f.mediaItemCount = player->GetItemCount();
+    if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&c)) {
+        f.slideCount = show->GetSlideCount();
+        f.navigation = show->m_bNavigation != 0;
+        f.loop = show->m_bLoop != 0;
+        f.alignment = show->m_nAlignment;
+        f.timing = show->m_nSoundMode;
+    }
+    if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&c)) {
+        f.mediaItemCount = player->GetItemCount();
+        f.repeatMode = player->m_nRepeat;
+        f.startPaused = player->m_bStartPaused != 0;
+        f.scaleCrop = player->m_nScaleMode;
+        f.stills = player->m_nStillsDuration;
+        f.buffer = player->m_nBufferTime;
+        f.volume = player->m_nVolume;
+        // The six player colours as a new player has them.
+        const ColorRef colours[] = {player->m_clrDisplay,  player->m_clrComponent, player->m_clrControlBase,
+                                    player->m_clrControl1, player->m_clrControl2,  player->m_clrControl3};
+        const ColorRef defaults[] = {0xF1E7DF, 0xE9DFD7, 0xFCFCFC, 0xBB9983, 0xBB9983, 0xE9DFD7};
+        f.defaultPlayerColours = std::equal(std::begin(colours), std::end(colours), std::begin(defaults));
+    }
 }
 
 }  // namespace

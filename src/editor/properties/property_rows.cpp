@@ -2,6 +2,7 @@
 
 #include "base/host/host.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -250,6 +251,23 @@ std::vector<PostedCommand> RowList::ClickButton() {
 void RowList::Reset() {
     m_Pending.reset();
     m_nCurrent = -1;
+}
+
+int ListSplitter::SplitFor(int panelWidth) {
+    if (m_nSplit == 0) m_nSplit = (panelWidth - 42) / 2 + 8;
+    return m_nSplit;
+}
+
+bool ListSplitter::Press(int x) {
+    m_bDragging = Near(x);
+    return m_bDragging;
+}
+
+bool ListSplitter::Release(int x, int listWidth) {
+    if (!m_bDragging) return false;
+    m_bDragging = false;
+    m_nSplit = std::clamp(x, 10, std::max(10, listWidth - 10));
+    return true;
 }
 
 }  // namespace glim::editor::props

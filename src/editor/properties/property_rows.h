@@ -130,10 +130,33 @@ public:
     std::vector<PostedCommand> ClickButton();
     // A refresh: the pending edit is dropped and no row stays current.
     void Reset();
+    // A press on the splitter: the pending edit is dropped, the current row stays.
+    void DropEdit() { m_Pending.reset(); }
 
 private:
     int m_nCurrent = -1;
     std::optional<std::string> m_Pending;
+};
+
+// The splitter between a panel list's name and value columns: placed once, when the list is
+// first shown, at the middle of the panel's width ((width - 42) / 2 + 8); a resize leaves it, only
+// a drag moves it. A press within 5 pixels of it starts a drag, and the column edge follows on
+// release, to where the button came up.
+class ListSplitter {
+public:
+    // The split for a panel of that width: worked out at the first call and kept.
+    int SplitFor(int panelWidth);
+    int Split() const { return m_nSplit; }
+    bool Near(int x) const { return m_nSplit > 0 && x >= m_nSplit - 5 && x <= m_nSplit + 5; }
+    // True when the press starts a drag (the press then goes no further).
+    bool Press(int x);
+    // True when a drag ended: the split is now x, kept 10 pixels inside a list of that width.
+    bool Release(int x, int listWidth);
+    bool Dragging() const { return m_bDragging; }
+
+private:
+    int m_nSplit = 0;
+    bool m_bDragging = false;
 };
 
 }  // namespace glim::editor::props

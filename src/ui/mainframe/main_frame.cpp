@@ -7,6 +7,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/frame/bones_commands.h"
+#include "editor/frame/mode_bars.h"
+#include "model/tween/movie_stepper.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/palette_tool_commands.h"
@@ -40,6 +42,8 @@
 #include "editor/frame/wizard_launcher.h"
 #include "ui/preview/movie_preview_dialog.h"
 #include "ui/dialogs/import_dialogs.h"
+#include "ui/dialogs/import_choice_dialog.h"
+#include "editor/frame/import_commands.h"
 #include "base/files/folders.h"
 #include "document/swf_effects3d_preview.h"
 #include "editor/frame/effect_commands.h"
@@ -98,6 +102,7 @@ bool IsCheckable(int id) {
         case 32833:
         case 32834:
         case 32865:  // Points/Hide Selection
+        case editor::cmd::ID_VIEW_PARENT_MOVIE:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
@@ -366,6 +371,42 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
+    // The editing modes bring their bars: symbol levels, bones and the preview.
+    m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
+    m_controller.onSingleStepBar = [this](bool show, bool steps) { m_modeBars.ShowSingleStepBar(show, steps); };
+    m_controller.onLevelBar = [this](bool show) { m_modeBars.ShowLevelBar(show); };
+    m_controller.onStepPosition = [this](const std::string& frame, const std::string& tween) {
+        if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
+            bar->SetFrameText(frame);
+            bar->SetTweenText(tween);
+        }
+    };
+    m_controller.Commands().Levels().onLevelBars = [this](editor::EditLevel level, const std::string& name,
+                                                          const std::string& parentLabel) {
+        static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
+        const int pressed = editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState);
+        const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
+                              ? pressed - editor::cmd::ID_BUTTON_STATE_UP
+                              : 0;
+        m_modeBars.ShowLevel(level, name, parentLabel, kStateTitles[state]);
+    };
+    // The bones steps name themselves in the short navigation bar.
+    auto navTitle = [this](const std::string& text) {
+        if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
+    };
+    m_controller.Commands().Levels().onFrameText = [this](const std::string& title) { m_modeBars.SetStateTitle(title); };
+    m_controller.Commands().Bones().onFrameText = navTitle;
+    m_controller.Commands().Bones().onBonesEntered = [this](const std::string& name) { m_modeBars.EnterBones(name); };
+    m_controller.Commands().Bones().onBonesLeft = [this] { m_modeBars.LeaveBones(); };
+    // File/Import... asks which kind first; OK without a kind imports nothing.
+    m_controller.Commands().Imports().onChooseImport = [this]() -> std::optional<int> {
+        ImportChoiceDialog dialog(m_controller.IsSymbolState(), this);
+        dialog.onHelp = [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        };
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Chosen();
+    };
     m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
     m_levels.SetStartMenu();
     m_levels.CreateStartBars();
@@ -403,6 +444,16 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 
 CMainFrame::~CMainFrame() {
     m_bars.onChanged = nullptr;
+    m_modeBars.onUpdate = nullptr;
+    m_controller.onSingleStepBar = nullptr;
+    m_controller.onLevelBar = nullptr;
+    m_controller.onStepPosition = nullptr;
+    m_controller.Commands().Levels().onLevelBars = nullptr;
+    m_controller.Commands().Levels().onFrameText = nullptr;
+    m_controller.Commands().Bones().onFrameText = nullptr;
+    m_controller.Commands().Bones().onBonesEntered = nullptr;
+    m_controller.Commands().Bones().onBonesLeft = nullptr;
+    m_controller.Commands().Imports().onChooseImport = nullptr;
     m_slots.onChanged = nullptr;
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
@@ -632,6 +683,7 @@ void CMainFrame::Refresh() {
     RefreshNavBar();
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
     if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
+    for (const auto& [id, bar] : m_modeBarWidgets) UpdateModeBar(id);
     if (m_pView) m_pView->update();
     if (StructureWindows* structure = StructureWindowsOf(*this)) structure->ScheduleRefresh();
     if (m_pScore) m_pScore->RefreshFromFrame();
@@ -670,7 +722,8 @@ void CMainFrame::RefreshNavBar() {
     if (!doc || !doc->GetCurrentMovie()) return;
     const editor::bars::NavReadouts r = editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
     if (m_pNavBar) m_pNavBar->Show(r);
-    if (m_pNavBarX && SkillLevel() != editor::bars::kLevelWizards)
+    // In button states and bones editing the short bar names the state or step instead.
+    if (m_pNavBarX && SkillLevel() != editor::bars::kLevelWizards && !m_modeBars.ModeTitleShown())
         m_pNavBarX->SetFrameText(QString::number(r.position));
 }
 
@@ -734,12 +787,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 const bool large = ListsBarUsesLargeSet(width, m_controller.App().m_bLargeIconToolbar);
                 m_pListsBar = new CListsBar(id, large, actionOf, this);
                 m_pListsBar->onCommand = [this](int command) { OnCommand(command); };
-                m_pListsBar->onZoom = [this](float zoom) {
-                    // The zoom box's command carries the chosen factor.
-                    if (zoom > 0 && !m_controller.IsPlaying())
-                        m_controller.ExecuteCommand(editor::kZoomBoxCommand, std::to_string(zoom));
-                    Refresh();
-                };
+                m_pListsBar->onZoom = [this](float zoom) { ZoomFromList(zoom); };
                 addToolBar(Qt::TopToolBarArea, m_pListsBar);
                 insertToolBarBreak(m_pListsBar);
             } else if (m_pListsBar && m_pListsBar->BarId() == id) {
@@ -747,9 +795,62 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 m_pListsBar = nullptr;
             }
             break;
-        default:
-            // The movie-clip, button-symbol, bones and single-step bars come with their modes.
+        case kSpriteBar:
+        case kSymbolBar:
+        case kBonesBar:
+        case kSingleStepBar:
+            if (shown) {
+                CModeBar* bar = id == kSpriteBar   ? static_cast<CModeBar*>(new CSpriteBar(actionOf, this))
+                                : id == kSymbolBar ? static_cast<CModeBar*>(new CSymbolBar(actionOf, this))
+                                : id == kBonesBar  ? static_cast<CModeBar*>(new CBonesBar(actionOf, this))
+                                                   : static_cast<CModeBar*>(new CSingleStepBar(actionOf, this));
+                bar->onZoom = [this](float zoom) { ZoomFromList(zoom); };
+                m_modeBarWidgets[id] = bar;
+                addToolBar(Qt::TopToolBarArea, bar);
+                UpdateModeBar(id);
+            } else if (CModeBar* bar = ModeBar(id)) {
+                m_modeBarWidgets.erase(id);
+                delete bar;
+            }
             break;
+        default:
+            break;
+    }
+}
+
+CModeBar* CMainFrame::ModeBar(int barId) const {
+    auto it = m_modeBarWidgets.find(barId);
+    return it == m_modeBarWidgets.end() ? nullptr : it->second;
+}
+
+void CMainFrame::ZoomFromList(float zoom) {
+    // The zoom box's command carries the chosen factor.
+    if (zoom > 0 && !m_controller.IsPlaying()) m_controller.ExecuteCommand(editor::kZoomBoxCommand, std::to_string(zoom));
+    Refresh();
+}
+
+void CMainFrame::UpdateModeBar(int id) {
+    using namespace editor::bars;
+    if (id == kNavBarX) {
+        if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(m_bars.NavBarXTitle()));
+        return;
+    }
+    CModeBar* bar = ModeBar(id);
+    if (!bar) return;
+    if (const BarTexts* texts = m_bars.Texts(id)) {
+        bar->SetEditedName(texts->name);
+        bar->SetGoToText(texts->goTo);
+    }
+    bar->SelectZoom(m_controller.Zoom());
+    if (id == kSymbolBar || id == kBonesBar)
+        bar->SetPressed(editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState));
+    if (id == kSingleStepBar) {
+        auto* step = static_cast<CSingleStepBar*>(bar);
+        m_modeBars.StepButtonsShown() ? step->ShowStepButtons() : step->HideStepButtons();
+        if (const MovieStepper* stepper = m_controller.ActiveStepper()) {
+            step->SetProgressRange(0, stepper->GetStepTweens());
+            step->SetProgressPos(stepper->GetTweenIndex());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/settings/window_placement.h"
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
+#include "editor/frame/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
 
 #include <QMainWindow>
@@ -33,6 +34,7 @@ class ScoreDialog;
 class NumericTransformDialog;
 class CFlyoutBar;
 class CListsBar;
+class CModeBar;
 class CNavBar;
 class CNavBarX;
 class CPaletteButton;
@@ -80,6 +82,9 @@ public:
     CNavBar* NavBar() const { return m_pNavBar; }
     CNavBarX* NavBarX() const { return m_pNavBarX; }
     CListsBar* ListsBar() const { return m_pListsBar; }
+    // The movie-clip, single-step, button-symbol or bones bar of that id while it is shown.
+    CModeBar* ModeBar(int barId) const;
+    editor::ModeBars& ModeBars() { return m_modeBars; }
     editor::bars::BarSet& Bars() { return m_bars; }
     editor::palettes::PaletteSlots& PaletteSlots() { return m_slots; }
     // The Score/Timeline window while it is open; null otherwise.
@@ -100,6 +105,8 @@ private:
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
     void OnBarChanged(int id, bool shown);
+    void UpdateModeBar(int id);
+    void ZoomFromList(float zoom);
     void OnPaletteChanged(editor::palettes::Slot slot);
     void OpenFlyout(CPaletteButton& button, int barId);
     void CloseFlyout();
@@ -137,6 +144,8 @@ private:
     editor::bars::BarSet m_bars;
     editor::palettes::PaletteSlots m_slots;
     editor::bars::SkillLevels m_levels{*this, m_bars, m_slots};
+    editor::ModeBars m_modeBars{m_bars, [this] { return SkillLevel(); }};
+    std::map<int, CModeBar*> m_modeBarWidgets;
     std::map<editor::palettes::Slot, CToolPalette*> m_palettes;
     editor::palettes::PalettePlacement m_placement;
     QPointer<CFlyoutBar> m_pFlyout;

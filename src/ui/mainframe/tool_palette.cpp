@@ -5,9 +5,12 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace glim::ui {
 
@@ -181,6 +184,49 @@ CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
             if (onChosen) onChosen(command);
         });
         row->addWidget(b);
+    }
+}
+
+int CFlyoutBar::AddDropDownButton(std::function<void(int command)> owner, int buttonId, int menuId) {
+    m_bDropDownStyle = true;
+    auto* menu = new QMenu(this);
+    m_DropDownButtons.push_back({buttonId, menuId, std::move(owner), menu});
+    // The menu is read when it drops, under the button's left edge.
+    connect(menu, &QMenu::aboutToShow, this, [this, buttonId] {
+        for (const DropDownButton& r : m_DropDownButtons)
+            if (r.nButtonId == buttonId) {
+                FillDropDown(r);
+                return;
+            }
+    });
+    if (auto* button = findChild<QToolButton*>(QString("FlyoutButton%1").arg(buttonId))) {
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    return static_cast<int>(m_DropDownButtons.size()) - 1;
+}
+
+QMenu* CFlyoutBar::DropDownMenu(int buttonId) const {
+    for (const DropDownButton& r : m_DropDownButtons)
+        if (r.nButtonId == buttonId) return r.menu;
+    return nullptr;
+}
+
+void CFlyoutBar::FillDropDown(const DropDownButton& record) {
+    record.menu->clear();
+    const std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(record.nMenuId);
+    const auto first = std::find_if(menu.begin(), menu.end(), [](const auto& node) { return node.IsPopup(); });
+    if (first == menu.end()) return;
+    for (const editor::cmd::MenuNode& node : first->items) {
+        if (node.IsSeparator()) {
+            record.menu->addSeparator();
+        } else if (!node.IsPopup()) {
+            const int command = node.id;
+            auto owner = record.pOwner;
+            record.menu->addAction(QString::fromStdString(node.text), this, [owner, command] {
+                if (owner) owner(command);
+            });
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
+
 namespace glim::ui {
 
 class CPaletteButton : public QAbstractButton {
@@ -54,8 +56,25 @@ public:
     // Called with the chosen command.
     std::function<void(int command)> onChosen;
 
+    // Gives the bar's button of that command a drop-down arrow whose menu is the first pop-up
+    // of menu `menuId`; its commands go to `owner`. The index of the new record.
+    int AddDropDownButton(std::function<void(int command)> owner, int buttonId, int menuId);
+    bool DropDownStyle() const { return m_bDropDownStyle; }
+    // The drop-down menu of a button (filled when it opens); null without a record.
+    QMenu* DropDownMenu(int buttonId) const;
+
 private:
+    struct DropDownButton {
+        int nButtonId;
+        int nMenuId;
+        std::function<void(int command)> pOwner;
+        QMenu* menu;
+    };
+    void FillDropDown(const DropDownButton& record);
+
     int m_nBarId;
+    bool m_bDropDownStyle = false;
+    std::vector<DropDownButton> m_DropDownButtons;
 };
 
 class CToolPalette : public QWidget {

@@ -1,6 +1,8 @@
 #include "ui/mainframe/top_bars.h"
 
+#include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "ui/widgets/flat_progress.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -162,5 +164,250 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
 void CListsBar::SelectZoom(float zoom) {
     if (m_pZoom) m_pZoom->setCurrentIndex(editor::bars::FindZoomIndex(zoom));
 }
+
+}  // namespace glim::ui
+
+namespace glim::ui {
+
+namespace {
+
+// Strip entries that are turned into the bars' own fields rather than command buttons.
+bool IsModeBarPlaceholder(int id) {
+    switch (id) {
+        case 4136:
+        case 4150:
+        case 154:
+        case 182:
+        case 283:
+        case 4137:
+        case 173:
+        case 4174:
+        case 4175:
+        case 4176:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QWidget* ModeBarSpacer(int width, QWidget* parent) {
+    auto* spacer = new QWidget(parent);
+    spacer->setFixedWidth(width);
+    return spacer;
+}
+
+QString ModeBarText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CModeBar::CModeBar(int barId, const std::function<QAction*(int)>& actionOf, QWidget* parent)
+    : QToolBar(parent), m_nBarId(barId), m_ActionOf(actionOf) {
+    setObjectName(QString("ModeBar%1").arg(barId));
+}
+
+void CModeBar::Build(const std::function<QWidget*(int placeholder)>& makeField) {
+    for (int id : editor::bars::BarButtons(m_nBarId)) {
+        if (id == 0) {
+            addSeparator();
+        } else if (IsModeBarPlaceholder(id)) {
+            QWidget* field = makeField(id);
+            QAction* placed = addWidget(field ? field : ModeBarSpacer(6, this));
+            for (const auto& [command, button] : m_Buttons)
+                if (button == field) m_Placed[command] = placed;
+        } else {
+            m_Placed[id] = addWidget(MakeCommandButton(id, {}, false));
+        }
+    }
+}
+
+QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text, bool pressable) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString("Button%1").arg(commandId));
+    QAction* action = m_ActionOf ? m_ActionOf(commandId) : nullptr;
+    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
+    button->setText(!text.isEmpty() ? text : action ? action->iconText() : QString::number(commandId));
+    if (!tip.empty()) button->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+    if (pressable) {
+        button->setCheckable(true);
+        // A click runs the command; the editor's state then decides what is pressed, so the
+        // button's own toggle is taken back before the command runs.
+        connect(button, &QToolButton::clicked, button, [button] { button->setChecked(!button->isChecked()); });
+        m_Pressable.push_back(commandId);
+    }
+    // The button runs the window's command and follows its enabled state; its text and pressed
+    // state are the bar's own.
+    if (action) {
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+        connect(button, &QToolButton::clicked, action, [action] {
+            if (action->isEnabled()) action->trigger();
+        });
+    } else {
+        button->setEnabled(false);
+    }
+    m_Buttons[commandId] = button;
+    return button;
+}
+
+QComboBox* CModeBar::MakeZoomList(bool selectOneX) {
+    m_pZoom = new QComboBox(this);
+    m_pZoom->setObjectName("ZoomList");
+    for (const std::string& text : editor::bars::ZoomListTexts()) m_pZoom->addItem(ModeBarText(text));
+    m_pZoom->setCurrentIndex(selectOneX ? 1 : -1);
+    connect(m_pZoom, &QComboBox::activated, this, [this](int index) {
+        if (onZoom) onZoom(editor::bars::GetZoomFactor(index));
+    });
+    return m_pZoom;
+}
+
+QToolButton* CModeBar::Button(int commandId) const {
+    auto it = m_Buttons.find(commandId);
+    return it == m_Buttons.end() ? nullptr : it->second;
+}
+
+bool CModeBar::ButtonShown(int commandId) const {
+    auto it = m_Placed.find(commandId);
+    return it != m_Placed.end() && it->second->isVisible();
+}
+
+void CModeBar::SelectZoom(float zoom) {
+    if (m_pZoom) m_pZoom->setCurrentIndex(editor::bars::FindZoomIndex(zoom));
+}
+
+void CModeBar::SetGoToText(const std::string& text) {
+    if (m_pGoTo) m_pGoTo->setText(ModeBarText(editor::bars::GoToText(text)));
+}
+
+void CModeBar::SetPressed(int commandId) {
+    for (int id : m_Pressable)
+        if (QToolButton* b = Button(id)) b->setChecked(id == commandId);
+}
+
+CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
+    : CModeBar(editor::bars::kSpriteBar, actionOf, parent) {
+    setWindowTitle(tr("Movie Clip"));
+    Build([this](int placeholder) -> QWidget* {
+        switch (placeholder) {
+            case 4150:
+                m_pName = ReadOut("SymbolNameField", 120, this);
+                m_pName->setToolTip("Symbol Being Edited");
+                return m_pName;
+            case 154:
+                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_CLIP, " ", false);
+            case 4174:
+                return MakeZoomList(true);
+            default:
+                return nullptr;
+        }
+    });
+}
+
+void CSpriteBar::SetEditedName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::SpriteBarName(name))); }
+
+CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
+    : CModeBar(editor::bars::kSymbolBar, actionOf, parent) {
+    setWindowTitle(tr("Button"));
+    Build([this](int placeholder) -> QWidget* {
+        switch (placeholder) {
+            case 4150:
+                m_pName = ReadOut("SymbolNameField", 100, this);
+                m_pName->setToolTip("Symbol Being Edited");
+                return m_pName;
+            case 154:
+                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_BUTTON_STATES, " ", false);
+            case 182:
+                return MakeCommandButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up", true);
+            case 4175:
+                return MakeCommandButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over", true);
+            case 4176:
+                return MakeCommandButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down", true);
+            case 4174:
+                return MakeZoomList(false);
+            default:
+                return nullptr;
+        }
+    });
+    SetPressed(editor::cmd::ID_BUTTON_STATE_UP);
+}
+
+void CSymbolBar::SetEditedName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::SymbolBarName(name))); }
+
+CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
+    : CModeBar(editor::bars::kBonesBar, actionOf, parent) {
+    setWindowTitle(tr("Bones"));
+    Build([this](int placeholder) -> QWidget* {
+        switch (placeholder) {
+            case 4150:
+                m_pName = ReadOut("SymbolNameField", 100, this);
+                return m_pName;
+            case 154:
+                return m_pGoTo = MakeCommandButton(editor::cmd::ID_BACK_TO_BODY, " ", false);
+            case 182:
+                return MakeCommandButton(editor::cmd::ID_CREATE_BONES, "  Draw", true);
+            case 4175:
+                return MakeCommandButton(editor::cmd::ID_ORIENT_BONES, "  Orient", true);
+            case 4174:
+                return MakeZoomList(false);
+            default:
+                return nullptr;
+        }
+    });
+    SetPressed(editor::cmd::ID_CREATE_BONES);
+    SetGoToText({});
+}
+
+void CBonesBar::SetShapeName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::BonesBarName(name))); }
+
+void CBonesBar::SetGoToText(const std::string&) { m_pGoTo->setText(ModeBarText(editor::bars::BonesBodyText())); }
+
+CSingleStepBar::CSingleStepBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
+    : CModeBar(editor::bars::kSingleStepBar, actionOf, parent) {
+    setWindowTitle(tr("Single Step"));
+    Build([this](int placeholder) -> QWidget* {
+        switch (placeholder) {
+            case 182:
+                m_pFrame = ReadOut("FrameNameField", 100, this);
+                m_pFrame->setToolTip("Frame name");
+                return m_pFrame;
+            case 283:
+                m_pTween = ReadOut("TweenNameField", 100, this);
+                m_pTween->setToolTip("Tween name");
+                return m_pTween;
+            case 4137:
+                m_pProgress = new CFlatProgressCtrl(this);
+                m_pProgress->setObjectName("TweenProgress");
+                m_pProgress->setToolTip("Scroll Frames");
+                m_pProgress->setFixedSize(109, 16);
+                return m_pProgress;
+            default:
+                return nullptr;
+        }
+    });
+    SetProgressRange(0, 16);
+    SetProgressPos(0);
+}
+
+void CSingleStepBar::SetFrameText(const std::string& text) { m_pFrame->setText(ModeBarText(" " + text)); }
+
+void CSingleStepBar::SetTweenText(const std::string& text) { m_pTween->setText(ModeBarText(editor::bars::TweenText(text))); }
+
+void CSingleStepBar::SetProgressPos(int pos) { m_pProgress->SetPos(pos); }
+
+void CSingleStepBar::SetProgressRange(int lower, int upper) { m_pProgress->SetRange(lower, upper); }
+
+void CSingleStepBar::SetStepButtonsVisible(bool visible) {
+    const int stepButtons[] = {editor::cmd::ID_STEP_BACKWARD, editor::cmd::ID_STEP_FORWARD,
+                               editor::cmd::ID_CONVERT_TO_KEY_FRAME, 32872};
+    for (int id : stepButtons) {
+        auto it = m_Placed.find(id);
+        if (it != m_Placed.end()) it->second->setVisible(visible);
+    }
+}
+
+void CSingleStepBar::HideStepButtons() { SetStepButtonsVisible(false); }
+
+void CSingleStepBar::ShowStepButtons() { SetStepButtonsVisible(true); }
+
+bool CSingleStepBar::StepButtonsShown() const { return ButtonShown(editor::cmd::ID_STEP_FORWARD); }
 
 }  // namespace glim::ui

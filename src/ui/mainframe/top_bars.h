@@ -2,7 +2,8 @@
 // The dockable bars of the main window in Qt: the navigation bar (key-frame field, elapsed
 // seconds, the key-frame slider between first and last, Play, Add Frame, Delete Frame, the
 // interval read-out and the frame-duration button), its Wizards form with the key-frame field
-// only, and the lists bar (file and view commands, the zoom list and the level switch).
+// only, the lists bar (file and view commands, the zoom list and the level switch), and the bars
+// of the editing modes.
 
 #include "editor/bars/nav_readouts.h"
 #include "editor/bars/top_bars.h"
@@ -10,10 +11,14 @@
 #include <QToolBar>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QScrollBar;
+class QToolButton;
 
 namespace glim::ui {
 
@@ -72,6 +77,102 @@ public:
 private:
     int m_nBarId;
     QComboBox* m_pZoom = nullptr;
+};
+
+}  // namespace glim::ui
+
+namespace glim::ui {
+
+class CFlatProgressCtrl;
+
+// The bars of the editing modes: the movie-clip bar (702), the single-step bar (281), the
+// button-symbol bar (511) and the bones bar (533). Each walks its strip of buttons: command ids
+// become buttons of the window's actions, placeholders the bar's own fields.
+class CModeBar : public QToolBar {
+    Q_OBJECT
+public:
+    int BarId() const { return m_nBarId; }
+    QLabel* NameField() const { return m_pName; }
+    QToolButton* GoToButton() const { return m_pGoTo; }
+    QComboBox* ZoomList() const { return m_pZoom; }
+    // The bar's button of a command id (null when the bar has none).
+    QToolButton* Button(int commandId) const;
+    // Whether the bar shows its button of that command (a bar may hide some).
+    bool ButtonShown(int commandId) const;
+    // Shows the zoom's entry, or none when the list has no such factor.
+    void SelectZoom(float zoom);
+    // The edited symbol's or shape's name and the go-to button's text.
+    virtual void SetEditedName(const std::string& name) = 0;
+    virtual void SetGoToText(const std::string& text);
+    // Presses the button of that command and releases the bar's other pressed buttons.
+    void SetPressed(int commandId);
+    std::function<void(float zoom)> onZoom;
+
+protected:
+    CModeBar(int barId, const std::function<QAction*(int)>& actionOf, QWidget* parent);
+    // Lays the strip out; makeField turns a placeholder into its widget (null: a spacer).
+    void Build(const std::function<QWidget*(int placeholder)>& makeField);
+    QComboBox* MakeZoomList(bool selectOneX);
+    QToolButton* MakeCommandButton(int commandId, const QString& text, bool pressable);
+
+    int m_nBarId;
+    std::function<QAction*(int)> m_ActionOf;
+    QLabel* m_pName = nullptr;
+    QToolButton* m_pGoTo = nullptr;
+    QComboBox* m_pZoom = nullptr;
+    std::map<int, QToolButton*> m_Buttons;
+    std::map<int, QAction*> m_Placed;  // the bar's entry of each button, for hiding it
+    std::vector<int> m_Pressable;
+};
+
+class CSpriteBar : public CModeBar {
+    Q_OBJECT
+public:
+    CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* parent);
+    void SetEditedName(const std::string& name) override;
+};
+
+class CSymbolBar : public CModeBar {
+    Q_OBJECT
+public:
+    CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* parent);
+    void SetEditedName(const std::string& name) override;
+};
+
+class CBonesBar : public CModeBar {
+    Q_OBJECT
+public:
+    CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* parent);
+    void SetEditedName(const std::string& name) override { SetShapeName(name); }
+    void SetShapeName(const std::string& name);
+    // The body button always reads " Shape body".
+    void SetGoToText(const std::string& text) override;
+};
+
+class CSingleStepBar : public CModeBar {
+    Q_OBJECT
+public:
+    CSingleStepBar(const std::function<QAction*(int)>& actionOf, QWidget* parent);
+    void SetEditedName(const std::string&) override {}
+    void SetFrameText(const std::string& text);
+    void SetTweenText(const std::string& text);
+    void SetProgressPos(int pos);
+    void SetProgressRange(int lower, int upper);
+    // Step Backward, Step Forward, Convert to Key and Capture Movie Frames: shown only while
+    // single stepping. Stop Play stays.
+    void HideStepButtons();
+    void ShowStepButtons();
+    bool StepButtonsShown() const;
+    QLabel* FrameField() const { return m_pFrame; }
+    QLabel* TweenField() const { return m_pTween; }
+    ui::CFlatProgressCtrl* Progress() const { return m_pProgress; }
+
+private:
+    void SetStepButtonsVisible(bool visible);
+
+    QLabel* m_pFrame = nullptr;
+    QLabel* m_pTween = nullptr;
+    ui::CFlatProgressCtrl* m_pProgress = nullptr;
 };
 
 }  // namespace glim::ui

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -101,8 +102,11 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
         list->setHeaderHidden(true);
         list->setRootIsDecorated(false);
         list->setUniformRowHeights(true);
-        list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        // The name column ends at the list's splitter, which only a drag moves.
+        list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
         list->header()->setStretchLastSection(true);
+        list->viewport()->installEventFilter(this);
+        list->viewport()->setMouseTracking(true);
         connect(list, &QTreeWidget::currentItemChanged, this,
                 [this, page, list](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
                     // Only the current row shows its editor.
@@ -144,6 +148,9 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
         if (m_pRestoreTab) m_pRestoreTab->hide();
         move(m_App.m_nXPropertyDlg, m_App.m_nYPropertyDlg);
         show();
+        // The splitters go to the middle of the panel at its shown size, and stay there.
+        for (int page = 0; page < 4; ++page)
+            m_pLists[page]->setColumnWidth(0, m_Splitters[page].SplitFor(frameGeometry().width()));
     };
     m_Manager.onPanelRefreshed = [this](editor::props::PropertiesPanel&) { ShowValues(); };
     m_Manager.onPanelClosed = [this] {
@@ -215,6 +222,8 @@ void PropertiesWindow::Build(editor::props::PropertiesPanel& panel) {
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];
         list->clear();
+        // A new panel's lists place their splitters afresh once it shows.
+        m_Splitters[page] = {};
         for (const PropRow& row : panel.List(PageList(page))) {
             auto* item = new QTreeWidgetItem(list);
             item->setText(0, QString::fromStdString(row.label));
@@ -321,6 +330,40 @@ void PropertiesWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isVisible() && !m_bSizing && event->oldSize().isValid() && event->oldSize() != event->size())
         m_bResized = true;
+}
+
+bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
+    int page = 0;
+    while (page < 4 && (!m_pLists[page] || m_pLists[page]->viewport() != watched)) ++page;
+    if (page == 4) return QWidget::eventFilter(watched, event);
+    QTreeWidget* list = m_pLists[page];
+    editor::props::ListSplitter& splitter = m_Splitters[page];
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !splitter.Press(mouse->position().toPoint().x())) break;
+            // A press on the splitter drops the value being typed or picked; a "..." button stays.
+            if (editor::props::PropertiesPanel* panel = m_Manager.Panel()) panel->Rows(PageList(page)).DropEdit();
+            if (QTreeWidgetItem* current = list->currentItem())
+                if (!qobject_cast<QPushButton*>(list->itemWidget(current, 1))) list->removeItemWidget(current, 1);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (splitter.Dragging()) return true;
+            const bool near = splitter.Near(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            near ? list->viewport()->setCursor(Qt::SplitHCursor) : list->viewport()->unsetCursor();
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!splitter.Release(mouse->position().toPoint().x(), list->viewport()->width())) break;
+            list->setColumnWidth(0, splitter.Split());
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PropertiesWindow::keyPressEvent(QKeyEvent* event) {

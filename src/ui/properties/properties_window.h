@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "editor/properties/property_rows.h"
 #include "ui/mainframe/pane_companion.h"
 
 class QKeyEvent;
@@ -37,6 +38,8 @@ public:
 
     QTabWidget* Tabs() const { return m_pTabs; }
     QTreeWidget* List(int page) const;
+    // Where a page's name column ends (0 until the panel is first built).
+    int Split(int page) const { return page >= 0 && page < 4 ? m_Splitters[page].Split() : 0; }
     // The value column's editor of the current row of a page (a QComboBox, QLineEdit or
     // QPushButton); null when the row takes none.
     QWidget* Editor(int page) const;
@@ -55,6 +58,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The lists' splitter drags.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build(editor::props::PropertiesPanel& panel);
@@ -78,6 +83,7 @@ private:
     bool m_bResized = false;
     bool m_bSizing = false;
     PaneKeyMapper m_Keys;
+    editor::props::ListSplitter m_Splitters[4];
 };
 
 }  // namespace glim::ui

@@ -1635,5 +1635,38 @@ TEST_F(GroupCommandsTest, BackgroundImageStoresTheChoiceOnOkOnly) {
     EXPECT_EQ(doc->m_Settings.m_nBackgroundImageY, 31 - origin.y - 1);
 }
 
+TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
+    Build(1);
+    controller.UpdateSelectionFlags();
+    int opened = 0;
+    int closed = 0;
+    Groups().Tools().onOpenNumeric = [&] { ++opened; };
+    Groups().Tools().onCloseNumeric = [&] { ++closed; };
+    EXPECT_FALSE(controller.ExecuteCommand(kCloseNumericCommand)) << "nothing open";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUMERIC));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(controller.ExecuteCommand(kCloseNumericCommand));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Groups().Tools().numericOpen);
+    // The next Numeric opens the window again rather than closing it.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUMERIC));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(GroupCommandsTest, ImportAsksForTheKindAndPostsItsImport) {
+    Build(1);
+    const std::pair<std::optional<int>, std::vector<int>> cases[] = {
+        {0, {cmd::ID_IMPORT_SWF}},   {1, {cmd::ID_IMPORT_FLV}}, {2, {cmd::ID_IMPORT_IMAGE}},
+        {3, {cmd::ID_IMPORT_VECTOR}}, {-1, {}},                  {std::nullopt, {}},
+    };
+    for (const auto& [kind, posted] : cases) {
+        m_host.ClearRecords();
+        Groups().Imports().onChooseImport = [kind = kind] { return kind; };
+        EXPECT_EQ(controller.ExecuteCommand(cmd::ID_IMPORT_CHOOSER), !posted.empty()) << kind.value_or(-2);
+        EXPECT_EQ(m_host.PostedCommands(), posted) << kind.value_or(-2);
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -18,6 +18,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/play_page_commands.h"
+#include "editor/properties/properties_commands.h"
 
 namespace glim::test {
 namespace {
@@ -98,6 +99,20 @@ TEST_F(PlayPageCommandsTest, DialogCommandsNeedTheirDialogAndCancelDoesNothing) 
     group.onChoosePortion = [] { return std::make_pair(0, 0); };
     EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_PORTION));
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{ID_PLAY_IN_WEB_BROWSER});
+}
+
+TEST_F(PlayPageCommandsTest, TheWebInterfacesInsertClosesThePropertiesPanelFirst) {
+    auto& manager = controller.Commands().Properties().Manager();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(manager.IsShown());
+    bool panelShownAtDialog = true;
+    controller.Commands().PlayPages().onRunWebInterfaces = [&](WebInterfacesModel&) {
+        panelShownAtDialog = manager.IsShown();
+        return 2;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_WEB_INTERFACE)) << "cancelled";
+    EXPECT_FALSE(panelShownAtDialog);
+    EXPECT_FALSE(manager.IsShown());
 }
 
 TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs) {

@@ -20,6 +20,8 @@
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
+#include "kinds/component/media_player.h"
+#include "kinds/component/slide_show.h"
 #include "editor/properties/model_gathering.h"
 #include "model/tween/ease_curve.h"
 #include "model/tween/tween_shape.h"
@@ -641,6 +643,39 @@ TEST_F(PropertiesPanelTest, TheReaderAnswersForEasingClipsAndComponents) {
     CShapePushButton push("p");
     push.SetLabel("Go");
     EXPECT_EQ(GatherObjectOf(CComponentByFrame(&push)).component.font, "Go");
+
+    // A slide show's navigation, loop, alignment and timing; a media player's playing settings
+    // and whether its colours are the default ones.
+    CShapeSlideShow show("show");
+    show.m_bNavigation = 0;
+    show.m_bLoop = 1;
+    show.m_nAlignment = 2;
+    show.m_nSoundMode = 2;
+    const ComponentFacts showFacts = GatherObjectOf(CComponentByFrame(&show)).component;
+    EXPECT_EQ(showFacts.kind, ComponentKind::SlideShow);
+    EXPECT_FALSE(showFacts.navigation);
+    EXPECT_TRUE(showFacts.loop);
+    EXPECT_EQ(showFacts.alignment, 2);
+    EXPECT_EQ(showFacts.timing, 2);
+    CShapeMediaPlayer player("player");
+    EXPECT_TRUE(GatherObjectOf(CComponentByFrame(&player)).component.defaultPlayerColours);
+    player.m_nRepeat = 1;
+    player.m_bStartPaused = 1;
+    player.m_nScaleMode = 0;
+    player.m_nStillsDuration = 9;
+    player.m_nBufferTime = 5;
+    player.m_nVolume = 40;
+    player.m_clrControl3 = MakeRgb(1, 2, 3);
+    PropertyGatherer players({});
+    players.Add(GatherObjectOf(CComponentByFrame(&player)));
+    const PropertyState playerState = players.Finish();
+    EXPECT_EQ(playerState.m_nLoop, 1);
+    EXPECT_EQ(playerState.m_nStartPaused, 1);
+    EXPECT_EQ(playerState.m_nScaleCrop, 0);
+    EXPECT_EQ(playerState.m_strStills, "9");
+    EXPECT_EQ(playerState.m_strFlvBuffer, "5");
+    EXPECT_EQ(playerState.m_strVolume, "40");
+    EXPECT_EQ(playerState.m_strColorOptions, "custom specs");
 
     // Gathered, a slider with other settings reads "custom specs".
     PropertyGatherer gatherer({});

@@ -1,0 +1,201 @@
+// The bars of the editing modes in the main window: the movie-clip bar and the button-symbol bar
+// in place of the lists bar, the single-step bar of a preview, and the flat progress bar.
+
+#include "base/app/fun_app.h"
+#include "editor/bars/top_bars.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "ui/mainframe/top_bars.h"
+#include "ui/widgets/flat_progress.h"
+#include "ui_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+// A main window at the Basic level over a movie of two key frames, three tweens apart, whose
+// first key frame holds one selected square.
+class ModeBarsWindowTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        guard = std::make_unique<platform::HostGuard>(answers);
+        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+        auto parent = std::make_unique<NSidedShape>("Square", 1);
+        NSidedShape* square = parent.get();
+        doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
+        for (int k = 0; k < 2; ++k) {
+            if (k > 0) doc.AppendNewKeyFrame();
+            auto state = std::make_unique<NSidedByFrame>(square, MakeRgb(220, 0, 0), 0, 0, 1);
+            const float x = 100.0f + 90.0f * static_cast<float>(k);
+            for (PointF p : {PointF{x, 100}, PointF{x + 60, 100}, PointF{x + 60, 160}, PointF{x, 160}})
+                state->AddLineVertexAt(p.x, p.y, 0);
+            if (k == 0) state->Select();
+            std::unique_ptr<ShapeByFrame> s = std::move(state);
+            doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc);
+        }
+        doc.GetKeyFrame(0)->m_nTweens = 3;
+        controller.UpdateSelectionFlags();
+        app.m_nSkillLevel = 33095;
+        frame = std::make_unique<ui::CMainFrame>(controller);
+        frame->show();
+    }
+    void TearDown() override {
+        frame.reset();
+        guard.reset();
+        ShellTest::TearDown();
+    }
+    void Click(ui::CModeBar* bar, int command) {
+        ASSERT_NE(bar, nullptr);
+        QToolButton* button = bar->Button(command);
+        ASSERT_NE(button, nullptr) << command;
+        ASSERT_TRUE(button->isEnabled()) << command;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString NavXText() const { return frame->NavBarX() ? frame->NavBarX()->FrameField()->text() : QString(); }
+
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    CFunDoc doc;
+    app::CFunApp app;
+    FrameController controller{app};
+    std::unique_ptr<ui::CMainFrame> frame;
+};
+
+TEST_F(ModeBarsWindowTest, AClipsBarTakesTheListsBarsPlaceAndItsGoToButtonLeaves) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    ASSERT_NE(frame->ListsBar(), nullptr);
+    frame->OnCommand(cmd::ID_EDIT_CLIP);
+    ui::CModeBar* bar = frame->ModeBar(bars::kSpriteBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->ListsBar(), nullptr);
+    EXPECT_TRUE(bar->NameField()->text().startsWith(" Movie Clip ")) << bar->NameField()->text().toStdString();
+    EXPECT_EQ(bar->GoToButton()->text(), " Main movie");
+    EXPECT_EQ(bar->ZoomList()->currentText(), "1x");
+    // The bar's zoom list zooms the view, and shows what the view does.
+    bar->ZoomList()->setCurrentIndex(2);
+    emit bar->ZoomList()->activated(2);
+    EXPECT_FLOAT_EQ(controller.Zoom(), 2.0f);
+    frame->OnCommand(cmd::ID_ZOOM_NONE);
+    EXPECT_EQ(bar->ZoomList()->currentText(), "1x");
+
+    Click(bar, cmd::ID_EXIT_CLIP);
+    EXPECT_EQ(frame->ModeBar(bars::kSpriteBar), nullptr);
+    EXPECT_NE(frame->ListsBar(), nullptr);
+    EXPECT_EQ(doc.GetCurrentMovie(), doc.GetMainMovie());
+}
+
+TEST_F(ModeBarsWindowTest, ButtonStatesShowTheSymbolBarWithThePressedStateAndTheStateTitle) {
+    frame->OnCommand(cmd::ID_ADD_BUTTON);
+    ui::CModeBar* bar = frame->ModeBar(bars::kSymbolBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->ListsBar(), nullptr);
+    EXPECT_EQ(frame->NavBar(), nullptr);
+    EXPECT_TRUE(bar->NameField()->text().startsWith(" Button ")) << bar->NameField()->text().toStdString();
+    EXPECT_EQ(NavXText(), " Up State");
+    EXPECT_EQ(bar->ZoomList()->currentText(), "1x");
+    const int states[] = {cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER, cmd::ID_BUTTON_STATE_DOWN};
+    const char* titles[] = {" Up State", " Over State", " Down State"};
+    for (int pick : {1, 2, 0}) {
+        Click(bar, states[pick]);
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(bar->Button(states[s])->isChecked(), s == pick) << pick << " " << s;
+        EXPECT_EQ(NavXText(), titles[pick]);
+        EXPECT_EQ(controller.GetCurrentFrameIndex(), pick);
+    }
+    // The navigation bar's refresh leaves the state's title alone.
+    frame->Refresh();
+    EXPECT_EQ(NavXText(), " Up State");
+
+    Click(bar, cmd::ID_EXIT_BUTTON_STATES);
+    EXPECT_EQ(frame->ModeBar(bars::kSymbolBar), nullptr);
+    EXPECT_NE(frame->ListsBar(), nullptr);
+    EXPECT_NE(frame->NavBar(), nullptr);
+    EXPECT_EQ(frame->NavBarX(), nullptr);
+}
+
+TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilStopped) {
+    frame->OnCommand(cmd::ID_SINGLE_STEP);
+    auto* bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->ListsBar(), nullptr);
+    EXPECT_TRUE(bar->StepButtonsShown());
+    EXPECT_EQ(bar->TweenField()->text(), " Tween  0");
+    EXPECT_FALSE(bar->FrameField()->text().trimmed().isEmpty());
+    EXPECT_EQ(bar->Progress()->Pos(), 0);
+    for (int tween = 1; tween <= 3; ++tween) {
+        Click(bar, cmd::ID_STEP_FORWARD);
+        EXPECT_EQ(bar->TweenField()->text(), QString(" Tween  %1").arg(tween));
+        EXPECT_EQ(bar->Progress()->Pos(), tween);
+    }
+    Click(bar, cmd::ID_STEP_BACKWARD);
+    EXPECT_EQ(bar->Progress()->Pos(), 2);
+    Click(bar, cmd::ID_STOP_PLAY);
+    EXPECT_EQ(frame->ModeBar(bars::kSingleStepBar), nullptr);
+    EXPECT_NE(frame->ListsBar(), nullptr);
+
+    // A continuous preview shows only Stop Play.
+    controller.ShowSingleStepBar(true, false);
+    bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->StepButtonsShown());
+    EXPECT_TRUE(bar->ButtonShown(cmd::ID_STOP_PLAY));
+    EXPECT_EQ(bar->TweenField()->text(), "") << "empty until the first position";
+    controller.ShowSingleStepBar(false, false);
+}
+
+TEST_F(ModeBarsWindowTest, BonesEditingShowsTheBonesBarWithItsStepPressedUntilBackToTheBody) {
+    frame->OnCommand(cmd::ID_CREATE_BONES);
+    ui::CModeBar* bar = frame->ModeBar(bars::kBonesBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->ListsBar(), nullptr);
+    EXPECT_EQ(bar->NameField()->text(), " Shape Square");
+    EXPECT_EQ(bar->GoToButton()->text(), " Shape body");
+    EXPECT_EQ(NavXText(), " Draw Step");
+    EXPECT_TRUE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    Click(bar, cmd::ID_ORIENT_BONES);
+    EXPECT_TRUE(bar->Button(cmd::ID_ORIENT_BONES)->isChecked());
+    EXPECT_FALSE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    EXPECT_EQ(NavXText(), " Orient Step");
+    Click(bar, cmd::ID_CREATE_BONES);
+    EXPECT_TRUE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    Click(bar, cmd::ID_BACK_TO_BODY);
+    EXPECT_EQ(frame->ModeBar(bars::kBonesBar), nullptr);
+    EXPECT_NE(frame->ListsBar(), nullptr);
+    EXPECT_NE(frame->NavBar(), nullptr);
+}
+
+TEST(FlatProgressTest, TheBarCoversTheShareOfTheRangeAndRepaintsOnlyWhenItsWidthChanges) {
+    App();
+    ui::CFlatProgressCtrl bar;
+    bar.m_crBack = QColor(0, 0, 0);
+    bar.resize(100, 10);
+    bar.show();
+    auto barColourAt = [&bar](int x) { return bar.grab().toImage().pixelColor(x, 5) == bar.m_crBar; };
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(bar.StepIt(), i);
+    EXPECT_TRUE(barColourAt(49));
+    EXPECT_FALSE(barColourAt(50));
+    const int redraws = bar.Redraws();
+    bar.SetRange(0, 1000);
+    EXPECT_EQ(bar.Redraws(), redraws) << "a new range waits for the next paint";
+    EXPECT_EQ(bar.SetPos(51), 50);
+    EXPECT_EQ(bar.Redraws(), redraws + 1) << "5.1 pixels: the width changed";
+    EXPECT_EQ(bar.SetPos(52), 51);
+    EXPECT_EQ(bar.Redraws(), redraws + 1) << "still 5 pixels";
+    bar.resize(200, 10);
+    bar.SetPos(52);
+    EXPECT_EQ(bar.Redraws(), redraws + 2) << "a new size forgets the measured width";
+    // Above the range the position is kept and the bar covers the whole width.
+    bar.SetPos(5000);
+    EXPECT_EQ(bar.Pos(), 5000);
+    EXPECT_TRUE(barColourAt(199));
+}
+
+}  // namespace
+}  // namespace glim::test
