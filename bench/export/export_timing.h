@@ -44,4 +44,7 @@ inline void ExportAgainstZlib(benchmark::State& state, CFunMovie& movie, const K
     state.counters["x_zlib9"] = exportSeconds / zlibSeconds;
 }
 
+// The text movie's compressed export written to `path` (to compare two builds' output).
+bool WriteTextMovie(const std::string& path);
+
 }  // namespace glim::bench

@@ -195,12 +195,23 @@ BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 // "--profile <times>": the uncompressed export alone, repeated, for a profiler.
-// "--write <file>": the compressed export written to a file, to compare two builds' output.
+// "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
+// movie, the movie with media or the text movie written to a file, to compare two builds' output.
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write") {
         SwfWriter w;
         return ExportMovieToFile(w, Movie().movie, MovieExportSettings{}, Movie().doc.Kinds(), argv[2]) ? 0 : 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--write-media") {
+        GeneratedMediaMovie& m = MediaMovie();
+        ClearMediaIds(m.movie);
+        MediaExport media(MediaExportSettings{}, MediaExportHost{});
+        MovieExportSettings settings;
+        settings.media = &media;
+        SwfWriter w;
+        return ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), argv[2]) ? 0 : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
     if (argc == 3 && std::string(argv[1]) == "--profile") {
         GeneratedMovie& m = Movie();
         MovieExportSettings settings;

@@ -83,3 +83,9 @@ void BM_ExportTextUncompressed(benchmark::State& state) {
 BENCHMARK(BM_ExportTextUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 }  // namespace
+
+bool glim::bench::WriteTextMovie(const std::string& path) {
+    TextMovie& m = Movie();
+    swf::SwfWriter w;
+    return swf::ExportMovieToFile(w, m.movie, swf::MovieExportSettings{}, m.doc.Kinds(), path);
+}

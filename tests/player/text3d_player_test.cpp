@@ -1,7 +1,7 @@
 // The 3D text engines played in Ruffle: "3D" in DejaVu Sans carries each effect twice, and a frame
 // script stops one clip at an early frame and the other at a later one (by frame, not by the
-// clock); the movie plays without an error, the letters stand in other poses in the two clips, and
-// the generator's poses for those frames differ the same way.
+// clock); the movie plays without an error and the letters stand in other poses in the two clips.
+// Which way the generator moves them between those frames is checked in the effects' tests.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,6 @@
 #include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
 #include "effects/text3d/effect3d_chooser.h"
-#include "effects/text3d/face_builder.h"
-#include "effects/text3d/generator.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
@@ -32,6 +30,8 @@
 #include "support/player.h"
 #include "support/swf/swf_reader.h"
 #include "support/temp_folder.h"
+
+#include "../effects/text3d_motion_rows.h"
 
 namespace glim {
 namespace {
@@ -45,24 +45,11 @@ constexpr int kCopyX[2] = {60, 300};
 constexpr int kRowY0 = 50, kRowStep = 95;
 constexpr int kGridStep = 7, kGridW = 13, kGridH = 13;
 
-// One engine: its tag and the two frames (from 1) its clips are stopped at. Every clip is made
-// 10 frames long: the effects that bring their letters in show them on their way at frame 3 and
-// arrived at frame 10; the ones that loop at two points of their round (Dragon's wave lifts the
-// "D" to its crest over the first frames, so its round is seen after the crest).
-struct Engine3dRow {
-    const char* tag;
-    int early = 3, late = 10;
-};
-constexpr int kPlayerFrames = 10;
-
-const Engine3dRow kEngines3d[] = {
-    {"$ts3d$"}, {"$tu3d$"}, {"$tr3d$"}, {"$jol3d$"}, {"$pl3d$"}, {"$pw3d$"}, {"$ne3d$"}, {"$sh3d$"},
-    {"$st3d$"}, {"$sw3d$"}, {"$bf3d$"}, {"$ac3d$"}, {"$kr3d$"}, {"$to3d$"}, {"$as3d$"}, {"$bo3d$", 1, 4},
-    {"$el3d$"}, {"$zr3d$"}, {"$cl3d$"}, {"$di3d$"}, {"$dr3d$", 5, 9}, {"$in3d$"}, {"$t3d$", 1, 4}, {"$lb3d$"},
-    {"$or3d$", 1, 4}, {"$ro3d$"}, {"$tb3d$", 1, 4}, {"$tw3d$"}, {"$zm3d$"}, {"$ar3d$"}, {"$ba3d$"}, {"$rt3d$"},
-    {"$rl3d$"}, {"$zy3d$"}, {"$ta3d$"}, {"$bi3d$"}, {"$bu3d$"}, {"$he3d$"}, {"$hi3d$"}, {"$re3d$"},
-    {"$sp3d$"}, {"$pu3d$", 2}, {"$rd3d$"}, {"$r23d$"},
-};
+// One engine a row: its tag, the two frames (from 1) its clips are stopped at, and the way its
+// letters move between them (checked against the generator's poses in the effects' tests).
+using Engine3dRow = test::Engine3dMotion;
+constexpr int kPlayerFrames = test::kMotionFrames3d;
+const auto& kEngines3d = test::kEngineMotions3d;
 
 std::unique_ptr<C3dEffect> PlayerEffect(const char* tag) {
     auto effect = MakeTable3dEffect(tag);
@@ -426,41 +413,6 @@ TEST(Text3dInThePlayer, ATextWithALetterEffectTooShowsIts3dClip) {
     const std::string whole(read.uncompressed.begin(), read.uncompressed.end());
     EXPECT_NE(whole.find("fx3d_"), std::string::npos);
     EXPECT_EQ(whole.find("mscrpt_"), std::string::npos);
-}
-
-// What the generator decides for those frames: the poses of the letters differ between them.
-TEST(Text3dInThePlayer, TheGeneratorsPosesDifferBetweenTheTwoFrames) {
-    Glyph3d glyph;
-    glyph.outline = {{0, 0, 0, 0, false, false}, {20, 0, 0, 0, false, false}, {20, -30, 0, 0, false, false},
-                     {0, 0, 0, 0, false, false}};
-    glyph.advance = 25;
-    glyph.cx = 10;
-    glyph.cy = -15;
-    Shape3dSource text;
-    text.kind = Shape3dSource::Kind::Text;
-    text.text = "3D";
-    text.fontSize = 40;
-    text.boxWidth = 50;
-    text.boxHeight = 45;
-    text.bounds = {60, 120, 110, 165};
-    text.glyph = [&glyph](char32_t) { return &glyph; };
-    for (const Engine3dRow& row : kEngines3d) {
-        auto effect = PlayerEffect(row.tag);
-        std::string script;
-        ASSERT_TRUE(ReadEngineScript(*effect, platform::ProgramDataFolder(), script, nullptr)) << row.tag;
-        const auto a = EvaluateLetterPoses(*effect, text, script, row.early - 1, nullptr);
-        const auto b = EvaluateLetterPoses(*effect, text, script, row.late - 1, nullptr);
-        ASSERT_EQ(a.size(), 2u);
-        bool differ = false;
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            const float da[] = {a[k].xrotate, a[k].yrotate, a[k].zrotate, a[k].tx, a[k].ty, a[k].tz, a[k].xscale,
-                                a[k].lightX, a[k].lightY, a[k].ambient};
-            const float db[] = {b[k].xrotate, b[k].yrotate, b[k].zrotate, b[k].tx, b[k].ty, b[k].tz, b[k].xscale,
-                                b[k].lightX, b[k].lightY, b[k].ambient};
-            for (std::size_t v = 0; v < std::size(da); ++v) differ = differ || std::abs(da[v] - db[v]) > 1e-3f;
-        }
-        EXPECT_TRUE(differ) << row.tag;
-    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // character code's place in the file's glyph order and its metrics. A body export keeps one set
 // for its whole run (the fonts do not change while it runs).
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -24,8 +26,30 @@ struct TextGlyphLayout {
 
 struct TextFontLayout {
     std::size_t glyphCount = 0;  // glyphs in the file's order
-    // By character code; a code missing here has no glyph the file carries.
-    std::unordered_map<std::uint16_t, TextGlyphLayout> byCode;
+
+    // Keeps the first layout given for a code.
+    void Add(std::uint16_t code, const TextGlyphLayout& g) {
+        if (code < kDirectCodes) {
+            if (!m_hasDirect[code]) m_direct[code] = g;
+            m_hasDirect[code] = true;
+        } else {
+            m_byCode.try_emplace(code, g);
+        }
+    }
+    // The layout of a character code; null when the file carries no glyph for it.
+    const TextGlyphLayout* Find(std::uint16_t code) const {
+        if (code < kDirectCodes) return m_hasDirect[code] ? &m_direct[code] : nullptr;
+        const auto found = m_byCode.find(code);
+        return found == m_byCode.end() ? nullptr : &found->second;
+    }
+
+private:
+    // The codes most texts are written in are found without hashing: a text looks up each of
+    // its characters.
+    static constexpr std::uint16_t kDirectCodes = 256;
+    std::array<TextGlyphLayout, kDirectCodes> m_direct{};
+    std::bitset<kDirectCodes> m_hasDirect;
+    std::unordered_map<std::uint16_t, TextGlyphLayout> m_byCode;
 };
 
 // By font and SWF version.

@@ -79,36 +79,6 @@ private:
     SwfWriterBase& m_w;
 };
 
-// Bits gathered in a word and handed to the file's buffer a few bytes at a time (the buffer must
-// stand on a byte boundary when it starts); the same bytes as WriterBits.
-class BufferBits {
-public:
-    explicit BufferBits(BitWriter& out) : m_out(out) {}
-    // The low n bits of `bits` (n <= 32; the bits above them are zero).
-    void Put(uint64_t bits, int n) {
-        m_acc = (m_acc << n) | bits;
-        m_count += n;
-        if (m_count >= 32) {
-            m_count -= 32;
-            m_out.WriteWordBigEndian(static_cast<uint32_t>(m_acc >> m_count));
-        }
-    }
-    // What is left goes to the buffer, a last partly used byte included.
-    void Finish() {
-        while (m_count >= 8) {
-            m_count -= 8;
-            m_out.WriteU8(static_cast<uint32_t>(m_acc >> m_count) & 0xFF);
-        }
-        if (m_count > 0) m_out.WriteBits(static_cast<int64_t>(m_acc & ((uint64_t{1} << m_count) - 1)), m_count);
-        m_count = 0;
-    }
-
-private:
-    BitWriter& m_out;
-    uint64_t m_acc = 0;
-    int m_count = 0;
-};
-
 template <class Bits>
 class RecordWriter {
 public:

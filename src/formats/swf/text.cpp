@@ -58,11 +58,24 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
             // A continuation names its x, so that every player puts it where the run stopped.
             WriteRecordHead(w, r, at == 0 ? r.x : penX, at == 0);
             w.WriteU8(static_cast<uint32_t>(count));
-            for (size_t i = at; i < at + count; ++i) {
-                w.WriteBits(r.glyphs[i].index, glyphBits);
-                w.WriteBits(r.glyphs[i].advance, advanceBits);
-                if (penX) *penX += r.glyphs[i].advance;
+            if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0) {
+                // Straight into the file's buffer: a text's glyph entries are most of its bytes.
+                const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
+                const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
+                BufferBits bits(*out);
+                for (size_t i = at; i < at + count; ++i) {
+                    bits.Put(r.glyphs[i].index & glyphMask, glyphBits);
+                    bits.Put(static_cast<uint64_t>(static_cast<int64_t>(r.glyphs[i].advance)) & advanceMask, advanceBits);
+                }
+                bits.Finish();
+            } else {
+                for (size_t i = at; i < at + count; ++i) {
+                    w.WriteBits(r.glyphs[i].index, glyphBits);
+                    w.WriteBits(r.glyphs[i].advance, advanceBits);
+                }
             }
+            if (penX)
+                for (size_t i = at; i < at + count; ++i) *penX += r.glyphs[i].advance;
             w.FlushBits();
             at += count;
         } while (at < r.glyphs.size());

@@ -137,7 +137,8 @@ swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
         const auto* g = dynamic_cast<const CCharGlyph*>(glyph);
         auto place = g ? order.find(g->GetCode()) : order.end();
         if (place == order.end()) continue;
-        layout.byCode.try_emplace(g->GetCode(), swf::TextGlyphLayout{place->second, g->m_fWidth, g->m_fMinY, g->m_fMaxY});
+        layout.Add(g->GetCode(),
+                   swf::TextGlyphLayout{place->second, g->m_fWidth, g->m_fMinY, g->m_fMaxY});
     }
     return layout;
 }
@@ -151,14 +152,14 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
     const int xoff = Trunc(v.offsetX * k), yoff = Trunc(v.offsetY * k);
-    swf::TextFontLayout own;
-    const swf::TextFontLayout* layout = &own;
+    std::optional<swf::TextFontLayout> own;
+    const swf::TextFontLayout* layout = nullptr;
     if (v.layouts) {
         auto [kept, added] = v.layouts->try_emplace({font, v.version});
         if (added) kept->second = TextLayoutOf(*font, v.version);
         layout = &kept->second;
     } else {
-        own = TextLayoutOf(*font, v.version);
+        layout = &own.emplace(TextLayoutOf(*font, v.version));
     }
     const int lineAdvance = Trunc(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
 
@@ -179,9 +180,9 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             y += lineAdvance;
             continue;
         }
-        const auto found = layout->byCode.find(static_cast<std::uint16_t>(code & 0xFFFF));
-        if (found == layout->byCode.end()) continue;  // a character the font lacks is skipped
-        const swf::TextGlyphLayout& g = found->second;
+        const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
+        if (!found) continue;  // a character the font lacks is skipped
+        const swf::TextGlyphLayout& g = *found;
         LaidGlyph e;
         e.index = g.place;
         e.advance = Trunc((text.GetSpacing() + g.advance) * k + 0.5);
