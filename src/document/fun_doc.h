@@ -411,6 +411,22 @@ public:
     // The loaded picture, m_nBackgroundWidth x m_nBackgroundHeight.
     RasterCanvas m_BackgroundCanvas;
 
+    // ---- trace image (document/trace_image.cpp): a bitmap drawn half transparent behind the
+    // frame being edited, never saved or exported
+    std::unique_ptr<Bitmap32> m_pTraceBitmap;   // null when none
+    std::vector<std::uint32_t> m_TracePalette;  // its colour table, empty when none
+    int m_bTraceImageShown = 0;
+    int m_nTraceWidth = 0, m_nTraceHeight = 0;
+    // Its top-left corner on the stage, in pixels.
+    int m_nTraceLeft = 0, m_nTraceTop = 0;
+    RasterCanvas m_TraceCanvas;
+    // Draws the trace image into a view's canvas whose stage origin is `origin`, scaled by the
+    // window's zoom, at opacity 127 of 255; nothing unless one is shown.
+    void DrawTraceImage(RasterCanvas& target, PointI origin) const;
+    // After the main window was resized: the current movie's pictures whose files changed are
+    // loaded again, and a changed background image that no longer loads is dropped.
+    void ReloadChangedImages();
+
     // Folders: the document's folder with its trailing "/" (empty for a new
     // document) and the working folder of previews and tests.
     std::string m_strDocFolder;

@@ -41,6 +41,10 @@ struct SwfBodyOptions {
 using SwfBodyExporter =
     std::function<bool(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options)>;
 
+// Every movie of the tree and of the nested-movie list loses its exported mark, and its sounds,
+// bitmaps and fonts their ids of an earlier export.
+void ResetExportState(CFunDoc& doc);
+
 // The standard body: swf::ExportSwfBody of the movie.
 bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options);
 

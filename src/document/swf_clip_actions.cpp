@@ -10,6 +10,8 @@
 #include "document/component_media.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "document/script_context.h"
+#include "document/swf_effects.h"
 #include "export/swf/body_export.h"
 #include "export/swf/holder_text.h"
 #include "export/swf/nested_movies.h"
@@ -50,6 +52,17 @@ ActionEmitContext ContextFor(const ClipActionSettings& settings, const CFunMovie
 }
 
 }  // namespace
+
+swf::BodyExportOptions ClipsFirstBody(CFunDoc& doc, DocumentScriptContext& scripts, swf::MediaExport& media,
+                                      swf::NestedMovieExport& nested, const EffectClipExport& effectClips) {
+    swf::BodyExportOptions body;
+    body.media = &media;
+    body.nestedMovies = &nested;
+    AttachClipActions(body, nested, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0, &doc});
+    if (!effectClips.Empty())
+        body.effectStandIn = [&effectClips](const ShapeByFrame& s) { return effectClips.StandInFor(s); };
+    return body;
+}
 
 void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nested,
                        const ClipActionSettings& settings) {

@@ -6,11 +6,14 @@
 namespace glim {
 
 class CFunDoc;
+class DocumentScriptContext;
+class EffectClipExport;
 namespace script {
 class AsScriptDocument;
 }
 namespace swf {
 struct BodyExportOptions;
+class MediaExport;
 class NestedMovieExport;
 }  // namespace swf
 
@@ -33,5 +36,10 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
 // Gives the main movie's `body` the init clips: the "#initclip" scripts of every movie of the
 // document written as a sprite, as DoInitAction tags in their order.
 void AttachInitClips(swf::BodyExportOptions& body, CFunDoc& doc, const ClipActionSettings& settings);
+
+// The options of the clips written before a body (and of a clip's test movie): the export's media
+// and nested movies, the clip and button actions compiled in `scripts`, the effects' clips.
+swf::BodyExportOptions ClipsFirstBody(CFunDoc& doc, DocumentScriptContext& scripts, swf::MediaExport& media,
+                                      swf::NestedMovieExport& nested, const EffectClipExport& effectClips);
 
 }  // namespace glim

@@ -108,15 +108,20 @@ EffectClipSource ShapeSource(const ShapeByFrame& state) {
 
 }  // namespace
 
-bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie) {
-    const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
-    DocumentScriptContext scripts(doc);
+EffectClipWriting EffectClipExport::WritingFor(swf::SwfWriterBase& w, CFunDoc& doc, DocumentScriptContext& scripts) {
+    TakeMovieSettings(doc);
     EffectClipWriting writing;
     writing.kinds = &doc.Kinds();
     writing.scripts = &scripts;
     writing.how.version = w.Version();
     writing.random = &m_Random;
-    TakeMovieSettings(doc);
+    return writing;
+}
+
+bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie) {
+    const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
+    DocumentScriptContext scripts(doc);
+    const EffectClipWriting writing = WritingFor(w, doc, scripts);
     // The clips of the document's list exported for their linkage names first, then the movie
     // and every clip's movie inside it: each shape's clip is named by its place in its own movie.
     bool ok = true;
@@ -152,6 +157,13 @@ bool EffectClipExport::Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, C
     TakeMovieSettings(doc);
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     return Write3dClipOf(w, P, state, 0, folders);
+}
+
+bool EffectClipExport::WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P,
+                                                     const ShapeByFrame& state) {
+    const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
+    DocumentScriptContext scripts(doc);
+    return WriteMotionScriptClipsOf(w, P, state, 0, folders, WritingFor(w, doc, scripts));
 }
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,

@@ -15,6 +15,7 @@ namespace glim {
 
 class CFunDoc;
 class CFunMovie;
+class DocumentScriptContext;
 class CShapeParent;
 class ShapeByFrame;
 struct EngineFolders;
@@ -38,6 +39,10 @@ public:
     // The 3D effect's clip of one shape, from its state, for a preview of the shape alone; false
     // when the export must stop.
     bool Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P, const ShapeByFrame& state);
+    // The motion-script clips of one shape, from its state, for a preview of the shape alone;
+    // false when the export must stop.
+    bool WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P,
+                                       const ShapeByFrame& state);
 
     // The clip that stands in for the state's shape, at the state's place; nothing for a
     // shape without one.
@@ -48,6 +53,9 @@ public:
 private:
     // The movie size and, while a nested movie is edited in place, the shift of its stage.
     void TakeMovieSettings(CFunDoc& doc);
+    // Takes the movie settings and tells the generation how to write: the writer's version, the
+    // kinds, the scripts' compiler and the export's random numbers.
+    EffectClipWriting WritingFor(swf::SwfWriterBase& w, CFunDoc& doc, DocumentScriptContext& scripts);
     bool WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                       const EffectClipWriting& writing);
     // The clips of the shape's motion-script effects; false when the export must stop.

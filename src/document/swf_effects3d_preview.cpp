@@ -10,7 +10,9 @@
 #include "document/fun_doc.h"
 #include "document/swf_effects3d_preview.h"
 #include "document/swf_effects.h"
+#include "document/test_movies.h"
 #include "document/web_publish.h"
+#include "export/swf/test_movie.h"
 #include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
 #include "export/web/web_page.h"
@@ -25,14 +27,6 @@ namespace glim {
 namespace {
 
 constexpr int kPreview3dVersion = 6;
-
-// The first selected shape of the key frame, in the frame's order.
-ShapeByFrame* FirstSelectedOf(CKeyFrame* kf) {
-    if (!kf) return nullptr;
-    for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->GetShapeParent()) return s;
-    return nullptr;
-}
 
 // The shape's 3D effects give way to the previewed one until this goes.
 class Previewed3dEffect {
@@ -56,18 +50,9 @@ private:
 }  // namespace
 
 std::optional<std::string> CFunDoc::Export3dEffectTest(const CEffect& effect, int dx, int dy) {
-    namespace fs = std::filesystem;
-    const fs::path folder = TestFolder(*this);
-    const fs::path movie = folder / web::kTestMovieName;
-    const fs::path page = folder / web::kTestPageName;
-    // A failed preview leaves no earlier movie or page to be shown in its place.
-    auto failed = [&] {
-        std::error_code ec;
-        fs::remove(movie, ec);
-        fs::remove(page, ec);
-        return std::nullopt;
-    };
-    ShapeByFrame* state = FirstSelectedOf(GetCurrentKeyFrame());
+    const TestMovieFiles files(*this);
+    const auto failed = [&files] { return files.Remove(); };
+    ShapeByFrame* state = FirstSelectedShapeOf(GetCurrentKeyFrame());
     std::unique_ptr<CEffect> copy = effect.Clone();
     if (!state || !copy) return failed();
     CShapeParent& shape = *state->GetShapeParent();
@@ -95,22 +80,15 @@ std::optional<std::string> CFunDoc::Export3dEffectTest(const CEffect& effect, in
             return failed();
         }
         // The clip's drawing is centred on the workspace's middle, less the stage's corner: the
-        // middle of the stage.
+        // middle of the stage. The test frame places it at half of what it is given.
         const PointI p = effect3d->GetPlacementPoint(), q = effect3d->GetGenerationOrigin();
         const PointI stage = GetStageOffset();
-        const double x = std::trunc(static_cast<double>(p.x - q.x) - stage.x);
-        const double y = std::trunc(static_cast<double>(p.y - q.y) - stage.y);
-        swf::PlaceObject place;
-        place.depth = 1;
-        place.characterId = clip->spriteId;
-        place.name = "test";
-        place.matrix = swf::Matrix::Translate(swf::Twips(static_cast<std::int32_t>(x * 20)),
-                                              swf::Twips(static_cast<std::int32_t>(y * 20)));
-        swf::WritePlaceObject2(w, place);
-        w.WriteShowFrame();
+        const int x = static_cast<int>(std::trunc((static_cast<double>(p.x - q.x) - stage.x) * 2));
+        const int y = static_cast<int>(std::trunc((static_cast<double>(p.y - q.y) - stage.y) * 2));
+        swf::WriteTestShapeFrame(w, clip->spriteId, x, y);
     }
     w.WriteEnd();
-    if (w.Failed() || !w.Finish(movie.string())) {
+    if (w.Failed() || !w.Finish(files.movie.string())) {
         platform::GetHost().Error(docmsg::kSwfNotCreated);
         return failed();
     }
@@ -123,14 +101,9 @@ std::optional<std::string> CFunDoc::Export3dEffectTest(const CEffect& effect, in
     v.height = height;
     v.version = kPreview3dVersion;
     v.flashVars = m_Settings.m_strFlashVars;
-    if (const app::CFunApp* app = GetApp()) v.markOfTheWeb = app->m_bMarkOfWeb != 0;
-    web::CopyRuffle(RufflePlayerFolder(), folder);
-    if (!web::WriteTextFile(page, web::TestPage(v))) {
-        platform::GetHost().Message(docmsg::kCouldNotCreate);
-        return failed();
-    }
-    m_strTestPagePath = page.string();
-    return m_strTestPagePath;
+    std::optional<std::string> page = WriteTestMoviePage(*this, files, v);
+    if (page) m_strTestPagePath = *page;
+    return page;
 }
 
 void Effect3dPreviewHost::SetBrowserSize(int width, int height) {
@@ -141,9 +114,7 @@ void Effect3dPreviewHost::SetBrowserSize(int width, int height) {
 void Effect3dPreviewHost::ShowMessage(const std::string& text) { platform::GetHost().Message(text); }
 
 void Effect3dPreviewHost::ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie) {
-    // Half of how much larger the movie is than the browser; the page scrolls by positive ones.
-    const int dx = static_cast<int>((static_cast<double>(m_Doc.m_Settings.m_nMovieWidth) - m_nBrowserWidth) * 0.5);
-    const int dy = static_cast<int>((static_cast<double>(m_Doc.m_Settings.m_nMovieHeight) - m_nBrowserHeight) * 0.5);
+    const auto [dx, dy] = PreviewScrollFor(m_Doc, m_nBrowserWidth, m_nBrowserHeight);
     std::optional<std::string> page;
     if (entireMovie) {
         if (auto whole = MakeMovieTestPage(m_Doc, dx, dy)) {
@@ -152,6 +123,9 @@ void Effect3dPreviewHost::ExportPreview(CShapeParent& shape, EffectList list, bo
         }
     } else if (list == EffectList::ThreeD) {
         if (const CEffect* effect = shape.EffectAt(EffectList::ThreeD, 0)) page = m_Doc.Export3dEffectTest(*effect, dx, dy);
+    } else {
+        // "No effect": the shape with the placeholder letter effect, as the text stands.
+        page = MakeMotionScriptTestMovie(m_Doc, shape.EffectAt(EffectList::MotionScripts, 0), dx, dy);
     }
     if (page && onPage) onPage(*page);
 }

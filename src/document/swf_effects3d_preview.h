@@ -23,9 +23,8 @@ public:
     std::function<void(const std::string& page)> onPage;
 
     void ShowMessage(const std::string& text) override;
-    // The shape alone (Export3dEffectTest) or the whole movie without its preloader, with the
-    // shape's list as the chooser has set it. A "No effect" preview of the shape alone waits for
-    // the letter effects' own test movie, and shows nothing meanwhile.
+    // The shape alone (Export3dEffectTest, or for "No effect" the letter effects' test movie) or
+    // the whole movie without its preloader, with the shape's list as the chooser has set it.
     void ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie) override;
     void SetModified() override;
     std::unique_ptr<CEffect> MakeNoEffect() override;

@@ -44,17 +44,6 @@ namespace glim {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A SWF file can hold 16,000 frames at most (key frames plus tweens).
-constexpr int kMaxSwfFrames = 16000;
-
-void ClearKeyFrameMarks(CFunMovie& movie) {
-    for (auto& kf : movie.m_KeyFrames) {
-        if (kf) kf->m_bSkipInExport = 0;
-    }
-}
-
 // Every movie of the tree and of the nested-movie list loses its exported
 // mark, and its sounds and bitmaps their ids of an earlier export.
 void ResetExportState(CFunDoc& doc) {
@@ -72,6 +61,17 @@ void ResetExportState(CFunDoc& doc) {
     };
     WalkMovieTree(doc.GetMainMovie(), reset);
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), reset);
+}
+
+namespace {
+
+// A SWF file can hold 16,000 frames at most (key frames plus tweens).
+constexpr int kMaxSwfFrames = 16000;
+
+void ClearKeyFrameMarks(CFunMovie& movie) {
+    for (auto& kf : movie.m_KeyFrames) {
+        if (kf) kf->m_bSkipInExport = 0;
+    }
 }
 
 // A clip of the document's movie list exported for its linkage name. The components document's
@@ -150,12 +150,7 @@ bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& medi
     if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return true;
     nested.deferred = false;
     DocumentScriptContext scripts(doc);
-    swf::BodyExportOptions body;
-    body.media = &media;
-    body.nestedMovies = &nested;
-    AttachClipActions(body, nested, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0, &doc});
-    if (!effectClips.Empty())
-        body.effectStandIn = [&effectClips](const ShapeByFrame& s) { return effectClips.StandInFor(s); };
+    const swf::BodyExportOptions body = ClipsFirstBody(doc, scripts, media, nested, effectClips);
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         MovieEntry& entry = doc.GetMovieClip(i);
         if (IsLinkedLibraryClip(entry) && !nested.ExportLibraryClip(w, *entry.Movie(), body)) return false;

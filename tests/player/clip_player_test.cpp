@@ -12,9 +12,11 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "document/test_movies.h"
 #include "model/effect/parameter.h"
 #include "support/clip_shapes.h"
 #include "support/player.h"
+#include "support/temp_folder.h"
 
 namespace glim {
 namespace {
@@ -123,6 +125,56 @@ TEST(ClipPlayer, ClipPlaysItsOwnFramesAndButtonFollowsTheMouse) {
     std::error_code ec;
     fs::remove(red, ec);
     fs::remove(green, ec);
+}
+
+// A clip previewed alone: its movie plays in a test movie of its own, its origin at the middle
+// of the stage, its frame scripts running; where the clip stands in the document stays empty. A
+// button's movie previews as the button: blue, yellow under the mouse.
+TEST(ClipPlayer, AClipsTestMoviePlaysItAloneAtTheMiddleOfTheStage) {
+    ClipMovie movie(1);
+    test::TempFolder folder;
+    movie.doc.m_strWorkFolder = folder.Path().string();
+    CFunMovie *clip = nullptr, *button = nullptr;
+    for (const auto& p : movie.doc.GetMainMovie()->m_ShapeParents) {
+        if (auto* b = dynamic_cast<CShapeButton*>(p.get()))
+            button = b->GetMovie();
+        else if (auto* sprite = dynamic_cast<CShapeSprite*>(p.get()))
+            clip = sprite->GetMovie();
+    }
+    ASSERT_TRUE(clip && button);
+    ASSERT_EQ(button->m_bSymbolMovie, 1);
+    std::vector<testing::PlayJob> movies;
+    for (CFunMovie* m : {clip, button}) {
+        const std::optional<std::string> page = MakeClipTestMovie(movie.doc, *m);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(*page, (folder / "~test.html").string());
+        EXPECT_NE(test::ReadFile(*page).find("<BODY BGCOLOR=\"#"), std::string::npos);
+        const fs::path kept = folder / (m == clip ? "clip.swf" : "button.swf");
+        fs::rename(folder / "~player.swf", kept);
+        testing::PlayOptions o;
+        o.probes = {{120, 70}, {40, 40}, {140, 40}};
+        if (m == clip) {
+            o.untilTrace = "clip at 1";
+            movies.push_back({kept, o});
+        } else {
+            movies.push_back({kept, o});
+            o.hover = {120, 70};
+            movies.push_back({kept, o});
+        }
+    }
+    EXPECT_TRUE(movie.host.Messages().empty());
+    const auto played = testing::PlaySwfs(movies);
+    ASSERT_EQ(played.size(), 3u);
+    for (const testing::PlayResult& r : played) {
+        ASSERT_TRUE(r.loaded) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        testing::ExpectColour(r, 40, 40, 255, 255, 255);
+        testing::ExpectColour(r, 140, 40, 255, 255, 255);
+    }
+    EXPECT_TRUE(played[0].Traced("clip at 1"));
+    testing::ExpectColour(played[0], 120, 70, 0, 255, 0);
+    testing::ExpectColour(played[1], 120, 70, 0, 0, 255);
+    testing::ExpectColour(played[2], 120, 70, 255, 255, 0);
 }
 
 }  // namespace

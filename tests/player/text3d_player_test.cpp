@@ -264,6 +264,21 @@ struct Symbol3dDocument {
     CShapeNonText* symbol = nullptr;
 };
 
+// The preview movie in `folder` stopped on its first frame: ink at each of `ink`, none at `stage`.
+void ExpectStoppedPreviewInk(const fs::path& folder, const std::vector<std::pair<int, int>>& ink,
+                             const std::vector<std::pair<int, int>>& stage) {
+    const fs::path stopped = folder / "stopped.swf";
+    ASSERT_TRUE(testing::StopAtFrame(folder / "~player.swf", stopped, 0));
+    std::vector<std::pair<int, int>> probes = ink;
+    probes.insert(probes.end(), stage.begin(), stage.end());
+    const testing::PlayResult r = testing::PlaySwf(stopped, testing::StoppedOptions(probes));
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    for (const auto& [x, y] : ink) EXPECT_TRUE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+    for (const auto& [x, y] : stage) EXPECT_FALSE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+}
+
 // Where the square stands once its body has landed, and stage around it.
 const std::pair<int, int> kSymbolInk[] = {{240, 100}, {206, 66}, {274, 134}, {206, 134}};
 const std::pair<int, int> kSymbolStage[] = {{300, 100}, {240, 170}, {170, 100}};
@@ -311,20 +326,10 @@ TEST(Text3dInThePlayer, ThePreviewShowsTheSelectedShapeAloneAtTheMiddleOfTheStag
     ASSERT_EQ(d.symbol->EffectCount(EffectList::ThreeD), 1);
     EXPECT_EQ(dynamic_cast<const C3dEffect*>(d.symbol->EffectAt(EffectList::ThreeD, 0))->EffectId(), 3581);
 
-    const fs::path stopped = folder / "stopped.swf";
-    ASSERT_TRUE(testing::StopAtFrame(folder / "~player.swf", stopped, 0));
     const int midX = static_cast<int>(d.doc.m_Settings.m_nMovieWidth) / 2;
     const int midY = static_cast<int>(d.doc.m_Settings.m_nMovieHeight) / 2;
-    const std::pair<int, int> ink[] = {{midX, midY}, {midX - 10, midY - 10}, {midX + 10, midY + 10}};
-    const std::pair<int, int> stage[] = {{60, 60}, {midX, midY - 90}, {midX - 120, midY}, {midX + 120, midY}};
-    std::vector<std::pair<int, int>> probes(std::begin(ink), std::end(ink));
-    probes.insert(probes.end(), std::begin(stage), std::end(stage));
-    const testing::PlayResult r = testing::PlaySwf(stopped, testing::StoppedOptions(probes));
-    ASSERT_TRUE(r.ran) << r.runError;
-    ASSERT_TRUE(r.loaded);
-    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    for (const auto& [x, y] : ink) EXPECT_TRUE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
-    for (const auto& [x, y] : stage) EXPECT_FALSE(IsInk3d(r.Pixel(x, y))) << x << ", " << y;
+    ExpectStoppedPreviewInk(folder.Path(), {{midX, midY}, {midX - 10, midY - 10}, {midX + 10, midY + 10}},
+                            {{60, 60}, {midX, midY - 90}, {midX - 120, midY}, {midX + 120, midY}});
 
     d.doc.GetKeyFrame(0)->GetShape(0)->SetSelected(false);
     EXPECT_FALSE(d.doc.Export3dEffectTest(*previewed, 0, 0));
@@ -368,6 +373,32 @@ TEST(Text3dInThePlayer, TheChooserPreviewsEachChoiceAsATestPage) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->EffectId(), 3577);
     EXPECT_EQ(kept->Shared().frames, 5);
+}
+
+// "No effect" previews the shape as it stands, alone, at the middle of the stage: the shape's own
+// place stays empty and its 3D effect is not played. The page is kept for the dialog.
+TEST(Text3dInThePlayer, TheNoEffectPreviewShowsTheShapeAloneAtTheMiddle) {
+    Symbol3dDocument d(PlayerEffect("$tr3d$"), {20, 20});
+    test::TempFolder folder;
+    d.doc.m_strWorkFolder = folder.Path().string();
+    Effect3dPreviewHost host(d.doc);
+    std::vector<std::string> pages;
+    host.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+    Effect3dChooser chooser(*d.symbol, platform::ProgramDataFolder(), host);
+    chooser.Open();
+    ASSERT_TRUE(chooser.Select(0));
+    chooser.SetPreviewAll(false);
+    chooser.Preview();
+    ASSERT_EQ(pages, std::vector<std::string>{(folder / "~test.html").string()})
+        << (d.host.Messages().empty() ? std::string() : d.host.Messages().front().text);
+    EXPECT_EQ(d.doc.m_strTestPagePath, pages.front());
+    EXPECT_TRUE(d.host.Messages().empty());
+
+    const int midX = static_cast<int>(d.doc.m_Settings.m_nMovieWidth) / 2;
+    const int midY = static_cast<int>(d.doc.m_Settings.m_nMovieHeight) / 2;
+    // The square is 80 pixels wide once scaled, its middle at the stage's.
+    ExpectStoppedPreviewInk(folder.Path(), {{midX, midY}, {midX - 30, midY - 30}, {midX + 30, midY + 30}},
+                            {{30, 30}, {midX - 50, midY}, {midX + 50, midY}, {midX, midY + 50}});
 }
 
 // A clip of the document's list exported for its linkage name gets the 3D frames of its text too:

@@ -34,6 +34,8 @@ constexpr MenuRow kMenuRows[] = {
     {AB, "&File/Export Movie/As Frame Captures...", 32872, ""},
     {A, "&File/Export Movie/Diagnose Server Problems...", 33217, ""},
     {AB, "&File/Export Settings...", 33181, ""},
+    {A, "&File/Trace Image/Display Image...", 32866, ""},
+    {A, "&File/Trace Image/Clear Image", 32870, ""},
     {AB, "&File/-", 0, ""},
     {AB, "&File/Configure...", 33213, ""},
     {AB, "&File/Preferences...", 32908, ""},

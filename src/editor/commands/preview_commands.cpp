@@ -1,5 +1,7 @@
 #include "editor/commands/preview_commands.h"
 
+#include "document/test_movies.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "base/system/process.h"
 #include "base/system/trace_log.h"
 #include "document/fun_doc.h"
+#include "document/test_movies.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "model/movie/fun_movie.h"
@@ -58,8 +61,14 @@ void ShowTestPage(CFunDoc& doc, PlayShell& shell, const fs::path& page, int widt
 std::string PlayInBrowser(CFunDoc& doc, PlayShell& shell, const std::string& opener) {
     if (shell.IsPlaying()) return {};
     shell.PrepareForCommand(true, true);
-    // SEAM: a nested movie being edited plays alone once its test movie can be written.
-    if (doc.GetCurrentMovie() != doc.GetMainMovie()) return {};
+    // A movie clip or button being edited plays alone.
+    if (CFunMovie* current = doc.GetCurrentMovie(); current && current != doc.GetMainMovie()) {
+        const std::optional<std::string> page = MakeClipTestMovie(doc, *current);
+        if (!page) return {};
+        ShowTestPage(doc, shell, *page, static_cast<int>(doc.m_Settings.m_nMovieWidth),
+                     static_cast<int>(doc.m_Settings.m_nMovieHeight), opener);
+        return *page;
+    }
     const app::CFunApp* app = doc.GetApp();
     app::TraceLog trace(app && app->m_bTraceWebBrowser);
     doc.RecordUserAction(kPlayInBrowserAction);

@@ -26,6 +26,7 @@
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
+#include "editor/frame/trace_image_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
@@ -105,6 +106,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<BonesToolCommands>(frame);
     Add<ChooserCommands>(frame);
     m_pComponentDialogs = Add<ComponentDialogCommands>(frame);
+    Add<TraceImageCommands>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }

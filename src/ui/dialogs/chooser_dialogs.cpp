@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/dialog_text.h"
+#include "ui/preview/preview_page_pane.h"
 
 namespace glim::ui {
 
@@ -78,6 +79,7 @@ EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* pa
     setWindowTitle("Ease In/Out");
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
+    m_pRow = row;
     layout->addLayout(row);
     kinds = new QListWidget(this);
     for (const editor::EaseRow& r : editor::EaseRows()) kinds->addItem(r.text);
@@ -105,8 +107,21 @@ EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* pa
         m_Chooser.SetPreviewAll(on);
         PostPreview();
     });
-    connect(replay, &QPushButton::clicked, this, [this] { PostPreview(); });
+    connect(replay, &QPushButton::clicked, this, [this] {
+        if (m_pPane)
+            m_pPane->Replay();
+        else
+            PostPreview();
+    });
     PostPreview();
+}
+
+void EaseDialog::AttachPreviewPane(PreviewPagePane* pane) {
+    if (m_pPane || !pane) return;
+    m_pPane = pane;
+    pane->setParent(this);
+    pane->setMinimumSize(320, 240);
+    m_pRow->addWidget(pane, 2);
 }
 
 void EaseDialog::PostPreview() {

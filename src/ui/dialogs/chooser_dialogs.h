@@ -14,11 +14,14 @@
 #include "editor/tools/text/embed_font_choice.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
 namespace glim::ui {
+
+class PreviewPagePane;
 
 // The curve box: the graph of the chooser's selected kind, blank without one.
 class EaseCurveBox : public QWidget {
@@ -49,9 +52,15 @@ public:
     void accept() override;
     void reject() override;
 
+    // The pane the previews are shown in, beside the curve; none until attached.
+    void AttachPreviewPane(PreviewPagePane* pane);
+    PreviewPagePane* Pane() const { return m_pPane; }
+
 private:
     void PostPreview();
     editor::EaseChooser& m_Chooser;
+    QHBoxLayout* m_pRow = nullptr;
+    PreviewPagePane* m_pPane = nullptr;
     bool m_bPreviewPosted = false;
 };
 

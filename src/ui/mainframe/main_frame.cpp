@@ -18,6 +18,7 @@
 #include "editor/tools/text/add_text_tool.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/chooser_dialogs.h"
+#include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
@@ -41,6 +42,7 @@
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "ui/preview/movie_preview_dialog.h"
+#include "ui/preview/preview_page_pane.h"
 #include "ui/dialogs/import_dialogs.h"
 #include "ui/dialogs/import_choice_dialog.h"
 #include "editor/frame/import_commands.h"
@@ -58,6 +60,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -199,7 +202,19 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     m_controller.onRunEaseChooser = [this](editor::EaseChooser& chooser) {
         EaseDialog dialog(chooser, m_controller.onShowHelpTopic, this);
-        return dialog.exec() == QDialog::Accepted;
+        // Each preview's test page is shown beside the curve, scrolled to the movie's middle.
+        std::optional<editor::EaseTestPageHost> host;
+        if (CFunDoc* doc = m_controller.Document()) {
+            host.emplace(*doc);
+            auto* pane = new PreviewPagePane(&m_controller.Commands().PlayPages().pageServer);
+            dialog.AttachPreviewPane(pane);
+            host->browserSize = [pane] { return std::pair{pane->width(), pane->height()}; };
+            host->onPage = [pane](const std::string& page) { pane->ShowPage(page); };
+            chooser.SetPreviewHost(&*host);
+        }
+        const bool ok = dialog.exec() == QDialog::Accepted;
+        chooser.SetPreviewHost(nullptr);
+        return ok;
     };
     m_controller.onChooseEmbedFont = [this](editor::EmbedFontChoice& choice) {
         EmbedFontDialog dialog(choice, m_controller.onShowHelpTopic, this);
@@ -940,6 +955,12 @@ bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest /*test*/, int comman
 int CMainFrame::CurrentTool() const { return m_controller.CurrentTool(); }
 
 int CMainFrame::FrameScope() const { return m_controller.GetSelectionScope(); }
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Pictures edited outside while the window was in the background are taken anew.
+    if (CFunDoc* doc = m_controller.Document()) doc->ReloadChangedImages();
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // While a preview plays the close only stops it; the window closes when the preview is over.

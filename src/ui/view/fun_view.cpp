@@ -218,6 +218,11 @@ void CFunView::FinishFrame() {
 void CFunView::DrawFrame(int keyFrameIndex) {
     if (!PaintStage()) return;
     CFunDoc* doc = GetDocument();
+    // The trace image lies behind the frame being edited.
+    if (doc) {
+        const StagePlacement stage = m_Frame.Stage(m_pCanvas->Width(), m_pCanvas->Height());
+        doc->DrawTraceImage(*m_pCanvas, {stage.left, stage.top});
+    }
     CKeyFrame* frame = nullptr;
     if (doc && doc->GetCurrentMovie() && m_Frame.KeyFrameCount() > 0)
         frame = doc->GetCurrentMovie()->GetKeyFrame(keyFrameIndex);

@@ -6,6 +6,8 @@
 #include "base/system/trace_log.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/scene_commands.h"
+#include "kinds/clip/clip.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -73,6 +75,23 @@ TEST_F(Previews, PlayInWebBrowserOpensThePageWithTheOpener) {
     window.playing = true;
     EXPECT_EQ(PlayInBrowser(*doc, window, Opener(0)), "");
     EXPECT_EQ(window.shown.size(), 1u);
+}
+
+// A movie clip being edited plays alone: its own test movie (version 5) in the Play window.
+TEST_F(Previews, PlayInWebBrowserPlaysAClipBeingEditedAlone) {
+    auto doc = PreviewDoc();
+    CShapeSprite* clip = AddClipTo(*doc, *doc->GetMainMovie(), "mc");
+    AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 40, MakeRgb(255, 0, 0));
+    PreviewWindow window;
+    CurrentSceneGuard guard(*doc);
+    guard.SelectScene(clip->GetMovieHolder());
+    const std::string page = PlayInBrowser(*doc, window, Opener(0));
+    ASSERT_EQ(page, (m_dir / "work" / "~test.html").string());
+    EXPECT_EQ(window.shown, (std::vector<std::string>{page + " 550x300 Play"}));
+    EXPECT_NE(ReadBytes(page).find("#version=5,0,0,0"), std::string::npos);
+    const std::string movie = ReadBytes(m_dir / "work" / "~player.swf");
+    ASSERT_GE(movie.size(), 4u);
+    EXPECT_EQ(movie[3], 5);
 }
 
 TEST_F(Previews, StandAlonePlayerFailures) {

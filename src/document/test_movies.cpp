@@ -1,0 +1,261 @@
+#include "document/test_movies.h"
+
+#include <system_error>
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "document/script_context.h"
+#include "document/swf_body.h"
+#include "document/swf_clip_actions.h"
+#include "document/swf_effects.h"
+#include "document/swf_media.h"
+#include "document/web_publish.h"
+#include "export/swf/body_export.h"
+#include "export/swf/media_export.h"
+#include "export/swf/movie_queries.h"
+#include "export/swf/nested_movies.h"
+#include "export/swf/shape_export.h"
+#include "export/swf/test_movie.h"
+#include "formats/swf/file_attributes.h"
+#include "formats/swf/sound.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/builtin.h"
+#include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A sound plays in a small movie of its own, on white, at 16 frames a second.
+constexpr int kSoundTestWidth = 200, kSoundTestHeight = 100, kSoundTestRate = 16;
+constexpr int kSoundTestVersion = 5;
+
+// The shape's motion scripts give way to the previewed one until this goes.
+class PreviewedMotionScript {
+public:
+    PreviewedMotionScript(CShapeParent& shape, std::unique_ptr<CEffect> effect)
+        : m_Shape(shape), m_Own(shape.TakeEffects(EffectList::MotionScripts)) {
+        if (effect) m_Shape.AddEffect(EffectList::MotionScripts, std::move(effect));
+    }
+    ~PreviewedMotionScript() {
+        m_Shape.ClearEffects(EffectList::MotionScripts);
+        for (auto& e : m_Own) m_Shape.AddEffect(EffectList::MotionScripts, std::move(e));
+    }
+    PreviewedMotionScript(const PreviewedMotionScript&) = delete;
+    PreviewedMotionScript& operator=(const PreviewedMotionScript&) = delete;
+
+private:
+    CShapeParent& m_Shape;
+    CShapeParent::EffectOwnedList m_Own;
+};
+
+// The header of a test movie: its size, rate, file attributes from version 8 and background.
+void WriteTestMovieHeader(swf::SwfWriter& w, CFunDoc& doc, int width, int height, int rate, uint32_t background) {
+    w.WriteHeader(width, height, swf::Fixed8::FromWhole(rate));
+    if (w.Version() >= 8) {
+        swf::WriteFileAttributesAndMetadata(w, doc.m_nLocalPlaybackSecurity == 1 ? swf::kFileAttrUseNetwork : 0,
+                                            doc.m_Settings.m_strMetaTitle, doc.m_Settings.m_strMetaDescription);
+    }
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(background));
+}
+
+// Opens the writer of a movie of the document's rate and background, with the export's counts
+// and every export id reset; false when it cannot start (it has said why).
+bool OpenTestMovie(swf::SwfWriter& w, CFunDoc& doc, int version, int width, int height) {
+    if (!w.Open(version)) return false;
+    WriteTestMovieHeader(w, doc, width, height, static_cast<int>(doc.m_Settings.m_nFrameRate),
+                         doc.m_Settings.m_clrBackground);
+    w.SetCharacterIdCounter(0);
+    doc.m_nPreloaderFrames = 0;
+    doc.m_nBodyExtraFrames = 0;
+    ResetExportState(doc);
+    return true;
+}
+
+// The state's shape as it is drawn, its box's centre at its origin, and the matrix it is placed
+// through; an id of 0 when it draws nothing.
+bool DefineShapeAlone(swf::SwfWriterBase& w, CFunDoc& doc, const ShapeByFrame& state, uint16_t& id,
+                      swf::Matrix& matrix) {
+    swf::NestedMovieExport nested(doc.Kinds());
+    AddBuiltInNestedWriters(nested);
+    swf::ShapeStateExport how;
+    how.version = w.Version();
+    const RectI box = state.Bounds();
+    how.originX = swf::Twips(static_cast<int32_t>((box.left + box.right) * 10));
+    how.originY = swf::Twips(static_cast<int32_t>((box.top + box.bottom) * 10));
+    swf::StateCharacter c;
+    if (!nested.DefineState(w, state, how, c)) return false;
+    id = c.id;
+    matrix = c.matrix;
+    return !w.Failed();
+}
+
+int MotionScriptTestVersion(const CFunMovie* movie) {
+    if (!movie) return 5;
+    if (swf::HasMotionScriptOfKind(*movie, 8)) return 8;
+    return swf::HasMotionScriptOfKind(*movie, 6) ? 6 : 5;
+}
+
+// Ends a writer that failed in the subject's exports: the message, no movie.
+std::nullopt_t AbortTestMovie(swf::SwfWriter& w, const TestMovieFiles& files, bool showMessage) {
+    w.Abort();
+    if (showMessage) platform::GetHost().Error(docmsg::kSwfNotCreated);
+    return files.Remove();
+}
+
+// Ends the movie and writes it; false (the message shown) when it cannot be written.
+bool FinishTestMovie(swf::SwfWriter& w, const TestMovieFiles& files) {
+    w.WriteEnd();
+    if (w.Failed() || !w.Finish(files.movie.string())) {
+        platform::GetHost().Error(docmsg::kSwfNotCreated);
+        return false;
+    }
+    return true;
+}
+
+web::TestPageValues TestPageOf(const CFunDoc& doc, web::TestPageBody body, int version, int width, int height) {
+    web::TestPageValues v;
+    v.body = body;
+    v.color = doc.m_Settings.m_clrBackground;
+    v.width = width;
+    v.height = height;
+    v.version = version;
+    v.flashVars = doc.m_Settings.m_strFlashVars;
+    return v;
+}
+
+}  // namespace
+
+PreviewScroll PreviewScrollFor(const CFunDoc& doc, int browserWidth, int browserHeight) {
+    return {static_cast<int>((static_cast<double>(doc.m_Settings.m_nMovieWidth) - browserWidth) * 0.5),
+            static_cast<int>((static_cast<double>(doc.m_Settings.m_nMovieHeight) - browserHeight) * 0.5)};
+}
+
+ShapeByFrame* FirstSelectedShapeOf(CKeyFrame* kf) {
+    if (!kf) return nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->GetShapeParent()) return s;
+    return nullptr;
+}
+
+TestMovieFiles::TestMovieFiles(const CFunDoc& doc)
+    : folder(TestFolder(doc)), movie(folder / web::kTestMovieName), page(folder / web::kTestPageName) {}
+
+std::nullopt_t TestMovieFiles::Remove() const {
+    std::error_code ec;
+    fs::remove(movie, ec);
+    fs::remove(page, ec);
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteTestMoviePage(CFunDoc& doc, const TestMovieFiles& files, web::TestPageValues values) {
+    if (const app::CFunApp* app = doc.GetApp()) values.markOfTheWeb = app->m_bMarkOfWeb != 0;
+    web::CopyRuffle(RufflePlayerFolder(), files.folder);
+    if (!web::WriteTextFile(files.page, web::TestPage(values))) {
+        platform::GetHost().Message(docmsg::kCouldNotCreate);
+        return files.Remove();
+    }
+    return files.page.string();
+}
+
+std::optional<std::string> MakeMotionScriptTestMovie(CFunDoc& doc, const CEffect* effect, int x, int y) {
+    const TestMovieFiles files(doc);
+    doc.m_nVideoHolderSpriteId = -1;
+    ShapeByFrame* state = FirstSelectedShapeOf(doc.GetCurrentKeyFrame());
+    if (!state) return files.Remove();
+    CShapeParent& shape = *state->GetShapeParent();
+    const int width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+    const int height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+
+    PreviewedMotionScript previewed(shape, effect ? effect->Clone() : nullptr);
+    // The previewed effect counts for the version: an effect that needs a later player must not
+    // be written for an earlier one.
+    const int version = MotionScriptTestVersion(doc.GetCurrentMovie());
+    swf::SwfWriter w;
+    if (!OpenTestMovie(w, doc, version, width, height)) return files.Remove();
+    uint16_t id = 0;
+    // The "No effect" placeholder has no engine: the shape shows as it is drawn.
+    const CEffect* first = shape.EffectAt(EffectList::MotionScripts, 0);
+    if (first && !first->IsNoEffect()) {
+        EffectClipExport clips;
+        // The generator has said why it stopped.
+        if (!clips.WriteMotionScriptClipsOfShape(w, doc, shape, *state)) return AbortTestMovie(w, files, false);
+        if (const std::optional<swf::EffectStandIn> clip = clips.StandInFor(*state)) id = clip->spriteId;
+    }
+    doc.m_nTransitionsBitmapId = -1;
+    swf::Matrix matrix;
+    if (id == 0 && !DefineShapeAlone(w, doc, *state, id, matrix)) return AbortTestMovie(w, files, true);
+    swf::WriteTestShapeFrame(w, id, width, height, matrix);
+    if (!FinishTestMovie(w, files)) return files.Remove();
+
+    web::TestPageValues page = TestPageOf(doc, web::TestPageBody::Scroll, version, width, height);
+    page.x = x;
+    page.y = y;
+    std::optional<std::string> path = WriteTestMoviePage(doc, files, page);
+    if (path) doc.m_strTestPagePath = *path;
+    return path;
+}
+
+std::optional<std::string> MakeClipTestMovie(CFunDoc& doc, CFunMovie& clip) {
+    const TestMovieFiles files(doc);
+    const int width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+    const int height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+    const CFunMovie* current = doc.GetCurrentMovie();
+    const int version = current && swf::HasMotionScriptOfKind(*current, 6) ? 6 : 5;
+    swf::SwfWriter w;
+    if (!OpenTestMovie(w, doc, version, width, height)) return files.Remove();
+    ResetLibraryMediaIds(doc);
+
+    // The clip's letter effects, then the clip with its inner clips, as the whole export writes them.
+    EffectClipExport effectClips;
+    if (!effectClips.WriteClips(w, doc, clip)) return AbortTestMovie(w, files, true);
+    swf::MediaExport media(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
+    swf::NestedMovieExport nested(doc.Kinds());
+    AddBuiltInNestedWriters(nested);
+    nested.deferred = false;
+    DocumentScriptContext scripts(doc);
+    const swf::BodyExportOptions body = ClipsFirstBody(doc, scripts, media, nested, effectClips);
+    if (clip.m_bSymbolMovie) {
+        // A button's movie previews as the button, answering the mouse with its states alone.
+        if (!nested.ExportNestedSprites(w, clip, body) || !swf::WriteTestButtonFrame(w, clip, nested, width, height))
+            return AbortTestMovie(w, files, true);
+    } else {
+        if (!nested.ExportLibraryClip(w, clip, body) || w.Failed() || clip.m_SpriteId <= 0)
+            return AbortTestMovie(w, files, true);
+        swf::WriteTestShapeFrame(w, static_cast<uint16_t>(clip.m_SpriteId), width, height);
+    }
+    if (!FinishTestMovie(w, files)) return files.Remove();
+    return WriteTestMoviePage(doc, files, TestPageOf(doc, web::TestPageBody::Plain, version, width, height));
+}
+
+std::optional<std::string> MakeSoundTestMovie(CFunDoc& doc, const CSwfSound& sound) {
+    const TestMovieFiles files(doc);
+    if (sound.m_bMissing) return files.Remove();
+    swf::SwfWriter w;
+    if (!w.Open(kSoundTestVersion)) return files.Remove();
+    constexpr uint32_t kWhite = 0xFFFFFF;
+    WriteTestMovieHeader(w, doc, kSoundTestWidth, kSoundTestHeight, kSoundTestRate, kWhite);
+    constexpr uint16_t kSoundId = 1;
+    const std::string path = doc.MakeFullPath(sound.GetFileName());
+    // The readers have said why the sound cannot be taken.
+    const bool defined = sound.IsMp3() ? swf::WriteDefineSoundMp3File(w, path, kSoundId)
+                                       : swf::WriteDefineSoundFromWav(w, path, kSoundId, swf::SoundCoding{});
+    if (!defined) return AbortTestMovie(w, files, false);
+    swf::WriteStartSound(w, kSoundId, 1);
+    w.WriteShowFrame();
+    if (!FinishTestMovie(w, files)) return files.Remove();
+    web::TestPageValues page = TestPageOf(doc, web::TestPageBody::Plain, kSoundTestVersion, kSoundTestWidth,
+                                          kSoundTestHeight);
+    page.color = kWhite;
+    return WriteTestMoviePage(doc, files, page);
+}
+
+}  // namespace glim

@@ -1,0 +1,115 @@
+// The Ease In/Out chooser's previews played in Ruffle: the whole movie with the chosen easing, or
+// the two-frame test movie of the shape.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "editor/tools/choosers/ease_chooser.h"
+#include "editor/tools/choosers/ease_preview.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "support/player.h"
+#include "support/temp_folder.h"
+
+namespace glim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 300 x 100 stage whose 40-pixel square moves from x 0 to x 160 over eight tweens, then jumps
+// to x 260 in the third key frame.
+struct EasedSquareMovie {
+    EasedSquareMovie() {
+        doc.OnNewDocument();
+        doc.SetUpDocument();
+        doc.m_Settings.m_nMovieWidth = 300;
+        doc.m_Settings.m_nMovieHeight = 100;
+        CFunMovie& main = *doc.GetMainMovie();
+        auto parent = std::make_unique<NSidedShape>("square", 1);
+        CShapeParent* p = parent.get();
+        main.AddShapeParent(std::move(parent));
+        doc.GetKeyFrame(0)->m_nTweens = kTweens;
+        doc.AppendNewKeyFrame()->m_nTweens = 0;
+        doc.AppendNewKeyFrame()->m_nTweens = 0;
+        const PointI o = doc.GetStageOffset();
+        const float xs[] = {0, 160, 260};
+        for (int k = 0; k < 3; ++k) {
+            auto s = std::make_unique<NSidedByFrame>(p, MakeRgb(0, 0, 255), 0, 0, 1);
+            for (PointF q : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}})
+                s->AddLineVertexAt(o.x + xs[k] + q.x, o.y + 30 + q.y, 0);
+            s->SetSelected(true);
+            states.push_back(s.get());
+            std::unique_ptr<ShapeByFrame> owned(std::move(s));
+            EXPECT_TRUE(doc.GetKeyFrame(k)->AddShapeNoUndo(owned, &doc));
+        }
+    }
+    static constexpr int kTweens = 8;
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+    std::vector<ShapeByFrame*> states;
+};
+
+bool IsBlue(const testing::PlayedPixel* p) { return p && p->b > 200 && p->r < 80 && p->g < 80; }
+
+// Preview all: the whole movie with the chosen easing on the shape; half-way through the tween a
+// cubic ease-in has come about a sixth of the way (the square covers about 27..67; linear would
+// have it at 89..129). Without it, the two-frame movie of the shape runs from its state in the
+// current key frame to its state in the next, not the one after.
+TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
+    struct Row {
+        bool previewAll;
+        int frame;  // the frame shown
+        std::vector<int> ink, empty;  // x at y 50
+    };
+    const Row rows[] = {
+        {true, 5, {45}, {110, 150}},
+        {false, 0, {20}, {110, 180}},
+        {false, EasedSquareMovie::kTweens + 1, {180}, {20, 280}},
+    };
+    std::vector<testing::PlayJob> movies;
+    std::vector<test::TempFolder> folders(std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EasedSquareMovie m;
+        m.doc.m_strWorkFolder = folders[i].Path().string();
+        editor::EaseTestPageHost host(m.doc);
+        std::vector<std::string> pages;
+        host.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+        editor::EaseChooser chooser(*m.states[0], m.doc, 0, rows[i].previewAll);
+        chooser.SetPreviewHost(&host);
+        chooser.Open();
+        ASSERT_TRUE(chooser.SelectRow(editor::EaseRowOfKind(4)));
+        chooser.Preview();
+        ASSERT_EQ(pages, std::vector<std::string>{(folders[i] / "~test.html").string()});
+        EXPECT_EQ(m.doc.m_strTestPagePath, pages.front());
+        EXPECT_TRUE(m.host.Messages().empty());
+        EXPECT_TRUE(chooser.End());
+        EXPECT_EQ(m.doc.GetMainMovie()->GetAltFrameCount(), 0);
+
+        const fs::path stopped = folders[i] / "stopped.swf";
+        ASSERT_TRUE(testing::StopAtFrame(folders[i] / "~player.swf", stopped, rows[i].frame));
+        std::vector<std::pair<int, int>> probes;
+        for (int x : rows[i].ink) probes.push_back({x, 50});
+        for (int x : rows[i].empty) probes.push_back({x, 50});
+        movies.push_back({stopped, testing::StoppedOptions(probes)});
+    }
+    const std::vector<testing::PlayResult> played = testing::PlaySwfs(movies);
+    ASSERT_EQ(played.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(played[i].loaded) << played[i].runError;
+        for (int x : rows[i].ink) EXPECT_TRUE(IsBlue(played[i].Pixel(x, 50))) << x;
+        for (int x : rows[i].empty) EXPECT_FALSE(IsBlue(played[i].Pixel(x, 50))) << x;
+    }
+}
+
+}  // namespace
+}  // namespace glim
