@@ -5,6 +5,7 @@
 #include "editor/frame/frame_controller.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
 
 namespace glim::editor {
 
@@ -16,7 +17,7 @@ void MoveFrameFromPrevious(CKeyFrame& kf, PointI total, MoveTarget target, float
             kf.MoveFromPrevious(total.x, total.y, zoom, &doc);
             break;
         case MoveTarget::Points:
-            kf.MovePointsFromPrevious(total.x, total.y, zoom);
+            frameops::PointSelectDragStep(kf, total.x, total.y, zoom);
             break;
         case MoveTarget::Joints:
             kf.MoveBonesFromPrevious(total.x, total.y, zoom);
