@@ -3,6 +3,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/frame/frame_controller.h"
+#include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_arrange.h"
@@ -21,6 +22,7 @@ void MoveFrameFromPrevious(CKeyFrame& kf, PointI total, MoveTarget target, float
             break;
         case MoveTarget::Joints:
             kf.MoveBonesFromPrevious(total.x, total.y, zoom);
+            bones::MoveBoneShapeJointsFromPrevious(kf, total.x, total.y, zoom);
             break;
     }
 }

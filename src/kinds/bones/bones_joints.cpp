@@ -1,16 +1,25 @@
 #include "kinds/bones/bones_joints.h"
 
 #include "kinds/bones/bones_skeleton.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/vertex.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim::bones {
 
 namespace {
 
-// Visits every point of the state's bones with its bone; nothing for a state without a skeleton.
+// Visits every point of the state's bones with its bone; a bone of the bones editing frame is a
+// shape of its own, whose points are its joints. Nothing for other states without a skeleton.
 template <class Fn>
 void ForEachJointOf(const ShapeByFrame& state, Fn fn) {
+    if (const auto* bone = dynamic_cast<const CBonesByFrame*>(&state)) {
+        for (int j = 0; j < bone->GetVertexCount(); ++j)
+            if (CVertexByFrame* v = bone->GetVertex(j)) fn(*bone, *v);
+        return;
+    }
     const CBonesSkeleton* k = BonesSkeletonOf(state);
     for (int b = 0; k && b < k->GetBoneCount(); ++b) {
         CBonesByFrame* bone = k->GetBone(b);
@@ -93,6 +102,15 @@ bool HasSelectedJoint(const ShapeByFrame& state) {
     bool any = false;
     ForEachJointOf(state, [&](const ShapeByFrame&, const CVertexByFrame& v) { any = any || v.IsSelected(); });
     return any;
+}
+
+int MoveBoneShapeJointsFromPrevious(CKeyFrame& kf, int dx, int dy, float zoom) {
+    if (zoom == 0.0f) return kf.GetShapeCount();
+    const float mx = static_cast<float>(dx) / zoom, my = static_cast<float>(dy) / zoom;
+    return frameops::ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        auto* bone = dynamic_cast<CBonesByFrame*>(&s);
+        if (VertexOutline* outline = bone ? bone->Outline() : nullptr) outline->MovePointsFrom(&prev, mx, my);
+    });
 }
 
 void DeselectAllJoints(ShapeByFrame& state) {

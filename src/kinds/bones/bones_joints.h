@@ -8,6 +8,7 @@
 
 namespace glim {
 
+class CKeyFrame;
 class ShapeByFrame;
 
 namespace bones {
@@ -31,6 +32,9 @@ void SelectJointsInRect(ShapeByFrame& state, unsigned flags, const RectI& band, 
                         int* newlySelected);
 
 bool HasSelectedJoint(const ShapeByFrame& state);
+// In the bones editing frame the bones are shapes of the key frame: their selected joints go to
+// where they were in the previous state plus (dx, dy) view pixels. The shape count.
+int MoveBoneShapeJointsFromPrevious(CKeyFrame& kf, int dx, int dy, float zoom);
 void DeselectAllJoints(ShapeByFrame& state);
 
 }  // namespace bones

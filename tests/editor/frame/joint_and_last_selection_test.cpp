@@ -76,6 +76,31 @@ TEST_F(JointToolTest, ClicksAndBandsSelectJointsAndADragFromOneMovesThem) {
     EXPECT_FLOAT_EQ(Joint(2).y, 150.0f);
 }
 
+TEST_F(JointToolTest, ABoneDrawnAsAShapeHasItsPointsForJoints) {
+    // As in the bones editing frame: the bone is a shape of the key frame, placed at (10, 0).
+    MakeStage(1, {});
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto* boneShape =
+        static_cast<CBonesShape*>(movie.GetBonesParent(movie.AddBonesParent(std::make_unique<CBonesShape>("B1"))));
+    auto bone = std::make_unique<CBonesByFrame>(boneShape);
+    for (PointF p : {PointF{100, 100}, PointF{150, 100}}) bone->AddLineVertexAt(p.x, p.y, 0);
+    bone->SetPosition({10, 0});
+    CBonesByFrame* raw = bone.get();
+    std::unique_ptr<ShapeByFrame> state = std::move(bone);
+    KeyFrame(0).AddShapeNoUndo(state, doc.get());
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_JOINTS));
+    Click(View(160, 100));
+    EXPECT_FALSE(raw->GetVertex(0)->IsSelected());
+    ASSERT_TRUE(raw->GetVertex(1)->IsSelected());
+    Drag(View(160, 100), View(160, 120), 0, false);
+    auto* moved = static_cast<CBonesByFrame*>(ShapeAt(0, 0));
+    EXPECT_FLOAT_EQ(moved->GetVertex(1)->GetY(), 120.0f);
+    EXPECT_FLOAT_EQ(moved->GetVertex(0)->GetY(), 100.0f);
+    KeyFrame(0).Undo(1, *doc);
+    EXPECT_FLOAT_EQ(static_cast<CBonesByFrame*>(ShapeAt(0, 0))->GetVertex(1)->GetY(), 100.0f);
+}
+
 TEST_F(JointToolTest, LastSelectionBringsBackTheSelectionBeforeTheLastClick) {
     MakeStage(2, {{20, 20, 40}, {120, 20, 40}});
     SelectOnly(0, {0});
