@@ -384,6 +384,8 @@ enum CommandId : int {
 
     // Posted by the select tool after a move: the pop-up the window holds closes
     ID_CLOSE_POPUP = 1015,
+    // Shapes/"Last Selection": the selection saved before the last frame edit comes back
+    ID_LAST_SELECTION = 32991,
 };
 
 }  // namespace glim::editor::cmd

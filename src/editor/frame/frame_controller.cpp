@@ -553,8 +553,11 @@ void FrameController::SetScroll(int x, int y) {
 }
 
 void FrameController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
-    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX;
-    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY;
+    // The stage offset that Reposition Movie Frame keeps (stage units) moves the workspace with it.
+    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX +
+        Trunc(m_Gesture.stageOffset.x * static_cast<double>(m_fZoom));
+    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY +
+        Trunc(m_Gesture.stageOffset.y * static_cast<double>(m_fZoom));
 }
 
 StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const {

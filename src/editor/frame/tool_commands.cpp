@@ -108,6 +108,7 @@ std::optional<bool> FrameController::ToolCommandEnabled(int id) const {
     if (id == cmd::ID_ZOOM_OUT_ON_CLICK) return !playing && m_fZoom >= 0.6f;
     if (IsZoomOrPan(id) || id == cmd::ID_PICK_COLOUR || id == cmd::ID_PICK_GRADIENT) return !playing;
     if (id == cmd::ID_SELECT_SAME_COLOR) return !playing && ShapesSelectedNow();
+    if (id == cmd::ID_LAST_SELECTION) return !playing && !IsSymbolState() && !m_bBusy && m_Gesture.lastSelectionSaved;
     if (const DrawTool* tool = FindDrawTool(id)) return !playing && (!tool->needsIdle || !m_bBusy);
     if (IsPointTool(id)) {
         if (id == cmd::ID_MOVE_POINT) return !playing && CurrentFrameHasShapes();
@@ -298,6 +299,9 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             return true;
         case cmd::ID_SELECT_SAME_COLOR:
             SelectSameColour(*this);
+            return true;
+        case cmd::ID_LAST_SELECTION:
+            RestoreLastSelection(*this, true);
             return true;
         case cmd::ID_PICK_COLOUR:
         case cmd::ID_PICK_GRADIENT:

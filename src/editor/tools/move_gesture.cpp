@@ -3,8 +3,10 @@
 #include "document/fun_doc.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/frame/frame_controller.h"
+#include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
 
 namespace glim::editor {
 
@@ -16,10 +18,11 @@ void MoveFrameFromPrevious(CKeyFrame& kf, PointI total, MoveTarget target, float
             kf.MoveFromPrevious(total.x, total.y, zoom, &doc);
             break;
         case MoveTarget::Points:
-            kf.MovePointsFromPrevious(total.x, total.y, zoom);
+            frameops::PointSelectDragStep(kf, total.x, total.y, zoom);
             break;
         case MoveTarget::Joints:
             kf.MoveBonesFromPrevious(total.x, total.y, zoom);
+            bones::MoveBoneShapeJointsFromPrevious(kf, total.x, total.y, zoom);
             break;
     }
 }

@@ -58,13 +58,33 @@ void FrameController::ViewDoubleClick(unsigned flags, int x, int y) {
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnDoubleClick(flags, x, y);
 }
 
+namespace {
+
+// Esc while a pending mode of the window (an open colour window) is on ends that mode and goes no
+// further.
+bool EndPendingModeByEscape(unsigned key, bool& colourWindowOpen) {
+    if (key != kVkEscape || !colourWindowOpen) return false;
+    colourWindowOpen = false;
+    return true;
+}
+
+}  // namespace
+
 void FrameController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags) {
     if (IsPlaying()) return;
+    if (EndPendingModeByEscape(key, m_bColorWndOpen)) {
+        Changed();
+        return;
+    }
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnKeyDown(key, repeat, flags);
 }
 
 void FrameController::ViewChar(unsigned character, unsigned repeat, unsigned flags) {
     if (IsPlaying()) return;
+    if (EndPendingModeByEscape(character, m_bColorWndOpen)) {
+        Changed();
+        return;
+    }
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnChar(character, repeat, flags);
 }
 

@@ -5,13 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/movie/frame_state.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/vertex_kind_conversion.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
+#include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/shape_symbol.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim::frameops {
 
@@ -214,6 +220,153 @@ int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame&, 
         if (ShapeSymbol* symbol = current->GetShape(i) ? current->GetShape(i)->Symbol() : nullptr)
             symbol->ResetSymbolChangeMark();
     return FromPrevious(kf, [&step](ShapeByFrame& s, const ShapeByFrame* prev) { step(s, *prev); });
+}
+
+namespace {
+
+// A step that changes a shape's outline starts from the whole shape as it was in the previous
+// state (its vertices included).
+void RestoreFromPrevious(ShapeByFrame& shape, const ShapeByFrame& previous) { previous.CopyTo(&shape); }
+
+// The view draws the key frame again.
+void MarkForRedraw(CKeyFrame& kf) { kf.m_bRedraw = kf.m_bRedraw2 = 1; }
+
+// Every shape starts again from the previous state; then `edit` is offered the shapes from the
+// topmost down and the first that takes it ends the search.
+int RestoreThenTopmost(CKeyFrame& kf, const std::function<bool(ShapeByFrame&)>& edit, bool* taken) {
+    if (taken) *taken = false;
+    const int n = ToolStepFromPrevious(kf, RestoreFromPrevious);
+    for (int i = kf.GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (!s || !edit(*s)) continue;
+        if (taken) *taken = true;
+        break;
+    }
+    MarkForRedraw(kf);
+    return n;
+}
+
+}  // namespace
+
+int PointDragStep(CKeyFrame& kf, const HeldPoint& held, int dx, int dy, float zoom) {
+    if (zoom == 0.0f || held.shape < 0 || held.vertex < 0) return kf.GetShapeCount();
+    const ShapeByFrame* target = kf.GetShape(held.shape);
+    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        VertexOutline* outline = &s == target ? s.Outline() : nullptr;
+        if (!outline) return;
+        if (held.control)
+            outline->MoveControlFromState(&prev, held.vertex, dx, dy, zoom);
+        else
+            outline->MoveVertexFromState(&prev, held.vertex, dx, dy, zoom);
+    });
+    MarkForRedraw(kf);
+    return n;
+}
+
+int PointSelectDragStep(CKeyFrame& kf, int dx, int dy, float zoom) {
+    if (zoom == 0.0f) return kf.GetShapeCount();
+    const float mx = static_cast<float>(dx) / zoom, my = static_cast<float>(dy) / zoom;
+    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        if (VertexOutline* outline = s.Outline()) outline->MovePointsFrom(&prev, mx, my);
+    });
+    MarkForRedraw(kf);
+    return n;
+}
+
+int DeletePointStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bool* deleted) {
+    bool vertex = false, curve = false;
+    const int n = RestoreThenTopmost(
+        kf, [&](ShapeByFrame& s) { return selection::DeletePointAt(s, ed, p) != 0; }, &vertex);
+    // The second pass runs on every click: another shape's control point at the spot goes too.
+    for (int i = kf.GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (s && selection::RemoveControlAt(*s, ed, p, movie)) {
+            curve = true;
+            break;
+        }
+    }
+    if (deleted) *deleted = vertex || curve;
+    return n;
+}
+
+int AddPointStep(CKeyFrame& kf, EditSettings& ed, PointI p, bool* added) {
+    ed.addedShapeParent = nullptr;
+    ed.addedVertexParent = nullptr;
+    return RestoreThenTopmost(
+        kf, [&](ShapeByFrame& s) { return selection::AddPointOnOutline(s, ed, p, ed.origin, ed.zoom) != 0; }, added);
+}
+
+namespace {
+
+// A curve segment that still runs straight (its control point midway, as a segment just turned
+// into a curve has it) under the view point: its control point goes to the point. The bend of an
+// earlier step turns the vertex into a curve in every state, the previous one included.
+bool BendStraightCurveAt(ShapeByFrame& s, const EditSettings& ed, PointI p) {
+    VertexOutline* outline = s.Outline();
+    if (!outline || (ed.onlySelectedHittable && !s.IsSelected()) || ed.zoom == 0.0f) return false;
+    const int i = outline->HitTestOutlineAt(p, ed.origin, ed.zoom);
+    const int n = outline->GetVertexCount();
+    CVertexByFrame* v = i >= 0 ? outline->GetVertex(i) : nullptr;
+    const CVertexByFrame* before = v ? outline->GetVertex(i == 0 ? n - 1 : i - 1) : nullptr;
+    if (!v || !before || !v->IsSpline()) return false;
+    constexpr float kMidwayTolerance = 0.001f;
+    if (std::abs(v->GetControlX() - (before->GetX() + v->GetX()) / 2.0f) > kMidwayTolerance ||
+        std::abs(v->GetControlY() - (before->GetY() + v->GetY()) / 2.0f) > kMidwayTolerance)
+        return false;
+    v->SetControlX(static_cast<float>(p.x - ed.origin.x) / ed.zoom - s.m_Position.x);
+    v->SetControlY(static_cast<float>(p.y - ed.origin.y) / ed.zoom - s.m_Position.y);
+    return true;
+}
+
+// The vertex changes kind through the whole history of every key frame, so that the frame keeps
+// its earlier states and the step's own state can be undone.
+class KeepVertexHistory : public PointEditSink {
+public:
+    explicit KeepVertexHistory(CFunMovie& movie) : m_Movie(movie) {}
+    bool ConvertVertexKind(CShapeParent& shape, CVertexParent& vertexParent) override {
+        ConvertVertexKindInMovie(m_Movie, &shape, &vertexParent, VertexHistory::Keep);
+        return true;
+    }
+
+private:
+    CFunMovie& m_Movie;
+};
+
+}  // namespace
+
+int AddCurveStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bool* bent) {
+    std::optional<KeepVertexHistory> keep;
+    PointEditSink* before = ed.pointEdits;
+    if (movie) {
+        keep.emplace(*movie);
+        ed.pointEdits = &*keep;
+    }
+    const int n = RestoreThenTopmost(
+        kf,
+        [&](ShapeByFrame& s) {
+            return selection::BendSegmentAt(s, ed, p, movie) != 0 || BendStraightCurveAt(s, ed, p);
+        },
+        bent);
+    ed.pointEdits = before;
+    return n;
+}
+
+int ColorPickStep(CKeyFrame& kf, std::uint32_t colour, std::uint32_t transparency) {
+    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        if (!SelectedEditable(prev)) return;
+        s.SetBodyColor(colour);
+        s.SetBodyTransparency(transparency);
+    });
+    MarkForRedraw(kf);
+    return n;
+}
+
+int GradientPickStep(CKeyFrame& kf, const CGradient& gradient) {
+    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        if (SelectedEditable(prev)) s.SetGradient(gradient.Clone());
+    });
+    MarkForRedraw(kf);
+    return n;
 }
 
 int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float bottom, double sine, double cosine,

@@ -12,8 +12,11 @@
 
 namespace glim {
 
+class CFunMovie;
+class CGradient;
 class CKeyFrame;
 class ShapeByFrame;
+struct EditSettings;
 
 // What the arrangement reads from the editor and the document.
 struct ArrangeView {
@@ -62,6 +65,35 @@ int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float 
 // the shape at its place in the previous state with the tool's values. Symbol drawings that
 // several instances show first forget that this step changed them, so each changes once.
 int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame& shape, const ShapeByFrame& previous)>& step);
+
+// ---- the point and pick tools' steps, each one pass of ToolStepFromPrevious: shape i starts
+// again from shape i of the previous state, so a step repeated at every mouse move gives the
+// result of the last one alone. Each answers the shape count.
+// The point a point drag holds: vertex `vertex` (its control point when `control`) of shape
+// `shape` of the key frame.
+struct HeldPoint {
+    int shape = -1;
+    int vertex = -1;
+    bool control = false;
+};
+// The held point goes to where it was in the previous state plus (dx, dy) view pixels.
+int PointDragStep(CKeyFrame& kf, const HeldPoint& held, int dx, int dy, float zoom);
+// The selected points go to where they were plus (dx, dy) view pixels.
+int PointSelectDragStep(CKeyFrame& kf, int dx, int dy, float zoom);
+// The topmost shape with a vertex at the view point `p` loses it, then the topmost with a
+// control point there loses its curve (both in one click). `deleted` (may be null) tells
+// whether anything went.
+int DeletePointStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bool* deleted = nullptr);
+// The topmost shape whose outline passes under `p` takes a new vertex there; the edit settings
+// record its shape and vertex parent.
+int AddPointStep(CKeyFrame& kf, EditSettings& ed, PointI p, bool* added = nullptr);
+// The topmost straight segment under `p` becomes a curve with its control point at `p`. With the
+// movie, the vertex becomes a curve in every state of every key frame, so the history stays.
+int AddCurveStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bool* bent = nullptr);
+// The selected, editable shapes take a picked fill colour and transparency, or a picked
+// gradient (each shape gets its own copy).
+int ColorPickStep(CKeyFrame& kf, std::uint32_t colour, std::uint32_t transparency);
+int GradientPickStep(CKeyFrame& kf, const CGradient& gradient);
 
 // Scales about (cx, cy), then moves by (dx, dy): every shape when `all` is set,
 // else the shapes of marked parents, about the centre of their bounds.

@@ -310,20 +310,30 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     MakeStage(1, {});
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REPOSITION_STAGE));
     controller.SetZoom(2.0f);
+    const PointI homeAtZoom2 = controller.ViewOrigin();
     controller.ViewButtonDown(kMkLButton, 100, 100);
     controller.ViewMouseMove(kMkLButton, 109, 100);
+    // 9 px at zoom 2: the offset moves 4 stage units, the stage follows the mouse by 9 px.
     EXPECT_EQ(controller.Gesture().stageOffset, (PointI{4, 0}));
-    EXPECT_EQ(controller.ScrollX(), 9);
+    EXPECT_EQ(controller.ViewOrigin(), (PointI{homeAtZoom2.x + 9, homeAtZoom2.y}));
     controller.ViewButtonUp(0, 109, 100);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES);
 
+    // Back at zoom 1 without a pan the stage stands where the offset puts it.
     controller.SetZoom(1.0f);
+    controller.SetScroll(0, 0);
+    controller.Gesture().stageOffset = {};
+    const PointI home = controller.ViewOrigin();
+    controller.Gesture().stageOffset = {4, 0};
+    EXPECT_EQ(controller.ViewOrigin(), (PointI{home.x + 4, home.y}));
     controller.m_Tools.currentTool = cmd::ID_REPOSITION_STAGE;
+    controller.SetScroll(7, 0);
     controller.ViewButtonDown(kMkLButton, 100, 100);
-    controller.ViewMouseMove(kMkLButton, 109, 100);
+    controller.ViewMouseMove(kMkLButton, 109, 95);
     EXPECT_EQ(controller.ScrollX(), 0) << "at zoom 1 the stage is placed from the workspace";
-    EXPECT_EQ(controller.Gesture().stageOffset, (PointI{13, 0}));
-    controller.ViewButtonUp(0, 109, 100);
+    EXPECT_EQ(controller.Gesture().stageOffset, (PointI{13, -5}));
+    EXPECT_EQ(controller.ViewOrigin(), (PointI{home.x + 13, home.y - 5}));
+    controller.ViewButtonUp(0, 109, 95);
 }
 
 TEST_F(SelectToolsTest, SelectSameColorMatchesTheFirstNinetyColoursOfTheSelection) {

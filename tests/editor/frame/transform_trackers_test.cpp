@@ -191,7 +191,17 @@ TEST_F(TransformTrackersTest, EscapeEndsATrackerAndTheButtonUpOfADoubleClickChan
     s->OnButtonUp(0, right.x, right.y);
     EXPECT_FALSE(controller.m_bMouseButtonDown);
 
-    scale->OnKeyDown(kTrackerEscape, 1, 0);
+    // While a colour window is open, Esc through the view ends it and reaches no tracker.
+    controller.m_bColorWndOpen = true;
+    controller.ViewKeyDown(kTrackerEscape, 1, 0);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.Commands().tools.currentTracker, ScaleTracker::kId);
+    controller.m_bColorWndOpen = true;
+    controller.ViewChar(kTrackerEscape, 1, 0);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.Commands().tools.currentTracker, ScaleTracker::kId);
+
+    controller.ViewKeyDown(kTrackerEscape, 1, 0);
     EXPECT_EQ(controller.Commands().tools.currentTracker, 0);
     EXPECT_EQ(ActiveTransformTracker(controller), nullptr);
 }

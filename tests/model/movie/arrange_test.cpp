@@ -5,8 +5,16 @@
 
 #include <initializer_list>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame_arrange.h"
+#include "model/selection/edit_settings.h"
+#include "model/shape/gradient.h"
+#include "model/shape/vertex.h"
+#include "model/shape/vertex_outline.h"
 #include "movie_test_support.h"
 
 namespace glim::test {
@@ -238,6 +246,125 @@ TEST(ArrangeShapes, ToolStepsPairEachShapeWithItsPreviousState) {
     ExpectBounds(frame.BoundsOf(1), 62, 0, 72, 10, "second");
     kf.Undo(1, frame.f.doc);
     ExpectBounds(frame.BoundsOf(0), 0, 0, 40, 20, "undone");
+}
+
+// What a tool step may change in a shape: its points, their kinds and control points, its fill.
+struct StepShapeLook {
+    std::vector<float> points;  // x, y, curve flag, control x, control y per vertex (stage units)
+    std::uint32_t colour = 0, transparency = 0;
+    int gradientBands = -1;
+    bool operator==(const StepShapeLook&) const = default;
+};
+
+std::vector<StepShapeLook> LookOfSteppedFrame(const CKeyFrame& kf) {
+    std::vector<StepShapeLook> out;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf.GetShape(i);
+        StepShapeLook look;
+        for (int v = 0; s->Outline() && v < s->Outline()->GetVertexCount(); ++v) {
+            const CVertexByFrame* p = s->Outline()->GetVertex(v);
+            look.points.insert(look.points.end(), {p->GetX() + s->Position().x, p->GetY() + s->Position().y,
+                                                   p->IsSpline() ? 1.0f : 0.0f, p->GetControlX(), p->GetControlY()});
+        }
+        look.colour = s->GetBodyColor();
+        look.transparency = s->GetBodyTrans();
+        look.gradientBands = s->GetGradient() ? s->GetGradient()->GetBandCount() : -1;
+        out.push_back(look);
+    }
+    return out;
+}
+
+// A curve whose control point lies midway along its segment runs straight: it counts as a line.
+std::vector<StepShapeLook> StraightenedLook(std::vector<StepShapeLook> looks) {
+    for (StepShapeLook& look : looks) {
+        std::vector<float>& p = look.points;
+        const std::size_t n = p.size() / 5;
+        for (std::size_t v = 0; v < n; ++v) {
+            const std::size_t b = ((v + n - 1) % n) * 5, at = v * 5;
+            if (p[at + 2] == 0.0f) continue;
+            if (std::abs(p[at + 3] - (p[b] + p[at]) / 2) < 0.001f &&
+                std::abs(p[at + 4] - (p[b + 1] + p[at + 1]) / 2) < 0.001f)
+                p[at + 2] = p[at + 3] = p[at + 4] = 0.0f;
+        }
+    }
+    return looks;
+}
+
+std::unique_ptr<CGradient> GradientOfBands(int bands) {
+    auto g = std::make_unique<CGradient>();
+    for (int i = 0; i < bands; ++i)
+        g->AddBand(std::make_unique<CGradientBand>(0x0000FFu * static_cast<unsigned>(i), static_cast<float>(i), 0));
+    return g;
+}
+
+TEST(ArrangeShapes, ToolStepsRepeatedGiveTheLastStepsResultAndUndoRestores) {
+    // Two rectangles at zoom 1, view origin (0, 0): the left one selected with its first vertex
+    // selected, the right one not selected.
+    const auto gradientA = GradientOfBands(2), gradientB = GradientOfBands(3);
+    // A step's values for a first move (0) or the last one (1).
+    using Step = std::function<void(CKeyFrame&, EditSettings&, int, CFunMovie&)>;
+    struct Case {
+        const char* name;
+        Step step;
+    };
+    const Case cases[] = {
+        {"point drag",
+         [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
+             frameops::PointDragStep(kf, {0, 2, false}, last ? 10 : 5, last ? -4 : 3, 1.0f);
+         }},
+        {"point drag at zoom 2",
+         [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
+             frameops::PointDragStep(kf, {1, 0, false}, last ? 9 : 3, 0, 2.0f);
+         }},
+        {"selected points drag",
+         [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
+             frameops::PointSelectDragStep(kf, last ? 7 : 3, last ? 1 : 3, 1.0f);
+         }},
+        {"delete point",
+         [](CKeyFrame& kf, EditSettings& ed, int, CFunMovie&) {
+             frameops::DeletePointStep(kf, ed, {90, 0}, nullptr);
+         }},
+        {"add point",
+         [](CKeyFrame& kf, EditSettings& ed, int last, CFunMovie&) {
+             frameops::AddPointStep(kf, ed, {last ? 20 : 10, 0});
+         }},
+        {"add curve",
+         [](CKeyFrame& kf, EditSettings& ed, int last, CFunMovie& movie) {
+             frameops::AddCurveStep(kf, ed, {last ? 21 : 10, last ? 21 : 22}, &movie);
+         }},
+        {"colour pick",
+         [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
+             frameops::ColorPickStep(kf, last ? 0x00FF00u : 0x0000FFu, last ? 20u : 10u);
+         }},
+        {"gradient pick", [&](CKeyFrame& kf, EditSettings&, int last,
+                              CFunMovie&) { frameops::GradientPickStep(kf, last ? *gradientB : *gradientA); }},
+    };
+    auto makeFrame = [] {
+        auto frame = std::make_unique<RectFrame>(std::initializer_list<Box>{{0, 0, 40, 20}});
+        frame->Add({50, 0, 90, 20}, false);
+        frame->kf().GetShape(0)->Outline()->GetVertex(0)->Select();
+        return frame;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSettings ed;
+        // One step with the last values.
+        auto once = makeFrame();
+        const std::vector<StepShapeLook> before = LookOfSteppedFrame(once->kf());
+        once->kf().PushState(0, "Step", 0, once->f.doc);
+        c.step(once->kf(), ed, 1, once->f.movie);
+        const std::vector<StepShapeLook> expected = LookOfSteppedFrame(once->kf());
+        EXPECT_TRUE(expected != before) << "the step changed nothing";
+        // Two drag moves: the first leaves no trace in the second.
+        auto twice = makeFrame();
+        twice->kf().PushState(0, "Step", 0, twice->f.doc);
+        c.step(twice->kf(), ed, 0, twice->f.movie);
+        c.step(twice->kf(), ed, 1, twice->f.movie);
+        EXPECT_EQ(LookOfSteppedFrame(twice->kf()) == expected, true);
+        twice->kf().Undo(1, twice->f.doc);
+        // A segment turned into a curve stays one through the history, midway: it runs straight.
+        EXPECT_EQ(StraightenedLook(LookOfSteppedFrame(twice->kf())) == StraightenedLook(before), true) << "Undo";
+    }
 }
 
 TEST(ArrangeShapes, ScaleAndTranslateMarkedOrAll) {

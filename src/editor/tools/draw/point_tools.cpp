@@ -11,7 +11,7 @@
 #include "kinds/vertex/vertex_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/vertex_kind_conversion.h"
+#include "model/movie/key_frame_arrange.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/instance_edit.h"
 #include "model/selection/point_edit.h"
@@ -70,6 +70,21 @@ protected:
     void RefreshPanes() const { platform::GetHost().RefreshPanes(platform::REFRESH_ALL); }
     // A new operation on the points: symbol instances ask again before their symbol changes.
     void BeginOperation() const { BeginInstanceEditOperation(Ed()); }
+    // For a step over the key frame's shapes: while shapes are selected only they take the
+    // click, as in FindShape.
+    class SelectedOnlyRule {
+    public:
+        SelectedOnlyRule(EditSettings& ed, bool selectedOnly) : m_Ed(ed), m_bBefore(ed.onlySelectedHittable) {
+            ed.onlySelectedHittable = selectedOnly;
+        }
+        ~SelectedOnlyRule() { m_Ed.onlySelectedHittable = m_bBefore; }
+        SelectedOnlyRule(const SelectedOnlyRule&) = delete;
+        SelectedOnlyRule& operator=(const SelectedOnlyRule&) = delete;
+
+    private:
+        EditSettings& m_Ed;
+        bool m_bBefore;
+    };
     void SetCursor(int cursor) const { Owner().m_Tools.cursor = cursor; }
 };
 
@@ -142,17 +157,9 @@ protected:
             kf->SumShapeValues(kMovePointUndo);
             o.m_bMoveStatePushed = true;
         }
-        ShapeByFrame* moving = m_nHitShapeIndex >= 0 ? kf->GetShape(m_nHitShapeIndex) : nullptr;
-        if (moving && m_pHitShape && moving != m_pHitShape) {
-            if (VertexOutline* outline = moving->Outline()) {
-                const int dx = p.x - g.origin.x;
-                const int dy = p.y - g.origin.y;
-                if (m_nHitKind == 1)
-                    outline->MoveVertexFromState(m_pHitShape, m_nHitVertex, dx, dy, o.Zoom());
-                else if (m_nHitKind == 2)
-                    outline->MoveControlFromState(m_pHitShape, m_nHitVertex, dx, dy, o.Zoom());
-            }
-        }
+        // Each move starts again from the pushed state, so rounding does not pile up.
+        frameops::PointDragStep(*kf, frameops::HeldPoint{m_nHitShapeIndex, m_nHitVertex, m_nHitKind == 2},
+                                p.x - g.origin.x, p.y - g.origin.y, o.Zoom());
         o.InvalidateView();
         g.last = p;
     }
@@ -227,9 +234,11 @@ public:
         const int target = FindShape([&](ShapeByFrame& s) { return OnOutline(s, p); });
         if (target < 0 || !kf || !doc) return;
         PushUndo(kAddPointUndo);
-        const bool added = FindShape([&](ShapeByFrame& s) {
-                               return selection::AddPointOnOutline(s, ed, p, o.ViewOrigin(), o.Zoom()) != 0;
-                           }) >= 0;
+        bool added = false;
+        {
+            SelectedOnlyRule rule(ed, o.m_bShapesSelected);
+            frameops::AddPointStep(*kf, ed, p, &added);
+        }
         if (!added || !ed.addedShapeParent || !ed.addedVertexParent) return;
         o.InvalidateView();
         // The same vertex in every other key frame that shows the shape.
@@ -265,12 +274,10 @@ public:
         const int target = FindShape([&](ShapeByFrame& s) { return StraightSegmentAt(s, p); });
         if (target >= 0 && movie) {
             PushUndo(kAddCurveUndo);
-            KeepHistory keep(*movie);
-            PointEditSink* before = ed.pointEdits;
-            ed.pointEdits = &keep;
-            if (ShapeByFrame* s = Frame()->GetShape(target); s && selection::BendSegmentAt(*s, ed, p, movie))
-                o.InvalidateView();
-            ed.pointEdits = before;
+            bool bent = false;
+            SelectedOnlyRule rule(ed, o.m_bShapesSelected);
+            frameops::AddCurveStep(*Frame(), ed, p, movie, &bent);
+            if (bent) o.InvalidateView();
         }
         PickPoint(p);
         RefreshPanes();
@@ -281,20 +288,6 @@ public:
     }
 
 private:
-    // The vertex changes kind through the whole history of every key frame, so that the
-    // frame keeps its earlier states.
-    class KeepHistory : public PointEditSink {
-    public:
-        explicit KeepHistory(CFunMovie& movie) : m_Movie(movie) {}
-        bool ConvertVertexKind(CShapeParent& shape, CVertexParent& vertexParent) override {
-            ConvertVertexKindInMovie(m_Movie, &shape, &vertexParent, VertexHistory::Keep);
-            return true;
-        }
-
-    private:
-        CFunMovie& m_Movie;
-    };
-
     bool StraightSegmentAt(const ShapeByFrame& s, PointI p) const {
         const VertexOutline* outline = s.Outline();
         if (!outline) return false;
@@ -342,9 +335,10 @@ public:
         PushUndo(kDeletePointUndo);
         BeginOperation();
         // Both passes run: a vertex and another shape's control point at the spot both go.
-        if (FindShape([&](ShapeByFrame& s) { return selection::DeletePointAt(s, ed, p) != 0; }) >= 0) o.InvalidateView();
-        if (FindShape([&](ShapeByFrame& s) { return selection::RemoveControlAt(s, ed, p, movie) != 0; }) >= 0)
-            o.InvalidateView();
+        bool deleted = false;
+        SelectedOnlyRule rule(ed, o.m_bShapesSelected);
+        if (CKeyFrame* kf = Frame()) frameops::DeletePointStep(*kf, ed, p, movie, &deleted);
+        if (deleted) o.InvalidateView();
         RefreshPanes();
     }
     void OnMouseMove(unsigned, int x, int y) override {

@@ -45,6 +45,7 @@ void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
     g.origin = g.last = PointI{x, y};
     m_StartOffset = g.stageOffset;
     m_StartScroll = PointI{o.ScrollX(), o.ScrollY()};
+    m_StartOrigin = o.ViewOrigin();
     o.m_bMouseButtonDown = true;
 }
 
@@ -54,13 +55,20 @@ void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const int dx = x - g.origin.x, dy = y - g.origin.y;
     const float z = o.Zoom();
+    // The offset is kept in stage units; the view places the stage by it.
     g.stageOffset = PointI{m_StartOffset.x + static_cast<int>(static_cast<float>(dx) / z),
                            m_StartOffset.y + static_cast<int>(static_cast<float>(dy) / z)};
-    // Away from zoom 1 the stage follows the mouse; at zoom 1 it is placed from the workspace.
-    if (z <= 0.99f || z >= 1.01f)
-        o.SetScroll(m_StartScroll.x + dx, m_StartScroll.y + dy);
-    else
+    if (z <= 0.99f || z >= 1.01f) {
+        // Away from zoom 1 the stage follows the mouse to the pixel: the pan makes up what the
+        // offset's truncation leaves out.
+        o.SetScroll(m_StartScroll.x, m_StartScroll.y);
+        const PointI placed = o.ViewOrigin();
+        o.SetScroll(m_StartScroll.x + m_StartOrigin.x + dx - placed.x,
+                    m_StartScroll.y + m_StartOrigin.y + dy - placed.y);
+    } else {
+        // At zoom 1 the stage is placed from the workspace and the offset alone.
         o.SetScroll(0, 0);
+    }
     o.InvalidateView();
     g.last = PointI{x, y};
 }

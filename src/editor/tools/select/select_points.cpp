@@ -3,6 +3,7 @@
 #include "document/fun_doc.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
+#include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
@@ -116,13 +117,22 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();
     o.Overlays().Clear(CommandId());
-    // Unless the scope is all frames, the other key frames lose their point marks.
+    g.lastSelectionSaved = PrepareShapesForFrameEdit(o);
+    // Unless the scope is all frames, the other key frames lose their point (joint) marks.
     if (movie && kf && o.GetSelectionScope() != 1) {
         for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
             CKeyFrame* other = movie->GetKeyFrame(i);
             if (!other || other == kf) continue;
-            for (int k = 0; k < other->GetShapeCount(); ++k)
-                if (ShapeByFrame* s = other->GetShape(k); s && s->Outline()) selection::DeselectPoints(*s->Outline(), selection::PointPart::Anchor), selection::DeselectPoints(*s->Outline(), selection::PointPart::Control);
+            for (int k = 0; k < other->GetShapeCount(); ++k) {
+                ShapeByFrame* s = other->GetShape(k);
+                if (!s) continue;
+                if (Joints()) {
+                    bones::DeselectAllJoints(*s);
+                } else if (VertexOutline* outline = s->Outline()) {
+                    selection::DeselectPoints(*outline, selection::PointPart::Anchor);
+                    selection::DeselectPoints(*outline, selection::PointPart::Control);
+                }
+            }
         }
     }
     o.m_bShapesSelected = false;
@@ -139,22 +149,37 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
             ShapeByFrame* s = kf->GetShape(i);
             if (!s) continue;
             selection::SetPointsEditable(*s, s->IsMarkedForPointEditing() ? 1 : 0);
-            if (click && selection::IsPointUnderMouse(*s, ed, p)) g.pointTargets.push_back(s->GetShapeParent());
+            const bool under = Joints() ? bones::IsJointAt(*s, p, ed.origin, ed.zoom, ed.handleSize)
+                                        : selection::IsPointUnderMouse(*s, ed, p);
+            if (click && under) g.pointTargets.push_back(s->GetShapeParent());
         }
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
             ShapeByFrame* s = kf->GetShape(i);
             if (!s) continue;
+            if (Joints()) {
+                // The joints of the shapes' skeletons; the other frames are not asked about.
+                if (click)
+                    bones::SelectJointsAt(*s, flags, p, ed.origin, ed.zoom, ed.handleSize, &changed, &taken);
+                else
+                    bones::SelectJointsInRect(*s, flags, band, ed.origin, ed.zoom, &changed, &taken);
+                continue;
+            }
             if (click)
                 selection::SelectPointAt(*s, ed, flags, p, &changed, &taken);
             else
                 selection::SelectPointsInRect(*s, ed, flags, band, &changed, &taken);
-            if (!Joints()) o.m_bAskOtherFrames = true;
+            o.m_bAskOtherFrames = true;
         }
         // The selection flags follow what the shapes now hold.
         bool any = false;
         for (int i = 0; i < kf->GetShapeCount() && !any; ++i) {
             const ShapeByFrame* s = kf->GetShape(i);
-            const VertexOutline* outline = s ? s->Outline() : nullptr;
+            if (!s) continue;
+            if (Joints()) {
+                any = bones::HasSelectedJoint(*s);
+                continue;
+            }
+            const VertexOutline* outline = s->Outline();
             for (int v = 0; outline && v < outline->GetVertexCount() && !any; ++v)
                 any = outline->GetVertex(v)->IsSelected() || outline->GetVertex(v)->IsControlSelected();
         }

@@ -245,6 +245,8 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();
     o.Overlays().Clear(CommandId());
+    // The selection before this click or band is what Last Selection brings back.
+    g.lastSelectionSaved = PrepareShapesForFrameEdit(o);
     // Unless the scope is all frames, the other key frames lose their selection marks.
     if (movie && kf && o.GetSelectionScope() != 1)
         for (int i = 0; i < movie->GetKeyFrameCount(); ++i)

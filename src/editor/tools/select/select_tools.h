@@ -39,6 +39,15 @@ void SelectShapeInScope(FrameController& owner, ShapeByFrame& target);
 // The properties panel is refreshed either way; nothing happens while the movie plays.
 void TakeShapeDrawingState(FrameController& owner, const ShapeByFrame* shape = nullptr);
 
+// Saves the selection of the current key frame before a frame edit (a click or band of a select
+// tool, a frame change): the shape parents of the selected shapes, or, while points are selected,
+// the vertex parents of the selected points and control points, are marked. Only in the scope
+// this frame with a current key frame; whether it saved.
+bool PrepareShapesForFrameEdit(FrameController& owner);
+// Shapes/Last Selection: the saved selection comes back in the current key frame (not in the
+// scope all frames). With `clearFirst` the selection there is dropped first.
+void RestoreLastSelection(FrameController& owner, bool clearFirst);
+
 // Shapes/Select Same Color: every editable, unselected shape of the current key frame whose body
 // colour is one of the selected shapes' (the first 90 colours) is selected by the scope. The
 // number of shapes selected.
@@ -215,6 +224,7 @@ public:
 private:
     PointI m_StartOffset{};
     PointI m_StartScroll{};
+    PointI m_StartOrigin{};
 };
 
 }  // namespace glim::editor
