@@ -286,7 +286,7 @@ TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
             options->addFrames->setChecked(false);
             options->accept();
         });
-        QTest::mouseClick(fadeIn, Qt::LeftButton);
+        fadeIn->click();
         EXPECT_TRUE(fadeIn->isChecked());
         EXPECT_TRUE(edit->isEnabled());
         dialog->accept();
@@ -315,9 +315,14 @@ TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
             options->second->setChecked(true);
             options->accept();
         });
-        QTest::mouseClick(dialog->findChild<QCheckBox*>("1703"), Qt::LeftButton);
-        ASSERT_EQ(square->EffectCount(EffectList::SpinRotate), 1);
-        EXPECT_EQ(square->EffectAt(EffectList::SpinRotate, 0)->GetDirection(), 1);
+        QCheckBox* spin = dialog->findChild<QCheckBox*>("1703");
+        if (spin) spin->click();
+        EXPECT_TRUE(spin && spin->isChecked());
+        EXPECT_EQ(square->EffectCount(EffectList::SpinRotate), 1);
+        if (square->EffectCount(EffectList::SpinRotate) == 1)
+            EXPECT_EQ(square->EffectAt(EffectList::SpinRotate, 0)->GetDirection(), 1);
+        if (square->EffectCount(EffectList::SpinRotate) != 1)
+            for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
         dialog->reject();
     });
     frame->OnCommand(editor::cmd::ID_EFFECT_SPIN_ROTATE);
