@@ -4,7 +4,8 @@
 // frame and put back), over the time of drawing one key frame of those shapes on a 1920 x 1080
 // canvas (target: at most 1); the Shapes2x and Frames2x runs give the same ratio for twice the
 // shapes or frames (target: at most 2.2 each). `cold_x_draw` is the first build of a new score
-// window, which reads every key frame. The first run of a process also pays for the page faults
+// window after the document was opened; `open_ms` is what the opening spends reading every key
+// frame into the summary the score keeps from then on. The first run of a process also pays for the page faults
 // of its fresh heap: run with --benchmark_repetitions=2 and read the later figures.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/score/score_mark_cache.h"
 #include "editor/score/score_window.h"
 #include "model/effect/effect.h"
 #include "model/movie/key_frame.h"
@@ -105,17 +107,22 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
         args.zoom = 1.5f;
         draw::DrawKeyFrame(*reference.doc.GetKeyFrame(0), args);
     };
-    // The first build of a window reads every key frame (the least of three new windows).
-    double coldMs = 1e300, coldDrawMs = 1e300;
+    // The document is opened (its key frames read into the score's summary), then a new window
+    // makes its first build (the least of three openings).
+    double openMs = 1e300, coldMs = 1e300, coldDrawMs = 1e300;
     for (int i = 0; i < 3; ++i) {
-        editor::score::ScoreWindow first(m.controller);
+        m.controller.ScoreMarks().Clear();
         const double t0 = NowMs();
+        m.controller.OnDocumentLoaded(m.doc, keyFrames);
+        const double t1 = NowMs();
+        editor::score::ScoreWindow first(m.controller);
         first.BuildShapeRows();
         first.BuildActionSoundRows();
-        const double t1 = NowMs();
+        const double t2 = NowMs();
         drawReference();
-        coldMs = std::min(coldMs, t1 - t0);
-        coldDrawMs = std::min(coldDrawMs, NowMs() - t1);
+        openMs = std::min(openMs, t1 - t0);
+        coldMs = std::min(coldMs, t2 - t1);
+        coldDrawMs = std::min(coldDrawMs, NowMs() - t2);
     }
     editor::score::ScoreWindow window(m.controller);
     window.BuildShapeRows();
@@ -140,6 +147,7 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
     state.counters["x_draw"] = buildMs / drawMs;
     state.counters["cold_ms"] = coldMs;
     state.counters["cold_x_draw"] = coldMs / coldDrawMs;
+    state.counters["open_ms"] = openMs;
     state.counters["rows"] = window.SelectionList().GetRowCount() + window.ActionList().GetRowCount();
 }
 

@@ -17,6 +17,8 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/dialogs/effect_option_dialog.h"
+#include "ui/dialogs/effect_switch_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
@@ -29,6 +31,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -239,6 +242,93 @@ TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound
     ASSERT_EQ(sounds.GetRowCount(), 1);
     EXPECT_TRUE(sounds.GetRow(0)->IsSound());
     EXPECT_EQ(sounds.GetRow(0)->GetName(), "beep.wav");
+}
+
+// The effects page's "Fade/Size..." opens "Fade and Size Transitions"; ticking "Initial fade in"
+// asks for the length in the "Fade In" dialog, which keeps a typed count at 100 at most; OK keeps
+// the fade. The Effects menu's "Spin/Rotate..." adds a spin that Cancel takes away again.
+TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
+    editor::FrameController& controller = *shell->Controller();
+    CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
+    ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
+    controller.CurrentKeyFrame()->GetShape(0)->Select();
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->Model().RefreshAll();
+    ASSERT_EQ(score->Model().EffectList().GetSelectedRowCount(), 1);
+
+    bool optionsShown = false, switchesShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::EffectSwitchDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        switchesShown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Fade and Size Transitions");
+        auto* fadeIn = dialog->findChild<QCheckBox*>("1702");
+        auto* edit = dialog->findChild<QPushButton*>("1708");
+        ASSERT_TRUE(fadeIn && edit);
+        EXPECT_FALSE(edit->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto* options = qobject_cast<ui::EffectOptionsDialog*>(QApplication::activeModalWidget());
+            if (!options) return;
+            optionsShown = true;
+            EXPECT_EQ(options->windowTitle(), "Initial Fade In");
+            ASSERT_NE(options->frames, nullptr);
+            ASSERT_NE(options->addFrames, nullptr);
+            EXPECT_FALSE(options->addFrames->isHidden());
+            options->frames->selectAll();
+            QTest::keyClicks(options->frames, "150");
+            EXPECT_EQ(options->frames->text().toStdString(), "100");
+            options->frames->selectAll();
+            QTest::keyClicks(options->frames, "3");
+            QTest::keyClick(options->frames, Qt::Key_Up);
+            EXPECT_EQ(options->frames->text().toStdString(), "4");
+            options->addFrames->setChecked(false);
+            options->accept();
+        });
+        fadeIn->click();
+        EXPECT_TRUE(fadeIn->isChecked());
+        EXPECT_TRUE(edit->isEnabled());
+        dialog->accept();
+    });
+    editor::score::RunPageCommand(score->Model(), editor::score::kEffectsPage, editor::score::page_cmd::kFadeSize);
+    ASSERT_TRUE(switchesShown);
+    ASSERT_TRUE(optionsShown);
+    ASSERT_EQ(square->EffectCount(EffectList::Transitions), 1);
+    EXPECT_TRUE(square->EffectAt(EffectList::Transitions, 0)->IsFadeIn());
+    EXPECT_EQ(square->EffectAt(EffectList::Transitions, 0)->GetTransitionFrameCount(), 4);
+    EXPECT_TRUE(controller.Document()->IsModified());
+    // The effects row shows the fade.
+    EXPECT_EQ(score->Model().EffectList().GetRowCount(), 1);
+
+    bool spinShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::EffectSwitchDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        EXPECT_EQ(dialog->windowTitle(), "Rotate and Spin Effects");
+        QTimer::singleShot(0, [&] {
+            auto* options = qobject_cast<ui::EffectOptionsDialog*>(QApplication::activeModalWidget());
+            if (!options) return;
+            spinShown = true;
+            ASSERT_NE(options->second, nullptr);
+            EXPECT_EQ(options->second->text().toStdString(), "Top to bottom");
+            options->second->setChecked(true);
+            options->accept();
+        });
+        QCheckBox* spin = dialog->findChild<QCheckBox*>("1703");
+        if (spin) spin->click();
+        EXPECT_TRUE(spin && spin->isChecked());
+        EXPECT_EQ(square->EffectCount(EffectList::SpinRotate), 1);
+        if (square->EffectCount(EffectList::SpinRotate) == 1)
+            EXPECT_EQ(square->EffectAt(EffectList::SpinRotate, 0)->GetDirection(), 1);
+        if (square->EffectCount(EffectList::SpinRotate) != 1)
+            for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
+        dialog->reject();
+    });
+    frame->OnCommand(editor::cmd::ID_EFFECT_SPIN_ROTATE);
+    EXPECT_TRUE(spinShown);
+    EXPECT_EQ(square->EffectCount(EffectList::SpinRotate), 0);
+    EXPECT_EQ(square->EffectCount(EffectList::Transitions), 1);
 }
 
 }  // namespace

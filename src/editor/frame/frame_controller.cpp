@@ -13,6 +13,7 @@
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
+#include "editor/score/score_mark_cache.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -49,7 +50,8 @@ ColorRef WorkspaceColourOf(int scheme) {
 }
 
 FrameController::FrameController(app::CFunApp& app)
-    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
+    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
+      m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pToolSet = std::make_unique<ToolSet>();
     RegisterBuiltinTools(*m_pToolSet, *this);
@@ -69,6 +71,7 @@ void FrameController::SetDocument(CFunDoc* doc) {
     m_pDoc = doc;
     if (m_pDoc) m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
+    m_pScoreMarks->Clear();
     Changed();
 }
 
@@ -92,6 +95,10 @@ void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     m_pStepper.reset();
     // The properties panel showed the old document's selection.
     ClosePane(PaneWindow::PropertiesPanel);
+    // The score's summary of the key frames is read now, while the document opens, and kept up
+    // to date from here on.
+    if (CFunMovie* movie = doc.GetCurrentMovie())
+        m_pScoreMarks->Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
     Changed();
 }
 

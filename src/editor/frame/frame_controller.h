@@ -38,6 +38,10 @@ class FrameState;
 class MovieStepper;
 }  // namespace glim
 
+namespace glim::editor::score {
+class ScoreMarkCache;
+}
+
 namespace glim::editor {
 
 class FrameCommandGroups;
@@ -231,6 +235,9 @@ public:
     void MarkScoreDirty() { m_ScoreStale.shapeRows = true; }
     void MarkScoreLayoutDirty() { m_ScoreStale.effectRows = true; }
     void MarkScoreSelectionDirty() { m_ScoreStale.actionRows = true; }
+    // What the score's shape rows read from every key frame, kept from the document's opening on,
+    // so that a score window opened later reads again only the key frames changed since.
+    score::ScoreMarkCache& ScoreMarks() { return *m_pScoreMarks; }
 
     // ---- the editing objects the view routes input to (later tools install them) ----
     // Set, they stand in for the objects of the current tool and tracker ids.
@@ -516,6 +523,7 @@ private:
     void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
     // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
+    std::unique_ptr<score::ScoreMarkCache> m_pScoreMarks;
 };
 
 }  // namespace glim::editor

@@ -72,6 +72,61 @@ bool HoldsStoppingAction(const CKeyFrame& kf) {
     return false;
 }
 
+// Whether the key frame holds a state of the parent among its own shapes (not inside a group).
+bool HoldsOwnState(const CKeyFrame& kf, const CShapeParent* parent) {
+    const FrameState* state = kf.GetCurrentState();
+    return state && state->m_Shapes.HoldsParent(parent);
+}
+
+// MarkMaskedShapes (model/movie/movie_length) with the cache's marks: a key frame of the scene
+// the cache shows without a state of a shape is not walked for it. Key frames outside the scene
+// are asked as before.
+void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, int start, int end) {
+    const int frames = movie.GetKeyFrameCount();
+    // False only when the cache knows the key frame holds no state of the parent, nested or not.
+    auto mayHold = [&](int f, const CShapeParent* p) {
+        if (f < start || f >= end) return true;
+        const ScoreMarkCache::ShapeMarks* m = cache.Find(p);
+        return m && m->marks[static_cast<std::size_t>(f - start)] != 0;
+    };
+    for (int p = 0; p < movie.GetShapeParentCount(); ++p) {
+        CShapeParent* mask = movie.GetShapeParent(p);
+        if (!mask || !mask->IsMask()) continue;
+        const int maskLevel = mask->GetLevel();
+        const int depth = mask->GetMdValue();
+        int top = -1;
+        for (int f = 0; f < frames; ++f) {
+            const CKeyFrame* kf = movie.GetKeyFrame(f);
+            if (!kf || !mayHold(f, mask) || !kf->FindLastShapeOfParent(mask)) continue;
+            int count = 0;
+            int level = 0;
+            bool met = false;
+            for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+                const ShapeByFrame* s = kf->GetShape(i);
+                if (!s) continue;
+                if (met)
+                    s->CountMaskedLayer(depth, &count, &level);
+                else if (s->GetShapeParent() == mask)
+                    met = true;
+            }
+            top = std::max(top, level);
+        }
+        if (top == -1) continue;
+        // The shapes of the covered levels that some key frame holds as its own.
+        for (int q = 0; q < movie.GetShapeParentCount(); ++q) {
+            CShapeParent* sp = movie.GetShapeParent(q);
+            if (!sp || sp->GetLevel() >= maskLevel || sp->GetLevel() < top || sp->m_bMasked) continue;
+            for (int f = 0; f < frames; ++f) {
+                const CKeyFrame* kf = movie.GetKeyFrame(f);
+                if (kf && mayHold(f, sp) && HoldsOwnState(*kf, sp)) {
+                    sp->m_bMasked = 1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 ScoreWindow::ScoreWindow(FrameController& frame) : m_Frame(frame) {
@@ -126,6 +181,8 @@ int ScoreWindow::CurrentSceneFrame() const {
     const CFunDoc* doc = Document();
     return m_Frame.GetCurrentFrameIndex() - (doc ? doc->GetCurrentSceneStart() : 0);
 }
+
+const ScoreMarkCache& ScoreWindow::MarkCache() const { return m_Frame.ScoreMarks(); }
 
 void ScoreWindow::SetExpanded(const CShapeParent* group, bool open) {
     if (open)
@@ -230,17 +287,20 @@ void ScoreWindow::BuildShapeRows() {
         p->m_bMasked = 0;
         if (!p->m_pEnclosingGroup || IsExpanded(p->m_pEnclosingGroup)) listed.push_back(p);
     }
-    MarkMaskedShapes(*movie);
     std::stable_sort(listed.begin(), listed.end(),
                      [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() > b->GetLevel(); });
 
-    // The marks come from the cache, which walks only the key frames that changed since the last build.
-    const int frameCount = std::max(doc->GetCurrentSceneEnd() - doc->GetCurrentSceneStart(), 0);
-    m_MarkCache.Update(*movie, doc->GetCurrentSceneStart(), doc->GetCurrentSceneEnd());
+    // The marks come from the cache, which walks only the key frames that changed since it last
+    // read them (by this window, an earlier one, or the document's opening).
+    const int sceneStart = doc->GetCurrentSceneStart(), sceneEnd = doc->GetCurrentSceneEnd();
+    const int frameCount = std::max(sceneEnd - sceneStart, 0);
+    ScoreMarkCache& cache = m_Frame.ScoreMarks();
+    cache.Update(*movie, sceneStart, sceneEnd);
+    MarkMaskedShapesFromCache(*movie, cache, sceneStart, sceneEnd);
     std::vector<const ScoreMarkCache::ShapeMarks*> present;
     present.reserve(listed.size());
     for (CShapeParent* p : listed) {
-        const ScoreMarkCache::ShapeMarks* marks = m_MarkCache.Find(p);
+        const ScoreMarkCache::ShapeMarks* marks = cache.Find(p);
         present.push_back(marks);
         if (!marks) continue;
         std::unique_ptr<SelectionScoreItem> row;

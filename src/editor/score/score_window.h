@@ -134,8 +134,9 @@ public:
     // The score-expanded state of a group shape.
     bool IsExpanded(const CShapeParent* group) const { return m_Expanded.count(group) != 0; }
     void SetExpanded(const CShapeParent* group, bool open);
-    // What the shape rows read from the key frames, kept between builds.
-    const ScoreMarkCache& MarkCache() const { return m_MarkCache; }
+    // What the shape rows read from the key frames: the frame controller's, kept from the
+    // document's opening on and shared by every score window.
+    const ScoreMarkCache& MarkCache() const;
 
     // ---- scrolling (any page's bar) ----
     void HScroll(ScrollCode code, int thumb = 0);
@@ -154,7 +155,6 @@ private:
     ActionScoreList m_ActionList{this};
     StoryboardLayout m_Storyboard;
     std::set<const CShapeParent*> m_Expanded;
-    ScoreMarkCache m_MarkCache;
 };
 
 }  // namespace glim::editor::score

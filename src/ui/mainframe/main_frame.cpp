@@ -50,6 +50,8 @@
 #include "document/swf_effects3d_preview.h"
 #include "editor/frame/effect_commands.h"
 #include "ui/dialogs/effect3d_dialog.h"
+#include "ui/dialogs/effect_option_dialog.h"
+#include "ui/dialogs/effect_switch_dialog.h"
 #include "editor/frame/tracker_commands.h"
 #include "ui/preview/capture_window.h"
 #include "ui/preview/web_interfaces_dialog.h"
@@ -255,7 +257,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     // Effects/3D...: the chooser on the selected shape, each preview shown in its browser control.
     m_controller.Commands().Effects().onEffectDialog = [this](int command, CShapeParent& shape) {
-        if (command != editor::cmd::ID_EFFECT_3D || !m_controller.Document()) return;
+        if (!m_controller.Document()) return;
+        // Effects/Fade/Size... and Effects/Spin/Rotate...: the switches of the shape's effects.
+        if (command == editor::cmd::ID_EFFECT_FADE_SIZE || command == editor::cmd::ID_EFFECT_SPIN_ROTATE) {
+            EffectSwitchDialog dialog(m_controller, shape, command == editor::cmd::ID_EFFECT_SPIN_ROTATE, this);
+            dialog.showHelp = m_controller.onShowHelpTopic;
+            dialog.exec();
+            return;
+        }
+        if (command != editor::cmd::ID_EFFECT_3D) return;
         app::CFunApp& app = m_controller.App();
         Effect3dPreviewHost host(*m_controller.Document());
         Effect3dDialog dialog(shape, platform::ProgramDataFolder(), host, app.m_bPreviewEntireMovie != 0, m_pProfile,
@@ -268,6 +278,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         host.onPage = [&dialog](const std::string& page) { dialog.ShowPage(page); };
         dialog.exec();
         app.m_bPreviewEntireMovie = dialog.Chooser().PreviewAll() ? 1 : 0;
+    };
+    // The quick effect commands ask for the effect's values in its option dialog.
+    m_controller.Commands().Effects().onEffectOptions = [this](CannedEffectKind kind, const std::string& title,
+                                                               const CannedEffectValues& start, bool showAddFrames) {
+        return EffectOptionsDialog::Run(kind, title, start, showAddFrames, this);
     };
     // "As Frame Captures...": the method, then the capture through the page in its own window.
     {
@@ -489,6 +504,7 @@ CMainFrame::~CMainFrame() {
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Effects().onEffectDialog = nullptr;
+    m_controller.Commands().Effects().onEffectOptions = nullptr;
     m_controller.Commands().Trackers().onTransformButton = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;
     m_controller.Commands().Tools().onCloseNumeric = nullptr;

@@ -369,10 +369,15 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         dialog.exec();
         return dialog.Model().Changed();
     };
-    // "3D..." opens the Effects menu's own 3D chooser on the shape.
+    // The effects page's dialogs are the Effects menu's own, opened on the row's shape.
     m_pModel->hooks.effectDialog = [this](int command, CShapeParent& shape) {
         auto& open = m_pModel->Frame().Commands().Effects().onEffectDialog;
-        if (command == page_cmd::k3d && open) open(editor::cmd::ID_EFFECT_3D, shape);
+        const int menuCommand = command == page_cmd::k3d              ? editor::cmd::ID_EFFECT_3D
+                                : command == page_cmd::kFadeSize      ? editor::cmd::ID_EFFECT_FADE_SIZE
+                                : command == page_cmd::kSpinRotate    ? editor::cmd::ID_EFFECT_SPIN_ROTATE
+                                : command == page_cmd::kMotionScript  ? editor::cmd::ID_EFFECT_MOTION_SCRIPT
+                                                                      : 0;
+        if (menuCommand && open) open(menuCommand, shape);
     };
     // The collapse button keeps its place at the right edge, beside the tabs.
     m_pCollapse = new QToolButton(m_pTabs);

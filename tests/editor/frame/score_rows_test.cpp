@@ -16,6 +16,7 @@
 #include "kinds/group/group.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
+#include "model/movie/movie_length.h"
 #include "model/movie/scene.h"
 #include "render/canvas/device_context.h"
 
@@ -192,8 +193,11 @@ TEST_F(ScoreRowsTest, RebuildsReadOnlyWhatChangedAndMatchANewWindow) {
         window->BuildShapeRows();
         EXPECT_EQ(window->MarkCache().WalkedColumns(), k.walked);
         EXPECT_EQ(window->MarkCache().RereadShapes(), k.reread);
+        // The reference reads every key frame anew (and leaves the shared cache as full as before).
+        controller.ScoreMarks().Clear();
         ScoreWindow fresh(controller);
         fresh.BuildShapeRows();
+        EXPECT_EQ(fresh.MarkCache().WalkedColumns(), doc->GetKeyFrameCount());
         EXPECT_EQ(ShapeTable(), ShapeTable(&fresh));
         ASSERT_EQ(window->EffectList().GetRowCount(), fresh.EffectList().GetRowCount());
         for (int i = 0; i < fresh.EffectList().GetRowCount(); ++i) {
@@ -203,6 +207,103 @@ TEST_F(ScoreRowsTest, RebuildsReadOnlyWhatChangedAndMatchANewWindow) {
     }
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"g:000010", "a:011110", "b:010100", "c:100010"}));
     EXPECT_EQ(window->EffectList().GetRow(1)->GetFadeOutStart(), 2);  // a's last frame 4, less 2
+}
+
+// The marks are kept from the document's opening on: a score window opened later reads no key
+// frame that has not changed since, and one opened after an edit reads only the edited one.
+TEST_F(ScoreRowsTest, WindowsOpenedLaterReadOnlyWhatChangedSinceTheOpening) {
+    Frames(4);
+    CShapeParent* a = Shape("a", 2);
+    CShapeParent* b = Shape("b", 1);
+    Place(a, {0, 1, 2, 3});
+    Place(b, {2}, true);
+    window.reset();
+    controller.OnDocumentLoaded(*doc, doc->GetKeyFrameCount());
+    EXPECT_EQ(controller.ScoreMarks().WalkedColumns(), 4);
+    window = std::make_unique<ScoreWindow>(controller);
+    window->BuildShapeRows();
+    EXPECT_EQ(window->MarkCache().WalkedColumns(), 0);
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:1111", "b:0020"}));
+
+    // An edit and its undo while no score window is open.
+    window.reset();
+    CKeyFrame* kf1 = doc->GetKeyFrame(1);
+    std::unique_ptr<ShapeByFrame> drawn = std::make_unique<NSidedByFrame>(b, 0, 1, 0, 1);
+    ASSERT_EQ(kf1->AddShape(drawn, *doc), 1);
+    // What a full walk of the key frames reads for a shape.
+    auto walkedMarks = [&](const CShapeParent* p) {
+        ScoreMarkCache reference;
+        reference.Update(*doc->GetCurrentMovie(), 0, doc->GetKeyFrameCount());
+        const ScoreMarkCache::ShapeMarks* m = reference.Find(p);
+        return m ? m->marks : std::vector<unsigned char>{};
+    };
+    ScoreWindow second(controller);
+    second.BuildShapeRows();
+    EXPECT_EQ(second.MarkCache().WalkedColumns(), 1);
+    ASSERT_NE(second.MarkCache().Find(b), nullptr);
+    EXPECT_EQ(second.MarkCache().Find(b)->marks, walkedMarks(b));
+    EXPECT_NE(second.MarkCache().Find(b)->marks[1], 0);
+    ASSERT_EQ(kf1->Undo(1, *doc), 1);
+    ScoreWindow third(controller);
+    third.BuildShapeRows();
+    EXPECT_EQ(third.MarkCache().WalkedColumns(), 1);
+    EXPECT_EQ(ShapeTable(&third), (std::vector<std::string>{"a:1111", "b:0020"}));
+
+    // Another document starts the marks again.
+    Reset();
+    Frames(2);
+    Place(Shape("c", 1), {1});
+    window->BuildShapeRows();
+    EXPECT_EQ(window->MarkCache().WalkedColumns(), 2);
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"c:01"}));
+}
+
+// The masked flags the rows show are those of the model's own walk of every key frame, while the
+// score reads only the key frames its marks say hold the shapes.
+TEST_F(ScoreRowsTest, MaskedShapesMatchTheWalkOfEveryKeyFrame) {
+    struct Case {
+        const char* name;
+        int depth;
+        std::vector<int> maskFrames;   // where the mask is
+        std::vector<int> lowFrames;    // where the lowest shape is
+        bool sceneOfTwo;               // the scene shows only key frames 0 and 1
+    };
+    const Case cases[] = {
+        {"depth 2 in frame 0", 2, {0}, {0, 1}, false},
+        {"depth 1 in frames 1 and 2", 1, {1, 2}, {2}, false},
+        {"depth 3 covers all three", 3, {2}, {2}, false},
+        {"mask only outside the scene", 2, {2}, {0, 2}, true},
+        {"no key frame holds the mask", 2, {}, {0}, false},
+    };
+    int masked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Frames(3);
+        CShapeParent* low = Shape("low", 0);
+        CShapeParent* mid = Shape("mid", 1);
+        CShapeParent* high = Shape("high", 2);
+        CShapeParent* mask = Shape("mask", 3);
+        mask->SetMask(1);
+        mask->SetMdValue(c.depth);
+        for (int f : c.lowFrames) Place(low, {f});
+        Place(mid, {0, 1, 2});
+        Place(high, {0, 2});
+        for (int f : c.maskFrames) Place(mask, {f});
+        if (c.sceneOfTwo) doc->GetScene(0)->SetFrameCount(2);
+        window->BuildShapeRows();
+        std::vector<int> shown;
+        for (CShapeParent* p : {low, mid, high, mask}) {
+            shown.push_back(p->m_bMasked);
+            masked += p->m_bMasked;
+            p->m_bMasked = 0;
+        }
+        MarkMaskedShapes(*doc->GetCurrentMovie());
+        std::vector<int> walked;
+        for (CShapeParent* p : {low, mid, high, mask}) walked.push_back(p->m_bMasked);
+        EXPECT_EQ(shown, walked);
+    }
+    EXPECT_GT(masked, 0);
 }
 
 TEST_F(ScoreRowsTest, ActionRowsTakeOneActionPerFrame) {
