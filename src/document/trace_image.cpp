@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -91,6 +92,9 @@ void CFunDoc::DrawTraceImage(RasterCanvas& target, PointI origin) const {
 }
 
 void CFunDoc::ReloadChangedImages() {
+    // Files written after this pass began are looked at again by the next one; the others are
+    // not, or a picture changed once would be loaded again at every resize.
+    const auto checked = std::filesystem::file_time_type::clock::now();
     if (CFunMovie* movie = GetCurrentMovie()) {
         for (const auto& owned : movie->m_ShapeBitmaps) {
             auto* picture = dynamic_cast<CDavBitmap*>(owned.get());
@@ -101,6 +105,7 @@ void CFunDoc::ReloadChangedImages() {
     if (m_bHasBackgroundImage && !m_Settings.m_strBackgroundImage.empty() &&
         MediaFileChange(MakeFullPath(m_Settings.m_strBackgroundImage), m_ImageTime) == FileChange::Changed)
         LoadBackgroundImage();
+    m_ImageTime = checked;
 }
 
 }  // namespace glim

@@ -167,5 +167,31 @@ TEST_F(TraceImage, ChangedImagesAreLoadedAgain) {
     EXPECT_EQ(doc->m_nBackgroundWidth, 7);
 }
 
+// A picture taken again after a change is not taken again at the next resize, unless its file
+// is written once more.
+TEST_F(TraceImage, APictureChangedOnceIsNotLoadedAgainAtEveryResize) {
+    auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
+    Bmp("pic.bmp", 8, 8);
+    auto owned = std::make_unique<CDavBitmap>("pic.bmp");
+    CDavBitmap* picture = owned.get();
+    doc->GetCurrentMovie()->AddShapeBitmap(std::move(owned));
+    ASSERT_TRUE(picture->Load(doc.get(), true, true, false));
+
+    // The file was written a minute ago, after the last pass two minutes ago.
+    const auto written = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    doc->m_ImageTime = written - std::chrono::minutes(1);
+    Bmp("pic.bmp", 6, 6);
+    fs::last_write_time(Path("pic.bmp"), written);
+    doc->ReloadChangedImages();
+    ASSERT_EQ(picture->GetWidth(), 6);
+
+    // Same write time, other contents: the file was not written since the pass, so it stays.
+    Bmp("pic.bmp", 3, 3);
+    fs::last_write_time(Path("pic.bmp"), written);
+    doc->ReloadChangedImages();
+    EXPECT_EQ(picture->GetWidth(), 6);
+}
+
 }  // namespace
 }  // namespace glim::test
