@@ -63,7 +63,7 @@ bool IsBlue(const testing::PlayedPixel* p) { return p && p->b > 200 && p->r < 80
 // Preview all: the whole movie with the chosen easing on the shape; half-way through the tween a
 // cubic ease-in has come about a sixth of the way (the square covers about 27..67; linear would
 // have it at 89..129). Without it, the two-frame movie of the shape runs from its state in the
-// current key frame to its state in the next, not the one after.
+// current key frame to its state in the next, not the one after, and eases the same way between.
 TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
     struct Row {
         bool previewAll;
@@ -73,6 +73,7 @@ TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
     const Row rows[] = {
         {true, 5, {45}, {110, 150}},
         {false, 0, {20}, {110, 180}},
+        {false, 5, {45}, {110, 150}},
         {false, EasedSquareMovie::kTweens + 1, {180}, {20, 280}},
     };
     std::vector<testing::PlayJob> movies;

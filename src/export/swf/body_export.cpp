@@ -725,9 +725,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         MovieContext* doc = movie.GetDocument();
         const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
         FrameTweensGuard tweens(movie);
-        if (doc && ordinal >= 0 && T > 0) {
+        if (doc && (ordinal >= 0 || here.af) && T > 0) {
             tweens.prepared = true;
-            PrepareFrameTweens(movie, *doc, ordinal);
+            // An alternate frame tweens too, with the key frame it lies over.
+            if (here.af)
+                PrepareAltFrameTweens(movie, *doc, movie.m_AltFrameOffset, i - movie.m_AltFrameOffset);
+            else
+                PrepareFrameTweens(movie, *doc, ordinal);
             slotOf.clear();
             for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j].state, j);
             for (const auto& tw : movie.m_Tweens)
