@@ -26,6 +26,7 @@
 #include "ui/dialogs/border_dialog.h"
 #include "ui/dialogs/component_dialogs.h"
 #include "ui/dialogs/media_player_dialogs.h"
+#include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/parameter_dialogs.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui_fixture.h"
@@ -581,6 +582,20 @@ TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {
         d.accept();
     }));
     EXPECT_EQ(pane->m_strContentFile, "photo.jpg");
+
+    // A converted multipage pane lists its pages in "Multipage Content".
+    pane->SetConvertedFlag(1);
+    pane->m_bMultipage = 1;
+    pane->AddPage(std::make_unique<CContentPage>());
+    pane->AddPage(std::make_unique<CContentPage>());
+    int lines = -1;
+    EXPECT_TRUE(RunWith<ui::MultipageContentDialog>(editor::cmd::ID_EDIT_CONTENT,
+                                                    [&](ui::MultipageContentDialog& d) {
+                                                        lines = d.findChild<QListWidget*>()->count();
+                                                        d.reject();
+                                                    }));
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(pane->GetPageCount(), 2);
 }
 
 }  // namespace

@@ -19,10 +19,13 @@
 #include "base/host/host.h"
 #include "base/text/ascii.h"
 #include "document/fun_doc.h"
+#include "editor/commands/multipage_content.h"
 #include "editor/components/component_dialogs.h"
 #include "editor/frame/component_dialog_commands.h"
 #include "formats/swf/import/swf_file.h"
+#include "kinds/component/scroll_pane.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/multipage_content_dialog.h"
 
 namespace glim::ui {
 
@@ -490,12 +493,29 @@ void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::fun
         };
         return EditContentPage(page, editor, names);
     };
+    commands.onMultipageContent = [document, help, parent](CShapeParent& parentShape) {
+        auto* pane = dynamic_cast<CShapeScrollPane*>(&parentShape);
+        if (!pane) return;
+        CFunDoc* doc = document ? document() : nullptr;
+        QtComponentEditor editor(parent, doc ? doc->m_strDocFolder : std::string());
+        editor.m_ShowHelp = help;
+        editor.m_SetLastFolder = [doc](const std::string& folder) {
+            if (doc) doc->m_strLastFolder = folder;
+        };
+        editor::MultipageContentModel model(*pane, editor, doc ? ContentLinkNamesOf(*doc) : ContentLinkNames{},
+                                            [doc] {
+                                                if (doc) doc->SetModifiedFlag(true);
+                                            });
+        MultipageContentDialog dialog(model, parent);
+        dialog.exec();
+    };
 }
 
 void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
     commands.onScrollBarDetails = nullptr;
     commands.onContentFile = nullptr;
     commands.onContentPage = nullptr;
+    commands.onMultipageContent = nullptr;
 }
 
 }  // namespace glim::ui
