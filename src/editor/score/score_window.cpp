@@ -93,24 +93,7 @@ void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, in
         CShapeParent* mask = movie.GetShapeParent(p);
         if (!mask || !mask->IsMask()) continue;
         const int maskLevel = mask->GetLevel();
-        const int depth = mask->GetMdValue();
-        int top = -1;
-        for (int f = 0; f < frames; ++f) {
-            const CKeyFrame* kf = movie.GetKeyFrame(f);
-            if (!kf || !mayHold(f, mask) || !kf->FindLastShapeOfParent(mask)) continue;
-            int count = 0;
-            int level = 0;
-            bool met = false;
-            for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
-                const ShapeByFrame* s = kf->GetShape(i);
-                if (!s) continue;
-                if (met)
-                    s->CountMaskedLayer(depth, &count, &level);
-                else if (s->GetShapeParent() == mask)
-                    met = true;
-            }
-            top = std::max(top, level);
-        }
+        const int top = MaskedTopLevel(movie, *mask, [&](int f) { return mayHold(f, mask); });
         if (top == -1) continue;
         // The shapes of the covered levels that some key frame holds as its own.
         for (int q = 0; q < movie.GetShapeParentCount(); ++q) {

@@ -181,28 +181,34 @@ void ClearKeyFrameMarks(CFunMovie& movie) {
         if (kf) kf->m_bSkipInExport = 0;
 }
 
+int MaskedTopLevel(const CFunMovie& movie, CShapeParent& mask, const std::function<bool(int frame)>& mayHold) {
+    const int depth = mask.GetMdValue();
+    int top = -1;
+    for (int f = 0; f < movie.GetKeyFrameCount(); ++f) {
+        const CKeyFrame* kf = movie.GetKeyFrame(f);
+        if (!kf || (mayHold && !mayHold(f)) || !kf->FindLastShapeOfParent(&mask)) continue;
+        int count = 0;
+        int level = 0;
+        bool met = false;
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            if (met)
+                s->CountMaskedLayer(depth, &count, &level);
+            else if (s->GetShapeParent() == &mask)
+                met = true;
+        }
+        top = std::max(top, level);
+    }
+    return top;
+}
+
 void MarkMaskedShapes(CFunMovie& movie) {
     for (int p = 0; p < movie.GetShapeParentCount(); ++p) {
         CShapeParent* mask = movie.GetShapeParent(p);
         if (!mask || !mask->IsMask()) continue;
         const int maskLevel = mask->GetLevel();
-        const int depth = mask->GetMdValue();
-        int top = -1;
-        for (auto& kf : movie.m_KeyFrames) {
-            if (!kf || !kf->FindLastShapeOfParent(mask)) continue;
-            int count = 0;
-            int level = 0;
-            bool met = false;
-            for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
-                const ShapeByFrame* s = kf->GetShape(i);
-                if (!s) continue;
-                if (met)
-                    s->CountMaskedLayer(depth, &count, &level);
-                else if (s->GetShapeParent() == mask)
-                    met = true;
-            }
-            top = std::max(top, level);
-        }
+        const int top = MaskedTopLevel(movie, *mask);
         if (top == -1) continue;
         for (auto& kf : movie.m_KeyFrames) {
             for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {

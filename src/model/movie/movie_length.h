@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,5 +57,10 @@ void ClearKeyFrameMarks(CFunMovie& movie);
 // Sets the masked flag of the shapes each mask covers: the mask depth's number of shapes right
 // below the mask, in any key frame that holds it.
 void MarkMaskedShapes(CFunMovie& movie);
+
+// The lowest level a mask covers in the key frames that hold it (-1 when none does). Key frames
+// `mayHold` answers false for are known not to hold the mask and are not walked.
+int MaskedTopLevel(const CFunMovie& movie, CShapeParent& mask,
+                   const std::function<bool(int frame)>& mayHold = {});
 
 }  // namespace glim
