@@ -150,7 +150,9 @@ TEST(PlacementPlan, PlainShapes) {
         ExpectPlan(plan, c.expected, c.name);
         EXPECT_EQ(parent.onDisplay, c.onDisplayAfter) << c.name;
         EXPECT_EQ(plan.morph, c.expected.defineFirst == DK::Morph) << c.name;
-        if (!c.facts.skipped) EXPECT_EQ(parent.unchanged, !c.facts.changes) << c.name;
+        if (!c.facts.skipped) {
+            EXPECT_EQ(parent.unchanged, !c.facts.changes) << c.name;
+        }
     }
 }
 

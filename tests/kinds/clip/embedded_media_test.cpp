@@ -346,7 +346,9 @@ TEST(EmbeddedMedia, EachKindBuildsItsTween) {
         EXPECT_EQ(t->IsSwfTween(), c.kind == 0) << c.what;
         EXPECT_EQ(t->IsFlvTween(), c.kind == 1) << c.what;
         EXPECT_EQ(t->IsFlvSpriteTween(), c.kind == 2) << c.what;
-        if (c.mask && c.kind == 2) EXPECT_FALSE(movie->GetTween(before)->IsFlvSpriteTween()) << "the mask variant";
+        if (c.mask && c.kind == 2) {
+            EXPECT_FALSE(movie->GetTween(before)->IsFlvSpriteTween()) << "the mask variant";
+        }
     }
 }
 
