@@ -109,6 +109,11 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
         list->viewport()->setMouseTracking(true);
         connect(list, &QTreeWidget::currentItemChanged, this,
                 [this, page, list](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                    // A click into the value's editor gives it the focus, and the list then moves
+                    // its current cell to the editor's column of the same row: the row and its
+                    // editor stay, or the click that opens a drop list would go to an editor
+                    // being replaced.
+                    if (current == previous) return;
                     // Only the current row shows its editor.
                     if (previous) list->removeItemWidget(previous, 1);
                     OnCurrentRow(page, current);
