@@ -17,19 +17,6 @@ using editor::props::PropRow;
 
 constexpr int kParamNameColumn = 0, kParamValueColumn = 1, kParamSpreadColumn = 2;
 
-// A row's edit field: Enter commits what was typed and goes no further, so it never ends the
-// dialog.
-class ParameterEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
-
 QString ParameterValueText(const PropRow& row) {
     switch (row.painter) {
         case Painter::Swatch:
@@ -44,6 +31,11 @@ QString ParameterValueText(const PropRow& row) {
 }
 
 }  // namespace
+
+void RowEdit::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+}
 
 ParameterListView::ParameterListView(editor::props::ParameterRowList& rows, bool spreadColumn, QWidget* parent)
     : QTreeWidget(parent), m_Rows(rows), m_bSpreadColumn(spreadColumn) {
@@ -137,7 +129,7 @@ void ParameterListView::PlaceEditors(int row) {
             break;
         }
         case PropRow::Editor::EditField: {
-            auto* edit = new ParameterEdit(QString::fromStdString(r.value), this);
+            auto* edit = new RowEdit(QString::fromStdString(r.value), this);
             connect(edit, &QLineEdit::textEdited, this,
                     [this](const QString& text) { m_Rows.TypeText(text.toStdString()); });
             connect(edit, &QLineEdit::returnPressed, this, [this] { Send(m_Rows.CommitEdit()); });

@@ -7,11 +7,22 @@
 #include <functional>
 #include <vector>
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "editor/properties/parameter_rows.h"
 
 namespace glim::ui {
+
+// A row's edit field: Enter commits what was typed and goes no further, so it neither ends a
+// dialog nor reaches a window's keys.
+class RowEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 class ParameterListView : public QTreeWidget {
     Q_OBJECT

@@ -747,7 +747,7 @@ TEST_F(PropertiesPanelTest, TheReaderAnswersForLibraryHintsMasksScrollBarsSwfsAn
         EXPECT_EQ(c.answers.component.skinName, c.skin);
         EXPECT_EQ(c.answers.isMaskExcluded, c.maskExcluded);
     }
-    EXPECT_EQ(GatherObjectOf(CSymbolByFrame(&hinted, 0, 0, 1)).morphingHints, "yes");
+    EXPECT_EQ(GatherObjectOf(NSidedByFrame(&hinted, MakeRgb(255, 255, 0), 1, 0, 1)).morphingHints, "yes");
     // A state the structure tree marks as a group counts as one.
     ShapeByFrame& marked = *Frame().GetShape(0);
     marked.m_nTreeState = 1;
