@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "base/host/scripted_host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/widgets/parameter_list_view.h"
@@ -114,6 +117,43 @@ TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
     EXPECT_EQ(second.result(), QDialog::Accepted);
     EXPECT_EQ(clip.EffectCount(EffectList::Filters), 0);
     EXPECT_TRUE(doc.IsModified());
+}
+
+
+using FilterEffectsWindowCommand = EditorWindowTest;
+
+// Effects/Filters... on a selected movie clip opens the dialog on it; a filter added there stays
+// after OK.
+TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto owned = std::make_unique<CShapeSprite>("clip");
+    owned->CreateNestedMovie(&doc);
+    CShapeSprite* clip = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+    state->Select();
+    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
+    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<ui::FilterEffectsDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (!dialog->Model().Posted().empty() || dialog->Model().IsBusy()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        EXPECT_EQ(dialog->filters->count(), 0);
+        dialog->addMenu->actions()[2]->trigger();
+        dialog->accept();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);
+    EXPECT_TRUE(clip->EffectAt(EffectList::Filters, 0)->IsBlurFilter());
 }
 
 }  // namespace
