@@ -1,6 +1,7 @@
 // The Object Properties panel on a virtual display, tried as a new user would: two squares,
-// Ctrl+A and Ctrl+F3 open the panel of the two selected squares, and the keys typed into its
-// list go to the row they name.
+// Ctrl+A and Ctrl+F3 open the panel of the two selected squares, the keys typed into its
+// list go to the row they name, and one click opens that row's drop list, where "3" picked
+// gives both squares borders 3 px wide.
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,20 @@ TEST_F(PropertiesSessionTest, CtrlF3OpensThePanelOfTheSelectionAndTypingALabelGo
         row = FirstChangedBand(before, g);
         return row.first >= 0 && row.first < g.height / 2;
     });
-    EXPECT_GE(row.first, 0) << "no row became current";
+    ASSERT_GE(row.first, 0) << "no row became current";
     EXPECT_LT(row.second - row.first, 30) << "one row";
+
+    // A click on the row's value opens its drop list; "3" picked there gives both squares
+    // borders 3 px wide.
+    const int rowMiddle = (row.first + row.second) / 2;
+    ASSERT_TRUE(session.Click(panel, before.width * 3 / 4, rowMiddle));
+    ASSERT_TRUE(session.XDo({"type", "--delay", "40", "3"}));
+    ASSERT_TRUE(session.XDo({"key", "Return"}));
+    const Grab after = session.GrabUntil([&](const Grab& g) {
+        return BorderPixelsAcross(g, rowY, blue.left - 4, blue.left + 4) == 3 &&
+               BorderPixelsAcross(g, rowY, blue.left + 150 - 4, blue.left + 150 + 4) == 3;
+    });
+    for (int edge : {blue.left, blue.left + 150}) EXPECT_EQ(BorderPixelsAcross(after, rowY, edge - 4, edge + 4), 3);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 #include "effects/letter/letter_table.h"
@@ -15,6 +14,7 @@
 #include "effects/transition/transitions.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/effect3d_dialog.h"
+#include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -41,10 +41,13 @@ int RowOfText(QListWidget* list, const QString& text) {
     return -1;
 }
 
-QLineEdit* FramesEdit(QTableWidget* table) {
-    for (int i = 0; i < table->rowCount(); ++i)
-        if (table->item(i, 0) && table->item(i, 0)->text() == QString::fromUtf8(EffectString(3583)))
-            return qobject_cast<QLineEdit*>(table->cellWidget(i, 1));
+// The frame count's row made current: its edit field.
+QLineEdit* FramesEdit(ui::ParameterListView* list) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == QString::fromUtf8(EffectString(3583))) {
+            list->setCurrentItem(list->topLevelItem(i));
+            return qobject_cast<QLineEdit*>(list->Editor());
+        }
     return nullptr;
 }
 
@@ -64,7 +67,7 @@ TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
     auto* swarm = dynamic_cast<C3dEffect*>(shape.EffectAt(EffectList::ThreeD, 0));
     ASSERT_NE(swarm, nullptr);
     EXPECT_EQ(swarm->EffectId(), 6039);
-    EXPECT_GT(dialog.parameters->rowCount(), 0);
+    EXPECT_GT(dialog.parameters->topLevelItemCount(), 0);
 
     // A typed frame count with Enter reaches the effect, is previewed, and the dialog stays.
     QLineEdit* frames = FramesEdit(dialog.parameters);
@@ -73,10 +76,9 @@ TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
     frames->selectAll();
     QTest::keyClicks(frames, "12");
     QTest::keyClick(frames, Qt::Key_Return);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.previewedFrames.back() == 12; }, 5000));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(swarm->GetFrameCount(), 12);
-    EXPECT_EQ(host.previewedFrames.back(), 12);
 
     dialog.reject();
     auto* back = dynamic_cast<C3dEffect*>(shape.EffectAt(EffectList::ThreeD, 0));

@@ -153,7 +153,7 @@ TEST_F(PreferencesDialogTest, EditorPagesWorkOnTheWorkingLists) {
     EXPECT_TRUE(draft.program.m_ImageEditors.empty());
     EXPECT_FALSE(dialog.image.remove->isEnabled());
 
-    EditorEntryDialog entry("Edit Audio Editor", {"Name", "/usr/bin/name"});
+    ui::EditorEntryDialog entry("Edit Audio Editor", {"Name", "/usr/bin/name"});
     EXPECT_EQ(entry.windowTitle(), "Edit Audio Editor");
     EXPECT_TRUE(entry.location->isReadOnly());
     EXPECT_EQ(entry.name->maxLength(), 100);

@@ -85,6 +85,10 @@ TEST_F(PropertiesWindowTest, APickedLineWidthReachesTheShapesAndComesBack) {
     auto* box = qobject_cast<QComboBox*>(window->Editor(0));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->count(), 12);
+    // A click into the drop list gives it the focus, and the list makes the value's cell of the
+    // row current: the drop list the click opens stays the row's editor.
+    window->List(0)->setCurrentIndex(window->List(0)->currentIndex().siblingAtColumn(1));
+    EXPECT_EQ(window->Editor(0), box);
     box->setCurrentIndex(5);
     emit box->activated(5);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 3u) << i;

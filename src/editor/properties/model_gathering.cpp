@@ -1,6 +1,7 @@
 #include "editor/properties/model_gathering.h"
 
 #include "actions/action.h"
+#include "document/fun_doc.h"
 #include "kinds/bones/bones.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -13,6 +14,7 @@
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
@@ -56,8 +58,23 @@ void ForSelected(const ShapeByFrame& s, const Take& take) {
             if (const ShapeByFrame* m = members->GetMember(i)) ForSelected(*m, take);
 }
 
+// The name of the clip's symbol when the document's library holds it.
+std::optional<std::string> LibrarySymbolOf(const CShapeParent& p, const CFunDoc* doc) {
+    const CFunMovie* movie = p.GetNestedMovie();
+    if (!doc || !movie || !doc->IsInMovieClipList(movie)) return std::nullopt;
+    return movie->m_Description;
+}
+
+// The name the document's skins give a media player's skin; empty when none is that skin.
+std::string SkinNameOf(const CShapeMediaPlayer& player, const CFunDoc* doc) {
+    if (!doc) return {};
+    for (const CMediaPlayerStyle& style : doc->m_MediaPlayerStyles)
+        if (style.name == player.m_strSkin) return style.displayName;
+    return {};
+}
+
 // What every interface component answers, and what its own kind adds.
-void ReadComponent(const CShapeComponent& c, ComponentFacts& f) {
+void ReadComponent(const CShapeComponent& c, const CFunDoc* doc, ComponentFacts& f) {
     f.flash8 = c.IsConverted();
     f.gradientStyle = c.m_bGradient != 0;
     f.liquidStyle = c.m_bLiquid != 0;
@@ -110,12 +127,14 @@ void ReadComponent(const CShapeComponent& c, ComponentFacts& f) {
                                     player->m_clrControl1, player->m_clrControl2,  player->m_clrControl3};
         const ColorRef defaults[] = {0xF1E7DF, 0xE9DFD7, 0xFCFCFC, 0xBB9983, 0xBB9983, 0xE9DFD7};
         f.defaultPlayerColours = std::equal(std::begin(colours), std::end(colours), std::begin(defaults));
+        f.skinName = SkinNameOf(*player, doc);
     }
+    f.librarySymbol = LibrarySymbolOf(c, doc);
 }
 
 }  // namespace
 
-GatherObject GatherObjectOf(const ShapeByFrame& s) {
+GatherObject GatherObjectOf(const ShapeByFrame& s, const CFunDoc* doc) {
     GatherObject o;
     const CShapeParent* p = s.GetShapeParent();
     if (!p) return o;
@@ -129,8 +148,13 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
     o.isTextField = p->Is(KindTrait::TextField);
     o.isText = p->Is(KindTrait::Text) && !o.isTextField;
     o.isSwf = p->Is(KindTrait::EmbeddedSwf);
-    o.isGroup = p->Is(KindTrait::Group);
+    // The structure tree marks group states.
+    o.isGroup = p->Is(KindTrait::Group) || s.m_nTreeState != 0;
     o.isMask = p->IsMask();
+    // A shape masked by another can be neither a mask nor take a drop shadow.
+    o.isMaskExcluded = s.IsMasked();
+    p->GetPropertyText(o.morphingHints);
+    if (o.isSprite) o.spriteSymbol = LibrarySymbolOf(*p, doc);
     o.isSymbolInstance = p->Is(KindTrait::NonTextSymbol);
     o.name = p->GetName();
     if (const CMotionPath* path = p->GetMotionPath()) o.motionPath = path->GetName();
@@ -164,7 +188,7 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
 
     if (component) {
         o.component.kind = ComponentKindOf(p->Kind());
-        if (const auto* c = dynamic_cast<const CShapeComponent*>(p)) ReadComponent(*c, o.component);
+        if (const auto* c = dynamic_cast<const CShapeComponent*>(p)) ReadComponent(*c, doc, o.component);
         if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(p)) {
             o.component.repeatMode = player->m_nRepeat;
             o.component.scaleCrop = player->m_nScaleMode;
@@ -194,6 +218,7 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
         o.password = field->m_bPassword != 0;
         o.scrollBar = field->m_bScrollBar != 0;
         o.html = field->m_bHtml != 0;
+        o.scrollBarDetails = field->DescribeScrollBarSpecs();
     }
     if (const auto* swf = dynamic_cast<const CShapeSwf*>(p)) {
         o.filePath = swf->GetVideoPath();
@@ -221,14 +246,14 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
     return o;
 }
 
-PropertyState GatherKeyFrame(const CKeyFrame* keyFrame, const GatherContext& context) {
+PropertyState GatherKeyFrame(const CKeyFrame* keyFrame, const GatherContext& context, const CFunDoc* doc) {
     GatherContext c = context;
     c.keyFrameHasShapes = keyFrame && keyFrame->GetShapeCount() > 0;
     PropertyGatherer gatherer(c);
     // One object's answers at a time: a large selection is never copied whole.
     for (int i = 0; c.keyFrameHasShapes && i < keyFrame->GetShapeCount(); ++i)
         if (const ShapeByFrame* s = keyFrame->GetShape(i))
-            ForSelected(*s, [&](const ShapeByFrame& one) { gatherer.Add(GatherObjectOf(one)); });
+            ForSelected(*s, [&](const ShapeByFrame& one) { gatherer.Add(GatherObjectOf(one, doc)); });
     return gatherer.Finish();
 }
 

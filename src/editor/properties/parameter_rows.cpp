@@ -129,6 +129,19 @@ std::optional<std::string> ParameterRowList::SpreadTextOf(int parameterId) const
     return r->spread;
 }
 
+ParameterRows ParameterRowList::HolderOf(const ParameterList& parameters) const {
+    ParameterRows holder(parameters);
+    for (const PropRow& row : rows) {
+        if (row.parameterId == 0) continue;
+        if (row.kind == RowKind::Choice)
+            holder.SetIndex(row.parameterId, row.selection);
+        else
+            holder.SetText(row.parameterId, row.value);
+        if (row.hasSpread) holder.SetCurve(row.parameterId, row.spread);
+    }
+    return holder;
+}
+
 ParameterRowList::Columns ParameterRowList::ColumnsFor(int width) {
     if (m_nSplit == 0) m_nSplit = width * (m_bSpreadColumn ? 35 : 65) / 100;
     if (m_bSpreadColumn && m_nSplit2 == 0) m_nSplit2 = width * 65 / 100;

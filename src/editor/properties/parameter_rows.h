@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "editor/properties/property_rows.h"
-
-namespace glim {
-class CParameter;
-}
+#include "model/effect/param_holder.h"
 
 namespace glim::editor::props {
 
@@ -40,6 +37,9 @@ public:
     // A choice row's index, else the value as an integer (0 when it is none).
     std::optional<std::int64_t> IntValueOf(int parameterId) const;
     std::optional<std::string> SpreadTextOf(int parameterId) const;
+    // What the rows hold, as an effect reads it back: the rows of `parameters` (the list the rows
+    // were filled from) with the texts, choices and spreads edited here.
+    ParameterRows HolderOf(const ParameterList& parameters) const;
 
     // The column edges for a list of that width: the name column ends at `split` (65 % of the
     // width, 35 % with a spread column); the spread column starts at `spread` (65 %; 0 without

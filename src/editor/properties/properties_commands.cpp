@@ -39,7 +39,7 @@ props::PropertyState PropertiesCommands::GatherState() const {
         context.positionSize = props::PositionSizeText(left, top, static_cast<float>(origin.x),
                                                        static_cast<float>(origin.y), m_Frame.Zoom());
     }
-    return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context);
+    return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context, m_Frame.Document());
 }
 
 std::optional<bool> PropertiesCommands::IsEnabled(int commandId) const {

@@ -2,22 +2,20 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "effects/motion_script.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/parameter_list_view.h"
 
 namespace glim::ui {
 
@@ -34,11 +32,12 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     auto* top = new QHBoxLayout;
     effects = new QListWidget(this);
     effects->setObjectName("effects");
-    parameters = new QTableWidget(0, 2, this);
+    parameters = new ParameterListView(m_Rows, false, this);
     parameters->setObjectName("parameters");
-    parameters->horizontalHeader()->setVisible(false);
-    parameters->verticalHeader()->setVisible(false);
-    parameters->horizontalHeader()->setStretchLastSection(true);
+    parameters->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) {
+        // Handled once the editor that posted them has finished with its event.
+        QTimer::singleShot(0, this, [this, commands] { OnRowsPosted(commands); });
+    };
     m_pPreview = new QFrame(this);
     m_pPreview->setObjectName("preview");
     m_pPreview->setFrameShape(QFrame::StyledPanel);
@@ -141,59 +140,38 @@ void Effect3dDialog::OnSelectEffect(int row) {
 }
 
 void Effect3dDialog::RefreshParameterRows() {
-    m_bFilling = true;
-    parameters->clearContents();
-    const auto& rows = m_Chooser.Parameters().Rows();
-    parameters->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const ParameterRows::Row& row = rows[static_cast<std::size_t>(i)];
-        auto* label = new QTableWidgetItem(Q(EffectString(row.labelId)));
-        label->setFlags(Qt::ItemIsEnabled);
-        parameters->setItem(i, 0, label);
-        const int labelId = row.labelId;
-        if (row.kind == ParamKind::Choice || row.kind == ParamKind::Boolean) {
-            auto* box = new QComboBox(parameters);
-            for (const CboChoice& c : row.choices) box->addItem(Q(c.text));
-            box->setCurrentIndex(row.index);
-            connect(box, &QComboBox::currentIndexChanged, this, [this, labelId](int index) {
-                if (m_bFilling) return;
-                m_Chooser.Parameters().SetIndex(labelId, index);
-                OnParameterEdited();
-            });
-            parameters->setCellWidget(i, 1, box);
-        } else if (row.kind == ParamKind::Color) {
-            auto* button = new QPushButton(Q(row.text), parameters);
-            button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, i, button] {
-                const auto& r = m_Chooser.Parameters().Rows()[static_cast<std::size_t>(i)];
-                const std::uint32_t rgb = ColourOfParameterText(r.text);
-                const QColor chosen = QColorDialog::getColor(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), this);
-                if (!chosen.isValid()) return;
-                const auto value = (static_cast<std::uint32_t>(chosen.red()) << 16) |
-                                   (static_cast<std::uint32_t>(chosen.green()) << 8) |
-                                   static_cast<std::uint32_t>(chosen.blue());
-                m_Chooser.SetColourParameter(i, value);
-                button->setText(Q(m_Chooser.Parameters().Rows()[static_cast<std::size_t>(i)].text));
-                PostPreview();
-            });
-            parameters->setCellWidget(i, 1, button);
-        } else {
-            auto* edit = new QLineEdit(Q(row.text), parameters);
-            connect(edit, &QLineEdit::editingFinished, this, [this, labelId, edit] {
-                if (m_bFilling) return;
-                auto* r = m_Chooser.Parameters().Find(labelId);
-                if (!r || r->text == S(edit->text())) return;
-                m_Chooser.Parameters().SetText(labelId, S(edit->text()));
-                OnParameterEdited();
-            });
-            parameters->setCellWidget(i, 1, edit);
-        }
-    }
-    m_bFilling = false;
+    std::vector<const CParameter*> list;
+    if (auto* effect = dynamic_cast<CMotionScriptEffect*>(m_Chooser.GetSelectedEffect()))
+        for (const auto& p : effect->Parameters()) list.push_back(p.get());
+    m_Rows.Fill(list);
+    parameters->ShowRows();
 }
 
-void Effect3dDialog::OnParameterEdited() {
-    if (m_Chooser.ParameterChanged()) PostPreview();
+void Effect3dDialog::OnRowsPosted(const std::vector<editor::props::PostedCommand>& commands) {
+    for (const editor::props::PostedCommand& c : commands) {
+        editor::props::PropRow* row = m_Rows.CurrentRow();
+        if (!row) return;
+        if (c.id == 758) {
+            const std::uint32_t rgb = ColourOfParameterText(row->value);
+            const QColor chosen =
+                QColorDialog::getColor(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), this);
+            if (!chosen.isValid()) continue;
+            const auto value = (static_cast<std::uint32_t>(chosen.red()) << 16) |
+                               (static_cast<std::uint32_t>(chosen.green()) << 8) |
+                               static_cast<std::uint32_t>(chosen.blue());
+            m_Chooser.SetColourParameter(m_Rows.Current(), value);
+            row->value = ParameterTextOfColour(value);
+            PostPreview();
+            continue;
+        }
+        // Any other command is a value committed or picked in its row.
+        if (row->kind == editor::props::RowKind::Choice)
+            m_Chooser.Parameters().SetIndex(row->parameterId, row->selection);
+        else
+            m_Chooser.Parameters().SetText(row->parameterId, row->value);
+        if (m_Chooser.ParameterChanged()) PostPreview();
+    }
+    parameters->ShowRows();
 }
 
 void Effect3dDialog::PostPreview() {
@@ -209,7 +187,7 @@ void Effect3dDialog::PostPreview() {
 void Effect3dDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Commits the value being edited and keeps the dialog open.
-        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) emit edit->editingFinished();
+        OnRowsPosted(m_Rows.CommitEdit());
         event->accept();
         return;
     }
@@ -217,7 +195,7 @@ void Effect3dDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void Effect3dDialog::accept() {
-    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) emit edit->editingFinished();
+    OnRowsPosted(m_Rows.CommitEdit());
     if (m_Chooser.Ok()) ResizableDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/properties/parameter_rows.h"
 #include "effects/text3d/effect3d_chooser.h"
 #include "ui/dialogs/resizable_dialog.h"
 
@@ -15,7 +16,6 @@ class QCheckBox;
 class QFrame;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace glim::platform {
 class PageServer;
@@ -23,6 +23,7 @@ class PageServer;
 
 namespace glim::ui {
 
+class ParameterListView;
 class WebBrowserCtrl;
 
 class Effect3dDialog : public ResizableDialog {
@@ -48,7 +49,7 @@ public:
     std::function<void(const std::string& topic)> showHelp;
 
     QListWidget* effects = nullptr;
-    QTableWidget* parameters = nullptr;
+    ParameterListView* parameters = nullptr;
     QCheckBox* previewAll = nullptr;
     QPushButton* help = nullptr;
 
@@ -61,11 +62,14 @@ protected:
 private:
     void OnSelectEffect(int row);
     void RefreshParameterRows();
-    void OnParameterEdited();
+    // What the parameter rows posted: a changed value goes to the chooser's rows, a colour row's
+    // button opens the colour dialog.
+    void OnRowsPosted(const std::vector<editor::props::PostedCommand>& commands);
     // Runs one preview once the current event is handled, as a posted command would.
     void PostPreview();
 
     Effect3dChooser m_Chooser;
+    editor::props::ParameterRowList m_Rows;
     QFrame* m_pPreview = nullptr;
     WebBrowserCtrl* m_pBrowser = nullptr;
     std::string m_ShownPage;

@@ -50,6 +50,7 @@
 #include "document/swf_effects3d_preview.h"
 #include "editor/frame/effect_commands.h"
 #include "ui/dialogs/effect3d_dialog.h"
+#include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
 #include "editor/frame/tracker_commands.h"
@@ -262,6 +263,19 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (command == editor::cmd::ID_EFFECT_FADE_SIZE || command == editor::cmd::ID_EFFECT_SPIN_ROTATE) {
             EffectSwitchDialog dialog(m_controller, shape, command == editor::cmd::ID_EFFECT_SPIN_ROTATE, this);
             dialog.showHelp = m_controller.onShowHelpTopic;
+            dialog.exec();
+            return;
+        }
+        // Effects/Filters...: the shape's filters, the whole movie previewed after every change.
+        if (command == editor::cmd::ID_EFFECT_FILTERS) {
+            editor::FilterEffectsHost host;
+            host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
+                const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+                return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
+            };
+            host.showHelp = m_controller.onShowHelpTopic;
+            FilterEffectsDialog dialog(*m_controller.Document(), shape, host, m_controller.App().m_bMarkOfWeb != 0,
+                                       &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
             dialog.exec();
             return;
         }

@@ -5,6 +5,7 @@
 #include "editor/properties/properties_manager.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
+#include "ui/widgets/parameter_list_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,19 +38,6 @@ const char* const kPropertiesPageTitles[4] = {"All", "Look", "Effects", "Behavio
 constexpr const char* kPropertiesSizeSection = "148";
 
 ListId PageList(int page) { return static_cast<ListId>(page); }
-
-// A row's edit field: Enter commits what was typed and stays with the field, so the window's
-// keys never see it (a plain Enter would start the internal player).
-class RowEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
 
 // The value cell of a row as the row paints it: a swatch, a word or the text on one line.
 void ShowValue(QTreeWidgetItem& item, const PropRow& row) {
@@ -109,6 +97,11 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
         list->viewport()->setMouseTracking(true);
         connect(list, &QTreeWidget::currentItemChanged, this,
                 [this, page, list](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                    // A click into the value's editor gives it the focus, and the list then moves
+                    // its current cell to the editor's column of the same row: the row and its
+                    // editor stay, or the click that opens a drop list would go to an editor
+                    // being replaced.
+                    if (current == previous) return;
                     // Only the current row shows its editor.
                     if (previous) list->removeItemWidget(previous, 1);
                     OnCurrentRow(page, current);

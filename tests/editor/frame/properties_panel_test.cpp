@@ -22,6 +22,8 @@
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/slide_show.h"
+#include "kinds/embedded/embedded.h"
+#include "kinds/text/text_field.h"
 #include "editor/properties/model_gathering.h"
 #include "model/tween/ease_curve.h"
 #include "model/tween/tween_shape.h"
@@ -681,6 +683,97 @@ TEST_F(PropertiesPanelTest, TheReaderAnswersForEasingClipsAndComponents) {
     PropertyGatherer gatherer({});
     gatherer.Add(GatherObjectOf(CComponentByFrame(&slider)));
     EXPECT_EQ(gatherer.Finish().m_strSliderSettings, "custom specs");
+}
+
+
+TEST_F(PropertiesPanelTest, TheReaderAnswersForLibraryHintsMasksScrollBarsSwfsAndSkins) {
+    // A clip whose symbol the document's library holds answers the symbol's name; a clip whose
+    // symbol it does not, and any clip read without the document, answer none.
+    CShapeSprite listed("listed"), loose("loose");
+    listed.CreateNestedMovie(doc.get());
+    loose.CreateNestedMovie(doc.get());
+    listed.GetNestedMovie()->m_Description = "Spinner";
+    doc->AddMovieClip(listed.GetNestedMovie()->weak_from_this().lock());
+    // Morphing hints, a state masked by another, a text field's scroll bar, a Swf object's
+    // parameters and a media player's skin.
+    NSidedShape hinted("hinted", 1);
+    hinted.SetMorphHintPu(1);
+    CTextField field, customField;
+    customField.m_ScrollBar.sliderWidth = 20;
+    CShapeSwf swf("movie", "/tmp/movie.swf", {0, 0, 10, 10});
+    swf.SetSwfParameters("speed=2");
+    CShapeMediaPlayer player("player"), otherPlayer("other");
+    otherPlayer.m_strSkin = "none of them";
+    doc->m_MediaPlayerStyles.push_back({});
+    doc->m_MediaPlayerStyles.back().name = player.m_strSkin;
+    doc->m_MediaPlayerStyles.back().displayName = "Arezzo";
+
+    const CSpriteByFrame listedState(&listed), looseState(&loose);
+    const CTextFieldByFrame fieldState(&field, 0, 0, 1), customFieldState(&customField, 0, 0, 1);
+    const CSwfByFrame swfState(&swf);
+    const CComponentByFrame playerState(&player), otherPlayerState(&otherPlayer);
+    ShapeByFrame& square = *Frame().GetShape(0);
+    ShapeByFrame& masked = *Frame().GetShape(1);
+    masked.m_pMaskPartner = &square;
+    const std::optional<std::string> none;
+    struct Case {
+        const char* name;
+        GatherObject answers;
+        std::optional<std::string> symbol, componentSymbol;
+        std::string hints, scrollBar, swfParameters, skin;
+        bool maskExcluded;
+    };
+    const Case cases[] = {
+        {"listed clip", GatherObjectOf(listedState, doc.get()), "Spinner", none, "none", "", "", "", false},
+        {"listed clip, no document", GatherObjectOf(listedState), none, none, "none", "", "", "", false},
+        {"clip outside the library", GatherObjectOf(looseState, doc.get()), none, none, "none", "", "", "", false},
+        {"square", GatherObjectOf(square, doc.get()), none, none, "none", "", "", "", false},
+        {"masked square", GatherObjectOf(masked, doc.get()), none, none, "none", "", "", "", true},
+        {"text field", GatherObjectOf(fieldState, doc.get()), none, none, "none", "default specs", "", "", false},
+        {"own scroll bar", GatherObjectOf(customFieldState, doc.get()), none, none, "none", "custom specs", "", "",
+         false},
+        {"swf", GatherObjectOf(swfState, doc.get()), none, none, "none", "", "speed=2", "", false},
+        {"player", GatherObjectOf(playerState, doc.get()), none, none, "none", "", "", "Arezzo", false},
+        {"player of no listed skin", GatherObjectOf(otherPlayerState, doc.get()), none, none, "none", "", "", "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.answers.spriteSymbol, c.symbol);
+        EXPECT_EQ(c.answers.component.librarySymbol, c.componentSymbol);
+        EXPECT_EQ(c.answers.morphingHints, c.hints);
+        EXPECT_EQ(c.answers.scrollBarDetails, c.scrollBar);
+        EXPECT_EQ(c.answers.swfParameters, c.swfParameters);
+        EXPECT_EQ(c.answers.component.skinName, c.skin);
+        EXPECT_EQ(c.answers.isMaskExcluded, c.maskExcluded);
+    }
+    EXPECT_EQ(GatherObjectOf(NSidedByFrame(&hinted, MakeRgb(255, 255, 0), 1, 0, 1)).morphingHints, "yes");
+    // A state the structure tree marks as a group counts as one.
+    ShapeByFrame& marked = *Frame().GetShape(0);
+    marked.m_nTreeState = 1;
+    EXPECT_TRUE(GatherObjectOf(marked).isGroup);
+    marked.m_nTreeState = 0;
+
+    // Through the window's gathering: the masked square alone may neither be a mask nor take a
+    // drop shadow, and a clip's symbol is looked up in the window's document.
+    PropertiesCommands& props = controller.Commands().Properties();
+    SelectNone();
+    masked.Select();
+    const PropertyState maskedState = props.GatherState();
+    EXPECT_EQ(maskedState.m_bMaskAllowed, 0);
+    EXPECT_EQ(maskedState.m_bDropShadowAllowed, 0);
+    masked.m_pMaskPartner = nullptr;
+    SelectNone();
+    auto clip = std::make_unique<CShapeSprite>("mc");
+    clip->CreateNestedMovie(doc.get());
+    clip->GetNestedMovie()->m_Description = "Wheel";
+    doc->AddMovieClip(clip->GetNestedMovie()->weak_from_this().lock());
+    CShapeSprite* raw = clip.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(clip));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(raw);
+    state->Select();
+    Frame().AddShapeNoUndo(state, doc.get());
+    EXPECT_EQ(props.GatherState().m_strLibrarySymbol, "Wheel");
 }
 
 }  // namespace

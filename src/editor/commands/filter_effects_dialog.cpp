@@ -1,0 +1,296 @@
+#include "editor/commands/filter_effects_dialog.h"
+
+#include <filesystem>
+
+#include "base/files/folders.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "document/test_movies.h"
+#include "document/web_publish.h"
+#include "editor/commands/library_dialogs.h"
+#include "export/web/web_page.h"
+#include "model/effect/param_holder.h"
+#include "model/effect/parameter.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+bool IsFilterValueCommand(int id) {
+    return id == 756 || id == 764 || id == 765 || (id >= 829 && id <= 835) || (id >= 852 && id <= 859) ||
+           (id >= 6111 && id <= 6131) || id == 6013 || id == 760 || id == 836 || id == 761;
+}
+
+}  // namespace
+
+FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, CShapeParent& shape, FilterEffectsHost host, bool markOfWeb)
+    : m_Doc(doc),
+      m_Shape(shape),
+      m_Host(std::move(host)),
+      m_bMarkOfWeb(markOfWeb),
+      m_Tables(platform::ProgramDataFolder() / "Bin") {}
+
+FilterEffectsModel::~FilterEffectsModel() = default;
+
+void FilterEffectsModel::Initialise() {
+    const int count = m_Shape.EffectCount(EffectList::Filters);
+    if (count > 0) m_nCurrent = 0;
+    for (int i = 0; i < count; ++i) {
+        const CEffect* filter = m_Shape.EffectAt(EffectList::Filters, i);
+        if (!filter) continue;
+        m_Saved.push_back(filter->Clone());
+        m_Working.push_back(filter->Clone());
+    }
+    // A missing table is reported once; the convolution filter then offers no kernels.
+    m_Tables.LoadConvolutionMatrices([](const std::string& text) { platform::GetHost().Message(text); });
+    m_nPrevious = m_nCurrent;
+    RefreshParameterList();
+    Post(ID_FILTER_PREVIEW);
+}
+
+std::vector<std::string> FilterEffectsModel::FilterNames() const {
+    std::vector<std::string> names;
+    for (const auto& f : m_Working) {
+        std::string name;
+        if (f) f->GetDisplayName(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+const CFilterEffect* FilterEffectsModel::FilterAt(int i) const {
+    if (i < 0 || i >= FilterCount()) return nullptr;
+    return dynamic_cast<const CFilterEffect*>(m_Working[static_cast<std::size_t>(i)].get());
+}
+
+CFilterEffect* FilterEffectsModel::GetSelectedFilter() {
+    if (m_nCurrent < 0 || m_nCurrent >= FilterCount()) return nullptr;
+    auto* filter = dynamic_cast<CFilterEffect*>(m_Working[static_cast<std::size_t>(m_nCurrent)].get());
+    if (filter && !m_Rows.rows.empty() && !filter->Parameters().empty())
+        filter->ReadValuesFromHolder(m_Rows.HolderOf(filter->Parameters()));
+    return filter;
+}
+
+void FilterEffectsModel::RefreshParameterList() {
+    m_Rows.Reset();
+    m_Rows.rows.clear();
+    CFilterEffect* filter = GetSelectedFilter();
+    if (!filter) return;
+    filter->SetKernels(&m_Tables.ConvolutionMatrices());
+    filter->ClearParameters();
+    filter->BuildParameterList();
+    std::vector<const CParameter*> parameters;
+    for (const auto& p : filter->Parameters()) parameters.push_back(p.get());
+    m_Rows.Fill(parameters);
+}
+
+void FilterEffectsModel::AfterListChange() {
+    if (m_Host.closeEditor) m_Host.closeEditor();
+    RefreshParameterList();
+    Post(ID_FILTER_PREVIEW);
+}
+
+void FilterEffectsModel::AddFilter(FilterKind kind) {
+    if (m_Shape.EffectCount(EffectList::MotionScripts) > 0) {
+        platform::GetHost().Message(kFilterMotionScriptClash);
+        m_nCurrent = m_nPrevious;
+        return;
+    }
+    // The filter being left keeps what its rows hold.
+    GetSelectedFilter();
+    m_Working.push_back(MakeFilter(kind));
+    m_nPrevious = m_nCurrent;
+    m_nCurrent = FilterCount() - 1;
+    AfterListChange();
+}
+
+void FilterEffectsModel::DeleteFilter() {
+    const int i = m_nCurrent;
+    if (i == -1 || m_Working.empty()) return;
+    if (m_Rows.HasPendingEdit()) {
+        Post(m_Rows.CommitEdit());
+        RunPosted();
+    }
+    m_Working.erase(m_Working.begin() + i);
+    m_nCurrent = i - 1;
+    if (i == 0 && !m_Working.empty()) m_nCurrent = 0;
+    AfterListChange();
+}
+
+void FilterEffectsModel::MoveUp() {
+    const int i = m_nCurrent;
+    if (i <= 0 || m_Working.empty()) return;
+    GetSelectedFilter();
+    std::swap(m_Working[static_cast<std::size_t>(i)], m_Working[static_cast<std::size_t>(i - 1)]);
+    m_nCurrent = i - 1;
+    AfterListChange();
+}
+
+void FilterEffectsModel::MoveDown() {
+    const int i = m_nCurrent;
+    if (i == -1 || m_Working.empty() || i >= FilterCount() - 1) return;
+    GetSelectedFilter();
+    std::swap(m_Working[static_cast<std::size_t>(i)], m_Working[static_cast<std::size_t>(i + 1)]);
+    m_nCurrent = i + 1;
+    AfterListChange();
+}
+
+void FilterEffectsModel::SelectFilter(int index) {
+    if (index < 0 || index >= FilterCount() || index == m_nCurrent) return;
+    // The filter being left keeps what its rows hold.
+    GetSelectedFilter();
+    m_nPrevious = m_nCurrent;
+    m_nCurrent = index;
+    AfterListChange();
+}
+
+void FilterEffectsModel::Post(const std::vector<props::PostedCommand>& commands) {
+    for (const props::PostedCommand& c : commands) Post(c.id);
+}
+
+int FilterEffectsModel::RunPosted() {
+    int ran = 0;
+    while (!m_Posted.empty() && !m_bEnded) {
+        const int id = m_Posted.front();
+        m_Posted.pop_front();
+        Command(id);
+        ++ran;
+    }
+    return ran;
+}
+
+void FilterEffectsModel::Command(int id) {
+    for (const FilterMenuItem& item : kFilterMenu)
+        if (item.command == id) {
+            AddFilter(item.kind);
+            return;
+        }
+    if (IsFilterValueCommand(id)) {
+        ParameterChanged();
+        return;
+    }
+    switch (id) {
+        case ID_FILTER_COLOUR: ChooseColour(); return;
+        case ID_FILTER_FONT:
+            if (m_Host.closeEditor) m_Host.closeEditor();
+            Post(ID_FILTER_PREVIEW);
+            return;
+        case ID_FILTER_GRADIENT: ChooseGradient(); return;
+        case ID_FILTER_VALUE_BY_FRAME: EditValueByFrame(); return;
+        case ID_FILTER_PREVIEW: Preview(); return;
+        default: return;
+    }
+}
+
+void FilterEffectsModel::ParameterChanged() {
+    if (m_Rows.Current() < 0 || !GetSelectedFilter()) return;
+    if (m_Host.closeEditor) m_Host.closeEditor();
+    Post(ID_FILTER_PREVIEW);
+}
+
+void FilterEffectsModel::SetCurrentValue(const std::string& text, bool spread) {
+    CFilterEffect* filter = GetSelectedFilter();
+    props::PropRow* row = m_Rows.CurrentRow();
+    if (!filter || !row) return;
+    if (CParameter* p = filter->GetParameter(m_Rows.Current())) spread ? p->SetSpreadText(text) : p->SetValue(text);
+    (spread ? row->spread : row->value) = text;
+    GetSelectedFilter();
+    if (m_Host.closeEditor) m_Host.closeEditor();
+    Post(ID_FILTER_PREVIEW);
+}
+
+void FilterEffectsModel::ChooseColour() {
+    const props::PropRow* row = m_Rows.CurrentRow();
+    if (!row || !m_Host.chooseColour) return;
+    const std::optional<ColorRef> chosen = m_Host.chooseColour(PreloaderColourOf(row->value));
+    if (chosen) SetCurrentValue(PreloaderColourText(*chosen), false);
+}
+
+void FilterEffectsModel::ChooseGradient() {
+    const props::PropRow* row = m_Rows.CurrentRow();
+    if (!row || !m_Host.chooseGradient) return;
+    const CFilterEffect* filter = FilterAt(m_nCurrent);
+    const bool bevel = filter && filter->IsGradientBevelFilter();
+    const auto chosen = m_Host.chooseGradient(PreloaderGradientBands(row->value), bevel);
+    if (chosen) SetCurrentValue(PreloaderGradientText(*chosen), false);
+}
+
+void FilterEffectsModel::EditValueByFrame() {
+    const props::PropRow* row = m_Rows.CurrentRow();
+    if (!row || !row->hasSpread || !m_Host.editValueByFrame) return;
+    const CFilterEffect* filter = FilterAt(m_nCurrent);
+    const CParameter* p = filter ? filter->GetParameter(m_Rows.Current()) : nullptr;
+    const std::optional<std::string> edited = m_Host.editValueByFrame(p ? p->GetSpread() : 0, row->spread);
+    if (edited) SetCurrentValue(*edited, true);
+}
+
+void FilterEffectsModel::GiveShape(const std::vector<std::unique_ptr<CEffect>>& filters) {
+    m_Shape.ClearEffects(EffectList::Filters);
+    for (const auto& f : filters)
+        if (f) m_Shape.AddEffect(EffectList::Filters, f->Clone());
+}
+
+void FilterEffectsModel::SetBrowserSize(int width, int height) {
+    m_nBrowserWidth = width;
+    m_nBrowserHeight = height;
+}
+
+void FilterEffectsModel::Preview() {
+    if (m_bBusy) return;
+    m_bBusy = true;
+    // A value still being typed belongs to the preview: its commands run now, and the preview
+    // they ask for again is this one (the busy flag turns it away).
+    Post(m_Rows.CommitEdit());
+    RunPosted();
+    GetSelectedFilter();
+    // The whole movie shows, with the shape's filters as edited.
+    GiveShape(m_Working);
+    platform::Host& host = platform::GetHost();
+    const std::filesystem::path blank = TestFolder(m_Doc) / web::kTestPageName;
+    if (!web::WriteTextFile(blank, web::BlankPreviewPage(m_bMarkOfWeb))) host.Message(kCouldNotCreateFile);
+    if (m_Host.navigate) m_Host.navigate(blank.string());
+    m_strPreviewPage.clear();
+    const PreviewScroll scroll = PreviewScrollFor(m_Doc, m_nBrowserWidth, m_nBrowserHeight);
+    std::optional<std::filesystem::path> page;
+    {
+        CurrentSceneGuard guard(m_Doc);
+        guard.SelectScene(m_Doc.GetMainMovieHolder());
+        page = MakeMovieTestPage(m_Doc, scroll.x, scroll.y);
+        guard.Restore();
+    }
+    if (page) {
+        m_strPreviewPage = page->string();
+        m_Doc.m_strTestPagePath = m_strPreviewPage;
+        if (m_Host.navigate) m_Host.navigate(m_strPreviewPage);
+    }
+    m_bBusy = false;
+}
+
+void FilterEffectsModel::Help() {
+    CommitPendingEdit();
+    if (m_Host.showHelp) m_Host.showHelp(kFilterEffectsHelpTopic);
+}
+
+bool FilterEffectsModel::Ok() {
+    if (m_bBusy || m_bEnded) return false;
+    Post(m_Rows.CommitEdit());
+    RunPosted();
+    GetSelectedFilter();
+    GiveShape(m_Working);
+    m_Doc.SetModifiedFlag(true);
+    m_Posted.clear();
+    m_bEnded = true;
+    return true;
+}
+
+bool FilterEffectsModel::Cancel() {
+    if (m_bBusy || m_bEnded) return false;
+    GiveShape(m_Saved);
+    m_Posted.clear();
+    m_bEnded = true;
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,190 @@
+#include "ui/dialogs/filter_effects_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/preview/web_browser.h"
+#include "ui/widgets/parameter_list_view.h"
+
+namespace glim::ui {
+
+namespace {
+constexpr unsigned kFilterEffectsTemplate = 4652;
+}
+
+FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host,
+                                         bool markOfWeb, platform::PageServer* server,
+                                         platform::AppProfile* profile, QWidget* parent)
+    : ResizableDialog(kFilterEffectsTemplate, profile, parent) {
+    setWindowTitle(editor::kFilterEffectsCaption);
+    // The model's window hooks: the browser and the list's editor are this dialog's.
+    host.navigate = [this](const std::string& page) { browser->Navigate(page); };
+    host.refresh = [this] { browser->Refresh(); };
+    host.closeEditor = [this] { parameters->ShowRows(); };
+    m_pModel = std::make_unique<editor::FilterEffectsModel>(doc, shape, std::move(host), markOfWeb);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* middle = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    filters = new QListWidget(this);
+    filters->setObjectName("filters");
+    filters->setMaximumHeight(120);
+    auto* listButtons = new QHBoxLayout;
+    add = new QPushButton("add", this);
+    add->setObjectName("add");
+    add->setToolTip(editor::kFilterAddTip);
+    remove = new QPushButton("Del", this);
+    remove->setObjectName("delete");
+    remove->setToolTip(editor::kFilterDeleteTip);
+    up = new QPushButton("up", this);
+    up->setObjectName("up");
+    up->setToolTip(editor::kFilterUpTip);
+    down = new QPushButton("down", this);
+    down->setObjectName("down");
+    down->setToolTip(editor::kFilterDownTip);
+    for (QPushButton* b : {add, remove, up, down}) listButtons->addWidget(b);
+    listButtons->addStretch();
+    addMenu = new QMenu(this);
+    for (const editor::FilterMenuItem& item : editor::kFilterMenu) {
+        QAction* action = addMenu->addAction(item.text);
+        const int command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            m_pModel->Command(command);
+            ShowModel();
+            RunPosted();
+        });
+    }
+    parameters = new ParameterListView(m_pModel->Rows(), true, this);
+    parameters->setObjectName("parameters");
+    parameters->setMinimumWidth(320);
+    parameters->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) { Send(commands); };
+    left->addLayout(listButtons);
+    left->addWidget(filters);
+    left->addWidget(parameters, 1);
+    middle->addLayout(left);
+    browser = new WebBrowserCtrl(server, this);
+    browser->setObjectName("browser");
+    browser->setMinimumSize(360, 300);
+    middle->addWidget(browser, 1);
+    layout->addLayout(middle, 1);
+
+    auto* buttons = new QHBoxLayout;
+    help = new QPushButton("help", this);
+    help->setObjectName("help");
+    help->setToolTip("Help");
+    // Present, but hidden and off: the preview always plays the whole movie.
+    previewAll = new QCheckBox("Preview all", this);
+    previewAll->setObjectName("previewAll");
+    previewAll->setVisible(false);
+    previewAll->setEnabled(false);
+    replay = new QPushButton("Replay", this);
+    replay->setObjectName("replay");
+    ok = new QPushButton("OK", this);
+    ok->setObjectName("ok");
+    cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("cancel");
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(previewAll);
+    buttons->addWidget(replay);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    // Enter ends a value's editing, never the dialog.
+    for (QPushButton* b : {add, remove, up, down, help, replay, ok, cancel}) b->setAutoDefault(false);
+
+    connect(add, &QPushButton::clicked, this,
+            [this] { addMenu->popup(add->mapToGlobal(QPoint(0, add->height()))); });
+    connect(remove, &QPushButton::clicked, this, [this] { After(&editor::FilterEffectsModel::DeleteFilter); });
+    connect(up, &QPushButton::clicked, this, [this] { After(&editor::FilterEffectsModel::MoveUp); });
+    connect(down, &QPushButton::clicked, this, [this] { After(&editor::FilterEffectsModel::MoveDown); });
+    connect(filters, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_bFilling) return;
+        m_pModel->SelectFilter(row);
+        ShowModel();
+        RunPosted();
+    });
+    connect(replay, &QPushButton::clicked, this, [this] { browser->Refresh(); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        m_pModel->Help();
+        RunPosted();
+    });
+    connect(ok, &QPushButton::clicked, this, &FilterEffectsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &FilterEffectsDialog::reject);
+
+    m_pModel->Initialise();
+    ShowModel();
+    RunPosted();
+}
+
+FilterEffectsDialog::~FilterEffectsDialog() = default;
+
+void FilterEffectsDialog::After(void (editor::FilterEffectsModel::*step)()) {
+    ((*m_pModel).*step)();
+    ShowModel();
+    RunPosted();
+}
+
+void FilterEffectsDialog::ShowModel() {
+    m_bFilling = true;
+    const std::vector<std::string> names = m_pModel->FilterNames();
+    filters->clear();
+    for (const std::string& name : names) filters->addItem(QString::fromStdString(name));
+    filters->setCurrentRow(m_pModel->Current());
+    m_bFilling = false;
+    remove->setEnabled(m_pModel->CanDelete());
+    up->setEnabled(m_pModel->CanMoveUp());
+    down->setEnabled(m_pModel->CanMoveDown());
+    parameters->ShowRows();
+}
+
+void FilterEffectsDialog::RunPosted() {
+    // Posted commands run once the current event is handled, as the dialog's queue would run them.
+    if (m_bRunScheduled) return;
+    m_bRunScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bRunScheduled = false;
+        m_pModel->SetBrowserSize(browser->width(), browser->height());
+        if (m_pModel->RunPosted() > 0) ShowModel();
+    });
+}
+
+void FilterEffectsDialog::Send(const std::vector<editor::props::PostedCommand>& commands) {
+    if (commands.empty()) return;
+    m_pModel->Post(commands);
+    RunPosted();
+}
+
+void FilterEffectsDialog::accept() {
+    if (m_pModel->Ok()) ResizableDialog::accept();
+}
+
+void FilterEffectsDialog::reject() {
+    // Cancel, Escape and the close box alike.
+    if (m_pModel->Cancel()) ResizableDialog::reject();
+}
+
+void FilterEffectsDialog::moveEvent(QMoveEvent* event) {
+    ResizableDialog::moveEvent(event);
+    m_pModel->CommitPendingEdit();
+    RunPosted();
+}
+
+void FilterEffectsDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter commits the value being typed and never closes the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_pModel->CommitPendingEdit();
+        RunPosted();
+        event->accept();
+        return;
+    }
+    ResizableDialog::keyPressEvent(event);
+}
+
+}  // namespace glim::ui

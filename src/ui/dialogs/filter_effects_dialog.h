@@ -1,0 +1,71 @@
+#pragma once
+// The "Filter Effects" dialog: the shape's filters in a list with add (a menu of the eight
+// filters), delete, up and down buttons, the selected filter's values in the shared parameter
+// list with its spread column, and the browser that plays the movie after every change. The model
+// does the work; the window shows it and runs the commands the model posts.
+
+#include <memory>
+
+#include "editor/commands/filter_effects_dialog.h"
+#include "ui/dialogs/resizable_dialog.h"
+
+class QCheckBox;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace glim::platform {
+class PageServer;
+}
+
+namespace glim::ui {
+
+class ParameterListView;
+class WebBrowserCtrl;
+
+class FilterEffectsDialog : public ResizableDialog {
+    Q_OBJECT
+public:
+    // The host's colour, gradient, value-by-frame and help hooks are the caller's; the browser and
+    // the list's editor are the dialog's own.
+    FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host, bool markOfWeb,
+                        platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
+    ~FilterEffectsDialog() override;
+
+    editor::FilterEffectsModel& Model() { return *m_pModel; }
+    // Runs what the model posted (the window does it once its events are handled).
+    void RunPosted();
+    // Shows the filter list, the buttons' states and the rows again.
+    void ShowModel();
+
+    QListWidget* filters = nullptr;
+    QPushButton* add = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* up = nullptr;
+    QPushButton* down = nullptr;
+    QMenu* addMenu = nullptr;
+    ParameterListView* parameters = nullptr;
+    WebBrowserCtrl* browser = nullptr;
+    QCheckBox* previewAll = nullptr;
+    QPushButton* replay = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Send(const std::vector<editor::props::PostedCommand>& commands);
+    void After(void (editor::FilterEffectsModel::*step)());
+
+    std::unique_ptr<editor::FilterEffectsModel> m_pModel;
+    bool m_bFilling = false;
+    bool m_bRunScheduled = false;
+};
+
+}  // namespace glim::ui

@@ -1,0 +1,172 @@
+#include "ui/widgets/parameter_list_view.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace glim::ui {
+
+namespace {
+
+using editor::props::Painter;
+using editor::props::PropRow;
+
+constexpr int kParamNameColumn = 0, kParamValueColumn = 1, kParamSpreadColumn = 2;
+
+QString ParameterValueText(const PropRow& row) {
+    switch (row.painter) {
+        case Painter::Swatch:
+            return QString::fromStdString(editor::props::SwatchOf(row.value, row.enabled).text);
+        case Painter::Gradient:
+            // A gradient's text is its bands, which say nothing to the reader.
+            return !row.enabled ? QString() : row.value.starts_with('#') ? QStringLiteral("<click to view>")
+                                                                          : QString::fromStdString(row.value);
+        default:
+            return QString::fromStdString(row.ValueText());
+    }
+}
+
+}  // namespace
+
+void RowEdit::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+}
+
+ParameterListView::ParameterListView(editor::props::ParameterRowList& rows, bool spreadColumn, QWidget* parent)
+    : QTreeWidget(parent), m_Rows(rows), m_bSpreadColumn(spreadColumn) {
+    setColumnCount(spreadColumn ? 3 : 2);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    header()->setStretchLastSection(true);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+        // The focus going into the current row's editor moves the current cell within the row:
+        // the editor stays.
+        if (current == previous) return;
+        if (previous) {
+            removeItemWidget(previous, kParamValueColumn);
+            if (m_bSpreadColumn) removeItemWidget(previous, kParamSpreadColumn);
+        }
+        OnCurrentRow(current);
+    });
+}
+
+void ParameterListView::PlaceColumns() {
+    const editor::props::ParameterRowList::Columns c = m_Rows.ColumnsFor(width());
+    setColumnWidth(kParamNameColumn, c.split);
+    if (m_bSpreadColumn) setColumnWidth(kParamValueColumn, c.spread - c.split);
+}
+
+void ParameterListView::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    // The name column follows the list's width; the spread column stays where it was first put.
+    m_Rows.ResetSplit();
+    if (isVisible()) PlaceColumns();
+}
+
+void ParameterListView::showEvent(QShowEvent* event) {
+    QTreeWidget::showEvent(event);
+    PlaceColumns();
+}
+
+void ParameterListView::ShowRows() {
+    m_bFilling = true;
+    // The edges are worked out at the list's shown width.
+    if (isVisible()) PlaceColumns();
+    const auto& rows = m_Rows.rows;
+    if (topLevelItemCount() != static_cast<int>(rows.size())) {
+        clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) new QTreeWidgetItem(this);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = topLevelItem(static_cast<int>(i));
+        const PropRow& row = rows[i];
+        removeItemWidget(item, kParamValueColumn);
+        item->setText(kParamNameColumn, QString::fromStdString(row.label));
+        item->setToolTip(kParamNameColumn, QString::fromStdString(row.help));
+        item->setText(kParamValueColumn, ParameterValueText(row));
+        if (m_bSpreadColumn) {
+            removeItemWidget(item, kParamSpreadColumn);
+            // A row without a spread shows an empty, shaded cell.
+            item->setText(kParamSpreadColumn,
+                          row.hasSpread ? QString::fromStdString(editor::props::SpreadSummary(row.spread)) : QString());
+            item->setBackground(kParamSpreadColumn, row.hasSpread ? QBrush(Qt::white) : QBrush(QColor(247, 242, 242)));
+            item->setForeground(kParamSpreadColumn, row.enabled ? QBrush(Qt::black) : QBrush(QColor(170, 170, 170)));
+        }
+    }
+    const int current = m_Rows.Current();
+    QTreeWidgetItem* currentItem = current >= 0 ? topLevelItem(current) : nullptr;
+    setCurrentItem(currentItem);
+    m_bFilling = false;
+    if (currentItem) PlaceEditors(current);
+}
+
+void ParameterListView::OnCurrentRow(QTreeWidgetItem* item) {
+    if (m_bFilling || !item) return;
+    const int row = indexOfTopLevelItem(item);
+    Send(m_Rows.SelectRow(row));
+    if (m_Rows.Current() == row) PlaceEditors(row);
+}
+
+void ParameterListView::PlaceEditors(int row) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || row >= static_cast<int>(m_Rows.rows.size())) return;
+    const PropRow& r = m_Rows.rows[static_cast<std::size_t>(row)];
+    switch (r.EditorKind()) {
+        case PropRow::Editor::None:
+            break;
+        case PropRow::Editor::Choice: {
+            auto* box = new QComboBox(this);
+            for (const auto& choice : r.choices) box->addItem(QString::fromStdString(choice.text));
+            box->setCurrentIndex(r.selection);
+            connect(box, &QComboBox::activated, this, [this](int index) { Send(m_Rows.PickChoice(index)); });
+            setItemWidget(item, kParamValueColumn, box);
+            break;
+        }
+        case PropRow::Editor::EditField: {
+            auto* edit = new RowEdit(QString::fromStdString(r.value), this);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this](const QString& text) { m_Rows.TypeText(text.toStdString()); });
+            connect(edit, &QLineEdit::returnPressed, this, [this] { Send(m_Rows.CommitEdit()); });
+            setItemWidget(item, kParamValueColumn, edit);
+            break;
+        }
+        case PropRow::Editor::Button: {
+            auto* button = new QPushButton(QStringLiteral("..."), this);
+            button->setMaximumWidth(28);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this] { Send(m_Rows.ClickButton()); });
+            setItemWidget(item, kParamValueColumn, button);
+            break;
+        }
+    }
+    // The spread column's own button comes last, and takes the focus.
+    if (m_bSpreadColumn && r.enabled && r.hasSpread) {
+        auto* spread = new QPushButton(QStringLiteral("..."), this);
+        spread->setObjectName("spreadButton");
+        spread->setMaximumWidth(28);
+        spread->setAutoDefault(false);
+        connect(spread, &QPushButton::clicked, this, [this] { Send(m_Rows.ClickSpreadButton()); });
+        setItemWidget(item, kParamSpreadColumn, spread);
+        spread->setFocus();
+    }
+}
+
+QWidget* ParameterListView::Editor() const {
+    return currentItem() ? itemWidget(currentItem(), kParamValueColumn) : nullptr;
+}
+
+QWidget* ParameterListView::SpreadButton() const {
+    return m_bSpreadColumn && currentItem() ? itemWidget(currentItem(), kParamSpreadColumn) : nullptr;
+}
+
+void ParameterListView::Send(const std::vector<editor::props::PostedCommand>& commands) {
+    if (!commands.empty() && onPosted) onPosted(commands);
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,160 @@
+// "Filter Effects" under the offscreen platform: the filter list and its buttons, a filter added
+// from the add menu, a value typed into the shared parameter list, the spread column's second
+// button, and Cancel and OK on the shape.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "base/host/scripted_host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
+#include "kinds/clip/clip.h"
+#include "ui/dialogs/filter_effects_dialog.h"
+#include "ui/widgets/parameter_list_view.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+int FilterDialogRowOf(ui::ParameterListView& list, const QString& label) {
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        if (list.topLevelItem(i)->text(0) == label) return i;
+    return -1;
+}
+
+TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
+    platform::ScriptedHost scripted;
+    platform::HostGuard guard(scripted);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_strWorkFolder = dir.string();
+    doc.SetModifiedFlag(false);
+    CShapeSprite clip("clip");
+    clip.AddEffect(EffectList::Filters, MakeFilter(FilterKind::Blur));
+
+    editor::FilterEffectsHost host;
+    std::string spreadShown;
+    host.editValueByFrame = [&](int, const std::string& text) -> std::optional<std::string> {
+        spreadShown = text;
+        return std::string("#100|0#40|100");
+    };
+    ui::FilterEffectsDialog dialog(doc, clip, host, true, nullptr, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Filter Effects");
+    ASSERT_EQ(dialog.filters->count(), 1);
+    EXPECT_EQ(dialog.filters->currentRow(), 0);
+    EXPECT_TRUE(dialog.remove->isEnabled());
+    EXPECT_FALSE(dialog.up->isEnabled() || dialog.down->isEnabled());
+    EXPECT_TRUE(dialog.previewAll->isHidden());
+    dialog.resize(900, 600);
+    dialog.show();
+    const auto settled = [&] { return dialog.Model().Posted().empty() && !dialog.Model().IsBusy(); };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+
+    // The add menu lists the eight filters; Glow goes to the end, selected.
+    const QList<QAction*> items = dialog.addMenu->actions();
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(items[0]->text(), "Adjust Color");
+    items[5]->trigger();
+    ASSERT_EQ(dialog.filters->count(), 2);
+    EXPECT_EQ(dialog.filters->currentRow(), 1);
+    EXPECT_TRUE(dialog.up->isEnabled());
+    EXPECT_FALSE(dialog.down->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+
+    // Back on Blur: a value typed into Blur X's edit field and committed with Enter edits the
+    // filter, and the dialog stays open.
+    dialog.filters->setCurrentRow(0);
+    ui::ParameterListView& list = *dialog.parameters;
+    const int blurX = FilterDialogRowOf(list, QString::fromStdString(dialog.Model().Rows().rows[0].label));
+    ASSERT_EQ(blurX, 0);
+    EXPECT_EQ(list.topLevelItem(blurX)->text(2), "100% all frames");
+    list.setCurrentItem(list.topLevelItem(blurX));
+    auto* edit = qobject_cast<QLineEdit*>(list.Editor());
+    ASSERT_TRUE(edit);
+    edit->setText("12");
+    emit edit->textEdited(edit->text());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+    EXPECT_EQ(dialog.Model().FilterAt(0)->m_BlurX, 12);
+
+    // The spread column's button of the current row edits its value by frame.
+    list.setCurrentItem(list.topLevelItem(blurX));
+    auto* spread = qobject_cast<QPushButton*>(list.SpreadButton());
+    ASSERT_TRUE(spread);
+    spread->click();
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+    EXPECT_EQ(spreadShown, kDefaultCurve);
+    EXPECT_EQ(dialog.Model().FilterAt(0)->m_BlurXCurve, "#100|0#40|100");
+    EXPECT_EQ(list.topLevelItem(blurX)->text(2), "varies by frame");
+
+    // Cancel gives the shape its one Blur back, as it was.
+    dialog.cancel->click();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(clip.EffectCount(EffectList::Filters), 1);
+    EXPECT_EQ(dynamic_cast<const CFilterEffect*>(clip.EffectAt(EffectList::Filters, 0))->m_BlurX, 5);
+    EXPECT_FALSE(doc.IsModified());
+
+    // Delete and OK leave the shape without filters.
+    ui::FilterEffectsDialog second(doc, clip, {}, true, nullptr, nullptr);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.Model().Posted().empty() && !second.Model().IsBusy(); }, 20000));
+    second.remove->click();
+    EXPECT_EQ(second.filters->count(), 0);
+    EXPECT_FALSE(second.remove->isEnabled());
+    EXPECT_EQ(second.parameters->topLevelItemCount(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.Model().Posted().empty() && !second.Model().IsBusy(); }, 20000));
+    second.ok->click();
+    EXPECT_EQ(second.result(), QDialog::Accepted);
+    EXPECT_EQ(clip.EffectCount(EffectList::Filters), 0);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+
+using FilterEffectsWindowCommand = EditorWindowTest;
+
+// Effects/Filters... on a selected movie clip opens the dialog on it; a filter added there stays
+// after OK.
+TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto owned = std::make_unique<CShapeSprite>("clip");
+    owned->CreateNestedMovie(&doc);
+    CShapeSprite* clip = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+    state->Select();
+    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
+    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<ui::FilterEffectsDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (!dialog->Model().Posted().empty() || dialog->Model().IsBusy()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        EXPECT_EQ(dialog->filters->count(), 0);
+        dialog->addMenu->actions()[2]->trigger();
+        dialog->accept();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);
+    EXPECT_TRUE(clip->EffectAt(EffectList::Filters, 0)->IsBlurFilter());
+}
+
+}  // namespace
+}  // namespace glim::test
