@@ -4,6 +4,8 @@
 // document behaves as if a main window were idle (never busy, frame 0), which
 // is what tests and command-line tools need.
 
+#include <string>
+
 #include "geom/color.h"
 #include "geom/point.h"
 
@@ -49,6 +51,9 @@ public:
     // background image) into the view's canvas.
     virtual void PaintStageBackground(CFunDoc& /*doc*/, RasterCanvas& /*canvas*/, ColorRef /*stageColour*/,
                                       ColorRef /*canvasColour*/) {}
+    // Shows a test page the document wrote (a sound played for the user) at the movie's size, as
+    // the Play menu shows its pages.
+    virtual void ShowTestPage(CFunDoc& /*doc*/, const std::string& /*page*/, int /*width*/, int /*height*/) {}
 };
 
 // The wait cursor for the length of a scope.

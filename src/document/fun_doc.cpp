@@ -9,9 +9,11 @@
 #include "base/files/path_info.h"
 #include "base/host/host.h"
 #include "document/doc_frame.h"
+#include "document/test_movies.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/builtin.h"
+#include "kinds/media/media_sound.h"
 #include "kinds/text/name_label.h"
 #include "model/movie/frame_order.h"
 #include "model/movie/fun_movie.h"
@@ -44,7 +46,11 @@ bool HasFileExtension(const std::string& path, const std::string& ext) {
     return true;
 }
 
-CFunDoc::CFunDoc() { RegisterBuiltInKinds(Kinds()); }
+CFunDoc::CFunDoc() {
+    RegisterBuiltInKinds(Kinds());
+    // An MP3 played for the user is heard through its test movie.
+    SetSoundPreviewer(PlaySoundTestMovie);
+}
 
 NameLabels& CFunDoc::GetNameLabels() {
     // In the application's message font and character set.

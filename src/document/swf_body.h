@@ -10,6 +10,7 @@ namespace glim {
 class CFunDoc;
 class EffectClipExport;
 class CFunMovie;
+class CShapeParent;
 namespace swf {
 class MediaExport;
 class NestedMovieExport;
@@ -33,6 +34,8 @@ struct SwfBodyOptions {
     // The clips of the shapes' letter-by-letter effects, already written; none: shapes are
     // exported as they are.
     const EffectClipExport* effectClips = nullptr;
+    // The shape the effect dialogs preview in the whole movie (the preview mark).
+    const CShapeParent* previewed = nullptr;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

@@ -117,10 +117,8 @@ void Effect3dPreviewHost::ExportPreview(CShapeParent& shape, EffectList list, bo
     const auto [dx, dy] = PreviewScrollFor(m_Doc, m_nBrowserWidth, m_nBrowserHeight);
     std::optional<std::string> page;
     if (entireMovie) {
-        if (auto whole = MakeMovieTestPage(m_Doc, dx, dy)) {
-            m_Doc.m_strTestPagePath = whole->string();
-            page = m_Doc.m_strTestPagePath;
-        }
+        // The whole movie, the previewed shape marked in it.
+        if (MakeShapeTestMovie(m_Doc, shape, dx, dy)) page = m_Doc.m_strTestPagePath;
     } else if (list == EffectList::ThreeD) {
         if (const CEffect* effect = shape.EffectAt(EffectList::ThreeD, 0)) page = m_Doc.Export3dEffectTest(*effect, dx, dy);
     } else {

@@ -179,6 +179,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
     body.templateFile = options.templateFile;
     body.preloaderBody = options.preloaderBody;
+    body.previewed = options.previewed;
     DocumentScriptContext scripts(doc);
     ActionEmitContext actions;
     actions.scriptDocument = &scripts;

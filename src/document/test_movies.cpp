@@ -1,9 +1,12 @@
 #include "document/test_movies.h"
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
+#include "document/doc_frame.h"
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
@@ -11,6 +14,7 @@
 #include "document/swf_effects.h"
 #include "document/swf_media.h"
 #include "document/web_publish.h"
+#include "effects/letter/by_char.h"
 #include "export/swf/body_export.h"
 #include "export/swf/media_export.h"
 #include "export/swf/movie_queries.h"
@@ -95,6 +99,47 @@ bool DefineShapeAlone(swf::SwfWriterBase& w, CFunDoc& doc, const ShapeByFrame& s
     if (!nested.DefineState(w, state, how, c)) return false;
     id = c.id;
     matrix = c.matrix;
+    return !w.Failed();
+}
+
+// The movies of the document's list that the shape's letter effects name for their scripts.
+std::vector<CFunMovie*> ClipsNamedByEffectsOf(CFunDoc& doc, const CShapeParent& shape) {
+    std::vector<CFunMovie*> named;
+    for (const auto& e : shape.Effects(EffectList::MotionScripts)) {
+        const auto* effect = dynamic_cast<const CByCharAS*>(e.get());
+        std::string name;
+        if (effect && effect->UsesLibraryClip()) effect->GetLibraryLinkName(name);
+        if (name.empty()) continue;
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+            CFunMovie* m = doc.GetMovieClip(i).Movie();
+            if (m && m->m_LinkageName == name && std::find(named.begin(), named.end(), m) == named.end())
+                named.push_back(m);
+        }
+    }
+    return named;
+}
+
+// What the shape's effect clips use before they are written: the shape's fill bitmap, which the
+// clips draw, and the clips its effects name for their scripts, with the ExportAssets tag that
+// names them. False when the writer failed.
+bool WriteMotionScriptResources(swf::SwfWriter& w, CFunDoc& doc, const CShapeParent& shape) {
+    // Sprite ids of an earlier export must not be named in this movie.
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i)
+        if (CFunMovie* m = doc.GetMovieClip(i).Movie()) m->m_SpriteId = 0;
+    ResetLibraryMediaIds(doc);
+    swf::MediaExport media(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
+    if (!media.ShapeResources(w, shape, false, true)) return false;
+    const std::vector<CFunMovie*> named = ClipsNamedByEffectsOf(doc, shape);
+    if (named.empty()) return !w.Failed();
+    swf::NestedMovieExport nested(doc.Kinds());
+    AddBuiltInNestedWriters(nested);
+    nested.deferred = false;
+    DocumentScriptContext scripts(doc);
+    const EffectClipExport noEffectClips;
+    const swf::BodyExportOptions body = ClipsFirstBody(doc, scripts, media, nested, noEffectClips);
+    for (CFunMovie* clip : named)
+        if (!nested.ExportLibraryClip(w, *clip, body)) return false;
+    swf::WriteExportAssets(w, MovieExportAssets(doc));
     return !w.Failed();
 }
 
@@ -185,6 +230,7 @@ std::optional<std::string> MakeMotionScriptTestMovie(CFunDoc& doc, const CEffect
     // The "No effect" placeholder has no engine: the shape shows as it is drawn.
     const CEffect* first = shape.EffectAt(EffectList::MotionScripts, 0);
     if (first && !first->IsNoEffect()) {
+        if (!WriteMotionScriptResources(w, doc, shape)) return AbortTestMovie(w, files, true);
         EffectClipExport clips;
         // The generator has said why it stopped.
         if (!clips.WriteMotionScriptClipsOfShape(w, doc, shape, *state)) return AbortTestMovie(w, files, false);
@@ -256,6 +302,14 @@ std::optional<std::string> MakeSoundTestMovie(CFunDoc& doc, const CSwfSound& sou
                                           kSoundTestHeight);
     page.color = kWhite;
     return WriteTestMoviePage(doc, files, page);
+}
+
+bool PlaySoundTestMovie(FunDocContext& context, const CSwfSound& sound) {
+    auto* doc = dynamic_cast<CFunDoc*>(&context);
+    const std::optional<std::string> page = doc ? MakeSoundTestMovie(*doc, sound) : std::nullopt;
+    if (!page) return false;
+    doc->Frame().ShowTestPage(*doc, *page, kSoundTestWidth, kSoundTestHeight);
+    return true;
 }
 
 }  // namespace glim

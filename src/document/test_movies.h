@@ -15,6 +15,7 @@ namespace glim {
 class CEffect;
 class CFunDoc;
 class CFunMovie;
+class FunDocContext;
 class CKeyFrame;
 class CSwfSound;
 class ShapeByFrame;
@@ -57,5 +58,9 @@ std::optional<std::string> MakeClipTestMovie(CFunDoc& doc, CFunMovie& clip);
 // The sound played once in a movie of 200 by 100 pixels on white. Nothing for a sound whose file
 // is missing. The page path, for the caller to open, or nothing.
 std::optional<std::string> MakeSoundTestMovie(CFunDoc& doc, const CSwfSound& sound);
+
+// An MP3 played for the user (the sound class's previewer, which every document installs): its
+// test movie, shown by the window at its size. False when none could be written.
+bool PlaySoundTestMovie(FunDocContext& doc, const CSwfSound& sound);
 
 }  // namespace glim

@@ -88,15 +88,32 @@ std::optional<fs::path> WriteMovieTestPage(CFunDoc& doc, const fs::path& folder,
 
 namespace {
 
-// A whole-movie test page without the preloader.
-std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int version) {
+// A whole-movie test page without the preloader; the marked shape carries the preview mark
+// during the export.
+std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int version,
+                                                 const CShapeParent* marked = nullptr) {
     std::unique_ptr<CEffect> preloader;
+    SwfBodyExporter previous;
     MovieTestPage request;
     request.x = x;
     request.y = y;
     request.version = version;
-    request.before = [&] { preloader = std::move(doc.m_pPreloader); };
-    request.after = [&] { doc.m_pPreloader = std::move(preloader); };
+    request.before = [&] {
+        preloader = std::move(doc.m_pPreloader);
+        if (!marked) return;
+        // The body the document uses, told of the mark.
+        previous = doc.SetSwfBodyExporter(nullptr);
+        SwfBodyExporter body = previous ? previous : SwfBodyExporter(WriteStandardBody);
+        doc.SetSwfBodyExporter([body, marked](swf::SwfWriterBase& w, CFunDoc& d, CFunMovie& m, const SwfBodyOptions& o) {
+            SwfBodyOptions marking = o;
+            marking.previewed = marked;
+            return body(w, d, m, marking);
+        });
+    };
+    request.after = [&] {
+        doc.m_pPreloader = std::move(preloader);
+        if (marked) doc.SetSwfBodyExporter(std::move(previous));
+    };
     return WriteMovieTestPage(doc, TestFolder(doc), request);
 }
 
@@ -111,13 +128,23 @@ std::optional<fs::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y) {
 }
 
 std::optional<fs::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y) {
-    // SEAM: the preloader plays its simulated download once the export can be asked for one.
+    // A local file loads at once: the preloader pretends a download at the chosen speed, so that
+    // it can be watched.
+    const bool simulating = doc.m_bSimulatingDownload;
     MovieTestPage request;
     request.body = web::TestPageBody::Plain;
     request.x = x;
     request.y = y;
     request.version = 0;
+    request.before = [&doc] { doc.m_bSimulatingDownload = true; };
+    request.after = [&doc, simulating] { doc.m_bSimulatingDownload = simulating; };
     return WriteMovieTestPage(doc, TestFolder(doc), request);
+}
+
+std::optional<fs::path> MakeShapeTestMovie(CFunDoc& doc, const CShapeParent& shape, int x, int y) {
+    std::optional<fs::path> page = TestPageWithoutPreloader(doc, x, y, 6, &shape);
+    if (page) doc.m_strTestPagePath = page->string();
+    return page;
 }
 
 std::string SwfHtmlDefaultName(const CFunDoc& doc) {

@@ -16,6 +16,7 @@
 namespace glim {
 
 class CFunDoc;
+class CShapeParent;
 
 // The size, background colour and version of the SWF file at path. A file
 // that cannot be read shows the reader's message and gives the defaults
@@ -55,7 +56,14 @@ std::optional<std::filesystem::path> WriteMovieTestPage(CFunDoc& doc, const std:
 // page path and shows the page in its browser control.
 std::optional<std::filesystem::path> MakeMovieTestPage(CFunDoc& doc, int x, int y);
 std::optional<std::filesystem::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y);
+// The preloader's test movie: the preloader pretends a download (at the speed the document
+// chooses) for the time of the export.
 std::optional<std::filesystem::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y);
+// The whole movie, without its preloader, with `shape` carrying the preview mark for the time of
+// the export (it stays on the display list from frame to frame): the shape the effect dialogs
+// preview in its place in the movie. The page path is
+// kept in m_strTestPagePath for the calling dialog.
+std::optional<std::filesystem::path> MakeShapeTestMovie(CFunDoc& doc, const CShapeParent& shape, int x, int y);
 
 // What "As SWF (Flash Movie) and HTML Page..." asks of its dialog.
 struct SwfHtmlExport {

@@ -4,8 +4,17 @@
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
+#include "document/doc_frame.h"
+#include "document/swf_body.h"
 #include "document/test_movies.h"
+#include "document/web_publish.h"
+#include "effects/preloader/preloaders.h"
+#include "effects/letter/letter_table.h"
+#include "formats/sound/sound_files.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
 #include "kinds/media/media_sound.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -53,6 +62,137 @@ TEST_F(TestMovies, FailuresLeaveNoEarlierPage) {
         EXPECT_FALSE(fs::exists(m_dir / "~player.swf")) << i;
     }
     EXPECT_TRUE(doc->m_strTestPagePath.empty());
+}
+
+
+// The whole movie with one shape marked: the mark and the missing preloader hold during the
+// export only, and a failed export leaves no page and keeps the path of the last one.
+TEST_F(TestMovies, TheShapeTestMovieMarksItsShapeForTheExportOnly) {
+    auto doc = NewDoc();
+    doc->m_strWorkFolder = m_dir.string();
+    doc->SetPreloader(MakePreloader(PreloaderKind::Text));
+    CShapeParent* shape = AddSquareTo(*doc, *doc->GetMainMovie(), 0, 0, 0, 10, 0xFF)->GetShapeParent();
+    struct Seen {
+        bool marked = false;
+        bool preloader = true;
+    } seen;
+    bool fail = false;
+    doc->SetSwfBodyExporter([&](swf::SwfWriterBase& w, CFunDoc& d, CFunMovie& m, const SwfBodyOptions& o) {
+        seen = {o.previewed == shape, d.GetPreloader() != nullptr};
+        return !fail && WriteStandardBody(w, d, m, o);
+    });
+    const std::optional<fs::path> page = MakeShapeTestMovie(*doc, *shape, 3, 4);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(seen.marked);
+    EXPECT_FALSE(seen.preloader);
+    EXPECT_NE(doc->GetPreloader(), nullptr);
+    EXPECT_EQ(doc->m_strTestPagePath, page->string());
+    EXPECT_TRUE(fs::exists(m_dir / "~player.swf"));
+    EXPECT_NE(ReadBytes(*page).find("scrollTop=4;"), std::string::npos);
+
+    fail = true;
+    doc->m_strTestPagePath = "earlier";
+    EXPECT_FALSE(MakeShapeTestMovie(*doc, *shape, 0, 0));
+    EXPECT_NE(doc->GetPreloader(), nullptr);
+    EXPECT_EQ(doc->m_strTestPagePath, "earlier");
+    EXPECT_FALSE(fs::exists(m_dir / "~test.html"));
+    EXPECT_FALSE(fs::exists(m_dir / "~player.swf"));
+    // The mark goes with the export: the next one is of the movie as it is.
+    fail = false;
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("plain.swf"), true, true));
+    EXPECT_FALSE(seen.marked);
+}
+
+// The preloader's preview pretends a download, so that a local file shows it; the published
+// movie does not.
+TEST_F(TestMovies, ThePreloaderTestMovieSimulatesTheDownload) {
+    auto doc = NewDoc();
+    doc->m_strWorkFolder = m_dir.string();
+    doc->m_Settings.m_bCompress = false;
+    doc->SetPreloader(MakePreloader(PreloaderKind::Text));
+    AddFrame(*doc, 0);
+    // The overriding function's limit; the loaded check itself asks for Math.floor.
+    const std::string simulated("min", 4);
+    ASSERT_TRUE(MakePreloaderTestMovie(*doc, 0, 0));
+    EXPECT_NE(ReadBytes(m_dir / "~player.swf").find(simulated), std::string::npos);
+    EXPECT_FALSE(doc->m_bSimulatingDownload);
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("published.swf"), true, true));
+    EXPECT_EQ(ReadBytes(Path("published.swf")).find(simulated), std::string::npos);
+}
+
+// An MP3 played for the user is heard through its own test movie, which the window shows;
+// measuring it alone writes and shows nothing.
+TEST_F(TestMovies, AnMp3PlayedForTheUserShowsItsTestMovie) {
+    struct PageFrame : DocumentFrame {
+        void ShowTestPage(CFunDoc&, const std::string& page, int width, int height) override {
+            shown.push_back({page, width, height});
+        }
+        struct Shown {
+            std::string page;
+            int width, height;
+            bool operator==(const Shown&) const = default;
+        };
+        std::vector<Shown> shown;
+    } frame;
+    sound::test::Bytes bytes;
+    for (int i = 0; i < 10; ++i) {
+        const sound::test::Bytes f =
+            sound::test::MakeMp3Frame(sound::test::Mp3HeaderBytes(0, 9, 0, false, false), 417);
+        bytes.insert(bytes.end(), f.begin(), f.end());
+    }
+    WriteBytes(m_dir / "tune.mp3", std::string(bytes.begin(), bytes.end()));
+    auto doc = NewDoc();
+    doc->m_strWorkFolder = m_dir.string();
+    doc->SetFrame(&frame);
+    CMP3Sound tune(Path("tune.mp3"));
+    ASSERT_TRUE(tune.Play(*doc, true));
+    EXPECT_TRUE(frame.shown.empty());
+    EXPECT_FALSE(fs::exists(m_dir / "~test.html"));
+    ASSERT_TRUE(tune.Play(*doc, false));
+    EXPECT_EQ(frame.shown, (std::vector<PageFrame::Shown>{{(m_dir / "~test.html").string(), 200, 100}}));
+    const SwfFile swf = ParseSwf(ReadBytes(m_dir / "~player.swf"));
+    EXPECT_EQ(swf.version, 5);
+    EXPECT_EQ(swf.tags, (std::vector<int>{9, 14, 15, 1, 0}));
+    doc->SetFrame(nullptr);
+}
+
+// A letter effect that names a clip of the components document for its script brings the clip
+// along, named in ExportAssets, as the whole movie's export does; an effect naming none writes
+// neither.
+TEST_F(TestMovies, AMotionScriptPreviewBringsTheClipItsEffectNames) {
+    auto doc = NewDoc();
+    doc->m_strWorkFolder = m_dir.string();
+    doc->m_Settings.m_bCompress = false;
+    CFunMovie& movie = *doc->GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(movie, *f, "Hi");
+    auto text = std::make_unique<CShapeText>("hello", "Hi", f, 40, 0);
+    CShapeText* raw = text.get();
+    movie.AddShapeParent(std::move(text));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+    state->Select();
+    ASSERT_TRUE(doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get()));
+    constexpr int kDefineSprite = 39, kExportAssets = 56;
+    for (const char* name : {"VQ8_Button", ""}) {
+        SCOPED_TRACE(name);
+        auto particles = MakeTableLetterEffect("$par$");
+        if (*name) {
+            ASSERT_TRUE(particles->SetText("link_name", name));
+        }
+        ASSERT_TRUE(MakeMotionScriptTestMovie(*doc, particles.get(), 0, 0)) << ::testing::PrintToString(MessageTexts());
+        const std::string bytes = ReadBytes(m_dir / "~player.swf");
+        const SwfFile swf = ParseSwf(bytes);
+        const bool named = *name != 0;
+        EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), kExportAssets), named ? 1 : 0);
+        const auto assets = std::find(swf.tags.begin(), swf.tags.end(), kExportAssets);
+        if (named) {
+            // The clip comes before the tag that names it.
+            EXPECT_NE(std::find(swf.tags.begin(), assets, kDefineSprite), assets);
+        }
+        EXPECT_EQ(raw->EffectCount(EffectList::MotionScripts), 0) << "the shape gets its own effects back";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "base/files/folder_check.h"
 #include "base/host/scripted_host.h"
@@ -14,6 +15,7 @@
 #include "editor/tools/add_clip_art.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
@@ -160,6 +162,29 @@ TEST_F(Dialogs, AddClipArtContinuesWithTheCheckedDestinationAndEscCancels) {
     second.show();
     QTest::keyClick(&second, Qt::Key_Escape);
     EXPECT_EQ(second.result(), QDialog::Rejected);
+}
+
+
+TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
+    const std::vector<DependencyRow> rows = {{"image", "a <b>.png", "pic", ""},
+                                             {"load swf", "next.swf", "", "Key frame 1"},
+                                             {"sound", "it's.wav", "btn over", "clip/"}};
+    ui::DependenciesDialog dialog(rows);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Dependencies");
+    ASSERT_EQ(dialog.list->columnCount(), 4);
+    const char* titles[] = {"Type", "Location", "Object", "Movie/Frame"};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(dialog.list->headerItem()->text(c).toStdString(), titles[c]);
+    // The location column is the widest, as its share of the width says.
+    EXPECT_GT(dialog.list->columnWidth(1), 3 * dialog.list->columnWidth(0));
+    ASSERT_EQ(dialog.list->topLevelItemCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        const QTreeWidgetItem* item = dialog.list->topLevelItem(r);
+        const DependencyRow& row = rows[static_cast<size_t>(r)];
+        EXPECT_EQ(item->text(0).toStdString(), row.type);
+        EXPECT_EQ(item->text(1).toStdString(), row.location);
+        EXPECT_EQ(item->text(2).toStdString(), row.object);
+        EXPECT_EQ(item->text(3).toStdString(), row.where);
+    }
 }
 
 }  // namespace

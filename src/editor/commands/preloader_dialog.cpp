@@ -274,9 +274,7 @@ void PreloaderDialogModel::Preview() {
         CurrentSceneGuard guard(m_Doc);
         guard.SelectScene(m_Doc.GetMainMovieHolder());
         m_Doc.m_bSimulateDialUp = downloadSpeed == 0 ? 1 : 0;
-        m_Doc.m_bSimulatingDownload = true;
         page = MakePreloaderTestMovie(m_Doc, 0, 0);
-        m_Doc.m_bSimulatingDownload = false;
         guard.Restore();
     }
     if (page) {

@@ -27,6 +27,7 @@
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "editor/frame/trace_image_commands.h"
+#include "editor/frame/dependencies_command.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
@@ -107,6 +108,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<ChooserCommands>(frame);
     m_pComponentDialogs = Add<ComponentDialogCommands>(frame);
     Add<TraceImageCommands>(frame);
+    m_pDependencies = Add<DependenciesCommand>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }

@@ -40,6 +40,7 @@ class PropertiesCommands;
 class PlayPageCommands;
 class ComponentDialogCommands;
 class PublishDialogCommands;
+class DependenciesCommand;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -98,6 +99,7 @@ public:
     PlayPageCommands& PlayPages() { return *m_pPlayPages; }
     ComponentDialogCommands& ComponentDialogs() { return *m_pComponentDialogs; }
     PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
+    DependenciesCommand& Dependencies() { return *m_pDependencies; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -132,6 +134,7 @@ private:
     PlayPageCommands* m_pPlayPages = nullptr;
     ComponentDialogCommands* m_pComponentDialogs = nullptr;
     PublishDialogCommands* m_pPublishDialogs = nullptr;
+    DependenciesCommand* m_pDependencies = nullptr;
 };
 
 }  // namespace glim::editor

@@ -9,6 +9,7 @@
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/play_page_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/tool_set.h"
@@ -121,6 +122,10 @@ void FrameController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, C
     int x = 0, y = 0;
     WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
     doc.DrawBackgroundImage(canvas, x, y, m_fZoom);
+}
+
+void FrameController::ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) {
+    if (m_pCommands) m_pCommands->PlayPages().ShowPage(doc, page, width, height);
 }
 
 int FrameController::KeyFrameCount() const {

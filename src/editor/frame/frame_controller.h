@@ -105,6 +105,7 @@ public:
     // The workspace in the window's scheme colour, the stage in the document's background
     // colour and the document's background image on it.
     void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;
+    void ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) override;
     void PrepareForCommand(bool endEdit, bool deselect) override;
 
     // ---- commands ----

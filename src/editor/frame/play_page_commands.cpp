@@ -61,6 +61,11 @@ private:
 
 }  // namespace
 
+void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width, int height) {
+    FramePlayShell shell(m_Frame, *this, &pageServer);
+    ShowTestPage(doc, shell, page, width, height, opener);
+}
+
 std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
     if (commandId != ID_PLAY_IN_WEB_BROWSER && commandId != ID_PLAY_IN_PLAYER && commandId != ID_PLAY_PORTION &&
         commandId != ID_EXPORT_SWF_AND_HTML && commandId != ID_EXPORT_FRAME_CAPTURES &&

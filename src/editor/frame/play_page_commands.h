@@ -44,6 +44,9 @@ public:
     std::function<std::optional<int>(int)> onMovieSpeedDialog;
     std::function<std::optional<std::string>(const std::string&)> onPlayDirectoryDialog;
 
+    // Shows a page the document wrote for the user, as Play in Web Browser shows its page.
+    void ShowPage(CFunDoc& doc, const std::string& page, int width, int height);
+
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
 

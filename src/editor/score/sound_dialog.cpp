@@ -124,7 +124,13 @@ void SoundDialogModel::RemoveSound() {
 
 void SoundDialogModel::Play() {
     UpdateFields();
-    if (!m_pShown || !playSound) return;
+    if (!m_pShown) return;
+    // An MP3 is heard through a movie of its own, as the published movie will play it.
+    if (auto* mp3 = dynamic_cast<CMP3Sound*>(m_pShown); mp3 && Doc()) {
+        mp3->Play(*Doc(), false);
+        return;
+    }
+    if (!playSound) return;
     playSound(*m_pShown, Doc()->MakeFullPath(m_pShown->GetFileName()));
 }
 

@@ -285,7 +285,8 @@ struct FrameTweensGuard {
 // scale or turn is moved with its new colour transform and matrix. False when the writer failed.
 bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
                     int exportDepth, int shift, const ShapeStateExport& how, const StepEffects& fx,
-                    bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch) {
+                    bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch,
+                    bool previewed) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     ShapeDefinition& def = scratch.definition;
     if (!kind.defineSwf(s, 0, how, def)) return true;  // the kind has no shape for this state: nothing is placed
@@ -338,26 +339,41 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     if (writeControl) {
         // A colour transform or a matrix comes with a new placement, so such a shape is placed anew.
         const bool plain = alphaAdd == 0 && matrix == Matrix{};
-        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow && plain &&
-                       shown->alphaAdd == 0 && shown->matrix == Matrix{};
-        if (shown && !replace) Remove(w, *shown);
-        if (hasShadow) {
-            if (plain) {
-                Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
-            } else {
+        const bool sameSpot = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        bool replace = sameSpot && plain && shown->alphaAdd == 0 && shown->matrix == Matrix{};
+        if (sameSpot && !replace && previewed) {
+            // The previewed shape never leaves the display list: its new drawing takes the old
+            // one's place, then takes its matrix and colour transform.
+            if (hasShadow) {
+                Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, true, nullptr);
                 PlacementValues sv = v;
-                sv.id = shadowId;
                 sv.depth = static_cast<uint16_t>(d.depth - 1);
-                sv.A = 0;
-                WriteObjectPlacement(w, PlaceMode::NewWithMatrix, sv, std::nullopt);
+                sv.colourUnchanged = true;
+                WriteObjectPlacement(w, PlaceMode::MoveMatrix, sv, std::nullopt);
             }
-        }
-        if (!plain) {
-            v.id = id;
-            v.colourUnchanged = alphaAdd == 0;
-            WriteObjectPlacement(w, PlaceMode::NewMatrixColor, v, ExtrasOf(w, &P));
+            Place(w, id, d.depth, d.clip, true, &P);
+            v.colourUnchanged = false;
+            WriteObjectPlacement(w, PlaceMode::MoveMatrixColorAlways, v, std::nullopt);
         } else {
-            Place(w, id, d.depth, d.clip, replace, &P);
+            if (shown && !replace) Remove(w, *shown);
+            if (hasShadow) {
+                if (plain) {
+                    Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
+                } else {
+                    PlacementValues sv = v;
+                    sv.id = shadowId;
+                    sv.depth = static_cast<uint16_t>(d.depth - 1);
+                    sv.A = 0;
+                    WriteObjectPlacement(w, PlaceMode::NewWithMatrix, sv, std::nullopt);
+                }
+            }
+            if (!plain) {
+                v.id = id;
+                v.colourUnchanged = alphaAdd == 0;
+                WriteObjectPlacement(w, PlaceMode::NewMatrixColor, v, ExtrasOf(w, &P));
+            } else {
+                Place(w, id, d.depth, d.clip, replace, &P);
+            }
         }
     }
     // The definition shown takes the new one's place; the old one's room serves the next.
@@ -841,7 +857,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                 const ShapeByFrame& state = stepState ? *stepState : *slot.state;
                 if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, shift, how, slot.EffectsAt(t, T, state),
-                                    writeDefinitions, writeControl, onDisplay, scratch))
+                                    writeDefinitions, writeControl, onDisplay, scratch, P == options.previewed))
                     return false;
             }
             for (const StateSlot& slot : slots)

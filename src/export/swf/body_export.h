@@ -36,6 +36,9 @@ struct BodyExportOptions {
     // coordinate of the main movie (0 for nested movies).
     Twips stageOffsetX, stageOffsetY;
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
+    // The shape a preview marks in the whole movie: it never leaves the display list between
+    // frames, a new drawing taking its old one's place.
+    const CShapeParent* previewed = nullptr;
     // Writes the frame actions of a key frame or alternate frame (shown at
     // frame index `index`) into its first frame, before that frame's
     // ShowFrame; false stops the export. None: the movie is written without

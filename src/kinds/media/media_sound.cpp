@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+SoundPreviewer& SoundPreviewerSlot() {
+    static SoundPreviewer previewer;
+    return previewer;
+}
+
 template <class T>
 bool Measure(T& sound, FunDocContext& doc, const std::string& path,
              bool (*measure)(const std::string&, sound::SoundMeasure&, std::string&)) {
@@ -60,14 +65,18 @@ bool CWavSound::LocateFile(FunDocContext& doc) {
     return false;
 }
 
+void SetSoundPreviewer(SoundPreviewer previewer) { SoundPreviewerSlot() = std::move(previewer); }
+
 bool CWavSound::Play(FunDocContext& doc, bool measureOnly) {
     (void)measureOnly;  // playing for the user is the preview page's
     return Measure(*this, doc, FullPath(doc), sound::MeasureWav);
 }
 
 bool CMP3Sound::Play(FunDocContext& doc, bool measureOnly) {
-    (void)measureOnly;
-    return Measure(*this, doc, FullPath(doc), sound::MeasureMp3);
+    if (!Measure(*this, doc, FullPath(doc), sound::MeasureMp3)) return false;
+    // Heard through a movie of its own, as it will play in the published movie.
+    if (!measureOnly && SoundPreviewerSlot()) SoundPreviewerSlot()(doc, *this);
+    return true;
 }
 
 std::unique_ptr<CSwfSound> CWavSound::Clone() const {

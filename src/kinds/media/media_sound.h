@@ -4,6 +4,7 @@
 // opened to load, measure or export a sound, so a machine without one keeps
 // every sound.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ public:
 protected:
     std::string FullPath(const FunDocContext& doc) const;
 };
+
+// How an MP3 played for the user is heard: the document fills it in (a small movie of the sound
+// and its page, shown by the window). Empty, playing only measures the file.
+using SoundPreviewer = std::function<bool(FunDocContext& doc, const CSwfSound& sound)>;
+void SetSoundPreviewer(SoundPreviewer previewer);
 
 class CWavSound : public CMediaSound {
 public:

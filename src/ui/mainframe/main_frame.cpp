@@ -31,6 +31,7 @@
 #include "ui/dialogs/preloader_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
+#include "ui/dialogs/dependencies_dialog.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
@@ -377,6 +378,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         PreloaderDialog dialog(doc, &m_controller.App(), host, &m_controller.Commands().PlayPages().pageServer, this);
         dialog.exec();
     };
+    ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
     m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;

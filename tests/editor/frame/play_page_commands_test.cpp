@@ -16,9 +16,12 @@
 #include "editor/commands/web_code_model.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/dependencies_command.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "model/movie/movie_objects.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -149,6 +152,32 @@ TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs
     // Cancel in the method dialog captures nothing.
     group.captures.chooseMethod = [] { return std::optional<CaptureMethod>(); };
     EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_FRAME_CAPTURES));
+}
+
+
+TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovieOnly) {
+    CFunMovie& main = *doc->GetMainMovie();
+    auto bitmap = std::make_unique<CShapeBitmap>("photo.jpg");
+    CShapeParent* square = AddSquareTo(*doc, main, 0, 0, 0, 10, 0xFF)->GetShapeParent();
+    square->SetName("photo");
+    square->SetShapeBitmap(bitmap.get());
+    main.AddShapeBitmap(std::move(bitmap));
+    std::vector<std::vector<DependencyRow>> shown;
+    controller.Commands().Dependencies().onDependenciesDialog = [&](const std::vector<DependencyRow>& rows) {
+        shown.push_back(rows);
+    };
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_MOVIE_DEPENDENCIES));
+    EXPECT_TRUE(controller.ExecuteCommand(ID_MOVIE_DEPENDENCIES));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::vector<DependencyRow>{{"image", "photo.jpg", "photo", ""}}));
+
+    // While a clip is edited the listing would start in the wrong place.
+    auto* clip = AddClipTo(*doc, main, "clip");
+    doc->SetCurrentMovie(clip->GetMovieHolder(), clip->GetMovie());
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_MOVIE_DEPENDENCIES));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_MOVIE_DEPENDENCIES));
+    EXPECT_EQ(shown.size(), 1u);
+    doc->SetCurrentMovie(doc->GetMainMovieHolder(), &main);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "base/host/host.h"
 #include "editor/frame/score_fixture.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/play_page_commands.h"
 #include "editor/score/sound_dialog.h"
 #include "formats/sound/sound_files.h"
 #include "model/movie/fun_movie.h"
@@ -105,6 +107,27 @@ TEST_F(SoundDialogTest, AChosenSoundIsTheFramesOnlySoundAndShowsItsFields) {
     EXPECT_EQ(Frame0().m_bStreamSound, 1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(model.Changed());
+}
+
+// Play hands a WAV file to the window, and plays an MP3 through its own small movie, shown in the
+// Play window as the published movie would play it.
+TEST_F(SoundDialogTest, PlayShowsAnMp3ThroughItsTestMovie) {
+    doc->m_strWorkFolder = m_dir.string();
+    std::vector<std::string> pages, files;
+    controller.Commands().PlayPages().onPlayWindow = [&](const std::string& page, int width, int height,
+                                                         const std::string&) {
+        pages.push_back(page + " " + std::to_string(width) + "x" + std::to_string(height));
+    };
+    SoundDialogModel model(controller);
+    model.playSound = [&](CSwfSound&, const std::string& path) { files.push_back(path); };
+    model.ChooseFile(Wav("a.wav"));
+    model.Play();
+    EXPECT_EQ(files, std::vector<std::string>{Path("a.wav")});
+    EXPECT_TRUE(pages.empty());
+    model.ChooseFile(Mp3("b.mp3"));
+    model.Play();
+    EXPECT_EQ(files.size(), 1u);
+    EXPECT_EQ(pages, std::vector<std::string>{(m_dir / "~test.html").string() + " 200x100"});
 }
 
 TEST_F(SoundDialogTest, LoopsAreStoredAsTypedAndRemovingAsksFirst) {

@@ -12,6 +12,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -160,6 +161,43 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {
     EXPECT_EQ(swf.tags[5].body, (std::vector<uint8_t>{2, 0})) << "q leaves depth 2";
     EXPECT_EQ(swf.tags[7].body[0], 0x03) << "p's new outline replaces the old at its depth";
     EXPECT_EQ(swf.tags[9].body, (std::vector<uint8_t>{1, 0}));
+}
+
+// A shape filled with a half transparent bitmap carries its transparency in its placement's colour
+// transform, so a new outline is placed anew; the previewed shape instead keeps its place on the
+// display list and takes the new outline there.
+TEST(BodyExport, ThePreviewedShapeIsReplacedInPlaceNeverRemoved) {
+    struct BitmapFilled : VertexParent {
+        CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
+        CShapeBitmap* bitmap = nullptr;
+    };
+    CShapeBitmap picture("picture.png");
+    picture.m_nCharacterId = 5;
+    for (int mark : {0, 1}) {
+        SCOPED_TRACE(mark);
+        Movie m;
+        auto owned = std::make_unique<BitmapFilled>();
+        owned->bitmap = &picture;
+        CShapeParent* p = owned.get();
+        m.movie.AddShapeParent(std::move(owned));
+        auto* a = m.AddFrame(0);
+        auto* b = m.AddFrame(0);
+        m.Put(a, p, 0, 0);
+        m.Put(b, p, 30, 0);  // moved: a new outline
+        for (CKeyFrame* kf : {a, b}) kf->GetShape(0)->SetBodyTrans(128);
+        BodyExportOptions options;
+        if (mark) options.previewed = p;
+        auto swf = Export(m, options);
+        const std::vector<uint16_t> frame2 = mark ? std::vector<uint16_t>{kShape, kPlace, kPlace, kShow, kEnd}
+                                                  : std::vector<uint16_t>{kShape, kRemove, kPlace, kShow, kEnd};
+        const std::vector<uint16_t> codes = Codes(swf.tags);
+        ASSERT_EQ(codes.size(), 3 + frame2.size());
+        EXPECT_EQ(std::vector<uint16_t>(codes.begin() + 3, codes.end()), frame2);
+        if (mark) {
+            EXPECT_EQ(swf.tags[4].body[0], 0x03) << "the new outline takes the old one's place";
+            EXPECT_EQ(swf.tags[5].body[0] & 0x0E, 0x0C) << "then its matrix and colour transform";
+        }
+    }
 }
 
 TEST(BodyExport, SkippedKeyFramesWriteNothing) {

@@ -1,0 +1,27 @@
+#include "editor/frame/dependencies_command.h"
+
+#include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+
+namespace glim::editor {
+
+std::optional<bool> DependenciesCommand::IsEnabled(int commandId) const {
+    if (commandId != ID_MOVIE_DEPENDENCIES) return std::nullopt;
+    const CFunDoc* doc = m_Frame.Document();
+    if (!doc) return false;
+    const CommandContext c(m_Frame);
+    // The listing starts from the main movie: not while a clip or button is edited.
+    return !c.Playing() && !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
+}
+
+bool DependenciesCommand::Execute(int commandId) {
+    CFunDoc* doc = m_Frame.Document();
+    if (commandId != ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    const std::vector<DependencyRow> rows = CollectDependencies(*doc);
+    if (onDependenciesDialog) onDependenciesDialog(rows);
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,26 @@
+#pragma once
+// Movie/Movie Dependencies...: lists the files the movie needs, reached from the main window's
+// dispatch.
+
+#include <functional>
+#include <vector>
+
+#include "document/dependencies.h"
+#include "editor/frame/command_group.h"
+
+namespace glim::editor {
+
+inline constexpr int ID_MOVIE_DEPENDENCIES = 33070;
+
+class DependenciesCommand : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The window's side: the "Dependencies" dialog showing the rows, run modally.
+    std::function<void(const std::vector<DependencyRow>&)> onDependenciesDialog;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+};
+
+}  // namespace glim::editor
