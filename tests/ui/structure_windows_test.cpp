@@ -196,6 +196,39 @@ TEST_F(StructureWindowsTest, PanesCollapseToTheirTitleBarsAndKeepTheirPlaces) {
     frame->OnCommand(editor::cmd::ID_VIEW_SCENE_LIST);
 }
 
+TEST_F(StructureWindowsTest, TheListOfShapesOpensFromItsMenuItemAndClosesFromItsCloseBox) {
+    QAction* action = frame->Action(editor::cmd::ID_VIEW_SHAPE_LIST);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ui::ShapeListWindow* window = structure->ShapesWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Shapes");
+    EXPECT_TRUE(structure->IsChecked(editor::cmd::ID_VIEW_SHAPE_LIST));
+    // The empty key frame shows the root alone; with nothing selected only "lock all" works.
+    ASSERT_NE(window->Model(), nullptr);
+    EXPECT_EQ(window->Model()->rowCount(), 1);
+    EXPECT_TRUE(window->Button(editor::cmd::ID_LOCK_ALL_SHAPES)->isEnabled());
+    EXPECT_FALSE(window->Button(editor::cmd::ID_CUT_SHAPES)->isEnabled());
+    for (QAction* a : frame->actions()) EXPECT_TRUE(window->actions().contains(a));
+
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(structure->ShapesWindow(), nullptr);
+    EXPECT_FALSE(structure->Panes().IsShapeListOpen());
+
+    // The window's close command and the menu item close it as well.
+    action->trigger();
+    ASSERT_NE(structure->ShapesWindow(), nullptr);
+    frame->OnCommand(editor::structure::kCloseShapeListCommand);
+    EXPECT_EQ(structure->ShapesWindow(), nullptr);
+    action->trigger();
+    ASSERT_NE(structure->ShapesWindow(), nullptr);
+    action->trigger();
+    EXPECT_EQ(structure->ShapesWindow(), nullptr);
+}
+
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {
     ui::ScenesDialog dialog({"Intro", "Main", "End"}, 0, frame.get());
     dialog.show();

@@ -12,6 +12,7 @@
 #include "editor/frame/play_page_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
 #include "editor/score/score_mark_cache.h"
@@ -23,6 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace glim::editor {
 
@@ -32,6 +36,27 @@ constexpr float kMinZoom = 1.0f / 16.0f;
 constexpr float kMaxZoom = 32.0f;
 
 int Trunc(double v) { return static_cast<int>(v); }
+
+// The view as the play loop sees it, telling of each picture once it is drawn.
+class PlayPositionSource : public PlaybackSource {
+public:
+    PlayPositionSource(PlaybackSource& view, std::function<void(int, int)> shown)
+        : m_View(view), m_Shown(std::move(shown)) {}
+    int KeyFrameCount() override { return m_View.KeyFrameCount(); }
+    int TweenCount(int keyFrame) override { return m_View.TweenCount(keyFrame); }
+    void DeleteTweens() override { m_View.DeleteTweens(); }
+    void DrawPicture(int keyFrame, int picture) override {
+        m_View.DrawPicture(keyFrame, picture);
+        m_Shown(keyFrame, picture);
+    }
+    const RasterCanvas* Canvas() override { return m_View.Canvas(); }
+    void PumpMessages(bool idle) override { m_View.PumpMessages(idle); }
+    void IdleUntilDone() override { m_View.IdleUntilDone(); }
+
+private:
+    PlaybackSource& m_View;
+    std::function<void(int, int)> m_Shown;
+};
 
 }  // namespace
 
@@ -133,16 +158,35 @@ int FrameController::KeyFrameCount() const {
     return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
 }
 
-void FrameController::GoToKeyFrame(int index) {
+void FrameController::GoToKeyFrame(int index) { GoToKeyFrame(index, false); }
+
+void FrameController::GoToKeyFrame(int index, bool carrySelection) {
     m_bFrameChanged = true;
     // The first edit of other frames after arriving here asks first.
     m_bAskOtherFrames = true;
     PrepareForCommand(1, 0);
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    const bool retain = carrySelection && m_App.m_bRetainSelection && m_nFrameScope == 0;
+    if (carrySelection) {
+        // The tools select without telling: the flags are read afresh before they are saved.
+        UpdateSelectionFlags();
+        m_Gesture.lastSelectionSaved = PrepareShapesForFrameEdit(*this);
+        // A selection that moves on leaves nothing selected behind it.
+        if (retain && movie) {
+            if (m_bShapesSelected)
+                walks::DeselectAllShapes(*movie);
+            else if (m_bPointsSelected)
+                walks::DeselectAllPoints(*movie);
+        }
+    } else {
+        m_Gesture.lastSelectionSaved = false;
+    }
     if (m_nLastFrameOp == 5) m_nLastFrameOp = 0;
     m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
     UpdateSelectionFlags();
+    if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
     Changed();
 }
 
@@ -456,7 +500,8 @@ bool FrameController::ExecuteWindowCommand(int commandId) {
                                : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
                                : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
                                                                      : m_nCurrentFrame - 1;
-            GoToKeyFrame(target);
+            // Stepping to the next or previous key frame takes the selection along.
+            GoToKeyFrame(target, commandId == cmd::ID_NEXT_KEY_FRAME || commandId == cmd::ID_PREVIOUS_KEY_FRAME);
             return true;
         }
         case cmd::ID_ZOOM_NONE:
@@ -520,7 +565,20 @@ int FrameController::PlayCurrentMovie() {
     if (!m_pView || !m_pDoc) return m_nCurrentFrame;
     PlayLoopOptions options;
     options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
-    return RunPlayLoop(*m_pView, m_Preview, WaitingFlag(), m_Timer, options);
+    PlayPositionSource source(*m_pView, [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
+    return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
+}
+
+void FrameController::ShowPlayPosition(int ordinal, int picture) {
+    // The single-step bar follows the preview as it plays: the key frame, its tween and the
+    // progress through the key frames.
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie) return;
+    std::string name;
+    const int index = movie->FindNthKeyFrameIndex(ordinal);
+    if (CKeyFrame* kf = index >= 0 ? movie->GetKeyFrame(index) : nullptr) kf->GetDisplayNameEx(name, ordinal + 1, 1, 0);
+    if (onStepPosition) onStepPosition(name, std::to_string(picture));
+    if (onStepProgress) onStepProgress(ordinal + 1, movie->GetKeyFrameCount());
 }
 
 void FrameController::SingleStep() {

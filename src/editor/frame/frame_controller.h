@@ -148,6 +148,9 @@ public:
     int KeyFrameCount() const override;
     // Makes key frame index current, clamped to the movie's key frames.
     void GoToKeyFrame(int index) override;
+    // The same, saving the selection on the way (Shapes/Last Selection); with the "retain
+    // selections" setting on and the scope this frame, the selection moves to the new key frame.
+    void GoToKeyFrame(int index, bool carrySelection);
     CKeyFrame* CurrentKeyFrame() const;
 
     // ---- stage placement ----
@@ -208,9 +211,14 @@ public:
     std::function<void(bool show)> onLevelBar;
     // The single-step position for the single-step bar: the key frame's name and the tween.
     std::function<void(const std::string& frame, const std::string& tween)> onStepPosition;
+    // A continuous preview's progress through the key frames: the position (1 for the first)
+    // of the key frame count.
+    std::function<void(int position, int range)> onStepProgress;
     void ShowToolPalette(bool) override {}
     void InvalidateView() override { Changed(); }
     int PlayCurrentMovie() override;
+    // A picture of the continuous preview is on screen: key frame `ordinal`, tween `picture`.
+    void ShowPlayPosition(int ordinal, int picture);
     // Enters single stepping at the current key frame: the view shows the stepper's frame.
     void SingleStep() override;
     // The single-step position while single stepping; null otherwise.

@@ -30,6 +30,12 @@ inline void DeselectAllShapes(CFunMovie& movie) {
         if (CKeyFrame* kf = movie.GetKeyFrame(i)) kf->DeselectShapes(0);
 }
 
+// Every point and control point of every key frame.
+inline void DeselectAllPoints(CFunMovie& movie) {
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (CKeyFrame* kf = movie.GetKeyFrame(i)) kf->DeselectAllPoints();
+}
+
 // From `start` down to 0, the first top-level key frame; -1 when none.
 inline int TopLevelAtOrBelow(const CFunMovie& movie, int start) {
     for (int i = std::min(start, movie.GetKeyFrameCount() - 1); i >= 0; --i)

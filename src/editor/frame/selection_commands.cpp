@@ -12,6 +12,8 @@
 #include "kinds/group/grouping.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/instance_edit.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -33,6 +35,27 @@ inline constexpr const char* kOpenBorder = "Open border";
 
 bool IsSelectedGroup(const ShapeByFrame* s) {
     return s && s->IsSelected() && s->GetShapeParent() && s->GetShapeParent()->Is(KindTrait::Group);
+}
+
+// A selected instance of a symbol drawn as a vertex shape: the symbol's shape, whose boundary
+// every instance shows (an instance counts that shape's points as its own).
+ShapeByFrame* LastSegmentInstanceShape(ShapeByFrame& s) {
+    const ShapeSymbol* symbol = s.Symbol();
+    ShapeByFrame* inner = symbol ? symbol->InnerShape() : nullptr;
+    if (!inner || s.PlaysOwnMovie() || !s.IsCandidate()) return nullptr;
+    const VertexOutline* outline = inner->Outline();
+    return outline && outline->GetVertexCount() > 2 ? inner : nullptr;
+}
+
+void LastSegmentSetClosed(ShapeByFrame& shape, bool closed) {
+    VertexOutline* outline = shape.Outline();
+    if (!outline) return;
+    if (!closed) {
+        outline->OpenShape();
+        return;
+    }
+    outline->CloseShape();
+    outline->ClearOutlineBody();
 }
 
 }  // namespace
@@ -180,14 +203,22 @@ bool SelectionCommands::ToggleLastSegmentClosed() {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (doc && kf && kf->GetShapeCount() > 0) {
         kf->PushState(0, lastSegmentClosed ? kCloseBorder : kOpenBorder, 0, *doc);
+        // Symbol instances ask once for the whole command before the symbol's shape changes.
+        EditSettings& ed = m_Frame.Edit();
+        BeginInstanceEditOperation(ed);
+        const bool askFirst = m_Frame.App().m_bChangeAllInstances != 0;
+        const bool editingSymbol = m_Frame.IsSymbolState();
         // Only selected vertex shapes of more than two points change.
         for (int i = 0; i < kf->GetShapeCount(); ++i) {
             ShapeByFrame* s = kf->GetShape(i);
             if (!s) continue;
-            if (lastSegmentClosed)
+            if (ShapeByFrame* inner = LastSegmentInstanceShape(*s)) {
+                if (ConfirmInstanceEdit(ed, askFirst, editingSymbol)) LastSegmentSetClosed(*inner, lastSegmentClosed);
+            } else if (lastSegmentClosed) {
                 s->CloseOutline();
-            else
+            } else {
                 s->OpenOutline();
+            }
         }
         doc->SetModifiedFlag(true);
         m_Frame.InvalidateView();

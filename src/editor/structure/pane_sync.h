@@ -46,7 +46,8 @@ public:
     virtual int CurrentFrameIndex() const = 0;
     // Set while a select tool drags shapes or points: no pane is rebuilt meanwhile.
     virtual bool IsMouseDragging() const { return false; }
-    virtual void GoToKeyFrame(int index, int a, int b, int c, int d, int e, int f) = 0;
+    // The flags as the main frame takes them; the fourth carries the selection to the frame.
+    virtual void GoToKeyFrame(int index, int a, int b, int carrySelection, int d, int e, int f) = 0;
     virtual void ShowCurrentScene() {}
     virtual void RefreshKeyFrameList(bool relabel) { (void)relabel; }
     virtual void RefreshScore() {}

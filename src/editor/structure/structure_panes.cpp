@@ -5,6 +5,7 @@
 #include "base/host/host.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/command_groups.h"
@@ -44,6 +45,7 @@ StructurePanes::StructurePanes(FrameController& frame) : m_Frame(frame) {
 StructurePanes::~StructurePanes() {
     CloseOverview();
     CloseScenes();
+    CloseShapeList();
 }
 
 // ---- the Movie Overview
@@ -112,6 +114,38 @@ bool StructurePanes::RunSceneButton(int id) {
     }
 }
 
+// ---- the List of Shapes
+
+bool StructurePanes::CanOpenShapeList() const {
+    return m_Frame.Document() && !IsPlaying() && !IsBusy();
+}
+
+void StructurePanes::OpenShapeList() {
+    if (m_pShapeTree || !CanOpenShapeList()) return;
+    m_pShapeTree = std::make_unique<CTreeCtrlEx>();
+    m_pShapeTree->SetOwnerCommand(kListOfShapesCommand);
+    m_pShapeTree->SetSyncList(&m_Syncs);
+    m_Shapes.SetTree(m_pShapeTree.get());
+    m_Shapes.Rebuild(true);
+}
+
+void StructurePanes::CloseShapeList() {
+    m_Shapes.SetTree(nullptr);
+    m_pShapeTree.reset();
+}
+
+bool StructurePanes::IsShapeListButtonEnabled(int id) const {
+    if (id == cmd::ID_LOCK_ALL_SHAPES) return true;
+    return m_Frame.IsCommandEnabled(id);
+}
+
+void StructurePanes::RunShapeListButton(int id) {
+    if (!IsShapeListButtonEnabled(id)) return;
+    m_Frame.PostCommand(id);
+    // What the command changed shows in every open pane.
+    m_bRefreshPending = true;
+}
+
 void StructurePanes::RefreshAll() {
     if (m_pSceneTree) {
         if (CanOpenScenes())
@@ -120,6 +154,12 @@ void StructurePanes::RefreshAll() {
             CloseScenes();
     }
     if (m_pOverview) m_OverviewSync.Rebuild(true);
+    if (m_pShapeTree) {
+        if (m_Frame.Document())
+            m_Shapes.Rebuild(true);
+        else
+            CloseShapeList();
+    }
 }
 
 // ---- OverviewShell
@@ -128,8 +168,8 @@ MovieContext& StructurePanes::Doc() { return *m_Frame.Document(); }
 int StructurePanes::CurrentFrameIndex() const { return m_Frame.GetCurrentFrameIndex(); }
 bool StructurePanes::IsMouseDragging() const { return m_Frame.m_bMouseDrag; }
 
-void StructurePanes::GoToKeyFrame(int index, int, int, int, int, int, int) {
-    m_Frame.GoToKeyFrame(index);
+void StructurePanes::GoToKeyFrame(int index, int, int, int carrySelection, int, int, int) {
+    m_Frame.GoToKeyFrame(index, carrySelection != 0);
     m_bRefreshPending = true;
 }
 

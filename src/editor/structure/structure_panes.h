@@ -25,6 +25,20 @@ inline constexpr const char* kOverviewHelpTopic = "Context Help/explorer.htm";
 int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,
                           const std::string& to);
 
+// The List of Shapes' buttons, top down: each runs the window's command of that id.
+struct ShapeListButton {
+    int id;
+    const char* text;
+    const char* tip;
+};
+inline constexpr ShapeListButton kShapeListButtons[] = {
+    {602, "Up", "Move Up"},       {603, "Down", "Move Down"},          {57635, "Cut", "Cut"},
+    {57634, "Copy", "Copy"},      {57637, "Paste", "Paste"},           {32975, "to file", "Paste to File"},
+    {32796, "Delete", "Delete"},  {605, "lock", "Lock/Unlock"},        {604, "lock all", "Lock All/Unlock All"},
+};
+// Posted by the List of Shapes when the user closes it.
+inline constexpr int kCloseShapeListCommand = 601;
+
 class StructurePanes : public OverviewShell, public RenameHost {
 public:
     explicit StructurePanes(FrameController& frame);
@@ -48,6 +62,16 @@ public:
     // Runs a button of the panel; true when it changed the document.
     bool RunSceneButton(int id);
 
+    // ---- the List of Shapes: the current key frame's shapes, the topmost first
+    bool CanOpenShapeList() const;
+    bool IsShapeListOpen() const { return m_pShapeTree != nullptr; }
+    void OpenShapeList();
+    void CloseShapeList();
+    CTreeCtrlEx* ShapeTree() const { return m_pShapeTree.get(); }
+    // A button is enabled as the window's command is; "lock all" always.
+    bool IsShapeListButtonEnabled(int id) const;
+    void RunShapeListButton(int id);
+
     // Rebuilds the open panes from the document (the main window's refresh).
     void RefreshAll();
     PaneSyncList& Syncs() { return m_Syncs; }
@@ -63,7 +87,7 @@ public:
     MovieContext& Doc() override;
     int CurrentFrameIndex() const override;
     bool IsMouseDragging() const override;
-    void GoToKeyFrame(int index, int a, int b, int c, int d, int e, int f) override;
+    void GoToKeyFrame(int index, int a, int b, int carrySelection, int d, int e, int f) override;
     void ShowCurrentScene() override;
     void RefreshKeyFrameList(bool relabel) override;
     bool IsSymbolState() const override;
@@ -91,6 +115,7 @@ private:
     OverviewTreeSync m_OverviewSync{*this};
     std::unique_ptr<MovieOverview> m_pOverview;
     std::unique_ptr<CTreeCtrlEx> m_pSceneTree;
+    std::unique_ptr<CTreeCtrlEx> m_pShapeTree;
     bool m_bRefreshPending = false;
 };
 

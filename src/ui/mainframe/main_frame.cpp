@@ -427,6 +427,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             bar->SetTweenText(tween);
         }
     };
+    m_controller.onStepProgress = [this](int position, int range) {
+        if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
+            bar->SetProgressRange(0, range);
+            bar->SetProgressPos(position);
+        }
+    };
     m_controller.Commands().Levels().onLevelBars = [this](editor::EditLevel level, const std::string& name,
                                                           const std::string& parentLabel) {
         static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
@@ -494,6 +500,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onSingleStepBar = nullptr;
     m_controller.onLevelBar = nullptr;
     m_controller.onStepPosition = nullptr;
+    m_controller.onStepProgress = nullptr;
     m_controller.Commands().Levels().onLevelBars = nullptr;
     m_controller.Commands().Levels().onFrameText = nullptr;
     m_controller.Commands().Bones().onFrameText = nullptr;
@@ -809,7 +816,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
             if (shown) {
                 m_pNavBar = new CNavBar(actionOf, this);
                 m_pNavBar->isPlaying = [this] { return m_controller.IsPlaying(); };
-                m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame); };
+                m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame, true); };
                 addToolBar(Qt::TopToolBarArea, m_pNavBar);
             } else {
                 delete m_pNavBar;

@@ -289,7 +289,7 @@ void StoryboardView::mousePressEvent(QMouseEvent* event) {
     const StoryboardInputs in = Inputs();
     const int frame = m_Score.Storyboard().FrameAt({p.x(), p.y()}, width(), in.stage, in.origin, in.sceneEnd);
     if (frame < 0) return;
-    m_Score.Frame().GoToKeyFrame(frame);
+    m_Score.Frame().GoToKeyFrame(frame, true);
     update();
     if (onChanged) onChanged();
 }

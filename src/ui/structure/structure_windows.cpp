@@ -314,7 +314,7 @@ QToolButton* StructurePaneWindow::Button(int id) const {
     return it == m_Buttons.end() ? nullptr : it->second;
 }
 
-void StructurePaneWindow::AddButtons(std::initializer_list<ButtonDef> defs, std::function<void(int)> run) {
+void StructurePaneWindow::AddButtons(const std::vector<ButtonDef>& defs, std::function<void(int)> run) {
     for (const ButtonDef& d : defs) {
         auto* b = new QToolButton(this);
         b->setText(QString::fromUtf8(d.text));
@@ -425,6 +425,41 @@ void ScenesPanelWindow::Reload() {
     for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsSceneButtonEnabled(id));
 }
 
+// ---- the List of Shapes
+
+ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
+    : StructurePaneWindow("Shapes", panes, parent) {
+    std::vector<ButtonDef> defs;
+    for (const es::ShapeListButton& b : es::kShapeListButtons) defs.push_back({b.id, b.text, b.tip});
+    AddButtons(defs, [this](int id) { m_Panes.RunShapeListButton(id); });
+    TreeView()->onInput = [this] {
+        UpdateButtons();
+        if (onInput) onInput();
+    };
+    resize(240, 320);
+    Reload();
+}
+
+void ShapeListWindow::UpdateButtons() {
+    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsShapeListButtonEnabled(id));
+}
+
+void ShapeListWindow::Reload() {
+    es::CTreeCtrlEx* tree = m_Panes.ShapeTree();
+    if (!tree) return;
+    ShowTree(*tree, nullptr);
+    UpdateButtons();
+}
+
+void ShapeListWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Kept as the window's client corner under a caption of 24 pixels.
+    if (isVisible()) {
+        m_Panes.Frame().App().m_nXShapesDlg = x();
+        m_Panes.Frame().App().m_nYShapesDlg = y() - 24;
+    }
+}
+
 // ---- the main window's structure panes
 
 StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* mainWindow)
@@ -436,20 +471,28 @@ StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* main
 StructureWindows::~StructureWindows() {
     delete m_pOverview.data();
     delete m_pScenes.data();
+    delete m_pShapes.data();
 }
 
 bool StructureWindows::Handles(int commandId) {
-    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST;
+    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
+           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand;
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
+    if (commandId == es::kCloseShapeListCommand) return true;
     if (!m_Frame.Document() || m_Frame.IsPlaying()) return false;
     if (commandId == editor::cmd::ID_VIEW_SCENE_LIST) return m_pScenes || m_pPanes->CanOpenScenes();
+    if (commandId == editor::cmd::ID_VIEW_SHAPE_LIST) return m_pShapes || m_pPanes->CanOpenShapeList();
     return true;
 }
 
 bool StructureWindows::IsChecked(int commandId) const {
-    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW ? m_pOverview != nullptr : m_pScenes != nullptr;
+    switch (commandId) {
+        case editor::cmd::ID_VIEW_MOVIE_OVERVIEW: return m_pOverview != nullptr;
+        case editor::cmd::ID_VIEW_SHAPE_LIST: return m_pShapes != nullptr;
+        default: return m_pScenes != nullptr;
+    }
 }
 
 void ShowOnScreen(QWidget& window, int x, int y) {
@@ -466,6 +509,24 @@ void ShowOnScreen(QWidget& window, int x, int y) {
 
 void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
+    if (commandId == es::kCloseShapeListCommand) {
+        CloseShapeList();
+        return;
+    }
+    if (commandId == editor::cmd::ID_VIEW_SHAPE_LIST) {
+        if (m_pShapes) {
+            CloseShapeList();
+            return;
+        }
+        m_pPanes->OpenShapeList();
+        if (!m_pPanes->IsShapeListOpen()) return;
+        m_pShapes = new ShapeListWindow(*m_pPanes, m_pMainWindow);
+        m_pShapes->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseShapeList(); }); };
+        m_pShapes->onInput = [this] { AfterInput(); };
+        m_pShapes->addActions(m_pMainWindow->actions());
+        ShowOnScreen(*m_pShapes, m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg + 24);
+        return;
+    }
     if (commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW) {
         if (m_pOverview) {
             CloseOverview();
@@ -503,6 +564,11 @@ void StructureWindows::CloseScenes() {
     m_pPanes->CloseScenes();
 }
 
+void StructureWindows::CloseShapeList() {
+    delete m_pShapes.data();
+    m_pPanes->CloseShapeList();
+}
+
 bool StructureWindows::IsEditingLabel() const {
     const es::MovieOverview* overview = m_pPanes->Overview();
     return overview && const_cast<es::MovieOverview*>(overview)->Tree().IsEditingLabel();
@@ -520,7 +586,7 @@ void StructureWindows::AfterInput() {
 }
 
 void StructureWindows::ScheduleRefresh() {
-    if (m_bQueued || (!m_pOverview && !m_pScenes)) return;
+    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes)) return;
     m_bQueued = true;
     QTimer::singleShot(0, this, [this] { RefreshNow(); });
 }
@@ -534,6 +600,12 @@ void StructureWindows::RefreshNow() {
     }
     m_pPanes->RefreshAll();
     if (m_pOverview) m_pOverview->Reload();
+    if (m_pShapes) {
+        if (m_pPanes->IsShapeListOpen())
+            m_pShapes->Reload();
+        else
+            delete m_pShapes.data();
+    }
     if (m_pScenes) {
         if (m_pPanes->IsScenesOpen())
             m_pScenes->Reload();

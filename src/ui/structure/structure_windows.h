@@ -139,7 +139,7 @@ protected:
         const char* tip;
     };
     // One button per entry; a click runs `run` with the button's id, then reloads.
-    void AddButtons(std::initializer_list<ButtonDef> defs, std::function<void(int)> run);
+    void AddButtons(const std::vector<ButtonDef>& defs, std::function<void(int)> run);
     // Shows `tree` (label edits renamed through `renames`, none when null).
     void ShowTree(editor::structure::CTreeCtrlEx& tree, editor::structure::RenameHost* renames);
     void closeEvent(QCloseEvent* event) override;
@@ -177,6 +177,20 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 };
 
+// The List of Shapes (Views/List of Shapes...): the current key frame's shapes beside the
+// buttons of the commonest shape commands.
+class ShapeListWindow : public StructurePaneWindow {
+    Q_OBJECT
+public:
+    ShapeListWindow(editor::structure::StructurePanes& panes, QWidget* parent);
+    void Reload() override;
+    // The buttons follow the window's commands (the main window's idle pass).
+    void UpdateButtons();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+};
+
 // The structure panes of the main window: opened and closed by their Views commands, rebuilt
 // once the window's current change is over.
 class StructureWindows : public QObject {
@@ -185,7 +199,8 @@ public:
     StructureWindows(editor::FrameController& frame, QWidget* mainWindow);
     ~StructureWindows() override;
 
-    // Views/Movie Overview... and Views/List of Scenes...
+    // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes... and the List of
+    // Shapes' close.
     static bool Handles(int commandId);
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
@@ -198,6 +213,7 @@ public:
     editor::structure::StructurePanes& Panes() { return *m_pPanes; }
     MovieOverviewWindow* OverviewWindow() const { return m_pOverview; }
     ScenesPanelWindow* ScenesWindow() const { return m_pScenes; }
+    ShapeListWindow* ShapesWindow() const { return m_pShapes; }
     // After a pane moved the editor: the main window brings itself up to date.
     std::function<void()> onEditorMoved;
 
@@ -206,12 +222,14 @@ private:
     bool IsEditingLabel() const;
     void CloseOverview();
     void CloseScenes();
+    void CloseShapeList();
 
     editor::FrameController& m_Frame;
     QWidget* m_pMainWindow;
     std::unique_ptr<editor::structure::StructurePanes> m_pPanes;
     QPointer<MovieOverviewWindow> m_pOverview;
     QPointer<ScenesPanelWindow> m_pScenes;
+    QPointer<ShapeListWindow> m_pShapes;
     bool m_bQueued = false;
     bool m_bAfterEdit = false;
 };

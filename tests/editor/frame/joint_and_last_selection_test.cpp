@@ -128,5 +128,86 @@ TEST_F(JointToolTest, LastSelectionBringsBackTheSelectionBeforeTheLastClick) {
     EXPECT_FALSE(editor::PrepareShapesForFrameEdit(controller)) << "only in the scope this frame";
 }
 
+// Stepping between key frames carries the selection: with "retain selections" on and the scope
+// this frame it moves to the new frame; otherwise it is only saved for Shapes/Last Selection.
+class CarrySelectionTest : public ToolStageTest {
+protected:
+    void SetUp() override {
+        ToolStageTest::SetUp();
+        MakeStage(3, {{20, 20, 40}, {120, 20, 40}});
+        Reset();
+    }
+    // Key frame 0 current, nothing selected, the setting on and the scope this frame.
+    void Reset() {
+        app.m_bRetainSelection = 1;
+        controller.SetSelectionScope(0);
+        controller.GoToKeyFrame(0);
+        for (int k = 0; k < 3; ++k) SelectOnly(k, {});
+        controller.UpdateSelectionFlags();
+    }
+    std::vector<int> ShapesSelectedIn(int k) const {
+        std::vector<int> out;
+        for (int i = 0; i < KeyFrame(k).GetShapeCount(); ++i) out.push_back(ShapeAt(k, i)->IsSelected() ? 1 : 0);
+        return out;
+    }
+    CVertexByFrame* Point(int k, int shape, int v) const { return ShapeAt(k, shape)->Outline()->GetVertex(v); }
+};
+
+TEST_F(CarrySelectionTest, ShapesMoveWithNextAndPreviousFrameWhenRetained) {
+    struct Case {
+        const char* name;
+        int retain, scope;
+        std::vector<int> frame0After, frame1After;
+        bool lastSelectionSaved;
+    };
+    const Case cases[] = {
+        {"retained", 1, 0, {0, 0}, {0, 1}, true},
+        {"setting off: saved only", 0, 0, {0, 1}, {0, 0}, true},
+        {"scope to the last frame: saved nothing", 1, 3, {0, 1}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        app.m_bRetainSelection = c.retain;
+        controller.SetSelectionScope(c.scope);
+        SelectOnly(0, {1});
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NEXT_KEY_FRAME));
+        EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+        EXPECT_EQ(ShapesSelectedIn(0), c.frame0After);
+        EXPECT_EQ(ShapesSelectedIn(1), c.frame1After);
+        EXPECT_EQ(controller.m_bShapesSelected, c.frame1After[1] == 1);
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_LAST_SELECTION), c.lastSelectionSaved);
+    }
+    // And back again, to a frame whose shapes were all unselected.
+    Reset();
+    SelectOnly(1, {0});
+    controller.GoToKeyFrame(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PREVIOUS_KEY_FRAME));
+    EXPECT_EQ(ShapesSelectedIn(0), (std::vector<int>{1, 0}));
+    EXPECT_EQ(ShapesSelectedIn(1), (std::vector<int>{0, 0}));
+    // A frame change that does not carry the selection forgets the saved one.
+    controller.GoToKeyFrame(2);
+    EXPECT_EQ(ShapesSelectedIn(2), (std::vector<int>{0, 0}));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_LAST_SELECTION));
+}
+
+TEST_F(CarrySelectionTest, SelectedPointsMoveToTheSamePointsOfTheNextFrame) {
+    // The next key frame a copy of this one: its squares have the same points.
+    doc->GetCurrentMovie()->InsertKeyFrame(KeyFrame(0).CreateCopyWithCurrentState(*doc), 1);
+    if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(4);
+    Point(0, 0, 2)->Select();
+    Point(3, 1, 0)->Select();  // a stale point selection elsewhere goes too
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.m_bPointsSelected);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NEXT_KEY_FRAME));
+    EXPECT_FALSE(Point(0, 0, 2)->IsSelected());
+    EXPECT_FALSE(Point(3, 1, 0)->IsSelected());
+    EXPECT_TRUE(Point(1, 0, 2)->IsSelected());
+    for (int v = 0; v < ShapeAt(1, 0)->Outline()->GetVertexCount(); ++v)
+        if (v != 2) EXPECT_FALSE(Point(1, 0, v)->IsSelected()) << v;
+    EXPECT_TRUE(controller.m_bPointsSelected);
+    EXPECT_FALSE(controller.m_bShapesSelected);
+}
+
 }  // namespace
 }  // namespace glim::test

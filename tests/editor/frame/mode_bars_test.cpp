@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
+#include "editor/frame/controller_doc.h"
 #include "editor/frame/mode_bars.h"
+#include "editor/frame/view_sink.h"
+#include "model/movie/key_frame.h"
 
 namespace glim::test {
 namespace {
@@ -148,6 +152,45 @@ TEST(ModeBarsTest, ThePreviewShowsTheSingleStepBarWithItsStepButtonsOnlyWhenStep
     w.modes.ShowLevelBar(true);
     EXPECT_EQ(ShownModeBars(w.set), (std::set<int>{kNavBar, kListsBarA}));
     EXPECT_FALSE(w.modes.StepButtonsShown());
+}
+
+// A view that draws nothing: the play loop's pictures are all it sees.
+class ModeBarsSilentView : public ViewSink {
+public:
+    explicit ModeBarsSilentView(CFunDoc& doc) : m_Doc(doc) {}
+    int KeyFrameCount() override { return m_Doc.GetCurrentMovie()->GetKeyFrameCount(); }
+    int TweenCount(int k) override { return m_Doc.GetKeyFrame(k)->m_nTweens; }
+    void DrawPicture(int, int) override {}
+    void PumpMessages(bool) override {}
+
+private:
+    CFunDoc& m_Doc;
+};
+
+class ContinuousPreviewTest : public ControllerDocTest {};
+
+// While the movie plays on (not single stepping), the single-step bar names each key frame and
+// tween as it is shown and its progress goes through the key frames.
+TEST_F(ContinuousPreviewTest, TheSingleStepBarFollowsEveryPicture) {
+    AddFrame(*doc, 0)->SetText("Finale");
+    doc->GetKeyFrame(0)->m_nTweens = 2;
+    ModeBarsSilentView view(*doc);
+    controller.SetView(&view);
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::pair<int, int>> progress;
+    controller.onStepPosition = [&](const std::string& frame, const std::string& tween) {
+        texts.emplace_back(frame, tween);
+    };
+    controller.onStepProgress = [&](int position, int range) { progress.emplace_back(position, range); };
+    PreviewController& preview = controller.Preview();
+    preview.m_bPlaying = 1;
+    preview.m_bPlayOnce = 1;
+    preview.m_bFastestSpeed = 1;  // no waiting for the timer
+    EXPECT_EQ(controller.PlayCurrentMovie(), 0) << "a whole pass ends on the first key frame";
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::string>>{
+                         {"Key frame 1", "0"}, {"Key frame 1", "1"}, {"Key frame 1", "2"}, {"Finale", "0"}}));
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {1, 2}, {1, 2}, {2, 2}}));
+    controller.SetView(nullptr);
 }
 
 }  // namespace

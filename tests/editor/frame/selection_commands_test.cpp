@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
@@ -17,7 +18,9 @@
 #include "editor/frame/view_option_commands.h"
 #include "kinds/group/grouping.h"
 #include "editor/frame/tracker_commands.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
+#include "model/selection/instance_edit.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/scene.h"
@@ -144,6 +147,60 @@ TEST_F(SelectionCommandsTest, LastSegmentClosedOpensAndClosesTheSelectedBoundari
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(TopStateName(), "Close border");
     for (const NSidedShape* p : parents) EXPECT_TRUE(p->IsClosed());
+}
+
+// Two selected instances of one symbol whose shape is a square: the boundary of the symbol's
+// shape changes after one question for the command, and only when the answer is Yes.
+TEST_F(SelectionCommandsTest, LastSegmentClosedAsksOnceBeforeChangingASymbolsShape) {
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto glyphParent = std::make_unique<CNonTextGlyphParent>("S1", 1);
+    CNonTextGlyphParent* symbolShape = glyphParent.get();
+    auto drawing = std::make_unique<CNonTextGlyph>(glyphParent.get(), MakeRgb(0, 0, 255), 1, MakeRgb(0, 0, 0), 1);
+    for (PointF p : {PointF{0, 0}, PointF{10, 0}, PointF{10, 10}, PointF{0, 10}}) drawing->AddLineVertexAt(p.x, p.y, 0);
+    movie.AddSymbolGlyphParent(std::move(glyphParent));
+    auto holder = std::make_unique<CGlyphHolder>();
+    holder->PushState(std::move(drawing));
+    CGlyphHolder* drawings = holder.get();
+    movie.AddGlyphHolder(std::move(holder));
+    for (const char* name : {"NT1", "NT2"}) {
+        auto symbol = std::make_unique<CShapeNonText>(name, drawings);
+        CShapeNonText* instanceParent = symbol.get();
+        instanceParent->AssignNextLevel(movie);
+        movie.AddShapeParent(std::move(symbol));
+        auto instance = std::make_unique<CNonTextByFrame>(instanceParent, MakeRgb(255, 0, 0), MakeRgb(0, 0, 0), 1);
+        instance->Select();
+        std::unique_ptr<ShapeByFrame> state = std::move(instance);
+        Frame().AddShapeNoUndo(state, doc.get());
+    }
+    SelectOnly({3, 4});
+    app.m_bChangeAllInstances = 1;
+    ASSERT_TRUE(symbolShape->IsClosed());
+
+    // The option flips with each run whatever the answer; the symbol's boundary follows only a Yes.
+    struct Step {
+        bool optionAfter;
+        int answer;
+        bool closedAfter;
+    };
+    for (const Step step : {Step{false, platform::IDNO, true}, Step{true, platform::IDYES, true},
+                            Step{false, platform::IDYES, false}, Step{true, platform::IDNO, false}}) {
+        m_host.ClearRecords();
+        m_host.QueueAnswer(step.answer);
+        ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
+        EXPECT_EQ(controller.IsCommandChecked(kLastSegmentId), step.optionAfter);
+        std::size_t questions = 0;
+        for (const auto& m : m_host.Messages()) questions += m.text == kChangeAllInstancesQuestion;
+        EXPECT_EQ(questions, 1u) << "one question for both instances";
+        EXPECT_EQ(symbolShape->IsClosed(), step.closedAfter);
+        EXPECT_EQ(m_host.PendingAnswers(), 0u);
+    }
+    // Without the preference the symbol changes without a question: open, then closed.
+    app.m_bChangeAllInstances = 0;
+    m_host.ClearRecords();
+    ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
+    ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
+    EXPECT_TRUE(m_host.Messages().empty());
+    EXPECT_TRUE(symbolShape->IsClosed());
 }
 
 TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRunInEveryKeyFrame) {

@@ -52,7 +52,7 @@ void RestoreLastSelection(FrameController& o, bool clearFirst) {
         if (o.m_bShapesSelected)
             walks::DeselectAllShapes(*movie);
         else if (o.m_bPointsSelected)
-            kf->DeselectAllPoints();
+            walks::DeselectAllPoints(*movie);
     }
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
