@@ -4,7 +4,6 @@
 
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
-#include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_reload.h"
 #include "model/movie/fun_movie.h"
 #include "render/canvas/raster_canvas.h"
@@ -15,9 +14,8 @@ int CFunDoc::LoadImagesInAllMovies() {
     int loaded = 0;
     WalkMovieTree(GetMainMovie(), [&](CFunMovie& movie) {
         for (const auto& bitmap : movie.m_ShapeBitmaps) {
-            auto* picture = dynamic_cast<CDavBitmap*>(bitmap.get());
-            if (!picture || picture->IsLoaded() || picture->m_bMissing) continue;
-            if (picture->Load(this, true, true, false)) ++loaded;
+            if (!bitmap || bitmap->IsLoaded() || bitmap->m_bMissing) continue;
+            if (bitmap->Load(this, true, true, false)) ++loaded;
         }
     });
     return loaded;

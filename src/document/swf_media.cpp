@@ -37,10 +37,7 @@ swf::MediaExportSettings MediaExportSettingsOf(const CFunDoc& doc) {
 swf::MediaExportHost MediaExportHostOf(CFunDoc& doc) {
     swf::MediaExportHost host;
     host.fullPath = [&doc](const std::string& name) { return doc.MakeFullPath(name); };
-    host.loadBitmap = [&doc](CShapeBitmap& bitmap) {
-        auto* picture = dynamic_cast<CDavBitmap*>(&bitmap);
-        return picture && picture->Load(&doc, true, true, false);
-    };
+    host.loadBitmap = [&doc](CShapeBitmap& bitmap) { return bitmap.Load(&doc, true, true, false); };
     return host;
 }
 

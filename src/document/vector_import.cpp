@@ -171,6 +171,18 @@ void EndVectorImport(CFunDoc& doc) {
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
 
+// The shape or text state an item makes; null when it makes none.
+const ShapeByFrame* AddVectorItem(VectorShapeBatch& batch, const VectorItem& item, float dx, float dy) {
+    return std::visit(
+        [&](const auto& it) -> const ShapeByFrame* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(it)>, VectorShape>)
+                return batch.AddShape(it, dx, dy, nullptr);
+            else
+                return batch.AddText(it, dx, dy);
+        },
+        item);
+}
+
 }  // namespace
 
 int AddVectorItems(CFunDoc& doc, CFunMovie& movie, const std::vector<VectorItem>& items, float dx, float dy) {
@@ -178,17 +190,8 @@ int AddVectorItems(CFunDoc& doc, CFunMovie& movie, const std::vector<VectorItem>
     if (!kf) return 0;
     int made = 0;
     VectorShapeBatch batch(doc, movie, *kf);
-    for (const VectorItem& item : items) {
-        const ShapeByFrame* state = std::visit(
-            [&](const auto& it) -> const ShapeByFrame* {
-                if constexpr (std::is_same_v<std::decay_t<decltype(it)>, VectorShape>)
-                    return batch.AddShape(it, dx, dy, nullptr);
-                else
-                    return batch.AddText(it, dx, dy);
-            },
-            item);
-        if (state) ++made;
-    }
+    for (const VectorItem& item : items)
+        if (AddVectorItem(batch, item, dx, dy)) ++made;
     return made;
 }
 
@@ -196,11 +199,19 @@ bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     CKeyFrame* kf = StartVectorImport(doc, movie, kImportSvgAction);
     if (!kf) return false;
     const MovieTextMeasure measure(movie);
-    formats::svg::SvgReadOptions options;
-    options.measure = &measure;
-    const formats::svg::SvgReadResult read = formats::svg::ReadSvgFile(path, options);
     const PointI stage = doc.GetStageOffset();
-    AddVectorItems(doc, movie, read.items, static_cast<float>(stage.x), static_cast<float>(stage.y));
+    formats::svg::SvgReadResult read;
+    {
+        // Each item becomes its shape as soon as it is read: a large file's items are never
+        // all held at once.
+        VectorShapeBatch batch(doc, movie, *kf);
+        formats::svg::SvgReadOptions options;
+        options.measure = &measure;
+        options.take = [&](VectorItem&& item) {
+            AddVectorItem(batch, item, static_cast<float>(stage.x), static_cast<float>(stage.y));
+        };
+        read = formats::svg::ReadSvgFile(path, options);
+    }
     ShowVectorMessages(read.messages);
     EndVectorImport(doc);
     return read.ok;

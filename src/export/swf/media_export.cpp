@@ -106,7 +106,7 @@ bool MediaExport::DefineBitmapOnce(SwfWriterBase& w, CShapeBitmap& bitmap, uint1
     }
     bitmap.m_nCharacterId = id;
     if (bitmap.m_bMissing) return !w.Failed();
-    if (!bitmap.IsLoaded() && bitmap.IsImagingBitmap() && m_Host.loadBitmap && !m_Host.loadBitmap(bitmap))
+    if (!bitmap.IsLoaded() && m_Host.loadBitmap && !m_Host.loadBitmap(bitmap))
         return !w.Failed();  // the loader has said why; the bitmap is now missing
     WriteBitmapCharacter(w, bitmap, id, BitmapName(bitmap), m_Settings.jpegQuality, m_Settings.jpegForAlpha);
     return Defined(w, bitmap, id);

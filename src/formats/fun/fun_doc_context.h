@@ -127,9 +127,6 @@ public:
     }
 
     // ---- media files (bitmaps and sounds) ----
-    // A stored name made a full host path below the document folder (names
-    // holding ":" and absolute paths stay as they are).
-    virtual std::string MakeFullPath(const std::string& name) const { return name; }
     // A media file that is not where the document says, looked for in the
     // folder the user named for moved files; the name found goes to found.
     virtual bool FindMovedFile(const std::string& stored, std::string& found) const {

@@ -381,7 +381,7 @@ bool SvgReader::ReadShape(ElementKind kind, std::string_view element, InheritedS
     // A shape without a vertex is left out. A path whose data failed before its first vertex ends
     // without an error, so that the reading goes on.
     if (shape.vertices.empty()) return ok || pathDataFailed;
-    m_result.items.emplace_back(std::move(shape));
+    Emit(std::move(shape));
     return ok;
 }
 
@@ -446,6 +446,15 @@ void SvgReader::Read(std::string_view text) {
             return;
         }
     }
+}
+
+void SvgReader::Emit(VectorItem&& item) {
+    if (!m_options.take) {
+        m_result.items.emplace_back(std::move(item));
+        return;
+    }
+    KeepCoordinatesInRange(item);
+    m_options.take(std::move(item));
 }
 
 SvgReadResult ReadSvgText(std::string_view bytes, const SvgReadOptions& options) {

@@ -14,6 +14,7 @@
 #include "formats/svg/svg_lexer.h"
 #include "formats/vector/vector_items.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
 struct SvgReadOptions {
     const TextMeasure* measure = nullptr;  // none: every run is 0 wide
+    // Set: each item is handed over as soon as it is read (its coordinates kept in range) and the
+    // result's list stays empty, so that a large file's shapes are made while each item is fresh.
+    std::function<void(VectorItem&&)> take;
 };
 
 struct SvgReadResult {

@@ -61,6 +61,8 @@ public:
     SvgReader(const SvgReadOptions& options, SvgReadResult& result) : m_options(options), m_result(result) {}
 
     void Read(std::string_view text);
+    // Hands an item to the taker of the options, else keeps it in the result.
+    void Emit(VectorItem&& item);
 
     // A stroke width attribute: the length plus 0.9, truncated.
     static int StrokeWidthOf(std::string_view value);

@@ -233,7 +233,7 @@ void SvgReader::EndRun(std::string& run, TextLayout& layout, const InheritedStat
     layout.matrix.Map(x, y);
     item.x = x;
     item.y = y;
-    m_result.items.emplace_back(std::move(item));
+    Emit(std::move(item));
     layout.x += static_cast<float>(width);
 }
 

@@ -82,6 +82,16 @@ void SwfWriterBase::WriteRect(const Rect& r) {
         Fail("A rectangle of the movie lies outside the range a SWF file can hold.");
         return;
     }
+    if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
+        // Gathered in a word: a rectangle starts every shape and morph definition.
+        const uint64_t mask = (uint64_t{1} << n) - 1;
+        BufferBits bits(*out);
+        bits.Put(static_cast<uint64_t>(n), 5);
+        for (const int64_t v : {r.xMin.value, r.xMax.value, r.yMin.value, r.yMax.value})
+            bits.Put(static_cast<uint64_t>(v) & mask, n);
+        bits.Finish();
+        return;
+    }
     WriteBits(n, 5);
     WriteBits(r.xMin.value, n);
     WriteBits(r.xMax.value, n);

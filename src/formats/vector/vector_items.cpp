@@ -124,18 +124,20 @@ void FlipVertical(VectorShape& shape, float y0) {
     ForEachPoint(shape, [&](float&, float& y) { y = 2.0f * y0 - y; });
 }
 
-void KeepCoordinatesInRange(std::vector<VectorItem>& items) {
-    for (VectorItem& item : items) {
-        if (auto* shape = std::get_if<VectorShape>(&item)) {
-            ForEachPoint(*shape, [](float& x, float& y) {
-                x = InRange(x);
-                y = InRange(y);
-            });
-        } else if (auto* text = std::get_if<VectorText>(&item)) {
-            text->x = InRange(text->x);
-            text->y = InRange(text->y);
-        }
+void KeepCoordinatesInRange(VectorItem& item) {
+    if (auto* shape = std::get_if<VectorShape>(&item)) {
+        ForEachPoint(*shape, [](float& x, float& y) {
+            x = InRange(x);
+            y = InRange(y);
+        });
+    } else if (auto* text = std::get_if<VectorText>(&item)) {
+        text->x = InRange(text->x);
+        text->y = InRange(text->y);
     }
+}
+
+void KeepCoordinatesInRange(std::vector<VectorItem>& items) {
+    for (VectorItem& item : items) KeepCoordinatesInRange(item);
 }
 
 int TruncToInt(double value) {

@@ -85,6 +85,7 @@ void FlipVertical(VectorShape& shape, float y0);
 // Brings every coordinate of the items within the range the model accepts (kMaxCoordinate
 // either way of the origin); what is not a number becomes 0. Readers call it on what they give.
 void KeepCoordinatesInRange(std::vector<VectorItem>& items);
+void KeepCoordinatesInRange(VectorItem& item);
 
 // Truncation toward zero that never overflows: values beyond an int give its ends, NaN gives 0.
 int TruncToInt(double value);

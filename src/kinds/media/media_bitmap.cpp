@@ -106,7 +106,7 @@ void CDavBitmap::Release(bool keepPixels) {
     m_ColorMapped.clear();
 }
 
-std::string CDavBitmap::SourcePath(const FunDocContext* doc, bool makeFullPath) const {
+std::string CDavBitmap::SourcePath(const MovieContext* doc, bool makeFullPath) const {
     std::string path = ResolveResourceAddress(GetFileName());
     if (makeFullPath && doc) path = doc->MakeFullPath(path);
     return path;
@@ -120,7 +120,7 @@ void CResBitmap::MakeLocation(std::string& path, bool, const FunDocContext*) con
     path = std::string(kResourcePrefix) + kProgramName + ".exe/" + path;
 }
 
-bool CDavBitmap::Load(FunDocContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) {
+bool CDavBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) {
     Release(keepPixels);
     const std::string path = SourcePath(doc, makeFullPath);
     auto fail = [&](const std::string& message) {

@@ -15,13 +15,12 @@
 namespace glim {
 
 class FunDocContext;
+class MovieContext;
 
 // The messages of loading and finding pictures.
 namespace bitmapmsg {
 inline constexpr const char* kFourBit = "4 bit images are not supported. Make the image 8, 16, 24 or 32 bit.";
-inline constexpr const char* kLowColour = "16 or 256 color bitmaps not currently supported";
 inline constexpr const char* kUndefined = "Undefined problem importing file.";
-inline constexpr const char* kBmpProblem = "Problem loading bitmap file - ";
 inline constexpr const char* kCannotFind = "Can't find image file  ";
 }  // namespace bitmapmsg
 
@@ -66,7 +65,7 @@ public:
     // Decodes the file (made full below the document's folder when makeFullPath);
     // fillPixels keeps the colours, keepPixels keeps the colours already held.
     // False after the message, with the bitmap marked missing.
-    bool Load(FunDocContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels);
+    bool Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) override;
     // The location as stored: made full under the document's folder when makeFull.
     virtual void MakeLocation(std::string& path, bool makeFull, const FunDocContext* doc) const;
     // Writes the picture to a file of the kind its extension names; false when
@@ -91,7 +90,7 @@ public:
 
 protected:
     void Release(bool keepPixels);
-    std::string SourcePath(const FunDocContext* doc, bool makeFullPath) const;
+    std::string SourcePath(const MovieContext* doc, bool makeFullPath) const;
 
 private:
     void BuildColorMapped(const struct PictureAlpha& detail, bool isGif);

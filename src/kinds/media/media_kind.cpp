@@ -5,6 +5,7 @@
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/records/media_records.h"
+#include "formats/image/dib_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_sound.h"
 #include "model/movie/fun_movie.h"
@@ -54,9 +55,22 @@ bool ExportSound(BodyParse& p) {
     return true;
 }
 
+// Plain bitmap objects read Windows bitmap files, refusing 16-colour ones.
+bool ReadPlainBitmapFile(const std::string& path, BitmapFileImage& out) {
+    Bitmap32 bitmap;
+    std::vector<std::uint32_t> palette;
+    if (!LoadDibFromFile(path, bitmap, &palette, true)) return false;
+    out.width = bitmap.width;
+    out.height = bitmap.height;
+    out.paletted = !palette.empty();
+    out.pixels = std::move(bitmap.pixels);
+    return true;
+}
+
 }  // namespace
 
 bool RegisterMedia(KindRegistry& registry) {
+    registry.SetBitmapFileReader(ReadPlainBitmapFile);
     struct Tag {
         const char* tag;
         bool (*read)(BodyParse&);
@@ -80,9 +94,10 @@ bool RegisterMedia(KindRegistry& registry) {
 
 void LoadMovieMedia(CFunMovie& movie, FunDocContext& doc, bool bitmapsOnly) {
     for (const auto& b : movie.m_ShapeBitmaps) {
-        auto* bitmap = dynamic_cast<CDavBitmap*>(b.get());
-        if (!bitmap || bitmap->IsLoaded() || bitmap->m_bMissing) continue;
-        if (bitmap->LocateFile(doc)) bitmap->Load(&doc, true, true, false);
+        if (!b || b->IsLoaded() || b->m_bMissing) continue;
+        // Pictures are looked for when moved; a plain bitmap's file is read where it stands.
+        auto* picture = dynamic_cast<CDavBitmap*>(b.get());
+        if (!picture || picture->LocateFile(doc)) b->Load(&doc, true, true, false);
     }
     // A shape does not keep filling with a picture that could not be had: the movie would name a
     // character that is never defined.

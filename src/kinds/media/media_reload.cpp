@@ -1,16 +1,13 @@
 #include "kinds/media/media_reload.h"
 
-#include "kinds/media/media_bitmap.h"
+#include "formats/fun/fun_doc_context.h"
 #include "kinds/media/media_sound.h"
 
 namespace glim {
 
 void MediaFileReloader::ReloadBitmap(CShapeBitmap& bitmap) {
-    // Plain bitmap objects hold no picture of their own to load.
-    if (auto* picture = dynamic_cast<CDavBitmap*>(&bitmap)) {
-        picture->m_bMissing = false;
-        picture->Load(&m_Doc, true, true, false);
-    }
+    bitmap.m_bMissing = false;
+    bitmap.Load(&m_Doc, true, true, false);
 }
 
 void MediaFileReloader::ReloadSound(CSwfSound& sound) {

@@ -54,10 +54,8 @@ double FillAngle(double a, double c) {
 }
 
 // The fill transform of a state; the identity for kinds without one.
-AffineF FillOf(const ShapeByFrame* s) {
-    const ShapeWVByFrame* wv = AsWV(s);
-    return wv ? wv->FillTransform() : AffineF{};
-}
+// A state without a fill of its own answers the identity (asked often: no cast).
+AffineF FillOf(const ShapeByFrame* s) { return s ? s->FillTransform() : AffineF{}; }
 
 int FadeBand(int a, int t) {
     if (t > 0) a = std::clamp(a + (((255 - a) * t) >> 8), 0, 255);

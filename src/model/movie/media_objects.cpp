@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
+#include "model/registry/kind_registry.h"
 
 namespace glim {
 
@@ -25,6 +27,32 @@ void CSwfSound::CopyCloneFields(CSwfSound& copy) const {
     copy.m_nCharacterId = m_nCharacterId;
     copy.m_nSampleRate = m_nSampleRate;
     copy.m_fDuration = m_fDuration;
+}
+
+bool CShapeBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) {
+    (void)keepPixels;
+    m_bFileLoaded = false;
+    m_FilePixels = {};
+    std::string path = m_strFileName;
+    if (makeFullPath && doc) path = doc->MakeFullPath(path);
+    auto fail = [&](const std::string& message) {
+        m_bMissing = true;
+        if (doc) doc->ShowMessage(message);
+        return false;
+    };
+    const KindRegistry::BitmapFileReader read = doc ? doc->Kinds().GetBitmapFileReader() : nullptr;
+    BitmapFileImage image;
+    if (!read || !read(path, image)) return fail(bitmapmsg::kBmpProblem + path);
+    if (image.paletted) return fail(bitmapmsg::kLowColour);
+    m_nWidth = image.width;
+    m_nHeight = image.height;
+    m_nPixelCount = 1;
+    if (fillPixels) {
+        m_nPixelCount = m_nWidth * m_nHeight;
+        m_FilePixels = std::move(image.pixels);
+    }
+    m_bFileLoaded = true;
+    return true;
 }
 
 std::unique_ptr<CShapeBitmap> CShapeBitmap::Clone() const {

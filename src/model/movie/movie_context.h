@@ -106,6 +106,10 @@ public:
     // One line to "bugreport.txt" (default: the application's bug report).
     virtual void TraceToBugReport(const std::string& text);
 
+    // A stored name made a full host path below the document folder (names
+    // holding ":" and absolute paths stay as they are).
+    virtual std::string MakeFullPath(const std::string& name) const { return name; }
+
     // The document object itself, for shape operations that take it; null when
     // the context is not a document.
     virtual CFunDoc* GetDocument() { return nullptr; }

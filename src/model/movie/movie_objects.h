@@ -19,6 +19,21 @@ class CVertexByFrame;
 class CFunMovie;
 class FunWriter;
 class FunDocContext;
+class MovieContext;
+
+// The messages of loading a bitmap file.
+namespace bitmapmsg {
+inline constexpr const char* kLowColour = "16 or 256 color bitmaps not currently supported";
+inline constexpr const char* kBmpProblem = "Problem loading bitmap file - ";
+}  // namespace bitmapmsg
+
+// A bitmap file as the plain bitmap object takes it from the reader the registry holds.
+struct BitmapFileImage {
+    int width = 0;
+    int height = 0;
+    bool paletted = false;               // at most 256 colours, through a colour table
+    std::vector<std::uint32_t> pixels;  // width x height colours 0x00RRGGBB, top row first
+};
 
 // A counted object: users add and drop one use; 0 = unused, below 0 = broken.
 class CountedObject {
@@ -92,19 +107,25 @@ public:
     // The class named in the bug-report line of a refused save.
     virtual const char* SaveCheckName() const { return kClassName; }
 
-    // What drawing and export read of a loaded image; the plain class holds none.
+    // Reads the bitmap file (its name made full below the document's folder when makeFullPath)
+    // through the reader of the document's registry; fillPixels keeps its colours. A picture of
+    // 256 colours or fewer is refused. False, with the bitmap missing, after the message.
+    // keepPixels serves the subclasses that decode other pictures.
+    virtual bool Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels);
+
+    // What drawing and export read of a loaded image: the plain class holds colours alone.
     virtual bool IsImagingBitmap() const { return false; }
-    virtual bool IsLoaded() const { return false; }
+    virtual bool IsLoaded() const { return m_bFileLoaded; }
     virtual bool HasAlphaPlane() const { return false; }
     virtual bool IsPaletteImage() const { return false; }
     virtual bool HasTransparency() const { return false; }
     virtual bool IsTransparencyUsed() const { return false; }
-    virtual int GetPixelCount() const { return 0; }
+    virtual int GetPixelCount() const { return static_cast<int>(m_FilePixels.size()); }
     virtual int GetPaletteCount() const { return 0; }
     virtual int GetColorMappedSize() const { return 0; }
     virtual std::uint32_t GetTransparentColor() const { return 0; }
     // Width x height colours 0x00RRGGBB, top row first; null when not loaded.
-    virtual const std::uint32_t* GetPixels() const { return nullptr; }
+    virtual const std::uint32_t* GetPixels() const { return m_FilePixels.empty() ? nullptr : m_FilePixels.data(); }
     // Width x height opacities, top row first; null without an alpha plane.
     virtual const std::uint8_t* GetAlphaPlane() const { return nullptr; }
     virtual const std::uint8_t* GetColorMappedData() const { return nullptr; }
@@ -135,6 +156,8 @@ public:
 
 private:
     std::string m_strFileName;
+    bool m_bFileLoaded = false;
+    std::vector<std::uint32_t> m_FilePixels;
 };
 
 // One glyph of a font: its character code and the in-use mark of the font merge.

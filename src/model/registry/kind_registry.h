@@ -43,6 +43,7 @@ class CGlyphHolder;
 class KindRegistry;
 class SvgWriter;
 struct TweenBuildArgs;
+struct BitmapFileImage;
 struct CannedEffectValues;
 enum class CannedEffectKind;
 namespace app {
@@ -177,6 +178,11 @@ public:
     void SetGlyphHolderWriter(GlyphHolderWriter write) { m_GlyphHolderWriter = write; }
     FontWriter GetFontWriter() const { return m_FontWriter; }
     GlyphHolderWriter GetGlyphHolderWriter() const { return m_GlyphHolderWriter; }
+    // The reader of the bitmap files that plain bitmap objects load; false after its own message
+    // (if any). While none is set, such a bitmap cannot be loaded.
+    using BitmapFileReader = bool (*)(const std::string& path, BitmapFileImage& out);
+    void SetBitmapFileReader(BitmapFileReader read) { m_BitmapFileReader = read; }
+    BitmapFileReader GetBitmapFileReader() const { return m_BitmapFileReader; }
 
     // Null when the kind is not registered.
     const KindEntry* Find(KindId kind) const;
@@ -215,6 +221,7 @@ private:
     SkeletonSupport m_Skeletons;
     FontWriter m_FontWriter = nullptr;
     GlyphHolderWriter m_GlyphHolderWriter = nullptr;
+    BitmapFileReader m_BitmapFileReader = nullptr;
 };
 
 }  // namespace glim

@@ -375,6 +375,34 @@ TEST(MediaExport, BitmapsWithoutAPictureAreMissingOrFail) {
     EXPECT_EQ(w.FailureMessage(), "Can't open bmp file -- plain.bmp");
 }
 
+TEST(MediaExport, APlainBitmapIsLoadedThroughTheHostAndItsDocumentsReader) {
+    BasicMovieContext doc;
+    doc.Kinds().SetBitmapFileReader([](const std::string& path, BitmapFileImage& out) {
+        if (path != "pictures/plain.bmp") return false;
+        out.width = 2;
+        out.height = 1;
+        out.pixels = {0xFF0000, 0x00FF00};
+        return true;
+    });
+    MediaExport media({}, {{}, [&](CShapeBitmap& b) { return b.Load(&doc, true, true, false); }});
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(100, 100, Fixed8::FromWhole(12));
+    CShapeBitmap plain("pictures/plain.bmp");
+    ASSERT_TRUE(media.DefineBitmapOnce(w, plain, 5)) << w.FailureMessage();
+    EXPECT_TRUE(plain.IsLoaded());
+    CShapeBitmap absent("pictures/absent.bmp");
+    EXPECT_TRUE(media.DefineBitmapOnce(w, absent, 6)) << "left out like a missing file";
+    EXPECT_TRUE(absent.m_bMissing);
+    EXPECT_EQ(doc.m_Messages, std::vector<std::string>{"Problem loading bitmap file - pictures/absent.bmp"});
+    w.WriteEnd();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{21, kEnd})) << "an opaque picture, as JPEG; nothing for the other";
+}
+
 TEST(MediaExport, FillBitmapIsDefinedBeforeTheShapeThatShowsIt) {
     for (bool defineAllFirst : {true, false}) {
         Movie m;

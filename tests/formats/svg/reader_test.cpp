@@ -200,6 +200,36 @@ TEST(SvgReader, CoordinatesStayInRange) {
     EXPECT_EQ(ShapesOf(r.items)[0].borderWidth, INT_MAX);
 }
 
+TEST(SvgReader, ItemsHandedOverAsTheyAreReadAreThoseOfTheList) {
+    // Out of range, a text between shapes, and a failure that ends the reading.
+    const std::string svg =
+        "<rect width='1e40' height='5'/><text x='3' y='4'>Hi</text><circle r='2'/>"
+        "<rect x=fill/><rect/>";
+    const SvgReadResult listed = ReadSvgText(svg);
+    std::vector<VectorItem> taken;
+    SvgReadOptions options;
+    options.take = [&taken](VectorItem&& item) { taken.push_back(std::move(item)); };
+    const SvgReadResult handed = ReadSvgText(svg, options);
+    EXPECT_TRUE(handed.items.empty());
+    EXPECT_EQ(handed.ok, listed.ok);
+    EXPECT_EQ(handed.messages, listed.messages);
+    ASSERT_EQ(taken.size(), listed.items.size());
+    ASSERT_EQ(taken.size(), 4u);
+    for (size_t i = 0; i < taken.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(taken[i].index(), listed.items[i].index());
+        if (const auto* shape = std::get_if<VectorShape>(&taken[i])) {
+            EXPECT_EQ(Summary(*shape), Summary(std::get<VectorShape>(listed.items[i])));
+        } else {
+            const auto &a = std::get<VectorText>(taken[i]), &b = std::get<VectorText>(listed.items[i]);
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+        }
+    }
+    EXPECT_LE(std::get<VectorShape>(taken[0]).vertices[1].x, kMaxCoordinate) << "kept in range";
+}
+
 TEST(SvgReader, MissingFile) {
     const SvgReadResult r = ReadSvgFile("/nonexistent/clip.svg");
     EXPECT_FALSE(r.ok);

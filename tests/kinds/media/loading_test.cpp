@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/host/scripted_host.h"
+#include "formats/image/dib_file.h"
 #include "formats/image/image_file.h"
 #include "formats/sound/wav.h"
 #include "media_doc.h"
@@ -145,6 +147,89 @@ TEST(MediaBitmaps, FilesThatCannotBeReadAreMissingWithTheLoadersMessage) {
     EXPECT_EQ(PictureResultMessage(5, "a.png").rfind("a.png  Error opening the file", 0), 0u);
 }
 
+// A 2 x 2 BMP, rows bottom first: 24-bit red, blue over green, white; 4-bit of the whole colour table.
+void WritePlainTestBmp(const std::string& path, int bits) {
+    std::string b = "BM";
+    auto put = [&b](unsigned v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const unsigned table = bits == 4 ? 16 * 4 : 0, rows = bits == 4 ? 2 * 4 : 2 * 8;
+    put(14 + 40 + table + rows, 4), put(0, 4), put(14 + 40 + table, 4);
+    put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(static_cast<unsigned>(bits), 2);
+    put(0, 4), put(rows, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+    if (bits == 4) {
+        for (unsigned i = 0; i < 16; ++i) put(i * 0x111111u, 4);
+        put(0x10, 4), put(0x32, 4);
+    } else {
+        b += std::string("\x00\xFF\x00\xFF\xFF\xFF\x00\x00", 8);  // green, white (as B, G, R)
+        b += std::string("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);  // red, blue
+    }
+    std::ofstream(path, std::ios::binary) << b;
+}
+
+TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const fs::path dir = Folder("plain_bitmaps");
+    const std::string colours = (dir / "colours.bmp").string(), indexed = (dir / "indexed.bmp").string(),
+                      sixteen = (dir / "sixteen.bmp").string(), text = (dir / "notes.bmp").string(),
+                      absent = (dir / "absent.bmp").string();
+    WritePlainTestBmp(colours, 24);
+    WritePlainTestBmp(sixteen, 4);
+    WriteEightBitBmp(indexed);
+    std::ofstream(text) << "no bitmap here";
+
+    MediaDoc doc;
+    CShapeBitmap bitmap(colours);
+    ASSERT_TRUE(bitmap.Load(&doc, true, true, false)) << (doc.m_Messages.empty() ? "" : doc.m_Messages[0]);
+    EXPECT_TRUE(bitmap.IsLoaded());
+    EXPECT_EQ(bitmap.GetWidth(), 2);
+    EXPECT_EQ(bitmap.GetHeight(), 2);
+    ASSERT_EQ(bitmap.GetPixelCount(), 4);
+    EXPECT_EQ(std::vector<std::uint32_t>(bitmap.GetPixels(), bitmap.GetPixels() + 4),
+              (std::vector<std::uint32_t>{0xFF0000, 0x0000FF, 0x00FF00, 0xFFFFFF}))
+        << "top row first";
+    CShapeBitmap sizeOnly(colours);
+    ASSERT_TRUE(sizeOnly.Load(&doc, false, true, false));
+    EXPECT_EQ(sizeOnly.GetWidth(), 2);
+    EXPECT_EQ(sizeOnly.GetPixels(), nullptr) << "the colours are kept only when asked for";
+    EXPECT_TRUE(doc.m_Messages.empty());
+    EXPECT_TRUE(host.Messages().empty());
+
+    // The document's message follows the reader's own, if it gave one.
+    struct Case {
+        std::string path;
+        std::string readerMessage;
+        std::string message;
+    };
+    const std::string problem = bitmapmsg::kBmpProblem;
+    for (const Case& c : {Case{indexed, "", bitmapmsg::kLowColour},
+                          Case{sixteen, kSixteenColourBitmapMessage, problem + sixteen},
+                          Case{text, "", problem + text},
+                          Case{absent, kCantOpenBitmapMessage + absent, problem + absent}}) {
+        SCOPED_TRACE(c.path);
+        const size_t shown = host.Messages().size();
+        doc.m_Messages.clear();
+        // A failed load also drops what an earlier one read.
+        bitmap.SetFileName(c.path);
+        bitmap.m_bMissing = false;
+        EXPECT_FALSE(bitmap.Load(&doc, true, true, false));
+        EXPECT_TRUE(bitmap.m_bMissing);
+        EXPECT_FALSE(bitmap.IsLoaded());
+        EXPECT_EQ(bitmap.GetPixels(), nullptr);
+        EXPECT_EQ(doc.m_Messages, std::vector<std::string>{c.message});
+        ASSERT_EQ(host.Messages().size(), shown + (c.readerMessage.empty() ? 0 : 1));
+        if (!c.readerMessage.empty()) EXPECT_EQ(host.Messages().back().text, c.readerMessage);
+    }
+
+    // A document whose registry holds no bitmap-file reader cannot load one.
+    FileDocument bare;
+    CShapeBitmap unread(colours);
+    EXPECT_FALSE(unread.Load(&bare, true, true, false));
+    EXPECT_TRUE(unread.m_bMissing);
+    EXPECT_EQ(bare.m_Messages, std::vector<std::string>{problem + colours});
+}
+
 TEST(MediaBitmaps, TheWrittenBmpHasTheAlphaMultipliedInAndOpensInImageMagick) {
     const fs::path dir = Folder("bmp_out");
     const std::string source = (dir / "column.png").string();
@@ -242,6 +327,8 @@ TEST(MediaLoading, AfterAReadMediaAreFoundLoadedAndMeasuredOrMarkedMissing) {
     auto* lost = doc.AddBitmap<CDavBitmap>((dir / "lost.png").string());
     auto* beep = doc.AddSound<CWavSound>((dir / "beep.wav").string());
     auto* gone = doc.AddSound<CWavSound>((dir / "gone.wav").string());
+    WritePlainTestBmp((dir / "plain.bmp").string(), 24);
+    auto* plain = doc.AddBitmap<CShapeBitmap>((dir / "plain.bmp").string());
     CKeyFrame* kf = doc.Frame();
     NSidedShape* filledWithSky = doc.Shape(kf, sky);
     NSidedShape* filledWithLost = doc.Shape(kf, lost, "S2");
@@ -255,6 +342,8 @@ TEST(MediaLoading, AfterAReadMediaAreFoundLoadedAndMeasuredOrMarkedMissing) {
     EXPECT_TRUE(lost->m_bMissing);
     EXPECT_EQ(filledWithLost->GetBitmap(), nullptr) << "no fill of a picture that is not there";
     EXPECT_EQ(filledWithSky->GetBitmap(), sky);
+    EXPECT_TRUE(plain->IsLoaded()) << "a plain bitmap object reads its file too";
+    EXPECT_EQ(plain->GetWidth(), 2);
     // The measured sound stays on its key frame: no audio device is asked for.
     EXPECT_FALSE(beep->m_bMissing);
     EXPECT_EQ(beep->m_nSampleRate, 22050);
