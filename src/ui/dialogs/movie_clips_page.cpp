@@ -1,12 +1,12 @@
 #include "ui/dialogs/movie_clips_page.h"
 
 #include <QHBoxLayout>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "ui/dialogs/link_names_dialog.h"
 
 namespace glim::ui {
 
@@ -25,12 +25,7 @@ MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent),
     buttons->addWidget(linkName);
     buttons->addStretch();
     layout->addLayout(buttons);
-    onLinkNameDialog = [this](const std::string& current) -> std::optional<std::string> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, editor::kLinkNameButton, editor::kLinkNameButton,
-                                                   QLineEdit::Normal, QString::fromStdString(current), &ok);
-        return ok ? std::optional<std::string>(name.toStdString()) : std::nullopt;
-    };
+    onLinkNameDialog = [this](const std::string& current) { return AskSymbolLinkName(this, current); };
     connect(linkName, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* item = list->currentItem();
         if (!item) return;
