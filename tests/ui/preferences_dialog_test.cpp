@@ -283,7 +283,7 @@ TEST_F(PlayPortionWindow, ThumbnailButtonShowsTheKeyFrameAboveIt) {
     EXPECT_FALSE(line.isEmpty());
     EXPECT_EQ(caption, line);
     EXPECT_EQ(corner, expected);
-    EXPECT_EQ(middle, QColor(0, 200, 0));
+    EXPECT_EQ(middle.rgb(), qRgb(0, 200, 0));
 }
 
 }  // namespace

@@ -21,16 +21,33 @@ std::optional<std::string> AskSymbolLinkName(QWidget* parent, const std::string&
     return ok ? std::optional<std::string>(name.toStdString()) : std::nullopt;
 }
 
+QTreeWidget* MakeLinkNameList(QWidget* page) {
+    auto* list = new QTreeWidget(page);
+    list->setColumnCount(2);
+    list->setHeaderLabels({editor::kMovieClipColumns[0], editor::kMovieClipColumns[1]});
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+void ShowLinkNameRows(QTreeWidget* list, const std::vector<editor::MovieClipLinkRow>& rows) {
+    list->clear();
+    for (const editor::MovieClipLinkRow& r : rows)
+        new QTreeWidgetItem(list, {QString::fromStdString(r.description), QString::fromStdString(r.linkName)});
+}
+
+void ScaleLinkNameColumns(QTreeWidget* list) {
+    const auto [description, name] = editor::MovieClipColumnWidths(list->width());
+    list->setColumnWidth(0, description);
+    list->setColumnWidth(1, name);
+}
+
 MediaLinkPage::MediaLinkPage(CFunDoc& doc, editor::MediaLinkKind kind, QWidget* parent)
     : QWidget(parent), m_Doc(doc), m_Kind(kind) {
     const bool sounds = kind == editor::MediaLinkKind::Sounds;
     setWindowTitle(sounds ? editor::kSoundsPageCaption : editor::kImagesPageCaption);
     auto* layout = new QHBoxLayout(this);
-    list = new QTreeWidget(this);
-    list->setColumnCount(2);
-    list->setHeaderLabels({editor::kMovieClipColumns[0], editor::kMovieClipColumns[1]});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list = MakeLinkNameList(this);
     layout->addWidget(list, 1);
     auto* buttons = new QVBoxLayout;
     add = new QPushButton(editor::kAddButton, this);
@@ -88,17 +105,13 @@ void MediaLinkPage::RenameSelected() {
 }
 
 void MediaLinkPage::Fill() {
-    list->clear();
     m_Rows = editor::MediaLinkRows(m_Doc, m_Kind);
-    for (const editor::MovieClipLinkRow& r : m_Rows)
-        new QTreeWidgetItem(list, {QString::fromStdString(r.description), QString::fromStdString(r.linkName)});
+    ShowLinkNameRows(list, m_Rows);
 }
 
 void MediaLinkPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const auto [path, name] = editor::MovieClipColumnWidths(list->width());
-    list->setColumnWidth(0, path);
-    list->setColumnWidth(1, name);
+    ScaleLinkNameColumns(list);
 }
 
 LinkNamesDialog::LinkNamesDialog(CFunDoc& doc, QWidget* parent) : QDialog(parent) {

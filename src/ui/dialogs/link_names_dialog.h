@@ -23,6 +23,11 @@ class MovieClipsPage;
 
 // "Symbol Link Name" on a name: the name typed, nothing on Cancel.
 std::optional<std::string> AskSymbolLinkName(QWidget* parent, const std::string& current);
+// What the three pages share: the two-column list of one selectable row, its rows, and its
+// columns scaled to its width.
+QTreeWidget* MakeLinkNameList(QWidget* page);
+void ShowLinkNameRows(QTreeWidget* list, const std::vector<editor::MovieClipLinkRow>& rows);
+void ScaleLinkNameColumns(QTreeWidget* list);
 
 class MediaLinkPage : public QWidget {
     Q_OBJECT

@@ -13,11 +13,7 @@ namespace glim::ui {
 MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent), m_Doc(doc) {
     setWindowTitle(editor::kMovieClipsPageCaption);
     auto* layout = new QHBoxLayout(this);
-    list = new QTreeWidget(this);
-    list->setColumnCount(2);
-    list->setHeaderLabels({editor::kMovieClipColumns[0], editor::kMovieClipColumns[1]});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list = MakeLinkNameList(this);
     layout->addWidget(list, 1);
     auto* buttons = new QVBoxLayout;
     linkName = new QPushButton(editor::kLinkNameButton, this);
@@ -38,17 +34,13 @@ MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent),
 }
 
 void MovieClipsPage::Fill() {
-    list->clear();
     m_Rows = editor::MovieClipLinkRows(m_Doc);
-    for (const editor::MovieClipLinkRow& r : m_Rows)
-        new QTreeWidgetItem(list, {QString::fromStdString(r.description), QString::fromStdString(r.linkName)});
+    ShowLinkNameRows(list, m_Rows);
 }
 
 void MovieClipsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const auto [description, name] = editor::MovieClipColumnWidths(list->width());
-    list->setColumnWidth(0, description);
-    list->setColumnWidth(1, name);
+    ScaleLinkNameColumns(list);
 }
 
 }  // namespace glim::ui
