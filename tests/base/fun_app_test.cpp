@@ -121,11 +121,14 @@ TEST_F(FunAppTest, AnswersNoPostNothingAndWizardsLevelSkipsTheGuide) {
     host.ClearRecords();
     Store().WriteDword(kSettingsKey, "nSkillLevel", kSkillWizards);
     Store().WriteDword(kSettingsKey, "bDontAskSkillLevel", 1);
+    Store().WriteDword(kSettingsKey, "bDrawSymbolsPref", 0);
     TestApp wizards;
     Start(wizards);
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_EQ(wizards.m_bDontAskGuideWizard, 0);
+    // The Wizards level draws symbols and hides the scenes icon whatever the preferences say.
     EXPECT_EQ(wizards.m_bScenesIcon, 0);
+    EXPECT_EQ(wizards.m_bDrawSymbols, 1);
 }
 
 TEST_F(FunAppTest, StartUpReadsSettingsFoldersAndCommandLine) {

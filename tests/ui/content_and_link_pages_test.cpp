@@ -1,12 +1,19 @@
 // "Multipage Content" and the "Movie Clips" page under the offscreen platform: the lists show the
 // pages and movie clips, the buttons follow the selection, and each change is made at once.
 
+#include <QApplication>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "kinds/component/scroll_pane.h"
 #include "model/movie/fun_movie.h"
+#include "actions/action.h"
+#include "actions/action_edit.h"
+#include "model/movie/movie_objects.h"
+#include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/link_names_dialog.h"
 #include "ui/dialogs/movie_clips_page.h"
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "base/host/scripted_host.h"
@@ -91,6 +98,60 @@ TEST_F(ShellTest, MovieClipsPageRenamesTheSelectedClip) {
     page.onLinkNameDialog = [](const std::string&) { return std::optional<std::string>("Intro"); };
     page.linkName->click();
     EXPECT_EQ(first->text(1), "Intro");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// A script's "links" button opens "Link Names" on the document: its three pages, and an image
+// renamed on the Images page.
+TEST_F(ShellTest, ScriptLinksButtonOpensTheLinkNamesSheet) {
+    platform::ScriptedHost scripted;
+    platform::HostGuard guard(scripted);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.AddExportBitmap(std::make_unique<CShapeBitmap>("logo.png"));
+    doc.AddExportSound(std::make_unique<CSwfSound>("tune.mp3"));
+    doc.SetModifiedFlag(false);
+    auto script = MakeAction(ActionClass::ActionScripting);
+    ui::QtActionEditor editor(nullptr, &doc);
+    int answered = 0;
+    std::vector<QString> tabs;
+    AnswerNextModal<ActionEditDialog>(
+        [&](ActionEditDialog& d) {
+            if (!d.links) {
+                ADD_FAILURE() << "no links button";
+                d.reject();
+                return;
+            }
+            EXPECT_EQ(d.links->toolTip(), "Link Names for attachMovie and attachSound");
+            AnswerNextModal<LinkNamesDialog>(
+                [&](LinkNamesDialog& names) {
+                    EXPECT_EQ(names.windowTitle(), "Link Names");
+                    for (int i = 0; i < names.sheet->count(); ++i) tabs.push_back(names.sheet->tabText(i));
+                    EXPECT_EQ(names.sounds->list->topLevelItemCount(), 1);
+                    if (names.images->list->topLevelItemCount() != 1) {
+                        ADD_FAILURE() << "the image is not listed";
+                        names.reject();
+                        return;
+                    }
+                    EXPECT_EQ(names.images->list->topLevelItem(0)->text(0), "logo.png");
+                    names.images->onLinkNameDialog = [](const std::string&) {
+                        return std::optional<std::string>("Logo");
+                    };
+                    names.images->list->setCurrentItem(names.images->list->topLevelItem(0));
+                    names.images->linkName->click();
+                    EXPECT_EQ(names.images->list->topLevelItem(0)->text(1), "Logo");
+                    names.reject();
+                },
+                answered);
+            d.links->click();
+            d.reject();
+        },
+        answered);
+    EXPECT_FALSE(editor.Run(*script, DialogOf(*script), EditValuesOf(*script)));
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(tabs, (std::vector<QString>{"Movie Clips", "Sounds", "Images"}));
+    EXPECT_EQ(doc.m_ExportBitmaps[0].object->m_LinkName, "Logo");
     EXPECT_TRUE(doc.IsModified());
 }
 

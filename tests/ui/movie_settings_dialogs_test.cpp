@@ -3,10 +3,21 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 
+#include <algorithm>
+#include <fstream>
+
+#include "editor/commands/command_ids.h"
+#include "editor/frame/wizard_launcher.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/slide_show_wizard.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -74,6 +85,63 @@ TEST_F(ShellTest, MovieSpeedAndPlayDirectoryDialogs) {
     answer = "/chosen";
     folder.browse->click();
     EXPECT_EQ(folder.Folder(), "/chosen");
+}
+
+// The wizard bar's slide show (785 with the slide-show choice): the folder's images listed and
+// reordered, and Step 4's size given to the document on Finish.
+class SlideShowWizardWindow : public EditorWindowTest {};
+
+TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishWithTheMovieSize) {
+    StartEditor(Store(), {}, 900, 700);
+    const std::filesystem::path images = dir / "images";
+    std::filesystem::create_directories(images);
+    for (const char* name : {"a.png", "b.png", "c.jpg", "d.bmp"}) std::ofstream(images / name) << "x";
+    editor::WizardLauncher& launcher = Controller().Commands().Wizard();
+    launcher.wizardsBar = true;
+    launcher.choice = editor::kSlideShowWizard;
+    int answered = 0;
+    QStringList listed, reordered;
+    bool optionsShown = false;
+    AnswerNextModal<SlideShowWizard>(
+        [&](SlideShowWizard& w) {
+            EXPECT_EQ(w.windowTitle(), "Create Slide Show Wizard");
+            w.onChooseFolder = [&](const std::string&) { return std::optional<std::string>(images.string()); };
+            w.browse->click();
+            EXPECT_EQ(w.folder->text().toStdString(), images.string());
+            w.next();
+            for (int i = 0; i < w.images->count(); ++i) listed << w.images->item(i)->text();
+            if (w.images->count() == 3) {
+                w.images->item(2)->setSelected(true);
+                w.up->click();
+                for (int i = 0; i < w.images->count(); ++i) reordered << w.images->item(i)->text();
+            }
+            w.next();
+            w.duration->setCurrentIndex(4);
+            w.next();
+            optionsShown = w.loadingOptions->isVisibleTo(&w);
+            w.userDefined->setChecked(true);
+            w.width->setText("640");
+            w.height->setText("2001");
+            w.button(QWizard::FinishButton)->click();
+            EXPECT_TRUE(w.isVisible()) << "a height above 2000 keeps Step 4";
+            w.height->setText("480");
+            w.button(QWizard::FinishButton)->click();
+            if (w.isVisible()) w.reject();
+            EXPECT_EQ(w.Settings().duration, 4);
+            EXPECT_EQ(w.Settings().userSize, 1);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(listed, (QStringList{"c.jpg", "a.png", "b.png"}));
+    EXPECT_EQ(reordered, (QStringList{"c.jpg", "b.png", "a.png"}));
+    EXPECT_TRUE(optionsShown);
+    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieWidth, 640u);
+    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieHeight, 480u);
+    const auto& said = answers.Messages();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const auto& m) { return m.text == "Please enter an integer between 2 and 2000."; }),
+              1);
 }
 
 }  // namespace

@@ -14,9 +14,14 @@
 
 #include "base/host/scripted_host.h"
 #include "model/movie/scene.h"
+#include "editor/commands/preview_commands.h"
+#include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/play_portion_dialog.h"
 #include "ui/dialogs/preferences_dialog.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -235,6 +240,50 @@ TEST_F(PreferencesDialogTest, PlayPortionByScene) {
     dialog.ok->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Result(), (std::pair<int, int>{2, 4}));
+}
+
+// Play/Play Portion of Movie...: the button beside "End at" shows the chosen key frame in a
+// popup captioned with the line, its corner at the button's top right, its client area 5 pixels
+// above the button.
+class PlayPortionWindow : public EditorWindowTest {};
+
+TEST_F(PlayPortionWindow, ThumbnailButtonShowsTheKeyFrameAboveIt) {
+    ASSERT_TRUE(WriteSquaresDocument(Path("squares.fun")));
+    StartEditor(Store(), {Path("squares.fun")}, 900, 700);
+    int answered = 0;
+    QString caption, line;
+    QPoint corner, expected;
+    QColor middle;
+    AnswerNextModal<PlayPortionDialog>(
+        [&](PlayPortionDialog& d) {
+            d.end->setCurrentIndex(1);
+            line = d.end->currentText();
+            const QPoint topRight = d.viewEnd->mapToGlobal(QPoint(d.viewEnd->width(), 0));
+            AnswerNextModal<FramePreviewPopup>(
+                [&](FramePreviewPopup& popup) {
+                    caption = popup.windowTitle();
+                    corner = popup.pos();
+                    expected = {topRight.x(), topRight.y() - popup.height() - 5};
+                    // The second square (green), placed 150 workspace pixels right of the first.
+                    const QImage shown = popup.thumbnail->grab().toImage();
+                    const double s = std::min(popup.thumbnail->width() / 638.0, popup.thumbnail->height() / 406.0);
+                    const int ox = static_cast<int>((popup.thumbnail->width() - 638.0 * s) / 2);
+                    const int oy = static_cast<int>((popup.thumbnail->height() - 406.0 * s) / 2);
+                    const double cx = kSquareX + kSquareStep + kSquareSize / 2, cy = kSquareY + kSquareSize / 2;
+                    middle = shown.pixelColor(ox + static_cast<int>(cx * s), oy + static_cast<int>(cy * s));
+                    popup.reject();
+                },
+                answered);
+            d.viewEnd->click();
+            d.reject();
+        },
+        answered);
+    Controller().ExecuteCommand(editor::ID_PLAY_PORTION);
+    EXPECT_EQ(answered, 2);
+    EXPECT_FALSE(line.isEmpty());
+    EXPECT_EQ(caption, line);
+    EXPECT_EQ(corner, expected);
+    EXPECT_EQ(middle.rgb(), qRgb(0, 200, 0));
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "base/host/scripted_host.h"
 #include "effects/preloader/preloaders.h"
+#include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -79,6 +83,62 @@ TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
     EXPECT_FALSE(doc.GetPreloader());
     EXPECT_EQ(doc.m_bHasPreloader, 0);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// Movie/Preloader... on the main window: a gradient value's "..." opens the gradient dialog on its
+// bands, and what OK there gives goes into the row and the document's preloader.
+class PreloaderGradientWindow : public EditorWindowTest {
+protected:
+    static bool Settled(PreloaderDialog& d) { return d.Model().Posted().empty() && !d.Model().IsBusy(); }
+    int answered = 0;
+};
+
+TEST_F(PreloaderGradientWindow, GradientValueGoesThroughTheGradientDialog) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    std::vector<editor::GradientMarker> offered;
+    const auto work = [&](PreloaderDialog& d) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Settled(d); }, 20000));
+        d.kinds->setCurrentRow(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Settled(d) && d.parameters->topLevelItemCount() > 0; }, 20000));
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < d.parameters->topLevelItemCount(); ++i)
+            if (d.parameters->topLevelItem(i)->text(0) == "Gradient fill top") row = d.parameters->topLevelItem(i);
+        ASSERT_TRUE(row);
+        d.parameters->setCurrentItem(row);
+        auto* dots = qobject_cast<QPushButton*>(d.parameters->itemWidget(row, 1));
+        ASSERT_TRUE(dots);
+        AnswerNextModal<GradientDialog>([&](GradientDialog& g) {
+            EXPECT_EQ(g.windowTitle(), "Color Option");
+            offered = g.Model().Markers();
+            g.Model().Select(0);
+            g.ShowMarker();
+            g.red->setValue(0);
+            g.green->setValue(128);
+            g.blue->setValue(0);
+            g.transparency->setValue(50);
+            g.ok->click();
+        }, answered);
+        dots->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 2 && Settled(d); }, 20000));
+        d.ok->click();
+    };
+    AnswerNextModal<PreloaderDialog>(
+        [&](PreloaderDialog& d) {
+            work(d);
+            // A failed step above leaves the dialog open: close it so the command returns.
+            if (d.isVisible()) d.done(QDialog::Rejected);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_MOVIE_PRELOADER));
+    ASSERT_EQ(answered, 2);
+    EXPECT_GE(offered.size(), 2u);
+    auto* bar = dynamic_cast<CQuorbelPreloader*>(doc.GetPreloader());
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->m_TopBands.size(), offered.size());
+    EXPECT_EQ(bar->m_TopBands[0].color & 0xFFFFFF, MakeRgb(0, 128, 0));
+    EXPECT_EQ(bar->m_TopBands[0].transparency, 128);
+    EXPECT_EQ(doc.m_bHasPreloader, 1);
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "ui/preview/web_browser.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,23 @@ inline QApplication& App() {
     // destructors, and tearing the application down among them crashes at exit.
     static QApplication* app = (ui::PrepareWebEngine(), new QApplication(argc, argv));
     return *app;
+}
+
+// Works the next modal dialog of type D once it is open (it may open from a queued event), and
+// counts it in `answered`.
+template <class D>
+void AnswerNextModal(const std::function<void(D&)>& answer, int& answered) {
+    auto attempt = std::make_shared<std::function<void()>>();
+    *attempt = [answer, attempt, &answered] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(5, *attempt);
+            return;
+        }
+        ++answered;
+        answer(*dialog);
+    };
+    QTimer::singleShot(0, *attempt);
 }
 
 class ShellTest : public ::testing::Test {

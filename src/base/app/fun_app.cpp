@@ -138,7 +138,9 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args) {
 
     const platform::RegistryKey key(m_SettingsStore);
     ReadFirstSettings(key, *this, env);
-    m_bScenesIcon = (m_nSkillLevel == kSkillWizards || m_nSkillLevel == kSkillBasic) ? 0 : m_bScenesIconPref;
+    const bool plainLevel = m_nSkillLevel == kSkillWizards || m_nSkillLevel == kSkillBasic;
+    m_bDrawSymbols = plainLevel ? 1 : m_bDrawSymbolsPref;
+    m_bScenesIcon = plainLevel ? 0 : m_bScenesIconPref;
     ReadSecondSettings(key, *this, m_DocSettings, env);
 
     if (!CreateDocumentTemplate()) return false;

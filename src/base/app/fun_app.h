@@ -92,6 +92,9 @@ public:
     // --- members that are not stored settings ---
     int m_nTransitionCount = 0;
     int m_bComCtl6 = 1;  // the toolkit always offers the modern controls
+    // The effective draw-symbols and scene-icons states: the preferences at the Advanced level and
+    // 773; the Wizards and Basic levels draw symbols and hide the scenes icon.
+    int m_bDrawSymbols = 1;
     int m_bScenesIcon = 1;
     int m_bEditorRunning = 0;
     // Read by the process-watcher threads.

@@ -37,4 +37,34 @@ std::pair<int, int> MovieClipColumnWidths(int listWidth);
 bool RenameMovieClipLink(CFunDoc& doc, MovieClipLinkRow& row,
                          const std::function<std::optional<std::string>(const std::string& current)>& dialog);
 
+// ---- the "Sounds" and "Images" pages: the document's export sounds and images, each listed by
+// its file path with its link name; Add from a file, Delete, and Link Name as on the page above
+// (a name is refused only when another asset of the same kind has it).
+
+enum class MediaLinkKind { Sounds, Images };
+inline constexpr const char* kSoundsPageCaption = "Sounds";
+inline constexpr const char* kImagesPageCaption = "Images";
+inline constexpr const char* kLinkNamesCaption = "Link Names";
+inline constexpr const char* kSymbolLinkNameCaption = "Symbol Link Name";
+inline constexpr const char* kAddButton = "Add";
+inline constexpr const char* kDeleteButton = "Delete";
+inline constexpr const char* kSoundLinkFilter = "All Formats|*.mp3|*.mp3|*.mp3||";
+inline constexpr const char* kImageLinkFilter =
+    "All Formats|*.gif;*.jpg;*.png|GIF (Graphics Interchange Format)|*.gif|JPG (JPEG)|*.jpg|PNG (Portable Network "
+    "Graphics)|*.png||";
+inline constexpr const char* kImageLinkTitle = "Import Image Graphic";
+inline constexpr const char* kNotSupportedImage = "Not a supported image format";
+
+// The rows of a page (the entry is the index in the document's export list), ascending by path.
+std::vector<MovieClipLinkRow> MediaLinkRows(CFunDoc& doc, MediaLinkKind kind);
+// "Link Name" on a row; false when nothing changed.
+bool RenameMediaLink(CFunDoc& doc, MediaLinkKind kind, MovieClipLinkRow& row,
+                     const std::function<std::optional<std::string>(const std::string& current)>& dialog);
+// "Delete" on an entry: it leaves the document's list; false when there was none.
+bool DeleteMediaLink(CFunDoc& doc, MediaLinkKind kind, int entry);
+// "Add" with a chosen file: the entry of the asset with that path (relative to the document's
+// folder when it lies inside it), added when there is none yet; -1 when the file is refused (an
+// image of another kind says so; another sound or one that cannot be read adds nothing).
+int AddMediaLink(CFunDoc& doc, MediaLinkKind kind, const std::string& chosenPath);
+
 }  // namespace glim::editor

@@ -58,4 +58,15 @@ private:
     std::vector<PortionLine> m_Start, m_End;
 };
 
+// The frame preview popup opened by a thumbnail button: its top-left corner at the button's right
+// edge, its client area ending 5 pixels above the button's top (screen pixels).
+struct PopupAnchor {
+    int right = 0;
+    int top = 0;
+};
+inline constexpr int kFramePopupGap = 5;
+inline constexpr std::pair<int, int> FramePreviewPopupOrigin(PopupAnchor anchor, int clientHeight) {
+    return {anchor.right, anchor.top - clientHeight - kFramePopupGap};
+}
+
 }  // namespace glim::editor

@@ -88,8 +88,10 @@ void ApplyPreferences(const PreferencesDraft& draft, app::CFunApp& app, CFunDoc&
         // The level's handler makes it the application's.
         app.m_nSkillLevel = level;
     }
-    if (app.m_nSkillLevel == app::kSkillAdvanced || app.m_nSkillLevel == app::kSkillOther)
+    if (app.m_nSkillLevel == app::kSkillAdvanced || app.m_nSkillLevel == app::kSkillOther) {
+        app.m_bDrawSymbols = app.m_bDrawSymbolsPref;
         app.m_bScenesIcon = app.m_bScenesIconPref;
+    }
     if (app.m_bScenesIconPref != oldScenesIcon && effects.showSceneControls) effects.showSceneControls();
     app.m_bLargeIconToolbar = p.m_bLargeIconToolbar;
     if (draft.navBarTop != navBarTop && effects.post)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/gradient_page.h"
 #include "editor/properties/parameter_rows.h"
 #include "geom/color.h"
 
@@ -65,12 +66,7 @@ inline constexpr const char* kNoTimerText = "Unable to obtain timer";
 inline constexpr const char* kNoTimerCaption = "IDT_TIMER_0";
 
 // A band of a gradient value as the fill dialog edits it: the transparency in percent.
-struct PreloaderGradientBand {
-    ColorRef colour = 0;
-    double position = 0;
-    int transparencyPercent = 0;
-    bool operator==(const PreloaderGradientBand&) const = default;
-};
+using PreloaderGradientBand = GradientMarker;
 
 // The colour text of a parameter: "#" and the decimal of 0xAARRGGBB, written opaque; and back to
 // a colour (the text after its first character read as a number).

@@ -7,9 +7,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "ui/dialogs/link_names_dialog.h"
 
 namespace glim::ui {
 
@@ -108,6 +111,14 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
         }
         case D::Script:
             text = new QPlainTextEdit(Lines(values.text), this);
+            links = new QPushButton("links", this);
+            links->setObjectName("links");
+            links->setToolTip("Link Names for attachMovie and attachSound");
+            links->setAutoDefault(false);
+            connect(links, &QPushButton::clicked, this, [this] {
+                if (onLinkNames) onLinkNames();
+            });
+            form->addRow(links);
             form->addRow(text);
             break;
         case D::GoTo: {
@@ -189,6 +200,12 @@ void ActionEditDialog::accept() {
 std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const ActionDialogInfo& dialog,
                                                     const ActionEditValues& values) {
     ActionEditDialog box(action, dialog, values, m_pParent);
+    if (m_pDoc) {
+        box.onLinkNames = [this, &box] {
+            LinkNamesDialog names(*m_pDoc, &box);
+            names.exec();
+        };
+    }
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.Values();
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "actions/action_edit.h"
@@ -17,9 +18,14 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
+
+namespace glim {
+class CFunDoc;
+}
 
 namespace glim::ui {
 
@@ -44,6 +50,9 @@ public:
     QLineEdit* arguments = nullptr;
     QSpinBox* level = nullptr;
     QPlainTextEdit* text = nullptr;
+    // A script's "links" button: the document's link names.
+    QPushButton* links = nullptr;
+    std::function<void()> onLinkNames;
     QComboBox* object = nullptr;
     QComboBox* method = nullptr;
     QRadioButton* top = nullptr;
@@ -63,12 +72,14 @@ private:
 // Runs the dialogs modally over a parent window.
 class QtActionEditor : public ActionEditor {
 public:
-    explicit QtActionEditor(QWidget* parent) : m_pParent(parent) {}
+    // With a document a script's dialog offers its link names.
+    explicit QtActionEditor(QWidget* parent, CFunDoc* doc = nullptr) : m_pParent(parent), m_pDoc(doc) {}
     std::optional<ActionEditValues> Run(const Action& action, const ActionDialogInfo& dialog,
                                         const ActionEditValues& values) override;
 
 private:
     QWidget* m_pParent;
+    CFunDoc* m_pDoc;
 };
 
 }  // namespace glim::ui

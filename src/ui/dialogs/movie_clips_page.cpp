@@ -1,23 +1,19 @@
 #include "ui/dialogs/movie_clips_page.h"
 
 #include <QHBoxLayout>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "ui/dialogs/link_names_dialog.h"
 
 namespace glim::ui {
 
 MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent), m_Doc(doc) {
     setWindowTitle(editor::kMovieClipsPageCaption);
     auto* layout = new QHBoxLayout(this);
-    list = new QTreeWidget(this);
-    list->setColumnCount(2);
-    list->setHeaderLabels({editor::kMovieClipColumns[0], editor::kMovieClipColumns[1]});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list = MakeLinkNameList(this);
     layout->addWidget(list, 1);
     auto* buttons = new QVBoxLayout;
     linkName = new QPushButton(editor::kLinkNameButton, this);
@@ -25,12 +21,7 @@ MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent),
     buttons->addWidget(linkName);
     buttons->addStretch();
     layout->addLayout(buttons);
-    onLinkNameDialog = [this](const std::string& current) -> std::optional<std::string> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, editor::kLinkNameButton, editor::kLinkNameButton,
-                                                   QLineEdit::Normal, QString::fromStdString(current), &ok);
-        return ok ? std::optional<std::string>(name.toStdString()) : std::nullopt;
-    };
+    onLinkNameDialog = [this](const std::string& current) { return AskSymbolLinkName(this, current); };
     connect(linkName, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* item = list->currentItem();
         if (!item) return;
@@ -43,17 +34,13 @@ MovieClipsPage::MovieClipsPage(CFunDoc& doc, QWidget* parent) : QWidget(parent),
 }
 
 void MovieClipsPage::Fill() {
-    list->clear();
     m_Rows = editor::MovieClipLinkRows(m_Doc);
-    for (const editor::MovieClipLinkRow& r : m_Rows)
-        new QTreeWidgetItem(list, {QString::fromStdString(r.description), QString::fromStdString(r.linkName)});
+    ShowLinkNameRows(list, m_Rows);
 }
 
 void MovieClipsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const auto [description, name] = editor::MovieClipColumnWidths(list->width());
-    list->setColumnWidth(0, description);
-    list->setColumnWidth(1, name);
+    ScaleLinkNameColumns(list);
 }
 
 }  // namespace glim::ui

@@ -28,7 +28,11 @@
 #include "ui/dialogs/movie_settings_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/dialogs/play_portion_dialog.h"
+#include "effects/effect_tables.h"
+#include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
+#include "ui/dialogs/slide_show_wizard.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
@@ -374,6 +378,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
             return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
         };
+        host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
+            return ChooseGradientWithDialog(bands, this);
+        };
         host.showHelp = m_controller.onShowHelpTopic;
         PreloaderDialog dialog(doc, &m_controller.App(), host, &m_controller.Commands().PlayPages().pageServer, this);
         dialog.exec();
@@ -392,9 +399,26 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         const editor::MovieSettingsValues& v = dialog.Values();
         return editor::MovieFrameValues{static_cast<unsigned>(v.width), static_cast<unsigned>(v.height), v.background};
     };
+    m_controller.Commands().Wizard().onSlideShowWizard =
+        [this](const editor::MovieFrameValues& start) -> std::optional<editor::MovieFrameValues> {
+        CFunDoc* doc = m_controller.Document();
+        if (!doc) return std::nullopt;
+        EffectTables transitions(std::filesystem::path(doc->ProgramFolder()) / "Bin");
+        transitions.LoadTransitionTable([](const std::string& message) { platform::GetHost().Warning(message); });
+        SlideShowWizard wizard(editor::NewSlideShowSettings(static_cast<int>(start.width), static_cast<int>(start.height),
+                                                            start.background, doc->AppWorkFolder()),
+                               &transitions, this);
+        if (wizard.exec() != QDialog::Accepted) return std::nullopt;
+        const editor::SlideShowSettings& s = wizard.Settings();
+        return editor::MovieFrameValues{static_cast<unsigned>(s.movieWidth), static_cast<unsigned>(s.movieHeight),
+                                        s.background};
+    };
     m_controller.Commands().PlayPages().onChoosePortion = [this]() -> std::optional<std::pair<int, int>> {
         editor::PlayPortionModel model(*m_controller.Document());
         PlayPortionDialog dialog(model, this);
+        dialog.onShowKeyFrame = [this](int keyFrame, const QString& caption, QWidget* button) {
+            ShowFramePreviewPopup(*m_controller.Document(), keyFrame, caption, button);
+        };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Result();
     };
@@ -970,7 +994,8 @@ void CMainFrame::SetProfile(platform::AppProfile* profile) {
 // A new skill level builds other rows: the properties panel closes and stays closed.
 void CMainFrame::HidePaneWindows() { m_controller.ClosePane(editor::PaneWindow::PropertiesPanel); }
 
-void CMainFrame::SetEffectiveFlags(int /*drawSymbols*/, int scenesIcon) {
+void CMainFrame::SetEffectiveFlags(int drawSymbols, int scenesIcon) {
+    m_controller.App().m_bDrawSymbols = drawSymbols;
     m_controller.App().m_bScenesIcon = scenesIcon;
 }
 

@@ -358,8 +358,8 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     m_pModel->hooks.editAction = [this](CAction& action, bool isNew) {
         auto* edited = dynamic_cast<Action*>(&action);
         if (!edited) return false;
-        QtActionEditor editor(this);
-        const CFunDoc* doc = m_pModel->Document();
+        CFunDoc* doc = m_pModel->Document();
+        QtActionEditor editor(this, doc);
         return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };

@@ -3,8 +3,12 @@
 
 #include "editor/commands/movie_link_names.h"
 
+#include <fstream>
+
 #include "document/doc_fixture.h"
+#include "base/host/scripted_host.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/movie_objects.h"
 
 namespace glim::test {
 namespace {
@@ -86,6 +90,102 @@ TEST_F(MovieLinkNames, ListsPlainClipsByDescriptionAndRefusesADuplicate) {
             EXPECT_EQ(MessageTexts().back(), c.message);
         }
     }
+}
+
+// ---- the "Sounds" and "Images" pages
+
+class MediaLinkNames : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        doc->m_strDocFolder = m_dir.string() + "/";
+    }
+    std::string Touch(const std::string& name) {
+        const fs::path path = m_dir / name;
+        std::ofstream(path) << "x";
+        return path.string();
+    }
+    static std::vector<std::string> Paths(const std::vector<MovieClipLinkRow>& rows) {
+        std::vector<std::string> out;
+        for (const MovieClipLinkRow& r : rows) out.push_back(r.description);
+        return out;
+    }
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    std::unique_ptr<CFunDoc> doc;
+};
+
+TEST_F(MediaLinkNames, AddTakesKnownKindsRelativeToTheDocumentAndFindsAnAssetAgain) {
+    fs::copy_file(std::string(GLIM_TEST_SOURCE_DIR) + "/tests/data/sound/tone_128k.mp3", m_dir / "TONE.MP3");
+    struct Case {
+        const char* name;
+        MediaLinkKind kind;
+        std::string path;
+        int entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a png inside the folder", MediaLinkKind::Images, Touch("b.png"), 0, nullptr},
+        {"a jpg", MediaLinkKind::Images, Touch("a.jpg"), 1, nullptr},
+        {"the same png again", MediaLinkKind::Images, (m_dir / "b.png").string(), 0, nullptr},
+        {"a bitmap of another kind", MediaLinkKind::Images, Touch("c.bmp"), -1, kNotSupportedImage},
+        {"an mp3 in capitals", MediaLinkKind::Sounds, (m_dir / "TONE.MP3").string(), 0, nullptr},
+        {"a wav says nothing", MediaLinkKind::Sounds, Touch("d.wav"), -1, nullptr},
+        {"an unreadable mp3 is not added", MediaLinkKind::Sounds, Touch("bad.mp3"), -1, "any"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.ClearRecords();
+        doc->SetModifiedFlag(false);
+        EXPECT_EQ(AddMediaLink(*doc, c.kind, c.path), c.entry);
+        EXPECT_EQ(doc->IsModified(), c.entry >= 0);
+        if (!c.message) {
+            EXPECT_TRUE(host.Messages().empty());
+        } else if (std::string(c.message) != "any") {
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text, c.message);
+        } else {
+            EXPECT_EQ(host.Messages().size(), 1u);
+        }
+    }
+    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Images)), (std::vector<std::string>{"a.jpg", "b.png"}));
+    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Sounds)), std::vector<std::string>{"TONE.MP3"});
+    ASSERT_EQ(doc->m_ExportSounds.size(), 1u);
+    EXPECT_GT(doc->m_ExportSounds[0].object->m_fDuration, 0.0f);
+}
+
+TEST_F(MediaLinkNames, LinkNamesAreUniqueWithinAKindAndDeleteDropsTheEntry) {
+    doc->AddExportBitmap(std::make_unique<CShapeBitmap>("one.png"));
+    doc->AddExportBitmap(std::make_unique<CShapeBitmap>("two.png"));
+    doc->AddExportSound(std::make_unique<CSwfSound>("one.mp3"));
+    const auto answer = [](const char* name) {
+        return [name](const std::string&) { return std::optional<std::string>(name); };
+    };
+    std::vector<MovieClipLinkRow> images = MediaLinkRows(*doc, MediaLinkKind::Images);
+    std::vector<MovieClipLinkRow> sounds = MediaLinkRows(*doc, MediaLinkKind::Sounds);
+    // Both images have an empty link name: an empty name is refused.
+    EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("")));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, kLinkNameUsed);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("hero")));
+    EXPECT_EQ(images[0].linkName, "hero");
+    EXPECT_EQ(doc->m_ExportBitmaps[0].object->m_LinkName, "hero");
+    // Its own name again is kept; a sound may share an image's name.
+    EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("hero")));
+    EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Sounds, sounds[0], answer("hero")));
+    EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Images, images[1], answer("hero")));
+    EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Images, images[1],
+                                 [](const std::string&) { return std::optional<std::string>(); }));
+
+    doc->SetModifiedFlag(false);
+    EXPECT_TRUE(DeleteMediaLink(*doc, MediaLinkKind::Images, 0));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Images)), std::vector<std::string>{"two.png"});
+    EXPECT_FALSE(DeleteMediaLink(*doc, MediaLinkKind::Images, 4));
+    EXPECT_TRUE(DeleteMediaLink(*doc, MediaLinkKind::Sounds, 0));
+    EXPECT_TRUE(MediaLinkRows(*doc, MediaLinkKind::Sounds).empty());
 }
 
 }  // namespace

@@ -119,20 +119,24 @@ TEST_F(PreferencesTest, LevelNavigationBarAndScenesIconSideEffects) {
         std::vector<int> posted;
         int sceneControls;
         int scenesIcon;
+        int drawSymbols;  // the effective state, from a preference of 0 and a state of 1
     };
     const Case cases[] = {
-        {"same level, nothing", app::kSkillBasic, 1, false, false, 1, {}, {}, 0, 1},
-        {"wizards", app::kSkillBasic, 0, false, false, 1, {app::kSkillWizards}, {}, 0, 1},
-        {"advanced takes the scenes pref", app::kSkillBasic, 2, false, false, 0, {app::kSkillAdvanced}, {}, 1, 0},
-        {"basic keeps the scenes icon", app::kSkillBasic, 1, false, false, 0, {}, {}, 1, 1},
-        {"bar to the top", app::kSkillBasic, 1, false, true, 1, {}, {cmd::ID_NAV_BAR_TOP}, 0, 1},
-        {"bar to the bottom", app::kSkillBasic, 1, true, false, 1, {}, {cmd::ID_NAV_BAR_BOTTOM}, 0, 1},
+        {"same level, nothing", app::kSkillBasic, 1, false, false, 1, {}, {}, 0, 1, 1},
+        {"wizards", app::kSkillBasic, 0, false, false, 1, {app::kSkillWizards}, {}, 0, 1, 1},
+        {"advanced takes both prefs", app::kSkillBasic, 2, false, false, 0, {app::kSkillAdvanced}, {}, 1, 0, 0},
+        {"773 takes both prefs", app::kSkillAdvanced, 3, false, false, 0, {app::kSkillOther}, {}, 1, 0, 0},
+        {"staying advanced takes them too", app::kSkillAdvanced, 2, false, false, 1, {}, {}, 0, 1, 0},
+        {"basic keeps the states", app::kSkillBasic, 1, false, false, 0, {}, {}, 1, 1, 1},
+        {"bar to the top", app::kSkillBasic, 1, false, true, 1, {}, {cmd::ID_NAV_BAR_TOP}, 0, 1, 1},
+        {"bar to the bottom", app::kSkillBasic, 1, true, false, 1, {}, {cmd::ID_NAV_BAR_BOTTOM}, 0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app.m_nSkillLevel = c.level;
         app.m_bScenesIconPref = 1;
         app.m_bScenesIcon = 1;
+        app.m_bDrawSymbols = 1;
         levels.clear();
         posted.clear();
         sceneControls = 0;
@@ -142,6 +146,7 @@ TEST_F(PreferencesTest, LevelNavigationBarAndScenesIconSideEffects) {
                 d.skillChoice = c.choice;
                 d.navBarTop = c.navAfter;
                 d.program.m_bScenesIconPref = c.scenesPref;
+                d.program.m_bDrawSymbolsPref = 0;
                 return true;
             },
             c.navBefore));
@@ -150,6 +155,7 @@ TEST_F(PreferencesTest, LevelNavigationBarAndScenesIconSideEffects) {
         EXPECT_EQ(posted, c.posted);
         EXPECT_EQ(sceneControls, c.sceneControls);
         EXPECT_EQ(app.m_bScenesIcon, c.scenesIcon);
+        EXPECT_EQ(app.m_bDrawSymbols, c.drawSymbols);
     }
 }
 

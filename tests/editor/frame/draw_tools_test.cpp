@@ -30,6 +30,7 @@ protected:
         ToolStageTest::SetUp();
         app.m_nSkillLevel = app::kSkillAdvanced;
         app.m_bDrawSymbolsPref = 0;
+        app.m_bDrawSymbols = 0;
         app.m_bDrawModeAfter = 1;
         MakeStage(1, {});
     }
@@ -130,8 +131,9 @@ TEST_F(DrawToolsTest, EllipseIsSquashedToTheDraggedHeight) {
     EXPECT_NEAR(s->GetVertex(4)->GetY(), cy + 25 / controller.Zoom(), 0.51f);
 }
 
-TEST_F(DrawToolsTest, AtTheBasicLevelTheShapeIsASymbolWhoseGlyphHoldsThePoints) {
-    app.m_nSkillLevel = app::kSkillBasic;
+TEST_F(DrawToolsTest, WithTheEffectiveDrawSymbolsStateTheShapeIsASymbolWhoseGlyphHoldsThePoints) {
+    // The state in force decides, not the stored preference (off here).
+    app.m_bDrawSymbols = 1;
     const Lists before = Now();
     Use(kRectangleTool);
     Drag({200, 150}, {260, 190});
@@ -164,8 +166,8 @@ TEST_F(DrawToolsTest, ADynamicTextFieldTakesTheDraggedBox) {
 TEST_F(DrawToolsTest, ACancelledPlacementLeavesNothingBehind) {
     AddFrame(*doc, 0);
     controller.onRunAddClipArt = [](AddClipArtModel&) { return false; };
-    for (int level : {app::kSkillAdvanced, app::kSkillBasic}) {
-        app.m_nSkillLevel = level;
+    for (int symbols : {0, 1}) {
+        app.m_bDrawSymbols = symbols;
         const Lists before = Now();
         Use(kRectangleTool);
         Drag({200, 150}, {260, 190});
@@ -175,13 +177,13 @@ TEST_F(DrawToolsTest, ACancelledPlacementLeavesNothingBehind) {
         Down({100, 100});
         for (int i = 0; i < 5; ++i) Move({100 + 10 * i, 120});
         Up({140, 120});
-        EXPECT_EQ(Now(), before) << level;
+        EXPECT_EQ(Now(), before) << symbols;
     }
 }
 
 TEST_F(DrawToolsTest, APointByPointShapeOfOneClickIsGivenUpWithNothingLeft) {
-    for (int level : {app::kSkillAdvanced, app::kSkillBasic}) {
-        app.m_nSkillLevel = level;
+    for (int symbols : {0, 1}) {
+        app.m_bDrawSymbols = symbols;
         m_host.ClearRecords();
         const Lists before = Now();
         Use(kPointByPointTool);
@@ -189,7 +191,7 @@ TEST_F(DrawToolsTest, APointByPointShapeOfOneClickIsGivenUpWithNothingLeft) {
         Click({200, 200});
         DoubleClick({200, 200});
         EXPECT_EQ(Texts(), std::vector<std::string>{kMinimumPointsMessage});
-        EXPECT_EQ(Now(), before) << level;
+        EXPECT_EQ(Now(), before) << symbols;
     }
 }
 

@@ -74,6 +74,7 @@ protected:
         ToolStageTest::SetUp();
         app.m_nSkillLevel = app::kSkillAdvanced;
         app.m_bDrawSymbolsPref = 0;
+        app.m_bDrawSymbols = 0;
         app.m_bDrawModeAfter = 1;
     }
     int VerticesOfTopShape() const {

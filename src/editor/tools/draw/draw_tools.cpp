@@ -26,12 +26,6 @@ namespace glim::editor::draw {
 
 namespace {
 
-// At the Wizards and Basic levels every drawn shape is a symbol; above them the preference
-// decides.
-bool DrawsSymbols(const app::CFunApp& app) {
-    if (app.m_nSkillLevel == app::kSkillWizards || app.m_nSkillLevel == app::kSkillBasic) return true;
-    return app.m_bDrawSymbolsPref != 0;
-}
 
 // The dotted outline of the ellipse of a box, as the rubber band shows it.
 Overlay EllipseBand(PointI a, PointI b) {
@@ -125,7 +119,7 @@ std::unique_ptr<NewShape> CDrawTool::StartShape(int closed, int filled) const {
     style.fillTrans = d.fillTransparency;
     style.lineTrans = d.lineTransparency;
     style.filled = filled;
-    const bool symbol = DrawsSymbols(o.App()) && !doc->IsMovieFlagSet();
+    const bool symbol = o.App().m_bDrawSymbols != 0 && !doc->IsMovieFlagSet();
     return std::make_unique<NewShape>(*movie, symbol, closed, style);
 }
 

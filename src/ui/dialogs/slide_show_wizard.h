@@ -1,0 +1,77 @@
+#pragma once
+// "Create Slide Show Wizard": Step 1 picks the image folder and how the show is built, Step 2
+// orders the folder's images, Step 3 picks the slide duration and transition, Step 4 the movie's
+// size, background and image handling. The model keeps the settings the pages share.
+
+#include <QWizard>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/commands/slide_show_wizard.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace glim {
+class EffectTables;
+}
+
+namespace glim::ui {
+
+class ColourSwatch;
+
+class SlideShowWizard : public QWizard {
+    Q_OBJECT
+public:
+    SlideShowWizard(editor::SlideShowSettings settings, const EffectTables* transitions, QWidget* parent = nullptr);
+
+    editor::SlideShowSettings& Settings() { return m_Settings; }
+    // The folder picker of Step 1's "...": the folder chosen, nothing on Cancel.
+    std::function<std::optional<std::string>(const std::string& start)> onChooseFolder;
+
+    // Step 1
+    QLineEdit* folder = nullptr;
+    QPushButton* browse = nullptr;
+    QRadioButton* byScript = nullptr;
+    QRadioButton* byKeyFrames = nullptr;
+    // Step 2
+    QListWidget* images = nullptr;
+    QPushButton* up = nullptr;
+    QPushButton* down = nullptr;
+    // Step 3
+    QComboBox* duration = nullptr;
+    QComboBox* transition = nullptr;
+    QLabel* transitionNote = nullptr;
+    // Step 4
+    ColourSwatch* swatch = nullptr;
+    QLineEdit* width = nullptr;
+    QLineEdit* height = nullptr;
+    QRadioButton* fitLargest = nullptr;
+    QRadioButton* userDefined = nullptr;
+    QComboBox* cropScale = nullptr;
+    QComboBox* embedLoad = nullptr;
+    QWidget* loadingOptions = nullptr;
+
+    // Step 2 and Step 3 filled again, as showing them does.
+    void ShowImages();
+    void FillTransitions();
+    void ShowMovieSettings();
+    // Step 4 left by Next, Back or Finish: false (with the message) for a size out of range.
+    bool LeaveMovieSettings();
+
+private:
+    void MoveImages(bool up);
+
+    editor::SlideShowSettings m_Settings;
+    editor::SlideMovieSettingsPage m_Page;
+    const EffectTables* m_pTransitions;
+    bool m_bFilling = false;
+};
+
+}  // namespace glim::ui
