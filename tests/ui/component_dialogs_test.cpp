@@ -12,13 +12,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <fstream>
+#include <memory>
 
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "document/media_resources.h"
+#include "effects/effect_tables.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/text/text_field.h"
@@ -29,6 +32,10 @@
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/parameter_dialogs.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/dialogs/component_settings_dialogs.h"
+#include "ui/dialogs/slide_dialogs.h"
+#include "kinds/component/slide_show.h"
+#include "kinds/component/component.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -596,6 +603,156 @@ TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {
                                                     }));
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(pane->GetPageCount(), 2);
+}
+
+// Works the next modal dialog of type D once it is shown (a dialog opened from within another).
+template <class D>
+void AnswerNextModalDialog(std::function<void(D&)> answer) {
+    auto attempt = std::make_shared<std::function<void()>>();
+    *attempt = [attempt, answer] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            answer(*dialog);
+            return;
+        }
+        QTimer::singleShot(0, *attempt);
+    };
+    QTimer::singleShot(0, *attempt);
+}
+
+// A selected component of kind T in the current key frame.
+template <class T, class ByFrame>
+T* AddSelectedForComponentDialog(editor::FrameController& controller, const char* name) {
+    CFunDoc& doc = *controller.Document();
+    auto owned = std::make_unique<T>(name);
+    T* component = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<ByFrame>(component);
+    state->Select();
+    controller.CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    return component;
+}
+
+// "Slide" shows a new slide's defaults and takes the fields on OK only; an empty duration is 0.
+TEST_F(ComponentDialogs, SlideDialogShowsTheDefaultsAndTakesTheFieldsOnOk) {
+    struct NoDialogs : ComponentEditor {
+        std::optional<ContentDialogValues> EditContent(const ContentDialogValues&, const ContentLinkNames&) override {
+            return std::nullopt;
+        }
+        std::optional<OverlayDialogValues> EditOverlay(const OverlayDialogValues&) override { return std::nullopt; }
+        std::optional<SlideDialogValues> EditSlide(const SlideDialogValues&) override { return std::nullopt; }
+        std::optional<PlayerItemValues> EditPlayerItem(const PlayerItemValues&) override { return std::nullopt; }
+    } noDialogs;
+    EffectTables& table = editor::ProgramTransitionTable();
+    table.LoadTransitionTable([](const std::string&) {});
+    CSlidePage slide;
+    editor::SlideEditorModel model(SlideValuesOf(slide), &table, nullptr, noDialogs);
+    ui::SlideDialog dlg(model);
+    EXPECT_EQ(dlg.windowTitle(), "Slide");
+    EXPECT_EQ(dlg.imageFile->text(), "");
+    EXPECT_EQ(dlg.imageLoaded->currentText(), "embed in swf file");
+    EXPECT_EQ(dlg.slideDuration->text(), "4");
+    EXPECT_EQ(dlg.cropScale->currentText(), "crop");
+    EXPECT_EQ(dlg.tone->currentText(), "normal");
+    EXPECT_EQ(dlg.transitionDuration->currentText(), "2");
+    EXPECT_EQ(dlg.transition->currentText(), "Cross fade");
+    EXPECT_EQ(dlg.background->Value().colour, 0xFFFFFFu);
+    EXPECT_EQ(dlg.soundFile->text(), "");
+    EXPECT_EQ(dlg.overlayTransition->currentText(), "fade in/fade out");
+    EXPECT_EQ(dlg.overlays->count(), 0);
+
+    dlg.slideDuration->setText("");
+    dlg.tone->setCurrentIndex(2);
+    dlg.transition->setCurrentIndex(1);
+    dlg.accept();
+    ApplySlideValues(slide, model.Values());
+    EXPECT_EQ(slide.m_nSlideDuration, 0);
+    EXPECT_EQ(slide.m_nTone, 2);
+    EXPECT_EQ(slide.m_strTransition, table.GetTransition(1)->id);
+}
+
+// The component commands of the main window open their dialogs on the selected components.
+TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto* show = AddSelectedForComponentDialog<CShapeSlideShow, CSlideShowByFrame>(Controller(), "show");
+    for (const char* image : {"one.jpg", "two.jpg"}) {
+        auto slide = std::make_unique<CSlidePage>();
+        slide->m_strImageFile = image;
+        show->AddSlide(std::move(slide));
+    }
+    doc.SetModifiedFlag(false);
+    // "down" moves the first slide; "edit" opens "Slide" on it, whose OK is taken.
+    EXPECT_TRUE(RunWith<ui::SlideShowContentDialog>(editor::cmd::ID_SLIDE_SHOW_CONTENT,
+                                                    [](ui::SlideShowContentDialog& d) {
+                                                        ASSERT_EQ(d.slides->count(), 2);
+                                                        EXPECT_FALSE(d.up->isEnabled());
+                                                        d.down->click();
+                                                        AnswerNextModalDialog<ui::SlideDialog>([](ui::SlideDialog& s) {
+                                                            s.slideDuration->setText("12");
+                                                            s.accept();
+                                                        });
+                                                        d.edit->click();
+                                                        d.reject();
+                                                    }));
+    EXPECT_EQ(show->GetSlide(0)->m_strImageFile, "two.jpg");
+    EXPECT_EQ(show->GetSlide(1)->m_nSlideDuration, 12);
+    EXPECT_TRUE(doc.IsModified());
+
+    for (int i = 0; i < Controller().CurrentKeyFrame()->GetShapeCount(); ++i)
+        Controller().CurrentKeyFrame()->GetShape(i)->Deselect();
+    auto* list = AddSelectedForComponentDialog<CShapeListBox, CListBoxByFrame>(Controller(), "list");
+    EXPECT_TRUE(RunWith<ui::ListBoxItemsDialog>(editor::cmd::ID_LIST_BOX_ITEMS, [](ui::ListBoxItemsDialog& d) {
+        AnswerNextModalDialog<ui::ListItemDialog>([](ui::ListItemDialog& item) {
+            item.label->setText("Tea");
+            item.value->setText("t");
+            item.accept();
+        });
+        d.add->click();
+        ASSERT_EQ(d.items->topLevelItemCount(), 1);
+        EXPECT_EQ(d.items->topLevelItem(0)->text(1), "t");
+        EXPECT_FALSE(d.edit->isEnabled()) << "adding leaves no current item";
+        d.PressAt(d.items->visualItemRect(d.items->topLevelItem(0)).center());
+        EXPECT_TRUE(d.edit->isEnabled());
+        d.PressAt(QPoint(5, d.items->viewport()->height() - 2));
+        EXPECT_FALSE(d.edit->isEnabled()) << "a press below the rows";
+        d.reject();
+    }));
+    ASSERT_EQ(list->GetParameters().GetCount(), 1);
+    EXPECT_EQ(list->GetParameters().GetAt(0)->m_Name, "Tea");
+
+    for (int i = 0; i < Controller().CurrentKeyFrame()->GetShapeCount(); ++i)
+        Controller().CurrentKeyFrame()->GetShape(i)->Deselect();
+    auto* slider = AddSelectedForComponentDialog<CShapeSlider, CSliderByFrame>(Controller(), "slider");
+    platform::ScriptedHost& messages = answers;
+    EXPECT_TRUE(RunWith<ui::SliderSettingsDialog>(editor::cmd::ID_SLIDER_SETTINGS, [&](ui::SliderSettingsDialog& d) {
+        EXPECT_EQ(d.maximum->text(), "100");
+        d.minimum->setText("10");
+        d.maximum->setText("10");
+        d.accept();
+        ASSERT_FALSE(messages.Messages().empty());
+        EXPECT_EQ(messages.Messages().back().text, editor::kSliderMinimumAboveMaximum);
+        EXPECT_TRUE(d.isVisible());
+        d.maximum->setText("");
+        d.accept();
+        EXPECT_EQ(messages.Messages().back().text, "Please enter an integer.");
+        d.maximum->setText("40");
+        d.initial->setText("40");
+        d.accept();
+    }));
+    EXPECT_EQ(slider->GetMinimum(), 10);
+    EXPECT_EQ(slider->GetMaximum(), 40);
+    EXPECT_EQ(slider->GetStartValue(), 40);
+
+    slider->m_nBevelAngle = 5;
+    EXPECT_TRUE(RunWith<ui::BevelSettingsDialog>(editor::cmd::ID_BEVEL_SETTINGS, [](ui::BevelSettingsDialog& d) {
+        EXPECT_EQ(d.angle->currentText(), "50") << "the first item beginning with 5";
+        EXPECT_EQ(d.thickness->currentText(), "2");
+        d.angle->setCurrentIndex(-1);
+        d.thickness->setCurrentText("4");
+        d.accept();
+    }));
+    EXPECT_EQ(slider->m_nBevelAngle, 0);
+    EXPECT_EQ(slider->m_nBevelThickness, 4);
 }
 
 }  // namespace

@@ -254,6 +254,10 @@ enum CommandId : int {
     ID_PLAYER_SKIN = 6087,         // "Media Player Skins" of the first selected player
     ID_SCROLL_BAR_DETAILS = 666,   // "Scroll Bar Details" of the selected text fields
     ID_EDIT_CONTENT = 821,         // "Content" of the first selected scroll pane
+    ID_SLIDE_SHOW_CONTENT = 6006,  // "Slide Show Content" of the top selected slide show
+    ID_LIST_BOX_ITEMS = 822,       // "List Box Items" of the top selected list or combo box
+    ID_SLIDER_SETTINGS = 989,      // "Slider Settings" of the selected sliders
+    ID_BEVEL_SETTINGS = 965,       // "Bevel Settings" of the selected components
 
     // The Wizards level's wizard bar
     ID_WIZARD_CHOICE = 788,           // the wizard combo box's selection change

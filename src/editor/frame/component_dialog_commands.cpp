@@ -8,20 +8,76 @@
 #include "editor/components/component_dialogs.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "kinds/component/component.h"
 #include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim::editor {
 
 std::optional<bool> ComponentDialogCommands::IsEnabled(int commandId) const {
-    if (commandId != cmd::ID_SCROLL_BAR_DETAILS && commandId != cmd::ID_EDIT_CONTENT) return std::nullopt;
-    return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
+    switch (commandId) {
+        case cmd::ID_SCROLL_BAR_DETAILS:
+        case cmd::ID_EDIT_CONTENT:
+        case cmd::ID_SLIDE_SHOW_CONTENT:
+        case cmd::ID_LIST_BOX_ITEMS:
+        case cmd::ID_SLIDER_SETTINGS:
+        case cmd::ID_BEVEL_SETTINGS:
+            return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
+        default:
+            return std::nullopt;
+    }
+}
+
+// The slides or the items of the top selected shape's component, changed in place.
+bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId, CKeyFrame& kf) {
+    const ShapeByFrame* top = kf.GetShapeCount() > 0 ? kf.GetTopmostSelectedShape() : nullptr;
+    CShapeParent* parent = top ? top->GetShapeParent() : nullptr;
+    if (!parent) return false;
+    if (commandId == cmd::ID_SLIDE_SHOW_CONTENT) {
+        auto* show = dynamic_cast<CShapeSlideShow*>(parent);
+        if (!show) return false;
+        if (onSlideShowContent) onSlideShowContent(*show);
+    } else {
+        auto* list = dynamic_cast<CShapeListBox*>(parent);  // combo boxes too
+        if (!list) return false;
+        if (onListBoxItems) onListBoxItems(*list);
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+// The values of the selected sliders, or the bevel of the selected components.
+bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
+    if (!kf.GetTopmostSelectedShape()) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    CFunDoc& doc = *m_Frame.Document();
+    if (commandId == cmd::ID_SLIDER_SETTINGS) {
+        const std::optional<SliderValues> chosen =
+            onSliderSettings ? onSliderSettings(SliderValuesOfSelection(kf)) : std::nullopt;
+        if (!chosen) return true;
+        doc.SetModifiedFlag(true);
+        ApplySliderValues(kf, *chosen);
+    } else {
+        const std::optional<BevelValues> chosen =
+            onBevelSettings ? onBevelSettings(BevelOfSelection(kf)) : std::nullopt;
+        if (!chosen) return true;
+        doc.SetModifiedFlag(true);
+        ApplyBevel(kf, *chosen);
+        if (kf.GetShapeCount() > 0) m_Frame.InvalidateView();
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
 }
 
 bool ComponentDialogCommands::Execute(int commandId) {
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     if (!kf) return false;
+    if (commandId == cmd::ID_SLIDE_SHOW_CONTENT || commandId == cmd::ID_LIST_BOX_ITEMS)
+        return ExecuteOnTopSelected(commandId, *kf);
+    if (commandId == cmd::ID_SLIDER_SETTINGS || commandId == cmd::ID_BEVEL_SETTINGS)
+        return ExecuteSettings(commandId, *kf);
     CFunDoc& doc = *m_Frame.Document();
     if (commandId == cmd::ID_SCROLL_BAR_DETAILS) {
         if (!onScrollBarDetails) return false;

@@ -48,6 +48,7 @@ SlideDialogValues& SlideDialogValues::operator=(const SlideDialogValues& other) 
     background = other.background;
     imageLoaded = other.imageLoaded;
     soundLoaded = other.soundLoaded;
+    overlayTemplate = other.overlayTemplate;
     overlays.clear();
     for (const auto& item : other.overlays)
         if (item) overlays.push_back(item->Clone());
@@ -157,8 +158,32 @@ bool EditOverlay(CTextOverlayItem& item, ComponentEditor& editor) {
     return true;
 }
 
-SlideDialogValues SlideValuesOf(const CSlidePage& slide) {
+const CTextOverlayItem* OverlayTemplateFor(const CSlidePage& slide, const CShapeSlideShow* show) {
+    if (slide.GetOverlayCount() > 0) return slide.GetOverlay(0);
+    if (!show) return nullptr;
+    for (int i = show->GetSlideCount() - 1; i >= 0; --i) {
+        const CSlidePage* other = show->GetSlide(i);
+        if (other && other != &slide && other->GetOverlayCount() > 0) return other->GetOverlay(0);
+    }
+    return nullptr;
+}
+
+OverlayDialogValues NewOverlayValues(const std::optional<OverlayDialogValues>& t) {
+    OverlayDialogValues v = OverlayValuesOf(CTextOverlayItem());
+    if (!t) return v;
+    v.x = t->x;
+    v.y = t->y;
+    v.radius = t->radius;
+    v.height = t->height;
+    v.fromBottom = t->fromBottom;
+    v.fill = t->fill;
+    v.border = t->border;
+    return v;
+}
+
+SlideDialogValues SlideValuesOf(const CSlidePage& slide, const CShapeSlideShow* show) {
     SlideDialogValues v;
+    if (const CTextOverlayItem* t = OverlayTemplateFor(slide, show)) v.overlayTemplate = OverlayValuesOf(*t);
     v.transition = slide.m_strTransition;
     v.cropScale = slide.m_nCropScale;
     v.transitionDuration = slide.m_nTransitionDuration;
@@ -192,8 +217,8 @@ void ApplySlideValues(CSlidePage& slide, const SlideDialogValues& v) {
         if (item) slide.AddOverlay(item->Clone());
 }
 
-bool EditSlide(CSlidePage& slide, ComponentEditor& editor) {
-    std::optional<SlideDialogValues> result = editor.EditSlide(SlideValuesOf(slide));
+bool EditSlide(CSlidePage& slide, ComponentEditor& editor, const CShapeSlideShow* show) {
+    std::optional<SlideDialogValues> result = editor.EditSlide(SlideValuesOf(slide, show));
     if (!result) return false;
     ApplySlideValues(slide, *result);
     return true;

@@ -20,6 +20,7 @@ namespace glim {
 
 class CContentPage;
 class CPlayerItem;
+class CShapeSlideShow;
 class CSlidePage;
 class CTextOverlayItem;
 
@@ -76,6 +77,9 @@ struct SlideDialogValues {
     int imageLoaded = 0;
     int soundLoaded = 1;
     std::vector<std::unique_ptr<CTextOverlayItem>> overlays;
+    // The caption box a new one takes its layout and colours from; none when
+    // no slide of the show has any.
+    std::optional<OverlayDialogValues> overlayTemplate;
 };
 
 // The "Media Player Content" dialog of a play-list entry.
@@ -109,10 +113,19 @@ OverlayDialogValues OverlayValuesOf(const CTextOverlayItem& item);
 void ApplyOverlayValues(CTextOverlayItem& item, const OverlayDialogValues& values);
 bool EditOverlay(CTextOverlayItem& item, ComponentEditor& editor);
 
-SlideDialogValues SlideValuesOf(const CSlidePage& slide);
+// The caption box a new one of the slide copies its box from: the slide's
+// first, else the first of the nearest other slide of the show, counting from
+// the last, that has any; null when there is none.
+const CTextOverlayItem* OverlayTemplateFor(const CSlidePage& slide, const CShapeSlideShow* show);
+// A new caption box: the defaults, with the template's position, height,
+// corner radius, from-bottom choice and colours (not its text or link).
+OverlayDialogValues NewOverlayValues(const std::optional<OverlayDialogValues>& overlayTemplate);
+
+// `show` (which need not hold the slide yet) gives the caption-box template.
+SlideDialogValues SlideValuesOf(const CSlidePage& slide, const CShapeSlideShow* show = nullptr);
 // Every value back, and the slide's caption boxes replaced by clones of the dialog's.
 void ApplySlideValues(CSlidePage& slide, const SlideDialogValues& values);
-bool EditSlide(CSlidePage& slide, ComponentEditor& editor);
+bool EditSlide(CSlidePage& slide, ComponentEditor& editor, const CShapeSlideShow* show = nullptr);
 
 // ---- play-list entries
 bool EditPlayerItem(CPlayerItem& item, ComponentEditor& editor);

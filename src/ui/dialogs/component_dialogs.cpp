@@ -21,11 +21,17 @@
 #include "document/fun_doc.h"
 #include "editor/commands/multipage_content.h"
 #include "editor/components/component_dialogs.h"
+#include "editor/components/slide_dialogs.h"
+#include "effects/effect_tables.h"
+#include "kinds/clip/clip.h"
+#include "kinds/component/slide_show.h"
 #include "editor/frame/component_dialog_commands.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/component/scroll_pane.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/multipage_content_dialog.h"
+#include "ui/dialogs/slide_dialogs.h"
 
 namespace glim::ui {
 
@@ -457,6 +463,17 @@ std::optional<OverlayDialogValues> QtComponentEditor::EditOverlay(const OverlayD
     return dlg.Values();
 }
 
+std::optional<SlideDialogValues> QtComponentEditor::EditSlide(const SlideDialogValues& values) {
+    EffectTables& transitions = editor::ProgramTransitionTable();
+    transitions.LoadTransitionTable([](const std::string& message) { platform::GetHost().Error(message); });
+    std::optional<editor::DocumentSlideFiles> files;
+    if (m_pDocument) files.emplace(*m_pDocument);
+    editor::SlideEditorModel model(values, &transitions, files ? &*files : nullptr, *this);
+    SlideDialog dlg(model, m_pParent);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return model.Values();
+}
+
 std::optional<PlayerItemValues> QtComponentEditor::EditPlayerItem(const PlayerItemValues& values) {
     MediaContentDialog dlg(values, m_strDocFolder, m_pParent);
     dlg.m_ShowHelp = m_ShowHelp;
@@ -509,6 +526,43 @@ void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::fun
         MultipageContentDialog dialog(model, parent);
         dialog.exec();
     };
+    commands.onSlideShowContent = [document, help, parent](CShapeSlideShow& show) {
+        CFunDoc* doc = document ? document() : nullptr;
+        QtComponentEditor editor(parent, doc ? doc->m_strDocFolder : std::string());
+        editor.m_ShowHelp = help;
+        editor.m_pDocument = doc;
+        editor::SlideShowContentModel model(show, editor, [doc] {
+            if (doc) doc->SetModifiedFlag(true);
+        });
+        SlideShowContentDialog dialog(model, parent);
+        dialog.exec();
+    };
+    commands.onListBoxItems = [document, parent](CShapeComponent& listBox) {
+        CFunDoc* doc = document ? document() : nullptr;
+        editor::ListBoxItemsModel model(
+            listBox.GetParameters(),
+            [parent](const editor::ListItemValues& start) -> std::optional<editor::ListItemValues> {
+                ListItemDialog item(start, parent);
+                if (item.exec() != QDialog::Accepted) return std::nullopt;
+                return item.Values();
+            },
+            [doc] {
+                if (doc) doc->SetModifiedFlag(true);
+            },
+            [] { platform::GetHost().RefreshPanes(platform::REFRESH_SCORE); });
+        ListBoxItemsDialog dialog(model, parent);
+        dialog.exec();
+    };
+    commands.onSliderSettings = [parent](const editor::SliderValues& start) -> std::optional<editor::SliderValues> {
+        SliderSettingsDialog dialog(start, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Values();
+    };
+    commands.onBevelSettings = [parent](const editor::BevelValues& start) -> std::optional<editor::BevelValues> {
+        BevelSettingsDialog dialog(start, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Values();
+    };
 }
 
 void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
@@ -516,6 +570,10 @@ void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
     commands.onContentFile = nullptr;
     commands.onContentPage = nullptr;
     commands.onMultipageContent = nullptr;
+    commands.onSlideShowContent = nullptr;
+    commands.onListBoxItems = nullptr;
+    commands.onSliderSettings = nullptr;
+    commands.onBevelSettings = nullptr;
 }
 
 }  // namespace glim::ui

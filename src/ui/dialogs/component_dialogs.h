@@ -158,8 +158,7 @@ private:
     bool m_bOffered = true;
 };
 
-// Runs the dialogs of the component items modally. The slide dialog belongs
-// to the slide show maker; until it is there, a slide cannot be edited here.
+// Runs the dialogs of the component items modally.
 class QtComponentEditor : public ComponentEditor {
 public:
     QtComponentEditor(QWidget* parent, std::string docFolder)
@@ -167,7 +166,9 @@ public:
     std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values,
                                                    const ContentLinkNames& names) override;
     std::optional<OverlayDialogValues> EditOverlay(const OverlayDialogValues& values) override;
-    std::optional<SlideDialogValues> EditSlide(const SlideDialogValues&) override { return std::nullopt; }
+    // "Slide": the program's transitions; files are test-loaded for m_pDocument
+    // (without one no file is taken).
+    std::optional<SlideDialogValues> EditSlide(const SlideDialogValues& values) override;
     std::optional<PlayerItemValues> EditPlayerItem(const PlayerItemValues& values) override;
 
     HelpOpener m_ShowHelp;
@@ -175,6 +176,7 @@ public:
     // document's last-used folder (content) and media folder (play-list entries).
     std::function<void(const std::string&)> m_SetLastFolder;
     std::function<void(const std::string&)> m_SetMediaFolder;
+    CFunDoc* m_pDocument = nullptr;
 
 private:
     QWidget* m_pParent;

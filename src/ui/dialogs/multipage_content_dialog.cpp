@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/list_edit_buttons.h"
 
 namespace glim::ui {
 
@@ -20,14 +21,13 @@ MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& mo
     pages = new QListWidget(this);
     layout->addWidget(pages, 1);
     auto* buttons = new QVBoxLayout;
-    const char* labels[] = {"Add", "Edit", "Del", "Up", "Down"};
-    QPushButton** made[] = {&add, &edit, &remove, &up, &down};
-    for (int i = 0; i < 5; ++i) {
-        *made[i] = new QPushButton(labels[i], this);
-        (*made[i])->setToolTip(editor::kMultipageButtonTips[i]);
-        (*made[i])->setAutoDefault(false);
-        buttons->addWidget(*made[i]);
-    }
+    const ListEditButtons made = MakeListEditButtons(this, buttons, {"Add", "Edit", "Del", "Up", "Down"},
+                                                     editor::kMultipageButtonTips, m_Model, [this] { Refill(); });
+    add = made.add;
+    edit = made.edit;
+    remove = made.remove;
+    up = made.up;
+    down = made.down;
     options = new QPushButton("Options...", this);
     options->setAutoDefault(false);
     buttons->addStretch();
@@ -42,21 +42,6 @@ MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& mo
     connect(pages, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (m_Model.EditAt(pages->row(item))) Refill();
     });
-    connect(add, &QPushButton::clicked, this, [this] {
-        if (m_Model.Add()) Refill();
-    });
-    connect(edit, &QPushButton::clicked, this, [this] {
-        if (m_Model.Edit()) Refill();
-    });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        if (m_Model.Delete()) Refill();
-    });
-    connect(up, &QPushButton::clicked, this, [this] {
-        if (m_Model.MoveUp()) Refill();
-    });
-    connect(down, &QPushButton::clicked, this, [this] {
-        if (m_Model.MoveDown()) Refill();
-    });
     connect(options, &QPushButton::clicked, this, [this] { m_Model.Options(onChooseColour); });
     Refill();
 }
@@ -67,10 +52,7 @@ void MultipageContentDialog::Refill() {
     for (const std::string& line : m_Model.Lines()) pages->addItem(QString::fromStdString(line));
     pages->setCurrentRow(m_Model.Selected());
     m_bFilling = false;
-    edit->setEnabled(m_Model.CanEdit());
-    remove->setEnabled(m_Model.CanDelete());
-    up->setEnabled(m_Model.CanMoveUp());
-    down->setEnabled(m_Model.CanMoveDown());
+    ListEditButtons{add, edit, remove, up, down}.Enable(m_Model);
 }
 
 }  // namespace glim::ui

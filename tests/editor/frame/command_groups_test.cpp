@@ -38,6 +38,7 @@
 #include "kinds/clip/clip.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
@@ -626,6 +627,94 @@ TEST_F(GroupCommandsTest, ContentEditsTheFirstSelectedScrollPaneByItsVersion) {
     pane->m_bMultipage = 1;
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CONTENT));
     EXPECT_EQ(asked, (std::vector<std::string>{"file old.jpg", "page", "pages"}));
+}
+
+// A selected component of kind T, drawn above the key frame's other shapes.
+template <class T, class ByFrame>
+T* AddSelectedComponentForDialog(CFunDoc& doc, const char* name) {
+    auto owned = std::make_unique<T>(name);
+    T* component = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<ByFrame>(component);
+    state->Select();
+    doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc);
+    return component;
+}
+
+// "Slide Show Content" and "List Box Items" open on the top selected shape's component when it is
+// of their kind (a combo box counts as a list box), and ask nothing otherwise.
+TEST_F(GroupCommandsTest, SlidesAndListItemsOpenOnTheTopSelectedComponent) {
+    Build(1, 1);
+    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    std::vector<CShapeParent*> asked;
+    group.onSlideShowContent = [&](CShapeSlideShow& show) { asked.push_back(&show); };
+    group.onListBoxItems = [&](CShapeComponent& list) { asked.push_back(&list); };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SLIDE_SHOW_CONTENT)) << "a square is no slide show";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_LIST_BOX_ITEMS));
+    DeselectAll(0);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SLIDE_SHOW_CONTENT)) << "nothing selected";
+
+    auto* show = AddSelectedComponentForDialog<CShapeSlideShow, CSlideShowByFrame>(*doc, "show");
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SLIDE_SHOW_CONTENT));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_LIST_BOX_ITEMS));
+    auto* combo = AddSelectedComponentForDialog<CShapeComboBox, CComboBoxByFrame>(*doc, "combo");
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_LIST_BOX_ITEMS));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SLIDE_SHOW_CONTENT)) << "the top selected shape is the combo box";
+    EXPECT_EQ(asked, (std::vector<CShapeParent*>{show, combo}));
+
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_LIST_BOX_ITEMS), false);
+    controller.Preview().m_bPlaying = 0;
+}
+
+// "Slider Settings" opens with the top selected slider's values and gives OK's values to every
+// selected slider; "Bevel Settings" opens with the first selected shape's bevel (none for a shape
+// without one) and gives OK's to every selected component. Cancel changes nothing.
+TEST_F(GroupCommandsTest, SliderAndBevelSettingsGoToEverySelectedComponent) {
+    Build(1, 1);
+    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    std::optional<SliderValues> sliderAnswer;
+    std::vector<int> shownMaximums;
+    group.onSliderSettings = [&](const SliderValues& start) {
+        shownMaximums.push_back(start.maximum);
+        return sliderAnswer;
+    };
+    std::optional<BevelValues> bevelAnswer;
+    std::vector<int> shownAngles;
+    group.onBevelSettings = [&](const BevelValues& start) {
+        shownAngles.push_back(start.angle);
+        return bevelAnswer;
+    };
+    // The square is selected and first: it has no bevel.
+    doc->SetModifiedFlag(false);
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BEVEL_SETTINGS));
+    EXPECT_FALSE(doc->IsModified()) << "Cancel";
+
+    auto* lower = AddSelectedComponentForDialog<CShapeSlider, CSliderByFrame>(*doc, "lower");
+    auto* upper = AddSelectedComponentForDialog<CShapeSlider, CSliderByFrame>(*doc, "upper");
+    auto* button = AddSelectedComponentForDialog<CShapePushButton, CPushButtonByFrame>(*doc, "button");
+    upper->SetMaximum(50);
+    button->m_nBevelAngle = 30;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SLIDER_SETTINGS)) << "the button is on top: default values";
+    doc->GetKeyFrame(0)->GetShape(doc->GetKeyFrame(0)->GetShapeCount() - 1)->Deselect();
+    sliderAnswer = SliderValues{5, 20, 7};
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SLIDER_SETTINGS));
+    EXPECT_EQ(shownMaximums, (std::vector<int>{100, 50}));
+    for (CShapeSlider* s : {lower, upper}) {
+        EXPECT_EQ(s->GetMinimum(), 5);
+        EXPECT_EQ(s->GetMaximum(), 20);
+        EXPECT_EQ(s->GetStartValue(), 7);
+    }
+    EXPECT_TRUE(doc->IsModified());
+
+    bevelAnswer = BevelValues{55, 3};
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BEVEL_SETTINGS));
+    EXPECT_EQ(shownAngles, (std::vector<int>{0, 0})) << "the square comes first";
+    for (CShapeComponent* c : std::initializer_list<CShapeComponent*>{lower, upper}) {
+        EXPECT_EQ(c->m_nBevelAngle, 55);
+        EXPECT_EQ(c->m_nBevelThickness, 3);
+    }
+    EXPECT_EQ(button->m_nBevelAngle, 30) << "not selected";
 }
 
 // ---- armed tools, palette tests, default tool ----

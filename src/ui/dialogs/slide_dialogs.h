@@ -1,0 +1,74 @@
+#pragma once
+// The slide show's dialogs: "Slide Show Content" (the slides in play order,
+// changed in place; the close box ends it) and "Slide" (one slide's image,
+// timing, look, sound and caption boxes, taken on OK).
+
+#include <QDialog>
+
+#include "editor/components/slide_dialogs.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace glim::ui {
+
+class ColourSwatch;
+
+class SlideShowContentDialog : public QDialog {
+    Q_OBJECT
+public:
+    SlideShowContentDialog(editor::SlideShowContentModel& model, QWidget* parent = nullptr);
+
+    QListWidget* slides = nullptr;
+    QPushButton* add = nullptr;
+    QPushButton* edit = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* up = nullptr;
+    QPushButton* down = nullptr;
+
+    void Refill();
+
+private:
+    editor::SlideShowContentModel& m_Model;
+    bool m_bFilling = false;
+};
+
+class SlideDialog : public QDialog {
+    Q_OBJECT
+public:
+    SlideDialog(editor::SlideEditorModel& model, QWidget* parent = nullptr);
+    // OK: the model takes what the fields show.
+    void accept() override;
+
+    // "Slide Image"
+    QLineEdit* imageFile = nullptr;
+    QPushButton* browseImage = nullptr;
+    QComboBox* imageLoaded = nullptr;
+    QLineEdit* slideDuration = nullptr;
+    QComboBox* cropScale = nullptr;
+    QComboBox* tone = nullptr;
+    QComboBox* transition = nullptr;
+    QComboBox* transitionDuration = nullptr;
+    ColourSwatch* background = nullptr;
+    // "Transition or Slide Sound"
+    QLineEdit* soundFile = nullptr;
+    QPushButton* browseSound = nullptr;
+    QPushButton* removeSound = nullptr;
+    QComboBox* soundLoaded = nullptr;
+    // "Text Overlays"
+    QListWidget* overlays = nullptr;
+    QPushButton* addOverlay = nullptr;
+    QPushButton* editOverlay = nullptr;
+    QPushButton* deleteOverlay = nullptr;
+    QComboBox* overlayTransition = nullptr;
+
+private:
+    void RefillOverlays();
+    void ShowFiles();
+    editor::SlideEditorModel& m_Model;
+    bool m_bFilling = false;
+};
+
+}  // namespace glim::ui
