@@ -18,6 +18,7 @@
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/dialogs/effect_option_dialog.h"
+#include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -329,6 +331,67 @@ TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
     EXPECT_TRUE(spinShown);
     EXPECT_EQ(square->EffectCount(EffectList::SpinRotate), 0);
     EXPECT_EQ(square->EffectCount(EffectList::Transitions), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The effects page's "Motion Script..." opens "Motion Script Effects" on the row's square with "No
+// effect" chosen and its preview shown; choosing "Bounce" attaches it at once with its settings
+// listed, and OK keeps it. Opened again from the Effects menu, another choice and Cancel leave the
+// square its Bounce.
+TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
+    editor::FrameController& controller = *shell->Controller();
+    CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
+    ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
+    controller.CurrentKeyFrame()->GetShape(0)->Select();
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->Model().RefreshAll();
+    ASSERT_EQ(score->Model().EffectList().GetSelectedRowCount(), 1);
+    controller.Document()->SetModifiedFlag(false);
+    answers.ClearRecords();
+
+    // Each pass: the line shown at opening, the line chosen, and whether OK ends it.
+    struct Pass {
+        const char* shown;
+        const char* chosen;
+        bool ok;
+    };
+    for (const Pass& pass : {Pass{"No effect", "Bounce", true}, Pass{"Bounce", "Ripple", false}}) {
+        SCOPED_TRACE(pass.chosen);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ui::EffectPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            EXPECT_EQ(dialog->windowTitle(), "Motion Script Effects");
+            ASSERT_NE(dialog->effects->currentItem(), nullptr);
+            EXPECT_EQ(dialog->effects->currentItem()->text().toStdString(), pass.shown);
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->Model().PreviewCount(), 1);
+            const QList<QListWidgetItem*> items = dialog->effects->findItems(pass.chosen, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            dialog->effects->setCurrentItem(items[0]);
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->Model().PreviewCount(), 2);
+            EXPECT_EQ(square->EffectCount(EffectList::MotionScripts), 1);
+            EXPECT_GT(dialog->parameters->topLevelItemCount(), 0);
+            QTest::mouseClick(pass.ok ? dialog->ok : dialog->cancel, Qt::LeftButton);
+        });
+        if (pass.ok)
+            editor::score::RunPageCommand(score->Model(), editor::score::kEffectsPage,
+                                          editor::score::page_cmd::kMotionScript);
+        else
+            frame->OnCommand(editor::cmd::ID_EFFECT_MOTION_SCRIPT);
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(square->EffectCount(EffectList::MotionScripts), 1);
+        EXPECT_EQ(square->EffectAt(EffectList::MotionScripts, 0)->m_CommandId, 33122);
+        EXPECT_TRUE(controller.Document()->IsModified());
+    }
+    for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
 }
 
 }  // namespace

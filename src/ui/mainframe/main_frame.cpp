@@ -56,6 +56,7 @@
 #include "editor/frame/effect_commands.h"
 #include "ui/dialogs/effect3d_dialog.h"
 #include "ui/dialogs/filter_effects_dialog.h"
+#include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
 #include "editor/frame/tracker_commands.h"
@@ -261,7 +262,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.m_ShowHelp = m_controller.onShowHelpTopic;
         dialog.exec();
     };
-    // Effects/3D...: the chooser on the selected shape, each preview shown in its browser control.
+    // Effects/3D... and Effects/Motion Script...: the choosers on the selected shape, each preview shown
+    // in its browser control.
     m_controller.Commands().Effects().onEffectDialog = [this](int command, CShapeParent& shape) {
         if (!m_controller.Document()) return;
         // Effects/Fade/Size... and Effects/Spin/Rotate...: the switches of the shape's effects.
@@ -280,6 +282,20 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             };
             host.showHelp = m_controller.onShowHelpTopic;
             FilterEffectsDialog dialog(*m_controller.Document(), shape, host, m_controller.App().m_bMarkOfWeb != 0,
+                                       &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
+            dialog.exec();
+            return;
+        }
+        // Effects/Motion Script...: the scripts' chooser, each preview in its pane.
+        if (command == editor::cmd::ID_EFFECT_MOTION_SCRIPT) {
+            editor::EffectPreviewHost host;
+            host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
+                const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+                return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
+            };
+            host.showHelp = m_controller.onShowHelpTopic;
+            EffectPreviewDialog dialog(*m_controller.Document(), m_controller.App(), shape,
+                                       platform::ProgramDataFolder(), host,
                                        &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
             dialog.exec();
             return;

@@ -1,0 +1,477 @@
+#include "editor/commands/motion_script_dialog.h"
+
+#include <system_error>
+#include <tuple>
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "document/test_movies.h"
+#include "document/web_publish.h"
+#include "editor/commands/library_dialogs.h"
+#include "effects/letter/by_char.h"
+#include "effects/letter/float_to_center.h"
+#include "effects/letter/letter_table.h"
+#include "export/web/web_page.h"
+#include "model/effect/param_holder.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program's scripts in the list's fixed order (the list is not sorted).
+constexpr MotionScriptChoice kStockMotionScripts[] = {
+    {ID_NO_MOTION_SCRIPT, "No effect"},
+    {1013, "Alpha Bars"},
+    {1012, "Alpha Letters"},
+    {951, "Bar Slide In **"},
+    {845, "Blinds"},
+    {905, "Block Mask"},
+    {907, "Blur"},
+    {932, "Blur 2"},
+    {940, "Blur and Fade"},
+    {33122, "Bounce"},
+    {850, "Cartwheel"},
+    {1014, "Clockwise Sweep"},
+    {941, "Cross"},
+    {944, "Cursor Write On"},
+    {33130, "Decode"},
+    {984, "Displacement *"},
+    {33142, "Drop in"},
+    {867, "Elastic"},
+    {33147, "Explode"},
+    {934, "Explosion"},
+    {846, "Fall Forward"},
+    {33145, "Falling leaves"},
+    {869, "Flames"},
+    {842, "Float to Center"},
+    {33141, "Flow on Curved"},
+    {33140, "Flow on Straight"},
+    {33139, "Flow on Stretched"},
+    {935, "Frame"},
+    {849, "From a Distance"},
+    {906, "Growing Mask"},
+    {33151, "Jigsaw"},
+    {33153, "Jigsaw tumble"},
+    {875, "Light Projection"},
+    {982, "Line Dissolve *"},
+    {862, "Matrix"},
+    {874, "Merging Parts"},
+    {908, "Motion Path 1"},
+    {936, "Mouse Sensitivity"},
+    {937, "Mouse Trail"},
+    {950, "Moving Bars"},
+    {877, "Moving Mask"},
+    {909, "Muli-fade"},
+    {910, "Multi-wipe"},
+    {844, "Opposing Motion"},
+    {938, "Particles **"},
+    {847, "Punch Wave"},
+    {851, "Rainbow"},
+    {864, "Random"},
+    {873, "Reveal One by One"},
+    {33143, "Ripple"},
+    {870, "Ripples"},
+    {954, "Rising Water"},
+    {933, "Scratchy Video"},
+    {33129, "Shake"},
+    {983, "Shapes *"},
+    {33144, "Simple write on"},
+    {866, "Slide In/Out"},
+    {33125, "Snake"},
+    {939, "Sparkles"},
+    {33118, "Spin"},
+    {33137, "Spiral in"},
+    {848, "Starburst"},
+    {911, "Sweeping Arc"},
+    {865, "Sweeping Highlight"},
+    {868, "Ticker Tape"},
+    {33146, "Tumble in"},
+    {843, "Twirl One by One"},
+    {863, "Twirl 2 One by One"},
+    {861, "Vanish"},
+    {33123, "Zoom in"},
+    {33124, "Zoom out"},
+    {876, "Write On with Bar"},
+};
+
+constexpr int kFirstUserScript = 33132;
+constexpr const char* kUserScriptTexts[] = {"My Motion Script 1", "My Motion Script 2", "My Motion Script 3",
+                                            "My Motion Script 4", "My Motion Script 5"};
+
+bool IsMotionScriptCommand(int id) {
+    for (const MotionScriptChoice& c : kStockMotionScripts)
+        if (c.command == id) return true;
+    return id >= kFirstUserScript && id < kFirstUserScript + 5;
+}
+
+// The commands a parameter row posts when its value changes.
+bool IsRowValueCommand(int id) {
+    return id == 756 || id == 764 || id == 765 || (id >= 829 && id <= 835) || (id >= 852 && id <= 859) ||
+           (id >= 6111 && id <= 6131) || id == 6013 || id == 760 || id == 761 || id == 836;
+}
+
+// The shape's first script gives way to another until this goes; the shape's own comes back.
+class SwappedMotionScript {
+public:
+    SwappedMotionScript(CShapeParent& shape, std::unique_ptr<CEffect> effect)
+        : m_Shape(shape), m_Own(shape.TakeEffects(EffectList::MotionScripts)) {
+        m_Shape.AddEffect(EffectList::MotionScripts, std::move(effect));
+    }
+    ~SwappedMotionScript() {
+        m_Shape.ClearEffects(EffectList::MotionScripts);
+        for (auto& e : m_Own) m_Shape.AddEffect(EffectList::MotionScripts, std::move(e));
+    }
+    SwappedMotionScript(const SwappedMotionScript&) = delete;
+    SwappedMotionScript& operator=(const SwappedMotionScript&) = delete;
+
+private:
+    CShapeParent& m_Shape;
+    CShapeParent::EffectOwnedList m_Own;
+};
+
+}  // namespace
+
+bool IsUserMotionScriptInstalled(const fs::path& programFolder, int n) {
+    if (n < 1 || n > 5) return false;
+    const fs::path folder = programFolder / "Motion Scripts" / "My Scripts" / ("Motion Script " + std::to_string(n));
+    std::error_code ec;
+    return fs::exists(folder / "effect.txt", ec) || fs::exists(folder / "effect2.txt", ec);
+}
+
+std::vector<MotionScriptChoice> MotionScriptChoices(const fs::path& programFolder) {
+    std::vector<MotionScriptChoice> choices(std::begin(kStockMotionScripts), std::end(kStockMotionScripts));
+    for (int n = 1; n <= 5; ++n)
+        if (IsUserMotionScriptInstalled(programFolder, n))
+            choices.push_back({kFirstUserScript + n - 1, kUserScriptTexts[n - 1]});
+    return choices;
+}
+
+std::unique_ptr<CEffect> MakeMotionScriptForCommand(int command) {
+    if (command == ID_NO_MOTION_SCRIPT) return MakeNoTextEffect();
+    if (!IsMotionScriptCommand(command)) return nullptr;
+    if (command == 33118) return std::make_unique<CSpinAS>();
+    if (command == 842) return std::make_unique<CFloatToCenterAS>();
+    for (const LetterEffectDesc& desc : LetterEffectDescs())
+        if (desc.commandId == command && *desc.tag) return std::make_unique<CTableLetterEffect>(desc);
+    return nullptr;
+}
+
+EffectPreviewDialogModel::EffectPreviewDialogModel(CFunDoc& doc, app::CFunApp& app, CShapeParent* target,
+                                                   fs::path programFolder, EffectPreviewHost host)
+    : m_Doc(doc),
+      m_App(app),
+      m_pTarget(target),
+      m_ProgramFolder(std::move(programFolder)),
+      m_Host(std::move(host)),
+      m_bPreviewAll(app.m_bPreviewEntireMovie != 0) {}
+
+EffectPreviewDialogModel::~EffectPreviewDialogModel() { StopTimers(); }
+
+void EffectPreviewDialogModel::Initialise() {
+    m_Saved.clear();
+    int currentCommand = 0;
+    if (m_pTarget) {
+        for (const auto& e : m_pTarget->Effects(EffectList::MotionScripts))
+            if (auto copy = e->Clone()) m_Saved.push_back(std::move(copy));
+        if (const CEffect* first = m_pTarget->EffectAt(EffectList::MotionScripts, 0))
+            currentCommand = first->m_CommandId;
+    }
+    m_Choices = MotionScriptChoices(m_ProgramFolder);
+    m_nCurrent = -1;
+    const bool hasScript = m_pTarget && m_pTarget->EffectCount(EffectList::MotionScripts) > 0;
+    for (int i = 0; i < static_cast<int>(m_Choices.size()); ++i) {
+        const int command = m_Choices[static_cast<std::size_t>(i)].command;
+        if ((i == 0 && !hasScript) || (i > 0 && command == currentCommand)) m_nCurrent = i;
+    }
+    m_nPrevious = m_nCurrent;
+    RebuildParameterList();
+    Post(ID_EFFECT_PREVIEW);
+}
+
+void EffectPreviewDialogModel::SelectChoice(int index) {
+    StopTimers();
+    if (index < 0 || index >= static_cast<int>(m_Choices.size())) return;
+    m_nPrevious = m_nCurrent;
+    m_nCurrent = index;
+    Post(m_Choices[static_cast<std::size_t>(index)].command);
+}
+
+void EffectPreviewDialogModel::SelectEffect(std::unique_ptr<CEffect> effect) {
+    if (!m_pTarget || !effect) return;
+    if (m_pTarget->HasTransition() || m_pTarget->HasSpinRotate()) {
+        platform::GetHost().Message(kMotionScriptWithCanned);
+        m_nCurrent = m_nPrevious;
+        return;
+    }
+    m_pTarget->ClearEffects(EffectList::MotionScripts);
+    m_pTarget->AddEffect(EffectList::MotionScripts, std::move(effect));
+    CloseEditor();
+    RebuildParameterList();
+    Post(ID_EFFECT_PREVIEW);
+}
+
+CEffect* EffectPreviewDialogModel::GetSelectedEffect() {
+    if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(m_Choices.size()) || !m_pTarget) return nullptr;
+    CEffect* effect = m_pTarget->EffectAt(EffectList::MotionScripts, 0);
+    if (effect) ReadBack(*effect);
+    return effect;
+}
+
+void EffectPreviewDialogModel::ReadBack(CEffect& effect) {
+    auto* script = dynamic_cast<CMotionScriptEffect*>(&effect);
+    if (!script || script->Parameters().empty()) return;
+    // The script reads its values the way it reads a dialog's list: by label id.
+    ParameterRows holder(script->Parameters());
+    for (const props::PropRow& row : m_Rows.rows) {
+        if (row.parameterId == 0) continue;
+        if (row.kind == props::RowKind::Choice)
+            holder.SetIndex(row.parameterId, row.selection);
+        else
+            holder.SetText(row.parameterId, row.value);
+    }
+    script->ReadValuesFromHolder(holder);
+}
+
+void EffectPreviewDialogModel::RebuildParameterList() {
+    m_Rows.Reset();
+    m_Rows.rows.clear();
+    auto* script = dynamic_cast<CMotionScriptEffect*>(GetSelectedEffect());
+    if (!script) return;
+    script->ClearParameters();
+    script->BuildParameterList();
+    std::vector<const CParameter*> parameters;
+    for (const auto& p : script->Parameters()) parameters.push_back(p.get());
+    m_Rows.Fill(parameters);
+}
+
+void EffectPreviewDialogModel::Post(const std::vector<props::PostedCommand>& commands) {
+    for (const props::PostedCommand& c : commands) Post(c.id);
+}
+
+int EffectPreviewDialogModel::RunPosted() {
+    int ran = 0;
+    while (!m_Posted.empty() && !m_bEnded) {
+        const int id = m_Posted.front();
+        m_Posted.pop_front();
+        Command(id);
+        ++ran;
+    }
+    return ran;
+}
+
+void EffectPreviewDialogModel::CloseEditor() {
+    if (m_Host.closeEditor) m_Host.closeEditor();
+}
+
+void EffectPreviewDialogModel::Command(int id) {
+    if (IsMotionScriptCommand(id)) {
+        SelectEffect(MakeMotionScriptForCommand(id));
+        return;
+    }
+    if (IsRowValueCommand(id)) {
+        RowValueChanged();
+        return;
+    }
+    switch (id) {
+        case ID_EFFECT_CLOSE_EDITOR:
+            CloseEditor();
+            Post(ID_EFFECT_PREVIEW);
+            return;
+        case ID_EFFECT_COLOUR: ChooseColour(); return;
+        case ID_EFFECT_GRADIENT: ChooseGradient(); return;
+        case ID_EFFECT_PREVIEW: Preview(); return;
+        case ID_EFFECT_REPLAY:
+            if (m_Host.refresh) m_Host.refresh();
+            return;
+        case ID_EFFECT_PREVIEW_ALL:
+            m_bPreviewAll = !m_bPreviewAll;
+            m_App.m_bPreviewEntireMovie = m_bPreviewAll ? 1 : 0;
+            Post(ID_EFFECT_PREVIEW);
+            return;
+        case ID_EFFECT_HELP:
+            CommitPendingEdit();
+            if (m_Host.showHelp) m_Host.showHelp(kMotionScriptHelpTopic);
+            return;
+        case ID_EFFECT_ENTER: CommitPendingEdit(); return;
+        default: return;
+    }
+}
+
+void EffectPreviewDialogModel::RowValueChanged() {
+    if (m_Rows.Current() < 0 || !GetSelectedEffect()) return;
+    CloseEditor();
+    Post(ID_EFFECT_PREVIEW);
+}
+
+void EffectPreviewDialogModel::SetCurrentValue(const std::string& text) {
+    if (!GetSelectedEffect()) return;
+    if (props::PropRow* row = m_Rows.CurrentRow()) row->value = text;
+    GetSelectedEffect();
+    CloseEditor();
+    Post(ID_EFFECT_PREVIEW);
+}
+
+void EffectPreviewDialogModel::ChooseColour() {
+    const props::PropRow* row = m_Rows.CurrentRow();
+    if (!row || !m_Host.chooseColour) return;
+    if (const std::optional<ColorRef> chosen = m_Host.chooseColour(PreloaderColourOf(row->value)))
+        SetCurrentValue(PreloaderColourText(*chosen));
+}
+
+void EffectPreviewDialogModel::ChooseGradient() {
+    const props::PropRow* row = m_Rows.CurrentRow();
+    if (!row || !m_Host.chooseGradient) return;
+    if (const auto chosen = m_Host.chooseGradient(PreloaderGradientBands(row->value)))
+        SetCurrentValue(PreloaderGradientText(*chosen));
+}
+
+void EffectPreviewDialogModel::CommitPendingEdit() { Post(m_Rows.CommitEdit()); }
+
+void EffectPreviewDialogModel::Pump() {
+    if (m_Host.pumpMessages) m_Host.pumpMessages();
+}
+
+bool EffectPreviewDialogModel::WriteBlankPage() {
+    StopTimers();
+    // In the program's working folder; a program without one uses the document's test folder.
+    const std::string& work = m_App.m_strWorkingFolder;
+    const fs::path blank = (work.empty() ? TestFolder(m_Doc) : fs::path(work)) / web::kTestPageName;
+    if (!web::WriteTextFile(blank, web::BlankPreviewPage(m_App.m_bMarkOfWeb != 0))) {
+        platform::GetHost().Message(kCouldNotCreateFile);
+        return false;
+    }
+    if (m_Host.navigate) m_Host.navigate(blank.string());
+    return true;
+}
+
+void EffectPreviewDialogModel::Preview() {
+    StopTimers();
+    if (m_bBusy) return;
+    m_bBusy = true;
+    if (m_Host.waitCursor) m_Host.waitCursor(true);
+    // Whatever is typed but not committed belongs to the preview: its commands run now, and the
+    // preview they ask for again is this one (the busy flag turns it away).
+    CommitPendingEdit();
+    RunPosted();
+    Pump();
+    WriteBlankPage();
+    Pump();
+    if (!IsPreviewBlocked() && m_pTarget) {
+        PrepareTarget();
+        // A shape without a script previews through the "No effect" placeholder.
+        if (m_pTarget->EffectCount(EffectList::MotionScripts) == 0)
+            m_pTarget->AddEffect(EffectList::MotionScripts, MakeNoTextEffect());
+        int width = static_cast<int>(m_Doc.m_Settings.m_nMovieWidth);
+        int height = static_cast<int>(m_Doc.m_Settings.m_nMovieHeight);
+        if (m_Host.browserSize) std::tie(width, height) = m_Host.browserSize();
+        const PreviewScroll scroll = PreviewScrollFor(m_Doc, width, height);
+        ExportPreview(scroll.x, scroll.y);
+    }
+    if (m_Host.waitCursor) m_Host.waitCursor(false);
+    m_bBusy = false;
+}
+
+void EffectPreviewDialogModel::ExportPreview(int dx, int dy) {
+    CEffect* chosen = GetSelectedEffect();
+    std::unique_ptr<CEffect> copy = chosen ? chosen->Clone() : nullptr;
+    if (!copy) return;
+    if (!m_bPreviewAll) {
+        MakeMotionScriptTestMovie(m_Doc, copy.get(), dx, dy);
+    } else {
+        // The whole movie, with the copy in place of the first selected shape's script.
+        ShapeByFrame* state = nullptr;
+        if (CKeyFrame* kf = m_Doc.GetCurrentKeyFrame())
+            for (int i = 0; i < kf->GetShapeCount() && !state; ++i)
+                if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->IsSelectable()) state = s;
+        if (!state || !state->GetShapeParent()) return;
+        SwappedMotionScript swapped(*state->GetShapeParent(), std::move(copy));
+        CurrentSceneGuard guard(m_Doc);
+        guard.SelectScene(m_Doc.GetMainMovieHolder());
+        if (auto page = MakeMovieTestPage(m_Doc, dx, dy)) m_Doc.m_strTestPagePath = page->string();
+    }
+    ++m_nPreviews;
+    Pump();
+    // Whatever the export said, the page the document holds is shown.
+    m_strLastPage = m_Doc.m_strTestPagePath;
+    if (!m_strLastPage.empty() && m_Host.navigate) m_Host.navigate(m_strLastPage);
+    Pump();
+}
+
+// ---- timers: one host timer stands for both
+
+void EffectPreviewDialogModel::StopTimers() {
+    if (m_nTimer != 0) platform::GetHost().StopTimer(m_nTimer);
+    m_nTimer = 0;
+    m_bReplayPending = m_bPreviewPending = false;
+}
+
+void EffectPreviewDialogModel::StartReplayTimer() {
+    platform::Host& host = platform::GetHost();
+    if (m_nTimer != 0) host.StopTimer(m_nTimer);
+    m_nTimer = host.StartTimer(kEffectReplayDelayMs, [this] { Tick(); });
+    m_bReplayPending = m_nTimer != 0;
+    if (m_nTimer == 0) host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
+}
+
+void EffectPreviewDialogModel::StartPreviewTimer(unsigned ms) {
+    platform::Host& host = platform::GetHost();
+    if (m_nTimer != 0) host.StopTimer(m_nTimer);
+    // The window timer is restarted with the new interval; a pending replay is still the tick's.
+    m_nTimer = host.StartTimer(ms, [this] { Tick(); });
+    m_bPreviewPending = m_nTimer != 0;
+    if (m_nTimer == 0) {
+        m_bReplayPending = false;
+        host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
+    }
+}
+
+void EffectPreviewDialogModel::Tick() {
+    const bool replay = m_bReplayPending;
+    StopTimers();
+    Post(replay ? ID_EFFECT_REPLAY : ID_EFFECT_PREVIEW);
+    RunPosted();
+}
+
+void EffectPreviewDialogModel::SizeEvent() {
+    // The first two come while the window is made and laid out.
+    if (++m_nSizeEvents < 3) return;
+    StartReplayTimer();
+}
+
+bool EffectPreviewDialogModel::Ok() {
+    StopTimers();
+    if (m_bBusy || m_bEnded) return false;
+    // The row takes what is typed; the script reads it below (no preview follows).
+    m_Rows.CommitEdit();
+    m_Posted.clear();
+    if (auto* script = dynamic_cast<CMotionScriptEffect*>(GetSelectedEffect())) {
+        script->ClearParameters();
+        if (script->IsNoEffect() && m_pTarget) m_pTarget->ClearEffects(EffectList::MotionScripts);
+    }
+    m_Doc.SetModifiedFlag(true);
+    m_Saved.clear();
+    m_bEnded = true;
+    return true;
+}
+
+bool EffectPreviewDialogModel::Cancel() {
+    StopTimers();
+    if (m_bBusy || m_bEnded) return false;
+    if (m_pTarget) {
+        m_pTarget->ClearEffects(EffectList::MotionScripts);
+        for (auto& e : m_Saved) m_pTarget->AddEffect(EffectList::MotionScripts, std::move(e));
+    }
+    m_Saved.clear();
+    m_Posted.clear();
+    m_bEnded = true;
+    return true;
+}
+
+}  // namespace glim::editor

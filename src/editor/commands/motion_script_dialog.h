@@ -1,0 +1,189 @@
+#pragma once
+// The "Motion Script Effects" dialog without its window: the list of motion scripts, the chosen
+// script attached to the shape at once, its settings in a parameter row list, and the preview
+// pane that shows the shape (or the whole movie) playing it. OK keeps the chosen script, Cancel
+// and the close box put back the scripts the shape had.
+//
+// The preview pane's mechanism is shared by the dialogs that preview an effect: every change
+// posts the preview command (837) to the dialog; a preview first shows a blank page, then
+// exports the test movie and shows its page; a busy flag turns away a preview asked for while
+// one runs, and OK and Cancel wait for it. Two timers (replay after a resize, a delayed preview)
+// share one host timer, as they share one window timer id: when both are pending, the tick is
+// the replay's. Commands posted to the dialog go into a queue the window (or a test) drains
+// with RunPosted.
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/commands/preloader_dialog.h"
+#include "editor/properties/parameter_rows.h"
+
+namespace glim {
+class CEffect;
+class CFunDoc;
+class CShapeParent;
+namespace app {
+class CFunApp;
+}
+}  // namespace glim
+
+namespace glim::editor {
+
+// The pane's commands.
+inline constexpr int ID_EFFECT_PREVIEW = 837;
+inline constexpr int ID_EFFECT_REPLAY = 1596;
+inline constexpr int ID_EFFECT_PREVIEW_ALL = 1748;
+inline constexpr int ID_EFFECT_HELP = 1674;
+inline constexpr int ID_EFFECT_ENTER = 1182;  // the hidden default button that takes Enter
+inline constexpr int ID_EFFECT_CLOSE_EDITOR = 759;
+inline constexpr int ID_EFFECT_COLOUR = 758;
+inline constexpr int ID_EFFECT_GRADIENT = 997;
+inline constexpr unsigned kEffectReplayDelayMs = 500;
+
+inline constexpr int ID_NO_MOTION_SCRIPT = 791;
+inline constexpr const char* kMotionScriptCaption = "Motion Script Effects";
+inline constexpr const char* kMotionScriptHelpTopic = "Context Help\\motionscripts.htm";
+inline constexpr const char* kMotionScriptNote = "* Requires Flash 8 browser plugin   ** May be cpu intensive";
+inline constexpr const char* kMotionScriptWithCanned =
+    "Motion scripts cannot be used with regular fade, size, rotate, or spin effects.";
+inline constexpr const char* kPreviewEntireMovieTip = "Preview Entire Movie";
+
+// One line of the choice list: its text and the command that makes its script.
+struct MotionScriptChoice {
+    int command;
+    const char* text;
+};
+// Whether the user's own script n (1-5) is installed below the program folder: its folder holds
+// "effect.txt", or failing that "effect2.txt" (anything of that name counts).
+bool IsUserMotionScriptInstalled(const std::filesystem::path& programFolder, int n);
+// "No effect", the program's scripts in their fixed order, then the installed user scripts.
+std::vector<MotionScriptChoice> MotionScriptChoices(const std::filesystem::path& programFolder);
+// A new script of a choice's command (791 gives the "No effect" placeholder); null for others.
+std::unique_ptr<CEffect> MakeMotionScriptForCommand(int command);
+
+// What the dialog asks of its window.
+struct EffectPreviewHost {
+    std::function<void(const std::string& page)> navigate;
+    // Replay: the browser shows its page again.
+    std::function<void()> refresh;
+    // The parameter list's in-place editor is closed (the list shows the rows again).
+    std::function<void()> closeEditor;
+    std::function<void(const std::string& topic)> showHelp;
+    // The browser's size in pixels; none: the movie's own size (no scroll).
+    std::function<std::pair<int, int>()> browserSize;
+    // Lets pending user-interface work run in the middle of a preview.
+    std::function<void()> pumpMessages;
+    // The hourglass while a preview is built (true), and the cursor back (false).
+    std::function<void(bool)> waitCursor;
+    std::function<std::optional<ColorRef>(ColorRef current)> chooseColour;
+    std::function<std::optional<std::vector<PreloaderGradientBand>>(const std::vector<PreloaderGradientBand>&)>
+        chooseGradient;
+};
+
+class EffectPreviewDialogModel {
+public:
+    // `target` is the shape whose motion script is chosen (not owned); `programFolder` holds the
+    // user scripts. "Preview all" starts from the application's setting.
+    EffectPreviewDialogModel(CFunDoc& doc, app::CFunApp& app, CShapeParent* target,
+                             std::filesystem::path programFolder, EffectPreviewHost host);
+    virtual ~EffectPreviewDialogModel();
+    EffectPreviewDialogModel(const EffectPreviewDialogModel&) = delete;
+    EffectPreviewDialogModel& operator=(const EffectPreviewDialogModel&) = delete;
+
+    // Keeps copies of the target's scripts for Cancel, lists the choices with the target's
+    // script selected, lists its parameters and posts the first preview.
+    void Initialise();
+
+    const std::vector<MotionScriptChoice>& Choices() const { return m_Choices; }
+    // -1 when none.
+    int CurrentSelection() const { return m_nCurrent; }
+    // The user picks line `index` of the list: its command is posted.
+    void SelectChoice(int index);
+
+    props::ParameterRowList& Rows() { return m_Rows; }
+    // The target's script with the list's values read into it; null without a selected line, a
+    // target or a script.
+    CEffect* GetSelectedEffect();
+
+    // Runs one command of the dialog (a choice's command, a row's command, the pane's commands).
+    void Command(int id);
+    void Post(int id) { m_Posted.push_back(id); }
+    void Post(const std::vector<props::PostedCommand>& commands);
+    // Runs the posted commands in order, those they post included; returns how many ran.
+    int RunPosted();
+    const std::deque<int>& Posted() const { return m_Posted; }
+
+    bool IsBusy() const { return m_bBusy; }
+    bool PreviewAll() const { return m_bPreviewAll; }
+    // How many previews were exported, and the page the last one showed.
+    int PreviewCount() const { return m_nPreviews; }
+    const std::string& LastPage() const { return m_strLastPage; }
+
+    // A size event of the window: from the third on, the replay follows 500 ms after the last.
+    void SizeEvent();
+    // The window moved, or Enter was pressed: the pending edit is committed.
+    void CommitPendingEdit();
+    // The delayed preview (the dialogs that build their shape start it after edits).
+    void StartPreviewTimer(unsigned ms);
+    bool ReplayPending() const { return m_bReplayPending; }
+    bool PreviewPending() const { return m_bPreviewPending; }
+    int HostTimer() const { return m_nTimer; }
+
+    // False while a preview runs (nothing happens then). OK keeps the chosen script ("No effect"
+    // leaves the shape without one) and marks the document modified; Cancel and the close box
+    // put back the scripts the shape had.
+    bool Ok();
+    bool Cancel();
+    bool Ended() const { return m_bEnded; }
+
+protected:
+    // Hooks of the dialogs built on this one: a blocked preview stops after the blank page;
+    // the target is prepared just before the export.
+    virtual bool IsPreviewBlocked() { return false; }
+    virtual void PrepareTarget() {}
+
+private:
+    void SelectEffect(std::unique_ptr<CEffect> effect);
+    void RebuildParameterList();
+    void ReadBack(CEffect& effect);
+    void RowValueChanged();
+    void SetCurrentValue(const std::string& text);
+    void ChooseColour();
+    void ChooseGradient();
+    void Preview();
+    bool WriteBlankPage();
+    void ExportPreview(int dx, int dy);
+    void StartReplayTimer();
+    void StopTimers();
+    void Tick();
+    void Pump();
+    void CloseEditor();
+
+    CFunDoc& m_Doc;
+    app::CFunApp& m_App;
+    CShapeParent* m_pTarget;
+    std::filesystem::path m_ProgramFolder;
+    EffectPreviewHost m_Host;
+    std::vector<MotionScriptChoice> m_Choices;
+    int m_nCurrent = -1;
+    int m_nPrevious = 0;
+    bool m_bPreviewAll = false;
+    bool m_bBusy = false;
+    bool m_bEnded = false;
+    int m_nSizeEvents = 0;
+    int m_nTimer = 0;
+    bool m_bReplayPending = false;
+    bool m_bPreviewPending = false;
+    int m_nPreviews = 0;
+    std::string m_strLastPage;
+    std::vector<std::unique_ptr<CEffect>> m_Saved;
+    props::ParameterRowList m_Rows;
+    std::deque<int> m_Posted;
+};
+
+}  // namespace glim::editor
