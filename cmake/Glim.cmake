@@ -10,9 +10,9 @@
 # becomes one test executable test_<path>, linked against the layers it names.
 
 # Files per unity batch, for the core layers and the Qt-free test programs. Larger batches read
-# the shared headers fewer times; a file whose file-local names clash with a neighbour's is
-# listed with SKIP_UNITY_BUILD_INCLUSION.
-set(GLIM_UNITY_BATCH 16)
+# the shared headers fewer times; file-local names are unique within a layer and a test folder, so
+# any two of its files may share a batch.
+set(GLIM_UNITY_BATCH 32)
 
 # glim_layer(<name> DIR <folder below src> [DEPS <lower layer>...] [LIBS <outside library>...])
 function(glim_layer name)

@@ -67,7 +67,7 @@ void CompileInto(script::AsScriptDocument* scripts, const std::string& text, Act
     out.ClearFailure();
 }
 
-void WriteDoAction(SwfWriterBase& w, const ActionBuilder& out) {
+void WritePreloaderDoAction(SwfWriterBase& w, const ActionBuilder& out) {
     w.BeginTag(TagCode::DoAction);
     w.WriteBytes(out.Bytes());
     w.WriteU8(0);  // ActionEndFlag
@@ -104,14 +104,14 @@ void WritePreloaderCheckAction(SwfWriterBase& w, script::AsScriptDocument* scrip
     ActionBuilder out(w.Version());
     CompileInto(scripts, LoadedCheckScript(fraction, frame + 1, download), out);
     if (counter) AppendCounterInit(out);
-    WriteDoAction(w, out);
+    WritePreloaderDoAction(w, out);
 }
 
 void WritePreloaderBarAction(SwfWriterBase& w, int depthCount, bool counter) {
     ActionBuilder out(w.Version());
     if (counter) AppendBarUpdate(out);
     AppendLoopTail(out);
-    WriteDoAction(w, out);
+    WritePreloaderDoAction(w, out);
     w.WriteShowFrame();
     const int depths = depthCount + (counter ? 2 : 0);
     for (int d = 1; d <= depths && d <= 0xFFFF; ++d) WriteRemoveObject2(w, static_cast<uint16_t>(d));
@@ -133,11 +133,11 @@ void WritePreloaderScript(SwfWriterBase& w, script::AsScriptDocument* scripts, s
     }
     ActionBuilder first(w.Version());
     CompileInto(scripts, text, first);
-    WriteDoAction(w, first);
+    WritePreloaderDoAction(w, first);
     w.WriteShowFrame();
     ActionBuilder second(w.Version());
     CompileInto(scripts, "if (perc != 1) stop();", second);
-    WriteDoAction(w, second);
+    WritePreloaderDoAction(w, second);
     w.WriteShowFrame();
 }
 
@@ -158,7 +158,7 @@ uint16_t WriteBarSprite(SwfWriterBase& w, int width, int height, Rgba colour) {
     w.WriteShowFrame();
     ActionBuilder loop(w.Version());
     AppendLoopTail(loop);
-    WriteDoAction(w, loop);
+    WritePreloaderDoAction(w, loop);
     w.WriteShowFrame();
     w.WriteEnd();
     w.EndSpriteTag();

@@ -25,19 +25,20 @@
 #include "document/swf_effects.h"
 #include "document/swf_media.h"
 #include "document/swf_preloader.h"
-#include "document/swf_video_holder.h"
 #include "document/swf_prepare.h"
+#include "document/swf_video_holder.h"
 #include "effects/letter/by_char.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
 #include "export/swf/nested_movies.h"
 #include "formats/swf/file_attributes.h"
 #include "formats/swf/swf_writer.h"
-#include "kinds/text/text_swf.h"
 #include "kinds/builtin.h"
 #include "kinds/component/component_export.h"
+#include "kinds/text/text_swf.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_length.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim {
@@ -67,12 +68,6 @@ namespace {
 
 // A SWF file can hold 16,000 frames at most (key frames plus tweens).
 constexpr int kMaxSwfFrames = 16000;
-
-void ClearKeyFrameMarks(CFunMovie& movie) {
-    for (auto& kf : movie.m_KeyFrames) {
-        if (kf) kf->m_bSkipInExport = 0;
-    }
-}
 
 // A clip of the document's movie list exported for its linkage name. The components document's
 // movies are left to the components, which export the ones a movie uses.

@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::vector<test::ReadTag> Written(const std::function<void(SwfWriterBase&)>& write) {
+std::vector<test::ReadTag> PreloaderTagsWritten(const std::function<void(SwfWriterBase&)>& write) {
     SwfWriter w;
     w.Open(6);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -64,7 +64,7 @@ TEST(Preloader, FractionAndSimulatedDownloadTexts) {
 
 TEST(Preloader, BarActionEndsThePreloader) {
     // Without the counter: the loop back alone, then depths 1..n go.
-    auto plain = Written([](SwfWriterBase& w) { WritePreloaderBarAction(w, 2, false); });
+    auto plain = PreloaderTagsWritten([](SwfWriterBase& w) { WritePreloaderBarAction(w, 2, false); });
     ASSERT_EQ(plain.size(), 4u);
     EXPECT_EQ(plain[0].code, 12);
     EXPECT_EQ(plain[0].body, Concat({kLoopTail, {0x00}}));
@@ -73,7 +73,7 @@ TEST(Preloader, BarActionEndsThePreloader) {
     EXPECT_EQ(plain[3].body, (Bytes{0x02, 0x00}));
 
     // With the counter: the bar is scaled to the part loaded, and its two depths go too.
-    auto counted = Written([](SwfWriterBase& w) { WritePreloaderBarAction(w, 7, true); });
+    auto counted = PreloaderTagsWritten([](SwfWriterBase& w) { WritePreloaderBarAction(w, 7, true); });
     ASSERT_EQ(counted.size(), 11u);
     const Bytes zero = {0x96, 0x09, 0x00, 0x06, 0, 0, 0, 0, 0, 0, 0, 0};
     const Bytes update = Concat({PushString("plcount"),
@@ -97,7 +97,8 @@ TEST(Preloader, BarActionEndsThePreloader) {
 
 TEST(Preloader, CheckActionSetsUpTheCounterAfterItsScript) {
     script::AsScriptDocument scripts;
-    auto tags = Written([&](SwfWriterBase& w) { WritePreloaderCheckAction(w, &scripts, 1.0f, true, 7, {}); });
+    auto tags =
+        PreloaderTagsWritten([&](SwfWriterBase& w) { WritePreloaderCheckAction(w, &scripts, 1.0f, true, 7, {}); });
     ASSERT_EQ(tags.size(), 1u);
     ASSERT_EQ(tags[0].code, 12);
     const Bytes branch = Concat({PushString("barmc"), {0x1C}, PushString("_xwidth"), kPushOne, {0x4F}});
@@ -116,8 +117,8 @@ TEST(Preloader, CheckActionSetsUpTheCounterAfterItsScript) {
 
 TEST(Preloader, ScriptPreloaderWritesTwoFrames) {
     script::AsScriptDocument scripts;
-    auto tags =
-        Written([&](SwfWriterBase& w) { WritePreloaderScript(w, &scripts, "perc = 1;", "stop();\r\nplay();\n", {}); });
+    auto tags = PreloaderTagsWritten(
+        [&](SwfWriterBase& w) { WritePreloaderScript(w, &scripts, "perc = 1;", "stop();\r\nplay();\n", {}); });
     ASSERT_EQ(tags.size(), 4u);
     EXPECT_EQ(tags[0].code, 12);
     EXPECT_EQ(tags[1].code, 1);

@@ -15,7 +15,7 @@ namespace {
 using HugeValues = DocTest;
 
 // A 40 x 40 square at (10, 10) in one key frame.
-NSidedByFrame* AddSquare(CFunDoc& doc) {
+NSidedByFrame* AddHugeSquare(CFunDoc& doc) {
     auto parent = std::make_unique<NSidedShape>("Square", 1);
     NSidedShape* square = parent.get();
     doc.GetMainMovie()->AddShapeParent(std::move(parent));
@@ -45,7 +45,7 @@ std::string WithValue(std::string text, const std::string& tag, int n, const std
 TEST_F(HugeValues, AStageBeyondTheSettingsOpensAtTheirLimits) {
     auto doc = NewDoc();
     doc->m_bSaveCompressed = false;
-    AddSquare(*doc);
+    AddHugeSquare(*doc);
     ASSERT_TRUE(doc->OnSave(Path("square.fun")));
     std::string text = ReadBytes(Path("square.fun"));
     text = WithValue(WithValue(text, "$mw$", 0, "99999999"), "$mh$", 0, "-7");
@@ -65,7 +65,7 @@ TEST_F(HugeValues, AStageBeyondTheSettingsOpensAtTheirLimits) {
 TEST_F(HugeValues, PointsBeyondWhatAFloatOrASwfHoldsAreRefused) {
     auto doc = NewDoc();
     doc->m_bSaveCompressed = false;
-    AddSquare(*doc);
+    AddHugeSquare(*doc);
     ASSERT_TRUE(doc->OnSave(Path("square.fun")));
     const std::string text = ReadBytes(Path("square.fun"));
     struct Case {
@@ -115,7 +115,7 @@ TEST_F(HugeValues, AnExportBeyondWhatASwfHoldsFailsWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = NewDoc();
-        NSidedByFrame* square = AddSquare(*doc);
+        NSidedByFrame* square = AddHugeSquare(*doc);
         square->GetVertex(1)->m_x = c.x;
         doc->m_Settings.m_nMovieWidth = c.width;
         m_host.ClearRecords();

@@ -42,7 +42,7 @@ std::vector<int> CodesFrom(const std::vector<ReadTag>& tags, size_t first, size_
     return out;
 }
 
-size_t FirstOf(const std::vector<ReadTag>& tags, int code) {
+size_t FirstIndexOf(const std::vector<ReadTag>& tags, int code) {
     for (size_t i = 0; i < tags.size(); ++i)
         if (tags[i].code == code) return i;
     return tags.size();
@@ -107,7 +107,7 @@ TEST_F(SwfPreloaderFrames, TextMessageFrames) {
         EXPECT_EQ(swf.frameCount, movieFrames + 2);
 
         const auto& tags = swf.tags;
-        const size_t font = FirstOf(tags, 10);
+        const size_t font = FirstIndexOf(tags, 10);
         ASSERT_LT(font, tags.size());
         // DefineFont with its info (the second form from version 6), the check, the text.
         const int info = swf.version >= 6 ? 62 : 13;
@@ -188,7 +188,7 @@ TEST_F(SwfPreloaderFrames, MovieFilePreloaderPlaysTheOtherDocument) {
         EXPECT_EQ(doc->GetMainMovie()->GetShapeParentCount(), 0);
 
         const auto& tags = swf.tags;
-        const size_t check = FirstOf(tags, 12);
+        const size_t check = FirstIndexOf(tags, 12);
         ASSERT_LT(check, tags.size());
         EXPECT_TRUE(Holds(tags[check].body, "getBytesTotal"));
         EXPECT_TRUE(Holds(tags[check].body, "_xwidth"));

@@ -18,7 +18,7 @@ namespace {
 // An effect that only declares: the declarations are the base's.
 class Declaring : public CMotionScriptEffect {};
 
-std::string Written(const CParameter& p) {
+std::string ParameterWritten(const CParameter& p) {
     TestDoc doc;
     FunWriter out(doc);
     EXPECT_EQ(WriteParameterTokens(p, out), 1);
@@ -29,13 +29,13 @@ TEST(Parameters, DocumentRecordsRoundTrip) {
     CNumericParm speed;
     speed.m_Name = "speed";
     speed.SetValue("10");
-    EXPECT_EQ(Written(speed), "$npm$\r\n$n$\r\nspeed\r\n$h$\r\n\r\n$v$\r\n10\r\n$mn$\r\n\r\n$mx$\r\n\r\n");
+    EXPECT_EQ(ParameterWritten(speed), "$npm$\r\n$n$\r\nspeed\r\n$h$\r\n\r\n$v$\r\n10\r\n$mn$\r\n\r\n$mx$\r\n\r\n");
 
     CTextParm text;
     text.m_Name = "caption";
     text.m_Help = "first line\r\nsecond line";
     text.SetValue("say \"hi\"");
-    const std::string record = Written(text);
+    const std::string record = ParameterWritten(text);
     TestDoc doc;
     FunReader in(record.substr(record.find("\r\n") + 2), doc);
     CTextParm back;

@@ -68,7 +68,7 @@ struct GroupMovie {
     CFunMovie movie;
 };
 
-std::filesystem::path Export(GroupMovie& m, int stopFrame) {
+std::filesystem::path ExportGroupMovie(GroupMovie& m, int stopFrame) {
     swf::SwfWriter w;
     swf::MovieExportSettings s;
     s.compress = false;
@@ -99,7 +99,8 @@ TEST(ExportedGroups, BothMembersOfAGroupAreShownAndTweened) {
     const Case cases[] = {{0, 20, 120, 320}, {2, 120, 220, 20}, {4, 220, 320, 120}};
     std::vector<testing::PlayJob> jobs;
     for (const Case& c : cases)
-        jobs.push_back({Export(m, c.frame), testing::StoppedOptions({{c.redX, 120}, {c.blueX, 120}, {c.emptyX, 120}})});
+        jobs.push_back(
+            {ExportGroupMovie(m, c.frame), testing::StoppedOptions({{c.redX, 120}, {c.blueX, 120}, {c.emptyX, 120}})});
     const auto played = testing::PlaySwfs(jobs);
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];

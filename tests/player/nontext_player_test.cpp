@@ -24,7 +24,7 @@ struct SymbolMovie : testing::SharedGlyphMovie {
     }
 };
 
-std::filesystem::path Export(SymbolMovie& m, int stopFrame) {
+std::filesystem::path ExportSymbolMovie(SymbolMovie& m, int stopFrame) {
     swf::SwfWriter w;
     swf::MovieExportSettings s;
     s.compress = false;
@@ -54,7 +54,7 @@ TEST(ExportedNonTextSymbols, InstancesShowTheirPlaceTransformAndColourAndMove) {
     std::vector<testing::PlayJob> jobs;
     for (const Case& c : cases)
         jobs.push_back(
-            {Export(m, c.frame),
+            {ExportSymbolMovie(m, c.frame),
              testing::StoppedOptions({{c.redLeft + 5, 120}, {c.redLeft + 70, 120}, {c.emptyX, 120}, {40, 220}})});
     const auto played = testing::PlaySwfs(jobs);
     for (size_t k = 0; k < std::size(cases); ++k) {
@@ -78,7 +78,7 @@ TEST(ExportedNonTextSymbols, TwoInstancesAtDifferentScalesShowOneDefinitionInPla
     // (20 x 20 from 300, 40).
     m.Place(kf, 0, {20, 20}, MakeRgb(255, 0, 0), 3.0f, 3.0f);
     m.Place(kf, 1, {300, 40}, MakeRgb(0, 0, 255), 0.5f, 0.5f);
-    const auto path = Export(m, 0);
+    const auto path = ExportSymbolMovie(m, 0);
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     swf::test::ReadSwf read;

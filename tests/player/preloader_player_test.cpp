@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 constexpr int kBarWidth = 200, kBarHeight = 20;
 constexpr ColorRef kBarRed = 0x0000FF;
 
-std::unique_ptr<Action> Script(const std::string& text) {
+std::unique_ptr<Action> PreloaderScript(const std::string& text) {
     auto a = MakeAction(ActionClass::ActionScripting);
     a->SetText(text);
     return a;
@@ -102,7 +102,7 @@ PreloadedMovie ExportPreloaded(const std::string& name, std::unique_ptr<CPreload
     test::AddSquareTo(doc, *doc.GetMainMovie(), 0, static_cast<float>(o.x + 20), static_cast<float>(o.y + 20), 40,
                          MakeRgb(0, 0, 255));
     doc.AppendNewKeyFrame()->m_nTweens = 0;
-    doc.GetKeyFrame(0)->AddAction(Script("trace(\"movie at \" + _currentframe);"));
+    doc.GetKeyFrame(0)->AddAction(PreloaderScript("trace(\"movie at \" + _currentframe);"));
     PreloadedMovie out;
     const int centreX = static_cast<int>(doc.m_Settings.m_nMovieWidth / 2);
     const int centreY = static_cast<int>(doc.m_Settings.m_nMovieHeight / 2);
@@ -141,7 +141,7 @@ TEST(PreloadersInThePlayer, ThePreloaderShowsUntilLoadedThenTheMoviePlays) {
         const PointI o = intro.GetStageOffset();
         test::AddSquareTo(intro, *intro.GetMainMovie(), 0, static_cast<float>(o.x + 100),
                              static_cast<float>(o.y + 20), 40, MakeRgb(0, 255, 0));
-        intro.GetKeyFrame(0)->AddAction(Script("trace(\"intro \" + _currentframe);"));
+        intro.GetKeyFrame(0)->AddAction(PreloaderScript("trace(\"intro \" + _currentframe);"));
         ASSERT_TRUE(intro.OnSave((folder / "intro.fun").string()));
         introFrames = swf::GetExportFrameCount(*intro.GetMainMovie());
     }

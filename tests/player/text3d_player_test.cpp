@@ -57,7 +57,7 @@ std::unique_ptr<C3dEffect> PlayerEffect(const char* tag) {
     return effect;
 }
 
-std::unique_ptr<Action> FrameScript(const std::string& text) {
+std::unique_ptr<Action> Text3dFrameScript(const std::string& text) {
     auto a = MakeAction(ActionClass::ActionScripting);
     a->SetText(text);
     return a;
@@ -124,7 +124,7 @@ fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<s
                               std::to_string(copy == 0 ? rows[r].early : rows[r].late) + ");\r\n";
         }
     }
-    doc.GetKeyFrame(0)->AddAction(FrameScript(script + "stop();\r\ntrace(\"posed\");"));
+    doc.GetKeyFrame(0)->AddAction(Text3dFrameScript(script + "stop();\r\ntrace(\"posed\");"));
     std::string name = rows[0].tag;
     std::erase(name, '$');
     const fs::path swf = platform::PrivateTempFolder() / ("text3d-" + name + "-" + std::to_string(std::rand()) + ".swf");
@@ -287,8 +287,8 @@ const std::pair<int, int> kSymbolStage[] = {{300, 100}, {240, 170}, {170, 100}};
 // transform, where the stage shows it, once the tossed body has landed.
 TEST(Text3dInThePlayer, ANonTextSymbolShowsItsDrawingWhereItStands) {
     Symbol3dDocument d(PlayerEffect("$ts3d$"), {200, 60});
-    d.doc.GetKeyFrame(0)->AddAction(FrameScript(d.ClipName() + ".gotoAndStop(" + std::to_string(kPlayerFrames) +
-                                                ");\r\nstop();\r\ntrace(\"posed\");"));
+    d.doc.GetKeyFrame(0)->AddAction(Text3dFrameScript(d.ClipName() + ".gotoAndStop(" + std::to_string(kPlayerFrames) +
+                                                      ");\r\nstop();\r\ntrace(\"posed\");"));
     const fs::path swf = platform::PrivateTempFolder() / ("text3d-symbol-" + std::to_string(std::rand()) + ".swf");
     ASSERT_TRUE(d.doc.ExportSwfMovie(swf.string(), true, true));
     EXPECT_TRUE(d.host.Messages().empty());

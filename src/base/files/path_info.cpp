@@ -9,13 +9,13 @@ namespace {
 
 bool IsSep(char c, PathStyle style) { return c == '/' || (style == PathStyle::Windows && c == '\\'); }
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view TrimPathBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
+bool PathEqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
@@ -63,7 +63,7 @@ SplitPath SplitComponents(std::string_view path, PathStyle style) {
 }
 
 bool SameName(std::string_view a, std::string_view b, PathStyle style) {
-    return style == PathStyle::Windows ? EqualNoCase(a, b) : a == b;
+    return style == PathStyle::Windows ? PathEqualNoCase(a, b) : a == b;
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void PathInfo::Parse(std::string_view text, bool folderMode, bool withArguments,
             }
         }
         if (blank != std::string::npos) {
-            m_strArguments = std::string(TrimBlanks(std::string_view(buffer).substr(blank + 1)));
+            m_strArguments = std::string(TrimPathBlanks(std::string_view(buffer).substr(blank + 1)));
             buffer.erase(blank);
         }
     }
@@ -255,7 +255,7 @@ std::string PathInfo::GetComponent(int index) const {
 
 void PathInfo::BuildSwitches() const {
     if (!m_Switches.empty() || m_strArguments.empty()) return;
-    std::string text = std::string(TrimBlanks(m_strArguments)) + " ";
+    std::string text = std::string(TrimPathBlanks(m_strArguments)) + " ";
     std::string_view rest = text;
     PathSwitch pending;
     bool hasPending = false;
@@ -345,7 +345,7 @@ int PathInfo::FindSwitch(std::string_view name) const {
     probe.SetName(name);
     if (probe.name.empty()) return -1;
     for (std::size_t i = 0; i < m_Switches.size(); ++i)
-        if (EqualNoCase(m_Switches[i].name, probe.name)) return static_cast<int>(i);
+        if (PathEqualNoCase(m_Switches[i].name, probe.name)) return static_cast<int>(i);
     return -1;
 }
 

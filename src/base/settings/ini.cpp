@@ -10,7 +10,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimIni(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
@@ -20,16 +20,16 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 // A section header line: "[name]" after blanks; gives the name.
 bool ParseHeader(std::string_view line, std::string& name) {
-    std::string_view t = Trim(line);
+    std::string_view t = TrimIni(line);
     if (t.empty() || t.front() != '[') return false;
     t.remove_prefix(1);
     size_t close = t.find(']');
-    name = std::string(Trim(close == std::string_view::npos ? t : t.substr(0, close)));
+    name = std::string(TrimIni(close == std::string_view::npos ? t : t.substr(0, close)));
     return true;
 }
 
 bool IsCommentOrBlank(std::string_view line) {
-    std::string_view t = Trim(line);
+    std::string_view t = TrimIni(line);
     return t.empty() || t.front() == ';';
 }
 
@@ -38,8 +38,8 @@ bool SplitKeyLine(std::string_view line, std::string_view& key, std::string_view
     if (IsCommentOrBlank(line)) return false;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) return false;
-    key = Trim(line.substr(0, eq));
-    value = Trim(line.substr(eq + 1));
+    key = TrimIni(line.substr(0, eq));
+    value = TrimIni(line.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
@@ -50,8 +50,8 @@ bool ValidSection(std::string_view s) {
     return !s.empty() && !HasLineBreak(s) && s.find(']') == std::string_view::npos;
 }
 bool ValidKey(std::string_view k) {
-    return !Trim(k).empty() && !HasLineBreak(k) && k.find('=') == std::string_view::npos && Trim(k).front() != '[' &&
-           Trim(k).front() != ';';
+    return !TrimIni(k).empty() && !HasLineBreak(k) && k.find('=') == std::string_view::npos &&
+           TrimIni(k).front() != '[' && TrimIni(k).front() != ';';
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ bool IniDocument::HasKey(std::string_view section, std::string_view key) const {
 IniDocument::Section* IniDocument::FindOrAddSection(std::string_view name) {
     if (Section* s = FindSection(name)) return s;
     Section added;
-    added.name = std::string(Trim(name));
+    added.name = std::string(TrimIni(name));
     added.header = true;
     added.lines.push_back(Line{"[" + added.name + "]"});
     m_sections.push_back(std::move(added));
@@ -142,7 +142,7 @@ IniDocument::Section* IniDocument::FindOrAddSection(std::string_view name) {
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return std::nullopt;
-    std::string_view wanted = Trim(key);
+    std::string_view wanted = TrimIni(key);
     for (const Line& l : s->lines) {
         std::string_view k, v;
         if (SplitKeyLine(l.text, k, v) && EqualNoCaseAscii(k, wanted)) return std::string(v);
@@ -152,7 +152,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(value)) return false;
-    std::string_view wanted = Trim(key);
+    std::string_view wanted = TrimIni(key);
     Section* s = FindOrAddSection(section);
     for (Line& l : s->lines) {
         std::string_view k, v;
@@ -164,7 +164,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     // After the section's last line that is not blank, so the blank lines
     // separating it from the next section stay where they are.
     size_t at = s->lines.size();
-    while (at > 1 && Trim(s->lines[at - 1].text).empty()) --at;
+    while (at > 1 && TrimIni(s->lines[at - 1].text).empty()) --at;
     s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at),
                     Line{std::string(wanted) + "=" + std::string(value)});
     return true;
@@ -173,7 +173,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
     Section* s = FindSection(section);
     if (!s) return false;
-    std::string_view wanted = Trim(key);
+    std::string_view wanted = TrimIni(key);
     for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
         std::string_view k, v;
         if (SplitKeyLine(it->text, k, v) && EqualNoCaseAscii(k, wanted)) {
@@ -206,7 +206,7 @@ std::vector<std::string> IniDocument::SectionLines(std::string_view section) con
     const Section* s = FindSection(section);
     if (!s) return lines;
     for (size_t i = 1; i < s->lines.size(); ++i) {
-        if (!IsCommentOrBlank(s->lines[i].text)) lines.emplace_back(Trim(s->lines[i].text));
+        if (!IsCommentOrBlank(s->lines[i].text)) lines.emplace_back(TrimIni(s->lines[i].text));
     }
     return lines;
 }
@@ -220,7 +220,7 @@ bool IniDocument::SetSectionLines(std::string_view section, const std::vector<st
     Section* s = FindOrAddSection(section);
     // Keep the header and the trailing blank lines; replace the rest.
     size_t tail = s->lines.size();
-    while (tail > 1 && Trim(s->lines[tail - 1].text).empty()) --tail;
+    while (tail > 1 && TrimIni(s->lines[tail - 1].text).empty()) --tail;
     std::vector<Line> replaced;
     replaced.push_back(s->lines[0]);
     for (const std::string& l : lines) replaced.push_back(Line{l});
@@ -234,7 +234,7 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
     for (const std::string& l : SectionLines(section)) {
         size_t eq = l.find('=');
         if (eq == std::string::npos || eq == 0) continue;
-        names.emplace_back(Trim(std::string_view(l).substr(0, eq)));
+        names.emplace_back(TrimIni(std::string_view(l).substr(0, eq)));
     }
     return names;
 }

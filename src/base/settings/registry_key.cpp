@@ -8,9 +8,11 @@ namespace glim::platform {
 
 namespace {
 
-bool IsStringType(uint32_t t) { return t == REG_SZ || t == REG_EXPAND_SZ || t == REG_LINK; }
-bool IsDwordType(uint32_t t) { return t == REG_DWORD || t == REG_DWORD_BIG_ENDIAN; }
-bool IsBinaryType(uint32_t t) { return t == REG_BINARY || t == REG_RESOURCE_LIST || t == REG_FULL_RESOURCE_DESCRIPTOR; }
+bool IsStringKeyType(uint32_t t) { return t == REG_SZ || t == REG_EXPAND_SZ || t == REG_LINK; }
+bool IsDwordKeyType(uint32_t t) { return t == REG_DWORD || t == REG_DWORD_BIG_ENDIAN; }
+bool IsBinaryKeyType(uint32_t t) {
+    return t == REG_BINARY || t == REG_RESOURCE_LIST || t == REG_FULL_RESOURCE_DESCRIPTOR;
+}
 
 bool IsThisMachine(const char* machine) {
     if (!machine || !*machine) return true;
@@ -27,13 +29,13 @@ bool IsThisMachine(const char* machine) {
 // RegistryValue
 
 bool RegistryValue::GetDword(uint32_t& out) const {
-    if (!IsDwordType(m_type) || m_data.size() != 4) return false;
+    if (!IsDwordKeyType(m_type) || m_data.size() != 4) return false;
     std::memcpy(&out, m_data.data(), 4);
     return true;
 }
 
 const char* RegistryValue::GetStringPointer() const {
-    if (!IsStringType(m_type) && m_type != REG_MULTI_SZ) return nullptr;
+    if (!IsStringKeyType(m_type) && m_type != REG_MULTI_SZ) return nullptr;
     // Stored strings end in a zero byte; one that does not would be read past
     // its end, so such a value gives no pointer.
     if (m_data.empty() || m_data.back() != 0) return nullptr;
@@ -41,7 +43,7 @@ const char* RegistryValue::GetStringPointer() const {
 }
 
 bool RegistryValue::GetString(std::string& out) const {
-    if (!IsStringType(m_type)) return false;
+    if (!IsStringKeyType(m_type)) return false;
     out = DecodeRegString(m_data);
     return true;
 }
@@ -53,7 +55,7 @@ bool RegistryValue::GetStringArray(std::vector<std::string>& out) const {
 }
 
 bool RegistryValue::GetBinary(void* buffer, size_t size) const {
-    if (!IsBinaryType(m_type) || m_data.size() != size || (size > 0 && !buffer)) return false;
+    if (!IsBinaryKeyType(m_type) || m_data.size() != size || (size > 0 && !buffer)) return false;
     if (size > 0) std::memcpy(buffer, m_data.data(), size);
     return true;
 }

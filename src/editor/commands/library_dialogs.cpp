@@ -37,7 +37,7 @@ const GalleryTraits kClipArtTraits{
     "them; it may not be sold or passed on as a library of its own.",
     "Context Help/clipart.htm", 29, true, false};
 
-std::string Lower(std::string s) {
+std::string LowerLibraryName(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -111,7 +111,7 @@ void GalleryModel::ChooseCategory(int index) {
     m_strCategoryFolder = (fs::path(m_strLibraryFolder) / m_Categories[static_cast<size_t>(index)]).string();
     if (!m_bShown || m_strCategoryFolder.empty()) return;
     // The recycle folder of a library on a drive's root is listed, never read.
-    if (Lower(fs::path(m_strCategoryFolder).filename().string()) == "recycled") return;
+    if (LowerLibraryName(fs::path(m_strCategoryFolder).filename().string()) == "recycled") return;
     CFunMovie* movie = m_Doc.GetCurrentMovie();
     if (!movie) return;
     LoadLibraryFolder(m_Doc, *movie, m_strCategoryFolder, Traits().convertButtons);

@@ -28,7 +28,7 @@ constexpr int kTaskCommands[] = {
     cmd::ID_IMPORT_IMAGE,    136,    kPanel, 32907, kPanel, -113, kPanel, cmd::ID_BUTTON_TOGGLE,
     cmd::ID_SET_BUTTON_FLAG, kPanel, kPanel, 860,   496,    33216};
 
-bool IsButtonState(const ShapeByFrame& s) {
+bool IsButtonStateShape(const ShapeByFrame& s) {
     const CShapeParent* p = s.GetShapeParent();
     if (!p) return false;
     const auto* symbol = dynamic_cast<const CShapeSymbol*>(p);
@@ -88,7 +88,7 @@ CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {
     CShapeParent* found = nullptr;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !s->IsSelectedAndEditable() || !IsButtonState(*s)) continue;
+        if (!s || !s->IsSelectedAndEditable() || !IsButtonStateShape(*s)) continue;
         if (found) {
             ShowCommandMessage(refusal);
             return nullptr;
@@ -146,7 +146,7 @@ bool ActionCommands::ButtonActionsSounds() {
         if (!kf || kf->GetShapeCount() < 1) return false;
         int buttons = 0;
         for (int i = 0; i < kf->GetShapeCount(); ++i)
-            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && IsButtonState(*s))
+            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && IsButtonStateShape(*s))
                 ++buttons;
         if (buttons > 1) {
             ShowCommandMessage(kOneButtonSound);
@@ -165,7 +165,8 @@ bool ActionCommands::Documentation(bool parameters) {
     if (!kf || kf->GetShapeCount() < 1) return false;
     int buttons = 0;
     for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && IsButtonState(*s)) ++buttons;
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && IsButtonStateShape(*s))
+            ++buttons;
     if (buttons > 1) {
         ShowCommandMessage(kOneButtonActions);
         return false;

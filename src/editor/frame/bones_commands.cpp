@@ -30,11 +30,11 @@ inline constexpr const char* kDrawStep = "Draw Step";
 inline constexpr const char* kOrientStep = "Orient Step";
 inline constexpr const char* kToSymbol = "Convert to Symbol";
 inline constexpr const char* kFromSymbol = "Convert from Symbol";
-constexpr int kRotationJointTool = 6065;
-constexpr int kJointCursor = 170;
-constexpr int kViewProperties = 32952;
+constexpr int kBonesRotationJointTool = 6065;
+constexpr int kBonesJointCursor = 170;
+constexpr int kBonesViewProperties = 32952;
 
-bool Selected(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
+bool SelectedForBones(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
 
 void RefreshProperties() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES); }
 
@@ -56,7 +56,7 @@ std::optional<bool> BonesCommands::IsEnabled(int commandId) const {
             const CKeyFrame* kf = c.KeyFrame();
             for (int i = 0; i < kf->GetShapeCount(); ++i)
                 if (const ShapeByFrame* s = kf->GetShape(i);
-                    s && Selected(*s) && !dynamic_cast<CShapeSymbol*>(s->GetShapeParent()))
+                    s && SelectedForBones(*s) && !dynamic_cast<CShapeSymbol*>(s->GetShapeParent()))
                     return false;
             return true;
         }
@@ -106,7 +106,7 @@ CShapeParent* BonesCommands::SingleButton(const char* refusal) {
     CShapeParent* found = nullptr;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !Selected(*s) || !dynamic_cast<CShapeSymbol*>(s->GetShapeParent())) continue;
+        if (!s || !SelectedForBones(*s) || !dynamic_cast<CShapeSymbol*>(s->GetShapeParent())) continue;
         if (found) {
             ShowCommandMessage(refusal);
             return nullptr;
@@ -143,7 +143,7 @@ bool BonesCommands::ConvertSymbols(bool toSymbol) {
     } else {
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
             ShapeByFrame* s = kf->GetShape(i);
-            if (!s || !Selected(*s)) continue;
+            if (!s || !SelectedForBones(*s)) continue;
             const KindEntry* entry = doc.Kinds().Find(*s);
             if (!entry || !entry->convertToShape) continue;
             std::unique_ptr<ShapeByFrame> made = entry->convertToShape(*s, movie);
@@ -174,7 +174,7 @@ bool BonesCommands::Bones(bool give) {
     ShapeByFrame* only = nullptr;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !Selected(*s)) continue;
+        if (!s || !SelectedForBones(*s)) continue;
         if (!s->GetShapeParent() || !s->GetShapeParent()->Is(KindTrait::CanHaveBones) || !s->Bones()) {
             ShowCommandMessage(kNoBones);
             RefreshProperties();
@@ -211,7 +211,7 @@ bool BonesCommands::CreateBones() {
     ShapeByFrame* source = nullptr;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !Selected(*s)) continue;
+        if (!s || !SelectedForBones(*s)) continue;
         if (source) return false;
         source = s;
     }
@@ -246,9 +246,9 @@ bool BonesCommands::OrientBones() {
     if (onBonesBar) onBonesBar(false);
     if (onBonesPalette) onBonesPalette(false);
     ToolState& tools = m_Frame.Commands().tools;
-    tools.currentTool = kRotationJointTool;
+    tools.currentTool = kBonesRotationJointTool;
     tools.currentTracker = 0;
-    tools.cursor = kJointCursor;
+    tools.cursor = kBonesJointCursor;
     // One joint point of the whole frame is selected: the first there is.
     if (CKeyFrame* kf = CommandContext(m_Frame).KeyFrame()) {
         bool first = true;
@@ -292,7 +292,7 @@ bool BonesCommands::BackToBody() {
     tools.cursor = 0;
     m_Frame.SetZoom(1.0f);
     const CKeyFrame* kf = c.KeyFrame();
-    if (kf && kf->GetTopmostSelectedShape()) platform::GetHost().PostCommand(kViewProperties);
+    if (kf && kf->GetTopmostSelectedShape()) platform::GetHost().PostCommand(kBonesViewProperties);
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
     return true;

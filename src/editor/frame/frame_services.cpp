@@ -10,8 +10,8 @@ namespace glim::editor {
 namespace {
 
 constexpr unsigned kVkReturn = 13;
-constexpr unsigned kVkUp = 38;
-constexpr unsigned kVkDown = 40;
+constexpr unsigned kServicesVkUp = 38;
+constexpr unsigned kServicesVkDown = 40;
 
 struct KeyRow {
     KeyMessage message;
@@ -24,8 +24,8 @@ struct KeyRow {
 // Bring Forward, Send Backward, Play in Stand-Alone Player, Play in Internal Player, Rotate,
 // Resize/Scale, Slant.
 constexpr KeyRow kKeyMap[] = {
-    {KeyMessage::KeyUp, kVkUp, true, 0, 602},
-    {KeyMessage::KeyUp, kVkDown, true, 0, 603},
+    {KeyMessage::KeyUp, kServicesVkUp, true, 0, 602},
+    {KeyMessage::KeyUp, kServicesVkDown, true, 0, 603},
     {KeyMessage::KeyDown, kVkReturn, false, 0x201C0001u, 4241},
     {KeyMessage::KeyDown, kVkReturn, false, 0x001C0001u, 32858},
     {KeyMessage::KeyUp, 'R', false, 0xE0130001u, 4148},
@@ -34,7 +34,7 @@ constexpr KeyRow kKeyMap[] = {
 };
 
 inline constexpr const char* kNoTimer = "Unable to obtain timer";
-inline constexpr const char* kNoTimerCaption = "IDT_TIMER_0";
+inline constexpr const char* kServicesNoTimerCaption = "IDT_TIMER_0";
 constexpr int kViewProperties = 32952;
 
 constexpr int kPointTools[] = {32881, 32895, 32914, 32915};
@@ -49,7 +49,8 @@ bool OneOf(int id, const int (&ids)[N]) {
 
 int StartOneShot(unsigned ms, std::function<void()> expired) {
     const int id = platform::GetHost().StartTimer(ms, std::move(expired));
-    if (id == 0) platform::GetHost().MessageBox(kNoTimer, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
+    if (id == 0)
+        platform::GetHost().MessageBox(kNoTimer, kServicesNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
     return id;
 }
 

@@ -17,7 +17,7 @@ namespace {
 inline constexpr const char* kVectorFilter =
     "All Formats|*.eps;*.emf;*.dxf;*.svg;*.wmf|EPS (Encapsulated Postscript)|*.eps|EMF (Enhanced "
     "Metafile)|*.emf|DXF (AutoCAD)|*.dxf|SVG (Scalable Vector Graphics)|*.svg|WMF (Windows Metafile)|*.wmf||";
-inline constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
+inline constexpr const char* kImportSwfFilter = "Flash Movie (*.swf)|*.swf||";
 
 inline constexpr const char* kNotImage = "Not a supported image format";
 inline constexpr const char* kNotVector = "Not a supported vector format";
@@ -145,11 +145,11 @@ std::optional<std::string> ImportCommands::AskFile(int commandId) const {
             break;
         case cmd::ID_IMPORT_SWF_OBJECT:
             prompt.title = "Import SWF as an Object";
-            prompt.filter = kSwfFilter;
+            prompt.filter = kImportSwfFilter;
             break;
         default:
             prompt.title = "Import SWF as an Editable Movie";
-            prompt.filter = kSwfFilter;
+            prompt.filter = kImportSwfFilter;
             break;
     }
     return platform::GetHost().PromptOpenFile(prompt);

@@ -80,7 +80,7 @@ void SetColours(CShapeMediaPlayer& p, const PlayerColourSet& c) {
     p.m_clrControl3 = c[5];
 }
 
-void RefreshProperties() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES); }
+void RefreshMediaProperties() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ bool MediaPlayerCommands::Execute(int commandId) {
         doc.SetModifiedFlag(true);
         const int value = commandId - row->first;
         ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { p.*(row->value) = value; });
-        RefreshProperties();
+        RefreshMediaProperties();
         return true;
     }
     if (const TypedRow* row = FindTyped(commandId)) {
@@ -128,7 +128,7 @@ bool MediaPlayerCommands::Execute(int commandId) {
         const int value = ParseTypedCount(*text, row->limit);
         doc.SetModifiedFlag(true);
         ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { p.*(row->value) = value; });
-        RefreshProperties();
+        RefreshMediaProperties();
         return true;
     }
     if (commandId == cmd::ID_PLAYER_PLAYLIST || commandId == cmd::ID_PLAYER_SKIN) {
@@ -155,7 +155,7 @@ bool MediaPlayerCommands::Execute(int commandId) {
     const std::optional<PlayerColourSet> chosen = onChooseColours ? onChooseColours(ColoursOf(*top)) : std::nullopt;
     if (!chosen) return true;
     ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { SetColours(p, *chosen); });
-    RefreshProperties();
+    RefreshMediaProperties();
     return true;
 }
 

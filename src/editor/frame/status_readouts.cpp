@@ -20,7 +20,7 @@ inline constexpr const char* kSelection = "  Selection: (";
 inline constexpr const char* kScaleRot = "Scale/Rot";
 
 // printf into a string, leading blanks trimmed.
-std::string Trimmed(const char* format, double value) {
+std::string TrimmedReadout(const char* format, double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     std::string text = buffer;
@@ -28,13 +28,13 @@ std::string Trimmed(const char* format, double value) {
     return text;
 }
 
-std::string Fixed1(double v) { return Trimmed("%#6.1f", v); }
+std::string Fixed1(double v) { return TrimmedReadout("%#6.1f", v); }
 
 bool InRect(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
 }
 
-bool IsPointTool(unsigned tool) {
+bool IsPointToolReadout(unsigned tool) {
     switch (tool) {
         case cmd::ID_SELECT_POINTS:
         case cmd::ID_SELECT_POINTS_ALL:
@@ -106,7 +106,7 @@ void FrameController::FormatPositionReadout(int x, int y) {
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
-        if (m_fReadoutMode == 1.0f && (IsPointTool(m_Tools.currentTool) || m_bPointsSelected))
+        if (m_fReadoutMode == 1.0f && (IsPointToolReadout(m_Tools.currentTool) || m_bPointsSelected))
             text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / m_fZoom) + ", " +
                     Fixed1((m_fReadoutAnchorY - origin.y) / m_fZoom) + ")";
     } else {
@@ -132,7 +132,7 @@ std::string FrameController::SelectionBoxText(bool whileMoving) const {
     const std::pair<const char*, float> values[] = {
         {"Sx", m_fReadoutScaleX}, {"Sy", m_fReadoutScaleY}, {"Rb", m_fReadoutRotB}, {"Rc", m_fReadoutRotC}};
     for (const auto& [name, value] : values) {
-        std::string number = Trimmed(whileMoving ? "%#6.2f" : "%#6.1f", value);
+        std::string number = TrimmedReadout(whileMoving ? "%#6.2f" : "%#6.1f", value);
         // While moving, a leading "0." is written as "." to keep the line short.
         const std::size_t at = number.rfind("0.", number[0] == '-' ? 1 : 0);
         if (whileMoving && at == (number[0] == '-' ? 1u : 0u)) number.erase(at, 1);
@@ -145,7 +145,7 @@ std::string FrameController::NavIntervalText(int value, bool seconds) const {
     const double rate = m_pDoc ? static_cast<double>(m_pDoc->m_Settings.m_nFrameRate) : 0.0;
     // Without a frame rate no time can be worked out: the count is shown in tweens.
     if (!seconds || rate <= 0.0) return " " + std::to_string(value) + " tweens";
-    return " " + Trimmed("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate) + " sec";
+    return " " + TrimmedReadout("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate) + " sec";
 }
 
 }  // namespace glim::editor

@@ -82,7 +82,7 @@ constexpr int kLitShareJoints[] = {553};
 constexpr int kLitUnjoin[] = {629};
 
 using P = PressRule;
-constexpr PaletteButton kBonesButtons[] = {
+constexpr PaletteButton kBonesPaletteButtons[] = {
     {1449, "CSelectShapesPaletteButton", 0, 32882, kLitSelect, T::SelectShape, 0, "Select/move bones", true,
      P::ShapesByScope},
     {1460, "CPaletteButton", 42, 32881, kLitBonesPoint, T::Point, 0, "Select/move joints", true},
@@ -151,7 +151,7 @@ bool IsMouseToolCommand(int commandId) {
 std::span<const PaletteButton> PaletteButtons(int paletteTemplate) {
     if (paletteTemplate == kToolsPalette) return kToolsButtons;
     if (paletteTemplate == kWizardPalette) return kWizardButtons;
-    if (paletteTemplate == kBonesPalette) return kBonesButtons;
+    if (paletteTemplate == kBonesPalette) return kBonesPaletteButtons;
     return {};
 }
 

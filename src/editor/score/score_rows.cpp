@@ -10,12 +10,12 @@ namespace glim::editor::score {
 namespace {
 
 // Where a row that finds its validity marker broken tells the user to report it.
-constexpr const char* kSupportAddress = "support@glimmerstride.org";
+constexpr const char* kRowsSupportAddress = "support@glimmerstride.org";
 
 int FloorDiv8(int v) { return v >= 0 ? v / kColumnWidth : -((-v + kColumnWidth - 1) / kColumnWidth); }
 
 void ReportBadPointer(const char* className) {
-    platform::GetHost().Error(std::string("Bad ") + className + " pointer - tell " + kSupportAddress);
+    platform::GetHost().Error(std::string("Bad ") + className + " pointer - tell " + kRowsSupportAddress);
 }
 
 void VerticalLine(DeviceContext& dc, int x, int top, int bottom) {

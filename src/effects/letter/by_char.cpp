@@ -181,7 +181,7 @@ namespace {
 const EffectFamilyInfo kLetterFamily{"letter by letter", EffectList::MotionScripts};
 
 template <class T>
-std::unique_ptr<CEffect> Make() {
+std::unique_ptr<CEffect> MakeByChar() {
     return std::make_unique<T>();
 }
 
@@ -190,7 +190,7 @@ std::unique_ptr<CEffect> Make() {
 bool RegisterLetterEffects(KindRegistry& registry) {
     EffectFamilyRegistration letters;
     letters.family = &kLetterFamily;
-    letters.classes = {{"$spms$", Make<CSpinAS>}, {"$ftc$", Make<CFloatToCenterAS>}};
+    letters.classes = {{"$spms$", MakeByChar<CSpinAS>}, {"$ftc$", MakeByChar<CFloatToCenterAS>}};
     for (const EffectClass& c : TableLetterEffectClasses()) letters.classes.push_back(c);
     return AddEffectFamily(registry, std::move(letters));
 }

@@ -27,7 +27,7 @@ struct PreloaderNames {
     int nameId;
 };
 
-PreloaderNames NamesOf(PreloaderKind kind) {
+PreloaderNames PreloaderNamesOf(PreloaderKind kind) {
     switch (kind) {
         case PreloaderKind::Text:
             return {"CTextPreloader", "$tpr$", 1004};
@@ -59,8 +59,8 @@ CPreloaderEffect::CPreloaderEffect(PreloaderKind kind) : m_Kind(kind) {
     if (kind == PreloaderKind::GradientBar) m_TextColor = 0x555555;
 }
 
-const char* CPreloaderEffect::ClassName() const { return NamesOf(m_Kind).className; }
-const char* CPreloaderEffect::Tag() const { return NamesOf(m_Kind).tag; }
+const char* CPreloaderEffect::ClassName() const { return PreloaderNamesOf(m_Kind).className; }
+const char* CPreloaderEffect::Tag() const { return PreloaderNamesOf(m_Kind).tag; }
 
 std::vector<EffectField> CPreloaderEffect::Fields() {
     auto I = [](const char* tag, int& v) { return EffectField{tag, &v}; };
@@ -122,9 +122,11 @@ void CPreloaderEffect::CopyParametersTo(CEffect* target) const {
     t->m_BottomBands = m_BottomBands;
 }
 
-void CPreloaderEffect::GetDisplayName(std::string& out) const { out = EffectString(NamesOf(m_Kind).nameId); }
+void CPreloaderEffect::GetDisplayName(std::string& out) const { out = EffectString(PreloaderNamesOf(m_Kind).nameId); }
 
-void CPreloaderEffect::GetShortName(std::string& out) const { out = LowerCase(EffectString(NamesOf(m_Kind).nameId)); }
+void CPreloaderEffect::GetShortName(std::string& out) const {
+    out = LowerCase(EffectString(PreloaderNamesOf(m_Kind).nameId));
+}
 
 bool CPreloaderEffect::AddBand(BandList list, const FilterBand& band) {
     if (m_Kind != PreloaderKind::GradientBar || list == BandList::Filter) return false;
@@ -445,7 +447,7 @@ void AskForPreloaderMovie(CPreloaderEffect& preloader, const FunDocContext& doc)
 bool RegisterPreloaders(KindRegistry& registry) {
     bool ok = true;
     for (PreloaderKind kind : {PreloaderKind::Text, PreloaderKind::FunFile, PreloaderKind::GradientBar}) {
-        ok = registry.AddFunTag(NamesOf(kind).tag, [kind](BodyParse& p) {
+        ok = registry.AddFunTag(PreloaderNamesOf(kind).tag, [kind](BodyParse& p) {
             std::unique_ptr<CPreloaderEffect> preloader = MakePreloader(kind);
             p.cur.effect = nullptr;
             // It reaches the document only when whole.

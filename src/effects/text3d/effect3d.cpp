@@ -18,7 +18,7 @@ constexpr int kLightVersion = 82, kPointsVersion = 78;
 constexpr int kLoopLabel = 2903, kDirectionLabel = 2993, kFramesLabel = 3583;
 constexpr int kFocalLabel = 3587, kThicknessLabel = 3588, kLineLabel = 3589, kPointsLabel = 3604;
 constexpr int kAmbientLabel = 3590, kLightXLabel = 3591, kLightYLabel = 3592, kLightZLabel = 3593;
-constexpr int kHueLabel = 3605;
+constexpr int kEffect3dHueLabel = 3605;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void C3dEffect::AddShadingParameters(int omitLabel) {
                 {kLightYLabel, s.lightY, 0, 360},         {kLightZLabel, s.lightZ, 0, 360}};
     for (const auto& r : rows)
         if (r.label != omitLabel) AddIntegerParameterById(r.value, r.label, r.low, r.high);
-    AddNumberParameterById(s.hueCycles, kHueLabel, -5.0f, 5.0f, "%#4.1f");
+    AddNumberParameterById(s.hueCycles, kEffect3dHueLabel, -5.0f, 5.0f, "%#4.1f");
 }
 
 void C3dEffect::ReadShadingParameters(const ParamHolder& h, int omitLabel) {
@@ -121,7 +121,7 @@ void C3dEffect::ReadShadingParameters(const ParamHolder& h, int omitLabel) {
                 {kLightYLabel, &s.lightY},       {kLightZLabel, &s.lightZ}};
     for (const auto& r : rows)
         if (r.label != omitLabel) GetIntegerParameterById(h, r.field, r.label);
-    GetNumberParameterById(h, &s.hueCycles, kHueLabel);
+    GetNumberParameterById(h, &s.hueCycles, kEffect3dHueLabel);
 }
 
 // ---- the classes ----
@@ -262,7 +262,7 @@ std::unique_ptr<CEffect> Make3dOfIndex() {
 }
 
 template <std::size_t... I>
-std::vector<EffectClass> ClassesOf(std::index_sequence<I...>) {
+std::vector<EffectClass> Effect3dClassesOf(std::index_sequence<I...>) {
     const auto descs = Effect3dDescs();
     std::vector<EffectClass> out;
     ((I < descs.size() ? out.push_back({descs[I].tag, &Make3dOfIndex<I>}) : void()), ...);
@@ -273,7 +273,7 @@ const EffectFamilyInfo k3dFamily{"3D text", EffectList::ThreeD};
 
 }  // namespace
 
-std::vector<EffectClass> Table3dEffectClasses() { return ClassesOf(std::make_index_sequence<64>{}); }
+std::vector<EffectClass> Table3dEffectClasses() { return Effect3dClassesOf(std::make_index_sequence<64>{}); }
 
 bool RegisterText3dEffects(KindRegistry& registry) {
     EffectFamilyRegistration family;

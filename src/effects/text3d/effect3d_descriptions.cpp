@@ -6,19 +6,19 @@ namespace glim {
 
 namespace {
 
-using R = Field3dRow;
+using Row3d = Field3dRow;
 
 // The head fields every class but two has.
-Field3dDesc Direction(int v) { return {"sub_order", v, "$so$", 2993, false, 0, 4, 0, R::Head}; }
-Field3dDesc Reverse(int v) { return {"reverse_sub_effect", v, "$rs$", 2990, true, 0, 1, 0, R::Head}; }
+Field3dDesc Direction(int v) { return {"sub_order", v, "$so$", 2993, false, 0, 4, 0, Row3d::Head}; }
+Field3dDesc Reverse(int v) { return {"reverse_sub_effect", v, "$rs$", 2990, true, 0, 1, 0, Row3d::Head}; }
 Field3dDesc Lead(const char* name, int v, const char* token, int label) {
-    return {name, v, token, label, true, 0, 1, 0, R::Head};
+    return {name, v, token, label, true, 0, 1, 0, Row3d::Head};
 }
 Field3dDesc Int(const char* name, int v, const char* token, int label, int low, int high, int row) {
-    return {name, v, token, label, false, low, high, row, R::Own};
+    return {name, v, token, label, false, low, high, row, Row3d::Own};
 }
 Field3dDesc YesNo(const char* name, int v, const char* token, int label, int row) {
-    return {name, v, token, label, true, 0, 1, row, R::Own};
+    return {name, v, token, label, true, 0, 1, row, Row3d::Own};
 }
 
 constexpr int kXRot = 3584, kYRot = 3596, kZRot = 3585, kMaxY = 3586, kMaxZ = 3597, kScaling = 3598;
@@ -124,7 +124,7 @@ std::vector<Effect3dDesc> MakeDescs() {
     {
         auto f = XOwnSwitch(4, 0, "use_scaling", 0, kScaling);
         // The direction is kept and stored, but neither shown nor handed to the engine.
-        f[0].where = R::None;
+        f[0].where = Row3d::None;
         f[0].script = false;
         d.push_back({"CBoomerang3d", "$bo3d$", "Boomerang", 6022, "3D Scripts/Boomerang", Shared(50, 1), f, {}, {},
                      "ABCE"});

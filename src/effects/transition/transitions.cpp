@@ -21,7 +21,7 @@ struct TransitionNames {
     bool spaceBeforeCount;
 };
 
-TransitionNames NamesOf(TransitionKind kind) {
+TransitionNames TransitionNamesOf(TransitionKind kind) {
     switch (kind) {
         case TransitionKind::FadeIn:
             return {"$fai$", 2338, 2342, 2343, false};
@@ -48,10 +48,10 @@ int StepsPerKeyFrame(int t) { return t < 0 ? 1 : t + 1; }
 // ---- transitions ----
 
 CSimpleTransition::CSimpleTransition(TransitionKind kind) : m_Kind(kind) {
-    m_Name = EffectString(NamesOf(kind).nameId);
+    m_Name = EffectString(TransitionNamesOf(kind).nameId);
 }
 
-const char* CSimpleTransition::Tag() const { return NamesOf(m_Kind).tag; }
+const char* CSimpleTransition::Tag() const { return TransitionNamesOf(m_Kind).tag; }
 
 float CSimpleTransition::Progress(int k, int s, int n, int t) const {
     const int steps = StepsPerKeyFrame(t);
@@ -108,14 +108,14 @@ void CSimpleTransition::CopyParametersTo(CEffect* target) const {
 }
 
 void CSimpleTransition::GetDisplayName(std::string& out) const {
-    const TransitionNames names = NamesOf(m_Kind);
+    const TransitionNames names = TransitionNamesOf(m_Kind);
     out = EffectString(names.displayId);
     if (names.spaceBeforeCount) out += ' ';
     out += platform::FormatInt(m_KeyFrames);
     out += EffectString(2493);
 }
 
-void CSimpleTransition::GetShortName(std::string& out) const { out = EffectString(NamesOf(m_Kind).shortId); }
+void CSimpleTransition::GetShortName(std::string& out) const { out = EffectString(TransitionNamesOf(m_Kind).shortId); }
 
 // ---- spin and rotate ----
 

@@ -23,7 +23,7 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-bool Fail(std::string* error, const std::string& text) {
+bool FailImageFile(std::string* error, const std::string& text) {
     if (error) *error = text;
     return false;
 }
@@ -57,7 +57,7 @@ bool WriteImage(const Bitmap32& picture, const std::string& path, const std::str
     if (ext == "bmp") return WriteBmp(picture, path, error);
     if (ext == "png") return WritePng(picture, path, error);
     if (ext == "jpg" || ext == "jpeg") return WriteJpeg(picture, path, 90, error);
-    return Fail(error, "File extension is not supported.");
+    return FailImageFile(error, "File extension is not supported.");
 }
 
 namespace {
@@ -66,7 +66,7 @@ namespace {
 // the 0x00RRGGBB colour of a pixel counted from the top.
 template <typename ColourAt>
 bool WriteBmp24(int w, int h, const std::string& path, std::string* error, ColourAt colourAt) {
-    if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
+    if (w <= 0 || h <= 0) return FailImageFile(error, "nothing to write");
     const unsigned rowBytes = (static_cast<unsigned>(w) * 3 + 3) & ~3u;
     const unsigned imageBytes = rowBytes * static_cast<unsigned>(h);
     std::vector<unsigned char> b;
@@ -97,16 +97,16 @@ bool WriteBmp24(int w, int h, const std::string& path, std::string* error, Colou
         for (unsigned pad = static_cast<unsigned>(w) * 3; pad < rowBytes; ++pad) b.push_back(0);
     }
     FilePtr f(std::fopen(path.c_str(), "wb"));
-    if (!f) return Fail(error, "cannot create " + path);
+    if (!f) return FailImageFile(error, "cannot create " + path);
     if (std::fwrite(b.data(), 1, b.size(), f.get()) != b.size() || std::fflush(f.get()) != 0)
-        return Fail(error, "cannot write " + path);
+        return FailImageFile(error, "cannot write " + path);
     return true;
 }
 
 }  // namespace
 
 bool WriteBmp(const Bitmap32& picture, const std::string& path, std::string* error) {
-    if (!HoldsItsPixels(picture)) return Fail(error, "the picture holds fewer pixels than its size");
+    if (!HoldsItsPixels(picture)) return FailImageFile(error, "the picture holds fewer pixels than its size");
     const int w = picture.width;
     return WriteBmp24(w, picture.height, path, error,
                       [&](int x, int y) { return picture.pixels[static_cast<size_t>(y) * w + x]; });
@@ -117,7 +117,7 @@ bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> al
     const int w = picture.width, h = picture.height;
     const size_t count = static_cast<size_t>(w > 0 ? w : 0) * static_cast<size_t>(h > 0 ? h : 0);
     if (!HoldsItsPixels(picture) || (!alpha.empty() && alpha.size() < count))
-        return Fail(error, "the picture holds fewer pixels than its size");
+        return FailImageFile(error, "the picture holds fewer pixels than its size");
     return WriteBmp24(w, h, path, error, [&](int x, int y) {
         const size_t i = static_cast<size_t>(y) * w + x;
         const std::uint32_t c = picture.pixels[i];
@@ -130,17 +130,17 @@ bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> al
 
 bool WritePng(const Bitmap32& picture, const std::string& path, std::string* error) {
     const int w = picture.width, h = picture.height;
-    if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
-    if (!HoldsItsPixels(picture)) return Fail(error, "the picture holds fewer pixels than its size");
+    if (w <= 0 || h <= 0) return FailImageFile(error, "nothing to write");
+    if (!HoldsItsPixels(picture)) return FailImageFile(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
-    if (!f) return Fail(error, "cannot create " + path);
+    if (!f) return FailImageFile(error, "cannot create " + path);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return Fail(error, "cannot write " + path);
+    if (!png) return FailImageFile(error, "cannot write " + path);
     png_infop info = png_create_info_struct(png);
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        return Fail(error, "cannot write " + path);
+        return FailImageFile(error, "cannot write " + path);
     }
     png_init_io(png, f.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
@@ -157,7 +157,7 @@ bool WritePng(const Bitmap32& picture, const std::string& path, std::string* err
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(f.get()) != 0) return Fail(error, "cannot write " + path);
+    if (std::fflush(f.get()) != 0) return FailImageFile(error, "cannot write " + path);
     return true;
 }
 
@@ -171,10 +171,10 @@ void JpegExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(ci
 
 bool WriteJpeg(const Bitmap32& picture, const std::string& path, int quality, std::string* error) {
     const int w = picture.width, h = picture.height;
-    if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
-    if (!HoldsItsPixels(picture)) return Fail(error, "the picture holds fewer pixels than its size");
+    if (w <= 0 || h <= 0) return FailImageFile(error, "nothing to write");
+    if (!HoldsItsPixels(picture)) return FailImageFile(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
-    if (!f) return Fail(error, "cannot create " + path);
+    if (!f) return FailImageFile(error, "cannot create " + path);
     jpeg_compress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -182,7 +182,7 @@ bool WriteJpeg(const Bitmap32& picture, const std::string& path, int quality, st
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
-        return Fail(error, "cannot write " + path);
+        return FailImageFile(error, "cannot write " + path);
     }
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, f.get());
@@ -205,7 +205,7 @@ bool WriteJpeg(const Bitmap32& picture, const std::string& path, int quality, st
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    if (std::fflush(f.get()) != 0) return Fail(error, "cannot write " + path);
+    if (std::fflush(f.get()) != 0) return FailImageFile(error, "cannot write " + path);
     return true;
 }
 
@@ -225,17 +225,18 @@ struct PngPixels {
 
 bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, std::string* error) {
     FilePtr f(std::fopen(path.c_str(), "rb"));
-    if (!f) return Fail(error, "cannot open " + path);
+    if (!f) return FailImageFile(error, "cannot open " + path);
     unsigned char sig[8];
-    if (std::fread(sig, 1, 8, f.get()) != 8 || png_sig_cmp(sig, 0, 8) != 0) return Fail(error, "not a PNG file");
+    if (std::fread(sig, 1, 8, f.get()) != 8 || png_sig_cmp(sig, 0, 8) != 0)
+        return FailImageFile(error, "not a PNG file");
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return Fail(error, "cannot read " + path);
+    if (!png) return FailImageFile(error, "cannot read " + path);
     png_infop info = png_create_info_struct(png);
     // The row buffer is declared before setjmp, so a read error's long jump leaves nothing undestroyed.
     std::vector<unsigned char> rows;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        return Fail(error, "bad PNG file " + path);
+        return FailImageFile(error, "bad PNG file " + path);
     }
     png_init_io(png, f.get());
     png_set_sig_bytes(png, 8);
@@ -272,7 +273,7 @@ bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, st
     if (png_get_rowbytes(png, info) != w * bytesPerPixel || w == 0 || h == 0 ||
         w > static_cast<png_uint_32>(Bitmap32::kMaxSide) || h > static_cast<png_uint_32>(Bitmap32::kMaxSide)) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return Fail(error, "unsupported PNG file " + path);
+        return FailImageFile(error, "unsupported PNG file " + path);
     }
     // The passes fill the rows in place, so all rows are held until the last pass.
     rows.assign(static_cast<std::size_t>(w) * bytesPerPixel * h, 0);
@@ -310,7 +311,7 @@ bool ReadPng(const std::string& path, Bitmap32& out, std::string* error) {
         out.Create(static_cast<int>(png.width), static_cast<int>(png.height));
     } catch (const std::bad_alloc&) {
         out = Bitmap32{};
-        return Fail(error, "unsupported PNG file " + path);
+        return FailImageFile(error, "unsupported PNG file " + path);
     }
     // Transparent pixels are laid over white, as the other picture kinds are.
     auto overWhite = [](unsigned c, unsigned a) { return (c * a + 255u * (255u - a) + 127u) / 255u; };
@@ -335,7 +336,7 @@ bool ReadPngPicture(const std::string& path, Bitmap32& out, PictureAlpha& detail
         detail.alpha.resize(out.pixels.size());
     } catch (const std::bad_alloc&) {
         out = Bitmap32{};
-        return Fail(error, "not enough memory for the image");
+        return FailImageFile(error, "not enough memory for the image");
     }
     for (std::size_t i = 0; i < out.pixels.size(); ++i) {
         const unsigned char* p = &png.rgba[i * 4];

@@ -11,14 +11,14 @@ namespace glim::formats::svg {
 
 namespace {
 
-constexpr double kPi = 3.1415926535;
+constexpr double kTransformPi = 3.1415926535;
 
 float NumberOf(const TokenValue& token, int code) {
     if (code == kTokInteger) return static_cast<float>(platform::LeadingInt(token.text));
     return static_cast<float>(platform::LeadingDouble(token.text));
 }
 
-float Radians(float degrees) { return static_cast<float>(degrees * kPi / 180.0); }
+float Radians(float degrees) { return static_cast<float>(degrees * kTransformPi / 180.0); }
 
 struct TransformKind {
     int code;

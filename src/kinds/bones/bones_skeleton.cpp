@@ -31,7 +31,7 @@ T* EntryAt(const std::vector<std::unique_ptr<T>>& list, int i) {
 
 // Deletes the entries of a list from the last to the first.
 template <class T>
-void DeleteBackward(std::vector<std::unique_ptr<T>>& list) {
+void DeleteSkeletonBackward(std::vector<std::unique_ptr<T>>& list) {
     while (!list.empty()) list.pop_back();
 }
 
@@ -118,9 +118,9 @@ PointF StagePositionOf(const CSharedJoint::Point& point) {
 
 void CBonesSkeleton::DeleteAll() {
     // Mappings and points refer to bones and vertices: they go first.
-    DeleteBackward(m_BonesMappings);
-    DeleteBackward(m_SharedJoints);
-    DeleteBackward(m_Bones);
+    DeleteSkeletonBackward(m_BonesMappings);
+    DeleteSkeletonBackward(m_SharedJoints);
+    DeleteSkeletonBackward(m_Bones);
 }
 
 CBonesByFrame* CBonesSkeleton::GetBone(int i) const { return EntryAt(m_Bones, i); }

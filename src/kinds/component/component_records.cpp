@@ -563,7 +563,7 @@ bool ReadState(FunReader& in, FunDocContext& doc, State& s) {
 }
 
 template <class Parent>
-bool WriteStateRecord(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+bool WriteComponentStateRecord(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
     using State = typename ComponentTraits<Parent>::State;
     const auto* state = dynamic_cast<const State*>(&s);
     if (!state) return out.Fail(std::string(State::kClassName) + ": bad kind");
@@ -585,7 +585,7 @@ bool RegisterComponentKind(KindRegistry& registry) {
     e.readParent = ReadComponentRecord<Parent>;
     e.readState = [](BodyParse& p) { return ReadAndFileState<State>(p, ReadState<State>); };
     e.writeParent = WriteComponentRecord<Parent>;
-    e.writeState = WriteStateRecord<Parent>;
+    e.writeState = WriteComponentStateRecord<Parent>;
     AddComponentDrawing(e);
     AddComponentTweens(e, BuildComponentTweens<Tween>);
     return registry.AddKind(std::move(e));

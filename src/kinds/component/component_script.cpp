@@ -22,7 +22,7 @@ constexpr const char* kEol = "\r\n";
 
 std::string Quoted(const std::string& text) { return "\"" + app::EscapeForScript(text) + "\""; }
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
+int TruncScript(float v) { return static_cast<int>(std::trunc(v)); }
 
 // "onClipEvent(construct){", the kind's lines, "}".
 void ConstructEvent(std::string& s, const std::string& lines) {
@@ -135,7 +135,7 @@ std::string PageEntry(const CContentPage& p, bool ignoreCR) {
     if (ignoreCR) text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     std::string e = std::to_string(p.m_nKind) + "," + Quoted(text);
     if (p.m_bApplyTransition != 1) return e;
-    e += "," + std::to_string(p.m_nTransition) + "," + std::to_string(Trunc(p.m_fDuration));
+    e += "," + std::to_string(p.m_nTransition) + "," + std::to_string(TruncScript(p.m_fDuration));
     if (p.m_nKind == static_cast<int>(ContentKind::GraphicFile) && IsSwfFile(p.m_strText) && !LacksSwfSize(p))
         e += ",new flash.geom.Rectangle(0,0," + std::to_string(p.m_nWidth) + "," + std::to_string(p.m_nHeight) + ")";
     return e;
@@ -321,10 +321,10 @@ bool CComponentByFrame::GetPlacement(Placement& p, PointI stageOrigin) const {
     const CShapeComponent* c = GetComponent();
     if (!c || c->IsConverted()) return false;
     p.name = c->GetName();
-    p.width = Trunc(m_fWidth);
-    p.height = Trunc(m_fHeight);
-    p.x = Trunc(m_Position.x - static_cast<float>(stageOrigin.x));
-    p.y = Trunc(m_Position.y - static_cast<float>(stageOrigin.y));
+    p.width = TruncScript(m_fWidth);
+    p.height = TruncScript(m_fHeight);
+    p.x = TruncScript(m_Position.x - static_cast<float>(stageOrigin.x));
+    p.y = TruncScript(m_Position.y - static_cast<float>(stageOrigin.y));
     p.label = c->GetEscapedLabel();
     p.hasHandler = c->GetHandlerScript(p.handler);
     return true;

@@ -29,7 +29,7 @@ int HolderIndex(const CFunMovie* movie, const CGlyphHolder* h, bool allParents) 
     return allParents ? movie->FindGlyphHolderIndex(h) : movie->GetCopyGlyphHolderIndex(h);
 }
 
-int SoundIndex(const CFunMovie* movie, const CSwfSound* s, bool allParents) {
+int SymbolSoundIndex(const CFunMovie* movie, const CSwfSound* s, bool allParents) {
     if (!movie || !s) return -1;
     return allParents ? movie->FindSoundIndex(s) : movie->GetCopySoundIndex(s);
 }
@@ -56,7 +56,7 @@ int WrittenHolderIndex(const CFunMovie* movie, const CGlyphHolder* h, bool allPa
 }
 
 int WrittenSoundIndex(const CFunMovie* movie, const CSwfSound* s, bool allParents) {
-    return SoundIndex(movie, s, allParents);
+    return SymbolSoundIndex(movie, s, allParents);
 }
 
 bool ReadHolderReference(FunReader& in, FunDocContext& doc, const char* tag, const char* className,
@@ -80,11 +80,11 @@ bool WriteSymbolShape(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc,
     out.TagInt("$hs$", s.IsGlyphOfHolder() ? 0 : s.m_bButtonStates);
     out.TagInt("$oh$", HolderIndex(movie, s.GetOverState(), allParents));
     out.TagInt("$dh$", HolderIndex(movie, s.GetDownState(), allParents));
-    out.TagInt("$us$", SoundIndex(movie, s.GetUpSound(), allParents));
+    out.TagInt("$us$", SymbolSoundIndex(movie, s.GetUpSound(), allParents));
     out.TagInt("$ul$", s.m_nUpLoops);
-    out.TagInt("$os$", SoundIndex(movie, s.GetOverSound(), allParents));
+    out.TagInt("$os$", SymbolSoundIndex(movie, s.GetOverSound(), allParents));
     out.TagInt("$ol$", s.m_nOverLoops);
-    out.TagInt("$ds$", SoundIndex(movie, s.GetDownSound(), allParents));
+    out.TagInt("$ds$", SymbolSoundIndex(movie, s.GetDownSound(), allParents));
     out.TagInt("$dl$", s.m_nDownLoops);
     out.TagInt("$ha$", s.m_nHitAreaPercent);
     out.TagString("$id$", s.m_strLinkageId);

@@ -29,7 +29,7 @@ bool Skipped(app::CharCode code) {
     return code == 13 || code == 7 || code == 8 || code == 12 || code == 9 || code == 11;
 }
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncStatic(double v) { return static_cast<int>(v); }
 
 struct Extremes {
     long long left = INT_MAX, top = INT_MAX, right = -INT_MAX, bottom = -INT_MAX;
@@ -199,7 +199,7 @@ bool CShapeText::GetBounds(RectI& box) const {
         if (!g) return false;
         if (g->GetVertexCount() == 0) {
             const double k = TextScale();
-            box = {0, Trunc(-10 * k), Trunc(k * g->m_fWidth), 0};
+            box = {0, TruncStatic(-10 * k), TruncStatic(k * g->m_fWidth), 0};
             return true;
         }
     }
@@ -225,7 +225,7 @@ int CShapeText::GetStringWidth(std::string_view s) const {
     if (s.size() == 1) {
         const CCharGlyph* g = SingleByteGlyph(s, m_pFont);
         if (!g) return 0;
-        if (g->GetVertexCount() == 0) return Trunc(TextScale() * g->m_fWidth);
+        if (g->GetVertexCount() == 0) return TruncStatic(TextScale() * g->m_fWidth);
     }
     RectI box;
     if (!BoxOf(s, box, false)) return 0;
@@ -243,7 +243,7 @@ int CShapeText::GetMaxLineAdvance(std::string_view s) const {
             widest = std::max(widest, line);
         },
         [&] { line = 0; });
-    return Trunc(widest * TextScale());
+    return TruncStatic(widest * TextScale());
 }
 
 int CShapeText::GetStringHeight(std::string_view s) const {
@@ -278,7 +278,7 @@ std::vector<TextLineStart> CShapeText::LineStarts(std::string_view text) const {
             s.startX = static_cast<float>((W - w) / 2.0 / k);
         } else if (m_nAlignment == kAlignJustify && i + 1 < lines.size()) {
             const int spaces = app::MbcsCountSpaces(lines[i]);
-            if (spaces > 0) s.spaceExtra = Trunc(((W - w) / spaces) / k);
+            if (spaces > 0) s.spaceExtra = TruncStatic(((W - w) / spaces) / k);
         }
     }
     return starts;
@@ -341,13 +341,13 @@ RectF CTextByFrame::BoundsF(const BoundsMapping& how) const {
 RectI CTextByFrame::Bounds(const BoundsMapping& how) const {
     const CShapeText* t = GetText();
     const PointF place{how.origin.x + how.zoom * m_Position.x, how.origin.y + how.zoom * m_Position.y};
-    const RectI none{Trunc(place.x), Trunc(place.y), Trunc(place.x), Trunc(place.y)};
+    const RectI none{TruncStatic(place.x), TruncStatic(place.y), TruncStatic(place.x), TruncStatic(place.y)};
     if (!t || !t->GetFont()) return none;
     const std::string text = t->LaidOutText();
     const double k = t->TextScale();
     if (const CCharGlyph* g = SingleByteGlyph(text, t->GetFont()); g && g->GetVertexCount() == 0) {
-        return {Trunc(place.x), Trunc(place.y - k * how.zoom * 10), Trunc(place.x + k * how.zoom * g->m_fWidth),
-                Trunc(place.y)};
+        return {TruncStatic(place.x), TruncStatic(place.y - k * how.zoom * 10),
+                TruncStatic(place.x + k * how.zoom * g->m_fWidth), TruncStatic(place.y)};
     }
     const AffineF m = ComposedTransform(how.m);
     Extremes e;
@@ -409,8 +409,8 @@ std::string TextSvgElement(const CTextByFrame& state, int dx, int dy) {
     };
     const PointF p = state.Position();
     std::string line = "<text";
-    line += attr("x", std::to_string(dx + Trunc(p.x)));
-    line += attr("y", std::to_string(dy + Trunc(p.y)));
+    line += attr("x", std::to_string(dx + TruncStatic(p.x)));
+    line += attr("y", std::to_string(dy + TruncStatic(p.y)));
     line += attr("fill", fill);
     line += attr("font-weight", std::to_string(f->GetWeight()));
     line += attr("font-size", std::to_string(t->GetFontSize()));

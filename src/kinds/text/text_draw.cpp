@@ -21,7 +21,7 @@ namespace glim {
 
 namespace {
 
-BoundsMapping ViewMapping(PointI origin, float zoom) {
+BoundsMapping TextViewMapping(PointI origin, float zoom) {
     return {.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, .zoom = zoom};
 }
 
@@ -192,7 +192,7 @@ void DrawStaticText(ShapeByFrame& state, const draw::StateDrawArgs& a) {
         });
 
     if (!a.noMarks && !a.maskPass && parent)
-        DrawEffectMark(*a.canvas, *parent, s->Bounds(ViewMapping(a.origin, a.zoom)), a.zoom);
+        DrawEffectMark(*a.canvas, *parent, s->Bounds(TextViewMapping(a.origin, a.zoom)), a.zoom);
 }
 
 // A band of the scroll bar: filled or framed, blended by its transparency.
@@ -217,7 +217,7 @@ void DrawTextField(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     if (!s || !s->GetField() || !PassesMaskTests(*s, a) || a.maskPass) return;
     DrawTextFieldBox(*s, *a.canvas, a.origin, a.zoom);
     if (a.noMarks) return;
-    const RectI box = s->Bounds(ViewMapping(a.origin, a.zoom));
+    const RectI box = s->Bounds(TextViewMapping(a.origin, a.zoom));
     DrawEffectMark(*a.canvas, *s->GetShapeParent(), box, a.zoom);
     s->DrawNameLabel(a.nameLabels, *a.canvas, box.left, box.right, box.top);
 }

@@ -460,7 +460,7 @@ bool ReadCharGlyphTag(BodyParse& p) {
     return true;
 }
 
-bool ReadGlyphParentTag(BodyParse& p) {
+bool ReadCharGlyphParentTag(BodyParse& p) {
     auto parent = std::make_unique<CGlyphParent>();
     p.cur.shapeParent = nullptr;
     if (!fun::ReadVertexShape(p.In(), p.Doc(), *parent)) return false;
@@ -601,7 +601,7 @@ bool RegisterFontRecords(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CCharGlyph>()); };
     AddVertexDrawing(e);
     e.parentTags = {"$glp$", "$glyphparent$"};
-    e.readParent = ReadGlyphParentTag;
+    e.readParent = ReadCharGlyphParentTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
         const auto* g = dynamic_cast<const CGlyphParent*>(&p);
         return g ? fun::WriteGlyphParent(*g, out, doc, all) : out.Fail("CGlyphParent: bad kind");

@@ -25,7 +25,7 @@ namespace glim {
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
+int TruncTextSwf(double v) { return static_cast<int>(std::trunc(v)); }
 
 // The single-byte control characters that produce no glyph (a line feed breaks the line instead).
 bool SkippedControl(app::CharCode code) {
@@ -151,7 +151,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     if (!font) return false;
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
-    const int xoff = Trunc(v.offsetX * k), yoff = Trunc(v.offsetY * k);
+    const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
     std::optional<swf::TextFontLayout> own;
     const swf::TextFontLayout* layout = nullptr;
     if (v.layouts) {
@@ -161,7 +161,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     } else {
         layout = &own.emplace(TextLayoutOf(*font, v.version));
     }
-    const int lineAdvance = Trunc(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
+    const int lineAdvance = TruncTextSwf(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
 
     // The lines of the text, each its glyphs.
     const std::string laid = text.LaidOutText();
@@ -185,11 +185,11 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         const swf::TextGlyphLayout& g = *found;
         LaidGlyph e;
         e.index = g.place;
-        e.advance = Trunc((text.GetSpacing() + g.advance) * k + 0.5);
+        e.advance = TruncTextSwf((text.GetSpacing() + g.advance) * k + 0.5);
         e.space = IsSpace(code);
         lines.back().push_back(e);
-        minY = std::min<long long>(minY, y - Trunc(g.maxY * k + 0.5));
-        maxY = std::max<long long>(maxY, y - Trunc(g.minY * k + 0.5));
+        minY = std::min<long long>(minY, y - TruncTextSwf(g.maxY * k + 0.5));
+        maxY = std::max<long long>(maxY, y - TruncTextSwf(g.minY * k + 0.5));
     }
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
 
@@ -200,8 +200,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
     long long leftmost = 0, rightmost = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        long long x = Trunc(startOf(i).startX * k);
-        const int extra = Trunc(startOf(i).spaceExtra * k);
+        long long x = TruncTextSwf(startOf(i).startX * k);
+        const int extra = TruncTextSwf(startOf(i).spaceExtra * k);
         leftmost = std::min(leftmost, x);
         for (const LaidGlyph& g : lines[i]) x += g.advance + (g.space ? extra : 0);
         rightmost = std::max(rightmost, x);
@@ -224,8 +224,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         const int lineY = static_cast<int>(i) * lineAdvance;
         if (line.empty()) continue;  // an empty line only moves the next ones down
         const TextLineStart start = startOf(i);
-        const int x = Trunc(start.startX * k);
-        const int extra = Trunc(start.spaceExtra * k);
+        const int x = TruncTextSwf(start.startX * k);
+        const int extra = TruncTextSwf(start.spaceExtra * k);
         int pen = x;
         bool afterSpace = false;
         for (const LaidGlyph& g : line) {
@@ -343,7 +343,8 @@ swf::TextFormatData TextFormatOf(const CShapeText& text, std::uint16_t fontId, C
     if (!font) return d;
     // The letters' box: each line's advances across, the glyphs' extents up and down.
     const double f = size / static_cast<double>(kGlyphReferenceHeight);
-    const int lineAdvance = Trunc(font->GetLineHeight() * static_cast<float>(text.GetLineSpacing() / 100.0f) * f);
+    const int lineAdvance =
+        TruncTextSwf(font->GetLineHeight() * static_cast<float>(text.GetLineSpacing() / 100.0f) * f);
     long long x = 0, widest = 0, offset = 0, top = INT_MAX, bottom = -INT_MAX;
     for (const char ch : d.text) {
         const auto c = static_cast<unsigned char>(ch);
@@ -356,9 +357,9 @@ swf::TextFormatData TextFormatOf(const CShapeText& text, std::uint16_t fontId, C
         }
         const CCharGlyph* g = FindCharGlyph(*font, c);
         if (!g) continue;
-        x += Trunc((text.GetSpacing() + g->m_fWidth) * f + 0.5);
-        top = std::min<long long>(top, offset - Trunc(f * g->m_fMaxY + 0.5));
-        bottom = std::max<long long>(bottom, offset - Trunc(f * g->m_fMinY + 0.5));
+        x += TruncTextSwf((text.GetSpacing() + g->m_fWidth) * f + 0.5);
+        top = std::min<long long>(top, offset - TruncTextSwf(f * g->m_fMaxY + 0.5));
+        bottom = std::max<long long>(bottom, offset - TruncTextSwf(f * g->m_fMinY + 0.5));
     }
     widest = std::max(widest, x);
     if (top > bottom) top = bottom = 0;
@@ -393,8 +394,8 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         values.offsetX = static_cast<float>((box.left + box.right) * 0.5 * units);
         values.offsetY = static_cast<float>((box.top + box.bottom) * 0.5 * units);
         const double k = text->GetFontSize() * 20 / static_cast<double>(kGlyphReferenceHeight);
-        offsetX = Trunc(values.offsetX * k);
-        offsetY = Trunc(values.offsetY * k);
+        offsetX = TruncTextSwf(values.offsetX * k);
+        offsetY = TruncTextSwf(values.offsetY * k);
     }
     const AffineF m = state->InstanceTransform();
     auto matrixAt = [&](PointF at) {

@@ -13,7 +13,7 @@ namespace glim {
 
 namespace {
 
-OutlineMapping ViewMapping(const ShapeByFrame& s, PointI origin, float zoom) {
+OutlineMapping OutlineViewMapping(const ShapeByFrame& s, PointI origin, float zoom) {
     OutlineMapping m;
     m.depth = 3;
     m.scale = zoom;
@@ -85,7 +85,7 @@ bool SegmentBandHit(PointI a, PointI b, PointI p) {
 bool ShapeWVByFrame::GatherOutline(std::vector<OutlinePoint>& pts, PointI origin, float zoom) const {
     pts.clear();
     if (m_Vertices.empty()) return true;
-    const OutlineMapping m = ViewMapping(*this, origin, zoom);
+    const OutlineMapping m = OutlineViewMapping(*this, origin, zoom);
     PointI cur = ViewPointOf(*m_Vertices.back(), m);
     for (const auto& v : m_Vertices) {
         if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
@@ -128,7 +128,7 @@ int ShapeWVByFrame::HitTestOutline(PointI p, PointI origin, float zoom) const {
     const RectI r =
         Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, .zoom = zoom});
     if (!InRect(p, r.left - 3, r.top - 3, r.right + 3, r.bottom + 3)) return -1;
-    const OutlineMapping m = ViewMapping(*this, origin, zoom);
+    const OutlineMapping m = OutlineViewMapping(*this, origin, zoom);
     PointI cur = ViewPointOf(*m_Vertices.back(), m);
     std::vector<OutlinePoint> pts;
     const int passes = n + (IsClosed() ? 1 : 0);

@@ -11,7 +11,7 @@ namespace glim {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kVertexPi = 3.14159265358979323846;
 
 const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return dynamic_cast<const ShapeWVByFrame*>(s); }
 
@@ -34,22 +34,22 @@ double PolarAngleDegrees(double dx, double dy) {
 
 // An angle from atan(c / a) brought into the quadrant of (a, c).
 double FixAngle(double angle, double a, double c) {
-    if (angle < 0) angle += 2 * kPi;
-    if (angle > 2 * kPi) angle -= 2 * kPi;
+    if (angle < 0) angle += 2 * kVertexPi;
+    if (angle > 2 * kVertexPi) angle -= 2 * kVertexPi;
     if (a > 0 && c > 0) {
-        if (angle >= kPi && angle < 4.712301) angle -= kPi;
+        if (angle >= kVertexPi && angle < 4.712301) angle -= kVertexPi;
     } else if (a < 0 && c > 0) {
-        if (angle >= 4.712301 && angle < 2 * kPi) angle -= kPi;
+        if (angle >= 4.712301 && angle < 2 * kVertexPi) angle -= kVertexPi;
     } else if (a > 0 && c < 0) {
-        if (angle >= 1.5707079 && angle < kPi) angle += kPi;
+        if (angle >= 1.5707079 && angle < kVertexPi) angle += kVertexPi;
     } else if (a < 0 && c < 0) {
-        if (angle >= 0 && angle < 1.5707079) angle += kPi;
+        if (angle >= 0 && angle < 1.5707079) angle += kVertexPi;
     }
     return angle;
 }
 
 double FillAngle(double a, double c) {
-    if (std::fabs(a) <= 0.001) return c > 0 ? kPi / 2 : 3 * kPi / 2;
+    if (std::fabs(a) <= 0.001) return c > 0 ? kVertexPi / 2 : 3 * kVertexPi / 2;
     return FixAngle(std::atan(c / a), a, c);
 }
 
@@ -574,10 +574,10 @@ float Fixed(float v, int fixed) { return fixed ? v * 65536.0f : v; }
 
 double CTweenShapeWV::FillAngleAt(float t) const {
     double diff = m_fFillAngleEnd - m_fFillAngleStart;
-    if (diff > kPi)
-        diff -= 2 * kPi;
-    else if (diff < -kPi)
-        diff += 2 * kPi;
+    if (diff > kVertexPi)
+        diff -= 2 * kVertexPi;
+    else if (diff < -kVertexPi)
+        diff += 2 * kVertexPi;
     return m_fFillAngleStart + t * diff;
 }
 

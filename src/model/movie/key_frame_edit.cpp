@@ -20,13 +20,13 @@ namespace glim::frameops {
 namespace {
 
 template <class Fn>
-void ForEachShape(const CKeyFrame& kf, Fn fn) {
+void ForEachEditShape(const CKeyFrame& kf, Fn fn) {
     for (int i = 0; i < kf.GetShapeCount(); ++i)
         if (ShapeByFrame* s = kf.GetShape(i)) fn(*s);
 }
 
 void ResetSymbolMarks(const CKeyFrame& kf) {
-    ForEachShape(kf, [](ShapeByFrame& s) {
+    ForEachEditShape(kf, [](ShapeByFrame& s) {
         ShapeSymbol* symbol = s.Symbol();
         if (!symbol) return;
         symbol->ResetSymbolChangeMark();
@@ -40,12 +40,12 @@ template <class Fn>
 void TwoPass(CKeyFrame& kf, Fn change) {
     if (kf.GetShapeCount() < 1) return;
     ResetSymbolMarks(kf);
-    ForEachShape(kf, change);
+    ForEachEditShape(kf, change);
 }
 
 template <class Fn>
 void ForEachBones(const CKeyFrame& kf, Fn fn) {
-    ForEachShape(kf, [&](ShapeByFrame& s) {
+    ForEachEditShape(kf, [&](ShapeByFrame& s) {
         if (ShapeBones* bones = s.Bones()) fn(*bones);
     });
 }
@@ -107,12 +107,12 @@ void SetEasingFromFrame(CKeyFrame& kf) {
 void SetColorFill(CKeyFrame& kf) {
     if (kf.GetShapeCount() < 1) return;
     int handle = 0;
-    ForEachShape(kf, [&](ShapeByFrame& s) { s.PrepareColorFill(&handle); });
-    ForEachShape(kf, [&](ShapeByFrame& s) { s.ApplyColorFill(&handle); });
+    ForEachEditShape(kf, [&](ShapeByFrame& s) { s.PrepareColorFill(&handle); });
+    ForEachEditShape(kf, [&](ShapeByFrame& s) { s.ApplyColorFill(&handle); });
 }
 
 void SetEasing(CKeyFrame& kf, std::uint32_t value) {
-    ForEachShape(kf, [&](ShapeByFrame& s) { s.SetEasingIfSelected(value); });
+    ForEachEditShape(kf, [&](ShapeByFrame& s) { s.SetEasingIfSelected(value); });
 }
 
 void DeleteSelectedShapes(CKeyFrame& kf) {
@@ -126,9 +126,9 @@ void DeleteShapeOfParent(CKeyFrame& kf, const CShapeParent* parent) {
 void DeleteSelectedPoints(CKeyFrame& kf, EditSettings& ed, MovieContext& doc, int* reported) {
     int allDeleted = 1;
     ResetSymbolMarks(kf);
-    ForEachShape(kf, [&](ShapeByFrame& s) { selection::DeleteSelectedPoints(s, ed, &allDeleted); });
+    ForEachEditShape(kf, [&](ShapeByFrame& s) { selection::DeleteSelectedPoints(s, ed, &allDeleted); });
     ResetSymbolMarks(kf);
-    ForEachShape(kf, [](ShapeByFrame& s) { FinishPointDeletion(s); });
+    ForEachEditShape(kf, [](ShapeByFrame& s) { FinishPointDeletion(s); });
     if (!allDeleted && reported && *reported == 0) {
         doc.ShowMessage(kPointsNotDeletedMessage);
         *reported = 1;
@@ -164,7 +164,7 @@ void BreakApartText(CKeyFrame& kf, MovieContext& doc, const std::string& stateNa
 
 int CanAppendToLine(const CKeyFrame& kf) {
     int sum = 0;
-    ForEachShape(kf, [&](const ShapeByFrame& s) { s.AddAppendCount(&sum); });
+    ForEachEditShape(kf, [&](const ShapeByFrame& s) { s.AddAppendCount(&sum); });
     return sum;
 }
 
@@ -194,7 +194,7 @@ int GetUniqueSelectedValue(const CKeyFrame& kf, bool pointMode) {
     if (!pointMode) return 0;
     int found = 0;
     int answers = 0;
-    ForEachShape(kf, [&](const ShapeByFrame& s) {
+    ForEachEditShape(kf, [&](const ShapeByFrame& s) {
         if (const int v = s.GetSelectedValue()) {
             found = v;
             ++answers;
@@ -205,7 +205,7 @@ int GetUniqueSelectedValue(const CKeyFrame& kf, bool pointMode) {
 
 int SumShapeCounts(const CKeyFrame& kf, int value) {
     int sum = 0;
-    ForEachShape(kf, [&](const ShapeByFrame& s) { s.AddCount(value, &sum); });
+    ForEachEditShape(kf, [&](const ShapeByFrame& s) { s.AddCount(value, &sum); });
     return sum;
 }
 

@@ -18,13 +18,13 @@ namespace {
 
 // Calls fn(ShapeByFrame&) for each shape of the key frame's current state, in order.
 template <class Fn>
-void ForEachShape(const CKeyFrame& kf, Fn fn) {
+void ForEachFrameShape(const CKeyFrame& kf, Fn fn) {
     for (int i = 0; i < kf.GetShapeCount(); ++i)
         if (ShapeByFrame* s = kf.GetShape(i)) fn(*s);
 }
 
-void ResetSymbolMarks(CKeyFrame& kf) {
-    ForEachShape(kf, [](ShapeByFrame& s) {
+void ResetFrameSymbolMarks(CKeyFrame& kf) {
+    ForEachFrameShape(kf, [](ShapeByFrame& s) {
         if (ShapeSymbol* symbol = s.Symbol()) symbol->ResetSymbolChangeMark();
     });
 }
@@ -34,7 +34,7 @@ template <class Pred>
 int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass, float zoom = 1.0f) {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
-    ForEachShape(kf, [&](const ShapeByFrame& s) {
+    ForEachFrameShape(kf, [&](const ShapeByFrame& s) {
         if (!pass(s)) return;
         const RectI b =
             s.Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, .zoom = zoom});
@@ -47,12 +47,12 @@ int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass, float z
     return any;
 }
 
-bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
+bool SelectedAndEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
 
 // The same for the shapes with an outline, the members of groups included.
 template <class Fn>
 void ForEachOutline(const CKeyFrame& kf, Fn fn) {
-    ForEachShape(kf, [&](ShapeByFrame& s) {
+    ForEachFrameShape(kf, [&](ShapeByFrame& s) {
         ForEachStateDeep(s, [&](ShapeByFrame& m) {
             if (VertexOutline* o = m.Outline()) fn(*o);
         });
@@ -66,11 +66,11 @@ int CKeyFrame::GetShapesBounds(RectI& r, PointI origin) const {
 }
 
 int CKeyFrame::GetSelectionBounds(RectI& r, PointI origin) const {
-    return MergeBounds(*this, r, origin, SelectedEditable);
+    return MergeBounds(*this, r, origin, SelectedAndEditable);
 }
 
 int CKeyFrame::GetSelectionBoundsAt(RectI& r, PointI origin, float zoom) const {
-    return MergeBounds(*this, r, origin, SelectedEditable, zoom);
+    return MergeBounds(*this, r, origin, SelectedAndEditable, zoom);
 }
 
 int CKeyFrame::GetMarkedShapesBounds(RectI& r, PointI origin) const {
@@ -81,8 +81,8 @@ int CKeyFrame::GetMarkedShapesBounds(RectI& r, PointI origin) const {
 int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, PointI origin) const {
     b = FrameBounds{};
     int any = 0;
-    ForEachShape(*this, [&](const ShapeByFrame& s) {
-        if (!SelectedEditable(s)) return;
+    ForEachFrameShape(*this, [&](const ShapeByFrame& s) {
+        if (!SelectedAndEditable(s)) return;
         const RectF r = s.BoundsF({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
         b.left = std::min(b.left, r.left);
         b.top = std::min(b.top, r.top);
@@ -96,7 +96,7 @@ int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, PointI origin) const {
 int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom) const {
     b = FrameBounds{};
     int any = 0;
-    ForEachShape(*this, [&](const ShapeByFrame& s) {
+    ForEachFrameShape(*this, [&](const ShapeByFrame& s) {
         const VertexOutline* outline = s.Outline();
         if (!outline || !s.CanEdit()) return;
         for (int k = 0; k < outline->GetVertexCount(); ++k) {
@@ -117,7 +117,7 @@ int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom
 int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
-    ForEachShape(*this, [&](const ShapeByFrame& s) {
+    ForEachFrameShape(*this, [&](const ShapeByFrame& s) {
         const VertexOutline* outline = s.Outline();
         if (!outline || !s.CanEdit()) return;
         for (int k = 0; k < outline->GetVertexCount(); ++k) {
@@ -139,7 +139,7 @@ int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const
 
 int CKeyFrame::RememberSelectedPositions() {
     int any = 0;
-    ForEachShape(*this, [&](ShapeByFrame& s) {
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) {
         if (s.RememberPosition()) any = 1;
     });
     return any;
@@ -150,7 +150,7 @@ int CKeyFrame::AllShapesAccept(float* x, float* y) const {
     int accept = 1;
     for (int i = 0; i < GetShapeCount() && accept; ++i) {
         ShapeByFrame* s = GetShape(i);
-        if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
+        if (!s || !SelectedAndEditable(*s) || !s->GetShapeParent()) continue;
         const CShapeParent* p = s->GetShapeParent();
         if (px == -1.0f && py == -1.0f) {
             px = p->m_Pivot.x;
@@ -176,28 +176,28 @@ CKeyFrame* CKeyFrame::GetNextTopLevelKeyFrame(const CFunMovie& movie, int positi
 }
 
 void CKeyFrame::SetShapesPivot(PointF pivot) {
-    ForEachShape(*this, [&](ShapeByFrame& s) {
-        if (SelectedEditable(s)) s.SetPivot(pivot);
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) {
+        if (SelectedAndEditable(s)) s.SetPivot(pivot);
     });
 }
 
 void CKeyFrame::PrepareShapes(MovieContext& doc) {
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.Prepare(doc, *this); });
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) { s.Prepare(doc, *this); });
 }
 
 void CKeyFrame::SumShapeValues(const std::string& action) {
     bool symbolChanged = false;
-    ForEachShape(*this, [&](ShapeByFrame& s) {
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) {
         if (ShapeSymbol* symbol = s.Symbol()) symbol->FlagSymbolChange(symbolChanged);
     });
     if (!symbolChanged) return;
-    ForEachShape(*this, [&](ShapeByFrame& s) {
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) {
         if (ShapeSymbol* symbol = s.Symbol()) symbol->NoteSymbolChange(action);
     });
 }
 
 void CKeyFrame::SelectShapesOfMarkedParents() {
-    ForEachShape(*this, [](ShapeByFrame& s) {
+    ForEachFrameShape(*this, [](ShapeByFrame& s) {
         if (s.GetShapeParent() && s.GetShapeParent()->m_bMark) s.Select();
     });
 }
@@ -211,7 +211,7 @@ void CKeyFrame::SelectControlPointsOfMarkedParents() {
 }
 
 void CKeyFrame::DeselectShapesDeep() {
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.Deselect(); });
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) { s.Deselect(); });
 }
 
 void CKeyFrame::DeselectAllPoints() {
@@ -223,7 +223,7 @@ void CKeyFrame::DeselectAllSymbolPoints() {
 }
 
 void CKeyFrame::MarkShapesForPointEditing(int all) {
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.MarkForPointEditing(all); });
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) { s.MarkForPointEditing(all); });
 }
 
 void CKeyFrame::DeselectAllVertices() {
@@ -235,10 +235,10 @@ void CKeyFrame::DeselectAllControlPoints() {
 }
 
 void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency) {
-    ResetSymbolMarks(*this);
-    ForEachShape(*this, [&](ShapeByFrame& s) {
+    ResetFrameSymbolMarks(*this);
+    ForEachFrameShape(*this, [&](ShapeByFrame& s) {
         CShapeParent* p = s.GetShapeParent();
-        if (!SelectedEditable(s) || !p) return;
+        if (!SelectedAndEditable(s) || !p) return;
         p->SetShadow(on != 0);
         p->SetShadowOffset({dx, dy});
         p->SetShadowColor(colour);
@@ -319,7 +319,7 @@ void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, PointI 
 
 void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, PointI origin, float zoom) {
     if (zoom == 0.0f) return;
-    ResetSymbolMarks(*this);
+    ResetFrameSymbolMarks(*this);
     FrameBounds b;
     GetSelectedPointBoundsF(b, origin, zoom);
     const float dx = x0 + (x - b.left) / zoom;
@@ -331,7 +331,7 @@ void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, P
 }
 
 void CKeyFrame::MovePointsFromPreviousUnscaled(int dx, int dy) {
-    ResetSymbolMarks(*this);
+    ResetFrameSymbolMarks(*this);
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
         if (VertexOutline* o = cur.Outline()) o->MovePointsFrom(&old, static_cast<float>(dx), static_cast<float>(dy));
     });
@@ -340,7 +340,7 @@ void CKeyFrame::MovePointsFromPreviousUnscaled(int dx, int dy) {
 
 void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
     if (zoom == 0.0f) return;
-    ResetSymbolMarks(*this);
+    ResetFrameSymbolMarks(*this);
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
         if (VertexOutline* o = cur.Outline())
             o->MovePointsFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);

@@ -8,13 +8,13 @@ namespace glim {
 
 namespace {
 
-struct KindInfo {
+struct EaseKindInfo {
     const char* name;
     int samples;
     int timing;
 };
 
-const KindInfo kKinds[EaseCurve::kKindCount] = {
+const EaseKindInfo kKinds[EaseCurve::kKindCount] = {
     {"Linear tweening", 4, 1},
     {"Quadratic ease in", 20, 1},
     {"Quadratic ease out", 20, 1},

@@ -20,10 +20,10 @@ const EaseCurve* FindStandardEaseCurve(int kind) {
 
 namespace {
 
-int Trunc(float v) { return static_cast<int>(v); }
+int TruncTween(float v) { return static_cast<int>(v); }
 
 int Channel(int start, int target, float fraction) {
-    return start + Trunc(static_cast<float>(target - start) * fraction);
+    return start + TruncTween(static_cast<float>(target - start) * fraction);
 }
 
 ColorRef Pack(int r, int g, int b) { return MakeRgb(r, g, b); }
@@ -199,7 +199,7 @@ int CTweenShape::Interpolate(int startIndex, int step) const {
     if (!OverrideSet(startIndex) || !OverrideSet(startIndex + 1)) return 0;
     const int s = m_nOverride[startIndex];
     const int e = m_nOverride[startIndex + 1];
-    return s + Trunc(static_cast<float>(e - s) * GetStepFraction(step));
+    return s + TruncTween(static_cast<float>(e - s) * GetStepFraction(step));
 }
 
 // ---- colours ---------------------------------------------------------------
@@ -280,10 +280,10 @@ int CTweenShape::GetBodyAlphaEnd() const {
 
 int CTweenShape::GetBodyAlphaAt(int step) const {
     const float t = GetStepFraction(step);
-    int a = m_nBodyTransStart + Trunc(static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * t);
+    int a = m_nBodyTransStart + TruncTween(static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * t);
     if (!OverrideSet(kBodyFadeStart) || !OverrideSet(kBodyFadeEnd)) return BodyAlphaFromEnd(a, kUnsetInt, step);
     const int s = m_nOverride[kBodyFadeStart];
-    const int f = s + Trunc(t * static_cast<float>(m_nOverride[kBodyFadeEnd] - s));
+    const int f = s + TruncTween(t * static_cast<float>(m_nOverride[kBodyFadeEnd] - s));
     return s <= 0 ? a : Faded(a, f);
 }
 
@@ -301,13 +301,13 @@ int CTweenShape::GetLineAlphaEnd() const {
 
 int CTweenShape::GetLineAlphaAt(int step) const {
     const float t = GetStepFraction(step);
-    const int a = m_nLineTransStart + Trunc(static_cast<float>(m_nLineTransEnd - m_nLineTransStart) * t);
+    const int a = m_nLineTransStart + TruncTween(static_cast<float>(m_nLineTransEnd - m_nLineTransStart) * t);
     if (!OverrideSet(kLineFadeStart) || !OverrideSet(kLineFadeEnd)) {
-        const int body = m_nBodyTransStart + Trunc(static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * t);
+        const int body = m_nBodyTransStart + TruncTween(static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * t);
         return LineAlphaFromEnd(a, body, kUnsetInt, step);
     }
     const int s = m_nOverride[kLineFadeStart];
-    const int f = s + Trunc(t * static_cast<float>(m_nOverride[kLineFadeEnd] - s));
+    const int f = s + TruncTween(t * static_cast<float>(m_nOverride[kLineFadeEnd] - s));
     return s <= 0 ? a : Faded(a, f);
 }
 

@@ -7,21 +7,17 @@
 
 namespace glim {
 
-using render::BlueOf;
-using render::GreenOf;
-using render::RedOf;
-using render::Rgb;
 using namespace fill_maths;
 
 namespace {
 
 inline ColorRef Tint(ColorRef c, int tintGreen, int tintBlue) {
-    int r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
+    int r = render::RedOf(c), g = render::GreenOf(c), b = render::BlueOf(c);
     if (tintGreen)
         g = std::min(255, g + 30);
     else if (tintBlue)
         b = std::min(255, b + 30);
-    return Rgb(r, g, b);
+    return render::Rgb(r, g, b);
 }
 
 }  // namespace

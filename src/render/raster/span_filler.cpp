@@ -7,11 +7,6 @@
 
 namespace glim {
 
-using render::BlueOf;
-using render::GreenOf;
-using render::RedOf;
-using render::Rgb;
-
 namespace {
 
 // Points are kept within this range so that the edge arithmetic never overflows.
@@ -40,7 +35,8 @@ SpanFiller::~SpanFiller() = default;
 
 ColorRef SpanFiller::ApplyTransparency(ColorRef bg, ColorRef c, int t) {
     auto ch = [t](int b, int v) { return ((b - v) * t + v * 256) >> 8; };
-    return Rgb(ch(RedOf(bg), RedOf(c)), ch(GreenOf(bg), GreenOf(c)), ch(BlueOf(bg), BlueOf(c)));
+    return render::Rgb(ch(render::RedOf(bg), render::RedOf(c)), ch(render::GreenOf(bg), render::GreenOf(c)),
+                       ch(render::BlueOf(bg), render::BlueOf(c)));
 }
 
 bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {

@@ -88,7 +88,7 @@ TEST(MediaEdit, AnEditedBitmapIsLoadedAgainWhenTheEditorEnds) {
     movie.DeleteContents();
 }
 
-Bitmap32 Plain(int w, int h, std::uint32_t colour) {
+Bitmap32 PlainBitmap(int w, int h, std::uint32_t colour) {
     Bitmap32 b;
     b.Create(w, h);
     std::fill(b.pixels.begin(), b.pixels.end(), colour);
@@ -100,8 +100,8 @@ TEST(MediaEdit, TheEditedPictureIsDecodedAgainAndAVanishedOneIsMarkedMissing) {
     platform::HostGuard guard(host);
     TempFolder dir;
     const fs::path picture = dir / "pic.png", edited = dir / "edited.png";
-    ASSERT_TRUE(WritePng(Plain(2, 1, 0xFF0000), picture.string()));
-    ASSERT_TRUE(WritePng(Plain(3, 2, 0x0000FF), edited.string()));
+    ASSERT_TRUE(WritePng(PlainBitmap(2, 1, 0xFF0000), picture.string()));
+    ASSERT_TRUE(WritePng(PlainBitmap(3, 2, 0x0000FF), edited.string()));
     // The editor stands in for a painter who saves the picture bigger and blue.
     const fs::path script = dir / "painter.sh";
     std::ofstream(script) << "#!/bin/sh\ncp \"" << edited.string() << "\" \"$1\"\n";

@@ -13,7 +13,7 @@ namespace {
 
 using namespace glim::editor;
 
-class PlayPortion : public DocTest {
+class PlayPortionRange : public DocTest {
 protected:
     std::unique_ptr<CFunDoc> DocOfFrames(int count) {
         auto doc = NewDoc();
@@ -38,7 +38,7 @@ protected:
     CFrameGroup group;
 };
 
-TEST_F(PlayPortion, WithoutScenesFrameGroupsAreLeftOutAndTheEndIsTheLastLine) {
+TEST_F(PlayPortionRange, WithoutScenesFrameGroupsAreLeftOutAndTheEndIsTheLastLine) {
     auto doc = DocOfFrames(6);
     doc->GetMainMovie()->GetKeyFrame(1)->SetGroup(&group);
     doc->GetMainMovie()->GetKeyFrame(2)->SetGroup(&group);
@@ -66,7 +66,7 @@ TEST_F(PlayPortion, WithoutScenesFrameGroupsAreLeftOutAndTheEndIsTheLastLine) {
     EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
-TEST_F(PlayPortion, ByScenePositionsAreTheScenesFirstFramePlusTheLine) {
+TEST_F(PlayPortionRange, ByScenePositionsAreTheScenesFirstFramePlusTheLine) {
     auto doc = DocOfFrames(8);
     AddScenes(*doc, {5, 3});
     PlayPortionModel model(*doc);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace glim::editor;
 
-struct Shell : SceneShell {
+struct ScenesShell : SceneShell {
     bool IsPlaying() const override { return playing; }
     void ShowSceneFrames(int first, int count) override {
         shownFirst = first;
@@ -58,7 +58,7 @@ struct Fixture {
     BasicMovieContext doc;
     CFunMovie movie;
     SceneList list;
-    Shell shell;
+    ScenesShell shell;
     SceneTarget t{list, movie, doc, shell};
 };
 

@@ -142,14 +142,16 @@ TEST_F(ScoreListsTest, APressOnStaleRowsOnlyRebuildsThem) {
 
 TEST_F(ScoreListsTest, ScrollingMovesAllFourPagesAndStopsAtTheEnds) {
     struct Step {
-        ScrollCode code;
+        score::ScrollCode code;
         int thumb;
         int expected;
     };
     const Step steps[] = {
-        {ScrollCode::LineLeft, 0, 0},      {ScrollCode::LineRight, 0, 1},     {ScrollCode::PageRight, 0, 2},
-        {ScrollCode::ThumbTrack, 1599, 1599}, {ScrollCode::LineRight, 0, 1600}, {ScrollCode::LineRight, 0, 1600},
-        {ScrollCode::ThumbTrack, 1600, 1600}, {ScrollCode::PageLeft, 0, 1599}, {ScrollCode::Other, 0, 1599},
+        {score::ScrollCode::LineLeft, 0, 0},         {score::ScrollCode::LineRight, 0, 1},
+        {score::ScrollCode::PageRight, 0, 2},        {score::ScrollCode::ThumbTrack, 1599, 1599},
+        {score::ScrollCode::LineRight, 0, 1600},     {score::ScrollCode::LineRight, 0, 1600},
+        {score::ScrollCode::ThumbTrack, 1600, 1600}, {score::ScrollCode::PageLeft, 0, 1599},
+        {score::ScrollCode::Other, 0, 1599},
     };
     int repaints = 0;
     window->hooks.invalidatePages = [&] { ++repaints; };
@@ -160,7 +162,7 @@ TEST_F(ScoreListsTest, ScrollingMovesAllFourPagesAndStopsAtTheEnds) {
     }
     // At either end a further step repaints nothing.
     const int before = repaints;
-    window->HScroll(ScrollCode::ThumbTrack, 1600);
+    window->HScroll(score::ScrollCode::ThumbTrack, 1600);
     EXPECT_EQ(repaints, before);
 }
 

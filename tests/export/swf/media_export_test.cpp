@@ -32,8 +32,8 @@ using sound::test::TestData;
 using sound::test::WavFixture;
 using sound::test::WriteTemp;
 
-constexpr uint16_t kShow = 1, kEnd = 0, kDefineSound = 14, kStartSound = 15, kStreamHead = 18, kStreamBlock = 19,
-                   kSprite = 39, kShape = 32, kPlace = 26;
+constexpr uint16_t kMediaShow = 1, kMediaEnd = 0, kDefineSound = 14, kStartSound = 15, kStreamHead = 18,
+                   kStreamBlock = 19, kSprite = 39, kMediaShape = 32, kMediaPlace = 26;
 
 class Mp3Sound : public CSwfSound {
 public:
@@ -83,13 +83,13 @@ std::string WavFile(const std::string& name, int frames, uint16_t formatTag = 1)
     return WriteTemp(name, MakeWav(f));
 }
 
-struct Movie {
-    Movie() {
+struct MediaMovie {
+    MediaMovie() {
         doc.Kinds().AddKind(TestVertexKindEntry());
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
     }
-    ~Movie() { movie.DeleteContents(); }
+    ~MediaMovie() { movie.DeleteContents(); }
 
     CKeyFrame* AddFrame(int tweens) {
         auto kf = std::make_unique<CKeyFrame>();
@@ -124,7 +124,8 @@ MediaExportSettings Settings(bool defineAllFirst) {
 }
 
 // The movie's file with the media of the export, read back; failed: the writer's message.
-test::ReadSwf Export(Movie& m, MediaExport& media, std::string* failed = nullptr, std::string* path = nullptr) {
+test::ReadSwf ExportMedia(MediaMovie& m, MediaExport& media, std::string* failed = nullptr,
+                          std::string* path = nullptr) {
     SwfWriter w;
     w.SetMessageSink([](const std::string&) {});
     // ffmpeg reads every block of a stream only from an uncompressed file.
@@ -152,7 +153,7 @@ test::ReadSwf Export(Movie& m, MediaExport& media, std::string* failed = nullptr
     return swf;
 }
 
-std::vector<uint16_t> Codes(const std::vector<test::ReadTag>& tags) {
+std::vector<uint16_t> MediaTagCodes(const std::vector<test::ReadTag>& tags) {
     std::vector<uint16_t> out;
     for (const auto& t : tags) out.push_back(t.code);
     return out;
@@ -169,9 +170,10 @@ TEST(MediaExport, EventSoundIsDefinedOnceAndStartedByEachKeyFrameThatPlaysIt) {
         bool defineAllFirst;
         std::vector<uint16_t> codes;
     };
-    for (const Case& c : {Case{true, {kDefineSound, kShow, kStartSound, kShow, kStartSound, kShow, kEnd}},
-                          Case{false, {kShow, kDefineSound, kStartSound, kShow, kStartSound, kShow, kEnd}}}) {
-        Movie m;
+    for (const Case& c :
+         {Case{true, {kDefineSound, kMediaShow, kStartSound, kMediaShow, kStartSound, kMediaShow, kMediaEnd}},
+          Case{false, {kMediaShow, kDefineSound, kStartSound, kMediaShow, kStartSound, kMediaShow, kMediaEnd}}}) {
+        MediaMovie m;
         CSwfSound* sound = m.AddSound(WavFile("event.wav", 1000));
         m.AddFrame(0);
         CKeyFrame* loud = m.AddFrame(0);
@@ -179,8 +181,8 @@ TEST(MediaExport, EventSoundIsDefinedOnceAndStartedByEachKeyFrameThatPlaysIt) {
         loud->m_nSlide = 3;
         m.AddFrame(0)->AddSound(sound);
         MediaExport media(Settings(c.defineAllFirst), {});
-        auto swf = Export(m, media);
-        EXPECT_EQ(Codes(swf.tags), c.codes) << "define all first: " << c.defineAllFirst;
+        auto swf = ExportMedia(m, media);
+        EXPECT_EQ(MediaTagCodes(swf.tags), c.codes) << "define all first: " << c.defineAllFirst;
         const test::ReadTag* define = First(swf.tags, kDefineSound);
         ASSERT_TRUE(define);
         const std::vector<uint8_t> id(define->body.begin(), define->body.begin() + 2);
@@ -195,13 +197,14 @@ TEST(MediaExport, EventSoundIsDefinedOnceAndStartedByEachKeyFrameThatPlaysIt) {
 }
 
 TEST(MediaExport, SoundsThatCannotBeStartedWriteNothing) {
-    Movie m;
+    MediaMovie m;
     CSwfSound* missing = m.AddSound(WavFile("missing.wav", 100));
     missing->m_bMissing = true;
     m.AddFrame(0)->AddSound(missing);
     MediaExport media(Settings(true), {});
-    auto swf = Export(m, media);
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd})) << "a missing file is neither defined nor started";
+    auto swf = ExportMedia(m, media);
+    EXPECT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{kMediaShow, kMediaEnd}))
+        << "a missing file is neither defined nor started";
     EXPECT_GT(missing->m_nCharacterId, 0) << "it still takes its id";
 }
 
@@ -219,14 +222,14 @@ TEST(MediaExport, SoundFilesThatCannotBeWrittenStopTheExport) {
     for (const Case& c : cases) {
         for (bool stream : {false, true}) {
             if (stream && !c.mp3) continue;
-            Movie m;
+            MediaMovie m;
             CSwfSound* s = c.mp3 ? m.AddSound<Mp3Sound>(c.path) : m.AddSound(c.path);
             CKeyFrame* kf = m.AddFrame(0);
             kf->AddSound(s);
             kf->m_bStreamSound = stream;
             MediaExport media(Settings(false), {});
             std::string failed;
-            Export(m, media, &failed);
+            ExportMedia(m, media, &failed);
             EXPECT_NE(failed.find(c.message), std::string::npos) << c.path << ": " << failed;
         }
     }
@@ -241,15 +244,15 @@ int BlockSamples(const std::vector<test::ReadTag>& tags) {
 }
 
 TEST(MediaExport, StreamedMp3IsPacedIntoBlocksWithoutADefinition) {
-    Movie m;
+    MediaMovie m;
     CSwfSound* s = m.AddSound<Mp3Sound>(TestData("tone_128k.mp3").string());
     CKeyFrame* kf = m.AddFrame(9);
     kf->AddSound(s);
     kf->m_bStreamSound = 1;
     m.AddFrame(0);
     MediaExport media(Settings(true), {});
-    auto swf = Export(m, media);
-    const auto codes = Codes(swf.tags);
+    auto swf = ExportMedia(m, media);
+    const auto codes = MediaTagCodes(swf.tags);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), kDefineSound), 0) << "used only as a stream";
     EXPECT_EQ(std::count(codes.begin(), codes.end(), kStartSound), 0);
     ASSERT_EQ(codes.at(0), kStreamHead);
@@ -264,7 +267,7 @@ TEST(MediaExport, StreamedMp3IsPacedIntoBlocksWithoutADefinition) {
 }
 
 TEST(MediaExport, NestedMovieStreamsInsideItsOwnSprite) {
-    Movie m;
+    MediaMovie m;
     m.movie.m_bMainMovie = 0;
     CSwfSound* s = m.AddSound<Mp3Sound>(TestData("tone_128k.mp3").string());
     CKeyFrame* kf = m.AddFrame(3);
@@ -295,10 +298,11 @@ TEST(MediaExport, NestedMovieStreamsInsideItsOwnSprite) {
     test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kSprite, kShow, kEnd})) << "nothing of the stream outside";
-    const auto inner = Codes(swf.tags[0].children);
+    ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{kSprite, kMediaShow, kMediaEnd}))
+        << "nothing of the stream outside";
+    const auto inner = MediaTagCodes(swf.tags[0].children);
     EXPECT_EQ(inner.front(), kStreamHead);
-    EXPECT_EQ(std::count(inner.begin(), inner.end(), kShow), 5);
+    EXPECT_EQ(std::count(inner.begin(), inner.end(), kMediaShow), 5);
     EXPECT_GT(BlockSamples(swf.tags[0].children), 0);
 }
 
@@ -338,7 +342,7 @@ TEST(MediaExport, BitmapsAreWrittenInTheTagTheirPictureCallsFor) {
         test::ReadSwf swf;
         std::string error;
         ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-        ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{c.code, kEnd})) << c.what;
+        ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{c.code, kMediaEnd})) << c.what;
         EXPECT_EQ(swf.tags[0].body[0], 5);
         if (c.losslessFormat) {
             EXPECT_EQ(swf.tags[0].body[2], c.losslessFormat) << c.what;
@@ -405,7 +409,7 @@ TEST(MediaExport, APlainBitmapIsLoadedThroughTheHostAndItsDocumentsReader) {
 
 TEST(MediaExport, FillBitmapIsDefinedBeforeTheShapeThatShowsIt) {
     for (bool defineAllFirst : {true, false}) {
-        Movie m;
+        MediaMovie m;
         m.movie.AddShapeBitmap(std::make_unique<PictureBitmap>(4, 4, -1));
         auto parent = std::make_unique<BitmapParent>();
         parent->bitmap = m.movie.m_ShapeBitmaps.back().get();
@@ -413,8 +417,9 @@ TEST(MediaExport, FillBitmapIsDefinedBeforeTheShapeThatShowsIt) {
         m.movie.AddShapeParent(std::move(parent));
         m.Put(m.AddFrame(0), p);
         MediaExport media(Settings(defineAllFirst), {});
-        auto swf = Export(m, media);
-        ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{21, kShape, kPlace, kShow, kEnd})) << defineAllFirst;
+        auto swf = ExportMedia(m, media);
+        ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{21, kMediaShape, kMediaPlace, kMediaShow, kMediaEnd}))
+            << defineAllFirst;
         test::ReadShape shape;
         std::string error;
         ASSERT_TRUE(test::ReadDefineShape3(swf.tags[1].body, shape, error)) << error;
@@ -429,7 +434,7 @@ TEST(MediaExport, StreamedMp3AndAdpcmEventSoundDecodeToTheirLength) {
     const std::string wav = sound::test::TempFile("half_second.wav").string();
     ASSERT_EQ(RunTool({"sox", "-n", "-r", "22050", "-c", "1", "-b", "16", wav, "synth", "0.5", "sine", "440"}), 0)
         << "sox (Debian package sox) is needed";
-    Movie m;
+    MediaMovie m;
     CSwfSound* stream = m.AddSound<Mp3Sound>(TestData("tone_128k.mp3").string());
     CSwfSound* event = m.AddSound(wav);
     CKeyFrame* first = m.AddFrame(9);
@@ -438,7 +443,7 @@ TEST(MediaExport, StreamedMp3AndAdpcmEventSoundDecodeToTheirLength) {
     m.AddFrame(0)->AddSound(event);
     MediaExport media(Settings(true), {});
     std::string movie = sound::test::TempFile("media.swf").string();
-    Export(m, media, nullptr, &movie);
+    ExportMedia(m, media, nullptr, &movie);
 
     std::multiset<int> milliseconds;
     for (const char* map : {"0:a:0", "0:a:1"}) {

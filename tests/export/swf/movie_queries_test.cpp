@@ -37,12 +37,12 @@ public:
     float m_a, m_d, m_b, m_c;
 };
 
-struct Movie {
-    Movie() {
+struct QueriesMovie {
+    QueriesMovie() {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
     }
-    ~Movie() { movie.DeleteContents(); }
+    ~QueriesMovie() { movie.DeleteContents(); }
 
     CKeyFrame* AddFrame(int tweens, bool alt = false) {
         auto kf = std::make_unique<CKeyFrame>();
@@ -91,7 +91,7 @@ TEST(ExportFrameCount, KeyFramesAndAlternateFrames) {
              {"merged with offset", {1, 1, 1}, {2, 2, 2, 2}, 0, 1, 2, (1 + 1) + (1 + 1) + 3 * (2 + 1) + 1},
          }) {
         SCOPED_TRACE(c.name);
-        Movie m;
+        QueriesMovie m;
         for (int t : c.keyTweens) m.AddFrame(t);
         for (int t : c.altTweens) m.AddFrame(t, true);
         m.movie.m_bAltFramesOnly = c.altOnly;
@@ -103,7 +103,7 @@ TEST(ExportFrameCount, KeyFramesAndAlternateFrames) {
 }
 
 TEST(ShapeFrameRange, CountsFramesHoldingTheParent) {
-    Movie m;
+    QueriesMovie m;
     auto* p = m.AddParent();
     auto* other = m.AddParent();
     std::vector<CKeyFrame*> frames;
@@ -124,7 +124,7 @@ TEST(ShapeFrameRange, CountsFramesHoldingTheParent) {
 
 TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
     {
-        Movie m;
+        QueriesMovie m;
         auto* p = m.AddParent<SymbolParent>();
         for (double deg : {0.0, 30.0, 60.0}) m.PutTurned(m.AddFrame(0), p, deg);
         ComputeRotationCentres(m.movie, false);
@@ -142,7 +142,7 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
     for (const auto& c :
          std::vector<Case>{{"one rotating pair", {0.0, 30.0}, 1.0}, {"scaled in one pair", {0.0, 30.0, 60.0}, 1.2}}) {
         SCOPED_TRACE(c.name);
-        Movie m;
+        QueriesMovie m;
         auto* p = m.AddParent<SymbolParent>();
         p->m_bRotCentreSet = 1;
         p->m_RotCentreOwn.x = 7;
@@ -155,7 +155,7 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
 }
 
 TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8) {
-    Movie m;
+    QueriesMovie m;
     auto* p = m.AddParent();
     EXPECT_FALSE(HasFlash8Feature(m.movie));
     p->SetBlendMode(2);
@@ -163,7 +163,7 @@ TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8) {
 }
 
 TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt) {
-    Movie m;
+    QueriesMovie m;
     for (const char* name : {"a.wav", "A.wav", "a.wav"}) m.movie.AddSound(std::make_unique<CSwfSound>(name));
     m.movie.m_Sounds[2]->m_nCharacterId = 0;
     SetSoundExportId(m.movie, "a.wav", 9);

@@ -168,7 +168,7 @@ TEST(GlyphRecords, FillOnTheRightNoLineClosedBackToTheStart) {
     EXPECT_EQ(std::get<StraightEdge>(r[3]).to, P(0, 0));
 }
 
-class BitmapParent : public CShapeParent {
+class ShapeExportBitmapParent : public CShapeParent {
 public:
     CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
     CShapeBitmap* bitmap = nullptr;
@@ -177,7 +177,7 @@ public:
 TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion) {
     CShapeBitmap bitmap("wood.png");
     bitmap.m_nCharacterId = 7;
-    BitmapParent parent;
+    ShapeExportBitmapParent parent;
     parent.bitmap = &bitmap;
     TestShape s;
     s.SetShapeParent(&parent);

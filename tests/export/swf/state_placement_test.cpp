@@ -29,11 +29,11 @@ public:
     ShapeByFrame* shows = nullptr;
 };
 
-constexpr KindInfo kTestSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait::Symbol};
+constexpr KindInfo kPlacementSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait::Symbol};
 
 class SymbolState : public ShapeByFrame {
 public:
-    KindId Kind() const override { return &kTestSymbolKind; }
+    KindId Kind() const override { return &kPlacementSymbolKind; }
     AffineF InstanceTransform() const override { return {2.0f, 0.5f, -0.5f, 3.0f, 0.0f, 0.0f}; }
 };
 

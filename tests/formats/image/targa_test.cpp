@@ -22,7 +22,7 @@ std::string DataPath(const std::string& name) {
     return std::string(dir ? dir : GLIM_SOURCE_DIR "/tests/data") + "/render/" + name;
 }
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + "glim_render_" + name; }
+std::string TargaTempPath(const std::string& name) { return ::testing::TempDir() + "glim_render_" + name; }
 
 std::vector<std::uint8_t> Header(int idLength, int type, int w, int h, int depth, int descriptor) {
     return {static_cast<std::uint8_t>(idLength),
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> Header(int idLength, int type, int w, int h, int depth
 }
 
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::string path = TempPath(name);
+    std::string path = TargaTempPath(name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -99,7 +99,7 @@ TEST(TargaReader, RefusesWhatItCannotRead) {
         {"huge", Write("huge.TGA", huge), "Targa: image size not supported"},
         {"id past the end", Write("id.tga", idPastEnd), "Targa: file is too short"},
         {"zero width", Write("zero.tga", zero), "Targa: image size not supported"},
-        {"missing", TempPath("does_not_exist.tga"), "Targa: could not open file"},
+        {"missing", TargaTempPath("does_not_exist.tga"), "Targa: could not open file"},
         {"not a Targa path", Write("picture.bmp", good), "Unsupported image file type"},
     };
     for (const Case& k : cases) {

@@ -36,7 +36,7 @@ struct Tag {
     Bytes body;
 };
 // The tags of a run of written bytes, each length checked against the bytes there.
-std::vector<Tag> Tags(const Bytes& b) {
+std::vector<Tag> BitmapTags(const Bytes& b) {
     std::vector<Tag> tags;
     for (size_t pos = 0; pos + 2 <= b.size();) {
         Tag t;
@@ -57,7 +57,7 @@ std::vector<Tag> Tags(const Bytes& b) {
     return tags;
 }
 Tag FirstTag(const Bytes& b) {
-    const auto tags = Tags(b);
+    const auto tags = BitmapTags(b);
     EXPECT_EQ(tags.size(), 1u);
     return tags.empty() ? Tag{} : tags.front();
 }
@@ -236,7 +236,7 @@ TEST(SwfBitmap, DefineBitsSharesTheTablesOfJpegTables) {
         WriteJpegTables(w, 75);
         WriteDefineBits(w, 4, picture.View(false), "shared tables", 75);
     });
-    const auto tags = Tags(out);
+    const auto tags = BitmapTags(out);
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_EQ(tags[0].code, 8);
     const Bytes& tables = tags[0].body;

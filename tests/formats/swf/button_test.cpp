@@ -12,7 +12,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write) { return test::FrameTags(8, write); }
+std::vector<test::ReadTag> ButtonTags(const std::function<void(SwfWriterBase&)>& write) {
+    return test::FrameTags(8, write);
+}
 
 TEST(Button, UpRecordFlagsFollowTheStatesPresent) {
     struct Case {
@@ -69,7 +71,7 @@ TEST(Button, DefineButton2Bytes) {
           0x00, 0x00, 0x00, 0x08, 0x00, 0x00}},
     };
     for (const Case& c : cases) {
-        auto tags = Tags([&](SwfWriterBase& w) {
+        auto tags = ButtonTags([&](SwfWriterBase& w) {
             WriteDefineButton2(w, c.button);
             WriteEmptyButtonCondition(w, kButtonReleaseCondition);
             w.EndTag();
@@ -97,7 +99,7 @@ TEST(Button, RecordColourTransform) {
          {0x0F, 0x03, 0x00, 0x02, 0x00, 0x02, 0x00, 0xA5, 0xFE, 0x00, 0x00, 0x00, 0x00}},
     };
     for (const Case& c : cases) {
-        auto tags = Tags([&](SwfWriterBase& w) {
+        auto tags = ButtonTags([&](SwfWriterBase& w) {
             w.BeginTag(TagCode::DoAction);  // any tag to carry the record
             WriteButtonRecord(w, ButtonRecord{0x0F, 3, 2, Matrix{}, c.add});
             w.EndTag();
@@ -123,7 +125,7 @@ TEST(Sprite, FramesInsideASpriteAreTheSpritesOwn) {
     EXPECT_EQ(tags[0].children[0].code, 1);
     EXPECT_EQ(tags[0].children[2].code, 0);
     EXPECT_EQ(tags[0].body, (Bytes{0x07, 0x00, 0x02, 0x00, 0x40, 0x00, 0x40, 0x00, 0x00, 0x00}));
-    // The sprite's frames are not the movie's: one here, one after Tags' write.
+    // The sprite's frames are not the movie's: one here, one after ButtonTags' write.
     EXPECT_EQ(w.FramesWritten(), 2);
 }
 

@@ -26,12 +26,12 @@ uint32_t U32(const Bytes& b, size_t at) {
 }
 
 // The one tag of the bytes: its code and body (short or long header).
-struct Tag {
+struct FontTextTag {
     int code = 0;
     Bytes body;
 };
-Tag OnlyTag(const Bytes& b) {
-    Tag t;
+FontTextTag OnlyTag(const Bytes& b) {
+    FontTextTag t;
     EXPECT_GE(b.size(), 2u);
     if (b.size() < 2) return t;
     t.code = U16(b, 0) >> 6;
@@ -129,7 +129,7 @@ TEST(DefineFont, OneSpaceGlyph) {
     // Offset table [2], then NumFillBits 1 and NumLineBits 1 and the end record.
     EXPECT_EQ(font1, (Bytes{0x86, 0x02, 0x01, 0x00, 0x02, 0x00, 0x11, 0x00}));
 
-    const Tag font2 = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 6));
+    const FontTextTag font2 = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 6));
     EXPECT_EQ(font2.code, 48);
     EXPECT_EQ(font2.body, (Bytes{0x01, 0x00, 0x84, 0x01, 0x01, 'A',   // id, flags, language, name
                                  0x01, 0x00, 0x04, 0x00, 0x06, 0x00,  // one glyph, its offset, CodeTableOffset
@@ -138,7 +138,7 @@ TEST(DefineFont, OneSpaceGlyph) {
                                  0x6A, 0x00, 0x08, 0x00,              // advance 106, bounds (0, 0, 0, 0)
                                  0x00, 0x00}));                       // no kerning
     // Before version 6 the ANSI bit is set and there is no language.
-    const Tag old = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 5));
+    const FontTextTag old = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 5));
     EXPECT_EQ(old.body.at(2), 0x94);
     EXPECT_EQ(old.body.at(3), 0x00);
 }
@@ -146,7 +146,7 @@ TEST(DefineFont, OneSpaceGlyph) {
 TEST(DefineFont2, LayoutOfOutlinedGlyphs) {
     FontData f = Font("A", {});
     f.glyphs = {Glyph(32, 5), Glyph(65, 10, true)};
-    const Tag t = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 8));
+    const FontTextTag t = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 8));
     const Bytes& b = t.body;
     const size_t table = 8;  // after id, flags, language and the name
     ASSERT_EQ(U16(b, 6), 2);
@@ -163,7 +163,7 @@ TEST(DefineFont2, LayoutOfOutlinedGlyphs) {
 
 TEST(DefineFont2, DeviceFontHasNoGlyphs) {
     const DeviceFontData d{"Arial", 700, true, 204};
-    const Tag t = OnlyTag(Written([&](SwfWriter& w) { WriteDeviceFont2(w, d, 7); }, nullptr, 6));
+    const FontTextTag t = OnlyTag(Written([&](SwfWriter& w) { WriteDeviceFont2(w, d, 7); }, nullptr, 6));
     EXPECT_EQ(t.code, 48);
     ASSERT_EQ(t.body.size(), 17u + 9u);
     EXPECT_EQ(t.body.at(2), 0x83);  // layout, italic, bold; neither wide codes nor wide offsets
@@ -185,7 +185,8 @@ TEST(DefineFont2, GlyphDataPast64KBUsesWideOffsets) {
     }
     ASSERT_TRUE(FontNeedsWideOffsets(f, 8));
     int pumps = 0;
-    const Tag t = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1, [&] { ++pumps; }); }, nullptr, 8));
+    const FontTextTag t =
+        OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1, [&] { ++pumps; }); }, nullptr, 8));
     EXPECT_EQ(pumps, 4);
     const Bytes& b = t.body;
     EXPECT_EQ(b.at(2) & 0x08, 0x08);
@@ -222,7 +223,7 @@ TEST(DefineText2, OneRecordOfTwoGlyphs) {
     r.y = -40;
     r.glyphs = {{0, 200}, {1, 300}};
     t.records = {r};
-    const Tag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
+    const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
     EXPECT_EQ(tag.code, 33);
     EXPECT_EQ(tag.body, (Bytes{0x05, 0x00, 0x08, 0x00, 0x02, 0x00,        // id, bounds 0, identity matrix
                                0x01, 0x0A,                                // GlyphBits 1, AdvanceBits 10
@@ -274,7 +275,7 @@ TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
     second.y = 300;
     second.glyphs = {{2, 10}};
     t.records = {r, second};
-    const Tag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
+    const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
     const auto read = Records(tag.body, 2 + 2 + 2 + 2);
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[0].flags, 0x8F);
@@ -307,7 +308,7 @@ TEST(DefineEditText, FlagsLayoutVariableAndTextWithoutLineFeeds) {
     f.align = EditTextAlign::Center;
     f.leading = -40;
     f.variableName = "v";
-    const Tag bare = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
+    const FontTextTag bare = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
     EXPECT_EQ(bare.code, 37);
     EXPECT_EQ(bare.body, (Bytes{0x03, 0x00, 0x08, 0x00,  // id, empty bounds
                                 0x0F, 0x38,              // read-only; no select, border, layout
@@ -322,7 +323,7 @@ TEST(DefineEditText, FlagsLayoutVariableAndTextWithoutLineFeeds) {
     f.border = false;
     f.multiline = f.wordWrap = f.password = f.html = f.useOutlines = true;
     f.text = "a\r\nb";
-    const Tag full = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
+    const FontTextTag full = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
     EXPECT_EQ(full.body.at(4), 0x80 | 0x40 | 0x20 | 0x10 | 0x07);
     EXPECT_EQ(full.body.at(5), 0x20 | 0x02 | 0x01);
     EXPECT_EQ(Bytes(full.body.end() - 6, full.body.end()), (Bytes{'v', 0, 'a', '\r', 'b', 0}));

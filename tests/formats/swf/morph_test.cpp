@@ -8,17 +8,18 @@
 namespace glim::swf {
 namespace {
 
-TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
+TwipsPoint MorphPoint(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 std::vector<ShapeRecord> Square(int x, int size, bool curvedSide = false) {
-    std::vector<ShapeRecord> r = {StyleChange{P(x, 0), std::nullopt, 1u, 1u}, StraightEdge{P(x + size, 0)}};
+    std::vector<ShapeRecord> r = {StyleChange{MorphPoint(x, 0), std::nullopt, 1u, 1u},
+                                  StraightEdge{MorphPoint(x + size, 0)}};
     if (curvedSide)
-        r.emplace_back(CurvedEdge{P(x + size + 100, size / 2), P(x + size, size)});
+        r.emplace_back(CurvedEdge{MorphPoint(x + size + 100, size / 2), MorphPoint(x + size, size)});
     else
-        r.emplace_back(StraightEdge{P(x + size, size)});
-    r.emplace_back(StraightEdge{P(x, size)});
+        r.emplace_back(StraightEdge{MorphPoint(x + size, size)});
+    r.emplace_back(StraightEdge{MorphPoint(x, size)});
     r.emplace_back(StyleChange{std::nullopt, std::nullopt, std::nullopt, 0u});  // closing edge without a line
-    r.emplace_back(StraightEdge{P(x, 0)});
+    r.emplace_back(StraightEdge{MorphPoint(x, 0)});
     return r;
 }
 
@@ -37,7 +38,7 @@ MorphShapeDefinition Morph(std::vector<ShapeRecord> start, std::vector<ShapeReco
     return m;
 }
 
-bool Decode(const MorphShapeDefinition& m, test::ReadMorph& out, std::string& error) {
+bool DecodeMorph(const MorphShapeDefinition& m, test::ReadMorph& out, std::string& error) {
     SwfWriter w;
     w.Open(8);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -59,7 +60,7 @@ int Edges(const std::vector<test::ReadEdge>& records, test::ReadEdge::Kind kind)
 TEST(MorphShape, StartAndEndEdgesCorrespond) {
     test::ReadMorph out;
     std::string error;
-    ASSERT_TRUE(Decode(Morph(Square(0, 500), Square(300, 500)), out, error)) << error;
+    ASSERT_TRUE(DecodeMorph(Morph(Square(0, 500), Square(300, 500)), out, error)) << error;
     EXPECT_EQ(out.id, 3);
     EXPECT_EQ(Edges(out.startRecords, test::ReadEdge::Line), 4);
     EXPECT_EQ(Edges(out.endRecords, test::ReadEdge::Line), 4);
@@ -72,7 +73,7 @@ TEST(MorphShape, StartAndEndEdgesCorrespond) {
 TEST(MorphShape, LongAndMixedEdgesAreSplitAndCurvedAlike) {
     test::ReadMorph out;
     std::string error;
-    ASSERT_TRUE(Decode(Morph(Square(0, 500), Square(0, 140000, true)), out, error)) << error;
+    ASSERT_TRUE(DecodeMorph(Morph(Square(0, 500), Square(0, 140000, true)), out, error)) << error;
     int startLines = Edges(out.startRecords, test::ReadEdge::Line),
         endLines = Edges(out.endRecords, test::ReadEdge::Line);
     int startCurves = Edges(out.startRecords, test::ReadEdge::Curve),

@@ -13,7 +13,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Writes one movie frame with the given tags and returns them as read back.
-std::vector<test::ReadTag> Tags(int version, const std::function<void(SwfWriterBase&)>& write) {
+std::vector<test::ReadTag> PlacementTags(int version, const std::function<void(SwfWriterBase&)>& write) {
     return test::FrameTags(version, write);
 }
 
@@ -89,7 +89,7 @@ TEST(Placement, TagBodies) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto tags = Tags(c.version, c.write);
+        auto tags = PlacementTags(c.version, c.write);
         ASSERT_EQ(tags.size(), 1u);
         EXPECT_EQ(tags[0].code, c.code);
         EXPECT_EQ(tags[0].body, c.body);
@@ -103,7 +103,7 @@ TEST(Placement, ClipEventUnionCoversOnlyItsOwnPlacement) {
     PlaceObject second = first;
     second.depth = 2;
     second.clipActions = OneRecord;
-    auto tags = Tags(6, [&](auto& w) {
+    auto tags = PlacementTags(6, [&](auto& w) {
         WritePlaceObject2(w, first);
         WritePlaceObject2(w, second);
     });
@@ -114,7 +114,7 @@ TEST(Placement, ClipEventUnionCoversOnlyItsOwnPlacement) {
 
 TEST(Placement, FrameSequenceSprite) {
     uint16_t spriteId = 0;
-    auto tags = Tags(6, [&](auto& w) {
+    auto tags = PlacementTags(6, [&](auto& w) {
         for (int i = 0; i < 3; ++i) w.NextCharacterId();
         spriteId = WriteFrameSequenceSprite(w, 1, 3, false);
     });

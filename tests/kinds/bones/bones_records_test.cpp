@@ -16,11 +16,11 @@ namespace {
 using test::FrameCollector;
 using test::TestDoc;
 
-struct Doc : TestDoc {
-    explicit Doc(int version = kProgramVersion) : TestDoc(version) { RegisterBones(Kinds()); }
+struct RecordsDoc : TestDoc {
+    explicit RecordsDoc(int version = kProgramVersion) : TestDoc(version) { RegisterBones(Kinds()); }
 };
 
-CBonesShape* AddBonesShape(Doc& doc, const std::string& name, int level) {
+CBonesShape* AddBonesShape(RecordsDoc& doc, const std::string& name, int level) {
     auto p = std::make_unique<CBonesShape>(name);
     CBonesShape* raw = p.get();
     raw->SetLevel(level);
@@ -30,12 +30,12 @@ CBonesShape* AddBonesShape(Doc& doc, const std::string& name, int level) {
 
 // A square deformed by two bones kept at entries 0 and 2 of its skeleton (entry 1 a hole),
 // the first bone's last point joined to the second bone's first.
-struct Movie {
-    Doc doc;
+struct RecordsMovie {
+    RecordsDoc doc;
     std::unique_ptr<NSidedByFrame> state;
     CBonesSkeleton* k = nullptr;
 
-    explicit Movie(int version = kProgramVersion) : doc(version) {
+    explicit RecordsMovie(int version = kProgramVersion) : doc(version) {
         CBonesShape* b1 = AddBonesShape(doc, "B1", 0);
         CBonesShape* b2 = AddBonesShape(doc, "B2", 1);
         NSidedShape* square = test::AddShape(doc, "square", 1);
@@ -63,7 +63,7 @@ struct Movie {
 };
 
 // Bones parents, shape parents, then the states, then "$end$".
-std::string Write(Doc& doc, const std::vector<ShapeByFrame*>& states) {
+std::string Write(RecordsDoc& doc, const std::vector<ShapeByFrame*>& states) {
     FunWriter out(doc);
     for (auto& p : doc.bonesParents) EXPECT_TRUE(fun::WriteParent(out, doc, *p, true));
     for (auto& p : doc.parents) EXPECT_TRUE(fun::WriteParent(out, doc, *p, true));
@@ -80,7 +80,7 @@ std::vector<ShapeByFrame*> States(const FrameCollector& reader) {
 }
 
 TEST(BonesRecords, SkeletonRoundTripsWithTheHolesOfItsLists) {
-    Movie m;
+    RecordsMovie m;
     const std::string text = Write(m.doc, {m.state.get()});
     EXPECT_NE(text.find("$bop$\r\n$n$\r\nB1\r\n$l$\r\n0\r\n$nvp$\r\n2\r\n"), std::string::npos);
     EXPECT_NE(text.find("$sk$\r\n$nb$\r\n3\r\n$nj$\r\n1\r\n$bs$\r\n$p$\r\n0\r\n$x$\r\n1.5"), std::string::npos);
@@ -89,7 +89,7 @@ TEST(BonesRecords, SkeletonRoundTripsWithTheHolesOfItsLists) {
     EXPECT_NE(text.find("$sj$\r\n$sbp$\r\n$sh$\r\n0\r\n$ve$\r\n1\r\n$sbp$\r\n$sh$\r\n1\r\n$ve$\r\n0\r\n"),
               std::string::npos);
 
-    Doc doc;
+    RecordsDoc doc;
     FrameCollector reader(doc);
     ASSERT_TRUE(test::ReadBody(text, doc, reader)) << doc.LastMessage();
     EXPECT_TRUE(doc.messages.empty());
@@ -115,7 +115,7 @@ TEST(BonesRecords, SkeletonRoundTripsWithTheHolesOfItsLists) {
     EXPECT_EQ(doc.olderBonesNotes, 0);
 
     // Read into a movie that already holds bones: the indices count after them.
-    Doc more;
+    RecordsDoc more;
     AddBonesShape(more, "old", 0);
     more.m_Base.m_nBaseBonesParents = 1;
     FrameCollector reader2(more);
@@ -127,9 +127,9 @@ TEST(BonesRecords, SkeletonRoundTripsWithTheHolesOfItsLists) {
 
 TEST(BonesRecords, OlderBonesFormatIsNotedOnce) {
     for (int version : {87, 88}) {
-        Movie m(version);
+        RecordsMovie m(version);
         const std::string text = Write(m.doc, {m.state.get()});
-        Doc doc(version);
+        RecordsDoc doc(version);
         FrameCollector reader(doc);
         ASSERT_TRUE(test::ReadBody(text, doc, reader)) << doc.LastMessage();
         EXPECT_EQ(doc.olderBonesNotes, version < 88 ? 1 : 0) << version;
@@ -137,7 +137,7 @@ TEST(BonesRecords, OlderBonesFormatIsNotedOnce) {
 }
 
 TEST(BonesRecords, BadRecordsGiveTheirMessages) {
-    Movie m;
+    RecordsMovie m;
     const std::string text = Write(m.doc, {m.state.get()});
     struct Case {
         const char* name;
@@ -162,7 +162,7 @@ TEST(BonesRecords, BadRecordsGiveTheirMessages) {
         const auto at = bad.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.name;
         bad.replace(at, c.from.size(), c.to);
-        Doc doc;
+        RecordsDoc doc;
         FrameCollector reader(doc);
         EXPECT_FALSE(test::ReadBody(bad, doc, reader)) << c.name;
         EXPECT_EQ(doc.LastMessage(), c.message) << c.name;
@@ -172,7 +172,7 @@ TEST(BonesRecords, BadRecordsGiveTheirMessages) {
 TEST(BonesRecords, DamagedLinesNeverBreakTheSkeleton) {
     // Every line replaced by a bad value, or dropped: the read succeeds or reports, and every
     // bone read is bound to its parent, every joint point to a bone and vertex of its skeleton.
-    Movie m;
+    RecordsMovie m;
     const std::string text = Write(m.doc, {m.state.get()});
     std::vector<std::string> lines;
     for (std::size_t at = 0, next; at < text.size(); at = next + 2) {
@@ -190,7 +190,7 @@ TEST(BonesRecords, DamagedLinesNeverBreakTheSkeleton) {
                 mutated[i] = bad[variant];
             std::string damaged;
             for (const std::string& l : mutated) damaged += l + "\r\n";
-            Doc doc;
+            RecordsDoc doc;
             FrameCollector reader(doc);
             if (!test::ReadBody(damaged, doc, reader)) {
                 EXPECT_FALSE(doc.messages.empty()) << "line " << i << " variant " << variant;
@@ -216,13 +216,13 @@ TEST(BonesRecords, DamagedLinesNeverBreakTheSkeleton) {
 }
 
 TEST(BonesRecords, UnresolvedBonesAreDroppedOrRefused) {
-    Movie m;
+    RecordsMovie m;
     const std::string text = Write(m.doc, {m.state.get()});
     // A bone naming no bones parent is dropped with its vertices.
     std::string noParent = text;
     noParent.replace(noParent.find("$bs$\r\n$p$\r\n0\r\n"), 14, "$bs$\r\n$p$\r\n7\r\n");
     noParent.erase(noParent.find("$sj$"), noParent.find("$end$") - noParent.find("$sj$"));
-    Doc doc;
+    RecordsDoc doc;
     FrameCollector reader(doc);
     ASSERT_TRUE(test::ReadBody(noParent, doc, reader)) << doc.LastMessage();
     CBonesSkeleton* k = BonesSkeletonOf(*reader.frames[0][0]);
@@ -235,7 +235,7 @@ TEST(BonesRecords, UnresolvedBonesAreDroppedOrRefused) {
 
     // Writing: a bone whose parent is not among the bones parents, a damaged skeleton, a joint
     // point whose vertex left its bone.
-    Movie w;
+    RecordsMovie w;
     auto stray = std::make_unique<CBonesShape>("stray");
     w.k->m_Bones[1] = std::make_unique<CBonesByFrame>(stray.get());
     FunWriter out(w.doc);

@@ -21,7 +21,7 @@ namespace {
 
 using test::ClipDoc;
 
-std::string Messages(const FileDocument& d) { return d.m_Messages.empty() ? "" : d.m_Messages.front(); }
+std::string FirstGlyphMessage(const FileDocument& d) { return d.m_Messages.empty() ? "" : d.m_Messages.front(); }
 
 TEST(Button, SoundsLoopsAndHitAreaRoundTrip) {
     ClipDoc doc;
@@ -46,7 +46,7 @@ TEST(Button, SoundsLoopsAndHitAreaRoundTrip) {
     EXPECT_NE(text.find("$buf$"), std::string::npos);
 
     ClipDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << Messages(read);
+    ASSERT_TRUE(read.OpenText(text)) << FirstGlyphMessage(read);
     auto* s = dynamic_cast<CShapeButton*>(read.M().GetShapeParent(0));
     auto* r = dynamic_cast<CShapeButton*>(read.M().GetShapeParent(1));
     ASSERT_TRUE(s && r);
@@ -85,7 +85,7 @@ TEST(Button, PastedButtonKeepsItsSoundsThroughTheCopyList) {
     ClipDoc::AddFrame(target.M());
     for (const char* f : {"x.wav", "y.wav", "z.wav"}) target.M().AddSound(std::make_unique<CWavSound>(f));
     target.m_strTempBuffer = doc.m_strTempBuffer;
-    ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0)) << Messages(target);
+    ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0)) << FirstGlyphMessage(target);
     ASSERT_EQ(target.M().GetParsedShapeCount(), 1);
     auto* pasted = dynamic_cast<CShapeButton*>(target.M().GetParsedShape(0)->GetShapeParent());
     ASSERT_NE(pasted, nullptr);
@@ -211,7 +211,7 @@ TEST(SpriteGlyph, ParentAndGlyphRoundTripThroughAHolder) {
     EXPECT_NE(text.find("$mg$\r\n$p$\r\n0\r\n"), std::string::npos);
 
     ClipDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << Messages(read);
+    ASSERT_TRUE(read.OpenText(text)) << FirstGlyphMessage(read);
     ASSERT_EQ(read.M().GetSymbolGlyphParentCount(), 1);
     auto* rg = dynamic_cast<CSpriteGlyphParent*>(read.M().GetSymbolGlyphParent(0));
     ASSERT_NE(rg, nullptr);

@@ -44,7 +44,7 @@ struct SymbolDoc : WithVertexKinds<FileDocument> {
     }
 };
 
-CKeyFrame* AddFrame(CFunMovie& movie) {
+CKeyFrame* AddNonTextFrame(CFunMovie& movie) {
     auto kf = std::make_unique<CKeyFrame>(0);
     kf->CreateInitialState();
     CKeyFrame* raw = kf.get();
@@ -255,7 +255,7 @@ TEST(NonTextPointEdit, ADragMovesTheSharedGlyphWhereTheUserSeesItAndUndoes) {
         copy->AssignNextLevel(m);
         auto* second = static_cast<CShapeNonText*>(copy.get());
         m.AddShapeParent(std::move(copy));
-        CKeyFrame* kf = AddFrame(m);
+        CKeyFrame* kf = AddNonTextFrame(m);
         std::unique_ptr<ShapeByFrame> edited = Instance(symbol, {100, 100}, c.t);
         std::unique_ptr<ShapeByFrame> other = Instance(second, {300, 100});
         ASSERT_EQ(kf->AddShapeNoUndo(edited, &doc), 1);
@@ -296,7 +296,7 @@ TEST(NonTextPointEdit, ADraggedVertexAndAnAddedPointLandUnderTheMouse) {
     SymbolDoc doc;
     CFunMovie& m = doc.MainMovie();
     CShapeNonText* symbol = AddSquareSymbol(m);
-    CKeyFrame* kf = AddFrame(m);
+    CKeyFrame* kf = AddNonTextFrame(m);
     std::unique_ptr<ShapeByFrame> s = Instance(symbol, {50, 40}, {2, 0, 0, 2, 0, 0});
     ASSERT_EQ(kf->AddShapeNoUndo(s, &doc), 1);
     kf->PushState(0, "Move point", 0, doc);
@@ -337,7 +337,7 @@ TEST(NonTextInstance, FillChangesGoToTheSymbolsShapeOncePerChange) {
     CFunMovie& movie = doc.MainMovie();
     CShapeNonText* symbol = AddSquareSymbol(movie);
     CNonTextGlyph* glyph = symbol->GetGlyph();
-    CKeyFrame* kf = AddFrame(movie);
+    CKeyFrame* kf = AddNonTextFrame(movie);
     // Two symbols that share one drawing, as copies of a symbol do.
     auto twin = std::make_unique<CShapeNonText>("Twin", symbol->GetGlyphHolder());
     twin->AssignNextLevel(movie);
@@ -452,7 +452,7 @@ TEST(NonTextRecords, ADocumentWithSymbolsSavesOpensAndSavesAgainUnchanged) {
     gradient->AddBand(std::make_unique<CGradientBand>(kBlue, 1.0f, 30));
     symbol->GetGlyph()->SetGradient(std::move(gradient));
     symbol->GetGlyph()->m_nLineStyle = 2;
-    CKeyFrame* kf = AddFrame(m);
+    CKeyFrame* kf = AddNonTextFrame(m);
     std::unique_ptr<ShapeByFrame> a = Instance(symbol, {10, 20}, {2, 0.5f, 0, 1, 0, 0});
     // A copy of the symbol shares its drawing (one key frame shows a shape once).
     std::unique_ptr<CShapeParent> copy = symbol->CloneWithName("Sym2");
@@ -627,7 +627,7 @@ struct ThreeFrames {
         P->SetShadow(true);
         P->SetShadowColor(kBlue);
         for (int k = 0; k < 3; ++k) {
-            kf[k] = AddFrame(m);
+            kf[k] = AddNonTextFrame(m);
             std::unique_ptr<ShapeByFrame> s = Square(P, 10.0f + 20 * k, kRed);
             EXPECT_EQ(kf[k]->AddShapeNoUndo(s, &doc), 1);
             if (k < 2) {

@@ -104,7 +104,7 @@ std::string FixturePath(const char* name) {
     return base + "/shape/" + name;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadRecordsFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();
@@ -147,7 +147,7 @@ TEST(ShapeRecords, FixtureDocumentRoundTrips) {
         Movie m;
         std::ofstream(outPath, std::ios::binary) << WriteBody(m.doc, m.frames);
     }
-    const std::string text = ReadFile(FixturePath("movie_body.txt"));
+    const std::string text = ReadRecordsFile(FixturePath("movie_body.txt"));
     ASSERT_FALSE(text.empty());
     TestDoc doc;
     FrameCollector reader(doc);

@@ -11,11 +11,11 @@ using namespace glim::test;
 
 namespace {
 
-struct Shape {
+struct OutlineShape {
     NSidedShape parent{"s", 1};
     NSidedByFrame state{&parent, 0, 1, 0, 1};
 
-    Shape(std::initializer_list<PointF> pts, int closed = 1, int filled = 1) {
+    OutlineShape(std::initializer_list<PointF> pts, int closed = 1, int filled = 1) {
         parent.SetClosed(closed);
         state.m_bFilled = filled;
         for (auto p : pts) state.AddLineVertexAt(p.x, p.y, 0);
@@ -23,7 +23,7 @@ struct Shape {
 };
 
 TEST(VertexShapeHitTest, OutlineBand) {
-    Shape seg({{0, 10}, {100, 10}}, 0, 0);
+    OutlineShape seg({{0, 10}, {100, 10}}, 0, 0);
     struct {
         PointI p;
         int hit;
@@ -32,7 +32,7 @@ TEST(VertexShapeHitTest, OutlineBand) {
         EXPECT_EQ(seg.state.HitTestOutline(c.p, {0, 0}, 1.0f) != -1, c.hit != 0) << c.p.x << "," << c.p.y;
 
     // Open triangle: the missing closing side is not hit; closed, it reports vertex 0.
-    Shape tri({{0, 0}, {100, 0}, {0, 100}}, 0, 0);
+    OutlineShape tri({{0, 0}, {100, 0}, {0, 100}}, 0, 0);
     EXPECT_EQ(tri.state.HitTestOutline({0, 50}, {0, 0}, 1.0f), -1);
     tri.parent.SetClosed(1);
     EXPECT_EQ(tri.state.HitTestOutline({0, 50}, {0, 0}, 1.0f), 0);
@@ -55,7 +55,7 @@ TEST(VertexShapeHitTest, InsideFilledHolesAndUnfilled) {
     } cases[] = {{{10, 10}, 1}, {{50, 50}, 0}, {{90, 50}, 1}, {{150, 50}, 0}, {{-1, 50}, 0}};
     for (auto c : cases) EXPECT_EQ(ring.ContainsViewPoint(c.p, {0, 0}, 1.0f), c.inside) << c.p.x << "," << c.p.y;
 
-    Shape sq({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, 1, 0);
+    OutlineShape sq({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, 1, 0);
     EXPECT_EQ(sq.state.ContainsViewPoint({50, 50}, {0, 0}, 1.0f), 0);  // unfilled: outline only
     EXPECT_EQ(sq.state.ContainsViewPoint({50, 1}, {0, 0}, 1.0f), 1);
     sq.state.m_bFilled = 1;
@@ -64,7 +64,7 @@ TEST(VertexShapeHitTest, InsideFilledHolesAndUnfilled) {
 
 TEST(VertexShapeHitTest, VertexAndControlHandles) {
     constexpr int kHandle = 3;
-    Shape s({{10, 10}, {50, 10}});
+    OutlineShape s({{10, 10}, {50, 10}});
     s.state.AddSplineVertexAt(50, 50, 80, 30, 0);
     EXPECT_EQ(s.state.FindVertexAt({11, 11}, {0, 0}, 1.0f, kHandle), 0);
     EXPECT_EQ(s.state.FindVertexAt({52, 48}, {0, 0}, 1.0f, kHandle), 2);
@@ -76,7 +76,7 @@ TEST(VertexShapeHitTest, VertexAndControlHandles) {
 }
 
 TEST(VertexShapeBounds, RectanglesAndRanges) {
-    Shape s({{10, 20}, {50, 20}, {30, 60}});
+    OutlineShape s({{10, 20}, {50, 20}, {30, 60}});
     s.state.m_Position.x = 5;
     RectI r = s.state.Bounds();
     EXPECT_EQ(r.left, 15);
@@ -93,21 +93,21 @@ TEST(VertexShapeBounds, RectanglesAndRanges) {
     EXPECT_FLOAT_EQ(range.left, 15.0f);
     EXPECT_FLOAT_EQ(range.right, 55.0f);
 
-    Shape one({{7, 7}});
+    OutlineShape one({{7, 7}});
     r = one.state.Bounds();
     EXPECT_EQ(r.Width(), 2);
     EXPECT_EQ(r.Height(), 2);
     range = one.state.StageRange();
     EXPECT_FLOAT_EQ(range.bottom - range.top, 2.0f);
 
-    Shape none({});
+    OutlineShape none({});
     EXPECT_EQ(none.state.Bounds(), RectI{});
     EXPECT_EQ(none.state.BoundsF(), RectF{});
     EXPECT_EQ(none.state.HitTestOutline({0, 0}, {0, 0}, 1.0f), -1);
     EXPECT_EQ(none.state.ContainsViewPoint({0, 0}, {0, 0}, 1.0f), 0);
 
     // A curve bulges the bounds beyond its anchors but not to its control point.
-    Shape c({{0, 0}});
+    OutlineShape c({{0, 0}});
     c.state.AddSplineVertexAt(100, 0, 50, 100, 0);
     r = c.state.Bounds();
     EXPECT_GT(r.bottom, 40);
@@ -131,7 +131,7 @@ TEST(VertexShapeBounds, ManyPointsDoNotOverrun) {
 // ---- vertex editing ----------------------------------------------------------
 
 TEST(VertexEditing, AddingKeepsListsInStep) {
-    Shape s({});
+    OutlineShape s({});
     EXPECT_EQ(s.state.AddLineVertexAt(1, 1, 0), 1);
     EXPECT_EQ(s.state.AddLineVertexAt(2, 2, 0), 2);
     EXPECT_EQ(s.state.AddLineVertexAt(3, 3, 0), 3);
@@ -217,7 +217,7 @@ TEST(VertexEditing, InsertForParentAcrossFramesKeepsIndexBinding) {
 }
 
 TEST(VertexEditing, DeleteMoveAndConvert) {
-    Shape s({{0, 0}, {10, 0}, {10, 10}});
+    OutlineShape s({{0, 0}, {10, 0}, {10, 10}});
     CVertexParent* p2 = s.parent.GetVertexParent(2);
     s.state.DeleteVertexAt(2, nullptr);
     EXPECT_EQ(s.state.GetVertexCount(), 2);
@@ -252,7 +252,7 @@ TEST(VertexEditing, DeleteMoveAndConvert) {
 }
 
 TEST(VertexEditing, ExtendFromEnds) {
-    Shape s({{0, 0}, {100, 0}}, 0, 0);
+    OutlineShape s({{0, 0}, {100, 0}}, 0, 0);
     EditSettings ed;
     s.state.AddVertexAtEnd(1, {200, 0}, {0, 0}, 1.0f, ed);
     ASSERT_EQ(s.state.GetVertexCount(), 3);
@@ -266,7 +266,7 @@ TEST(VertexEditing, ExtendFromEnds) {
 }
 
 TEST(VertexEditing, NSidedCopiesForAnotherParent) {
-    Shape s({{0, 0}, {10, 0}, {10, 10}});
+    OutlineShape s({{0, 0}, {10, 0}, {10, 10}});
     s.state.SetGradient(std::make_unique<CGradient>());
     s.state.m_BitmapFill.tx = 4;
     NSidedShape other("other", 1);
@@ -284,7 +284,7 @@ TEST(VertexEditing, NSidedCopiesForAnotherParent) {
 }
 
 TEST(VertexEditing, DuplicateForParentClonesVertexParents) {
-    Shape s({{0, 0}, {10, 0}, {10, 10}});
+    OutlineShape s({{0, 0}, {10, 0}, {10, 10}});
     NSidedShape other("other", 1);
     std::unique_ptr<ShapeWVByFrame> d(s.state.DuplicateForParent(&other));
     ASSERT_NE(d, nullptr);
@@ -302,14 +302,14 @@ TEST(VertexEditing, DuplicateForParentClonesVertexParents) {
 // ---- transforms ----------------------------------------------------------------
 
 TEST(VertexTransforms, StepsFromReferenceDoNotAccumulate) {
-    Shape s({{0, 0}, {100, 0}, {100, 50}});
+    OutlineShape s({{0, 0}, {100, 0}, {100, 50}});
     s.state.AddSplineVertexAt(0, 50, 50, 80, 0);
     s.state.Select();
     NSidedByFrame ref;
     ref.SetShapeParent(&s.parent);
     s.state.CopyTo(&ref);
 
-    Shape one({{0, 0}, {100, 0}, {100, 50}});
+    OutlineShape one({{0, 0}, {100, 0}, {100, 50}});
     one.state.AddSplineVertexAt(0, 50, 50, 80, 0);
     one.state.Select();
     const float angle = 0.7f;
@@ -346,7 +346,7 @@ TEST(VertexTransforms, PointFormulas) {
         {"perspective right edge", 4, {0, 100, 0, 100, 0, 1, 0, 0, 0, 0}, {100, 0}, {200, -50}},
     };
     for (auto& c : cases) {
-        Shape s({c.in});
+        OutlineShape s({c.in});
         s.state.Select();
         NSidedByFrame ref;
         ref.SetShapeParent(&s.parent);
@@ -375,7 +375,7 @@ TEST(VertexTransforms, PointFormulas) {
 }
 
 TEST(VertexTransforms, SelectionDecidesWhatMoves) {
-    Shape s({{10, 10}});
+    OutlineShape s({{10, 10}});
     s.state.AddSplineVertexAt(20, 20, 30, 30, 0);
     NSidedByFrame ref;
     ref.SetShapeParent(&s.parent);
@@ -403,7 +403,7 @@ TEST(VertexTransforms, SelectionDecidesWhatMoves) {
 TEST(VertexTransforms, FillFollowsScaleAndRotate) {
     TestDoc doc;
     doc.bitmaps.push_back(std::make_unique<CShapeBitmap>("a.png"));
-    Shape s({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    OutlineShape s({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
     s.parent.SetShapeBitmap(doc.bitmaps[0].get());
     EXPECT_EQ(doc.bitmaps[0]->GetUseCount(), 1);
     s.state.Select();

@@ -77,8 +77,8 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours) {
 }
 
 // A movie of vertex-shape squares, with the vertex-shape tween builder installed.
-struct TweenMovie {
-    TweenMovie() {
+struct VertexSwfMovie {
+    VertexSwfMovie() {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         AddVertexKinds(doc.Kinds());
@@ -87,7 +87,7 @@ struct TweenMovie {
         parent->SetLevel(0);
         movie.AddShapeParent(std::move(p));
     }
-    ~TweenMovie() { movie.DeleteContents(); }
+    ~VertexSwfMovie() { movie.DeleteContents(); }
     CKeyFrame* AddFrame(int tweens) {
         auto kf = std::make_unique<CKeyFrame>();
         kf->CreateInitialState();
@@ -123,7 +123,7 @@ struct TweenMovie {
     NSidedShape* parent = nullptr;
 };
 
-std::vector<test::ReadTag> ExportTags(TweenMovie& m, int expectedFrames) {
+std::vector<test::ReadTag> ExportTags(VertexSwfMovie& m, int expectedFrames) {
     CFunMovie& movie = m.movie;
     SwfWriter w;
     w.Open(8);
@@ -139,7 +139,7 @@ std::vector<test::ReadTag> ExportTags(TweenMovie& m, int expectedFrames) {
 }
 
 TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder) {
-    TweenMovie m;
+    VertexSwfMovie m;
     const auto builder = m.doc.Kinds().Find(&kNSidedKind)->buildTweens;
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
@@ -150,7 +150,7 @@ TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder) {
 }
 
 TEST(RealShapes, UnchangedTweenIsWrittenOnce) {
-    TweenMovie m;
+    VertexSwfMovie m;
     m.PutSquare(m.AddFrame(5), 10, 0x00FF00);
     m.PutSquare(m.AddFrame(0), 10, 0x00FF00);
     std::vector<uint16_t> codes;
@@ -160,7 +160,7 @@ TEST(RealShapes, UnchangedTweenIsWrittenOnce) {
 
 TEST(RealShapes, ShortTweenIsAShapePerFrame) {
     // One in-between frame: a shape per frame is smaller than a morph.
-    TweenMovie m;
+    VertexSwfMovie m;
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     std::vector<int> xs, reds;
@@ -185,7 +185,7 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame) {
 constexpr std::uint32_t kLinear = 0, kQuadraticIn = 1, kElasticIn = 22;
 
 TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew) {
-    TweenMovie m;
+    VertexSwfMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m, 5);
@@ -213,7 +213,7 @@ TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
 }
 
 TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth) {
-    TweenMovie m;
+    VertexSwfMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(3), 100, 0x00FF00, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);  // only the colour changes in the second tween
@@ -232,7 +232,7 @@ TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth) {
 }
 
 TEST(RealShapes, MorphWithDropShadow) {
-    TweenMovie m;
+    VertexSwfMovie m;
     m.parent->SetShadow(true);
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
@@ -263,7 +263,7 @@ TEST(RealShapes, MorphWithDropShadow) {
 // A morph placed where a plain shape stands removes it first, as players put a morph only in
 // another morph's place.
 TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst) {
-    TweenMovie m;
+    VertexSwfMovie m;
     m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                 // a short linear tween: a shape per frame
     m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn);  // then a curved one: a morph
     m.PutSquare(m.AddFrame(0), 150, 0x0000FF);
@@ -311,7 +311,7 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TweenMovie m;
+        VertexSwfMovie m;
         if (c.path) m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
         if (c.spin) m.parent->AddEffect(EffectList::SpinRotate, std::make_unique<SpinEffect>());
         NSidedByFrame* a = m.PutSquare(m.AddFrame(5), 0, 0x0000FF, c.ease);

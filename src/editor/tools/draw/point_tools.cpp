@@ -24,9 +24,9 @@ namespace glim::editor::draw {
 namespace {
 
 constexpr int kCursorOverPoint = 172;
-constexpr int kCursorMovePoint = 195;
+constexpr int kPointCursorMove = 195;
 constexpr int kCursorOverOutline = 170;
-constexpr int kCursorAddPoint = 193;
+constexpr int kPointCursorAdd = 193;
 constexpr int kCursorOverDelete = 171;
 constexpr int kCursorDeletePoint = 194;
 constexpr int kCursorOverJoint = 4690;
@@ -172,7 +172,7 @@ protected:
         RefreshPanes();
     }
 
-    virtual int HoverCursor(PointI p) const { return HitsPoint(p) ? kCursorOverPoint : kCursorMovePoint; }
+    virtual int HoverCursor(PointI p) const { return HitsPoint(p) ? kCursorOverPoint : kPointCursorMove; }
 
     bool HitsPoint(PointI p) const {
         const int handle = Owner().Edit().handleSize;
@@ -212,7 +212,7 @@ public:
         RefreshPanes();
     }
     int HoverCursor(PointI p) const override {
-        return FindShape([&](ShapeByFrame& s) { return OnOutline(s, p); }) >= 0 ? kCursorOverOutline : kCursorAddPoint;
+        return FindShape([&](ShapeByFrame& s) { return OnOutline(s, p); }) >= 0 ? kCursorOverOutline : kPointCursorAdd;
     }
 };
 
@@ -284,7 +284,7 @@ public:
     }
     int HoverCursor(PointI p) const override {
         const bool over = HitsPoint(p) || FindShape([&](ShapeByFrame& s) { return StraightSegmentAt(s, p); }) >= 0;
-        return over ? kCursorOverPoint : kCursorMovePoint;
+        return over ? kCursorOverPoint : kPointCursorMove;
     }
 
 private:

@@ -13,13 +13,14 @@ namespace glim::editor {
 namespace {
 
 // Add 0.5 and truncate toward zero.
-int RoundHalfUp(double v) { return static_cast<int>(v + 0.5); }
+int RoundZoomHalfUp(double v) { return static_cast<int>(v + 0.5); }
 
 // The clicked point in stage units.
 PointF StagePointAt(const FrameController& o, PointI p) {
     const PointI origin = o.ViewOrigin();
     const double z = o.Zoom();
-    return PointF{static_cast<float>(RoundHalfUp((p.x - origin.x) / z)), static_cast<float>(RoundHalfUp((p.y - origin.y) / z))};
+    return PointF{static_cast<float>(RoundZoomHalfUp((p.x - origin.x) / z)),
+                  static_cast<float>(RoundZoomHalfUp((p.y - origin.y) / z))};
 }
 
 // The zoom with the stage placed as at the start (centred, no pan).

@@ -65,7 +65,7 @@ Bytes Deflate(const Bytes& raw) {
     return out;
 }
 
-Bytes Cat(Bytes a, const Bytes& b) {
+Bytes CatBytes(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -91,8 +91,8 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms) {
     const Bytes whole = Jpeg(16, 8, 200, 30, 40, JpegForm::Whole);
     const Bytes tables = Jpeg(16, 8, 0, 0, 0, JpegForm::TablesOnly);
     const Bytes image = Jpeg(16, 8, 200, 30, 40, JpegForm::ImageOnly);
-    const Bytes falseStart = Cat({0xFF, 0xD9, 0xFF, 0xD8}, whole);
-    const Bytes tablesThenImage = Cat(tables, image);
+    const Bytes falseStart = CatBytes({0xFF, 0xD9, 0xFF, 0xD8}, whole);
+    const Bytes tablesThenImage = CatBytes(tables, image);
     struct Case {
         const char* name;
         DefineBitsJpegTag tag;
@@ -104,7 +104,7 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms) {
         {"JPEG2, tables then image", JpegTag(kTagDefineBitsJpeg2, tablesThenImage), {}},
         {"DefineBits with the movie's tables", JpegTag(kTagDefineBits, image), tables},
         {"DefineBits whose tables start falsely", JpegTag(kTagDefineBits, image),
-         Cat({0xFF, 0xD9, 0xFF, 0xD8}, tables)},
+         CatBytes({0xFF, 0xD9, 0xFF, 0xD8}, tables)},
         {"DefineBits of a whole stream, no tables", JpegTag(kTagDefineBits, whole), {}},
     };
     for (const auto& c : cases) {

@@ -11,7 +11,7 @@
 namespace glim::swf::import::test {
 namespace {
 
-struct Read {
+struct InputRead {
     char kind;  // u: UBits, s: SBits, b: U8, w: U16, d: U32
     int bits;
     int64_t value;
@@ -20,7 +20,7 @@ struct Read {
 struct BitCase {
     const char* name;
     Bytes bytes;
-    std::vector<Read> reads;
+    std::vector<InputRead> reads;
     size_t position;  // after the reads
 };
 
@@ -41,7 +41,7 @@ TEST(SwfInput, BitFieldsAndAlignment) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SwfInput in(c.bytes);
-        for (const Read& r : c.reads) {
+        for (const InputRead& r : c.reads) {
             int64_t got = 0;
             switch (r.kind) {
                 case 'u':

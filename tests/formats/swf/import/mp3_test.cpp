@@ -9,7 +9,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct HeaderCase {
+struct Mp3HeaderCase {
     const char* name;
     Bytes header;
     bool good;
@@ -17,7 +17,7 @@ struct HeaderCase {
 };
 
 TEST(Mp3Frames, HeadersTestedAndMeasured) {
-    const HeaderCase cases[] = {
+    const Mp3HeaderCase cases[] = {
         {"MPEG-1 128 kbit/s 44100 Hz", {0xFF, 0xFB, 0x90, 0x00}, true, 0, 44100, 128000, 413},
         {"with the padding bit", {0xFF, 0xFB, 0x92, 0x00}, true, 0, 44100, 128000, 414},
         {"MPEG-2 64 kbit/s 22050 Hz", {0xFF, 0xF3, 0x80, 0x00}, true, 1, 22050, 64000, 204},
