@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>

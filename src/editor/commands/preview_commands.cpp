@@ -34,7 +34,7 @@ constexpr const char* kCaptureExtensions[] = {"bmp", "jpg", "png"};
 // The captures need the movie inside a full-screen window's client area; refused with the message.
 bool CaptureFitsTheScreen(const CFunDoc& doc, std::pair<int, int> screen) {
     std::string refusal;
-    if (draw::CaptureFitsScreen(static_cast<int>(doc.m_Settings.m_nMovieWidth),
+    if (glim::draw::CaptureFitsScreen(static_cast<int>(doc.m_Settings.m_nMovieWidth),
                                 static_cast<int>(doc.m_Settings.m_nMovieHeight), screen.first, screen.second,
                                 &refusal))
         return true;
@@ -210,8 +210,8 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
         messages.Message(error);
         return 0;
     }
-    const auto scope = static_cast<draw::CaptureScope>(std::clamp(choice->scope, 0, 2));
-    FrameCaptureWriter writer(name, draw::CaptureDigits(scope, *movie, doc));
+    const auto scope = static_cast<glim::draw::CaptureScope>(std::clamp(choice->scope, 0, 2));
+    FrameCaptureWriter writer(name, glim::draw::CaptureDigits(scope, *movie, doc));
     RasterCanvas stage;
     if (stage.Create(width, height) != 1) {
         messages.Message(docmsg::kCouldNotCreate);
@@ -221,31 +221,31 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
     const PointI offset = doc.GetStageOffset();
     const auto drawFrame = [&](int frame, std::optional<int> keyFrame) {
         stage.Fill(doc.m_Settings.m_clrBackground);
-        draw::MovieFrameArgs args;
+        glim::draw::MovieFrameArgs args;
         args.canvas = &stage;
         args.origin = {-offset.x, -offset.y};
         if (keyFrame)
-            draw::DrawMovieFrameAt(*movie, doc, *keyFrame, 0, args);
+            glim::draw::DrawMovieFrameAt(*movie, doc, *keyFrame, 0, args);
         else
-            draw::DrawMovieFrame(*movie, doc, frame, args);
+            glim::draw::DrawMovieFrame(*movie, doc, frame, args);
     };
     int written = 0;
     switch (scope) {
-        case draw::CaptureScope::CurrentFrame: {
+        case glim::draw::CaptureScope::CurrentFrame: {
             // A key frame's tweens build on those before it: a movie never drawn yet has them
             // built in order first, as playing it would.
             const int current = std::max(host.CurrentKeyFrame(), 0);
-            for (int k = 0; k < current; ++k) draw::DrawMovieFrameAt(*movie, doc, k, 0, draw::MovieFrameArgs{});
+            for (int k = 0; k < current; ++k) glim::draw::DrawMovieFrameAt(*movie, doc, k, 0, glim::draw::MovieFrameArgs{});
             drawFrame(0, current);
             written = writer.WriteNext(stage, &error) ? 1 : 0;
             break;
         }
-        case draw::CaptureScope::AllKeyFrames:
-            written = draw::CaptureKeyFrames(*movie, stage, RectI{0, 0, width, height}, writer,
+        case glim::draw::CaptureScope::AllKeyFrames:
+            written = glim::draw::CaptureKeyFrames(*movie, stage, RectI{0, 0, width, height}, writer,
                                              [&](int index) { drawFrame(0, index); }, &error);
             break;
-        case draw::CaptureScope::AllFrames: {
-            const long long pictures = draw::CapturePictureCount(scope, *movie, doc);
+        case glim::draw::CaptureScope::AllFrames: {
+            const long long pictures = glim::draw::CapturePictureCount(scope, *movie, doc);
             for (long long f = 0; f < pictures; ++f) {
                 drawFrame(static_cast<int>(f), std::nullopt);
                 if (!writer.WriteNext(stage, &error)) break;

@@ -95,13 +95,13 @@ bool DrawStoryboard(CFunDoc& doc, RasterCanvas& canvas, StoryboardLayout& layout
         if (r >= layout.rows) break;
         CKeyFrame* frame = movie->GetKeyFrame(k);
         if (!frame) continue;
-        draw::KeyFrameDrawArgs args;
+        glim::draw::KeyFrameDrawArgs args;
         args.kinds = &doc.Kinds();
         args.canvas = &canvas;
         args.origin = layout.CellOrigin(c, r, in.width, in.stage, in.origin);
         args.zoom = layout.scale;
         args.drawMarks = false;
-        draw::DrawKeyFrame(*frame, args);
+        glim::draw::DrawKeyFrame(*frame, args);
         drawn = true;
         if (k == layout.currentAtLayout) current = layout.ThumbnailRect(c, r, in.width, in.stage, in.origin);
     }
