@@ -51,6 +51,9 @@ TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
     dialog.parameters->setCurrentItem(dialog.parameters->topLevelItem(0));
     auto* edit = qobject_cast<QLineEdit*>(dialog.parameters->itemWidget(dialog.parameters->topLevelItem(0), 1));
     ASSERT_TRUE(edit);
+    // A click into the editor makes the value's cell of the row current: the editor stays.
+    dialog.parameters->setCurrentIndex(dialog.parameters->currentIndex().siblingAtColumn(1));
+    EXPECT_EQ(dialog.parameters->itemWidget(dialog.parameters->topLevelItem(0), 1), edit);
     edit->setText("Loading the movie");
     emit edit->textEdited(edit->text());
     // Enter commits, and the dialog stays open.

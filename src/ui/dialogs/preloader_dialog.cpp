@@ -81,8 +81,11 @@ PreloaderDialog::PreloaderDialog(CFunDoc& doc, app::CFunApp* app, editor::Preloa
         RunPosted();
     });
     connect(speed, &QComboBox::currentIndexChanged, this, [this](int index) { m_pModel->downloadSpeed = index; });
-    connect(parameters, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (m_bFilling || !item) return;
+    connect(parameters, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item, QTreeWidgetItem* previous) {
+        // The focus going into the row's editor moves the current cell within the row: the
+        // editor stays, or a click on a drop list would replace it before it opens.
+        if (m_bFilling || !item || item == previous) return;
         const int row = parameters->indexOfTopLevelItem(item);
         Send(m_pModel->Rows().SelectRow(row));
         PlaceEditor(row);
