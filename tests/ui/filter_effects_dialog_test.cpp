@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +18,7 @@
 #include "editor/frame/frame_controller.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/filter_effects_dialog.h"
+#include "ui/dialogs/gradient_dialog.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
@@ -154,6 +156,65 @@ TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
     EXPECT_TRUE(shown);
     ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);
     EXPECT_TRUE(clip->EffectAt(EffectList::Filters, 0)->IsBlurFilter());
+}
+
+// A gradient row's "..." in the window opens the gradient dialog on the filter's bands, and what OK
+// there gives reaches the filter.
+TEST_F(FilterEffectsWindowCommand, GradientRowGoesThroughTheGradientDialog) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto owned = std::make_unique<CShapeSprite>("clip");
+    owned->CreateNestedMovie(&doc);
+    CShapeSprite* clip = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+    state->Select();
+    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
+    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+
+    int answered = 0;
+    std::size_t bandsOffered = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<ui::FilterEffectsDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        editor::FilterEffectsModel& m = dialog->Model();
+        if (!m.Posted().empty() || m.IsBusy()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ++answered;
+        dialog->addMenu->actions()[6]->trigger();  // Gradient Bevel
+        int row = -1;
+        for (std::size_t i = 0; i < m.Rows().rows.size(); ++i)
+            if (m.Rows().rows[i].parameterId == 3452) row = static_cast<int>(i);
+        if (row < 0) {
+            ADD_FAILURE() << "no gradient row";
+            dialog->reject();
+            return;
+        }
+        AnswerNextModal<ui::GradientDialog>([&](ui::GradientDialog& g) {
+            bandsOffered = g.Model().Markers().size();
+            g.Model().Select(0);
+            g.ShowMarker();
+            g.red->setValue(0);
+            g.green->setValue(128);
+            g.blue->setValue(0);
+            g.ok->click();
+        }, answered);
+        m.Post(m.Rows().SelectRow(row));
+        m.Post(m.Rows().ClickButton());
+        m.RunPosted();
+        dialog->accept();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
+    ASSERT_EQ(answered, 2);
+    EXPECT_GE(bandsOffered, 2u);
+    ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);
+    const auto* bevel = dynamic_cast<const CFilterEffect*>(clip->EffectAt(EffectList::Filters, 0));
+    ASSERT_TRUE(bevel);
+    ASSERT_FALSE(bevel->Bands().empty());
+    EXPECT_EQ(bevel->Bands()[0].color, 0x008000u);
 }
 
 }  // namespace

@@ -280,6 +280,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
                 const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
                 return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
             };
+            host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands, bool) {
+                return ChooseGradientWithDialog(bands, this);
+            };
             host.showHelp = m_controller.onShowHelpTopic;
             FilterEffectsDialog dialog(*m_controller.Document(), shape, host, m_controller.App().m_bMarkOfWeb != 0,
                                        &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
@@ -292,6 +295,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
                 const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
                 return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
+            };
+            host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
+                return ChooseGradientWithDialog(bands, this);
             };
             host.showHelp = m_controller.onShowHelpTopic;
             EffectPreviewDialog dialog(*m_controller.Document(), m_controller.App(), shape,
