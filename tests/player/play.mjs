@@ -192,6 +192,9 @@ async function play(page, number, movie, timeoutMs, lines) {
   for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
   const opened = await page.evaluate(() => window.__opened);
   for (const o of opened) lines.push(`opened ${o.replace(/\n/g, " ")}`);
+  // The movie stops with its facts taken, while its files are still there: a file it would ask for
+  // later (its test's folder gone by then) must not count against the next movie.
+  await page.evaluate(() => { const p = document.getElementById("player"); if (p) p.remove(); });
 }
 
 // Opens a web page in a tab of its own and reports its movie's facts as play() does. Ruffle's
