@@ -8,11 +8,13 @@
 #include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
+#include "document/media_resources.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
 #include "document/swf_clip_actions.h"
 #include "document/swf_effects.h"
 #include "document/swf_media.h"
+#include "document/swf_video_holder.h"
 #include "document/web_publish.h"
 #include "effects/letter/by_char.h"
 #include "export/swf/body_export.h"
@@ -25,6 +27,7 @@
 #include "formats/swf/sound.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/builtin.h"
+#include "kinds/component/media_player.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -143,6 +146,38 @@ bool WriteMotionScriptResources(swf::SwfWriter& w, CFunDoc& doc, const CShapePar
     return !w.Failed();
 }
 
+// The media player wears the previewed skin, and only that skin's images are written, until this
+// goes.
+class PreviewedSkin {
+public:
+    PreviewedSkin(CFunDoc& doc, CShapeMediaPlayer& player, const std::string& skin)
+        : m_Doc(doc), m_Player(player), m_strOwn(player.m_strSkin) {
+        m_Player.m_strSkin = skin;
+        for (CMediaPlayerStyle& style : m_Doc.m_MediaPlayerStyles) {
+            m_Used.push_back(style.used);
+            style.used = style.name == skin;
+        }
+    }
+    ~PreviewedSkin() {
+        m_Player.m_strSkin = m_strOwn;
+        for (size_t i = 0; i < m_Used.size() && i < m_Doc.m_MediaPlayerStyles.size(); ++i)
+            m_Doc.m_MediaPlayerStyles[i].used = m_Used[i];
+    }
+    PreviewedSkin(const PreviewedSkin&) = delete;
+    PreviewedSkin& operator=(const PreviewedSkin&) = delete;
+
+private:
+    CFunDoc& m_Doc;
+    CShapeMediaPlayer& m_Player;
+    std::string m_strOwn;
+    std::vector<bool> m_Used;
+};
+
+// The media player's test movie is at least this high, so that a skin's play list shows.
+constexpr int kMediaPlayerTestMinHeight = 350;
+constexpr int kMediaPlayerTestVersion = 8;
+constexpr const char* kMediaPlayerInstanceName = "mediaplayer1";
+
 int MotionScriptTestVersion(const CFunMovie* movie) {
     if (!movie) return 5;
     if (swf::HasMotionScriptOfKind(*movie, 8)) return 8;
@@ -211,6 +246,22 @@ std::optional<std::string> WriteTestMoviePage(CFunDoc& doc, const TestMovieFiles
     return files.page.string();
 }
 
+namespace {
+
+// The page of a movie whose caller shows it in its own browser, scrolled by (x, y): its path is
+// kept in the document.
+std::optional<std::string> WriteKeptTestPage(CFunDoc& doc, const TestMovieFiles& files, int version, int width,
+                                             int height, int x, int y) {
+    web::TestPageValues page = TestPageOf(doc, web::TestPageBody::Scroll, version, width, height);
+    page.x = x;
+    page.y = y;
+    std::optional<std::string> path = WriteTestMoviePage(doc, files, page);
+    if (path) doc.m_strTestPagePath = *path;
+    return path;
+}
+
+}  // namespace
+
 std::optional<std::string> MakeMotionScriptTestMovie(CFunDoc& doc, const CEffect* effect, int x, int y) {
     const TestMovieFiles files(doc);
     doc.m_nVideoHolderSpriteId = -1;
@@ -242,12 +293,71 @@ std::optional<std::string> MakeMotionScriptTestMovie(CFunDoc& doc, const CEffect
     swf::WriteTestShapeFrame(w, id, width, height, matrix);
     if (!FinishTestMovie(w, files)) return files.Remove();
 
-    web::TestPageValues page = TestPageOf(doc, web::TestPageBody::Scroll, version, width, height);
-    page.x = x;
-    page.y = y;
-    std::optional<std::string> path = WriteTestMoviePage(doc, files, page);
-    if (path) doc.m_strTestPagePath = *path;
-    return path;
+    return WriteKeptTestPage(doc, files, version, width, height, x, y);
+}
+
+std::optional<std::string> MakeMediaPlayerTestMovie(CFunDoc& doc, const std::string& skin, int x, int y) {
+    const TestMovieFiles files(doc);
+    doc.m_nVideoHolderSpriteId = -1;
+    WaitCursorScope wait(doc.Frame());
+    const int width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+    const int height = std::max(static_cast<int>(doc.m_Settings.m_nMovieHeight), kMediaPlayerTestMinHeight);
+    ShapeByFrame* selected = FirstSelectedShapeOf(doc.GetCurrentKeyFrame());
+    auto* player = selected ? dynamic_cast<CShapeMediaPlayer*>(selected->GetShapeParent()) : nullptr;
+    CFunMovie* current = doc.GetCurrentMovie();
+    // A player not bound to its library clip has nothing to play with.
+    CFunMovie* own = player ? player->GetNestedMovie() : nullptr;
+    if (!own || !current) return files.Remove();
+    if (doc.m_MediaPlayerStyles.empty()) doc.LoadMediaPlayerSkins(doc.GetApp());
+
+    PreviewedSkin previewed(doc, *player, skin);
+    swf::SwfWriter w;
+    if (!OpenTestMovie(w, doc, kMediaPlayerTestVersion, width, height)) return files.Remove();
+    ResetLibraryMediaIds(doc);
+    std::vector<swf::ExportedAsset> skinImages;
+    if (!WriteSkinImages(doc, w, skinImages)) return AbortTestMovie(w, files, true);
+
+    swf::MediaExport media(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
+    swf::NestedMovieExport nested(doc.Kinds());
+    AddBuiltInNestedWriters(nested);
+    nested.deferred = false;
+    if (!ExportVideoHolder(doc, w, media, nested)) return AbortTestMovie(w, files, true);
+    DocumentScriptContext scripts(doc);
+    const EffectClipExport noEffectClips;
+    swf::BodyExportOptions body = ClipsFirstBody(doc, scripts, media, nested, noEffectClips);
+    AttachInitClips(body, doc, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0, &doc});
+    // The player's own clip, then the other component clips its scripts may attach.
+    if (!nested.ExportLibraryClip(w, *own, body)) return AbortTestMovie(w, files, true);
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        CFunMovie* m = doc.GetMovieClip(i).Movie();
+        if (m && m->m_bComponentMovie && !m->m_LinkageName.empty() && !m->m_bExportedAsSprite &&
+            !nested.ExportLibraryClip(w, *m, body))
+            return AbortTestMovie(w, files, true);
+    }
+    swf::WriteExportAssets(w, TestPageExportAssets(doc, skinImages));
+    if (w.Failed()) return AbortTestMovie(w, files, true);
+
+    // The player as the first key frame that holds it shows it, with its clip script.
+    const ShapeByFrame* state = nullptr;
+    for (int k = 0; k < current->GetKeyFrameCount() && !state; ++k)
+        if (const CKeyFrame* kf = current->GetKeyFrame(k)) state = kf->FindShapeOfParent(player);
+    const uint16_t id = own->m_SpriteId > 0 ? static_cast<uint16_t>(own->m_SpriteId) : 0;
+    if (!state || id == 0) return files.Remove();
+    swf::PlacementValues v;
+    v.id = id;
+    v.depth = 1;
+    v.name = kMediaPlayerInstanceName;
+    v.matrix.tx = swf::Twips(200);
+    v.matrix.ty = swf::Twips(200);
+    // The init clips register the classes that make the clip placed after them.
+    if (body.initClipActions && !body.initClipActions(w)) return AbortTestMovie(w, files, true);
+    const swf::ClipActionRecordsWriter script = body.clipActions ? body.clipActions(*player, *state) : nullptr;
+    swf::WriteClipPlacement(w, v, std::nullopt, std::nullopt, script);
+    w.WriteShowFrame();
+    w.WriteShowFrame();
+    if (!FinishTestMovie(w, files)) return files.Remove();
+
+    return WriteKeptTestPage(doc, files, kMediaPlayerTestVersion, width, height, x, y);
 }
 
 std::optional<std::string> MakeClipTestMovie(CFunDoc& doc, CFunMovie& clip) {

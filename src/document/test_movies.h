@@ -50,6 +50,13 @@ std::optional<std::string> WriteTestMoviePage(CFunDoc& doc, const TestMovieFiles
 // its own effects back. The page path (kept in m_strTestPagePath), or nothing.
 std::optional<std::string> MakeMotionScriptTestMovie(CFunDoc& doc, const CEffect* effect, int x, int y);
 
+// The first selected shape of the current key frame, a media player, dressed in the skin `skin`
+// for the time of the export, with the skin's images, the player's library clip and the other
+// component clips, at (10, 10) under "mediaplayer1", in a movie of the document's width and at
+// least 350 pixels high (version 8). Nothing when the first selected shape is not a media player
+// or the export failed (said why). The page path (kept in m_strTestPagePath), or nothing.
+std::optional<std::string> MakeMediaPlayerTestMovie(CFunDoc& doc, const std::string& skin, int x, int y);
+
 // A movie clip's movie playing alone, its origin at the middle of the stage (a button's movie as
 // the button, following the mouse); version 6 when a shape of the current movie has a motion
 // script of kind 6, else 5. The page path, for the caller to open, or nothing.

@@ -11,9 +11,11 @@
 #include "base/system/process.h"
 #include "document/component_media.h"
 #include "document/media_resources.h"
+#include "document/test_movies.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/slide_show.h"
 #include "support/clip_shapes.h"
+#include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 
 namespace glim::test {
@@ -255,6 +257,96 @@ TEST_F(ComponentMedia, TheFrequencyFileIsLookedForBesideTheSavedDocument) {
         const std::string script = ComponentClipScript(*doc, *player, *state);
         EXPECT_NE(script.find("width = 320;"), std::string::npos) << "whole pixels";
         EXPECT_NE(script.find(c.value), std::string::npos) << script;
+    }
+}
+
+// The skins dialog's preview: the selected player alone, in the previewed skin for the export
+// only, with that skin's images, its library clip and the video holder named for its scripts, in
+// a movie at least 350 pixels high.
+TEST_F(ComponentMedia, TheMediaPlayerTestMovieShowsTheSelectedPlayerInThePreviewedSkin) {
+    auto doc = DocWithLibrary();
+    doc->m_strWorkFolder = m_dir.string();
+    doc->m_Settings.m_nMovieWidth = 550;
+    doc->m_Settings.m_nMovieHeight = 200;
+    auto* player = AddBound<CShapeMediaPlayer, CMediaPlayerByFrame>(*doc, "player");
+    player->m_strSkin = "Own Skin";
+    doc->GetKeyFrame(0)->FindShapeOfParent(player)->Select();
+    const std::optional<std::string> page = MakeMediaPlayerTestMovie(*doc, "zArezaz", 5, 6);
+    ASSERT_TRUE(page) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(*page, Path("~test.html"));
+    EXPECT_EQ(doc->m_strTestPagePath, *page);
+    EXPECT_EQ(player->m_strSkin, "Own Skin");
+    for (const CMediaPlayerStyle& style : doc->m_MediaPlayerStyles) EXPECT_FALSE(style.used) << style.name;
+    const std::string html = ReadBytes(*page);
+    EXPECT_NE(html.find(" width=550 height=350"), std::string::npos) << html;
+    EXPECT_NE(html.find("scrollTop=6;document.documentElement.scrollLeft=5"), std::string::npos);
+
+    const std::string bytes = ReadBytes(Path("~player.swf"));
+    swf::test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) << error;
+    EXPECT_EQ(swf.version, 8);
+    EXPECT_EQ(swf.xMax, 550 * 20);
+    EXPECT_EQ(swf.yMax, 350 * 20);
+    EXPECT_EQ(swf::test::CountShowFrames(swf.tags), 2);
+    const auto assets = AssetsOf(swf);
+    for (const char* name : {"zArezaz_play", kMediaPlayerLinkage, kSlideShowLinkage, swf::kVideoHolderAssetName})
+        EXPECT_TRUE(HasAsset(assets, name)) << name;
+    std::vector<swf::test::ReadPlace3> placed;
+    for (const ReadTag& t : swf.tags) {
+        if (t.code != kPlaceTag2) continue;
+        ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, placed.emplace_back(), error)) << error;
+    }
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].depth, 1);
+    EXPECT_EQ(placed[0].name, "mediaplayer1");
+    EXPECT_EQ(placed[0].translateX, 200);
+    EXPECT_EQ(placed[0].translateY, 200);
+    const auto sprite = std::find_if(assets.begin(), assets.end(),
+                                     [](const auto& a) { return a.second == kMediaPlayerLinkage; });
+    EXPECT_EQ(placed[0].characterId, sprite->first);
+    // The previewed skin's load script, in its placement's clip script.
+    EXPECT_NE(ClipActionText(swf).find("skinImages"), std::string::npos);
+}
+
+// A preview that cannot be made writes no movie and no page, keeps the page of the last one and
+// leaves the player and the skins as they were.
+TEST_F(ComponentMedia, AMediaPlayerPreviewThatCannotBeMadeLeavesNothing) {
+    auto doc = DocWithLibrary();
+    doc->m_strWorkFolder = m_dir.string();
+    auto* player = AddBound<CShapeMediaPlayer, CMediaPlayerByFrame>(*doc, "player");
+    doc->LoadMediaPlayerSkins(nullptr);
+    CMediaPlayerStyle broken;
+    broken.name = "Broken";
+    broken.images = {Path("gone.png")};
+    doc->m_MediaPlayerStyles.push_back(broken);
+    struct Case {
+        const char* what;
+        bool selected;
+        const char* skin;
+        bool message;
+    } cases[] = {
+        {"nothing selected", false, "zArezaz", false},
+        {"a skin image is missing", true, "Broken", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->GetKeyFrame(0)->FindShapeOfParent(player)->SetSelected(c.selected);
+        WriteBytes(m_dir / "~test.html", "old page");
+        WriteBytes(m_dir / "~player.swf", "old movie");
+        doc->m_strTestPagePath = "earlier";
+        m_host.ClearRecords();
+        EXPECT_FALSE(MakeMediaPlayerTestMovie(*doc, c.skin, 0, 0));
+        EXPECT_FALSE(fs::exists(m_dir / "~test.html"));
+        EXPECT_FALSE(fs::exists(m_dir / "~player.swf"));
+        EXPECT_EQ(doc->m_strTestPagePath, "earlier");
+        EXPECT_EQ(player->m_strSkin, kDefaultSkin);
+        EXPECT_FALSE(doc->m_MediaPlayerStyles.back().used);
+        const std::vector<std::string> messages = MessageTexts();
+        EXPECT_EQ(std::any_of(messages.begin(), messages.end(),
+                              [&](const std::string& m) { return m.find(Path("gone.png")) != std::string::npos; }),
+                  c.message)
+            << ::testing::PrintToString(messages);
     }
 }
 
