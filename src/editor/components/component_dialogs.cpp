@@ -11,6 +11,7 @@
 #include "base/files/path_info.h"
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
+#include "document/test_movies.h"
 #include "kinds/component/media_player.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -199,6 +200,11 @@ bool SkinChooser::Select(int index) {
     m_nSelection = index;
     m_strSkin = Entry(index).name;
     return true;
+}
+
+std::string BuildSkinPreviewPage(CFunDoc& doc, const std::string& skin, int browserWidth, int browserHeight) {
+    const PreviewScroll scroll = PreviewScrollFor(doc, browserWidth, browserHeight);
+    return MakeMediaPlayerTestMovie(doc, skin, scroll.x, scroll.y).value_or(std::string());
 }
 
 void SkinChooser::Preview(SkinPreviewHost& host, const std::string& blankPage, bool savedFromUrlLine) {

@@ -85,6 +85,11 @@ std::string SkinDescription(const CMediaPlayerStyle& style);
 // when the file cannot be created.
 bool WritePreviewBlankPage(const std::string& path, bool savedFromUrlLine);
 
+// The document's preview of the selected media player in `skin`: its test movie and page,
+// scrolled so that the movie's middle shows in a browser of the size given. The page's path;
+// empty when none could be made (the browser then keeps the blank page).
+std::string BuildSkinPreviewPage(CFunDoc& doc, const std::string& skin, int browserWidth, int browserHeight);
+
 // What the skins dialog previews with: the document builds the preview movie
 // of a skin with its page, and the browser shows pages.
 class SkinPreviewHost {

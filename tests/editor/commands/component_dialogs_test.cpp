@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
 #include "editor/components/component_dialogs.h"
@@ -257,6 +258,50 @@ TEST(Skins, APreviewShowsTheBlankPageThenTheSkinAndIgnoresAPreviewMeanwhile) {
     failing.page.clear();
     chooser.Preview(failing, (dir / "missing" / kPreviewBlankPage).string(), false);
     EXPECT_EQ(failing.calls, (std::vector<std::string>{"message Could not create the file", "build blue"}));
+}
+
+// The document builds the skin's preview as the selected player's test movie, its page scrolled
+// so that the movie's middle shows in the dialog's browser; with no player selected there is
+// nothing to show.
+TEST(Skins, ThePreviewIsTheSelectedPlayersTestMovieScrolledToItsMiddle) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    TempFolder dir;
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_strWorkFolder = dir.Path().string();
+    doc.m_Settings.m_nMovieWidth = 550;
+    doc.m_Settings.m_nMovieHeight = 200;
+    auto library = std::make_shared<CFunMovie>();
+    library->m_bMainMovie = 0;
+    library->m_bComponentMovie = 1;
+    library->m_LinkageName = kMediaPlayerLinkage;
+    auto kf = std::make_unique<CKeyFrame>(0);
+    kf->CreateInitialState();
+    library->AddKeyFrame(std::move(kf));
+    doc.AddMovieClip(library, true);
+    auto owned = std::make_unique<CShapeMediaPlayer>("player");
+    CShapeMediaPlayer* player = owned.get();
+    doc.GetMainMovie()->AddShapeParent(std::move(owned));
+    player->SetConverted(doc, true);
+    ASSERT_TRUE(player->IsConverted());
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(player);
+    ShapeByFrame* placed = state.get();
+    ASSERT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc));
+
+    placed->SetSelected(0);
+    EXPECT_EQ(BuildSkinPreviewPage(doc, kDefaultSkin, 350, 150), "");
+    placed->SetSelected(1);
+    const std::string page = BuildSkinPreviewPage(doc, kDefaultSkin, 350, 150);
+    EXPECT_EQ(page, (dir / "~test.html").string());
+    EXPECT_EQ(doc.m_strTestPagePath, page);
+    EXPECT_TRUE(fs::exists(dir / "~player.swf"));
+    std::ifstream in(page, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("scrollTop=25;document.documentElement.scrollLeft=100"), std::string::npos)
+        << text.str();
 }
 
 TEST(ContentLinks, ClipsWithALinkageNameThenImagesWithALinkName) {
