@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -506,9 +507,20 @@ protected:
 TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
     StartEditor(Store(), {}, 900, 700);
     CFunDoc& doc = *Controller().Document();
+    // The player bound to a library clip of its own, which its preview plays.
+    auto library = std::make_shared<CFunMovie>();
+    library->m_bMainMovie = 0;
+    library->m_bComponentMovie = 1;
+    library->m_LinkageName = kMediaPlayerLinkage;
+    auto clipFrame = std::make_unique<CKeyFrame>(0);
+    clipFrame->CreateInitialState();
+    library->AddKeyFrame(std::move(clipFrame));
+    doc.AddMovieClip(library, true);
     auto owned = std::make_unique<CShapeMediaPlayer>("player");
     CShapeMediaPlayer* player = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    player->SetConverted(doc, true);
+    ASSERT_TRUE(player->IsConverted());
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(player);
     state->Select();
     ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
@@ -535,10 +547,19 @@ TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
     EXPECT_EQ(player->GetItem(0)->m_strLabel, "Outro");
     EXPECT_TRUE(doc.IsModified());
 
-    EXPECT_TRUE(RunWith<ui::MediaSkinsDialog>(editor::cmd::ID_PLAYER_SKIN, [](ui::MediaSkinsDialog& d) {
+    EXPECT_TRUE(RunWith<ui::MediaSkinsDialog>(editor::cmd::ID_PLAYER_SKIN, [&doc](ui::MediaSkinsDialog& d) {
+        // On opening the document builds the player's test movie, which the browser then shows.
+        const bool previewed = QTest::qWaitFor(
+            [&] { return d.ShownPages().size() >= 2 && !d.Chooser().IsBusy(); }, 20000);
+        EXPECT_TRUE(previewed);
+        if (previewed) {
+            EXPECT_EQ(d.ShownPages().back(), doc.m_strTestPagePath);
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(doc.m_strTestPagePath).parent_path() /
+                                                "~player.swf"));
+        }
         const auto rows = d.list->findItems("Blue", Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1);
-        d.list->setCurrentItem(rows.front());
+        if (rows.size() == 1) d.list->setCurrentItem(rows.front());
+        EXPECT_EQ(rows.size(), 1);
         d.reject();
     }));
     EXPECT_EQ(player->m_strSkin, kDefaultSkin) << "Cancel keeps the skin";

@@ -19,6 +19,7 @@
 #include "document/media_resources.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/preview/web_browser.h"
 
 namespace glim::ui {
 
@@ -210,9 +211,26 @@ void MediaSkinsDialog::StopTimer() {
 
 void MediaSkinsDialog::ProcessEvents() { QCoreApplication::processEvents(); }
 
+void MediaSkinsDialog::AttachBrowser(platform::PageServer* server) {
+    if (m_pBrowser) return;
+    m_pBrowser = new WebBrowserCtrl(server, browser);
+    auto* layout = new QVBoxLayout(browser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pBrowser);
+}
+
+QSize MediaSkinsDialog::BrowserSize() const { return browser->size(); }
+
 void MediaSkinsDialog::Navigate(const std::string& page) {
+    // The movie file is rewritten for every preview: a page shown again is fetched again.
+    const bool again = !m_ShownPages.empty() && m_ShownPages.back() == page;
     m_ShownPages.push_back(page);
     browser->setText(Q(page));
+    if (!m_pBrowser) return;
+    if (again)
+        m_pBrowser->Reload();
+    else
+        m_pBrowser->Navigate(page);
 }
 
 std::string MediaSkinsDialog::BuildSkinPreview(const std::string& skinName) {
@@ -225,7 +243,7 @@ void MediaSkinsDialog::ShowMessage(const std::string& text) { platform::GetHost(
 
 void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
                                HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
-                               QWidget* parent) {
+                               QWidget* parent, platform::PageServer* server) {
     commands.onChooseColours = [help, parent](const editor::PlayerColourSet& start)
         -> std::optional<editor::PlayerColourSet> {
         PlayerColorDialog dialog(start, parent);
@@ -242,15 +260,21 @@ void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::funct
         PlayListDialog dialog(player, editor, [doc] { doc->SetModifiedFlag(true); }, parent);
         dialog.exec();
     };
-    commands.onChooseSkin = [document, help, markOfWeb, profile,
-                             parent](CShapeMediaPlayer& player) -> std::optional<std::string> {
+    commands.onChooseSkin = [document, help, markOfWeb, profile, parent,
+                             server](CShapeMediaPlayer& player) -> std::optional<std::string> {
         CFunDoc* doc = document ? document() : nullptr;
         if (!doc) return std::nullopt;
         const std::string blank = (std::filesystem::path(doc->AppWorkFolder()) / kPreviewBlankPage).string();
-        // The player's preview movie is not written yet: the browser keeps the blank page.
-        MediaSkinsDialog dialog(doc->m_MediaPlayerStyles, player.m_strSkin,
-                                [](const std::string&) { return std::string(); }, blank, markOfWeb && markOfWeb(),
-                                profile, parent);
+        MediaSkinsDialog* shown = nullptr;
+        MediaSkinsDialog dialog(
+            doc->m_MediaPlayerStyles, player.m_strSkin,
+            [doc, &shown](const std::string& skin) {
+                const QSize size = shown ? shown->BrowserSize() : QSize();
+                return BuildSkinPreviewPage(*doc, skin, size.width(), size.height());
+            },
+            blank, markOfWeb && markOfWeb(), profile, parent);
+        shown = &dialog;
+        if (server) dialog.AttachBrowser(server);
         dialog.m_ShowHelp = help;
         dialog.m_Modified = [doc] { doc->SetModifiedFlag(true); };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -17,6 +17,9 @@
 
 namespace glim {
 class CFunDoc;
+namespace platform {
+class PageServer;
+}
 namespace editor {
 class MediaPlayerCommands;
 }
@@ -29,6 +32,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace glim::ui {
+
+class WebBrowserCtrl;
 
 // ---- "Play List"
 class PlayListDialog : public QDialog {
@@ -85,6 +90,11 @@ public:
     const std::string& SkinName() const { return m_Chooser.SkinName(); }
     // Builds and shows the preview (nothing while one is being built).
     void Preview();
+    // Shows the pages in a web browser (over `server`) in the browser's place; without one
+    // only the page's path is shown.
+    void AttachBrowser(platform::PageServer* server);
+    // The size the preview is seen at.
+    QSize BrowserSize() const;
     // The pages the browser was asked to show, in order.
     const std::vector<std::string>& ShownPages() const { return m_ShownPages; }
 
@@ -117,6 +127,7 @@ private:
     std::string m_strBlankPage;
     bool m_bSavedFromUrl;
     std::vector<std::string> m_ShownPages;
+    WebBrowserCtrl* m_pBrowser = nullptr;
     int m_nTimer = 0;
     int m_nSizeMessages = 0;
 };
@@ -126,10 +137,12 @@ inline constexpr const char* kNoTimerCaption = "IDT_TIMER_0";
 
 // The main window's media-player commands ("Play List", "Media Player Skins", "Media Player Color
 // Options") open these dialogs; `document` gives the current document, which keeps the skins, the
-// media folder and the modified flag. `markOfWeb` adds the "saved from url" line to the blank page.
+// media folder and the modified flag, and builds the skin's preview movie. `markOfWeb` adds the
+// "saved from url" line to the blank page. With a page server the Skins dialog shows its preview
+// in a web browser.
 void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
                                HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
-                               QWidget* parent);
+                               QWidget* parent, platform::PageServer* server = nullptr);
 void UninstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands);
 
 }  // namespace glim::ui

@@ -529,7 +529,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         [this](const std::string& topic) {
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
-        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this);
+        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this,
+        &m_controller.Commands().PlayPages().pageServer);
     InstallComponentDialogs(
         m_controller.Commands().ComponentDialogs(), [this] { return m_controller.Document(); },
         [this](const std::string& topic) {
