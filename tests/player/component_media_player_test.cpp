@@ -14,14 +14,17 @@
 
 #include "actions/action.h"
 #include "base/host/scripted_host.h"
+#include "base/system/page_server.h"
 #include "base/system/process.h"
 #include "document/fun_doc.h"
+#include "document/test_movies.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/slide_show.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "support/flv_file.h"
 #include "support/player.h"
+#include "support/temp_folder.h"
 
 namespace glim {
 namespace {
@@ -314,6 +317,32 @@ TEST_F(ComponentMediaPlayer, TheMediaPlayerDrawsTheFrequencyDataOfItsSound) {
     testing::ExpectColour(results[0], 145, 60, 255, 0, 0);
     testing::ExpectColour(results[0], 195, 120, 0xDF, 0xE7, 0xF1);
     testing::ExpectColour(results[1], 45, 120, 0xDF, 0xE7, 0xF1);
+}
+
+// The Skins dialog's preview: the page of the selected player's test movie, served as the dialog's
+// browser loads it, shows the player at (10, 10) with its display in its own colour.
+TEST_F(ComponentMediaPlayer, TheMediaPlayerTestMovieShowsThePlayerInItsPage) {
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>("player");
+    player->m_clrDisplay = MakeRgb(255, 0, 0);
+    m_doc.GetKeyFrame(0)->FindShapeOfParent(player)->Select();
+    test::TempFolder folder;
+    m_doc.m_strWorkFolder = folder.Path().string();
+    const std::optional<std::string> page = MakeMediaPlayerTestMovie(m_doc, kDefaultSkin, 0, 0);
+    ASSERT_TRUE(page) << (m_host.Messages().empty() ? "" : m_host.Messages().front().text);
+    platform::PageServer server;
+    const std::optional<std::string> address = server.AddressOf(*page);
+    ASSERT_TRUE(address);
+    testing::PlayOptions options;
+    // Inside the display, and the stage beside the player.
+    options.probes = {{110, 70}, {400, 300}};
+    const testing::PlayResult r = testing::PlaySwfs({{*address, options}}).front();
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded) << (r.errors.empty() ? "" : r.errors.front());
+    EXPECT_EQ(testing::ErrorsBesidesMissingResources(r), std::vector<std::string>{});
+    EXPECT_EQ(r.swfVersion, 8);
+    EXPECT_EQ(r.height, 350);
+    testing::ExpectColour(r, 110, 70, 255, 0, 0);
+    testing::ExpectColour(r, 400, 300, 255, 255, 255);
 }
 
 }  // namespace

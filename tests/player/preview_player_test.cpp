@@ -1,21 +1,30 @@
-// The Ease In/Out chooser's previews played in Ruffle: the whole movie with the chosen easing, or
-// the two-frame test movie of the shape.
+// Previews played in Ruffle: the Ease In/Out chooser's (the whole movie with the chosen easing, or
+// the two-frame test movie of the shape), the effect dialogs' whole movie with its shape marked,
+// and a sound's own test page.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/host/scripted_host.h"
+#include "base/system/page_server.h"
 #include "document/fun_doc.h"
+#include "document/test_movies.h"
+#include "document/web_publish.h"
 #include "editor/tools/choosers/ease_chooser.h"
 #include "editor/tools/choosers/ease_preview.h"
+#include "kinds/media/media_sound.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "support/player.h"
+#include "support/swf/swf_reader.h"
 #include "support/temp_folder.h"
 
 namespace glim {
@@ -110,6 +119,72 @@ TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
         for (int x : rows[i].ink) EXPECT_TRUE(IsBlue(played[i].Pixel(x, 50))) << x;
         for (int x : rows[i].empty) EXPECT_FALSE(IsBlue(played[i].Pixel(x, 50))) << x;
     }
+}
+
+// The effect dialogs' whole movie with the square marked: eased in, its first tween is one morph,
+// which gives way to the drawings of the next two key frames; the marked square stays where each
+// frame puts it. A sound's page plays its movie of 200 x 100 on white.
+TEST(PreviewPlayer, TheShapeAndSoundTestMoviesPlayInTheirPages) {
+    EasedSquareMovie m;
+    test::TempFolder folder;
+    m.doc.m_strWorkFolder = folder.Path().string();
+    m.states[0]->SetEasing(4);
+    ASSERT_TRUE(MakeShapeTestMovie(m.doc, *m.states[0]->GetShapeParent(), 0, 0));
+    const fs::path whole = folder / "whole.swf";
+    fs::copy_file(folder / "~player.swf", whole);
+    {
+        std::ifstream in(whole, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        swf::test::ReadSwf read;
+        std::string error;
+        ASSERT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
+        constexpr uint16_t kDefineMorphShape = 46;
+        EXPECT_TRUE(std::any_of(read.tags.begin(), read.tags.end(),
+                                [](const swf::test::ReadTag& t) { return t.code == kDefineMorphShape; }))
+            << "the eased tween is written as a morph";
+    }
+    struct Row {
+        int frame;
+        int ink, empty;  // x at y 50
+    };
+    const Row rows[] = {
+        {0, 20, 180}, {5, 45, 150}, {EasedSquareMovie::kTweens + 1, 180, 20}, {EasedSquareMovie::kTweens + 2, 280, 180}};
+    std::vector<testing::PlayJob> movies;
+    for (const Row& row : rows) {
+        const fs::path stopped = folder / ("stopped-" + std::to_string(row.frame) + ".swf");
+        ASSERT_TRUE(testing::StopAtFrame(whole, stopped, row.frame));
+        movies.push_back({stopped, testing::StoppedOptions({{row.ink, 50}, {row.empty, 50}})});
+    }
+
+    test::TempFolder soundFolder;
+    m.doc.m_strWorkFolder = soundFolder.Path().string();
+    CMP3Sound tone((fs::path(GLIM_TEST_SOURCE_DIR) / "tests/data/sound/tone_128k.mp3").string());
+    const std::optional<std::string> page = MakeSoundTestMovie(m.doc, tone);
+    ASSERT_TRUE(page) << (m.host.Messages().empty() ? "" : m.host.Messages().front().text);
+    platform::PageServer server;
+    const std::optional<std::string> address = server.AddressOf(*page);
+    ASSERT_TRUE(address);
+    testing::PlayOptions sound;
+    sound.probes = {{100, 50}};
+    movies.push_back({*address, sound});
+
+    const std::vector<testing::PlayResult> played = testing::PlaySwfs(movies);
+    ASSERT_EQ(played.size(), std::size(rows) + 1);
+    for (const testing::PlayResult& r : played) {
+        ASSERT_TRUE(r.loaded) << r.runError;
+        EXPECT_EQ(testing::ErrorsBesidesMissingResources(r), std::vector<std::string>{});
+    }
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].frame);
+        EXPECT_TRUE(played[i].Traced(testing::kStoppedTrace));
+        EXPECT_TRUE(IsBlue(played[i].Pixel(rows[i].ink, 50)));
+        EXPECT_FALSE(IsBlue(played[i].Pixel(rows[i].empty, 50)));
+    }
+    const testing::PlayResult& tune = played.back();
+    EXPECT_EQ(tune.swfVersion, 5);
+    EXPECT_EQ(tune.width, 200);
+    EXPECT_EQ(tune.height, 100);
+    testing::ExpectColour(tune, 100, 50, 255, 255, 255);
 }
 
 }  // namespace

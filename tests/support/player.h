@@ -366,6 +366,15 @@ inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame) {
     return false;
 }
 
+// The errors of a run but the resources its server did not have (the program's page server has
+// no icon for the browser that asks for one).
+inline std::vector<std::string> ErrorsBesidesMissingResources(const PlayResult& r) {
+    std::vector<std::string> out;
+    for (const std::string& e : r.errors)
+        if (e.rfind("Failed to load resource", 0) != 0) out.push_back(e);
+    return out;
+}
+
 // Expects the probed pixel at (x, y) to have the colour, each component within tolerance.
 inline void ExpectColour(const PlayResult& r, int x, int y, int red, int green, int blue, int tolerance = 8) {
     const PlayedPixel* p = r.Pixel(x, y);
