@@ -98,7 +98,12 @@ int BuildScriptedShow(SlideShowSettings& s, FrameController& frame, const SlideB
 
     CKeyFrame* kf = doc.GetCurrentMovie()->GetKeyFrame(frame.GetCurrentFrameIndex());
     ShapeByFrame* placed = state.get();
-    if (!kf || !PlaceNewShapeInChosenFrames(frame, *kf, std::move(state))) return built;
+    if (!kf) {
+        state.reset();
+        DiscardUnplacedShape(*doc.GetCurrentMovie(), show);
+        return built;
+    }
+    if (!PlaceNewShapeInChosenFrames(frame, *kf, std::move(state))) return built;
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     kf->DeselectShapes(0);
     placed->Select();
