@@ -22,6 +22,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -225,6 +226,23 @@ TEST_F(SlideShowBuild, KeyFrameShowsFadeOrHoldEachImage) {
         EXPECT_EQ(Movie().GetKeyFrameCount(), 3);
         EXPECT_EQ(Movie().GetKeyFrame(2)->GetShapeCount(), 0);
     }
+}
+
+// Built inside a movie clip, a slide's picture is centred on the clip's own origin.
+TEST_F(SlideShowBuild, InAMovieClipTheSlideCentresOnTheClipsOrigin) {
+    Picture("sea.png", 40, 30);
+    CShapeSprite* clip = AddClipTo(*doc, Movie(), "clip");
+    doc->SetCurrentMovie(clip->GetMovieHolder(), clip->GetMovie());
+    SlideShowSettings s = Settings({"sea.png"}, kSlidesByKeyFrames);
+    s.keyFrameTransition = 0;
+    EXPECT_EQ(Build(s), 1);
+    ASSERT_EQ(clip->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    // Its top-left corner half the picture up and left of the origin, the move rounded by
+    // adding a half and cutting toward zero (-19.5 gives -19).
+    const PointF at = clip->GetMovie()->GetKeyFrame(0)->GetShape(0)->Position();
+    EXPECT_EQ(at.x, -19.0f);
+    EXPECT_EQ(at.y, -14.0f);
+    doc->SetCurrentMovie(doc->GetMainMovieHolder(), &Movie());
 }
 
 // A timer that no host gives.
