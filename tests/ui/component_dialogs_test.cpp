@@ -680,6 +680,12 @@ TEST_F(ComponentDialogs, SlideDialogShowsTheDefaultsAndTakesTheFieldsOnOk) {
     EXPECT_EQ(dlg.soundFile->text(), "");
     EXPECT_EQ(dlg.overlayTransition->currentText(), "fade in/fade out");
     EXPECT_EQ(dlg.overlays->count(), 0);
+    // "Examples..." shows the transitions through the hook its opener gives.
+    int examples = 0;
+    dlg.examples->click();
+    dlg.onExamples = [&] { ++examples; };
+    dlg.examples->click();
+    EXPECT_EQ(examples, 1);
 
     dlg.slideDuration->setText("");
     dlg.tone->setCurrentIndex(2);
@@ -709,6 +715,7 @@ TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs)
                                                         EXPECT_FALSE(d.up->isEnabled());
                                                         d.down->click();
                                                         AnswerNextModalDialog<ui::SlideDialog>([](ui::SlideDialog& s) {
+                                                            EXPECT_TRUE(static_cast<bool>(s.onExamples)) << "examples wired";
                                                             s.slideDuration->setText("12");
                                                             s.accept();
                                                         });

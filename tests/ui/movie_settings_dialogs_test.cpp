@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
 
@@ -16,6 +17,9 @@
 #include "editor/frame/wizard_launcher.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
 #include "ui/dialogs/slide_show_wizard.h"
+#include "formats/image/image_file.h"
+#include "kinds/component/slide_show.h"
+#include "model/movie/key_frame.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
@@ -88,20 +92,25 @@ TEST_F(ShellTest, MovieSpeedAndPlayDirectoryDialogs) {
 }
 
 // The wizard bar's slide show (785 with the slide-show choice): the folder's images listed and
-// reordered, and Step 4's size given to the document on Finish.
+// reordered, Step 3's examples, Step 4's size, and Step 5 building the show half a second after
+// it shows (the scripted host's timer fires); Finish gives the size to the document.
 class SlideShowWizardWindow : public EditorWindowTest {};
 
-TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishWithTheMovieSize) {
+TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
     StartEditor(Store(), {}, 900, 700);
     const std::filesystem::path images = dir / "images";
     std::filesystem::create_directories(images);
-    for (const char* name : {"a.png", "b.png", "c.jpg", "d.bmp"}) std::ofstream(images / name) << "x";
+    Bitmap32 picture;
+    picture.Create(8, 6);
+    for (const char* name : {"a.png", "b.png"}) ASSERT_TRUE(WritePng(picture, (images / name).string()));
+    for (const char* name : {"c.jpg", "d.bmp"}) std::ofstream(images / name) << "x";
     editor::WizardLauncher& launcher = Controller().Commands().Wizard();
     launcher.wizardsBar = true;
     launcher.choice = editor::kSlideShowWizard;
-    int answered = 0;
+    int answered = 0, examples = 0;
     QStringList listed, reordered;
-    bool optionsShown = false;
+    bool optionsShown = false, examplesShown = false, finishOnly = false;
+    QString before, after;
     AnswerNextModal<SlideShowWizard>(
         [&](SlideShowWizard& w) {
             EXPECT_EQ(w.windowTitle(), "Create Slide Show Wizard");
@@ -117,14 +126,24 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishWithTheMovieSize) {
             }
             w.next();
             w.duration->setCurrentIndex(4);
+            examplesShown = w.examples->isVisibleTo(&w);
+            w.onExamples = [&] { ++examples; };
+            w.examples->click();
             w.next();
             optionsShown = w.loadingOptions->isVisibleTo(&w);
             w.userDefined->setChecked(true);
             w.width->setText("640");
             w.height->setText("2001");
-            w.button(QWizard::FinishButton)->click();
-            EXPECT_TRUE(w.isVisible()) << "a height above 2000 keeps Step 4";
+            w.next();
+            EXPECT_TRUE(w.loadingOptions->isVisibleTo(&w)) << "a height above 2000 keeps Step 4";
             w.height->setText("480");
+            w.next();
+            finishOnly = w.button(QWizard::FinishButton)->isVisibleTo(&w) && !w.button(QWizard::BackButton)->isVisibleTo(&w);
+            before = w.status->text();
+            answers.FireAllTimers();
+            after = w.status->text();
+            EXPECT_EQ(w.progress->maximum(), 3);
+            EXPECT_TRUE(w.Built());
             w.button(QWizard::FinishButton)->click();
             if (w.isVisible()) w.reject();
             EXPECT_EQ(w.Settings().duration, 4);
@@ -136,12 +155,57 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishWithTheMovieSize) {
     EXPECT_EQ(listed, (QStringList{"c.jpg", "a.png", "b.png"}));
     EXPECT_EQ(reordered, (QStringList{"c.jpg", "b.png", "a.png"}));
     EXPECT_TRUE(optionsShown);
+    EXPECT_TRUE(examplesShown);
+    EXPECT_EQ(examples, 1);
+    EXPECT_TRUE(finishOnly);
+    EXPECT_EQ(before, "");
+    EXPECT_EQ(after, "3 slides created") << "every image of the list is counted";
     EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieWidth, 640u);
     EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieHeight, 480u);
+    // One show of the two pictures that load, as large as the movie.
+    const CKeyFrame* kf = Controller().Document()->GetKeyFrame(0);
+    ASSERT_NE(kf, nullptr);
+    ASSERT_EQ(kf->GetShapeCount(), 1);
+    auto* show = dynamic_cast<CShapeSlideShow*>(kf->GetShape(0)->GetShapeParent());
+    ASSERT_NE(show, nullptr);
+    ASSERT_EQ(show->GetSlideCount(), 2);
+    EXPECT_EQ(show->GetSlide(0)->m_nSlideDuration, 5);
+    EXPECT_EQ(dynamic_cast<CSlideShowByFrame*>(kf->GetShape(0))->GetWidth(), 640.0f);
     const auto& said = answers.Messages();
     EXPECT_EQ(std::count_if(said.begin(), said.end(),
                             [](const auto& m) { return m.text == "Please enter an integer between 2 and 2000."; }),
               1);
+}
+
+// Key frames hide the examples; Cancel on any step still gives the wizard's size to the document.
+TEST_F(SlideShowWizardWindow, KeyFramesHideTheExamplesAndCancelKeepsTheSize) {
+    StartEditor(Store(), {}, 900, 700);
+    editor::WizardLauncher& launcher = Controller().Commands().Wizard();
+    launcher.wizardsBar = true;
+    launcher.choice = editor::kSlideShowWizard;
+    int answered = 0;
+    bool examplesShown = true;
+    AnswerNextModal<SlideShowWizard>(
+        [&](SlideShowWizard& w) {
+            w.byKeyFrames->click();
+            w.next();
+            w.next();
+            examplesShown = w.examples->isVisibleTo(&w);
+            w.next();
+            w.userDefined->setChecked(true);
+            w.width->setText("320");
+            w.height->setText("240");
+            w.back();
+            w.reject();
+        },
+        answered);
+    Controller().Document()->SetModifiedFlag(false);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(examplesShown);
+    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieWidth, 320u);
+    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieHeight, 240u);
+    EXPECT_TRUE(Controller().Document()->IsModified());
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ int GalleryModel::Add() {
 
 std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int h, bool markOfWeb,
                                          const std::string& playerPackage, const std::string& playerDownload,
-                                         const std::string& vendorHome) {
+                                         const std::string& vendorHome, int playerVersion) {
     const std::string W = std::to_string(w), H = std::to_string(h);
     const std::string text =
         "The animation cannot be displayed. Either the web browser does not have a Flash plug-in or Javascript "
@@ -189,8 +189,8 @@ std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int 
         "<BODY BGCOLOR=\"#ffffff\">",
         "<CENTER>",
         " \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" id=test width=" + W + " height=" + H +
-            " codebase=\"" + playerPackage + "#version=4,0,0,0\"> <param name=\"movie\" value=\"" + swfName +
-            "\"> <param name=\"quality\" value=\"high\">",
+            " codebase=\"" + playerPackage + "#version=" + std::to_string(playerVersion) +
+            ",0,0,0\"> <param name=\"movie\" value=\"" + swfName + "\"> <param name=\"quality\" value=\"high\">",
         " <param name=\"play\" value=\"true\">",
         " <param name=\"loop\" value=\"true\">",
         " <param name=\"bgcolor\" value=\"#ffffff\">",

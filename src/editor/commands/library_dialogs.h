@@ -130,10 +130,11 @@ private:
     bool m_bInserted = false;
 };
 
-// The page that plays a library button's movie of w x h pixels.
+// The page that plays a library button's movie of w x h pixels (also the transition examples'
+// page, which asks for a later player version).
 std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int h, bool markOfWeb,
                                          const std::string& playerPackage, const std::string& playerDownload,
-                                         const std::string& vendorHome);
+                                         const std::string& vendorHome, int playerVersion = 4);
 
 // ---- story board
 

@@ -108,7 +108,8 @@ bool WizardLauncher::RunStep1() {
             return true;
         }
         case kSlideShowWizard: {
-            // The sheet's values go to the document only when the user finished it with OK.
+            // Whatever the wizard ended with, its size and background go to the document (nothing
+            // without a wizard to run).
             const std::optional<MovieFrameValues> chosen =
                 onSlideShowWizard ? onSlideShowWizard(current) : std::nullopt;
             if (!chosen) return false;

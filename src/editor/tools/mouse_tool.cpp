@@ -99,8 +99,7 @@ bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
     return MoveSelectionStep(o, g.origin, target, true);
 }
 
-bool CMouseTool::PlaceNewShape(CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
-    FrameController& o = m_Owner;
+bool PlaceNewShapeInChosenFrames(FrameController& o, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!state || !movie) return false;

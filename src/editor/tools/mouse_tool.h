@@ -44,6 +44,12 @@ inline constexpr unsigned kVkDown = 0x28;
 // failed placement leaves nothing behind).
 void DiscardUnplacedShape(CFunMovie& movie, CShapeParent* parent);
 
+// Places a complete new shape state into the key frames the user chooses (asking with the Add
+// Clip Art dialog when the movie has several key frames): `frame` gets the state itself, the
+// other destinations deselected clones, each after an "Add to Movie" undo state. False, with
+// nothing placed and the state dropped, when the user cancels.
+bool PlaceNewShapeInChosenFrames(FrameController& owner, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
+
 // Snaps one coordinate to a grid of `step` pixels laid from `origin`; half-way rounds away from
 // the origin.
 int SnapCoordinate(int value, int origin, int step);
@@ -75,11 +81,10 @@ public:
 
     // Snaps a view point to the grid while snapping is on.
     void SnapToGrid(PointI& p) const;
-    // Places a complete new shape state into the key frames the user chooses (asking with the
-    // Add Clip Art dialog when the movie has several key frames): `frame` gets the state itself,
-    // the other destinations deselected clones, each after an "Add to Movie" undo state. False,
-    // with nothing placed and the state dropped, when the user cancels.
-    bool PlaceNewShape(CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
+    // PlaceNewShapeInChosenFrames with the tool's owner.
+    bool PlaceNewShape(CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
+        return PlaceNewShapeInChosenFrames(m_Owner, frame, std::move(state));
+    }
 
 protected:
     // One arrow key of a nudge run: the selection (shapes, points or joints) moves one view pixel

@@ -470,6 +470,8 @@ std::optional<SlideDialogValues> QtComponentEditor::EditSlide(const SlideDialogV
     if (m_pDocument) files.emplace(*m_pDocument);
     editor::SlideEditorModel model(values, &transitions, files ? &*files : nullptr, *this);
     SlideDialog dlg(model, m_pParent);
+    if (const app::CFunApp* app = m_pDocument ? m_pDocument->GetApp() : nullptr)
+        dlg.onExamples = [app, &dlg] { ShowTransitionExamplesWindow(*app, nullptr, &dlg); };
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return model.Values();
 }

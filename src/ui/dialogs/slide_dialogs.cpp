@@ -13,9 +13,13 @@
 
 #include <iterator>
 
+#include "base/app/fun_app.h"
+#include "editor/commands/help_commands.h"
+#include "editor/commands/transition_examples.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/list_edit_buttons.h"
+#include "ui/preview/movie_preview_dialog.h"
 
 namespace glim::ui {
 
@@ -106,7 +110,15 @@ SlideDialog::SlideDialog(editor::SlideEditorModel& model, QWidget* parent) : QDi
     const std::vector<std::string> names = m_Model.TransitionNames();
     for (size_t i = 0; i < names.size(); ++i) transition->addItem(Q(names[i]), static_cast<int>(i));
     transition->setCurrentIndex(m_Model.TransitionSelection());
-    imageForm->addRow("Transition", transition);
+    auto* transitionRow = new QHBoxLayout;
+    transitionRow->addWidget(transition, 1);
+    examples = new QPushButton("Examples...", imageGroup);
+    examples->setAutoDefault(false);
+    transitionRow->addWidget(examples);
+    imageForm->addRow("Transition", transitionRow);
+    connect(examples, &QPushButton::clicked, this, [this] {
+        if (onExamples) onExamples();
+    });
     transitionDuration = new QComboBox(imageGroup);
     for (int s = 1; s <= 10; ++s) transitionDuration->addItem(QString::number(s));
     transitionDuration->setCurrentIndex(v.transitionDuration >= 0 && v.transitionDuration < 10 ? v.transitionDuration
@@ -221,6 +233,17 @@ void SlideDialog::accept() {
     take(overlayTransition, v.overlayTransition);
     v.slideDuration = S(slideDuration->text());
     QDialog::accept();
+}
+
+void ShowTransitionExamplesWindow(const app::CFunApp& app, platform::PageServer* server, QWidget* parent) {
+    editor::TransitionExamplesShell shell;
+    shell.openInBrowser = [](const std::string& page) { editor::OpenUrl(page); };
+    shell.playWindow = [&app, server, parent](const std::string& page) {
+        MoviePreviewDialog dialog(page, editor::kTransitionExamplesWidth, editor::kTransitionExamplesHeight,
+                                  app.m_bWarnAnimationMissing != 0, server, nullptr, parent);
+        dialog.exec();
+    };
+    editor::ShowTransitionExamples(editor::TransitionExamplesFolder(), app, shell);
 }
 
 }  // namespace glim::ui

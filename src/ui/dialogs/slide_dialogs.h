@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include "editor/components/slide_dialogs.h"
 
 class QComboBox;
@@ -12,9 +14,20 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace glim::app {
+class CFunApp;
+}
+namespace glim::platform {
+class PageServer;
+}
+
 namespace glim::ui {
 
 class ColourSwatch;
+
+// "Examples...": the page of the slide transitions' examples, in the user's browser or in the
+// "Play" window as the application's setting says. `server` may be null.
+void ShowTransitionExamplesWindow(const app::CFunApp& app, platform::PageServer* server, QWidget* parent);
 
 class SlideShowContentDialog : public QDialog {
     Q_OBJECT
@@ -50,6 +63,9 @@ public:
     QComboBox* cropScale = nullptr;
     QComboBox* tone = nullptr;
     QComboBox* transition = nullptr;
+    QPushButton* examples = nullptr;
+    // "Examples...": the transitions shown (nothing while unset).
+    std::function<void()> onExamples;
     QComboBox* transitionDuration = nullptr;
     ColourSwatch* background = nullptr;
     // "Transition or Slide Sound"

@@ -6,11 +6,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWizardPage>
+
+#include <algorithm>
 
 #include "base/host/host.h"
 #include "ui/dialogs/colour_swatch.h"
@@ -132,6 +136,9 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
         transition = new QComboBox(step3);
         layout->addRow("Slide duration (sec)", duration);
         layout->addRow("Slide transition", transition);
+        examples = new QPushButton("Examples...", step3);
+        examples->setAutoDefault(false);
+        layout->addRow(QString(), examples);
         transitionNote = new QLabel(kSlideTimingNote, step3);
         transitionNote->setWordWrap(true);
         layout->addRow(transitionNote);
@@ -144,6 +151,9 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     };
     connect(duration, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_bFilling) m_Settings.duration = index;
+    });
+    connect(examples, &QPushButton::clicked, this, [this] {
+        if (onExamples) onExamples();
     });
     connect(transition, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_bFilling && index >= 0) editor::ChooseSlideTransition(m_Settings, index, m_pTransitions);
@@ -182,7 +192,40 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     });
     connect(swatch, &QPushButton::clicked, this, [this] { m_Page.background = swatch->Value().colour; });
     addPage(step4);
-    // Step 5, which builds the show, is not here yet: the wizard ends at Step 4.
+
+    // Step 5
+    auto* step5 = new SlideWizardPage(editor::kSlideStepCaptions[4], this);
+    {
+        auto* layout = new QVBoxLayout(step5);
+        progress = new QProgressBar(step5);
+        progress->setTextVisible(false);
+        status = new QLineEdit(step5);
+        status->setReadOnly(true);
+        layout->addWidget(progress);
+        layout->addWidget(status);
+        layout->addStretch();
+    }
+    step5->onShow = [this] {
+        // Only Finish (and Cancel) from here: the show is built into the document.
+        setButtonLayout({QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton});
+        progress->setRange(0, std::max(static_cast<int>(m_Settings.images.size()), 1));
+        progress->setValue(0);
+        m_Finish.Activate();
+    };
+    addPage(step5);
+}
+
+void SlideShowWizard::BuildShow() {
+    if (onBuild) {
+        onBuild(m_Settings, [this](int done, const std::string& name) {
+            progress->setValue(done);
+            status->setText(QString::fromStdString(name));
+            // Repaint between slides; the user's clicks wait until the show is built.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        m_bBuilt = true;
+    }
+    status->setText(QString::fromStdString(editor::SlidesCreatedText(static_cast<int>(m_Settings.images.size()))));
 }
 
 void SlideShowWizard::ShowImages() {
@@ -212,7 +255,11 @@ void SlideShowWizard::FillTransitions() {
     for (const std::string& line : editor::SlideTransitionLines(m_Settings.construction, m_pTransitions))
         transition->addItem(QString::fromStdString(line));
     transition->setCurrentIndex(editor::SlideTransitionLine(m_Settings, m_pTransitions));
-    transitionNote->setVisible(m_Settings.construction == editor::kSlidesByScript);
+    // The examples show the table's transitions, which key frames do not use.
+    const bool script = m_Settings.construction == editor::kSlidesByScript;
+    transitionNote->setVisible(script);
+    examples->setVisible(script);
+    examples->setEnabled(script);
     m_bFilling = false;
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 // "Create Slide Show Wizard": Step 1 picks the image folder and how the show is built, Step 2
 // orders the folder's images, Step 3 picks the slide duration and transition, Step 4 the movie's
-// size, background and image handling. The model keeps the settings the pages share.
+// size, background and image handling, and Step 5 builds the show. The model keeps the settings
+// the pages share.
 
 #include <QWizard>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "editor/commands/slide_show_build.h"
 #include "editor/commands/slide_show_wizard.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -34,6 +38,10 @@ public:
     editor::SlideShowSettings& Settings() { return m_Settings; }
     // The folder picker of Step 1's "...": the folder chosen, nothing on Cancel.
     std::function<std::optional<std::string>(const std::string& start)> onChooseFolder;
+    // Step 3's "Examples..." (nothing while unset).
+    std::function<void()> onExamples;
+    // Step 5's build into the document: the slides built (nothing is built while unset).
+    std::function<int(editor::SlideShowSettings&, const editor::SlideBuildProgress&)> onBuild;
 
     // Step 1
     QLineEdit* folder = nullptr;
@@ -47,6 +55,7 @@ public:
     // Step 3
     QComboBox* duration = nullptr;
     QComboBox* transition = nullptr;
+    QPushButton* examples = nullptr;
     QLabel* transitionNote = nullptr;
     // Step 4
     ColourSwatch* swatch = nullptr;
@@ -57,6 +66,11 @@ public:
     QComboBox* cropScale = nullptr;
     QComboBox* embedLoad = nullptr;
     QWidget* loadingOptions = nullptr;
+    // Step 5
+    QProgressBar* progress = nullptr;
+    QLineEdit* status = nullptr;
+    // Whether Step 5 has built the show (the document then holds it, whatever the wizard ends with).
+    bool Built() const { return m_bBuilt; }
 
     // Step 2 and Step 3 filled again, as showing them does.
     void ShowImages();
@@ -67,11 +81,14 @@ public:
 
 private:
     void MoveImages(bool up);
+    void BuildShow();
 
     editor::SlideShowSettings m_Settings;
     editor::SlideMovieSettingsPage m_Page;
     const EffectTables* m_pTransitions;
     bool m_bFilling = false;
+    bool m_bBuilt = false;
+    editor::SlideFinishPage m_Finish{[this] { BuildShow(); }};
 };
 
 }  // namespace glim::ui

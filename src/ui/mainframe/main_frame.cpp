@@ -33,6 +33,7 @@
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
 #include "ui/dialogs/slide_show_wizard.h"
+#include "ui/dialogs/slide_dialogs.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
@@ -430,7 +431,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         SlideShowWizard wizard(editor::NewSlideShowSettings(static_cast<int>(start.width), static_cast<int>(start.height),
                                                             start.background, doc->AppWorkFolder()),
                                &transitions, this);
-        if (wizard.exec() != QDialog::Accepted) return std::nullopt;
+        wizard.onExamples = [this, &wizard] {
+            ShowTransitionExamplesWindow(m_controller.App(), &m_controller.Commands().PlayPages().pageServer, &wizard);
+        };
+        wizard.onBuild = [this](editor::SlideShowSettings& s, const editor::SlideBuildProgress& progress) {
+            return editor::BuildSlideShow(s, m_controller, progress);
+        };
+        // Whatever the wizard ends with, the document takes its size and background: the show
+        // Step 5 built stays, made for them.
+        wizard.exec();
         const editor::SlideShowSettings& s = wizard.Settings();
         return editor::MovieFrameValues{static_cast<unsigned>(s.movieWidth), static_cast<unsigned>(s.movieHeight),
                                         s.background};

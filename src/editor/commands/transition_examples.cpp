@@ -1,0 +1,35 @@
+#include "editor/commands/transition_examples.h"
+
+#include <fstream>
+
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+#include "base/host/host.h"
+#include "editor/commands/library_dialogs.h"
+
+namespace glim::editor {
+
+std::vector<std::string> TransitionExamplesPageLines(bool markOfWeb) {
+    return ButtonPageLines(kTransitionExamplesMovie, kTransitionExamplesWidth, kTransitionExamplesHeight, markOfWeb,
+                           kPlayerPackage, kPlayerDownload, kPlayerHome, kTransitionExamplesPlayerVersion);
+}
+
+std::filesystem::path TransitionExamplesFolder() { return platform::ProgramDataFolder() / "Bin"; }
+
+bool ShowTransitionExamples(const std::filesystem::path& folder, const app::CFunApp& app,
+                            const TransitionExamplesShell& shell) {
+    const std::filesystem::path page = folder / kTransitionExamplesPage;
+    std::ofstream out(page, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : TransitionExamplesPageLines(app.m_bMarkOfWeb != 0))
+        if (out) out << line << "\r\n";
+    out.close();
+    if (!out) {
+        platform::GetHost().Message(kCouldNotCreateFile);
+        return false;
+    }
+    const auto& show = app.m_nBrowser == 1 ? shell.openInBrowser : shell.playWindow;
+    if (show) show(page.string());
+    return true;
+}
+
+}  // namespace glim::editor
