@@ -184,6 +184,12 @@ int FrameRuler::FrameAt(int x) const {
     return m_Score.m_nFirstFrame + (x - left + 4) / kColumnWidth;
 }
 
+int FrameRuler::RulerX(int x) const {
+    // The ruler's own coordinates start 2 pixels before the first column, which begins 4 pixels
+    // left of its mark.
+    return x - (m_Score.m_nNameColumnWidth + 3) + 6;
+}
+
 void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(240, 240, 240));
@@ -203,12 +209,11 @@ void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void FrameRuler::mousePressEvent(QMouseEvent* event) {
-    const int frame = FrameAt(event->position().toPoint().x());
-    if (frame < 0) return;
-    const CFunDoc* doc = m_Score.Document();
+    const int x = event->position().toPoint().x();
+    if (FrameAt(x) < 0) return;
     if (event->button() == Qt::LeftButton) {
-        m_Score.SetScrollFrame(frame + (doc ? doc->GetCurrentSceneStart() : 0));
-    } else if (event->button() == Qt::RightButton && frame == m_Score.CurrentSceneFrame()) {
+        m_Score.OnRulerLeftDown(RulerX(x), (event->modifiers() & Qt::ShiftModifier) != 0);
+    } else if (event->button() == Qt::RightButton && m_Score.OnRulerRightDown(RulerX(x))) {
         QMenu menu(this);
         for (const ScoreMenuItem& item : FrameColumnMenu()) {
             if (!item.id) {

@@ -235,14 +235,14 @@ TEST_F(ScoreRowsTest, WindowsOpenedLaterReadOnlyWhatChangedSinceTheOpening) {
         ScoreMarkCache reference;
         reference.Update(*doc->GetCurrentMovie(), 0, doc->GetKeyFrameCount());
         const ScoreMarkCache::ShapeMarks* m = reference.Find(p);
-        return m ? m->marks : std::vector<unsigned char>{};
+        return m ? m->Marks() : std::vector<unsigned char>{};
     };
     ScoreWindow second(controller);
     second.BuildShapeRows();
     EXPECT_EQ(second.MarkCache().WalkedColumns(), 1);
     ASSERT_NE(second.MarkCache().Find(b), nullptr);
-    EXPECT_EQ(second.MarkCache().Find(b)->marks, walkedMarks(b));
-    EXPECT_NE(second.MarkCache().Find(b)->marks[1], 0);
+    EXPECT_EQ(second.MarkCache().Find(b)->Marks(), walkedMarks(b));
+    EXPECT_NE(second.MarkCache().Find(b)->Marks()[1], 0);
     ASSERT_EQ(kf1->Undo(1, *doc), 1);
     ScoreWindow third(controller);
     third.BuildShapeRows();
