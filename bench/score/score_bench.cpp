@@ -4,9 +4,10 @@
 // frame and put back), over the time of drawing one key frame of those shapes on a 1920 x 1080
 // canvas (target: at most 1); the Shapes2x and Frames2x runs give the same ratio for twice the
 // shapes or frames (target: at most 2.2 each). `cold_x_draw` is the first build of a new score
-// window after the document was opened; `open_ms` is what the opening spends reading every key
-// frame into the summary the score keeps from then on. The first run of a process also pays for the page faults
-// of its fresh heap: run with --benchmark_repetitions=2 and read the later figures.
+// window after the document was opened and `cold_faults` its page faults; `open_ms` is what the
+// opening spends reading every key frame into the summary the score keeps from then on. The first
+// run of a process also pays for the page faults of its fresh heap: run with
+// --benchmark_repetitions=2 and read the later figures.
 
 #include <benchmark/benchmark.h>
 
@@ -110,14 +111,17 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
     // The document is opened (its key frames read into the score's summary), then a new window
     // makes its first build (the least of three openings).
     double openMs = 1e300, coldMs = 1e300, coldDrawMs = 1e300;
+    long coldFaults = 1L << 40;
     for (int i = 0; i < 3; ++i) {
         m.controller.ScoreMarks().Clear();
         const double t0 = NowMs();
         m.controller.OnDocumentLoaded(m.doc, keyFrames);
         const double t1 = NowMs();
+        const long f1 = bench::ThreadMinorFaults();
         editor::score::ScoreWindow first(m.controller);
         first.BuildShapeRows();
         first.BuildActionSoundRows();
+        coldFaults = std::min(coldFaults, bench::ThreadMinorFaults() - f1);
         const double t2 = NowMs();
         drawReference();
         openMs = std::min(openMs, t1 - t0);
@@ -148,6 +152,7 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
     state.counters["cold_ms"] = coldMs;
     state.counters["cold_x_draw"] = coldMs / coldDrawMs;
     state.counters["open_ms"] = openMs;
+    state.counters["cold_faults"] = static_cast<double>(coldFaults);
     state.counters["rows"] = window.SelectionList().GetRowCount() + window.ActionList().GetRowCount();
 }
 

@@ -1,7 +1,9 @@
 // Imports a generated SVG file of 10,000 elements (rects, circles, ellipses, polygons, paths with
 // curves and arcs, groups with transforms, and a text element in every fifty) into the key frame
 // of a new document, and the same file ten times as long. The counter x_10 of the long run gives
-// the ratio of the two times (target: at most 12, the import being linear in the elements).
+// the ratio of the two times (target: at most 12, the import being linear in the elements);
+// x_10_cpu is the same ratio of the thread's processor time, which a busy machine changes less,
+// and faults and base_faults the page faults of one import of each (fresh memory it touched).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,8 @@
 #include "document/vector_import.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+
+#include "../support/bench_clock.h"
 
 namespace {
 
@@ -77,15 +81,31 @@ std::string WriteBenchFile(int elements) {
     return path.string();
 }
 
-double ImportSeconds(const std::string& path) {
+struct ImportCost {
+    double seconds = 0, cpuSeconds = 0;
+    long faults = 0;
+    ImportCost& operator+=(const ImportCost& o) {
+        seconds += o.seconds;
+        cpuSeconds += o.cpuSeconds;
+        faults += o.faults;
+        return *this;
+    }
+};
+
+ImportCost ImportSeconds(const std::string& path) {
     CFunDoc doc;
     doc.OnNewDocument();
     doc.SetUpDocument();
     const auto start = Clock::now();
+    const double cpuStart = bench::ThreadSeconds();
+    const long faultsStart = bench::ThreadMinorFaults();
     ImportSvg(doc, *doc.GetMainMovie(), path);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ImportCost cost;
+    cost.faults = bench::ThreadMinorFaults() - faultsStart;
+    cost.cpuSeconds = bench::ThreadSeconds() - cpuStart;
+    cost.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     benchmark::DoNotOptimize(doc.GetMainMovie()->GetCurrentKeyFrame()->GetShapeCount());
-    return seconds;
+    return cost;
 }
 
 void BM_ImportSvg(benchmark::State& st) {
@@ -94,7 +114,7 @@ void BM_ImportSvg(benchmark::State& st) {
     const int elements = static_cast<int>(st.range(0));
     const std::string path = WriteBenchFile(elements);
     const std::string basePath = elements == kElements ? path : WriteBenchFile(kElements);
-    double base = 0, scaled = 0;
+    ImportCost base, scaled;
     for (auto _ : st) {
         if (elements != kElements) {
             st.PauseTiming();
@@ -105,7 +125,12 @@ void BM_ImportSvg(benchmark::State& st) {
     }
     st.counters["elements/s"] =
         benchmark::Counter(static_cast<double>(elements), benchmark::Counter::kIsIterationInvariantRate);
-    if (elements != kElements && base > 0) st.counters["x_10"] = scaled / base;
+    if (elements != kElements && base.seconds > 0) {
+        st.counters["x_10"] = scaled.seconds / base.seconds;
+        st.counters["x_10_cpu"] = scaled.cpuSeconds / base.cpuSeconds;
+        st.counters["base_faults"] = static_cast<double>(base.faults) / static_cast<double>(st.iterations());
+    }
+    st.counters["faults"] = static_cast<double>(scaled.faults) / static_cast<double>(st.iterations());
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     EXPECT_TRUE(field.contains('3')) << field.toStdString();
     EXPECT_FALSE(field.contains('1')) << field.toStdString();
 
+    // A click on the frame ruler goes to the key frame of its column.
+    const auto rulers = score->findChildren<ui::FrameRuler*>();
+    ASSERT_FALSE(rulers.isEmpty());
+    QTest::mouseClick(rulers.front(), Qt::LeftButton, {}, QPoint(left + 8, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_TRUE(controller.CurrentKeyFrame()->IsTreeSelected());
+
     // Closing the window goes through the main window's command.
     score->close();
     QApplication::processEvents();

@@ -77,17 +77,10 @@ int GroupDepth(const CShapeParent& shape) {
 
 SelectionScoreList::~SelectionScoreList() = default;
 
-void SelectionScoreList::AddRow(std::unique_ptr<ScoreItem> row) {
-    for (auto& slot : m_Rows)
-        if (!slot) {
-            slot = std::move(row);
-            return;
-        }
-    m_Rows.push_back(std::move(row));
-}
+void SelectionScoreList::AddRow(std::unique_ptr<ScoreItem> row) { m_Rows.push_back(std::move(row)); }
 
 void SelectionScoreList::ReserveRows(int n) {
-    if (n > 0) m_Rows.resize(static_cast<std::size_t>(n));
+    if (n > 0) m_Rows.reserve(static_cast<std::size_t>(n));
 }
 
 void SelectionScoreList::CompactRows() {

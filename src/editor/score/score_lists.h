@@ -49,7 +49,6 @@ public:
     ScoreWindow* m_pScoreWindow;
 
     // ---- rows ----
-    // The row goes into the first empty place, or is appended.
     void AddRow(std::unique_ptr<ScoreItem> row);
     void ReserveRows(int n);
     void CompactRows();

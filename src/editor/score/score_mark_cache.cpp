@@ -35,12 +35,17 @@ const ScoreMarkCache::ShapeMarks* ScoreMarkCache::Find(const CShapeParent* paren
     return s.first >= 0 ? &s : nullptr;
 }
 
+ScoreMarkCache::MarkVector& ScoreMarkCache::Writable(ShapeMarks& s) {
+    if (s.shared.use_count() > 1) s.shared = std::make_shared<MarkVector>(*s.shared);
+    return *s.shared;
+}
+
 int ScoreMarkCache::ShapeIndex(const CShapeParent* parent) {
     const auto [it, added] = m_Index.try_emplace(parent, static_cast<int>(m_Shapes.size()));
     if (added) {
         ShapeMarks s;
         s.parent = parent;
-        s.marks.assign(m_Columns.size(), 0);
+        s.shared = std::make_shared<MarkVector>(m_Columns.size(), 0);
         s.selectionCount = parent->m_nSelectionChanges;
         m_Shapes.push_back(std::move(s));
     }
@@ -52,7 +57,7 @@ void ScoreMarkCache::ReadColumn(int column, const CKeyFrame* keyFrame) {
     const auto c = static_cast<std::size_t>(column);
     for (const Entry& e : col.entries) {
         ShapeMarks& s = m_Shapes[static_cast<std::size_t>(e.shape)];
-        s.marks[c] = 0;
+        Writable(s)[c] = 0;
         // Only a mark taken from either end moves the bounds inward.
         if (column == s.first || column == s.last) s.boundsStale = true;
     }
@@ -73,8 +78,8 @@ void ScoreMarkCache::ReadColumn(int column, const CKeyFrame* keyFrame) {
             if (!parent) return;
             const int index = ShapeIndex(parent);
             ShapeMarks& s = m_Shapes[static_cast<std::size_t>(index)];
-            if (s.marks[c] != 0) return;  // the first state of the shape in the key frame decides
-            s.marks[c] = state.m_bSelected ? 2 : 1;
+            if (s.Marks()[c] != 0) return;  // the first state of the shape in the key frame decides
+            Writable(s)[c] = state.m_bSelected ? 2 : 1;
             if (!s.boundsStale) {
                 s.first = s.first < 0 ? column : std::min(s.first, column);
                 s.last = std::max(s.last, column);
@@ -91,12 +96,13 @@ void ScoreMarkCache::ReadColumn(int column, const CKeyFrame* keyFrame) {
 void ScoreMarkCache::RereadSelection(int shape) {
     ShapeMarks& s = m_Shapes[static_cast<std::size_t>(shape)];
     ++m_nReread;
-    for (std::size_t c = 0; c < s.marks.size(); ++c) {
-        if (s.marks[c] == 0) continue;
+    MarkVector& marks = Writable(s);
+    for (std::size_t c = 0; c < marks.size(); ++c) {
+        if (marks[c] == 0) continue;
         const std::vector<Entry>& entries = m_Columns[c].entries;
         const auto it = std::lower_bound(entries.begin(), entries.end(), shape,
                                          [](const Entry& e, int value) { return e.shape < value; });
-        if (it != entries.end() && it->shape == shape) s.marks[c] = it->state->m_bSelected ? 2 : 1;
+        if (it != entries.end() && it->shape == shape) marks[c] = it->state->m_bSelected ? 2 : 1;
     }
 }
 
@@ -139,13 +145,14 @@ void ScoreMarkCache::Update(CFunMovie& movie, int start, int end) {
         if (!s.boundsStale) continue;
         s.boundsStale = false;
         const auto present = [](unsigned char m) { return m != 0; };
-        const auto first = std::find_if(s.marks.begin(), s.marks.end(), present);
-        if (first == s.marks.end()) {
+        const MarkVector& marks = s.Marks();
+        const auto first = std::find_if(marks.begin(), marks.end(), present);
+        if (first == marks.end()) {
             s.first = s.last = -1;
             continue;
         }
-        s.first = static_cast<int>(first - s.marks.begin());
-        s.last = static_cast<int>(std::find_if(s.marks.rbegin(), s.marks.rend(), present).base() - s.marks.begin()) - 1;
+        s.first = static_cast<int>(first - marks.begin());
+        s.last = static_cast<int>(std::find_if(marks.rbegin(), marks.rend(), present).base() - marks.begin()) - 1;
     }
 }
 

@@ -13,6 +13,7 @@
 // all frames" flag of a parent is not cached: the rows apply it when they are made.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +30,13 @@ namespace glim::editor::score {
 class ScoreMarkCache {
 public:
     // Per column: 0 the shape is absent, 1 present, 2 present with its own selected flag set.
+    // The rows made from the marks share them instead of copying (a build then allocates almost
+    // nothing per shape); whichever side changes shared marks copies them first.
+    using MarkVector = std::vector<unsigned char>;
     struct ShapeMarks {
         const CShapeParent* parent = nullptr;
-        std::vector<unsigned char> marks;
+        std::shared_ptr<MarkVector> shared;
+        const MarkVector& Marks() const { return *shared; }
         int first = -1, last = -1;  // the first and last column present; -1 when none
         std::uint32_t selectionCount = 0;
         bool boundsStale = false;
@@ -60,6 +65,8 @@ private:
     };
 
     int ShapeIndex(const CShapeParent* parent);
+    // The marks of a shape, copied first when a row still shares them.
+    static MarkVector& Writable(ShapeMarks& s);
     void ReadColumn(int column, const CKeyFrame* keyFrame);
     void RereadSelection(int shape);
 

@@ -75,24 +75,39 @@ bool ScoreItem::ReportIfInvalid(const char* className) const {
 // ---- shape rows ----
 
 SelectionScoreItem::SelectionScoreItem(CShapeParent* shape, const std::string& name, int frameCount)
-    : ScoreItem(name, frameCount), m_Marks(static_cast<std::size_t>(m_nFrameCount), 0), m_pShape(shape) {}
+    : ScoreItem(name, frameCount), m_pShape(shape) {}
 SelectionScoreItem::~SelectionScoreItem() { ReportIfInvalid(IsGroup() ? "GroupSelectionScoreItem" : "SelectionScoreItem"); }
 GroupSelectionScoreItem::~GroupSelectionScoreItem() = default;
 
 void SelectionScoreItem::SetFrameMark(int frame, bool selected) {
     if (frame < 0 || frame >= m_nFrameCount) return;
-    m_Marks[static_cast<std::size_t>(frame)] = selected ? 2 : 1;
+    const unsigned char mark = selected ? 2 : 1;
+    if (GetFrameMark(frame) == mark) return;
+    // The row's own copy from here on, with the all-selected reading written out.
+    if (!m_pMarks || m_pMarks.use_count() > 1 || m_bAllSelected) {
+        auto own = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(m_nFrameCount), 0);
+        for (int f = 0; f < m_nFrameCount; ++f) (*own)[static_cast<std::size_t>(f)] = static_cast<unsigned char>(GetFrameMark(f));
+        m_pMarks = std::move(own);
+        m_bAllSelected = false;
+    }
+    (*m_pMarks)[static_cast<std::size_t>(frame)] = mark;
 }
 
-void SelectionScoreItem::SetFrameMarks(const std::vector<unsigned char>& marks, bool allSelected) {
-    const std::size_t n = std::min(marks.size(), m_Marks.size());
-    std::copy(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(n), m_Marks.begin());
-    std::fill(m_Marks.begin() + static_cast<std::ptrdiff_t>(n), m_Marks.end(), 0);
-    if (allSelected) std::replace(m_Marks.begin(), m_Marks.end(), static_cast<unsigned char>(1), static_cast<unsigned char>(2));
+void SelectionScoreItem::SetFrameMarks(const std::shared_ptr<std::vector<unsigned char>>& marks, bool allSelected) {
+    m_bAllSelected = allSelected;
+    if (!marks || marks->size() == static_cast<std::size_t>(m_nFrameCount)) {
+        m_pMarks = marks;
+        return;
+    }
+    auto own = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(m_nFrameCount), 0);
+    std::copy_n(marks->begin(), std::min(marks->size(), own->size()), own->begin());
+    m_pMarks = std::move(own);
 }
 
 int SelectionScoreItem::GetFrameMark(int frame) const {
-    return frame < 0 || frame >= m_nFrameCount ? 0 : m_Marks[static_cast<std::size_t>(frame)];
+    if (frame < 0 || frame >= m_nFrameCount) return 0;
+    const int m = StoredMark(frame);
+    return m == 1 && m_bAllSelected ? 2 : m;
 }
 
 void SelectionScoreItem::DrawSelectionCells(ScoreAreaSink& list, DeviceContext& dc, const CellArgs& a) {
@@ -117,7 +132,7 @@ void SelectionScoreItem::DrawSelectionCells(ScoreAreaSink& list, DeviceContext& 
     int i = first;
     for (int k = 0; i < m_nFrameCount; ++i, ++k) {
         const RectI mark = MarkRect(r, k);
-        if (const int m = m_Marks[static_cast<std::size_t>(i)]; m != 0) {
+        if (const int m = GetFrameMark(i); m != 0) {
             dc.SelectBrush(m == 2 ? Brush{BrushStyle::Solid, kSelectedMarkColour} : Brush{BrushStyle::Null, 0});
             dc.Ellipse(mark.left, mark.top, mark.right, mark.bottom);
             list.AddMarkArea(std::make_unique<ScoreHitArea>(i, MarkHitRect(mark), this));
@@ -313,10 +328,6 @@ void ActionScoreItem::DrawMarkCells(ScoreAreaSink& list, DeviceContext& dc, cons
 SoundScoreItem::SoundScoreItem(const std::string& name, int frameCount)
     : ScoreItem(name, frameCount), m_Marks(static_cast<std::size_t>(m_nFrameCount), 0) {}
 SoundScoreItem::~SoundScoreItem() { ReportIfInvalid("SoundScoreItem"); }
-
-void SoundScoreItem::SetSoundMark(int frame, bool starts) {
-    if (frame >= 0 && frame < m_nFrameCount) m_Marks[static_cast<std::size_t>(frame)] = starts ? 2 : 1;
-}
 
 int SoundScoreItem::GetSoundMark(int frame) const {
     return frame < 0 || frame >= m_nFrameCount ? 0 : m_Marks[static_cast<std::size_t>(frame)];

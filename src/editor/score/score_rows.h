@@ -201,14 +201,21 @@ public:
     ~SelectionScoreItem() override;
     void SetFrameMark(int frame, bool selected) override;
     // Takes every frame's mark at once (0 absent, 1 present, 2 selected); with `allSelected`
-    // every present mark is a selected one.
-    void SetFrameMarks(const std::vector<unsigned char>& marks, bool allSelected);
+    // every present mark is a selected one. Marks of the row's length are shared, not copied:
+    // whoever changes them later copies them first.
+    void SetFrameMarks(const std::shared_ptr<std::vector<unsigned char>>& marks, bool allSelected);
     int GetFrameMark(int frame) const;
     void DrawSelectionCells(ScoreAreaSink& list, DeviceContext& dc, const CellArgs& args) override;
     CShapeParent* GetShape() const override { return m_pShape; }
 
 private:
-    std::vector<unsigned char> m_Marks;
+    // The marks as stored (null: none present yet); 1 reads as 2 while m_bAllSelected.
+    int StoredMark(int frame) const {
+        return m_pMarks ? (*m_pMarks)[static_cast<std::size_t>(frame)] : 0;
+    }
+
+    std::shared_ptr<std::vector<unsigned char>> m_pMarks;
+    bool m_bAllSelected = false;
     CShapeParent* m_pShape;
 };
 
@@ -314,17 +321,19 @@ private:
 };
 
 // A row of one sound: per frame 0 silent, 2 the sound starts, 1 it still plays.
-class SoundScoreItem : public ScoreItem {
+class SoundScoreItem final : public ScoreItem {
 public:
     SoundScoreItem(const std::string& name, int frameCount);
     ~SoundScoreItem() override;
     bool IsSound() const override { return true; }
-    void SetSoundMark(int frame, bool starts) override;
+    void SetSoundMark(int frame, bool starts) override {
+        if (frame >= 0 && frame < m_nFrameCount) m_Marks[static_cast<std::size_t>(frame)] = starts ? 2 : 1;
+    }
     int GetSoundMark(int frame) const;
     void DrawMarkCells(ScoreAreaSink& list, DeviceContext& dc, const CellArgs& args) override;
 
 private:
-    std::vector<int> m_Marks;
+    std::vector<unsigned char> m_Marks;
 };
 
 // The icon x offset of a set of active start (end) span kinds in the effect icon strip; -1 for

@@ -87,7 +87,7 @@ void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, in
     auto mayHold = [&](int f, const CShapeParent* p) {
         if (f < start || f >= end) return true;
         const ScoreMarkCache::ShapeMarks* m = cache.Find(p);
-        return m && m->marks[static_cast<std::size_t>(f - start)] != 0;
+        return m && m->Marks()[static_cast<std::size_t>(f - start)] != 0;
     };
     for (int p = 0; p < movie.GetShapeParentCount(); ++p) {
         CShapeParent* mask = movie.GetShapeParent(p);
@@ -257,9 +257,13 @@ void ScoreWindow::BuildShapeRows() {
     m_SelectionList.ReserveRows(parents);
 
     // Groups that are gone are forgotten, so that a new shape at a freed address starts closed.
-    std::set<const CShapeParent*> live;
-    for (int i = 0; i < parents; ++i) live.insert(movie->GetShapeParent(i));
-    std::erase_if(m_Expanded, [&](const CShapeParent* p) { return live.count(p) == 0; });
+    if (!m_Expanded.empty()) {
+        std::vector<const CShapeParent*> live;
+        live.reserve(static_cast<std::size_t>(parents));
+        for (int i = 0; i < parents; ++i) live.push_back(movie->GetShapeParent(i));
+        std::sort(live.begin(), live.end());
+        std::erase_if(m_Expanded, [&](const CShapeParent* p) { return !std::binary_search(live.begin(), live.end(), p); });
+    }
 
     // The listed shapes: top level, or in a group open in the score; highest level first. A stable
     // sort, so that any level (-1, or however high) gets its row and equal levels keep theirs.
@@ -291,7 +295,7 @@ void ScoreWindow::BuildShapeRows() {
             row = std::make_unique<GroupSelectionScoreItem>(p, p->GetName(), frameCount);
         else
             row = std::make_unique<SelectionScoreItem>(p, p->GetName(), frameCount);
-        row->SetFrameMarks(marks->marks, p->m_bSelectedAll != 0);
+        row->SetFrameMarks(marks->shared, p->m_bSelectedAll != 0);
         m_SelectionList.AddRow(std::move(row));
     }
     m_SelectionList.CompactRows();
@@ -323,16 +327,19 @@ void ScoreWindow::BuildActionSoundRows() {
     const int frameCount = std::max(end - start, 0);
     const int count = movie->GetKeyFrameCount();
     auto inScene = [&](int f) { return f >= start && f < end; };
-    auto soundRow = [&](const std::string& name) -> ScoreItem* {
+    auto soundRow = [&](const std::string& name) -> SoundScoreItem* {
         for (int r = 0; r < m_ActionList.GetRowCount(); ++r)
-            if (ScoreItem* row = m_ActionList.GetRow(r); row && row->IsSound() && row->GetName() == name) return row;
+            if (ScoreItem* row = m_ActionList.GetRow(r); row && row->IsSound() && row->GetName() == name)
+                return static_cast<SoundScoreItem*>(row);
         return nullptr;
     };
-    auto addRow = [&](std::unique_ptr<ScoreItem> row) {
-        ScoreItem* raw = row.get();
+    auto addRow = [&]<class Row>(std::unique_ptr<Row> row) {
+        Row* raw = row.get();
         m_ActionList.AddRow(std::move(row));
         return raw;
     };
+    // Per key frame: -1 where a sound stops (it stops sounds, or is missing), else the frames it lasts.
+    std::vector<int> spans;
     for (int f = 0; f < count; ++f) {
         CKeyFrame* kf = movie->GetKeyFrame(f);
         if (!kf) continue;
@@ -340,22 +347,30 @@ void ScoreWindow::BuildActionSoundRows() {
         if (kf->GetSoundCount() > 0) {
             if (const CSwfSound* sound = kf->GetSound(0)) {
                 const std::string& name = sound->GetFileName();
-                ScoreItem* row = soundRow(name);
+                SoundScoreItem* row = soundRow(name);
                 if (inScene(f)) {
                     if (!row) row = addRow(std::make_unique<SoundScoreItem>(name, frameCount));
                     row->SetSoundMark(f - start, true);
                 }
                 const double length = static_cast<double>(sound->m_fDuration) * (kf->m_nSlide == 0 ? 1 : kf->m_nSlide);
+                // Every sound's run reads the same key frames: they are asked once per build.
+                if (spans.empty()) {
+                    spans.resize(static_cast<std::size_t>(count));
+                    for (int g = 0; g < count; ++g) {
+                        const CKeyFrame* k = movie->GetKeyFrame(g);
+                        spans[static_cast<std::size_t>(g)] = !k || HoldsStoppingAction(*k) ? -1 : k->GetTweenCount(*doc) + 1;
+                    }
+                }
                 int elapsedFrames = 0;
                 double elapsed = 0.0;
                 for (int g = f; g < count; ++g) {
-                    CKeyFrame* next = movie->GetKeyFrame(g);
-                    if (!next || HoldsStoppingAction(*next) || elapsed > length) break;
+                    const int span = spans[static_cast<std::size_t>(g)];
+                    if (span < 0 || elapsed > length) break;
                     if (g > f && inScene(g)) {
                         if (!row) row = addRow(std::make_unique<SoundScoreItem>(name, frameCount));
                         row->SetSoundMark(g - start, false);
                     }
-                    elapsedFrames += next->GetTweenCount(*doc) + 1;
+                    elapsedFrames += span;
                     if (rate > 0) elapsed = static_cast<double>(elapsedFrames) / rate;
                 }
             }
@@ -368,8 +383,9 @@ void ScoreWindow::BuildActionSoundRows() {
             const int kind = action->GetKindCode();
             ScoreItem* row = nullptr;
             for (int r = 0; r < m_ActionList.GetRowCount() && !row; ++r) {
-                auto* candidate = dynamic_cast<ActionScoreItem*>(m_ActionList.GetRow(r));
-                if (candidate && candidate->GetActionKind() == kind && candidate->ActionEntry(column) == -1)
+                ScoreItem* candidate = m_ActionList.GetRow(r);
+                if (candidate && candidate->IsAction() && candidate->GetActionKind() == kind &&
+                    static_cast<ActionScoreItem*>(candidate)->ActionEntry(column) == -1)
                     row = candidate;
             }
             if (!row) {
@@ -421,6 +437,40 @@ void ScoreWindow::SetScrollFrame(int frame) {
     int first = frame - doc->GetCurrentSceneStart() - m_Storyboard.columns / 2;
     first = std::max(std::min(first, sceneFrames - m_Storyboard.columns), 0);
     if (first != m_nFirstFrame) SetFirstFrame(first);
+}
+
+// ---- the frame ruler ----
+
+int ScoreWindow::RulerFrameAt(int x) const {
+    const CFunDoc* doc = Document();
+    // Left of the margin is the first visible column (the division rounds toward zero).
+    return (doc ? doc->GetCurrentSceneStart() : 0) + (x - 2) / kColumnWidth + m_nFirstFrame;
+}
+
+void ScoreWindow::OnRulerLeftDown(int x, bool shift) {
+    CFunDoc* doc = Document();
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!movie) return;
+    const int frame = RulerFrameAt(x);
+    // With Shift the selected key frames are remembered and selected again after the move.
+    std::vector<CKeyFrame*> kept;
+    if (shift)
+        for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
+            if (CKeyFrame* kf = movie->GetKeyFrame(i); kf && kf->IsTreeSelected()) kept.push_back(kf);
+    SetScrollFrame(frame);
+    if (frame >= 0 && frame < movie->GetKeyFrameCount()) {
+        movie->DeselectAllKeyFrames();
+        m_Frame.GoToKeyFrame(frame, true);
+        if (CKeyFrame* kf = movie->GetKeyFrame(frame)) kf->SelectInTree();
+    }
+    for (CKeyFrame* kf : kept) kf->SelectInTree();
+    if (hooks.refreshStructure) hooks.refreshStructure();
+    // Going to a key frame may carry the shape selection along: the marks are read again.
+    RefreshFrameMarks();
+}
+
+bool ScoreWindow::OnRulerRightDown(int x) const {
+    return Document() && RulerFrameAt(x) == m_Frame.GetCurrentFrameIndex();
 }
 
 }  // namespace glim::editor::score

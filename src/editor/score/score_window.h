@@ -141,6 +141,16 @@ public:
     // ---- scrolling (any page's bar) ----
     void HScroll(ScrollCode code, int thumb = 0);
 
+    // ---- the frame ruler above each page (x in ruler coordinates: a 2-pixel margin, then 8
+    // pixels a frame from the first visible one) ----
+    // The document frame under x: the scene's start + the first visible frame + (x - 2) / 8.
+    int RulerFrameAt(int x) const;
+    // A left click: the storyboard scrolls to the frame and, when it is a key frame, it becomes
+    // the current and the selected key frame; with Shift the key frames already selected stay so.
+    void OnRulerLeftDown(int x, bool shift);
+    // A right click: true when it is on the current frame's column (the frame menu is shown).
+    bool OnRulerRightDown(int x) const;
+
     // The current frame relative to the current scene's start.
     int CurrentSceneFrame() const;
     void InvalidatePages() const;

@@ -474,7 +474,20 @@ SvgReadResult ReadSvgFile(const std::string& path, const SvgReadOptions& options
         result.messages.push_back(std::string(kCouldNotOpenMessage) + " " + path);
         return result;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at its size in one go: growing the text as it comes would copy a large file over and
+    // over into ever new memory.
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && in) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        in.clear();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return ReadSvgText(bytes, options);
 }
 

@@ -27,6 +27,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/effect_commands.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
@@ -184,6 +186,12 @@ int FrameRuler::FrameAt(int x) const {
     return m_Score.m_nFirstFrame + (x - left + 4) / kColumnWidth;
 }
 
+int FrameRuler::RulerX(int x) const {
+    // The ruler's own coordinates start 2 pixels before the first column, which begins 4 pixels
+    // left of its mark.
+    return x - (m_Score.m_nNameColumnWidth + 3) + 6;
+}
+
 void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(240, 240, 240));
@@ -192,9 +200,19 @@ void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font);
     const int left = m_Score.m_nNameColumnWidth + 3;
     const int current = m_Score.CurrentSceneFrame();
+    CFunDoc* doc = m_Score.Document();
+    const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    const int sceneStart = doc ? doc->GetCurrentSceneStart() : 0, sceneEnd = doc ? doc->GetCurrentSceneEnd() : 0;
+    // The current frame and the selected key frames of the scene are shaded.
+    auto shaded = [&](int frame) {
+        if (frame == current) return true;
+        const int f = sceneStart + frame;
+        const CKeyFrame* kf = movie && f < sceneEnd && f < movie->GetKeyFrameCount() ? movie->GetKeyFrame(f) : nullptr;
+        return kf && kf->IsTreeSelected();
+    };
     for (int k = 0; left + kColumnWidth * k < width(); ++k) {
         const int frame = m_Score.m_nFirstFrame + k, x = left + kColumnWidth * k;
-        if (frame == current) painter.fillRect(x - 3, 0, 7, height(), QColor(0xFF, 0xE0, 0xC1));
+        if (shaded(frame)) painter.fillRect(x - 3, 0, 7, height(), QColor(0xFF, 0xE0, 0xC1));
         if (frame % 5 == 4 || frame == 0) {
             painter.drawLine(x, height() - 4, x, height());
             painter.drawText(x - 10, 0, 20, height() - 3, Qt::AlignCenter, QString::number(frame + 1));
@@ -203,12 +221,11 @@ void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void FrameRuler::mousePressEvent(QMouseEvent* event) {
-    const int frame = FrameAt(event->position().toPoint().x());
-    if (frame < 0) return;
-    const CFunDoc* doc = m_Score.Document();
+    const int x = event->position().toPoint().x();
+    if (FrameAt(x) < 0) return;
     if (event->button() == Qt::LeftButton) {
-        m_Score.SetScrollFrame(frame + (doc ? doc->GetCurrentSceneStart() : 0));
-    } else if (event->button() == Qt::RightButton && frame == m_Score.CurrentSceneFrame()) {
+        m_Score.OnRulerLeftDown(RulerX(x), (event->modifiers() & Qt::ShiftModifier) != 0);
+    } else if (event->button() == Qt::RightButton && m_Score.OnRulerRightDown(RulerX(x))) {
         QMenu menu(this);
         for (const ScoreMenuItem& item : FrameColumnMenu()) {
             if (!item.id) {

@@ -55,8 +55,9 @@ private:
     int m_nPageId;
 };
 
-// The frame ruler above a page's rows: frame numbers every fifth column; a left click scrolls the
-// storyboard to a frame, a right click on the current frame's column opens the frame menu.
+// The frame ruler above a page's rows: frame numbers every fifth column; a left click goes to the
+// key frame of the column (Shift adds it to the selected key frames) and scrolls the storyboard to
+// it, a right click on the current frame's column opens the frame menu.
 class FrameRuler : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +65,8 @@ public:
     std::function<void()> onChanged;
     // The scene-relative frame under a ruler x; -1 left of the frame columns.
     int FrameAt(int x) const;
+    // The x the score's ruler operations take for a widget x.
+    int RulerX(int x) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

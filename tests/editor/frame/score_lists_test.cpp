@@ -166,6 +166,50 @@ TEST_F(ScoreListsTest, ScrollingMovesAllFourPagesAndStopsAtTheEnds) {
     EXPECT_EQ(repaints, before);
 }
 
+TEST_F(ScoreListsTest, ARulerClickGoesToTheKeyFrameOfItsColumnAndShiftAddsIt) {
+    Frames(30);
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto selectedFrames = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+            if (movie.GetKeyFrame(i)->IsTreeSelected()) out.push_back(i);
+        return out;
+    };
+    movie.GetKeyFrame(1)->SelectInTree();
+    window->HScroll(score::ScrollCode::ThumbTrack, 3);
+    // Ruler x: a 2-pixel margin, then 8 pixels a frame from the first visible one.
+    struct Click {
+        int x;
+        bool shift;
+        int current;
+        std::vector<int> selected;
+    };
+    const Click clicks[] = {
+        {2 + 8 * 2 + 7, false, 5, {5}},    // frame 3 + 2; the earlier selection goes
+        {2 + 8 * 4, true, 7, {5, 7}},      // Shift adds the clicked key frame
+        {2 + 8 * 1, false, 4, {4}},
+        {0, false, 3, {3}},                // the margin belongs to the first visible column
+        {2 + 8 * 40, false, 3, {3}},       // past the last key frame: no move, no change
+    };
+    for (const Click& c : clicks) {
+        window->OnRulerLeftDown(c.x, c.shift);
+        EXPECT_EQ(controller.GetCurrentFrameIndex(), c.current) << c.x;
+        EXPECT_EQ(selectedFrames(), c.selected) << c.x;
+        EXPECT_EQ(window->m_nFirstFrame, 3) << "only the storyboard scrolls";
+    }
+    // The frame menu opens on the current frame's column only.
+    EXPECT_TRUE(window->OnRulerRightDown(2 + 8 * 0 + 5));
+    EXPECT_FALSE(window->OnRulerRightDown(2 + 8 * 1));
+
+    // On the storyboard a click also centres the clicked frame.
+    window->SelectTab(3);
+    window->Storyboard().columns = 4;
+    window->OnRulerLeftDown(2 + 8 * 10, false);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 13);
+    EXPECT_EQ(window->m_nFirstFrame, 11);
+    for (int pos : window->m_ScrollPos) EXPECT_EQ(pos, 11);
+}
+
 // ---- the length bar ----
 
 class ScoreLengthBarTest : public ScoreListsTest {

@@ -235,14 +235,14 @@ TEST_F(ScoreRowsTest, WindowsOpenedLaterReadOnlyWhatChangedSinceTheOpening) {
         ScoreMarkCache reference;
         reference.Update(*doc->GetCurrentMovie(), 0, doc->GetKeyFrameCount());
         const ScoreMarkCache::ShapeMarks* m = reference.Find(p);
-        return m ? m->marks : std::vector<unsigned char>{};
+        return m ? m->Marks() : std::vector<unsigned char>{};
     };
     ScoreWindow second(controller);
     second.BuildShapeRows();
     EXPECT_EQ(second.MarkCache().WalkedColumns(), 1);
     ASSERT_NE(second.MarkCache().Find(b), nullptr);
-    EXPECT_EQ(second.MarkCache().Find(b)->marks, walkedMarks(b));
-    EXPECT_NE(second.MarkCache().Find(b)->marks[1], 0);
+    EXPECT_EQ(second.MarkCache().Find(b)->Marks(), walkedMarks(b));
+    EXPECT_NE(second.MarkCache().Find(b)->Marks()[1], 0);
     ASSERT_EQ(kf1->Undo(1, *doc), 1);
     ScoreWindow third(controller);
     third.BuildShapeRows();
@@ -260,6 +260,32 @@ TEST_F(ScoreRowsTest, WindowsOpenedLaterReadOnlyWhatChangedSinceTheOpening) {
 
 // The masked flags the rows show are those of the model's own walk of every key frame, while the
 // score reads only the key frames its marks say hold the shapes.
+TEST_F(ScoreRowsTest, RowsAndTheSummaryChangeTheMarksTheyShareApart) {
+    Frames(3);
+    CShapeParent* a = Shape("a", 1);
+    Place(a, {0, 1, 2});
+    const std::vector<unsigned char> present{1, 1, 1};
+    auto summary = [&] { return controller.ScoreMarks().Find(a)->Marks(); };
+    a->m_bSelectedAll = 1;
+    window->BuildShapeRows();
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:222"}));
+    // A row's own change keeps the all-selected reading of the other columns and leaves the
+    // summary alone.
+    window->SelectionList().GetRow(0)->SetFrameMark(1, false);
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:212"}));
+    EXPECT_EQ(summary(), present);
+
+    // A change the summary reads leaves the rows already made as they were until they are rebuilt.
+    a->m_bSelectedAll = 0;
+    window->BuildShapeRows();
+    doc->GetKeyFrame(2)->GetShape(0)->SetSelected(1);
+    controller.ScoreMarks().Update(*doc->GetCurrentMovie(), 0, 3);
+    EXPECT_EQ(summary(), (std::vector<unsigned char>{1, 1, 2}));
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:111"}));
+    window->BuildShapeRows();
+    EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:112"}));
+}
+
 TEST_F(ScoreRowsTest, MaskedShapesMatchTheWalkOfEveryKeyFrame) {
     struct Case {
         const char* name;
