@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/preview/web_browser.h"
@@ -21,13 +19,14 @@ constexpr unsigned kFilterEffectsTemplate = 4652;
 FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host,
                                          bool markOfWeb, platform::PageServer* server,
                                          platform::AppProfile* profile, QWidget* parent)
-    : ResizableDialog(kFilterEffectsTemplate, profile, parent) {
+    : EffectDialog(kFilterEffectsTemplate, profile, parent) {
     setWindowTitle(editor::kFilterEffectsCaption);
     // The model's window hooks: the browser and the list's editor are this dialog's.
     host.navigate = [this](const std::string& page) { browser->Navigate(page); };
     host.refresh = [this] { browser->Refresh(); };
     host.closeEditor = [this] { parameters->ShowRows(); };
     m_pModel = std::make_unique<editor::FilterEffectsModel>(doc, shape, std::move(host), markOfWeb);
+    SetModel(*m_pModel);
 
     auto* layout = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
@@ -144,47 +143,6 @@ void FilterEffectsDialog::ShowModel() {
     parameters->ShowRows();
 }
 
-void FilterEffectsDialog::RunPosted() {
-    // Posted commands run once the current event is handled, as the dialog's queue would run them.
-    if (m_bRunScheduled) return;
-    m_bRunScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bRunScheduled = false;
-        m_pModel->SetBrowserSize(browser->width(), browser->height());
-        if (m_pModel->RunPosted() > 0) ShowModel();
-    });
-}
-
-void FilterEffectsDialog::Send(const std::vector<editor::props::PostedCommand>& commands) {
-    if (commands.empty()) return;
-    m_pModel->Post(commands);
-    RunPosted();
-}
-
-void FilterEffectsDialog::accept() {
-    if (m_pModel->Ok()) ResizableDialog::accept();
-}
-
-void FilterEffectsDialog::reject() {
-    // Cancel, Escape and the close box alike.
-    if (m_pModel->Cancel()) ResizableDialog::reject();
-}
-
-void FilterEffectsDialog::moveEvent(QMoveEvent* event) {
-    ResizableDialog::moveEvent(event);
-    m_pModel->CommitPendingEdit();
-    RunPosted();
-}
-
-void FilterEffectsDialog::keyPressEvent(QKeyEvent* event) {
-    // Enter commits the value being typed and never closes the dialog.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_pModel->CommitPendingEdit();
-        RunPosted();
-        event->accept();
-        return;
-    }
-    ResizableDialog::keyPressEvent(event);
-}
+void FilterEffectsDialog::BeforePosted() { m_pModel->SetBrowserSize(browser->width(), browser->height()); }
 
 }  // namespace glim::ui
