@@ -1,9 +1,44 @@
 #include "ui/dialogs/effect_dialog.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
+#include "ui/widgets/parameter_list_view.h"
+
 namespace glim::ui {
+
+namespace {
+
+QPushButton* EffectDialogButton(QWidget* dialog, const char* text, const char* name) {
+    auto* button = new QPushButton(text, dialog);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+void EffectDialog::MakeHelpButton() {
+    help = EffectDialogButton(this, "help", "help");
+    help->setToolTip("Help");
+}
+
+void EffectDialog::MakeEndButtons() {
+    replay = EffectDialogButton(this, "Replay", "replay");
+    ok = EffectDialogButton(this, "OK", "ok");
+    cancel = EffectDialogButton(this, "Cancel", "cancel");
+    connect(ok, &QPushButton::clicked, this, &EffectDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &EffectDialog::reject);
+}
+
+ParameterListView* EffectDialog::MakeParameterList(bool spreadColumn, int minimumWidth) {
+    auto* list = new ParameterListView(m_pEffectModel->Rows(), spreadColumn, this);
+    list->setObjectName("parameters");
+    list->setMinimumWidth(minimumWidth);
+    list->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) { Send(commands); };
+    return list;
+}
 
 void EffectDialog::RunPosted() {
     // Posted commands run once the current event is handled, as the dialog's queue would run them.

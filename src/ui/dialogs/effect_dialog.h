@@ -9,7 +9,11 @@
 #include "editor/commands/effect_dialog_model.h"
 #include "ui/dialogs/resizable_dialog.h"
 
+class QPushButton;
+
 namespace glim::ui {
+
+class ParameterListView;
 
 class EffectDialog : public ResizableDialog {
     Q_OBJECT
@@ -24,9 +28,21 @@ public:
     void accept() override;
     void reject() override;
 
+    QPushButton* help = nullptr;
+    QPushButton* replay = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+
 protected:
     // The derived dialog's model, once made.
     void SetModel(editor::EffectDialogModel& model) { m_pEffectModel = &model; }
+    // The buttons, none of which takes Enter (it ends a value's editing): help, then Replay, OK
+    // and Cancel (made in the focus order the dialog wants). OK and Cancel end the dialog when the
+    // model agrees; the dialog lays them out and connects help and Replay.
+    void MakeHelpButton();
+    void MakeEndButtons();
+    // The parameter list on the model's rows; what its rows post goes to the model.
+    ParameterListView* MakeParameterList(bool spreadColumn, int minimumWidth);
     // What the rows posted goes to the model, and runs.
     void Send(const std::vector<editor::props::PostedCommand>& commands);
     // Just before the posted commands run.

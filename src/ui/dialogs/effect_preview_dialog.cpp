@@ -45,30 +45,20 @@ EffectPreviewDialog::EffectPreviewDialog(CFunDoc& doc, app::CFunApp& app, CShape
     pane = new PreviewPagePane(server, this);
     pane->setObjectName("preview");
     pane->setMinimumSize(320, 240);
-    parameters = new ParameterListView(m_pModel->Rows(), false, this);
-    parameters->setObjectName("parameters");
-    parameters->setMinimumWidth(260);
-    parameters->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) { Send(commands); };
+    parameters = MakeParameterList(false, 260);
     middle->addWidget(effects);
     middle->addWidget(pane, 1);
     middle->addWidget(parameters);
     layout->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
-    help = new QPushButton("help", this);
-    help->setObjectName("help");
-    help->setToolTip("Help");
+    MakeHelpButton();
     auto* note = new QLabel(editor::kMotionScriptNote, this);
     note->setObjectName("note");
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
     previewAll->setToolTip(editor::kPreviewEntireMovieTip);
-    replay = new QPushButton("Replay", this);
-    replay->setObjectName("replay");
-    ok = new QPushButton("OK", this);
-    ok->setObjectName("ok");
-    cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
+    MakeEndButtons();
     buttons->addWidget(help);
     buttons->addWidget(note, 1);
     buttons->addWidget(previewAll);
@@ -76,8 +66,6 @@ EffectPreviewDialog::EffectPreviewDialog(CFunDoc& doc, app::CFunApp& app, CShape
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    // Enter ends a value's editing, never the dialog.
-    for (QPushButton* b : {help, replay, ok, cancel}) b->setAutoDefault(false);
 
     connect(effects, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_bFilling) return;
@@ -94,8 +82,6 @@ EffectPreviewDialog::EffectPreviewDialog(CFunDoc& doc, app::CFunApp& app, CShape
         m_pModel->Command(editor::ID_EFFECT_HELP);
         RunPosted();
     });
-    connect(ok, &QPushButton::clicked, this, &EffectPreviewDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &EffectPreviewDialog::reject);
 
     m_pModel->Initialise();
     m_bFilling = true;

@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QListWidget;
-class QPushButton;
 
 namespace glim::platform {
 class PageServer;
@@ -42,10 +41,6 @@ public:
     ParameterListView* parameters = nullptr;
     PreviewPagePane* pane = nullptr;
     QCheckBox* previewAll = nullptr;
-    QPushButton* replay = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -59,10 +59,7 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
             RunPosted();
         });
     }
-    parameters = new ParameterListView(m_pModel->Rows(), true, this);
-    parameters->setObjectName("parameters");
-    parameters->setMinimumWidth(320);
-    parameters->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) { Send(commands); };
+    parameters = MakeParameterList(true, 320);
     left->addLayout(listButtons);
     left->addWidget(filters);
     left->addWidget(parameters, 1);
@@ -74,20 +71,13 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
     layout->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
-    help = new QPushButton("help", this);
-    help->setObjectName("help");
-    help->setToolTip("Help");
+    MakeHelpButton();
     // Present, but hidden and off: the preview always plays the whole movie.
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
     previewAll->setVisible(false);
     previewAll->setEnabled(false);
-    replay = new QPushButton("Replay", this);
-    replay->setObjectName("replay");
-    ok = new QPushButton("OK", this);
-    ok->setObjectName("ok");
-    cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
+    MakeEndButtons();
     buttons->addWidget(help);
     buttons->addStretch();
     buttons->addWidget(previewAll);
@@ -96,7 +86,7 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     // Enter ends a value's editing, never the dialog.
-    for (QPushButton* b : {add, remove, up, down, help, replay, ok, cancel}) b->setAutoDefault(false);
+    for (QPushButton* b : {add, remove, up, down}) b->setAutoDefault(false);
 
     connect(add, &QPushButton::clicked, this,
             [this] { addMenu->popup(add->mapToGlobal(QPoint(0, add->height()))); });
@@ -114,8 +104,6 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
         m_pModel->Help();
         RunPosted();
     });
-    connect(ok, &QPushButton::clicked, this, &FilterEffectsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &FilterEffectsDialog::reject);
 
     m_pModel->Initialise();
     ShowModel();

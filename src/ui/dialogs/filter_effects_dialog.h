@@ -45,10 +45,6 @@ public:
     ParameterListView* parameters = nullptr;
     WebBrowserCtrl* browser = nullptr;
     QCheckBox* previewAll = nullptr;
-    QPushButton* replay = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
 
 protected:
     // The previews are scrolled to the browser's size.

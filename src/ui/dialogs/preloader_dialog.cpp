@@ -29,9 +29,7 @@ PreloaderDialog::PreloaderDialog(CFunDoc& doc, app::CFunApp* app, editor::Preloa
     speed->setObjectName("speed");
     speed->setToolTip(editor::kDownloadSpeedTip);
     for (const char* s : editor::kDownloadSpeeds) speed->addItem(s);
-    help = new QPushButton("help", this);
-    help->setObjectName("help");
-    help->setToolTip("Help");
+    MakeHelpButton();
     top->addWidget(speed);
     top->addWidget(help);
     layout->addLayout(top);
@@ -42,10 +40,7 @@ PreloaderDialog::PreloaderDialog(CFunDoc& doc, app::CFunApp* app, editor::Preloa
     for (const editor::PreloaderKindLine& line : editor::kPreloaderKindLines) kinds->addItem(line.text);
     kinds->setMaximumWidth(220);
     kinds->setMaximumHeight(90);
-    parameters = new ParameterListView(m_pModel->Rows(), false, this);
-    parameters->setObjectName("parameters");
-    parameters->setMinimumWidth(300);
-    parameters->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) { Send(commands); };
+    parameters = MakeParameterList(false, 300);
     left->addWidget(kinds);
     left->addWidget(parameters, 1);
     middle->addLayout(left);
@@ -56,18 +51,12 @@ PreloaderDialog::PreloaderDialog(CFunDoc& doc, app::CFunApp* app, editor::Preloa
     layout->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
-    replay = new QPushButton("Replay", this);
-    replay->setObjectName("replay");
-    ok = new QPushButton("OK", this);
-    ok->setObjectName("ok");
-    cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
+    MakeEndButtons();
     buttons->addWidget(replay);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    for (QPushButton* b : {help, replay, ok, cancel}) b->setAutoDefault(false);
 
     connect(kinds, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_bFilling) return;
@@ -80,8 +69,6 @@ PreloaderDialog::PreloaderDialog(CFunDoc& doc, app::CFunApp* app, editor::Preloa
         m_pModel->Help();
         RunPosted();
     });
-    connect(ok, &QPushButton::clicked, this, &PreloaderDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &PreloaderDialog::reject);
 
     m_pModel->Initialise();
     m_bFilling = true;

@@ -11,7 +11,6 @@
 
 class QComboBox;
 class QListWidget;
-class QPushButton;
 
 namespace glim::platform {
 class PageServer;
@@ -38,10 +37,6 @@ public:
     QComboBox* speed = nullptr;
     ParameterListView* parameters = nullptr;
     WebBrowserCtrl* browser = nullptr;
-    QPushButton* replay = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
