@@ -1,6 +1,8 @@
 // "Preloader" under the offscreen platform: the kind list on the document's preloader, the rows
 // of a chosen kind edited in place, Enter that never closes it, and Cancel and OK.
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,6 +34,7 @@ TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
     doc.m_strWorkFolder = dir.string();
     auto text = MakePreloader(PreloaderKind::Text);
     text->m_Message = "Wait";
+    text->m_TextColor = static_cast<int>(MakeRgb(200, 0, 0));
     doc.SetPreloader(std::move(text));
     doc.SetModifiedFlag(false);
 
@@ -43,6 +46,13 @@ TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
     EXPECT_EQ(dialog.speed->currentText(), "Dial-up");
     ASSERT_GT(dialog.parameters->topLevelItemCount(), 0);
     EXPECT_EQ(dialog.parameters->topLevelItem(0)->text(1), "Wait");
+    // A colour value shows its colour as a chip.
+    const auto& rows = dialog.Model().Rows().rows;
+    const auto colour = std::find_if(rows.begin(), rows.end(),
+                                     [](const auto& r) { return r.painter == editor::props::Painter::Swatch; });
+    ASSERT_NE(colour, rows.end());
+    const QTreeWidgetItem* colourItem = dialog.parameters->topLevelItem(static_cast<int>(colour - rows.begin()));
+    EXPECT_FALSE(colourItem->icon(1).isNull());
     dialog.show();
     // The preview posted at opening runs once the window's events are handled.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Model().Posted().empty() && !dialog.Model().IsBusy(); }, 20000));

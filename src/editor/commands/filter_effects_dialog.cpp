@@ -26,7 +26,8 @@ bool IsFilterValueCommand(int id) {
 }  // namespace
 
 FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, CShapeParent& shape, FilterEffectsHost host, bool markOfWeb)
-    : m_Doc(doc),
+    : EffectDialogModel(true),
+      m_Doc(doc),
       m_Shape(shape),
       m_Host(std::move(host)),
       m_bMarkOfWeb(markOfWeb),
@@ -81,9 +82,7 @@ void FilterEffectsModel::RefreshParameterList() {
     filter->SetKernels(&m_Tables.ConvolutionMatrices());
     filter->ClearParameters();
     filter->BuildParameterList();
-    std::vector<const CParameter*> parameters;
-    for (const auto& p : filter->Parameters()) parameters.push_back(p.get());
-    m_Rows.Fill(parameters);
+    m_Rows.Fill(filter->Parameters());
 }
 
 void FilterEffectsModel::AfterListChange() {
@@ -144,21 +143,6 @@ void FilterEffectsModel::SelectFilter(int index) {
     m_nPrevious = m_nCurrent;
     m_nCurrent = index;
     AfterListChange();
-}
-
-void FilterEffectsModel::Post(const std::vector<props::PostedCommand>& commands) {
-    for (const props::PostedCommand& c : commands) Post(c.id);
-}
-
-int FilterEffectsModel::RunPosted() {
-    int ran = 0;
-    while (!m_Posted.empty() && !m_bEnded) {
-        const int id = m_Posted.front();
-        m_Posted.pop_front();
-        Command(id);
-        ++ran;
-    }
-    return ran;
 }
 
 void FilterEffectsModel::Command(int id) {
@@ -280,7 +264,7 @@ bool FilterEffectsModel::Ok() {
     GetSelectedFilter();
     GiveShape(m_Working);
     m_Doc.SetModifiedFlag(true);
-    m_Posted.clear();
+    ClearPosted();
     m_bEnded = true;
     return true;
 }
@@ -288,7 +272,7 @@ bool FilterEffectsModel::Ok() {
 bool FilterEffectsModel::Cancel() {
     if (m_bBusy || m_bEnded) return false;
     GiveShape(m_Saved);
-    m_Posted.clear();
+    ClearPosted();
     m_bEnded = true;
     return true;
 }

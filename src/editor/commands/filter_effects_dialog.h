@@ -4,19 +4,15 @@
 // a parameter row list with a spread column, and the preview of the whole movie after every
 // change. The dialog edits private copies: each preview and OK give the shape clones of them,
 // Cancel (or the close box) clones of the filters it had at opening.
-//
-// Commands the dialog posts to itself go into a queue that the window (or a test) drains with
-// RunPosted, as the dialog's message loop would.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/commands/effect_dialog_model.h"
 #include "editor/commands/preloader_dialog.h"
-#include "editor/properties/parameter_rows.h"
 #include "effects/effect_tables.h"
 #include "effects/filter/filters.h"
 
@@ -72,12 +68,10 @@ struct FilterEffectsHost {
     std::function<void(const std::string& topic)> showHelp;
 };
 
-class FilterEffectsModel {
+class FilterEffectsModel : public EffectDialogModel {
 public:
     FilterEffectsModel(CFunDoc& doc, CShapeParent& shape, FilterEffectsHost host, bool markOfWeb = true);
-    ~FilterEffectsModel();
-    FilterEffectsModel(const FilterEffectsModel&) = delete;
-    FilterEffectsModel& operator=(const FilterEffectsModel&) = delete;
+    ~FilterEffectsModel() override;
 
     // Copies the shape's filters (kept for Cancel, and to work on), selects the first, fills the
     // parameter list and posts the first preview.
@@ -102,27 +96,18 @@ public:
     // A row picked in the filter list.
     void SelectFilter(int index);
 
-    props::ParameterRowList& Rows() { return m_Rows; }
     // Runs one command of the dialog (a menu item, a value change, the value dialogs, preview).
-    void Command(int id);
-    void Post(const std::vector<props::PostedCommand>& commands);
-    void Post(int id) { m_Posted.push_back(id); }
-    // Runs the posted commands in order, those they post included; returns how many ran.
-    int RunPosted();
-    const std::deque<int>& Posted() const { return m_Posted; }
+    void Command(int id) override;
 
     // The size of the browser that shows the previews: a larger movie is scrolled to its middle.
     void SetBrowserSize(int width, int height);
-    bool IsBusy() const { return m_bBusy; }
     const std::string& PreviewPage() const { return m_strPreviewPage; }
-    // The window moved, or Enter was pressed: the pending edit is committed.
-    void CommitPendingEdit() { Post(m_Rows.CommitEdit()); }
     void Help();
 
     // False while a preview runs. OK gives the shape clones of the working filters and marks the
     // document modified; Cancel gives it back clones of the filters it had at opening.
-    bool Ok();
-    bool Cancel();
+    bool Ok() override;
+    bool Cancel() override;
 
 private:
     // The working filter of the current row after it has read the rows; null without one.
@@ -147,10 +132,6 @@ private:
     std::vector<std::unique_ptr<CEffect>> m_Saved;
     int m_nCurrent = -1;
     int m_nPrevious = -1;
-    props::ParameterRowList m_Rows{true};
-    std::deque<int> m_Posted;
-    bool m_bBusy = false;
-    bool m_bEnded = false;
     int m_nBrowserWidth = 0, m_nBrowserHeight = 0;
     std::string m_strPreviewPage;
 };

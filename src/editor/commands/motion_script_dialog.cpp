@@ -13,7 +13,6 @@
 #include "effects/letter/float_to_center.h"
 #include "effects/letter/letter_table.h"
 #include "export/web/web_page.h"
-#include "model/effect/param_holder.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_by_frame.h"
@@ -226,17 +225,8 @@ CEffect* EffectPreviewDialogModel::GetSelectedEffect() {
 
 void EffectPreviewDialogModel::ReadBack(CEffect& effect) {
     auto* script = dynamic_cast<CMotionScriptEffect*>(&effect);
-    if (!script || script->Parameters().empty()) return;
     // The script reads its values the way it reads a dialog's list: by label id.
-    ParameterRows holder(script->Parameters());
-    for (const props::PropRow& row : m_Rows.rows) {
-        if (row.parameterId == 0) continue;
-        if (row.kind == props::RowKind::Choice)
-            holder.SetIndex(row.parameterId, row.selection);
-        else
-            holder.SetText(row.parameterId, row.value);
-    }
-    script->ReadValuesFromHolder(holder);
+    if (script && !script->Parameters().empty()) script->ReadValuesFromHolder(m_Rows.HolderOf(script->Parameters()));
 }
 
 void EffectPreviewDialogModel::RebuildParameterList() {
@@ -246,24 +236,7 @@ void EffectPreviewDialogModel::RebuildParameterList() {
     if (!script) return;
     script->ClearParameters();
     script->BuildParameterList();
-    std::vector<const CParameter*> parameters;
-    for (const auto& p : script->Parameters()) parameters.push_back(p.get());
-    m_Rows.Fill(parameters);
-}
-
-void EffectPreviewDialogModel::Post(const std::vector<props::PostedCommand>& commands) {
-    for (const props::PostedCommand& c : commands) Post(c.id);
-}
-
-int EffectPreviewDialogModel::RunPosted() {
-    int ran = 0;
-    while (!m_Posted.empty() && !m_bEnded) {
-        const int id = m_Posted.front();
-        m_Posted.pop_front();
-        Command(id);
-        ++ran;
-    }
-    return ran;
+    m_Rows.Fill(script->Parameters());
 }
 
 void EffectPreviewDialogModel::CloseEditor() {
@@ -331,8 +304,6 @@ void EffectPreviewDialogModel::ChooseGradient() {
     if (const auto chosen = m_Host.chooseGradient(PreloaderGradientBands(row->value)))
         SetCurrentValue(PreloaderGradientText(*chosen));
 }
-
-void EffectPreviewDialogModel::CommitPendingEdit() { Post(m_Rows.CommitEdit()); }
 
 void EffectPreviewDialogModel::Pump() {
     if (m_Host.pumpMessages) m_Host.pumpMessages();
@@ -450,7 +421,7 @@ bool EffectPreviewDialogModel::Ok() {
     if (m_bBusy || m_bEnded) return false;
     // The row takes what is typed; the script reads it below (no preview follows).
     m_Rows.CommitEdit();
-    m_Posted.clear();
+    ClearPosted();
     if (auto* script = dynamic_cast<CMotionScriptEffect*>(GetSelectedEffect())) {
         script->ClearParameters();
         if (script->IsNoEffect() && m_pTarget) m_pTarget->ClearEffects(EffectList::MotionScripts);
@@ -469,7 +440,7 @@ bool EffectPreviewDialogModel::Cancel() {
         for (auto& e : m_Saved) m_pTarget->AddEffect(EffectList::MotionScripts, std::move(e));
     }
     m_Saved.clear();
-    m_Posted.clear();
+    ClearPosted();
     m_bEnded = true;
     return true;
 }

@@ -9,10 +9,8 @@
 // exports the test movie and shows its page; a busy flag turns away a preview asked for while
 // one runs, and OK and Cancel wait for it. Two timers (replay after a resize, a delayed preview)
 // share one host timer, as they share one window timer id: when both are pending, the tick is
-// the replay's. Commands posted to the dialog go into a queue the window (or a test) drains
-// with RunPosted.
+// the replay's.
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -85,15 +83,13 @@ struct EffectPreviewHost {
         chooseGradient;
 };
 
-class EffectPreviewDialogModel {
+class EffectPreviewDialogModel : public EffectDialogModel {
 public:
     // `target` is the shape whose motion script is chosen (not owned); `programFolder` holds the
     // user scripts. "Preview all" starts from the application's setting.
     EffectPreviewDialogModel(CFunDoc& doc, app::CFunApp& app, CShapeParent* target,
                              std::filesystem::path programFolder, EffectPreviewHost host);
-    virtual ~EffectPreviewDialogModel();
-    EffectPreviewDialogModel(const EffectPreviewDialogModel&) = delete;
-    EffectPreviewDialogModel& operator=(const EffectPreviewDialogModel&) = delete;
+    ~EffectPreviewDialogModel() override;
 
     // Keeps copies of the target's scripts for Cancel, lists the choices with the target's
     // script selected, lists its parameters and posts the first preview.
@@ -105,20 +101,13 @@ public:
     // The user picks line `index` of the list: its command is posted.
     void SelectChoice(int index);
 
-    props::ParameterRowList& Rows() { return m_Rows; }
     // The target's script with the list's values read into it; null without a selected line, a
     // target or a script.
     CEffect* GetSelectedEffect();
 
     // Runs one command of the dialog (a choice's command, a row's command, the pane's commands).
-    void Command(int id);
-    void Post(int id) { m_Posted.push_back(id); }
-    void Post(const std::vector<props::PostedCommand>& commands);
-    // Runs the posted commands in order, those they post included; returns how many ran.
-    int RunPosted();
-    const std::deque<int>& Posted() const { return m_Posted; }
+    void Command(int id) override;
 
-    bool IsBusy() const { return m_bBusy; }
     bool PreviewAll() const { return m_bPreviewAll; }
     // How many previews were exported, and the page the last one showed.
     int PreviewCount() const { return m_nPreviews; }
@@ -126,8 +115,6 @@ public:
 
     // A size event of the window: from the third on, the replay follows 500 ms after the last.
     void SizeEvent();
-    // The window moved, or Enter was pressed: the pending edit is committed.
-    void CommitPendingEdit();
     // The delayed preview (the dialogs that build their shape start it after edits).
     void StartPreviewTimer(unsigned ms);
     bool ReplayPending() const { return m_bReplayPending; }
@@ -137,9 +124,8 @@ public:
     // False while a preview runs (nothing happens then). OK keeps the chosen script ("No effect"
     // leaves the shape without one) and marks the document modified; Cancel and the close box
     // put back the scripts the shape had.
-    bool Ok();
-    bool Cancel();
-    bool Ended() const { return m_bEnded; }
+    bool Ok() override;
+    bool Cancel() override;
 
 protected:
     // Hooks of the dialogs built on this one: a blocked preview stops after the blank page;
@@ -173,8 +159,6 @@ private:
     int m_nCurrent = -1;
     int m_nPrevious = 0;
     bool m_bPreviewAll = false;
-    bool m_bBusy = false;
-    bool m_bEnded = false;
     int m_nSizeEvents = 0;
     int m_nTimer = 0;
     bool m_bReplayPending = false;
@@ -182,8 +166,6 @@ private:
     int m_nPreviews = 0;
     std::string m_strLastPage;
     std::vector<std::unique_ptr<CEffect>> m_Saved;
-    props::ParameterRowList m_Rows;
-    std::deque<int> m_Posted;
 };
 
 }  // namespace glim::editor

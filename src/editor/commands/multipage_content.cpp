@@ -19,9 +19,10 @@ std::string ContentPageLine(const CContentPage& page) {
 
 MultipageContentModel::MultipageContentModel(CShapeScrollPane& pane, ComponentEditor& editor,
                                              ContentLinkNames names, std::function<void()> modified)
-    : m_Pane(pane), m_Editor(editor), m_Names(std::move(names)), m_Modified(std::move(modified)) {
-    if (m_Pane.GetPageCount() > 0) m_nSelected = 0;
-}
+    : InPlaceListModel(pane.GetPageCount(), std::move(modified)),
+      m_Pane(pane),
+      m_Editor(editor),
+      m_Names(std::move(names)) {}
 
 std::vector<std::string> MultipageContentModel::Lines() const {
     std::vector<std::string> lines;
@@ -29,58 +30,21 @@ std::vector<std::string> MultipageContentModel::Lines() const {
     return lines;
 }
 
-void MultipageContentModel::Select(int row) { m_nSelected = row >= 0 && row < m_Pane.GetPageCount() ? row : -1; }
-
 bool MultipageContentModel::Add() {
     auto page = std::make_unique<CContentPage>();
     if (!EditContentPage(*page, m_Editor, m_Names)) return false;
     m_Pane.AddPage(std::move(page));
-    m_nSelected = m_Pane.GetPageCount() - 1;
-    if (m_Modified) m_Modified();
+    Appended();
     return true;
 }
 
-bool MultipageContentModel::CanEdit() const { return m_Pane.GetPageCount() > 0 && m_nSelected >= 0; }
+int MultipageContentModel::RowCount() const { return m_Pane.GetPageCount(); }
 
-bool MultipageContentModel::Edit() {
-    if (!CanEdit()) return false;
-    if (!EditContentPage(*m_Pane.GetPage(m_nSelected), m_Editor, m_Names)) return false;
-    if (m_Modified) m_Modified();
-    return true;
-}
+bool MultipageContentModel::EditRow(int row) { return EditContentPage(*m_Pane.GetPage(row), m_Editor, m_Names); }
 
-bool MultipageContentModel::EditAt(int row) {
-    Select(row);
-    return Edit();
-}
+bool MultipageContentModel::RemoveRow(int row) { return m_Pane.RemovePageAt(row); }
 
-bool MultipageContentModel::Delete() {
-    if (!CanDelete() || m_Pane.GetPageCount() == 0) return false;
-    m_Pane.RemovePageAt(m_nSelected);
-    m_nSelected = m_nSelected - 1;
-    if (m_Modified) m_Modified();
-    return true;
-}
-
-bool MultipageContentModel::CanMoveDown() const {
-    return m_nSelected >= 0 && m_nSelected < m_Pane.GetPageCount() - 1;
-}
-
-bool MultipageContentModel::MoveUp() {
-    if (!CanMoveUp()) return false;
-    m_Pane.SwapPages(m_nSelected, m_nSelected - 1);
-    --m_nSelected;
-    if (m_Modified) m_Modified();
-    return true;
-}
-
-bool MultipageContentModel::MoveDown() {
-    if (!CanMoveDown()) return false;
-    m_Pane.SwapPages(m_nSelected, m_nSelected + 1);
-    ++m_nSelected;
-    if (m_Modified) m_Modified();
-    return true;
-}
+void MultipageContentModel::SwapRows(int a, int b) { m_Pane.SwapPages(a, b); }
 
 bool MultipageContentModel::Options(const std::function<std::optional<ColorRef>(ColorRef)>& dialog) {
     if (!dialog) return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/in_place_list.h"
 #include "geom/color.h"
 #include "kinds/component/component_edit.h"
 
@@ -27,41 +28,30 @@ inline constexpr const char* kPageNumberColourLabel = "Page number color";
 // The line a page shows in the list: its kind's description and its content on one line.
 std::string ContentPageLine(const CContentPage& page);
 
-class MultipageContentModel {
+class MultipageContentModel : public InPlaceListModel {
 public:
     // `modified` marks the document modified.
     MultipageContentModel(CShapeScrollPane& pane, ComponentEditor& editor, ContentLinkNames names,
                           std::function<void()> modified);
 
     std::vector<std::string> Lines() const;
-    // -1 when none; 0 at opening when there are pages.
-    int Selected() const { return m_nSelected; }
-    void Select(int row);
 
     // A new page with its defaults, kept when its dialog ends with OK; it is then selected.
     bool Add();
-    bool Edit();
-    // A double click: the clicked line becomes the selection, then Edit.
-    bool EditAt(int row);
-    // Without a question; the selection moves to the line above (none after the first).
-    bool Delete();
-    bool MoveUp();
-    bool MoveDown();
-
-    bool CanEdit() const;
-    bool CanDelete() const { return m_nSelected >= 0; }
-    bool CanMoveUp() const { return m_nSelected > 0; }
-    bool CanMoveDown() const;
 
     // "Options...": the page-number colour, taken on OK (the document is not marked modified).
     bool Options(const std::function<std::optional<ColorRef>(ColorRef)>& dialog);
+
+protected:
+    int RowCount() const override;
+    bool EditRow(int row) override;
+    bool RemoveRow(int row) override;
+    void SwapRows(int a, int b) override;
 
 private:
     CShapeScrollPane& m_Pane;
     ComponentEditor& m_Editor;
     ContentLinkNames m_Names;
-    std::function<void()> m_Modified;
-    int m_nSelected = -1;
 };
 
 }  // namespace glim::editor

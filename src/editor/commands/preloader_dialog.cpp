@@ -13,7 +13,6 @@
 #include "editor/commands/library_dialogs.h"
 #include "effects/preloader/preloaders.h"
 #include "export/web/web_page.h"
-#include "model/effect/param_holder.h"
 #include "model/effect/parameter.h"
 #include "model/movie/scene.h"
 
@@ -129,9 +128,7 @@ void PreloaderDialogModel::FillParameterList() {
     auto* preloader = dynamic_cast<CPreloaderEffect*>(m_Doc.GetPreloader());
     if (m_nKind < 0 || m_nKind >= kPreloaderKindCount || !preloader) return;
     preloader->BuildParameterList();
-    std::vector<const CParameter*> parameters;
-    for (const auto& p : preloader->Parameters()) parameters.push_back(p.get());
-    m_Rows.Fill(parameters);
+    m_Rows.Fill(preloader->Parameters());
 }
 
 CEffect* PreloaderDialogModel::CurrentPreloader() {
@@ -142,32 +139,9 @@ CEffect* PreloaderDialogModel::CurrentPreloader() {
 
 void PreloaderDialogModel::ReadBack() {
     auto* preloader = dynamic_cast<CPreloaderEffect*>(m_Doc.GetPreloader());
-    if (!preloader || preloader->Parameters().empty()) return;
     // The effect reads its values the way it reads a dialog's list: by label id.
-    ParameterRows holder(preloader->Parameters());
-    for (const props::PropRow& row : m_Rows.rows) {
-        if (row.parameterId == 0) continue;
-        if (row.kind == props::RowKind::Choice)
-            holder.SetIndex(row.parameterId, row.selection);
-        else
-            holder.SetText(row.parameterId, row.value);
-    }
-    preloader->ReadValuesFromHolder(holder);
-}
-
-void PreloaderDialogModel::Post(const std::vector<props::PostedCommand>& commands) {
-    for (const props::PostedCommand& c : commands) Post(c.id);
-}
-
-int PreloaderDialogModel::RunPosted() {
-    int ran = 0;
-    while (!m_Posted.empty() && !m_bEnded) {
-        const int id = m_Posted.front();
-        m_Posted.pop_front();
-        Command(id);
-        ++ran;
-    }
-    return ran;
+    if (preloader && !preloader->Parameters().empty())
+        preloader->ReadValuesFromHolder(m_Rows.HolderOf(preloader->Parameters()));
 }
 
 void PreloaderDialogModel::Command(int id) {
@@ -297,8 +271,6 @@ void PreloaderDialogModel::SizeEvent() {
     if (m_nResizeTimer == 0) host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
 }
 
-void PreloaderDialogModel::CommitPendingEdit() { Post(m_Rows.CommitEdit()); }
-
 void PreloaderDialogModel::Help() {
     CommitPendingEdit();
     if (m_Host.showHelp) m_Host.showHelp(kPreloaderHelpTopic);
@@ -312,7 +284,7 @@ bool PreloaderDialogModel::Ok() {
     m_pSaved.reset();
     m_Doc.m_bHasPreloader = m_Doc.GetPreloader() ? 1 : 0;
     m_Doc.SetModifiedFlag(true);
-    m_Posted.clear();
+    ClearPosted();
     m_bEnded = true;
     return true;
 }
@@ -321,7 +293,7 @@ bool PreloaderDialogModel::Cancel() {
     StopTimers();
     if (m_bBusy || m_bEnded) return false;
     m_Doc.SetPreloader(std::move(m_pSaved));
-    m_Posted.clear();
+    ClearPosted();
     m_bEnded = true;
     return true;
 }

@@ -3,11 +3,7 @@
 // a parameter row list, and the preview that exports the movie with it after every change. The
 // dialog edits the document's preloader in place; Cancel (or the close box) puts back the one the
 // document had when it opened, OK keeps the edited one.
-//
-// Commands the dialog posts to itself go into a queue that the window (or a test) drains with
-// RunPosted, one after another, as the dialog's message loop would.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +11,7 @@
 #include <vector>
 
 #include "editor/commands/gradient_page.h"
+#include "editor/commands/effect_dialog_model.h"
 #include "editor/properties/parameter_rows.h"
 #include "geom/color.h"
 
@@ -89,12 +86,10 @@ struct PreloaderDialogHost {
     std::function<void(const std::string& topic)> showHelp;
 };
 
-class PreloaderDialogModel {
+class PreloaderDialogModel : public EffectDialogModel {
 public:
     PreloaderDialogModel(CFunDoc& doc, app::CFunApp* app, PreloaderDialogHost host);
-    ~PreloaderDialogModel();
-    PreloaderDialogModel(const PreloaderDialogModel&) = delete;
-    PreloaderDialogModel& operator=(const PreloaderDialogModel&) = delete;
+    ~PreloaderDialogModel() override;
 
     // Selects the line of the document's preloader, keeps a copy of it for Cancel, fills the
     // parameter list and posts the preview.
@@ -107,33 +102,22 @@ public:
     // The download-speed drop-down: 0 "Dial-up", 1 "Cable".
     int downloadSpeed = 0;
 
-    props::ParameterRowList& Rows() { return m_Rows; }
     // Runs one command of the dialog (a kind, a value change, the value dialogs, preview, replay).
-    void Command(int id);
-    // What the rows' edits post goes to the dialog.
-    void Post(const std::vector<props::PostedCommand>& commands);
-    void Post(int id) { m_Posted.push_back(id); }
-    // Runs the posted commands in order, those they post included; returns how many ran.
-    int RunPosted();
-    const std::deque<int>& Posted() const { return m_Posted; }
+    void Command(int id) override;
 
-    bool IsBusy() const { return m_bBusy; }
     // The document's preview page of the last preview (empty when only the blank page shows).
     const std::string& PreviewPage() const { return m_strPreviewPage; }
 
     // A size event of the window: from the third on, restarts the replay timer.
     void SizeEvent();
     int ResizeTimer() const { return m_nResizeTimer; }
-    // The window moved, or Enter was pressed: the pending edit is committed.
-    void CommitPendingEdit();
     void Help();
 
     // False while a preview runs (nothing happens then). OK keeps the edited preloader, sets the
     // document's preloader-enabled flag and marks it modified; Cancel (and the close box) puts the
     // saved one back.
-    bool Ok();
-    bool Cancel();
-    bool Ended() const { return m_bEnded; }
+    bool Ok() override;
+    bool Cancel() override;
 
 private:
     void StopTimers();
@@ -152,14 +136,10 @@ private:
     CFunDoc& m_Doc;
     app::CFunApp* m_pApp;
     PreloaderDialogHost m_Host;
-    bool m_bBusy = false;
-    bool m_bEnded = false;
     int m_nResizeTimer = 0;
     int m_nSizeEvents = 0;
     std::unique_ptr<CEffect> m_pSaved;
     int m_nKind = -1;
-    props::ParameterRowList m_Rows;
-    std::deque<int> m_Posted;
     std::string m_strPreviewPage;
 };
 

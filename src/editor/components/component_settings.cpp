@@ -28,18 +28,12 @@ bool EditListItem(CParameter& item, const ListItemDialog& dialog, bool isNew) {
 
 ListBoxItemsModel::ListBoxItemsModel(ClipParameters& items, ListItemDialog dialog, std::function<void()> modified,
                                      std::function<void()> itemDeleted)
-    : m_Items(items),
+    : InPlaceListModel(items.GetCount(), std::move(modified)),
+      m_Items(items),
       m_Dialog(std::move(dialog)),
-      m_Modified(std::move(modified)),
-      m_ItemDeleted(std::move(itemDeleted)) {
-    if (Count() > 0) m_nCurrent = 0;
-}
+      m_ItemDeleted(std::move(itemDeleted)) {}
 
-int ListBoxItemsModel::Count() const { return m_Items.GetCount(); }
-
-void ListBoxItemsModel::Changed() {
-    if (m_Modified) m_Modified();
-}
+int ListBoxItemsModel::RowCount() const { return m_Items.GetCount(); }
 
 std::vector<ListItemValues> ListBoxItemsModel::Rows() const {
     std::vector<ListItemValues> rows;
@@ -47,8 +41,6 @@ std::vector<ListItemValues> ListBoxItemsModel::Rows() const {
         rows.push_back(item ? ListItemValues{item->m_Name, item->GetValue()} : ListItemValues{});
     return rows;
 }
-
-void ListBoxItemsModel::Select(int row) { m_nCurrent = row >= 0 && row < Count() ? row : -1; }
 
 bool ListBoxItemsModel::Add() {
     auto item = std::make_unique<CTextParmNoHelp>();
@@ -58,40 +50,17 @@ bool ListBoxItemsModel::Add() {
     return true;
 }
 
-bool ListBoxItemsModel::CanEdit() const { return Count() > 0 && m_nCurrent != -1; }
-
-bool ListBoxItemsModel::Edit() {
-    if (!CanEdit()) return false;
-    CParameter* item = m_Items.GetAt(m_nCurrent);
-    if (!item || !EditListItem(*item, m_Dialog, false)) return false;
-    Changed();
-    return true;
+bool ListBoxItemsModel::EditRow(int row) {
+    CParameter* item = m_Items.GetAt(row);
+    return item && EditListItem(*item, m_Dialog, false);
 }
 
-bool ListBoxItemsModel::Delete() {
-    if (m_nCurrent == -1 || !m_Items.RemoveAt(m_nCurrent)) return false;
-    --m_nCurrent;
-    Changed();
+bool ListBoxItemsModel::RemoveRow(int row) { return m_Items.RemoveAt(row); }
+
+void ListBoxItemsModel::SwapRows(int a, int b) { m_Items.Swap(a, b); }
+
+void ListBoxItemsModel::RowDeleted() {
     if (m_ItemDeleted) m_ItemDeleted();
-    return true;
-}
-
-bool ListBoxItemsModel::CanMoveDown() const { return m_nCurrent != -1 && m_nCurrent < Count() - 1; }
-
-bool ListBoxItemsModel::MoveUp() {
-    if (!CanMoveUp() || m_nCurrent >= Count()) return false;
-    m_Items.Swap(m_nCurrent, m_nCurrent - 1);
-    --m_nCurrent;
-    Changed();
-    return true;
-}
-
-bool ListBoxItemsModel::MoveDown() {
-    if (!CanMoveDown()) return false;
-    m_Items.Swap(m_nCurrent, m_nCurrent + 1);
-    ++m_nCurrent;
-    Changed();
-    return true;
 }
 
 // ---- "Slider Settings"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/in_place_list.h"
+
 namespace glim {
 class CKeyFrame;
 class CParameter;
@@ -35,7 +37,7 @@ using ListItemDialog = std::function<std::optional<ListItemValues>(const ListIte
 // or always on OK for a new item.
 bool EditListItem(CParameter& item, const ListItemDialog& dialog, bool isNew);
 
-class ListBoxItemsModel {
+class ListBoxItemsModel : public InPlaceListModel {
 public:
     // `modified` marks the document modified; `itemDeleted` follows a deletion
     // (the score is refreshed).
@@ -44,31 +46,24 @@ public:
 
     // Each item's label and value, in order.
     std::vector<ListItemValues> Rows() const;
-    // -1 when none; 0 at opening when there are items.
-    int Current() const { return m_nCurrent; }
-    // A click: the row hit, -1 for none (below the last row).
-    void Select(int row);
+    // -1 when none; 0 at opening when there are items. A click selects the row hit, -1 for none
+    // (below the last row).
+    int Current() const { return Selected(); }
 
     // A new item, appended when its dialog ends with OK; the current item stays.
     bool Add();
-    bool Edit();
-    bool Delete();
-    bool MoveUp();
-    bool MoveDown();
 
-    bool CanEdit() const;
-    bool CanDelete() const { return m_nCurrent != -1; }
-    bool CanMoveUp() const { return m_nCurrent > 0; }
-    bool CanMoveDown() const;
+protected:
+    int RowCount() const override;
+    bool EditRow(int row) override;
+    bool RemoveRow(int row) override;
+    void SwapRows(int a, int b) override;
+    void RowDeleted() override;
 
 private:
-    int Count() const;
-    void Changed();
     ClipParameters& m_Items;
     ListItemDialog m_Dialog;
-    std::function<void()> m_Modified;
     std::function<void()> m_ItemDeleted;
-    int m_nCurrent = -1;
 };
 
 // ---- "Slider Settings"

@@ -22,13 +22,7 @@ namespace glim::editor {
 
 SlideShowContentModel::SlideShowContentModel(CShapeSlideShow& show, ComponentEditor& editor,
                                              std::function<void()> modified)
-    : m_Show(show), m_Editor(editor), m_Modified(std::move(modified)) {
-    if (m_Show.GetSlideCount() > 0) m_nSelected = 0;
-}
-
-void SlideShowContentModel::Changed() {
-    if (m_Modified) m_Modified();
-}
+    : InPlaceListModel(show.GetSlideCount(), std::move(modified)), m_Show(show), m_Editor(editor) {}
 
 std::vector<std::string> SlideShowContentModel::Rows() const {
     std::vector<std::string> rows;
@@ -39,61 +33,26 @@ std::vector<std::string> SlideShowContentModel::Rows() const {
     return rows;
 }
 
-void SlideShowContentModel::Select(int row) { m_nSelected = row >= 0 && row < m_Show.GetSlideCount() ? row : -1; }
-
 bool SlideShowContentModel::Add() {
     auto slide = std::make_unique<CSlidePage>();
     EditSlide(*slide, m_Editor, &m_Show);
     // A slide without an image (the dialog cancelled, or no image chosen) is dropped without a word.
     if (slide->m_strImageFile.empty()) return false;
     m_Show.AddSlide(std::move(slide));
-    m_nSelected = m_Show.GetSlideCount() - 1;
-    Changed();
+    Appended();
     return true;
 }
 
-bool SlideShowContentModel::CanEdit() const { return m_Show.GetSlideCount() > 0 && m_nSelected >= 0; }
+int SlideShowContentModel::RowCount() const { return m_Show.GetSlideCount(); }
 
-bool SlideShowContentModel::Edit() {
-    if (!CanEdit()) return false;
-    CSlidePage* slide = m_Show.GetSlide(m_nSelected);
-    if (!slide || !EditSlide(*slide, m_Editor, &m_Show)) return false;
-    Changed();
-    return true;
+bool SlideShowContentModel::EditRow(int row) {
+    CSlidePage* slide = m_Show.GetSlide(row);
+    return slide && EditSlide(*slide, m_Editor, &m_Show);
 }
 
-bool SlideShowContentModel::EditAt(int row) {
-    if (row < 0 || row >= m_Show.GetSlideCount()) return false;
-    m_nSelected = row;
-    return Edit();
-}
+bool SlideShowContentModel::RemoveRow(int row) { return m_Show.RemoveSlideAt(row); }
 
-bool SlideShowContentModel::Delete() {
-    if (!CanDelete() || !m_Show.RemoveSlideAt(m_nSelected)) return false;
-    --m_nSelected;
-    Changed();
-    return true;
-}
-
-bool SlideShowContentModel::CanMoveDown() const {
-    return m_nSelected >= 0 && m_nSelected < m_Show.GetSlideCount() - 1;
-}
-
-bool SlideShowContentModel::MoveUp() {
-    if (!CanMoveUp() || m_nSelected >= m_Show.GetSlideCount()) return false;
-    m_Show.SwapSlides(m_nSelected, m_nSelected - 1);
-    --m_nSelected;
-    Changed();
-    return true;
-}
-
-bool SlideShowContentModel::MoveDown() {
-    if (!CanMoveDown()) return false;
-    m_Show.SwapSlides(m_nSelected, m_nSelected + 1);
-    ++m_nSelected;
-    Changed();
-    return true;
-}
+void SlideShowContentModel::SwapRows(int a, int b) { m_Show.SwapSlides(a, b); }
 
 // ---- the document's files
 

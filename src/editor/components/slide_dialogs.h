@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/in_place_list.h"
 #include "kinds/component/component_edit.h"
 
 namespace glim {
@@ -25,39 +26,26 @@ inline constexpr const char* kSlideShowContentCaption = "Slide Show Content";
 inline constexpr const char* kSlideButtonTips[] = {"Add Page", "Edit Page", "Delete Page", "Move Page Up",
                                                    "Move Page Down"};
 
-class SlideShowContentModel {
+class SlideShowContentModel : public InPlaceListModel {
 public:
     // `modified` marks the document modified.
     SlideShowContentModel(CShapeSlideShow& show, ComponentEditor& editor, std::function<void()> modified);
 
     // Each slide's image file as stored, in play order.
     std::vector<std::string> Rows() const;
-    // -1 when none; 0 at opening when there are slides.
-    int Selected() const { return m_nSelected; }
-    void Select(int row);
 
     // A new slide, kept (appended and selected) when its dialog leaves it an image.
     bool Add();
-    // True when the slide dialog ended with OK.
-    bool Edit();
-    // A double click: the clicked row becomes the selection, then Edit; nothing off the rows.
-    bool EditAt(int row);
-    // Without a question; the selection moves to the row above (none after the first).
-    bool Delete();
-    bool MoveUp();
-    bool MoveDown();
 
-    bool CanEdit() const;
-    bool CanDelete() const { return m_nSelected >= 0; }
-    bool CanMoveUp() const { return m_nSelected > 0; }
-    bool CanMoveDown() const;
+protected:
+    int RowCount() const override;
+    bool EditRow(int row) override;
+    bool RemoveRow(int row) override;
+    void SwapRows(int a, int b) override;
 
 private:
-    void Changed();
     CShapeSlideShow& m_Show;
     ComponentEditor& m_Editor;
-    std::function<void()> m_Modified;
-    int m_nSelected = -1;
 };
 
 // ---- "Slide"

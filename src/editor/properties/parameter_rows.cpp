@@ -100,6 +100,13 @@ void ParameterRowList::Fill(std::span<const CParameter* const> parameters) {
         if (p) rows.push_back(ParameterRow(*p));
 }
 
+void ParameterRowList::Fill(const ParameterList& parameters) {
+    std::vector<const CParameter*> pointers;
+    pointers.reserve(parameters.size());
+    for (const auto& p : parameters) pointers.push_back(p.get());
+    Fill(pointers);
+}
+
 const PropRow* ParameterRowList::LastRowOf(int parameterId) const {
     const PropRow* found = nullptr;
     for (const PropRow& r : rows)

@@ -32,6 +32,8 @@ public:
     explicit ParameterRowList(bool spreadColumn = false) : m_bSpreadColumn(spreadColumn) {}
 
     void Fill(std::span<const CParameter* const> parameters);
+    // The rows of an effect's own list.
+    void Fill(const ParameterList& parameters);
 
     std::optional<std::string> TextOf(int parameterId) const;
     // A choice row's index, else the value as an integer (0 when it is none).

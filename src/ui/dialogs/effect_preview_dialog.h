@@ -9,12 +9,11 @@
 #include <string>
 
 #include "editor/commands/motion_script_dialog.h"
-#include "ui/dialogs/resizable_dialog.h"
+#include "ui/dialogs/effect_dialog.h"
+#include "ui/widgets/parameter_list_view.h"
 
 class QCheckBox;
 class QListWidget;
-class QPushButton;
-class QTreeWidget;
 
 namespace glim::platform {
 class PageServer;
@@ -24,7 +23,7 @@ namespace glim::ui {
 
 class PreviewPagePane;
 
-class EffectPreviewDialog : public ResizableDialog {
+class EffectPreviewDialog : public EffectDialog {
     Q_OBJECT
 public:
     // The host's colour, gradient and help hooks are the caller's; the pane, the cursor and the
@@ -35,36 +34,22 @@ public:
     ~EffectPreviewDialog() override;
 
     editor::EffectPreviewDialogModel& Model() { return *m_pModel; }
-    // Runs what the model posted (the window does it once its events are handled).
-    void RunPosted();
-    // Shows the rows again; the current row gets its editor.
-    void ShowRows();
+    // Shows the chosen line and the rows again; the current row gets its editor.
+    void ShowModel() override;
 
     QListWidget* effects = nullptr;
-    QTreeWidget* parameters = nullptr;
+    ParameterListView* parameters = nullptr;
     PreviewPagePane* pane = nullptr;
     QCheckBox* previewAll = nullptr;
-    QPushButton* replay = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
-
-    void accept() override;
-    void reject() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void PlaceEditor(int row);
-    void Send(const std::vector<editor::props::PostedCommand>& commands);
     void ShowSelection();
 
     std::unique_ptr<editor::EffectPreviewDialogModel> m_pModel;
     bool m_bFilling = false;
-    bool m_bRunScheduled = false;
 };
 
 }  // namespace glim::ui

@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/preview/web_browser.h"
@@ -21,13 +19,14 @@ constexpr unsigned kFilterEffectsTemplate = 4652;
 FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host,
                                          bool markOfWeb, platform::PageServer* server,
                                          platform::AppProfile* profile, QWidget* parent)
-    : ResizableDialog(kFilterEffectsTemplate, profile, parent) {
+    : EffectDialog(kFilterEffectsTemplate, profile, parent) {
     setWindowTitle(editor::kFilterEffectsCaption);
     // The model's window hooks: the browser and the list's editor are this dialog's.
     host.navigate = [this](const std::string& page) { browser->Navigate(page); };
     host.refresh = [this] { browser->Refresh(); };
     host.closeEditor = [this] { parameters->ShowRows(); };
     m_pModel = std::make_unique<editor::FilterEffectsModel>(doc, shape, std::move(host), markOfWeb);
+    SetModel(*m_pModel);
 
     auto* layout = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
@@ -60,10 +59,7 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
             RunPosted();
         });
     }
-    parameters = new ParameterListView(m_pModel->Rows(), true, this);
-    parameters->setObjectName("parameters");
-    parameters->setMinimumWidth(320);
-    parameters->onPosted = [this](const std::vector<editor::props::PostedCommand>& commands) { Send(commands); };
+    parameters = MakeParameterList(true, 320);
     left->addLayout(listButtons);
     left->addWidget(filters);
     left->addWidget(parameters, 1);
@@ -75,20 +71,13 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
     layout->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
-    help = new QPushButton("help", this);
-    help->setObjectName("help");
-    help->setToolTip("Help");
+    MakeHelpButton();
     // Present, but hidden and off: the preview always plays the whole movie.
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
     previewAll->setVisible(false);
     previewAll->setEnabled(false);
-    replay = new QPushButton("Replay", this);
-    replay->setObjectName("replay");
-    ok = new QPushButton("OK", this);
-    ok->setObjectName("ok");
-    cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
+    MakeEndButtons();
     buttons->addWidget(help);
     buttons->addStretch();
     buttons->addWidget(previewAll);
@@ -97,7 +86,7 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     // Enter ends a value's editing, never the dialog.
-    for (QPushButton* b : {add, remove, up, down, help, replay, ok, cancel}) b->setAutoDefault(false);
+    for (QPushButton* b : {add, remove, up, down}) b->setAutoDefault(false);
 
     connect(add, &QPushButton::clicked, this,
             [this] { addMenu->popup(add->mapToGlobal(QPoint(0, add->height()))); });
@@ -115,8 +104,6 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
         m_pModel->Help();
         RunPosted();
     });
-    connect(ok, &QPushButton::clicked, this, &FilterEffectsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &FilterEffectsDialog::reject);
 
     m_pModel->Initialise();
     ShowModel();
@@ -144,47 +131,6 @@ void FilterEffectsDialog::ShowModel() {
     parameters->ShowRows();
 }
 
-void FilterEffectsDialog::RunPosted() {
-    // Posted commands run once the current event is handled, as the dialog's queue would run them.
-    if (m_bRunScheduled) return;
-    m_bRunScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bRunScheduled = false;
-        m_pModel->SetBrowserSize(browser->width(), browser->height());
-        if (m_pModel->RunPosted() > 0) ShowModel();
-    });
-}
-
-void FilterEffectsDialog::Send(const std::vector<editor::props::PostedCommand>& commands) {
-    if (commands.empty()) return;
-    m_pModel->Post(commands);
-    RunPosted();
-}
-
-void FilterEffectsDialog::accept() {
-    if (m_pModel->Ok()) ResizableDialog::accept();
-}
-
-void FilterEffectsDialog::reject() {
-    // Cancel, Escape and the close box alike.
-    if (m_pModel->Cancel()) ResizableDialog::reject();
-}
-
-void FilterEffectsDialog::moveEvent(QMoveEvent* event) {
-    ResizableDialog::moveEvent(event);
-    m_pModel->CommitPendingEdit();
-    RunPosted();
-}
-
-void FilterEffectsDialog::keyPressEvent(QKeyEvent* event) {
-    // Enter commits the value being typed and never closes the dialog.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_pModel->CommitPendingEdit();
-        RunPosted();
-        event->accept();
-        return;
-    }
-    ResizableDialog::keyPressEvent(event);
-}
+void FilterEffectsDialog::BeforePosted() { m_pModel->SetBrowserSize(browser->width(), browser->height()); }
 
 }  // namespace glim::ui

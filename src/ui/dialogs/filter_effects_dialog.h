@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "editor/commands/filter_effects_dialog.h"
-#include "ui/dialogs/resizable_dialog.h"
+#include "ui/dialogs/effect_dialog.h"
 
 class QCheckBox;
 class QListWidget;
@@ -23,7 +23,7 @@ namespace glim::ui {
 class ParameterListView;
 class WebBrowserCtrl;
 
-class FilterEffectsDialog : public ResizableDialog {
+class FilterEffectsDialog : public EffectDialog {
     Q_OBJECT
 public:
     // The host's colour, gradient, value-by-frame and help hooks are the caller's; the browser and
@@ -33,10 +33,8 @@ public:
     ~FilterEffectsDialog() override;
 
     editor::FilterEffectsModel& Model() { return *m_pModel; }
-    // Runs what the model posted (the window does it once its events are handled).
-    void RunPosted();
     // Shows the filter list, the buttons' states and the rows again.
-    void ShowModel();
+    void ShowModel() override;
 
     QListWidget* filters = nullptr;
     QPushButton* add = nullptr;
@@ -47,25 +45,16 @@ public:
     ParameterListView* parameters = nullptr;
     WebBrowserCtrl* browser = nullptr;
     QCheckBox* previewAll = nullptr;
-    QPushButton* replay = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
-
-    void accept() override;
-    void reject() override;
 
 protected:
-    void moveEvent(QMoveEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // The previews are scrolled to the browser's size.
+    void BeforePosted() override;
 
 private:
-    void Send(const std::vector<editor::props::PostedCommand>& commands);
     void After(void (editor::FilterEffectsModel::*step)());
 
     std::unique_ptr<editor::FilterEffectsModel> m_pModel;
     bool m_bFilling = false;
-    bool m_bRunScheduled = false;
 };
 
 }  // namespace glim::ui

@@ -34,25 +34,13 @@ MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& mo
     buttons->addWidget(options);
     layout->addLayout(buttons);
 
-    connect(pages, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (m_bFilling) return;
-        m_Model.Select(row);
-        Refill();
-    });
-    connect(pages, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (m_Model.EditAt(pages->row(item))) Refill();
-    });
+    ConnectEditedList(this, pages, m_Model, m_bFilling, [this] { Refill(); });
     connect(options, &QPushButton::clicked, this, [this] { m_Model.Options(onChooseColour); });
     Refill();
 }
 
 void MultipageContentDialog::Refill() {
-    m_bFilling = true;
-    pages->clear();
-    for (const std::string& line : m_Model.Lines()) pages->addItem(QString::fromStdString(line));
-    pages->setCurrentRow(m_Model.Selected());
-    m_bFilling = false;
-    ListEditButtons{add, edit, remove, up, down}.Enable(m_Model);
+    ShowEditedList(pages, m_Model.Lines(), m_Model, {add, edit, remove, up, down}, m_bFilling);
 }
 
 }  // namespace glim::ui

@@ -61,24 +61,12 @@ SlideShowContentDialog::SlideShowContentDialog(editor::SlideShowContentModel& mo
     slides = new QListWidget(this);
     layout->addWidget(slides, 1);
 
-    connect(slides, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (m_bFilling) return;
-        m_Model.Select(row);
-        Refill();
-    });
-    connect(slides, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (m_Model.EditAt(slides->row(item))) Refill();
-    });
+    ConnectEditedList(this, slides, m_Model, m_bFilling, [this] { Refill(); });
     Refill();
 }
 
 void SlideShowContentDialog::Refill() {
-    m_bFilling = true;
-    slides->clear();
-    for (const std::string& row : m_Model.Rows()) slides->addItem(Q(row));
-    slides->setCurrentRow(m_Model.Selected());
-    m_bFilling = false;
-    ListEditButtons{add, edit, remove, up, down}.Enable(m_Model);
+    ShowEditedList(slides, m_Model.Rows(), m_Model, {add, edit, remove, up, down}, m_bFilling);
 }
 
 // ---- "Slide"

@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
@@ -46,11 +45,7 @@ void ShowValue(QTreeWidgetItem& item, const PropRow& row) {
     if (row.painter == Painter::Swatch) {
         const editor::props::Swatch swatch = editor::props::SwatchOf(row.value, row.enabled);
         item.setText(1, QString::fromStdString(swatch.text));
-        if (swatch.colour) {
-            QPixmap chip(32, 12);
-            chip.fill(QColor(RedOf(*swatch.colour), GreenOf(*swatch.colour), BlueOf(*swatch.colour)));
-            item.setIcon(1, QIcon(chip));
-        }
+        item.setIcon(1, SwatchChip(swatch.colour));
         return;
     }
     if (row.painter == Painter::Spread) {

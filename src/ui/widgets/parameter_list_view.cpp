@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -31,6 +33,13 @@ QString ParameterValueText(const PropRow& row) {
 }
 
 }  // namespace
+
+QIcon SwatchChip(const std::optional<ColorRef>& colour) {
+    if (!colour) return {};
+    QPixmap chip(32, 12);
+    chip.fill(QColor(RedOf(*colour), GreenOf(*colour), BlueOf(*colour)));
+    return QIcon(chip);
+}
 
 void RowEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
@@ -90,6 +99,9 @@ void ParameterListView::ShowRows() {
         item->setText(kParamNameColumn, QString::fromStdString(row.label));
         item->setToolTip(kParamNameColumn, QString::fromStdString(row.help));
         item->setText(kParamValueColumn, ParameterValueText(row));
+        item->setIcon(kParamValueColumn, row.painter == Painter::Swatch
+                                             ? SwatchChip(editor::props::SwatchOf(row.value, row.enabled).colour)
+                                             : QIcon());
         if (m_bSpreadColumn) {
             removeItemWidget(item, kParamSpreadColumn);
             // A row without a spread shows an empty, shaded cell.

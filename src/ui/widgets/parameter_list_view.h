@@ -5,14 +5,19 @@
 // edit goes to the row list; what its rows post is handed to `onPosted` for the dialog to run.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include "editor/properties/parameter_rows.h"
 
 namespace glim::ui {
+
+// The chip a colour value shows beside its word; none without a colour.
+QIcon SwatchChip(const std::optional<ColorRef>& colour);
 
 // A row's edit field: Enter commits what was typed and goes no further, so it neither ends a
 // dialog nor reaches a window's keys.
