@@ -1,7 +1,7 @@
 #include "editor/commands/fill_transform_dialogs.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "base/text/numbers.h"

@@ -14,9 +14,9 @@ namespace glim::editor {
 inline constexpr const char* kRotateFillCaption = "Rotate Fill";
 inline constexpr const char* kScaleFillCaption = "Scale Fill";
 inline constexpr const char* kTranslateFillCaption = "Translate Fill";
-inline constexpr const char* kRotateFillAngles[] = {"15",  "30",   "45",   "60",   "75",   "90",  "105",  "120",
-                                                    "135", "150",  "165",  "180",  "-15",  "-30", "-45",  "-60",
-                                                    "-75", "-90",  "-105", "-120", "-135", "-150", "-165", "-180"};
+inline constexpr const char* kRotateFillAngles[] = {"15",  "30",  "45",   "60",   "75",   "90",   "105",  "120",
+                                                    "135", "150", "165",  "180",  "-15",  "-30",  "-45",  "-60",
+                                                    "-75", "-90", "-105", "-120", "-135", "-150", "-165", "-180"};
 // The unit shown beside the offsets: a gradient's centre moves in fractions of the shape.
 inline constexpr const char* kFillOffsetPixels = "pixels";
 inline constexpr const char* kFillOffsetGradient = "-.5 to .5 typical range";

@@ -259,7 +259,8 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         m_Tools.currentTracker = 0;
         m_Tools.pointMode = false;
         draw::ShowOnShapeButton(*this, id);
-        if (tool->page != 0 && Commands().Tools().onSelectPalettePage) Commands().Tools().onSelectPalettePage(tool->page);
+        if (ToolCommands& tools = Commands().Tools(); tool->page != 0 && tools.onSelectPalettePage)
+            tools.onSelectPalettePage(tool->page);
         // The star and the polygon ask for their count first; a cancel keeps the tool.
         if ((id == cmd::ID_DRAW_STAR || id == cmd::ID_DRAW_POLYGON) && !draw::ChooseShapeCount(*this, id)) {
             Changed();

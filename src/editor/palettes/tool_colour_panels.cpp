@@ -44,17 +44,23 @@ int SwatchControl(ToolSwatch swatch) { return swatch == ToolSwatch::Fill ? kFill
 
 const char* ColourChooserTitle(ToolSwatch swatch) {
     switch (swatch) {
-        case ToolSwatch::Fill: return "Fill Color";
-        case ToolSwatch::Border: return "Border Color";
-        default: return "Line Color";
+        case ToolSwatch::Fill:
+            return "Fill Color";
+        case ToolSwatch::Border:
+            return "Border Color";
+        default:
+            return "Line Color";
     }
 }
 
 const char* SwatchTip(ToolSwatch swatch) {
     switch (swatch) {
-        case ToolSwatch::Fill: return "Draw tool fill color";
-        case ToolSwatch::Border: return "Draw tool border color";
-        default: return "draw tool line color";
+        case ToolSwatch::Fill:
+            return "Draw tool fill color";
+        case ToolSwatch::Border:
+            return "Draw tool border color";
+        default:
+            return "draw tool line color";
     }
 }
 

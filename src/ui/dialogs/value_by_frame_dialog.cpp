@@ -68,7 +68,8 @@ void SpreadParmGraph::paintEvent(QPaintEvent*) {
             p.drawText(x, top + metrics.ascent(), text);
         }
         const QString caption = QString::fromLatin1(editor::kValueByFrameAxisCaption);
-        const int cx = static_cast<int>((g.left + g.right) * 0.5) - static_cast<int>(metrics.horizontalAdvance(caption) * 0.5);
+        const int cx =
+            static_cast<int>((g.left + g.right) * 0.5) - static_cast<int>(metrics.horizontalAdvance(caption) * 0.5);
         p.drawText(cx, g.bottom + 3 + metrics.ascent(), caption);
         const int count = static_cast<int>(m_Graph.Points().size());
         for (int i = 0; i < count; ++i) {

@@ -50,7 +50,8 @@ ToolColourPanelWidget::ToolColourPanelWidget(int panel, editor::FrameController&
     thickness = new QComboBox(this);
     thickness->setObjectName(QString("list%1").arg(editor::palettes::kThicknessListControl));
     thickness->setToolTip(editor::palettes::ThicknessTip(panel));
-    for (const editor::palettes::ThicknessEntry& e : editor::palettes::ThicknessEntries(panel)) thickness->addItem(e.text);
+    for (const editor::palettes::ThicknessEntry& e : editor::palettes::ThicknessEntries(panel))
+        thickness->addItem(e.text);
     connect(thickness, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_bFilling) m_Model.ChooseThickness(index);
     });

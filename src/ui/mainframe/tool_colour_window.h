@@ -47,7 +47,8 @@ class ToolColourWindows : public QObject {
     Q_OBJECT
 public:
     // palettes: the open Tools palettes, whose options area shows the panels.
-    ToolColourWindows(editor::FrameController& frame, QWidget* owner, std::function<std::vector<CToolPalette*>()> palettes);
+    ToolColourWindows(editor::FrameController& frame, QWidget* owner,
+                      std::function<std::vector<CToolPalette*>()> palettes);
     ~ToolColourWindows() override;
 
     // The palettes' options areas turn to a page: 4328 and 4331 show their panel, others none.

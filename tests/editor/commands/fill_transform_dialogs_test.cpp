@@ -29,9 +29,12 @@ TEST(FillTransformDialogs, ChecksTheFields) {
         FillFieldCheck check;
         editor::ScaleFillValues read;
     } scales[] = {
-        {"100", "100", {}, {100, 100}},     {"1", "5000", {}, {1, 5000}},
-        {"0", "100", {0, scaleRange}, {}},  {"100", "5001", {1, scaleRange}, {}},
-        {"abc", "1", {0, "Please enter an integer."}, {}}, {"50", "2.5", {1, "Please enter an integer."}, {}},
+        {"100", "100", {}, {100, 100}},
+        {"1", "5000", {}, {1, 5000}},
+        {"0", "100", {0, scaleRange}, {}},
+        {"100", "5001", {1, scaleRange}, {}},
+        {"abc", "1", {0, "Please enter an integer."}, {}},
+        {"50", "2.5", {1, "Please enter an integer."}, {}},
     };
     for (const auto& c : scales) {
         SCOPED_TRACE(std::string(c.h) + " " + c.v);
@@ -52,9 +55,12 @@ TEST(FillTransformDialogs, ChecksTheFields) {
         FillFieldCheck check;
         editor::TranslateFillValues read;
     } offsets[] = {
-        {"-0.25", "0", {}, {-0.25f, 0.0f}},   {"-2000", "2000", {}, {-2000.0f, 2000.0f}},
-        {"2500", "0", {0, numberRange}, {}},  {"0", "-2000.5", {1, numberRange}, {}},
-        {"x", "0", {0, "Please enter a number."}, {}}, {"0", "", {1, "Please enter a number."}, {}},
+        {"-0.25", "0", {}, {-0.25f, 0.0f}},
+        {"-2000", "2000", {}, {-2000.0f, 2000.0f}},
+        {"2500", "0", {0, numberRange}, {}},
+        {"0", "-2000.5", {1, numberRange}, {}},
+        {"x", "0", {0, "Please enter a number."}, {}},
+        {"0", "", {1, "Please enter a number."}, {}},
     };
     for (const auto& c : offsets) {
         SCOPED_TRACE(std::string(c.h) + " " + c.v);

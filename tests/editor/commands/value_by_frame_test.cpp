@@ -64,8 +64,8 @@ TEST(ValueByFrameGraph, LaysOutTheGridAndItsLabels) {
     EXPECT_EQ(graph.HorizontalLines().size(), 21u);
     texts.clear();
     for (const auto& l : graph.Labels()) texts.push_back(l.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"100%", "80%", "60%", "40%", "20%", "0%", "-20%", "-40%", "-60%",
-                                               "-80%", "-100%"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"100%", "80%", "60%", "40%", "20%", "0%", "-20%", "-40%", "-60%", "-80%",
+                                               "-100%"}));
     // A signed 0% sits on the middle line; its handle is one pixel right of and below the vertex.
     graph.SetPoints({{50, 0}});
     EXPECT_EQ(graph.CurveVertex(0), (PointI{signedLayout.left + 155, signedLayout.top + 120}));
@@ -97,17 +97,32 @@ TEST(ValueByFrameGraph, DragsPointsWithinTheirBounds) {
         {"end point moves only up and down", false, {{0, 100}, {100, 100}}, 0, {190, 110}, {0, 50}, PointI{41, 110}},
         {"last point too", false, {{0, 100}, {100, 100}}, 1, {100, 170}, {100, 20}, PointI{341, 170}},
         {"free middle point", false, {{0, 0}, {40, 0}, {100, 0}}, 1, {190, 70}, {50, 70}, std::nullopt},
-        {"held below the next point", false, {{0, 0}, {40, 50}, {50, 50}, {100, 0}}, 1, {280, 110}, {49, 50},
+        {"held below the next point",
+         false,
+         {{0, 0}, {40, 50}, {50, 50}, {100, 0}},
+         1,
+         {280, 110},
+         {49, 50},
          PointI{40 + 147 + 1, 110}},
-        {"held above the previous point", false, {{0, 0}, {40, 50}, {50, 50}, {100, 0}}, 2, {70, 110}, {41, 50},
+        {"held above the previous point",
+         false,
+         {{0, 0}, {40, 50}, {50, 50}, {100, 0}},
+         2,
+         {70, 110},
+         {41, 50},
          PointI{40 + 123 + 1, 110}},
         {"above the grid", false, {{0, 0}, {50, 0}, {100, 0}}, 1, {190, 0}, {50, 100}, PointI{190, 10}},
         {"below the grid", false, {{0, 0}, {50, 0}, {100, 0}}, 1, {190, 260}, {50, 0}, PointI{190, 210}},
         {"signed: below the grid", true, {{0, 0}, {50, 0}, {100, 0}}, 1, {190, 260}, {50, -100}, PointI{190, 210}},
         {"signed: a negative value", true, {{0, 0}, {50, 0}, {100, 0}}, 1, {190, 160}, {50, -50}, std::nullopt},
         // Out of order (only a text can make it so): the point keeps its position.
-        {"neighbours with no room between", false, {{0, 0}, {50, 0}, {30, 0}, {31, 0}, {100, 0}}, 2, {280, 110},
-         {30, 50}, PointI{40 + 90 + 1, 110}},
+        {"neighbours with no room between",
+         false,
+         {{0, 0}, {50, 0}, {30, 0}, {31, 0}, {100, 0}},
+         2,
+         {280, 110},
+         {30, 50},
+         PointI{40 + 90 + 1, 110}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "controller_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
-#include "controller_doc.h"
 
 namespace glim::test {
 namespace {
@@ -30,13 +30,14 @@ TEST(ToolColourPanels, ThicknessListShowsTheDrawingValues) {
         const char* fillBorder;
         const char* line;
     } cases[] = {
-        {1, 1.0f, "1", "1"},   {1, 0.25f, ".25", ".25"}, {1, 0.5f, ".5", ".5"}, {0, 1.0f, "0", "1"},
-        {8, 1.0f, "8", "8"},   {4, 0.5f, "2", "2"},      {3, 1.0f, "3", "3"},   {12, 1.0f, "", ""},
+        {1, 1.0f, "1", "1"}, {1, 0.25f, ".25", ".25"}, {1, 0.5f, ".5", ".5"}, {0, 1.0f, "0", "1"},
+        {8, 1.0f, "8", "8"}, {4, 0.5f, "2", "2"},      {3, 1.0f, "3", "3"},   {12, 1.0f, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.thickness) + " x " + std::to_string(c.scale));
-        EXPECT_EQ(ShownEntry(kFillBorderPage, editor::palettes::ThicknessIndexOf(kFillBorderPage, c.thickness, c.scale)),
-                  c.fillBorder);
+        EXPECT_EQ(
+            ShownEntry(kFillBorderPage, editor::palettes::ThicknessIndexOf(kFillBorderPage, c.thickness, c.scale)),
+            c.fillBorder);
         EXPECT_EQ(ShownEntry(kBorderPage, editor::palettes::ThicknessIndexOf(kBorderPage, c.thickness, c.scale)),
                   c.line);
     }
@@ -62,9 +63,9 @@ TEST_F(ToolColourPanelTest, ChoosingAnEntrySetsThicknessAndScale) {
         int thickness;
         float scale;
     } cases[] = {
-        {&fillBorder, 0, 0, 1.0f}, {&fillBorder, 2, 1, 0.5f}, {&fillBorder, 1, 1, 0.25f}, {&fillBorder, 10, 8, 1.0f},
-        {&line, 0, 1, 0.25f},      {&line, 2, 1, 1.0f},       {&line, 6, 5, 1.0f},        {&line, -1, 1, 1.0f},
-        {&fillBorder, -1, 1, 1.0f},
+        {&fillBorder, 0, 0, 1.0f},  {&fillBorder, 2, 1, 0.5f}, {&fillBorder, 1, 1, 0.25f},
+        {&fillBorder, 10, 8, 1.0f}, {&line, 0, 1, 0.25f},      {&line, 2, 1, 1.0f},
+        {&line, 6, 5, 1.0f},        {&line, -1, 1, 1.0f},      {&fillBorder, -1, 1, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.panel->Panel()) + " entry " + std::to_string(c.index));
