@@ -10,11 +10,16 @@
 #include "editor/properties/properties_commands.h"
 #include "model/movie/key_frame.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui_fixture.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -288,6 +293,62 @@ TEST(FlyoutDropDownTest, AButtonWithARecordDropsTheFirstPopupOfItsMenuForItsOwne
             break;
         }
     EXPECT_EQ(owned, std::vector<int>{ids[0]});
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing tools turn the Tools palette's options area to their colour panel; a swatch opens
+// the floating colour window, whose OK stores the colour and closes it.
+TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->OptionsPanel(), nullptr);
+    f.OnCommand(editor::cmd::ID_DRAW_LINE);
+    auto* line = qobject_cast<ui::ToolColourPanelWidget*>(palette->OptionsPanel());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Panel(), editor::palettes::kBorderPage);
+    EXPECT_EQ(line->Swatch(editor::palettes::ToolSwatch::Fill), nullptr);
+    EXPECT_EQ(line->thickness->currentText(), "1");
+    line->thickness->setCurrentText(".5");
+    EXPECT_EQ(controller.Gesture().drawing.lineWidth, 1);
+    EXPECT_FLOAT_EQ(controller.Gesture().drawing.lineWidthFactor, 0.5f);
+
+    f.OnCommand(editor::cmd::ID_DRAW_RECTANGLE);
+    QApplication::processEvents();
+    auto* fill = qobject_cast<ui::ToolColourPanelWidget*>(palette->OptionsPanel());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->Panel(), editor::palettes::kFillBorderPage);
+    EXPECT_EQ(fill->thickness->currentText(), ".5");
+    fill->Swatch(editor::palettes::ToolSwatch::Fill)->click();
+    QColorDialog* window = f.ColourWindows().Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Fill Color");
+    EXPECT_TRUE(controller.m_bColorWndOpen);
+    window->setCurrentColor(QColor(0, 0, 255));
+    window->accept();
+    EXPECT_EQ(f.ColourWindows().Window(), nullptr);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
+    EXPECT_EQ(controller.Gesture().drawing.fillTransparency, 0u);
+
+    // The border swatch's window: a second swatch replaces it; 497 closes the one left.
+    fill->Swatch(editor::palettes::ToolSwatch::Border)->click();
+    QPointer<QColorDialog> first = f.ColourWindows().Window();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->windowTitle(), "Border Color");
+    fill->Swatch(editor::palettes::ToolSwatch::Fill)->click();
+    EXPECT_NE(f.ColourWindows().Window(), first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the first window is gone";
+    f.OnCommand(editor::palettes::kCloseColourWindowCommand);
+    EXPECT_EQ(f.ColourWindows().Window(), nullptr);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void FrameController::PrepareForCommand(bool endEdit, bool deselect) {
 void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
     m_bMoveStatePushed = false;
     m_nFlyoutBar = 0;
-    if (endTracker && m_bColorWndOpen) m_bColorWndOpen = false;
+    if (endTracker) EndPendingEditMode();
     if ((endTracker && m_Tools.currentTracker != 0) || (endPointMode && m_Tools.pointMode)) {
         if (endTracker && m_Tools.currentTracker != 0) {
             // The shapes a scale tracker resized are told so once it ends.
@@ -224,6 +224,12 @@ void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
         m_Tools.currentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_Tools.editTarget));
         m_Tools.cursor = 0;
     }
+}
+
+void FrameController::EndPendingEditMode() {
+    if (!m_bColorWndOpen) return;
+    m_bColorWndOpen = false;
+    if (onCloseColourWindow) onCloseColourWindow();
 }
 
 void FrameController::ResetEditState() {

@@ -353,6 +353,10 @@ public:
     bool m_bRefreshHandles = false;
     bool m_bHandlesShown = false;
     bool m_bColorWndOpen = false;
+    // Closes the floating colour window when one is open (command 497 and the commands that end
+    // pending edits run it).
+    void EndPendingEditMode();
+    std::function<void()> onCloseColourWindow;
     bool m_bShowAllMasking = false;
     bool m_bViewAssociatedJoints = false;
     bool m_bTrackerPending = false;

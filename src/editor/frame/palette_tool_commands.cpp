@@ -3,6 +3,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/palettes/tool_colour_panels.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {
@@ -53,7 +54,7 @@ int DefaultToolFor(int editTarget, int scope) {
 std::optional<bool> ToolCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     if (commandId == cmd::ID_NUMERIC) return (c.ShapesSelected() || c.PointsSelected()) && !c.Playing();
-    if (commandId == kCloseNumericCommand) return true;
+    if (commandId == kCloseNumericCommand || commandId == palettes::kCloseColourWindowCommand) return true;
     const ArmedTool* t = FindArmed(commandId);
     if (!t) return std::nullopt;
     // Dynamic text may be drawn inside button states; the components may not.
@@ -72,6 +73,11 @@ bool ToolCommands::Execute(int commandId) {
         }
         numericOpen = true;
         if (onOpenNumeric) onOpenNumeric();
+        return true;
+    }
+    if (commandId == palettes::kCloseColourWindowCommand) {
+        if (!m_Frame.m_bColorWndOpen) return false;
+        m_Frame.EndPendingEditMode();
         return true;
     }
     if (commandId == kCloseNumericCommand) {

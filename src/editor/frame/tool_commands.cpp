@@ -4,7 +4,10 @@
 // tracker, the cursor and the scope that the view and the editing commands read.
 
 #include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "editor/palettes/tool_palettes.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
@@ -45,26 +48,29 @@ bool FindScope(int id, int& scope, int& target) {
 }
 
 
-// A drawing tool: its cursor and whether it needs the window idle (the line tools only need
-// the preview stopped).
+// A drawing tool: its cursor, whether it needs the window idle (the line tools only need the
+// preview stopped) and the options page the Tools palette shows for it (0: the page on view
+// stays).
 struct DrawTool {
     int id;
     int cursor;
     bool needsIdle;
+    int page;
 };
+constexpr int kFillPage = palettes::kFillBorderPage, kLinePage = palettes::kBorderPage;
 constexpr std::array<DrawTool, 12> kDrawTools{{
-    {cmd::ID_DRAW_RECTANGLE, kCursorCross, true},
-    {cmd::ID_DRAW_SQUARE, kCursorCross, true},
-    {cmd::ID_DRAW_ROUNDED_RECT, kCursorCross, true},
-    {cmd::ID_DRAW_ELLIPSE, kCursorCross, true},
-    {cmd::ID_DRAW_CIRCLE, kCursorCross, true},
-    {cmd::ID_DRAW_STAR, kCursorCross, true},
-    {cmd::ID_DRAW_POLYGON, kCursorCross, true},
-    {cmd::ID_DRAW_CIRCLE_SEGMENTS, kCursorCross, true},
-    {cmd::ID_DRAW_POINT_BY_POINT, kCursorPen, true},
-    {cmd::ID_DRAW_POINT_BY_POINT_OPEN, kCursorPen, true},
-    {cmd::ID_DRAW_LINE, kCursorPen, false},
-    {cmd::ID_DRAW_BONES, kCursorPen, false},
+    {cmd::ID_DRAW_RECTANGLE, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_SQUARE, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_ROUNDED_RECT, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_ELLIPSE, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_CIRCLE, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_STAR, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_POLYGON, kCursorCross, true, kFillPage},
+    {cmd::ID_DRAW_CIRCLE_SEGMENTS, kCursorCross, true, 0},
+    {cmd::ID_DRAW_POINT_BY_POINT, kCursorPen, true, kFillPage},
+    {cmd::ID_DRAW_POINT_BY_POINT_OPEN, kCursorPen, true, kFillPage},
+    {cmd::ID_DRAW_LINE, kCursorPen, false, kLinePage},
+    {cmd::ID_DRAW_BONES, kCursorPen, false, kLinePage},
 }};
 
 const DrawTool* FindDrawTool(int id) {
@@ -253,6 +259,8 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         m_Tools.currentTracker = 0;
         m_Tools.pointMode = false;
         draw::ShowOnShapeButton(*this, id);
+        if (ToolCommands& tools = Commands().Tools(); tool->page != 0 && tools.onSelectPalettePage)
+            tools.onSelectPalettePage(tool->page);
         // The star and the polygon ask for their count first; a cancel keeps the tool.
         if ((id == cmd::ID_DRAW_STAR || id == cmd::ID_DRAW_POLYGON) && !draw::ChooseShapeCount(*this, id)) {
             Changed();

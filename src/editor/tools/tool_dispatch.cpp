@@ -62,9 +62,9 @@ namespace {
 
 // Esc while a pending mode of the window (an open colour window) is on ends that mode and goes no
 // further.
-bool EndPendingModeByEscape(unsigned key, bool& colourWindowOpen) {
-    if (key != kVkEscape || !colourWindowOpen) return false;
-    colourWindowOpen = false;
+bool EndPendingModeByEscape(unsigned key, FrameController& frame) {
+    if (key != kVkEscape || !frame.m_bColorWndOpen) return false;
+    frame.EndPendingEditMode();
     return true;
 }
 
@@ -72,7 +72,7 @@ bool EndPendingModeByEscape(unsigned key, bool& colourWindowOpen) {
 
 void FrameController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags) {
     if (IsPlaying()) return;
-    if (EndPendingModeByEscape(key, m_bColorWndOpen)) {
+    if (EndPendingModeByEscape(key, *this)) {
         Changed();
         return;
     }
@@ -81,7 +81,7 @@ void FrameController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags)
 
 void FrameController::ViewChar(unsigned character, unsigned repeat, unsigned flags) {
     if (IsPlaying()) return;
-    if (EndPendingModeByEscape(character, m_bColorWndOpen)) {
+    if (EndPendingModeByEscape(character, *this)) {
         Changed();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/value_by_frame_dialog.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/parameter_list_view.h"
 
@@ -25,6 +26,10 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
     host.navigate = [this](const std::string& page) { browser->Navigate(page); };
     host.refresh = [this] { browser->Refresh(); };
     host.closeEditor = [this] { parameters->ShowRows(); };
+    if (!host.editValueByFrame)
+        host.editValueByFrame = [this, help = host.showHelp](int signedFlag, const std::string& text) {
+            return EditValueByFrameWithDialog(signedFlag, text, this, help);
+        };
     m_pModel = std::make_unique<editor::FilterEffectsModel>(doc, shape, std::move(host), markOfWeb);
     SetModel(*m_pModel);
 

@@ -27,7 +27,8 @@ class FilterEffectsDialog : public EffectDialog {
     Q_OBJECT
 public:
     // The host's colour, gradient, value-by-frame and help hooks are the caller's; the browser and
-    // the list's editor are the dialog's own.
+    // the list's editor are the dialog's own. Without a value-by-frame hook the dialog runs
+    // "Specify Value by Frame" itself.
     FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host, bool markOfWeb,
                         platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
     ~FilterEffectsDialog() override;

@@ -10,6 +10,7 @@
 #include "editor/frame/mode_bars.h"
 #include "model/tween/movie_stepper.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/shape_view_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
@@ -37,6 +38,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
@@ -470,6 +472,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().Tools().onCloseNumeric = [this] {
         if (m_pNumeric) m_pNumeric->close();
     };
+    // The Tools palette's colour and thickness panels and their floating colour window (497).
+    m_pColourWindows = std::make_unique<ToolColourWindows>(m_controller, this, [this] {
+        std::vector<CToolPalette*> open;
+        for (const auto& [slot, palette] : m_palettes) open.push_back(palette);
+        return open;
+    });
+    m_controller.Commands().ShapeView().onFreehandPalette = [this](int, int, int page) {
+        m_pColourWindows->SelectPage(page);
+    };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
     // The editing modes bring their bars: symbol levels, bones and the preview.
@@ -551,6 +562,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 }
 
 CMainFrame::~CMainFrame() {
+    m_controller.Commands().ShapeView().onFreehandPalette = nullptr;
+    m_pColourWindows.reset();
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;
     m_controller.onSingleStepBar = nullptr;
@@ -981,6 +994,7 @@ void CMainFrame::OnPaletteChanged(Slot slot) {
         palette->move(m_controller.App().m_nXToolsDlg, m_controller.App().m_nYToolsDlg);
         m_palettes[slot] = palette;
         m_placement.MarkPlaced();
+        if (m_pColourWindows) m_pColourWindows->SelectPage(m_pColourWindows->Page());
     }
     palette->setVisible(m_slots.Visible(slot));
     palette->UpdateButtons();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -39,6 +40,7 @@ class CNavBar;
 class CNavBarX;
 class CPaletteButton;
 class CToolPalette;
+class ToolColourWindows;
 
 // The editor's main window: the menu of the skill level, the bars and the Tools palette map to
 // command ids, which go to the Qt-free FrameController; the drawing view is the central widget.
@@ -78,6 +80,8 @@ public:
     // The menu resource the window shows (128 or 721).
     int MenuId() const { return m_nMenuId; }
     CToolPalette* Palette(editor::palettes::Slot slot) const;
+    // The Tools palette's colour panels and the floating colour window.
+    ToolColourWindows& ColourWindows() const { return *m_pColourWindows; }
     CFlyoutBar* Flyout() const;
     CNavBar* NavBar() const { return m_pNavBar; }
     CNavBarX* NavBarX() const { return m_pNavBarX; }
@@ -157,6 +161,7 @@ private:
     bool m_bRunning = false;
     // The Numeric Transform window while it is open.
     QPointer<NumericTransformDialog> m_pNumeric;
+    std::unique_ptr<ToolColourWindows> m_pColourWindows;
 };
 
 }  // namespace glim::ui

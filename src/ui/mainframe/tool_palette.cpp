@@ -282,6 +282,18 @@ CPaletteButton* CToolPalette::ButtonOf(int control) const {
     return nullptr;
 }
 
+void CToolPalette::ShowOptionsPanel(QWidget* panel) {
+    if (m_pOptionsPanel) {
+        m_pOptionsPanel->hide();
+        m_pOptionsPanel->deleteLater();
+    }
+    m_pOptionsPanel = panel;
+    if (!panel) return;
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(panel, grid->rowCount(), 0, 1, 2);
+    panel->show();
+}
+
 void CToolPalette::UpdateButtons() {
     for (CPaletteButton* b : m_Buttons) {
         const editor::palettes::ButtonState state = editor::palettes::UpdateButton(b->Button(), m_Host);

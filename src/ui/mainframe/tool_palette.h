@@ -87,6 +87,9 @@ public:
     const std::vector<CPaletteButton*>& Buttons() const { return m_Buttons; }
     // Enables and lights the buttons from the host.
     void UpdateButtons();
+    // The options area under the buttons shows this panel (the palette owns it; null: empty).
+    void ShowOptionsPanel(QWidget* panel);
+    QWidget* OptionsPanel() const { return m_pOptionsPanel; }
 
     std::function<void(int command)> onCommand;
     // A corner press on a button with a fly-out: the button and its bar id.
@@ -104,6 +107,7 @@ private:
     int m_nTemplate;
     const editor::palettes::PaletteHost& m_Host;
     std::vector<CPaletteButton*> m_Buttons;
+    QWidget* m_pOptionsPanel = nullptr;
 };
 
 }  // namespace glim::ui

@@ -1,0 +1,135 @@
+#include "ui/mainframe/tool_colour_window.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "editor/palettes/tool_palettes.h"
+#include "ui/mainframe/tool_palette.h"
+
+namespace glim::ui {
+
+namespace {
+
+using editor::palettes::ToolSwatch;
+
+QColor ToolSwatchColour(const editor::palettes::SwatchValue& v) {
+    return QColor(static_cast<int>(v.colour & 0xFF), static_cast<int>((v.colour >> 8) & 0xFF),
+                  static_cast<int>((v.colour >> 16) & 0xFF), 255 - static_cast<int>(v.transparency));
+}
+
+void PaintToolSwatch(QPushButton* button, const editor::palettes::SwatchValue& v) {
+    const QColor c = ToolSwatchColour(v);
+    button->setStyleSheet(QString("background-color: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+}
+
+}  // namespace
+
+ToolColourPanelWidget::ToolColourPanelWidget(int panel, editor::FrameController& frame, SwatchHandler onSwatch,
+                                             QWidget* parent)
+    : QFrame(parent), m_Model(panel, frame) {
+    setObjectName(QString("ToolPanel%1").arg(panel));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    for (ToolSwatch swatch : m_Model.Swatches()) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString("swatch%1").arg(editor::palettes::SwatchControl(swatch)));
+        button->setToolTip(editor::palettes::SwatchTip(swatch));
+        button->setFixedHeight(18);
+        connect(button, &QPushButton::clicked, this, [onSwatch, panel, swatch] {
+            if (onSwatch) onSwatch(panel, swatch);
+        });
+        layout->addWidget(button);
+        m_Swatches[swatch] = button;
+    }
+    thickness = new QComboBox(this);
+    thickness->setObjectName(QString("list%1").arg(editor::palettes::kThicknessListControl));
+    thickness->setToolTip(editor::palettes::ThicknessTip(panel));
+    for (const editor::palettes::ThicknessEntry& e : editor::palettes::ThicknessEntries(panel))
+        thickness->addItem(e.text);
+    connect(thickness, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_bFilling) m_Model.ChooseThickness(index);
+    });
+    layout->addWidget(thickness);
+    Refresh();
+}
+
+void ToolColourPanelWidget::Refresh() {
+    m_bFilling = true;
+    thickness->setCurrentIndex(m_Model.ThicknessIndex());
+    m_bFilling = false;
+    for (const auto& [swatch, button] : m_Swatches) PaintToolSwatch(button, m_Model.SwatchOf(swatch));
+}
+
+QPushButton* ToolColourPanelWidget::Swatch(ToolSwatch swatch) const {
+    const auto it = m_Swatches.find(swatch);
+    return it == m_Swatches.end() ? nullptr : it->second;
+}
+
+ToolColourWindows::ToolColourWindows(editor::FrameController& frame, QWidget* owner,
+                                     std::function<std::vector<CToolPalette*>()> palettes)
+    : m_Frame(frame), m_pOwner(owner), m_Palettes(std::move(palettes)) {
+    m_Frame.onCloseColourWindow = [this] { CloseWindow(); };
+    m_Frame.Commands().Tools().onSelectPalettePage = [this](int page) { SelectPage(page); };
+}
+
+ToolColourWindows::~ToolColourWindows() {
+    m_Frame.onCloseColourWindow = nullptr;
+    m_Frame.Commands().Tools().onSelectPalettePage = nullptr;
+    delete m_pWindow.data();
+}
+
+void ToolColourWindows::SelectPage(int page) {
+    m_nPage = page;
+    for (CToolPalette* palette : m_Palettes()) {
+        if (!palette || palette->Template() != editor::palettes::kToolsPalette) continue;
+        QWidget* panel = nullptr;
+        if (page == editor::palettes::kFillBorderPage || page == editor::palettes::kBorderPage)
+            panel = new ToolColourPanelWidget(
+                page, m_Frame, [this](int p, ToolSwatch s) { OpenChooser(p, s); }, palette);
+        palette->ShowOptionsPanel(panel);
+    }
+}
+
+void ToolColourWindows::OpenChooser(int panel, ToolSwatch swatch) {
+    editor::palettes::ToolColourPanel model(panel, m_Frame);
+    const editor::palettes::ToolColourPanel::ChooserRequest request = model.ClickSwatch(swatch);
+    auto* window = new QColorDialog(ToolSwatchColour(request.value), m_pOwner);
+    window->setObjectName(QString("ColourWindow%1").arg(editor::palettes::kToolColourChooserTemplate));
+    window->setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog);
+    window->setWindowTitle(QString::fromStdString(request.title));
+    window->setModal(false);
+    m_pWindow = window;
+    connect(window, &QColorDialog::colorSelected, this, [this, panel, swatch](const QColor& c) {
+        const editor::palettes::SwatchValue value{MakeRgb(c.red(), c.green(), c.blue()),
+                                                  static_cast<std::uint32_t>(255 - c.alpha())};
+        editor::palettes::ToolColourPanel(panel, m_Frame).ColourChosen(swatch, value);
+        RefreshPanels();
+    });
+    connect(window, &QDialog::rejected, this,
+            [this, panel] { editor::palettes::ToolColourPanel(panel, m_Frame).ChooserClosed(); });
+    window->show();
+}
+
+void ToolColourWindows::CloseWindow() {
+    QColorDialog* window = m_pWindow.data();
+    m_pWindow = nullptr;
+    if (!window) return;
+    // Closed from here: its own Cancel must not post the close again.
+    window->disconnect(this);
+    window->hide();
+    window->deleteLater();
+}
+
+void ToolColourWindows::RefreshPanels() {
+    for (CToolPalette* palette : m_Palettes())
+        if (auto* panel = palette ? qobject_cast<ToolColourPanelWidget*>(palette->OptionsPanel()) : nullptr)
+            panel->Refresh();
+}
+
+}  // namespace glim::ui

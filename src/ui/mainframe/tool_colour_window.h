@@ -1,0 +1,72 @@
+#pragma once
+// The Tools palette's colour and thickness panels (the fill and border panel of the closed-shape
+// tools, the line panel of the line tools) and the one floating colour window their swatches
+// open. The values and the window's open flag are the controller's (editor/palettes'
+// tool_colour_panels); these are their windows.
+
+#include <QColorDialog>
+#include <QFrame>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "editor/palettes/tool_colour_panels.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace glim::editor {
+class FrameController;
+}
+
+namespace glim::ui {
+
+class CToolPalette;
+
+class ToolColourPanelWidget : public QFrame {
+    Q_OBJECT
+public:
+    using SwatchHandler = std::function<void(int panel, editor::palettes::ToolSwatch swatch)>;
+    ToolColourPanelWidget(int panel, editor::FrameController& frame, SwatchHandler onSwatch, QWidget* parent);
+    int Panel() const { return m_Model.Panel(); }
+    // Shows the drawing values again.
+    void Refresh();
+    QPushButton* Swatch(editor::palettes::ToolSwatch swatch) const;
+
+    QComboBox* thickness = nullptr;
+
+private:
+    editor::palettes::ToolColourPanel m_Model;
+    std::map<editor::palettes::ToolSwatch, QPushButton*> m_Swatches;
+    bool m_bFilling = false;
+};
+
+class ToolColourWindows : public QObject {
+    Q_OBJECT
+public:
+    // palettes: the open Tools palettes, whose options area shows the panels.
+    ToolColourWindows(editor::FrameController& frame, QWidget* owner,
+                      std::function<std::vector<CToolPalette*>()> palettes);
+    ~ToolColourWindows() override;
+
+    // The palettes' options areas turn to a page: 4328 and 4331 show their panel, others none.
+    void SelectPage(int page);
+    int Page() const { return m_nPage; }
+    // The floating colour window while it is open.
+    QColorDialog* Window() const { return m_pWindow.data(); }
+
+private:
+    void OpenChooser(int panel, editor::palettes::ToolSwatch swatch);
+    void CloseWindow();
+    void RefreshPanels();
+
+    editor::FrameController& m_Frame;
+    QWidget* m_pOwner;
+    std::function<std::vector<CToolPalette*>()> m_Palettes;
+    QPointer<QColorDialog> m_pWindow;
+    int m_nPage = 0;
+};
+
+}  // namespace glim::ui
