@@ -229,6 +229,63 @@ TEST_F(StructureWindowsTest, TheListOfShapesOpensFromItsMenuItemAndClosesFromIts
     EXPECT_EQ(structure->ShapesWindow(), nullptr);
 }
 
+TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWays) {
+    QAction* action = frame->Action(editor::cmd::ID_VIEW_KEYFRAME_LIST);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ui::KeyFramesWindow* window = structure->KeyFramesList();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Key Frames");
+    EXPECT_TRUE(structure->IsChecked(editor::cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_NE(window->Model(), nullptr);
+    // The root and the three key frames; one button per frame command.
+    EXPECT_EQ(window->Model()->rowCount(), 1);
+    EXPECT_EQ(window->Model()->rowCount(window->Model()->index(0, 0)), 3);
+    for (const editor::structure::KeyFrameListButton& b : editor::structure::kKeyFrameListButtons)
+        EXPECT_NE(window->Button(b.id), nullptr) << b.text;
+
+    // A click on the third row goes to the third key frame.
+    QTest::mouseClick(window->TreeView()->viewport(), Qt::LeftButton, {}, RowPoint(*window->TreeView(), "3"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+
+    // Moving it keeps its place for the next opening.
+    window->move(230, 190);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.m_nXFramesDlg, 230);
+    EXPECT_EQ(app.m_nYFramesDlg, 166);
+
+    // Its close box, its close command and the menu item each close it.
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    EXPECT_FALSE(structure->Panes().IsKeyFrameListOpen());
+    action->trigger();
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    frame->OnCommand(editor::structure::kCloseKeyFrameListCommand);
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    action->trigger();
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    action->trigger();
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+
+    // A preview closes the window and opens it again at its end.
+    action->trigger();
+    controller.Preview().CloseAllPaneWindows();
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    QCoreApplication::processEvents();
+    controller.Preview().EndPlayback(1);
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    EXPECT_TRUE(structure->KeyFramesList()->isVisible());
+    // Emptied for a layout change, it shows the root-less tree, then the frames again.
+    controller.Preview().HidePaneWindows();
+    EXPECT_EQ(structure->KeyFramesList()->Model()->rowCount(), 0);
+    controller.Preview().RestorePaneWindows();
+    EXPECT_EQ(structure->KeyFramesList()->Model()->rowCount(), 1);
+}
+
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {
     ui::ScenesDialog dialog({"Intro", "Main", "End"}, 0, frame.get());
     dialog.show();
