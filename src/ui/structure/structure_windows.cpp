@@ -668,44 +668,40 @@ void StructureWindows::SyncWindows() {
     m_bSyncing = false;
 }
 
-MovieOverviewWindow* StructureWindows::MakeOverview() {
-    auto* window = new MovieOverviewWindow(*m_pPanes, m_pMainWindow);
-    window->onClosed = [this] {
-        QTimer::singleShot(0, this, [this] { m_pPanes->ClosePane(editor::PaneWindow::MovieOverview); });
-    };
+template <class W>
+W* StructureWindows::Place(W* window, std::function<void()> onClosed, int x, int y) {
+    window->onClosed = std::move(onClosed);
     window->onInput = [this] { AfterInput(); };
     // The main menu's keys work while the pane has the focus.
     window->addActions(m_pMainWindow->actions());
-    ShowOnScreen(*window, m_Frame.App().m_nXExplorerDlg, m_Frame.App().m_nYExplorerDlg + 24);
+    // The place kept is the client corner under a caption of 24 pixels.
+    ShowOnScreen(*window, x, y + 24);
     return window;
+}
+
+MovieOverviewWindow* StructureWindows::MakeOverview() {
+    const auto close = [this] {
+        QTimer::singleShot(0, this, [this] { m_pPanes->ClosePane(editor::PaneWindow::MovieOverview); });
+    };
+    return Place(new MovieOverviewWindow(*m_pPanes, m_pMainWindow), close, m_Frame.App().m_nXExplorerDlg,
+                 m_Frame.App().m_nYExplorerDlg);
 }
 
 ScenesPanelWindow* StructureWindows::MakeScenes() {
-    auto* window = new ScenesPanelWindow(*m_pPanes, m_pMainWindow);
-    window->onClosed = [this] { PostPaneCommand(es::kCloseScenesPanel); };
-    window->onInput = [this] { AfterInput(); };
-    window->addActions(m_pMainWindow->actions());
-    ShowOnScreen(*window, m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg + 24);
-    return window;
+    return Place(new ScenesPanelWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseScenesPanel); },
+                 m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg);
 }
 
 ShapeListWindow* StructureWindows::MakeShapeList() {
-    auto* window = new ShapeListWindow(*m_pPanes, m_pMainWindow);
-    window->onClosed = [this] { PostPaneCommand(es::kCloseShapeListCommand); };
-    window->onInput = [this] { AfterInput(); };
-    window->addActions(m_pMainWindow->actions());
-    ShowOnScreen(*window, m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg + 24);
-    return window;
+    return Place(new ShapeListWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseShapeListCommand); },
+                 m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg);
 }
 
 KeyFramesWindow* StructureWindows::MakeKeyFrames() {
-    auto* window = new KeyFramesWindow(*m_pPanes, m_pMainWindow);
     // The close box closes the pane as its close command does.
-    window->onClosed = [this] { PostPaneCommand(es::kCloseKeyFrameListCommand); };
-    window->onInput = [this] { AfterInput(); };
-    window->addActions(m_pMainWindow->actions());
-    ShowOnScreen(*window, m_Frame.App().m_nXFramesDlg, m_Frame.App().m_nYFramesDlg + 24);
-    return window;
+    return Place(new KeyFramesWindow(*m_pPanes, m_pMainWindow),
+                 [this] { PostPaneCommand(es::kCloseKeyFrameListCommand); }, m_Frame.App().m_nXFramesDlg,
+                 m_Frame.App().m_nYFramesDlg);
 }
 
 bool StructureWindows::IsEditingLabel() const {

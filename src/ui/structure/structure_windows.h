@@ -266,6 +266,9 @@ private:
     ScenesPanelWindow* MakeScenes();
     ShapeListWindow* MakeShapeList();
     KeyFramesWindow* MakeKeyFrames();
+    // Wires a new pane window to the main window and shows it at its kept place.
+    template <class W>
+    W* Place(W* window, std::function<void()> onClosed, int x, int y);
     // Runs a pane's command once the event that asked for it is over (a close box).
     void PostPaneCommand(int commandId);
 
