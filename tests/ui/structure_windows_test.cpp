@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/selected_square.h"
 #include "editor/structure/structure_panes.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
@@ -227,6 +228,22 @@ TEST_F(StructureWindowsTest, TheListOfShapesOpensFromItsMenuItemAndClosesFromIts
     ASSERT_NE(structure->ShapesWindow(), nullptr);
     action->trigger();
     EXPECT_EQ(structure->ShapesWindow(), nullptr);
+}
+
+TEST_F(StructureWindowsTest, ADoubleClickInTheListOfShapesShowsTheShapesProperties) {
+    auto parent = std::make_unique<NSidedShape>("sq", 1);
+    NSidedByFrame* square = test::AddSelectedSquare(doc, 0, parent.get(), 10, 10, 20);
+    doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
+    square->Deselect();
+    frame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
+    ui::ShapeListWindow* window = structure->ShapesWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    QTest::mouseDClick(window->TreeView()->viewport(), Qt::LeftButton, {}, RowPoint(*window->TreeView(), "sq"));
+    // The click selected the shape before the panel opened for it.
+    EXPECT_TRUE(square->IsSelected());
+    EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    QCoreApplication::processEvents();
 }
 
 TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWays) {

@@ -101,6 +101,8 @@ TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {
 
 TEST_F(ShapeListPaneTest, ADoubleClickShowsTheClickedShapesProperties) {
     ClickRow("s0");
+    panes.RefreshAll();
+    EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "a rebuild keeps the selection";
     panes.OnShapeListDoubleClick();
     EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "the click was handled before the panel opened";
