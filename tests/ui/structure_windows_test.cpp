@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/selected_square.h"
 #include "editor/structure/structure_panes.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
@@ -227,6 +228,79 @@ TEST_F(StructureWindowsTest, TheListOfShapesOpensFromItsMenuItemAndClosesFromIts
     ASSERT_NE(structure->ShapesWindow(), nullptr);
     action->trigger();
     EXPECT_EQ(structure->ShapesWindow(), nullptr);
+}
+
+TEST_F(StructureWindowsTest, ADoubleClickInTheListOfShapesShowsTheShapesProperties) {
+    auto parent = std::make_unique<NSidedShape>("sq", 1);
+    NSidedByFrame* square = test::AddSelectedSquare(doc, 0, parent.get(), 10, 10, 20);
+    doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
+    square->Deselect();
+    frame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
+    ui::ShapeListWindow* window = structure->ShapesWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    QTest::mouseDClick(window->TreeView()->viewport(), Qt::LeftButton, {}, RowPoint(*window->TreeView(), "sq"));
+    // The click selected the shape before the panel opened for it.
+    EXPECT_TRUE(square->IsSelected());
+    EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    QCoreApplication::processEvents();
+}
+
+TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWays) {
+    QAction* action = frame->Action(editor::cmd::ID_VIEW_KEYFRAME_LIST);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ui::KeyFramesWindow* window = structure->KeyFramesList();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Key Frames");
+    EXPECT_TRUE(structure->IsChecked(editor::cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_NE(window->Model(), nullptr);
+    // The root and the three key frames; one button per frame command.
+    EXPECT_EQ(window->Model()->rowCount(), 1);
+    EXPECT_EQ(window->Model()->rowCount(window->Model()->index(0, 0)), 3);
+    for (const editor::structure::KeyFrameListButton& b : editor::structure::kKeyFrameListButtons)
+        EXPECT_NE(window->Button(b.id), nullptr) << b.text;
+
+    // A click on the third row goes to the third key frame.
+    QTest::mouseClick(window->TreeView()->viewport(), Qt::LeftButton, {}, RowPoint(*window->TreeView(), "3"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+
+    // Moving it keeps its place for the next opening.
+    window->move(230, 190);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.m_nXFramesDlg, 230);
+    EXPECT_EQ(app.m_nYFramesDlg, 166);
+
+    // Its close box, its close command and the menu item each close it.
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    EXPECT_FALSE(structure->Panes().IsKeyFrameListOpen());
+    action->trigger();
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    frame->OnCommand(editor::structure::kCloseKeyFrameListCommand);
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    action->trigger();
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    action->trigger();
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+
+    // A preview closes the window and opens it again at its end.
+    action->trigger();
+    controller.Preview().CloseAllPaneWindows();
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    QCoreApplication::processEvents();
+    controller.Preview().EndPlayback(1);
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    EXPECT_TRUE(structure->KeyFramesList()->isVisible());
+    // Emptied for a layout change, it shows the root-less tree, then the frames again.
+    controller.Preview().HidePaneWindows();
+    EXPECT_EQ(structure->KeyFramesList()->Model()->rowCount(), 0);
+    controller.Preview().RestorePaneWindows();
+    EXPECT_EQ(structure->KeyFramesList()->Model()->rowCount(), 1);
 }
 
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {

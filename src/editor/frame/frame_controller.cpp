@@ -129,11 +129,28 @@ void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
 }
 
 bool FrameController::IsPaneOpen(PaneWindow pane) const {
-    return pane == PaneWindow::PropertiesPanel && m_pCommands && m_pCommands->Properties().Manager().IsShown();
+    if (pane == PaneWindow::PropertiesPanel) return m_pCommands && m_pCommands->Properties().Manager().IsShown();
+    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->IsPaneOpen(pane);
 }
 
 void FrameController::ClosePane(PaneWindow pane) {
-    if (pane == PaneWindow::PropertiesPanel && m_pCommands) m_pCommands->Properties().Manager().Dismiss();
+    if (pane == PaneWindow::PropertiesPanel) {
+        if (m_pCommands) m_pCommands->Properties().Manager().Dismiss();
+    } else if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) {
+        m_pPaneHost->ClosePane(pane);
+    }
+}
+
+void FrameController::EmptyPane(PaneWindow pane) {
+    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->EmptyPane(pane);
+}
+
+void FrameController::RefreshPane(PaneWindow pane) {
+    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->RefreshPane(pane);
+}
+
+bool FrameController::PaneNeedsRebuild(PaneWindow pane) const {
+    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->PaneNeedsRebuild(pane);
 }
 
 void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
@@ -396,6 +413,8 @@ bool IsPreviewCommand(int id) {
 bool FrameController::IsCommandEnabled(int commandId) const {
     const bool playing = IsPlaying();
     if (const std::optional<bool> own = FrameCommandEnabled(commandId)) return *own;
+    if (m_pPaneHost)
+        if (const std::optional<bool> pane = m_pPaneHost->PaneCommandEnabled(commandId)) return *pane;
     switch (commandId) {
         case cmd::ID_FILE_EXIT:
             return true;
@@ -424,6 +443,8 @@ bool FrameController::IsCommandEnabled(int commandId) const {
 
 bool FrameController::IsCommandChecked(int commandId) const {
     if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
+    if (m_pPaneHost)
+        if (const std::optional<bool> pane = m_pPaneHost->PaneCommandChecked(commandId)) return *pane;
     if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
     if (palettes::IsMouseToolCommand(commandId)) return m_Tools.currentTool == commandId;
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
@@ -451,6 +472,8 @@ bool FrameController::RunOneCommand(int commandId) {
     bool done = false;
     if (const std::optional<bool> own = RunFrameCommand(commandId))
         done = *own;
+    else if (const std::optional<bool> pane = m_pPaneHost ? m_pPaneHost->RunPaneCommand(commandId) : std::nullopt)
+        done = *pane;
     else
         done = ExecuteWindowCommand(commandId);
     if (--m_nCommandDepth == 0) RunPostedCommands();

@@ -193,6 +193,12 @@ public:
     // Of the pane windows the controller keeps the properties panel; the others are the window's.
     bool IsPaneOpen(PaneWindow pane) const override;
     void ClosePane(PaneWindow pane) override;
+    void EmptyPane(PaneWindow pane) override;
+    void RefreshPane(PaneWindow pane) override;
+    bool PaneNeedsRebuild(PaneWindow pane) const override;
+    // The keeper of the other pane windows and their commands; null when there is none.
+    void SetPaneHost(PaneHost* host) { m_pPaneHost = host; }
+    PaneHost* GetPaneHost() const { return m_pPaneHost; }
     void RunCommand(int commandId) override { ExecuteCommand(commandId); }
     void CenterStage(float zoom) override;
     void RestoreStagePlacement() override;
@@ -280,6 +286,11 @@ public:
     // selected, or has a selected point, decides.
     bool UpdateSelectionFlags();
     bool HasSelectedShape() const;
+    // The enable tests of the frame swaps: the key frame at the current scene's start (end) is
+    // unmarked and the editor is free; true when the scene has no such key frame.
+    bool CanUseSceneFirstFrame() const { return CanUseSceneEdgeFrame(false); }
+    bool CanUseSceneLastFrame() const { return CanUseSceneEdgeFrame(true); }
+    bool CanUseSceneEdgeFrame(bool last) const;
     // The flags as the current key frame answers now (the menus' enable tests).
     bool SelectionNow(bool& shapes, bool& points) const;
     bool ShapesSelectedNow() const;
@@ -484,6 +495,8 @@ private:
     std::optional<bool> DepthCommandEnabled(int commandId) const;
     std::optional<bool> RunFrameEditCommand(int commandId);
     std::optional<bool> FrameEditCommandEnabled(int commandId) const;
+    // Swap with Frame to Left/Right: the marked key frames one place along within the movie.
+    bool SwapMarkedFrames(bool right);
     std::optional<bool> RunNudgeCommand(int commandId);
     std::optional<bool> NudgeCommandEnabled(int commandId) const;
     std::optional<bool> NudgeCommandChecked(int commandId) const;
@@ -497,6 +510,7 @@ private:
     app::CFunApp& m_App;
     CFunDoc* m_pDoc = nullptr;
     ViewSink* m_pView = nullptr;
+    PaneHost* m_pPaneHost = nullptr;
     EditSettings m_EditSettings;
     paint::PaintSettings m_Paint;
     PreviewController m_Preview{*this};

@@ -10,6 +10,7 @@
 #include "editor/frame/frame_walks.h"
 #include "model/movie/frame_state.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace glim::editor {
@@ -24,7 +25,44 @@ bool IsAddFrameCommand(int id) {
            id == cmd::ID_ADD_BLANK;
 }
 
+// The current scene's key frames [start, end) of the movie being edited; a nested movie has no
+// scenes.
+void SwapSceneBounds(const CFunDoc& doc, const CFunMovie& movie, int& start, int& end) {
+    const int count = movie.GetKeyFrameCount();
+    const bool main = &movie == doc.GetMainMovie();
+    start = main ? std::clamp(doc.GetCurrentSceneStart(), 0, count) : 0;
+    end = main ? std::clamp(doc.GetCurrentSceneEnd(), start, count) : count;
+}
+
 }  // namespace
+
+bool FrameController::CanUseSceneEdgeFrame(bool last) const {
+    const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie) return false;
+    int start = 0, end = 0;
+    SwapSceneBounds(*m_pDoc, *movie, start, end);
+    const CKeyFrame* edge = movie->GetKeyFrame(last ? end - 1 : start);
+    if (!edge) return true;
+    return !edge->IsTreeSelected() && !IsPlaying() && !IsSymbolState() && !m_bBusy;
+}
+
+bool FrameController::SwapMarkedFrames(bool right) {
+    PrepareForCommand(1, 1);
+    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    CKeyFrame* current = movie.GetKeyFrame(m_nCurrentFrame);
+    if (!ExecuteMovieCommand(*m_pDoc, right ? ID_MOVE_FRAMES_LATER : ID_MOVE_FRAMES_EARLIER)) return false;
+    // The key frame the editor showed stays current wherever it went.
+    int start = 0, end = 0;
+    SwapSceneBounds(*m_pDoc, movie, start, end);
+    int index = -1;
+    for (int i = start; i < end; ++i)
+        if (movie.GetKeyFrame(i) == current) index = i;
+    MarkScoreDirty();
+    MarkScoreLayoutDirty();
+    MarkScoreSelectionDirty();
+    GoToKeyFrame(std::max(index, 0));
+    return true;
+}
 
 std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
     const bool playing = IsPlaying();
@@ -46,6 +84,11 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
         }
         case cmd::ID_FORCE_THIS_FRAME:
             return true;
+        // The score and the List of Key Frames offer a swap only while the scene's edge frame
+        // on that side is unmarked.
+        case ID_MOVE_FRAMES_EARLIER:
+        case ID_MOVE_FRAMES_LATER:
+            return movie && CanUseSceneEdgeFrame(id == ID_MOVE_FRAMES_LATER);
         default:
             return std::nullopt;
     }
@@ -81,6 +124,9 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
     }
 
     switch (id) {
+        case ID_MOVE_FRAMES_EARLIER:
+        case ID_MOVE_FRAMES_LATER:
+            return SwapMarkedFrames(id == ID_MOVE_FRAMES_LATER);
         case ID_EDIT_UNDO:
             PrepareForCommand(1, 1);
             if (UndoFrameEdit()) return true;

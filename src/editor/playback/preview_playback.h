@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "base/text/messages.h"
 #include "editor/commands/command_ids.h"
@@ -27,6 +28,25 @@ inline constexpr const char* kStopHint = "To stop, press ESC.";
 inline constexpr int kSchemeMainMovie = 0;
 inline constexpr int kSchemeNestedMovie = 1;
 inline constexpr int kSchemePlayback = 3;
+
+// The pane windows the main window keeps outside its controller (the structure panes): the
+// bookkeeping of previews and layout changes reaches them through the controller.
+class PaneHost {
+public:
+    virtual ~PaneHost() = default;
+    virtual bool HandlesPane(PaneWindow pane) const = 0;
+    virtual bool IsPaneOpen(PaneWindow pane) const = 0;
+    virtual void ClosePane(PaneWindow pane) = 0;
+    // Deletes every row of an open pane, which stays open.
+    virtual void EmptyPane(PaneWindow pane) = 0;
+    // Rebuilds an open pane from the document.
+    virtual void RefreshPane(PaneWindow pane) = 0;
+    virtual bool PaneNeedsRebuild(PaneWindow pane) const = 0;
+    // The panes' own commands (opening, closing): nothing when the id is not one of them.
+    virtual std::optional<bool> PaneCommandEnabled(int commandId) const = 0;
+    virtual std::optional<bool> PaneCommandChecked(int commandId) const = 0;
+    virtual std::optional<bool> RunPaneCommand(int commandId) = 0;
+};
 
 // What the preview asks of the main window.
 class PreviewShell {

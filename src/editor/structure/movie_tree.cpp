@@ -506,6 +506,10 @@ void OverviewTreeSync::Rebuild(bool /*relabel*/) {
     tree.Expand(rootRow, true);
 }
 
+void OverviewTreeSync::Empty() {
+    if (m_pOverview) m_pOverview->Tree().ClearItems();
+}
+
 void OverviewTreeSync::Refresh() {
     if (m_pOverview) m_pOverview->Tree().ClearSelectionMarks();
 }

@@ -183,6 +183,7 @@ public:
     void Rebuild(bool relabel) override;
     void Refresh() override;
     void OnSelChanged(TreeHandle item) override;
+    void Empty() override;
 
 private:
     OverviewShell& m_OvShell;

@@ -38,6 +38,15 @@ bool PaneTreeSync::StartRebuild() {
     return true;
 }
 
+void PaneTreeSync::Empty() {
+    m_pLastSelection = nullptr;
+    if (m_pTree) {
+        m_pTree->DeleteAllRows();
+        m_pTree->ResetMouseState();
+    }
+    m_Items.clear();
+}
+
 bool PaneTreeSync::MirrorSelection(const std::vector<const void*>& objects, const char* message) {
     for (size_t i = 0; i < objects.size(); ++i) {
         CTreeItem* item = i < m_Items.size() ? m_Items[i].get() : nullptr;

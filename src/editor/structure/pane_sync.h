@@ -83,6 +83,8 @@ public:
 
     virtual void Rebuild(bool relabel) { (void)relabel; }
     virtual void Refresh() {}
+    // Deletes every row and item: the pane stays open, empty, until its next rebuild.
+    virtual void Empty();
     virtual void OnSelChanged(TreeHandle item) { (void)item; }
 
 protected:

@@ -1,8 +1,10 @@
 #include "editor/structure/structure_panes.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/host/host.h"
+#include "base/settings/program_settings.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
@@ -40,12 +42,20 @@ StructurePanes::StructurePanes(FrameController& frame) : m_Frame(frame) {
     for (PaneTreeSync* s : {static_cast<PaneTreeSync*>(&m_KeyFrames), static_cast<PaneTreeSync*>(&m_Scenes),
                             static_cast<PaneTreeSync*>(&m_Shapes), static_cast<PaneTreeSync*>(&m_OverviewSync)})
         m_Syncs.Add(*s);
+    // The main frame's pane bookkeeping (previews, layout changes) reaches the panes kept here.
+    m_Frame.SetPaneHost(this);
 }
 
 StructurePanes::~StructurePanes() {
+    if (m_Frame.GetPaneHost() == this) m_Frame.SetPaneHost(nullptr);
+    onPanesChanged = nullptr;
     CloseOverview();
     CloseScenes();
-    CloseShapeList();
+    // The window going away is not the user closing the lists: their settings stay.
+    m_Shapes.SetTree(nullptr);
+    m_pShapeTree.reset();
+    m_KeyFrames.SetTree(nullptr);
+    m_pKeyFrameTree.reset();
 }
 
 // ---- the Movie Overview
@@ -73,7 +83,14 @@ bool StructurePanes::CanOpenScenes() const {
 
 void StructurePanes::OpenScenes() {
     if (m_pSceneTree || !CanOpenScenes()) return;
-    m_pSceneTree = std::make_unique<CTreeCtrlEx>();
+    auto tree = std::make_unique<FrameTreeCtrl>();
+    // The marker stands beside the scene the stage shows.
+    tree->SetMarkerSource([this] {
+        CFunDoc* doc = m_Frame.Document();
+        const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+        return scenes ? scenes->GetCurrentScene() : -1;
+    });
+    m_pSceneTree = std::move(tree);
     m_pSceneTree->SetOwnerCommand(kListOfScenesCommand);
     m_pSceneTree->SetSyncList(&m_Syncs);
     m_Scenes.SetTree(m_pSceneTree.get());
@@ -122,6 +139,7 @@ bool StructurePanes::CanOpenShapeList() const {
 
 void StructurePanes::OpenShapeList() {
     if (m_pShapeTree || !CanOpenShapeList()) return;
+    m_Frame.App().m_bShowShapes = 1;
     m_pShapeTree = std::make_unique<CTreeCtrlEx>();
     m_pShapeTree->SetOwnerCommand(kListOfShapesCommand);
     m_pShapeTree->SetSyncList(&m_Syncs);
@@ -130,6 +148,7 @@ void StructurePanes::OpenShapeList() {
 }
 
 void StructurePanes::CloseShapeList() {
+    if (m_pShapeTree) m_Frame.App().m_bShowShapes = 0;
     m_Shapes.SetTree(nullptr);
     m_pShapeTree.reset();
 }
@@ -146,6 +165,237 @@ void StructurePanes::RunShapeListButton(int id) {
     m_bRefreshPending = true;
 }
 
+void StructurePanes::OnShapeListDoubleClick() {
+    if (m_pShapeTree) m_Frame.PostCommand(cmd::ID_VIEW_PROPERTIES);
+}
+
+// ---- the List of Key Frames
+
+void StoreKeyFrameListPlace(app::ProgramSettings& settings, int x, int y) {
+    settings.m_nXFramesDlg = x;
+    settings.m_nYFramesDlg = y - 24;
+}
+
+bool StructurePanes::CanOpenKeyFrameList() const {
+    return m_Frame.Document() && !IsPlaying() && !IsSymbolState() && !IsBusy();
+}
+
+namespace {
+
+bool WantsSceneList(const CFunDoc* doc) {
+    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
+    return scenes && scenes->ScenesActive() && scenes->GetSceneCount() >= 2;
+}
+
+}  // namespace
+
+void StructurePanes::OpenKeyFrameList() {
+    if (m_pKeyFrameTree || !CanOpenKeyFrameList()) return;
+    m_Frame.App().m_bShowFrames = 1;
+    m_bKeyFrameScenes = WantsSceneList(m_Frame.Document());
+    m_pKeyFrameTree = std::make_unique<FrameTreeCtrl>();
+    m_pKeyFrameTree->SetOwnerCommand(kListOfKeyFramesCommand);
+    m_pKeyFrameTree->SetSyncList(&m_Syncs);
+    m_pKeyFrameTree->SetMarkerSource([this] { return CurrentIndexInScene(); });
+    m_KeyFrames.SetTree(m_pKeyFrameTree.get());
+    m_KeyFrames.Rebuild(false);
+    if (m_pOverview) m_OverviewSync.Rebuild(true);
+}
+
+void StructurePanes::CloseKeyFrameList() {
+    m_KeyFrames.SetTree(nullptr);
+    if (m_pKeyFrameTree) m_Frame.App().m_bShowFrames = 0;
+    m_pKeyFrameTree.reset();
+}
+
+int StructurePanes::CurrentIndexInScene() const {
+    const CFunDoc* doc = m_Frame.Document();
+    const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!movie) return -1;
+    // The list shows the current scene's frames of the main movie, every frame of another.
+    const int first = movie == doc->GetMainMovie() ? doc->GetCurrentSceneStart() : 0;
+    const int index = m_Frame.GetCurrentFrameIndex() - std::max(first, 0);
+    return index >= 0 ? index : -1;
+}
+
+bool StructurePanes::KeyFrameListNeedsRebuild() const {
+    if (!m_pKeyFrameTree) return false;
+    const CFunDoc* doc = m_Frame.Document();
+    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
+    const bool active = scenes && scenes->ScenesActive();
+    return m_bKeyFrameScenes ? !active : WantsSceneList(doc);
+}
+
+bool StructurePanes::IsKeyFrameButtonEnabled(int id) const {
+    for (const KeyFrameListButton& b : kKeyFrameListButtons)
+        if (b.id == id) return m_Frame.IsCommandEnabled(b.posts);
+    for (const KeyFrameListPopupItem& item : kKeyFrameListPopup)
+        if (item.id == id) return m_Frame.IsCommandEnabled(item.posts);
+    return false;
+}
+
+void StructurePanes::RunKeyFrameButton(int id) {
+    if (!m_pKeyFrameTree || !IsKeyFrameButtonEnabled(id)) return;
+    for (const KeyFrameListButton& b : kKeyFrameListButtons)
+        if (b.id == id) m_Frame.PostCommand(b.posts);
+    for (const KeyFrameListPopupItem& item : kKeyFrameListPopup)
+        if (item.id == id) m_Frame.PostCommand(item.posts);
+    m_bRefreshPending = true;
+}
+
+std::vector<std::string> StructurePanes::KeyFrameSceneNames() const {
+    std::vector<std::string> names;
+    CFunDoc* doc = m_Frame.Document();
+    if (const SceneList* scenes = doc ? doc->GetScenes() : nullptr)
+        for (int i = 0; i < scenes->GetSceneCount(); ++i)
+            if (const CScene* scene = scenes->GetScene(i)) names.push_back(scene->GetName());
+    return names;
+}
+
+int StructurePanes::KeyFrameListScene() const {
+    CFunDoc* doc = m_Frame.Document();
+    const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+    return scenes ? scenes->GetCurrentScene() : -1;
+}
+
+void StructurePanes::ChooseKeyFrameScene(int index) {
+    CFunDoc* doc = m_Frame.Document();
+    SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+    if (!scenes || index < 0 || index >= scenes->GetSceneCount() || IsPlaying()) return;
+    scenes->SetCurrentScene(index);
+    ShowCurrentScene();
+    RefreshKeyFrameList(true);
+    if (m_pSceneTree) m_Scenes.Refresh();
+    PanesChanged();
+}
+
+// ---- PaneHost
+
+bool StructurePanes::HandlesPane(PaneWindow pane) const {
+    return pane == PaneWindow::ShapeList || pane == PaneWindow::KeyFrameList || pane == PaneWindow::MovieOverview ||
+           pane == PaneWindow::SceneList;
+}
+
+bool StructurePanes::IsPaneOpen(PaneWindow pane) const {
+    switch (pane) {
+        case PaneWindow::ShapeList: return IsShapeListOpen();
+        case PaneWindow::KeyFrameList: return IsKeyFrameListOpen();
+        case PaneWindow::MovieOverview: return IsOverviewOpen();
+        case PaneWindow::SceneList: return IsScenesOpen();
+        default: return false;
+    }
+}
+
+void StructurePanes::ClosePane(PaneWindow pane) {
+    switch (pane) {
+        case PaneWindow::ShapeList: CloseShapeList(); break;
+        case PaneWindow::KeyFrameList: CloseKeyFrameList(); break;
+        case PaneWindow::MovieOverview: CloseOverview(); break;
+        case PaneWindow::SceneList: CloseScenes(); break;
+        default: return;
+    }
+    PanesChanged();
+}
+
+void StructurePanes::EmptyPane(PaneWindow pane) {
+    switch (pane) {
+        case PaneWindow::ShapeList: m_Shapes.Empty(); break;
+        case PaneWindow::KeyFrameList: m_KeyFrames.Empty(); break;
+        case PaneWindow::MovieOverview: m_OverviewSync.Empty(); break;
+        case PaneWindow::SceneList: m_Scenes.Empty(); break;
+        default: return;
+    }
+    PanesChanged();
+}
+
+void StructurePanes::RefreshPane(PaneWindow pane) {
+    switch (pane) {
+        case PaneWindow::ShapeList:
+            if (m_pShapeTree) m_Shapes.Rebuild(true);
+            break;
+        case PaneWindow::KeyFrameList:
+            if (m_pKeyFrameTree) m_KeyFrames.Rebuild(true);
+            break;
+        case PaneWindow::MovieOverview: RebuildOverview(); break;
+        case PaneWindow::SceneList:
+            if (m_pSceneTree) m_Scenes.Rebuild(true);
+            break;
+        default: return;
+    }
+    PanesChanged();
+}
+
+bool StructurePanes::PaneNeedsRebuild(PaneWindow pane) const {
+    return pane == PaneWindow::KeyFrameList && KeyFrameListNeedsRebuild();
+}
+
+std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
+    const bool free = m_Frame.Document() && !IsPlaying() && !IsBusy();
+    switch (commandId) {
+        case kListOfKeyFramesCommand: return free && !IsSymbolState();
+        case kListOfShapesCommand: return IsShapeListOpen() ? free : CanOpenShapeList();
+        case kMovieOverviewCommand: return free;
+        case kListOfScenesCommand: return IsScenesOpen() ? free : free && CanOpenScenes();
+        case kCloseKeyFrameListCommand:
+        case kCloseShapeListCommand:
+        case kCloseScenesPanel: return true;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<bool> StructurePanes::PaneCommandChecked(int commandId) const {
+    switch (commandId) {
+        case kListOfKeyFramesCommand: return IsKeyFrameListOpen();
+        case kListOfShapesCommand: return IsShapeListOpen();
+        case kMovieOverviewCommand: return IsOverviewOpen();
+        case kListOfScenesCommand: return IsScenesOpen();
+        default: return std::nullopt;
+    }
+}
+
+std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
+    const std::optional<bool> enabled = PaneCommandEnabled(commandId);
+    if (!enabled) return std::nullopt;
+    if (!*enabled) return false;
+    const auto toggle = [this](bool open, auto openPane, auto closePane) {
+        // A pane command closes its open window, else opens it.
+        m_Frame.PrepareForCommand(false, false);
+        if (open)
+            (this->*closePane)();
+        else
+            (this->*openPane)();
+    };
+    switch (commandId) {
+        case kListOfKeyFramesCommand:
+            toggle(IsKeyFrameListOpen(), &StructurePanes::OpenKeyFrameList, &StructurePanes::CloseKeyFrameList);
+            break;
+        case kListOfShapesCommand:
+            toggle(IsShapeListOpen(), &StructurePanes::OpenShapeList, &StructurePanes::CloseShapeList);
+            break;
+        case kMovieOverviewCommand:
+            toggle(IsOverviewOpen(), &StructurePanes::OpenOverview, &StructurePanes::CloseOverview);
+            break;
+        case kListOfScenesCommand:
+            toggle(IsScenesOpen(), &StructurePanes::OpenScenes, &StructurePanes::CloseScenes);
+            break;
+        case kCloseKeyFrameListCommand:
+            if (!IsKeyFrameListOpen()) return false;
+            CloseKeyFrameList();
+            break;
+        case kCloseShapeListCommand:
+            if (!IsShapeListOpen()) return false;
+            CloseShapeList();
+            break;
+        case kCloseScenesPanel:
+            if (!IsScenesOpen()) return false;
+            CloseScenes();
+            break;
+        default: return std::nullopt;
+    }
+    PanesChanged();
+    return true;
+}
+
 void StructurePanes::RefreshAll() {
     if (m_pSceneTree) {
         if (CanOpenScenes())
@@ -159,6 +409,12 @@ void StructurePanes::RefreshAll() {
             m_Shapes.Rebuild(true);
         else
             CloseShapeList();
+    }
+    if (m_pKeyFrameTree) {
+        if (m_Frame.Document())
+            RefreshKeyFrameList(false);
+        else
+            CloseKeyFrameList();
     }
 }
 
@@ -179,7 +435,17 @@ void StructurePanes::ShowCurrentScene() {
     m_bRefreshPending = true;
 }
 
-void StructurePanes::RefreshKeyFrameList(bool relabel) { m_KeyFrames.Rebuild(relabel); }
+void StructurePanes::RefreshKeyFrameList(bool relabel) {
+    if (!m_pKeyFrameTree) return;
+    // The other variant is made afresh once the current command is over.
+    if (KeyFrameListNeedsRebuild()) {
+        CloseKeyFrameList();
+        PanesChanged();
+        m_Frame.PostCommand(kListOfKeyFramesCommand);
+        return;
+    }
+    m_KeyFrames.Rebuild(relabel);
+}
 bool StructurePanes::IsSymbolState() const { return m_Frame.IsSymbolState(); }
 CFunMovieHolder* StructurePanes::MainHolder() const {
     return m_Frame.Document() ? m_Frame.Document()->GetMainMovieHolder() : nullptr;

@@ -4,14 +4,21 @@
 // panes, and the window's side of what they ask (going to a key frame, the scene commands of the
 // Scenes panel). The Qt windows show these trees and forward clicks, keys and buttons here.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
 
 namespace glim::editor {
 class FrameController;
+}
+namespace glim::app {
+struct ProgramSettings;
 }
 
 namespace glim::editor::structure {
@@ -39,7 +46,44 @@ inline constexpr ShapeListButton kShapeListButtons[] = {
 // Posted by the List of Shapes when the user closes it.
 inline constexpr int kCloseShapeListCommand = 601;
 
-class StructurePanes : public OverviewShell, public RenameHost {
+// The List of Key Frames' buttons, top down: each posts the main window's frame command and is
+// enabled as that command is.
+struct KeyFrameListButton {
+    int id;
+    int posts;
+    const char* text;
+    const char* tip;
+};
+inline constexpr KeyFrameListButton kKeyFrameListButtons[] = {
+    {1328, 550, "Up", "Move Up"},
+    {1329, 551, "Down", "Move Down"},
+    {1325, 32936, "Cut", "Cut"},
+    {1324, 32937, "Copy", "Copy"},
+    {1326, 32938, "Paste", "Paste before Selection"},
+    {1339, 32976, "to file", "Paste to File"},
+    {1338, 4143, "Delete", "Delete"},
+    {1327, 32864, "Reverse", "Reverse"},
+};
+// The List of Key Frames' pop-up menu: the four add-frame commands.
+struct KeyFrameListPopupItem {
+    int id;
+    int posts;
+    const char* text;
+};
+inline constexpr KeyFrameListPopupItem kKeyFrameListPopup[] = {
+    {33058, 32825, "Add Copy of Frame"},
+    {33059, 142, "Add Copy of Frame to End"},
+    {33056, 32826, "Add Blank Frame"},
+    {33057, 4001, "Add Blank Frame to End"},
+};
+// Posted by the List of Key Frames when the user closes it.
+inline constexpr int kCloseKeyFrameListCommand = 548;
+inline constexpr const char* kKeyFrameListTitle = "Key Frames";
+inline constexpr const char* kKeyFrameListStatus = "View and edit key frames";
+// Where the List of Key Frames stands: its client corner under a caption of 24 pixels.
+void StoreKeyFrameListPlace(app::ProgramSettings& settings, int x, int y);
+
+class StructurePanes : public OverviewShell, public RenameHost, public PaneHost {
 public:
     explicit StructurePanes(FrameController& frame);
     FrameController& Frame() const { return m_Frame; }
@@ -71,6 +115,38 @@ public:
     // A button is enabled as the window's command is; "lock all" always.
     bool IsShapeListButtonEnabled(int id) const;
     void RunShapeListButton(int id);
+    // A double click on a row (after the click itself was handled): the shape's properties.
+    void OnShapeListDoubleClick();
+
+    // ---- the List of Key Frames: the current scene's key frames, the current one marked
+    bool CanOpenKeyFrameList() const;
+    bool IsKeyFrameListOpen() const { return m_pKeyFrameTree != nullptr; }
+    void OpenKeyFrameList();
+    void CloseKeyFrameList();
+    FrameTreeCtrl* KeyFrameTree() const { return m_pKeyFrameTree.get(); }
+    // The list was opened with a scenes box (scenes on, two or more of them).
+    bool KeyFrameListShowsScenes() const { return m_bKeyFrameScenes; }
+    // The variant no longer fits the document: the list must be closed and opened again.
+    bool KeyFrameListNeedsRebuild() const;
+    bool IsKeyFrameButtonEnabled(int id) const;
+    void RunKeyFrameButton(int id);
+    // The scenes box: the names and the current scene; choosing one shows its first frame.
+    std::vector<std::string> KeyFrameSceneNames() const;
+    int KeyFrameListScene() const;
+    void ChooseKeyFrameScene(int index);
+
+    // ---- PaneHost: the pane windows kept here, their commands run through the main frame
+    bool HandlesPane(PaneWindow pane) const override;
+    bool IsPaneOpen(PaneWindow pane) const override;
+    void ClosePane(PaneWindow pane) override;
+    void EmptyPane(PaneWindow pane) override;
+    void RefreshPane(PaneWindow pane) override;
+    bool PaneNeedsRebuild(PaneWindow pane) const override;
+    std::optional<bool> PaneCommandEnabled(int commandId) const override;
+    std::optional<bool> PaneCommandChecked(int commandId) const override;
+    std::optional<bool> RunPaneCommand(int commandId) override;
+    // Told after a pane was opened, closed, emptied or rebuilt, so that the windows follow.
+    std::function<void()> onPanesChanged;
 
     // Rebuilds the open panes from the document (the main window's refresh).
     void RefreshAll();
@@ -116,7 +192,13 @@ private:
     std::unique_ptr<MovieOverview> m_pOverview;
     std::unique_ptr<CTreeCtrlEx> m_pSceneTree;
     std::unique_ptr<CTreeCtrlEx> m_pShapeTree;
+    std::unique_ptr<FrameTreeCtrl> m_pKeyFrameTree;
+    bool m_bKeyFrameScenes = false;
     bool m_bRefreshPending = false;
+    void PanesChanged() const {
+        if (onPanesChanged) onPanesChanged();
+    }
+    int CurrentIndexInScene() const;
 };
 
 }  // namespace glim::editor::structure

@@ -444,4 +444,15 @@ std::vector<CTreeCtrlEx::IconPlace> CTreeCtrlEx::StateIcons(TreeHandle h, int la
     return out;
 }
 
+TreeHandle FrameTreeCtrl::MarkerRow() const {
+    const int current = m_Current ? m_Current() : -1;
+    if (current < 0) return 0;
+    int index = 0;
+    for (TreeHandle h : AllRows()) {
+        if (GetParent(h) == 0 || !GetItemObject(h)) continue;
+        if (index++ == current) return h;
+    }
+    return 0;
+}
+
 }  // namespace glim::editor::structure

@@ -182,4 +182,21 @@ private:
     bool m_bSyncPending = false;
 };
 
+// The tree of the List of Key Frames and of the Scenes panel: a marker stands beside the row of
+// the current key frame (the current scene in the Scenes panel), so that the user sees which one
+// the stage shows. The rows below the root stand for the frames (scenes) in order, a row below
+// another's included; the marker follows the row of its object also while a collapsed branch
+// hides rows above it.
+class FrameTreeCtrl : public CTreeCtrlEx {
+public:
+    static constexpr const char* kClassName = "FrameTreeCtrl";
+    // The index the marker follows, read afresh at every paint; -1 for none.
+    void SetMarkerSource(std::function<int()> current) { m_Current = std::move(current); }
+    // The row beside which the marker stands; 0 for none.
+    TreeHandle MarkerRow() const;
+
+private:
+    std::function<int()> m_Current;
+};
+
 }  // namespace glim::editor::structure

@@ -83,6 +83,11 @@ void EditorShell::LoadMediaPlayerSkins() { m_pDocument->LoadMediaPlayerSkins(thi
 
 void EditorShell::ShowStartupPanels() {
     m_pMainFrame->ShowToolsPalette();
+    // The lists that were open when the editor last closed open again.
+    for (app::StartupPane pane : StartupPanes()) {
+        if (pane == app::StartupPane::KeyFrameList) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_KEYFRAME_LIST);
+        if (pane == app::StartupPane::ShapeList) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
+    }
     if (CFunView* view = m_pMainFrame->GetView()) view->setFocus();
 }
 

@@ -13,7 +13,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -237,7 +241,10 @@ void StructureTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
     if (onInput) onInput();
 }
 
-void StructureTreeView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void StructureTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    if (onDoubleClick && event->button() == Qt::LeftButton && indexAt(event->pos()).isValid()) onDoubleClick();
+}
 
 void StructureTreeView::keyPressEvent(QKeyEvent* event) {
     if (!m_pModel || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)) {
@@ -405,6 +412,7 @@ ScenesPanelWindow::ScenesPanelWindow(es::StructurePanes& panes, QWidget* parent)
                 {es::kSceneDelete, "Delete", "Delete"},
                 {es::kScenePlay, "play", "Play Scene"}},
                [this](int id) { m_Panes.RunSceneButton(id); });
+    TreeView()->setItemDelegate(new FrameMarkerDelegate(TreeView()));
     TreeView()->onInput = [this] {
         for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsSceneButtonEnabled(id));
         if (onInput) onInput();
@@ -436,6 +444,11 @@ ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
         UpdateButtons();
         if (onInput) onInput();
     };
+    // A double click shows the shape's properties.
+    TreeView()->onDoubleClick = [this] {
+        m_Panes.OnShapeListDoubleClick();
+        if (onInput) onInput();
+    };
     resize(240, 320);
     Reload();
 }
@@ -460,39 +473,136 @@ void ShapeListWindow::moveEvent(QMoveEvent* event) {
     }
 }
 
+// ---- the List of Key Frames
+
+void FrameMarkerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto* model = qobject_cast<const StructureTreeModel*>(index.model());
+    const auto* tree = model ? dynamic_cast<const es::FrameTreeCtrl*>(&model->Tree()) : nullptr;
+    if (!tree || tree->MarkerRow() != model->HandleOf(index)) return;
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const int right = text.left() + opt.fontMetrics.horizontalAdvance(opt.text) + 4;
+    const QRect r = MarkerRect(right, text.top(), text.height());
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor::fromRgb(kFrameMarkerRgb));
+    const QPoint triangle[3] = {{r.left(), r.top() + r.height() / 2}, {r.right(), r.top()}, {r.right(), r.bottom()}};
+    painter->drawPolygon(triangle, 3);
+    painter->restore();
+}
+
+QRect FrameMarkerDelegate::MarkerRect(int labelRight, int labelTop, int labelHeight) {
+    constexpr int kWidth = 10;
+    constexpr int kHeight = 11;
+    // Centred on the label; a marker taller than the label rises above its top.
+    return QRect(labelRight + 2, labelTop + 1 + (labelHeight - kHeight) / 2, kWidth, kHeight);
+}
+
+KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)
+    : StructurePaneWindow(es::kKeyFrameListTitle, panes, parent) {
+    std::vector<ButtonDef> defs;
+    for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons) defs.push_back({b.id, b.text, b.tip});
+    AddButtons(defs, [this](int id) { m_Panes.RunKeyFrameButton(id); });
+    TreeView()->setItemDelegate(new FrameMarkerDelegate(TreeView()));
+    TreeView()->onInput = [this] {
+        UpdateButtons();
+        if (onInput) onInput();
+    };
+    TreeView()->onContextMenu = [this](int, QPoint global) {
+        QMenu menu(this);
+        for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup) {
+            QAction* action = menu.addAction(QString::fromUtf8(item.text));
+            action->setData(item.id);
+            action->setEnabled(m_Panes.IsKeyFrameButtonEnabled(item.id));
+        }
+        if (onPopup) {
+            onPopup(menu);
+            return;
+        }
+        if (QAction* chosen = menu.exec(global)) {
+            m_Panes.RunKeyFrameButton(chosen->data().toInt());
+            if (onInput) onInput();
+        }
+    };
+    if (m_Panes.KeyFrameListShowsScenes()) {
+        // The scenes box heads the tree.
+        m_pScenes = new QComboBox(this);
+        m_pScenes->setToolTip(QStringLiteral("Scenes"));
+        auto* row = static_cast<QHBoxLayout*>(layout());
+        row->removeWidget(TreeView());
+        auto* column = new QVBoxLayout;
+        column->addWidget(m_pScenes);
+        column->addWidget(TreeView(), 1);
+        row->insertLayout(0, column, 1);
+        connect(m_pScenes, &QComboBox::activated, this, [this](int index) {
+            m_Panes.ChooseKeyFrameScene(index);
+            if (onInput) onInput();
+        });
+    }
+    setStatusTip(QString::fromUtf8(es::kKeyFrameListStatus));
+    resize(200, 320);
+    Reload();
+}
+
+void KeyFramesWindow::UpdateButtons() {
+    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsKeyFrameButtonEnabled(id));
+}
+
+void KeyFramesWindow::Reload() {
+    es::FrameTreeCtrl* tree = m_Panes.KeyFrameTree();
+    if (!tree) return;
+    ShowTree(*tree, nullptr);
+    UpdateButtons();
+    if (m_pScenes) {
+        const QSignalBlocker block(m_pScenes);
+        m_pScenes->clear();
+        for (const std::string& name : m_Panes.KeyFrameSceneNames()) m_pScenes->addItem(QString::fromStdString(name));
+        m_pScenes->setCurrentIndex(m_Panes.KeyFrameListScene());
+    }
+    TreeView()->viewport()->update();
+}
+
+void KeyFramesWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) es::StoreKeyFrameListPlace(m_Panes.Frame().App(), x(), y());
+}
+
 // ---- the main window's structure panes
 
 StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* mainWindow)
     : QObject(mainWindow),
       m_Frame(frame),
       m_pMainWindow(mainWindow),
-      m_pPanes(std::make_unique<es::StructurePanes>(frame)) {}
+      m_pPanes(std::make_unique<es::StructurePanes>(frame)) {
+    // Panes opened, closed or emptied by the main frame (a preview, a layout change) bring
+    // their windows along.
+    m_pPanes->onPanesChanged = [this] { SyncWindows(); };
+}
 
 StructureWindows::~StructureWindows() {
+    m_pPanes->onPanesChanged = nullptr;
     delete m_pOverview.data();
     delete m_pScenes.data();
     delete m_pShapes.data();
+    delete m_pKeyFrames.data();
 }
 
 bool StructureWindows::Handles(int commandId) {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
-           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand;
+           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand ||
+           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == es::kCloseKeyFrameListCommand;
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
-    if (commandId == es::kCloseShapeListCommand) return true;
-    if (!m_Frame.Document() || m_Frame.IsPlaying()) return false;
-    if (commandId == editor::cmd::ID_VIEW_SCENE_LIST) return m_pScenes || m_pPanes->CanOpenScenes();
-    if (commandId == editor::cmd::ID_VIEW_SHAPE_LIST) return m_pShapes || m_pPanes->CanOpenShapeList();
-    return true;
+    return m_pPanes->PaneCommandEnabled(commandId).value_or(false);
 }
 
 bool StructureWindows::IsChecked(int commandId) const {
-    switch (commandId) {
-        case editor::cmd::ID_VIEW_MOVIE_OVERVIEW: return m_pOverview != nullptr;
-        case editor::cmd::ID_VIEW_SHAPE_LIST: return m_pShapes != nullptr;
-        default: return m_pScenes != nullptr;
-    }
+    return m_pPanes->PaneCommandChecked(commandId).value_or(false);
 }
 
 void ShowOnScreen(QWidget& window, int x, int y) {
@@ -509,64 +619,89 @@ void ShowOnScreen(QWidget& window, int x, int y) {
 
 void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
-    if (commandId == es::kCloseShapeListCommand) {
-        CloseShapeList();
-        return;
-    }
-    if (commandId == editor::cmd::ID_VIEW_SHAPE_LIST) {
-        if (m_pShapes) {
-            CloseShapeList();
-            return;
-        }
-        m_pPanes->OpenShapeList();
-        if (!m_pPanes->IsShapeListOpen()) return;
-        m_pShapes = new ShapeListWindow(*m_pPanes, m_pMainWindow);
-        m_pShapes->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseShapeList(); }); };
-        m_pShapes->onInput = [this] { AfterInput(); };
-        m_pShapes->addActions(m_pMainWindow->actions());
-        ShowOnScreen(*m_pShapes, m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg + 24);
-        return;
-    }
-    if (commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW) {
-        if (m_pOverview) {
-            CloseOverview();
-            return;
-        }
-        m_pPanes->OpenOverview();
-        m_pOverview = new MovieOverviewWindow(*m_pPanes, m_pMainWindow);
-        m_pOverview->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseOverview(); }); };
-        m_pOverview->onInput = [this] { AfterInput(); };
-        // The main menu's keys work while the pane has the focus.
-        m_pOverview->addActions(m_pMainWindow->actions());
-        ShowOnScreen(*m_pOverview, m_Frame.App().m_nXExplorerDlg, m_Frame.App().m_nYExplorerDlg + 24);
-        return;
-    }
-    if (m_pScenes) {
-        CloseScenes();
-        return;
-    }
-    m_pPanes->OpenScenes();
-    if (!m_pPanes->IsScenesOpen()) return;
-    m_pScenes = new ScenesPanelWindow(*m_pPanes, m_pMainWindow);
-    m_pScenes->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseScenes(); }); };
-    m_pScenes->onInput = [this] { AfterInput(); };
-    m_pScenes->addActions(m_pMainWindow->actions());
-    ShowOnScreen(*m_pScenes, m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg + 24);
+    m_pPanes->RunPaneCommand(commandId);
+    SyncWindows();
 }
 
-void StructureWindows::CloseOverview() {
-    delete m_pOverview.data();
-    m_pPanes->CloseOverview();
+void StructureWindows::PostPaneCommand(int commandId) {
+    QTimer::singleShot(0, this, [this, commandId] {
+        Execute(commandId);
+        if (onEditorMoved) onEditorMoved();
+    });
 }
 
-void StructureWindows::CloseScenes() {
-    delete m_pScenes.data();
-    m_pPanes->CloseScenes();
+namespace {
+
+// A pane window whose pane is gone: nothing of it is shown or asked again, and it goes once the
+// event that closed the pane is over.
+void DisposePaneWindow(StructurePaneWindow& window) {
+    window.onClosed = nullptr;
+    window.onInput = nullptr;
+    window.TitleBar()->hide();
+    window.hide();
+    window.TreeView()->SetTreeModel(nullptr);
+    window.deleteLater();
 }
 
-void StructureWindows::CloseShapeList() {
-    delete m_pShapes.data();
-    m_pPanes->CloseShapeList();
+}  // namespace
+
+template <class W>
+void StructureWindows::FollowPane(QPointer<W>& window, bool open, W* (StructureWindows::*make)()) {
+    if (open && !window) {
+        window = (this->*make)();
+    } else if (!open && window) {
+        DisposePaneWindow(*window);
+        window = nullptr;
+    } else if (open) {
+        window->Reload();
+    }
+}
+
+void StructureWindows::SyncWindows() {
+    // A window made here may rebuild a pane, which tells again.
+    if (m_bSyncing) return;
+    m_bSyncing = true;
+    FollowPane(m_pOverview, m_pPanes->IsOverviewOpen(), &StructureWindows::MakeOverview);
+    FollowPane(m_pScenes, m_pPanes->IsScenesOpen(), &StructureWindows::MakeScenes);
+    FollowPane(m_pShapes, m_pPanes->IsShapeListOpen(), &StructureWindows::MakeShapeList);
+    FollowPane(m_pKeyFrames, m_pPanes->IsKeyFrameListOpen(), &StructureWindows::MakeKeyFrames);
+    m_bSyncing = false;
+}
+
+template <class W>
+W* StructureWindows::Place(W* window, std::function<void()> onClosed, int x, int y) {
+    window->onClosed = std::move(onClosed);
+    window->onInput = [this] { AfterInput(); };
+    // The main menu's keys work while the pane has the focus.
+    window->addActions(m_pMainWindow->actions());
+    // The place kept is the client corner under a caption of 24 pixels.
+    ShowOnScreen(*window, x, y + 24);
+    return window;
+}
+
+MovieOverviewWindow* StructureWindows::MakeOverview() {
+    const auto close = [this] {
+        QTimer::singleShot(0, this, [this] { m_pPanes->ClosePane(editor::PaneWindow::MovieOverview); });
+    };
+    return Place(new MovieOverviewWindow(*m_pPanes, m_pMainWindow), close, m_Frame.App().m_nXExplorerDlg,
+                 m_Frame.App().m_nYExplorerDlg);
+}
+
+ScenesPanelWindow* StructureWindows::MakeScenes() {
+    return Place(new ScenesPanelWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseScenesPanel); },
+                 m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg);
+}
+
+ShapeListWindow* StructureWindows::MakeShapeList() {
+    return Place(new ShapeListWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseShapeListCommand); },
+                 m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg);
+}
+
+KeyFramesWindow* StructureWindows::MakeKeyFrames() {
+    // The close box closes the pane as its close command does.
+    return Place(new KeyFramesWindow(*m_pPanes, m_pMainWindow),
+                 [this] { PostPaneCommand(es::kCloseKeyFrameListCommand); }, m_Frame.App().m_nXFramesDlg,
+                 m_Frame.App().m_nYFramesDlg);
 }
 
 bool StructureWindows::IsEditingLabel() const {
@@ -586,7 +721,7 @@ void StructureWindows::AfterInput() {
 }
 
 void StructureWindows::ScheduleRefresh() {
-    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes)) return;
+    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes && !m_pKeyFrames)) return;
     m_bQueued = true;
     QTimer::singleShot(0, this, [this] { RefreshNow(); });
 }
@@ -599,19 +734,7 @@ void StructureWindows::RefreshNow() {
         return;
     }
     m_pPanes->RefreshAll();
-    if (m_pOverview) m_pOverview->Reload();
-    if (m_pShapes) {
-        if (m_pPanes->IsShapeListOpen())
-            m_pShapes->Reload();
-        else
-            delete m_pShapes.data();
-    }
-    if (m_pScenes) {
-        if (m_pPanes->IsScenesOpen())
-            m_pScenes->Reload();
-        else
-            delete m_pScenes.data();
-    }
+    SyncWindows();
 }
 
 // ---- the Scenes dialog

@@ -4,6 +4,7 @@
 // Movie Overview window and the Scenes panel.
 
 #include <QAbstractItemModel>
+#include <QStyledItemDelegate>
 #include <QPixmap>
 #include <QDialog>
 #include <QTreeView>
@@ -19,6 +20,8 @@
 
 #include "editor/structure/scenes_panel.h"
 
+class QComboBox;
+class QMenu;
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -82,6 +85,8 @@ public:
     std::function<void()> onInput;
     // A right click on a row (handle), at a point of the view.
     std::function<void(int handle, QPoint global)> onContextMenu;
+    // A double click, after the view handled it as a click.
+    std::function<void()> onDoubleClick;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -155,6 +160,17 @@ private:
     QToolButton* m_pCollapse = nullptr;
 };
 
+// Paints the marker of a frame tree (a small triangle pointing left) right of the label of the
+// current key frame's or scene's row.
+class FrameMarkerDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where the marker of a row whose label ends at `labelRight` stands (10 x 11 pixels).
+    static QRect MarkerRect(int labelRight, int labelTop, int labelHeight);
+};
+
 // The Movie Overview window (Views/Movie Overview...).
 class MovieOverviewWindow : public StructurePaneWindow {
     Q_OBJECT
@@ -191,6 +207,27 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 };
 
+// The List of Key Frames (Views/List of Key Frames...): the current scene's key frames, the
+// current one marked, beside the buttons of the frame commands; with scenes on and two or more
+// scenes, a scenes box above the tree.
+class KeyFramesWindow : public StructurePaneWindow {
+    Q_OBJECT
+public:
+    KeyFramesWindow(editor::structure::StructurePanes& panes, QWidget* parent);
+    void Reload() override;
+    void UpdateButtons();
+    // Null in the plain variant.
+    QComboBox* SceneBox() const { return m_pScenes; }
+    // The pop-up menu of a right click on a row: the add-frame commands.
+    std::function<void(QMenu&)> onPopup;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QComboBox* m_pScenes = nullptr;
+};
+
 // The structure panes of the main window: opened and closed by their Views commands, rebuilt
 // once the window's current change is over.
 class StructureWindows : public QObject {
@@ -199,8 +236,8 @@ public:
     StructureWindows(editor::FrameController& frame, QWidget* mainWindow);
     ~StructureWindows() override;
 
-    // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes... and the List of
-    // Shapes' close.
+    // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/List of Key
+    // Frames... and the closes of the two lists.
     static bool Handles(int commandId);
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
@@ -214,15 +251,26 @@ public:
     MovieOverviewWindow* OverviewWindow() const { return m_pOverview; }
     ScenesPanelWindow* ScenesWindow() const { return m_pScenes; }
     ShapeListWindow* ShapesWindow() const { return m_pShapes; }
+    KeyFramesWindow* KeyFramesList() const { return m_pKeyFrames; }
     // After a pane moved the editor: the main window brings itself up to date.
     std::function<void()> onEditorMoved;
 
 private:
     void AfterInput();
     bool IsEditingLabel() const;
-    void CloseOverview();
-    void CloseScenes();
-    void CloseShapeList();
+    // Makes the windows follow the panes: a window for each open pane, none for a closed one.
+    void SyncWindows();
+    template <class W>
+    void FollowPane(QPointer<W>& window, bool open, W* (StructureWindows::*make)());
+    MovieOverviewWindow* MakeOverview();
+    ScenesPanelWindow* MakeScenes();
+    ShapeListWindow* MakeShapeList();
+    KeyFramesWindow* MakeKeyFrames();
+    // Wires a new pane window to the main window and shows it at its kept place.
+    template <class W>
+    W* Place(W* window, std::function<void()> onClosed, int x, int y);
+    // Runs a pane's command once the event that asked for it is over (a close box).
+    void PostPaneCommand(int commandId);
 
     editor::FrameController& m_Frame;
     QWidget* m_pMainWindow;
@@ -230,6 +278,8 @@ private:
     QPointer<MovieOverviewWindow> m_pOverview;
     QPointer<ScenesPanelWindow> m_pScenes;
     QPointer<ShapeListWindow> m_pShapes;
+    QPointer<KeyFramesWindow> m_pKeyFrames;
+    bool m_bSyncing = false;
     bool m_bQueued = false;
     bool m_bAfterEdit = false;
 };

@@ -358,6 +358,80 @@ TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
     EXPECT_EQ(doc->GetKeyFrameCount(), 9);
 }
 
+TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame) {
+    // Six key frames known by their tween counts, in two scenes of three.
+    struct Case {
+        int scene;
+        std::vector<int> marked;
+        bool right;
+        int current;
+        const char* order;  // afterwards; unchanged when the swap is refused
+        int currentAfter;
+    };
+    const Case cases[] = {
+        {0, {1}, false, 1, "f1 f0 f2 f3 f4 f5 ", 0},
+        {0, {1}, true, 0, "f0 f2 f1 f3 f4 f5 ", 0},
+        {0, {0, 1}, true, 2, "f2 f0 f1 f3 f4 f5 ", 0},
+        {1, {4}, false, 4, "f0 f1 f2 f4 f3 f5 ", 3},
+        {1, {4}, true, 3, "f0 f1 f2 f3 f5 f4 ", 3},
+        // The scene's edge frame is marked on that side: nothing moves, also across scenes.
+        {0, {0}, false, 0, nullptr, 0},
+        {0, {2}, true, 2, nullptr, 2},
+        {1, {3}, false, 4, nullptr, 4},
+        {1, {5}, true, 5, nullptr, 5},
+    };
+    for (const Case& c : cases) {
+        Build(6, 0);
+        SceneList& scenes = *doc->GetScenes();
+        scenes.GetScene(0)->SetFrameCount(3);
+        auto second = std::make_unique<CScene>("Scene 2");
+        second->SetFrameCount(3);
+        scenes.AddScene(std::move(second));
+        scenes.SetCurrentScene(c.scene);
+        for (int k = 0; k < 6; ++k) Frame(k).m_nTweens = k;
+        for (int k : c.marked) Frame(k).SelectInTree();
+        controller.GoToKeyFrame(c.current);
+        doc->SetModifiedFlag(false);
+        const auto order = [&] {
+            std::string all;
+            for (int k = 0; k < doc->GetKeyFrameCount(); ++k) all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
+            return all;
+        };
+        const int id = c.right ? ID_MOVE_FRAMES_LATER : ID_MOVE_FRAMES_EARLIER;
+        const std::string label = std::string(c.right ? "right " : "left ") + std::to_string(c.marked.front());
+        EXPECT_EQ(controller.IsCommandEnabled(id), c.order != nullptr) << label;
+        EXPECT_EQ(controller.ExecuteCommand(id), c.order != nullptr) << label;
+        EXPECT_EQ(order(), c.order ? c.order : "f0 f1 f2 f3 f4 f5 ") << label;
+        EXPECT_EQ(controller.GetCurrentFrameIndex(), c.currentAfter) << label;
+        EXPECT_EQ(doc->IsModified(), c.order != nullptr) << label;
+        controller.SetDocument(nullptr);
+    }
+
+    // Swapping back undoes a swap; Undo after a swap never takes out the frame that moved into
+    // the place of a frame added before it.
+    Build(3, 0);
+    for (int k = 0; k < 3; ++k) Frame(k).m_nTweens = k + 1;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
+    ASSERT_EQ(controller.GetCurrentFrameIndex(), 1);
+    Frame(1).SelectInTree();
+    ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2) << "the added frame stays current";
+    EXPECT_EQ(Frame(1).m_nTweens, 2);
+    controller.ExecuteCommand(ID_EDIT_UNDO);
+    ASSERT_EQ(doc->GetKeyFrameCount(), 4);
+    EXPECT_EQ(Frame(1).m_nTweens, 2);
+    ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_EARLIER));
+    EXPECT_EQ(Frame(1).IsTreeSelected(), true);
+    EXPECT_EQ(Frame(2).m_nTweens, 2);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+
+    // While a preview plays neither swap runs.
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_MOVE_FRAMES_LATER));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
+    controller.Preview().m_bPlaying = 0;
+}
+
 TEST_F(FrameState, DeletedFramesComeBackWithUndoAndSurviveSaving) {
     Build(3, 2);
     Frame(1).SelectInTree();

@@ -1,5 +1,6 @@
-// The List of Shapes without a window: the current key frame's shapes as a tree, the topmost
-// first, whose clicks select shapes, and the buttons that run the window's shape commands.
+// The List of Shapes and the List of Key Frames without a window: the current key frame's shapes
+// (the current scene's key frames) as a tree whose clicks select shapes (go to a key frame), the
+// buttons that run the window's commands, and the panes' part in previews and layout changes.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
 
 namespace glim::test {
 namespace {
@@ -95,6 +97,187 @@ TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {
     panes.OpenShapeList();
     EXPECT_FALSE(panes.IsShapeListOpen());
     controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(ShapeListPaneTest, ADoubleClickShowsTheClickedShapesProperties) {
+    ClickRow("s0");
+    panes.RefreshAll();
+    EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "a rebuild keeps the selection";
+    panes.OnShapeListDoubleClick();
+    EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "the click was handled before the panel opened";
+}
+
+// Four key frames known by their tween counts, the List of Key Frames closed.
+class KeyFrameListPaneTest : public ToolStageTest {
+protected:
+    void SetUp() override {
+        ToolStageTest::SetUp();
+        MakeStage(4, {{20, 20, 40}});
+        for (int k = 0; k < 4; ++k) KeyFrame(k).m_nTweens = k;
+    }
+    es::FrameTreeCtrl& Tree() { return *panes.KeyFrameTree(); }
+    std::vector<std::string> Labels() {
+        std::vector<std::string> out;
+        for (es::TreeHandle h : Tree().AllRows()) out.push_back(Tree().GetItemText(h));
+        return out;
+    }
+    // The label of the row the marker stands beside.
+    std::string Marked() {
+        const es::TreeHandle h = Tree().MarkerRow();
+        return h ? Tree().GetItemText(h) : std::string();
+    }
+    void ClickRow(const std::string& label) {
+        for (es::TreeHandle h : Tree().AllRows())
+            if (Tree().GetItemText(h) == label) {
+                Tree().OnLButtonDown(h, true, 0, 0, 0);
+                Tree().OnLButtonUp(0);
+                return;
+            }
+        ADD_FAILURE() << label;
+    }
+    // A second scene holding the last two key frames.
+    void SplitScenes() {
+        SceneList& scenes = *doc->GetScenes();
+        scenes.GetScene(0)->SetFrameCount(2);
+        auto second = std::make_unique<CScene>("Scene 2");
+        second->SetFrameCount(2);
+        scenes.AddScene(std::move(second));
+    }
+
+    es::StructurePanes panes{controller};
+};
+
+TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDocument) {
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_TRUE(panes.IsKeyFrameListOpen());
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_VIEW_KEYFRAME_LIST));
+    EXPECT_EQ(app.m_bShowFrames, 1);
+    EXPECT_FALSE(panes.KeyFrameListShowsScenes());
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Key frames", "1", "2", "3", "4"}));
+    EXPECT_EQ(Marked(), "1");
+    controller.GoToKeyFrame(2);
+    EXPECT_EQ(Marked(), "3") << "the marker follows the current frame without a rebuild";
+
+    // A click on a row goes to that key frame.
+    ClickRow("2");
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_EQ(Marked(), "2");
+
+    // A frame added from the pop-up menu shows once the panes are refreshed, marked as current;
+    // Undo takes it out of the list again.
+    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(33056));
+    panes.RunKeyFrameButton(33056);
+    ASSERT_EQ(doc->GetKeyFrameCount(), 5);
+    EXPECT_TRUE(panes.TakeRefreshRequest());
+    panes.RefreshAll();
+    EXPECT_EQ(Labels().size(), 6u);
+    EXPECT_EQ(Marked(), "3");
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    panes.RefreshAll();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Key frames", "1", "2", "3", "4"}));
+
+    // 548 (the close box) and 4145 again close it; nothing opens while a preview plays.
+    ASSERT_TRUE(controller.ExecuteCommand(es::kCloseKeyFrameListCommand));
+    EXPECT_FALSE(panes.IsKeyFrameListOpen());
+    EXPECT_EQ(app.m_bShowFrames, 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    EXPECT_FALSE(panes.IsKeyFrameListOpen());
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_VIEW_KEYFRAME_LIST));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    EXPECT_FALSE(panes.IsKeyFrameListOpen());
+    controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(KeyFrameListPaneTest, ButtonsPostTheFrameCommandsUnderTheirEnableTests) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    // The first frame marked: Up is off, Down moves it and the current frame with it.
+    ClickRow("1");
+    ASSERT_TRUE(KeyFrame(0).IsTreeSelected());
+    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(1328));
+    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(1329));
+    panes.RunKeyFrameButton(1329);
+    EXPECT_EQ(KeyFrame(1).m_nTweens, 0);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    panes.RefreshAll();
+    EXPECT_EQ(Marked(), "2");
+    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(1328));
+    // Reverse needs two marked frames; Delete two key frames.
+    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(1327));
+    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(1338));
+    // While a preview plays every frame button is off.
+    controller.Preview().m_bPlaying = 1;
+    for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons)
+        if (b.id != 1339) {
+            EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(b.id)) << b.text;
+        }
+    for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup)
+        EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(item.id)) << item.text;
+    controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(KeyFrameListPaneTest, WithScenesItListsTheCurrentSceneAndItsBoxChangesScene) {
+    SplitScenes();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    EXPECT_TRUE(panes.KeyFrameListShowsScenes());
+    EXPECT_EQ(panes.KeyFrameSceneNames().size(), 2u);
+    EXPECT_EQ(Labels().size(), 3u) << "the root and the first scene's two frames";
+    panes.ChooseKeyFrameScene(1);
+    EXPECT_EQ(panes.KeyFrameListScene(), 1);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+    ASSERT_EQ(Labels().size(), 3u);
+    EXPECT_EQ(Marked(), Labels()[1]) << "the scene's first frame is current";
+
+    // Scenes off: the next refresh makes the plain list again.
+    doc->GetScenes()->m_Scenes.clear();
+    doc->GetScenes()->SetCurrentScene(0);
+    EXPECT_TRUE(panes.KeyFrameListNeedsRebuild());
+    panes.RefreshAll();
+    ASSERT_TRUE(panes.IsKeyFrameListOpen());
+    EXPECT_FALSE(panes.KeyFrameListShowsScenes());
+    EXPECT_EQ(Labels().size(), 5u);
+}
+
+TEST_F(KeyFrameListPaneTest, PreviewsCloseAndReopenThePanesAndLayoutChangesEmptyAndRebuildThem) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_SHAPE_LIST));
+    ASSERT_TRUE(panes.IsShapeListOpen());
+    int changes = 0;
+    panes.onPanesChanged = [&] { ++changes; };
+
+    // A preview closes both and opens them again at its end, on the frame it stopped at.
+    controller.Preview().CloseAllPaneWindows();
+    EXPECT_FALSE(controller.IsPaneOpen(editor::PaneWindow::KeyFrameList));
+    EXPECT_FALSE(controller.IsPaneOpen(editor::PaneWindow::ShapeList));
+    EXPECT_GE(changes, 2) << "the windows are told";
+    controller.Preview().EndPlayback(3);
+    ASSERT_TRUE(panes.IsKeyFrameListOpen());
+    ASSERT_TRUE(panes.IsShapeListOpen());
+    EXPECT_EQ(Marked(), "4");
+    // Play Once runs the whole round.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_ONCE));
+    EXPECT_TRUE(panes.IsKeyFrameListOpen());
+    EXPECT_TRUE(panes.IsShapeListOpen());
+
+    // A layout change empties them and rebuilds them afterwards.
+    controller.Preview().HidePaneWindows();
+    EXPECT_TRUE(panes.IsKeyFrameListOpen());
+    EXPECT_TRUE(Tree().AllRows().empty());
+    EXPECT_TRUE(panes.ShapeTree()->AllRows().empty());
+    controller.Preview().RestorePaneWindows();
+    EXPECT_EQ(Labels().size(), 5u);
+    EXPECT_EQ(panes.ShapeTree()->AllRows().size(), 2u);
+
+    // Scenes made meanwhile: the plain list gives way to the one with the scenes box.
+    controller.Preview().HidePaneWindows();
+    SplitScenes();
+    controller.Preview().RestorePaneWindows();
+    ASSERT_TRUE(panes.IsKeyFrameListOpen());
+    EXPECT_TRUE(panes.KeyFrameListShowsScenes());
+    panes.onPanesChanged = nullptr;
 }
 
 }  // namespace
