@@ -31,6 +31,18 @@ void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObje
 // and its scroll bar, which differ only in which modes they write.
 void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
                   const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
+    if (mode == PlaceMode::MoveRatio && !extras) {
+        // A morph moved on in every in-between frame: the tag written straight, without making
+        // a placement record of it. A mask's morph keeps clipping the depths above it.
+        const std::optional<uint16_t> clipDepth = ClipDepthOf(v.depth, v.clip);
+        w.BeginTag(TagCode::PlaceObject2);
+        w.WriteU8(kPlaceMove | kPlaceHasRatio | (clipDepth ? kPlaceHasClipDepth : 0));
+        w.WriteU16(v.depth);
+        w.WriteU16(v.ratio);
+        if (clipDepth) w.WriteU16(*clipDepth);
+        w.EndTag();
+        return;
+    }
     const bool hasColor = !v.colourUnchanged;
     PlaceObject p;
     p.depth = v.depth;

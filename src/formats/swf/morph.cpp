@@ -58,9 +58,8 @@ Edge Piece(const Edge& e, int k, int pieces) {
     return out;
 }
 
-// The edge of a record from the pen at `from`; a straight edge's control point is its middle
-// (worked out when asked for).
-Edge EdgeOf(const ShapeRecord& rec, const P64& from, bool middle = true) {
+// The edge of a record from the pen at `from`; a straight edge's control point is its middle.
+Edge EdgeOf(const ShapeRecord& rec, const P64& from) {
     Edge e;
     e.from = from;
     if (const auto* c = std::get_if<CurvedEdge>(&rec)) {
@@ -69,7 +68,7 @@ Edge EdgeOf(const ShapeRecord& rec, const P64& from, bool middle = true) {
         e.to = ToP(c->anchor);
     } else {
         e.to = ToP(std::get<StraightEdge>(rec).to);
-        if (middle) e.control = Lerp(e.from, e.to, 0.5);
+        e.control = Lerp(e.from, e.to, 0.5);
     }
     return e;
 }
@@ -123,30 +122,46 @@ bool Pair(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>&
     return j == end.size();
 }
 
+// Whether an edge from the pen at (x, y) fits one record; the pen moves to its end.
+bool EdgeFitsFrom(const ShapeRecord& rec, int64_t& x, int64_t& y) {
+    auto within = [](int64_t d) { return d >= -kMaxEdgeDelta && d <= kMaxEdgeDelta; };
+    if (const auto* c = std::get_if<CurvedEdge>(&rec)) {
+        const int64_t cx = c->control.x.value, cy = c->control.y.value;
+        const int64_t ax = c->anchor.x.value, ay = c->anchor.y.value;
+        const bool fits = within(cx - x) && within(cy - y) && within(ax - cx) && within(ay - cy);
+        x = ax;
+        y = ay;
+        return fits;
+    }
+    const TwipsPoint& to = std::get<StraightEdge>(rec).to;
+    const bool fits = within(to.x.value - x) && within(to.y.value - y);
+    x = to.x.value;
+    y = to.y.value;
+    return fits;
+}
+
 // Whether Pair would hand both outlines back as they are: they correspond edge for edge, each pair
 // of the same kind and short enough for one record.
 bool PairedAsTheyAre(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>& end) {
-    P64 ps, pe;
+    int64_t sx = 0, sy = 0, ex = 0, ey = 0;
     size_t j = 0;
-    auto fits = [](const P64& from, const ShapeRecord& rec, P64& to) {
-        const Edge e = EdgeOf(rec, from, false);
-        to = e.to;
-        return LongestDelta(e) <= kMaxEdgeDelta;
-    };
+    const size_t endCount = end.size();
     for (const auto& r : start) {
         if (const auto* s = std::get_if<StyleChange>(&r)) {
             if (!s->moveTo) continue;
-            if (j >= end.size()) return false;
+            if (j >= endCount) return false;
             const auto* m = std::get_if<StyleChange>(&end[j++]);
             if (!m || !m->moveTo) return false;
-            ps = ToP(*s->moveTo);
-            pe = ToP(*m->moveTo);
+            sx = s->moveTo->x.value;
+            sy = s->moveTo->y.value;
+            ex = m->moveTo->x.value;
+            ey = m->moveTo->y.value;
             continue;
         }
-        if (j >= end.size() || end[j].index() != r.index()) return false;
-        if (!fits(ps, r, ps) || !fits(pe, end[j++], pe)) return false;
+        if (j >= endCount || end[j].index() != r.index()) return false;
+        if (!EdgeFitsFrom(r, sx, sy) || !EdgeFitsFrom(end[j++], ex, ey)) return false;
     }
-    return j == end.size();
+    return j == endCount;
 }
 
 void WriteMorphFill(SwfWriterBase& w, const MorphFillStyle& f) {

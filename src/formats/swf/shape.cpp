@@ -138,7 +138,7 @@ private:
 
     void LineRecord(int64_t x, int64_t y) {
         int64_t dx = x - m_x, dy = y - m_y;
-        int n = std::max({SignedBitCount(dx), SignedBitCount(dy), 3});
+        const int n = std::max(std::max(SignedBitCount(dx), SignedBitCount(dy)), 3);
         // Edge, straight, the field size; then the general flag (and the vertical flag) and the
         // deltas, as few fields as fit in one write (a delta has at most 17 bits).
         const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);

@@ -17,11 +17,12 @@ inline constexpr int kTwipsPerPixel = 20;
 inline constexpr int32_t SaturatedInt32(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
-// Truncation toward zero, saturated as above; NaN gives INT32_MAX.
+// Truncation toward zero, saturated as above; NaN gives INT32_MAX. Within the range the
+// conversion itself truncates toward zero (no call to trunc on every coordinate).
 inline int32_t TruncSaturated(double v) {
     if (std::isnan(v) || v >= 2147483647.0) return INT32_MAX;
     if (v <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(std::trunc(v));
+    return static_cast<int32_t>(v);
 }
 
 // A length or coordinate in model pixels (floating point, as the model keeps it).
