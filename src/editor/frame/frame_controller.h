@@ -190,9 +190,15 @@ public:
     int CurrentFrameIndex() const override { return m_nCurrentFrame; }
     void PrepareForCommand(int endEdit, int endTracker) override;
     void ClearTrackerId() override { m_pTracker = nullptr; }
-    // Of the pane windows the controller keeps the properties panel; the others are the window's.
+    // Of the pane windows the controller keeps the properties panel; the others are the window's,
+    // known here through the seam the window gives for them.
     bool IsPaneOpen(PaneWindow pane) const override;
     void ClosePane(PaneWindow pane) override;
+    struct PaneSeam {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+    };
+    void SetPaneSeam(PaneWindow pane, PaneSeam seam) { m_PaneSeams[static_cast<int>(pane)] = std::move(seam); }
     void RunCommand(int commandId) override { ExecuteCommand(commandId); }
     void CenterStage(float zoom) override;
     void RestoreStagePlacement() override;
@@ -496,6 +502,7 @@ private:
     EditSettings m_EditSettings;
     paint::PaintSettings m_Paint;
     PreviewController m_Preview{*this};
+    PaneSeam m_PaneSeams[static_cast<int>(PaneWindow::MovieOverview) + 1];
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     std::unique_ptr<MovieStepper> m_pStepper;

@@ -97,6 +97,45 @@ bool SymbolCommands::AddSymbol(bool button) {
     return entered;
 }
 
+CSpriteByFrame* SymbolCommands::InsertLibrarySymbol(CFunMovie& symbolMovie) {
+    const CommandContext c(m_Frame);
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = c.Movie();
+    const bool states = c.SymbolState();
+    CKeyFrame* kf = states && movie ? movie->GetKeyFrame(0) : c.KeyFrame();
+    if (!doc || !movie || !kf) return nullptr;
+    const bool button = symbolMovie.m_bSymbolMovie != 0;
+    std::string name;
+    if (button)
+        doc->MakeUniqueButtonName(name);
+    else
+        doc->MakeUniqueMovieClipName(name);
+    std::unique_ptr<CShapeSprite> symbol =
+        button ? std::make_unique<CShapeButton>(name) : std::make_unique<CShapeSprite>(name);
+    symbol->AssignNextLevel(*movie);
+    symbol->AttachNestedMovie(doc, &symbolMovie);
+    const bool main = c.MainMovie();
+    doc->RecordUserAction(states ? "Adding sprite from library inside button state"
+                          : main ? "Adding sprite from library inside main movie"
+                                 : "Adding sprite from library inside sprite");
+    std::unique_ptr<CSpriteByFrame> state =
+        button ? std::make_unique<CButtonByFrame>(symbol.get()) : std::make_unique<CSpriteByFrame>(symbol.get());
+    // Inside a button state the symbol stands at the button's origin, as inside a movie clip.
+    state->SetPosition(main ? kStageCentre : PointF{0.0f, 0.0f});
+    movie->AddShapeParent(std::move(symbol));
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
+    state->Select();
+    CSpriteByFrame* placed = state.get();
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
+    kf->AddShapeNoUndo(filed, doc);
+    doc->SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    m_Frame.InvalidateView();
+    return placed;
+}
+
 bool SymbolCommands::Convert(bool button) {
     const int commandId = button ? cmd::ID_CONVERT_TO_BUTTON : cmd::ID_CONVERT_TO_MOVIE_CLIP;
     m_Frame.PrepareForCommand(0, 0);

@@ -46,6 +46,7 @@ StructurePanes::~StructurePanes() {
     CloseOverview();
     CloseScenes();
     CloseShapeList();
+    CloseSymbolLibrary();
 }
 
 // ---- the Movie Overview
@@ -146,6 +147,20 @@ void StructurePanes::RunShapeListButton(int id) {
     m_bRefreshPending = true;
 }
 
+// ---- the Symbol Library
+
+bool StructurePanes::CanToggleSymbolLibrary() const {
+    return m_Frame.Document() && !IsPlaying() && !IsBusy() && !IsSymbolState();
+}
+
+void StructurePanes::OpenSymbolLibrary() {
+    if (m_pLibrary || !CanToggleSymbolLibrary()) return;
+    m_Frame.PrepareForCommand(1, 1);
+    m_pLibrary = std::make_unique<SymbolLibrary>(m_Frame);
+}
+
+void StructurePanes::CloseSymbolLibrary() { m_pLibrary.reset(); }
+
 void StructurePanes::RefreshAll() {
     if (m_pSceneTree) {
         if (CanOpenScenes())
@@ -159,6 +174,12 @@ void StructurePanes::RefreshAll() {
             m_Shapes.Rebuild(true);
         else
             CloseShapeList();
+    }
+    if (m_pLibrary) {
+        if (m_Frame.Document())
+            m_pLibrary->Update();
+        else
+            CloseSymbolLibrary();
     }
 }
 

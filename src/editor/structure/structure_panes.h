@@ -9,6 +9,7 @@
 
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
+#include "editor/structure/symbol_library.h"
 
 namespace glim::editor {
 class FrameController;
@@ -72,6 +73,14 @@ public:
     bool IsShapeListButtonEnabled(int id) const;
     void RunShapeListButton(int id);
 
+    // ---- the Symbol Library: opened by its Views command, not while playing or busy, and not
+    // while a button's states are edited (nor closed then)
+    bool CanToggleSymbolLibrary() const;
+    bool IsSymbolLibraryOpen() const { return m_pLibrary != nullptr; }
+    void OpenSymbolLibrary();
+    void CloseSymbolLibrary();
+    SymbolLibrary* Library() const { return m_pLibrary.get(); }
+
     // Rebuilds the open panes from the document (the main window's refresh).
     void RefreshAll();
     PaneSyncList& Syncs() { return m_Syncs; }
@@ -116,6 +125,7 @@ private:
     std::unique_ptr<MovieOverview> m_pOverview;
     std::unique_ptr<CTreeCtrlEx> m_pSceneTree;
     std::unique_ptr<CTreeCtrlEx> m_pShapeTree;
+    std::unique_ptr<SymbolLibrary> m_pLibrary;
     bool m_bRefreshPending = false;
 };
 

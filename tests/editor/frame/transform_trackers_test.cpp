@@ -10,6 +10,7 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/trackers/box_trackers.h"
 #include "editor/tools/trackers/numeric_transform.h"
