@@ -145,6 +145,15 @@ void FrameController::ClosePane(PaneWindow pane) {
     if (pane == PaneWindow::PropertiesPanel && m_pCommands) m_pCommands->Properties().Manager().Dismiss();
 }
 
+void FrameController::RunCommand(int commandId) {
+    for (const PaneSeam& seam : m_PaneSeams)
+        if (seam.open && seam.openCommand == commandId) {
+            if (!seam.isOpen || !seam.isOpen()) seam.open();
+            return;
+        }
+    ExecuteCommand(commandId);
+}
+
 void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
 
 void FrameController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,

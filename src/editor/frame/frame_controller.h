@@ -197,9 +197,12 @@ public:
     struct PaneSeam {
         std::function<bool()> isOpen;
         std::function<void()> close;
+        // The pane's Views command (the preview reopens the pane by it) and how it opens.
+        int openCommand = 0;
+        std::function<void()> open;
     };
     void SetPaneSeam(PaneWindow pane, PaneSeam seam) { m_PaneSeams[static_cast<int>(pane)] = std::move(seam); }
-    void RunCommand(int commandId) override { ExecuteCommand(commandId); }
+    void RunCommand(int commandId) override;
     void CenterStage(float zoom) override;
     void RestoreStagePlacement() override;
     void SetWorkspaceColours(int scheme) override;

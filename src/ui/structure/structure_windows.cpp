@@ -1,11 +1,13 @@
 #include "ui/structure/structure_windows.h"
 
+#include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/structure/tree_ctrl.h"
+#include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
 #include <map>
@@ -466,9 +468,18 @@ StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* main
     : QObject(mainWindow),
       m_Frame(frame),
       m_pMainWindow(mainWindow),
-      m_pPanes(std::make_unique<es::StructurePanes>(frame)) {}
+      m_pPanes(std::make_unique<es::StructurePanes>(frame)) {
+    // The preview closes the library before it plays and opens it again afterwards.
+    m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
+                        {[this] { return m_pLibrary != nullptr; }, [this] { CloseSymbolLibrary(); },
+                         editor::cmd::ID_VIEW_SYMBOL_LIBRARY, [this] {
+                             if (m_pPanes->CanToggleSymbolLibrary()) OpenSymbolLibrary();
+                         }});
+}
 
 StructureWindows::~StructureWindows() {
+    m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary, {});
+    delete m_pLibrary.data();
     delete m_pOverview.data();
     delete m_pScenes.data();
     delete m_pShapes.data();
@@ -476,12 +487,14 @@ StructureWindows::~StructureWindows() {
 
 bool StructureWindows::Handles(int commandId) {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
-           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand;
+           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand ||
+           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == es::symlib::kCloseCommand;
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
-    if (commandId == es::kCloseShapeListCommand) return true;
+    if (commandId == es::kCloseShapeListCommand || commandId == es::symlib::kCloseCommand) return true;
     if (!m_Frame.Document() || m_Frame.IsPlaying()) return false;
+    if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY) return !m_Frame.m_bBusy;
     if (commandId == editor::cmd::ID_VIEW_SCENE_LIST) return m_pScenes || m_pPanes->CanOpenScenes();
     if (commandId == editor::cmd::ID_VIEW_SHAPE_LIST) return m_pShapes || m_pPanes->CanOpenShapeList();
     return true;
@@ -491,6 +504,7 @@ bool StructureWindows::IsChecked(int commandId) const {
     switch (commandId) {
         case editor::cmd::ID_VIEW_MOVIE_OVERVIEW: return m_pOverview != nullptr;
         case editor::cmd::ID_VIEW_SHAPE_LIST: return m_pShapes != nullptr;
+        case editor::cmd::ID_VIEW_SYMBOL_LIBRARY: return m_pLibrary != nullptr;
         default: return m_pScenes != nullptr;
     }
 }
@@ -511,6 +525,19 @@ void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
     if (commandId == es::kCloseShapeListCommand) {
         CloseShapeList();
+        return;
+    }
+    if (commandId == es::symlib::kCloseCommand) {
+        CloseSymbolLibrary();
+        return;
+    }
+    if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY) {
+        // Neither opened nor closed while a button's states are edited.
+        if (!m_pPanes->CanToggleSymbolLibrary()) return;
+        if (m_pLibrary)
+            CloseSymbolLibrary();
+        else
+            OpenSymbolLibrary();
         return;
     }
     if (commandId == editor::cmd::ID_VIEW_SHAPE_LIST) {
@@ -569,6 +596,27 @@ void StructureWindows::CloseShapeList() {
     m_pPanes->CloseShapeList();
 }
 
+SymbolLibraryWindow* StructureWindows::LibraryWindow() const { return m_pLibrary.data(); }
+
+void StructureWindows::OpenSymbolLibrary() {
+    m_pPanes->OpenSymbolLibrary();
+    es::SymbolLibrary* library = m_pPanes->Library();
+    if (!library) return;
+    m_pLibrary = new SymbolLibraryWindow(*library, m_Frame, m_pMainWindow);
+    m_pLibrary->onClosed = [] { platform::GetHost().PostCommand(es::symlib::kCloseCommand); };
+    m_pLibrary->onChanged = [this] {
+        if (onEditorMoved) onEditorMoved();
+    };
+    m_pLibrary->addActions(m_pMainWindow->actions());
+    ShowOnScreen(*m_pLibrary, m_Frame.App().m_nXSymbolsDlg, m_Frame.App().m_nYSymbolsDlg + 24);
+}
+
+void StructureWindows::CloseSymbolLibrary() {
+    // The window goes first: it leaves the library's hooks.
+    delete m_pLibrary.data();
+    m_pPanes->CloseSymbolLibrary();
+}
+
 bool StructureWindows::IsEditingLabel() const {
     const es::MovieOverview* overview = m_pPanes->Overview();
     return overview && const_cast<es::MovieOverview*>(overview)->Tree().IsEditingLabel();
@@ -586,7 +634,7 @@ void StructureWindows::AfterInput() {
 }
 
 void StructureWindows::ScheduleRefresh() {
-    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes)) return;
+    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes && !m_pLibrary)) return;
     m_bQueued = true;
     QTimer::singleShot(0, this, [this] { RefreshNow(); });
 }
@@ -598,6 +646,8 @@ void StructureWindows::RefreshNow() {
         m_bAfterEdit = true;
         return;
     }
+    // The library window goes before the library it shows.
+    if (m_pLibrary && !m_Frame.Document()) CloseSymbolLibrary();
     m_pPanes->RefreshAll();
     if (m_pOverview) m_pOverview->Reload();
     if (m_pShapes) {

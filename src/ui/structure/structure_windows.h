@@ -23,6 +23,10 @@ class QLabel;
 class QListWidget;
 class QToolButton;
 
+namespace glim::ui {
+class SymbolLibraryWindow;
+}
+
 namespace glim::editor {
 class FrameController;
 }
@@ -199,8 +203,8 @@ public:
     StructureWindows(editor::FrameController& frame, QWidget* mainWindow);
     ~StructureWindows() override;
 
-    // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes... and the List of
-    // Shapes' close.
+    // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/Symbol
+    // Library... and the List of Shapes' and the Symbol Library's close.
     static bool Handles(int commandId);
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
@@ -214,6 +218,7 @@ public:
     MovieOverviewWindow* OverviewWindow() const { return m_pOverview; }
     ScenesPanelWindow* ScenesWindow() const { return m_pScenes; }
     ShapeListWindow* ShapesWindow() const { return m_pShapes; }
+    SymbolLibraryWindow* LibraryWindow() const;
     // After a pane moved the editor: the main window brings itself up to date.
     std::function<void()> onEditorMoved;
 
@@ -223,6 +228,8 @@ private:
     void CloseOverview();
     void CloseScenes();
     void CloseShapeList();
+    void OpenSymbolLibrary();
+    void CloseSymbolLibrary();
 
     editor::FrameController& m_Frame;
     QWidget* m_pMainWindow;
@@ -230,6 +237,7 @@ private:
     QPointer<MovieOverviewWindow> m_pOverview;
     QPointer<ScenesPanelWindow> m_pScenes;
     QPointer<ShapeListWindow> m_pShapes;
+    QPointer<SymbolLibraryWindow> m_pLibrary;
     bool m_bQueued = false;
     bool m_bAfterEdit = false;
 };

@@ -370,10 +370,13 @@ TEST_F(SymbolLibraryTest, OpensOnlyWhenIdleAndClosesWithThePlaybackPanes) {
 
     // The window's seam lets the preview close it before playing and reopen it after.
     controller.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
-                           {[this] { return panes.IsSymbolLibraryOpen(); }, [this] { panes.CloseSymbolLibrary(); }});
+                           {[this] { return panes.IsSymbolLibraryOpen(); }, [this] { panes.CloseSymbolLibrary(); },
+                            editor::cmd::ID_VIEW_SYMBOL_LIBRARY, [this] { panes.OpenSymbolLibrary(); }});
     controller.Preview().CloseAllPaneWindows();
     EXPECT_FALSE(panes.IsSymbolLibraryOpen());
     EXPECT_TRUE(controller.Preview().Had(editor::PaneWindow::SymbolLibrary));
+    controller.RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    EXPECT_TRUE(panes.IsSymbolLibraryOpen()) << "opened again after the preview";
     controller.SetPaneSeam(editor::PaneWindow::SymbolLibrary, {});
 }
 
