@@ -236,7 +236,8 @@ TEST_F(StructureWindowsTest, TheListOfShapesOpensFromItsMenuItemAndClosesFromIts
 }
 
 TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy947) {
-    // Two library clips, none placed.
+    // Two library clips, none placed (the components document's movies leave).
+    while (doc.GetMovieClipCount() > 0) doc.RemoveMovieClipEntry(&doc.GetMovieClip(0));
     std::vector<std::unique_ptr<CShapeSprite>> makers;
     for (const char* name : {"Wheel", "Axle"}) {
         auto maker = std::make_unique<CShapeSprite>(name);
@@ -257,10 +258,11 @@ TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy9
     ASSERT_EQ(clips->topLevelItemCount(), 2);
     EXPECT_EQ(clips->topLevelItem(0)->text(0), "Axle");
     EXPECT_EQ(clips->topLevelItem(1)->text(1), "0");
-    // The Components page has no row: only Close and help work there.
+    // The Components page has no row: no New, Edit or Add to Movie there.
     window->sheet->setCurrentIndex(2);
     EXPECT_FALSE(window->Button(editor::structure::symlib::kAddToMovie)->isEnabled());
     EXPECT_FALSE(window->Button(editor::structure::symlib::kNew)->isEnabled());
+    EXPECT_FALSE(window->Button(editor::structure::symlib::kEdit)->isEnabled());
     window->sheet->setCurrentIndex(0);
 
     // A click on Wheel, then Add to Movie: Wheel stands in the key frame and counts one use.

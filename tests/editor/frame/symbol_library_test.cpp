@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         ToolStageTest::SetUp();
         MakeStage(1, {{20, 20, 40}});
+        // Only the symbols below: the components document's movies, when it was read, leave.
+        while (doc->GetMovieClipCount() > 0) doc->RemoveMovieClipEntry(&doc->GetMovieClip(0));
         wheel = Library<CShapeSprite>("Wheel", "wheel_mc");
         axle = Library<CShapeSprite>("Axle", "");
         go = Library<CShapeButton>("Go", "");
