@@ -12,7 +12,13 @@
 #include "model/movie/scene.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/structure/structure_windows.h"
+#include "ui/structure/symbol_library_window.h"
+#include "support/clip_shapes.h"
 #include "ui_fixture.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <QAction>
 #include <QLineEdit>
@@ -301,6 +307,59 @@ TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWa
     EXPECT_EQ(structure->KeyFramesList()->Model()->rowCount(), 0);
     controller.Preview().RestorePaneWindows();
     EXPECT_EQ(structure->KeyFramesList()->Model()->rowCount(), 1);
+}
+
+TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy947) {
+    // Two library clips, none placed (the components document's movies leave).
+    while (doc.GetMovieClipCount() > 0) doc.RemoveMovieClipEntry(&doc.GetMovieClip(0));
+    std::vector<std::unique_ptr<CShapeSprite>> makers;
+    for (const char* name : {"Wheel", "Axle"}) {
+        auto maker = std::make_unique<CShapeSprite>(name);
+        maker->CreateNestedMovie(&doc);
+        test::AddClipFrame(*maker->GetMovie());
+        maker->GetMovie()->m_Description = name;
+        doc.AddMovieClip(maker->GetMovie()->shared_from_this());
+        makers.push_back(std::move(maker));
+    }
+    frame->OnCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    ui::SymbolLibraryWindow* window = structure->LibraryWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Symbol Library");
+    EXPECT_TRUE(structure->IsChecked(editor::cmd::ID_VIEW_SYMBOL_LIBRARY));
+    EXPECT_EQ(window->sheet->count(), 3);
+    QTreeWidget* clips = window->Page(0);
+    ASSERT_EQ(clips->topLevelItemCount(), 2);
+    EXPECT_EQ(clips->topLevelItem(0)->text(0), "Axle");
+    EXPECT_EQ(clips->topLevelItem(1)->text(1), "0");
+    // The Components page has no row: no New, Edit or Add to Movie there.
+    window->sheet->setCurrentIndex(2);
+    EXPECT_FALSE(window->Button(editor::structure::symlib::kAddToMovie)->isEnabled());
+    EXPECT_FALSE(window->Button(editor::structure::symlib::kNew)->isEnabled());
+    EXPECT_FALSE(window->Button(editor::structure::symlib::kEdit)->isEnabled());
+    window->sheet->setCurrentIndex(0);
+
+    // A click on Wheel, then Add to Movie: Wheel stands in the key frame and counts one use.
+    const QRect wheel = clips->visualItemRect(clips->topLevelItem(1));
+    QTest::mousePress(clips->viewport(), Qt::LeftButton, {}, wheel.center());
+    QTest::mouseRelease(clips->viewport(), Qt::LeftButton, {}, wheel.center());
+    QPushButton* add = window->Button(editor::structure::symlib::kAddToMovie);
+    ASSERT_TRUE(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    const CKeyFrame* kf = doc.GetCurrentKeyFrame();
+    ASSERT_EQ(kf->GetShapeCount(), 1);
+    EXPECT_EQ(kf->GetShape(0)->GetShapeParent()->GetNestedMovie(), makers[0]->GetMovie());
+    EXPECT_EQ(window->Page(0)->topLevelItem(1)->text(1), "1");
+    EXPECT_EQ(structure->LibraryWindow(), window) << "the window stays open";
+
+    // Close asks the main window for 947, which closes it.
+    QTest::mouseClick(window->Button(editor::structure::symlib::kClose), Qt::LeftButton);
+    const std::vector<int>& posted = answers.PostedCommands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::structure::symlib::kCloseCommand), posted.end());
+    frame->OnCommand(editor::structure::symlib::kCloseCommand);
+    EXPECT_EQ(structure->LibraryWindow(), nullptr);
+    EXPECT_FALSE(structure->Panes().IsSymbolLibraryOpen());
+    EXPECT_FALSE(structure->IsChecked(editor::cmd::ID_VIEW_SYMBOL_LIBRARY));
 }
 
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {

@@ -10,6 +10,7 @@
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/play_page_commands.h"
+#include "editor/frame/symbol_editing.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/select/select_tools.h"
@@ -94,6 +95,8 @@ std::atomic<int>& FrameController::WaitingFlag() { return m_App.m_bWaitingForTic
 void FrameController::SetDocument(CFunDoc* doc) {
     DiscardFrameEditUndo();
     if (m_pDoc && m_pDoc != doc) m_pDoc->SetFrame(nullptr);
+    // A library symbol held for editing belongs to the document left.
+    if (m_pDoc != doc && m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
     m_pDoc = doc;
     if (m_pDoc) m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
@@ -115,6 +118,7 @@ void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     m_bBusy = false;
     m_bMouseDrag = false;
     ResetEditState();
+    if (m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
     // A document just opened or made never asks about complete copies of a paste.
     m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
@@ -129,11 +133,16 @@ void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
 }
 
 bool FrameController::IsPaneOpen(PaneWindow pane) const {
+    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.isOpen) return seam.isOpen();
     if (pane == PaneWindow::PropertiesPanel) return m_pCommands && m_pCommands->Properties().Manager().IsShown();
     return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->IsPaneOpen(pane);
 }
 
 void FrameController::ClosePane(PaneWindow pane) {
+    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.close) {
+        seam.close();
+        return;
+    }
     if (pane == PaneWindow::PropertiesPanel) {
         if (m_pCommands) m_pCommands->Properties().Manager().Dismiss();
     } else if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) {
@@ -151,6 +160,15 @@ void FrameController::RefreshPane(PaneWindow pane) {
 
 bool FrameController::PaneNeedsRebuild(PaneWindow pane) const {
     return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->PaneNeedsRebuild(pane);
+}
+
+void FrameController::RunCommand(int commandId) {
+    for (const PaneSeam& seam : m_PaneSeams)
+        if (seam.open && seam.openCommand == commandId) {
+            if (!seam.isOpen || !seam.isOpen()) seam.open();
+            return;
+        }
+    ExecuteCommand(commandId);
 }
 
 void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }

@@ -190,7 +190,8 @@ public:
     int CurrentFrameIndex() const override { return m_nCurrentFrame; }
     void PrepareForCommand(int endEdit, int endTracker) override;
     void ClearTrackerId() override { m_pTracker = nullptr; }
-    // Of the pane windows the controller keeps the properties panel; the others are the window's.
+    // Of the pane windows the controller keeps the properties panel; the others are the window's,
+    // known here through the seam the window gives for them.
     bool IsPaneOpen(PaneWindow pane) const override;
     void ClosePane(PaneWindow pane) override;
     void EmptyPane(PaneWindow pane) override;
@@ -199,7 +200,15 @@ public:
     // The keeper of the other pane windows and their commands; null when there is none.
     void SetPaneHost(PaneHost* host) { m_pPaneHost = host; }
     PaneHost* GetPaneHost() const { return m_pPaneHost; }
-    void RunCommand(int commandId) override { ExecuteCommand(commandId); }
+    struct PaneSeam {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+        // The pane's Views command (the preview reopens the pane by it) and how it opens.
+        int openCommand = 0;
+        std::function<void()> open;
+    };
+    void SetPaneSeam(PaneWindow pane, PaneSeam seam) { m_PaneSeams[static_cast<int>(pane)] = std::move(seam); }
+    void RunCommand(int commandId) override;
     void CenterStage(float zoom) override;
     void RestoreStagePlacement() override;
     void SetWorkspaceColours(int scheme) override;
@@ -514,6 +523,7 @@ private:
     EditSettings m_EditSettings;
     paint::PaintSettings m_Paint;
     PreviewController m_Preview{*this};
+    PaneSeam m_PaneSeams[static_cast<int>(PaneWindow::MovieOverview) + 1];
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     std::unique_ptr<MovieStepper> m_pStepper;

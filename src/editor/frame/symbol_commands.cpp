@@ -22,6 +22,23 @@ inline constexpr const char* kToButton = "Convert to Button";
 // Where a new symbol stands: the stage's centre in the main movie, the origin inside a symbol.
 constexpr PointF kStageCentre{304.5f, 203.0f};
 
+// Puts the symbol into the movie's shapes and an instance of it at `at` into the key frame,
+// selected alone.
+CSpriteByFrame* PlaceSymbolAlone(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf, std::unique_ptr<CShapeSprite> symbol,
+                                 bool button, PointF at) {
+    std::unique_ptr<CSpriteByFrame> state =
+        button ? std::make_unique<CButtonByFrame>(symbol.get()) : std::make_unique<CSpriteByFrame>(symbol.get());
+    state->SetPosition(at);
+    movie.AddShapeParent(std::move(symbol));
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) s->Deselect();
+    state->Select();
+    CSpriteByFrame* placed = state.get();
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
+    kf.AddShapeNoUndo(filed, &doc);
+    return placed;
+}
+
 }  // namespace
 
 std::optional<bool> SymbolCommands::IsEnabled(int commandId) const {
@@ -75,16 +92,8 @@ bool SymbolCommands::AddSymbol(bool button) {
                                 : (c.SymbolState() ? "Adding new sprite inside button state"
                                    : main          ? "Adding new sprite inside main movie"
                                                    : "Adding new sprite inside sprite"));
-    std::unique_ptr<CSpriteByFrame> state =
-        button ? std::make_unique<CButtonByFrame>(symbol.get()) : std::make_unique<CSpriteByFrame>(symbol.get());
-    state->SetPosition(main ? kStageCentre : PointF{0.0f, 0.0f});
     CShapeSprite* added = symbol.get();
-    movie.AddShapeParent(std::move(symbol));
-    for (int i = 0; i < kf.GetShapeCount(); ++i)
-        if (ShapeByFrame* s = kf.GetShape(i)) s->Deselect();
-    state->Select();
-    std::unique_ptr<ShapeByFrame> filed(std::move(state));
-    kf.AddShapeNoUndo(filed, &doc);
+    PlaceSymbolAlone(doc, movie, kf, std::move(symbol), button, main ? kStageCentre : PointF{0.0f, 0.0f});
     doc.SetModifiedFlag(true);
     if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry) onOfferLibraryEntry(nested);
     SymbolEditing& levels = m_Frame.Commands().Levels();
@@ -95,6 +104,37 @@ bool SymbolCommands::AddSymbol(bool button) {
         doc.RecordUserAction(button ? "New Button" : "New Sprite");
     }
     return entered;
+}
+
+CSpriteByFrame* SymbolCommands::InsertLibrarySymbol(CFunMovie& symbolMovie) {
+    const CommandContext c(m_Frame);
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = c.Movie();
+    const bool states = c.SymbolState();
+    CKeyFrame* kf = states && movie ? movie->GetKeyFrame(0) : c.KeyFrame();
+    if (!doc || !movie || !kf) return nullptr;
+    const bool button = symbolMovie.m_bSymbolMovie != 0;
+    std::string name;
+    if (button)
+        doc->MakeUniqueButtonName(name);
+    else
+        doc->MakeUniqueMovieClipName(name);
+    std::unique_ptr<CShapeSprite> symbol =
+        button ? std::make_unique<CShapeButton>(name) : std::make_unique<CShapeSprite>(name);
+    symbol->AssignNextLevel(*movie);
+    symbol->AttachNestedMovie(doc, &symbolMovie);
+    const bool main = c.MainMovie();
+    doc->RecordUserAction(states ? "Adding sprite from library inside button state"
+                          : main ? "Adding sprite from library inside main movie"
+                                 : "Adding sprite from library inside sprite");
+    // Inside a button state the symbol stands at the button's origin, as inside a movie clip.
+    CSpriteByFrame* placed =
+        PlaceSymbolAlone(*doc, *movie, *kf, std::move(symbol), button, main ? kStageCentre : PointF{0.0f, 0.0f});
+    doc->SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    m_Frame.InvalidateView();
+    return placed;
 }
 
 bool SymbolCommands::Convert(bool button) {

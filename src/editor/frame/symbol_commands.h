@@ -11,6 +11,7 @@
 
 namespace glim {
 class CFunMovie;
+class CSpriteByFrame;
 }
 
 namespace glim::editor {
@@ -26,6 +27,11 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+
+    // Places a new instance of a library symbol (a button for a button's movie) in the current
+    // key frame, or in the Up state while a button's states are edited, selected alone; the
+    // editor stays at its level. Null when there is no key frame to hold it.
+    CSpriteByFrame* InsertLibrarySymbol(CFunMovie& symbolMovie);
 
 private:
     bool AddSymbol(bool button);

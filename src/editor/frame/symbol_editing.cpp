@@ -248,6 +248,25 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     return true;
 }
 
+SymbolEditing::~SymbolEditing() = default;
+
+bool SymbolEditing::EditLibrarySymbol(CFunMovie& movie) {
+    CFunDoc* doc = m_Frame.Document();
+    if (!doc || CommandContext(m_Frame).Playing() || doc->GetCurrentMovie() != doc->GetMainMovie() ||
+        &movie == doc->GetMainMovie())
+        return false;
+    const bool button = movie.m_bSymbolMovie != 0;
+    std::unique_ptr<CShapeSprite> symbol = button ? std::make_unique<CShapeButton>(movie.m_Description)
+                                                  : std::make_unique<CShapeSprite>(movie.m_Description);
+    // Its holder hangs under the main movie's, so that leaving the symbol returns there.
+    symbol->AttachNestedMovie(doc, &movie);
+    if (symbol->GetMovie() != &movie) return false;
+    m_pLibrarySymbol = std::move(symbol);
+    return button ? EditButtonStates(*m_pLibrarySymbol, 0) : EnterMovieClipFrames(*m_pLibrarySymbol, 0);
+}
+
+void SymbolEditing::ForgetLibrarySymbol() { m_pLibrarySymbol.reset(); }
+
 bool SymbolEditing::EnterMovieClipFrames(CShapeParent& clip, int frame) {
     if (CommandContext(m_Frame).Playing()) return false;
     CFunMovieHolder* holder = HolderOf(clip);

@@ -6,6 +6,7 @@
 // key frame, and give the window the colour and bars of the level.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editor/frame/command_group.h"
@@ -15,6 +16,7 @@ class CFunMovie;
 class CFunMovieHolder;
 class CKeyFrame;
 class CShapeParent;
+class CShapeSprite;
 }  // namespace glim
 
 namespace glim::editor {
@@ -29,6 +31,7 @@ void CopyBufferShift(const CFunMovie* left, const CFunMovie* entered, int& dx, i
 class SymbolEditing : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
+    ~SymbolEditing() override;
 
     // The window's bars for the level entered: the symbol's name and its parent's label.
     std::function<void(EditLevel level, const std::string& name, const std::string& parentLabel)> onLevelBars;
@@ -60,6 +63,13 @@ public:
     // Makes key frame `state` (0 Up, 1 Over, 2 Down) of the button being edited current.
     bool ShowButtonState(int state);
 
+    // Edits a symbol of the library, placed or not, from the main movie: a shape kept here (until
+    // the next such edit or the next document) holds its movie under the main movie, and the
+    // editor enters its frames, or its Up state for a button.
+    bool EditLibrarySymbol(CFunMovie& movie);
+    // Drops that shape (the document it belongs to is going away).
+    void ForgetLibrarySymbol();
+
 private:
     // Leaves the current movie for `holder`'s: remembers the key frame, carries the clipboard,
     // colours the workspace and goes to `frame` (-1: the movie's remembered key frame).
@@ -67,6 +77,8 @@ private:
                 const std::string& action);
     CShapeParent* LastSelectedSymbol(bool buttonsOnly) const;
     CShapeParent* FindSymbolOf(const CFunMovieHolder& target) const;
+
+    std::unique_ptr<CShapeSprite> m_pLibrarySymbol;
 };
 
 }  // namespace glim::editor

@@ -56,6 +56,7 @@ StructurePanes::~StructurePanes() {
     m_pShapeTree.reset();
     m_KeyFrames.SetTree(nullptr);
     m_pKeyFrameTree.reset();
+    CloseSymbolLibrary();
 }
 
 // ---- the Movie Overview
@@ -396,6 +397,20 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
     return true;
 }
 
+// ---- the Symbol Library
+
+bool StructurePanes::CanToggleSymbolLibrary() const {
+    return m_Frame.Document() && !IsPlaying() && !IsBusy() && !IsSymbolState();
+}
+
+void StructurePanes::OpenSymbolLibrary() {
+    if (m_pLibrary || !CanToggleSymbolLibrary()) return;
+    m_Frame.PrepareForCommand(1, 1);
+    m_pLibrary = std::make_unique<SymbolLibrary>(m_Frame);
+}
+
+void StructurePanes::CloseSymbolLibrary() { m_pLibrary.reset(); }
+
 void StructurePanes::RefreshAll() {
     if (m_pSceneTree) {
         if (CanOpenScenes())
@@ -415,6 +430,12 @@ void StructurePanes::RefreshAll() {
             RefreshKeyFrameList(false);
         else
             CloseKeyFrameList();
+    }
+    if (m_pLibrary) {
+        if (m_Frame.Document())
+            m_pLibrary->Update();
+        else
+            CloseSymbolLibrary();
     }
 }
 

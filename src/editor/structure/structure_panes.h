@@ -13,6 +13,7 @@
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
+#include "editor/structure/symbol_library.h"
 
 namespace glim::editor {
 class FrameController;
@@ -148,6 +149,14 @@ public:
     // Told after a pane was opened, closed, emptied or rebuilt, so that the windows follow.
     std::function<void()> onPanesChanged;
 
+    // ---- the Symbol Library: opened by its Views command, not while playing or busy, and not
+    // while a button's states are edited (nor closed then)
+    bool CanToggleSymbolLibrary() const;
+    bool IsSymbolLibraryOpen() const { return m_pLibrary != nullptr; }
+    void OpenSymbolLibrary();
+    void CloseSymbolLibrary();
+    SymbolLibrary* Library() const { return m_pLibrary.get(); }
+
     // Rebuilds the open panes from the document (the main window's refresh).
     void RefreshAll();
     PaneSyncList& Syncs() { return m_Syncs; }
@@ -194,6 +203,7 @@ private:
     std::unique_ptr<CTreeCtrlEx> m_pShapeTree;
     std::unique_ptr<FrameTreeCtrl> m_pKeyFrameTree;
     bool m_bKeyFrameScenes = false;
+    std::unique_ptr<SymbolLibrary> m_pLibrary;
     bool m_bRefreshPending = false;
     void PanesChanged() const {
         if (onPanesChanged) onPanesChanged();

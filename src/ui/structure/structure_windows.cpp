@@ -1,11 +1,13 @@
 #include "ui/structure/structure_windows.h"
 
+#include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/structure/tree_ctrl.h"
+#include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
 #include <map>
@@ -581,10 +583,18 @@ StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* main
     // Panes opened, closed or emptied by the main frame (a preview, a layout change) bring
     // their windows along.
     m_pPanes->onPanesChanged = [this] { SyncWindows(); };
+    // The preview closes the library before it plays and opens it again afterwards.
+    m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
+                        {[this] { return m_pLibrary != nullptr; }, [this] { CloseSymbolLibrary(); },
+                         editor::cmd::ID_VIEW_SYMBOL_LIBRARY, [this] {
+                             if (m_pPanes->CanToggleSymbolLibrary()) OpenSymbolLibrary();
+                         }});
 }
 
 StructureWindows::~StructureWindows() {
     m_pPanes->onPanesChanged = nullptr;
+    m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary, {});
+    delete m_pLibrary.data();
     delete m_pOverview.data();
     delete m_pScenes.data();
     delete m_pShapes.data();
@@ -594,14 +604,19 @@ StructureWindows::~StructureWindows() {
 bool StructureWindows::Handles(int commandId) {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
            commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand ||
-           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == es::kCloseKeyFrameListCommand;
+           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == es::kCloseKeyFrameListCommand ||
+           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == es::symlib::kCloseCommand;
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
+    if (commandId == es::symlib::kCloseCommand) return true;
+    if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY)
+        return m_Frame.Document() && !m_Frame.IsPlaying() && !m_Frame.m_bBusy;
     return m_pPanes->PaneCommandEnabled(commandId).value_or(false);
 }
 
 bool StructureWindows::IsChecked(int commandId) const {
+    if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY) return m_pLibrary != nullptr;
     return m_pPanes->PaneCommandChecked(commandId).value_or(false);
 }
 
@@ -619,6 +634,19 @@ void ShowOnScreen(QWidget& window, int x, int y) {
 
 void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
+    if (commandId == es::symlib::kCloseCommand) {
+        CloseSymbolLibrary();
+        return;
+    }
+    if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY) {
+        // Neither opened nor closed while a button's states are edited.
+        if (!m_pPanes->CanToggleSymbolLibrary()) return;
+        if (m_pLibrary)
+            CloseSymbolLibrary();
+        else
+            OpenSymbolLibrary();
+        return;
+    }
     m_pPanes->RunPaneCommand(commandId);
     SyncWindows();
 }
@@ -704,6 +732,27 @@ KeyFramesWindow* StructureWindows::MakeKeyFrames() {
                  m_Frame.App().m_nYFramesDlg);
 }
 
+SymbolLibraryWindow* StructureWindows::LibraryWindow() const { return m_pLibrary.data(); }
+
+void StructureWindows::OpenSymbolLibrary() {
+    m_pPanes->OpenSymbolLibrary();
+    es::SymbolLibrary* library = m_pPanes->Library();
+    if (!library) return;
+    m_pLibrary = new SymbolLibraryWindow(*library, m_Frame, m_pMainWindow);
+    m_pLibrary->onClosed = [] { platform::GetHost().PostCommand(es::symlib::kCloseCommand); };
+    m_pLibrary->onChanged = [this] {
+        if (onEditorMoved) onEditorMoved();
+    };
+    m_pLibrary->addActions(m_pMainWindow->actions());
+    ShowOnScreen(*m_pLibrary, m_Frame.App().m_nXSymbolsDlg, m_Frame.App().m_nYSymbolsDlg + 24);
+}
+
+void StructureWindows::CloseSymbolLibrary() {
+    // The window goes first: it leaves the library's hooks.
+    delete m_pLibrary.data();
+    m_pPanes->CloseSymbolLibrary();
+}
+
 bool StructureWindows::IsEditingLabel() const {
     const es::MovieOverview* overview = m_pPanes->Overview();
     return overview && const_cast<es::MovieOverview*>(overview)->Tree().IsEditingLabel();
@@ -721,7 +770,7 @@ void StructureWindows::AfterInput() {
 }
 
 void StructureWindows::ScheduleRefresh() {
-    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes && !m_pKeyFrames)) return;
+    if (m_bQueued || (!m_pOverview && !m_pScenes && !m_pShapes && !m_pKeyFrames && !m_pLibrary)) return;
     m_bQueued = true;
     QTimer::singleShot(0, this, [this] { RefreshNow(); });
 }
@@ -733,6 +782,8 @@ void StructureWindows::RefreshNow() {
         m_bAfterEdit = true;
         return;
     }
+    // The library window goes before the library it shows.
+    if (m_pLibrary && !m_Frame.Document()) CloseSymbolLibrary();
     m_pPanes->RefreshAll();
     SyncWindows();
 }

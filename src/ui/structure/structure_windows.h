@@ -26,6 +26,10 @@ class QLabel;
 class QListWidget;
 class QToolButton;
 
+namespace glim::ui {
+class SymbolLibraryWindow;
+}
+
 namespace glim::editor {
 class FrameController;
 }
@@ -237,7 +241,7 @@ public:
     ~StructureWindows() override;
 
     // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/List of Key
-    // Frames... and the closes of the two lists.
+    // Frames..., Views/Symbol Library... and the closes of the two lists and of the library.
     static bool Handles(int commandId);
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
@@ -252,6 +256,7 @@ public:
     ScenesPanelWindow* ScenesWindow() const { return m_pScenes; }
     ShapeListWindow* ShapesWindow() const { return m_pShapes; }
     KeyFramesWindow* KeyFramesList() const { return m_pKeyFrames; }
+    SymbolLibraryWindow* LibraryWindow() const;
     // After a pane moved the editor: the main window brings itself up to date.
     std::function<void()> onEditorMoved;
 
@@ -271,6 +276,8 @@ private:
     W* Place(W* window, std::function<void()> onClosed, int x, int y);
     // Runs a pane's command once the event that asked for it is over (a close box).
     void PostPaneCommand(int commandId);
+    void OpenSymbolLibrary();
+    void CloseSymbolLibrary();
 
     editor::FrameController& m_Frame;
     QWidget* m_pMainWindow;
@@ -280,6 +287,7 @@ private:
     QPointer<ShapeListWindow> m_pShapes;
     QPointer<KeyFramesWindow> m_pKeyFrames;
     bool m_bSyncing = false;
+    QPointer<SymbolLibraryWindow> m_pLibrary;
     bool m_bQueued = false;
     bool m_bAfterEdit = false;
 };

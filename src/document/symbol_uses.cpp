@@ -1,0 +1,109 @@
+#include "document/symbol_uses.h"
+
+#include <algorithm>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+using MoviePath = std::vector<const CFunMovie*>;
+
+bool OnPath(const MoviePath& path, const CFunMovie* m) { return std::find(path.begin(), path.end(), m) != path.end(); }
+
+bool FrameShowsShape(const CKeyFrame& kf, const CShapeParent& shape) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf.GetShape(i); s && s->GetShapeParent() == &shape) return true;
+    return false;
+}
+
+// Calls visit(shape, nested movie) for each symbol of `movie`'s list (and of its glyph list when
+// asked) whose movie is not being walked further out.
+template <class Visit>
+void EachSymbolOf(CFunMovie& movie, bool glyphs, const MoviePath& path, Visit&& visit) {
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie.GetShapeParent(i); p && p->GetNestedMovie() && !OnPath(path, p->GetNestedMovie()))
+            visit(*p, *p->GetNestedMovie());
+    if (!glyphs) return;
+    for (int i = 0; i < movie.GetSymbolGlyphParentCount(); ++i)
+        if (CShapeParent* p = movie.GetSymbolGlyphParent(i);
+            p && p->GetNestedMovie() && !OnPath(path, p->GetNestedMovie()))
+            visit(*p, *p->GetNestedMovie());
+}
+
+void CountIn(CFunMovie& movie, const CFunMovie& target, MoviePath& path, int& count) {
+    path.push_back(&movie);
+    EachSymbolOf(movie, true, path, [&](CShapeParent& p, CFunMovie& nested) {
+        if (&nested == &target && MovieShowsShape(movie, p)) ++count;
+        CountIn(nested, target, path, count);
+    });
+    path.pop_back();
+}
+
+void CollectIn(CFunMovie& movie, const CFunMovie& target, MoviePath& path, std::vector<SymbolUse>& out) {
+    path.push_back(&movie);
+    EachSymbolOf(movie, false, path, [&](CShapeParent& p, CFunMovie& nested) {
+        if (&nested == &target && MovieShowsShape(movie, p)) out.push_back({&movie, &p});
+        CollectIn(nested, target, path, out);
+    });
+    path.pop_back();
+}
+
+constexpr const char* kStateNames[] = {"Up", "Over", "Down"};
+
+// The places below `movie`; `frame` limits the walk to the symbols of one key frame (a button's
+// state), -1 walks them all.
+void PathsIn(CFunMovie& movie, int frame, const CFunMovie& target, const std::string& path, MoviePath& movies,
+             std::vector<std::string>& out) {
+    const CKeyFrame* only = frame >= 0 ? movie.GetKeyFrame(frame) : nullptr;
+    if (frame >= 0 && !only) return;
+    movies.push_back(&movie);
+    EachSymbolOf(movie, false, movies, [&](CShapeParent& p, CFunMovie& nested) {
+        if (only && !FrameShowsShape(*only, p)) return;
+        const std::string place = path + "/" + p.GetName();
+        if (&nested == &target && MovieShowsShape(movie, p)) out.push_back(place);
+        if (!p.Is(KindTrait::Button)) {
+            PathsIn(nested, -1, target, place, movies, out);
+            return;
+        }
+        for (int state = 0; state < 3 && state < nested.GetKeyFrameCount(); ++state)
+            PathsIn(nested, state, target, place + " " + kStateNames[state], movies, out);
+    });
+    movies.pop_back();
+}
+
+}  // namespace
+
+bool MovieShowsShape(const CFunMovie& movie, const CShapeParent& shape) {
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (const CKeyFrame* kf = movie.GetKeyFrame(k); kf && FrameShowsShape(*kf, shape)) return true;
+    return false;
+}
+
+int CountSymbolUses(CFunMovie& main, const CFunMovie& target) {
+    MoviePath path;
+    int count = 0;
+    CountIn(main, target, path, count);
+    return count;
+}
+
+std::vector<SymbolUse> CollectSymbolUses(CFunMovie& main, const CFunMovie& target) {
+    MoviePath path;
+    std::vector<SymbolUse> out;
+    CollectIn(main, target, path, out);
+    return out;
+}
+
+std::vector<std::string> CollectSymbolUsePaths(CFunMovie& main, const CFunMovie& target) {
+    MoviePath movies;
+    std::vector<std::string> out;
+    PathsIn(main, -1, target, kMainMoviePath, movies, out);
+    return out;
+}
+
+}  // namespace glim
