@@ -139,19 +139,19 @@ TEST_F(ComponentMediaPlayer, TheSlideShowShowsItsPicturesAndAdvancesByItsButtonO
 }
 
 // The program's transition examples movie: the first transition brings in the daytime picture
-// under its caption box, with the show's navigation bar below.
+// with its caption box across the top and the show's navigation bar below.
 TEST_F(ComponentMediaPlayer, TheTransitionExamplesMovieShowsItsFirstPictureCaptioned) {
     const fs::path swf = fs::path(GLIM_TEST_SOURCE_DIR) / "data/Bin/transition_explorer.swf";
     ASSERT_TRUE(fs::exists(swf)) << "the build writes " << swf;
     testing::PlayOptions options;
     options.waitMs = 2600;
-    options.probes = {{300, 40}, {30, 25}};
+    options.probes = {{400, 80}, {30, 25}};
     const auto r = testing::PlaySwf(swf, options);
     ASSERT_TRUE(r.ran) << r.runError;
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    // The sky near the top of the picture.
-    testing::ExpectColour(r, 300, 40, 100, 168, 250, 16);
-    // Inside the caption box at the picture's upper left.
+    // The sky under the caption, right of the sun.
+    testing::ExpectColour(r, 400, 80, 113, 176, 250, 20);
+    // Inside the caption box, which spans the top of the picture.
     testing::ExpectColour(r, 30, 25, 255, 255, 255);
 }
 
