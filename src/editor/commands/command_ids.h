@@ -366,6 +366,7 @@ enum CommandId : int {
     ID_CONVERT_TO_BUTTON = 33222,      // Shapes/"Convert to Button"
     ID_ADD_MOVIE_CLIP = 33082,         // Shapes/"Add Movie Clip"
     ID_ADD_BUTTON = 33221,             // Shapes/"Add Button"
+    ID_ADD_TO_SYMBOL_LIBRARY = 33205,  // Shapes/"Add to Symbol Library..." (Ctrl+F11)
 
     // Symbol-editing mode
     ID_EXIT_CLIP = 703,             // the movie-clip bar's "Go to" (up) button

@@ -19,6 +19,9 @@ namespace {
 
 inline constexpr const char* kToSprite = "Convert to Sprite";
 inline constexpr const char* kToButton = "Convert to Button";
+inline constexpr const char* kOnlyClipsAndButtons =
+    "At this time, only movie clip and button symbols can be added to the Symbol Library.";
+inline constexpr const char* kAlreadyInLibrary = "Symbol is already in the library.";
 // Where a new symbol stands: the stage's centre in the main movie, the origin inside a symbol.
 constexpr PointF kStageCentre{304.5f, 203.0f};
 
@@ -52,6 +55,8 @@ std::optional<bool> SymbolCommands::IsEnabled(int commandId) const {
         case cmd::ID_CONVERT_TO_MOVIE_CLIP:
         case cmd::ID_CONVERT_TO_BUTTON:
             return c.EditGuard() && c.ShapesSelected();
+        case cmd::ID_ADD_TO_SYMBOL_LIBRARY:
+            return !c.Playing() && !c.Busy() && m_Frame.Document();
         default:
             return std::nullopt;
     }
@@ -62,6 +67,8 @@ bool SymbolCommands::Execute(int commandId) {
         case cmd::ID_ADD_MOVIE_CLIP:
         case cmd::ID_ADD_BUTTON:
             return AddSymbol(commandId == cmd::ID_ADD_BUTTON);
+        case cmd::ID_ADD_TO_SYMBOL_LIBRARY:
+            return AddSelectedToLibrary();
         default:
             return Convert(commandId == cmd::ID_CONVERT_TO_BUTTON);
     }
@@ -155,6 +162,45 @@ bool SymbolCommands::Convert(bool button) {
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES |
                                      platform::REFRESH_OVERVIEW);
     m_Frame.InvalidateView();
+    return true;
+}
+
+bool SymbolCommands::AddSelectedToLibrary() {
+    const CommandContext c(m_Frame);
+    if (!c.ShapesSelected()) {
+        ShowCommandMessage(kFirstSelect);
+        return false;
+    }
+    const ShapeByFrame* s = c.KeyFrame() ? c.KeyFrame()->GetTopmostSelectedShape() : nullptr;
+    if (!s) return false;
+    const CShapeParent* p = s->GetShapeParent();
+    // Components and the other special symbols keep their own movies out of the library.
+    const bool clipOrButton = p && (p->Is(KindTrait::SpriteLike) || p->Is(KindTrait::Button)) &&
+                              !p->Is(KindTrait::Component) && !p->Is(KindTrait::FlvSprite);
+    CFunMovie* movie = clipOrButton ? p->GetNestedMovie() : nullptr;
+    if (!movie) {
+        ShowCommandMessage(kOnlyClipsAndButtons);
+        return false;
+    }
+    return OfferSymbolLibraryEntry(*movie);
+}
+
+bool SymbolCommands::OfferSymbolLibraryEntry(CFunMovie& symbolMovie) {
+    CFunDoc& doc = *m_Frame.Document();
+    if (doc.IsInMovieClipList(&symbolMovie)) {
+        ShowCommandMessage(kAlreadyInLibrary);
+        return false;
+    }
+    int entries = 0;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i)
+        if (const CFunMovie* m = doc.GetMovieClip(i).Movie(); m && !m->m_bComponentMovie) ++entries;
+    const std::string offered = std::string("Symbol ") + std::to_string(entries + 1);
+    const std::optional<std::string> name = onAskSymbolDescription ? onAskSymbolDescription(offered) : std::nullopt;
+    if (!name || name->empty()) return false;
+    symbolMovie.m_Description = *name;
+    doc.AddMovieClip(symbolMovie.shared_from_this());
+    doc.SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_LIBRARY | platform::REFRESH_PROPERTIES);
     return true;
 }
 

@@ -6,6 +6,8 @@
 // stays at its level).
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "editor/frame/command_group.h"
 
@@ -24,6 +26,8 @@ public:
     std::function<void(int commandId, int image)> onSplitButton;
     // Offers a new symbol's movie to the symbol library (while "bAddToSymbolLibrary" is on).
     std::function<void(CFunMovie& symbolMovie)> onOfferLibraryEntry;
+    // The "Description of Symbol" prompt: the name entered from the one offered; none on Cancel.
+    std::function<std::optional<std::string>(const std::string& offered)> onAskSymbolDescription;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
@@ -32,10 +36,15 @@ public:
     // key frame, or in the Up state while a button's states are edited, selected alone; the
     // editor stays at its level. Null when there is no key frame to hold it.
     CSpriteByFrame* InsertLibrarySymbol(CFunMovie& symbolMovie);
+    // Enters a symbol's movie in the document's symbol library under the name the user gives
+    // (offered: "Symbol" and the library's next number); refused when it is there already.
+    // True when it was entered.
+    bool OfferSymbolLibraryEntry(CFunMovie& symbolMovie);
 
 private:
     bool AddSymbol(bool button);
     bool Convert(bool button);
+    bool AddSelectedToLibrary();
 };
 
 }  // namespace glim::editor

@@ -12,6 +12,8 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/shape_view_commands.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/symbol_commands.h"
+#include "editor/structure/symbol_library.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/properties/properties_commands.h"
@@ -76,6 +78,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -533,6 +536,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
     m_pProperties->ShareKeys(*this);
     (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
+    // Add to Symbol Library and the offer made for each new symbol ask for its description.
+    editor::SymbolCommands& symbols = m_controller.Commands().Symbols();
+    symbols.onAskSymbolDescription = [this](const std::string& offered) -> std::optional<std::string> {
+        bool ok = false;
+        const QString entered = QInputDialog::getText(this, editor::structure::kDescriptionCaption, QString(),
+                                                      QLineEdit::Normal, QString::fromStdString(offered), &ok);
+        return ok ? std::optional<std::string>(entered.toStdString()) : std::nullopt;
+    };
+    symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -1062,6 +1062,57 @@ TEST_F(GroupCommandsTest, ConvertToButtonReplacesTheSelectionByOneInstance) {
     EXPECT_EQ(kf.GetShape(0), instance);
 }
 
+TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNameGiven) {
+    Build(1);
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    std::vector<std::string> offers;
+    std::optional<std::string> answer;
+    Groups().Symbols().onAskSymbolDescription = [&](const std::string& offered) {
+        offers.push_back(offered);
+        return answer;
+    };
+    // Nothing selected, then a drawn shape: refused with their messages.
+    for (int i = 0; i < kf.GetShapeCount(); ++i) kf.GetShape(i)->Deselect();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
+    kf.GetShape(0)->Select();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "First select a shape.",
+                           "At this time, only movie clip and button symbols can be added to the Symbol Library."}));
+    EXPECT_TRUE(offers.empty());
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    auto* instance = dynamic_cast<CSpriteByFrame*>(kf.GetTopmostSelectedShape());
+    ASSERT_NE(instance, nullptr);
+    CFunMovie* clip = instance->GetSprite()->GetMovie();
+    int clipEntries = 0;
+    for (int i = 0; i < doc->GetMovieClipCount(); ++i) clipEntries += doc->GetMovieClip(i).Movie()->m_bComponentMovie ? 0 : 1;
+    const int entries = doc->GetMovieClipCount();
+    ASSERT_FALSE(doc->IsInMovieClipList(clip));
+    doc->SetModifiedFlag(false);
+    // Cancel and an empty name enter nothing.
+    for (std::optional<std::string> a : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        answer = a;
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
+        EXPECT_EQ(doc->GetMovieClipCount(), entries);
+    }
+    EXPECT_FALSE(doc->IsModified());
+    answer = "Wheel";
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
+    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(clipEntries + 1));
+    EXPECT_EQ(doc->GetMovieClipCount(), entries + 1);
+    EXPECT_TRUE(doc->IsInMovieClipList(clip));
+    EXPECT_EQ(clip->m_Description, "Wheel");
+    EXPECT_TRUE(doc->IsModified());
+    // A second time it is there already.
+    m_host.ClearRecords();
+    offers.clear();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Symbol is already in the library."});
+    EXPECT_TRUE(offers.empty());
+    EXPECT_EQ(doc->GetMovieClipCount(), entries + 1);
+}
+
 TEST(CopyBufferShiftTest, TheClipboardMovesBetweenTheStageAndASymbolsOrigin) {
     CFunMovie main, clip, other;
     main.m_bMainMovie = 1;
