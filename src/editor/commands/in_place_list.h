@@ -9,6 +9,10 @@
 
 namespace glim::editor {
 
+// The buttons' tips of the lists of pages (slides and content pages).
+inline constexpr const char* kPageListButtonTips[] = {"Add Page", "Edit Page", "Delete Page", "Move Page Up",
+                                                      "Move Page Down"};
+
 class InPlaceListModel {
 public:
     virtual ~InPlaceListModel() = default;

@@ -20,8 +20,6 @@ class CShapeScrollPane;
 namespace glim::editor {
 
 inline constexpr const char* kMultipageContentCaption = "Multipage Content";
-inline constexpr const char* kMultipageButtonTips[] = {"Add Page", "Edit Page", "Delete Page", "Move Page Up",
-                                                       "Move Page Down"};
 inline constexpr const char* kPageNumberOptionsCaption = "Options";
 inline constexpr const char* kPageNumberColourLabel = "Page number color";
 

@@ -23,8 +23,6 @@ class EffectTables;
 namespace glim::editor {
 
 inline constexpr const char* kSlideShowContentCaption = "Slide Show Content";
-inline constexpr const char* kSlideButtonTips[] = {"Add Page", "Edit Page", "Delete Page", "Move Page Up",
-                                                   "Move Page Down"};
 
 class SlideShowContentModel : public InPlaceListModel {
 public:

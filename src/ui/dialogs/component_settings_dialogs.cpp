@@ -53,13 +53,8 @@ ListBoxItemsDialog::ListBoxItemsDialog(editor::ListBoxItemsModel& model, QWidget
     items->viewport()->installEventFilter(this);
     row->addWidget(items, 1);
     auto* buttons = new QVBoxLayout;
-    const ListEditButtons made = MakeListEditButtons(this, buttons, {"add", "edit", "Del", "up", "down"},
-                                                     editor::kListItemTips, m_Model, [this] { Refill(); });
-    add = made.add;
-    edit = made.edit;
-    remove = made.remove;
-    up = made.up;
-    down = made.down;
+    static_cast<ListEditButtons&>(*this) = MakeListEditButtons(this, buttons, {"add", "edit", "Del", "up", "down"},
+                                                               editor::kListItemTips, m_Model, [this] { Refill(); });
     buttons->addStretch();
     row->addLayout(buttons);
     layout->addLayout(row);
@@ -89,7 +84,7 @@ void ListBoxItemsDialog::Refill() {
         items->setCurrentItem(current);
         items->scrollToItem(current);
     }
-    ListEditButtons{add, edit, remove, up, down}.Enable(m_Model);
+    Enable(m_Model);
 }
 
 ListItemDialog::ListItemDialog(const editor::ListItemValues& values, QWidget* parent) : QDialog(parent) {
@@ -131,8 +126,8 @@ SliderSettingsDialog::SliderSettingsDialog(const editor::SliderValues& values, Q
 
 void SliderSettingsDialog::accept() {
     editor::SliderValues read;
-    for (auto [field, out] : {std::pair{minimum, &read.minimum}, std::pair{maximum, &read.maximum},
-                              std::pair{initial, &read.initial}}) {
+    for (auto [field, out] :
+         {std::pair{minimum, &read.minimum}, std::pair{maximum, &read.maximum}, std::pair{initial, &read.initial}}) {
         bool ok = false;
         *out = field->text().trimmed().toInt(&ok);
         if (!ok) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "editor/components/component_settings.h"
+#include "ui/dialogs/list_edit_buttons.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +15,8 @@ class QTreeWidget;
 
 namespace glim::ui {
 
-class ListBoxItemsDialog : public QDialog {
+// Its add, edit, delete, up and down buttons are the ListEditButtons it is.
+class ListBoxItemsDialog : public QDialog, public ListEditButtons {
     Q_OBJECT
 public:
     ListBoxItemsDialog(editor::ListBoxItemsModel& model, QWidget* parent = nullptr);
@@ -24,11 +26,6 @@ public:
     void Refill();
 
     QTreeWidget* items = nullptr;
-    QPushButton* add = nullptr;
-    QPushButton* edit = nullptr;
-    QPushButton* remove = nullptr;
-    QPushButton* up = nullptr;
-    QPushButton* down = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,13 +21,9 @@ MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& mo
     pages = new QListWidget(this);
     layout->addWidget(pages, 1);
     auto* buttons = new QVBoxLayout;
-    const ListEditButtons made = MakeListEditButtons(this, buttons, {"Add", "Edit", "Del", "Up", "Down"},
-                                                     editor::kMultipageButtonTips, m_Model, [this] { Refill(); });
-    add = made.add;
-    edit = made.edit;
-    remove = made.remove;
-    up = made.up;
-    down = made.down;
+    static_cast<ListEditButtons&>(*this) =
+        MakeListEditButtons(this, buttons, {"Add", "Edit", "Del", "Up", "Down"}, editor::kPageListButtonTips, m_Model,
+                            [this] { Refill(); });
     options = new QPushButton("Options...", this);
     options->setAutoDefault(false);
     buttons->addStretch();
@@ -39,8 +35,6 @@ MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& mo
     Refill();
 }
 
-void MultipageContentDialog::Refill() {
-    ShowEditedList(pages, m_Model.Lines(), m_Model, {add, edit, remove, up, down}, m_bFilling);
-}
+void MultipageContentDialog::Refill() { ShowEditedList(pages, m_Model.Lines(), m_Model, *this, m_bFilling); }
 
 }  // namespace glim::ui

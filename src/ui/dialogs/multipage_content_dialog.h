@@ -6,13 +6,15 @@
 #include <QDialog>
 
 #include "editor/commands/multipage_content.h"
+#include "ui/dialogs/list_edit_buttons.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace glim::ui {
 
-class MultipageContentDialog : public QDialog {
+// Its add, edit, delete, up and down buttons are the ListEditButtons it is.
+class MultipageContentDialog : public QDialog, public ListEditButtons {
     Q_OBJECT
 public:
     MultipageContentDialog(editor::MultipageContentModel& model, QWidget* parent = nullptr);
@@ -21,11 +23,6 @@ public:
     std::function<std::optional<ColorRef>(ColorRef)> onChooseColour;
 
     QListWidget* pages = nullptr;
-    QPushButton* add = nullptr;
-    QPushButton* edit = nullptr;
-    QPushButton* remove = nullptr;
-    QPushButton* up = nullptr;
-    QPushButton* down = nullptr;
     QPushButton* options = nullptr;
 
     void Refill();

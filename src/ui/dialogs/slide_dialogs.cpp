@@ -49,13 +49,9 @@ SlideShowContentDialog::SlideShowContentDialog(editor::SlideShowContentModel& mo
     setWindowTitle(editor::kSlideShowContentCaption);
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    const ListEditButtons made = MakeListEditButtons(this, buttons, {"add", "edit", "Del", "up", "down"},
-                                                     editor::kSlideButtonTips, m_Model, [this] { Refill(); });
-    add = made.add;
-    edit = made.edit;
-    remove = made.remove;
-    up = made.up;
-    down = made.down;
+    static_cast<ListEditButtons&>(*this) =
+        MakeListEditButtons(this, buttons, {"add", "edit", "Del", "up", "down"}, editor::kPageListButtonTips, m_Model,
+                            [this] { Refill(); });
     buttons->addStretch();
     layout->addLayout(buttons);
     slides = new QListWidget(this);
@@ -65,9 +61,7 @@ SlideShowContentDialog::SlideShowContentDialog(editor::SlideShowContentModel& mo
     Refill();
 }
 
-void SlideShowContentDialog::Refill() {
-    ShowEditedList(slides, m_Model.Rows(), m_Model, {add, edit, remove, up, down}, m_bFilling);
-}
+void SlideShowContentDialog::Refill() { ShowEditedList(slides, m_Model.Rows(), m_Model, *this, m_bFilling); }
 
 // ---- "Slide"
 
@@ -110,7 +104,7 @@ SlideDialog::SlideDialog(editor::SlideEditorModel& model, QWidget* parent) : QDi
     transitionDuration = new QComboBox(imageGroup);
     for (int s = 1; s <= 10; ++s) transitionDuration->addItem(QString::number(s));
     transitionDuration->setCurrentIndex(v.transitionDuration >= 0 && v.transitionDuration < 10 ? v.transitionDuration
-                                                                                                 : -1);
+                                                                                               : -1);
     imageForm->addRow("Transition duration (sec)", transitionDuration);
     background = new ColourSwatch({v.background, 0}, imageGroup);
     imageForm->addRow("Background color", background);

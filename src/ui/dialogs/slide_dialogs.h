@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "editor/components/slide_dialogs.h"
+#include "ui/dialogs/list_edit_buttons.h"
 
 class QComboBox;
 class QLineEdit;
@@ -29,17 +30,13 @@ class ColourSwatch;
 // "Play" window as the application's setting says. `server` may be null.
 void ShowTransitionExamplesWindow(const app::CFunApp& app, platform::PageServer* server, QWidget* parent);
 
-class SlideShowContentDialog : public QDialog {
+// Its add, edit, delete, up and down buttons are the ListEditButtons it is.
+class SlideShowContentDialog : public QDialog, public ListEditButtons {
     Q_OBJECT
 public:
     SlideShowContentDialog(editor::SlideShowContentModel& model, QWidget* parent = nullptr);
 
     QListWidget* slides = nullptr;
-    QPushButton* add = nullptr;
-    QPushButton* edit = nullptr;
-    QPushButton* remove = nullptr;
-    QPushButton* up = nullptr;
-    QPushButton* down = nullptr;
 
     void Refill();
 
