@@ -74,7 +74,30 @@ void SelectedEnds(const CKeyFrame& kf, int& lowest, int& highest) {
     }
 }
 
+// Marks the parents of the frame's selected editable shapes whose level lies in lo..hi.
+void MarkSelectedEditableInLevels(const CKeyFrame& kf, int lo, int hi) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf.GetShape(i);
+        if (s && s->GetShapeParent() && s->IsSelectedAndEditable() && s->GetLevel() >= lo && s->GetLevel() <= hi)
+            s->GetShapeParent()->m_bMark = 1;
+    }
+}
+
 }  // namespace
+
+bool FrameController::GatherBelowGroup(CShapeParent* group, CShapeParent* first) {
+    if (!group || !first) return false;
+    const int lo = first->GetLevel();
+    const int hi = group->GetLevel() - 1;
+    return MoveMarkedShapes(group, false, [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
+}
+
+bool FrameController::GatherAboveGroup(CShapeParent* last, CShapeParent* group) {
+    if (!group || !last) return false;
+    const int lo = group->GetLevel() + 1;
+    const int hi = last->GetLevel();
+    return MoveMarkedShapes(group, true, [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
+}
 
 bool FrameController::MoveSelection(CShapeParent* target, bool above) {
     return MoveMarkedShapes(target, above, [](const CKeyFrame& current) {

@@ -403,6 +403,11 @@ public:
     // shapes inside it sink below `low` (rise above `high`).
     void LowerShapesBetween(CShapeParent* high, CShapeParent* low);
     void RaiseShapesBetween(CShapeParent* high, CShapeParent* low);
+    // Moves the current key frame's selected editable shapes from `first` up to below `group`
+    // (from above `group` up to `last`) directly below (above) the group in every key frame;
+    // false when refused (overlapping masks).
+    bool GatherBelowGroup(CShapeParent* group, CShapeParent* first);
+    bool GatherAboveGroup(CShapeParent* last, CShapeParent* group);
     int m_nTool604 = 0;  // the lock-all toggle of the List of Shapes
     // Pastes the shape clipboard into a key frame: a shape the frame does not show yet continues
     // there, one it shows comes as a new shape 3 pixels further per paste. False when a copy

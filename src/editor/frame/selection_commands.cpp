@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kGroup = 32816;
 constexpr int kUngroup = 32817;
+constexpr int kAddToGroup = 33210;
 constexpr int kSelectAll = 32823;
 constexpr int kUnselectAll = 32824;
 constexpr int kLastSegmentClosed = 32801;
@@ -65,7 +66,9 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
     const CKeyFrame* kf = ctx.KeyFrame();
     const bool hasShapes = kf && kf->GetShapeCount() > 0;
     switch (commandId) {
-        case kGroup: {
+        case kGroup:
+        case kAddToGroup: {
+            // Add to Group also needs two: the group and a shape to add.
             if (!ctx.ShapesSelected() || !ctx.EditGuard()) return false;
             int grouped = 0;
             for (int i = 0; i < kf->GetShapeCount(); ++i)
@@ -101,6 +104,8 @@ bool SelectionCommands::Execute(int commandId) {
             return Group();
         case kUngroup:
             return Ungroup();
+        case kAddToGroup:
+            return AddToGroup();
         case kSelectAll:
             return SelectAll();
         case kUnselectAll:

@@ -1,9 +1,16 @@
 #pragma once
-// The Shapes menu's Group, Ungroup, Select All and Unselect All, and the Last Segment
-// Closed option, which sets how new shapes are drawn and opens or closes the
+// The Shapes menu's Group, Ungroup, Add to Group, Select All and Unselect All, and the
+// Last Segment Closed option, which sets how new shapes are drawn and opens or closes the
 // boundary of the selected shapes.
 
+#include <functional>
+#include <vector>
+
 #include "editor/frame/command_group.h"
+
+namespace glim {
+class CShapeParent;
+}  // namespace glim
 
 namespace glim::editor {
 
@@ -14,6 +21,10 @@ public:
     // New shapes are drawn closed; the option's check mark.
     bool lastSegmentClosed = true;
 
+    // The "Select Group" chooser of Add to Group when several groups are selected: given their
+    // parents (bottom first), the chosen one; null is Cancel. Unset, the command stops there.
+    std::function<CShapeParent*(const std::vector<CShapeParent*>& groups)> onChooseGroup;
+
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
@@ -21,6 +32,8 @@ public:
 private:
     bool Group();
     bool Ungroup();
+    // The selected shapes below and above a selected group join it in every key frame.
+    bool AddToGroup();
     bool SelectAll();
     bool UnselectAll();
     bool ToggleLastSegmentClosed();

@@ -1,4 +1,4 @@
-// The Shapes menu's Ungroup, Select All and Unselect All, Last Segment Closed,
+// The Shapes menu's Ungroup, Add to Group, Select All and Unselect All, Last Segment Closed,
 // the point-area, Hide Selection and moving-mark options, and the Transforms
 // menu's trackers and flips, run by id through the controller as the menus
 // send them.
@@ -16,6 +16,7 @@
 #include "editor/frame/selected_square.h"
 #include "editor/frame/selection_commands.h"
 #include "editor/frame/view_option_commands.h"
+#include "editor/commands/movie_commands.h"
 #include "kinds/group/grouping.h"
 #include "editor/frame/tracker_commands.h"
 #include "kinds/nsided/nontext/nontext.h"
@@ -38,6 +39,7 @@ constexpr int kUnselectAllId = 32824;
 constexpr int kLastSegmentId = 32801;
 constexpr int kHideSelectionId = 32865;
 constexpr int kMarkMovingId = 32838;
+constexpr int kAddToGroupId = 33210;
 
 // One key frame with three selected squares "a", "b", "c" (bottom first) under a controller.
 class SelectionCommandsTest : public DocTest {
@@ -262,6 +264,165 @@ TEST_F(SelectionCommandsTest, UngroupBreaksUpTheSelectedGroupAndRecordsTheAction
     ASSERT_EQ(Frame().GetShapeCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Frame().GetShape(i)->GetShapeParent(), parents[static_cast<std::size_t>(i)]);
     EXPECT_EQ(doc->m_Actions.GetAt(doc->m_Actions.GetCount() - 1), "Ungroup Objects");
+}
+
+// Add to Group: squares "a" to "e" (bottom first) with "c" and "d" grouped as "G" in the first
+// key frame; a second key frame shows "a" and "e" without the group.
+class AddToGroupTest : public SelectionCommandsTest {
+protected:
+    void SetUp() override {
+        SelectionCommandsTest::SetUp();
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        for (const char* name : {"d", "e"}) {
+            auto p = std::make_unique<NSidedShape>(name, 1);
+            p->AssignNextLevel(movie);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+            AddSelectedSquare(*doc, 0, parents.back(), 10.0f + 40 * (parents.size() - 1), 10, 20);
+        }
+        SelectOnly({2, 3});
+        group = GroupSelectedShapes(movie, Frame(), *doc);
+        ASSERT_NE(group, nullptr);
+        group->SetName("G");
+        AddFrame(*doc, 0);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+        for (std::size_t i : {0u, 4u}) AddSelectedSquare(*doc, 1, parents[i], 10.0f + 40 * i, 50, 20)->Deselect();
+        controller.GoToKeyFrame(0);
+        ASSERT_EQ(Describe(0), "a b G*[c d] e");
+        m_host.ClearRecords();
+    }
+    // The frame's shapes bottom first by name, "*" after a selected one, a group's members in
+    // brackets after it.
+    std::string Describe(int frame) const {
+        std::string out;
+        const CKeyFrame& kf = *doc->GetKeyFrame(frame);
+        for (int i = 0; i < kf.GetShapeCount(); ++i) out += (i ? " " : "") + Named(*kf.GetShape(i), true);
+        return out;
+    }
+    static std::string Named(const ShapeByFrame& s, bool top) {
+        std::string out = s.GetShapeParent()->GetName() + (top && s.IsSelected() ? "*" : "");
+        if (const ShapeMembers* members = s.Members()) {
+            out += "[";
+            for (int m = 0; m < members->GetMemberCount(); ++m)
+                out += (m ? " " : "") + Named(*members->GetMember(m), false);
+            out += "]";
+        }
+        return out;
+    }
+    std::vector<std::string> ActionsSince(int count) const {
+        std::vector<std::string> out;
+        for (int i = count; i < doc->m_Actions.GetCount(); ++i) out.push_back(doc->m_Actions.GetAt(i));
+        return out;
+    }
+
+    CShapeParent* group = nullptr;
+};
+
+struct AddToGroupCase {
+    std::vector<int> selected;  // indexes in the first key frame
+    const char* first;
+    const char* second;
+    std::vector<std::string> actions;
+};
+void PrintTo(const AddToGroupCase& c, std::ostream* os) { *os << c.first; }
+
+class AddToGroupSidesTest : public AddToGroupTest, public ::testing::WithParamInterface<AddToGroupCase> {};
+
+// Below the group the shapes join under its members, above it on top of them, each side one
+// recorded action; the unselected "b" between "a" and the group stays out, and a key frame
+// without the group gets one holding its shapes.
+TEST_P(AddToGroupSidesTest, SelectedShapesJoinTheGroupInEveryKeyFrame) {
+    const AddToGroupCase& c = GetParam();
+    SelectOnly(c.selected);
+    const int actions = doc->m_Actions.GetCount();
+    ASSERT_TRUE(controller.IsCommandEnabled(kAddToGroupId));
+    ASSERT_TRUE(controller.ExecuteCommand(kAddToGroupId));
+    EXPECT_EQ(Describe(0), c.first);
+    EXPECT_EQ(Describe(1), c.second);
+    EXPECT_EQ(ActionsSince(actions), c.actions);
+    EXPECT_NE(doc->GetCurrentMovie()->CheckLevelsAgainstFrames(), 0) << "levels follow every key frame's order";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(m_host.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, AddToGroupSidesTest,
+    ::testing::Values(AddToGroupCase{{0, 2}, "b G*[a c d] e", "G[a] e", {"Add to Group - part1"}},
+                      AddToGroupCase{{2, 3}, "a b G*[c d e]", "a G[e]", {"Add to Group - part2"}},
+                      AddToGroupCase{{0, 2, 3}, "b G*[a c d e]", "G[a e]",
+                                     {"Add to Group - part1", "Add to Group - part2"}}));
+
+TEST_F(AddToGroupTest, EnabledForTwoSelectedShapesAndRefusedWithoutAGroup) {
+    struct Row {
+        std::vector<int> selected;
+        bool playing, busy, enabled;
+    };
+    for (const Row& row : {Row{{0, 2}, false, false, true}, Row{{0, 1}, false, false, true},
+                           Row{{2}, false, false, false}, Row{{0}, false, false, false},
+                           Row{{0, 2}, true, false, false}, Row{{0, 2}, false, true, false}}) {
+        SelectOnly(row.selected);
+        controller.Preview().m_bPlaying = row.playing ? 1 : 0;
+        controller.m_bBusy = row.busy;
+        EXPECT_EQ(controller.IsCommandEnabled(kAddToGroupId), row.enabled) << row.selected.size() << row.playing << row.busy;
+    }
+    controller.Preview().m_bPlaying = 0;
+    controller.m_bBusy = false;
+
+    SelectOnly({0, 1});
+    const int actions = doc->m_Actions.GetCount();
+    EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                  "No group was selected. Select the group to be added to and all shapes to add to the group."}));
+    EXPECT_EQ(Describe(0), "a* b* G[c d] e");
+    EXPECT_EQ(doc->m_Actions.GetCount(), actions);
+}
+
+TEST_F(AddToGroupTest, WithTwoGroupsTheChooserPicksTheOneAddedToAndCancelChangesNothing) {
+    // "a" and "b" grouped as "F" too: F[a b] G[c d] e, all selected.
+    SelectOnly({0, 1});
+    CShapeParent* other = GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc);
+    ASSERT_NE(other, nullptr);
+    other->SetName("F");
+    SelectOnly({0, 1, 2});
+    const std::string before = Describe(0);
+    ASSERT_EQ(before, "F*[a b] G*[c d] e*");
+    const int actions = doc->m_Actions.GetCount();
+
+    // No chooser, Cancel, and a shape that was not offered all leave everything as it was.
+    EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
+    std::vector<std::vector<CShapeParent*>> offered;
+    CShapeParent* answer = nullptr;
+    controller.Commands().Selection().onChooseGroup = [&](const std::vector<CShapeParent*>& groups) {
+        offered.push_back(groups);
+        return answer;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
+    answer = parents[4];
+    EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
+    EXPECT_EQ(Describe(0), before);
+    EXPECT_EQ(doc->m_Actions.GetCount(), actions);
+    EXPECT_EQ(offered, (std::vector<std::vector<CShapeParent*>>(2, {other, group})));
+
+    // Choosing the lower group puts the other group and "e" on top of its members.
+    answer = other;
+    ASSERT_TRUE(controller.ExecuteCommand(kAddToGroupId));
+    EXPECT_EQ(Describe(0), "F*[a b G[c d] e]");
+    EXPECT_EQ(Describe(1), "F[a e]");
+    EXPECT_EQ(ActionsSince(actions), (std::vector<std::string>{"Add to Group - part2"}));
+    EXPECT_NE(doc->GetCurrentMovie()->CheckLevelsAgainstFrames(), 0);
+}
+
+TEST_F(AddToGroupTest, UndoCannotGoBackPastTheGatheredLevels) {
+    // An undoable edit first, so that a stale state could bring "a" back beside the group.
+    SelectOnly({0, 2});
+    ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(kAddToGroupId));
+    const std::string after = Describe(0);
+    EXPECT_EQ(after, "b G*[a c d] e");
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(Describe(0), after);
 }
 
 TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
