@@ -1,4 +1,4 @@
-// "Ease In/Out" and "Embed Font Characters in SWF" under the offscreen platform: the controls show
+// "Ease In/Out", "Embed Font Characters in SWF" and "Select Group" under the offscreen platform: the controls show
 // the model, the clicks go through it, and OK or Cancel leaves what the opener reads.
 
 #include <QCheckBox>
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "editor/tools/choosers/ease_chooser.h"
+#include "kinds/group/group.h"
 #include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/select_group_dialog.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -107,6 +109,26 @@ TEST_F(ChooserDialogs, EaseListDrivesTheChooserAndEveryEndPutsTheKindBack) {
         EXPECT_EQ(state->GetEasing(), 25u);
         EXPECT_EQ(chooser.ChosenKind(), 22);
     }
+}
+
+TEST_F(ChooserDialogs, SelectGroupListsTheGroupsByNameAndOkAnswersTheChosenOne) {
+    CShapeGroupParent lower("G1"), upper("G2");
+    const std::vector<CShapeParent*> groups{&lower, &upper};
+    ui::SelectGroupDialog dialog(groups);
+    EXPECT_EQ(dialog.windowTitle(), "Select Group");
+    ASSERT_EQ(dialog.List()->count(), 2);
+    EXPECT_EQ(dialog.List()->item(0)->text(), "G1");
+    EXPECT_EQ(dialog.List()->item(1)->text(), "G2");
+    EXPECT_EQ(dialog.Chosen(), &lower) << "the first row is chosen at the start";
+
+    dialog.List()->setCurrentRow(1);
+    dialog.Buttons()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Chosen(), &upper);
+
+    ui::SelectGroupDialog cancelled(groups);
+    cancelled.Buttons()->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor/tools/move_gesture.h"
 #include "geom/color.h"
 #include "geom/point.h"
+#include "model/shape/shape_by_frame.h"
 
 #include <memory>
 
@@ -16,7 +17,6 @@ namespace glim {
 class CFunMovie;
 class CKeyFrame;
 class CShapeParent;
-class ShapeByFrame;
 }  // namespace glim
 
 namespace glim::app {

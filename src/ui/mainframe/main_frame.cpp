@@ -71,6 +71,8 @@
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/component_dialog_commands.h"
 #include "ui/dialogs/component_dialogs.h"
+#include "editor/frame/selection_commands.h"
+#include "ui/dialogs/select_group_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -545,6 +547,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         return ok ? std::optional<std::string>(entered.toStdString()) : std::nullopt;
     };
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
+    m_controller.Commands().Selection().onChooseGroup = [this](const std::vector<CShapeParent*>& groups) {
+        return ChooseGroupToAddTo(groups, this);
+    };
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -596,6 +601,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunStoryBoard = nullptr;
     m_controller.onRunInsertMovie = nullptr;
     m_controller.onChooseScene = nullptr;
+    m_controller.Commands().Selection().onChooseGroup = nullptr;
     m_controller.onRunAddClipArt = nullptr;
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;
