@@ -48,14 +48,7 @@ protected:
         DocTest::SetUp();
         doc = NewDoc();
         controller.SetDocument(doc.get());
-        CFunMovie& movie = *doc->GetCurrentMovie();
-        for (const char* name : {"a", "b", "c"}) {
-            auto p = std::make_unique<NSidedShape>(name, 1);
-            p->AssignNextLevel(movie);
-            parents.push_back(p.get());
-            movie.AddShapeParent(std::move(p));
-        }
-        for (int i = 0; i < 3; ++i) AddSelectedSquare(*doc, 0, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 10, 20);
+        for (const char* name : {"a", "b", "c"}) AddSquareShape(name);
         controller.GoToKeyFrame(0);
         m_host.ClearRecords();
     }
@@ -64,6 +57,16 @@ protected:
         DocTest::TearDown();
     }
     CKeyFrame& Frame() const { return *doc->GetKeyFrame(0); }
+    // A new shape on top of the movie with a selected square in the first key frame, 40 px right
+    // of the one before.
+    void AddSquareShape(const char* name) {
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        auto p = std::make_unique<NSidedShape>(name, 1);
+        p->AssignNextLevel(movie);
+        parents.push_back(p.get());
+        movie.AddShapeParent(std::move(p));
+        AddSelectedSquare(*doc, 0, parents.back(), 10.0f + 40 * (parents.size() - 1), 10, 20);
+    }
     std::vector<bool> SelectedFlags() const {
         std::vector<bool> flags;
         for (int i = 0; i < Frame().GetShapeCount(); ++i) flags.push_back(Frame().GetShape(i)->IsSelected());
@@ -207,14 +210,7 @@ TEST_F(SelectionCommandsTest, LastSegmentClosedAsksOnceBeforeChangingASymbolsSha
 
 TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRunInEveryKeyFrame) {
     // Shapes 0 to 4 (bottom first) in the first key frame; 1, 2 and 3 also in a second one.
-    CFunMovie& movie = *doc->GetCurrentMovie();
-    for (const char* name : {"d", "e"}) {
-        auto p = std::make_unique<NSidedShape>(name, 1);
-        p->AssignNextLevel(movie);
-        parents.push_back(p.get());
-        movie.AddShapeParent(std::move(p));
-        AddSelectedSquare(*doc, 0, parents.back(), 130.0f + 40 * (parents.size() - 4), 10, 20);
-    }
+    for (const char* name : {"d", "e"}) AddSquareShape(name);
     AddFrame(*doc, 0);
     if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
     for (int i = 1; i <= 3; ++i) AddSelectedSquare(*doc, 1, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 50, 20);
@@ -272,16 +268,9 @@ class AddToGroupTest : public SelectionCommandsTest {
 protected:
     void SetUp() override {
         SelectionCommandsTest::SetUp();
-        CFunMovie& movie = *doc->GetCurrentMovie();
-        for (const char* name : {"d", "e"}) {
-            auto p = std::make_unique<NSidedShape>(name, 1);
-            p->AssignNextLevel(movie);
-            parents.push_back(p.get());
-            movie.AddShapeParent(std::move(p));
-            AddSelectedSquare(*doc, 0, parents.back(), 10.0f + 40 * (parents.size() - 1), 10, 20);
-        }
+        for (const char* name : {"d", "e"}) AddSquareShape(name);
         SelectOnly({2, 3});
-        group = GroupSelectedShapes(movie, Frame(), *doc);
+        group = GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc);
         ASSERT_NE(group, nullptr);
         group->SetName("G");
         AddFrame(*doc, 0);
