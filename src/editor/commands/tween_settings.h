@@ -26,9 +26,6 @@ inline constexpr const char* kTweenSettingsCaption = "Between This Key Frame and
 inline constexpr const char* kTweenDefaultsCaption = "Default Settings";
 inline constexpr const char* kTweenSettingsHelpTopic = "Context Help\\frameduration.htm";
 inline constexpr const char* kTweenDefaultsButton = "Default Settings...";
-inline constexpr const char* kFrameDurationTip = "Frame Duration (Tweens or Sec)";
-inline constexpr const char* kFrameDurationStatus =
-    "Set interval between this key frame and the next in seconds or tween frames";
 
 // The units box, its line being the unit: 0 tweens, 1 seconds.
 inline constexpr const char* kTweenUnitNames[] = {"tweens", "sec"};
