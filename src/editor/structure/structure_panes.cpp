@@ -341,7 +341,9 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
     const bool free = m_Frame.Document() && !IsPlaying() && !IsBusy();
     switch (commandId) {
         case kListOfKeyFramesCommand: return free && !IsSymbolState();
-        case kHideKeyFramesCommand: return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0;
+        // Hiding never opens the list, whatever the kept setting says.
+        case kHideKeyFramesCommand:
+            return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0 && IsKeyFrameListOpen();
         case kListOfShapesCommand: return IsShapeListOpen() ? free : CanOpenShapeList();
         case kMovieOverviewCommand: return free;
         case kListOfScenesCommand: return IsScenesOpen() ? free : free && CanOpenScenes();

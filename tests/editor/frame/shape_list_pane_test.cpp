@@ -278,6 +278,9 @@ TEST_F(KeyFrameListPaneTest, HideKeyFramesClosesTheOpenList) {
     EXPECT_TRUE(offered) << "the list's pop-up menu offers it";
 
     EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand)) << "nothing to hide";
+    // The setting kept from the last run says the list is shown, but it is not open.
+    app.m_bShowFrames = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
     EXPECT_FALSE(controller.ExecuteCommand(es::kHideKeyFramesCommand));
     EXPECT_FALSE(panes.IsKeyFrameListOpen()) << "it never opens the list";
 
