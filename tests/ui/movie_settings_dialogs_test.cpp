@@ -1,5 +1,5 @@
-// "Movie Size", "Movie Speed" and "Select Directory for Playing the Animation": their starting
-// values, what they answer, and OK refused on numbers out of range.
+// "Movie Size", "Movie Speed", "Select Directory for Playing the Animation" and the tween settings:
+// their starting values, what they answer, and OK refused on numbers out of range.
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <fstream>
@@ -94,6 +96,62 @@ TEST_F(ShellTest, MovieSpeedAndPlayDirectoryDialogs) {
 // The wizard bar's slide show (785 with the slide-show choice): the folder's images listed and
 // reordered, Step 3's examples, Step 4's size, and Step 5 building the show half a second after
 // it shows (the scripted host's timer fires); Finish gives the size to the document.
+TEST_F(ShellTest, TweenSettingsDialogTakesTypedAndPickedCounts) {
+    // 6 tweens at 12 frames per second.
+    editor::TweenSettingsModel model(editor::kTweenSettingsTemplate, 6, editor::kTweenUnitTweens, 12);
+    int defaults = 0;
+    std::vector<std::string> topics;
+    model.onDefaultSettings = [&] { ++defaults; };
+    model.onHelp = [&](const std::string& topic) { topics.push_back(topic); };
+    TweenSettingsDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), "Between This Key Frame and Next");
+    ASSERT_EQ(dialog.value->count(), 30);
+    EXPECT_EQ(dialog.value->currentText(), "6");
+    EXPECT_EQ(dialog.units->currentText(), "tweens");
+    dialog.show();
+
+    // Typed a character at a time, the point is undone at once.
+    QLineEdit* edit = dialog.value->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "2.5");
+    EXPECT_EQ(edit->text(), "25");
+    EXPECT_EQ(model.Count(), 25);
+
+    // In seconds the text is the duration, and a typed one is reformatted.
+    dialog.units->setCurrentIndex(editor::kTweenUnitSeconds);
+    emit dialog.units->activated(editor::kTweenUnitSeconds);
+    EXPECT_EQ(edit->text(), "2.167");
+    EXPECT_EQ(dialog.value->itemText(0), "0.083");
+    edit->selectAll();
+    QTest::keyClicks(edit, "1");
+    EXPECT_EQ(edit->text(), "1.000");
+    EXPECT_EQ(model.Count(), 11);
+    // A duration picked from the list.
+    dialog.value->setCurrentIndex(29);
+    emit dialog.value->activated(29);
+    EXPECT_EQ(edit->text(), "13.417");
+    EXPECT_EQ(model.Count(), 160);
+
+    ASSERT_NE(dialog.help, nullptr);
+    dialog.help->click();
+    EXPECT_EQ(topics, std::vector<std::string>{editor::kTweenSettingsHelpTopic});
+    ASSERT_NE(dialog.defaults, nullptr);
+    dialog.defaults->click();
+    EXPECT_EQ(defaults, 1);
+    dialog.ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(model.Unit(), editor::kTweenUnitSeconds);
+
+    // The defaults' twin has neither help nor "Default Settings...".
+    editor::TweenSettingsModel twin(editor::kTweenDefaultsTemplate, 6, editor::kTweenUnitSeconds, 12);
+    TweenSettingsDialog second(twin);
+    EXPECT_EQ(second.windowTitle(), "Default Settings");
+    EXPECT_EQ(second.help, nullptr);
+    EXPECT_EQ(second.defaults, nullptr);
+    EXPECT_EQ(second.units->currentText(), "sec");
+    EXPECT_EQ(second.value->currentText(), "0.583");
+}
+
 class SlideShowWizardWindow : public EditorWindowTest {};
 
 TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QListWidget>
 #include <QGuiApplication>
@@ -283,6 +284,22 @@ TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWa
     QCoreApplication::processEvents();
     EXPECT_EQ(app.m_nXFramesDlg, 230);
     EXPECT_EQ(app.m_nYFramesDlg, 166);
+
+    // Its pop-up menu ends with Hide Key Frames, which closes it.
+    QStringList items;
+    window->onPopup = [&](QMenu& menu) {
+        for (QAction* item : menu.actions())
+            if (item->isEnabled()) items << item->text();
+    };
+    window->TreeView()->onContextMenu(0, QPoint());
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.last(), "Hide Key Frames");
+    frame->OnCommand(editor::structure::kHideKeyFramesCommand);
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::structure::kHideKeyFramesCommand));
+    action->trigger();
+    window = structure->KeyFramesList();
+    ASSERT_NE(window, nullptr);
 
     // Its close box, its close command and the menu item each close it.
     window->close();

@@ -1,5 +1,7 @@
 #include "editor/bars/top_bars.h"
 
+#include "editor/commands/tween_settings.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -117,17 +119,10 @@ int NavSliderWidth(int fullScreenWidth, int newWidth) {
 }
 
 std::string IntervalText(int value, bool seconds, double framesPerSecond) {
-    std::string number;
-    if (seconds) {
-        // A movie without a rate has no time to show.
-        if (!(framesPerSecond > 0)) return {};
-        const std::uint32_t tweens = static_cast<std::uint32_t>(value) + 1u;
-        number = Format("%#8.3f", tweens / framesPerSecond);
-    } else {
-        number = std::to_string(value);
-    }
-    number.erase(0, number.find_first_not_of(" \t"));
-    return " " + number + " " + (seconds ? "sec" : "tweens");
+    // A movie without a rate has no time to show.
+    if (seconds && !(framesPerSecond > 0)) return {};
+    const int unit = seconds ? kTweenUnitSeconds : kTweenUnitTweens;
+    return " " + FormatTweenValue(value, unit, framesPerSecond) + " " + kTweenUnitNames[unit];
 }
 
 std::string KeyFrameTimeText(std::span<const int> tweenCounts, int currentIndex, double framesPerSecond) {

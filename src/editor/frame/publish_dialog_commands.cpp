@@ -6,10 +6,18 @@
 #include "editor/commands/preloader_dialog.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_walks.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace glim::editor {
 
 std::optional<bool> PublishDialogCommands::IsEnabled(int commandId) const {
+    // Frame Duration has no enable test of its own: the command itself refuses while editing is off.
+    if (commandId == ID_FRAME_DURATION) return m_Frame.Document() != nullptr;
     if (commandId != ID_MOVIE_PRELOADER && commandId != ID_DEFAULT_TWEENS) return std::nullopt;
     if (!m_Frame.Document()) return false;
     const CommandContext c(m_Frame);
@@ -34,7 +42,38 @@ bool PublishDialogCommands::Execute(int commandId) {
         return DefaultTweensCommand(*doc, m_Frame.App(), onDefaultTweensDialog,
                                     [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
     }
+    if (commandId == ID_FRAME_DURATION) {
+        if (!CommandContext(m_Frame).EditGuard()) return false;
+        const bool stored = EditFrameDuration(false);
+        if (onFocusView) onFocusView();
+        return stored;
+    }
     return false;
+}
+
+bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
+    CFunDoc* doc = m_Frame.Document();
+    CKeyFrame* current = m_Frame.CurrentKeyFrame();
+    if (!doc || !current || !onTweenSettingsDialog) return false;
+    TweenSettingsModel model(kTweenSettingsTemplate, current->GetTweenCount(*doc), current->GetTweenUnit(),
+                             doc->m_Settings.m_nFrameRate);
+    model.onHelp = m_Frame.onShowHelpTopic;
+    model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), onTweenSettingsDialog); };
+    if (!onTweenSettingsDialog(model)) return false;
+    std::vector<CKeyFrame*> frames{current};
+    if (markedToo) {
+        // The current scene's frames in the top movie; every frame of a clip or button being edited.
+        const CFunMovie* movie = doc->GetCurrentMovie();
+        const bool top = movie == doc->GetMainMovie();
+        const int count = movie ? movie->GetKeyFrameCount() : 0;
+        const int first = top ? std::max(doc->GetCurrentSceneStart(), 0) : 0;
+        const int end = top ? std::min(doc->GetCurrentSceneEnd(), count) : count;
+        for (int i = first; i < end; ++i)
+            if (CKeyFrame* kf = movie->GetKeyFrame(i); kf != current && walks::IsMarked(kf)) frames.push_back(kf);
+    }
+    ApplyTweenSettings(*doc, frames, model.Count(), model.Unit());
+    platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS | platform::REFRESH_SCORE | platform::REFRESH_TITLE);
+    return true;
 }
 
 }  // namespace glim::editor

@@ -1,10 +1,12 @@
 #pragma once
-// Movie/Preloader... and Frames/Default Tweens...: the commands that open the preloader's and the
-// default tween count's dialogs, reached from the main window's dispatch.
+// Movie/Preloader..., Frames/Default Tweens... and Frame Duration (Tweens or Sec): the commands that
+// open the preloader's, the default tween count's and the key frame's tween settings dialogs,
+// reached from the main window's dispatch.
 
 #include <functional>
 #include <optional>
 
+#include "editor/commands/tween_settings.h"
 #include "editor/frame/command_group.h"
 
 namespace glim {
@@ -23,6 +25,15 @@ public:
     std::function<std::optional<int>(int)> onDefaultTweensDialog;
     // Whether the window shows a modal dialog of its own.
     std::function<bool()> onModal;
+    // The tween settings dialog (either template), true on OK; and the drawing view taking the
+    // focus back once Frame Duration is over.
+    TweenDialogRunner onTweenSettingsDialog;
+    std::function<void()> onFocusView;
+
+    // The tween settings dialog on the current key frame; on OK the key frame, and with
+    // `markedToo` every other marked key frame of the current scene, take its count and unit.
+    // False when nothing was stored.
+    bool EditFrameDuration(bool markedToo);
 
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;

@@ -12,6 +12,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/property_row_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/symbol_editing.h"
 #include "editor/structure/tree_item.h"
 #include "editor/tools/select/select_tools.h"
@@ -228,6 +229,8 @@ bool StructurePanes::KeyFrameListNeedsRebuild() const {
 }
 
 bool StructurePanes::IsKeyFrameButtonEnabled(int id) const {
+    // The tween dialog opens where Frame Duration would.
+    if (id == kKeyFrameTweenButton) return m_Frame.Document() && !IsPlaying() && !IsSymbolState() && !IsBusy();
     for (const KeyFrameListButton& b : kKeyFrameListButtons)
         if (b.id == id) return m_Frame.IsCommandEnabled(b.posts);
     for (const KeyFrameListPopupItem& item : kKeyFrameListPopup)
@@ -237,6 +240,10 @@ bool StructurePanes::IsKeyFrameButtonEnabled(int id) const {
 
 void StructurePanes::RunKeyFrameButton(int id) {
     if (!m_pKeyFrameTree || !IsKeyFrameButtonEnabled(id)) return;
+    if (id == kKeyFrameTweenButton) {
+        if (m_Frame.Commands().PublishDialogs().EditFrameDuration(true)) m_bRefreshPending = true;
+        return;
+    }
     for (const KeyFrameListButton& b : kKeyFrameListButtons)
         if (b.id == id) m_Frame.PostCommand(b.posts);
     for (const KeyFrameListPopupItem& item : kKeyFrameListPopup)
@@ -334,6 +341,9 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
     const bool free = m_Frame.Document() && !IsPlaying() && !IsBusy();
     switch (commandId) {
         case kListOfKeyFramesCommand: return free && !IsSymbolState();
+        // Hiding never opens the list, whatever the kept setting says.
+        case kHideKeyFramesCommand:
+            return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0 && IsKeyFrameListOpen();
         case kListOfShapesCommand: return IsShapeListOpen() ? free : CanOpenShapeList();
         case kMovieOverviewCommand: return free;
         case kListOfScenesCommand: return IsScenesOpen() ? free : free && CanOpenScenes();
@@ -379,6 +389,7 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
         case kListOfScenesCommand:
             toggle(IsScenesOpen(), &StructurePanes::OpenScenes, &StructurePanes::CloseScenes);
             break;
+        case kHideKeyFramesCommand: return RunPaneCommand(kListOfKeyFramesCommand);
         case kCloseKeyFrameListCommand:
             if (!IsKeyFrameListOpen()) return false;
             CloseKeyFrameList();

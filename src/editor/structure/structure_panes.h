@@ -47,8 +47,11 @@ inline constexpr ShapeListButton kShapeListButtons[] = {
 // Posted by the List of Shapes when the user closes it.
 inline constexpr int kCloseShapeListCommand = 601;
 
+// The List of Key Frames' tween button: the current key frame's tween settings, which the other
+// marked key frames then take too.
+inline constexpr int kKeyFrameTweenButton = 1744;
 // The List of Key Frames' buttons, top down: each posts the main window's frame command and is
-// enabled as that command is.
+// enabled as that command is; the tween button (posting nothing) runs the dialog itself.
 struct KeyFrameListButton {
     int id;
     int posts;
@@ -64,8 +67,11 @@ inline constexpr KeyFrameListButton kKeyFrameListButtons[] = {
     {1339, 32976, "to file", "Paste to File"},
     {1338, 4143, "Delete", "Delete"},
     {1327, 32864, "Reverse", "Reverse"},
+    {kKeyFrameTweenButton, 0, "twe", "Frame Duration (Tweens or Sec)"},
 };
-// The List of Key Frames' pop-up menu: the four add-frame commands.
+// "Hide Key Frames": the List of Key Frames command run to close the open list.
+inline constexpr int kHideKeyFramesCommand = 4167;
+// The List of Key Frames' pop-up menu: the four add-frame commands and Hide Key Frames.
 struct KeyFrameListPopupItem {
     int id;
     int posts;
@@ -76,6 +82,7 @@ inline constexpr KeyFrameListPopupItem kKeyFrameListPopup[] = {
     {33059, 142, "Add Copy of Frame to End"},
     {33056, 32826, "Add Blank Frame"},
     {33057, 4001, "Add Blank Frame to End"},
+    {kHideKeyFramesCommand, kHideKeyFramesCommand, "Hide Key Frames"},
 };
 // Posted by the List of Key Frames when the user closes it.
 inline constexpr int kCloseKeyFrameListCommand = 548;

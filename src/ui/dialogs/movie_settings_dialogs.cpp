@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/colour_swatch.h"
@@ -194,6 +196,66 @@ void MovieSettingsDialog::accept() {
     m_Values.height = h;
     m_Values.background = canvas->Value().colour;
     QDialog::accept();
+}
+
+TweenSettingsDialog::TweenSettingsDialog(editor::TweenSettingsModel& model, QWidget* parent)
+    : QDialog(parent), m_Model(model) {
+    setWindowTitle(QString::fromUtf8(model.Caption()));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    value = new QComboBox(this);
+    value->setEditable(true);
+    // The list is the presets only: nothing typed joins it.
+    value->setInsertPolicy(QComboBox::NoInsert);
+    value->setMinimumContentsLength(8);
+    units = new QComboBox(this);
+    for (const char* name : editor::kTweenUnitNames) units->addItem(QString::fromUtf8(name));
+    units->setCurrentIndex(model.Unit());
+    row->addWidget(value, 1);
+    row->addWidget(units);
+    if (model.OffersDefaults()) {
+        help = new QToolButton(this);
+        help->setText(QStringLiteral("?"));
+        help->setToolTip(QStringLiteral("Help"));
+        row->addWidget(help);
+        connect(help, &QToolButton::clicked, this, [this] { m_Model.Help(); });
+    }
+    layout->addLayout(row);
+    if (model.OffersDefaults()) {
+        defaults = new QPushButton(QString::fromUtf8(editor::kTweenDefaultsButton), this);
+        defaults->setAutoDefault(false);
+        layout->addWidget(defaults, 0, Qt::AlignLeft);
+        connect(defaults, &QPushButton::clicked, this, [this] { m_Model.DefaultSettings(); });
+    }
+    ok = AddOkCancel(this, layout);
+    ok->setDefault(true);
+    FillValues();
+
+    connect(units, &QComboBox::activated, this, [this](int unit) {
+        m_Model.SelectUnit(unit);
+        FillValues();
+    });
+    connect(value, &QComboBox::activated, this, [this](int line) {
+        m_Model.PickValue(line);
+        ShowText();
+    });
+    // Typing only: the texts the dialog sets itself are not checked again.
+    connect(value->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_Model.EditText(text.toStdString());
+        if (QString::fromStdString(m_Model.Text()) != text) ShowText();
+    });
+}
+
+void TweenSettingsDialog::FillValues() {
+    const QSignalBlocker block(value);
+    value->clear();
+    for (const std::string& v : m_Model.Values()) value->addItem(QString::fromStdString(v));
+    ShowText();
+}
+
+void TweenSettingsDialog::ShowText() {
+    const QSignalBlocker block(value);
+    value->setEditText(QString::fromStdString(m_Model.Text()));
 }
 
 }  // namespace glim::ui

@@ -11,10 +11,12 @@
 
 #include "editor/commands/movie_defaults.h"
 #include "editor/commands/preview_movie_settings.h"
+#include "editor/commands/tween_settings.h"
 
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
+class QToolButton;
 class QLineEdit;
 class QPushButton;
 
@@ -103,6 +105,27 @@ public:
 private:
     void SetMode(int mode);
     editor::MovieSettingsValues m_Values;
+};
+
+// "Between This Key Frame and Next" and its twin "Default Settings": the tween count typed or
+// picked in tweens or seconds; the model undoes what it refuses and reformats durations.
+class TweenSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    TweenSettingsDialog(editor::TweenSettingsModel& model, QWidget* parent = nullptr);
+
+    QComboBox* value = nullptr;
+    QComboBox* units = nullptr;
+    // Only in the key frame's dialog.
+    QToolButton* help = nullptr;
+    QPushButton* defaults = nullptr;
+    QPushButton* ok = nullptr;
+
+private:
+    void FillValues();
+    void ShowText();
+
+    editor::TweenSettingsModel& m_Model;
 };
 
 }  // namespace glim::ui

@@ -74,6 +74,7 @@
 #include "editor/frame/selection_commands.h"
 #include "ui/dialogs/select_group_dialog.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -420,6 +421,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Tweens();
+    };
+    // Frame Duration and the List of Key Frames' tween button; "Default Settings..." opens the
+    // twin over the first.
+    m_controller.Commands().PublishDialogs().onTweenSettingsDialog = [this](editor::TweenSettingsModel& model) {
+        TweenSettingsDialog dialog(model, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_controller.Commands().PublishDialogs().onFocusView = [this] {
+        if (m_pView) m_pView->setFocus();
     };
     m_controller.Commands().Wizard().onMovieSettings =
         [this](const editor::MovieFrameValues& start) -> std::optional<editor::MovieFrameValues> {

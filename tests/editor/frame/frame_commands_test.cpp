@@ -10,7 +10,9 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/commands/tween_settings.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/selected_square.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
@@ -145,6 +147,105 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     EXPECT_TRUE(controller.ExecuteCommand(ID_HELP_WEBSITE));
     controller.m_Web.forum.clear();
     EXPECT_FALSE(controller.IsCommandEnabled(ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
+}
+
+TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFrame) {
+    doc->m_Settings.m_nFrameRate = 12;
+    doc->m_Settings.m_nDefaultTweens = 6;
+    app.m_nTweenUnit = kTweenUnitTweens;
+    CKeyFrame& first = *doc->GetKeyFrame(0);
+    CKeyFrame& second = *doc->GetKeyFrame(1);
+    first.m_nTweens = 3;
+    first.SetTweenUnit(kTweenUnitTweens);
+    second.m_nTweens = -1;
+    PublishDialogCommands& dialogs = controller.Commands().PublishDialogs();
+    int focused = 0;
+    dialogs.onFocusView = [&] { ++focused; };
+    // The dialog as the user works it: a text typed in a unit, then OK or Cancel.
+    struct Answer {
+        int unit;
+        std::string typed;
+        bool ok;
+    } answer{kTweenUnitSeconds, "1", true};
+    std::vector<std::string> opened;
+    dialogs.onTweenSettingsDialog = [&](TweenSettingsModel& model) {
+        opened.push_back(std::to_string(model.TemplateId()) + " " + std::to_string(model.Count()) + " " +
+                         std::to_string(model.Unit()));
+        model.SelectUnit(answer.unit);
+        model.EditText(answer.typed);
+        return answer.ok;
+    };
+
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_FRAME_DURATION));
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_EQ(opened.back(), "4540 3 0") << "the key frame's own count and unit";
+    EXPECT_EQ(first.m_nTweens, 11);
+    EXPECT_EQ(first.GetTweenUnit(), kTweenUnitSeconds);
+    EXPECT_EQ(second.m_nTweens, -1) << "only the current key frame";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(focused, 1);
+
+    // A count equal to the document's default is stored as the default.
+    answer = {kTweenUnitTweens, "6", true};
+    ASSERT_TRUE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_EQ(opened.back(), "4540 11 1");
+    EXPECT_EQ(first.m_nTweens, -1);
+    EXPECT_EQ(first.GetTweenUnit(), kTweenUnitTweens);
+
+    // Cancel stores nothing, and the view still gets the focus back.
+    answer = {kTweenUnitTweens, "2", false};
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_EQ(first.m_nTweens, -1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(focused, 3);
+
+    // Nothing opens while a preview plays, in button states or while the window is busy.
+    const std::size_t opens = opened.size();
+    answer = {kTweenUnitTweens, "2", true};
+    const auto refused = [&](const char* why) {
+        SCOPED_TRACE(why);
+        EXPECT_TRUE(controller.IsCommandEnabled(ID_FRAME_DURATION)) << "the command has no enable test";
+        EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+        EXPECT_EQ(opened.size(), opens);
+        EXPECT_EQ(first.m_nTweens, -1);
+    };
+    controller.Preview().m_bPlaying = 1;
+    refused("playing");
+    controller.Preview().m_bPlaying = 0;
+    controller.m_bBusy = true;
+    refused("busy");
+    controller.m_bBusy = false;
+    doc->GetCurrentMovie()->m_bSymbolMovie = 1;
+    refused("button states");
+    doc->GetCurrentMovie()->m_bSymbolMovie = 0;
+    EXPECT_EQ(focused, 3);
+
+    // "Default Settings..." inside the dialog: the document's default and the application's unit
+    // change at once, and the key frames on the default follow.
+    second.SetTweenUnit(kTweenUnitTweens);
+    controller.GoToKeyFrame(1);
+    dialogs.onTweenSettingsDialog = [&](TweenSettingsModel& model) {
+        opened.push_back(std::to_string(model.TemplateId()) + " " + std::to_string(model.Count()) + " " +
+                         std::to_string(model.Unit()));
+        if (model.TemplateId() == kTweenDefaultsTemplate) {
+            model.SelectUnit(kTweenUnitSeconds);
+            model.EditText("0.5");
+            return true;
+        }
+        model.DefaultSettings();
+        return false;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_EQ(opened[opened.size() - 2], "4540 6 0");
+    EXPECT_EQ(opened.back(), "4544 6 0");
+    EXPECT_EQ(doc->m_Settings.m_nDefaultTweens, 5u);
+    EXPECT_EQ(app.m_nDefaultTweens, 5);
+    EXPECT_EQ(app.m_nTweenUnit, kTweenUnitSeconds);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(first.GetTweenCount(*doc), 5);
+    EXPECT_EQ(second.GetTweenCount(*doc), 5);
 }
 
 TEST_F(FrameCommands, DrawingLoadsThePicturesFirstAndPaintsTheStageUnderThem) {

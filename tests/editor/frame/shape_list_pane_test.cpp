@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/commands/command_ids.h"
+#include "editor/commands/tween_settings.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/tool_fixture.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
@@ -217,6 +219,86 @@ TEST_F(KeyFrameListPaneTest, ButtonsPostTheFrameCommandsUnderTheirEnableTests) {
     for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup)
         EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(item.id)) << item.text;
     controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFramesOfTheScene) {
+    SplitScenes();
+    doc->m_Settings.m_nDefaultTweens = 6;
+    doc->m_Settings.m_nFrameRate = 12;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    controller.GoToKeyFrame(1);
+    // Frame 1 is current; 0 is marked with it, and 3 is marked in the other scene.
+    for (int k : {0, 1, 3}) KeyFrame(k).SelectInTree();
+    KeyFrame(2).DeselectInTree();
+    int opened = 0;
+    editor::TweenDialogRunner answer = [&](editor::TweenSettingsModel& model) {
+        ++opened;
+        EXPECT_EQ(model.TemplateId(), editor::kTweenSettingsTemplate);
+        EXPECT_EQ(model.Count(), 1) << "the current key frame's count";
+        model.SelectUnit(editor::kTweenUnitSeconds);
+        model.EditText("0.5");
+        return true;
+    };
+    controller.Commands().PublishDialogs().onTweenSettingsDialog = answer;
+    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(es::kKeyFrameTweenButton));
+    doc->SetModifiedFlag(false);
+    panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
+    EXPECT_EQ(opened, 1);
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(KeyFrame(k).m_nTweens, 5);
+        EXPECT_EQ(KeyFrame(k).GetTweenUnit(), editor::kTweenUnitSeconds);
+    }
+    EXPECT_EQ(KeyFrame(2).m_nTweens, 2) << "not marked";
+    EXPECT_EQ(KeyFrame(3).m_nTweens, 3) << "marked, but in another scene";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(panes.TakeRefreshRequest());
+
+    // Cancel changes nothing; while a preview plays the button is off and opens nothing.
+    controller.Commands().PublishDialogs().onTweenSettingsDialog = [&](editor::TweenSettingsModel&) {
+        ++opened;
+        return false;
+    };
+    doc->SetModifiedFlag(false);
+    panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(KeyFrame(0).m_nTweens, 5);
+    EXPECT_FALSE(doc->IsModified());
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(es::kKeyFrameTweenButton));
+    panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
+    EXPECT_EQ(opened, 2);
+    controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(KeyFrameListPaneTest, HideKeyFramesClosesTheOpenList) {
+    bool offered = false;
+    for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup)
+        offered = offered || (item.id == es::kHideKeyFramesCommand && std::string(item.text) == "Hide Key Frames");
+    EXPECT_TRUE(offered) << "the list's pop-up menu offers it";
+
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand)) << "nothing to hide";
+    // The setting kept from the last run says the list is shown, but it is not open.
+    app.m_bShowFrames = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(es::kHideKeyFramesCommand));
+    EXPECT_FALSE(panes.IsKeyFrameListOpen()) << "it never opens the list";
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    EXPECT_TRUE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    controller.Preview().m_bPlaying = 0;
+    controller.m_bBusy = true;
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    controller.m_bBusy = false;
+
+    // Chosen from the list's own pop-up menu.
+    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(es::kHideKeyFramesCommand));
+    panes.RunKeyFrameButton(es::kHideKeyFramesCommand);
+    EXPECT_FALSE(panes.IsKeyFrameListOpen());
+    EXPECT_EQ(app.m_bShowFrames, 0);
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
 }
 
 TEST_F(KeyFrameListPaneTest, WithScenesItListsTheCurrentSceneAndItsBoxChangesScene) {
