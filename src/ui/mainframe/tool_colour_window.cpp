@@ -17,7 +17,8 @@ namespace {
 
 using editor::palettes::ToolSwatch;
 
-// The options page a palette shows: a colour panel's, the scope bar's, or 0 for the empty page.
+// The options page a palette shows: a colour panel's, the scope bar's, the empty page when it shows
+// none, -1 for another widget.
 int ToolPageShown(QWidget* page) {
     if (auto* panel = qobject_cast<ToolColourPanelWidget*>(page)) return panel->Panel();
     if (qobject_cast<SelectionScopeBarWidget*>(page)) return editor::palettes::kScopePage;
