@@ -281,18 +281,17 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     const Grab unlit = session.GrabWindow(palette);
     ASSERT_FALSE(unlit.Empty());
     const int row = unlit.height / 9, x = unlit.width / 2, y = row * 5 + row / 2;
-    // The button's own rectangle, and the rest of the column.
+    // The button's own rectangle, and the buttons above it (a tool tip that a slow run lets
+    // appear would show below the pointer).
     const auto buttonChanged = [&](const Grab& g) { return ChangedPixels(g, unlit, 0, row * 5, g.width, row * 6); };
-    const auto othersChanged = [&](const Grab& g) {
-        return ChangedPixels(g, unlit, 0, 0, g.width, row * 5 - 2) +
-               ChangedPixels(g, unlit, 0, row * 6 + 2, g.width, g.height);
-    };
+    const auto aboveChanged = [&](const Grab& g) { return ChangedPixels(g, unlit, 0, 0, g.width, row * 5 - 2); };
 
-    // Under the pointer the button lights; only it does; away from it, it is as it was.
+    // Under the pointer the button lights, the ones above stay as they were; away from it, it is
+    // as it was.
     ASSERT_TRUE(session.XDo({"mousemove", "--window", palette, std::to_string(x), std::to_string(y)}));
     const Grab hot = session.GrabUntil(palette, [&](const Grab& g) { return buttonChanged(g) > 0; });
     EXPECT_GT(buttonChanged(hot), 0) << "the button did not light under the pointer";
-    EXPECT_EQ(othersChanged(hot), 0);
+    EXPECT_EQ(aboveChanged(hot), 0);
     ASSERT_TRUE(pointAway());
     EXPECT_EQ(buttonChanged(session.GrabUntil(palette, [&](const Grab& g) { return buttonChanged(g) == 0; })), 0);
 
