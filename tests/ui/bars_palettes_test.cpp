@@ -401,7 +401,7 @@ TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSe
     answers.ClearRecords();
     editor::TakeShapeDrawingState(controller);
     // The editor's host passes the request on to the window.
-    ASSERT_NE(answers.RefreshedPanes() & platform::REFRESH_TOOL_PAGES, 0u);
+    ASSERT_NE(answers.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
     f.RefreshPanes(answers.RefreshedPanes());
     EXPECT_EQ(line->thickness->currentText(), "3");
 

@@ -60,15 +60,15 @@ int DefaultButton(unsigned flags);
 
 // Panes a refresh request names; callers or them together.
 enum RefreshFlags : unsigned {
-    REFRESH_VIEW = 0x01,         // the drawing view
-    REFRESH_SCORE = 0x02,        // score / timeline
-    REFRESH_PROPERTIES = 0x04,   // properties panes
-    REFRESH_OVERVIEW = 0x08,     // movie overview / structure tree
-    REFRESH_LIBRARY = 0x10,      // library and gallery panes
-    REFRESH_TOOLBARS = 0x20,     // tool bar and menu states
-    REFRESH_STATUSBAR = 0x40,    // status bar texts
-    REFRESH_TITLE = 0x80,        // main window title
-    REFRESH_TOOL_PAGES = 0x100,  // the Tools palette's option pages (drawing values, scope)
+    REFRESH_VIEW = 0x01,        // the drawing view
+    REFRESH_SCORE = 0x02,       // score / timeline
+    REFRESH_PROPERTIES = 0x04,  // properties panes
+    REFRESH_OVERVIEW = 0x08,    // movie overview / structure tree
+    REFRESH_LIBRARY = 0x10,     // library and gallery panes
+    REFRESH_TOOLBARS = 0x20,    // tool bar and menu states
+    REFRESH_STATUSBAR = 0x40,   // status bar texts
+    REFRESH_TITLE = 0x80,       // main window title
+    REFRESH_PALETTES = 0x100,   // the Tools palettes' option pages (drawing values, scope)
     REFRESH_ALL = 0xFFFFFFFFu,
 };
 

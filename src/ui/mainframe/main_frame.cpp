@@ -869,7 +869,7 @@ void CMainFrame::RefreshPanes(unsigned flags) {
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
     if ((flags & platform::REFRESH_SCORE) && m_pScore) m_pScore->Model().RefreshAll();
-    if ((flags & platform::REFRESH_TOOL_PAGES) && m_pColourWindows) m_pColourWindows->RefreshPanels();
+    if ((flags & platform::REFRESH_PALETTES) && m_pColourWindows) m_pColourWindows->RefreshPanels();
 }
 
 void CMainFrame::UpdateCommandStates() {

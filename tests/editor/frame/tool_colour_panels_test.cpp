@@ -163,7 +163,7 @@ TEST_F(ToolPanelSelectionTest, SelectingAShapeRefreshesThePanelsWithItsBorder) {
     controller.ViewButtonDown(editor::kMkLButton, View(30, 30).x, View(30, 30).y);
     controller.ViewButtonUp(0, View(30, 30).x, View(30, 30).y);
     ASSERT_TRUE(ShapeAt(0, 0)->IsSelected());
-    EXPECT_NE(m_host.RefreshedPanes() & platform::REFRESH_TOOL_PAGES, 0u);
+    EXPECT_NE(m_host.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
     EXPECT_EQ(ShownEntry(kBorderPage, line.ThicknessIndex()), "3");
     EXPECT_EQ(ShownEntry(kFillBorderPage, fillBorder.ThicknessIndex()), "3");
 
@@ -171,7 +171,7 @@ TEST_F(ToolPanelSelectionTest, SelectingAShapeRefreshesThePanelsWithItsBorder) {
     m_host.ClearRecords();
     controller.ViewButtonDown(editor::kMkLButton, View(200, 200).x, View(200, 200).y);
     controller.ViewButtonUp(0, View(200, 200).x, View(200, 200).y);
-    EXPECT_EQ(m_host.RefreshedPanes() & platform::REFRESH_TOOL_PAGES, 0u);
+    EXPECT_EQ(m_host.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
 }
 
 class SelectionScopeBarTest : public ControllerDocTest {

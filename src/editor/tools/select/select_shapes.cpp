@@ -94,7 +94,7 @@ void TakeShapeDrawingState(FrameController& o, const ShapeByFrame* shape) {
         d.lineWidth = static_cast<int>(shape->GetBorderWidth());
         o.m_bFilled = shape->IsFilled();
         // An open colour panel shows the new thickness.
-        platform::GetHost().RefreshPanes(platform::REFRESH_TOOL_PAGES);
+        platform::GetHost().RefreshPanes(platform::REFRESH_PALETTES);
     }
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
 }
