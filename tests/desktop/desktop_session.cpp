@@ -110,6 +110,26 @@ Grab ReadPpm(const std::string& bytes) {
     return g;
 }
 
+// The width of a window, or -1 when it could not be read.
+int WindowWidth(const std::string& id) {
+    std::string geometry;
+    if (RunCapturedIn({"xdotool", "getwindowgeometry", "--shell", id}, environ, geometry) != 0) return -1;
+    const std::size_t at = geometry.find("WIDTH=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + 6);
+}
+
+// The visible windows that an xdotool search finds with these arguments.
+std::vector<std::string> VisibleWindows(const std::vector<std::string>& search) {
+    std::vector<std::string> argv{"xdotool", "search", "--onlyvisible"};
+    argv.insert(argv.end(), search.begin(), search.end());
+    std::string out;
+    RunCapturedIn(argv, environ, out);
+    std::vector<std::string> ids;
+    std::istringstream lines(out);
+    for (std::string id; std::getline(lines, id);) ids.push_back(id);
+    return ids;
+}
+
 }  // namespace
 
 std::uint32_t Grab::At(int x, int y) const {
@@ -186,24 +206,23 @@ bool DesktopSession::StartEditor(const std::vector<std::string>& args, const std
 }
 
 bool DesktopSession::AnswerQuestion(const std::string& title, const std::string& key) {
-    // The tool palettes carry the program's name too, but are narrow. Each look is a round trip to
-    // the server, so the editor goes on meanwhile.
+    // Each look is a round trip to the server, so the editor goes on meanwhile.
     for (int attempt = 0; attempt < 2000; ++attempt) {
-        std::string out;
-        RunCaptured({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, out);
-        std::istringstream ids(out);
-        std::string id;
-        while (std::getline(ids, id)) {
+        for (const std::string& id : VisibleWindows({"--name", "^" + title + "$"})) {
             if (std::find(m_answered.begin(), m_answered.end(), id) != m_answered.end()) continue;
-            std::string geometry;
-            if (RunCaptured({"xdotool", "getwindowgeometry", "--shell", id}, geometry) != 0) continue;
-            const std::size_t at = geometry.find("WIDTH=");
-            if (at == std::string::npos || std::atoi(geometry.c_str() + at + 6) < 200) continue;
+            if (WindowWidth(id) < 200) continue;
             m_answered.push_back(id);
             return XDo({"windowfocus", "--sync", id}) && XDo({"key", "--clearmodifiers", key});
         }
     }
     return false;
+}
+
+std::string DesktopSession::FindNarrowWindow(int maxWidth) {
+    for (int attempt = 0; attempt < 2000; ++attempt)
+        for (const std::string& id : VisibleWindows({"--pid", std::to_string(m_editor)}))
+            if (const int width = WindowWidth(id); width > 0 && width < maxWidth) return id;
+    return {};
 }
 
 bool DesktopSession::XDo(const std::vector<std::string>& args) {

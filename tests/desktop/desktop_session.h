@@ -67,6 +67,11 @@ public:
     // Another window of the editor: the first visible one whose title is exactly `title`,
     // waited for up to a minute; empty when none came.
     std::string FindWindow(const std::string& title);
+    // A visible window of the editor narrower than `maxWidth`: a Tools palette. It is found by the
+    // process that owns it, not by name: the Basic level's palette has no title, so its WM_NAME is
+    // empty (only _NET_WM_NAME carries the program's name) and a search by name never sees it.
+    // Looked for up to 2000 times; empty when none came.
+    std::string FindNarrowWindow(int maxWidth);
     // That window as it shows now, and grabbed until `ready` accepts it, as above.
     Grab GrabWindow(const std::string& window);
     Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts = 40);

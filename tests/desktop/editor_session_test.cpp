@@ -1,7 +1,7 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
 // keyboard, nudge, undo, drag with the mouse, redo, turn with the Rotate tracker, and see the
 // stage change in the window's own pixels; open the score, click a mark, drag an effect span,
-// and rename a frame in the Movie Overview.
+// and rename a frame in the Movie Overview; point at a Tools palette button and click it.
 
 #include <gtest/gtest.h>
 
@@ -257,6 +257,74 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     }
     EXPECT_EQ(name, "intro");
     EXPECT_EQ(fadeFrames, 2);
+}
+
+// How many pixels of a rectangle differ between two grabs of the same window.
+int ChangedPixels(const Grab& a, const Grab& b, int left, int top, int right, int bottom) {
+    int changed = 0;
+    for (int y = std::max(top, 0); y < std::min({bottom, a.height, b.height}); ++y)
+        for (int x = std::max(left, 0); x < std::min({right, a.width, b.width}); ++x)
+            changed += a.At(x, y) != b.At(x, y);
+    return changed;
+}
+
+TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenClicked) {
+    const std::string path = SquareDocument();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    // The Basic level's palette: one column of nine buttons, the Rectangle button the sixth.
+    const std::string palette = session.FindNarrowWindow(200);
+    ASSERT_FALSE(palette.empty()) << "no Tools palette";
+    const std::string window = session.Window();
+    const auto pointAway = [&] { return session.XDo({"mousemove", "--window", window, "600", "600"}); };
+    ASSERT_TRUE(pointAway());
+    const Grab unlit = session.GrabWindow(palette);
+    ASSERT_FALSE(unlit.Empty());
+    const int row = unlit.height / 9, x = unlit.width / 2, y = row * 5 + row / 2;
+    // The button's own rectangle, and the buttons above it (a tool tip that a slow run lets
+    // appear would show below the pointer).
+    const auto buttonChanged = [&](const Grab& g) { return ChangedPixels(g, unlit, 0, row * 5, g.width, row * 6); };
+    const auto aboveChanged = [&](const Grab& g) { return ChangedPixels(g, unlit, 0, 0, g.width, row * 5 - 2); };
+
+    // Under the pointer the button lights, the ones above stay as they were; away from it, it is
+    // as it was.
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", palette, std::to_string(x), std::to_string(y)}));
+    const Grab hot = session.GrabUntil(palette, [&](const Grab& g) { return buttonChanged(g) > 0; });
+    EXPECT_GT(buttonChanged(hot), 0) << "the button did not light under the pointer";
+    EXPECT_EQ(aboveChanged(hot), 0);
+    ASSERT_TRUE(pointAway());
+    EXPECT_EQ(buttonChanged(session.GrabUntil(palette, [&](const Grab& g) { return buttonChanged(g) == 0; })), 0);
+
+    // Clicked, it arms the Rectangle tool: the button stays lit with the pointer away.
+    ASSERT_TRUE(session.Click(palette, x, y));
+    ASSERT_TRUE(pointAway());
+    const Grab armed = session.GrabUntil(palette, [&](const Grab& g) { return buttonChanged(g) > 0; });
+    EXPECT_GT(buttonChanged(armed), 0) << "the button does not show its tool armed";
+    // The Select button, lit while its tool was current, goes out; the rows between stay.
+    EXPECT_GT(ChangedPixels(armed, unlit, 0, 0, armed.width, row), 0);
+    EXPECT_EQ(ChangedPixels(armed, unlit, 0, row + 2, armed.width, row * 5 - 2), 0);
+
+    // The armed tool draws: a drag beside the square leaves a rectangle's outline there.
+    const Grab before = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    const PixelBox square = FindPixels(before, IsRed);
+    ASSERT_FALSE(square.Empty());
+    const int left = square.right + 40, top = square.top, right = left + 80, bottom = top + 50;
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", window, std::to_string(left), std::to_string(top), "mousedown", "1"}));
+    for (int step = 1; step <= 4; ++step) {
+        session.GrabWindow();  // a round trip: the editor follows the pointer meanwhile
+        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(left + (right - left) * step / 4),
+                                 std::to_string(top + (bottom - top) * step / 4)}));
+    }
+    ASSERT_TRUE(session.XDo({"mouseup", "1"}));
+    // The outline's left and right edges: changed pixels in the columns at the drag's ends.
+    const auto drawn = [&](const Grab& g) {
+        return ChangedPixels(g, before, left - 2, top + 10, left + 3, bottom - 10) > 0 &&
+               ChangedPixels(g, before, right - 2, top + 10, right + 3, bottom - 10) > 0;
+    };
+    EXPECT_TRUE(drawn(session.GrabUntil(drawn))) << "no rectangle was drawn";
+    // Nothing was drawn outside the dragged box.
+    EXPECT_EQ(ChangedPixels(session.GrabWindow(), before, right + 6, top, right + 60, bottom), 0);
 }
 
 }  // namespace

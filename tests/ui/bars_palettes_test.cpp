@@ -1,13 +1,15 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/tracker_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/tools/select/select_tools.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_colour_window.h"
@@ -306,7 +308,6 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     f.ShowToolsPalette();
     ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
     ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->OptionsPanel(), nullptr);
     f.OnCommand(editor::cmd::ID_DRAW_LINE);
     auto* line = qobject_cast<ui::ToolColourPanelWidget*>(palette->OptionsPanel());
     ASSERT_NE(line, nullptr);
@@ -349,6 +350,66 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
+}
+
+// The options area opens on the selection-scope bar, which shows the scope however it changes
+// and sets it when an entry is chosen; the colour panels show values that a selection changed.
+TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSelection) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    auto* bar = qobject_cast<ui::SelectionScopeBarWidget*>(palette->OptionsPanel());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->list->count(), 4);
+    EXPECT_EQ(bar->list->currentText(), "This Frame");
+    EXPECT_EQ(bar->list->itemText(2), "This Frame to First Frame");
+
+    // From the menu: the bar shows it.
+    f.OnCommand(editor::cmd::ID_SCOPE_ALL_FRAMES);
+    EXPECT_EQ(controller.GetSelectionScope(), 1);
+    EXPECT_EQ(bar->list->currentIndex(), 1);
+    // Chosen in the bar: the scope command runs.
+    bar->list->setCurrentIndex(3);
+    EXPECT_EQ(controller.GetSelectionScope(), 3);
+    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
+    // Changed without a command: the bar follows when the window refreshes.
+    controller.SetSelectionScope(2);
+    controller.onChanged();
+    EXPECT_EQ(bar->list->currentIndex(), 2);
+    EXPECT_EQ(controller.GetSelectionScope(), 2) << "following posts nothing";
+
+    // A drawing tool turns to its panel; the select tool back to the bar at its scope.
+    f.OnCommand(editor::cmd::ID_DRAW_LINE);
+    auto* line = qobject_cast<ui::ToolColourPanelWidget*>(palette->OptionsPanel());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->thickness->currentText(), "1");
+
+    // A selected shape with a 3-pixel border gives its thickness to the drawing values: the
+    // open panel shows it.
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    auto parent = std::make_unique<NSidedShape>("square", 1);
+    auto state = std::make_unique<NSidedByFrame>(parent.get(), 0, 3, 0, 1);
+    for (PointF q : {PointF{10, 10}, PointF{50, 10}, PointF{50, 50}, PointF{10, 50}})
+        state->AddLineVertexAt(q.x, q.y, 0);
+    state->Select();
+    const ShapeByFrame* shape = state.get();
+    movie.AddShapeParent(std::move(parent));
+    std::unique_ptr<ShapeByFrame> owned = std::move(state);
+    doc.GetKeyFrame(0)->AddShapeNoUndo(owned, &doc);
+    ASSERT_EQ(shape->GetBorderWidth(), 3);
+    answers.ClearRecords();
+    editor::TakeShapeDrawingState(controller);
+    // The editor's host passes the request on to the window.
+    ASSERT_NE(answers.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
+    f.RefreshPanes(answers.RefreshedPanes());
+    EXPECT_EQ(line->thickness->currentText(), "3");
+
+    f.OnCommand(editor::cmd::ID_SELECT_SHAPES_TO_FIRST);
+    QApplication::processEvents();
+    bar = qobject_cast<ui::SelectionScopeBarWidget*>(palette->OptionsPanel());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->list->currentIndex(), 2);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ enum RefreshFlags : unsigned {
     REFRESH_TOOLBARS = 0x20,    // tool bar and menu states
     REFRESH_STATUSBAR = 0x40,   // status bar texts
     REFRESH_TITLE = 0x80,       // main window title
+    REFRESH_PALETTES = 0x100,   // the Tools palettes' option pages (drawing values, scope)
     REFRESH_ALL = 0xFFFFFFFFu,
 };
 

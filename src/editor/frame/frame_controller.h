@@ -291,6 +291,8 @@ public:
     // for its this-frame twin.
     void ResetSelectionScope();
     void ResetPointSelectionScope() { ResetSelectionScope(); }
+    // The Tools palettes' scope bars show a scope (0..3) without posting anything.
+    void ShowScopeOnPalettes(int scope);
     // Recomputes the two selection flags from the current key frame: the first shape that is
     // selected, or has a selected point, decides.
     bool UpdateSelectionFlags();

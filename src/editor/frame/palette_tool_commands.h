@@ -53,6 +53,8 @@ public:
     std::function<void()> onCloseNumeric;
     // The open palette turns to an option page (the symbol-state page or the select page).
     std::function<void(int page)> onSelectPalettePage;
+    // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
+    std::function<void(int scopeCommand)> onShowScope;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

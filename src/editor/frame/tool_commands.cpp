@@ -157,6 +157,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
     if (FindScope(id, scope, target) && target < 0) {
         if (!*enabled) return false;
         PrepareForCommand(1, 0);
+        ShowScopeOnPalettes(scope);
         for (int t = 0; t < 3; ++t) {
             for (int s = 0; s < 4; ++s) {
                 if (m_Tools.currentTool != walks::SelectToolOf(s, t)) continue;
@@ -181,6 +182,12 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         CKeyFrame* frame = CurrentKeyFrame();
         PrepareForCommand(1, 0);
         m_bHideSelection = false;
+        if (!m_bBusy) {
+            // The options area shows the scope bar (nothing in symbol state), at the tool's scope.
+            if (ToolCommands& tools = Commands().Tools(); tools.onSelectPalettePage)
+                tools.onSelectPalettePage(IsSymbolState() ? kSymbolStatePage : kSelectPage);
+            ShowScopeOnPalettes(scope);
+        }
         if (target == 0) {
             if (movie) {
                 MarkSelectedShapeParents(*movie);
@@ -328,6 +335,11 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         default:
             return false;
     }
+}
+
+void FrameController::ShowScopeOnPalettes(int scope) {
+    if (ToolCommands& tools = Commands().Tools(); tools.onShowScope && scope >= 0 && scope <= 3)
+        tools.onShowScope(walks::kScopes[scope].scopeCommand);
 }
 
 void FrameController::ResetSelectionScope() {

@@ -833,6 +833,7 @@ void CMainFrame::Refresh() {
     UpdateCommandStates();
     RefreshNavBar();
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
+    if (m_pColourWindows) m_pColourWindows->RefreshPanels();
     if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
     for (const auto& [id, bar] : m_modeBarWidgets) UpdateModeBar(id);
     if (m_pView) m_pView->update();
@@ -884,6 +885,7 @@ void CMainFrame::RefreshPanes(unsigned flags) {
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
     if ((flags & platform::REFRESH_SCORE) && m_pScore) m_pScore->Model().RefreshAll();
+    if ((flags & platform::REFRESH_PALETTES) && m_pColourWindows) m_pColourWindows->RefreshPanels();
 }
 
 void CMainFrame::UpdateCommandStates() {

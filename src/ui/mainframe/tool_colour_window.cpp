@@ -17,6 +17,19 @@ namespace {
 
 using editor::palettes::ToolSwatch;
 
+// The options page a palette shows: a colour panel's, the scope bar's, the empty page when it shows
+// none, -1 for another widget.
+int ToolPageShown(QWidget* page) {
+    if (auto* panel = qobject_cast<ToolColourPanelWidget*>(page)) return panel->Panel();
+    if (qobject_cast<SelectionScopeBarWidget*>(page)) return editor::palettes::kScopePage;
+    return page ? -1 : editor::palettes::kEmptyPage;
+}
+
+void RefreshToolPage(QWidget* page) {
+    if (auto* panel = qobject_cast<ToolColourPanelWidget*>(page)) panel->Refresh();
+    if (auto* bar = qobject_cast<SelectionScopeBarWidget*>(page)) bar->Follow();
+}
+
 QColor ToolSwatchColour(const editor::palettes::SwatchValue& v) {
     return QColor(static_cast<int>(v.colour & 0xFF), static_cast<int>((v.colour >> 8) & 0xFF),
                   static_cast<int>((v.colour >> 16) & 0xFF), 255 - static_cast<int>(v.transparency));
@@ -63,7 +76,15 @@ void ToolColourPanelWidget::Refresh() {
     m_bFilling = true;
     thickness->setCurrentIndex(m_Model.ThicknessIndex());
     m_bFilling = false;
-    for (const auto& [swatch, button] : m_Swatches) PaintToolSwatch(button, m_Model.SwatchOf(swatch));
+    for (const auto& [swatch, button] : m_Swatches) {
+        // Refreshed after every change of the window: only a new colour restyles the swatch.
+        const editor::palettes::SwatchValue v = m_Model.SwatchOf(swatch);
+        const QVariant shown = button->property("shownColour");
+        const qulonglong key = (qulonglong{v.colour} << 8) | v.transparency;
+        if (shown.isValid() && shown.toULongLong() == key) continue;
+        button->setProperty("shownColour", key);
+        PaintToolSwatch(button, v);
+    }
 }
 
 QPushButton* ToolColourPanelWidget::Swatch(ToolSwatch swatch) const {
@@ -71,16 +92,48 @@ QPushButton* ToolColourPanelWidget::Swatch(ToolSwatch swatch) const {
     return it == m_Swatches.end() ? nullptr : it->second;
 }
 
+SelectionScopeBarWidget::SelectionScopeBarWidget(editor::FrameController& frame, QWidget* parent)
+    : QFrame(parent), m_Model(frame) {
+    setObjectName(QString("ScopeBar%1").arg(editor::palettes::kScopePage));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    list = new QComboBox(this);
+    list->setObjectName(QString("list%1").arg(editor::palettes::kScopeListControl));
+    list->setToolTip(editor::palettes::kScopeBarTip);
+    for (const editor::palettes::ScopeEntry& e : editor::palettes::ScopeEntries()) list->addItem(e.text);
+    connect(list, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_bGuard) m_Model.Choose(index);
+    });
+    layout->addWidget(list);
+    ShowEntry();
+}
+
+void SelectionScopeBarWidget::SetScope(int scopeCommand) {
+    if (m_Model.SetScope(scopeCommand)) ShowEntry();
+}
+
+void SelectionScopeBarWidget::Follow() {
+    if (m_Model.Follow()) ShowEntry();
+}
+
+void SelectionScopeBarWidget::ShowEntry() {
+    m_bGuard = true;
+    list->setCurrentIndex(m_Model.Entry());
+    m_bGuard = false;
+}
+
 ToolColourWindows::ToolColourWindows(editor::FrameController& frame, QWidget* owner,
                                      std::function<std::vector<CToolPalette*>()> palettes)
     : m_Frame(frame), m_pOwner(owner), m_Palettes(std::move(palettes)) {
     m_Frame.onCloseColourWindow = [this] { CloseWindow(); };
     m_Frame.Commands().Tools().onSelectPalettePage = [this](int page) { SelectPage(page); };
+    m_Frame.Commands().Tools().onShowScope = [this](int scopeCommand) { ShowScope(scopeCommand); };
 }
 
 ToolColourWindows::~ToolColourWindows() {
     m_Frame.onCloseColourWindow = nullptr;
     m_Frame.Commands().Tools().onSelectPalettePage = nullptr;
+    m_Frame.Commands().Tools().onShowScope = nullptr;
     delete m_pWindow.data();
 }
 
@@ -88,10 +141,17 @@ void ToolColourWindows::SelectPage(int page) {
     m_nPage = page;
     for (CToolPalette* palette : m_Palettes()) {
         if (!palette || palette->Template() != editor::palettes::kToolsPalette) continue;
+        if (ToolPageShown(palette->OptionsPanel()) == page) {
+            // The page on view stays; it shows the values again.
+            RefreshToolPage(palette->OptionsPanel());
+            continue;
+        }
         QWidget* panel = nullptr;
         if (page == editor::palettes::kFillBorderPage || page == editor::palettes::kBorderPage)
             panel = new ToolColourPanelWidget(
                 page, m_Frame, [this](int p, ToolSwatch s) { OpenChooser(p, s); }, palette);
+        else if (page == editor::palettes::kScopePage)
+            panel = new SelectionScopeBarWidget(m_Frame, palette);
         palette->ShowOptionsPanel(panel);
     }
 }
@@ -128,8 +188,13 @@ void ToolColourWindows::CloseWindow() {
 
 void ToolColourWindows::RefreshPanels() {
     for (CToolPalette* palette : m_Palettes())
-        if (auto* panel = palette ? qobject_cast<ToolColourPanelWidget*>(palette->OptionsPanel()) : nullptr)
-            panel->Refresh();
+        if (palette) RefreshToolPage(palette->OptionsPanel());
+}
+
+void ToolColourWindows::ShowScope(int scopeCommand) {
+    for (CToolPalette* palette : m_Palettes())
+        if (auto* bar = palette ? qobject_cast<SelectionScopeBarWidget*>(palette->OptionsPanel()) : nullptr)
+            bar->SetScope(scopeCommand);
 }
 
 }  // namespace glim::ui

@@ -12,7 +12,9 @@
 #include <map>
 #include <vector>
 
+#include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
+#include "editor/palettes/tool_palettes.h"
 
 class QComboBox;
 class QPushButton;
@@ -43,6 +45,25 @@ private:
     bool m_bFilling = false;
 };
 
+// The selection-scope bar (page 4333): a list of the four frame scopes.
+class SelectionScopeBarWidget : public QFrame {
+    Q_OBJECT
+public:
+    SelectionScopeBarWidget(editor::FrameController& frame, QWidget* parent);
+    // Shows the entry of a scope command without posting it.
+    void SetScope(int scopeCommand);
+    // Shows the frame's scope when it changed without a command.
+    void Follow();
+
+    QComboBox* list = nullptr;
+
+private:
+    void ShowEntry();
+    editor::palettes::SelectionScopeBar m_Model;
+    // Set while the bar changes its own entry, so the list's change is not taken as a choice.
+    bool m_bGuard = false;
+};
+
 class ToolColourWindows : public QObject {
     Q_OBJECT
 public:
@@ -51,8 +72,11 @@ public:
                       std::function<std::vector<CToolPalette*>()> palettes);
     ~ToolColourWindows() override;
 
-    // The palettes' options areas turn to a page: 4328 and 4331 show their panel, others none.
+    // The palettes' options areas turn to a page: 4328 and 4331 show their panel, 4333 the
+    // selection-scope bar, others none.
     void SelectPage(int page);
+    // The pages on view show the drawing values and the frame's scope again.
+    void RefreshPanels();
     int Page() const { return m_nPage; }
     // The floating colour window while it is open.
     QColorDialog* Window() const { return m_pWindow.data(); }
@@ -60,13 +84,14 @@ public:
 private:
     void OpenChooser(int panel, editor::palettes::ToolSwatch swatch);
     void CloseWindow();
-    void RefreshPanels();
+    void ShowScope(int scopeCommand);
 
     editor::FrameController& m_Frame;
     QWidget* m_pOwner;
     std::function<std::vector<CToolPalette*>()> m_Palettes;
     QPointer<QColorDialog> m_pWindow;
-    int m_nPage = 0;
+    // The palette opens on the selection-scope bar.
+    int m_nPage = editor::palettes::kScopePage;
 };
 
 }  // namespace glim::ui

@@ -1,13 +1,19 @@
-// The Tools palette's fill and border panel and line panel without their windows: the thickness
-// list read from and written to the drawing values, the swatches, and the one floating colour
-// window that a swatch opens and the close command closes.
+// The Tools palette's option pages without their windows: the fill and border panel and the line
+// panel (the thickness list read from and written to the drawing values, the swatches, the one
+// floating colour window that a swatch opens and the close command closes, the refresh when a
+// selection changes the values) and the selection-scope bar kept in step with the frame's scope.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/host/host.h"
 #include "controller_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/tool_fixture.h"
+#include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
 
@@ -16,6 +22,7 @@ namespace {
 
 using editor::palettes::kBorderPage;
 using editor::palettes::kFillBorderPage;
+using editor::palettes::SelectionScopeBar;
 using editor::palettes::ToolColourPanel;
 using editor::palettes::ToolSwatch;
 
@@ -138,6 +145,147 @@ TEST_F(ToolColourPanelTest, EscapeAndToolCommandsCloseTheColourWindow) {
     EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_CIRCLE_SEGMENTS));
     EXPECT_EQ(pages, (std::vector<int>{kBorderPage, kFillBorderPage, kFillBorderPage}));
     EXPECT_EQ(closed, 2);
+}
+
+// A selected shape gives its border thickness to the drawing values: the open panels are asked
+// to show it.
+class ToolPanelSelectionTest : public ToolStageTest {};
+
+TEST_F(ToolPanelSelectionTest, SelectingAShapeRefreshesThePanelsWithItsBorder) {
+    MakeStage(1, {{10, 10, 40}});
+    ShapeAt(0, 0)->SetBorderWidth(3);
+    SelectOnly(0, {});
+    ToolColourPanel fillBorder(kFillBorderPage, controller), line(kBorderPage, controller);
+    ASSERT_EQ(ShownEntry(kBorderPage, line.ThicknessIndex()), "1");
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES));
+    m_host.ClearRecords();
+
+    controller.ViewButtonDown(editor::kMkLButton, View(30, 30).x, View(30, 30).y);
+    controller.ViewButtonUp(0, View(30, 30).x, View(30, 30).y);
+    ASSERT_TRUE(ShapeAt(0, 0)->IsSelected());
+    EXPECT_NE(m_host.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
+    EXPECT_EQ(ShownEntry(kBorderPage, line.ThicknessIndex()), "3");
+    EXPECT_EQ(ShownEntry(kFillBorderPage, fillBorder.ThicknessIndex()), "3");
+
+    // A click on the empty stage takes no values: nothing to show again.
+    m_host.ClearRecords();
+    controller.ViewButtonDown(editor::kMkLButton, View(200, 200).x, View(200, 200).y);
+    controller.ViewButtonUp(0, View(200, 200).x, View(200, 200).y);
+    EXPECT_EQ(m_host.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
+}
+
+class SelectionScopeBarTest : public ControllerDocTest {
+protected:
+    void SetUp() override {
+        ControllerDocTest::SetUp();
+        editor::ToolCommands& tools = controller.Commands().Tools();
+        tools.onSelectPalettePage = [this](int page) { pages.push_back(page); };
+        // The window's two palettes each hold a bar.
+        tools.onShowScope = [this](int command) {
+            shown.push_back(command);
+            first.SetScope(command);
+            second.SetScope(command);
+        };
+    }
+    SelectionScopeBar first{controller}, second{controller};
+    std::vector<int> pages, shown;
+};
+
+TEST_F(SelectionScopeBarTest, TheEntriesStandForTheFourScopeCommands) {
+    const auto entries = editor::palettes::ScopeEntries();
+    ASSERT_EQ(entries.size(), 4u);
+    const int commands[] = {editor::cmd::ID_SCOPE_THIS_FRAME, editor::cmd::ID_SCOPE_ALL_FRAMES,
+                            editor::cmd::ID_SCOPE_TO_FIRST, editor::cmd::ID_SCOPE_TO_LAST};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(entries[static_cast<std::size_t>(i)].command, commands[i]);
+        EXPECT_EQ(editor::palettes::ScopeEntryOf(commands[i]), i);
+    }
+    EXPECT_STREQ(entries[3].text, "This Frame To Last Frame");
+    EXPECT_EQ(editor::palettes::ScopeEntryOf(editor::cmd::ID_SELECT_SHAPES), -1);
+
+    // A bar opens on the frame's scope; SetScope shows an entry and takes only scope commands.
+    controller.SetSelectionScope(2);
+    SelectionScopeBar bar(controller);
+    EXPECT_EQ(bar.Entry(), 2);
+    EXPECT_TRUE(bar.SetScope(editor::cmd::ID_SCOPE_ALL_FRAMES));
+    EXPECT_FALSE(bar.SetScope(editor::cmd::ID_SCOPE_ALL_FRAMES));
+    EXPECT_FALSE(bar.SetScope(editor::cmd::ID_SELECT_SHAPES_ALL));
+    EXPECT_EQ(bar.Entry(), 1);
+    EXPECT_EQ(controller.GetSelectionScope(), 2) << "showing a scope posts nothing";
+}
+
+TEST_F(SelectionScopeBarTest, ChoosingAnEntryPostsItsScopeCommandOnlyWhenTheScopeDiffers) {
+    // The select tool is current: the scope changes through its twin of the chosen scope.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES));
+    shown.clear();
+    first.Choose(3);
+    EXPECT_EQ(controller.GetSelectionScope(), 3);
+    EXPECT_EQ(controller.m_Tools.currentTool, static_cast<unsigned>(editor::cmd::ID_SELECT_SHAPES_TO_LAST));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), editor::cmd::ID_SCOPE_TO_LAST);
+    EXPECT_EQ(second.Entry(), 3) << "the other palette's bar follows";
+
+    // The scope already current and entries outside the list post nothing.
+    const std::size_t told = shown.size();
+    for (int index : {3, -1, 4}) first.Choose(index);
+    EXPECT_EQ(shown.size(), told);
+    EXPECT_EQ(controller.GetSelectionScope(), 3);
+    EXPECT_EQ(first.Entry(), 3);
+}
+
+TEST_F(SelectionScopeBarTest, ScopeCommandsAndSelectToolsBringTheBarsAndThePageAlong) {
+    const struct {
+        int command;
+        int scopeShown;
+        int entry;
+    } cases[] = {
+        // The scope command posts the select tool of its scope, which turns the page as well.
+        {editor::cmd::ID_SCOPE_ALL_FRAMES, editor::cmd::ID_SCOPE_ALL_FRAMES, 1},
+        {editor::cmd::ID_SELECT_SHAPES_TO_FIRST, editor::cmd::ID_SCOPE_TO_FIRST, 2},
+        {editor::cmd::ID_SELECT_POINTS_TO_LAST, editor::cmd::ID_SCOPE_TO_LAST, 3},
+        {editor::cmd::ID_SELECT_JOINTS, editor::cmd::ID_SCOPE_THIS_FRAME, 0},
+        {editor::cmd::ID_SELECT_SHAPES, editor::cmd::ID_SCOPE_THIS_FRAME, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        pages.clear();
+        shown.clear();
+        // The bar shows another scope beforehand.
+        first.SetScope(c.entry == 0 ? editor::cmd::ID_SCOPE_TO_LAST : editor::cmd::ID_SCOPE_THIS_FRAME);
+        ASSERT_TRUE(controller.ExecuteCommand(c.command));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.scopeShown), static_cast<std::ptrdiff_t>(shown.size()));
+        EXPECT_EQ(pages, std::vector<int>{editor::kSelectPage});
+        EXPECT_EQ(first.Entry(), c.entry);
+        EXPECT_EQ(second.Entry(), c.entry);
+    }
+
+    // In symbol state the select tools turn to the empty page; while busy neither page nor bar.
+    Movie().m_bSymbolMovie = 1;
+    pages.clear();
+    shown.clear();
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES));
+    EXPECT_EQ(pages, std::vector<int>{editor::kSymbolStatePage});
+    Movie().m_bSymbolMovie = 0;
+    controller.m_bBusy = true;
+    pages.clear();
+    shown.clear();
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES));
+    EXPECT_TRUE(pages.empty());
+    EXPECT_TRUE(shown.empty());
+    controller.m_bBusy = false;
+}
+
+TEST_F(SelectionScopeBarTest, ABarFollowsAScopeChangedWithoutACommand) {
+    controller.SetSelectionScope(1);
+    EXPECT_TRUE(first.Follow());
+    EXPECT_EQ(first.Entry(), 1);
+    EXPECT_FALSE(first.Follow());
+    // A scope outside the four (the forced reset's marker) leaves the entry alone.
+    controller.SetSelectionScope(9999);
+    EXPECT_FALSE(first.Follow());
+    EXPECT_EQ(first.Entry(), 1);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ void TakeShapeDrawingState(FrameController& o, const ShapeByFrame* shape) {
         DrawingState& d = o.Gesture().drawing;
         d.lineWidth = static_cast<int>(shape->GetBorderWidth());
         o.m_bFilled = shape->IsFilled();
+        // An open colour panel shows the new thickness.
+        platform::GetHost().RefreshPanes(platform::REFRESH_PALETTES);
     }
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
 }
