@@ -35,12 +35,17 @@ void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
         // A morph moved on in every in-between frame: the tag written straight, without making
         // a placement record of it. A mask's morph keeps clipping the depths above it.
         const std::optional<uint16_t> clipDepth = ClipDepthOf(v.depth, v.clip);
-        w.BeginTag(TagCode::PlaceObject2);
-        w.WriteU8(kPlaceMove | kPlaceHasRatio | (clipDepth ? kPlaceHasClipDepth : 0));
-        w.WriteU16(v.depth);
-        w.WriteU16(v.ratio);
-        if (clipDepth) w.WriteU16(*clipDepth);
-        w.EndTag();
+        uint8_t body[7];
+        size_t size = 0;
+        auto put16 = [&](uint32_t x) {
+            body[size++] = static_cast<uint8_t>(x);
+            body[size++] = static_cast<uint8_t>(x >> 8);
+        };
+        body[size++] = static_cast<uint8_t>(kPlaceMove | kPlaceHasRatio | (clipDepth ? kPlaceHasClipDepth : 0));
+        put16(v.depth);
+        put16(v.ratio);
+        if (clipDepth) put16(*clipDepth);
+        w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
         return;
     }
     const bool hasColor = !v.colourUnchanged;
