@@ -138,7 +138,10 @@ private:
 
     void LineRecord(int64_t x, int64_t y) {
         int64_t dx = x - m_x, dy = y - m_y;
-        const int n = std::max(std::max(SignedBitCount(dx), SignedBitCount(dy)), 3);
+        // The wider of the two signed fields is the width of their magnitudes together.
+        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
+        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
+        const int n = std::max(UnsignedBitCount(mx | my) + 1, 3);
         // Edge, straight, the field size; then the general flag (and the vertical flag) and the
         // deltas, as few fields as fit in one write (a delta has at most 17 bits).
         const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
