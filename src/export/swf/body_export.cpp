@@ -543,14 +543,20 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
 bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, int shift,
                bool shadow, bool writeControl) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    const uint16_t ratio = RatioAt(tw, t);
+    if (!writeControl) return !w.Failed();
+    std::optional<PlaceObject3Extras> extras = ExtrasOf(w, &P);
+    if (!shadow && !extras) {
+        // The plain case, in every in-between frame: no placement record made for it.
+        WriteRatioMove(w, d.depth, d.clip, ratio);
+        return !w.Failed();
+    }
     PlacementValues v;
     v.depth = d.depth;
     v.clip = d.clip;
-    v.ratio = RatioAt(tw, t);
-    if (writeControl) {
-        if (shadow) WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
-        WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
-    }
+    v.ratio = ratio;
+    if (shadow) WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
+    WriteObjectPlacement(w, PlaceMode::MoveRatio, v, extras);
     return !w.Failed();
 }
 

@@ -103,13 +103,22 @@ struct StepVertices {
     double ControlY(int i) const { return v[static_cast<size_t>(i)].cy; }
 };
 
+// Twips::FromPixelsPoint(pixels) - origin. Both terms well inside the 32-bit range (the usual
+// case) need neither saturation: one range check replaces the conversion's and the sum's.
+inline Twips PointTwipsLess(double pixels, Twips origin) {
+    constexpr double kSafe = 1073741824.0;  // 2^30: a difference of two such values fits 32 bits
+    const double t = pixels * kTwipsPerPixel + 0.5;
+    if (t > -kSafe && t < kSafe && origin.value > -(1 << 30) && origin.value < (1 << 30))
+        return Twips(static_cast<int32_t>(t) - origin.value);
+    return Twips::FromPixelsPoint(Pixels(pixels)) - origin;
+}
+
 // The point conversion of a vertex (or control) point in the shape's own coordinates.
 inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y) {
     double px = (x - how.offset.x) + st.x;
     double py = (y - how.offset.y) + st.y;
     const PointD p = how.linear.ApplyLinear(PointD{px, py});
-    return TwipsPoint{Twips::FromPixelsPoint(Pixels(p.x)) - how.originX,
-                      Twips::FromPixelsPoint(Pixels(p.y)) - how.originY};
+    return TwipsPoint{PointTwipsLess(p.x, how.originX), PointTwipsLess(p.y, how.originY)};
 }
 
 template <class Vertices>

@@ -32,15 +32,7 @@ void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObje
 void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
                   const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
     if (mode == PlaceMode::MoveRatio && !extras) {
-        // A morph moved on in every in-between frame: the tag written straight, without making
-        // a placement record of it. A mask's morph keeps clipping the depths above it.
-        const std::optional<uint16_t> clipDepth = ClipDepthOf(v.depth, v.clip);
-        w.BeginTag(TagCode::PlaceObject2);
-        w.WriteU8(kPlaceMove | kPlaceHasRatio | (clipDepth ? kPlaceHasClipDepth : 0));
-        w.WriteU16(v.depth);
-        w.WriteU16(v.ratio);
-        if (clipDepth) w.WriteU16(*clipDepth);
-        w.EndTag();
+        WriteRatioMove(w, v.depth, v.clip, v.ratio);
         return;
     }
     const bool hasColor = !v.colourUnchanged;
@@ -140,6 +132,22 @@ ObjectDepth ComputeObjectDepth(int exportDepth, int backgroundShift, bool maskTw
     if (d == 0 && adjust < 0) d = static_cast<uint16_t>(backgroundShift + 1);
     out.depth = d;
     return out;
+}
+
+void WriteRatioMove(SwfWriterBase& w, uint16_t depth, int clip, uint16_t ratio) {
+    // Written in every in-between frame of a morph: the tag straight, without a placement record.
+    const std::optional<uint16_t> clipDepth = ClipDepthOf(depth, clip);
+    uint8_t body[7];
+    size_t size = 0;
+    auto put16 = [&](uint32_t x) {
+        body[size++] = static_cast<uint8_t>(x);
+        body[size++] = static_cast<uint8_t>(x >> 8);
+    };
+    body[size++] = static_cast<uint8_t>(kPlaceMove | kPlaceHasRatio | (clipDepth ? kPlaceHasClipDepth : 0));
+    put16(depth);
+    put16(ratio);
+    if (clipDepth) put16(*clipDepth);
+    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
 }
 
 void WriteObjectPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,

@@ -201,14 +201,21 @@ std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records
 }
 
 void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeRecord>& out) {
-    out.clear();
-    for (const auto& r : records) {
-        if (const auto* s = std::get_if<StyleChange>(&r)) {
-            if (s->moveTo) out.emplace_back(StyleChange{s->moveTo, std::nullopt, std::nullopt, std::nullopt});
+    out.assign(records.begin(), records.end());
+    ToMorphEndRecords(out);
+}
+
+void ToMorphEndRecords(std::vector<ShapeRecord>& records) {
+    size_t kept = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (const auto* s = std::get_if<StyleChange>(&records[i])) {
+            if (s->moveTo) records[kept++] = StyleChange{s->moveTo, std::nullopt, std::nullopt, std::nullopt};
             continue;
         }
-        out.push_back(r);
+        if (kept != i) records[kept] = records[i];
+        ++kept;
     }
+    records.resize(kept);
 }
 
 void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) {

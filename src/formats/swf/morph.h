@@ -43,6 +43,8 @@ struct MorphShapeDefinition {
 std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records);
 // The same into `out` (emptied first; its room is kept).
 void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeRecord>& out);
+// The same made of `records` themselves, without a copy.
+void ToMorphEndRecords(std::vector<ShapeRecord>& records);
 
 // Writes the tag. Edges too long for a record are split in both outlines
 // alike; a straight edge whose counterpart is curved becomes a curve. Outlines

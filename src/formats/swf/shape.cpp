@@ -110,7 +110,12 @@ public:
     }
 
     bool Write(const StraightEdge& e) {
-        Line(e.to.x.value, e.to.y.value);
+        // Most edges fit one record: they go straight to it.
+        const int64_t x = e.to.x.value, y = e.to.y.value;
+        if (FitsEdge(x - m_x) && FitsEdge(y - m_y))
+            LineRecord(x, y);
+        else
+            Line(x, y);
         return true;
     }
 
@@ -136,9 +141,13 @@ private:
         for (int64_t i = 1; i <= pieces; ++i) LineRecord(x0 + dx * i / pieces, y0 + dy * i / pieces);
     }
 
-    void LineRecord(int64_t x, int64_t y) {
+    // Inlined into the edge loop: it runs once per edge of every outline written.
+    [[gnu::always_inline]] void LineRecord(int64_t x, int64_t y) {
         int64_t dx = x - m_x, dy = y - m_y;
-        const int n = std::max(std::max(SignedBitCount(dx), SignedBitCount(dy)), 3);
+        // The wider of the two signed fields is the width of their magnitudes together.
+        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
+        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
+        const int n = std::max(UnsignedBitCount(mx | my) + 1, 3);
         // Edge, straight, the field size; then the general flag (and the vertical flag) and the
         // deltas, as few fields as fit in one write (a delta has at most 17 bits).
         const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
@@ -189,8 +198,14 @@ template <class Bits>
 void WriteRecordsWith(SwfWriterBase& w, Bits& bits, const std::vector<ShapeRecord>& records, int fillBits,
                       int lineBits) {
     RecordWriter<Bits> rw(w, bits, fillBits, lineBits);
-    for (const auto& r : records)
+    for (const auto& r : records) {
+        // Straight edges, most of an outline, are told apart without a visit.
+        if (const auto* edge = std::get_if<StraightEdge>(&r)) {
+            rw.Write(*edge);
+            continue;
+        }
         if (!std::visit([&](const auto& rec) { return rw.Write(rec); }, r)) break;
+    }
     bits.Put(0, 6);  // end of shape
     bits.Finish();
 }

@@ -311,6 +311,21 @@ void SwfWriter::BeginTag(TagCode code) {
     m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
 }
 
+void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
+    const auto c = static_cast<uint16_t>(code);
+    if (!Writable() || c > 0x3FF || body.size() >= 63) {
+        SwfWriterBase::WriteShortTag(code, body);
+        return;
+    }
+    // The header and body in one go, without a place on the open-tag list (BeginTag's counts kept).
+    if (m_OpenTags.empty()) {
+        if (code == TagCode::ShowFrame) ++m_nFramesWritten;
+        m_bEndWritten = code == TagCode::End;
+    }
+    m_Out.WriteU16(static_cast<uint32_t>(c << 6) | static_cast<uint32_t>(body.size()));
+    m_Out.WriteBytes(body);
+}
+
 int SwfWriter::EndTag(bool forceLong) {
     if (!Writable()) return 0;
     if (m_OpenTags.empty()) {

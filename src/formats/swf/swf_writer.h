@@ -100,6 +100,12 @@ public:
     // Closes the innermost open tag: short header for bodies under 63 bytes
     // unless forceLong. Returns the bytes the long form added (0 or 4).
     virtual int EndTag(bool /*forceLong*/ = false) { return 0; }
+    // A whole tag of a body under 63 bytes: the bytes BeginTag, WriteBytes(body) and EndTag write.
+    virtual void WriteShortTag(TagCode code, std::span<const uint8_t> body) {
+        BeginTag(code);
+        WriteBytes(body);
+        EndTag();
+    }
     void BeginSpriteTag() { BeginTag(TagCode::DefineSprite); }
     void EndSpriteTag() { EndTag(false); }
     // Number of tags open.
@@ -196,6 +202,7 @@ public:
     void BeginTag(TagCode code) override;
     using SwfWriterBase::BeginTag;
     int EndTag(bool forceLong = false) override;
+    void WriteShortTag(TagCode code, std::span<const uint8_t> body) override;
     size_t OpenTagCount() const override { return m_OpenTags.size(); }
 
     // Ends the file (End tag when missing, frame count, file length,

@@ -19,7 +19,8 @@ void ReportTooManyPoints() { platform::GetHost().Warning("Too many points"); }
 ShapeWV::~ShapeWV() { DeleteVertexParents(); }
 
 CVertexParent* ShapeWV::GetVertexParent(int i) const {
-    if (i < 0 || i >= GetVertexParentCount()) return nullptr;
+    // The list's own size rather than the virtual count: this is asked once per vertex.
+    if (i < 0 || static_cast<std::size_t>(i) >= m_VertexParents.size()) return nullptr;
     return m_VertexParents[static_cast<std::size_t>(i)].get();
 }
 
@@ -87,7 +88,7 @@ ShapeWVByFrame::~ShapeWVByFrame() {
 }
 
 CVertexByFrame* ShapeWVByFrame::GetVertex(int i) const {
-    if (i < 0 || i >= GetVertexCount()) return nullptr;
+    if (i < 0 || static_cast<std::size_t>(i) >= m_Vertices.size()) return nullptr;
     return m_Vertices[static_cast<std::size_t>(i)].get();
 }
 

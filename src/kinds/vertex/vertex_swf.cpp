@@ -159,7 +159,8 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
         m.lines.push_back(
             swf::MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
     std::swap(m.startRecords, da.records);
-    swf::MorphEndRecords(db.records, m.endRecords);
+    swf::ToMorphEndRecords(db.records);
+    std::swap(m.endRecords, db.records);
     return true;
 }
 

@@ -96,7 +96,10 @@ RectI ToIRect(const RectF& r) {
 
 CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                              ShapeByFrame* end, int kept)
-    : CTweenShape(doc, outline, background, start, steps, end, kept), m_pFillStart(m_pStart), m_pFillEnd(m_pEnd) {}
+    : CTweenShape(doc, outline, background, start, steps, end, kept),
+      m_pStartWV(AsWV(m_pStart)),
+      m_pFillStart(m_pStart),
+      m_pFillEnd(m_pEnd) {}
 
 CTweenShapeWV::~CTweenShapeWV() {
     while (!m_StepGradients.empty()) m_StepGradients.pop_back();
@@ -736,7 +739,7 @@ int CTweenShapeWV::GetControlStepBounds(RectI& rect, PointF origin, float scale,
 // ---- in-between state ----------------------------------------------------------
 
 std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const {
-    const ShapeWVByFrame* start = AsWV(m_pStart);
+    const ShapeWVByFrame* start = m_pStartWV;
     if (!start || !m_pShapeParent) return nullptr;
     std::unique_ptr<ShapeWVByFrame> state = start->DuplicateWithoutVertices();
     if (!state) return nullptr;
@@ -747,7 +750,7 @@ std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const {
 
 bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
     // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
-    const ShapeWVByFrame* start = AsWV(m_pStart);
+    const ShapeWVByFrame* start = m_pStartWV;
     if (!start || !m_pShapeParent || !start->Is(KindTrait::NSided)) return false;
     out.copyOf = start;
     out.bodyColor = GetBodyColorAt(step);
@@ -774,6 +777,7 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
     PointF* controls = points + m_TweenVertices.size();
     GetStepPoints(step, points, controls);
     out.vertices.clear();
+    out.vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
         if (!vp || !vp->MakesVertices()) continue;
@@ -793,7 +797,7 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
 
 bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const {
     auto* wv = dynamic_cast<ShapeWVByFrame*>(&state);
-    if (!wv || !AsWV(m_pStart) || !m_pShapeParent) return false;
+    if (!wv || !m_pStartWV || !m_pShapeParent) return false;
     SetStepFill(*wv, step, false);
     return SetStepPoints(*wv, step, false);
 }

@@ -161,6 +161,9 @@ protected:
     const CGradient* m_pStartGradient = nullptr;
     const CGradient* m_pEndGradient = nullptr;
     // The states whose fill transform the step queries interpolate.
+    // The start state as a vertex state (null for another class), found once: the export asks
+    // for it twice per tween.
+    const ShapeWVByFrame* m_pStartWV = nullptr;
     ShapeByFrame* m_pFillStart = nullptr;
     ShapeByFrame* m_pFillEnd = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,36 @@ TEST(ShapeFromState, CounterClockwiseSquareRunsBackwardFromTheLastVertex) {
     Square(s, false);
     auto d = ShapeDefinitionFromState(s, 1, {});
     EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(200, 0), P(200, 200), P(0, 200), P(0, 0), P(200, 0)}));
+}
+
+// A point's twips: pixels x 20 + 0.5 truncated toward zero, less the origin; values past the
+// 32-bit fields end at the fields' ends (the writer's range checks then refuse them).
+TEST(ShapeFromState, PointsTruncateTowardZeroAndSaturateAroundTheOrigin) {
+    struct Case {
+        float x;
+        int origin;
+        int32_t twips;
+    };
+    const Case cases[] = {
+        {-1.3f, 0, -25},                               // truncation, not rounding, below zero
+        {0.97f, 0, 19},                                // and above
+        {-1.0f, 5, -24},                               // the origin taken off
+        {60000000.0f, 5, 1199999995},                  // past 2^30 twips, still in range
+        {10.0f, -2000000000, 2000000200},              // a far origin on either side
+        {-10.0f, 2000000000, -2000000199},
+        {1e9f, 0, INT32_MAX},                          // past the field's end
+        {-100000000.0f, 2000000000, INT32_MIN},        // the difference past it
+        {-1e9f, -2000000000, INT32_MIN + 2000000000},  // saturated first, then the origin taken off
+    };
+    for (const Case& c : cases) {
+        TestShape s;
+        s.Line(c.x, 0);
+        ShapeStateExport how;
+        how.originX = Twips(c.origin);
+        auto d = ShapeDefinitionFromState(s, 1, how);
+        ASSERT_FALSE(Points(d).empty());
+        EXPECT_EQ(Points(d)[0].x.value, c.twips) << c.x << " px, origin " << c.origin;
+    }
 }
 
 TEST(ShapeFromState, BorderWidensBoundsAndOpenOutlineDropsTheClosingLine) {

@@ -242,6 +242,53 @@ TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
     }
 }
 
+// A tag written whole must give the bytes of the same tag opened, filled and closed: at the top
+// level, inside an open sprite, after a partly used byte, and past the short form's room.
+TEST(TagFraming, WholeShortTagMatchesOpenAndClose) {
+    struct Case {
+        const char* name;
+        size_t size;
+        bool inSprite;
+        bool pendingBits;
+    };
+    const Case cases[] = {
+        {"empty", 0, false, false},     {"seven bytes", 7, false, false}, {"62 bytes", 62, false, false},
+        {"63 bytes (long)", 63, false, false}, {"inside a sprite", 9, true, false}, {"after bits", 5, false, true},
+    };
+    for (const Case& c : cases) {
+        Bytes body(c.size);
+        for (size_t i = 0; i < c.size; ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
+        auto write = [&](bool whole) {
+            SwfWriter w;
+            w.Open(6);
+            w.WriteHeader(10, 10, Fixed8::FromWhole(12));
+            if (c.inSprite) {
+                w.BeginSpriteTag();
+                w.WriteU16(1);
+                w.WriteU16(1);
+            }
+            if (c.pendingBits) w.WriteBits(5, 3);
+            if (whole) {
+                w.WriteShortTag(TagCode::PlaceObject2, body);
+            } else {
+                w.BeginTag(TagCode::PlaceObject2);
+                w.WriteBytes(body);
+                w.EndTag();
+            }
+            if (c.inSprite) {
+                w.WriteShowFrame();
+                w.EndSpriteTag();
+            }
+            w.WriteShowFrame();
+            auto bytes = w.FinishToBytes();
+            return bytes ? *bytes : Bytes{};
+        };
+        const Bytes expected = write(false);
+        ASSERT_FALSE(expected.empty()) << c.name;
+        EXPECT_EQ(write(true), expected) << c.name;
+    }
+}
+
 TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight) {
     SwfWriter w;
     w.Open(6);
