@@ -13,6 +13,9 @@
 # the shared headers fewer times; file-local names are unique within a layer and a test folder, so
 # any two of its files may share a batch.
 set(GLIM_UNITY_BATCH 32)
+# The same for the Qt shell and its test programs. Their batches cost more memory, since each
+# instantiates Qt's templates as well, hence fewer files.
+set(GLIM_UNITY_BATCH_QT 16)
 
 # glim_layer(<name> DIR <folder below src> [DEPS <lower layer>...] [LIBS <outside library>...])
 function(glim_layer name)
@@ -123,7 +126,7 @@ function(glim_add_test)
   glim_test_definitions(test_${name})
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
-    set_target_properties(test_${name} PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIM_UNITY_BATCH_QT})
   else()
     glim_link_layers(test_${name} PRIVATE ${T_LINK})
     # Qt adds its own flags, so only the Qt-free programs share the tests' header.
