@@ -13,8 +13,8 @@
 # the shared headers fewer times; file-local names are unique within a layer and a test folder, so
 # any two of its files may share a batch.
 set(GLIM_UNITY_BATCH 32)
-# The same for the Qt shell and its test programs. Their batches cost more memory, since each
-# instantiates Qt's templates as well, hence fewer files.
+# The same for the Qt shell and its test programs: beyond sixteen files a batch of theirs takes
+# more memory and no less time.
 set(GLIM_UNITY_BATCH_QT 16)
 
 # glim_layer(<name> DIR <folder below src> [DEPS <lower layer>...] [LIBS <outside library>...])
