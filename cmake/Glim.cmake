@@ -109,9 +109,14 @@ function(glim_test_support)
 endfunction()
 
 # glim_moc_wrapper(<out>): writes the moc the Qt targets run (cmake/moc.sh.in, moc with this
-# tree's include folders only) and puts its path in <out>.
+# tree's include folders only) and puts its path in <out>; empty (CMake's own moc search) when
+# Qt does not say where its moc is.
 function(glim_moc_wrapper out)
   get_target_property(GLIM_QT_MOC Qt6::moc IMPORTED_LOCATION)
+  if(NOT GLIM_QT_MOC)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
   configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.sh.in ${CMAKE_BINARY_DIR}/moc.sh @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(${out} ${CMAKE_BINARY_DIR}/moc.sh PARENT_SCOPE)
