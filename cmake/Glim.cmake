@@ -13,6 +13,9 @@
 # the shared headers fewer times; file-local names are unique within a layer and a test folder, so
 # any two of its files may share a batch.
 set(GLIM_UNITY_BATCH 32)
+# The same for the Qt shell and its test programs: beyond sixteen files a batch of theirs takes
+# more memory and no less time.
+set(GLIM_UNITY_BATCH_QT 16)
 
 # glim_layer(<name> DIR <folder below src> [DEPS <lower layer>...] [LIBS <outside library>...])
 function(glim_layer name)
@@ -105,6 +108,20 @@ function(glim_test_support)
   target_link_libraries(glim_test_support PUBLIC glim_common ZLIB::ZLIB)
 endfunction()
 
+# glim_moc_wrapper(<out>): writes the moc the Qt targets run (cmake/moc.sh.in, moc with this
+# tree's include folders only) and puts its path in <out>; empty (CMake's own moc search) when
+# Qt does not say where its moc is.
+function(glim_moc_wrapper out)
+  get_target_property(GLIM_QT_MOC Qt6::moc IMPORTED_LOCATION)
+  if(NOT GLIM_QT_MOC)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.sh.in ${CMAKE_BINARY_DIR}/moc.sh @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(${out} ${CMAKE_BINARY_DIR}/moc.sh PARENT_SCOPE)
+endfunction()
+
 # glim_add_test(LINK <layer>... | QT [LABELS label ...] [SHARDS n])
 # Called from tests/<path>/CMakeLists.txt; builds test_<path> from the .cpp
 # files of that folder, linked against the layers it names (QT: the Qt shell and
@@ -123,7 +140,8 @@ function(glim_add_test)
   glim_test_definitions(test_${name})
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
-    set_target_properties(test_${name} PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${GLIM_MOC}
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIM_UNITY_BATCH_QT})
   else()
     glim_link_layers(test_${name} PRIVATE ${T_LINK})
     # Qt adds its own flags, so only the Qt-free programs share the tests' header.

@@ -98,7 +98,7 @@ protected:
     }
 };
 
-::testing::AssertionResult Near(ColorRef got, ColorRef want, int tolerance = 12) {
+::testing::AssertionResult DrawnColourNear(ColorRef got, ColorRef want, int tolerance = 12) {
     const int d[3] = {render::RedOf(got) - render::RedOf(want), render::GreenOf(got) - render::GreenOf(want),
                       render::BlueOf(got) - render::BlueOf(want)};
     for (int v : d)
@@ -129,10 +129,10 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
     EXPECT_NEAR(ellipse.Height(), 60, 8);
     EXPECT_NEAR(line.top, 220, 6);
     QImage drawn = view->grab().toImage();
-    EXPECT_TRUE(Near(Shown(drawn, 90, 70), kRunFill));
-    EXPECT_TRUE(Near(Shown(drawn, 260, 70), kRunFill));
-    EXPECT_TRUE(Near(Shown(drawn, 180, 220), kRunBorder, 40));
-    EXPECT_TRUE(Near(Shown(drawn, 170, 70), white));
+    EXPECT_TRUE(DrawnColourNear(Shown(drawn, 90, 70), kRunFill));
+    EXPECT_TRUE(DrawnColourNear(Shown(drawn, 260, 70), kRunFill));
+    EXPECT_TRUE(DrawnColourNear(Shown(drawn, 180, 220), kRunBorder, 40));
+    EXPECT_TRUE(DrawnColourNear(Shown(drawn, 170, 70), white));
 
     // A click selects only the rectangle; a drag moves it by 30, 20 as one undo step.
     Click(At(90, 70));
@@ -176,11 +176,11 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
     EXPECT_EQ(BoundsOf(1), turned);
     EXPECT_EQ(BoundsOf(2), line);
     QImage reopened = view->grab().toImage();
-    EXPECT_TRUE(Near(Shown(reopened, 120, 90), kRunFill));
-    EXPECT_TRUE(Near(Shown(reopened, 50, 45), white)) << "the rectangle's old corner";
-    EXPECT_TRUE(Near(Shown(reopened, 260, 100), kRunFill)) << "the turned ellipse's lower half";
-    EXPECT_TRUE(Near(Shown(reopened, 310, 70), white)) << "the ellipse's old right end";
-    EXPECT_TRUE(Near(Shown(reopened, 180, 220), kRunBorder, 40));
+    EXPECT_TRUE(DrawnColourNear(Shown(reopened, 120, 90), kRunFill));
+    EXPECT_TRUE(DrawnColourNear(Shown(reopened, 50, 45), white)) << "the rectangle's old corner";
+    EXPECT_TRUE(DrawnColourNear(Shown(reopened, 260, 100), kRunFill)) << "the turned ellipse's lower half";
+    EXPECT_TRUE(DrawnColourNear(Shown(reopened, 310, 70), white)) << "the ellipse's old right end";
+    EXPECT_TRUE(DrawnColourNear(Shown(reopened, 180, 220), kRunBorder, 40));
 
     // Export: a Flash movie is written where the user said.
     const std::string movie = Path("first.swf");

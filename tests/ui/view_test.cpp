@@ -41,7 +41,7 @@ Rgb PixelOf(const QImage& image, int x, int y) {
 
 Rgb FromColorRef(ColorRef c) { return {render::RedOf(c), render::GreenOf(c), render::BlueOf(c)}; }
 
-::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tolerance = 6) {
+::testing::AssertionResult ViewPixelNear(const Rgb& got, const Rgb& want, int tolerance = 6) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
@@ -80,12 +80,13 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
     ASSERT_EQ(Controller().KeyFrameCount(), 3);
     QImage before = Shown();
     ASSERT_FALSE(before.isNull());
-    EXPECT_TRUE(Near(PixelOf(before, SquareCentre(0).x(), SquareCentre(0).y()), FromColorRef(test::kSquareColours[0])));
-    EXPECT_TRUE(Near(PixelOf(before, SquareCentre(1).x(), SquareCentre(1).y()), kWhite));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(before, SquareCentre(0).x(), SquareCentre(0).y()),
+                              FromColorRef(test::kSquareColours[0])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(before, SquareCentre(1).x(), SquareCentre(1).y()), kWhite));
     // Stage and workspace around it.
     const StagePlacement stage = Controller().Stage(view->width(), view->height());
-    EXPECT_TRUE(Near(PixelOf(before, stage.left + 5, stage.top + 5), kWhite));
-    EXPECT_TRUE(Near(PixelOf(before, stage.left - 10, stage.top + 5), kWorkspace, 0));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(before, stage.left + 5, stage.top + 5), kWhite));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(before, stage.left - 10, stage.top + 5), kWorkspace, 0));
 
     struct Step {
         int command;
@@ -103,7 +104,8 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
         const QImage after = Shown();
         for (int k = 0; k < 3; ++k) {
             const Rgb want = k == s.frame ? FromColorRef(test::kSquareColours[k]) : kWhite;
-            EXPECT_TRUE(Near(PixelOf(after, SquareCentre(k).x(), SquareCentre(k).y()), want)) << "square " << k;
+            EXPECT_TRUE(ViewPixelNear(PixelOf(after, SquareCentre(k).x(), SquareCentre(k).y()), want))
+                << "square " << k;
         }
         EXPECT_EQ(frame->findChild<QLabel*>("KeyFrameField")->text().trimmed().toInt(), s.frame + 1);
     }
@@ -115,17 +117,17 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     QImage image = Shown();
     // The square's far corner region is red at zoom 2, where at zoom 1 there is stage.
     const QPoint inner = ViewPoint(test::kSquareX + test::kSquareSize - 4, test::kSquareY + test::kSquareSize - 4);
-    EXPECT_TRUE(Near(PixelOf(image, inner.x(), inner.y()), red));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, inner.x(), inner.y()), red));
     const QPoint justOutside = ViewPoint(test::kSquareX + test::kSquareSize + 4, test::kSquareY + 30);
-    EXPECT_TRUE(Near(PixelOf(image, justOutside.x(), justOutside.y()), kWhite));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, justOutside.x(), justOutside.y()), kWhite));
 
     Controller().SetZoom(1.0f);
     const QPoint unscrolled = SquareCentre(0);
     Controller().ScrollBy(-100, 40);
     image = Shown();
     EXPECT_EQ(SquareCentre(0), unscrolled + QPoint(-100, 40));
-    EXPECT_TRUE(Near(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
-    EXPECT_TRUE(Near(PixelOf(image, unscrolled.x() + 25, unscrolled.y()), kWhite));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, unscrolled.x() + 25, unscrolled.y()), kWhite));
 
     // The wheel scrolls, with Shift sideways, and with Ctrl zooms.
     struct Wheel {
@@ -156,7 +158,7 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
 
 TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
-    ASSERT_TRUE(Near(PixelOf(Shown(), SquareCentre(0).x(), SquareCentre(0).y()), red));
+    ASSERT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(0).x(), SquareCentre(0).y()), red));
     struct Case {
         const char* name;
         bool suppress, once, loop;
@@ -169,13 +171,13 @@ TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
         Controller().Preview().m_bPlayLoop = c.loop;
         Controller().GoToKeyFrame(1);
         QImage image = Shown();
-        EXPECT_TRUE(Near(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
         shell->m_bSuppressDraw = 0;
         Controller().Preview().m_bPlayOnce = 0;
         Controller().Preview().m_bPlayLoop = 0;
         image = Shown();
-        EXPECT_TRUE(
-            Near(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()),
+                                  FromColorRef(test::kSquareColours[1])));
         Controller().GoToKeyFrame(0);
         Shown();
     }
@@ -301,7 +303,7 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
         const QImage image = view->CanvasImage();
         const QPoint p = SquareCentre(k);
         const Rgb want = i == 0 ? FromColorRef(test::kSquareColours[k]) : kWhite;
-        rightSquareShown = rightSquareShown && Near(PixelOf(image, p.x(), p.y()), want);
+        rightSquareShown = rightSquareShown && ViewPixelNear(PixelOf(image, p.x(), p.y()), want);
     };
     frame->OnCommand(editor::cmd::ID_PLAY_ONCE);
     view->onPicture = nullptr;
@@ -328,8 +330,8 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
     EXPECT_EQ(shown, 4);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_EQ(Controller().GetCurrentFrameIndex(), 1);
-    EXPECT_TRUE(
-        Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
+                              FromColorRef(test::kSquareColours[1])));
 
     // Closing the window during loop play stops it; the window closes once the preview ended.
     frame->show();
@@ -368,14 +370,14 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     ASSERT_NE(Controller().ActiveStepper(), nullptr);
     EXPECT_TRUE(Controller().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_BACKWARD)->isEnabled());
-    EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 
     // One step on: the square has left its key-frame place towards the next key frame's and its
     // colour lies between red and green.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 1);
     QImage image = Shown();
-    EXPECT_TRUE(Near(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
     const QPoint between = ViewPoint(test::kSquareX + test::kSquareStep / 3 + test::kSquareSize / 2,
                                      test::kSquareY + test::kSquareSize / 2);
     const Rgb mixed = PixelOf(image, between.x(), between.y());
@@ -387,8 +389,8 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 1);
-    EXPECT_TRUE(
-        Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
+                              FromColorRef(test::kSquareColours[1])));
     frame->OnCommand(editor::cmd::ID_STEP_BACKWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 0);
     EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 2);
@@ -398,7 +400,7 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     EXPECT_EQ(Controller().ActiveStepper(), nullptr);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_FORWARD)->isEnabled());
-    EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 }
 
 TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds) {
@@ -449,14 +451,14 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
         Controller().SetZoom(p.zoom);
         const QImage image = Shown();
         const QPoint at = ViewPoint(p.x, p.y);
-        EXPECT_TRUE(Near(PixelOf(image, at.x(), at.y()), p.want, 0));
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, at.x(), at.y()), p.want, 0));
     }
 
     // Removed in the dialog, the picture is gone from the view.
     Controller().SetZoom(1.0f);
     doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
     const QPoint at = ViewPoint(90, 110);
-    EXPECT_TRUE(Near(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));
 }
 
 TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize) {

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/link_names_dialog.h"
 
 namespace glim::ui {
@@ -19,12 +20,6 @@ namespace glim::ui {
 namespace {
 
 using D = ActionDialog;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-// Texts of several lines: CR LF in the document, LF in the edit field.
-QString Lines(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
-std::string CrLf(const QString& s) { return S(QString(s).replace("\n", "\r\n")); }
 
 constexpr const char* kEventLabels[kEventCount] = {"Press",    "Release",   "Release outside", "Roll over",
                                                    "Roll out", "Drag over", "Drag out"};
@@ -67,7 +62,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             form->addRow("Level", level);
             break;
         case D::DynamicText:
-            text = new QPlainTextEdit(Lines(values.text), this);
+            text = new QPlainTextEdit(EditLines(values.text), this);
             form->addRow("Text", text);
             object = new QComboBox(this);
             for (const TextObjectChoice& c : values.textObjects) object->addItem(Q(c.objectName), Q(c.variableName));
@@ -110,7 +105,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             break;
         }
         case D::Script:
-            text = new QPlainTextEdit(Lines(values.text), this);
+            text = new QPlainTextEdit(EditLines(values.text), this);
             links = new QPushButton("links", this);
             links->setObjectName("links");
             links->setToolTip("Link Names for attachMovie and attachSound");
@@ -164,7 +159,7 @@ ActionEditValues ActionEditDialog::Values() const {
     if (window) v.window = S(window->currentText());
     if (arguments) v.window = S(arguments->text());
     if (level) v.level = level->value();
-    if (text) v.text = CrLf(text->toPlainText());
+    if (text) v.text = DocumentLines(text->toPlainText());
     if (object && object->currentIndex() >= 0) {
         v.objectName = S(object->currentText());
         v.variableName = S(object->currentData().toString());
@@ -183,7 +178,7 @@ ActionEditValues ActionEditDialog::Values() const {
 
 void ActionEditDialog::accept() {
     if (m_dialog.kind == ActionDialog::Script) {
-        switch (ConfirmEditedScript(m_action, CrLf(text->toPlainText()))) {
+        switch (ConfirmEditedScript(m_action, DocumentLines(text->toPlainText()))) {
             case ScriptEditEnd::StayOpen:
                 return;
             case ScriptEditEnd::CloseWithErrors:

@@ -37,9 +37,6 @@ namespace glim::ui {
 
 namespace {
 
-QString Lines(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
-std::string CrLf(const QString& s) { return S(QString(s).replace("\n", "\r\n")); }
-
 QDialogButtonBox* OkCancel(QDialog* dialog, QLayout* layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -248,7 +245,7 @@ ContentDialog::ContentDialog(const ContentDialogValues& v, const ContentLinkName
             linkName->setCurrentIndex(linkName->findText(Q(v.content), Qt::MatchExactly | Qt::MatchCaseSensitive));
             break;
         default:
-            text->setPlainText(Lines(v.content));
+            text->setPlainText(EditLines(v.content));
             break;
     }
     if (v.source >= 0 && v.source < 3) sources[static_cast<size_t>(v.source)]->setChecked(true);
@@ -315,7 +312,7 @@ void ContentDialog::accept() {
             m_Values.content = linkName->currentIndex() < 0 ? std::string() : S(linkName->currentText());
             break;
         default:
-            m_Values.content = CrLf(text->toPlainText());
+            m_Values.content = DocumentLines(text->toPlainText());
             break;
     }
     QDialog::accept();
@@ -328,7 +325,7 @@ TextOverlayDialog::TextOverlayDialog(const OverlayDialogValues& v, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    text = new QPlainTextEdit(Lines(v.text), this);
+    text = new QPlainTextEdit(EditLines(v.text), this);
     form->addRow("Text", text);
     // The fields take any whole number; OK checks the ranges with their message.
     auto spin = [&](const char* label, int value) {
@@ -357,7 +354,7 @@ TextOverlayDialog::TextOverlayDialog(const OverlayDialogValues& v, QWidget* pare
 
 OverlayDialogValues TextOverlayDialog::Values() const {
     OverlayDialogValues v;
-    v.text = CrLf(text->toPlainText());
+    v.text = DocumentLines(text->toPlainText());
     v.x = x->value();
     v.y = y->value();
     v.height = height->value();

@@ -18,7 +18,7 @@ QComboBox* ListOf(const std::vector<std::string>& rows, int row, QWidget* parent
     return list;
 }
 
-void AddOkCancel(QDialog& dialog, QVBoxLayout& layout) {
+void AddDrawingOptionOkCancel(QDialog& dialog, QVBoxLayout& layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -35,7 +35,7 @@ ShapeCountDialog::ShapeCountDialog(editor::ShapeCountChoice& choice, QWidget* pa
     layout->addLayout(form);
     count = ListOf(choice.Rows(), choice.row, this);
     form->addRow(Q(choice.label), count);
-    AddOkCancel(*this, *layout);
+    AddDrawingOptionOkCancel(*this, *layout);
 }
 
 void ShapeCountDialog::accept() {
@@ -58,7 +58,7 @@ LineStyleDialog::LineStyleDialog(editor::LineStyleChoice& choice, QWidget* paren
         m_Choice.style = row;
         width->setEnabled(m_Choice.WidthEnabled());
     });
-    AddOkCancel(*this, *layout);
+    AddDrawingOptionOkCancel(*this, *layout);
 }
 
 void LineStyleDialog::accept() {

@@ -23,7 +23,7 @@ namespace glim::ui {
 namespace {
 
 // OK and Cancel at the foot of a dialog; the OK button.
-QPushButton* AddOkCancel(QDialog* dialog, QVBoxLayout* layout) {
+QPushButton* AddMovieSettingsOkCancel(QDialog* dialog, QVBoxLayout* layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -70,7 +70,7 @@ MovieSizeDialog::MovieSizeDialog(const editor::MovieSizeChoice& current, QWidget
     layout->addLayout(form);
     addToRightAndBottom = new QCheckBox("Add change in size to right and bottom", this);
     layout->addWidget(addToRightAndBottom);
-    ok = AddOkCancel(this, layout);
+    ok = AddMovieSettingsOkCancel(this, layout);
 }
 
 editor::MovieSizeChoice MovieSizeDialog::Choice() const {
@@ -95,7 +95,7 @@ MovieSpeedDialog::MovieSpeedDialog(int current, QWidget* parent) : NoEnterDialog
     row->addWidget(rate);
     row->addWidget(new QLabel("fps", this));
     layout->addLayout(row);
-    ok = AddOkCancel(this, layout);
+    ok = AddMovieSettingsOkCancel(this, layout);
 }
 
 int MovieSpeedDialog::Rate() const { return WholeNumberOf(rate); }
@@ -118,7 +118,7 @@ PlayDirectoryDialog::PlayDirectoryDialog(const std::string& start, QWidget* pare
     row->addWidget(folder, 1);
     row->addWidget(browse);
     layout->addLayout(row);
-    AddOkCancel(this, layout);
+    AddMovieSettingsOkCancel(this, layout);
     connect(browse, &QPushButton::clicked, this, [this] {
         if (!onChooseFolder) return;
         if (const std::optional<std::string> chosen = onChooseFolder(Folder()))
@@ -136,7 +136,7 @@ DefaultTweensDialog::DefaultTweensDialog(int count, QWidget* parent) : QDialog(p
     tweens->setValidator(new QIntValidator(0, 99999, tweens));
     form->addRow(editor::kDefaultTweensLabel, tweens);
     layout->addLayout(form);
-    ok = AddOkCancel(this, layout);
+    ok = AddMovieSettingsOkCancel(this, layout);
 }
 
 int DefaultTweensDialog::Tweens() const { return WholeNumberOf(tweens); }
@@ -169,7 +169,7 @@ MovieSettingsDialog::MovieSettingsDialog(int w, int h, ColorRef background, QWid
     canvas = new ColourSwatch({background, 0}, this);
     grid->addRow("Background", canvas);
     layout->addLayout(grid);
-    ok = AddOkCancel(this, layout);
+    ok = AddMovieSettingsOkCancel(this, layout);
     (m_Values.sizeMode == 0 ? standard : userDefined)->setChecked(true);
     SetMode(m_Values.sizeMode);
     connect(group, &QButtonGroup::idClicked, this, &MovieSettingsDialog::SetMode);
