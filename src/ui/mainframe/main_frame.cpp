@@ -70,6 +70,10 @@
 #include "ui/dialogs/media_player_dialogs.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/component_dialog_commands.h"
+#include "editor/frame/component_row_commands.h"
+#include "actions/action.h"
+#include "actions/action_edit.h"
+#include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/component_dialogs.h"
 
 #include <QAction>
@@ -112,6 +116,7 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_PLAY_LOOP:
         case editor::cmd::ID_FASTEST_SPEED:
         case editor::cmd::ID_SINGLE_STEP:
+        case editor::cmd::ID_ANTIALIASED:
         case 32927:  // Views/Tools
         case 32801:  // Last Segment Closed
         case 32862:  // Filled Shape
@@ -569,6 +574,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
         this);
+    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithToolkit;
+    m_controller.Commands().ComponentRows().onEditAction = [this](CAction& action, bool isNew) {
+        auto* edited = dynamic_cast<glim::Action*>(&action);
+        if (!edited) return false;
+        CFunDoc* doc = m_controller.Document();
+        QtActionEditor editor(this, doc);
+        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
+    };
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -602,6 +615,8 @@ CMainFrame::~CMainFrame() {
     UninstallImportDialogs(m_controller.Commands().Imports());
     UninstallMediaPlayerDialogs(m_controller.Commands().MediaPlayer());
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
+    m_controller.Commands().ComponentRows().onChooseColour = nullptr;
+    m_controller.Commands().ComponentRows().onEditAction = nullptr;
     m_controller.onRunEaseChooser = nullptr;
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
