@@ -23,6 +23,7 @@ enum CommandId : int {
     // Movie
     ID_SWF_FILE_STATISTICS = 32977,  // "Movie/SWF File Statistics..."
     ID_BACKGROUND_IMAGE = 32896,     // "Movie/Background Image..."
+    ID_BACKGROUND_COLOUR_WINDOW = 1055,  // "Movie/Background Color..."
 
     // Key frames and the stage
     ID_FIRST_KEY_FRAME = 111,  // "First Key Frame"
@@ -284,6 +285,8 @@ enum CommandId : int {
     ID_FREEHAND_SHAPE = 640,         // Shapes/Draw/"Freehand Shape"
     ID_FREEHAND_LINE = 641,          // Shapes/Draw/"Freehand Line"
     ID_EDIT_TEXT = 32905,            // "Edit Text..."
+    ID_BREAK_INTO_CHARACTERS = 32934,  // Transforms/Break Apart Text/"Break into Text Characters"
+    ID_CONVERT_TEXT_TO_SHAPE = 32935,  // Transforms/Break Apart Text/"Convert to a Shape with Points"
     ID_BUTTON_ACTIONS = 32944,       // tool tip "Button Actions"
     ID_CLIP_ACTIONS = 1498,          // the properties panel's movie-clip row
     ID_BUTTON_TOGGLE = 32946,        // tool tip "Button"

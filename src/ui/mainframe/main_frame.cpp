@@ -383,13 +383,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.onHelp = m_controller.onShowHelpTopic;
         return dialog.exec() == editor::kWebInterfaceAdd ? editor::kWebInterfaceAdd : 2;
     };
-    // Movie Width/Height, Movie Speed and Set Play Directory.
+    // Movie Width/Height, Background Color, Movie Speed and Set Play Directory.
     m_controller.Commands().PlayPages().onMovieSizeDialog =
         [this](const editor::MovieSizeChoice& current) -> std::optional<editor::MovieSizeChoice> {
         MovieSizeDialog dialog(current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Choice();
     };
+    m_controller.Commands().PlayPages().onBackgroundColourDialog = ChooseOpaqueColourWithToolkit;
     m_controller.Commands().PlayPages().onMovieSpeedDialog = [this](int rate) -> std::optional<int> {
         MovieSpeedDialog dialog(rate, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
