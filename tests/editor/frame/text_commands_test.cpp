@@ -41,6 +41,16 @@ protected:
             return true;
         });
     }
+    // A text typed into the centred-text command's dialog, in DejaVu Sans 20.
+    bool PlaceCentredText(const std::string& text) {
+        InstallDialog();
+        TextFontChoice typed;
+        typed.text = text;
+        typed.faceName = "DejaVu Sans";
+        typed.size = 20;
+        answer = typed;
+        return controller.IsCommandEnabled(kCenteredTextCommand) && controller.ExecuteCommand(kCenteredTextCommand);
+    }
     CShapeComponent* ComponentAt(int i) const {
         auto* s = ShapeAt(0, i);
         return s ? dynamic_cast<CShapeComponent*>(s->GetShapeParent()) : nullptr;
@@ -102,14 +112,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
 }
 
 TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed) {
-    InstallDialog();
-    TextFontChoice typed;
-    typed.text = "Hi";
-    typed.faceName = "DejaVu Sans";
-    typed.size = 20;
-    answer = typed;
-    ASSERT_TRUE(controller.IsCommandEnabled(kCenteredTextCommand));
-    ASSERT_TRUE(controller.ExecuteCommand(kCenteredTextCommand));
+    ASSERT_TRUE(PlaceCentredText("Hi"));
     EXPECT_EQ(controller.CurrentTool(), kAddTextTool);
     EXPECT_TRUE(controller.IsCommandChecked(kCenteredTextCommand));
     ASSERT_EQ(opened.size(), 1u);
@@ -124,13 +127,7 @@ TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed)
 // Break Apart Text turns the selected text into one text per character, or each selected text
 // into one shape with points, as one undoable step, and hands the pieces to the select tool.
 TEST_F(TextCommandsTest, BreakApartTextReplacesTheSelectedTextsByTheirPieces) {
-    InstallDialog();
-    TextFontChoice typed;
-    typed.text = "Hi";
-    typed.faceName = "DejaVu Sans";
-    typed.size = 20;
-    answer = typed;
-    ASSERT_TRUE(controller.ExecuteCommand(kCenteredTextCommand));
+    ASSERT_TRUE(PlaceCentredText("Hi"));
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
     const int statesBefore = KeyFrame(0).GetStateCount();
 
