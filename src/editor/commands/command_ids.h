@@ -257,6 +257,7 @@ enum CommandId : int {
     ID_PLAYER_SKIN = 6087,         // "Media Player Skins" of the first selected player
     ID_SCROLL_BAR_DETAILS = 666,   // "Scroll Bar Details" of the selected text fields
     ID_EDIT_CONTENT = 821,         // "Content" of the first selected scroll pane
+    ID_SWF_PARAMETERS = 6048,      // "Parameters passed" of the selected imported SWF objects
     ID_SLIDE_SHOW_CONTENT = 6006,  // "Slide Show Content" of the top selected slide show
     ID_LIST_BOX_ITEMS = 822,       // "List Box Items" of the top selected list or combo box
     ID_SLIDER_SETTINGS = 989,      // "Slider Settings" of the selected sliders

@@ -41,6 +41,7 @@
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
+#include "kinds/embedded/embedded.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
@@ -915,6 +916,38 @@ TEST_F(GroupCommandsTest, AntialiasedRenderingTogglesOutsidePlay) {
     EXPECT_EQ(controller.Preview().m_bAntialiased, 1);
 }
 
+// "Parameters passed" opens on the topmost selected SWF object's parameters and gives the text
+// chosen to every selected SWF object; Cancel changes nothing.
+TEST_F(GroupCommandsTest, SwfParametersGoToEverySelectedSwfObject) {
+    Build(1, 1);
+    std::vector<CShapeSwf*> swfs;
+    for (const char* name : {"lower", "upper", "spare"}) {
+        auto owned = std::make_unique<CShapeSwf>(name, "movie.swf", RectI{0, 0, 100, 50});
+        swfs.push_back(owned.get());
+        doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CSwfByFrame>(swfs.back());
+        if (swfs.size() < 3) state->Select();
+        doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+    }
+    swfs[1]->SetSwfParameters("?old=1");
+    std::vector<std::string> shown;
+    std::optional<std::string> answer;
+    Groups().ComponentDialogs().onSwfParameters = [&](const std::string& start) {
+        shown.push_back(start);
+        return answer;
+    };
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SWF_PARAMETERS)) << "Cancel";
+    EXPECT_FALSE(doc->IsModified());
+    answer = "?conf=conf.xml";
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SWF_PARAMETERS));
+    EXPECT_EQ(shown, (std::vector<std::string>{"?old=1", "?old=1"}));
+    EXPECT_EQ(swfs[0]->GetSwfParameters(), "?conf=conf.xml");
+    EXPECT_EQ(swfs[1]->GetSwfParameters(), "?conf=conf.xml");
+    EXPECT_EQ(swfs[2]->GetSwfParameters(), "") << "not selected";
+    EXPECT_TRUE(doc->IsModified());
+}
+
 // ---- armed tools, palette tests, default tool ----
 
 TEST_F(GroupCommandsTest, ComponentCommandsArmTheirToolAndShowItOnThePalette) {
@@ -1676,6 +1709,7 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
                        cmd::ID_SHADED_STYLE_YES,
                        cmd::ID_ARROW_COLOUR,
                        cmd::ID_DROP_SHADOW_ROW,
+                       cmd::ID_SWF_PARAMETERS,
                        cmd::ID_BORDER_SHADOW_0};
     for (int id : ids) {
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
