@@ -190,6 +190,30 @@ TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {
     EXPECT_EQ(f.Flyout(), nullptr);
 }
 
+// The lists bar's Export for Web button drops the export commands under it; nothing while a
+// preview plays.
+TEST_F(BarsAndPalettes, TheExportForWebButtonDropsTheExportCommands) {
+    ui::CMainFrame& f = Open(33096);
+    ASSERT_NE(f.Action(632), nullptr);
+    f.Action(632)->trigger();
+    auto* menu = f.findChild<QMenu*>("ExportWebPopup");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(texts, QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...",
+                                  "-", "Add Flash Movie to Web Page (Wizard)...",
+                                  "Add Flash Movie to Web Page (Expert Mode)...", "-", "Export Settings...", "-",
+                                  "Capture Movie Frames..."}));
+    delete menu;
+
+    controller.Preview().m_bPlaying = 1;
+    f.Refresh();
+    f.Action(632)->trigger();
+    EXPECT_EQ(f.findChild<QMenu*>("ExportWebPopup"), nullptr);
+    controller.Preview().m_bPlaying = 0;
+}
+
 TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     doc.m_Settings.m_nFrameRate = 12;
     doc.GetKeyFrame(0)->m_nTweens = 11;

@@ -23,6 +23,7 @@ enum CommandId : int {
     // Movie
     ID_SWF_FILE_STATISTICS = 32977,  // "Movie/SWF File Statistics..."
     ID_BACKGROUND_IMAGE = 32896,     // "Movie/Background Image..."
+    ID_BACKGROUND_COLOUR_WINDOW = 1055,  // "Movie/Background Color..."
 
     // Key frames and the stage
     ID_FIRST_KEY_FRAME = 111,  // "First Key Frame"
@@ -87,6 +88,7 @@ enum CommandId : int {
     ID_NO_PAN = 32839,              // Options/"No Pan"
     ID_DELETE_FRAME = 4143,         // Frames/"Delete Frame"
     ID_FORCE_THIS_FRAME = 512,      // no text: the scope goes back to This Frame
+    ID_FRAMES_RENUMBERED = 560,     // no text: the score renumbered the key frames
     // Selection scope and the select tools (shapes, points, joints) of each scope
     ID_SCOPE_THIS_FRAME = 554,      // Shapes/Selection Scope/"This Frame"
     ID_SCOPE_ALL_FRAMES = 557,      // "All Frames"
@@ -240,6 +242,7 @@ enum CommandId : int {
     ID_MODIFY_ROTATE = 33107,
     ID_REMOVE_ROTATE = 33108,
     ID_MODIFY_DROP_SHADOW = 33023,
+    ID_DROP_SHADOW_ROW = 534,  // the properties panel's "Drop shadow" row opens the window
     ID_REMOVE_DROP_SHADOW = 33028,
 
     // Media-player property rows of the properties panel
@@ -254,6 +257,7 @@ enum CommandId : int {
     ID_PLAYER_SKIN = 6087,         // "Media Player Skins" of the first selected player
     ID_SCROLL_BAR_DETAILS = 666,   // "Scroll Bar Details" of the selected text fields
     ID_EDIT_CONTENT = 821,         // "Content" of the first selected scroll pane
+    ID_SWF_PARAMETERS = 6048,      // "Parameters passed" of the selected imported SWF objects
     ID_SLIDE_SHOW_CONTENT = 6006,  // "Slide Show Content" of the top selected slide show
     ID_LIST_BOX_ITEMS = 822,       // "List Box Items" of the top selected list or combo box
     ID_SLIDER_SETTINGS = 989,      // "Slider Settings" of the selected sliders
@@ -282,6 +286,8 @@ enum CommandId : int {
     ID_FREEHAND_SHAPE = 640,         // Shapes/Draw/"Freehand Shape"
     ID_FREEHAND_LINE = 641,          // Shapes/Draw/"Freehand Line"
     ID_EDIT_TEXT = 32905,            // "Edit Text..."
+    ID_BREAK_INTO_CHARACTERS = 32934,  // Transforms/Break Apart Text/"Break into Text Characters"
+    ID_CONVERT_TEXT_TO_SHAPE = 32935,  // Transforms/Break Apart Text/"Convert to a Shape with Points"
     ID_BUTTON_ACTIONS = 32944,       // tool tip "Button Actions"
     ID_CLIP_ACTIONS = 1498,          // the properties panel's movie-clip row
     ID_BUTTON_TOGGLE = 32946,        // tool tip "Button"
@@ -334,6 +340,46 @@ enum CommandId : int {
     ID_HIT_AREA_200 = 516,
     ID_LINE_SPACING_60 = 571,  // 571 .. 581: 60 .. 160 percent
     ID_ALIGN_TEXT_LEFT = 582,  // 582 .. 585: left, center, right, full
+
+    // Interface component rows: the look ("no" / "yes"), the colours (each asks for the colour
+    // first), and the choices whose id stands for the value chosen
+    ID_GRADIENT_STYLE_NO = 800,
+    ID_GRADIENT_STYLE_YES = 801,
+    ID_LIQUID_STYLE_NO = 802,
+    ID_LIQUID_STYLE_YES = 803,
+    ID_SHADED_STYLE_NO = 804,
+    ID_SHADED_STYLE_YES = 805,
+    ID_ARROW_COLOUR = 806,
+    ID_BACKGROUND_COLOUR = 807,
+    ID_BORDER_COLOUR = 808,
+    ID_CHECK_COLOUR = 809,
+    ID_BUTTON_COLOUR = 810,
+    ID_UNUSED_COLOUR = 811,  // no row sends it; it does nothing
+    ID_SCROLL_BAR_COLOUR = 812,
+    ID_SCROLL_TRACK_COLOUR = 813,
+    ID_SELECTION_BAR_COLOUR = 814,
+    ID_TEXT_COLOUR = 815,
+    ID_SELECTED_TEXT_COLOUR = 816,
+    ID_TEXT_BACKGROUND_COLOUR = 979,
+    ID_COMPONENT_SCRIPT = 820,  // "On click", "On change" or "On move": the component's script
+    ID_VERSION_FLASH8 = 966,
+    ID_VERSION_FLASH6 = 967,
+    ID_MULTIPAGE_NO = 968,
+    ID_MULTIPAGE_YES = 969,
+    ID_HIDE_SCROLL_BARS_0 = 970,  // 970, 971, 972: choices 0 .. 2; 1009: choice 3
+    ID_HIDE_SCROLL_BARS_3 = 1009,
+    ID_MULTIPLE_SELECTION_NO = 980,
+    ID_MULTIPLE_SELECTION_YES = 981,
+    ID_ORIENTATION_HORIZONTAL = 985,
+    ID_ORIENTATION_VERTICAL = 986,
+    ID_COMPONENT_BORDER_NO = 6000,
+    ID_COMPONENT_BORDER_YES = 6001,
+    ID_NAVIGATION_NO = 6002,
+    ID_NAVIGATION_YES = 6003,
+    ID_BORDER_SHADOW_0 = 6007,  // 6007 .. 6010: 0, 10, 20, 30 percent
+    ID_SLIDE_LOOP_NO = 6011,
+    ID_SLIDE_LOOP_YES = 6012,
+    ID_SOUND_TIMING_0 = 6045,  // 6045 .. 6047: the three sound/slide timings
 
     // Dynamic-text field rows ("no" / "yes"), the position row
     ID_TEXT_READ_ONLY_NO = 652,

@@ -72,6 +72,8 @@ bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web
     shell.PrepareForCommand();
     if (commandId == ID_APP_ABOUT) {
         shell.ShowAbout();
+    } else if (commandId == ID_HELP_TOPICS) {
+        shell.ShowHelpTopic(kHelpContentsTopic);
     } else if (commandId == ID_HELP_FAQ) {
         shell.ShowHelpTopic(kFaqTopic);
     } else if (commandId == ID_HELP_EMAIL_US) {
@@ -88,6 +90,7 @@ bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web
 bool IsHelpCommandEnabled(int commandId, const HelpShell& shell, const WebAddresses& web) {
     switch (commandId) {
         case ID_APP_ABOUT:
+        case ID_HELP_TOPICS:
         case ID_HELP_TIP_OF_THE_DAY:
         case ID_HELP_FAQ:
             return true;

@@ -9,6 +9,7 @@
 namespace glim::editor {
 
 inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_HELP_TOPICS = 57670;  // "&Help/&Help Topics" (F1)
 inline constexpr int ID_HELP_WEBSITE = 32922;
 inline constexpr int ID_HELP_EMAIL_US = 32947;
 inline constexpr int ID_HELP_SUPPORT_FORUM = 32960;
@@ -24,6 +25,8 @@ inline constexpr int ID_DIAGNOSE_SERVER_WIZARD = 33217;
 inline constexpr const char* kSpamNotice =
     "If you don't receive a reply within about 12 hours, it is probably due to your spam blocking.";
 inline constexpr const char* kFaqTopic = "Context Help/faq.htm";
+// No topic: the help opens at its own first page.
+inline constexpr const char* kHelpContentsTopic = "";
 inline constexpr const char* kAboutTitle = "About Glimmerstride";
 
 // The addresses the web commands open (configuration of the build).

@@ -33,6 +33,7 @@
 #include "editor/tools/choosers/chooser_commands.h"
 #include "editor/tools/text/text_commands.h"
 #include "editor/frame/component_dialog_commands.h"
+#include "editor/frame/component_row_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -107,6 +108,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<BonesToolCommands>(frame);
     Add<ChooserCommands>(frame);
     m_pComponentDialogs = Add<ComponentDialogCommands>(frame);
+    m_pComponentRows = Add<ComponentRowCommands>(frame);
     Add<TraceImageCommands>(frame);
     m_pDependencies = Add<DependenciesCommand>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.

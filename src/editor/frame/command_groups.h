@@ -39,6 +39,7 @@ class TrackerCommands;
 class PropertiesCommands;
 class PlayPageCommands;
 class ComponentDialogCommands;
+class ComponentRowCommands;
 class PublishDialogCommands;
 class DependenciesCommand;
 
@@ -98,6 +99,7 @@ public:
     PropertiesCommands& Properties() { return *m_pProperties; }
     PlayPageCommands& PlayPages() { return *m_pPlayPages; }
     ComponentDialogCommands& ComponentDialogs() { return *m_pComponentDialogs; }
+    ComponentRowCommands& ComponentRows() { return *m_pComponentRows; }
     PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
     DependenciesCommand& Dependencies() { return *m_pDependencies; }
 
@@ -133,6 +135,7 @@ private:
     PropertiesCommands* m_pProperties = nullptr;
     PlayPageCommands* m_pPlayPages = nullptr;
     ComponentDialogCommands* m_pComponentDialogs = nullptr;
+    ComponentRowCommands* m_pComponentRows = nullptr;
     PublishDialogCommands* m_pPublishDialogs = nullptr;
     DependenciesCommand* m_pDependencies = nullptr;
 };

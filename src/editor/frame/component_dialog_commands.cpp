@@ -11,6 +11,7 @@
 #include "kinds/component/component.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
+#include "kinds/embedded/embedded.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 
@@ -24,6 +25,7 @@ std::optional<bool> ComponentDialogCommands::IsEnabled(int commandId) const {
         case cmd::ID_LIST_BOX_ITEMS:
         case cmd::ID_SLIDER_SETTINGS:
         case cmd::ID_BEVEL_SETTINGS:
+        case cmd::ID_SWF_PARAMETERS:
             return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
         default:
             return std::nullopt;
@@ -71,9 +73,27 @@ bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
     return true;
 }
 
+// The parameters the selected imported SWF objects pass to their movie.
+bool ComponentDialogCommands::ExecuteSwfParameters(CKeyFrame& kf) {
+    m_Frame.PrepareForCommand(1, 1);
+    const ShapeByFrame* top = kf.GetTopmostSelectedShape();
+    if (!top || !onSwfParameters) return false;
+    const auto* swf = dynamic_cast<const CShapeSwf*>(top->GetShapeParent());
+    const std::optional<std::string> chosen = onSwfParameters(swf ? swf->GetSwfParameters() : std::string());
+    if (!chosen) return false;
+    m_Frame.Document()->SetModifiedFlag(true);
+    int changed = 0;
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (auto* state = dynamic_cast<CSwfByFrame*>(kf.GetShape(i)); state && state->SetParentSwfParameters(*chosen))
+            ++changed;
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return changed > 0;
+}
+
 bool ComponentDialogCommands::Execute(int commandId) {
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     if (!kf) return false;
+    if (commandId == cmd::ID_SWF_PARAMETERS) return ExecuteSwfParameters(*kf);
     if (commandId == cmd::ID_SLIDE_SHOW_CONTENT || commandId == cmd::ID_LIST_BOX_ITEMS)
         return ExecuteOnTopSelected(commandId, *kf);
     if (commandId == cmd::ID_SLIDER_SETTINGS || commandId == cmd::ID_BEVEL_SETTINGS)

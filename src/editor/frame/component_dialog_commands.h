@@ -2,8 +2,9 @@
 // The component commands the properties panel posts for what its rows do not
 // hold: "Scroll Bar Details" of the selected text fields, "Content" of the
 // first selected scroll pane, the slides of a slide show, the items of a list
-// box, the slider settings and the bevel of the selected components. The
-// dialogs are hooks; unset, nothing is asked.
+// box, the slider settings and the bevel of the selected components, the
+// parameters passed to the selected imported SWF objects. The dialogs are
+// hooks; unset, nothing is asked.
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,8 @@ public:
     // "Slider Settings" and "Bevel Settings": the values chosen, nothing on Cancel.
     std::function<std::optional<SliderValues>(const SliderValues& start)> onSliderSettings;
     std::function<std::optional<BevelValues>(const BevelValues& start)> onBevelSettings;
+    // "Pass Parameters to SWF": the text chosen ("?conf=conf.xml"), nothing on Cancel.
+    std::function<std::optional<std::string>(const std::string& start)> onSwfParameters;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
@@ -47,6 +50,7 @@ public:
 private:
     bool ExecuteOnTopSelected(int commandId, CKeyFrame& kf);
     bool ExecuteSettings(int commandId, CKeyFrame& kf);
+    bool ExecuteSwfParameters(CKeyFrame& kf);
 };
 
 }  // namespace glim::editor

@@ -187,6 +187,7 @@ std::optional<bool> EffectCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     if (IsDialogCommand(commandId) || commandId == cmd::ID_EFFECT_DROP_SHADOW) return c.EditGuard();
     if (commandId == cmd::ID_MODIFY_DROP_SHADOW) return c.EditGuard() && c.ShapesSelected();
+    if (commandId == cmd::ID_DROP_SHADOW_ROW) return c.EditGuard();
     const QuickCommand* q = FindQuick(commandId);
     if (!q) return std::nullopt;
     if (!c.EditGuard() || !c.ShapesSelected()) return false;
@@ -202,6 +203,11 @@ std::optional<bool> EffectCommands::IsEnabled(int commandId) const {
 }
 
 std::optional<bool> EffectCommands::IsChecked(int commandId) const {
+    if (commandId == cmd::ID_DROP_SHADOW_ROW) {
+        const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+        const ShapeByFrame* first = kf ? kf->GetTopmostSelectedShape() : nullptr;
+        return first && first->GetShapeParent() && first->GetShapeParent()->HasShadow();
+    }
     if (!IsDialogCommand(commandId) || commandId == cmd::ID_APPLY_MOTION_SCRIPT ||
         commandId == cmd::ID_MODIFY_MOTION_SCRIPT)
         return std::nullopt;
@@ -226,7 +232,8 @@ std::optional<bool> EffectCommands::IsChecked(int commandId) const {
 
 bool EffectCommands::Execute(int commandId) {
     if (IsDialogCommand(commandId)) return RunEffectDialog(commandId);
-    if (commandId == cmd::ID_EFFECT_DROP_SHADOW || commandId == cmd::ID_MODIFY_DROP_SHADOW)
+    if (commandId == cmd::ID_EFFECT_DROP_SHADOW || commandId == cmd::ID_MODIFY_DROP_SHADOW ||
+        commandId == cmd::ID_DROP_SHADOW_ROW)
         return DropShadow(commandId);
     return RunQuick(commandId);
 }
@@ -260,8 +267,12 @@ bool EffectCommands::RunEffectDialog(int commandId) {
 
 bool EffectCommands::DropShadow(int commandId) {
     const CommandContext c(m_Frame);
-    m_Frame.PrepareForCommand(0, 0);
-    if (commandId == cmd::ID_EFFECT_DROP_SHADOW && !c.ShapesSelected()) {
+    // The panel's row ends the edit and the armed tracker first; the menu's command keeps them.
+    if (commandId == cmd::ID_DROP_SHADOW_ROW)
+        m_Frame.PrepareForCommand(1, 1);
+    else
+        m_Frame.PrepareForCommand(0, 0);
+    if (commandId != cmd::ID_MODIFY_DROP_SHADOW && !c.ShapesSelected()) {
         ShowCommandMessage(kFirstSelect);
         return false;
     }

@@ -47,6 +47,7 @@ bool IsFillOrBorderCommand(int id) {
 bool IsHelpMenuCommand(int id) {
     switch (id) {
         case ID_APP_ABOUT:
+        case ID_HELP_TOPICS:
         case ID_HELP_WEBSITE:
         case ID_HELP_EMAIL_US:
         case ID_HELP_SUPPORT_FORUM:

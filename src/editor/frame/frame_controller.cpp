@@ -420,6 +420,7 @@ bool IsPreviewCommand(int id) {
         case cmd::ID_ESC_STOP:
         case cmd::ID_FASTEST_SPEED:
         case cmd::ID_SINGLE_STEP:
+        case cmd::ID_ANTIALIASED:
             return true;
         default:
             return false;
@@ -519,6 +520,11 @@ bool FrameController::ExecuteWindowCommand(int commandId) {
                 break;
             case cmd::ID_SINGLE_STEP:
                 m_Preview.OnSingleStep();
+                break;
+            case cmd::ID_ANTIALIASED:
+                // Always enabled, but a playing preview keeps the setting it started with.
+                if (IsPlaying()) return false;
+                m_Preview.OnAntialiased();
                 break;
             default:
                 break;

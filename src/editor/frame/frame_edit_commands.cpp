@@ -84,6 +84,8 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
         }
         case cmd::ID_FORCE_THIS_FRAME:
             return true;
+        case cmd::ID_FRAMES_RENUMBERED:
+            return movie && !playing && !IsSymbolState() && !m_bBusy;
         // The score and the List of Key Frames offer a swap only while the scene's edge frame
         // on that side is unmarked.
         case ID_MOVE_FRAMES_EARLIER:
@@ -127,6 +129,11 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
         case ID_MOVE_FRAMES_EARLIER:
         case ID_MOVE_FRAMES_LATER:
             return SwapMarkedFrames(id == ID_MOVE_FRAMES_LATER);
+        case cmd::ID_FRAMES_RENUMBERED:
+            // The key frames' names carry their numbers.
+            RefreshPane(PaneWindow::KeyFrameList);
+            RefreshPane(PaneWindow::MovieOverview);
+            return true;
         case ID_EDIT_UNDO:
             PrepareForCommand(1, 1);
             if (UndoFrameEdit()) return true;

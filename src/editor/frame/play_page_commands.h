@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/system/page_server.h"
+#include "geom/color.h"
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/preview_movie_settings.h"
 #include "editor/commands/preview_web_interfaces.h"
@@ -43,6 +44,8 @@ public:
     std::function<std::optional<MovieSizeChoice>(const MovieSizeChoice&)> onMovieSizeDialog;
     std::function<std::optional<int>(int)> onMovieSpeedDialog;
     std::function<std::optional<std::string>(const std::string&)> onPlayDirectoryDialog;
+    // "Background Color": the colour chosen, starting from the movie's; nothing on Cancel.
+    std::function<std::optional<ColorRef>(ColorRef current)> onBackgroundColourDialog;
 
     // Shows a page the document wrote for the user, as Play in Web Browser shows its page.
     void ShowPage(CFunDoc& doc, const std::string& page, int width, int height);
@@ -52,6 +55,9 @@ public:
 
     // Serves the pages the user's browser opens (from the first one on).
     platform::PageServer pageServer;
+
+private:
+    bool BackgroundColour(CFunDoc& doc);
 };
 
 }  // namespace glim::editor

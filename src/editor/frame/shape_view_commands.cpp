@@ -9,6 +9,7 @@
 #include "editor/frame/frame_walks.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/text_break_up.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -62,6 +63,9 @@ std::optional<bool> ShapeViewCommands::IsEnabled(int commandId) const {
             return !c.Playing() && !c.Busy();
         case cmd::ID_EDIT_TEXT:
             return !c.Playing() && c.ShapesSelected() && AllSelectedAre(c.KeyFrame(), IsTextState);
+        case cmd::ID_BREAK_INTO_CHARACTERS:
+        case cmd::ID_CONVERT_TEXT_TO_SHAPE:
+            return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsTextState);
         case cmd::ID_BUTTON_ACTIONS:
             return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsButtonState);
         case cmd::ID_CLIP_ACTIONS:
@@ -120,6 +124,9 @@ bool ShapeViewCommands::Execute(int commandId) {
             return Freehand(commandId);
         case cmd::ID_EDIT_TEXT:
             return EditText();
+        case cmd::ID_BREAK_INTO_CHARACTERS:
+        case cmd::ID_CONVERT_TEXT_TO_SHAPE:
+            return BreakApartText(commandId);
         case cmd::ID_BUTTON_ACTIONS:
         case cmd::ID_CLIP_ACTIONS:
             return Actions(commandId);
@@ -231,6 +238,36 @@ bool ShapeViewCommands::EditText() {
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return edited;
+}
+
+bool ShapeViewCommands::BreakApartText(int commandId) {
+    const CommandContext c(m_Frame);
+    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.Commands().tools.Arm(commandId, 0);
+    CKeyFrame* kf = c.KeyFrame();
+    if (!kf) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        // A group answers with its selected member: the texts of groups are not broken apart.
+        ShapeByFrame* s = kf->GetShape(i);
+        if (ShapeByFrame* selected = s ? s->GetSelectedEditable() : nullptr; selected && selected != s) {
+            ShowCommandMessage(kGroupItems);
+            return false;
+        }
+    }
+    CFunDoc& doc = *m_Frame.Document();
+    if (commandId == cmd::ID_BREAK_INTO_CHARACTERS)
+        frameops::BreakTextIntoCharacters(*kf, doc);
+    else
+        frameops::ConvertTextToShapes(*kf, doc);
+    doc.SetModifiedFlag(true);
+    // The pieces are moved with the select tool.
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    m_Frame.InvalidateView();
+    m_Frame.MarkScoreDirty();
+    m_Frame.MarkScoreLayoutDirty();
+    m_Frame.RefreshPane(PaneWindow::ShapeList);
+    RefreshLists();
+    return true;
 }
 
 bool ShapeViewCommands::Actions(int commandId) {

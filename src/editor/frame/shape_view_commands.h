@@ -1,7 +1,8 @@
 #pragma once
 // Commands on the selected shapes of the current key frame and on how the
 // stage is shown: hiding and showing shapes, inverting the selection, the
-// freehand tools, editing a text, the button and movie-clip action dialogs,
+// freehand tools, editing a text, breaking texts apart, the button and
+// movie-clip action dialogs,
 // the colours of points, wire-frame drawing and the status bar.
 
 #include <functional>
@@ -50,6 +51,7 @@ private:
     bool InvertSelection();
     bool Freehand(int commandId);
     bool EditText();
+    bool BreakApartText(int commandId);
     bool Actions(int commandId);
 };
 

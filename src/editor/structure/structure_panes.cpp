@@ -347,8 +347,10 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
         case kListOfShapesCommand: return IsShapeListOpen() ? free : CanOpenShapeList();
         case kMovieOverviewCommand: return free;
         case kListOfScenesCommand: return IsScenesOpen() ? free : free && CanOpenScenes();
+        case kHideShapeListCommand: return free && !IsSymbolState() && IsShapeListOpen();
         case kCloseKeyFrameListCommand:
         case kCloseShapeListCommand:
+        case kCmdCloseOverview:
         case kCloseScenesPanel: return true;
         default: return std::nullopt;
     }
@@ -381,6 +383,7 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
             toggle(IsKeyFrameListOpen(), &StructurePanes::OpenKeyFrameList, &StructurePanes::CloseKeyFrameList);
             break;
         case kListOfShapesCommand:
+        case kHideShapeListCommand:
             toggle(IsShapeListOpen(), &StructurePanes::OpenShapeList, &StructurePanes::CloseShapeList);
             break;
         case kMovieOverviewCommand:
@@ -401,6 +404,10 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
         case kCloseScenesPanel:
             if (!IsScenesOpen()) return false;
             CloseScenes();
+            break;
+        case kCmdCloseOverview:
+            if (!IsOverviewOpen()) return false;
+            CloseOverview();
             break;
         default: return std::nullopt;
     }

@@ -46,6 +46,8 @@ inline constexpr ShapeListButton kShapeListButtons[] = {
 };
 // Posted by the List of Shapes when the user closes it.
 inline constexpr int kCloseShapeListCommand = 601;
+// The List of Shapes' "Hide Shape List": the List of Shapes command while the list is open.
+inline constexpr int kHideShapeListCommand = 168;
 
 // The List of Key Frames' tween button: the current key frame's tween settings, which the other
 // marked key frames then take too.

@@ -19,6 +19,12 @@ std::optional<ChosenColour> ChooseColourWithToolkit(const ChosenColour& current)
     return ChosenColour{MakeRgb(chosen.red(), chosen.green(), chosen.blue()), 255 - chosen.alpha()};
 }
 
+std::optional<ColorRef> ChooseOpaqueColourWithToolkit(ColorRef current) {
+    const QColor chosen = QColorDialog::getColor(ToQColor({current, 0}));
+    if (!chosen.isValid()) return std::nullopt;
+    return MakeRgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
 ColourSwatch::ColourSwatch(const ChosenColour& value, QWidget* parent) : QPushButton(parent) {
     SetValue(value);
     connect(this, &QPushButton::clicked, this, [this] { Choose(); });

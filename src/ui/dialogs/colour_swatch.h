@@ -20,6 +20,8 @@ struct ChosenColour {
 using ColourChooser = std::function<std::optional<ChosenColour>(const ChosenColour& current)>;
 // The toolkit's colour dialog, with the transparency as its alpha channel.
 std::optional<ChosenColour> ChooseColourWithToolkit(const ChosenColour& current);
+// The same without transparency, for the colours that have none.
+std::optional<ColorRef> ChooseOpaqueColourWithToolkit(ColorRef current);
 
 class ColourSwatch : public QPushButton {
     Q_OBJECT

@@ -21,6 +21,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/multipage_content.h"
 #include "editor/components/component_dialogs.h"
+#include "ui/dialogs/web_code_dialogs.h"
 #include "editor/components/slide_dialogs.h"
 #include "effects/effect_tables.h"
 #include "kinds/clip/clip.h"
@@ -562,6 +563,11 @@ void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::fun
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Values();
     };
+    commands.onSwfParameters = [parent](const std::string& start) -> std::optional<std::string> {
+        SwfParametersDialog dialog(start, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Parameters();
+    };
 }
 
 void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
@@ -573,6 +579,7 @@ void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
     commands.onListBoxItems = nullptr;
     commands.onSliderSettings = nullptr;
     commands.onBevelSettings = nullptr;
+    commands.onSwfParameters = nullptr;
 }
 
 }  // namespace glim::ui

@@ -70,6 +70,10 @@
 #include "ui/dialogs/media_player_dialogs.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/component_dialog_commands.h"
+#include "editor/frame/component_row_commands.h"
+#include "actions/action.h"
+#include "actions/action_edit.h"
+#include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/component_dialogs.h"
 #include "editor/frame/selection_commands.h"
 #include "ui/dialogs/select_group_dialog.h"
@@ -115,6 +119,7 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_PLAY_LOOP:
         case editor::cmd::ID_FASTEST_SPEED:
         case editor::cmd::ID_SINGLE_STEP:
+        case editor::cmd::ID_ANTIALIASED:
         case 32927:  // Views/Tools
         case 32801:  // Last Segment Closed
         case 32862:  // Filled Shape
@@ -151,8 +156,39 @@ constexpr PopupItem kAddFramePopup[] = {{32825, "Add Copy of Frame"},
                                         {32826, "Add Blank Frame"},
                                         {4001, "Add Blank Frame to End"}};
 
+// The lists bar's Export for Web button drops this one.
+constexpr PopupItem kExportWebPopup[] = {{4000, "Export as SWF (Flash Movie)..."},
+                                         {32948, "Export as SWF (Flash Movie) and New HTML Page..."},
+                                         {0, nullptr},
+                                         {33216, "Add Flash Movie to Web Page (Wizard)..."},
+                                         {33149, "Add Flash Movie to Web Page (Expert Mode)..."},
+                                         {0, nullptr},
+                                         {33181, "Export Settings..."},
+                                         {0, nullptr},
+                                         {32872, "Capture Movie Frames..."}};
+
 constexpr int kPlayMovie = 496;
 constexpr int kAddFrame = 860;
+constexpr int kExportForWeb = 632;
+
+// A pop-up of the items, each enabled and run as the frame says.
+QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const char* name,
+                      const std::function<bool(int)>& enabled, const std::function<void(int)>& run) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const PopupItem& item : items) {
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(item.text);
+        const int id = item.id;
+        a->setEnabled(enabled(id));
+        QObject::connect(a, &QAction::triggered, parent, [run, id] { run(id); });
+    }
+    return menu;
+}
 constexpr int kViewsTools = 32927;
 constexpr int kZoomList = 4170;
 
@@ -381,13 +417,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.onHelp = m_controller.onShowHelpTopic;
         return dialog.exec() == editor::kWebInterfaceAdd ? editor::kWebInterfaceAdd : 2;
     };
-    // Movie Width/Height, Movie Speed and Set Play Directory.
+    // Movie Width/Height, Background Color, Movie Speed and Set Play Directory.
     m_controller.Commands().PlayPages().onMovieSizeDialog =
         [this](const editor::MovieSizeChoice& current) -> std::optional<editor::MovieSizeChoice> {
         MovieSizeDialog dialog(current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Choice();
     };
+    m_controller.Commands().PlayPages().onBackgroundColourDialog = ChooseOpaqueColourWithToolkit;
     m_controller.Commands().PlayPages().onMovieSpeedDialog = [this](int rate) -> std::optional<int> {
         MovieSpeedDialog dialog(rate, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -584,6 +621,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
         this);
+    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithToolkit;
+    m_controller.Commands().ComponentRows().onEditAction = [this](CAction& action, bool isNew) {
+        auto* edited = dynamic_cast<glim::Action*>(&action);
+        if (!edited) return false;
+        CFunDoc* doc = m_controller.Document();
+        QtActionEditor editor(this, doc);
+        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
+    };
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -618,6 +663,8 @@ CMainFrame::~CMainFrame() {
     UninstallImportDialogs(m_controller.Commands().Imports());
     UninstallMediaPlayerDialogs(m_controller.Commands().MediaPlayer());
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
+    m_controller.Commands().ComponentRows().onChooseColour = nullptr;
+    m_controller.Commands().ComponentRows().onEditAction = nullptr;
     m_controller.onRunEaseChooser = nullptr;
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
@@ -754,6 +801,9 @@ void CMainFrame::RunCommand(int commandId) {
         case kAddFrame:
             if (IsEnabled(commandId)) DropPopup(commandId);
             return;
+        case kExportForWeb:
+            if (IsEnabled(commandId)) DropExportWebPopup();
+            return;
         case editor::cmd::ID_VIEW_SCORE:
             if (!m_controller.IsPlaying()) ShowScore();
             return;
@@ -781,6 +831,7 @@ bool CMainFrame::IsEnabled(int commandId) const {
         case kPlayMovie:
         case kAddFrame:
             return !m_controller.IsPlaying() && !m_controller.m_bBusy;
+        case kExportForWeb:
         case editor::cmd::ID_VIEW_SCORE:
             return !m_controller.IsPlaying();
         default:
@@ -808,24 +859,29 @@ void CMainFrame::DropPopup(int commandId) {
     std::span<const PopupItem> items = commandId == kAddFrame           ? std::span<const PopupItem>(kAddFramePopup)
                                        : level == 33095 || level == 779 ? std::span<const PopupItem>(kPlayPopupBasic)
                                                                         : std::span<const PopupItem>(kPlayPopup);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(commandId == kAddFrame ? "AddFramePopup" : "PlayPopup");
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const PopupItem& item : items) {
-        if (!item.text) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* a = menu->addAction(item.text);
-        const int id = item.id;
-        a->setEnabled(IsEnabled(id));
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
+    QMenu* menu = BuildPopupMenu(
+        this, items, commandId == kAddFrame ? "AddFramePopup" : "PlayPopup", [this](int id) { return IsEnabled(id); },
+        [this](int id) { OnCommand(id); });
     // Right-aligned under the button: its right edge at the button's right, its top at the button's top.
     QWidget* button = m_pNavBar->widgetForAction(Action(commandId));
     const QRect r = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
     const QSize size = menu->sizeHint();
     menu->popup(QPoint(r.right() + 1 - size.width(), r.top()));
+}
+
+void CMainFrame::DropExportWebPopup() {
+    m_controller.PrepareForCommand(0, 0);
+    // The button of the lists bar or mode bar on show.
+    QWidget* button = m_pListsBar ? m_pListsBar->widgetForAction(Action(kExportForWeb)) : nullptr;
+    for (const auto& [id, bar] : m_modeBarWidgets)
+        if (!button && bar && bar->isVisible()) button = bar->widgetForAction(Action(kExportForWeb));
+    if (!button) return;
+    QMenu* menu = BuildPopupMenu(
+        this, kExportWebPopup, "ExportWebPopup", [this](int id) { return IsEnabled(id); },
+        [this](int id) { OnCommand(id); });
+    // Right-aligned at the button's left edge, under the button.
+    const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
+    menu->popup(QPoint(bottomLeft.x() - menu->sizeHint().width(), bottomLeft.y()));
 }
 
 void CMainFrame::Refresh() {

@@ -116,6 +116,8 @@ private:
     void OpenFlyout(CPaletteButton& button, int barId);
     void CloseFlyout();
     void DropPopup(int commandId);
+    // The Export for Web button's menu of the export commands.
+    void DropExportWebPopup();
 
     // ---- LevelShell ----
     int SkillLevel() const override;

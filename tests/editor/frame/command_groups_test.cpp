@@ -4,6 +4,7 @@
 // media player's rows, the armed tools, the timers and key map, the wizards.
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/component_dialog_commands.h"
+#include "editor/frame/component_row_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/effect_commands.h"
@@ -39,6 +41,7 @@
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
+#include "kinds/embedded/embedded.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
@@ -468,6 +471,29 @@ TEST_F(GroupCommandsTest, EffectsMenuNeedsExactlyOneSelectedShape) {
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
 }
 
+// The properties panel's "Drop shadow" row opens the drop-shadow window on the topmost selected
+// shape, as the menu command does, and shows whether that shape has a shadow.
+TEST_F(GroupCommandsTest, DropShadowRowOpensTheWindowOnTheTopmostSelectedShape) {
+    Build(1);
+    std::vector<ShapeByFrame*> opened;
+    Groups().Effects().onDropShadowWindow = [&](ShapeByFrame& shape) { opened.push_back(&shape); };
+    DeselectAll(0);
+    m_host.ClearRecords();
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_DROP_SHADOW_ROW));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DROP_SHADOW_ROW));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"First select a shape."});
+    EXPECT_TRUE(opened.empty());
+
+    Shape(0, 0)->Select();
+    Shape(0, 1)->Select();
+    parents[1]->m_bShadow = 1;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_DROP_SHADOW_ROW));
+    EXPECT_EQ(opened, std::vector<ShapeByFrame*>{Shape(0, 1)});
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_DROP_SHADOW_ROW));
+    Shape(0, 1)->Deselect();
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_DROP_SHADOW_ROW)) << "the square below has none";
+}
+
 // ---- media player rows ----
 
 TEST(TypedCountTest, TextIsReadAsTheLeadingNumberAndClamped) {
@@ -715,6 +741,211 @@ TEST_F(GroupCommandsTest, SliderAndBevelSettingsGoToEverySelectedComponent) {
         EXPECT_EQ(c->m_nBevelThickness, 3);
     }
     EXPECT_EQ(button->m_nBevelAngle, 30) << "not selected";
+}
+
+// The component rows that post their value as an id reach every selected component that has the
+// property, and no other shape.
+TEST_F(GroupCommandsTest, ComponentRowsSetTheirValueOnTheSelectedComponentsThatHaveIt) {
+    Build(1, 1);
+    auto* slider = AddSelectedComponentForDialog<CShapeSlider, CSliderByFrame>(*doc, "slider");
+    auto* list = AddSelectedComponentForDialog<CShapeListBox, CListBoxByFrame>(*doc, "list");
+    auto* pane = AddSelectedComponentForDialog<CShapeScrollPane, CScrollPaneByFrame>(*doc, "pane");
+    auto* show = AddSelectedComponentForDialog<CShapeSlideShow, CSlideShowByFrame>(*doc, "show");
+    auto* spare = AddSelectedComponentForDialog<CShapeListBox, CListBoxByFrame>(*doc, "spare");
+    doc->GetKeyFrame(0)->GetShape(doc->GetKeyFrame(0)->GetShapeCount() - 1)->Deselect();
+    const std::vector<CShapeComponent*> selected = {slider, list, pane, show};
+
+    struct Case {
+        int id;
+        std::function<std::vector<int>()> read;
+        std::vector<int> expected;
+    };
+    const auto each = [&](int CShapeComponent::*field) {
+        return [&selected, field] {
+            std::vector<int> v;
+            for (CShapeComponent* c : selected) v.push_back(c->*field);
+            return v;
+        };
+    };
+    const Case cases[] = {
+        {801, each(&CShapeComponent::m_bGradient), {1, 1, 1, 1}},
+        {800, each(&CShapeComponent::m_bGradient), {0, 0, 0, 0}},
+        {803, each(&CShapeComponent::m_bLiquid), {1, 1, 1, 1}},
+        {805, each(&CShapeComponent::m_bShaded), {1, 1, 1, 1}},
+        {6000, each(&CShapeComponent::m_bBorder), {0, 0, 0, 0}},
+        {6009, each(&CShapeComponent::m_nBorderShadow), {20, 20, 20, 20}},
+        {6010, each(&CShapeComponent::m_nBorderShadow), {30, 30, 30, 30}},
+        {969, [&] { return std::vector<int>{pane->m_bMultipage}; }, {1}},
+        {972, [&] { return std::vector<int>{pane->m_nAutoHide, list->GetAutoHide(), spare->GetAutoHide()}; }, {2, 2, 1}},
+        {1009, [&] { return std::vector<int>{pane->m_nAutoHide, list->GetAutoHide()}; }, {3, 3}},
+        {981, [&] { return std::vector<int>{list->GetMultipleSelection(), spare->GetMultipleSelection()}; }, {1, 0}},
+        {986, [&] { return std::vector<int>{slider->IsHorizontal()}; }, {0}},
+        {985, [&] { return std::vector<int>{slider->IsHorizontal()}; }, {1}},
+        {6002, [&] { return std::vector<int>{show->m_bNavigation}; }, {0}},
+        {6012, [&] { return std::vector<int>{show->m_bLoop}; }, {1}},
+        {6047, [&] { return std::vector<int>{show->m_nSoundMode}; }, {2}},
+        {6045, [&] { return std::vector<int>{show->m_nSoundMode}; }, {0}},
+    };
+    for (const Case& c : cases) {
+        doc->SetModifiedFlag(false);
+        EXPECT_TRUE(controller.IsCommandEnabled(c.id)) << c.id;
+        EXPECT_TRUE(controller.ExecuteCommand(c.id)) << c.id;
+        EXPECT_EQ(c.read(), c.expected) << c.id;
+        EXPECT_TRUE(doc->IsModified()) << c.id;
+    }
+
+    // A row whose property no selected shape has changes nothing.
+    DeselectAll(0);
+    Shape(0, 0)->Select();
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(981));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// A colour row asks for the colour, starting from the topmost selected component's, and gives the
+// choice to every selected component with that colour; Cancel or no selection changes nothing.
+TEST_F(GroupCommandsTest, ComponentColourRowsAskOnceAndColourEverySelectedComponent) {
+    Build(1, 1);
+    auto* slider = AddSelectedComponentForDialog<CShapeSlider, CSliderByFrame>(*doc, "slider");
+    auto* list = AddSelectedComponentForDialog<CShapeListBox, CListBoxByFrame>(*doc, "list");
+    auto* pane = AddSelectedComponentForDialog<CShapeScrollPane, CScrollPaneByFrame>(*doc, "pane");
+    ComponentRowCommands& rows = Groups().ComponentRows();
+    std::vector<ColorRef> starts;
+    std::optional<ColorRef> answer;
+    rows.onChooseColour = [&](ColorRef start) {
+        starts.push_back(start);
+        return answer;
+    };
+    const ColorRef red = MakeRgb(255, 0, 0);
+    pane->m_clrText = MakeRgb(1, 2, 3);
+
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_COLOUR)) << "Cancel";
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(slider->m_clrText, 0u);
+
+    answer = red;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_COLOUR));
+    for (CShapeComponent* c : std::initializer_list<CShapeComponent*>{slider, list, pane}) EXPECT_EQ(c->m_clrText, red);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Only the list box and the scroll pane have a text background; the pane is topmost.
+    const ColorRef sliderBackground = slider->m_clrBackground;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_BACKGROUND_COLOUR));
+    EXPECT_EQ(list->m_clrTextBackground, red);
+    EXPECT_EQ(pane->m_clrTextBackground, red);
+    EXPECT_EQ(slider->m_clrBackground, sliderBackground);
+    EXPECT_EQ(starts, (std::vector<ColorRef>{MakeRgb(1, 2, 3), MakeRgb(1, 2, 3), 0xF0FCFF}));
+
+    // Which colour each row edits.
+    const std::pair<int, ColorRef CShapeComponent::*> colours[] = {
+        {806, &CShapeComponent::m_clrArrow},      {807, &CShapeComponent::m_clrBackground},
+        {808, &CShapeComponent::m_clrBorder},     {809, &CShapeComponent::m_clrCheck},
+        {810, &CShapeComponent::m_clrFace},       {812, &CShapeComponent::m_clrScrollBar},
+        {813, &CShapeComponent::m_clrScrollTrack}, {814, &CShapeComponent::m_clrSelection},
+        {815, &CShapeComponent::m_clrText},       {816, &CShapeComponent::m_clrTextSelected}};
+    for (const auto& [id, field] : colours) EXPECT_EQ(ComponentColourOf(*slider, id), &(slider->*field)) << id;
+    EXPECT_EQ(ComponentColourOf(*slider, cmd::ID_TEXT_BACKGROUND_COLOUR), nullptr);
+    EXPECT_EQ(ComponentColourOf(*slider, cmd::ID_UNUSED_COLOUR), nullptr);
+
+    starts.clear();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_UNUSED_COLOUR)) << "no row sends it";
+    DeselectAll(0);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ARROW_COLOUR));
+    EXPECT_TRUE(starts.empty()) << "nothing is asked without a selection";
+}
+
+// The script row edits the topmost selected component's script: a new one is kept only when the
+// editor confirms it with some text, and an existing one that is emptied goes.
+TEST_F(GroupCommandsTest, ComponentScriptRowAddsEditsAndRemovesTheScript) {
+    Build(1, 1);
+    auto* button = AddSelectedComponentForDialog<CShapePushButton, CPushButtonByFrame>(*doc, "button");
+    ComponentRowCommands& rows = Groups().ComponentRows();
+    std::vector<bool> opened;  // whether each edit was of a new script
+    bool confirm = false;
+    std::string typed;
+    rows.onEditAction = [&](CAction& action, bool isNew) {
+        opened.push_back(isNew);
+        if (confirm) static_cast<Action&>(action).SetText(typed);
+        return confirm;
+    };
+    struct Step {
+        bool confirm;
+        const char* typed;
+        bool done;
+        int actions;
+    };
+    const Step steps[] = {
+        {false, "", false, 0},                   // a new script cancelled
+        {true, "", false, 0},                    // a new script left empty
+        {true, "trace(1);", true, 1},            // a new script kept
+        {false, "", false, 1},                   // editing it cancelled
+        {true, "trace(2);", true, 1},            // edited
+        {true, "", true, 0},                     // emptied: it goes
+    };
+    for (const Step& step : steps) {
+        confirm = step.confirm;
+        typed = step.typed;
+        doc->SetModifiedFlag(false);
+        EXPECT_EQ(controller.ExecuteCommand(cmd::ID_COMPONENT_SCRIPT), step.done) << step.typed;
+        EXPECT_EQ(button->GetActionCount(), step.actions) << step.typed;
+        EXPECT_EQ(doc->IsModified(), step.done) << step.typed;
+    }
+    EXPECT_EQ(opened, (std::vector<bool>{true, true, true, false, false, false}));
+
+    // Only a component has a script.
+    DeselectAll(0);
+    Shape(0, 0)->Select();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_COMPONENT_SCRIPT));
+    EXPECT_EQ(opened.size(), 6u);
+}
+
+// Antialiased Rendering toggles the setting the view draws with, shows it as a check mark and is
+// left alone while a preview plays.
+TEST_F(GroupCommandsTest, AntialiasedRenderingTogglesOutsidePlay) {
+    Build(1, 1);
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_ANTIALIASED));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ANTIALIASED));
+    EXPECT_EQ(controller.Preview().m_bAntialiased, 0);
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_ANTIALIASED));
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ANTIALIASED));
+    EXPECT_EQ(controller.Preview().m_bAntialiased, 0);
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ANTIALIASED));
+    EXPECT_EQ(controller.Preview().m_bAntialiased, 1);
+}
+
+// "Parameters passed" opens on the topmost selected SWF object's parameters and gives the text
+// chosen to every selected SWF object; Cancel changes nothing.
+TEST_F(GroupCommandsTest, SwfParametersGoToEverySelectedSwfObject) {
+    Build(1, 1);
+    std::vector<CShapeSwf*> swfs;
+    for (const char* name : {"lower", "upper", "spare"}) {
+        auto owned = std::make_unique<CShapeSwf>(name, "movie.swf", RectI{0, 0, 100, 50});
+        swfs.push_back(owned.get());
+        doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CSwfByFrame>(swfs.back());
+        if (swfs.size() < 3) state->Select();
+        doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+    }
+    swfs[1]->SetSwfParameters("?old=1");
+    std::vector<std::string> shown;
+    std::optional<std::string> answer;
+    Groups().ComponentDialogs().onSwfParameters = [&](const std::string& start) {
+        shown.push_back(start);
+        return answer;
+    };
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SWF_PARAMETERS)) << "Cancel";
+    EXPECT_FALSE(doc->IsModified());
+    answer = "?conf=conf.xml";
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SWF_PARAMETERS));
+    EXPECT_EQ(shown, (std::vector<std::string>{"?old=1", "?old=1"}));
+    EXPECT_EQ(swfs[0]->GetSwfParameters(), "?conf=conf.xml");
+    EXPECT_EQ(swfs[1]->GetSwfParameters(), "?conf=conf.xml");
+    EXPECT_EQ(swfs[2]->GetSwfParameters(), "") << "not selected";
+    EXPECT_TRUE(doc->IsModified());
 }
 
 // ---- armed tools, palette tests, default tool ----
@@ -1474,7 +1705,12 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
                        cmd::ID_BUTTON_ACTIONS_SOUNDS,
                        cmd::ID_TASK_ASSISTANT,
                        cmd::ID_HIT_AREA_125,
-                       cmd::ID_TEXT_MULTILINE_YES};
+                       cmd::ID_TEXT_MULTILINE_YES,
+                       cmd::ID_SHADED_STYLE_YES,
+                       cmd::ID_ARROW_COLOUR,
+                       cmd::ID_DROP_SHADOW_ROW,
+                       cmd::ID_SWF_PARAMETERS,
+                       cmd::ID_BORDER_SHADOW_0};
     for (int id : ids) {
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
         EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
@@ -1661,6 +1897,11 @@ TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
     };
     std::vector<int> all = ids;
     for (int i = 0; i < 11; ++i) all.push_back(cmd::ID_LINE_SPACING_60 + i);
+    // The component rows: looks and colours 800 .. 816 and 979, the choices.
+    for (int id = cmd::ID_GRADIENT_STYLE_NO; id <= cmd::ID_SELECTED_TEXT_COLOUR; ++id) all.push_back(id);
+    for (int id : {979, 966, 967, 968, 969, 970, 971, 972, 1009, 980, 981, 985, 986, 6000, 6001, 6002, 6003, 6007,
+                   6008, 6009, 6010, 6011, 6012, 6045, 6046, 6047})
+        all.push_back(id);
     std::vector<int> sorted = all;
     std::sort(sorted.begin(), sorted.end());
     const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
@@ -1773,6 +2014,38 @@ TEST_F(GroupCommandsTest, BackgroundImageStoresTheChoiceOnOkOnly) {
     EXPECT_EQ(shown->dy, origin.y);
     EXPECT_EQ(doc->m_Settings.m_nBackgroundImageX, 40 - origin.x);
     EXPECT_EQ(doc->m_Settings.m_nBackgroundImageY, 31 - origin.y - 1);
+}
+
+// The panes the controller reaches, recording which were rebuilt.
+class RefreshRecordingPanes : public PaneHost {
+public:
+    bool HandlesPane(PaneWindow) const override { return true; }
+    bool IsPaneOpen(PaneWindow) const override { return true; }
+    void ClosePane(PaneWindow) override {}
+    void EmptyPane(PaneWindow) override {}
+    void RefreshPane(PaneWindow pane) override { refreshed.push_back(pane); }
+    bool PaneNeedsRebuild(PaneWindow) const override { return false; }
+    std::optional<bool> PaneCommandEnabled(int) const override { return std::nullopt; }
+    std::optional<bool> PaneCommandChecked(int) const override { return std::nullopt; }
+    std::optional<bool> RunPaneCommand(int) override { return std::nullopt; }
+    std::vector<PaneWindow> refreshed;
+};
+
+// The score's renumbering tells the List of Key Frames and the Movie Overview to show the new
+// numbers; not while a preview plays.
+TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) {
+    Build(2);
+    RefreshRecordingPanes panes;
+    controller.SetPaneHost(&panes);
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_FRAMES_RENUMBERED));
+    EXPECT_EQ(panes.refreshed, (std::vector<PaneWindow>{PaneWindow::KeyFrameList, PaneWindow::MovieOverview}));
+    panes.refreshed.clear();
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_FRAMES_RENUMBERED));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAMES_RENUMBERED));
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_TRUE(panes.refreshed.empty());
+    controller.SetPaneHost(nullptr);
 }
 
 TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {

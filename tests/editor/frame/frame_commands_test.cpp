@@ -130,11 +130,18 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     controller.onShowAbout = [&] { shown.push_back("about"); };
     controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
     controller.onRunWizard = [&](int id) { shown.push_back(std::to_string(id)); };
-    for (int id : {ID_APP_ABOUT, ID_HELP_FAQ, ID_FILE_CONFIGURE_WIZARD}) {
+    for (int id : {ID_APP_ABOUT, ID_HELP_FAQ, ID_FILE_CONFIGURE_WIZARD, ID_HELP_TOPICS}) {
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
         EXPECT_TRUE(controller.ExecuteCommand(id)) << id;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(ID_FILE_CONFIGURE_WIZARD)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(ID_FILE_CONFIGURE_WIZARD),
+                                               kHelpContentsTopic}));
+    // Help Topics stays enabled while a preview plays, but opens nothing then.
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_TRUE(controller.IsCommandEnabled(ID_HELP_TOPICS));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_HELP_TOPICS));
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_EQ(shown.size(), 4u);
 
     // The About box needs no document.
     controller.SetDocument(nullptr);

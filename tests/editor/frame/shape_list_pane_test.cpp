@@ -101,6 +101,28 @@ TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {
     controller.Preview().m_bPlaying = 0;
 }
 
+// "Hide Shape List" only closes the open list (List of Shapes itself would open it again), and
+// the Movie Overview's close command closes the overview; neither acts on a closed window.
+TEST_F(ShapeListPaneTest, HideShapeListAndTheOverviewsCloseCommandOnlyClose) {
+    ASSERT_TRUE(controller.IsCommandEnabled(es::kHideShapeListCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(es::kHideShapeListCommand));
+    EXPECT_FALSE(panes.IsShapeListOpen());
+    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideShapeListCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(es::kHideShapeListCommand));
+    EXPECT_FALSE(panes.IsShapeListOpen());
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_SHAPE_LIST));
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.ExecuteCommand(es::kHideShapeListCommand));
+    EXPECT_TRUE(panes.IsShapeListOpen());
+    controller.Preview().m_bPlaying = 0;
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_MOVIE_OVERVIEW));
+    ASSERT_TRUE(panes.IsOverviewOpen());
+    EXPECT_TRUE(controller.ExecuteCommand(es::kCmdCloseOverview));
+    EXPECT_FALSE(panes.IsOverviewOpen());
+    EXPECT_FALSE(controller.ExecuteCommand(es::kCmdCloseOverview));
+}
+
 TEST_F(ShapeListPaneTest, ADoubleClickShowsTheClickedShapesProperties) {
     ClickRow("s0");
     panes.RefreshAll();

@@ -41,6 +41,16 @@ protected:
             return true;
         });
     }
+    // A text typed into the centred-text command's dialog, in DejaVu Sans 20.
+    bool PlaceCentredText(const std::string& text) {
+        InstallDialog();
+        TextFontChoice typed;
+        typed.text = text;
+        typed.faceName = "DejaVu Sans";
+        typed.size = 20;
+        answer = typed;
+        return controller.IsCommandEnabled(kCenteredTextCommand) && controller.ExecuteCommand(kCenteredTextCommand);
+    }
     CShapeComponent* ComponentAt(int i) const {
         auto* s = ShapeAt(0, i);
         return s ? dynamic_cast<CShapeComponent*>(s->GetShapeParent()) : nullptr;
@@ -102,14 +112,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
 }
 
 TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed) {
-    InstallDialog();
-    TextFontChoice typed;
-    typed.text = "Hi";
-    typed.faceName = "DejaVu Sans";
-    typed.size = 20;
-    answer = typed;
-    ASSERT_TRUE(controller.IsCommandEnabled(kCenteredTextCommand));
-    ASSERT_TRUE(controller.ExecuteCommand(kCenteredTextCommand));
+    ASSERT_TRUE(PlaceCentredText("Hi"));
     EXPECT_EQ(controller.CurrentTool(), kAddTextTool);
     EXPECT_TRUE(controller.IsCommandChecked(kCenteredTextCommand));
     ASSERT_EQ(opened.size(), 1u);
@@ -119,6 +122,42 @@ TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetRawText(), "Hi");
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected());
+}
+
+// Break Apart Text turns the selected text into one text per character, or each selected text
+// into one shape with points, as one undoable step, and hands the pieces to the select tool.
+TEST_F(TextCommandsTest, BreakApartTextReplacesTheSelectedTextsByTheirPieces) {
+    ASSERT_TRUE(PlaceCentredText("Hi"));
+    ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
+    const int statesBefore = KeyFrame(0).GetStateCount();
+
+    m_host.ClearRecords();
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_BREAK_INTO_CHARACTERS));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BREAK_INTO_CHARACTERS));
+    ASSERT_EQ(KeyFrame(0).GetShapeCount(), 2);
+    std::string letters;
+    for (int i = 0; i < 2; ++i) {
+        auto* letter = dynamic_cast<CShapeText*>(ShapeAt(0, i)->GetShapeParent());
+        ASSERT_NE(letter, nullptr) << i;
+        letters += letter->GetRawText();
+        ShapeAt(0, i)->Select();
+    }
+    EXPECT_EQ(letters, "Hi");
+    EXPECT_EQ(KeyFrame(0).GetStateCount(), statesBefore + 1);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
+    EXPECT_TRUE(doc->IsModified());
+
+    // Each selected letter becomes a shape with points, which is no text to break again.
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TEXT_TO_SHAPE));
+    ASSERT_EQ(KeyFrame(0).GetShapeCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(dynamic_cast<CShapeText*>(ShapeAt(0, i)->GetShapeParent()), nullptr) << i;
+        ShapeAt(0, i)->Select();
+    }
+    controller.UpdateSelectionFlags();
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_BREAK_INTO_CHARACTERS));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_CONVERT_TEXT_TO_SHAPE));
 }
 
 TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
