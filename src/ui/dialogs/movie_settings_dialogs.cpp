@@ -227,7 +227,7 @@ TweenSettingsDialog::TweenSettingsDialog(editor::TweenSettingsModel& model, QWid
         layout->addWidget(defaults, 0, Qt::AlignLeft);
         connect(defaults, &QPushButton::clicked, this, [this] { m_Model.DefaultSettings(); });
     }
-    ok = AddOkCancel(this, layout);
+    ok = AddMovieSettingsOkCancel(this, layout);
     ok->setDefault(true);
     FillValues();
 
