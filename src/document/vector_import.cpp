@@ -83,7 +83,7 @@ private:
 // time in proportion to what it brings.
 class VectorShapeBatch {
 public:
-    VectorShapeBatch(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf) : m_doc(doc), m_movie(movie), m_kf(kf) {
+    VectorShapeBatch(CFunMovie& movie, CKeyFrame& kf) : m_movie(movie), m_kf(kf) {
         std::string label;
         movie.MakeShapeLabel(label);
         m_counted = std::atoi(label.c_str() + 1) - 1;
@@ -116,11 +116,11 @@ private:
     ShapeByFrame* Place(std::unique_ptr<ShapeByFrame> state) {
         state->Select();
         ShapeByFrame* made = state.get();
-        m_kf.AddShapeNoUndo(state, &m_doc);
+        // Its parent is one this batch made.
+        m_kf.AddShapeOfNewParent(state);
         return made;
     }
 
-    CFunDoc& m_doc;
     CFunMovie& m_movie;
     CKeyFrame& m_kf;
     int m_counted = 0;
@@ -136,6 +136,8 @@ ShapeByFrame* VectorShapeBatch::AddShape(const VectorShape& item, float dx, floa
     state->SetBodyTransparency(static_cast<std::uint32_t>(item.fillTransparency));
     state->SetBorderTrans(static_cast<std::uint32_t>(item.borderTransparency));
     state->m_fBorderWidthScale = 1.0f;
+    p->m_VertexParents.reserve(item.vertices.size());
+    state->m_Vertices.reserve(item.vertices.size());
     for (const formats::VectorVertex& v : item.vertices) {
         const int restart = v.restart ? 1 : 0;
         if (v.curve)
@@ -189,7 +191,7 @@ int AddVectorItems(CFunDoc& doc, CFunMovie& movie, const std::vector<VectorItem>
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
     if (!kf) return 0;
     int made = 0;
-    VectorShapeBatch batch(doc, movie, *kf);
+    VectorShapeBatch batch(movie, *kf);
     for (const VectorItem& item : items)
         if (AddVectorItem(batch, item, dx, dy)) ++made;
     return made;
@@ -204,7 +206,7 @@ bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     {
         // Each item becomes its shape as soon as it is read: a large file's items are never
         // all held at once.
-        VectorShapeBatch batch(doc, movie, *kf);
+        VectorShapeBatch batch(movie, *kf);
         formats::svg::SvgReadOptions options;
         options.measure = &measure;
         options.take = [&](VectorItem&& item) {
@@ -238,7 +240,7 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
     std::string folder = options.imageFolder;
     if (folder.empty()) folder = std::filesystem::path(path).parent_path().string();
     {
-        VectorShapeBatch batch(doc, movie, *kf);
+        VectorShapeBatch batch(movie, *kf);
         for (size_t i = 0; i < result.items.size(); ++i) {
             const VectorItem& item = result.items[i];
             ShapeByFrame* state = nullptr;

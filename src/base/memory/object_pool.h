@@ -1,7 +1,7 @@
 #pragma once
-// Memory for the many small objects a document is made of (the per-frame states of its shapes
-// and their vertices): a large document holds millions of them, built in one go by an open and
-// freed in one go by a close.
+// Memory for the many small objects a document is made of (its shapes, their per-frame states,
+// their points and the points' per-frame vertices): a large document holds millions of them,
+// built in one go by an open or an import and freed in one go by a close.
 //
 // Objects of one size (rounded up to 8 bytes) share blocks of 2 MB. A block is asked of the
 // system on its own and advised to the kernel as one large page, so that filling it costs one

@@ -79,7 +79,6 @@ void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames) {
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
         p->m_nAppearanceCount = 0;
-        p->m_nSecondCounter = 0;
         if (!p->HasTransition() && !p->HasSpinRotate()) continue;
         for (size_t i = 0; i < frames.size(); ++i) {
             ShapeByFrame* s = frames[i] ? StateIn(*frames[i], p.get()) : nullptr;

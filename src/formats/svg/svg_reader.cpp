@@ -460,8 +460,12 @@ void SvgReader::Emit(VectorItem&& item) {
 SvgReadResult ReadSvgText(std::string_view bytes, const SvgReadOptions& options) {
     SvgReadResult result;
     const size_t nul = bytes.find('\0');
-    const std::string text = platform::DecodeDocumentBytes(bytes.substr(0, nul));
-    SvgReader(options, result).Read(text);
+    const std::string_view raw = bytes.substr(0, nul);
+    // A UTF-8 file, the usual kind, is read where it lies: a copy of a large file costs as much
+    // fresh memory again.
+    const bool utf8 = platform::IsValidUtf8(raw);
+    const std::string decoded = utf8 ? std::string() : platform::DecodeDocumentBytes(raw);
+    SvgReader(options, result).Read(utf8 ? raw : std::string_view(decoded));
     KeepCoordinatesInRange(result.items);
     return result;
 }

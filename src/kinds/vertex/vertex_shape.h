@@ -47,7 +47,7 @@ public:
     void DeleteVertexParents() override;
 
     // An empty entry is a free slot that AddVertexParent fills first.
-    app::SlotList<CVertexParent> m_VertexParents;
+    app::SlotList<CVertexParent, app::NoSlotWatch, app::PoolAllocator<std::unique_ptr<CVertexParent>>> m_VertexParents;
 
 private:
     // Where the last search found its vertex parent: records are written in order, so the next

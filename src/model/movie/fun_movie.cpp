@@ -434,6 +434,9 @@ int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) {
 }
 void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents) {
     std::size_t hole = 0;
+    // Room for the whole batch at once, growing as push_back would.
+    if (const std::size_t need = m_ShapeParents.size() + parents.size(); need > m_ShapeParents.capacity())
+        m_ShapeParents.reserve(std::max(need, 2 * m_ShapeParents.capacity()));
     for (auto& p : parents) {
         if (!p) continue;
         p->m_nListKind = 1;

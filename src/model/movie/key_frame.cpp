@@ -281,6 +281,13 @@ int CKeyFrame::AddShapeNoUndo(std::unique_ptr<ShapeByFrame>& shape, MovieContext
     return 1;
 }
 
+int CKeyFrame::AddShapeOfNewParent(std::unique_ptr<ShapeByFrame>& shape) {
+    if (!shape || !m_pCurrentState) return 0;
+    m_pCurrentState->m_Shapes.Fill(std::move(shape));
+    SetRedraw();
+    return 1;
+}
+
 int CKeyFrame::InsertShapeAt(std::unique_ptr<ShapeByFrame>& shape, int index, MovieContext* doc) {
     if (!shape || !m_pCurrentState) return 0;
     if (!IsParentUnique(shape->GetShapeParent())) {

@@ -124,6 +124,9 @@ public:
     virtual int AddShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext& doc);
     // Fills the first empty entry or appends; no state is pushed.
     virtual int AddShapeNoUndo(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc = nullptr);
+    // AddShapeNoUndo for a state whose parent was made just now, which no list can hold yet: the
+    // list is not searched for it (an import adds many thousands).
+    virtual int AddShapeOfNewParent(std::unique_ptr<ShapeByFrame>& shape);
     virtual int InsertShapeAt(std::unique_ptr<ShapeByFrame>& shape, int index, MovieContext* doc = nullptr);
     // Inserts above the topmost shape of a lower level (below its own level).
     virtual int InsertShapeByLevel(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc = nullptr);
@@ -348,6 +351,7 @@ public:
     bool IsParentUnique(CShapeParent*) const override { return true; }
     int AddShape(std::unique_ptr<ShapeByFrame>&, MovieContext&) override { return 1; }
     int AddShapeNoUndo(std::unique_ptr<ShapeByFrame>&, MovieContext*) override { return 1; }
+    int AddShapeOfNewParent(std::unique_ptr<ShapeByFrame>&) override { return 1; }
     int InsertShapeAt(std::unique_ptr<ShapeByFrame>&, int, MovieContext*) override { return 1; }
     std::unique_ptr<ShapeByFrame> InsertShape(std::unique_ptr<ShapeByFrame> shape, int) override;
     std::unique_ptr<ShapeByFrame> RemoveShape(ShapeByFrame*) override;

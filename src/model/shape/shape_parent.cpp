@@ -27,7 +27,6 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
     target->m_bButton = m_bButton;
     target->m_bSelectedAll = m_bSelectedAll;
     if (target->m_Name.empty()) target->m_Name = m_Name;
-    target->m_nCopiedValue = m_nCopiedValue;
     target->m_bIsMask = m_bIsMask;
     target->m_nMaskDepth = m_nMaskDepth;
     target->m_bSmoothMotion = m_bSmoothMotion;
@@ -87,10 +86,6 @@ void CShapeParent::AssignNextLevel(const CFunMovie& movie) {
 
 void CShapeParent::SetMotionPath(std::unique_ptr<CMotionPath> path) { m_pMotionPath = std::move(path); }
 
-CShapeParent* CShapeParent::GetLinkedShapeParent() const {
-    return m_pLinkedState ? m_pLinkedState->GetShapeParent() : nullptr;
-}
-
 void CShapeParent::ForEachPoint() {
     const int n = GetVertexParentCount();
     for (int i = 0; i < n; ++i) ApplyToPoint(i);
@@ -104,37 +99,42 @@ CEffect* CShapeParent::EffectAt(EffectList list, int i) const {
     return l[static_cast<std::size_t>(i)].get();
 }
 
+const CShapeParent::EffectOwnedList CShapeParent::kNoEffects;
+
 void CShapeParent::AddEffect(EffectList list, std::unique_ptr<CEffect> effect) {
-    if (effect) m_Effects[Slot(list)].push_back(std::move(effect));
+    if (!effect) return;
+    if (!m_pEffects) m_pEffects = std::make_unique<EffectLists>();
+    m_pEffects->lists[Slot(list)].push_back(std::move(effect));
 }
 
 std::unique_ptr<CEffect> CShapeParent::TakeEffect(EffectList list, const CEffect* effect) {
-    auto& l = m_Effects[Slot(list)];
+    EffectOwnedList* l = ListIfAny(list);
+    if (!effect || !l) return nullptr;
     auto it =
-        std::find_if(l.begin(), l.end(), [effect](const std::unique_ptr<CEffect>& p) { return p.get() == effect; });
-    if (!effect || it == l.end()) return nullptr;
+        std::find_if(l->begin(), l->end(), [effect](const std::unique_ptr<CEffect>& p) { return p.get() == effect; });
+    if (it == l->end()) return nullptr;
     std::unique_ptr<CEffect> out = std::move(*it);
-    l.erase(it);
+    l->erase(it);
     return out;
 }
 
 bool CShapeParent::DeleteEffectAt(EffectList list, int i) {
-    auto& l = m_Effects[Slot(list)];
-    if (i < 0 || i >= static_cast<int>(l.size())) return false;
-    l.erase(l.begin() + i);
+    EffectOwnedList* l = ListIfAny(list);
+    if (!l || i < 0 || i >= static_cast<int>(l->size())) return false;
+    l->erase(l->begin() + i);
     return true;
 }
 
 void CShapeParent::SwapEffects(EffectList list, int i, int j) {
-    auto& l = m_Effects[Slot(list)];
-    const int n = static_cast<int>(l.size());
+    EffectOwnedList* l = ListIfAny(list);
+    const int n = l ? static_cast<int>(l->size()) : 0;
     if (i < 0 || j < 0 || i >= n || j >= n) return;
-    std::swap(l[static_cast<std::size_t>(i)], l[static_cast<std::size_t>(j)]);
+    std::swap((*l)[static_cast<std::size_t>(i)], (*l)[static_cast<std::size_t>(j)]);
 }
 
 void CShapeParent::ClearEffects(EffectList list) {
-    auto& l = m_Effects[Slot(list)];
-    while (!l.empty()) l.pop_back();
+    if (EffectOwnedList* l = ListIfAny(list))
+        while (!l->empty()) l->pop_back();
 }
 
 bool CShapeParent::HasEffects() const {
@@ -148,7 +148,7 @@ void CShapeParent::ClearAllEffects() {
 
 CShapeParent::EffectOwnedList CShapeParent::TakeEffects(EffectList list) {
     EffectOwnedList out;
-    out.swap(m_Effects[Slot(list)]);
+    if (EffectOwnedList* l = ListIfAny(list)) out.swap(*l);
     return out;
 }
 

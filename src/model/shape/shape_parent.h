@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/object_pool.h"
 #include "geom/geom_types.h"
 #include "model/effect/effect.h"
 #include "model/shape/kind.h"
@@ -19,6 +20,8 @@ class ShapeParameters;
 class CShapeParent {
 public:
     static constexpr const char* kClassName = "CShapeParent";
+    // An import or an open makes a parent per shape: they come from the object pool.
+    GLIM_POOLED_OBJECTS
 
     CShapeParent();
     explicit CShapeParent(const std::string& name);
@@ -104,15 +107,6 @@ public:
 
     virtual void GetPropertyText(std::string& out) const;
 
-    // ---- links the SWF export tests ----
-    ShapeByFrame* GetBeginLink() const { return m_pBeginLink; }
-    ShapeByFrame* GetEndLink() const { return m_pEndLink; }
-    void SetBeginLink(ShapeByFrame* s) { m_pBeginLink = s; }
-    void SetEndLink(ShapeByFrame* s) { m_pEndLink = s; }
-    CShapeParent* GetLinkedShapeParent() const;
-    int GetLinkedValue() const { return m_nLinkedValue; }
-    void SetLinkedValue(int v) { m_nLinkedValue = v; }
-
     // Validity (1 while live); a writer refuses other values.
     bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
@@ -164,7 +158,9 @@ public:
 
     // ---- effect lists: the parent owns the effects of its five lists ----
     using EffectOwnedList = std::vector<std::unique_ptr<CEffect>>;
-    const EffectOwnedList& Effects(EffectList list) const { return m_Effects[Slot(list)]; }
+    const EffectOwnedList& Effects(EffectList list) const {
+        return m_pEffects ? m_pEffects->lists[Slot(list)] : kNoEffects;
+    }
     int EffectCount(EffectList list) const { return static_cast<int>(Effects(list).size()); }
     // Null when i is out of range.
     CEffect* EffectAt(EffectList list, int i) const;
@@ -259,7 +255,6 @@ public:
     int m_bButton = 0;        // "$bt$"
     int m_bSmoothMotion = 0;  // "$nm$"
     int m_bIsMask = 0;
-    std::uint8_t m_bShadow = 0;  // "$sw$"
     std::uint32_t m_nShadowTrans = 192;
     int m_nWorkingA = 0;
     int m_nMaskDepth = -1;  // "$md$"
@@ -276,9 +271,7 @@ public:
     int m_bFlagD = 1;
     int m_bShowMask = 0;
     int m_bLocked = 0;
-    int m_nCopiedValue = 0;
     int m_bScoreMark = 0;
-    int m_bWholeShapeChanged = 0;
     int m_nInFrameMark = 0;
     int m_bMark = 0;    // marked for shape/point operations
     int m_bMasked = 0;  // set by the movie's mask marking
@@ -290,32 +283,32 @@ public:
     int m_nTweenCounter = 0;
     PointF m_Pivot{-1.0f, -1.0f};  // "$rx$", "$ry$"
     std::int16_t m_nShadowDepth = 0;
-    std::int16_t m_nSecondDepth = 0;
+    std::uint8_t m_bShadow = 0;  // "$sw$"
     CShapeParent* m_pEnclosingGroup = nullptr;
     // Written by the movie's frame analysis.
     int m_bUsed = 1;
     int m_bRotCentreSet = 0;
     PointF m_RotCentreOwn, m_RotCentreStage;
     int m_nAppearanceCount = 0;
-    int m_nSecondCounter = 0;
     int m_nFilterFrameSpan = 0;
     // Placements of the shape written so far in the current export; the point
     // of the shape's life its filters are written for.
     mutable int m_nFilterPlacements = 0;
-    // Free working values for the score, commands and export.
-    int m_nWork[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 protected:
     std::unique_ptr<CMotionPath> m_pMotionPath;
-    ShapeByFrame* m_pBeginLink = nullptr;
-    ShapeByFrame* m_pEndLink = nullptr;
-    ShapeByFrame* m_pLinkedState = nullptr;
-    int m_nLinkedValue = 0;
 
 private:
     static std::size_t Slot(EffectList list) { return static_cast<std::size_t>(list); }
+    // The list to change; null while the shape has no effects (nothing to take or delete).
+    EffectOwnedList* ListIfAny(EffectList list) { return m_pEffects ? &m_pEffects->lists[Slot(list)] : nullptr; }
 
-    EffectOwnedList m_Effects[kEffectListCount];
+    // Most shapes have no effects: the five lists come with the first one.
+    struct EffectLists {
+        EffectOwnedList lists[kEffectListCount];
+    };
+    static const EffectOwnedList kNoEffects;
+    std::unique_ptr<EffectLists> m_pEffects;
 };
 
 }  // namespace glim

@@ -80,6 +80,8 @@ class CVertexByFrame;
 class CVertexParent {
 public:
     static constexpr const char* kClassName = "CVertexParent";
+    // A vertex parent per point of every vertex shape: they come from the object pool.
+    GLIM_POOLED_OBJECTS
     explicit CVertexParent(int restart = 0) : m_bRestart(restart) {}
     virtual ~CVertexParent() { m_nValid = 0; }
     CVertexParent(const CVertexParent&) = delete;

@@ -113,6 +113,13 @@ TEST(ParentIndex, ListChangesKeepItInStep) {
     EXPECT_EQ(kf.GetShape(6), rawFiller);
     f.ExpectInStep("hole filled");
 
+    // A state of a parent no list holds yet goes in without a search; the index follows it.
+    auto newcomer = MakeShape(f.parents[23]);
+    ShapeByFrame* rawNewcomer = newcomer.get();
+    ASSERT_EQ(kf.AddShapeOfNewParent(newcomer), 1);
+    EXPECT_EQ(kf.GetShape(kf.GetShapeCount() - 1), rawNewcomer);
+    f.ExpectInStep("new parent");
+
     // A list that breaks the one-state-per-parent rule (an append past the end is not checked).
     EXPECT_EQ(kf.InsertShape(MakeShape(f.parents[0], 7.0f), kf.GetShapeCount()), nullptr);
     f.ExpectInStep("two states of one parent");

@@ -405,6 +405,22 @@ TEST(EffectLists, EachListKeepsItsOwnEffectsInOrderAndCopiesThem) {
     };
     using L = EffectList;
     CShapeParent p;
+    {
+        // A shape that never had an effect answers as empty lists do.
+        Tagged stranger(9);
+        p.SwapEffects(L::Filters, 0, 0);
+        p.ClearEffects(L::ThreeD);
+        EXPECT_EQ(p.EffectCount(L::Filters), 0);
+        EXPECT_EQ(p.EffectAt(L::Filters, 0), nullptr);
+        EXPECT_EQ(p.TakeEffect(L::Filters, &stranger), nullptr);
+        EXPECT_FALSE(p.DeleteEffectAt(L::Filters, 0));
+        EXPECT_TRUE(p.TakeEffects(L::Filters).empty());
+        EXPECT_FALSE(p.HasEffects() || p.HasFilter() || p.HasTransition());
+        EXPECT_EQ(p.GetEffectFrames(), 0);
+        CShapeParent copy;
+        p.CopyTo(&copy);
+        EXPECT_FALSE(copy.HasEffects());
+    }
     auto add = [&p](L list, int n) {
         auto e = std::make_unique<Tagged>(n);
         Tagged* raw = e.get();
