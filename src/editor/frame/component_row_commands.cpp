@@ -201,17 +201,21 @@ bool ComponentRowCommands::ExecuteColour(int commandId) {
 bool ComponentRowCommands::EditScript() {
     ShapeByFrame* top = m_Frame.CurrentKeyFrame()->GetTopmostSelectedShape();
     auto* component = top ? dynamic_cast<CShapeComponent*>(top->GetShapeParent()) : nullptr;
-    if (!component || !onEditAction) return false;
+    return component && EditScriptOf(*component);
+}
+
+bool ComponentRowCommands::EditScriptOf(CShapeComponent& component) {
+    if (!onEditAction) return false;
     // The component's script is its first action.
-    if (auto* script = dynamic_cast<Action*>(component->GetAction(0))) {
+    if (auto* script = dynamic_cast<Action*>(component.GetAction(0))) {
         if (!onEditAction(*script, false)) return false;
         // A script emptied in the editor goes.
-        if (script->GetText().empty()) component->RemoveAction(script);
+        if (script->GetText().empty()) component.RemoveAction(script);
     } else {
         std::unique_ptr<Action> added = MakeAction(ActionClass::ComponentActionScripting);
         // A new script that is cancelled or left empty leaves nothing behind.
         if (!onEditAction(*added, true) || added->GetText().empty()) return false;
-        component->AddAction(std::move(added));
+        component.AddAction(std::move(added));
     }
     m_Frame.Document()->SetModifiedFlag(true);
     platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW | platform::REFRESH_PROPERTIES);

@@ -35,6 +35,8 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+    // Adds, edits or removes the script of one component (the selection's or a Movie Overview row's).
+    bool EditScriptOf(CShapeComponent& component);
 
 private:
     bool ExecuteColour(int commandId);

@@ -11,11 +11,14 @@
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/component_row_commands.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/symbol_editing.h"
 #include "editor/structure/tree_item.h"
 #include "editor/tools/select/select_tools.h"
+#include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
 
@@ -352,6 +355,9 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
         case kCloseShapeListCommand:
         case kCmdCloseOverview:
         case kCloseScenesPanel: return true;
+        case kCmdButtonActionsSounds: return m_Frame.Document() && !IsPlaying();
+        // No rule of its own: it simply does nothing while playing.
+        case kCmdComponentActions: return m_Frame.Document() != nullptr;
         default: return std::nullopt;
     }
 }
@@ -409,10 +415,32 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
             if (!IsOverviewOpen()) return false;
             CloseOverview();
             break;
+        case kCmdButtonActionsSounds: return OverviewRowButtonActions();
+        case kCmdComponentActions: return OverviewRowComponentScript();
         default: return std::nullopt;
     }
     PanesChanged();
     return true;
+}
+
+bool StructurePanes::OverviewRowButtonActions() {
+    if (IsPlaying() || !IsOverviewOpen()) return false;
+    const CMovieItem* row = m_pOverview->Tree().GetFirstSelectedItem();
+    if (!row || !(row->IsButtonBlock() || row->IsButtonSoundBlock() || row->IsButtonActionBlock())) return false;
+    CShapeParent* button = row->GetShapeParent();
+    ActionCommands& actions = m_Frame.Commands().Actions();
+    if (!button || !actions.onButtonActionsSounds) return false;
+    const bool changed = actions.onButtonActionsSounds(*button);
+    if (changed) platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
+    return changed;
+}
+
+bool StructurePanes::OverviewRowComponentScript() {
+    if (IsPlaying() || !IsOverviewOpen()) return false;
+    const CMovieItem* row = m_pOverview->Tree().GetFirstSelectedItem();
+    if (!row || !(row->IsComponentBlock() || row->IsComponentActionBlock())) return false;
+    auto* component = dynamic_cast<CShapeComponent*>(row->GetShapeParent());
+    return component && m_Frame.Commands().ComponentRows().EditScriptOf(*component);
 }
 
 // ---- the Symbol Library

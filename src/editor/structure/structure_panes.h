@@ -104,6 +104,9 @@ public:
     // Opens it (and builds its tree) or closes it; closing deletes its row objects.
     void OpenOverview();
     void CloseOverview();
+    // The button actions and the component script of the Movie Overview's first selected row.
+    bool OverviewRowButtonActions();
+    bool OverviewRowComponentScript();
     MovieOverview* Overview() const { return m_pOverview.get(); }
 
     // ---- the Scenes panel

@@ -45,6 +45,8 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
+#include "editor/structure/movie_tree.h"
+#include "editor/structure/structure_panes.h"
 #include "model/movie/scene.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_bones.h"
@@ -898,6 +900,48 @@ TEST_F(GroupCommandsTest, ComponentScriptRowAddsEditsAndRemovesTheScript) {
     Shape(0, 0)->Select();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_COMPONENT_SCRIPT));
     EXPECT_EQ(opened.size(), 6u);
+}
+
+// The Movie Overview's component row edits that component's script, whatever the view selects; the
+// button actions open only on a button row, and neither runs while the overview is closed or a
+// preview plays.
+TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsActions) {
+    Build(1, 1);
+    auto* button = AddSelectedComponentForDialog<CShapePushButton, CPushButtonByFrame>(*doc, "button");
+    DeselectAll(0);
+    int edits = 0;
+    Groups().ComponentRows().onEditAction = [&](CAction& action, bool) {
+        ++edits;
+        static_cast<Action&>(action).SetText("trace(3);");
+        return true;
+    };
+    int buttonDialogs = 0;
+    Groups().Actions().onButtonActionsSounds = [&](CShapeParent&) { return ++buttonDialogs, true; };
+    structure::StructurePanes panes(controller);
+    controller.SetPaneHost(&panes);
+    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions)) << "the overview is closed";
+    panes.OpenOverview();
+    structure::MovieTreeCtrl& tree = panes.Overview()->Tree();
+    // The component's row, as a component kind adds it.
+    auto& item = tree.AddItem<structure::ParentRowItem>(structure::OverviewRow::ComponentBlock, 13, 13, button,
+                                                        doc->GetMainMovieHolder());
+    const structure::TreeHandle componentRow = tree.InsertItemRow(item, "button", tree.GetRootRow());
+    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions)) << "no row selected";
+    tree.SelectItemKeep(componentRow, false, false);
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions));
+    EXPECT_FALSE(controller.IsCommandEnabled(structure::kCmdButtonActionsSounds));
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_EQ(edits, 0);
+    doc->SetModifiedFlag(false);
+    EXPECT_TRUE(controller.ExecuteCommand(structure::kCmdComponentActions));
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(button->GetActionCount(), 1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdButtonActionsSounds)) << "a component row is no button";
+    EXPECT_EQ(buttonDialogs, 0);
+    panes.CloseOverview();
+    controller.SetPaneHost(nullptr);
 }
 
 // Antialiased Rendering toggles the setting the view draws with, shows it as a check mark and is
