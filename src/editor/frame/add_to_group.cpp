@@ -39,8 +39,7 @@ void AddToGroupSelectLevels(CFunMovie& movie, CKeyFrame& kf, int lo, int hi) {
         else
             s->Deselect();
     }
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie.GetShapeParent(i)) p->m_bMark = 0;
+    movie.ClearShapeParentMarks();
     for (int i = 0; i < kf.GetShapeCount(); ++i)
         if (ShapeByFrame* s = kf.GetShape(i); AddToGroupCandidate(s)) s->GetShapeParent()->m_bMark = 1;
 }
@@ -75,8 +74,7 @@ void AddToGroupMoveMarked(CFunMovie& movie, CKeyFrame& current, CShapeParent* gr
         }
         if (kf == &current) instance->Select();
     }
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie.GetShapeParent(i)) p->m_bMark = 0;
+    movie.ClearShapeParentMarks();
 }
 
 }  // namespace

@@ -136,8 +136,7 @@ bool FrameController::MoveMarkedShapes(CShapeParent* target, bool above,
     m_nLastFrameOp = 0;
     m_pDoc->m_bShapesOnClipboard = false;
     m_pDoc->m_bFramesOnClipboard = false;
-    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie->GetShapeParent(i)) p->m_bMark = 0;
+    movie->ClearShapeParentMarks();
     mark(*current);
     movie->CompactGlyphHolders();
     // Every key frame is checked before any is changed.
@@ -164,8 +163,7 @@ bool FrameController::MoveMarkedShapes(CShapeParent* target, bool above,
             }
         }
     }
-    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie->GetShapeParent(i)) p->m_bMark = 0;
+    movie->ClearShapeParentMarks();
     movie->PurgeUnusedVertexParents();
     movie->RebuildShapeLevels();
     m_pDoc->SetModifiedFlag(true);

@@ -70,8 +70,7 @@ void ScaleTranslateFrames(CFunMovie& movie, MovieContext& doc, const CKeyFrame* 
     if (!allShapes) {
         // The shapes selected in the current key frame are marked, and their states in every key
         // frame change.
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-            if (CShapeParent* p = movie.GetShapeParent(i)) p->m_bMark = 0;
+        movie.ClearShapeParentMarks();
         for (int i = 0; current && i < current->GetShapeCount(); ++i)
             if (const ShapeByFrame* s = current->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
                 s->GetShapeParent()->m_bMark = 1;

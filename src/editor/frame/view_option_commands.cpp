@@ -59,8 +59,7 @@ bool ViewOptionCommands::Execute(int commandId) {
         CFunMovie* movie = CommandContext(m_Frame).Movie();
         CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
         if (!movie || !kf) return false;
-        for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-            if (CShapeParent* p = movie->GetShapeParent(i)) p->m_bMark = 0;
+        movie->ClearShapeParentMarks();
         for (int i = 0; i < kf->GetShapeCount(); ++i)
             if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
                 s->GetShapeParent()->m_bMark = 1;

@@ -36,8 +36,7 @@ CShapeGroupParent* GroupSelectedShapes(CFunMovie& movie, CKeyFrame& current, Mov
     const int high = last->GetLevel();
 
     // 2, 3. The shapes between them join; the parents of those are marked.
-    for (const auto& p : movie.m_ShapeParents)
-        if (p) p->m_bMark = 0;
+    movie.ClearShapeParentMarks();
     for (int i = 0; i < current.GetShapeCount(); ++i) {
         ShapeByFrame* s = current.GetShape(i);
         if (!s || !s->GetShapeParent()) continue;
@@ -80,8 +79,7 @@ CShapeGroupParent* GroupSelectedShapes(CFunMovie& movie, CKeyFrame& current, Mov
         if (!kf->InsertShapeByLevel(state, &doc)) continue;
         if (kf.get() == &current) currentGroup = raw;
     }
-    for (const auto& p : movie.m_ShapeParents)
-        if (p) p->m_bMark = 0;
+    movie.ClearShapeParentMarks();
     if (currentGroup) currentGroup->SetSelected(1);
     return G;
 }

@@ -429,6 +429,10 @@ int BaseOf(const MovieContext* doc, int BaseCounts::*member) { return doc ? doc-
 }  // namespace
 
 CShapeParent* CFunMovie::GetShapeParent(int i) const { return At(m_ShapeParents, i); }
+void CFunMovie::ClearShapeParentMarks() {
+    for (const auto& p : m_ShapeParents)
+        if (p) p->m_bMark = 0;
+}
 int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_ShapeParents, std::move(p), 1);
 }

@@ -132,6 +132,8 @@ public:
     // Adds the parents in order as AddShapeParent would one by one, in one pass over the list.
     void AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents);
     int FindShapeParentIndex(const CShapeParent* p) const;
+    // Clears the mark every shape parent carries for the editing walks.
+    void ClearShapeParentMarks();
     int ResizeShapeParentsFromBase(int n);
     CShapeParent* FindShapeParentById(int key) const;
     int GetShapeParentPosition(const CShapeParent* p) const;

@@ -244,8 +244,7 @@ int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRa
     if (!ConfirmOtherFrames(*current, movie.GetKeyFrameCount(), state)) return 0;
     const int scope = state.scope;
     if (scope != 1) {
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-            if (CShapeParent* parent = movie.GetShapeParent(i)) parent->m_bMark = 0;
+        movie.ClearShapeParentMarks();
         for (int i = 0; i < current->GetShapeCount(); ++i)
             if (ShapeByFrame* s = current->GetShape(i)) s->MarkParentIfSelected();
     }
