@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,8 +197,18 @@ bool DesktopSession::StartEditor(const std::vector<std::string>& args, const std
         m_error = "the editor did not start";
         return false;
     }
+    // A window that goes while xdotool reads it ends the search with an X error; such a search is
+    // simply asked again, within the same minute.
     std::string out;
-    if (RunCaptured({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", title}, out) != 0 || out.empty()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (out.empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+        if (RunCaptured({"timeout", std::to_string(std::max<long long>(1, left.count())), "xdotool", "search", "--sync",
+                         "--onlyvisible", "--name", title},
+                        out) != 0)
+            out.clear();
+    }
+    if (out.empty()) {
         m_error = "no window named " + title;
         return false;
     }
