@@ -1,6 +1,7 @@
 // The interactive tutorial's sheet offscreen: its pages and buttons used as a user would, and the
 // main window opening it from the Help menu and taking it away when it asks to close.
 
+#include "ui/dialogs/guide_wizard_sheet.h"
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
@@ -10,7 +11,6 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/tutorial_commands.h"
 #include "editor/structure/structure_panes.h"
-#include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/structure/structure_windows.h"
 #include "ui_fixture.h"
@@ -55,6 +55,7 @@ TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt
     EXPECT_FALSE(sheet.back->isEnabled());
     EXPECT_TRUE(sheet.next->isVisible());
     EXPECT_FALSE(sheet.finish->isVisible());
+    EXPECT_TRUE(sheet.next->isDefault());
 
     // Image, Next: the import; Back and Next again with Text: the text.
     sheet.imageChoice->click();
@@ -75,6 +76,7 @@ TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt
     EXPECT_EQ(GuideText(sheet, editor::kGuideThirdTextId), "2) To export your animation, use File > Export Movie.");
     EXPECT_TRUE(sheet.back->isEnabled());
     EXPECT_TRUE(sheet.finish->isVisible());
+    EXPECT_TRUE(sheet.finish->isDefault());
     posted.clear();
     QTest::mouseClick(sheet.finish, Qt::LeftButton);
     QTest::mouseClick(sheet.cancel, Qt::LeftButton);

@@ -13,7 +13,7 @@
 namespace glim::editor {
 
 // The commands the pages post.
-inline constexpr int kGuideAddTextCommand = 952;    // a text added at once through the text dialog
+inline constexpr int kGuideAddTextCommand = 952;        // a text added at once through the text dialog
 inline constexpr int kGuideImportImageCommand = 32979;  // "File/Import Image..."
 inline constexpr int kGuideMotionScriptCommand = 731;   // "Effects/Motion Script..."
 inline constexpr int kGuideAddFrameCommand = 860;       // the Add Frame pop-up

@@ -11,9 +11,12 @@ TutorialCommands::~TutorialCommands() = default;
 std::optional<bool> TutorialCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     switch (commandId) {
-        case cmd::ID_HELP_INTERACTIVE_TUTORIAL: return !c.Playing() && !c.Busy();
-        case kCloseTutorialCommand: return true;
-        default: return std::nullopt;
+        case cmd::ID_HELP_INTERACTIVE_TUTORIAL:
+            return !c.Playing() && !c.Busy();
+        case kCloseTutorialCommand:
+            return true;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -106,10 +106,12 @@ void GuideWizardSheet::ShowPage() {
     setWindowTitle(QString::fromUtf8(m_Wizard.Page().caption));
     const unsigned shown = m_Wizard.Buttons();
     back->setEnabled((shown & editor::kGuideBack) != 0);
-    next->setVisible((shown & editor::kGuideFinish) == 0);
+    const bool last = (shown & editor::kGuideFinish) != 0;
+    next->setVisible(!last);
     next->setEnabled((shown & editor::kGuideNext) != 0);
-    finish->setVisible((shown & editor::kGuideFinish) != 0);
-    (next->isVisible() ? next : finish)->setDefault(true);
+    finish->setVisible(last);
+    next->setDefault(!last);
+    finish->setDefault(last);
 }
 
 void GuideWizardSheet::OnNext() {

@@ -93,7 +93,8 @@ TEST(GuideWizardTest, CancelCloseAndFinishOnlyPostTheCloseCommand) {
     posts.posted.clear();
     EXPECT_FALSE(wizard.Finish()) << "the sheet never finishes by itself";
     wizard.Close();
-    EXPECT_EQ(posts.posted, (std::vector<std::pair<int, int>>{{kCloseTutorialCommand, -1}, {kCloseTutorialCommand, -1}}));
+    EXPECT_EQ(posts.posted,
+              (std::vector<std::pair<int, int>>{{kCloseTutorialCommand, -1}, {kCloseTutorialCommand, -1}}));
     EXPECT_EQ(wizard.PageIndex(), GuideWizard::kPageCount - 1);
 }
 
