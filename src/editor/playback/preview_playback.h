@@ -8,6 +8,8 @@
 // through PreviewShell, which the main window implements; the movie side
 // through PlaybackSource. Neither needs a toolkit here.
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -121,6 +123,15 @@ public:
     void HidePaneWindows();
     void RestorePaneWindows();
     bool Had(PaneWindow pane) const { return m_Had[static_cast<int>(pane)] != 0; }
+    // What CloseAllPaneWindows or HidePaneWindows last found open, which RestorePaneWindows
+    // reopens: kept aside by a window that must reopen them later whatever runs meanwhile.
+    using PaneMemory = std::array<int, 7>;
+    PaneMemory RememberedPanes() const {
+        PaneMemory had{};
+        std::copy(std::begin(m_Had), std::end(m_Had), had.begin());
+        return had;
+    }
+    void RememberPanes(const PaneMemory& had) { std::copy(had.begin(), had.end(), std::begin(m_Had)); }
 
     // State, read by the play loop between message pumps.
     std::atomic<int> m_bPlaying{0};

@@ -40,6 +40,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -90,6 +91,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 
 #include <span>
 
@@ -129,6 +131,7 @@ bool IsCheckable(int id) {
         case 32834:
         case 32865:  // Points/Hide Selection
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
+        case editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
@@ -454,6 +457,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.exec();
     };
     ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
+    // The tutorial's sheet posts its commands: they run once its page has changed.
+    ConnectGuideWizardSheet(
+        m_controller.Commands().Tutorial(), this, m_controller.App(),
+        [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
+        [this] {
+            activateWindow();
+            if (m_pView) m_pView->setFocus();
+        });
     m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -1,0 +1,63 @@
+#pragma once
+// The interactive tutorial's sheet: the guide wizard's eight pages in a small modeless window
+// beside the main window, titled with the page's caption. Its buttons only tell the wizard, which
+// posts the page's command to the main frame; Cancel, Finish and closing the window ask the frame
+// to take the sheet away.
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace glim::app {
+class CFunApp;
+}
+
+namespace glim::editor {
+class GuideWizard;
+class TutorialCommands;
+}  // namespace glim::editor
+
+namespace glim::ui {
+
+class GuideWizardSheet : public QDialog {
+    Q_OBJECT
+public:
+    // The pages' texts in the program's font: `pointSize` points of face `faceName`.
+    GuideWizardSheet(editor::GuideWizard& wizard, int pointSize, const std::string& faceName,
+                     QWidget* parent = nullptr);
+    ~GuideWizardSheet() override;
+
+    // Told when the sheet goes, whoever deletes it.
+    std::function<void()> onGone;
+
+    QStackedWidget* pages = nullptr;
+    QRadioButton* textChoice = nullptr;
+    QRadioButton* imageChoice = nullptr;
+    QPushButton* back = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* finish = nullptr;
+    QPushButton* cancel = nullptr;
+    // The page showing the wizard's current page.
+    void ShowPage();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void OnNext();
+    editor::GuideWizard& m_Wizard;
+};
+
+// Gives the tutorial command its window side: the sheet, modeless over `frame`, its commands
+// handed to `post`, and the drawing view's focus given back through `focusView`.
+void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, QWidget* frame, const app::CFunApp& app,
+                             std::function<void(int)> post, std::function<void()> focusView);
+
+}  // namespace glim::ui
