@@ -6,6 +6,7 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/scene_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/mode_bars.h"
 #include "model/tween/movie_stepper.h"
@@ -40,6 +41,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -454,6 +456,18 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.exec();
     };
     ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
+    ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
+    // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
+    m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
+        QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
+        if (!button) return;
+        std::vector<PopupItem> items;
+        for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
+        QMenu* menu = BuildPopupMenu(
+            this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+        const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+        menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
+    };
     m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
