@@ -56,6 +56,8 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
     controller.Preview().m_bPlaying = 0;
     controller.m_bBusy = false;
     clip.Release();
+    // The Actions and Sounds Overview has no dialog yet: its menu item and buttons stay disabled.
+    EXPECT_FALSE(controller.IsCommandEnabled(32907));
 }
 
 TEST_F(ExportDialogCommandsTest, StatisticsMeasureATrialExportAndLeaveNoFile) {
