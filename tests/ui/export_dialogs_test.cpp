@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 
 #include "base/settings/program_settings.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/scene_commands.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui_fixture.h"
 
@@ -153,6 +155,15 @@ TEST_F(EditorWindowTest, StatisticsCommandOpensItsDialog) {
     EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SWF_FILE_STATISTICS));
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(total, "0");
+
+    // The navigation bar's scene button drops the scene commands.
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::ID_SELECT_SCENE));
+    auto* popup = frame->findChild<QMenu*>("SelectScenePopup");
+    ASSERT_NE(popup, nullptr);
+    QStringList lines;
+    for (QAction* a : popup->actions()) lines << a->text();
+    EXPECT_EQ(lines, (QStringList{"Change Scene...", "Add Scene...", "Rename Scene...", "Scenes..."}));
+    popup->close();
 }
 
 }  // namespace
