@@ -131,6 +131,7 @@ bool IsCheckable(int id) {
         case 32834:
         case 32865:  // Points/Hide Selection
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
+        case editor::ID_ONION_SKINNING:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
