@@ -11,18 +11,18 @@ namespace glim::editor {
 
 namespace {
 
-std::vector<std::string> JpegQualityList() {
+std::vector<std::string> ExportJpegQualityList() {
     std::vector<std::string> out;
     for (int q = 20; q <= 95; q += 5) out.push_back(std::to_string(q));
     return out;
 }
 
-bool IsBasicOrWizards(int skill) { return skill == app::kSkillBasic || skill == app::kSkillWizards; }
+bool ExportPagesAtBasicLevel(int skill) { return skill == app::kSkillBasic || skill == app::kSkillWizards; }
 
 }  // namespace
 
 const std::vector<std::string>& JpegQualityEntries() {
-    static const std::vector<std::string> entries = JpegQualityList();
+    static const std::vector<std::string> entries = ExportJpegQualityList();
     return entries;
 }
 
@@ -62,7 +62,7 @@ FlashVersionModel::FlashVersionModel(int minimumVersion, int versionChoice)
 
 ExportSettingsModel::ExportSettingsModel(ExportSettingsValues values, int skillLevel, std::string versionReason)
     : m_Values(std::move(values)), m_nSkill(skillLevel), m_Reason(std::move(versionReason)) {
-    if (!IsBasicOrWizards(m_nSkill) && !EffectiveVersionAtLeast6(m_Values)) {
+    if (!ExportPagesAtBasicLevel(m_nSkill) && !EffectiveVersionAtLeast6(m_Values)) {
         ClearSwitchesBelowFlash6(m_Values);
         m_bFlash6Enabled = false;
     }
@@ -74,7 +74,7 @@ bool ExportSettingsModel::IsAdvancedLevel() const {
     return m_nSkill == app::kSkillAdvanced || m_nSkill == app::kSkillOther;
 }
 
-bool ExportSettingsModel::ShowsAdvancedOptions() const { return !IsBasicOrWizards(m_nSkill); }
+bool ExportSettingsModel::ShowsAdvancedOptions() const { return !ExportPagesAtBasicLevel(m_nSkill); }
 
 std::string ExportSettingsModel::MetaText() const {
     return m_Values.metaTitle.empty() ? m_Values.metaDescription : m_Values.metaTitle;
@@ -130,7 +130,7 @@ void ExportSettingsModel::EditMetaData() {
 }
 
 void ExportSettingsModel::SwfHelp() const {
-    if (dialogs.help) dialogs.help(IsBasicOrWizards(m_nSkill) ? kSwfSettingsBasicHelp : kSwfSettingsHelp);
+    if (dialogs.help) dialogs.help(ExportPagesAtBasicLevel(m_nSkill) ? kSwfSettingsBasicHelp : kSwfSettingsHelp);
 }
 
 void ExportSettingsModel::ChooseSameFolder() {
@@ -150,7 +150,7 @@ void ExportSettingsModel::SetSubfolder(const std::string& text) {
 }
 
 void ExportSettingsModel::HtmlHelp() const {
-    if (dialogs.help) dialogs.help(IsBasicOrWizards(m_nSkill) ? kHtmlSettingsBasicHelp : kHtmlSettingsHelp);
+    if (dialogs.help) dialogs.help(ExportPagesAtBasicLevel(m_nSkill) ? kHtmlSettingsBasicHelp : kHtmlSettingsHelp);
 }
 
 bool RunExportSettings(CFunDoc& doc, int skillLevel, const ExportSettingsDialogs& dialogs,
