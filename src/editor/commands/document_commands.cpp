@@ -36,8 +36,6 @@ bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
         case cmd::ID_FILE_SAVE_AS:
         case cmd::ID_EXPORT_AS_SWF:
         case cmd::ID_EXPORT_AS_SVG:
-        case cmd::ID_SWF_FILE_STATISTICS:
-        case cmd::ID_EXPORT_SETTINGS:
         case cmd::ID_BACKGROUND_IMAGE: {
             const CFunMovie* current = doc.GetCurrentMovie();
             return !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();

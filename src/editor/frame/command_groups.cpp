@@ -29,6 +29,7 @@
 #include "editor/frame/trace_image_commands.h"
 #include "editor/frame/dependencies_command.h"
 #include "editor/frame/tutorial_commands.h"
+#include "editor/frame/export_dialog_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
@@ -113,6 +114,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<TraceImageCommands>(frame);
     m_pDependencies = Add<DependenciesCommand>(frame);
     m_pTutorial = Add<TutorialCommands>(frame);
+    m_pExportDialogs = Add<ExportDialogCommands>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }

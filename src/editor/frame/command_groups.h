@@ -43,6 +43,7 @@ class ComponentRowCommands;
 class PublishDialogCommands;
 class DependenciesCommand;
 class TutorialCommands;
+class ExportDialogCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -104,6 +105,7 @@ public:
     PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
     DependenciesCommand& Dependencies() { return *m_pDependencies; }
     TutorialCommands& Tutorial() { return *m_pTutorial; }
+    ExportDialogCommands& ExportDialogs() { return *m_pExportDialogs; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -141,6 +143,7 @@ private:
     PublishDialogCommands* m_pPublishDialogs = nullptr;
     DependenciesCommand* m_pDependencies = nullptr;
     TutorialCommands* m_pTutorial = nullptr;
+    ExportDialogCommands* m_pExportDialogs = nullptr;
 };
 
 }  // namespace glim::editor

@@ -6,6 +6,7 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/scene_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/mode_bars.h"
 #include "model/tween/movie_stepper.h"
@@ -41,6 +42,7 @@
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/guide_wizard_sheet.h"
+#include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -132,6 +134,7 @@ bool IsCheckable(int id) {
         case 32865:  // Points/Hide Selection
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
         case editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL:
+        case editor::ID_ONION_SKINNING:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
@@ -465,6 +468,18 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             activateWindow();
             if (m_pView) m_pView->setFocus();
         });
+    ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
+    // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
+    m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
+        QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
+        if (!button) return;
+        std::vector<PopupItem> items;
+        for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
+        QMenu* menu = BuildPopupMenu(
+            this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+        const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+        menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
+    };
     m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
