@@ -40,6 +40,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/dialogs/motion_path_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -454,6 +455,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.exec();
     };
     ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
+    InstallMotionPathDialog(
+        m_controller.Commands().MotionPath(),
+        [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        },
+        [this] { return m_pProfile; }, this);
     m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -666,6 +673,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().ComponentRows().onChooseColour = nullptr;
     m_controller.Commands().ComponentRows().onEditAction = nullptr;
     m_controller.onRunEaseChooser = nullptr;
+    UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
