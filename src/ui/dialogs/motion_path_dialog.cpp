@@ -1,15 +1,13 @@
 #include "ui/dialogs/motion_path_dialog.h"
 
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 
 #include "editor/frame/motion_path_command.h"
-#include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/preview_button.h"
 
 namespace glim::ui {
 
@@ -18,14 +16,7 @@ MotionPathPreviewArea::MotionPathPreviewArea(editor::CMotionPathDlg& model, QWid
     setAutoFillBackground(true);
 }
 
-void MotionPathPreviewArea::paintEvent(QPaintEvent*) {
-    const RasterCanvas& canvas = m_Model.Canvas();
-    if (!canvas.Pixels()) return;
-    const QImage image(reinterpret_cast<const uchar*>(canvas.Pixels()), canvas.Width(), canvas.Height(),
-                       canvas.Width() * 4, QImage::Format_RGB32);
-    QPainter painter(this);
-    painter.drawImage(0, 0, image);
-}
+void MotionPathPreviewArea::paintEvent(QPaintEvent*) { PaintRasterCanvas(*this, m_Model.Canvas()); }
 
 void MotionPathPreviewArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
