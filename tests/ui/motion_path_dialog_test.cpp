@@ -20,7 +20,7 @@ namespace {
 
 using MotionPathDialogs = ShellTest;
 
-bool HasPixelOf(const QImage& picture, const QColor& colour) {
+bool MotionPreviewHasPixel(const QImage& picture, const QColor& colour) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixelColor(x, y) == colour) return true;
@@ -84,9 +84,9 @@ TEST_F(MotionPathDialogs, ChoicesReachTheShapeThePreviewFollowsAndTheEndsLeaveTh
         dialog.view->setCurrentIndex(1);
         EXPECT_EQ(model.View(), editor::kMotionPathViewLast);
         // The preview is drawn once the wait is over: the red line of the path.
-        EXPECT_FALSE(HasPixelOf(dialog.preview->grab().toImage(), QColor(255, 0, 0)));
+        EXPECT_FALSE(MotionPreviewHasPixel(dialog.preview->grab().toImage(), QColor(255, 0, 0)));
         EXPECT_EQ(host.FireAllTimers(), 1);
-        EXPECT_TRUE(HasPixelOf(dialog.preview->grab().toImage(), QColor(255, 0, 0)));
+        EXPECT_TRUE(MotionPreviewHasPixel(dialog.preview->grab().toImage(), QColor(255, 0, 0)));
 
         dialog.help->click();
         EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\motionpath.htm"}));

@@ -19,7 +19,7 @@ namespace {
 using namespace glim::editor;
 
 // A host that has no timer to give.
-class NoTimerHost : public platform::ScriptedHost {
+class TimerlessMotionPathHost : public platform::ScriptedHost {
 public:
     int StartTimer(unsigned, TimerCallback) override { return 0; }
 };
@@ -151,7 +151,7 @@ TEST_F(MotionPathDialogTest, ChangesRestartOneTimerAndThePreviewIsDrawnOnceWhenI
     EXPECT_EQ(drawn, 1);
     EXPECT_TRUE(m_host.Messages().empty());
 
-    NoTimerHost none;
+    TimerlessMotionPathHost none;
     platform::HostGuard noTimers(none);
     CMotionPathDlg dialog(Shape(), *doc);
     dialog.onPreviewDrawn = [&] { ++drawn; };
