@@ -425,12 +425,9 @@ TEST(BodyExport, ShapesWithALinearPathAreLaidOnItExceptInTheControlPass) {
             ASSERT_TRUE(kf->AddShapeNoUndo(state, &m.doc));
         }
         p->SetMotionPath(std::make_unique<CLinearMotionPath>());
-        SwfWriter w;
-        w.Open(8);
-        w.WriteHeader(550, 400, Fixed8::FromWhole(12));
         BodyExportOptions options;
         options.nested = options.controlPass = controlPass;
-        ASSERT_TRUE(ExportSwfBody(w, m.movie, options, m.doc.Kinds()));
+        Export(m, options);
         // A third of the way from 0 to 90.
         EXPECT_FLOAT_EQ(states[1]->Position().x, controlPass ? 70.0f : 30.0f);
         EXPECT_FLOAT_EQ(states[1]->Position().y, 20.0f);
