@@ -44,6 +44,7 @@ class PublishDialogCommands;
 class DependenciesCommand;
 class TutorialCommands;
 class ExportDialogCommands;
+class MotionPathCommand;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -106,6 +107,7 @@ public:
     DependenciesCommand& Dependencies() { return *m_pDependencies; }
     TutorialCommands& Tutorial() { return *m_pTutorial; }
     ExportDialogCommands& ExportDialogs() { return *m_pExportDialogs; }
+    MotionPathCommand& MotionPath() { return *m_pMotionPath; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -144,6 +146,7 @@ private:
     DependenciesCommand* m_pDependencies = nullptr;
     TutorialCommands* m_pTutorial = nullptr;
     ExportDialogCommands* m_pExportDialogs = nullptr;
+    MotionPathCommand* m_pMotionPath = nullptr;
 };
 
 }  // namespace glim::editor

@@ -636,6 +636,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         movie.RebuildShapeLevels();
         movie.SortShapeParentsByLevel();
     }
+    // A shape with a motion path is laid on it before anything of it is written (the control pass
+    // of a nested movie follows a definitions pass that has done so).
+    if (!options.controlPass)
+        for (const auto& p : movie.m_ShapeParents)
+            if (p && p->GetMotionPath()) p->ApplyMotionPath(movie);
     auto exportDepth = AssignDepths(movie);
 
     ShapeStateExport how;

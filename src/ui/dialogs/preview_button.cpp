@@ -39,13 +39,17 @@ void PreviewButton::DrawItem() {
     if (m_Owner) m_Owner(m_Canvas);
 }
 
+void PaintRasterCanvas(QWidget& widget, const RasterCanvas& canvas) {
+    if (!canvas.Pixels()) return;
+    const QImage image(reinterpret_cast<const uchar*>(canvas.Pixels()), canvas.Width(), canvas.Height(),
+                       canvas.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(&widget);
+    painter.drawImage(0, 0, image);
+}
+
 void PreviewButton::paintEvent(QPaintEvent*) {
     DrawItem();
-    if (!m_Canvas.Pixels()) return;
-    const QImage image(reinterpret_cast<const uchar*>(m_Canvas.Pixels()), m_Canvas.Width(), m_Canvas.Height(),
-                       m_Canvas.Width() * 4, QImage::Format_RGB32);
-    QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    PaintRasterCanvas(*this, m_Canvas);
 }
 
 void PreviewButton::resizeEvent(QResizeEvent* event) {

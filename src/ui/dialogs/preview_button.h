@@ -16,7 +16,12 @@
 #include "geom/point.h"
 #include "render/canvas/raster_canvas.h"
 
+class QWidget;
+
 namespace glim::ui {
+
+// Shows a canvas at the widget's top-left corner (nothing for a canvas without pixels).
+void PaintRasterCanvas(QWidget& widget, const RasterCanvas& canvas);
 
 class PreviewButton : public QPushButton {
     Q_OBJECT

@@ -43,6 +43,7 @@
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/export_dialogs.h"
+#include "ui/dialogs/motion_path_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -480,6 +481,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
         menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
     };
+    InstallMotionPathDialog(
+        m_controller.Commands().MotionPath(),
+        [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        },
+        [this] { return m_pProfile; }, this);
     m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
         DefaultTweensDialog dialog(tweens, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -692,6 +699,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().ComponentRows().onChooseColour = nullptr;
     m_controller.Commands().ComponentRows().onEditAction = nullptr;
     m_controller.onRunEaseChooser = nullptr;
+    UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);

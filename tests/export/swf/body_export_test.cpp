@@ -13,6 +13,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
+#include "model/tween/motion_path.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -394,6 +395,44 @@ TEST(BodyExport, ALoneFrameBehindAPreloaderGetsTwoMoreThatStop) {
     EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0x07, 0x00}));
     m.AddFrame(0);
     EXPECT_EQ(Export(m, options).frameCount, 5 + 1);  // more than one key frame: nothing added
+}
+
+// A square whose bounds follow its position, as a drawn shape's do.
+class PathSquare : public TestShape {
+public:
+    using TestShape::TestShape;
+    RectF BoundsF(const BoundsMapping&) const override {
+        const PointF at = Position();
+        return {at.x, at.y, at.x + 10, at.y + 10};
+    }
+};
+
+TEST(BodyExport, ShapesWithALinearPathAreLaidOnItExceptInTheControlPass) {
+    for (bool controlPass : {false, true}) {
+        SCOPED_TRACE(controlPass);
+        Movie m;
+        auto* p = m.AddParent(0);
+        std::vector<ShapeByFrame*> states;
+        // Key frames 0, 1 and 3 hold the square; key frame 2 does not, and still counts in the time.
+        const float xs[] = {0, 70, -1, 90};
+        for (float x : xs) {
+            CKeyFrame* kf = m.AddFrame(0);
+            if (x < 0) continue;
+            auto s = std::make_unique<PathSquare>(p);
+            s->SetPosition({x, 20});
+            states.push_back(s.get());
+            std::unique_ptr<ShapeByFrame> state = std::move(s);
+            ASSERT_TRUE(kf->AddShapeNoUndo(state, &m.doc));
+        }
+        p->SetMotionPath(std::make_unique<CLinearMotionPath>());
+        BodyExportOptions options;
+        options.nested = options.controlPass = controlPass;
+        Export(m, options);
+        // A third of the way from 0 to 90.
+        EXPECT_FLOAT_EQ(states[1]->Position().x, controlPass ? 70.0f : 30.0f);
+        EXPECT_FLOAT_EQ(states[1]->Position().y, 20.0f);
+        EXPECT_FLOAT_EQ(states[2]->Position().x, 90.0f);
+    }
 }
 
 }  // namespace
