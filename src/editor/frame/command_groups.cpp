@@ -28,6 +28,7 @@
 #include "editor/frame/wizard_launcher.h"
 #include "editor/frame/trace_image_commands.h"
 #include "editor/frame/dependencies_command.h"
+#include "editor/frame/hint_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
@@ -111,6 +112,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pComponentRows = Add<ComponentRowCommands>(frame);
     Add<TraceImageCommands>(frame);
     m_pDependencies = Add<DependenciesCommand>(frame);
+    m_pHints = Add<HintCommands>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }

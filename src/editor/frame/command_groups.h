@@ -42,6 +42,7 @@ class ComponentDialogCommands;
 class ComponentRowCommands;
 class PublishDialogCommands;
 class DependenciesCommand;
+class HintCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -102,6 +103,7 @@ public:
     ComponentRowCommands& ComponentRows() { return *m_pComponentRows; }
     PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
     DependenciesCommand& Dependencies() { return *m_pDependencies; }
+    HintCommands& Hints() { return *m_pHints; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -138,6 +140,7 @@ private:
     ComponentRowCommands* m_pComponentRows = nullptr;
     PublishDialogCommands* m_pPublishDialogs = nullptr;
     DependenciesCommand* m_pDependencies = nullptr;
+    HintCommands* m_pHints = nullptr;
 };
 
 }  // namespace glim::editor

@@ -40,6 +40,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -222,6 +223,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         Refresh();
     };
     m_controller.onStatusText = m_pView->onStatusText;
+    // First, as the dialogs' help buttons take this hook.
+    InstallHelpWindows(m_controller, this, [this] { return m_pProfile; }, [this] {
+        if (m_pView) m_pView->setFocus();
+    });
     m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
         if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
     };
@@ -668,6 +673,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunEaseChooser = nullptr;
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
+    UninstallHelpWindows(m_controller, this);
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Effects().onEffectDialog = nullptr;
