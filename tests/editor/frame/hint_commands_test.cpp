@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/app/fun_app.h"
-#include "document/doc_fixture.h"
 #include "editor/commands/help_pages.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/frame/controller_doc.h"
 #include "editor/frame/hint_commands.h"
 #include "model/movie/fun_movie.h"
 
@@ -18,24 +16,15 @@ namespace {
 
 using namespace glim::editor;
 
-class HintCommandsTest : public DocTest {
+class HintCommandsTest : public ControllerDocTest {
 protected:
     void SetUp() override {
-        DocTest::SetUp();
-        doc = NewDoc();
-        controller.SetDocument(doc.get());
+        ControllerDocTest::SetUp();
         hints().onShowHint = [this](int topic, const std::string& text) { shown.emplace_back(topic, text); };
         hints().onCloseHint = [this] { ++closed; };
     }
-    void TearDown() override {
-        controller.SetDocument(nullptr);
-        DocTest::TearDown();
-    }
     HintCommands& hints() { return controller.Commands().Hints(); }
 
-    std::unique_ptr<CFunDoc> doc;
-    app::CFunApp app;
-    FrameController controller{app};
     std::vector<std::pair<int, std::string>> shown;
     int closed = 0;
 };
