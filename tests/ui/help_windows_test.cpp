@@ -9,11 +9,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
 #include "editor/commands/help_commands.h"
+#include "document/fun_doc.h"
+#include "ui/mainframe/main_frame.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/hint_commands.h"
@@ -125,6 +128,45 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     ui::UninstallHelpWindows(controller, &owner);
     EXPECT_FALSE(ui::ShownHint(&owner));
     EXPECT_FALSE(hints.IsHintShown());
+    controller.SetDocument(nullptr);
+}
+
+
+// The main window installs both: F1 opens the help's contents page, a hint command shows the hint
+// over the main window, and closing the main window takes the hint with it.
+TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    app::CFunApp app;
+    app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
+    editor::FrameController controller(app);
+    CFunDoc doc;
+    ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+    auto frame = std::make_unique<ui::CMainFrame>(controller);
+    frame->show();
+
+    int answered = 0;
+    QString page, text;
+    AnswerNextModal<ui::HelpDialog>(
+        [&](ui::HelpDialog& dialog) {
+            page = dialog.Page();
+            text = dialog.Browser()->toPlainText();
+            dialog.close();
+        },
+        answered);
+    frame->OnCommand(editor::ID_HELP_TOPICS);
+    ASSERT_EQ(answered, 1);
+    EXPECT_TRUE(page.endsWith("/Context Help/contents.htm")) << page.toStdString();
+    EXPECT_TRUE(text.contains("Glimmerstride Help"));
+
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_WIZARD_SUGGESTIONS));
+    QPointer<ui::HintDialog> hint = ui::ShownHint(frame.get());
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->Page().endsWith("/Context Help/positionafterwizard.htm"));
+    frame.reset();
+    EXPECT_FALSE(hint);
+    EXPECT_FALSE(controller.Commands().Hints().IsHintShown());
+    EXPECT_FALSE(controller.onShowHelpTopic);
     controller.SetDocument(nullptr);
 }
 
