@@ -29,8 +29,10 @@ namespace {
 using HelpWindows = ShellTest;
 
 TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
+    // Before the start-up sets the program folder, the pages are looked for where the data is.
     app::CFunApp app;
-    app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
+    ASSERT_TRUE(app.m_strProgramFolder.empty());
+    const QString data = QString::fromStdString(std::string(GLIM_SOURCE_DIR) + "/data");
     editor::FrameController controller(app);
     QWidget owner;
     platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());
@@ -60,7 +62,7 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
         ASSERT_EQ(answered, 1) << row.topic;
         EXPECT_EQ(title, "Help");
         EXPECT_TRUE(text.contains(row.shows)) << row.topic << ": " << text.toStdString();
-        EXPECT_TRUE(page.startsWith(QString::fromStdString(app.m_strProgramFolder) + "/Context Help/")) << page.toStdString();
+        EXPECT_TRUE(page.startsWith(data + "/Context Help/")) << page.toStdString();
     }
     ui::UninstallHelpWindows(controller, &owner);
     EXPECT_FALSE(controller.onShowHelpTopic);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "base/host/host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_pages.h"
@@ -117,7 +118,10 @@ void DestroyHint(QWidget* owner) {
 }
 
 QString PageOf(const editor::FrameController& controller, const std::string& topicText) {
-    return QString::fromStdString(editor::HelpPagePath(controller.App().m_strProgramFolder, topicText));
+    // The application sets its program folder at start-up; before that, where the data is found.
+    const std::string& set = controller.App().m_strProgramFolder;
+    const std::string folder = !set.empty() ? set : platform::ProgramDataFolder().string();
+    return QString::fromStdString(editor::HelpPagePath(folder, topicText));
 }
 
 }  // namespace
