@@ -109,7 +109,7 @@ HintDialog* ShownHint(const QWidget* owner) {
 
 namespace {
 
-void DestroyHint(QWidget* owner) {
+void DestroyShownHint(QWidget* owner) {
     if (HintDialog* hint = ShownHint(owner)) {
         // Hidden first, so that its size is remembered.
         hint->hide();
@@ -117,7 +117,7 @@ void DestroyHint(QWidget* owner) {
     }
 }
 
-QString PageOf(const editor::FrameController& controller, const std::string& topicText) {
+QString HelpPageOf(const editor::FrameController& controller, const std::string& topicText) {
     // The application sets its program folder at start-up; before that, where the data is found.
     const std::string& set = controller.App().m_strProgramFolder;
     const std::string folder = !set.empty() ? set : platform::ProgramDataFolder().string();
@@ -129,19 +129,19 @@ QString PageOf(const editor::FrameController& controller, const std::string& top
 void InstallHelpWindows(editor::FrameController& controller, QWidget* owner,
                         std::function<platform::AppProfile*()> profile, std::function<void()> focusView) {
     controller.onShowHelpTopic = [&controller, owner, profile](const std::string& topic) {
-        HelpDialog dialog(PageOf(controller, topic), profile ? profile() : nullptr, owner);
+        HelpDialog dialog(HelpPageOf(controller, topic), profile ? profile() : nullptr, owner);
         dialog.exec();
     };
     editor::HintCommands& hints = controller.Commands().Hints();
     hints.onShowHint = [&controller, owner, profile, focusView](int, const std::string& topicText) {
-        auto* hint = new HintDialog(PageOf(controller, topicText), profile ? profile() : nullptr, owner);
+        auto* hint = new HintDialog(HelpPageOf(controller, topicText), profile ? profile() : nullptr, owner);
         // Closing goes through the main window's command, which destroys the window.
         hint->onCloseRequest = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_POPUP); };
         hint->onDontShowAgain = [&controller](bool ticked) { controller.Commands().Hints().SetDontShowAgain(ticked); };
         hint->show();
         if (focusView) focusView();
     };
-    hints.onCloseHint = [owner] { DestroyHint(owner); };
+    hints.onCloseHint = [owner] { DestroyShownHint(owner); };
 }
 
 void UninstallHelpWindows(editor::FrameController& controller, QWidget* owner) {
@@ -150,7 +150,7 @@ void UninstallHelpWindows(editor::FrameController& controller, QWidget* owner) {
     hints.onShowHint = nullptr;
     hints.onCloseHint = nullptr;
     if (ShownHint(owner)) {
-        DestroyHint(owner);
+        DestroyShownHint(owner);
         hints.HintWindowGone();
     }
 }

@@ -72,7 +72,7 @@ TEST(HelpPages, ThePagePathLiesInTheProgramFolder) {
     EXPECT_EQ(HelpPagePath("/opt/glim", 12345), "/opt/glim/");
 }
 
-std::string ReadWhole(const fs::path& file) {
+std::string ReadHelpSourceText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<size_t>(fs::file_size(file)), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -92,7 +92,7 @@ TEST(HelpPages, EveryPageTheCodeOpensShips) {
         const std::string ext = entry.path().extension().string();
         // The topic table lists pages of dialogs that may not be built; the code opens its hints.
         if ((ext != ".cpp" && ext != ".h") || entry.path().stem() == "help_pages") continue;
-        const std::string code = ReadWhole(entry.path());
+        const std::string code = ReadHelpSourceText(entry.path());
         for (const std::string_view folder : {std::string_view("\"Context Help"), std::string_view("\"Flash Help")}) {
             // memmem: this reads the whole source tree, and a plain find is slow in a sanitized build.
             const char* at = code.data();
@@ -123,7 +123,7 @@ TEST(HelpPages, LinksBetweenPagesLeadToPages) {
     for (const char* folder : {kContextHelpFolder, kFlashHelpFolder}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(data / folder)) {
             ++pages;
-            const std::string html = ReadWhole(entry.path());
+            const std::string html = ReadHelpSourceText(entry.path());
             EXPECT_NE(html.find("<title>"), std::string::npos) << entry.path();
             for (std::sregex_iterator m(html.begin(), html.end(), href), end; m != end; ++m)
                 EXPECT_TRUE(fs::is_regular_file(entry.path().parent_path() / (*m)[1].str()))
