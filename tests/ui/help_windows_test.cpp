@@ -7,8 +7,6 @@
 #include <QTextBrowser>
 #include <QWidget>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "base/app/fun_app.h"
@@ -71,14 +69,11 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
 TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
-    ASSERT_TRUE(WriteSquaresDocument(Path("squares.fun")));
-    CFunDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(Path("squares.fun")));
     app::CFunApp app;
     app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
     app.m_bDontAskSuggestions = 0;
+    // No document: the hints need none.
     editor::FrameController controller(app);
-    controller.SetDocument(&doc);
     QWidget owner;
     int focused = 0;
     ui::InstallHelpWindows(controller, &owner, nullptr, [&focused] { ++focused; });
@@ -130,7 +125,6 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     ui::UninstallHelpWindows(controller, &owner);
     EXPECT_FALSE(ui::ShownHint(&owner));
     EXPECT_FALSE(hints.IsHintShown());
-    controller.SetDocument(nullptr);
 }
 
 
