@@ -24,9 +24,9 @@ inline constexpr int ID_DIAGNOSE_SERVER_WIZARD = 33217;
 
 inline constexpr const char* kSpamNotice =
     "If you don't receive a reply within about 12 hours, it is probably due to your spam blocking.";
-inline constexpr const char* kFaqTopic = "Context Help/faq.htm";
-// No topic: the help opens at its own first page.
-inline constexpr const char* kHelpContentsTopic = "";
+inline constexpr const char* kFaqTopic = "Context Help\\faq.htm";
+// Help Topics opens the help at its first page, which lists the others.
+inline constexpr const char* kHelpContentsTopic = "Context Help\\contents.htm";
 inline constexpr const char* kAboutTitle = "About Glimmerstride";
 
 // The addresses the web commands open (configuration of the build).

@@ -31,6 +31,7 @@
 #include "editor/frame/tutorial_commands.h"
 #include "editor/frame/export_dialog_commands.h"
 #include "editor/frame/motion_path_command.h"
+#include "editor/frame/hint_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
@@ -117,6 +118,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pTutorial = Add<TutorialCommands>(frame);
     m_pExportDialogs = Add<ExportDialogCommands>(frame);
     m_pMotionPath = Add<MotionPathCommand>(frame);
+    m_pHints = Add<HintCommands>(frame);
     // The rebuild is for a new selection: a value typed for the old one is dropped.
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
 }

@@ -45,6 +45,7 @@ class DependenciesCommand;
 class TutorialCommands;
 class ExportDialogCommands;
 class MotionPathCommand;
+class HintCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -108,6 +109,7 @@ public:
     TutorialCommands& Tutorial() { return *m_pTutorial; }
     ExportDialogCommands& ExportDialogs() { return *m_pExportDialogs; }
     MotionPathCommand& MotionPath() { return *m_pMotionPath; }
+    HintCommands& Hints() { return *m_pHints; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -147,6 +149,7 @@ private:
     TutorialCommands* m_pTutorial = nullptr;
     ExportDialogCommands* m_pExportDialogs = nullptr;
     MotionPathCommand* m_pMotionPath = nullptr;
+    HintCommands* m_pHints = nullptr;
 };
 
 }  // namespace glim::editor

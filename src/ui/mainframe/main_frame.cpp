@@ -44,6 +44,7 @@
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui/dialogs/motion_path_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -229,6 +230,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         Refresh();
     };
     m_controller.onStatusText = m_pView->onStatusText;
+    // First, as the dialogs' help buttons take this hook.
+    InstallHelpWindows(m_controller, this, [this] { return m_pProfile; }, [this] {
+        if (m_pView) m_pView->setFocus();
+    });
     m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
         if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
     };
@@ -702,6 +707,7 @@ CMainFrame::~CMainFrame() {
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
+    UninstallHelpWindows(m_controller, this);
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Effects().onEffectDialog = nullptr;

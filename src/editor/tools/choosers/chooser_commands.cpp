@@ -27,18 +27,12 @@ CTextField* SelectedFieldOf(ShapeByFrame* s) {
 }  // namespace
 
 std::optional<bool> ChooserCommands::IsEnabled(int commandId) const {
-    if (commandId == cmd::ID_CLOSE_POPUP) return true;
     if (commandId != kEaseInOutCommand && commandId != kEmbedCharactersCommand) return std::nullopt;
     // Posted by the property rows, which are shown only when they apply.
     return !CommandContext(m_Frame).Playing() && m_Frame.Document();
 }
 
 bool ChooserCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_CLOSE_POPUP) {
-        if (!m_Frame.onClosePopup) return false;
-        m_Frame.onClosePopup();
-        return true;
-    }
     return commandId == kEaseInOutCommand ? EaseInOut() : EmbedCharacters();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // The property rows' chooser commands: "Ease In/Out" (6049) gives the selected shapes of the
 // scope the easing chosen for the top selected shape's tween, and "Embed Font Characters in
-// SWF" (955) the characters the selected text fields embed, with the glyphs they need. Also the
-// command that closes the pop-up the window holds (1015), which the select tool posts after a
-// move.
+// SWF" (955) the characters the selected text fields embed, with the glyphs they need.
 
 #include "editor/frame/command_group.h"
 

@@ -1,0 +1,170 @@
+// The help and hint windows under the offscreen platform: the help window shows the topic's page
+// of the program's help folder (the real pages), a missing page shows a notice, and the hint
+// window opens from the hint commands at its fixed place, is replaced by the next one, asks the
+// main window to close it, and its box turns the hints off.
+
+#include <QCheckBox>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <memory>
+
+#include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
+#include "editor/commands/help_commands.h"
+#include "document/fun_doc.h"
+#include "ui/mainframe/main_frame.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/hint_commands.h"
+#include "ui/dialogs/help_dialog.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using HelpWindows = ShellTest;
+
+TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
+    // Before the start-up sets the program folder, the pages are looked for where the data is.
+    app::CFunApp app;
+    ASSERT_TRUE(app.m_strProgramFolder.empty());
+    const QString data = QString::fromStdString(std::string(GLIM_SOURCE_DIR) + "/data");
+    editor::FrameController controller(app);
+    QWidget owner;
+    platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());
+    ui::InstallHelpWindows(controller, &owner, [&profile] { return &profile; }, nullptr);
+
+    struct Row {
+        const char* topic;
+        const char* shows;  // a text of the page shown
+    } rows[] = {
+        {editor::kFaqTopic, "Frequently asked questions"},
+        {"Context Help/frameduration.htm", "Tweens and frame duration"},
+        {"Context Help\\nosuchpage.htm", "This page cannot be shown"},
+    };
+    for (const Row& row : rows) {
+        int answered = 0;
+        QString title, text, page;
+        AnswerNextModal<ui::HelpDialog>(
+            [&](ui::HelpDialog& dialog) {
+                title = dialog.windowTitle();
+                text = dialog.Browser()->toPlainText();
+                page = dialog.Page();
+                EXPECT_EQ(dialog.ProfileSection(), "1166");
+                dialog.close();
+            },
+            answered);
+        controller.onShowHelpTopic(row.topic);
+        ASSERT_EQ(answered, 1) << row.topic;
+        EXPECT_EQ(title, "Help");
+        EXPECT_TRUE(text.contains(row.shows)) << row.topic << ": " << text.toStdString();
+        EXPECT_TRUE(page.startsWith(data + "/Context Help/")) << page.toStdString();
+    }
+    ui::UninstallHelpWindows(controller, &owner);
+    EXPECT_FALSE(controller.onShowHelpTopic);
+}
+
+TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    app::CFunApp app;
+    app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
+    app.m_bDontAskSuggestions = 0;
+    // No document: the hints need none.
+    editor::FrameController controller(app);
+    QWidget owner;
+    int focused = 0;
+    ui::InstallHelpWindows(controller, &owner, nullptr, [&focused] { ++focused; });
+    editor::HintCommands& hints = controller.Commands().Hints();
+
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLIP_SUGGESTIONS));
+    QPointer<ui::HintDialog> first = ui::ShownHint(&owner);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->windowTitle(), "Hint");
+    EXPECT_EQ(first->ProfileSection(), "123a");
+    EXPECT_EQ(first->pos(), QPoint(ui::HintDialog::kLeft, ui::HintDialog::kTop));
+    EXPECT_TRUE(first->Page().endsWith("Context Help/moviecliphint.htm"));
+    EXPECT_TRUE(first->Browser()->toPlainText().contains("Movie clip"));
+    EXPECT_FALSE(first->DontShowAgain()->isChecked());
+    EXPECT_EQ(focused, 1) << "the keyboard goes back to the view";
+
+    // The next hint replaces it.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_BUTTON_SUGGESTIONS));
+    EXPECT_FALSE(first) << "the old hint is destroyed";
+    ui::HintDialog* hint = ui::ShownHint(&owner);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->Page().endsWith("Context Help/buttonhint.htm"));
+    EXPECT_EQ(owner.findChildren<ui::HintDialog*>().size(), 1);
+
+    // "Don't show again" sets the setting at once; unticking clears it.
+    hint->DontShowAgain()->click();
+    EXPECT_EQ(app.m_bDontAskSuggestions, 1);
+    hint->DontShowAgain()->click();
+    EXPECT_EQ(app.m_bDontAskSuggestions, 0);
+    hint->DontShowAgain()->click();
+
+    // The close box asks the main window (a posted command) and the window stays until it runs.
+    QPointer<ui::HintDialog> closing = hint;
+    closing->close();
+    ASSERT_TRUE(closing);
+    EXPECT_TRUE(closing->isVisible());
+    ASSERT_EQ(host.PostedCommands().size(), 1u);
+    EXPECT_EQ(host.PostedCommands().back(), editor::cmd::ID_CLOSE_POPUP);
+    ASSERT_TRUE(controller.ExecuteCommand(host.PostedCommands().back()));
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(hints.IsHintShown());
+    EXPECT_EQ(app.m_bDontAskSuggestions, 1);
+
+    // A hint shown when the window goes leaves nothing behind.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_WIZARD_VIEW_SUGGESTIONS));
+    ASSERT_TRUE(ui::ShownHint(&owner));
+    ui::UninstallHelpWindows(controller, &owner);
+    EXPECT_FALSE(ui::ShownHint(&owner));
+    EXPECT_FALSE(hints.IsHintShown());
+}
+
+
+// The main window installs both: F1 opens the help's contents page, a hint command shows the hint
+// over the main window, and closing the main window takes the hint with it.
+TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    app::CFunApp app;
+    app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
+    editor::FrameController controller(app);
+    CFunDoc doc;
+    ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+    auto frame = std::make_unique<ui::CMainFrame>(controller);
+    frame->show();
+
+    int answered = 0;
+    QString page, text;
+    AnswerNextModal<ui::HelpDialog>(
+        [&](ui::HelpDialog& dialog) {
+            page = dialog.Page();
+            text = dialog.Browser()->toPlainText();
+            dialog.close();
+        },
+        answered);
+    frame->OnCommand(editor::ID_HELP_TOPICS);
+    ASSERT_EQ(answered, 1);
+    EXPECT_TRUE(page.endsWith("/Context Help/contents.htm")) << page.toStdString();
+    EXPECT_TRUE(text.contains("Glimmerstride Help"));
+
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_WIZARD_SUGGESTIONS));
+    QPointer<ui::HintDialog> hint = ui::ShownHint(frame.get());
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->Page().endsWith("/Context Help/positionafterwizard.htm"));
+    frame.reset();
+    EXPECT_FALSE(hint);
+    EXPECT_FALSE(controller.Commands().Hints().IsHintShown());
+    EXPECT_FALSE(controller.onShowHelpTopic);
+    controller.SetDocument(nullptr);
+}
+
+}  // namespace
+}  // namespace glim::test
