@@ -315,6 +315,18 @@ int StagedFrameStep(int endFrame, int start, int stagedFrames) {
     return stagedFrames < 2 ? 1 : (endFrame - start + stagedFrames - 2) / (stagedFrames - 1);
 }
 
+void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int& span, int& frameStep) {
+    if (selection < 0) {
+        endFrame = -1;
+        frameStep = 1;
+        return;
+    }
+    // An end past the staged frames' own length spreads their steps over more key frames.
+    endFrame = start + 1 + selection;
+    span = endFrame - start + 1;
+    frameStep = StagedFrameStep(endFrame, start, stagedFrames);
+}
+
 std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int scrollX, int scrollY) {
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie || movie->m_AltFrames.empty()) return std::nullopt;
@@ -470,15 +482,7 @@ void InsertMovieModel::ChooseStart(int selection) {
 void InsertMovieModel::ChooseEnd(int selection) {
     if (selection == m_nEndSelection) return;
     m_nEndSelection = selection;
-    if (selection < 0) {
-        m_nEndFrame = -1;
-        m_nFrameStep = 1;
-    } else {
-        // An end past the movie's own length spreads its steps over more key frames.
-        m_nEndFrame = m_nStartSelection + 1 + selection;
-        m_nSpan = m_nEndFrame - m_nStartSelection + 1;
-        m_nFrameStep = StagedFrameStep(m_nEndFrame, m_nStartSelection, m_nStagedFrames);
-    }
+    SetStagedEnd(selection, m_nStartSelection, m_nStagedFrames, m_nEndFrame, m_nSpan, m_nFrameStep);
     Refresh();
 }
 

@@ -186,6 +186,9 @@ void CentreStagedFrames(CFunMovie& movie);
 // How many key frames each step of `stagedFrames` frames is spread over so that they reach from
 // `start` to `endFrame`.
 int StagedFrameStep(int endFrame, int start, int stagedFrames);
+// "End at" chose entry `selection` (-1 none) after key frame `start`: the end frame, the span
+// from the start and the frame step follow (none: no end and step 1, the span kept).
+void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int& span, int& frameStep);
 // Exports the preview of the current movie's staged frames (alone, or with previewAll laid on the
 // whole movie from key frame `start`) with its page scrolled by (x, y); the page's path, or
 // nothing when nothing is staged or the export failed.

@@ -280,15 +280,7 @@ void TextTemplatesModel::ChooseStart(int selection) {
 void TextTemplatesModel::ChooseEnd(int selection) {
     if (selection == m_nEndSelection) return;
     m_nEndSelection = selection;
-    if (selection < 0) {
-        m_nEndFrame = -1;
-        m_nFrameStep = 1;
-    } else {
-        // An end past the template's own length spreads its steps over more key frames.
-        m_nEndFrame = m_nStartSelection + 1 + selection;
-        m_nSpan = m_nEndFrame - m_nStartSelection + 1;
-        m_nFrameStep = StagedFrameStep(m_nEndFrame, m_nStartSelection, m_nTemplateFrames);
-    }
+    SetStagedEnd(selection, m_nStartSelection, m_nTemplateFrames, m_nEndFrame, m_nSpan, m_nFrameStep);
     RequestRefresh();
 }
 
