@@ -219,6 +219,7 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     ASSERT_EQ(dialog.templates->count(), editor::kTextEffectsLibrarySize);
     EXPECT_TRUE(host.Messages().empty()) << "the whole library is there";
     EXPECT_EQ(dialog.text->text().toStdString(), "Enter Text Here");
+    EXPECT_EQ(dialog.text->font().family().toStdString(), app.m_strScriptFontName);
     EXPECT_EQ(dialog.style->count(), 4);
     EXPECT_EQ(dialog.size->text().toStdString(), "40");
 

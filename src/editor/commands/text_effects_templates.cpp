@@ -132,6 +132,8 @@ bool TextTemplatesModel::StartTimer() {
     return !m_strTemplatePath.empty();
 }
 
+const std::string& TextTemplatesModel::EditFace() const { return m_Run.app.m_strScriptFontName; }
+
 bool TextTemplatesModel::TypeText(const std::string& text) {
     m_strText = text.substr(0, kTextTemplateMaxText);
     m_nFrameStep = 1;

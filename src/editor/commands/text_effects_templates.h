@@ -76,6 +76,8 @@ public:
 
     // ---- "Type": each answers whether the one-second refresh timer is to be (re)started
     const std::string& Text() const { return m_strText; }
+    // The face the "Your text" box shows its text in (the setting "ScriptFontName").
+    const std::string& EditFace() const;
     bool TypeText(const std::string& text);
     const std::string& SizeText() const { return m_strSize; }
     bool TypeSize(const std::string& size);

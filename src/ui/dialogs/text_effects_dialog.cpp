@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,6 +50,9 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     auto* typeForm = new QGridLayout(type);
     text = new QLineEdit(TextEffectsQt(m_Model.Text()), type);
     text->setMaxLength(editor::kTextTemplateMaxText);
+    QFont editFont(TextEffectsQt(m_Model.EditFace()), 8);
+    editFont.setWeight(QFont::Medium);
+    text->setFont(editFont);
     typeForm->addWidget(new QLabel("Your text", type), 0, 0);
     typeForm->addWidget(text, 0, 1, 1, 3);
     font = new QComboBox(type);
