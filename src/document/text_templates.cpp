@@ -417,6 +417,11 @@ int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const InsertColourTable&
 }
 
 int ReadTextTemplate(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
+    // The read first drops the earlier staged frames and the objects only they used: counted
+    // before that, the template's first object would lie past where it lands, and a template read
+    // again would keep its sample text.
+    movie.DeleteAltFrames();
+    movie.CleanUpObjects();
     const int base = movie.GetShapeParentCount();
     return LoadMovieFile(doc, movie, path, true, true) ? base : -1;
 }

@@ -193,6 +193,20 @@ TEST_F(TextTemplates, AnEmptyTextChangesNothingAndTheRowFollowsTheOffset) {
     EXPECT_NEAR(RowMiddle(*movie.GetAltFrame(movie.GetAltFrameCount() - 1)), kTemplateRowCentre + 40, 1);
 }
 
+TEST_F(TextTemplates, ATemplateReadAgainGivesEveryLetterTheNewText) {
+    // The dialog reads its template again for every change; no letter of a later read may keep
+    // the template's sample text.
+    SaveTemplate("abc.fun", "rippleL", {"A", "B", "C"}, 2);
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    for (const char* text : {"Hello", "Hi"}) {
+        const int base = ReadTextTemplate(*doc, movie, Path("abc.fun"));
+        ASSERT_GE(base, 0) << text;
+        ASSERT_GT(GenerateRipple(*doc, movie, m_colours, base, Request(text, "abc.fun")), 0) << text;
+    }
+    EXPECT_EQ(ShownTexts(movie, 0), (std::vector<std::string>{"H", "i"}));
+}
+
 class TemplateTimingTest : public DocTest {
 protected:
     // Reads a saved two-frame movie of a square moving 120 px right over `tweens` tween frames

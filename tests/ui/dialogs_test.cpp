@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,13 +16,20 @@
 #include "base/files/folder_check.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+#include "document/web_publish.h"
+#include "editor/commands/library_dialogs.h"
+#include "editor/commands/text_effects_templates.h"
 #include "editor/tools/add_clip_art.h"
+#include "render/text/installed_fonts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
+#include "ui/dialogs/text_effects_dialog.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -185,6 +196,66 @@ TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
         EXPECT_EQ(item->text(2).toStdString(), row.object);
         EXPECT_EQ(item->text(3).toStdString(), row.where);
     }
+}
+
+TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ASSERT_TRUE(WriteSquaresDocument(Path("doc.fun")));
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("doc.fun")));
+    app::CFunApp app;
+    app.m_strTextEffectsPath = (platform::ProgramDataFolder() / "Text Effects").string();
+    app.m_strWorkingFolder = dir.string();
+    InstalledFontList fonts;
+    fonts.Build({{"DejaVu Sans", 0}});
+    fonts.BuildSorted();
+    editor::TextTemplatesRun run{doc, app, 1};
+    editor::TextTemplatesModel model(run, fonts, [](const std::string&) { return std::vector<std::uint32_t>{400}; });
+    std::vector<std::string> topics;
+    ui::TextEffectsTemplatesDialog dialog(model, doc, [&](const std::string& topic) { topics.push_back(topic); });
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Text Effects Templates");
+    ASSERT_EQ(dialog.templates->count(), editor::kTextEffectsLibrarySize);
+    EXPECT_TRUE(host.Messages().empty()) << "the whole library is there";
+    EXPECT_EQ(dialog.text->text().toStdString(), "Enter Text Here");
+    EXPECT_EQ(dialog.text->font().family().toStdString(), app.m_strScriptFontName);
+    EXPECT_EQ(dialog.style->count(), 4);
+    EXPECT_EQ(dialog.size->text().toStdString(), "40");
+
+    // The timing group shows only when expanded.
+    EXPECT_FALSE(dialog.timing->isVisible());
+    dialog.advanced->click();
+    EXPECT_TRUE(dialog.timing->isVisible());
+    EXPECT_EQ(dialog.advanced->text().toStdString(), "Advanced <<");
+    EXPECT_EQ(dialog.start->currentIndex(), 1);
+
+    // Typing before a template is chosen starts no timer; choosing one queues its preview.
+    QTest::keyClicks(dialog.text, "!");
+    EXPECT_FALSE(dialog.refreshTimer.isActive());
+    dialog.templates->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(doc.GetMainMovie()->GetAltFrameCount(), 0);
+    EXPECT_TRUE(dialog.swatches[0]->isEnabled());
+    EXPECT_FALSE(dialog.swatches[11]->isEnabled());
+    EXPECT_GT(dialog.end->count(), 0);
+    EXPECT_EQ(dialog.end->currentIndex(), model.EndSelection());
+    EXPECT_TRUE(std::filesystem::exists(TestFolder(doc) / "~player.swf")) << "the preview was exported";
+    // Now typing waits a second for the next refresh.
+    QTest::keyClicks(dialog.size, "x2");
+    EXPECT_EQ(dialog.size->text().toStdString(), "402");
+    EXPECT_TRUE(dialog.refreshTimer.isActive());
+    EXPECT_EQ(dialog.refreshTimer.interval(), 1000);
+
+    dialog.help->click();
+    EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\texteffectstemplate.htm"}));
+
+    dialog.add->click();
+    EXPECT_EQ(dialog.result(), editor::kInsertMovieAdd);
+    EXPECT_FALSE(dialog.refreshTimer.isActive());
+    EXPECT_EQ(run.start, 1);
+    EXPECT_EQ(run.end, model.EndFrame());
+    EXPECT_GT(run.end, 1);
 }
 
 }  // namespace

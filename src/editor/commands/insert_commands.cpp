@@ -108,7 +108,7 @@ bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     // names stay relative to its folder.
     const std::string folder = doc.m_strMovedFilesFolder;
     if (app.m_nSkillLevel == app::kSkillWizards) shell.ApplyBasicLevel();
-    TextTemplatesRun run{doc, shell.CurrentFrame()};
+    TextTemplatesRun run{doc, app, shell.CurrentFrame()};
     const int result = shell.RunTextEffectsTemplates(run);
     doc.m_strMovedFilesFolder = folder;
     const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();

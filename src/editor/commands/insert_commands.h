@@ -16,11 +16,12 @@ class GalleryModel;
 class InsertMovieModel;
 class StoryBoardModel;
 
-// The Text Effects Templates dialog's run: it reads a template into the current movie's
-// alternate frames and rebuilds them with GenerateRipple as the user chooses; with "Add" it
-// names the key frames the effect goes over.
+// The Text Effects Templates dialog's run (editor/commands/text_effects_templates): it reads a
+// template into the current movie's alternate frames and rebuilds them with GenerateRipple as
+// the user chooses; with "Add" it names the key frames the effect goes over.
 struct TextTemplatesRun {
     CFunDoc& doc;
+    app::CFunApp& app;
     int currentFrame = 0;
     int start = 0;
     int end = 0;

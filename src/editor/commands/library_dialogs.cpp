@@ -294,8 +294,6 @@ std::optional<PointI> StoryBoardModel::TargetCell() const { return CellOf(m_nTar
 
 // ---- Insert Movie
 
-namespace {
-
 std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExtension) {
     std::vector<std::string> names = SortedEntries(folder, false, "fun");
     if (withoutExtension)
@@ -303,7 +301,72 @@ std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExt
     return names;
 }
 
-}  // namespace
+void CentreStagedFrames(CFunMovie& movie) {
+    // A nested movie's coordinates are centred on its origin.
+    double dx = 0, dy = 0;
+    GetInsertOffset(movie, dx, dy);
+    if (dx != 0 || dy != 0)
+        for (const auto& kf : movie.m_AltFrames)
+            for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
+                if (ShapeByFrame* state = kf->GetShape(s)) state->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+}
+
+int StagedFrameStep(int endFrame, int start, int stagedFrames) {
+    return stagedFrames < 2 ? 1 : (endFrame - start + stagedFrames - 2) / (stagedFrames - 1);
+}
+
+void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int& span, int& frameStep) {
+    if (selection < 0) {
+        endFrame = -1;
+        frameStep = 1;
+        return;
+    }
+    // An end past the staged frames' own length spreads their steps over more key frames.
+    endFrame = start + 1 + selection;
+    span = endFrame - start + 1;
+    frameStep = StagedFrameStep(endFrame, start, stagedFrames);
+}
+
+std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int scrollX, int scrollY) {
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!movie || movie->m_AltFrames.empty()) return std::nullopt;
+    std::optional<fs::path> page;
+    {
+        // The export runs from the main movie; the staged frames' movie shows them alone or laid
+        // on its own key frames from "Start at".
+        CurrentSceneGuard guard(doc);
+        movie->m_bAltFramesOnly = previewAll ? 0 : 1;
+        movie->m_bAltFramesMerged = previewAll ? 1 : 0;
+        movie->m_AltFrameOffset = std::max(start, 0);
+        guard.SelectScene(doc.GetMainMovieHolder());
+        page = MakeLibraryTestMovie(doc, scrollX, scrollY);
+        guard.Restore();
+    }
+    movie->m_bAltFramesOnly = 0;
+    movie->m_bAltFramesMerged = 0;
+    movie->m_AltFrameOffset = 0;
+    if (!page) return std::nullopt;
+    return page->string();
+}
+
+std::vector<std::string> StagedStartEntries(const CFunMovie* movie) {
+    const int count = movie ? movie->GetKeyFrameCount() : 0;
+    std::vector<std::string> entries;
+    for (int i = 0; i < count; ++i) entries.push_back(FrameEntry(movie->GetKeyFrame(i), i + 1));
+    for (int n = count + 1; n <= count + InsertMovieModel::kAddedStart; ++n)
+        entries.push_back("Key Frame " + std::to_string(n) + " (added)");
+    return entries;
+}
+
+std::vector<std::string> StagedEndEntries(const CFunMovie* movie, int startSelection) {
+    const int count = movie ? movie->GetKeyFrameCount() : 0;
+    const int start = std::max(startSelection, 0);
+    std::vector<std::string> entries;
+    for (int i = start + 1; i < count; ++i) entries.push_back(FrameEntry(movie->GetKeyFrame(i), i + 1));
+    for (int n = std::max(count, start + 1) + 1; n <= count + InsertMovieModel::kAddedEnd; ++n)
+        entries.push_back("Key Frame " + std::to_string(n) + " (added)");
+    return entries;
+}
 
 InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current, bool clipArt)
     : m_App(app),
@@ -364,13 +427,7 @@ void InsertMovieModel::Restage() {
     const int count = ApplyTemplateTiming(m_Doc, movie, m_Palette,
                                           TemplateTiming{m_nFrameStep, m_nOffsetX, m_nOffsetY, m_nSpeed, m_nSpan});
     CollectAltFrameColours(m_Palette, movie);
-    // A nested movie's coordinates are centred on its origin.
-    double dx = 0, dy = 0;
-    GetInsertOffset(movie, dx, dy);
-    if (dx != 0 || dy != 0)
-        for (const auto& kf : movie.m_AltFrames)
-            for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
-                if (ShapeByFrame* state = kf->GetShape(s)) state->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+    CentreStagedFrames(movie);
     if (m_nEndSelection == -1 || m_nFrameStep == 1) {
         m_nStagedFrames = count;
         m_nEndSelection = std::max(count - 2, -1);
@@ -401,46 +458,15 @@ void InsertMovieModel::SetPreviewAll(bool on) {
 }
 
 std::optional<std::string> InsertMovieModel::Preview(int scrollX, int scrollY) {
-    CFunMovie* movie = m_Doc.GetCurrentMovie();
-    if (!movie || movie->m_AltFrames.empty()) return std::nullopt;
-    std::optional<fs::path> page;
-    {
-        // The export runs from the main movie; the staged frames' movie shows them alone or laid
-        // on its own key frames from "Start at".
-        CurrentSceneGuard guard(m_Doc);
-        movie->m_bAltFramesOnly = m_bPreviewAll ? 0 : 1;
-        movie->m_bAltFramesMerged = m_bPreviewAll ? 1 : 0;
-        movie->m_AltFrameOffset = std::max(m_nStartSelection, 0);
-        guard.SelectScene(m_Doc.GetMainMovieHolder());
-        page = MakeLibraryTestMovie(m_Doc, scrollX, scrollY);
-        guard.Restore();
-    }
-    movie->m_bAltFramesOnly = 0;
-    movie->m_bAltFramesMerged = 0;
-    movie->m_AltFrameOffset = 0;
-    if (!page) return std::nullopt;
-    return page->string();
+    return ExportStagedPreview(m_Doc, m_bPreviewAll, m_nStartSelection, scrollX, scrollY);
 }
 
 std::vector<std::string> InsertMovieModel::StartEntries() const {
-    const CFunMovie* movie = m_Doc.GetCurrentMovie();
-    const int count = movie ? movie->GetKeyFrameCount() : 0;
-    std::vector<std::string> entries;
-    for (int i = 0; i < count; ++i) entries.push_back(FrameEntry(movie->GetKeyFrame(i), i + 1));
-    for (int n = count + 1; n <= count + kAddedStart; ++n)
-        entries.push_back("Key Frame " + std::to_string(n) + " (added)");
-    return entries;
+    return StagedStartEntries(m_Doc.GetCurrentMovie());
 }
 
 std::vector<std::string> InsertMovieModel::EndEntries() const {
-    const CFunMovie* movie = m_Doc.GetCurrentMovie();
-    const int count = movie ? movie->GetKeyFrameCount() : 0;
-    const int start = std::max(m_nStartSelection, 0);
-    std::vector<std::string> entries;
-    for (int i = start + 1; i < count; ++i) entries.push_back(FrameEntry(movie->GetKeyFrame(i), i + 1));
-    for (int n = std::max(count, start + 1) + 1; n <= count + kAddedEnd; ++n)
-        entries.push_back("Key Frame " + std::to_string(n) + " (added)");
-    return entries;
+    return StagedEndEntries(m_Doc.GetCurrentMovie(), m_nStartSelection);
 }
 
 void InsertMovieModel::ChooseStart(int selection) {
@@ -456,17 +482,7 @@ void InsertMovieModel::ChooseStart(int selection) {
 void InsertMovieModel::ChooseEnd(int selection) {
     if (selection == m_nEndSelection) return;
     m_nEndSelection = selection;
-    if (selection < 0) {
-        m_nEndFrame = -1;
-        m_nFrameStep = 1;
-    } else {
-        // An end past the movie's own length spreads its steps over more key frames.
-        m_nEndFrame = m_nStartSelection + 1 + selection;
-        m_nSpan = m_nEndFrame - m_nStartSelection + 1;
-        m_nFrameStep = m_nStagedFrames < 2
-                           ? 1
-                           : (m_nEndFrame - m_nStartSelection + m_nStagedFrames - 2) / (m_nStagedFrames - 1);
-    }
+    SetStagedEnd(selection, m_nStartSelection, m_nStagedFrames, m_nEndFrame, m_nSpan, m_nFrameStep);
     Refresh();
 }
 

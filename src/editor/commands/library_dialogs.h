@@ -178,6 +178,26 @@ inline constexpr int kInsertMovieAdd = 1217;
 inline constexpr const char* kInsertMovieCaption = "Insert Movie";
 inline constexpr const char* kAnimatedClipArtCaption = "Animated Clip Art";
 
+// What the Insert Movie browser and the Text Effects Templates dialog share.
+// The .fun files of a folder, sorted, with their extension or without it.
+std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExtension);
+// Moves the staged frames of a nested movie by its centring offset.
+void CentreStagedFrames(CFunMovie& movie);
+// How many key frames each step of `stagedFrames` frames is spread over so that they reach from
+// `start` to `endFrame`.
+int StagedFrameStep(int endFrame, int start, int stagedFrames);
+// "End at" chose entry `selection` (-1 none) after key frame `start`: the end frame, the span
+// from the start and the frame step follow (none: no end and step 1, the span kept).
+void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int& span, int& frameStep);
+// Exports the preview of the current movie's staged frames (alone, or with previewAll laid on the
+// whole movie from key frame `start`) with its page scrolled by (x, y); the page's path, or
+// nothing when nothing is staged or the export failed.
+std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int scrollX, int scrollY);
+// The "Start at" entries (the movie's key frames, then 20 added ones) and the "End at" entries
+// (the key frames after the start, then added ones up to 50 past the last).
+std::vector<std::string> StagedStartEntries(const CFunMovie* movie);
+std::vector<std::string> StagedEndEntries(const CFunMovie* movie, int startSelection);
+
 class InsertMovieModel {
 public:
     static constexpr int kAddedStart = 20;

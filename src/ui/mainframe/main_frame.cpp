@@ -7,6 +7,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/commands/text_effects_templates.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/mode_bars.h"
 #include "model/tween/movie_stepper.h"
@@ -26,6 +27,8 @@
 #include "ui/dialogs/drawing_option_dialogs.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
+#include "ui/dialogs/text_effects_dialog.h"
+#include "render/text/installed_fonts.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/capture_dialogs.h"
@@ -252,6 +255,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
         InsertMovieDialog dialog(model, *m_controller.Document(), this, &m_controller.Commands().PlayPages().pageServer);
+        return dialog.exec();
+    };
+    m_controller.onRunTextEffectsTemplates = [this](editor::TextTemplatesRun& run) {
+        editor::TextTemplatesModel model(run, InstalledFonts(), FontStylesOf);
+        TextEffectsTemplatesDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, this,
+                                          &m_controller.Commands().PlayPages().pageServer);
         return dialog.exec();
     };
     m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {
@@ -693,6 +702,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunGallery = nullptr;
     m_controller.onRunStoryBoard = nullptr;
     m_controller.onRunInsertMovie = nullptr;
+    m_controller.onRunTextEffectsTemplates = nullptr;
     m_controller.onChooseScene = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
     m_controller.onRunAddClipArt = nullptr;

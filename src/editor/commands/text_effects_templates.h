@@ -1,0 +1,198 @@
+#pragma once
+// The Text Effects Templates dialog without its window: the templates of the
+// text-effects library folder, the user's text in a chosen font, style, size
+// and script, the template's palette, its shift and its timing. Each choice
+// reads the chosen template into the current movie's staged frames again and
+// rewrites it there (GenerateRipple), then exports a preview page the window
+// shows. "Add" hands the key frames the effect goes over to the command, which
+// lays the staged frames onto the movie.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/movie_insert.h"
+#include "editor/commands/insert_commands.h"
+
+namespace glim {
+class CFontListEntry;
+class CFunMovie;
+class InstalledFontList;
+}  // namespace glim
+
+namespace glim::editor {
+
+inline constexpr const char* kTextEffectsCaption = "Text Effects Templates";
+inline constexpr const char* kEnterTextHere = "Enter Text Here";
+inline constexpr const char* kMissingYourText = "Missing 'Your Text'.";
+inline constexpr const char* kTextEffectsHelpTopic = "Context Help\\texteffectstemplate.htm";
+// The templates this build's library holds; a folder with fewer lacks some of them.
+inline constexpr int kTextEffectsLibrarySize = 12;
+inline constexpr int kTextTemplateMaxText = 511;
+inline constexpr int kTextTemplateSmallestSize = 6;
+
+// A weight and an italic flag name one of "Regular", "Italic", "Bold" and "Bold Italic"; a style
+// name gives back its weight (400 or 700) and italic flag.
+const char* TemplateStyleName(int weight, int italic);
+std::pair<int, int> TemplateStyleOf(const std::string& name);
+
+// What the dialog asks of its window while it previews.
+struct TextTemplatesHost {
+    // Lets the window handle its messages during the export (clicks then meet the busy state).
+    std::function<void()> pumpMessages;
+    std::function<void(const std::string& page)> navigate;
+    std::function<void(bool on)> waitCursor;
+    // Queues a preview refresh; without it the refresh runs at once.
+    std::function<void()> postRefresh;
+    // The staged frames were rewritten: the swatches and the range lists follow.
+    std::function<void()> restaged;
+};
+
+class TextTemplatesModel {
+public:
+    // The first style the system gives for a face, as its weight with kItalicStyle for italic;
+    // none for a face that is not a TrueType face.
+    using StyleFinder = std::function<std::vector<std::uint32_t>(const std::string& face)>;
+
+    // Opened by the command's run; `fonts` is the installed list, `styles` finds a face's styles.
+    TextTemplatesModel(TextTemplatesRun& run, const InstalledFontList& fonts, StyleFinder styles);
+
+    TextTemplatesHost host;
+
+    // ---- opening and the template list
+    // Shows the blank page and lists the templates; true when the library looks incomplete.
+    bool Open();
+    const std::string& Folder() const { return m_strFolder; }
+    // "...": another folder ("Text Effects Path"); the choice starts over.
+    void SetFolder(const std::string& folder);
+    // The templates' names (file titles), sorted.
+    const std::vector<std::string>& Templates() const { return m_Templates; }
+    int TemplateSelection() const { return m_nTemplate; }
+    const std::string& TemplatePath() const { return m_strTemplatePath; }
+    // A template chosen in the list; false, with "Missing 'Your Text'.", when there is no text.
+    bool ChooseTemplate(int index);
+
+    // ---- "Type": each answers whether the one-second refresh timer is to be (re)started
+    const std::string& Text() const { return m_strText; }
+    // The face the "Your text" box shows its text in (the setting "ScriptFontName").
+    const std::string& EditFace() const;
+    bool TypeText(const std::string& text);
+    const std::string& SizeText() const { return m_strSize; }
+    bool TypeSize(const std::string& size);
+    // The size used: the typed number, 6 at least.
+    int FontSize() const;
+    const std::vector<const CFontListEntry*>& Fonts() const { return m_Fonts; }
+    int FontIndex() const { return m_nFont; }
+    const std::string& Face() const { return m_strFace; }
+    void SelectFont(int index);
+    const std::vector<std::string>& Styles() const { return m_Styles; }
+    int StyleIndex() const { return m_nStyle; }
+    void SelectStyle(int index);
+    int Weight() const { return m_nWeight; }
+    int Italic() const { return m_nItalic; }
+    const std::vector<std::pair<std::string, std::uint8_t>>& Scripts() const { return m_Scripts; }
+    int ScriptIndex() const { return m_nScript; }
+    std::uint8_t CharSet() const { return m_nCharSet; }
+    void SelectScript(int index);
+
+    // ---- position, palette and timing
+    bool SetOffsets(int x, int y);
+    int OffsetX() const { return m_nOffsetX; }
+    int OffsetY() const { return m_nOffsetY; }
+    void SetSpeed(int speed);
+    int Speed() const { return m_nSpeed; }
+    bool PreviewAll() const { return m_bPreviewAll; }
+    void SetPreviewAll(bool on);
+    const InsertColourTable& Palette() const { return m_Palette; }
+    // A swatch may open its colour dialog (not while a preview is exported).
+    bool CanChooseColour(int slot) const;
+    // The colour dialog confirmed slot's new colour; false while busy.
+    bool SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans);
+
+    std::vector<std::string> StartEntries() const;
+    std::vector<std::string> EndEntries() const;
+    int StartSelection() const { return m_nStartSelection; }
+    int StartFrame() const { return m_nStartFrame; }
+    int EndSelection() const { return m_nEndSelection; }
+    int EndFrame() const { return m_nEndFrame; }
+    int FrameStep() const { return m_nFrameStep; }
+    int Span() const { return m_nSpan; }
+    int TemplateFrameCount() const { return m_nTemplateFrames; }
+    void ChooseStart(int selection);
+    void ChooseEnd(int selection);
+
+    // ---- the preview
+    void SetBrowserSize(int width, int height);
+    void RequestRefresh();
+    // Reads, rewrites and exports the template; while busy it only marks a refresh as pending,
+    // which runs once more when the export ends.
+    void RefreshPreview();
+    // The refresh timer ran out.
+    void TimerFired();
+    bool Busy() const { return m_bBusy; }
+    bool PendingRefresh() const { return m_bPending; }
+
+    // ---- closing: both refuse while a preview is exported. Add hands the range to the run.
+    bool Add();
+    bool Cancel() const { return !m_bBusy; }
+
+private:
+    bool WriteBlankPage();
+    void Pump();
+    void FillStyles();
+    void FillScripts();
+    void PickScript();
+    // Reads the template into the staged frames and rewrites it; false when it cannot be read.
+    bool Restage();
+    // Something typed changed: true when the refresh timer is to run.
+    bool StartTimer();
+    bool HasText() const;
+
+    TextTemplatesRun& m_Run;
+    const InstalledFontList& m_FontList;
+    StyleFinder m_FindStyles;
+
+    std::string m_strFolder;
+    std::vector<std::string> m_Templates;
+    int m_nTemplate = -1;
+    std::string m_strTemplatePath;
+
+    std::string m_strText = kEnterTextHere;
+    std::string m_strSize = "40";
+    std::vector<const CFontListEntry*> m_Fonts;
+    int m_nFont = -1;
+    std::string m_strFace;
+    std::vector<std::string> m_Styles;
+    int m_nStyle = -1;
+    int m_nWeight = 400;
+    int m_nItalic = 0;
+    // The style the face offered first (kept from the last face that gave one).
+    int m_nFirstWeight = 400;
+    int m_nFirstItalic = 0;
+    std::vector<std::pair<std::string, std::uint8_t>> m_Scripts;
+    int m_nScript = -1;
+    std::uint8_t m_nCharSet = 0;
+
+    int m_nOffsetX = 0, m_nOffsetY = 0;
+    int m_nSpeed = 2;
+    bool m_bPreviewAll = false;
+    InsertColourTable m_Palette;
+
+    int m_nStartFrame = 0;
+    int m_nStartSelection = -1;
+    int m_nEndSelection = -1;
+    int m_nEndFrame = -1;
+    int m_nFrameStep = 1;
+    int m_nSpan = 0;
+    int m_nTemplateFrames = 0;
+
+    int m_nBrowserWidth = 0, m_nBrowserHeight = 0;
+    bool m_bBusy = false;
+    bool m_bPending = false;
+    // Typing waits for the timer: what was typed since the last rewrite is not staged yet.
+    bool m_bStale = false;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,286 @@
+#include "ui/dialogs/text_effects_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/library_dialogs.h"
+#include "editor/commands/text_effects_templates.h"
+#include "render/text/installed_fonts.h"
+#include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/frame_preview_popup.h"
+#include "ui/preview/web_browser.h"
+
+namespace glim::ui {
+
+namespace {
+
+constexpr int kTextEffectsRefreshMs = 1000;
+
+QString TextEffectsQt(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesModel& model, CFunDoc& doc,
+                                                       std::function<void(const std::string&)> showHelp,
+                                                       QWidget* parent, platform::PageServer* server)
+    : QDialog(parent), m_Model(model), m_Doc(doc) {
+    setWindowTitle(editor::kTextEffectsCaption);
+    auto* layout = new QVBoxLayout(this);
+
+    // "Type": the text and its font.
+    auto* type = new QGroupBox("Type", this);
+    layout->addWidget(type);
+    auto* typeForm = new QGridLayout(type);
+    text = new QLineEdit(TextEffectsQt(m_Model.Text()), type);
+    text->setMaxLength(editor::kTextTemplateMaxText);
+    QFont editFont(TextEffectsQt(m_Model.EditFace()), 8);
+    editFont.setWeight(QFont::Medium);
+    text->setFont(editFont);
+    typeForm->addWidget(new QLabel("Your text", type), 0, 0);
+    typeForm->addWidget(text, 0, 1, 1, 3);
+    font = new QComboBox(type);
+    for (const CFontListEntry* entry : m_Model.Fonts()) font->addItem(TextEffectsQt(entry->GetName()));
+    font->setCurrentIndex(m_Model.FontIndex());
+    style = new QComboBox(type);
+    size = new QLineEdit(TextEffectsQt(m_Model.SizeText()), type);
+    size->setMaxLength(3);
+    size->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), size));
+    script = new QComboBox(type);
+    typeForm->addWidget(new QLabel("Font", type), 1, 0);
+    typeForm->addWidget(font, 1, 1);
+    typeForm->addWidget(new QLabel("Style", type), 1, 2);
+    typeForm->addWidget(style, 1, 3);
+    typeForm->addWidget(new QLabel("Size", type), 2, 0);
+    typeForm->addWidget(size, 2, 1);
+    typeForm->addWidget(new QLabel("Script", type), 2, 2);
+    typeForm->addWidget(script, 2, 3);
+
+    // The templates beside the preview.
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    templates = new QListWidget(this);
+    row->addWidget(templates);
+    browser = new WebBrowserCtrl(server, this);
+    browser->setMinimumSize(360, 240);
+    row->addWidget(browser, 1);
+
+    auto* swatchRow = new QHBoxLayout;
+    layout->addLayout(swatchRow);
+    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
+        auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
+        swatches.push_back(swatch);
+        swatchRow->addWidget(swatch);
+        connect(swatch, &QPushButton::clicked, this, [this, i, swatch] {
+            if (!m_Model.CanChooseColour(i) || !swatch->Choose()) return;
+            m_Model.SetPaletteColour(i, swatch->Value().colour, static_cast<std::uint32_t>(swatch->Value().transparency));
+        });
+    }
+
+    auto* position = new QGroupBox("Position", this);
+    auto* positionForm = new QFormLayout(position);
+    offsetX = new QSpinBox(position);
+    offsetY = new QSpinBox(position);
+    for (QSpinBox* box : {offsetX, offsetY}) box->setRange(-1000, 1000);
+    positionForm->addRow("X offset", offsetX);
+    positionForm->addRow("Y offset", offsetY);
+    auto* controls = new QHBoxLayout;
+    layout->addLayout(controls);
+    controls->addWidget(position);
+    auto* side = new QVBoxLayout;
+    controls->addLayout(side);
+    auto* replay = new QPushButton("Replay", this);
+    previewAll = new QCheckBox("Preview all", this);
+    previewAll->setChecked(m_Model.PreviewAll());
+    advanced = new QPushButton("Advanced >>", this);
+    help = new QPushButton("help", this);
+    help->setToolTip("Help");
+    for (QWidget* w : std::initializer_list<QWidget*>{replay, previewAll, advanced, help}) side->addWidget(w);
+
+    // "Timing", shown only when expanded.
+    timing = new QGroupBox("Timing", this);
+    auto* timingForm = new QGridLayout(timing);
+    start = new QComboBox(timing);
+    end = new QComboBox(timing);
+    auto* viewStart = new QPushButton("View", timing);
+    auto* viewEnd = new QPushButton("View", timing);
+    viewStart->setToolTip("View Starting Frame in Underlying Movie");
+    viewEnd->setToolTip("View Ending Frame in Underlying Movie");
+    speed = new QComboBox(timing);
+    speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
+    speed->setCurrentIndex(m_Model.Speed());
+    timingForm->addWidget(new QLabel("Start at", timing), 0, 0);
+    timingForm->addWidget(start, 0, 1);
+    timingForm->addWidget(viewStart, 0, 2);
+    timingForm->addWidget(new QLabel("End at", timing), 1, 0);
+    timingForm->addWidget(end, 1, 1);
+    timingForm->addWidget(viewEnd, 1, 2);
+    timingForm->addWidget(new QLabel("Speed", timing), 2, 0);
+    timingForm->addWidget(speed, 2, 1);
+    timing->setVisible(false);
+    timing->setEnabled(false);
+    layout->addWidget(timing);
+
+    auto* buttons = new QDialogButtonBox(this);
+    add = buttons->addButton("Add", QDialogButtonBox::ActionRole);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // Enter in a box never closes the dialog.
+    add->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    layout->addWidget(buttons);
+    connect(add, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::AddEffect);
+    connect(cancel, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::reject);
+
+    // The model's refreshes come through the event queue, as the window's own.
+    m_Model.host.postRefresh = [this] { QMetaObject::invokeMethod(this, [this] { m_Model.RefreshPreview(); }, Qt::QueuedConnection); };
+    m_Model.host.pumpMessages = [] { QCoreApplication::processEvents(); };
+    m_Model.host.navigate = [this](const std::string& page) { browser->Navigate(page); };
+    m_Model.host.waitCursor = [](bool on) {
+        on ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor();
+    };
+    m_Model.host.restaged = [this] {
+        ShowPalette();
+        FillRange();
+    };
+
+    refreshTimer.setSingleShot(true);
+    refreshTimer.setInterval(kTextEffectsRefreshMs);
+    connect(&refreshTimer, &QTimer::timeout, this, [this] { m_Model.TimerFired(); });
+
+    FillStyles();
+    FillScripts();
+    FillRange();
+    ShowPalette();
+
+    connect(text, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Typed(m_Model.TypeText(t.toStdString())); });
+    connect(size, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Typed(m_Model.TypeSize(t.toStdString())); });
+    for (QSpinBox* box : {offsetX, offsetY})
+        connect(box, &QSpinBox::valueChanged, this,
+                [this] { Typed(m_Model.SetOffsets(offsetX->value(), offsetY->value())); });
+    connect(font, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_Model.SelectFont(i);
+        FillStyles();
+        FillScripts();
+    });
+    connect(style, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.SelectStyle(i); });
+    connect(script, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.SelectScript(i); });
+    connect(templates, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r < 0) return;
+        if (!m_Model.ChooseTemplate(r)) {
+            QSignalBlocker block(templates);
+            templates->setCurrentRow(-1);
+        }
+    });
+    connect(start, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.ChooseStart(i); });
+    connect(end, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.ChooseEnd(i); });
+    connect(speed, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.SetSpeed(i); });
+    connect(previewAll, &QCheckBox::toggled, this, [this](bool on) { m_Model.SetPreviewAll(on); });
+    connect(replay, &QPushButton::clicked, browser, &WebBrowserCtrl::Refresh);
+    connect(advanced, &QPushButton::clicked, this, [this] {
+        const bool open = !timing->isVisible();
+        timing->setVisible(open);
+        timing->setEnabled(open);
+        advanced->setText(open ? "Advanced <<" : "Advanced >>");
+    });
+    connect(help, &QPushButton::clicked, this, [showHelp] {
+        if (showHelp) showHelp(editor::kTextEffectsHelpTopic);
+    });
+    connect(viewStart, &QPushButton::clicked, this, [this, viewStart] {
+        ShowFramePreviewPopup(m_Doc, m_Model.StartSelection(), start->currentText(), viewStart);
+    });
+    connect(viewEnd, &QPushButton::clicked, this, [this, viewEnd] {
+        if (m_Model.EndSelection() < 0) return;
+        ShowFramePreviewPopup(m_Doc, m_Model.StartSelection() + m_Model.EndSelection() + 1, end->currentText(),
+                              viewEnd);
+    });
+}
+
+TextEffectsTemplatesDialog::~TextEffectsTemplatesDialog() {
+    // The model outlives the window: nothing of it may call back here.
+    m_Model.host = {};
+}
+
+void TextEffectsTemplatesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_bOpened) return;
+    m_bOpened = true;
+    m_Model.SetBrowserSize(browser->width(), browser->height());
+    const bool missing = m_Model.Open();
+    {
+        QSignalBlocker block(templates);
+        for (const std::string& name : m_Model.Templates()) templates->addItem(TextEffectsQt(name));
+        templates->setCurrentRow(-1);
+    }
+    if (missing) platform::GetHost().Message(editor::kLibrariesMissing);
+}
+
+void TextEffectsTemplatesDialog::Typed(bool restartTimer) {
+    if (restartTimer) refreshTimer.start();
+}
+
+void TextEffectsTemplatesDialog::AddEffect() {
+    refreshTimer.stop();
+    if (!m_Model.Add()) return;
+    done(editor::kInsertMovieAdd);
+}
+
+void TextEffectsTemplatesDialog::reject() {
+    refreshTimer.stop();
+    if (!m_Model.Cancel()) return;
+    QDialog::reject();
+}
+
+void TextEffectsTemplatesDialog::FillStyles() {
+    QSignalBlocker block(style);
+    style->clear();
+    for (const std::string& name : m_Model.Styles()) style->addItem(TextEffectsQt(name));
+    style->setCurrentIndex(m_Model.StyleIndex());
+}
+
+void TextEffectsTemplatesDialog::FillScripts() {
+    QSignalBlocker block(script);
+    script->clear();
+    for (const auto& [name, code] : m_Model.Scripts()) script->addItem(TextEffectsQt(name), code);
+    script->setCurrentIndex(m_Model.ScriptIndex());
+}
+
+void TextEffectsTemplatesDialog::FillRange() {
+    QSignalBlocker blockStart(start);
+    QSignalBlocker blockEnd(end);
+    start->clear();
+    for (const std::string& entry : m_Model.StartEntries()) start->addItem(TextEffectsQt(entry));
+    start->setCurrentIndex(m_Model.StartSelection());
+    end->clear();
+    for (const std::string& entry : m_Model.EndEntries()) end->addItem(TextEffectsQt(entry));
+    end->setCurrentIndex(m_Model.EndSelection());
+}
+
+void TextEffectsTemplatesDialog::ShowPalette() {
+    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
+        const InsertColourEntry& e = m_Model.Palette().entries[i];
+        ColourSwatch* swatch = swatches[static_cast<std::size_t>(i)];
+        swatch->setEnabled(e.inUse);
+        swatch->SetValue(e.inUse ? ChosenColour{e.currentColour, static_cast<int>(e.currentTrans)}
+                                 : ChosenColour{0xFFFFFF, 0});
+    }
+}
+
+}  // namespace glim::ui
