@@ -12,6 +12,7 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/library_dialogs.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/text_effects_templates.h"
 #include "editor/frame/frame_controller.h"
