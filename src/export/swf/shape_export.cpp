@@ -114,9 +114,7 @@ inline Twips PointTwipsLess(double pixels, Twips origin) {
 }
 
 // The point conversion of a vertex (or control) point in the shape's own coordinates.
-// Inlined: it runs for every point of every outline written.
-[[gnu::always_inline]] inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x,
-                                                 double y) {
+inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y) {
     double px = (x - how.offset.x) + st.x;
     double py = (y - how.offset.y) + st.y;
     const PointD p = how.linear.ApplyLinear(PointD{px, py});
