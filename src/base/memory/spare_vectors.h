@@ -4,7 +4,8 @@
 // frame as a movie is exported or played) then allocate their arrays once instead of every time.
 //
 // One store per thread and element type. It keeps at most kKept arrays, and none larger than
-// kMaxKeptBytes, so that what it holds stays small whatever went before.
+// kMaxKeptBytes (at most 16 MB an element type), so that what it holds stays small whatever went
+// before.
 
 #include <cstddef>
 #include <utility>
@@ -16,7 +17,7 @@ template <class T>
 class SpareVectors {
 public:
     static constexpr std::size_t kKept = 1024;
-    static constexpr std::size_t kMaxKeptBytes = 64 * 1024;
+    static constexpr std::size_t kMaxKeptBytes = 16 * 1024;
 
     // An empty array, with the room of one handed back before when there is one.
     static std::vector<T> Take() {
