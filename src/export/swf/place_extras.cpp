@@ -33,6 +33,8 @@ std::vector<uint8_t> FilterBytes(const std::vector<const CEffect*>& filters, int
 }
 
 std::optional<FilterList> FiltersOf(const CShapeParent& P) {
+    // Asked at every placement: a shape without filter effects answers at once.
+    if (P.Effects(EffectList::Filters).empty()) return std::nullopt;
     std::vector<const CEffect*> filters = FilterEffects(P);
     if (filters.empty()) return std::nullopt;
     const float t = LifePoint(P, P.m_nFilterPlacements);

@@ -71,6 +71,23 @@ public:
     void Clear();
     void Reserve(size_t n);
 
+    // Filling in place: the first byte past the written ones, with room for at least n more (not
+    // yet counted as written), and the end of that room. Commit counts the bytes filled up to
+    // `end`, an address in that room; MoreRoom commits and gives room again.
+    uint8_t* Room(size_t n) {
+        if (m_nCapacity - m_nSize < n) Grow(n);
+        return m_pData.get() + m_nSize;
+    }
+    uint8_t* RoomEnd() { return m_pData.get() + m_nCapacity; }
+    void Commit(const uint8_t* end) {
+        m_nBitPos = 0;
+        m_nSize = static_cast<size_t>(end - m_pData.get());
+    }
+    uint8_t* MoreRoom(const uint8_t* end, size_t n) {
+        Commit(end);
+        return Room(n);
+    }
+
 private:
     // Room for n more bytes, which count as written; their address.
     uint8_t* Extend(size_t n) {
@@ -90,34 +107,63 @@ private:
     int m_nBitPos = 0;  // bits used in the last byte; 0 when it is complete
 };
 
-// Bits gathered in a word and handed to the file's buffer a few bytes at a time (the buffer must
-// stand on a byte boundary when it starts); the same bytes as field by field WriteBits calls.
+// Bits gathered in a word and stored in the file's buffer four bytes at a time, straight into
+// its room (the buffer must stand on a byte boundary when it starts); the same bytes as field by
+// field WriteBits calls. Finish counts what was stored and writes what is left.
 class BufferBits {
 public:
-    explicit BufferBits(BitWriter& out) : m_out(out) {}
+    // The state of the bits, kept in a caller's locals (registers) across a hot loop.
+    struct Regs {
+        uint64_t acc = 0;
+        int count = 0;
+        uint8_t* p = nullptr;    // where the next word goes
+        uint8_t* end = nullptr;  // the end of the buffer's room
+    };
+
+    explicit BufferBits(BitWriter& out) : m_out(out) {
+        m_regs.p = out.Room(kChunk);
+        m_regs.end = out.RoomEnd();
+    }
     // The low n bits of `bits` (n <= 32; the bits above them are zero).
-    void Put(uint64_t bits, int n) {
-        m_acc = (m_acc << n) | bits;
-        m_count += n;
-        if (m_count >= 32) {
-            m_count -= 32;
-            m_out.WriteWordBigEndian(static_cast<uint32_t>(m_acc >> m_count));
+    void Put(uint64_t bits, int n) { Put(m_regs, m_out, bits, n); }
+    [[gnu::always_inline]] static void Put(Regs& r, BitWriter& out, uint64_t bits, int n) {
+        r.acc = (r.acc << n) | bits;
+        r.count += n;
+        if (r.count >= 32) {
+            r.count -= 32;
+            const uint32_t word = static_cast<uint32_t>(r.acc >> r.count);
+            r.p[0] = static_cast<uint8_t>(word >> 24);
+            r.p[1] = static_cast<uint8_t>(word >> 16);
+            r.p[2] = static_cast<uint8_t>(word >> 8);
+            r.p[3] = static_cast<uint8_t>(word);
+            r.p += 4;
+            if (r.end - r.p < 4) [[unlikely]] {
+                r.p = out.MoreRoom(r.p, kChunk);
+                r.end = out.RoomEnd();
+            }
         }
     }
+    Regs Save() const { return m_regs; }
+    void Restore(const Regs& r) { m_regs = r; }
+    BitWriter& Out() const { return m_out; }
+
     // What is left goes to the buffer, a last partly used byte included.
     void Finish() {
-        while (m_count >= 8) {
-            m_count -= 8;
-            m_out.WriteU8(static_cast<uint32_t>(m_acc >> m_count) & 0xFF);
+        m_out.Commit(m_regs.p);
+        while (m_regs.count >= 8) {
+            m_regs.count -= 8;
+            m_out.WriteU8(static_cast<uint32_t>(m_regs.acc >> m_regs.count) & 0xFF);
         }
-        if (m_count > 0) m_out.WriteBits(static_cast<int64_t>(m_acc & ((uint64_t{1} << m_count) - 1)), m_count);
-        m_count = 0;
+        if (m_regs.count > 0)
+            m_out.WriteBits(static_cast<int64_t>(m_regs.acc & ((uint64_t{1} << m_regs.count) - 1)), m_regs.count);
+        m_regs.count = 0;
+        m_regs.p = m_regs.end = nullptr;
     }
 
 private:
+    static constexpr size_t kChunk = 256;
     BitWriter& m_out;
-    uint64_t m_acc = 0;
-    int m_count = 0;
+    Regs m_regs;
 };
 
 }  // namespace glim::swf

@@ -122,19 +122,20 @@ bool Pair(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>&
     return j == end.size();
 }
 
+bool FitsDelta(int64_t d) { return d >= -kMaxEdgeDelta && d <= kMaxEdgeDelta; }
+
 // Whether an edge from the pen at (x, y) fits one record; the pen moves to its end.
 bool EdgeFitsFrom(const ShapeRecord& rec, int64_t& x, int64_t& y) {
-    auto within = [](int64_t d) { return d >= -kMaxEdgeDelta && d <= kMaxEdgeDelta; };
     if (const auto* c = std::get_if<CurvedEdge>(&rec)) {
         const int64_t cx = c->control.x.value, cy = c->control.y.value;
         const int64_t ax = c->anchor.x.value, ay = c->anchor.y.value;
-        const bool fits = within(cx - x) && within(cy - y) && within(ax - cx) && within(ay - cy);
+        const bool fits = FitsDelta(cx - x) && FitsDelta(cy - y) && FitsDelta(ax - cx) && FitsDelta(ay - cy);
         x = ax;
         y = ay;
         return fits;
     }
     const TwipsPoint& to = std::get<StraightEdge>(rec).to;
-    const bool fits = within(to.x.value - x) && within(to.y.value - y);
+    const bool fits = FitsDelta(to.x.value - x) && FitsDelta(to.y.value - y);
     x = to.x.value;
     y = to.y.value;
     return fits;
@@ -159,6 +160,18 @@ bool PairedAsTheyAre(const std::vector<ShapeRecord>& start, const std::vector<Sh
             continue;
         }
         if (j >= endCount || end[j].index() != r.index()) return false;
+        const auto* a = std::get_if<StraightEdge>(&r);
+        if (a) {
+            // Two straight edges, most of an outline: checked here without a visit.
+            const auto& b = std::get<StraightEdge>(end[j++]);
+            const int64_t ax = a->to.x.value, ay = a->to.y.value, bx = b.to.x.value, by = b.to.y.value;
+            if (!FitsDelta(ax - sx) || !FitsDelta(ay - sy) || !FitsDelta(bx - ex) || !FitsDelta(by - ey)) return false;
+            sx = ax;
+            sy = ay;
+            ex = bx;
+            ey = by;
+            continue;
+        }
         if (!EdgeFitsFrom(r, sx, sy) || !EdgeFitsFrom(end[j++], ex, ey)) return false;
     }
     return j == endCount;

@@ -73,11 +73,31 @@ class WriterBits {
 public:
     explicit WriterBits(SwfWriterBase& w) : m_w(w) {}
     void Put(uint64_t bits, int n) { m_w.WriteBits(static_cast<int64_t>(bits), n); }
-    void Finish() {}
 
 private:
     SwfWriterBase& m_w;
 };
+
+// A straight edge record of deltas that fit one record, as one or two writes of `put` (a delta has
+// at most 17 bits).
+template <class Put>
+[[gnu::always_inline]] inline void PutLineRecord(int64_t dx, int64_t dy, Put put) {
+    // The wider of the two signed fields is the width of their magnitudes together.
+    const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
+    const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
+    const int n = std::max(UnsignedBitCount(mx | my) + 1, 3);
+    const uint64_t mask = (uint64_t{1} << n) - 1;
+    // Edge, straight, the field size; then the general flag (and the vertical flag) and the deltas.
+    const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
+    if (dx == 0) {
+        put(((head << 2 | 0b01) << n) | (static_cast<uint64_t>(dy) & mask), 8 + n);  // vertical
+    } else if (dy != 0) {
+        put(((head << 1 | 1) << n) | (static_cast<uint64_t>(dx) & mask), 7 + n);  // general
+        put(static_cast<uint64_t>(dy) & mask, n);
+    } else {
+        put(((head << 2 | 0b00) << n) | (static_cast<uint64_t>(dx) & mask), 8 + n);  // horizontal
+    }
+}
 
 template <class Bits>
 class RecordWriter {
@@ -124,6 +144,13 @@ public:
         return true;
     }
 
+    int64_t PenX() const { return m_x; }
+    int64_t PenY() const { return m_y; }
+    void SetPen(int64_t x, int64_t y) {
+        m_x = x;
+        m_y = y;
+    }
+
 private:
     // The low n bits of a value, as a bit field holds it.
     static uint64_t Low(int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); }
@@ -141,24 +168,8 @@ private:
         for (int64_t i = 1; i <= pieces; ++i) LineRecord(x0 + dx * i / pieces, y0 + dy * i / pieces);
     }
 
-    // Inlined into the edge loop: it runs once per edge of every outline written.
-    [[gnu::always_inline]] void LineRecord(int64_t x, int64_t y) {
-        int64_t dx = x - m_x, dy = y - m_y;
-        // The wider of the two signed fields is the width of their magnitudes together.
-        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
-        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
-        const int n = std::max(UnsignedBitCount(mx | my) + 1, 3);
-        // Edge, straight, the field size; then the general flag (and the vertical flag) and the
-        // deltas, as few fields as fit in one write (a delta has at most 17 bits).
-        const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
-        if (dx == 0) {
-            m_bits.Put(((head << 2 | 0b01) << n) | Low(dy, n), 8 + n);  // vertical
-        } else if (dy != 0) {
-            m_bits.Put(((head << 1 | 1) << n) | Low(dx, n), 7 + n);  // general
-            m_bits.Put(Low(dy, n), n);
-        } else {
-            m_bits.Put(((head << 2 | 0b00) << n) | Low(dx, n), 8 + n);  // horizontal
-        }
+    void LineRecord(int64_t x, int64_t y) {
+        PutLineRecord(x - m_x, y - m_y, [this](uint64_t bits, int n) { m_bits.Put(bits, n); });
         m_x = x;
         m_y = y;
     }
@@ -194,32 +205,58 @@ private:
     int64_t m_x = 0, m_y = 0;
 };
 
-template <class Bits>
-void WriteRecordsWith(SwfWriterBase& w, Bits& bits, const std::vector<ShapeRecord>& records, int fillBits,
-                      int lineBits) {
-    RecordWriter<Bits> rw(w, bits, fillBits, lineBits);
-    for (const auto& r : records) {
-        // Straight edges, most of an outline, are told apart without a visit.
-        if (const auto* edge = std::get_if<StraightEdge>(&r)) {
-            rw.Write(*edge);
-            continue;
-        }
+// Through a writer's own field writes.
+void WriteRecordsThroughWriter(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits,
+                               int lineBits) {
+    WriterBits bits(w);
+    RecordWriter<WriterBits> rw(w, bits, fillBits, lineBits);
+    for (const auto& r : records)
         if (!std::visit([&](const auto& rec) { return rw.Write(rec); }, r)) break;
-    }
     bits.Put(0, 6);  // end of shape
+}
+
+// Straight into the file's buffer. Straight edges that fit one record, most of an outline, are
+// written with the pen and the bits in locals (registers); the other records through the record
+// writer, which takes the state over and hands it back.
+void WriteRecordsDirect(SwfWriterBase& w, BitWriter& out, const std::vector<ShapeRecord>& records, int fillBits,
+                        int lineBits) {
+    BufferBits bits(out);
+    RecordWriter<BufferBits> rw(w, bits, fillBits, lineBits);
+    BufferBits::Regs regs = bits.Save();
+    int64_t x = 0, y = 0;
+    auto put = [&regs, &out](uint64_t field, int n) __attribute__((always_inline)) {
+        BufferBits::Put(regs, out, field, n);
+    };
+    for (const auto& r : records) {
+        if (const auto* edge = std::get_if<StraightEdge>(&r)) {
+            const int64_t dx = edge->to.x.value - x, dy = edge->to.y.value - y;
+            if (FitsEdge(dx) && FitsEdge(dy)) {
+                PutLineRecord(dx, dy, put);
+                x = edge->to.x.value;
+                y = edge->to.y.value;
+                continue;
+            }
+        }
+        bits.Restore(regs);
+        rw.SetPen(x, y);
+        const bool written = std::visit([&](const auto& rec) { return rw.Write(rec); }, r);
+        regs = bits.Save();
+        x = rw.PenX();
+        y = rw.PenY();
+        if (!written) break;
+    }
+    put(0, 6);  // end of shape
+    bits.Restore(regs);
     bits.Finish();
 }
 
 }  // namespace
 
 void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits) {
-    if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0) {
-        BufferBits bits(*out);
-        WriteRecordsWith(w, bits, records, fillBits, lineBits);
-    } else {
-        WriterBits bits(w);
-        WriteRecordsWith(w, bits, records, fillBits, lineBits);
-    }
+    if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0)
+        WriteRecordsDirect(w, *out, records, fillBits, lineBits);
+    else
+        WriteRecordsThroughWriter(w, records, fillBits, lineBits);
     w.FlushBits();
 }
 

@@ -1,5 +1,7 @@
 #include "kinds/vertex/tween_vertex.h"
 
+#include "base/memory/spare_vectors.h"
+
 namespace glim {
 
 namespace {
@@ -258,6 +260,17 @@ std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent) {
         v = std::make_unique<CTweenLineVertexCubic>();
     v->SetParent(parent);
     return v;
+}
+
+TweenVertexList::TweenVertexList()
+    : m_Linear(app::SpareVectors<LinearSlot>::Take()),
+      m_Cubic(app::SpareVectors<CubicSlot>::Take()),
+      m_Entries(app::SpareVectors<CTweenVertex*>::Take()) {}
+
+TweenVertexList::~TweenVertexList() {
+    app::SpareVectors<LinearSlot>::Give(m_Linear);
+    app::SpareVectors<CubicSlot>::Give(m_Cubic);
+    app::SpareVectors<CTweenVertex*>::Give(m_Entries);
 }
 
 void TweenVertexList::Reset(std::size_t n, bool cubic) {

@@ -201,6 +201,13 @@ std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent);
 // cubic kinds; each entry is of its vertex parent's kind, line or curve.
 class TweenVertexList {
 public:
+    // The arrays come from (and go back to) the thread's spare arrays: tweens are built and
+    // dropped by the thousand.
+    TweenVertexList();
+    ~TweenVertexList();
+    TweenVertexList(const TweenVertexList&) = delete;
+    TweenVertexList& operator=(const TweenVertexList&) = delete;
+
     // Empties the list, with room for n vertices of the linear or cubic kinds.
     void Reset(std::size_t n, bool cubic);
     // Appends the in-between vertex of the parent's kind; the reference holds until the next Add.

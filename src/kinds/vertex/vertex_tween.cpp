@@ -1,5 +1,6 @@
 #include "kinds/vertex/vertex_tween.h"
 
+#include "base/memory/spare_vectors.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "model/shape/shape_parent.h"
 
@@ -97,12 +98,16 @@ RectI ToIRect(const RectF& r) {
 CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                              ShapeByFrame* end, int kept)
     : CTweenShape(doc, outline, background, start, steps, end, kept),
+      m_Marks(app::SpareVectors<int>::Take()),
+      m_Paths(app::SpareVectors<float>::Take()),
       m_pStartWV(AsWV(m_pStart)),
       m_pFillStart(m_pStart),
       m_pFillEnd(m_pEnd) {}
 
 CTweenShapeWV::~CTweenShapeWV() {
     while (!m_StepGradients.empty()) m_StepGradients.pop_back();
+    app::SpareVectors<int>::Give(m_Marks);
+    app::SpareVectors<float>::Give(m_Paths);
 }
 
 CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const {

@@ -1,5 +1,7 @@
 #include "model/tween/tween_shape.h"
 
+#include "base/memory/spare_vectors.h"
+
 #include "model/effect/effect.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
@@ -50,6 +52,8 @@ void ForEachEffect(const CShapeParent* owner, int list, F f) {
 CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                          ShapeByFrame* end, int kept)
     : m_bOutline(outline),
+      m_DefinitionTable(app::SpareVectors<int>::Take()),
+      m_PlacementTable(app::SpareVectors<int>::Take()),
       m_dStep(1.0 / (std::max(steps, 0) + 1)),
       m_pDoc(doc),
       m_nSteps(std::max(steps, 0)),
@@ -59,7 +63,8 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
       m_nBgBlue(BlueOf(background)),
       m_pStart(start),
       m_pEnd(end ? end : start),
-      m_pShapeParent(start ? start->GetShapeParent() : nullptr) {
+      m_pShapeParent(start ? start->GetShapeParent() : nullptr),
+      m_Fractions(app::SpareVectors<float>::Take()) {
     m_DefinitionTable.assign(m_nSteps + 1, 0);
     m_PlacementTable.assign(m_nSteps + 1, 0);
     std::fill(std::begin(m_nOverride), std::end(m_nOverride), kUnsetInt);
@@ -92,7 +97,11 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
     m_nLineBlueEnd = BlueOf(m_LineColorEnd);
 }
 
-CTweenShape::~CTweenShape() = default;
+CTweenShape::~CTweenShape() {
+    app::SpareVectors<int>::Give(m_DefinitionTable);
+    app::SpareVectors<int>::Give(m_PlacementTable);
+    app::SpareVectors<float>::Give(m_Fractions);
+}
 
 std::unique_ptr<ShapeByFrame> CTweenShape::MakeStateAt(int /*step*/) const { return nullptr; }
 

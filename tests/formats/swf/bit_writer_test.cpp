@@ -91,5 +91,40 @@ TEST(BitWriter, MatchesABitByBitWriterThroughManyGrowths) {
     EXPECT_EQ(w.Size(), 0u);
 }
 
+// Fields gathered in a word and stored straight into the buffer's room: from every byte offset of
+// a first stretch (so that the room runs out at every point of a word), through the buffer's
+// growths, with a byte write and a bit field after the last partly used byte.
+TEST(BitWriter, BufferedFieldsMatchFieldByFieldWrites) {
+    uint32_t seed = 777;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (size_t lead = 0; lead < 300; lead += 37) {
+        BitWriter w;
+        ModelWriter m;
+        for (size_t i = 0; i < lead; ++i) {
+            w.WriteU8(static_cast<uint32_t>(i));
+            m.Byte(static_cast<uint8_t>(i));
+        }
+        for (int run = 0; run < 3; ++run) {
+            BufferBits bits(w);
+            const int fields = run == 1 ? 20000 : 7 + static_cast<int>(lead % 5);
+            for (int f = 0; f < fields; ++f) {
+                const int n = static_cast<int>(next() % 33);
+                const uint64_t v = next() & ((uint64_t{1} << n) - 1);
+                bits.Put(v, n);
+                m.Bits(v, n);
+            }
+            bits.Finish();
+            ASSERT_EQ(w.Size(), m.bytes.size()) << lead << " " << run;
+            ASSERT_EQ(w.BitPosition(), m.pos) << lead << " " << run;
+            w.WriteBits(5, 3);  // continues in the last partly used byte
+            m.Bits(5, 3);
+            w.WriteU8(0xA5);
+            m.Byte(0xA5);
+        }
+        const std::vector<uint8_t> written(w.Bytes().begin(), w.Bytes().end());
+        EXPECT_EQ(written, m.bytes) << lead;
+    }
+}
+
 }  // namespace
 }  // namespace glim::swf

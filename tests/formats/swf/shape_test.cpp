@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
@@ -144,6 +145,45 @@ TEST(ShapeDefinition, RandomOutlinesDecodeToTheSameEndPoints) {
     for (const auto& e : r.records)
         if (next < ends.size() && e.x == ends[next].x.value && e.y == ends[next].y.value) ++next;
     EXPECT_EQ(next, ends.size());
+}
+
+// Records written straight into the file's buffer (from a byte boundary) and through the writer's
+// own field writes (after an unfinished field) are the same bits: every kind of record, edges
+// too long for one record and curves that need splitting among them.
+TEST(ShapeDefinition, RecordsAreTheSameBitsFromAnyBitPosition) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> small(-300, 300), large(-200000, 200000), kind(0, 9);
+    std::vector<ShapeRecord> records;
+    for (int i = 0; i < 3000; ++i) {
+        auto& dist = kind(rng) < 8 ? small : large;
+        const TwipsPoint to = P(dist(rng), dist(rng));
+        const int k = kind(rng);
+        if (k == 0 || i == 0)
+            records.push_back(StyleChange{to, 1u, std::nullopt, 1u});
+        else if (k == 1)
+            records.push_back(StyleChange{std::nullopt, std::nullopt, std::nullopt, 0u});
+        else if (k < 7)
+            records.push_back(StraightEdge{to});
+        else
+            records.push_back(CurvedEdge{P(dist(rng), dist(rng)), to});
+    }
+    auto bitsOf = [&](int lead) {
+        SwfWriter w;
+        w.Open(6);
+        w.WriteHeader(100, 100, Fixed8::FromWhole(12));
+        const size_t start = w.Buffer().size();
+        if (lead > 0) w.WriteBits(0, lead);
+        WriteShapeRecords(w, records, 1, 1);
+        std::vector<bool> bits;
+        for (size_t i = start; i < w.Buffer().size(); ++i)
+            for (int b = 7; b >= 0; --b) bits.push_back((w.Buffer()[i] >> b) & 1);
+        bits.erase(bits.begin(), bits.begin() + lead);
+        while (!bits.empty() && !bits.back()) bits.pop_back();  // the last byte's padding
+        return bits;
+    };
+    const std::vector<bool> direct = bitsOf(0);
+    EXPECT_GT(direct.size(), 3000u * 10);
+    for (int lead : {1, 3, 7}) EXPECT_EQ(bitsOf(lead), direct) << lead;
 }
 
 TEST(ShapeDefinition, GradientFillsKeepAtMostEightRecords) {
