@@ -42,6 +42,9 @@ class ComponentDialogCommands;
 class ComponentRowCommands;
 class PublishDialogCommands;
 class DependenciesCommand;
+namespace colour {
+class ColourWindowCommands;
+}
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -102,6 +105,7 @@ public:
     ComponentRowCommands& ComponentRows() { return *m_pComponentRows; }
     PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
     DependenciesCommand& Dependencies() { return *m_pDependencies; }
+    colour::ColourWindowCommands& ColourWindows() { return *m_pColourWindows; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -138,6 +142,7 @@ private:
     ComponentRowCommands* m_pComponentRows = nullptr;
     PublishDialogCommands* m_pPublishDialogs = nullptr;
     DependenciesCommand* m_pDependencies = nullptr;
+    colour::ColourWindowCommands* m_pColourWindows = nullptr;
 };
 
 }  // namespace glim::editor

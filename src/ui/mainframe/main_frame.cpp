@@ -424,7 +424,6 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Choice();
     };
-    m_controller.Commands().PlayPages().onBackgroundColourDialog = ChooseOpaqueColourWithToolkit;
     m_controller.Commands().PlayPages().onMovieSpeedDialog = [this](int rate) -> std::optional<int> {
         MovieSpeedDialog dialog(rate, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
