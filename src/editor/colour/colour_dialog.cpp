@@ -357,6 +357,7 @@ void ColourDialog::PreviewCommand() {
 }
 
 void ColourDialog::Ok() {
+    m_bEnded = true;
     RestoreTool();
     CloseSliders();
     if (IsModal()) return;
@@ -366,6 +367,7 @@ void ColourDialog::Ok() {
 }
 
 void ColourDialog::Cancel() {
+    m_bEnded = true;
     RestoreTool();
     CloseSliders();
     if (IsModal()) return;
@@ -375,6 +377,17 @@ void ColourDialog::Cancel() {
         Repaint();
     }
     PostClose();
+}
+
+void ColourDialog::Dismiss() {
+    if (m_bEnded) return;
+    m_bEnded = true;
+    RestoreTool();
+    CloseSliders();
+    if (!m_bPreviewed) return;
+    UndoPreview();
+    m_bPreviewed = false;
+    Repaint();
 }
 
 void ColourDialog::Moved(int x, int y, app::ProgramSettings& settings) const {

@@ -188,6 +188,9 @@ public:
     // Cancel and the window's close box.
     virtual void Cancel();
     bool Previewed() const { return m_bPreviewed; }
+    // The window is destroyed without OK or Cancel (another command closed it): a preview still
+    // showing is taken back and the tool restored; nothing is posted.
+    void Dismiss();
 
     // The window moved to (x, y) on the screen: remembered once the dialog is set up.
     void Moved(int x, int y, app::ProgramSettings& settings) const;
@@ -212,6 +215,7 @@ private:
     int m_nPage = 0;
     bool m_bInitialised = false;
     bool m_bSlidersOpen = false;
+    bool m_bEnded = false;
     bool m_bHadGradient = false;
     int m_nSavedTool = 0;
     int m_nSavedCursor = 0;

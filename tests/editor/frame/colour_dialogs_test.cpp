@@ -241,6 +241,7 @@ protected:
         };
         controller.onCloseColourWindow = [this] {
             ++closed;
+            if (open) open->Dismiss();
             open.reset();
         };
     }
@@ -346,6 +347,17 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
     EXPECT_EQ(Square().GetGradient()->GetBand(0)->m_Color, MakeRgb(255, 255, 255));
     EXPECT_EQ(TopState(), ecol::kGradientFillUndo);
 
+    // Another command closing the window takes a preview back.
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    open->SetColor(MakeRgb(9, 9, 9));
+    open->ChooseKind(ecol::kSolidKind);
+    open->PreviewCommand();
+    EXPECT_EQ(Square().GetBodyColor(), MakeRgb(9, 9, 9));
+    controller.EndPendingEditMode();
+    EXPECT_FALSE(open);
+    EXPECT_NE(Square().GetBodyColor(), MakeRgb(9, 9, 9));
+    EXPECT_NE(Square().GetGradient(), nullptr);
+
     // The image kind without an image applies nothing and still closes.
     const int before = doc->GetKeyFrame(0)->GetStateCount();
     ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
@@ -358,7 +370,6 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
 TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
     Square().SetBorderColor(MakeRgb(4, 5, 6));
     ASSERT_TRUE(controller.IsCommandEnabled(ecol::ID_LINE_COLOUR));
-    const int tool = controller.CurrentTool();
     ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
     ASSERT_TRUE(open);
     EXPECT_EQ(open->TemplateId(), ecol::kLineColourTemplate);
