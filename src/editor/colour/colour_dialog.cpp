@@ -95,20 +95,6 @@ paint::GradientValues GradientValuesOf(const CGradient& g) {
     return v;
 }
 
-std::unique_ptr<CGradient> GradientObjectOf(const paint::GradientValues& v) {
-    auto g = std::make_unique<CGradient>();
-    g->m_bLinear = v.linear ? 1 : 0;
-    for (const paint::GradientBandValues& b : v.bands)
-        g->AddBand(std::make_unique<CGradientBand>(b.colour, b.position, b.transparency));
-    g->m_fScaleX = v.transform[0];
-    g->m_fScaleY = v.transform[1];
-    g->m_fSkewB = v.transform[2];
-    g->m_fSkewC = v.transform[3];
-    g->m_fCentreX = v.transform[4];
-    g->m_fCentreY = v.transform[5];
-    return g;
-}
-
 bool IsHexDigitChar(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int HexPair(const std::string& text, std::size_t at) {
@@ -405,6 +391,11 @@ ColourOptionDialog::ColourOptionDialog(ColorRef colour, FrameController* frame)
     slidersTemplate = kSlidersWithoutTransparency;
 }
 
+SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, FrameController* frame)
+    : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame) {
+    noPreview = true;
+}
+
 std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(FrameController& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     if (selected.empty()) {
@@ -433,22 +424,30 @@ std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(FrameController& frame) {
                                              AffineF{}, PointF{}, &frame);
 }
 
-void ShapeFillDialog::Preview() {
+void SelectedShapesDialog::PreviewEach(const std::function<void(ShapeByFrame&, paint::PaintContext&)>& preview) {
     if (!m_pFrame) return;
     ColourDialogPaintContext ctx(*m_pFrame);
-    const paint::FillDialogValues fill = Fill();
-    bool text = false;
     for (ShapeByFrame* s : SelectedColourShapes(*m_pFrame)) {
-        m_Preview.ApplyFill(*s, fill, &text, ctx);
+        preview(*s, ctx);
         if (std::find(m_Previewed.begin(), m_Previewed.end(), s) == m_Previewed.end()) m_Previewed.push_back(s);
     }
     m_bPreviewed = true;
+}
+
+void SelectedShapesDialog::UndoEach(const std::function<void(ShapeByFrame&)>& restore) {
+    for (ShapeByFrame* s : m_Previewed) restore(*s);
+    m_Previewed.clear();
+}
+
+void ShapeFillDialog::Preview() {
+    const paint::FillDialogValues fill = Fill();
+    bool text = false;
+    PreviewEach([&](ShapeByFrame& s, paint::PaintContext& ctx) { m_Preview.ApplyFill(s, fill, &text, ctx); });
     if (text) ShowCommandMessage(kTextPreviewRefused);
 }
 
 void ShapeFillDialog::UndoPreview() {
-    for (ShapeByFrame* s : m_Previewed) m_Preview.RestoreFill(*s);
-    m_Previewed.clear();
+    UndoEach([this](ShapeByFrame& s) { m_Preview.RestoreFill(s); });
 }
 
 void ShapeFillDialog::Apply() {
@@ -474,7 +473,7 @@ void ShapeFillDialog::Apply() {
             break;
         }
         case kGradientFill: {
-            const std::unique_ptr<CGradient> gradient = GradientObjectOf(Gradient());
+            const std::unique_ptr<CGradient> gradient = paint::MakeGradient(Gradient());
             RunOverColourScope(frame, kGradientFillUndo,
                                [&](CKeyFrame& kf, int&) { frameops::SetGradientFill(kf, *gradient, ctx); });
             break;
@@ -522,18 +521,13 @@ std::unique_ptr<LineColourDialog> LineColourDialog::Open(FrameController& frame)
 }
 
 void LineColourDialog::Preview() {
-    if (!m_pFrame) return;
-    ColourDialogPaintContext ctx(*m_pFrame);
-    for (ShapeByFrame* s : SelectedColourShapes(*m_pFrame)) {
-        m_Preview.ApplyBorder(*s, GetColor(), TransparencyPercent(), &ctx);
-        if (std::find(m_Previewed.begin(), m_Previewed.end(), s) == m_Previewed.end()) m_Previewed.push_back(s);
-    }
-    m_bPreviewed = true;
+    PreviewEach([this](ShapeByFrame& s, paint::PaintContext& ctx) {
+        m_Preview.ApplyBorder(s, GetColor(), TransparencyPercent(), &ctx);
+    });
 }
 
 void LineColourDialog::UndoPreview() {
-    for (ShapeByFrame* s : m_Previewed) m_Preview.RestoreBorder(*s);
-    m_Previewed.clear();
+    UndoEach([this](ShapeByFrame& s) { m_Preview.RestoreBorder(s); });
 }
 
 void LineColourDialog::Apply() {

@@ -231,10 +231,33 @@ public:
     bool IsModal() const override { return true; }
 };
 
-// "Shape Fill" (314): the fill of the selected shapes.
-class ShapeFillDialog : public ColourDialog {
+// The modal colour with transparency of a dialog's colour button (275): the caller reads the
+// colour and GetTransparency255.
+class SwatchColourDialog : public ColourDialog {
+public:
+    SwatchColourDialog(ColorRef colour, int transparency, FrameController* frame = nullptr);
+    bool IsModal() const override { return true; }
+};
+
+// The members that preview on the selected shapes of the current key frame; Cancel gives each
+// previewed shape its values back.
+class SelectedShapesDialog : public ColourDialog {
 public:
     using ColourDialog::ColourDialog;
+
+protected:
+    void PreviewEach(const std::function<void(ShapeByFrame&, paint::PaintContext&)>& preview);
+    void UndoEach(const std::function<void(ShapeByFrame&)>& restore);
+    paint::PaintPreview m_Preview;
+
+private:
+    std::vector<ShapeByFrame*> m_Previewed;
+};
+
+// "Shape Fill" (314): the fill of the selected shapes.
+class ShapeFillDialog : public SelectedShapesDialog {
+public:
+    using SelectedShapesDialog::SelectedShapesDialog;
     // The first selected shape's fill, or the window's fill colour without one.
     static std::unique_ptr<ShapeFillDialog> Open(FrameController& frame);
     void Cancel() override;
@@ -245,26 +268,18 @@ protected:
     void Apply() override;
     void Preview() override;
     void UndoPreview() override;
-
-private:
-    paint::PaintPreview m_Preview;
-    std::vector<ShapeByFrame*> m_Previewed;
 };
 
 // "Line Color" (275): the line colour of the selected shapes.
-class LineColourDialog : public ColourDialog {
+class LineColourDialog : public SelectedShapesDialog {
 public:
-    using ColourDialog::ColourDialog;
+    using SelectedShapesDialog::SelectedShapesDialog;
     static std::unique_ptr<LineColourDialog> Open(FrameController& frame);
 
 protected:
     void Apply() override;
     void Preview() override;
     void UndoPreview() override;
-
-private:
-    paint::PaintPreview m_Preview;
-    std::vector<ShapeByFrame*> m_Previewed;
 };
 
 // "Background Color" (276): the document's background colour.

@@ -322,7 +322,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (command == editor::cmd::ID_EFFECT_FILTERS) {
             editor::FilterEffectsHost host;
             host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-                const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+                const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
                 return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
             };
             host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands, bool) {
@@ -338,7 +338,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (command == editor::cmd::ID_EFFECT_MOTION_SCRIPT) {
             editor::EffectPreviewHost host;
             host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-                const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+                const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
                 return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
             };
             host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
@@ -442,7 +442,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().PublishDialogs().onPreloaderDialog = [this](CFunDoc& doc) {
         editor::PreloaderDialogHost host;
         host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-            const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+            const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
             return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
         };
         host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
@@ -620,7 +620,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
         this);
-    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithToolkit;
+    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithDialog;
     m_controller.Commands().ComponentRows().onEditAction = [this](CAction& action, bool isNew) {
         auto* edited = dynamic_cast<glim::Action*>(&action);
         if (!edited) return false;
