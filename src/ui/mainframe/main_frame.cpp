@@ -532,6 +532,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().ShapeView().onFreehandPalette = [this](int, int, int page) {
         m_pColourWindows->SelectPage(page);
     };
+    // Points/Color Unselected Points/Custom...: "Color Option", whose OK sets the colour.
+    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = [this](ColorRef start) {
+        if (const std::optional<ColorRef> chosen = ChooseOpaqueColourWithDialog(start))
+            m_controller.Commands().ShapeView().SetUnselectedPointColour(*chosen);
+    };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
     // The editing modes bring their bars: symbol levels, bones and the preview.
@@ -634,6 +639,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 
 CMainFrame::~CMainFrame() {
     m_controller.Commands().ShapeView().onFreehandPalette = nullptr;
+    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = nullptr;
     m_pColourWindows.reset();
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;
