@@ -11,6 +11,7 @@
 #include "editor/tools/select/select_tools.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
@@ -18,7 +19,6 @@
 #include "ui_fixture.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
@@ -349,13 +349,16 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     EXPECT_EQ(fill->Panel(), editor::palettes::kFillBorderPage);
     EXPECT_EQ(fill->thickness->currentText(), ".5");
     fill->Swatch(editor::palettes::ToolSwatch::Fill)->click();
-    QColorDialog* window = f.ColourWindows().Window();
+    ui::ColourFillDialog* window = f.ColourWindows().Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Fill Color");
     EXPECT_TRUE(controller.m_bColorWndOpen);
-    window->setCurrentColor(QColor(0, 0, 255));
-    window->accept();
+    window->red->setText("0");
+    window->green->setText("0");
+    window->blue->setText("255");
+    window->transparency->setText("0");
+    window->ok->click();
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
@@ -363,7 +366,7 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
 
     // The border swatch's window: a second swatch replaces it; 497 closes the one left.
     fill->Swatch(editor::palettes::ToolSwatch::Border)->click();
-    QPointer<QColorDialog> first = f.ColourWindows().Window();
+    QPointer<ui::ColourFillDialog> first = f.ColourWindows().Window();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), "Border Color");
     fill->Swatch(editor::palettes::ToolSwatch::Fill)->click();
@@ -374,6 +377,44 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
+}
+
+// Background Color opens the colour dialog as the one floating colour window; its OK gives the
+// movie the colour and closes it. Fill Selected Shapes without a selection only says so.
+TEST_F(BarsAndPalettes, BackgroundColourOpensTheColourDialog) {
+    ui::CMainFrame& f = Open(33096);
+    doc.m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
+    f.OnCommand(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
+    QPointer<ui::ColourFillDialog> window = f.ColourWindows().Window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Background Color");
+    EXPECT_TRUE(controller.m_bColorWndOpen);
+    EXPECT_FALSE(window->transparency->isVisible());
+    window->green->setText("0");
+    window->preview->click();
+    EXPECT_EQ(doc.m_Settings.m_clrBackground, MakeRgb(255, 0, 255));
+    window->ok->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(doc.m_Settings.m_clrBackground, MakeRgb(255, 0, 255));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Cancel gives the previewed colour back.
+    f.OnCommand(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
+    window = f.ColourWindows().Window();
+    ASSERT_TRUE(window);
+    window->red->setText("0");
+    window->preview->click();
+    EXPECT_EQ(doc.m_Settings.m_clrBackground, MakeRgb(0, 0, 255));
+    window->close();
+    EXPECT_EQ(doc.m_Settings.m_clrBackground, MakeRgb(255, 0, 255));
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+
+    f.OnCommand(113);
+    EXPECT_EQ(f.ColourWindows().Window(), nullptr);
+    ASSERT_FALSE(answers.Messages().empty());
+    EXPECT_EQ(answers.Messages().back().text, "First select a shape.");
 }
 
 // The options area opens on the selection-scope bar, which shows the scope however it changes

@@ -2,6 +2,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/colour/colour_commands.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/effect_commands.h"
@@ -106,6 +107,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pViewOptions = Add<ViewOptionCommands>(frame);
     m_pTrackers = Add<TrackerCommands>(frame);
     m_pProperties = Add<PropertiesCommands>(frame);
+    m_pColourWindows = Add<colour::ColourWindowCommands>(frame);
     m_pPlayPages = Add<PlayPageCommands>(frame);
     m_pPublishDialogs = Add<PublishDialogCommands>(frame);
     Add<TextJobCommands>(frame);

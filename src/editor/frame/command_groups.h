@@ -46,6 +46,9 @@ class TutorialCommands;
 class ExportDialogCommands;
 class MotionPathCommand;
 class HintCommands;
+namespace colour {
+class ColourWindowCommands;
+}
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -110,6 +113,7 @@ public:
     ExportDialogCommands& ExportDialogs() { return *m_pExportDialogs; }
     MotionPathCommand& MotionPath() { return *m_pMotionPath; }
     HintCommands& Hints() { return *m_pHints; }
+    colour::ColourWindowCommands& ColourWindows() { return *m_pColourWindows; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -150,6 +154,7 @@ private:
     ExportDialogCommands* m_pExportDialogs = nullptr;
     MotionPathCommand* m_pMotionPath = nullptr;
     HintCommands* m_pHints = nullptr;
+    colour::ColourWindowCommands* m_pColourWindows = nullptr;
 };
 
 }  // namespace glim::editor

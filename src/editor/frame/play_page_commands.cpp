@@ -71,8 +71,7 @@ std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
         commandId != ID_EXPORT_SWF_AND_HTML && commandId != ID_EXPORT_FRAME_CAPTURES &&
         commandId != ID_ADD_TO_WEB_PAGE_EXPERT && commandId != ID_ADD_TO_PAGE_COPY_PASTE &&
         commandId != ID_INSERT_WEB_INTERFACE && commandId != ID_MOVIE_SIZE && commandId != ID_MOVIE_SPEED &&
-        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE &&
-        commandId != cmd::ID_BACKGROUND_COLOUR_WINDOW)
+        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE)
         return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
@@ -86,9 +85,6 @@ std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
     if (commandId == ID_ADD_TO_PAGE_REWRITE) return !m_Frame.IsBusy() && IsPreviewCommandEnabled(*doc, shell);
     if (commandId == ID_MOVIE_SIZE || commandId == ID_MOVIE_SPEED || commandId == ID_SET_PLAY_DIRECTORY)
         return IsMovieSettingsCommandEnabled(*doc, shell);
-    // One colour window at a time.
-    if (commandId == cmd::ID_BACKGROUND_COLOUR_WINDOW)
-        return IsMovieSettingsCommandEnabled(*doc, shell) && !m_Frame.IsBusy() && !m_Frame.m_bColorWndOpen;
     return IsPreviewCommandEnabled(*doc, shell);
 }
 
@@ -126,8 +122,6 @@ bool PlayPageCommands::Execute(int commandId) {
             return MovieSpeedCommand(*doc, m_Frame.App(), shell, onMovieSpeedDialog);
         case ID_SET_PLAY_DIRECTORY:
             return SetPlayDirectoryCommand(*doc, shell, onPlayDirectoryDialog);
-        case cmd::ID_BACKGROUND_COLOUR_WINDOW:
-            return BackgroundColour(*doc);
         case ID_ADD_TO_PAGE_REWRITE: {
             if (!onAddMovieToPage || m_Frame.IsBusy() || shell.IsPlaying()) return false;
             shell.PrepareForCommand(true, true);
@@ -145,20 +139,6 @@ bool PlayPageCommands::Execute(int commandId) {
         default:
             return false;
     }
-}
-
-bool PlayPageCommands::BackgroundColour(CFunDoc& doc) {
-    m_Frame.PrepareForCommand(1, 1);
-    if (!onBackgroundColourDialog) return false;
-    // The window counts as the open colour window while it runs.
-    m_Frame.m_bColorWndOpen = true;
-    const std::optional<ColorRef> chosen = onBackgroundColourDialog(doc.m_Settings.m_clrBackground);
-    m_Frame.m_bColorWndOpen = false;
-    if (!chosen || *chosen == doc.m_Settings.m_clrBackground) return false;
-    doc.m_Settings.m_clrBackground = *chosen;
-    doc.SetModifiedFlag(true);
-    m_Frame.InvalidateView();
-    return true;
 }
 
 }  // namespace glim::editor

@@ -44,8 +44,6 @@ public:
     std::function<std::optional<MovieSizeChoice>(const MovieSizeChoice&)> onMovieSizeDialog;
     std::function<std::optional<int>(int)> onMovieSpeedDialog;
     std::function<std::optional<std::string>(const std::string&)> onPlayDirectoryDialog;
-    // "Background Color": the colour chosen, starting from the movie's; nothing on Cancel.
-    std::function<std::optional<ColorRef>(ColorRef current)> onBackgroundColourDialog;
 
     // Shows a page the document wrote for the user, as Play in Web Browser shows its page.
     void ShowPage(CFunDoc& doc, const std::string& page, int width, int height);
@@ -55,9 +53,6 @@ public:
 
     // Serves the pages the user's browser opens (from the first one on).
     platform::PageServer pageServer;
-
-private:
-    bool BackgroundColour(CFunDoc& doc);
 };
 
 }  // namespace glim::editor

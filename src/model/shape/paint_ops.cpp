@@ -106,19 +106,6 @@ bool RefuseNoFillNoBorder(const ShapeByFrame& s, int borderWidth, PaintContext& 
     return true;
 }
 
-std::unique_ptr<CGradient> MakeGradient(const GradientValues& v) {
-    auto g = std::make_unique<CGradient>();
-    g->m_bLinear = v.linear ? 1 : 0;
-    for (const GradientBandValues& b : v.bands)
-        g->AddBand(std::make_unique<CGradientBand>(b.colour, b.position, b.transparency));
-    g->m_fScaleX = v.transform[0];
-    g->m_fScaleY = v.transform[1];
-    g->m_fSkewB = v.transform[2];
-    g->m_fSkewC = v.transform[3];
-    g->m_fCentreX = v.transform[4];
-    g->m_fCentreY = v.transform[5];
-    return g;
-}
 
 // Places a bitmap fill: the matrix, and the offset from the state's top-left corner.
 void PlaceBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& m, PointF offset, bool fromBounds,
@@ -137,6 +124,20 @@ void PlaceBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& m, Po
 }
 
 }  // namespace
+
+std::unique_ptr<CGradient> MakeGradient(const GradientValues& v) {
+    auto g = std::make_unique<CGradient>();
+    g->m_bLinear = v.linear ? 1 : 0;
+    for (const GradientBandValues& b : v.bands)
+        g->AddBand(std::make_unique<CGradientBand>(b.colour, b.position, b.transparency));
+    g->m_fScaleX = v.transform[0];
+    g->m_fScaleY = v.transform[1];
+    g->m_fSkewB = v.transform[2];
+    g->m_fSkewC = v.transform[3];
+    g->m_fCentreX = v.transform[4];
+    g->m_fCentreY = v.transform[5];
+    return g;
+}
 
 std::uint32_t PercentToTransparency(int percent) {
     return static_cast<std::uint32_t>(static_cast<double>(percent) * 255.0 / 100.0 + 0.5);

@@ -101,6 +101,8 @@ struct GradientValues {
     std::vector<GradientBandValues> bands;
     float transform[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};  // scale x, y, skew b, c, centre x, y
 };
+// A gradient object of the dialog's values.
+std::unique_ptr<CGradient> MakeGradient(const GradientValues& v);
 // The Color Option dialog: mode 0 solid, 1 gradient, 2 bitmap.
 struct FillDialogValues {
     int mode = 0;

@@ -1,6 +1,9 @@
 #include "ui/dialogs/colour_swatch.h"
 
-#include <QColorDialog>
+#include <QColor>
+
+#include "editor/colour/colour_dialog.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 
 namespace glim::ui {
 
@@ -13,16 +16,16 @@ QColor ToQColor(const ChosenColour& c) {
 
 }  // namespace
 
-std::optional<ChosenColour> ChooseColourWithToolkit(const ChosenColour& current) {
-    const QColor chosen = QColorDialog::getColor(ToQColor(current), nullptr, QString(), QColorDialog::ShowAlphaChannel);
-    if (!chosen.isValid()) return std::nullopt;
-    return ChosenColour{MakeRgb(chosen.red(), chosen.green(), chosen.blue()), 255 - chosen.alpha()};
+std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current) {
+    ColourFillDialog dialog(
+        std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency),
+        0, nullptr, nullptr);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ChosenColour{dialog.Model().GetColor(), dialog.Model().GetTransparency255()};
 }
 
-std::optional<ColorRef> ChooseOpaqueColourWithToolkit(ColorRef current) {
-    const QColor chosen = QColorDialog::getColor(ToQColor({current, 0}));
-    if (!chosen.isValid()) return std::nullopt;
-    return MakeRgb(chosen.red(), chosen.green(), chosen.blue());
+std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current) {
+    return ChooseColourWithOptionDialog(current, nullptr);
 }
 
 ColourSwatch::ColourSwatch(const ChosenColour& value, QWidget* parent) : QPushButton(parent) {

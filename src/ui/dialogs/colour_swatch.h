@@ -18,10 +18,10 @@ struct ChosenColour {
 };
 // Opens a colour dialog preset with a colour; the choice on OK, nothing on Cancel.
 using ColourChooser = std::function<std::optional<ChosenColour>(const ChosenColour& current)>;
-// The toolkit's colour dialog, with the transparency as its alpha channel.
-std::optional<ChosenColour> ChooseColourWithToolkit(const ChosenColour& current);
-// The same without transparency, for the colours that have none.
-std::optional<ColorRef> ChooseOpaqueColourWithToolkit(ColorRef current);
+// The modal colour dialog with its transparency field.
+std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current);
+// "Color Option", for the colours that have no transparency.
+std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current);
 
 class ColourSwatch : public QPushButton {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     // Runs the chooser: OK takes its colour, Cancel leaves the swatch as it was.
     bool Choose();
 
-    ColourChooser m_Chooser = ChooseColourWithToolkit;
+    ColourChooser m_Chooser = ChooseColourWithDialog;
 
 private:
     ChosenColour m_Value;

@@ -1,7 +1,6 @@
 #include "ui/dialogs/effect3d_dialog.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 
 #include "effects/motion_script.h"
 #include "model/effect/effect_strings.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/parameter_list_view.h"
@@ -153,12 +153,15 @@ void Effect3dDialog::OnRowsPosted(const std::vector<editor::props::PostedCommand
         if (!row) return;
         if (c.id == 758) {
             const std::uint32_t rgb = ColourOfParameterText(row->value);
-            const QColor chosen =
-                QColorDialog::getColor(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), this);
-            if (!chosen.isValid()) continue;
-            const auto value = (static_cast<std::uint32_t>(chosen.red()) << 16) |
-                               (static_cast<std::uint32_t>(chosen.green()) << 8) |
-                               static_cast<std::uint32_t>(chosen.blue());
+            // The parameter holds 0xRRGGBB; the dialog works in the document's colour order.
+            const std::optional<ColorRef> chosen = ChooseColourWithOptionDialog(
+                MakeRgb(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                        static_cast<int>(rgb & 0xFF)),
+                this);
+            if (!chosen) continue;
+            const auto value = (static_cast<std::uint32_t>(RedOf(*chosen)) << 16) |
+                               (static_cast<std::uint32_t>(GreenOf(*chosen)) << 8) |
+                               static_cast<std::uint32_t>(BlueOf(*chosen));
             m_Chooser.SetColourParameter(m_Rows.Current(), value);
             row->value = ParameterTextOfColour(value);
             PostPreview();

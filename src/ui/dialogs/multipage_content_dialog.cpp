@@ -14,7 +14,7 @@ MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& mo
     : QDialog(parent), m_Model(model) {
     setWindowTitle(editor::kMultipageContentCaption);
     onChooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-        const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+        const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
         return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
     };
     auto* layout = new QHBoxLayout(this);

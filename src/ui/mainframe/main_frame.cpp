@@ -343,7 +343,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (command == editor::cmd::ID_EFFECT_FILTERS) {
             editor::FilterEffectsHost host;
             host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-                const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+                const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
                 return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
             };
             host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands, bool) {
@@ -359,7 +359,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (command == editor::cmd::ID_EFFECT_MOTION_SCRIPT) {
             editor::EffectPreviewHost host;
             host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-                const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+                const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
                 return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
             };
             host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
@@ -445,7 +445,6 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Choice();
     };
-    m_controller.Commands().PlayPages().onBackgroundColourDialog = ChooseOpaqueColourWithToolkit;
     m_controller.Commands().PlayPages().onMovieSpeedDialog = [this](int rate) -> std::optional<int> {
         MovieSpeedDialog dialog(rate, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -464,7 +463,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().PublishDialogs().onPreloaderDialog = [this](CFunDoc& doc) {
         editor::PreloaderDialogHost host;
         host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-            const std::optional<ChosenColour> chosen = ChooseColourWithToolkit({current, 0});
+            const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
             return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
         };
         host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
@@ -580,6 +579,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().ShapeView().onFreehandPalette = [this](int, int, int page) {
         m_pColourWindows->SelectPage(page);
     };
+    // Points/Color Unselected Points/Custom...: "Color Option", whose OK sets the colour.
+    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = [this](ColorRef start) {
+        if (const std::optional<ColorRef> chosen = ChooseOpaqueColourWithDialog(start))
+            m_controller.Commands().ShapeView().SetUnselectedPointColour(*chosen);
+    };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
     // The editing modes bring their bars: symbol levels, bones and the preview.
@@ -668,7 +672,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
         this);
-    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithToolkit;
+    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithDialog;
     m_controller.Commands().ComponentRows().onEditAction = [this](CAction& action, bool isNew) {
         auto* edited = dynamic_cast<glim::Action*>(&action);
         if (!edited) return false;
@@ -682,6 +686,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 
 CMainFrame::~CMainFrame() {
     m_controller.Commands().ShapeView().onFreehandPalette = nullptr;
+    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = nullptr;
     m_pColourWindows.reset();
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;

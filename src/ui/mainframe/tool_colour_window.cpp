@@ -1,14 +1,17 @@
 #include "ui/mainframe/tool_colour_window.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/fun_doc.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/colour/colour_dialog.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/palettes/tool_palettes.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/tool_palette.h"
 
 namespace glim::ui {
@@ -128,12 +131,16 @@ ToolColourWindows::ToolColourWindows(editor::FrameController& frame, QWidget* ow
     m_Frame.onCloseColourWindow = [this] { CloseWindow(); };
     m_Frame.Commands().Tools().onSelectPalettePage = [this](int page) { SelectPage(page); };
     m_Frame.Commands().Tools().onShowScope = [this](int scopeCommand) { ShowScope(scopeCommand); };
+    m_Frame.Commands().ColourWindows().onShowColourDialog = [this](std::unique_ptr<editor::colour::ColourDialog> d) {
+        ShowDialog(std::move(d));
+    };
 }
 
 ToolColourWindows::~ToolColourWindows() {
     m_Frame.onCloseColourWindow = nullptr;
     m_Frame.Commands().Tools().onSelectPalettePage = nullptr;
     m_Frame.Commands().Tools().onShowScope = nullptr;
+    m_Frame.Commands().ColourWindows().onShowColourDialog = nullptr;
     delete m_pWindow.data();
 }
 
@@ -157,31 +164,30 @@ void ToolColourWindows::SelectPage(int page) {
 }
 
 void ToolColourWindows::OpenChooser(int panel, ToolSwatch swatch) {
-    editor::palettes::ToolColourPanel model(panel, m_Frame);
-    const editor::palettes::ToolColourPanel::ChooserRequest request = model.ClickSwatch(swatch);
-    auto* window = new QColorDialog(ToolSwatchColour(request.value), m_pOwner);
-    window->setObjectName(QString("ColourWindow%1").arg(editor::palettes::kToolColourChooserTemplate));
-    window->setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog);
-    window->setWindowTitle(QString::fromStdString(request.title));
-    window->setModal(false);
+    // The open colour window goes first; the bar's dialog is then the one open.
+    editor::palettes::ToolColourPanel(panel, m_Frame).ClickSwatch(swatch);
+    using Target = editor::colour::BarColourDialog::Target;
+    const Target target = swatch == ToolSwatch::Fill     ? Target::Fill
+                          : swatch == ToolSwatch::Border ? Target::Border
+                                                         : Target::Line;
+    ShowDialog(std::make_unique<editor::colour::BarColourDialog>(target, m_Frame));
+}
+
+void ToolColourWindows::ShowDialog(std::unique_ptr<editor::colour::ColourDialog> dialog) {
+    auto* window = new ColourFillDialog(std::move(dialog), m_Frame.App().m_nSkillLevel, &m_Frame.App(), m_pOwner);
+    window->setWindowFlag(Qt::Window);
+    if (CFunDoc* doc = m_Frame.Document())
+        window->relativePath = [doc](const std::string& path) { return doc->MakeRelativePath(path); };
     m_pWindow = window;
-    connect(window, &QColorDialog::colorSelected, this, [this, panel, swatch](const QColor& c) {
-        const editor::palettes::SwatchValue value{MakeRgb(c.red(), c.green(), c.blue()),
-                                                  static_cast<std::uint32_t>(255 - c.alpha())};
-        editor::palettes::ToolColourPanel(panel, m_Frame).ColourChosen(swatch, value);
-        RefreshPanels();
-    });
-    connect(window, &QDialog::rejected, this,
-            [this, panel] { editor::palettes::ToolColourPanel(panel, m_Frame).ChooserClosed(); });
     window->show();
 }
 
 void ToolColourWindows::CloseWindow() {
-    QColorDialog* window = m_pWindow.data();
+    ColourFillDialog* window = m_pWindow.data();
     m_pWindow = nullptr;
     if (!window) return;
-    // Closed from here: its own Cancel must not post the close again.
-    window->disconnect(this);
+    // Closed by another command: a preview still showing goes back.
+    window->Model().Dismiss();
     window->hide();
     window->deleteLater();
 }

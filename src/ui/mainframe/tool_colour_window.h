@@ -4,12 +4,12 @@
 // open. The values and the window's open flag are the controller's (editor/palettes'
 // tool_colour_panels); these are their windows.
 
-#include <QColorDialog>
 #include <QFrame>
 #include <QPointer>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "editor/palettes/selection_scope_bar.h"
@@ -22,10 +22,14 @@ class QPushButton;
 namespace glim::editor {
 class FrameController;
 }
+namespace glim::editor::colour {
+class ColourDialog;
+}
 
 namespace glim::ui {
 
 class CToolPalette;
+class ColourFillDialog;
 
 class ToolColourPanelWidget : public QFrame {
     Q_OBJECT
@@ -78,8 +82,11 @@ public:
     // The pages on view show the drawing values and the frame's scope again.
     void RefreshPanels();
     int Page() const { return m_nPage; }
-    // The floating colour window while it is open.
-    QColorDialog* Window() const { return m_pWindow.data(); }
+    // The floating colour window while it is open: a swatch's, or the one of Fill Selected
+    // Shapes, Line Color or Background Color.
+    ColourFillDialog* Window() const { return m_pWindow.data(); }
+    // Shows a colour dialog as the one floating colour window.
+    void ShowDialog(std::unique_ptr<editor::colour::ColourDialog> dialog);
 
 private:
     void OpenChooser(int panel, editor::palettes::ToolSwatch swatch);
@@ -89,7 +96,7 @@ private:
     editor::FrameController& m_Frame;
     QWidget* m_pOwner;
     std::function<std::vector<CToolPalette*>()> m_Palettes;
-    QPointer<QColorDialog> m_pWindow;
+    QPointer<ColourFillDialog> m_pWindow;
     // The palette opens on the selection-scope bar.
     int m_nPage = editor::palettes::kScopePage;
 };

@@ -155,39 +155,6 @@ TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs
 }
 
 
-// Background Color starts from the movie's colour and keeps the one chosen; Cancel and an open
-// colour window leave the movie alone.
-TEST_F(PlayPageCommandsTest, BackgroundColourTakesTheColourChosen) {
-    PlayPageCommands& group = controller.Commands().PlayPages();
-    doc->m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
-    std::vector<ColorRef> starts;
-    std::optional<ColorRef> answer;
-    group.onBackgroundColourDialog = [&](ColorRef start) {
-        starts.push_back(start);
-        EXPECT_TRUE(controller.m_bColorWndOpen) << "the dialog is the colour window while it runs";
-        return answer;
-    };
-    doc->SetModifiedFlag(false);
-    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_BACKGROUND_COLOUR_WINDOW));
-    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BACKGROUND_COLOUR_WINDOW)) << "Cancel";
-    EXPECT_FALSE(doc->IsModified());
-    answer = MakeRgb(10, 20, 30);
-    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BACKGROUND_COLOUR_WINDOW));
-    EXPECT_EQ(doc->m_Settings.m_clrBackground, MakeRgb(10, 20, 30));
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(controller.m_bColorWndOpen);
-    EXPECT_EQ(starts, (std::vector<ColorRef>{MakeRgb(255, 255, 255), MakeRgb(255, 255, 255)}));
-
-    controller.m_bColorWndOpen = true;
-    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_BACKGROUND_COLOUR_WINDOW)) << "one colour window at a time";
-    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BACKGROUND_COLOUR_WINDOW));
-    controller.m_bColorWndOpen = false;
-    controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BACKGROUND_COLOUR_WINDOW));
-    controller.Preview().m_bPlaying = 0;
-    EXPECT_EQ(starts.size(), 2u);
-}
-
 TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovieOnly) {
     CFunMovie& main = *doc->GetMainMovie();
     auto bitmap = std::make_unique<CShapeBitmap>("photo.jpg");

@@ -1,0 +1,76 @@
+#include "editor/colour/colour_commands.h"
+
+#include "document/fun_doc.h"
+#include "editor/colour/colour_dialog.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
+
+namespace glim::editor::colour {
+
+std::optional<bool> ColourWindowCommands::IsEnabled(int commandId) const {
+    const CommandContext c(m_Frame);
+    switch (commandId) {
+        case ID_FILL_SELECTED_SHAPES:
+            return !c.Playing() && !c.Busy();
+        case ID_LINE_COLOUR:
+            return !c.Playing() && !c.Busy() && !m_Frame.m_bColorWndOpen;
+        case cmd::ID_BACKGROUND_COLOUR_WINDOW: {
+            // The main movie's background only; a button's movie has none of its own.
+            const CFunDoc* doc = m_Frame.Document();
+            return doc && !c.Playing() && !c.Busy() && !m_Frame.m_bColorWndOpen && c.MainMovie() &&
+                   !doc->IsMovieFlagSet();
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool ColourWindowCommands::Execute(int commandId) {
+    if (!onShowColourDialog) return false;
+    ToolState& tools = m_Frame.m_Tools;
+    std::unique_ptr<ColourDialog> dialog;
+    if (commandId == ID_FILL_SELECTED_SHAPES) {
+        if (!m_Frame.m_bShapesSelected) {
+            ShowCommandMessage(kFirstSelect);
+            return false;
+        }
+        // The command toggles its window: with a colour window open it only closes it.
+        if (m_Frame.m_bColorWndOpen) {
+            m_Frame.EndPendingEditMode();
+            return true;
+        }
+        m_Frame.PrepareForCommand(1, 1);
+        if (m_Frame.Commands().Tools().onSelectPalettePage)
+            m_Frame.Commands().Tools().onSelectPalettePage(kEmptyOptionsPage);
+        m_Frame.m_bRefreshHandles = true;
+        m_Frame.m_bHandlesShown = false;
+        tools.currentTracker = 0;
+        dialog = ShapeFillDialog::Open(m_Frame);
+        tools.currentTool = ID_FILL_SELECTED_SHAPES;
+    } else if (commandId == ID_LINE_COLOUR) {
+        m_Frame.PrepareForCommand(1, 1);
+        m_Frame.m_bRefreshHandles = true;
+        m_Frame.m_bHandlesShown = false;
+        m_Frame.EndPendingEditMode();
+        tools.currentTracker = 0;
+        tools.cursor = 0;
+        dialog = LineColourDialog::Open(m_Frame);
+    } else if (commandId == cmd::ID_BACKGROUND_COLOUR_WINDOW) {
+        m_Frame.PrepareForCommand(1, 1);
+        m_Frame.EndPendingEditMode();
+        dialog = BackgroundColourDialog::Open(m_Frame);
+        tools.currentTool = cmd::ID_BACKGROUND_COLOUR_WINDOW;
+        tools.currentTracker = 0;
+        tools.cursor = 0;
+        tools.pointMode = false;
+    } else {
+        return false;
+    }
+    m_Frame.m_bColorWndOpen = true;
+    onShowColourDialog(std::move(dialog));
+    return true;
+}
+
+}  // namespace glim::editor::colour

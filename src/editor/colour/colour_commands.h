@@ -1,0 +1,33 @@
+#pragma once
+// The main window's colour windows: Fill Selected Shapes (113), Line Color (114) and
+// Movie/Background Color (1055) open their modeless colour dialog, which the window shows
+// through onShowColourDialog and owns until the close command (497) destroys it.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "editor/frame/command_group.h"
+
+namespace glim::editor::colour {
+
+class ColourDialog;
+
+inline constexpr int ID_FILL_SELECTED_SHAPES = 113;
+inline constexpr int ID_LINE_COLOUR = 114;
+// The empty options page the Tools palettes turn to.
+inline constexpr int kEmptyOptionsPage = 4330;
+inline constexpr int kPaletteFillButton = 1470;
+
+class ColourWindowCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // Shows a modeless colour dialog and takes it over; without it the commands do nothing.
+    std::function<void(std::unique_ptr<ColourDialog>)> onShowColourDialog;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+};
+
+}  // namespace glim::editor::colour

@@ -1,0 +1,520 @@
+#include "ui/dialogs/colour_fill_dialog.h"
+
+#include <cstdlib>
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "base/host/host.h"
+#include "base/settings/program_settings.h"
+#include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/fill_transform_dialogs.h"
+#include "ui/dialogs/gradient_dialog.h"
+
+namespace glim::ui {
+
+namespace {
+
+namespace ecolour = editor::colour;
+
+const char* ColourFillCaptionOf(const ecolour::ColourDialog& d) {
+    if (!d.caption.empty()) return d.caption.c_str();
+    switch (d.TemplateId()) {
+        case ecolour::kShapeFillTemplate:
+            return ecolour::kShapeFillCaption;
+        case ecolour::kLineColourTemplate:
+            return ecolour::kLineColourCaption;
+        case ecolour::kBackgroundTemplate:
+        case ecolour::kDropShadowTemplate:
+            return ecolour::kBackgroundCaption;
+        case ecolour::kPaletteTemplate:
+            return "Palette Color";
+        default:
+            return editor::kColorOptionCaption;
+    }
+}
+
+QLineEdit* ColourNumberField(const char* tip, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setToolTip(tip);
+    field->setMaxLength(10);
+    field->setFixedWidth(48);
+    return field;
+}
+
+QSlider* ColourSlider(int maximum, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(0, maximum);
+    slider->setMinimumWidth(180);
+    return slider;
+}
+
+int FieldValue(const QLineEdit* field) { return std::atoi(S(field->text()).c_str()); }
+
+}  // namespace
+
+// ---- the sliders window
+
+ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransparency)
+    : QDialog(&host), m_Host(host) {
+    setObjectName(QString("ColourSliders%1").arg(withTransparency ? ecolour::kSlidersWithTransparency
+                                                                  : ecolour::kSlidersWithoutTransparency));
+    setWindowTitle(ecolour::kSlidersCaption);
+    setModal(false);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("RGB", this), 0, 0, 1, 2);
+    red = ColourSlider(255, this);
+    green = ColourSlider(255, this);
+    blue = ColourSlider(255, this);
+    hue = ColourSlider(360, this);
+    saturation = ColourSlider(255, this);
+    lightness = ColourSlider(255, this);
+    transparency = ColourSlider(100, this);
+    const std::pair<const char*, QSlider*> rows[] = {{"R", red},        {"G", green},         {"B", blue},
+                                                     {"H", hue},        {"S", saturation},    {"L", lightness},
+                                                     {"T", transparency}};
+    int row = 1;
+    for (const auto& [label, slider] : rows) {
+        if (slider == hue) grid->addWidget(new QLabel("HSL", this), row++, 0, 1, 2);
+        auto* text = new QLabel(label, this);
+        grid->addWidget(text, row, 0);
+        grid->addWidget(slider, row++, 1);
+        if (slider == transparency && !withTransparency) {
+            text->hide();
+            slider->hide();
+            slider->setEnabled(false);
+        }
+    }
+    const ColorRef c = host.Model().GetColor();
+    SetQuietly(red, RedOf(c));
+    SetQuietly(green, GreenOf(c));
+    SetQuietly(blue, BlueOf(c));
+    const ecolour::Hsv hsv = ecolour::RgbToHsv(RedOf(c), GreenOf(c), BlueOf(c));
+    SetQuietly(hue, hsv.hue);
+    SetQuietly(saturation, hsv.saturation);
+    SetQuietly(lightness, hsv.lightness);
+    SetQuietly(transparency, host.Model().TransparencyPercent());
+    for (QSlider* s : {red, green, blue}) connect(s, &QSlider::valueChanged, this, [this] { RgbMoved(); });
+    for (QSlider* s : {hue, saturation, lightness}) connect(s, &QSlider::valueChanged, this, [this] { HsvMoved(); });
+    connect(transparency, &QSlider::valueChanged, this, [this](int value) {
+        if (m_bSetting) return;
+        m_Host.SetSolidFields(m_Host.Model().GetColor(), value);
+    });
+}
+
+void ColourSlidersDialog::SetQuietly(QSlider* slider, int value) {
+    m_bSetting = true;
+    slider->setValue(value);
+    m_bSetting = false;
+}
+
+void ColourSlidersDialog::RgbMoved() {
+    if (m_bSetting) return;
+    m_Host.SetSolidFields(MakeRgb(red->value(), green->value(), blue->value()), m_Host.Model().TransparencyPercent());
+    const ecolour::Hsv hsv = ecolour::RgbToHsv(red->value(), green->value(), blue->value());
+    SetQuietly(hue, hsv.hue);
+    SetQuietly(saturation, hsv.saturation);
+    SetQuietly(lightness, hsv.lightness);
+}
+
+void ColourSlidersDialog::HsvMoved() {
+    if (m_bSetting) return;
+    const ColorRef c = ecolour::HsvToRgb(hue->value(), saturation->value(), lightness->value());
+    m_Host.SetSolidFields(c, m_Host.Model().TransparencyPercent());
+    SetQuietly(red, RedOf(c));
+    SetQuietly(green, GreenOf(c));
+    SetQuietly(blue, BlueOf(c));
+}
+
+void ColourSlidersDialog::closeEvent(QCloseEvent* event) {
+    // The host closes the window (as the close command of the sliders does).
+    event->ignore();
+    m_Host.Model().CloseSliders();
+}
+
+// ---- the dialog
+
+ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model, int skillLevel,
+                                   app::ProgramSettings* settings, QWidget* parent)
+    : QDialog(parent), m_pModel(std::move(model)), m_pSettings(settings), m_nSkill(skillLevel) {
+    ecolour::ColourDialog& m = *m_pModel;
+    if (!m.Initialised()) m.Initialise();
+    setObjectName(QString("ColourDialog%1").arg(m.TemplateId()));
+    setWindowTitle(ColourFillCaptionOf(m));
+    setModal(m.IsModal());
+    m.onCloseSliders = [this] {
+        if (m_pSliders) m_pSliders->deleteLater();
+        m_pSliders = nullptr;
+    };
+    m.onFillChanged = [this] { ShowFill(); };
+
+    auto* layout = new QVBoxLayout(this);
+    auto* kinds = new QHBoxLayout;
+    solidKind = new QRadioButton("Solid Color", this);
+    gradientKind = new QRadioButton("Gradient Color", this);
+    bitmapKind = new QRadioButton("Bitmap or Image", this);
+    auto* group = new QButtonGroup(this);
+    group->addButton(solidKind, ecolour::kSolidKind);
+    group->addButton(gradientKind, ecolour::kGradientKind);
+    group->addButton(bitmapKind, ecolour::kBitmapKind);
+    for (QRadioButton* b : {solidKind, gradientKind, bitmapKind}) {
+        kinds->addWidget(b);
+        b->setVisible(m.KindButtonsShown());
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int kind) { ChooseKind(kind); });
+    swatch = new QFrame(this);
+    swatch->setObjectName("swatch1090");
+    swatch->setFixedSize(40, 24);
+    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    swatch->setAutoFillBackground(true);
+    kinds->addStretch();
+    kinds->addWidget(swatch);
+    layout->addLayout(kinds);
+
+    pages = new QStackedWidget(this);
+    pages->addWidget(MakeSolidPage());
+    pages->addWidget(MakeGradientPage());
+    pages->addWidget(MakeBitmapPage());
+    layout->addWidget(pages);
+
+    auto* buttons = new QHBoxLayout;
+    rotate = new QPushButton("rot", this);
+    rotate->setToolTip("Rotate Gradient or Bitmap inside Shape");
+    scale = new QPushButton("scal", this);
+    scale->setToolTip("Scale Gradient or Bitmap inside Shape");
+    translate = new QPushButton("trans", this);
+    translate->setToolTip("Translate Gradient or Bitmap inside Shape");
+    connect(rotate, &QPushButton::clicked, this, [this] {
+        RotateFillDialog d(this);
+        if (d.exec() != QDialog::Accepted) return;
+        Model().RotateFill(d.Angle());
+        ShowFill();
+    });
+    connect(scale, &QPushButton::clicked, this, [this] {
+        ScaleFillDialog d(this);
+        if (d.exec() != QDialog::Accepted) return;
+        Model().ScaleFill(d.Values().horizontal, d.Values().vertical);
+        ShowFill();
+    });
+    connect(translate, &QPushButton::clicked, this, [this] {
+        TranslateFillDialog d(Model().TranslateUnit(), this);
+        if (d.exec() != QDialog::Accepted) return;
+        Model().TranslateFill(d.Values().horizontal, d.Values().vertical);
+        ShowFill();
+    });
+    preview = new QPushButton("Preview", this);
+    preview->setVisible(m.PreviewShown());
+    preview->setEnabled(m.PreviewShown());
+    connect(preview, &QPushButton::clicked, this, [this] {
+        TakeSolidFields();
+        Model().PreviewCommand();
+    });
+    ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    cancel = new QPushButton("Cancel", this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : {rotate, scale, translate}) buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {preview, ok, cancel}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    if (m_pSettings) move(m_pSettings->m_nXFillDlg, m_pSettings->m_nYFillDlg);
+    ShowFill();
+}
+
+ColourFillDialog::~ColourFillDialog() {
+    if (m_pModel) {
+        m_pModel->onCloseSliders = nullptr;
+        m_pModel->onFillChanged = nullptr;
+    }
+}
+
+QWidget* ColourFillDialog::MakeSolidPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QString("page%1").arg(ecolour::kSolidPage));
+    auto* grid = new QGridLayout(page);
+    red = ColourNumberField("Red (0 - 255)", page);
+    green = ColourNumberField("Green (0 - 255)", page);
+    blue = ColourNumberField("Blue (0 - 255)", page);
+    transparency = ColourNumberField("Transparency (0 - 100 %)", page);
+    hex = new QLineEdit(page);
+    hex->setToolTip("HTML Hex Color");
+    hex->setMaxLength(20);
+    const std::pair<const char*, QLineEdit*> rows[] = {{"R", red}, {"G", green}, {"B", blue}, {"%", transparency}};
+    int row = 0;
+    for (const auto& [label, field] : rows) {
+        grid->addWidget(new QLabel(label, page), row, 0);
+        grid->addWidget(field, row++, 1);
+    }
+    grid->addWidget(hex, row, 0, 1, 2);
+    const bool withTransparency = Model().TransparencyShown();
+    transparency->setVisible(withTransparency);
+    transparency->setEnabled(withTransparency);
+    grid->itemAtPosition(3, 0)->widget()->setVisible(withTransparency);
+    slidersButton = new QPushButton("Sliders", page);
+    slidersButton->setToolTip(ecolour::kSlidersCaption);
+    grab = new QPushButton("Grab", page);
+    grab->setToolTip("Grab Color from Other Shapes");
+    grab->setVisible(Model().GrabShown());
+    grab->setEnabled(Model().GrabShown());
+    grid->addWidget(slidersButton, 0, 2);
+    grid->addWidget(grab, 1, 2);
+    for (QLineEdit* f : {red, green, blue})
+        connect(f, &QLineEdit::textChanged, this, [this, f] { NumberEdited(f, 255); });
+    connect(transparency, &QLineEdit::textChanged, this, [this] { NumberEdited(transparency, 100); });
+    connect(hex, &QLineEdit::textChanged, this, [this] { HexEdited(); });
+    connect(slidersButton, &QPushButton::clicked, this, [this] { ToggleSliders(); });
+    connect(grab, &QPushButton::clicked, this, [this] { Model().StartGrab(); });
+    return page;
+}
+
+QWidget* ColourFillDialog::MakeGradientPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QString("page%1").arg(ecolour::kGradientPage));
+    auto* layout = new QVBoxLayout(page);
+    m_pGradient = std::make_unique<editor::GradientPageModel>(Model().Bands());
+    m_pGradient->kind = Model().radial ? 1 : 0;
+    gradient = new GradientSliderWidget(*m_pGradient, page);
+    gradient->onChanged = [this] { GradientChanged(); };
+    layout->addWidget(gradient);
+    auto* kinds = new QHBoxLayout;
+    linear = new QRadioButton("Linear", page);
+    radial = new QRadioButton("Radial", page);
+    (Model().radial ? radial : linear)->setChecked(true);
+    for (QRadioButton* b : {linear, radial}) {
+        kinds->addWidget(b);
+        b->setVisible(!Model().gradientOnly);
+        b->setEnabled(!Model().gradientOnly);
+        connect(b, &QRadioButton::toggled, this, [this] {
+            Model().radial = radial->isChecked();
+            m_pGradient->kind = Model().radial ? 1 : 0;
+            PaintSwatch();
+        });
+    }
+    layout->addLayout(kinds);
+    return page;
+}
+
+QWidget* ColourFillDialog::MakeBitmapPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QString("page%1").arg(ecolour::kBitmapPage));
+    auto* grid = new QGridLayout(page);
+    imageFile = new QLineEdit(page);
+    imageFile->setReadOnly(true);
+    imageWidth = new QLineEdit(page);
+    imageWidth->setReadOnly(true);
+    imageHeight = new QLineEdit(page);
+    imageHeight->setReadOnly(true);
+    imageTransparency = ColourNumberField("Transparency (0 - 100 %)", page);
+    browse = new QPushButton("...", page);
+    browse->setToolTip("Select Image");
+    grid->addWidget(imageFile, 0, 0, 1, 3);
+    grid->addWidget(browse, 0, 3);
+    grid->addWidget(new QLabel("Width", page), 1, 0);
+    grid->addWidget(imageWidth, 1, 1);
+    grid->addWidget(new QLabel("Height", page), 2, 0);
+    grid->addWidget(imageHeight, 2, 1);
+    grid->addWidget(new QLabel("%", page), 3, 0);
+    grid->addWidget(imageTransparency, 3, 1);
+    connect(browse, &QPushButton::clicked, this, [this] { BrowseImage(); });
+    connect(imageTransparency, &QLineEdit::textChanged, this, [this] { NumberEdited(imageTransparency, 100); });
+    return page;
+}
+
+void ColourFillDialog::ChooseKind(int kind) {
+    TakeSolidFields();
+    Model().ChooseKind(kind);
+    ShowFill();
+}
+
+void ColourFillDialog::NumberEdited(QLineEdit* field, int maximum) {
+    if (m_bWriting) return;
+    if (const std::optional<std::string> clamped = ecolour::ClampedFieldText(S(field->text()), maximum)) {
+        // The clamped text raises this handler again.
+        field->setText(Q(*clamped));
+        return;
+    }
+    if (field == imageTransparency) {
+        Model().SetTransparencyPercent(FieldValue(field));
+        PaintSwatch();
+        return;
+    }
+    TakeSolidFields();
+    m_bWriting = true;
+    hex->setText(Q(ecolour::HexColourText(Model().GetColor())));
+    m_bWriting = false;
+    PaintSwatch();
+}
+
+void ColourFillDialog::HexEdited() {
+    if (m_bWriting) return;
+    const ecolour::HexColour read = ecolour::ReadHexColour(S(hex->text()));
+    if (read.message) platform::GetHost().MessageBox(read.message, "", platform::MB_OK);
+    if (!read.colour) return;
+    SetSolidFields(*read.colour, Model().TransparencyPercent());
+}
+
+void ColourFillDialog::TakeSolidFields() {
+    if (!red) return;
+    Model().SetColor(MakeRgb(FieldValue(red), FieldValue(green), FieldValue(blue)));
+    if (Model().TransparencyShown()) Model().SetTransparencyPercent(FieldValue(transparency));
+}
+
+void ColourFillDialog::SetSolidFields(ColorRef colour, int percent) {
+    Model().SetColor(colour);
+    Model().SetTransparencyPercent(percent);
+    ShowFill();
+}
+
+void ColourFillDialog::ShowFill() {
+    ecolour::ColourDialog& m = Model();
+    m_bWriting = true;
+    const ColorRef c = m.GetColor();
+    red->setText(QString::number(RedOf(c)));
+    green->setText(QString::number(GreenOf(c)));
+    blue->setText(QString::number(BlueOf(c)));
+    transparency->setText(QString::number(m.TransparencyPercent()));
+    imageTransparency->setText(QString::number(m.TransparencyPercent()));
+    hex->setText(Q(ecolour::HexColourText(c)));
+    m_bWriting = false;
+    const int page = m.Page() == ecolour::kGradientPage ? 1 : m.Page() == ecolour::kBitmapPage ? 2 : 0;
+    pages->setCurrentIndex(page);
+    (m.Kind() == ecolour::kGradientKind ? gradientKind
+     : m.Kind() == ecolour::kBitmapKind ? bitmapKind
+                                        : solidKind)
+        ->setChecked(true);
+    ShowImage();
+    UpdateButtons();
+    PaintSwatch();
+}
+
+void ColourFillDialog::UpdateButtons() {
+    const bool shown = Model().TransformButtonsShown(m_nSkill);
+    for (QPushButton* b : {rotate, scale, translate}) {
+        b->setVisible(shown);
+        b->setEnabled(shown);
+    }
+}
+
+void ColourFillDialog::ShowImage() {
+    const std::string& path = Model().BitmapPath();
+    imageFile->setText(Q(path));
+    const QSize size = path.empty() ? QSize() : QImageReader(Q(path)).size();
+    imageWidth->setText(QString::number(size.isValid() ? size.width() : 0));
+    imageHeight->setText(QString::number(size.isValid() ? size.height() : 0));
+}
+
+void ColourFillDialog::BrowseImage() {
+    std::optional<std::string> chosen;
+    if (onBrowseImage) {
+        chosen = onBrowseImage();
+    } else {
+        const QString file = QFileDialog::getOpenFileName(
+            this, "Import Image Graphic", QString(),
+            "All Formats (*.bmp *.gif *.jpg *.pcx *.png *.tif);;BMP (Windows Bitmap) (*.bmp);;GIF (Graphics "
+            "Interchange Format) (*.gif);;JPG (JPEG) (*.jpg);;PCX (PC Paintbrush) (*.pcx);;PNG (Portable Network "
+            "Graphics) (*.png);;TIF (Tagged Image File) (*.tif)");
+        if (!file.isEmpty()) chosen = S(file);
+    }
+    if (!chosen) return;
+    const std::string path = relativePath ? relativePath(*chosen) : *chosen;
+    // The image must load from where the dialog will look for it.
+    const bool loaded = QImageReader(Q(*chosen)).canRead();
+    Model().SetBitmap(path, loaded);
+    ShowFill();
+}
+
+void ColourFillDialog::GradientChanged() {
+    Model().Bands() = m_pGradient->Markers();
+    PaintSwatch();
+}
+
+void ColourFillDialog::PaintSwatch() {
+    ecolour::ColourDialog& m = Model();
+    QPalette palette = swatch->palette();
+    QColor shown;
+    if (m.Kind() == ecolour::kSolidKind) {
+        const ColorRef c = m.GetColor();
+        // Lightened toward white by the transparency, as the swatch buttons show it.
+        const int w = m.GetTransparency255();
+        auto blend = [w](int ch) { return w <= 0 ? ch : ((255 - ch) * w + ch * 256) >> 8; };
+        shown = QColor(blend(RedOf(c)), blend(GreenOf(c)), blend(BlueOf(c)));
+    } else if (m.Kind() == ecolour::kGradientKind && !m.Bands().empty()) {
+        const ColorRef c = m.Bands().front().colour;
+        shown = QColor(RedOf(c), GreenOf(c), BlueOf(c));
+    } else {
+        shown = palette.color(QPalette::Button);
+    }
+    palette.setColor(QPalette::Window, shown);
+    swatch->setPalette(palette);
+}
+
+void ColourFillDialog::ToggleSliders() {
+    if (Model().SlidersOpen()) {
+        Model().CloseSliders();
+        return;
+    }
+    TakeSolidFields();
+    Model().OpenSliders();
+    m_pSliders = new ColourSlidersDialog(*this, Model().slidersTemplate == ecolour::kSlidersWithTransparency);
+    const QPoint corner = slidersButton->mapToGlobal(slidersButton->rect().bottomRight());
+    m_pSliders->move(corner.x() + 34, corner.y() - 170);
+    m_pSliders->show();
+}
+
+void ColourFillDialog::accept() {
+    TakeSolidFields();
+    m_bClosing = true;
+    Model().Ok();
+    if (Model().IsModal())
+        QDialog::accept();
+    else
+        hide();
+}
+
+void ColourFillDialog::reject() {
+    m_bClosing = true;
+    Model().Cancel();
+    if (Model().IsModal())
+        QDialog::reject();
+    else
+        hide();
+}
+
+void ColourFillDialog::closeEvent(QCloseEvent* event) {
+    if (!m_bClosing) {
+        reject();
+        event->accept();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ColourFillDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The rule takes the client area's top (24 below the frame's); the window reopens at its
+    // frame's corner, which pos() gives.
+    if (m_pSettings && m_pModel) Model().Moved(pos().x(), pos().y() + 24, *m_pSettings);
+}
+
+std::optional<ColorRef> ChooseColourWithOptionDialog(ColorRef current, QWidget* parent) {
+    ColourFillDialog dialog(std::make_unique<ecolour::ColourOptionDialog>(current), 0, nullptr, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Model().GetColor();
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,146 @@
+#pragma once
+// The colour and fill dialog of every member of the family: the Solid Color, Gradient Color and
+// Bitmap pages in one place, the fill swatch, the rotate, scale and translate buttons, Preview,
+// OK and Cancel, and the "RGB and HSL Sliders" window of the Solid Color page. What each control
+// does is the member's (editor/colour/colour_dialog); the controls are plain members for tests.
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor/colour/colour_dialog.h"
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStackedWidget;
+
+namespace glim::app {
+class ProgramSettings;
+}
+
+namespace glim::ui {
+
+class ColourFillDialog;
+class GradientSliderWidget;
+
+// Six sliders (red, green, blue; hue, saturation, lightness) and, in template 398, transparency;
+// every move goes into the Solid Color page's fields.
+class ColourSlidersDialog : public QDialog {
+    Q_OBJECT
+public:
+    ColourSlidersDialog(ColourFillDialog& host, bool withTransparency);
+
+    QSlider* red = nullptr;
+    QSlider* green = nullptr;
+    QSlider* blue = nullptr;
+    QSlider* hue = nullptr;
+    QSlider* saturation = nullptr;
+    QSlider* lightness = nullptr;
+    QSlider* transparency = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RgbMoved();
+    void HsvMoved();
+    void SetQuietly(QSlider* slider, int value);
+
+    ColourFillDialog& m_Host;
+    bool m_bSetting = false;
+};
+
+class ColourFillDialog : public QDialog {
+    Q_OBJECT
+public:
+    // skillLevel decides the transform buttons; settings (may be null) keep the window's place.
+    ColourFillDialog(std::unique_ptr<editor::colour::ColourDialog> model, int skillLevel,
+                     app::ProgramSettings* settings, QWidget* parent = nullptr);
+    ~ColourFillDialog() override;
+
+    editor::colour::ColourDialog& Model() { return *m_pModel; }
+    // Shows the model's fill again (after a grab, a transform or a kind change).
+    void ShowFill();
+    // The Solid Color page's fields as the user left them: into the model's colour.
+    void TakeSolidFields();
+    void SetSolidFields(ColorRef colour, int percent);
+    ColourSlidersDialog* Sliders() const { return m_pSliders; }
+    void ToggleSliders();
+
+    void accept() override;
+    void reject() override;
+
+    // The image chooser of the Bitmap page (a test answers it): a path, nothing on Cancel.
+    std::function<std::optional<std::string>()> onBrowseImage;
+    // The document's form of a chosen path (relative to its folder where it can be).
+    std::function<std::string(const std::string&)> relativePath;
+
+    QRadioButton* solidKind = nullptr;     // 403
+    QRadioButton* gradientKind = nullptr;  // 1153
+    QRadioButton* bitmapKind = nullptr;    // 1152
+    QStackedWidget* pages = nullptr;       // 1079
+    QFrame* swatch = nullptr;              // 1090
+    QPushButton* rotate = nullptr;         // 1723
+    QPushButton* scale = nullptr;          // 1724
+    QPushButton* translate = nullptr;      // 1725
+    QPushButton* preview = nullptr;        // 94
+    QPushButton* ok = nullptr;             // 1
+    QPushButton* cancel = nullptr;         // 1156
+    // Solid Color page.
+    QLineEdit* red = nullptr;
+    QLineEdit* green = nullptr;
+    QLineEdit* blue = nullptr;
+    QLineEdit* transparency = nullptr;
+    QLineEdit* hex = nullptr;
+    QPushButton* slidersButton = nullptr;  // 97
+    QPushButton* grab = nullptr;           // 700
+    // Gradient Color page.
+    GradientSliderWidget* gradient = nullptr;
+    QRadioButton* linear = nullptr;
+    QRadioButton* radial = nullptr;
+    // Bitmap page.
+    QLineEdit* imageFile = nullptr;
+    QLineEdit* imageWidth = nullptr;
+    QLineEdit* imageHeight = nullptr;
+    QLineEdit* imageTransparency = nullptr;
+    QPushButton* browse = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QWidget* MakeSolidPage();
+    QWidget* MakeGradientPage();
+    QWidget* MakeBitmapPage();
+    void ChooseKind(int kind);
+    void NumberEdited(QLineEdit* field, int maximum);
+    void HexEdited();
+    void BrowseImage();
+    void ShowImage();
+    void GradientChanged();
+    void PaintSwatch();
+    void UpdateButtons();
+
+    std::unique_ptr<editor::colour::ColourDialog> m_pModel;
+    std::unique_ptr<editor::GradientPageModel> m_pGradient;
+    ColourSlidersDialog* m_pSliders = nullptr;
+    app::ProgramSettings* m_pSettings;
+    int m_nSkill;
+    // Set while the dialog writes its own fields, so their change handlers leave them alone.
+    bool m_bWriting = false;
+    bool m_bClosing = false;
+};
+
+// The modal "Color Option" dialog: the colour on OK, nothing on Cancel.
+std::optional<ColorRef> ChooseColourWithOptionDialog(ColorRef current, QWidget* parent);
+
+}  // namespace glim::ui

@@ -1,0 +1,450 @@
+// The colour and fill dialog family without its windows: the conversions and field rules of the
+// Solid Color page and the sliders, what a dialog starts from and which page and buttons it shows,
+// and the main window's colour windows (Fill Selected Shapes, Line Color, Background Color) run
+// through the controller: opening one at a time, preview and Cancel, OK applying as one undoable
+// change, the grab tool given back on closing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/host/host.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/colour/colour_dialog.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/controller_doc.h"
+#include "editor/frame/selected_square.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/gradient.h"
+
+namespace glim::test {
+namespace {
+
+namespace ecol = editor::colour;
+using editor::GradientMarker;
+
+TEST(ColourDialogRules, TransparencyPercentAndFieldTexts) {
+    const struct {
+        int transparency, percent;
+    } toPercent[] = {{255, 100}, {128, 50}, {1, 0}, {0, 0}, {2, 1}};
+    for (const auto& c : toPercent) EXPECT_EQ(ecol::PercentOf(c.transparency), c.percent) << c.transparency;
+    const struct {
+        int percent, transparency;
+    } toTransparency[] = {{50, 128}, {100, 255}, {0, 0}, {1, 3}};
+    for (const auto& c : toTransparency) EXPECT_EQ(ecol::TransparencyOf(c.percent), c.transparency) << c.percent;
+
+    const struct {
+        const char* text;
+        int maximum;
+        std::optional<std::string> replaced;
+    } fields[] = {{"300", 255, "255"}, {"-5", 100, "0"}, {"255", 255, std::nullopt},
+                  {"0", 100, std::nullopt}, {"abc", 255, std::nullopt}, {"101", 100, "100"}};
+    for (const auto& c : fields) EXPECT_EQ(ecol::ClampedFieldText(c.text, c.maximum), c.replaced) << c.text;
+
+    EXPECT_EQ(ecol::HexColourText(MakeRgb(0, 0, 10)), "#00000A");
+    EXPECT_EQ(ecol::HexColourText(MakeRgb(255, 128, 0)), "#FF8000");
+}
+
+TEST(ColourDialogRules, TypedHexColours) {
+    const struct {
+        const char* text;
+        std::optional<ColorRef> colour;
+        const char* message;
+    } cases[] = {
+        {"#ff8000", MakeRgb(255, 128, 0), nullptr},
+        {"#FF8000", MakeRgb(255, 128, 0), nullptr},
+        {"#12345", std::nullopt, nullptr},     // too short: ignored
+        {"#1234567", std::nullopt, nullptr},   // too long: ignored
+        {"1234567", std::nullopt, ecol::kStartWithHash},
+        {"#12345G", std::nullopt, ecol::kInvalidHexCharacter},
+        {"#-12345", std::nullopt, ecol::kInvalidHexCharacter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ecol::HexColour read = ecol::ReadHexColour(c.text);
+        EXPECT_EQ(read.colour, c.colour);
+        EXPECT_STREQ(read.message, c.message);
+    }
+}
+
+TEST(ColourDialogRules, SlidersConvertBetweenRgbAndHsv) {
+    const struct {
+        int r, g, b, hue, saturation, lightness;
+        ColorRef back;  // through ecol::HsvToRgb, truncated
+    } cases[] = {
+        {255, 128, 0, 30, 255, 255, MakeRgb(255, 127, 0)},
+        {0, 0, 255, 240, 255, 255, MakeRgb(0, 0, 255)},
+        {255, 0, 128, 329, 255, 255, MakeRgb(255, 0, 131)},  // the hue's truncation shows
+        {0, 200, 100, 150, 255, 200, MakeRgb(0, 200, 100)},
+        {90, 90, 90, 0, 0, 90, MakeRgb(90, 90, 90)},
+        {0, 0, 0, 0, 0, 0, MakeRgb(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+        const ecol::Hsv hsv = ecol::RgbToHsv(c.r, c.g, c.b);
+        EXPECT_EQ(hsv.hue, c.hue);
+        EXPECT_EQ(hsv.saturation, c.saturation);
+        EXPECT_EQ(hsv.lightness, c.lightness);
+        EXPECT_EQ(ecol::HsvToRgb(hsv.hue, hsv.saturation, hsv.lightness), c.back);
+    }
+    // A grey has no hue: moving the hue changes nothing; hue 360 is hue 0.
+    EXPECT_EQ(ecol::HsvToRgb(200, 0, 90), MakeRgb(90, 90, 90));
+    EXPECT_EQ(ecol::HsvToRgb(360, 255, 255), ecol::HsvToRgb(0, 255, 255));
+}
+
+paint::GradientValues RadialGradient() {
+    paint::GradientValues g;
+    g.linear = false;
+    g.bands = {{MakeRgb(255, 0, 0), 0.0f, 128}, {MakeRgb(0, 0, 255), 0.5f, 0}, {MakeRgb(0, 255, 0), 1.0f, 255}};
+    const float m[6] = {2, 3, 0.5f, 0.25f, 0.1f, 0.2f};
+    std::copy(std::begin(m), std::end(m), g.transform);
+    return g;
+}
+
+TEST(ColourDialogRules, StartsOnTheKindItWasGiven) {
+    const std::string path = "photo.png";
+    const paint::GradientValues gradient = RadialGradient();
+    const std::vector<GradientMarker> defaults{{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}};
+    const struct {
+        const char* name;
+        const std::string* path;
+        const paint::GradientValues* gradient;
+        int kind, page;
+        std::vector<GradientMarker> bands;
+    } cases[] = {
+        {"solid", nullptr, nullptr, ecol::kSolidKind, ecol::kSolidPage, defaults},
+        {"gradient", nullptr, &gradient, ecol::kGradientKind, ecol::kGradientPage,
+         {{MakeRgb(255, 0, 0), 0.0, 50}, {MakeRgb(0, 0, 255), 0.5, 0}, {MakeRgb(0, 255, 0), 1.0, 100}}},
+        // An image wins, and the gradient's pointers are not taken.
+        {"image and gradient", &path, &gradient, ecol::kBitmapKind, ecol::kBitmapPage, defaults},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(1, 2, 3), 128, c.path, c.gradient, AffineF{}, PointF{}, nullptr);
+        EXPECT_EQ(d.Kind(), c.kind);
+        EXPECT_EQ(d.TransparencyPercent(), 50);
+        EXPECT_EQ(d.GetTransparency255(), 128);
+        EXPECT_FALSE(d.Initialised());
+        d.Initialise();
+        EXPECT_EQ(d.Page(), c.page);
+        EXPECT_EQ(d.Bands(), c.bands);
+        EXPECT_EQ(d.radial, c.kind == ecol::kGradientKind) << "the radial flag comes with a gradient fill";
+    }
+    // The pointers go back to the shapes in 0..255.
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, 0, 0, nullptr, &gradient, AffineF{}, PointF{}, nullptr);
+    d.Initialise();
+    const paint::GradientValues back = d.Gradient();
+    EXPECT_FALSE(back.linear);
+    ASSERT_EQ(back.bands.size(), 3u);
+    EXPECT_EQ(back.bands[0].transparency, 128);
+    EXPECT_EQ(back.bands[2].transparency, 255);
+    EXPECT_FLOAT_EQ(back.transform[0], 2.0f);
+    EXPECT_FLOAT_EQ(back.transform[5], 0.2f);
+}
+
+TEST(ColourDialogRules, PagesAndButtonsShown) {
+    ecol::ShapeFillDialog fill(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    fill.Initialise();
+    int slidersClosed = 0;
+    fill.onCloseSliders = [&] { ++slidersClosed; };
+    fill.OpenSliders();
+    const struct {
+        int kind, page, basic, advanced;
+        bool sampleButtons;
+    } kinds[] = {
+        {ecol::kGradientKind, ecol::kGradientPage, false, true, true},
+        {ecol::kBitmapKind, ecol::kBitmapPage, false, true, false},
+        {ecol::kSolidKind, ecol::kSolidPage, false, false, true},
+    };
+    for (const auto& c : kinds) {
+        SCOPED_TRACE(c.page);
+        fill.ChooseKind(c.kind);
+        EXPECT_EQ(fill.Page(), c.page);
+        EXPECT_EQ(fill.TransformButtonsShown(app::kSkillBasic), c.basic);
+        EXPECT_EQ(fill.TransformButtonsShown(app::kSkillAdvanced), c.advanced);
+        EXPECT_EQ(fill.TransformButtonsShown(app::kSkillOther), c.advanced);
+        EXPECT_EQ(fill.SampleButtonsShown(), c.sampleButtons);
+    }
+    EXPECT_EQ(slidersClosed, 1) << "a change of kind closes the sliders window once";
+    EXPECT_TRUE(fill.KindButtonsShown());
+    EXPECT_TRUE(fill.PreviewShown());
+    fill.gradientOnly = true;
+    fill.ChooseKind(ecol::kGradientKind);
+    EXPECT_FALSE(fill.TransformButtonsShown(app::kSkillAdvanced));
+
+    ecol::ColourOptionDialog option(MakeRgb(9, 8, 7));
+    EXPECT_TRUE(option.IsModal());
+    EXPECT_FALSE(option.PreviewShown());
+    EXPECT_FALSE(option.TransparencyShown());
+    EXPECT_FALSE(option.KindButtonsShown());
+    EXPECT_EQ(option.slidersTemplate, ecol::kSlidersWithoutTransparency);
+    // OK without a change gives back the colour it was given.
+    option.Initialise();
+    option.Ok();
+    EXPECT_EQ(option.GetColor(), MakeRgb(9, 8, 7));
+}
+
+TEST(ColourDialogRules, TransformsActOnTheKindsMatrix) {
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    d.Initialise();
+    // A solid colour has no matrix.
+    d.RotateFill("90");
+    d.ScaleFill(200, 50);
+    EXPECT_STREQ(d.TranslateUnit(), "pixels");
+    d.ChooseKind(ecol::kGradientKind);
+    EXPECT_STREQ(d.TranslateUnit(), "-.5 to .5 typical range");
+    d.RotateFill("90");
+    const float* m = d.GradientMatrix();
+    EXPECT_NEAR(m[0], 4.5e-11, 1e-9);
+    EXPECT_NEAR(m[1], 4.5e-11, 1e-9);
+    EXPECT_FLOAT_EQ(m[2], 1.0f);
+    EXPECT_FLOAT_EQ(m[3], -1.0f);
+    EXPECT_FLOAT_EQ(m[4], 0.5f);
+    d.TranslateFill(0.25f, -0.5f);
+    EXPECT_FLOAT_EQ(d.GradientMatrix()[4], 0.75f);
+    EXPECT_FLOAT_EQ(d.GradientMatrix()[5], 0.0f);
+    EXPECT_FLOAT_EQ(d.BitmapMatrix().a, 1.0f) << "the image's matrix stays";
+}
+
+TEST(ColourDialogRules, WindowPositionIsRememberedOnceSetUp) {
+    app::ProgramSettings settings;
+    ecol::ColourOptionDialog d(0);
+    d.Moved(100, 200, settings);
+    EXPECT_EQ(settings.m_nXFillDlg, 60);
+    EXPECT_EQ(settings.m_nYFillDlg, 15);
+    d.Initialise();
+    d.Moved(100, 200, settings);
+    EXPECT_EQ(settings.m_nXFillDlg, 100);
+    EXPECT_EQ(settings.m_nYFillDlg, 176);
+}
+
+class ColourWindowsTest : public ControllerDocTest {
+protected:
+    void SetUp() override {
+        ControllerDocTest::SetUp();
+        auto parent = std::make_unique<NSidedShape>("square", 1);
+        parent->AssignNextLevel(Movie());
+        CShapeParent* p = parent.get();
+        Movie().AddShapeParent(std::move(parent));
+        square = AddSelectedSquare(*doc, 0, p, 10, 10, 20);
+        square->SetBodyColor(MakeRgb(1, 2, 3));
+        controller.UpdateSelectionFlags();
+        Group().onShowColourDialog = [this](std::unique_ptr<ecol::ColourDialog> d) {
+            d->Initialise();
+            open = std::move(d);
+        };
+        controller.onCloseColourWindow = [this] {
+            ++closed;
+            if (open) open->Dismiss();
+            open.reset();
+        };
+    }
+    ecol::ColourWindowCommands& Group() { return controller.Commands().ColourWindows(); }
+    // The square as the current state holds it (an applied change pushes a new state).
+    ShapeByFrame& Square() { return *doc->GetKeyFrame(0)->GetShape(0); }
+    std::string TopState() {
+        const CKeyFrame* kf = doc->GetKeyFrame(0);
+        return kf->GetCurrentState() ? kf->GetCurrentState()->m_strAction : "";
+    }
+
+    NSidedByFrame* square = nullptr;
+    std::unique_ptr<ecol::ColourDialog> open;
+    int closed = 0;
+};
+
+TEST_F(ColourWindowsTest, FillSelectedShapesOpensOnTheShapesFillAndToggles) {
+    // Without a selection the command says so.
+    square->Deselect();
+    controller.UpdateSelectionFlags();
+    EXPECT_FALSE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(m_host.Messages()[0].text, "First select a shape.");
+    EXPECT_FALSE(open);
+
+    square->Select();
+    controller.UpdateSelectionFlags();
+    square->SetBodyTransparency(128);
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->TemplateId(), ecol::kShapeFillTemplate);
+    EXPECT_EQ(open->GetColor(), MakeRgb(1, 2, 3));
+    EXPECT_EQ(open->TransparencyPercent(), 50);
+    EXPECT_EQ(open->Kind(), ecol::kSolidKind);
+    EXPECT_TRUE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.CurrentTool(), ecol::ID_FILL_SELECTED_SHAPES);
+    // One colour window at a time: Line Color and Background Color wait; Fill closes it.
+    EXPECT_FALSE(controller.IsCommandEnabled(ecol::ID_LINE_COLOUR));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
+    EXPECT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(open);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+
+    // A gradient fill opens on its gradient.
+    auto gradient = std::make_unique<CGradient>();
+    gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(9, 9, 9), 0.0f, 0));
+    gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(7, 7, 7), 1.0f, 255));
+    gradient->m_bLinear = 0;
+    square->SetGradient(std::move(gradient));
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->Kind(), ecol::kGradientKind);
+    EXPECT_TRUE(open->radial);
+    EXPECT_EQ(open->Bands(), (std::vector<GradientMarker>{{MakeRgb(9, 9, 9), 0.0, 0}, {MakeRgb(7, 7, 7), 1.0, 100}}));
+
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(ecol::ID_FILL_SELECTED_SHAPES));
+    controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    doc->SetModifiedFlag(false);
+    const int states = doc->GetKeyFrame(0)->GetStateCount();
+
+    // Preview shows the colour; Cancel takes it back and changes nothing else.
+    open->SetColor(MakeRgb(200, 100, 50));
+    open->PreviewCommand();
+    EXPECT_EQ(Square().GetBodyColor(), MakeRgb(200, 100, 50));
+    open->Cancel();
+    EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
+    EXPECT_FALSE(open) << "Cancel posts the close command";
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states);
+    EXPECT_NE(controller.CurrentTool(), ecol::ID_FILL_SELECTED_SHAPES) << "a select tool again";
+
+    // OK: the colour and its transparency, as one undo step, the window's fill colour too.
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    open->SetColor(MakeRgb(200, 100, 50));
+    open->SetTransparencyPercent(50);
+    open->PreviewCommand();
+    open->Ok();
+    EXPECT_FALSE(open);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(Square().GetBodyColor(), MakeRgb(200, 100, 50));
+    EXPECT_EQ(Square().GetBodyTrans(), 128u);
+    EXPECT_EQ(controller.Paint().fillColour, MakeRgb(200, 100, 50));
+    EXPECT_EQ(TopState(), ecol::kColourFillUndo);
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
+
+    // The gradient kind gives the shape the dialog's pointers.
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    open->ChooseKind(ecol::kGradientKind);
+    open->radial = true;
+    open->Ok();
+    ASSERT_NE(Square().GetGradient(), nullptr);
+    EXPECT_FALSE(Square().GetGradient()->IsLinear());
+    ASSERT_EQ(Square().GetGradient()->GetBandCount(), 2);
+    EXPECT_EQ(Square().GetGradient()->GetBand(0)->m_Color, MakeRgb(255, 255, 255));
+    EXPECT_EQ(TopState(), ecol::kGradientFillUndo);
+
+    // Another command closing the window takes a preview back.
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    open->SetColor(MakeRgb(9, 9, 9));
+    open->ChooseKind(ecol::kSolidKind);
+    open->PreviewCommand();
+    EXPECT_EQ(Square().GetBodyColor(), MakeRgb(9, 9, 9));
+    controller.EndPendingEditMode();
+    EXPECT_FALSE(open);
+    EXPECT_NE(Square().GetBodyColor(), MakeRgb(9, 9, 9));
+    EXPECT_NE(Square().GetGradient(), nullptr);
+
+    // The image kind without an image applies nothing and still closes.
+    const int before = doc->GetKeyFrame(0)->GetStateCount();
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    open->ChooseKind(ecol::kBitmapKind);
+    open->Ok();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), before);
+}
+
+TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
+    Square().SetBorderColor(MakeRgb(4, 5, 6));
+    ASSERT_TRUE(controller.IsCommandEnabled(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->TemplateId(), ecol::kLineColourTemplate);
+    EXPECT_EQ(open->GetColor(), MakeRgb(4, 5, 6));
+
+    open->SetColor(MakeRgb(40, 50, 60));
+    open->PreviewCommand();
+    EXPECT_EQ(Square().GetBorderColor(), MakeRgb(40, 50, 60));
+    open->Cancel();
+    EXPECT_EQ(Square().GetBorderColor(), MakeRgb(4, 5, 6));
+
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    open->SetColor(MakeRgb(40, 50, 60));
+    open->Ok();
+    EXPECT_EQ(Square().GetBorderColor(), MakeRgb(40, 50, 60));
+    EXPECT_EQ(controller.Paint().borderColour, MakeRgb(40, 50, 60));
+    EXPECT_EQ(TopState(), ecol::kLineColourUndo);
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    EXPECT_EQ(Square().GetBorderColor(), MakeRgb(4, 5, 6));
+}
+
+TEST_F(ColourWindowsTest, BackgroundColourPreviewsAndKeepsTheColourChosen) {
+    doc->m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(controller.IsCommandEnabled(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->TemplateId(), ecol::kBackgroundTemplate);
+    EXPECT_FALSE(open->TransparencyShown());
+    EXPECT_EQ(open->slidersTemplate, ecol::kSlidersWithoutTransparency);
+    EXPECT_EQ(open->GetColor(), MakeRgb(255, 255, 255));
+    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
+
+    open->SetColor(MakeRgb(10, 20, 30));
+    open->PreviewCommand();
+    EXPECT_EQ(doc->m_Settings.m_clrBackground, MakeRgb(10, 20, 30));
+    open->Cancel();
+    EXPECT_EQ(doc->m_Settings.m_clrBackground, MakeRgb(255, 255, 255));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
+
+    // OK with the colour unchanged leaves the document unmarked; a new colour marks it.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
+    open->Ok();
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
+    open->SetColor(MakeRgb(10, 20, 30));
+    open->PreviewCommand();
+    open->Ok();
+    EXPECT_EQ(doc->m_Settings.m_clrBackground, MakeRgb(10, 20, 30));
+    EXPECT_TRUE(doc->IsModified());
+
+    controller.m_bBusy = true;
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
+    controller.m_bBusy = false;
+}
+
+TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresTheTool) {
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(open);
+    const int tool = controller.CurrentTool();
+    int refreshed = 0;
+    open->onFillChanged = [&] { ++refreshed; };
+    open->StartGrab();
+    EXPECT_EQ(controller.CurrentTool(), ecol::kGrabColourTool);
+    ASSERT_TRUE(controller.Gesture().pickActive);
+    controller.Gesture().pick({MakeRgb(70, 80, 90), 255, nullptr});
+    EXPECT_EQ(open->GetColor(), MakeRgb(70, 80, 90));
+    EXPECT_EQ(open->TransparencyPercent(), 100);
+    EXPECT_EQ(refreshed, 1);
+    open->Cancel();
+    EXPECT_EQ(controller.CurrentTool(), tool);
+    EXPECT_FALSE(controller.Gesture().pickActive);
+    EXPECT_FALSE(controller.Gesture().pick);
+}
+
+}  // namespace
+}  // namespace glim::test

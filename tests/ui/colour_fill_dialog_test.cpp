@@ -1,0 +1,164 @@
+// The colour and fill dialog offscreen: the Solid Color page's fields and hex text, the pages and
+// buttons each fill kind shows, an image chosen on the Bitmap page, the sliders window, and the
+// modal "Color Option" run.
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+
+#include "base/host/scripted_host.h"
+#include "base/settings/program_settings.h"
+#include "editor/colour/colour_dialog.h"
+#include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/gradient_dialog.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+namespace ecol = editor::colour;
+
+std::unique_ptr<ecol::ShapeFillDialog> NewShapeFill(ColorRef colour, int transparency) {
+    return std::make_unique<ecol::ShapeFillDialog>(ecol::kShapeFillTemplate, colour, transparency, nullptr, nullptr,
+                                                   AffineF{}, PointF{}, nullptr);
+}
+
+TEST_F(ShellTest, ColourFillSolidFieldsClampAndFollowTheHexText) {
+    platform::ScriptedHost scripted;
+    platform::HostGuard guard(scripted);
+    ui::ColourFillDialog d(NewShapeFill(MakeRgb(0, 0, 10), 128), app::kSkillAdvanced, nullptr);
+    EXPECT_EQ(d.windowTitle(), "Shape Fill");
+    EXPECT_EQ(d.red->text(), "0");
+    EXPECT_EQ(d.transparency->text(), "50");
+    EXPECT_EQ(d.hex->text(), "#00000A");
+
+    d.red->setText("300");
+    EXPECT_EQ(d.red->text(), "255");
+    EXPECT_EQ(d.Model().GetColor(), MakeRgb(255, 0, 10));
+    EXPECT_EQ(d.hex->text(), "#FF000A");
+    d.transparency->setText("-5");
+    EXPECT_EQ(d.transparency->text(), "0");
+    EXPECT_EQ(d.Model().TransparencyPercent(), 0);
+
+    d.hex->setText("#ff8000");
+    EXPECT_EQ(d.red->text(), "255");
+    EXPECT_EQ(d.green->text(), "128");
+    EXPECT_EQ(d.blue->text(), "0");
+    EXPECT_EQ(d.hex->text(), "#FF8000");
+    EXPECT_TRUE(scripted.Messages().empty());
+    d.hex->setText("1234567");
+    d.hex->setText("#12345G");
+    ASSERT_EQ(scripted.Messages().size(), 2u);
+    EXPECT_EQ(scripted.Messages()[0].text, "Start with #");
+    EXPECT_EQ(scripted.Messages()[1].text, "The hex color contains an invalid character.");
+    EXPECT_EQ(d.Model().GetColor(), MakeRgb(255, 128, 0)) << "a refused text leaves the colour";
+}
+
+TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
+    ui::ColourFillDialog d(NewShapeFill(0, 0), app::kSkillAdvanced, nullptr);
+    d.show();
+    for (QRadioButton* b : {d.solidKind, d.gradientKind, d.bitmapKind}) EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(d.preview->isVisible());
+    EXPECT_FALSE(d.rotate->isVisible()) << "no transform of a solid colour";
+
+    d.gradientKind->click();
+    EXPECT_EQ(d.Model().Kind(), ecol::kGradientKind);
+    EXPECT_EQ(d.pages->currentIndex(), 1);
+    for (QPushButton* b : {d.rotate, d.scale, d.translate}) EXPECT_TRUE(b->isVisible());
+    d.radial->click();
+    EXPECT_TRUE(d.Model().radial);
+
+    // The Bitmap page: an image that loads gives its size; one that does not leaves no image.
+    const std::string picture = Path("picture.png");
+    QImage(7, 5, QImage::Format_RGB32).save(QString::fromStdString(picture));
+    d.bitmapKind->click();
+    EXPECT_EQ(d.pages->currentIndex(), 2);
+    std::optional<std::string> answer = picture;
+    d.onBrowseImage = [&] { return answer; };
+    d.relativePath = [](const std::string& path) { return path; };
+    d.browse->click();
+    EXPECT_EQ(d.Model().BitmapPath(), picture);
+    EXPECT_EQ(d.imageWidth->text(), "7");
+    EXPECT_EQ(d.imageHeight->text(), "5");
+    answer = Path("missing.png");
+    d.browse->click();
+    EXPECT_EQ(d.Model().BitmapPath(), "");
+    EXPECT_EQ(d.imageFile->text(), "");
+    EXPECT_EQ(d.imageWidth->text(), "0");
+    answer.reset();
+    d.browse->click();
+    EXPECT_EQ(d.Model().BitmapPath(), "") << "Cancel changes nothing";
+
+    // At the basic level the transform buttons stay hidden.
+    ui::ColourFillDialog basic(NewShapeFill(0, 0), app::kSkillBasic, nullptr);
+    basic.show();
+    basic.gradientKind->click();
+    EXPECT_FALSE(basic.rotate->isVisible());
+}
+
+TEST_F(ShellTest, ColourFillSlidersWriteTheSolidFields) {
+    ui::ColourFillDialog d(NewShapeFill(MakeRgb(255, 128, 0), 0), app::kSkillBasic, nullptr);
+    d.show();
+    d.slidersButton->click();
+    ui::ColourSlidersDialog* sliders = d.Sliders();
+    ASSERT_NE(sliders, nullptr);
+    EXPECT_TRUE(d.Model().SlidersOpen());
+    EXPECT_EQ(sliders->hue->value(), 30);
+    EXPECT_EQ(sliders->saturation->value(), 255);
+    EXPECT_TRUE(sliders->transparency->isEnabled());
+    sliders->hue->setValue(120);
+    EXPECT_EQ(d.red->text(), "0");
+    EXPECT_EQ(d.green->text(), "255");
+    EXPECT_EQ(d.blue->text(), "0");
+    EXPECT_EQ(sliders->green->value(), 255);
+    sliders->red->setValue(255);
+    EXPECT_EQ(d.Model().GetColor(), MakeRgb(255, 255, 0));
+    EXPECT_EQ(sliders->hue->value(), 60);
+    sliders->transparency->setValue(40);
+    EXPECT_EQ(d.transparency->text(), "40");
+    // A second click closes the window; so does a change of kind.
+    d.slidersButton->click();
+    EXPECT_FALSE(d.Model().SlidersOpen());
+    EXPECT_EQ(d.Sliders(), nullptr);
+    d.slidersButton->click();
+    d.gradientKind->click();
+    EXPECT_FALSE(d.Model().SlidersOpen());
+}
+
+TEST_F(ShellTest, ColourOptionDialogIsModalWithoutTransparency) {
+    ui::ColourFillDialog d(std::make_unique<ecol::ColourOptionDialog>(MakeRgb(1, 2, 3)), app::kSkillAdvanced,
+                           nullptr);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Color Option");
+    EXPECT_TRUE(d.isModal());
+    EXPECT_FALSE(d.solidKind->isVisible());
+    EXPECT_FALSE(d.transparency->isVisible());
+    EXPECT_FALSE(d.preview->isVisible());
+    EXPECT_FALSE(d.grab->isVisible());
+    d.slidersButton->click();
+    ASSERT_NE(d.Sliders(), nullptr);
+    EXPECT_FALSE(d.Sliders()->transparency->isEnabled()) << "template 469 hides it";
+    d.blue->setText("200");
+    d.ok->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Model().GetColor(), MakeRgb(1, 2, 200));
+    EXPECT_FALSE(d.Model().SlidersOpen());
+}
+
+TEST_F(ShellTest, ColourFillRemembersWhereItWasMoved) {
+    app::ProgramSettings settings;
+    settings.m_nXFillDlg = 80;
+    settings.m_nYFillDlg = 40;
+    ui::ColourFillDialog d(NewShapeFill(0, 0), app::kSkillBasic, &settings);
+    d.show();
+    d.move(150, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(settings.m_nXFillDlg, d.pos().x());
+    EXPECT_EQ(settings.m_nYFillDlg, d.pos().y()) << "it opens again where it was left";
+}
+
+}  // namespace
+}  // namespace glim::test
