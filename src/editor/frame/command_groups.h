@@ -42,6 +42,7 @@ class ComponentDialogCommands;
 class ComponentRowCommands;
 class PublishDialogCommands;
 class DependenciesCommand;
+class PropertyDialogCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -102,6 +103,7 @@ public:
     ComponentRowCommands& ComponentRows() { return *m_pComponentRows; }
     PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
     DependenciesCommand& Dependencies() { return *m_pDependencies; }
+    PropertyDialogCommands& PropertyDialogs() { return *m_pPropertyDialogs; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -138,6 +140,7 @@ private:
     ComponentRowCommands* m_pComponentRows = nullptr;
     PublishDialogCommands* m_pPublishDialogs = nullptr;
     DependenciesCommand* m_pDependencies = nullptr;
+    PropertyDialogCommands* m_pPropertyDialogs = nullptr;
 };
 
 }  // namespace glim::editor
