@@ -621,19 +621,27 @@ TEST_F(GroupCommandsTest, PlayListAndSkinsOpenOnTheFirstSelectedPlayer) {
     EXPECT_TRUE(doc->IsModified());
 }
 
+// `count` text fields in the first key frame from position `at` on (-1: on top), the first
+// `selected` of them selected.
+std::vector<CTextField*> AddTextFields(CFunDoc& doc, int count, int selected, int at = -1) {
+    std::vector<CTextField*> fields;
+    CKeyFrame& kf = *doc.GetKeyFrame(0);
+    for (int i = 0; i < count; ++i) {
+        auto field = std::make_unique<CTextField>();
+        fields.push_back(field.get());
+        doc.GetCurrentMovie()->AddShapeParent(std::move(field));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields.back(), 0, 0, 1);
+        if (i < selected) state->Select();
+        kf.InsertShapeAt(state, at < 0 ? -1 : at + i, &doc);
+    }
+    return fields;
+}
+
 // "Scroll Bar Details" gives the selected fields' values to the dialog and its OK to every selected
 // field; Cancel changes nothing.
 TEST_F(GroupCommandsTest, ScrollBarDetailsGoToEverySelectedTextField) {
     Build(1, 1);
-    std::vector<CTextField*> fields;
-    for (int i = 0; i < 2; ++i) {
-        auto field = std::make_unique<CTextField>();
-        fields.push_back(field.get());
-        doc->GetCurrentMovie()->AddShapeParent(std::move(field));
-        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields.back(), 0, 0, 1);
-        state->Select();
-        doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
-    }
+    const std::vector<CTextField*> fields = AddTextFields(*doc, 2, 2);
     fields[0]->m_ScrollBar.sliderWidth = 30;
     ComponentDialogCommands& group = Groups().ComponentDialogs();
     std::optional<ScrollBarSpecs> answer;
@@ -711,15 +719,7 @@ T* AddSelectedComponentForDialog(CFunDoc& doc, const char* name) {
 // field; an odd leading opens on the even row below it, one beyond the list on no row and keeps.
 TEST_F(GroupCommandsTest, LeadingGoesFromTheTopSelectedFieldToEverySelectedField) {
     Build(1, 1);
-    std::vector<CTextField*> fields;
-    for (int i = 0; i < 3; ++i) {
-        auto field = std::make_unique<CTextField>();
-        fields.push_back(field.get());
-        doc->GetCurrentMovie()->AddShapeParent(std::move(field));
-        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields.back(), 0, 0, 1);
-        if (i < 2) state->Select();
-        doc->GetKeyFrame(0)->InsertShapeAt(state, i);  // below the square
-    }
+    const std::vector<CTextField*> fields = AddTextFields(*doc, 3, 2, 0);  // below the square
     PropertyDialogCommands& group = Groups().PropertyDialogs();
     std::vector<std::pair<int, int>> opened;  // leading, row
     std::optional<int> answer;
