@@ -94,7 +94,12 @@ bool CFunDoc::OnSave(const std::string& path) {
     guard.SelectScene(m_pMainMovieHolder.get());
     RecordUserAction("Save Document");
 
-    WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.MergeDuplicateFonts(); });
+    // A font keeps only the glyphs its texts use; the parents of the glyphs it let go are not
+    // written, so that the file reads back to the same document in either open path.
+    WalkMovieTree(m_pMainMovie, [](CFunMovie& m) {
+        m.MergeDuplicateFonts();
+        m.PurgeUnusedCharGlyphParents();
+    });
     WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.MergeDuplicateSounds(); });
     WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.MergeDuplicateBitmaps(); });
 

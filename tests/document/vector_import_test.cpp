@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/gzfile.h"
 #include "base/text/codepage.h"
 #include "doc_fixture.h"
 #include "document/vector_import.h"
@@ -374,6 +375,34 @@ TEST_F(SvgExport, TextsCrossTheProgramsCodePageBothWays) {
     ASSERT_TRUE(text && text->GetText());
     EXPECT_EQ(text->GetText()->GetRawText(), "J\xE9r\xF4me");
     EXPECT_NE(Export(true).find(">J\xC3\xA9r\xC3\xB4me</text>"), std::string::npos);
+}
+
+// Saving, reopening and saving again writes the same document, whether the file opens as the
+// run's first document or into one already set up (which drops what nothing references). A text
+// whose font lost an unused glyph at the first save (the blank of "Hello ") left that glyph's
+// parent behind, and only the second open dropped it.
+TEST_F(VectorImport, AnImportedFileSavesTheSameAfterAReload) {
+    const char* data = std::getenv("GLIM_TEST_DATA");
+    const std::string folder = std::string(data ? data : GLIM_SOURCE_DIR "/tests/data") + "/formats/svg/";
+    const auto unzipped = [this](const std::string& name) {
+        std::string text, error;
+        EXPECT_TRUE(platform::GunzipBytes(ReadBytes(Path(name)), text, error)) << error;
+        return text;
+    };
+    for (const char* name : {"shapes.svg", "paths.svg", "text.svg"}) {
+        auto doc = NewDoc();
+        ASSERT_TRUE(ImportSvg(*doc, *doc->GetMainMovie(), folder + name)) << name;
+        ASSERT_TRUE(doc->OnSave(Path("first.fun"))) << name;
+        auto first = std::make_unique<CFunDoc>();
+        ASSERT_TRUE(first->OpenFunFile(Path("first.fun"))) << name;
+        ASSERT_TRUE(first->OnSave(Path("second.fun"))) << name;
+        auto setUp = NewDoc();
+        ASSERT_TRUE(setUp->OpenFunFile(Path("first.fun"))) << name;
+        ASSERT_TRUE(setUp->OnSave(Path("third.fun"))) << name;
+        const std::string saved = unzipped("first.fun");
+        EXPECT_EQ(saved, unzipped("second.fun")) << name;
+        EXPECT_EQ(saved, unzipped("third.fun")) << name;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/parameter_dialogs.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/slide_dialogs.h"
 #include "kinds/component/slide_show.h"
@@ -578,6 +579,36 @@ TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
     }));
     EXPECT_EQ(player->m_clrControl1, 0x123456u);
     EXPECT_EQ(player->m_clrDisplay, 0xF1E7DFu);
+}
+
+// The property rows' dialogs are the window's: Leading and Morphing Hints open on the selected
+// dynamic text field and what OK gives reaches it.
+using PropertyRowWindowCommands = MediaPlayerWindowCommands;
+
+TEST_F(PropertyRowWindowCommands, LeadingAndMorphingHintsOpenOnTheSelectedField) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto owned = std::make_unique<CTextField>();
+    CTextField* field = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
+    state->Select();
+    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
+    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+
+    EXPECT_TRUE(RunWith<ui::LeadingDialog>(editor::cmd::ID_TEXT_LEADING, [](ui::LeadingDialog& d) {
+        EXPECT_EQ(d.leading->currentText(), "2");
+        d.leading->setCurrentIndex(4);
+        d.accept();
+    }));
+    EXPECT_EQ(field->GetLeading(), 8);
+    EXPECT_TRUE(RunWith<ui::MorphingHintsDialog>(editor::cmd::ID_MORPHING_HINTS, [](ui::MorphingHintsDialog& d) {
+        EXPECT_FALSE(d.notRotation->isChecked());
+        d.notRotation->setChecked(true);
+        d.accept();
+    }));
+    EXPECT_EQ(field->GetShapeNu(), 1);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {

@@ -2,14 +2,18 @@
 // shows its choice and, on OK, writes what its lists and boxes hold back; Cancel leaves the
 // choice alone; the text dialog refuses a wrong field and stays open.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "base/host/scripted_host.h"
 #include "render/text/installed_fonts.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
+#include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui_fixture.h"
 
@@ -116,6 +120,82 @@ TEST_F(DrawingDialogs, ComponentTextDialogsListStylesAndShowNoUnitOrSpacing) {
     EXPECT_EQ(choice.text2, "_sans");
     EXPECT_EQ(choice.faceName, "Arial");
     EXPECT_EQ(choice.weight, 700);
+}
+
+// The property rows' small dialogs: the leading list, the morphing hint box and the morph source
+// list show what they were opened on and answer what is chosen.
+TEST_F(DrawingDialogs, LeadingHintAndMorphSourceShowTheirValueAndAnswerTheChoice) {
+    editor::LeadingChoice leading = editor::LeadingChoice::For(7);
+    {
+        ui::LeadingDialog dialog(leading);
+        EXPECT_EQ(dialog.windowTitle(), "Dynamic Text Leading");
+        EXPECT_EQ(dialog.leading->count(), 6);
+        EXPECT_EQ(dialog.leading->currentText(), "6");
+        dialog.leading->setCurrentIndex(5);
+        dialog.accept();
+    }
+    EXPECT_EQ(leading.Value(), 10);
+
+    ui::MorphingHintsDialog hints(true);
+    EXPECT_EQ(hints.windowTitle(), "Morphing Hints");
+    EXPECT_TRUE(hints.NotPureRotation());
+    hints.notRotation->setChecked(false);
+    EXPECT_FALSE(hints.NotPureRotation());
+
+    ui::SelectMorphSourceDialog source({"None", "a", "S 3"}, 2);
+    EXPECT_EQ(source.list->count(), 3);
+    EXPECT_EQ(source.Chosen(), 2);
+    source.list->setCurrentRow(0);
+    EXPECT_EQ(source.Chosen(), 0);
+    ui::SelectMorphSourceDialog empty({}, 0);
+    EXPECT_EQ(empty.list->count(), 0);
+    EXPECT_EQ(empty.Chosen(), 0);
+}
+
+// "Text/Html Settings" refuses a type size outside 6 to 100 and stays open; OK answers the boxes,
+// the colour buttons and the font chosen.
+TEST_F(DrawingDialogs, TextHtmlSettingsRefusesAWrongSizeAndAnswersTheRest) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    InstalledFontList fonts;
+    fonts.Build({{"Arial", 0}, {"Courier New", 0}});
+    editor::TextHtmlValues start;
+    start.face = start.stored = "Arial";
+    start.background = 0x202020;
+    editor::TextHtmlSettingsModel model(start, fonts, 0, [](const std::string&) {
+        return std::vector<std::uint32_t>{400, 700};
+    });
+    model.chooseColour = [](ColorRef) { return std::optional<ColorRef>(0x0000FF); };
+    ui::TextHtmlSettingsDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), "Text/Html Settings");
+    EXPECT_EQ(dialog.size->text(), "12");
+    EXPECT_EQ(dialog.font->currentText(), "Arial");
+    EXPECT_EQ(dialog.style->count(), 2);
+    EXPECT_EQ(dialog.background->Value().colour, 0x202020u);
+    dialog.size->setText("101");
+    dialog.accept();
+    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    dialog.textColour->click();
+    EXPECT_EQ(dialog.textColour->Value().colour, 0x0000FFu);
+    dialog.font->setCurrentIndex(dialog.font->findText("_typewriter"));
+    emit dialog.font->activated(dialog.font->currentIndex());
+    dialog.style->setCurrentIndex(1);
+    emit dialog.style->activated(1);
+    dialog.ignoreCR->setChecked(false);
+    dialog.size->setText("30");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const editor::TextHtmlValues& v = model.Values();
+    EXPECT_EQ(v.size, 30);
+    EXPECT_EQ(v.textColour, 0x0000FFu);
+    EXPECT_EQ(v.background, 0x202020u);
+    EXPECT_EQ(v.stored, "_typewriter");
+    EXPECT_EQ(v.face, "Courier New");
+    EXPECT_EQ(v.weight, 700);
+    EXPECT_EQ(v.ignoreCR, 0);
+    EXPECT_EQ(v.wordWrap, 1);
 }
 
 }  // namespace

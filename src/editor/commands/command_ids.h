@@ -74,6 +74,7 @@ enum CommandId : int {
     ID_DELETE_JOINT = 623,          // tool tip "Delete Joint"
     ID_NO_BORDER = 32885,           // tool tip "No Border"; the fixed widths are 32828..32831,
                                     // 32841..32844, 737..744, 746 and 747
+    ID_BORDER_THICKNESS = 32827,    // tool tip "Border Thickness": the width from "Line Thickness"
     // Key frames and the clipboard
     ID_CONVERT_TO_KEY_FRAME = 116,    // status text "Convert current tween frame to a key frame"
     ID_PASTE_SHAPES_TO_FILE = 32975,  // Edit/"Paste to File..."
@@ -262,6 +263,9 @@ enum CommandId : int {
     ID_LIST_BOX_ITEMS = 822,       // "List Box Items" of the top selected list or combo box
     ID_SLIDER_SETTINGS = 989,      // "Slider Settings" of the selected sliders
     ID_BEVEL_SETTINGS = 965,       // "Bevel Settings" of the selected components
+    ID_TEXT_LEADING = 956,         // "Dynamic Text Leading" of the selected text fields
+    ID_TEXT_HTML_SETTINGS = 964,   // "Text/Html Settings" of the selected content panes
+    ID_MORPHING_HINTS = 931,       // "Morphing Hints" of the selected shapes
 
     // The Wizards level's wizard bar
     ID_WIZARD_CHOICE = 788,           // the wizard combo box's selection change

@@ -162,7 +162,9 @@ const char* ShapeCommandUndoName(int commandId) {
 
 bool BorderOfCommand(int commandId, int& width, float& factor) {
     factor = 1.0f;
-    if (commandId == cmd::ID_NO_BORDER) {
+    if (commandId == cmd::ID_BORDER_THICKNESS) {
+        // The width is the one its dialog has just stored.
+    } else if (commandId == cmd::ID_NO_BORDER) {
         width = 0;
     } else if (commandId == 746 || commandId == 747) {
         width = 1;

@@ -36,7 +36,8 @@ struct ShapeCommandContext {
 };
 
 // The border width (whole pixels, 0 for none) and width factor a border
-// command stands for; false when the id is not a fixed-width border command.
+// command stands for; false when the id is not a border command. Border
+// Thickness leaves `width` as it is (its dialog chose it) with factor 1.
 bool BorderOfCommand(int commandId, int& width, float& factor);
 
 // The undo name a shape command records; null when the id is not one of them.

@@ -14,6 +14,7 @@
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/morph_source_command.h"
+#include "editor/frame/property_dialog_commands.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/property_value_commands.h"
 #include "editor/frame/scale_translate_commands.h"
@@ -101,6 +102,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pActions = Add<ActionCommands>(frame);
     Add<PropertyValueCommands>(frame);
     Add<PropertyRowCommands>(frame);
+    m_pPropertyDialogs = Add<PropertyDialogCommands>(frame);
     m_pSymbols = Add<SymbolCommands>(frame);
     m_pSymbolEditing = Add<SymbolEditing>(frame);
     m_pSelection = Add<SelectionCommands>(frame);

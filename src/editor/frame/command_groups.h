@@ -49,6 +49,7 @@ class HintCommands;
 namespace colour {
 class ColourWindowCommands;
 }
+class PropertyDialogCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -114,6 +115,7 @@ public:
     MotionPathCommand& MotionPath() { return *m_pMotionPath; }
     HintCommands& Hints() { return *m_pHints; }
     colour::ColourWindowCommands& ColourWindows() { return *m_pColourWindows; }
+    PropertyDialogCommands& PropertyDialogs() { return *m_pPropertyDialogs; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -155,6 +157,7 @@ private:
     MotionPathCommand* m_pMotionPath = nullptr;
     HintCommands* m_pHints = nullptr;
     colour::ColourWindowCommands* m_pColourWindows = nullptr;
+    PropertyDialogCommands* m_pPropertyDialogs = nullptr;
 };
 
 }  // namespace glim::editor

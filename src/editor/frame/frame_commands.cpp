@@ -152,6 +152,15 @@ bool AskLineStyle(FrameController& frame) {
     return true;
 }
 
+// Border Thickness asks for the width on the window's own; OK makes it the window's, which the
+// border command then applies. The chooser reuses the count chooser's window.
+bool AskBorderThickness(FrameController& frame) {
+    ShapeCountChoice choice = LineThicknessChoice(frame.Paint().borderWidth);
+    if (!frame.onChooseShapeCount || !frame.onChooseShapeCount(choice)) return false;
+    frame.Paint().borderWidth = choice.Value();
+    return true;
+}
+
 }  // namespace
 
 std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) const {
@@ -203,6 +212,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
     if (commandId == kLineStyleCommand && !AskLineStyle(*this)) return false;
+    if (commandId == cmd::ID_BORDER_THICKNESS && !AskBorderThickness(*this)) return false;
     if (ShapeCommandUndoName(commandId)) {
         if (IsOneStepTransform(commandId)) {
             // The flips show on the palettes' transform button; no tracker stays armed.
@@ -227,7 +237,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         ShapeCommandContext context{movie, *m_pDoc, range, view, m_Paint};
         context.askInstanceEdits = m_App.m_bChangeAllInstances != 0;
         context.editingSymbol = IsSymbolState();
-        int width = 0;
+        int width = m_Paint.borderWidth;
         float factor = 1.0f;
         if (BorderOfCommand(commandId, width, factor)) {
             // A border command makes its width the window's current one.

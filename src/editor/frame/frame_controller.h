@@ -466,8 +466,8 @@ public:
     // The Add Clip Art dialog: true for "Continue" (the model then holds the choice), false when
     // cancelled. Unset, "Continue" is taken with the preselected choice.
     std::function<bool(AddClipArtModel&)> onRunAddClipArt;
-    // The "Star Shape" and "Polygon Shape" choosers: true for OK (the choice then holds the
-    // chosen row). Unset, the count stays as it is.
+    // The "Star Shape", "Polygon Shape" and "Line Thickness" choosers: true for OK (the choice
+    // then holds the chosen row). Unset, the count stays as it is and Border Thickness does nothing.
     std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
     // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
     std::function<bool(LineStyleChoice&)> onChooseLineStyle;

@@ -105,9 +105,18 @@ std::vector<MorphCandidate> MorphSourceCandidates(const CFunMovie& movie, int pr
         std::string name = p->GetName();
         if (name.empty()) name = "S " + std::to_string(movie.FindShapeParentIndex(p) + 1);
         out.push_back({p, selected, name});
-        if (selected && preselected == 0) preselected = static_cast<int>(out.size());
+        if (selected) preselected = static_cast<int>(out.size());
     }
     return out;
+}
+
+std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFrame,
+                                          const std::vector<MorphCandidate>& candidates) {
+    const CKeyFrame* previous = movie.GetKeyFrame(previousFrame);
+    if (!previous || previous->GetShapeCount() == 0) return {};
+    std::vector<std::string> lines{"None"};
+    for (const MorphCandidate& c : candidates) lines.push_back(c.name);
+    return lines;
 }
 
 std::optional<bool> MorphSourceCommand::IsEnabled(int commandId) const {
@@ -142,9 +151,10 @@ bool MorphSourceCommand::Execute(int commandId) {
     const int ordinal = movie.GetKeyFrameOrdinal(current);
     if (ordinal == 0) return false;
     int preselected = 0;
-    const std::vector<MorphCandidate> candidates =
-        MorphSourceCandidates(movie, movie.FindNthKeyFrameIndex(ordinal - 1), current, preselected);
-    const std::optional<int> line = onChooseSource ? onChooseSource(candidates, preselected) : std::nullopt;
+    const int previous = movie.FindNthKeyFrameIndex(ordinal - 1);
+    const std::vector<MorphCandidate> candidates = MorphSourceCandidates(movie, previous, current, preselected);
+    const std::optional<int> line =
+        onChooseSource ? onChooseSource(MorphSourceLines(movie, previous, candidates), preselected) : std::nullopt;
     if (!line || *line < 0 || *line > static_cast<int>(candidates.size())) return false;
     m_Frame.Document()->RecordUserAction(kUserAction);
     CShapeParent* target = FindTarget(kf);

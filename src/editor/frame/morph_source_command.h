@@ -26,16 +26,22 @@ struct MorphCandidate {
     std::string name;
 };
 
-// The candidates the dialog lists and the line it preselects (0 "None", n candidate n - 1).
+// The candidates the dialog lists and the line it preselects (0 "None", n candidate n - 1): the
+// last candidate that continues selected, else "None".
 std::vector<MorphCandidate> MorphSourceCandidates(const CFunMovie& movie, int previousFrame, int currentFrame,
                                                   int& preselected);
+// The dialog's lines: "None", then each candidate's name; none at all when the previous key frame
+// holds no shapes.
+std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFrame,
+                                          const std::vector<MorphCandidate>& candidates);
 
 class MorphSourceCommand : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The Select Morph Source dialog: the chosen line, nothing when cancelled or unset.
-    std::function<std::optional<int>(const std::vector<MorphCandidate>& candidates, int preselected)> onChooseSource;
+    // The Select Morph Source dialog on its lines: the chosen line, nothing when cancelled or
+    // unset. An empty list answers line 0.
+    std::function<std::optional<int>(const std::vector<std::string>& lines, int preselected)> onChooseSource;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

@@ -266,6 +266,9 @@ public:
     int PurgeUnreferencedObjects();
     void MergeDuplicateSounds();
     void MergeDuplicateFonts();
+    // The letters' shape parents that no font glyph holds any more (their glyphs went with a
+    // font clean-up) are deleted; the number deleted.
+    int PurgeUnusedCharGlyphParents();
     void MergeDuplicateBitmaps();
     int SortShapeParentsByLevel();
     int CheckShapeLevelsUnique() const;

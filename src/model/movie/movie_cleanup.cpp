@@ -162,6 +162,13 @@ void CFunMovie::MergeDuplicateFonts() {
     }
 }
 
+int CFunMovie::PurgeUnusedCharGlyphParents() {
+    const std::size_t before = m_CharGlyphParents.size();
+    // A negative count is left for the full purge to report.
+    PurgeList(m_CharGlyphParents, ParentUses);
+    return static_cast<int>(before - m_CharGlyphParents.size());
+}
+
 void CFunMovie::MergeDuplicateBitmaps() {
     const std::size_t n = m_ShapeBitmaps.size();
     if (n == 0) return;

@@ -134,21 +134,13 @@ void TextFontDialog::Show() {
     if (m_bShowing) return;
     m_bShowing = true;
     editor::TextFontDialogModel& m = *m_pModel;
-    font->setCurrentIndex(m.FontRowIndex());
     if (bold) {
         bold->setEnabled(m.BoldEnabled());
         bold->setChecked(m.Bold());
         italic->setEnabled(m.ItalicEnabled());
         italic->setChecked(m.Italic());
     }
-    if (style) {
-        style->clear();
-        for (std::uint32_t code : m.Styles()) style->addItem(FontStyleName(code));
-        style->setCurrentIndex(m.StyleRow());
-    }
-    script->clear();
-    for (const auto& s : m.Scripts()) script->addItem(Q(s.first));
-    script->setCurrentIndex(m.ScriptRow());
+    ShowFontRows(m, font, style, script);
     // The text box shows the font chosen.
     if (!m.Fonts().empty()) {
         QFont preview(Q(m.Fonts()[m.FontRowIndex()].face));
@@ -180,6 +172,18 @@ void TextFontDialog::accept() {
     Read();
     if (!m_pModel->Accept()) return;
     QDialog::accept();
+}
+
+void ShowFontRows(const editor::TextFontDialogModel& m, QComboBox* font, QComboBox* style, QComboBox* script) {
+    font->setCurrentIndex(m.FontRowIndex());
+    if (style) {
+        style->clear();
+        for (std::uint32_t code : m.Styles()) style->addItem(FontStyleName(code));
+        style->setCurrentIndex(m.StyleRow());
+    }
+    script->clear();
+    for (const auto& s : m.Scripts()) script->addItem(Q(s.first));
+    script->setCurrentIndex(m.ScriptRow());
 }
 
 bool RunTextFontDialog(editor::TextFontChoice& choice, std::uint8_t appCharSet,

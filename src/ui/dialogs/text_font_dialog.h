@@ -49,6 +49,10 @@ private:
     bool m_bShowing = false;
 };
 
+// Shows the model's current font row and refills the style list (when there is one) and the
+// script list with the current rows chosen.
+void ShowFontRows(const editor::TextFontDialogModel& m, QComboBox* font, QComboBox* style, QComboBox* script);
+
 // Runs the dialog on a text command's choice with the installed fonts and the keyboard's
 // character set; true on OK.
 bool RunTextFontDialog(editor::TextFontChoice& choice, std::uint8_t appCharSet,

@@ -84,6 +84,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/component_dialogs.h"
 #include "editor/frame/selection_commands.h"
+#include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/select_group_dialog.h"
 
 #include <QApplication>
@@ -648,6 +649,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().Selection().onChooseGroup = [this](const std::vector<CShapeParent*>& groups) {
         return ChooseGroupToAddTo(groups, this);
     };
+    InstallPropertyRowDialogs(m_controller, this);
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -710,6 +712,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunTextEffectsTemplates = nullptr;
     m_controller.onChooseScene = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
+    InstallPropertyRowDialogs(m_controller, nullptr);
     m_controller.onRunAddClipArt = nullptr;
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;

@@ -28,6 +28,7 @@
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/morph_source_command.h"
+#include "editor/frame/property_dialog_commands.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/property_value_commands.h"
 #include "editor/frame/scale_translate_commands.h"
@@ -249,9 +250,9 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
     int preselected = -1;
-    Groups().MorphSource().onChooseSource = [&](const std::vector<MorphCandidate>& candidates, int pre) {
+    Groups().MorphSource().onChooseSource = [&](const std::vector<std::string>& lines, int pre) {
         preselected = pre;
-        EXPECT_EQ(candidates.size(), 1u);
+        EXPECT_EQ(lines, (std::vector<std::string>{"None", "a"}));
         return std::optional<int>(0);
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MORPH_SOURCE));
@@ -269,7 +270,7 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
 TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
     Build(2, 1);
     int asked = 0;
-    Groups().MorphSource().onChooseSource = [&](const std::vector<MorphCandidate>&, int) {
+    Groups().MorphSource().onChooseSource = [&](const std::vector<std::string>&, int) {
         ++asked;
         return std::optional<int>();
     };
@@ -278,6 +279,41 @@ TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_MORPH_SOURCE));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Shape(1, 0)->GetShapeParent(), parents[0]);
+}
+
+TEST_F(GroupCommandsTest, MorphSourceOffersShapesThatEndOrGoOnSelectedAndPreselectsTheLast) {
+    Build(3, 2);
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    // "a" goes on selected; "b" goes on unselected everywhere; a nameless shape and "d" live in
+    // the first key frame, "d" again selected in the third.
+    for (int k = 1; k < 3; ++k) Shape(k, 1)->Deselect();
+    for (const char* name : {"", "d"}) {
+        auto p = std::make_unique<NSidedShape>(name, 1);
+        p->AssignNextLevel(movie);
+        parents.push_back(p.get());
+        movie.AddShapeParent(std::move(p));
+    }
+    Square(0, 2, 100, 10, 10);
+    Square(0, 3, 130, 10, 10);
+    Square(2, 3, 130, 10, 10);
+    int preselected = -1;
+    const std::vector<MorphCandidate> candidates = MorphSourceCandidates(movie, 0, 1, preselected);
+    EXPECT_EQ(MorphSourceLines(movie, 0, candidates), (std::vector<std::string>{"None", "a", "S 3", "d"}));
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_TRUE(candidates[0].continuesSelected);
+    EXPECT_FALSE(candidates[1].continuesSelected);
+    EXPECT_EQ(preselected, 3) << "the last candidate that goes on selected";
+
+    // Nothing goes on selected: "None" is preselected.
+    for (int k = 1; k < 3; ++k) Shape(k, 0)->Deselect();
+    Shape(2, 2)->Deselect();
+    MorphSourceCandidates(movie, 0, 1, preselected);
+    EXPECT_EQ(preselected, 0);
+
+    // An empty previous key frame lists nothing at all, not even "None".
+    AddFrame(*doc, 0);
+    EXPECT_TRUE(MorphSourceLines(movie, 3, MorphSourceCandidates(movie, 3, 1, preselected)).empty());
+    EXPECT_EQ(preselected, 0);
 }
 
 // ---- grid ----
@@ -585,19 +621,27 @@ TEST_F(GroupCommandsTest, PlayListAndSkinsOpenOnTheFirstSelectedPlayer) {
     EXPECT_TRUE(doc->IsModified());
 }
 
+// `count` text fields in the first key frame from position `at` on (-1: on top), the first
+// `selected` of them selected.
+std::vector<CTextField*> AddTextFields(CFunDoc& doc, int count, int selected, int at = -1) {
+    std::vector<CTextField*> fields;
+    CKeyFrame& kf = *doc.GetKeyFrame(0);
+    for (int i = 0; i < count; ++i) {
+        auto field = std::make_unique<CTextField>();
+        fields.push_back(field.get());
+        doc.GetCurrentMovie()->AddShapeParent(std::move(field));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields.back(), 0, 0, 1);
+        if (i < selected) state->Select();
+        kf.InsertShapeAt(state, at < 0 ? -1 : at + i, &doc);
+    }
+    return fields;
+}
+
 // "Scroll Bar Details" gives the selected fields' values to the dialog and its OK to every selected
 // field; Cancel changes nothing.
 TEST_F(GroupCommandsTest, ScrollBarDetailsGoToEverySelectedTextField) {
     Build(1, 1);
-    std::vector<CTextField*> fields;
-    for (int i = 0; i < 2; ++i) {
-        auto field = std::make_unique<CTextField>();
-        fields.push_back(field.get());
-        doc->GetCurrentMovie()->AddShapeParent(std::move(field));
-        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields.back(), 0, 0, 1);
-        state->Select();
-        doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
-    }
+    const std::vector<CTextField*> fields = AddTextFields(*doc, 2, 2);
     fields[0]->m_ScrollBar.sliderWidth = 30;
     ComponentDialogCommands& group = Groups().ComponentDialogs();
     std::optional<ScrollBarSpecs> answer;
@@ -667,6 +711,110 @@ T* AddSelectedComponentForDialog(CFunDoc& doc, const char* name) {
     state->Select();
     doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc);
     return component;
+}
+
+// ---- the settings dialogs of the property rows ----
+
+// The leading dialog opens on the top selected field's leading and its OK goes to every selected
+// field; an odd leading opens on the even row below it, one beyond the list on no row and keeps.
+TEST_F(GroupCommandsTest, LeadingGoesFromTheTopSelectedFieldToEverySelectedField) {
+    Build(1, 1);
+    const std::vector<CTextField*> fields = AddTextFields(*doc, 3, 2, 0);  // below the square
+    PropertyDialogCommands& group = Groups().PropertyDialogs();
+    std::vector<std::pair<int, int>> opened;  // leading, row
+    std::optional<int> answer;
+    group.onLeading = [&](LeadingChoice& choice) {
+        opened.emplace_back(choice.leading, choice.row);
+        if (!answer) return false;
+        if (*answer >= 0) choice.row = *answer;
+        return true;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_LEADING)) << "the top selected shape is the square";
+    EXPECT_TRUE(opened.empty());
+
+    Shape(0, 3)->Deselect();
+    fields[1]->SetLeading(7);
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_LEADING)) << "Cancel";
+    EXPECT_FALSE(doc->IsModified());
+    answer = 5;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_LEADING));
+    EXPECT_EQ(fields[0]->GetLeading(), 10);
+    EXPECT_EQ(fields[1]->GetLeading(), 10);
+    EXPECT_EQ(fields[2]->GetLeading(), 2) << "not selected";
+    EXPECT_TRUE(doc->IsModified());
+
+    fields[1]->SetLeading(14);
+    answer = -1;  // OK without choosing a row
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_LEADING));
+    EXPECT_EQ(fields[1]->GetLeading(), 14);
+    EXPECT_EQ(fields[0]->GetLeading(), 14);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{7, 3}, {7, 3}, {14, -1}}));
+    EXPECT_EQ(LeadingChoice::Rows(), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+    EXPECT_EQ(LeadingChoice::For(6).Value(), 6);
+
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_TEXT_LEADING));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_LEADING));
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+// "Text/Html Settings" opens on the top selected content pane's text settings and gives the answer
+// to every selected pane.
+TEST_F(GroupCommandsTest, TextHtmlSettingsGoToEverySelectedContentPane) {
+    Build(1, 1);
+    auto* lower = AddSelectedComponentForDialog<CShapeScrollPane, CScrollPaneByFrame>(*doc, "lower");
+    auto* upper = AddSelectedComponentForDialog<CShapeScrollPane, CScrollPaneByFrame>(*doc, "upper");
+    upper->SetSize(18);
+    upper->m_clrTextBackground = 0x123456;
+    upper->SetScriptFontName("_serif");
+    PropertyDialogCommands& group = Groups().PropertyDialogs();
+    std::vector<TextHtmlValues> opened;
+    std::optional<TextHtmlValues> answer;
+    group.onTextHtmlSettings = [&](const TextHtmlValues& start) {
+        opened.push_back(start);
+        return answer;
+    };
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_HTML_SETTINGS));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], TextHtmlValuesOf(*upper));
+    EXPECT_EQ(opened[0].size, 18);
+    EXPECT_EQ(opened[0].background, 0x123456u);
+    EXPECT_EQ(opened[0].stored, "_serif");
+    EXPECT_FALSE(doc->IsModified()) << "Cancel";
+
+    TextHtmlValues chosen{24, 0x0000FF, 0x00FF00, 0, 0, 700, 1, 0, "Courier New", "_typewriter"};
+    answer = chosen;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_HTML_SETTINGS));
+    EXPECT_EQ(TextHtmlValuesOf(*upper), chosen);
+    EXPECT_EQ(TextHtmlValuesOf(*lower), chosen);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// "Morphing Hints" opens on the top selected shape's hint and gives the answer to every selected
+// shape of the key frame.
+TEST_F(GroupCommandsTest, MorphingHintGoesToEverySelectedShape) {
+    Build(1, 2);
+    PropertyDialogCommands& group = Groups().PropertyDialogs();
+    std::vector<bool> opened;
+    std::optional<bool> answer;
+    group.onMorphingHints = [&](bool notPureRotation) {
+        opened.push_back(notPureRotation);
+        return answer;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_MORPHING_HINTS)) << "Cancel";
+    answer = true;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MORPHING_HINTS));
+    EXPECT_EQ(parents[0]->GetShapeNu(), 1);
+    EXPECT_EQ(parents[1]->GetShapeNu(), 1);
+    Shape(0, 0)->Deselect();
+    answer = false;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MORPHING_HINTS));
+    EXPECT_EQ(parents[0]->GetShapeNu(), 1) << "not selected";
+    EXPECT_EQ(parents[1]->GetShapeNu(), 0);
+    EXPECT_EQ(opened, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(doc->IsModified());
 }
 
 // "Slide Show Content" and "List Box Items" open on the top selected shape's component when it is
@@ -1711,7 +1859,7 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
     Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         return std::optional<CannedEffectValues>(v);
     };
-    Groups().MorphSource().onChooseSource = [](const std::vector<MorphCandidate>&, int) {
+    Groups().MorphSource().onChooseSource = [](const std::vector<std::string>&, int) {
         return std::optional<int>(0);
     };
     const int toolBefore = Groups().tools.currentTool;

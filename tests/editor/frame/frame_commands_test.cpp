@@ -94,6 +94,45 @@ TEST_F(FrameCommands, ABorderCommandBecomesTheWindowsBorder) {
     EXPECT_EQ(Shape(0, 0)->GetBorderThickness(), 1u);
 }
 
+TEST_F(FrameCommands, BorderThicknessAsksForTheWidthAndAppliesItWithoutTheLastFactor) {
+    std::vector<ShapeCountChoice> opened;
+    std::optional<int> answer;
+    controller.onChooseShapeCount = [&](ShapeCountChoice& choice) {
+        opened.push_back(choice);
+        if (!answer) return false;
+        choice.row = *answer;
+        return true;
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(746));  // a quarter of one pixel
+    EXPECT_FLOAT_EQ(controller.Paint().borderWidthScale, 0.25f);
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_BORDER_THICKNESS));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BORDER_THICKNESS)) << "Cancel";
+    EXPECT_EQ(Shape(0, 0)->GetBorderThickness(), 1u);
+    EXPECT_FLOAT_EQ(controller.Paint().borderWidthScale, 0.25f) << "Cancel keeps the window's border";
+
+    // 16 pixels, a width no fixed command gives, at the full factor.
+    answer = 16;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BORDER_THICKNESS));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].caption, "Line Thickness");
+    EXPECT_EQ(opened[0].label, "Thickness");
+    EXPECT_EQ(opened[0].row, 1) << "opened on the window's width";
+    EXPECT_EQ(opened[0].Rows().front(), "0");
+    EXPECT_EQ(opened[0].Rows().back(), "20");
+    EXPECT_EQ(controller.Paint().borderWidth, 16);
+    EXPECT_FLOAT_EQ(controller.Paint().borderWidthScale, 1.0f);
+    EXPECT_EQ(Shape(0, 0)->GetBorderThickness(), 16u);
+    EXPECT_FLOAT_EQ(Shape(0, 0)->Outline()->GetBorderWidthScaleValue(), 1.0f);
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BORDER_THICKNESS));
+    EXPECT_EQ(opened.back().row, 16) << "the next opens on the chosen width";
+
+    controller.Preview().m_bPlaying = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_BORDER_THICKNESS));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BORDER_THICKNESS));
+    EXPECT_EQ(opened.size(), 3u);
+}
+
 TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
     doc->GetKeyFrame(0)->SelectInTree();
     ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));

@@ -8,6 +8,7 @@
 
 #include "base/host/host.h"
 #include "base/host/scripted_host.h"
+#include "editor/commands/text_settings_dialogs.h"
 #include "editor/tools/text/text_font_dialog.h"
 #include "render/text/installed_fonts.h"
 
@@ -172,6 +173,58 @@ TEST_F(TextFontDialogTest, FieldsAreCheckedOnOkAndTheSizeIsAtLeastSix) {
     EXPECT_EQ(choice.heightMode, 0);
     EXPECT_EQ(choice.text, "Typed");
     EXPECT_EQ(choice.faceName, "Arial");
+}
+
+// "Text/Html Settings": the type size from 6 to 100, a device font kept under its own name and
+// drawn with its face, the colours and check boxes as answered; Cancel in a colour dialog keeps
+// the colour.
+TEST_F(TextFontDialogTest, TextHtmlSettingsCheckTheSizeAndAnswerEveryValue) {
+    TextHtmlValues start;
+    start.size = 12;
+    start.textColour = 0x111111;
+    start.background = 0x222222;
+    start.face = "Arial";
+    start.stored = "Arial";
+    TextHtmlSettingsModel model(start, fonts, 0, [this](const std::string& face) { return styles[face]; });
+    TextFontDialogModel& font = model.Font();
+    EXPECT_EQ(font.Caption(), "Text/Html Settings");
+    EXPECT_TRUE(font.HelpTopic().empty());
+    EXPECT_FALSE(font.HasToggles()) << "a style list";
+    const std::pair<const char*, const char*> sizes[] = {
+        {"5", "Please enter an integer between 6 and 100."},
+        {"101", "Please enter an integer between 6 and 100."},
+        {"", "Please enter an integer."},
+        {"x1", "Please enter an integer."},
+        {"6", ""},
+        {"100", ""},
+    };
+    for (const auto& [typed, message] : sizes) {
+        font.sizeText = typed;
+        EXPECT_EQ(font.Check().value_or(""), message) << typed;
+    }
+    font.sizeText = "101";
+    EXPECT_FALSE(model.Accept());
+    ASSERT_EQ(host.Messages().size(), 1u);
+
+    std::optional<ColorRef> picked;
+    model.chooseColour = [&](ColorRef) { return picked; };
+    model.ChooseTextColour();
+    EXPECT_EQ(model.textColour, 0x111111u) << "Cancel keeps the colour";
+    picked = 0x0000FF;
+    model.ChooseBackground();
+    for (int row = 0; row < static_cast<int>(font.Fonts().size()); ++row)
+        if (font.Fonts()[row].label == "_typewriter") font.SelectFont(row);
+    font.sizeText = "100";
+    model.wordWrap = 0;
+    ASSERT_TRUE(model.Accept());
+    const TextHtmlValues& v = model.Values();
+    EXPECT_EQ(v.size, 100);
+    EXPECT_EQ(v.stored, "_typewriter");
+    EXPECT_EQ(v.face, "Courier New");
+    EXPECT_EQ(v.textColour, 0x111111u);
+    EXPECT_EQ(v.background, 0x0000FFu);
+    EXPECT_EQ(v.wordWrap, 0);
+    EXPECT_EQ(v.ignoreCR, 1);
 }
 
 }  // namespace

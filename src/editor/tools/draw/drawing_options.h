@@ -24,6 +24,8 @@ struct ShapeCountChoice {
 // the last.
 ShapeCountChoice StarShapeChoice(int points);
 ShapeCountChoice PolygonShapeChoice(int sides);
+// "Line Thickness" (0 .. 20 pixels, 0 no border) opened on the window's border thickness.
+ShapeCountChoice LineThicknessChoice(int thickness);
 
 // "Line Style": the style (0 none, 1 tapered both ends, 2 tapered end 1, 3 tapered end 2) and the
 // widest width (2 .. 10), which only a tapered style uses.

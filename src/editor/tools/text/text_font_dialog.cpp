@@ -96,6 +96,7 @@ std::string TextFontDialogModel::Caption() const {
         case kLabelTextDialog: return "Label Text";
         case kListTextDialog: return "List Box Text";
         case kCaptionTextDialog: return "Font Details for Slide Show Captions";
+        case kTextHtmlDialog: return "Text/Html Settings";
         default: return "Text and Font";
     }
 }
@@ -189,6 +190,12 @@ void TextFontDialogModel::SelectScript(int row) {
 std::optional<std::string> TextFontDialogModel::Check() const {
     if (static_cast<int>(text.size()) > kMaxTextLength)
         return "Please enter no more than " + std::to_string(kMaxTextLength) + " characters.";
+    if (m_Choice.templateId == kTextHtmlDialog) {
+        const std::optional<long> size = WholeNumber(sizeText);
+        if (!size) return "Please enter an integer.";
+        if (*size < 6 || *size > 100) return "Please enter an integer between 6 and 100.";
+        return std::nullopt;
+    }
     if (sizeText.size() > 3) return "Please enter no more than 3 characters.";
     if (!WholeNumber(sizeText)) return "Please enter an integer.";
     if (HasUnitAndSpacing()) {

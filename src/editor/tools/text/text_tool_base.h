@@ -56,6 +56,7 @@ inline constexpr int kDynamicTextDialog = 4296;
 inline constexpr int kLabelTextDialog = 4534;
 inline constexpr int kListTextDialog = 4535;
 inline constexpr int kCaptionTextDialog = 4683;
+inline constexpr int kTextHtmlDialog = 4644;  // a content pane's "Text/Html Settings": no text box
 inline constexpr const char* kEmptyTextMessage = "Text string cannot be empty.";
 inline constexpr const char* kFirstListItem = "Item 1";
 
