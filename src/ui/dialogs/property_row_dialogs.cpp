@@ -166,7 +166,7 @@ void InstallPropertyRowDialogs(editor::FrameController& frame, QWidget* parent) 
     rows.onTextHtmlSettings = [parent, &frame](const editor::TextHtmlValues& start)
         -> std::optional<editor::TextHtmlValues> {
         editor::TextHtmlSettingsModel model(start, InstalledFonts(), frame.App().m_nCharSet, FontStylesOf);
-        model.chooseColour = ChooseOpaqueColourWithToolkit;
+        model.chooseColour = ChooseOpaqueColourWithDialog;
         TextHtmlSettingsDialog dialog(model, parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return model.Values();
