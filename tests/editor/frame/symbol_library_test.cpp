@@ -9,6 +9,8 @@
 
 #include "document/symbol_uses.h"
 #include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/symbol_editing.h"
 #include "editor/frame/tool_fixture.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/symbol_library.h"
