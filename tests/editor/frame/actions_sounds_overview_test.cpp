@@ -42,13 +42,6 @@ protected:
         doc->m_Settings.m_nFrameRate = 12;
         for (int i = 0; i < n; ++i) doc->GetKeyFrame(i)->m_nTweens = 5;
     }
-    CSwfSound* Sound(const std::string& name, float seconds) {
-        auto s = std::make_unique<CSwfSound>(name);
-        s->m_fDuration = seconds;
-        CSwfSound* raw = s.get();
-        doc->GetCurrentMovie()->AddSound(std::move(s));
-        return raw;
-    }
     static std::unique_ptr<CAction> GoTo(int previous, int next, int keyFrame) {
         auto a = MakeAction(ActionClass::GoToFrame);
         a->SetGoTo(0, 1, previous, next, keyFrame);
