@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -410,8 +411,8 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
 }
 
 // The Actions and Sounds Overview from the main window's command: its rows, the "+ event" menu
-// adding a Stop Movie to the first frame (with the warning), and a double click on the new icon
-// opening the frame's own editor.
+// adding a Stop Movie to the first frame (with the warning), and a double click or the right-click
+// menu on the new icon opening the frame's own editor.
 TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEditor) {
     editor::FrameController& controller = *shell->Controller();
     CKeyFrame* opened = nullptr;
@@ -456,6 +457,16 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            QPoint(cell.left() + 2 + ui::kOverviewIconWidth + 8, cell.center().y()));
         EXPECT_EQ(opened, nullptr);
+        // A right click on the icon offers its editor.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(cell.left() + 2 + 8, cell.center().y()));
+        QApplication::sendEvent(list->viewport(), &click);
+        auto* eventMenu = dialog->findChild<QMenu*>("EventMenu");
+        ASSERT_NE(eventMenu, nullptr);
+        ASSERT_EQ(eventMenu->actions().size(), 1);
+        EXPECT_EQ(eventMenu->actions().front()->text(), "Actions and Sounds...");
+        eventMenu->actions().front()->trigger();
+        EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
+        eventMenu->close();
         dialog->reject();
     });
     frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QHBoxLayout>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -168,24 +169,43 @@ void ActionsSoundsOverviewDialog::ShowAddEventMenu() {
     menu->popup(addEvent->mapToGlobal(QPoint(addEvent->width() - menu->sizeHint().width(), 0)));
 }
 
-void ActionsSoundsOverviewDialog::OpenEventAt(int row, int column, int x) {
+std::function<void()> ActionsSoundsOverviewDialog::EventOpener(int row, int column, int x) {
     const std::vector<editor::OverviewRow>& rows = m_Model.Rows();
     if (row < 0 || row >= static_cast<int>(rows.size()) ||
         (column != kOverviewFrameColumn && column != kOverviewButtonColumn))
-        return;
-    m_Model.SelectRow(row);
+        return {};
     const int offset = x - list->visualItemRect(list->item(row, column)).left() - 2;
-    if (offset < 0) return;
+    if (offset < 0) return {};
     const auto cell = static_cast<std::size_t>(offset / kOverviewIconWidth);
     const editor::OverviewRow& r = rows[static_cast<std::size_t>(row)];
     if (column == kOverviewFrameColumn) {
         if (cell >= r.frameCells.size() || r.frameCells[cell] == editor::overview_code::kEmpty ||
             r.frameCells[cell] == editor::overview_code::kSoundPlaying)
-            return;
-        m_Model.EditFrameEvents(row);
-    } else if (cell < r.buttonOwners.size() && r.buttonOwners[cell]) {
-        m_Model.EditButtonEvents(*r.buttonOwners[cell]);
+            return {};
+        return [this, row] { m_Model.EditFrameEvents(row); };
     }
+    if (cell >= r.buttonOwners.size() || !r.buttonOwners[cell]) return {};
+    return [this, button = r.buttonOwners[cell]] { m_Model.EditButtonEvents(*button); };
+}
+
+void ActionsSoundsOverviewDialog::OpenEventAt(int row, int column, int x) {
+    m_Model.SelectRow(row);
+    if (const std::function<void()> open = EventOpener(row, column, x)) open();
+}
+
+void ActionsSoundsOverviewDialog::ShowEventMenuAt(int row, int column, QPoint at) {
+    std::function<void()> open = EventOpener(row, column, at.x());
+    if (!open) return;
+    m_Model.SelectRow(row);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentCell(row, column);
+    }
+    auto* menu = new QMenu(this);
+    menu->setObjectName("EventMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction("Actions and Sounds..."), &QAction::triggered, this, std::move(open));
+    menu->popup(list->viewport()->mapToGlobal(at + QPoint(0, 10)));
 }
 
 bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -196,6 +216,11 @@ bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
             OpenEventAt(index.row(), index.column(), p.x());
             return true;
         }
+    }
+    if (watched == list->viewport() && event->type() == QEvent::ContextMenu) {
+        const QPoint p = static_cast<QContextMenuEvent*>(event)->pos();
+        if (const QModelIndex index = list->indexAt(p); index.isValid()) ShowEventMenuAt(index.row(), index.column(), p);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,7 +2,9 @@
 // The "Actions and Sounds Overview" window: one row per key frame with its label, start second,
 // duration and the icons of its frame and button events, drawn from ActionsSoundsOverview.
 // "+ event" adds a sound or an action to the selected row's key frame; a double click on an
-// icon opens the full editor of the frame or the button behind it.
+// icon, or its right-click menu, opens the full editor of the frame or the button behind it.
+
+#include <functional>
 
 #include <QDialog>
 
@@ -31,11 +33,17 @@ public:
     void ShowAddEventMenu();
     // A double click at x (in the list's viewport) on a row's event cell.
     void OpenEventAt(int row, int column, int x);
+    // A right click there: over an event icon, the row is selected and the one-item menu
+    // "EventMenu" ("Actions and Sounds...") opens the editor of that event.
+    void ShowEventMenuAt(int row, int column, QPoint at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What opening the event icon at x of a cell does; empty where no icon stands for anything.
+    std::function<void()> EventOpener(int row, int column, int x);
+
     editor::ActionsSoundsOverview& m_Model;
 };
 
