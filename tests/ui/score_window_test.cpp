@@ -410,7 +410,8 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
     for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
 }
 
-// The Actions and Sounds Overview from the main window's command: its rows, the "+ event" menu
+// The Actions and Sounds Overview from the main window's command: its rows and the selected row's
+// preview, the "+ event" menu
 // adding a Stop Movie to the first frame (with the warning), and a double click or the right-click
 // menu on the new icon opening the frame's own editor.
 TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEditor) {
@@ -434,6 +435,19 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         EXPECT_EQ(first, (QStringList{"1", "  0.0", "2 tweens"}));
         EXPECT_EQ(list->item(2, 2)->text(), "0 tweens");
         EXPECT_EQ(list->currentRow(), 0);
+        // The preview shows the selected row's square: red, then green.
+        auto squarePixels = [&](QRgb colour) {
+            const QImage image = dialog->preview->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+            return n;
+        };
+        EXPECT_GT(squarePixels(qRgb(220, 0, 0)), 0);
+        list->setCurrentCell(1, 0);
+        EXPECT_EQ(squarePixels(qRgb(220, 0, 0)), 0);
+        EXPECT_GT(squarePixels(qRgb(0, 200, 0)), 0);
+        list->setCurrentCell(0, 0);
 
         QMenu* menu = dialog->BuildAddEventMenu();
         ASSERT_FALSE(menu->actions().isEmpty());

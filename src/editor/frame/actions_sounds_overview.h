@@ -56,6 +56,7 @@ public:
     // Builds the rows of the current movie; the current key frame's row is selected.
     explicit ActionsSoundsOverview(FrameController& frame);
 
+    FrameController& Frame() const { return m_Frame; }
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
     int SelectedRow() const { return m_nSelected; }
     void SelectRow(int row) { m_nSelected = row >= 0 && row < static_cast<int>(m_Rows.size()) ? row : -1; }

@@ -15,6 +15,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "document/fun_doc.h"
+#include "editor/frame/frame_controller.h"
+#include "render/frame/preview_draw.h"
+#include "ui/dialogs/preview_button.h"
+
 namespace glim::ui {
 
 namespace {
@@ -22,6 +27,9 @@ namespace {
 constexpr int kOverviewCodesRole = Qt::UserRole + 1;
 constexpr int kOverviewFrameColumn = 3;
 constexpr int kOverviewButtonColumn = 4;
+// The workspace the preview fits, stage and margins.
+constexpr int kOverviewWorkspaceWidth = 638;
+constexpr int kOverviewWorkspaceHeight = 406;
 
 // The mark drawn for an event code; empty for codes without a picture.
 QString OverviewMark(int code) {
@@ -94,9 +102,27 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     help->setObjectName("Help");
     help->setText("?");
     help->setToolTip("Help");
+    preview = new ActionsOverviewPreviewButton(this);
+    preview->setObjectName("Preview");
+    preview->setFixedSize(136, 74);
+    if (const CFunDoc* doc = m_Model.Frame().Document())
+        preview->SetBackground(doc->m_Settings.m_clrBackground, PreviewButton::FillWhen::EveryDrawing);
+    preview->m_Owner = [this](RasterCanvas& canvas) {
+        const CFunDoc* doc = m_Model.Frame().Document();
+        const int row = m_Model.SelectedRow();
+        if (!doc || row < 0) return;
+        draw::PreviewDrawArgs args;
+        args.kinds = &doc->Kinds();
+        args.canvas = &canvas;
+        draw::DrawKeyFramePreview(*m_Model.Rows()[static_cast<std::size_t>(row)].keyFrame,
+                                  draw::FittedPlacement(canvas.Width(), canvas.Height(), kOverviewWorkspaceWidth,
+                                                        kOverviewWorkspaceHeight, true, {}, {}),
+                                  args);
+    };
     top->addWidget(addEvent);
     top->addStretch(1);
     top->addWidget(help);
+    top->addWidget(preview);
 
     list = new QTableWidget(this);
     list->setObjectName("Events");
@@ -123,7 +149,10 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QToolButton::clicked, this, [this] { m_Model.ShowHelp(); });
     connect(addEvent, &QToolButton::clicked, this, [this] { ShowAddEventMenu(); });
-    connect(list, &QTableWidget::currentCellChanged, this, [this](int row) { m_Model.SelectRow(row); });
+    connect(list, &QTableWidget::currentCellChanged, this, [this](int row) {
+        m_Model.SelectRow(row);
+        preview->update();
+    });
     m_Model.changed = [this] { ShowRows(); };
     ShowRows();
 }
@@ -145,6 +174,7 @@ void ActionsSoundsOverviewDialog::ShowRows() {
         list->setCurrentCell(selected, 0);
         list->scrollToItem(list->item(selected, 0));
     }
+    preview->update();
 }
 
 QMenu* ActionsSoundsOverviewDialog::BuildAddEventMenu() {
@@ -201,6 +231,7 @@ void ActionsSoundsOverviewDialog::ShowEventMenuAt(int row, int column, QPoint at
         const QSignalBlocker quiet(list);
         list->setCurrentCell(row, column);
     }
+    preview->update();
     auto* menu = new QMenu(this);
     menu->setObjectName("EventMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 // The "Actions and Sounds Overview" window: one row per key frame with its label, start second,
-// duration and the icons of its frame and button events, drawn from ActionsSoundsOverview.
+// duration and the icons of its frame and button events, drawn from ActionsSoundsOverview, and a
+// preview of the selected row's key frame.
 // "+ event" adds a sound or an action to the selected row's key frame; a double click on an
 // icon, or its right-click menu, opens the full editor of the frame or the button behind it.
 
@@ -16,6 +17,8 @@ class QToolButton;
 
 namespace glim::ui {
 
+class ActionsOverviewPreviewButton;
+
 class ActionsSoundsOverviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +27,8 @@ public:
     QTableWidget* list = nullptr;
     QToolButton* addEvent = nullptr;
     QToolButton* help = nullptr;
+    // The selected row's key frame, the stage fitted into it.
+    ActionsOverviewPreviewButton* preview = nullptr;
 
     // Shows the model's rows again (after each change).
     void ShowRows();
