@@ -1,10 +1,13 @@
 // The Score/Timeline window as a user meets it: opened from the main window's command on the
 // squares document, its shape row painted with a mark per key frame, and a click on a mark that
-// goes to that frame with the square selected.
+// goes to that frame with the square selected; and the Actions and Sounds Overview beside it.
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/actions_sounds_overview.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
@@ -17,6 +20,7 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
@@ -32,6 +36,9 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -401,6 +408,84 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
         EXPECT_TRUE(controller.Document()->IsModified());
     }
     for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
+}
+
+// The Actions and Sounds Overview from the main window's command: its rows and the selected row's
+// preview, the "+ event" menu
+// adding a Stop Movie to the first frame (with the warning), and a double click or the right-click
+// menu on the new icon opening the frame's own editor.
+TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEditor) {
+    editor::FrameController& controller = *shell->Controller();
+    CKeyFrame* opened = nullptr;
+    controller.Commands().Actions().onFrameActions = [&](CKeyFrame& kf, bool) {
+        opened = &kf;
+        return false;
+    };
+    answers.ClearRecords();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::ActionsSoundsOverviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Actions and Sounds Overview");
+        QTableWidget* list = dialog->list;
+        ASSERT_EQ(list->rowCount(), 3);
+        QStringList first;
+        for (int c = 0; c < 3; ++c) first << list->item(0, c)->text();
+        EXPECT_EQ(first, (QStringList{"1", "  0.0", "2 tweens"}));
+        EXPECT_EQ(list->item(2, 2)->text(), "0 tweens");
+        EXPECT_EQ(list->currentRow(), 0);
+        // The preview shows the selected row's square: red, then green.
+        auto squarePixels = [&](QRgb colour) {
+            const QImage image = dialog->preview->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+            return n;
+        };
+        EXPECT_GT(squarePixels(qRgb(220, 0, 0)), 0);
+        list->setCurrentCell(1, 0);
+        EXPECT_EQ(squarePixels(qRgb(220, 0, 0)), 0);
+        EXPECT_GT(squarePixels(qRgb(0, 200, 0)), 0);
+        list->setCurrentCell(0, 0);
+
+        QMenu* menu = dialog->BuildAddEventMenu();
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_EQ(menu->actions().front()->text(), "Start Sound...");
+        QAction* stop = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == "Stop Movie") stop = a;
+        ASSERT_NE(stop, nullptr);
+        stop->trigger();
+        EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetActionCount(), 1);
+        ASSERT_EQ(answers.Messages().size(), 1u);
+        EXPECT_EQ(answers.Messages()[0].text, editor::score::kMsgStopInFirstFrame);
+
+        // The new icon is the first of the row's frame events.
+        QApplication::processEvents();
+        const QRect cell = list->visualItemRect(list->item(0, 3));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2 + 8, cell.center().y()));
+        EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
+        opened = nullptr;
+        // Beside it nothing is there to open.
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           QPoint(cell.left() + 2 + ui::kOverviewIconWidth + 8, cell.center().y()));
+        EXPECT_EQ(opened, nullptr);
+        // A right click on the icon offers its editor.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(cell.left() + 2 + 8, cell.center().y()));
+        QApplication::sendEvent(list->viewport(), &click);
+        auto* eventMenu = dialog->findChild<QMenu*>("EventMenu");
+        ASSERT_NE(eventMenu, nullptr);
+        ASSERT_EQ(eventMenu->actions().size(), 1);
+        EXPECT_EQ(eventMenu->actions().front()->text(), "Actions and Sounds...");
+        eventMenu->actions().front()->trigger();
+        EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
+        eventMenu->close();
+        dialog->reject();
+    });
+    frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(controller.Document()->IsModified());
 }
 
 }  // namespace

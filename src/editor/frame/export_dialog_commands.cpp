@@ -7,6 +7,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/publish_dialog_commands.h"
@@ -26,6 +27,7 @@ const std::vector<ScenePopupItem>& SelectScenePopup() {
 }
 
 std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
+    if (commandId == ID_ACTIONS_SOUNDS_OVERVIEW) return CanShowActionsSoundsOverview(m_Frame);
     switch (commandId) {
         case cmd::ID_SWF_FILE_STATISTICS:
         case cmd::ID_EXPORT_SETTINGS:
@@ -73,6 +75,13 @@ bool ExportDialogCommands::Execute(int commandId) {
         }
         case ID_ONION_SKINNING:
             return EditOnionSkinning();
+        case ID_ACTIONS_SOUNDS_OVERVIEW: {
+            if (!onActionsSoundsOverview) return false;
+            m_Frame.PrepareForCommand(1, 1);
+            ActionsSoundsOverview overview(m_Frame);
+            onActionsSoundsOverview(overview);
+            return true;
+        }
         case ID_DUPLICATE_LAST_FRAME:
         case ID_ADD_BLANK_FRAMES:
             return IncreaseMovieLength(commandId == ID_DUPLICATE_LAST_FRAME);

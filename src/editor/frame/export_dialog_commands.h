@@ -1,7 +1,8 @@
 #pragma once
 // The document's dialog commands the main window routes by id: Movie/SWF File Statistics...,
 // File/Export Settings..., Options/Onion Skinning..., the two Increase Movie Length commands and
-// the navigation bar's Select Scene button. The dialogs are the window's, behind the hooks.
+// the navigation bar's Select Scene button and Views/Actions and Sounds Overview... The dialogs are
+// the window's, behind the hooks.
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,10 @@
 
 #include "editor/commands/export_dialogs.h"
 #include "editor/frame/command_group.h"
+
+namespace glim::editor {
+class ActionsSoundsOverview;
+}
 
 namespace glim::editor {
 
@@ -51,6 +56,8 @@ public:
     std::function<std::optional<int>()> onNumberOfFramesDialog;
     // The Select Scene pop-up at the navigation bar's scene button; its lines run as commands.
     std::function<void(const std::vector<ScenePopupItem>&)> onSelectScenePopup;
+    // "Actions and Sounds Overview", run modally over its model.
+    std::function<void(ActionsSoundsOverview&)> onActionsSoundsOverview;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;

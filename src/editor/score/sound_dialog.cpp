@@ -43,7 +43,9 @@ std::string SoundInfoText(float seconds, int sampleRate) {
     return buf;
 }
 
-SoundDialogModel::SoundDialogModel(FrameController& frame) : m_Frame(frame) { UpdateFields(); }
+SoundDialogModel::SoundDialogModel(FrameController& frame, CKeyFrame* target) : m_Frame(frame), m_pTarget(target) {
+    UpdateFields();
+}
 
 SoundDialogModel::~SoundDialogModel() {
     // An editor still running ends without telling a dialog that is gone; the application's
@@ -53,7 +55,10 @@ SoundDialogModel::~SoundDialogModel() {
 
 CFunDoc* SoundDialogModel::Doc() const { return m_Frame.Document(); }
 
-CKeyFrame* SoundDialogModel::KeyFrame() const { return Doc() ? m_Frame.CurrentKeyFrame() : nullptr; }
+CKeyFrame* SoundDialogModel::KeyFrame() const {
+    if (!Doc()) return nullptr;
+    return m_pTarget ? m_pTarget : m_Frame.CurrentKeyFrame();
+}
 
 void SoundDialogModel::UpdateFields() {
     CKeyFrame* kf = KeyFrame();

@@ -46,7 +46,8 @@ public:
         bool streamChecked = false;
     };
 
-    explicit SoundDialogModel(FrameController& frame);
+    // Edits `target` when given, else the current key frame.
+    explicit SoundDialogModel(FrameController& frame, CKeyFrame* target = nullptr);
     ~SoundDialogModel() override;
     SoundDialogModel(const SoundDialogModel&) = delete;
     SoundDialogModel& operator=(const SoundDialogModel&) = delete;
@@ -87,6 +88,7 @@ private:
     void RemoveAllSounds(CKeyFrame& kf);
 
     FrameController& m_Frame;
+    CKeyFrame* m_pTarget = nullptr;
     FieldValues m_Fields;
     CSwfSound* m_pShown = nullptr;
     bool m_bChanged = false;

@@ -17,7 +17,8 @@ namespace glim::ui {
 
 using editor::score::kSoundTips;
 
-SoundDialog::SoundDialog(editor::FrameController& frame, QWidget* parent) : QDialog(parent), m_Model(frame) {
+SoundDialog::SoundDialog(editor::FrameController& frame, QWidget* parent, CKeyFrame* target)
+    : QDialog(parent), m_Model(frame, target) {
     setWindowTitle("Sound");
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;

@@ -10,12 +10,16 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace glim {
+class CKeyFrame;
+}
+
 namespace glim::ui {
 
 class SoundDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SoundDialog(editor::FrameController& frame, QWidget* parent = nullptr);
+    explicit SoundDialog(editor::FrameController& frame, QWidget* parent = nullptr, CKeyFrame* target = nullptr);
 
     editor::score::SoundDialogModel& Model() { return m_Model; }
 

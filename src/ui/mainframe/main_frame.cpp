@@ -46,6 +46,8 @@
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/export_dialogs.h"
+#include "ui/dialogs/actions_sounds_overview_dialog.h"
+#include "ui/dialogs/sound_dialog.h"
 #include "ui/dialogs/motion_path_dialog.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
@@ -484,6 +486,20 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_pView) m_pView->setFocus();
         });
     ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
+    m_controller.Commands().ExportDialogs().onActionsSoundsOverview = [this](editor::ActionsSoundsOverview& overview) {
+        // New actions get the action editor the component rows use.
+        overview.editAction = [this](CAction& action) {
+            const auto& edit = m_controller.Commands().ComponentRows().onEditAction;
+            return edit && edit(action, true);
+        };
+        overview.editSound = [this](CKeyFrame& kf) {
+            SoundDialog dialog(m_controller, this, &kf);
+            dialog.exec();
+            return dialog.Model().Changed();
+        };
+        ActionsSoundsOverviewDialog dialog(overview, this);
+        dialog.exec();
+    };
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
         QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;

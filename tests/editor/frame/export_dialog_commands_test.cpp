@@ -10,6 +10,7 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/controller_doc.h"
 #include "model/movie/fun_movie.h"
@@ -42,6 +43,8 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_SWF_FILE_STATISTICS), r.stats) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_EXPORT_SETTINGS), r.settings) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(ID_ONION_SKINNING), r.onion) << r.state;
+        // The Actions and Sounds Overview follows the same rule.
+        EXPECT_EQ(controller.IsCommandEnabled(ID_ACTIONS_SOUNDS_OVERVIEW), r.onion) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(ID_ADD_BLANK_FRAMES), r.length) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(ID_DUPLICATE_LAST_FRAME), r.length) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(ID_SELECT_SCENE), r.scene) << r.state;
@@ -56,8 +59,6 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
     controller.Preview().m_bPlaying = 0;
     controller.m_bBusy = false;
     clip.Release();
-    // The Actions and Sounds Overview has no dialog yet: its menu item and buttons stay disabled.
-    EXPECT_FALSE(controller.IsCommandEnabled(32907));
 }
 
 TEST_F(ExportDialogCommandsTest, StatisticsMeasureATrialExportAndLeaveNoFile) {

@@ -2,11 +2,14 @@
 // A new document under a controller with a Score/Timeline window on it, for the score's tests.
 
 #include <memory>
+#include <string>
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
 
 namespace glim::test {
@@ -35,6 +38,15 @@ protected:
         while (doc->GetKeyFrameCount() < n) doc->AppendNewKeyFrame();
         for (int i = 0; i < n; ++i) doc->GetKeyFrame(i)->m_nTweens = 0;
         if (doc->GetSceneCount() > 0) doc->GetScene(0)->SetFrameCount(n);
+    }
+
+    // A measured sound of the current movie.
+    CSwfSound* Sound(const std::string& name, float seconds) {
+        auto s = std::make_unique<CSwfSound>(name);
+        s->m_fDuration = seconds;
+        CSwfSound* raw = s.get();
+        doc->GetCurrentMovie()->AddSound(std::move(s));
+        return raw;
     }
 
     std::unique_ptr<CFunDoc> doc;

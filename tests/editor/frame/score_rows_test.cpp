@@ -82,13 +82,6 @@ protected:
         }
         return out;
     }
-    CSwfSound* Sound(const std::string& name, float seconds) {
-        auto s = std::make_unique<CSwfSound>(name);
-        s->m_fDuration = seconds;
-        CSwfSound* raw = s.get();
-        doc->GetCurrentMovie()->AddSound(std::move(s));
-        return raw;
-    }
 };
 
 TEST_F(ScoreRowsTest, ShapeRowsMarkEachColumnHighestLevelFirst) {

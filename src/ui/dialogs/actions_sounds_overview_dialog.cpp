@@ -1,0 +1,259 @@
+#include "ui/dialogs/actions_sounds_overview_dialog.h"
+
+#include <array>
+
+#include <QHBoxLayout>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "document/fun_doc.h"
+#include "editor/frame/frame_controller.h"
+#include "render/frame/preview_draw.h"
+#include "ui/dialogs/preview_button.h"
+
+namespace glim::ui {
+
+namespace {
+
+constexpr int kOverviewCodesRole = Qt::UserRole + 1;
+constexpr int kOverviewFrameColumn = 3;
+constexpr int kOverviewButtonColumn = 4;
+// The workspace the preview fits, stage and margins.
+constexpr int kOverviewWorkspaceWidth = 638;
+constexpr int kOverviewWorkspaceHeight = 406;
+
+// The mark drawn for an event code; empty for codes without a picture.
+QString OverviewMark(int code) {
+    switch (code) {
+        case 1: return QStringLiteral("\u266A");  // a sound starts
+        case 3: return QStringLiteral("\u25B6");  // Play Movie
+        case 4: return QStringLiteral("\u25A0");  // Stop Movie
+        case 5: return QStringLiteral("L");       // Load Movie
+        case 6: return QStringLiteral("U");       // Unload Movie
+        case 7: return QStringLiteral("S");       // Stop Sounds
+        case 8: return QStringLiteral("@");       // Get URL
+        case 10: return QStringLiteral("G");      // Go To Frame
+        case 11: return QStringLiteral("\u2190");  // back
+        case 12: return QStringLiteral("\u2192");  // forwards
+        case 13: return QStringLiteral("F");       // FS Command
+        case 14: return QStringLiteral("J");       // Javascript
+        case 15: return QStringLiteral("A");       // Action Script
+        case 16: return QStringLiteral("P");       // Print
+        case 18: return QStringLiteral("T");       // Set Dynamic Text
+        case 19: return QStringLiteral("V");       // Send Variables
+        case 20: return QStringLiteral("D");       // Load Dynamic Text
+        default: return {};
+    }
+}
+
+// Draws a row's event codes as 16-pixel marks; a still playing sound is a small black dot.
+class OverviewEventDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariantList codes = index.data(kOverviewCodesRole).toList();
+        const QRect r = option.rect;
+        const int middle = (r.top() + r.bottom()) / 2;
+        painter->save();
+        for (int i = 0; i < codes.size(); ++i) {
+            const int code = codes[i].toInt();
+            const int x = r.left() + 2 + kOverviewIconWidth * i;
+            if (code == editor::overview_code::kSoundPlaying) {
+                painter->fillRect(QRect(x + 6, middle - 1, 3, 3), Qt::black);
+            } else if (const QString mark = OverviewMark(code); !mark.isEmpty()) {
+                painter->drawText(QRect(x, r.top(), kOverviewIconWidth, r.height()), Qt::AlignCenter, mark);
+            }
+        }
+        painter->restore();
+    }
+};
+
+template <class Cells>
+QVariantList OverviewCodes(const Cells& cells) {
+    QVariantList out;
+    for (int code : cells) out.push_back(code);
+    return out;
+}
+
+}  // namespace
+
+ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOverview& model, QWidget* parent)
+    : QDialog(parent), m_Model(model) {
+    setWindowTitle(editor::kActionsSoundsOverviewCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    addEvent = new QToolButton(this);
+    addEvent->setObjectName("AddEvent");
+    addEvent->setText("+ event");
+    addEvent->setToolTip("Add Action or Sound");
+    help = new QToolButton(this);
+    help->setObjectName("Help");
+    help->setText("?");
+    help->setToolTip("Help");
+    preview = new ActionsOverviewPreviewButton(this);
+    preview->setObjectName("Preview");
+    preview->setFixedSize(136, 74);
+    if (const CFunDoc* doc = m_Model.Frame().Document())
+        preview->SetBackground(doc->m_Settings.m_clrBackground, PreviewButton::FillWhen::EveryDrawing);
+    preview->m_Owner = [this](RasterCanvas& canvas) {
+        const CFunDoc* doc = m_Model.Frame().Document();
+        const int row = m_Model.SelectedRow();
+        if (!doc || row < 0) return;
+        draw::PreviewDrawArgs args;
+        args.kinds = &doc->Kinds();
+        args.canvas = &canvas;
+        draw::DrawKeyFramePreview(*m_Model.Rows()[static_cast<std::size_t>(row)].keyFrame,
+                                  draw::FittedPlacement(canvas.Width(), canvas.Height(), kOverviewWorkspaceWidth,
+                                                        kOverviewWorkspaceHeight, true, {}, {}),
+                                  args);
+    };
+    top->addWidget(addEvent);
+    top->addStretch(1);
+    top->addWidget(help);
+    top->addWidget(preview);
+
+    list = new QTableWidget(this);
+    list->setObjectName("Events");
+    list->setColumnCount(5);
+    list->setHorizontalHeaderLabels({"Key frames", "Sec", "Duration", "Frame events", "Button/onclip events"});
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->verticalHeader()->hide();
+    list->setItemDelegate(new OverviewEventDelegate(list));
+    list->viewport()->installEventFilter(this);
+    // The column widths of the list's 360 units: 60, 35, 65, 65 and 135.
+    list->setMinimumWidth(720);
+    for (int c = 0; c < 5; ++c) list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
+    layout->addWidget(list, 1);
+
+    auto* bottom = new QHBoxLayout;
+    layout->addLayout(bottom);
+    bottom->addWidget(new QLabel(editor::kOverviewButtonNote, this), 1);
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("Close");
+    bottom->addWidget(close);
+
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QToolButton::clicked, this, [this] { m_Model.ShowHelp(); });
+    connect(addEvent, &QToolButton::clicked, this, [this] { ShowAddEventMenu(); });
+    connect(list, &QTableWidget::currentCellChanged, this, [this](int row) {
+        m_Model.SelectRow(row);
+        preview->update();
+    });
+    m_Model.changed = [this] { ShowRows(); };
+    ShowRows();
+}
+
+void ActionsSoundsOverviewDialog::ShowRows() {
+    const std::vector<editor::OverviewRow>& rows = m_Model.Rows();
+    const int selected = m_Model.SelectedRow();
+    const QSignalBlocker quiet(list);
+    list->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const editor::OverviewRow& row = rows[static_cast<std::size_t>(r)];
+        const QString texts[] = {QString::fromStdString(row.label), QString::fromStdString(row.start),
+                                 QString::fromStdString(m_Model.DurationText(r)), QString(), QString()};
+        for (int c = 0; c < 5; ++c) list->setItem(r, c, new QTableWidgetItem(texts[c]));
+        list->item(r, kOverviewFrameColumn)->setData(kOverviewCodesRole, OverviewCodes(row.frameCells));
+        list->item(r, kOverviewButtonColumn)->setData(kOverviewCodesRole, OverviewCodes(row.buttonCells));
+    }
+    if (selected >= 0) {
+        list->setCurrentCell(selected, 0);
+        list->scrollToItem(list->item(selected, 0));
+    }
+    preview->update();
+}
+
+QMenu* ActionsSoundsOverviewDialog::BuildAddEventMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("AddEventMenu");
+    for (const editor::score::ScoreMenuItem& item : m_Model.AddEventMenu()) {
+        if (item.id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(item.text);
+        a->setEnabled(m_Model.SelectedRow() >= 0 && m_Model.IsEventCommandEnabled(item.id));
+        connect(a, &QAction::triggered, this, [this, id = item.id] { m_Model.RunEventCommand(id); });
+    }
+    return menu;
+}
+
+void ActionsSoundsOverviewDialog::ShowAddEventMenu() {
+    QMenu* menu = BuildAddEventMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Right-aligned at the button's top right corner.
+    menu->popup(addEvent->mapToGlobal(QPoint(addEvent->width() - menu->sizeHint().width(), 0)));
+}
+
+std::function<void()> ActionsSoundsOverviewDialog::EventOpener(int row, int column, int x) {
+    const std::vector<editor::OverviewRow>& rows = m_Model.Rows();
+    if (row < 0 || row >= static_cast<int>(rows.size()) ||
+        (column != kOverviewFrameColumn && column != kOverviewButtonColumn))
+        return {};
+    const int offset = x - list->visualItemRect(list->item(row, column)).left() - 2;
+    if (offset < 0) return {};
+    const auto cell = static_cast<std::size_t>(offset / kOverviewIconWidth);
+    const editor::OverviewRow& r = rows[static_cast<std::size_t>(row)];
+    if (column == kOverviewFrameColumn) {
+        if (cell >= r.frameCells.size() || r.frameCells[cell] == editor::overview_code::kEmpty ||
+            r.frameCells[cell] == editor::overview_code::kSoundPlaying)
+            return {};
+        return [this, row] { m_Model.EditFrameEvents(row); };
+    }
+    if (cell >= r.buttonOwners.size() || !r.buttonOwners[cell]) return {};
+    return [this, button = r.buttonOwners[cell]] { m_Model.EditButtonEvents(*button); };
+}
+
+void ActionsSoundsOverviewDialog::OpenEventAt(int row, int column, int x) {
+    m_Model.SelectRow(row);
+    if (const std::function<void()> open = EventOpener(row, column, x)) open();
+}
+
+void ActionsSoundsOverviewDialog::ShowEventMenuAt(int row, int column, QPoint at) {
+    std::function<void()> open = EventOpener(row, column, at.x());
+    if (!open) return;
+    m_Model.SelectRow(row);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentCell(row, column);
+    }
+    preview->update();
+    auto* menu = new QMenu(this);
+    menu->setObjectName("EventMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction("Actions and Sounds..."), &QAction::triggered, this, std::move(open));
+    menu->popup(list->viewport()->mapToGlobal(at + QPoint(0, 10)));
+}
+
+bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = list->indexAt(p);
+        if (index.isValid()) {
+            OpenEventAt(index.row(), index.column(), p.x());
+            return true;
+        }
+    }
+    if (watched == list->viewport() && event->type() == QEvent::ContextMenu) {
+        const QPoint p = static_cast<QContextMenuEvent*>(event)->pos();
+        if (const QModelIndex index = list->indexAt(p); index.isValid()) ShowEventMenuAt(index.row(), index.column(), p);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,198 @@
+// The Actions and Sounds Overview without a window: the rows and event cells it lays out from a
+// small movie's frame sounds and actions and its buttons' ones, and what its menu commands do.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/action.h"
+#include "editor/frame/actions_sounds_overview.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/export_dialog_commands.h"
+#include "editor/frame/score_fixture.h"
+#include "editor/frame/selected_square.h"
+#include "kinds/clip/clip.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/scene.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+// The cells of a strip up to its last non-empty one, comma separated.
+template <class Cells>
+std::string OverviewCellText(const Cells& cells) {
+    std::size_t end = cells.size();
+    while (end > 0 && cells[end - 1] == 0) --end;
+    std::string out;
+    for (std::size_t i = 0; i < end; ++i) out += (i ? "," : "") + std::to_string(cells[i]);
+    return out;
+}
+
+class ActionsSoundsOverviewTest : public ScoreDocTest {
+protected:
+    // n key frames of 5 tweens each at 12 frames per second: half a second per key frame.
+    void HalfSecondFrames(int n) {
+        Frames(n);
+        doc->m_Settings.m_nFrameRate = 12;
+        for (int i = 0; i < n; ++i) doc->GetKeyFrame(i)->m_nTweens = 5;
+    }
+    static std::unique_ptr<CAction> GoTo(int previous, int next, int keyFrame) {
+        auto a = MakeAction(ActionClass::GoToFrame);
+        a->SetGoTo(0, 1, previous, next, keyFrame);
+        return a;
+    }
+    void AddAction(int frame, ActionClass id) { doc->GetKeyFrame(frame)->AddAction(MakeAction(id)); }
+    // Each row as "label|start|frame cells|button cells".
+    static std::vector<std::string> Table(const ActionsSoundsOverview& overview) {
+        std::vector<std::string> out;
+        for (const OverviewRow& r : overview.Rows())
+            out.push_back(r.label + "|" + r.start + "|" + OverviewCellText(r.frameCells) + "|" +
+                          OverviewCellText(r.buttonCells));
+        return out;
+    }
+};
+
+TEST_F(ActionsSoundsOverviewTest, CellsFollowSoundsActionsAndButtons) {
+    HalfSecondFrames(10);
+    // A 5 s sound from row 0, cut by the Stop Sounds of row 7; a 1 s sound from row 3 beside it.
+    doc->GetKeyFrame(0)->AddSound(Sound("long.wav", 5.0f));
+    AddAction(0, ActionClass::StopMovie);
+    doc->GetKeyFrame(1)->AddAction(GoTo(0, 0, 0));
+    doc->GetKeyFrame(2)->SetText("Jump");
+    doc->GetKeyFrame(2)->AddAction(GoTo(0, 0, 5));
+    doc->GetKeyFrame(2)->AddAction(GoTo(1, 0, 9));  // the previous frame, whatever the target
+    doc->GetKeyFrame(2)->AddAction(GoTo(0, 1, 0));  // the next frame
+    doc->GetKeyFrame(3)->AddSound(Sound("short.wav", 1.0f));
+    doc->GetKeyFrame(3)->AddAction(GoTo(0, 0, 3));  // its own key frame counts as forwards
+    AddAction(7, ActionClass::StopSounds);
+    // A button in rows 4 to 6 shows its 1 s sound and its action only from its first row.
+    auto owned = std::make_unique<CShapeButton>("Go");
+    CShapeButton* button = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    button->SetSound1(Sound("click.wav", 1.0f));
+    button->AddAction(MakeAction(ActionClass::BtnGetURL));
+    for (int f : {4, 5, 6}) AddSelectedSquare(*doc, f, button, 10, 10, 20);
+    // Key frame 9 lies inside a frame group: no row.
+    doc->GetKeyFrame(9)->SetGroup(doc->GetKeyFrame(8));
+
+    ActionsSoundsOverview overview(controller);
+    EXPECT_EQ(Table(overview), (std::vector<std::string>{"1|  0.0|1,4|", "2|  0.5|2,11|", "Jump|  1.0|2,12,11,12|",
+                                                          "4|  1.5|2,1,12|", "5|  2.0|2,2|1,8", "6|  2.5|2,2|2",
+                                                          "7|  3.0|2|2", "8|  3.5|7|", "9|  4.0||"}));
+    const OverviewRow& row4 = overview.Rows()[4];
+    EXPECT_EQ(row4.buttonOwners[0], button);
+    EXPECT_EQ(row4.buttonOwners[1], button);
+    EXPECT_EQ(overview.Rows()[5].buttonOwners[0], nullptr) << "a still playing sound has no owner";
+    EXPECT_EQ(overview.SelectedRow(), 0) << "the current key frame's row";
+
+    doc->GetKeyFrame(1)->SetTweenUnit(1);
+    EXPECT_EQ(overview.DurationText(1), "0.500 sec");
+    EXPECT_EQ(overview.DurationText(2), "5 tweens");
+}
+
+TEST_F(ActionsSoundsOverviewTest, SoundSpansEndAtTheirLengthOrAStopInTheirOwnFrame) {
+    struct Case {
+        const char* name;
+        float seconds;
+        int loops;
+        ActionClass stop;  // in the sound's own frame (shown in the first cell when the sound is not)
+        std::string column;
+    };
+    for (const Case& c : {Case{"3 s reaches 3.0 s and ends after it", 3.0f, 0, ActionClass::PlayMovie, "12222220"},
+                          Case{"two loops of 1 s", 1.0f, 2, ActionClass::PlayMovie, "12222000"},
+                          Case{"stop sounds", 3.0f, 0, ActionClass::StopSounds, "70000000"},
+                          Case{"unload movie", 3.0f, 0, ActionClass::UnloadMovie, "60000000"}}) {
+        Reset();
+        HalfSecondFrames(8);
+        doc->GetKeyFrame(0)->AddSound(Sound("a.wav", c.seconds));
+        doc->GetKeyFrame(0)->m_nSlide = c.loops;
+        AddAction(0, c.stop);
+        ActionsSoundsOverview overview(controller);
+        std::string column;
+        for (const OverviewRow& r : overview.Rows()) column += static_cast<char>('0' + r.frameCells[0]);
+        EXPECT_EQ(column, c.column) << c.name;
+    }
+}
+
+TEST_F(ActionsSoundsOverviewTest, ScenesRestartTheNumbersAndNameTheirFirstRow) {
+    Frames(4);
+    doc->GetScene(0)->SetFrameCount(2);
+    auto second = std::make_unique<CScene>("Outro");
+    second->SetFrameCount(2);
+    doc->AddScene(std::move(second));
+    const std::string first = doc->GetScene(0)->GetName();
+    ActionsSoundsOverview overview(controller);
+    std::vector<std::string> labels;
+    for (const OverviewRow& r : overview.Rows()) labels.push_back(r.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1 [" + first + "]", "2", "1 [Outro]", "2"}));
+}
+
+TEST_F(ActionsSoundsOverviewTest, MenuCommandsAddToTheSelectedRowsKeyFrame) {
+    Frames(2);
+    m_host.ClearRecords();  // what the new document said
+    ActionsSoundsOverview overview(controller);
+    int redraws = 0;
+    overview.changed = [&] { ++redraws; };
+    bool keep = false;
+    overview.editAction = [&](CAction&) { return keep; };
+
+    // A cancelled edit adds nothing.
+    EXPECT_FALSE(overview.RunEventCommand(32955));
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetActionCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+
+    // Stop Movie in the first row warns once.
+    keep = true;
+    ASSERT_TRUE(overview.RunEventCommand(32955));
+    EXPECT_EQ(overview.Rows()[0].frameCells[0], 4);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(redraws, 1);
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(m_host.Messages()[0].text, score::kMsgStopInFirstFrame);
+
+    // In another row no warning; dynamic text needs a text field.
+    overview.SelectRow(1);
+    ASSERT_TRUE(overview.RunEventCommand(32955));
+    EXPECT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_FALSE(overview.IsEventCommandEnabled(33064));
+    EXPECT_FALSE(overview.RunEventCommand(33064));
+    AddTextField(*doc, 0, false);
+    EXPECT_TRUE(overview.IsEventCommandEnabled(33064));
+
+    // Start Sound edits the selected row's key frame, not the current one.
+    CKeyFrame* edited = nullptr;
+    overview.editSound = [&](CKeyFrame& kf) {
+        edited = &kf;
+        kf.AddSound(Sound("s.wav", 0.1f));
+        return true;
+    };
+    ASSERT_TRUE(overview.RunEventCommand(score::page_cmd::kStartSound));
+    EXPECT_EQ(edited, doc->GetKeyFrame(1));
+    EXPECT_EQ(overview.Rows()[1].frameCells[0], 1);
+
+    // With no row selected nothing runs.
+    overview.SelectRow(-1);
+    edited = nullptr;
+    EXPECT_FALSE(overview.RunEventCommand(score::page_cmd::kStartSound));
+    EXPECT_EQ(edited, nullptr);
+}
+
+TEST_F(ActionsSoundsOverviewTest, TheCommandOpensTheOverviewOnTheCurrentKeyFrame) {
+    Frames(3);
+    controller.GoToKeyFrame(2);
+    int selected = -1;
+    controller.Commands().ExportDialogs().onActionsSoundsOverview = [&](ActionsSoundsOverview& o) {
+        selected = o.SelectedRow();
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_ACTIONS_SOUNDS_OVERVIEW));
+    EXPECT_EQ(selected, 2);
+}
+
+}  // namespace
+}  // namespace glim::test
