@@ -69,6 +69,9 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     // The export lists the read fills are kept apart from the document's own.
     auto oldExportBitmaps = std::exchange(m_ExportBitmaps, {});
     auto oldExportSounds = std::exchange(m_ExportSounds, {});
+    // So are the colour samples: the old ones go with the old movie only once the read succeeded.
+    auto oldSolidSamples = std::exchange(m_SolidSamples, {});
+    auto oldGradientSamples = std::exchange(m_GradientSamples, {});
     m_bOpening = true;
     m_bLoading = true;
     bool ok;
@@ -82,6 +85,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
 
     auto newExportBitmaps = std::exchange(m_ExportBitmaps, std::move(oldExportBitmaps));
     auto newExportSounds = std::exchange(m_ExportSounds, std::move(oldExportSounds));
+    auto newSolidSamples = std::exchange(m_SolidSamples, std::move(oldSolidSamples));
+    auto newGradientSamples = std::exchange(m_GradientSamples, std::move(oldGradientSamples));
     if (!ok) {
         m_Scenes.m_Scenes = std::move(oldScenes);
         m_Scenes.SetCurrentScene(oldCurrentScene);
@@ -98,6 +103,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     InstallMainMovie(std::move(fresh));
     m_ExportBitmaps = std::move(newExportBitmaps);
     m_ExportSounds = std::move(newExportSounds);
+    m_SolidSamples = std::move(newSolidSamples);
+    m_GradientSamples = std::move(newGradientSamples);
     // Texts draw from their fonts' glyphs: make sure each font holds its texts' characters.
     BuildTextGlyphs(*m_pMainMovie);
     m_Scenes.m_Scenes = std::move(newScenes);

@@ -252,7 +252,6 @@ public:
     int GetGlobalUndoLimit() const override { return m_nGlobalUndos; }
     int GetTweenUnitSetting() const override;
     int NextObjectId() override { return ++m_nObjectCounter; }
-    void DeleteColorSamples() override {}
     SceneList* GetScenes() override { return &m_Scenes; }
     int GetCurrentFrameIndex() const override;
     int GetSelectionScope() const override;

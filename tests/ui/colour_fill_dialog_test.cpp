@@ -12,6 +12,9 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_samples_panel.h"
+#include "formats/fun/fun_doc_context.h"
+#include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui_fixture.h"
@@ -158,6 +161,63 @@ TEST_F(ShellTest, ColourFillRemembersWhereItWasMoved) {
     QApplication::processEvents();
     EXPECT_EQ(settings.m_nXFillDlg, d.pos().x());
     EXPECT_EQ(settings.m_nYFillDlg, d.pos().y()) << "it opens again where it was left";
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+class SamplesDoc : public FunDocContext {};
+
+TEST_F(ShellTest, ColourFillSamplesOpenCollapsedAndKeepTheFill) {
+    platform::ScriptedHost scripted;
+    platform::HostGuard guard(scripted);
+    SamplesDoc doc;
+    ui::ColourFillDialog d(NewShapeFill(MakeRgb(10, 20, 30), 0), app::kSkillAdvanced, nullptr);
+    d.ShowSamples(&doc);
+    d.show();
+    ASSERT_NE(d.samplesToggle, nullptr);
+    EXPECT_EQ(d.samplesToggle->text(), "Samples >>");
+    EXPECT_FALSE(d.samplesArea->isVisible());
+    EXPECT_FALSE(d.addSample->isEnabled());
+    const int collapsed = d.height();
+
+    d.samplesToggle->click();
+    EXPECT_EQ(d.samplesToggle->text(), "Samples <<");
+    EXPECT_TRUE(d.samplesArea->isVisible());
+    EXPECT_TRUE(d.addSample->isEnabled());
+    EXPECT_GT(d.height(), collapsed);
+
+    d.addSample->click();
+    ASSERT_EQ(doc.m_SolidSamples.Count(), 1);
+    EXPECT_EQ(doc.m_SolidSamples.Get(0)->m_Color, MakeRgb(10, 20, 30));
+    d.red->setText("200");
+    d.selectSample->click();
+    EXPECT_EQ(d.red->text(), "10");
+    EXPECT_EQ(d.Model().GetColor(), MakeRgb(10, 20, 30));
+    // The pane shows the sample in its first cell.
+    const QImage shown = d.samplesPane->grab().toImage();
+    const RectI cell = editor::colour::SampleGridOf(d.samplesPane->width(), d.samplesPane->height(),
+                                                    d.samplesPane->width(), d.samplesPane->height())
+                           .Cell(0);
+    EXPECT_EQ(shown.pixel(cell.left + 3, cell.top + 3) & 0xFFFFFFu, qRgb(10, 20, 30) & 0xFFFFFFu);
+
+    // No samples for an image fill: its buttons go.
+    d.bitmapKind->click();
+    EXPECT_FALSE(d.addSample->isVisibleTo(&d));
+    d.solidKind->click();
+    EXPECT_TRUE(d.addSample->isVisibleTo(&d));
+
+    d.samplesToggle->click();
+    EXPECT_FALSE(d.samplesArea->isVisible());
+    d.reject();
+
+    // Only the Shape Fill dialog keeps samples.
+    ui::ColourFillDialog line(std::make_unique<ecol::SwatchColourDialog>(0, 0), app::kSkillAdvanced, nullptr);
+    line.ShowSamples(&doc);
+    EXPECT_EQ(line.samplesToggle, nullptr);
 }
 
 }  // namespace

@@ -84,16 +84,6 @@ bool AnySelectedText(FrameController& frame) {
 
 void RefreshColourProperties() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES); }
 
-paint::GradientValues GradientValuesOf(const CGradient& g) {
-    paint::GradientValues v;
-    v.linear = g.IsLinear();
-    for (int i = 0; i < g.GetBandCount(); ++i)
-        if (const CGradientBand* b = g.GetBand(i))
-            v.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
-    const float m[6] = {g.m_fScaleX, g.m_fScaleY, g.m_fSkewB, g.m_fSkewC, g.m_fCentreX, g.m_fCentreY};
-    std::copy(std::begin(m), std::end(m), v.transform);
-    return v;
-}
 
 bool IsHexDigitChar(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -104,6 +94,17 @@ int HexPair(const std::string& text, std::size_t at) {
 }
 
 }  // namespace
+
+paint::GradientValues GradientValuesOf(const CGradient& g) {
+    paint::GradientValues v;
+    v.linear = g.IsLinear();
+    for (int i = 0; i < g.GetBandCount(); ++i)
+        if (const CGradientBand* b = g.GetBand(i))
+            v.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
+    const float m[6] = {g.m_fScaleX, g.m_fScaleY, g.m_fSkewB, g.m_fSkewC, g.m_fCentreX, g.m_fCentreY};
+    std::copy(std::begin(m), std::end(m), v.transform);
+    return v;
+}
 
 int PercentOf(int transparency) { return static_cast<int>(transparency * 100.0 / 255.0 + 0.5); }
 int TransparencyOf(int percent) { return static_cast<int>(percent * 255.0 / 100.0 + 0.5); }
@@ -234,7 +235,18 @@ void ColourDialog::Initialise() {
     m_bInitialised = true;
 }
 
-void ColourDialog::ShowPage(int page) { m_nPage = page; }
+void ColourDialog::ShowPage(int page) {
+    m_nPage = page;
+    if (onPageShown) onPageShown(page);
+}
+
+void ColourDialog::TakeGradient(const paint::GradientValues& gradient) {
+    m_Bands.clear();
+    for (const paint::GradientBandValues& b : gradient.bands)
+        m_Bands.push_back({b.colour, b.position, PercentOf(b.transparency)});
+    radial = !gradient.linear;
+    std::copy(std::begin(gradient.transform), std::end(gradient.transform), m_Fill.gradient.transform);
+}
 
 void ColourDialog::ChooseKind(int kind) {
     CloseSliders();

@@ -20,6 +20,7 @@
 #include "model/shape/paint_ops.h"
 
 namespace glim {
+class CGradient;
 class ShapeByFrame;
 }  // namespace glim
 namespace glim::app {
@@ -69,6 +70,9 @@ inline constexpr const char* kInvalidHexCharacter = "The hex color contains an i
 
 // The fill kinds.
 inline constexpr int kSolidKind = 0, kGradientKind = 1, kBitmapKind = 2;
+
+// A gradient object's values as the dialog edits them.
+paint::GradientValues GradientValuesOf(const CGradient& gradient);
 
 // Transparency 0..255 to the dialogs' percent and back, rounded half up.
 int PercentOf(int transparency);
@@ -174,8 +178,12 @@ public:
     void CloseSliders();
     // The grab button: the next click on a shape gives this dialog its colour and transparency.
     void StartGrab();
-    // Called when a grab or a pick changed the fill (the window shows it again).
+    // Called when a grab, a pick or a chosen sample changed the fill (the window shows it again).
     std::function<void()> onFillChanged;
+    // Called after the page in the placeholder changed.
+    std::function<void(int page)> onPageShown;
+    // A gradient becomes the one being edited: its bands, linear or radial, and matrix.
+    void TakeGradient(const paint::GradientValues& gradient);
     // Closes the window of the sliders.
     std::function<void()> onCloseSliders;
 

@@ -7,8 +7,10 @@
 #include "formats/fun/fun_file.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/movie/movie_section.h"
+#include "formats/fun/records/gradient_records.h"
 #include "formats/fun/records/motion_path_records.h"
 #include "model/registry/kind_registry.h"
+#include "model/shape/colour_samples.h"
 
 namespace glim {
 
@@ -80,6 +82,40 @@ bool Samples(BodyParse& p) {
     return true;
 }
 
+bool SolidSampleRecord(BodyParse& p) {
+    FunReader& in = p.In();
+    auto sample = std::make_unique<CSolidSample>();
+    std::uint32_t colour = 0;
+    if (!in.TagColor("$c$", CSolidSample::kClassName, colour) ||
+        !in.TagInt("$t$", CSolidSample::kClassName, sample->m_nTransparency)) {
+        p.Reader().RestoreCurrentMovie();
+        in.Close();
+        return false;
+    }
+    sample->m_Color = colour;
+    p.Doc().m_SolidSamples.Add(std::move(sample), -1);
+    return true;
+}
+
+// A gradient sample reads nothing itself; the "$gsa$" record after it gives it its gradient.
+bool GradientSampleRecord(BodyParse& p) {
+    p.cur.gradientSample = p.Doc().m_GradientSamples.Add(std::make_unique<CGradientSample>(), -1);
+    return true;
+}
+
+bool SampleGradientRecord(BodyParse& p) {
+    auto gradient = std::make_unique<CGradient>();
+    const bool ok = fun::ReadGradient(p.In(), *gradient);
+    // A sample the full list had to drop takes no gradient: it and its bands are read and dropped.
+    if (!p.cur.gradientSample) {
+        p.cur.gradient = nullptr;
+        return ok;
+    }
+    p.cur.gradient = gradient.get();
+    p.cur.gradientSample->m_pGradient = std::move(gradient);
+    return ok;
+}
+
 }  // namespace
 
 bool RegisterCoreFunTags(KindRegistry& registry) {
@@ -117,6 +153,9 @@ bool RegisterCoreFunTags(KindRegistry& registry) {
         {"$nfr$", FrameCount},
         {"$sam$", Samples},
         {"$esa$", [](BodyParse&) { return true; }},
+        {"$ssam$", SolidSampleRecord},
+        {"$gsam$", GradientSampleRecord},
+        {"$gsa$", SampleGradientRecord},
         {"$lmp$", fun::ReadLinearMotionPath},
     };
     bool ok = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/gradient_records.h"
 #include "formats/fun/records/media_records.h"
 
 namespace glim {
@@ -74,8 +75,26 @@ std::vector<CFunMovie*> FunDocContext::GetLibraryMovies() const {
 
 void FunDocContext::ApplyLegacyPreloader(const LegacyPreloader&) {}
 
-bool FunDocContext::WriteSamples(FunWriter&) { return true; }
+bool FunDocContext::WriteSamples(FunWriter& out) {
+    for (int i = 0; i < m_SolidSamples.Count(); ++i) {
+        const CSolidSample* s = m_SolidSamples.Get(i);
+        if (!s) continue;
+        out.Tag("$ssam$");
+        out.TagColor("$c$", s->m_Color);
+        out.TagInt("$t$", s->m_nTransparency);
+    }
+    for (int i = 0; i < m_GradientSamples.Count(); ++i) {
+        const CGradientSample* s = m_GradientSamples.Get(i);
+        if (!s) continue;
+        out.Tag("$gsam$");
+        if (s->m_pGradient && !fun::WriteGradientSample(out, *s->m_pGradient)) return false;
+    }
+    return true;
+}
 
-void FunDocContext::ReserveSamples(int, int) {}
+void FunDocContext::ReserveSamples(int solid, int gradient) {
+    if (solid > 0) m_SolidSamples.SetCount(solid);
+    if (gradient > 0) m_GradientSamples.SetCount(gradient);
+}
 
 }  // namespace glim

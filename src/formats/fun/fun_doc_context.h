@@ -17,6 +17,7 @@
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_handle.h"
 #include "model/movie/movie_objects.h"
+#include "model/shape/colour_samples.h"
 
 namespace glim {
 
@@ -163,11 +164,20 @@ public:
     // The entries' records, bitmaps then sounds; false after the bug-report line.
     bool WriteExportMedia(FunWriter& out);
 
-    // Colour and gradient samples of the header.
-    virtual int GetSolidSampleCount() const { return 0; }
-    virtual int GetGradientSampleCount() const { return 0; }
-    virtual bool WriteSamples(FunWriter& out);  // solid samples, then gradient samples
+    // The colour and gradient samples the user keeps with the document; written in the header.
+    ColourSampleList<CSolidSample> m_SolidSamples;
+    ColourSampleList<CGradientSample> m_GradientSamples;
+    int GetSolidSampleCount() const { return m_SolidSamples.Count(); }
+    int GetGradientSampleCount() const { return m_GradientSamples.Count(); }
+    // Every listed sample's record: solid samples, then gradient samples.
+    bool WriteSamples(FunWriter& out);
+    // The opening reader's header: that many empty entries of each list (none for 0 or less).
     virtual void ReserveSamples(int solid, int gradient);
+    // Deletes every sample (the main movie's contents go).
+    void DeleteColorSamples() override {
+        m_SolidSamples.Clear();
+        m_GradientSamples.Clear();
+    }
 
 private:
     std::vector<MovieHandle> m_LibraryMovies;

@@ -23,6 +23,7 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
+#include "ui/dialogs/preview_button.h"
 
 namespace glim::ui {
 
@@ -230,6 +231,7 @@ ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model,
     for (QPushButton* b : {rotate, scale, translate}) buttons->addWidget(b);
     buttons->addStretch();
     for (QPushButton* b : {preview, ok, cancel}) buttons->addWidget(b);
+    buttons->setObjectName("colourButtons");
     layout->addLayout(buttons);
 
     if (m_pSettings) move(m_pSettings->m_nXFillDlg, m_pSettings->m_nYFillDlg);
@@ -391,6 +393,13 @@ void ColourFillDialog::ShowFill() {
     imageTransparency->setText(QString::number(m.TransparencyPercent()));
     hex->setText(Q(ecolour::HexColourText(c)));
     m_bWriting = false;
+    // A chosen sample can bring a gradient of its own.
+    if (m_pGradient && m_pGradient->Markers() != m.Bands()) {
+        *m_pGradient = editor::GradientPageModel(m.Bands());
+        gradient->update();
+    }
+    if (m_pGradient) m_pGradient->kind = m.radial ? 1 : 0;
+    (m.radial ? radial : linear)->setChecked(true);
     const int page = m.Page() == ecolour::kGradientPage ? 1 : m.Page() == ecolour::kBitmapPage ? 2 : 0;
     pages->setCurrentIndex(page);
     (m.Kind() == ecolour::kGradientKind ? gradientKind
@@ -408,6 +417,82 @@ void ColourFillDialog::UpdateButtons() {
         b->setVisible(shown);
         b->setEnabled(shown);
     }
+    if (m_pSamples) {
+        auto* fill = dynamic_cast<ecolour::ShapeFillDialog*>(&Model());
+        const bool sampleButtons = !fill || fill->SampleButtonsShown();
+        for (QPushButton* b : {removeSample, addSample, selectSample}) b->setVisible(sampleButtons);
+        samplesPane->update();
+    }
+}
+
+void ColourFillDialog::ShowSamples(FunDocContext* doc) {
+    if (m_pSamples || !Model().SamplesShown()) return;
+    m_pSamples = std::make_unique<ecolour::ColourSamplesPanel>(Model(), doc);
+    ecolour::ColourSamplesPanel& panel = *m_pSamples;
+    samplesToggle = new QPushButton(this);
+    samplesToggle->setObjectName("samples1688");
+    if (auto* buttons = findChild<QHBoxLayout*>("colourButtons")) buttons->insertWidget(0, samplesToggle);
+    samplesArea = new QWidget(this);
+    auto* area = new QHBoxLayout(samplesArea);
+    samplesPane = new GridPreviewButton(samplesArea);
+    samplesPane->setObjectName("samplesPane1666");
+    samplesPane->setMinimumSize(300, 90);
+    samplesPane->SetBackground(MakeRgb(240, 240, 240), PreviewButton::FillWhen::EveryDrawing);
+    const QPalette& colours = palette();
+    const QColor face = colours.color(QPalette::Button), shadow = colours.color(QPalette::Mid);
+    panel.faceColour = MakeRgb(face.red(), face.green(), face.blue());
+    panel.shadowColour = MakeRgb(shadow.red(), shadow.green(), shadow.blue());
+    samplesPane->m_Owner = [this](RasterCanvas& canvas) {
+        m_pSamples->Draw(canvas, samplesPane->width(), samplesPane->height());
+    };
+    samplesPane->m_PickCell = [this](PointI p) {
+        m_pSamples->Click(p);
+        return -1;
+    };
+    samplesPane->m_DoubleClicked = [this] { m_pSamples->SelectSample(); };
+    area->addWidget(samplesPane, 1);
+    auto* side = new QVBoxLayout;
+    removeSample = new QPushButton("Remove", samplesArea);
+    addSample = new QPushButton("Add Sample", samplesArea);
+    selectSample = new QPushButton("Select", samplesArea);
+    for (QPushButton* b : {removeSample, addSample, selectSample}) side->addWidget(b);
+    side->addStretch();
+    area->addLayout(side);
+    layout()->addWidget(samplesArea);
+    connect(removeSample, &QPushButton::clicked, this, [this] { m_pSamples->RemoveSample(); });
+    connect(addSample, &QPushButton::clicked, this, [this] {
+        TakeSolidFields();
+        m_pSamples->AddSample();
+    });
+    connect(selectSample, &QPushButton::clicked, this, [this] { m_pSamples->SelectSample(); });
+    connect(samplesToggle, &QPushButton::clicked, this, [this] {
+        TakeSolidFields();
+        m_pSamples->Toggle().Toggle();
+    });
+    panel.onRepaint = [this] { samplesPane->update(); };
+    panel.Toggle().layout = [this](bool expanded) { LayoutSamples(expanded); };
+    // Expanded as built; the dialog opens collapsed.
+    samplesArea->show();
+    samplesToggle->setText(Q(panel.Toggle().ToggleText()));
+    panel.Toggle().Initialise();
+    UpdateButtons();
+}
+
+void ColourFillDialog::LayoutSamples(bool expanded) {
+    const editor::ExpandableState& state = m_pSamples->Toggle();
+    samplesArea->setEnabled(expanded);
+    if (expanded) {
+        samplesArea->show();
+        layout()->activate();
+        resize(m_FullSize.expandedTo(sizeHint()));
+    } else {
+        if (!m_FullSize.isValid()) m_FullSize = size().expandedTo(sizeHint());
+        samplesArea->hide();
+        layout()->activate();
+        resize(width(), minimumSizeHint().height());
+    }
+    samplesToggle->setText(Q(state.ToggleText()));
+    samplesToggle->setEnabled(state.ToggleEnabled());
 }
 
 void ColourFillDialog::ShowImage() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_samples_panel.h"
 
 class QButtonGroup;
 class QFrame;
@@ -22,6 +23,9 @@ class QRadioButton;
 class QSlider;
 class QStackedWidget;
 
+namespace glim {
+class FunDocContext;
+}
 namespace glim::app {
 class ProgramSettings;
 }
@@ -30,6 +34,7 @@ namespace glim::ui {
 
 class ColourFillDialog;
 class GradientSliderWidget;
+class GridPreviewButton;
 
 // Six sliders (red, green, blue; hue, saturation, lightness) and, in template 398, transparency;
 // every move goes into the Solid Color page's fields.
@@ -77,6 +82,17 @@ public:
 
     void accept() override;
     void reject() override;
+
+    // The samples panel below the dialog (only the Shape Fill dialog has one), over the
+    // document's samples; it opens collapsed.
+    void ShowSamples(FunDocContext* doc);
+    editor::colour::ColourSamplesPanel* SamplesPanel() const { return m_pSamples.get(); }
+    QPushButton* samplesToggle = nullptr;   // 1688
+    QWidget* samplesArea = nullptr;         // below the divider
+    GridPreviewButton* samplesPane = nullptr;  // 1666
+    QPushButton* removeSample = nullptr;    // 1665
+    QPushButton* addSample = nullptr;       // 1769
+    QPushButton* selectSample = nullptr;    // 1770
 
     // The image chooser of the Bitmap page (a test answers it): a path, nothing on Cancel.
     std::function<std::optional<std::string>()> onBrowseImage;
@@ -131,7 +147,10 @@ private:
     void UpdateButtons();
 
     std::unique_ptr<editor::colour::ColourDialog> m_pModel;
+    void LayoutSamples(bool expanded);
     std::unique_ptr<editor::GradientPageModel> m_pGradient;
+    std::unique_ptr<editor::colour::ColourSamplesPanel> m_pSamples;
+    QSize m_FullSize;
     ColourSlidersDialog* m_pSliders = nullptr;
     app::ProgramSettings* m_pSettings;
     int m_nSkill;

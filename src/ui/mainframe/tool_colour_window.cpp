@@ -176,8 +176,10 @@ void ToolColourWindows::OpenChooser(int panel, ToolSwatch swatch) {
 void ToolColourWindows::ShowDialog(std::unique_ptr<editor::colour::ColourDialog> dialog) {
     auto* window = new ColourFillDialog(std::move(dialog), m_Frame.App().m_nSkillLevel, &m_Frame.App(), m_pOwner);
     window->setWindowFlag(Qt::Window);
-    if (CFunDoc* doc = m_Frame.Document())
+    if (CFunDoc* doc = m_Frame.Document()) {
         window->relativePath = [doc](const std::string& path) { return doc->MakeRelativePath(path); };
+        window->ShowSamples(doc);
+    }
     m_pWindow = window;
     window->show();
 }

@@ -14,6 +14,11 @@
 #include "base/host/host.h"
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_samples_panel.h"
+#include "editor/commands/expandable_state.h"
+#include "formats/fun/fun_doc_context.h"
+#include "model/shape/colour_samples.h"
+#include "render/canvas/raster_canvas.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/command_groups.h"
@@ -444,6 +449,273 @@ TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresT
     EXPECT_EQ(controller.CurrentTool(), tool);
     EXPECT_FALSE(controller.Gesture().pickActive);
     EXPECT_FALSE(controller.Gesture().pick);
+}
+
+}  // namespace
+}  // namespace glim::test
+
+// ---- the samples panel of the Shape Fill dialog
+
+namespace glim::test {
+namespace {
+
+class SampleDocForPanel : public FunDocContext {
+public:
+    bool modified = false;
+    void SetModifiedFlag(bool on) override { modified = on; }
+    bool IsModified() const { return modified; }
+};
+
+TEST(ColourSamples, AddSelectAndRemoveFollowTheFillKind) {
+    SampleDocForPanel doc;
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(1, 2, 3), 128, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    d.Initialise();
+    ecol::ColourSamplesPanel panel(d, &doc);
+    int repaints = 0, shown = 0;
+    panel.onRepaint = [&] { ++repaints; };
+    d.onFillChanged = [&] { ++shown; };
+
+    panel.AddSample();
+    ASSERT_EQ(doc.m_SolidSamples.Count(), 1);
+    EXPECT_EQ(doc.m_SolidSamples.Get(0)->m_Color, MakeRgb(1, 2, 3));
+    EXPECT_EQ(doc.m_SolidSamples.Get(0)->m_nTransparency, 128);
+    EXPECT_EQ(panel.Selected(), 0);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(doc.IsModified());
+    d.SetColor(MakeRgb(9, 9, 9));
+    d.SetTransparencyPercent(0);
+    panel.SelectSample();
+    EXPECT_EQ(d.GetColor(), MakeRgb(1, 2, 3));
+    EXPECT_EQ(d.TransparencyPercent(), 50) << "128 comes back as 50 %";
+    EXPECT_EQ(shown, 1);
+
+    // The gradient page shows the gradient samples; a page change drops the selection.
+    d.ChooseKind(ecol::kGradientKind);
+    EXPECT_EQ(panel.Selected(), -1);
+    EXPECT_EQ(panel.ShownCount(), 0);
+    panel.SelectSample();
+    panel.RemoveSample();
+    EXPECT_EQ(shown, 1);
+    d.radial = true;
+    d.Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 1.0, 40}};
+    panel.AddSample();
+    ASSERT_EQ(doc.m_GradientSamples.Count(), 1);
+    const CGradient& kept = *doc.m_GradientSamples.Get(0)->m_pGradient;
+    EXPECT_FALSE(kept.IsLinear());
+    ASSERT_EQ(kept.GetBandCount(), 2);
+    EXPECT_EQ(kept.GetBand(1)->m_nTransparency, 102);
+    d.radial = false;
+    d.Bands() = {{0, 0.0, 0}, {0, 1.0, 0}};
+    panel.SelectSample();
+    EXPECT_TRUE(d.radial);
+    EXPECT_EQ(d.Bands(), (std::vector<GradientMarker>{{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 1.0, 40}}));
+
+    // The image page has no samples: nothing to add, select or remove.
+    d.ChooseKind(ecol::kBitmapKind);
+    panel.AddSample();
+    panel.RemoveSample();
+    EXPECT_EQ(doc.m_SolidSamples.Count() + doc.m_GradientSamples.Count(), 2);
+
+    d.ChooseKind(ecol::kSolidKind);
+    panel.Click({0, 0});  // no painting yet: no cell there
+    EXPECT_EQ(panel.Selected(), -1);
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(300, 90), 1);
+    panel.Draw(canvas, 300, 90);
+    EXPECT_EQ(panel.Selected(), 0) << "the painting selects the first sample";
+    panel.RemoveSample();
+    EXPECT_EQ(doc.m_SolidSamples.Count(), 0);
+    EXPECT_EQ(panel.Selected(), -1);
+}
+
+TEST(ColourSamples, ListsKeepTheThirtySixNewest) {
+    SampleDocForPanel doc;
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    d.Initialise();
+    ecol::ColourSamplesPanel panel(d, &doc);
+    for (int i = 0; i < 37; ++i) {
+        d.SetColor(static_cast<ColorRef>(i));
+        panel.AddSample();
+    }
+    ASSERT_EQ(doc.m_SolidSamples.Count(), 36);
+    EXPECT_EQ(doc.m_SolidSamples.Get(0)->m_Color, 36u) << "the newest comes first";
+    EXPECT_EQ(doc.m_SolidSamples.Get(35)->m_Color, 1u) << "the oldest went";
+    EXPECT_EQ(panel.Selected(), 0);
+
+    // Inserting before a position, and the first empty entry for -1.
+    ColourSampleList<CSolidSample> list;
+    list.SetCount(2);
+    auto colour = [](int c) {
+        auto s = std::make_unique<CSolidSample>();
+        s->m_Color = static_cast<ColorRef>(c);
+        return s;
+    };
+    EXPECT_NE(list.Add(colour(1), -1), nullptr);
+    EXPECT_NE(list.Add(colour(2), 1), nullptr);
+    EXPECT_NE(list.Add(colour(3), 99), nullptr);
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Get(0)->m_Color, 1u);
+    EXPECT_EQ(list.Get(1)->m_Color, 2u);
+    EXPECT_EQ(list.Get(2), nullptr);
+    EXPECT_EQ(list.Get(3)->m_Color, 3u);
+    list.SetCount(1000);
+    EXPECT_EQ(list.Count(), 36) << "a list never holds more than 36 entries";
+}
+
+TEST(ColourSamples, CellsArePaintedAndClicked) {
+    const ecol::SampleGrid grid = ecol::SampleGridOf(310, 100, 310, 94);
+    EXPECT_EQ(grid.cellWidth, 20);
+    EXPECT_EQ(grid.cellHeight, 24);
+    EXPECT_EQ(grid.Cell(0), (RectI{7, 7, 27, 31}));
+    EXPECT_EQ(grid.Cell(13), (RectI{32, 35, 52, 59}));
+
+    SampleDocForPanel doc;
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    d.Initialise();
+    ecol::ColourSamplesPanel panel(d, &doc);
+    panel.faceColour = MakeRgb(200, 200, 200);
+    d.SetColor(MakeRgb(0, 0, 0));
+    d.SetTransparencyPercent(100);
+    panel.AddSample();  // index 1 once the red one is added
+    d.SetColor(MakeRgb(255, 0, 0));
+    d.SetTransparencyPercent(0);
+    panel.AddSample();  // index 0, selected
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(310, 94), 1);
+    EXPECT_TRUE(panel.Draw(canvas, 310, 100));
+    const RectI red = grid.Cell(0), see = grid.Cell(1);
+    EXPECT_EQ(canvas.GetPixel(red.left + 10, red.top + 10), MakeRgb(255, 0, 0));
+    // Black at full transparency: lightened to 254 with black lines every 12 pixels.
+    EXPECT_EQ(canvas.GetPixel(see.left + 3, see.top + 3), MakeRgb(254, 254, 254));
+    EXPECT_EQ(canvas.GetPixel(see.left + 3, see.top + 6), MakeRgb(0, 0, 0));
+    EXPECT_EQ(canvas.GetPixel(see.left + 3, see.top + 18), MakeRgb(0, 0, 0));
+    EXPECT_EQ(canvas.GetPixel(see.left + 7, see.top + 3), MakeRgb(0, 0, 0));
+    EXPECT_EQ(canvas.GetPixel(see.left + 19, see.top + 3), MakeRgb(0, 0, 0));
+    // The selection frame around the selected cell; none around the other.
+    EXPECT_EQ(canvas.GetPixel(red.left - 2, red.top + 5), MakeRgb(120, 120, 120));
+    EXPECT_NE(canvas.GetPixel(see.left - 2, see.top + 5), MakeRgb(120, 120, 120));
+    EXPECT_EQ(canvas.GetPixel(300, 90), MakeRgb(200, 200, 200)) << "the face colour outside the cells";
+
+    // A click on an empty cell selects it; the next painting moves back to the last sample.
+    const RectI empty = grid.Cell(20);
+    panel.Click({empty.left + 2, empty.top + 2});
+    EXPECT_EQ(panel.Selected(), 20);
+    panel.Draw(canvas, 310, 100);
+    EXPECT_EQ(panel.Selected(), 1);
+    // The cell's one-pixel margin counts as the cell.
+    panel.Click({red.left - 1, red.top - 1});
+    EXPECT_EQ(panel.Selected(), 0);
+
+    // A gradient sample fills its cell with the gradient.
+    d.ChooseKind(ecol::kGradientKind);
+    d.Bands() = {{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}};
+    panel.AddSample();
+    panel.Draw(canvas, 310, 100);
+    EXPECT_NE(canvas.GetPixel(red.left + 1, red.top + 10), canvas.GetPixel(red.right - 2, red.top + 10));
+    // No samples on the image page: nothing is drawn.
+    d.ChooseKind(ecol::kBitmapKind);
+    EXPECT_FALSE(panel.Draw(canvas, 310, 100));
+}
+
+TEST(ColourSamples, ExpandingTheSamplesStartsTheSelectionAgain) {
+    SampleDocForPanel doc;
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    d.Initialise();
+    ecol::ColourSamplesPanel panel(d, &doc);
+    std::vector<bool> layouts;
+    int repaints = 0;
+    panel.onRepaint = [&] { ++repaints; };
+    panel.Toggle().layout = [&](bool expanded) { layouts.push_back(expanded); };
+    panel.Toggle().Initialise();
+    EXPECT_EQ(layouts, std::vector<bool>{false});
+    EXPECT_EQ(panel.Toggle().ToggleText(), "Samples >>");
+    panel.AddSample();
+    ASSERT_EQ(panel.Selected(), 0);
+    repaints = 0;
+    EXPECT_TRUE(panel.Toggle().Toggle());
+    EXPECT_EQ(panel.Toggle().ToggleText(), "Samples <<");
+    EXPECT_EQ(panel.Selected(), -1);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(panel.Toggle().Toggle());
+    EXPECT_EQ(repaints, 1) << "collapsing repaints nothing";
+}
+
+TEST(ExpandableDialogs, ToggleRules) {
+    editor::ExpandableState state;
+    std::vector<bool> layouts, told;
+    std::vector<bool> asked;
+    bool allow = true;
+    state.layout = [&](bool e) { layouts.push_back(e); };
+    state.onToggled = [&](bool e) { told.push_back(e); };
+    state.canToggle = [&](bool e) {
+        asked.push_back(e);
+        return allow;
+    };
+    EXPECT_TRUE(state.Expanded()) << "made expanded";
+    state.Initialise();
+    EXPECT_FALSE(state.Expanded());
+    EXPECT_TRUE(asked.empty() && told.empty()) << "opening collapsed asks no hook";
+    EXPECT_EQ(state.ToggleText(), "Advanced >>");
+    EXPECT_TRUE(state.SetExpanded(false));
+    EXPECT_TRUE(asked.empty() && told.empty()) << "the present state calls no hook";
+    allow = false;
+    EXPECT_FALSE(state.SetExpanded(true));
+    EXPECT_FALSE(state.Expanded());
+    EXPECT_EQ(layouts, std::vector<bool>{false});
+    allow = true;
+    EXPECT_TRUE(state.Toggle());
+    EXPECT_EQ(state.ToggleText(), "Advanced <<");
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(layouts, (std::vector<bool>{false, true}));
+
+    // A dialog that may not collapse again disables its toggle once expanded.
+    editor::ExpandableState once("More", "Less", false);
+    once.Initialise();
+    EXPECT_TRUE(once.ToggleEnabled());
+    once.Toggle();
+    EXPECT_FALSE(once.ToggleEnabled());
+
+    // Without its divider or toggle the dialog keeps its full size.
+    editor::ExpandableState partless;
+    partless.hasParts = false;
+    partless.Initialise();
+    EXPECT_TRUE(partless.Expanded());
+    EXPECT_FALSE(partless.SetExpanded(false));
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+TEST_F(ColourWindowsTest, SamplesAreSavedWithTheDocumentAndGoWithANewOne) {
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    ecol::ColourSamplesPanel panel(*open, doc.get());
+    doc->SetModifiedFlag(false);
+    panel.AddSample();
+    EXPECT_TRUE(doc->IsModified()) << "a sample is part of the document";
+    open->ChooseKind(ecol::kGradientKind);
+    open->Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 255, 0), 0.5, 50}, {MakeRgb(0, 0, 255), 1.0, 100}};
+    panel.AddSample();
+
+    ASSERT_TRUE(doc->OnSave(Path("samples.fun")));
+    auto reopened = NewDoc();
+    ASSERT_TRUE(reopened->OnOpenDocument(Path("samples.fun")));
+    ASSERT_EQ(reopened->m_SolidSamples.Count(), 1);
+    EXPECT_EQ(reopened->m_SolidSamples.Get(0)->m_Color, MakeRgb(1, 2, 3));
+    ASSERT_EQ(reopened->m_GradientSamples.Count(), 1);
+    const CGradient* g = reopened->m_GradientSamples.Get(0)->m_pGradient.get();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GetBandCount(), 3);
+    EXPECT_EQ(g->GetBand(1)->m_Color, MakeRgb(0, 255, 0));
+    EXPECT_EQ(g->GetBand(1)->m_nTransparency, 128);
+    EXPECT_EQ(g->GetBand(2)->m_nTransparency, 255);
+
+    ASSERT_TRUE(reopened->OnNewDocument());
+    EXPECT_EQ(reopened->m_SolidSamples.Count(), 0);
+    EXPECT_EQ(reopened->m_GradientSamples.Count(), 0);
 }
 
 }  // namespace

@@ -131,6 +131,98 @@ TEST(Body, SampleCountsReachOnlyTheOpenReadersDocument) {
     EXPECT_EQ(pasted.solid, -1);
 }
 
+// Solid samples in the header: "$c$" colour, "$t$" transparency.
+std::string SolidSampleRecords(int count, int firstColour) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "$ssam$\n$c$\n" + std::to_string(firstColour + i) + "\n$t$\n" + std::to_string(i) + "\n";
+    return text;
+}
+
+TEST(Body, SamplesFillTheReservedEntriesOrAreAdded) {
+    const std::string body = "$sam$\n$nss$\n3\n$ngs$\n0\n" + SolidSampleRecords(2, 100) + "$esa$\n$end$\n";
+    test::RecordingDoc opened;
+    test::PlainReader open(opened, "mem", true);
+    ASSERT_TRUE(open.ReadText(WithHeader(body)));
+    ASSERT_EQ(opened.m_SolidSamples.Count(), 3);
+    EXPECT_EQ(opened.m_SolidSamples.Get(0)->m_Color, 100u);
+    EXPECT_EQ(opened.m_SolidSamples.Get(1)->m_Color, 101u);
+    EXPECT_EQ(opened.m_SolidSamples.Get(1)->m_nTransparency, 1);
+    EXPECT_EQ(opened.m_SolidSamples.Get(2), nullptr);
+
+    // A reader that does not open the document adds to the list as it is.
+    test::RecordingDoc pasted;
+    pasted.m_SolidSamples.Add(std::make_unique<CSolidSample>(), -1);
+    test::PlainReader paste(pasted, "mem", false);
+    ASSERT_TRUE(paste.ReadText(WithHeader(body)));
+    ASSERT_EQ(pasted.m_SolidSamples.Count(), 3);
+    EXPECT_EQ(pasted.m_SolidSamples.Get(2)->m_Color, 101u);
+}
+
+TEST(Body, SampleListsKeepThirtySixAndAFullListDropsTheGradientRead) {
+    // Thirty-seven solid samples: the last one read is the one cut.
+    std::string body = "$sam$\n$nss$\n0\n$ngs$\n0\n" + SolidSampleRecords(37, 0);
+    // A thirty-seventh gradient sample with its gradient: read and dropped, nothing dangles.
+    for (int i = 0; i < 37; ++i) body += "$gsam$\n$gsa$\n$lin$\n0\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n2.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
+    body += "$esa$\n$end$\n";
+    test::RecordingDoc doc;
+    test::PlainReader reader(doc, "mem", true);
+    ASSERT_TRUE(reader.ReadText(WithHeader(body))) << (doc.messages.empty() ? "" : doc.messages.front());
+    ASSERT_EQ(doc.m_SolidSamples.Count(), 36);
+    EXPECT_EQ(doc.m_SolidSamples.Get(35)->m_Color, 35u);
+    ASSERT_EQ(doc.m_GradientSamples.Count(), 36);
+    ASSERT_NE(doc.m_GradientSamples.Get(35)->m_pGradient, nullptr);
+    EXPECT_FALSE(doc.m_GradientSamples.Get(35)->m_pGradient->IsLinear());
+    EXPECT_FLOAT_EQ(doc.m_GradientSamples.Get(35)->m_pGradient->m_fScaleX, 2.0f);
+}
+
+TEST(Body, SampleRecordWithoutItsTagsStopsTheRead) {
+    const struct {
+        const char* record;
+        const char* message;
+    } cases[] = {
+        {"$ssam$\n$x$\n1\n$t$\n0\n", "expected $c$ in CSolidSample"},
+        {"$ssam$\n$c$\n1\n$x$\n0\n", "expected $t$ in CSolidSample"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        test::RecordingDoc doc;
+        test::PlainReader reader(doc, "mem", true);
+        EXPECT_FALSE(reader.ReadText(WithHeader(std::string("$sam$\n$nss$\n1\n$ngs$\n0\n") + c.record + "$esa$\n$end$\n")));
+        ASSERT_FALSE(doc.messages.empty());
+        EXPECT_EQ(doc.messages.front(), c.message);
+    }
+}
+
+TEST(Body, SamplesWrittenInTheHeaderReadBackTheSame) {
+    test::RecordingDoc doc;
+    auto solid = std::make_unique<CSolidSample>();
+    solid->m_Color = MakeRgb(10, 20, 30);
+    solid->m_nTransparency = 128;
+    doc.m_SolidSamples.Add(std::move(solid), 0);
+    doc.m_SolidSamples.Add(std::make_unique<CSolidSample>(), 0);
+    auto gradient = std::make_unique<CGradientSample>();
+    gradient->m_pGradient = std::make_unique<CGradient>();
+    gradient->m_pGradient->m_bLinear = 0;
+    gradient->m_pGradient->m_fCentreX = 0.25f;
+    doc.m_GradientSamples.Add(std::move(gradient), 0);
+    FunWriter out(doc);
+    WriteDocHeader(out, doc, HeaderForm::Document);
+    const std::string text = out.Text() + "$end$\n";
+
+    test::RecordingDoc again;
+    test::PlainReader reader(again, "mem", true);
+    ASSERT_TRUE(reader.ReadText(text));
+    ASSERT_EQ(again.m_SolidSamples.Count(), 2);
+    EXPECT_EQ(again.m_SolidSamples.Get(0)->m_Color, 0u);
+    EXPECT_EQ(again.m_SolidSamples.Get(1)->m_Color, MakeRgb(10, 20, 30));
+    EXPECT_EQ(again.m_SolidSamples.Get(1)->m_nTransparency, 128);
+    ASSERT_EQ(again.m_GradientSamples.Count(), 1);
+    ASSERT_NE(again.m_GradientSamples.Get(0)->m_pGradient, nullptr);
+    EXPECT_FALSE(again.m_GradientSamples.Get(0)->m_pGradient->IsLinear());
+    EXPECT_FLOAT_EQ(again.m_GradientSamples.Get(0)->m_pGradient->m_fCentreX, 0.25f);
+}
+
 TEST(Body, IndicesResolveAgainstTheBaseCountAndAreChecked) {
     test::RecordingDoc doc;
     doc.m_Base.m_nBaseShapeParents = 3;
