@@ -170,8 +170,8 @@ bool ActionCommands::Documentation(bool parameters) {
     CShapeSprite* clip = nullptr;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !s->IsSelectedAndEditable() || !s->GetShapeParent() || !s->GetShapeParent()->Is(KindTrait::SpriteLike))
-            continue;
+        const CShapeParent* p = s && s->IsSelectedAndEditable() ? s->GetShapeParent() : nullptr;
+        if (!p || !p->Is(KindTrait::SpriteLike)) continue;
         if (clip) {
             ShowCommandMessage(kOneButtonActions);
             return false;

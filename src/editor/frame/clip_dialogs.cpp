@@ -27,7 +27,9 @@ constexpr int kClipBoolTrue = 765;
 constexpr int kClipColourButton = 758;
 constexpr int kClipFontButton = 759;
 
-bool IsClipValueCommand(int id) { return id == 756 || id == 760 || id == 761 || id == kClipBoolFalse || id == kClipBoolTrue; }
+bool IsClipValueCommand(int id) {
+    return id == 756 || id == 760 || id == 761 || id == kClipBoolFalse || id == kClipBoolTrue;
+}
 
 }  // namespace
 
@@ -130,7 +132,7 @@ void ClipParametersModel::Changed(int row) {
 std::string ClipParametersModel::Description() const {
     const int row = Selected();
     return row >= 0 && row < static_cast<int>(m_Rows.rows.size()) ? m_Rows.rows[static_cast<std::size_t>(row)].help
-                                                                   : std::string();
+                                                                  : std::string();
 }
 
 void ClipParametersModel::Select(int row) { RunAll(m_Rows.SelectRow(row)); }

@@ -64,8 +64,8 @@ private:
 
 // ---- "Movie Clip Parameters"
 inline constexpr const char* kClipParametersCaption = "Movie Clip Parameters";
-inline constexpr const char* kClipParameterTips[] = {"Add Parameter",     "Edit Parameter Name, Etc.",
-                                                     "Delete Parameter",  "Move Parameter Up",
+inline constexpr const char* kClipParameterTips[] = {"Add Parameter",       "Edit Parameter Name, Etc.",
+                                                     "Delete Parameter",    "Move Parameter Up",
                                                      "Move Parameter Down", "Lock All Parameters Except for Values"};
 inline constexpr const char* kClipParametersPrompt = "Click on value to edit:";
 

@@ -110,7 +110,8 @@ TEST_F(ClipDialogsTest, ActionsAddOnlyConfirmedScriptsAndKeepTheListInOrder) {
 TEST_F(ClipDialogsTest, ActionsDeleteMoveAndEditFollowTheCurrentLine) {
     CShapeSprite* clip = AddClip("mc");
     std::vector<CAction*> made;
-    for (ActionClass c : {ActionClass::SpriteActionScripting, ActionClass::StopMovie, ActionClass::SpriteActionScripting}) {
+    for (ActionClass c :
+         {ActionClass::SpriteActionScripting, ActionClass::StopMovie, ActionClass::SpriteActionScripting}) {
         auto a = MakeAction(c);
         made.push_back(a.get());
         clip->AddAction(std::move(a));
@@ -170,7 +171,8 @@ TEST_F(ClipDialogsTest, EachParameterTypeStartsWithItsValueAndDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         bool offered = false;
-        for (const ClipParameterType& t : kClipParameterTypes) offered = offered || (t.kind == c.kind && t.text == std::string(c.command));
+        for (const ClipParameterType& t : kClipParameterTypes)
+            offered = offered || (t.kind == c.kind && t.text == std::string(c.command));
         EXPECT_TRUE(offered);
         editor.cancel = true;
         EXPECT_FALSE(model.Add(c.kind));
@@ -382,9 +384,12 @@ TEST_F(ClipDialogsTest, InstanceNamesMustSuitScriptsAndReplaceTheOldNameEverywhe
         const char* message;  // null: accepted
     };
     const Case cases[] = {
-        {"two words", structure::kNameMalformed}, {"9lives", structure::kNameMalformed},
-        {"", structure::kNameMalformed},          {"taken", structure::kNameInUse},
-        {"ball", nullptr},                        {"ball2", nullptr},
+        {"two words", structure::kNameMalformed},
+        {"9lives", structure::kNameMalformed},
+        {"", structure::kNameMalformed},
+        {"taken", structure::kNameInUse},
+        {"ball", nullptr},
+        {"ball2", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);
