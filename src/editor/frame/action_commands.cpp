@@ -3,10 +3,12 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "editor/frame/clip_dialogs.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
+#include "kinds/clip/clip.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
@@ -161,22 +163,29 @@ bool ActionCommands::ButtonActionsSounds() {
 }
 
 bool ActionCommands::Documentation(bool parameters) {
+    // The rows that post these commands belong to movie clips and what is built on them
+    // (buttons, video clips, components): the one such shape selected is edited.
     const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
-    int buttons = 0;
-    for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && IsButtonStateShape(*s))
-            ++buttons;
-    if (buttons > 1) {
-        ShowCommandMessage(kOneButtonActions);
-        return false;
+    CShapeSprite* clip = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        const CShapeParent* p = s && s->IsSelectedAndEditable() ? s->GetShapeParent() : nullptr;
+        if (!p || !p->Is(KindTrait::SpriteLike)) continue;
+        if (clip) {
+            ShowCommandMessage(kOneButtonActions);
+            return false;
+        }
+        clip = DocumentedClip(*s->GetShapeParent());
     }
-    CShapeParent* button = SelectedButton(kOneButtonActions);
     bool done = false;
-    if (button && parameters && onClipParameters) {
-        done = onClipParameters(*button);
-    } else if (button && !parameters && onButtonDocumentation) {
-        done = onButtonDocumentation(*button);
+    if (clip && parameters && onClipParameters) {
+        // The dialog edits the clip's list directly; Cancel puts back copies of what it held.
+        const ClipParametersBackup backup(*clip);
+        done = onClipParameters(*clip);
+        if (!done) backup.Restore(*clip);
+    } else if (clip && !parameters && onButtonDocumentation) {
+        done = onButtonDocumentation(*clip);
     }
     if (done) m_Frame.Document()->SetModifiedFlag(true);
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);

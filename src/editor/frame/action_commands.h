@@ -26,10 +26,12 @@ public:
     std::function<bool(CKeyFrame& frame, bool script)> onFrameActions;
     // A button's "Actions and Sounds" dialog; true when it changed the button.
     std::function<bool(CShapeParent& button)> onButtonActionsSounds;
-    // The documentation dialog of a button, which keeps the edited text on OK; true on OK.
-    std::function<bool(CShapeParent& button)> onButtonDocumentation;
-    // The movie-clip parameters dialog; true on OK (Cancel puts the parameters back).
-    std::function<bool(CShapeParent& button)> onClipParameters;
+    // The documentation dialog of the selected movie clip (or button), which keeps the edited
+    // text on OK; true on OK.
+    std::function<bool(CShapeParent& clip)> onButtonDocumentation;
+    // The movie-clip parameters dialog, editing the clip's list directly; true on OK (on Cancel
+    // the command puts the parameters back).
+    std::function<bool(CShapeParent& clip)> onClipParameters;
     // The button whose states are being edited; null when none is known.
     std::function<CShapeParent*()> onEditedButton;
     // The rename dialog; true when the name changed.

@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "editor/frame/clip_dialogs.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
 #include "model/movie/fun_movie.h"
@@ -169,8 +170,8 @@ void RenameSelectedShape(ScoreWindow& w) {
     CShapeParent* shape = shapes.front();
     const std::string old = shape->GetName();
     const std::optional<std::string> name = w.hooks.rename(old);
-    if (!name || *name == old) return;
-    shape->SetName(*name);
+    // The name goes through the rename's checks: an instance name must suit scripts.
+    if (!name || *name == old || !ApplyShapeName(*shape, *name, *w.Document())) return;
     if (w.hooks.refreshStructure) w.hooks.refreshStructure();
     if (w.hooks.refreshProperties) w.hooks.refreshProperties();
     if (w.hooks.invalidateView) w.hooks.invalidateView();

@@ -23,6 +23,7 @@
 #include "editor/tools/text/add_text_tool.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/clip_dialogs.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
 #include "ui/dialogs/text_font_dialog.h"
@@ -96,7 +97,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -655,17 +655,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
     // Add to Symbol Library and the offer made for each new symbol ask for its description.
     editor::SymbolCommands& symbols = m_controller.Commands().Symbols();
-    symbols.onAskSymbolDescription = [this](const std::string& offered) -> std::optional<std::string> {
-        bool ok = false;
-        const QString entered = QInputDialog::getText(this, editor::structure::kDescriptionCaption, QString(),
-                                                      QLineEdit::Normal, QString::fromStdString(offered), &ok);
-        return ok ? std::optional<std::string>(entered.toStdString()) : std::nullopt;
-    };
+    symbols.onAskSymbolDescription = [this](const std::string& offered) { return AskSymbolDescription(offered, this); };
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
     m_controller.Commands().Selection().onChooseGroup = [this](const std::vector<CShapeParent*>& groups) {
         return ChooseGroupToAddTo(groups, this);
     };
     InstallPropertyRowDialogs(m_controller, this);
+    // Movie clip actions, parameters and documentation, and Rename.
+    InstallClipDialogs(m_controller, this, [this] { return m_pProfile; });
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -729,6 +726,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onChooseScene = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
     InstallPropertyRowDialogs(m_controller, nullptr);
+    InstallClipDialogs(m_controller, nullptr);
     m_controller.onRunAddClipArt = nullptr;
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;

@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/frame/preview_draw.h"
+#include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/link_names_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/structure/structure_windows.h"
@@ -63,6 +63,8 @@ SymbolReplaceDialog::SymbolReplaceDialog(CFunDoc& doc, CFunMovie& movie, QWidget
         choices->addItem(QString::fromStdString(name));
         m_Movies.push_back(m);
     }
+    // Nothing is chosen until the user picks an entry: OK then replaces nothing.
+    choices->setCurrentIndex(-1);
     row->addWidget(choices, 1);
     layout->addLayout(row);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -148,12 +150,7 @@ SymbolLibraryWindow::SymbolLibraryWindow(es::SymbolLibrary& library, editor::Fra
     column->addStretch(1);
     layout->addLayout(column);
 
-    m_Library.hooks.askDescription = [this](const std::string& text) -> std::optional<std::string> {
-        bool ok = false;
-        const QString entered = QInputDialog::getText(this, es::kDescriptionCaption, QString(), QLineEdit::Normal,
-                                                      QString::fromStdString(text), &ok);
-        return ok ? std::optional<std::string>(entered.toStdString()) : std::nullopt;
-    };
+    m_Library.hooks.askDescription = [this](const std::string& text) { return AskSymbolDescription(text, this); };
     m_Library.hooks.askLinkName = [this](const std::string& current) { return AskSymbolLinkName(this, current); };
     m_Library.hooks.showUsage = [this](const std::vector<std::string>& places) {
         SymbolUsageDialog dialog(places, this);

@@ -20,6 +20,8 @@
 #include "editor/score/score_window.h"
 #include "editor/score/storyboard.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/structure/tree_ctrl.h"
+#include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/scene.h"
@@ -371,6 +373,29 @@ TEST_F(ScoreListsTest, RenamingToTheSameNameChangesNothing) {
     RunPageCommand(*window, kSelectionPage, page_cmd::kRenameShape);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(window->SelectionList().GetRow(0)->GetName(), "renamed");
+}
+
+// A clip's name is the one scripts know it by: the page's rename refuses one with a space.
+TEST_F(ScoreListsTest, RenamingAClipChecksItsInstanceName) {
+    Frames(1);
+    auto owned = std::make_unique<CShapeSprite>("mc");
+    CShapeSprite* clip = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    AddSelectedSquare(*doc, 0, clip, 10, 10, 20)->Deselect();
+    window->RefreshAll();
+    clip->SetInFrameMark(1);
+    std::string answer = "two words";
+    window->hooks.rename = [&](const std::string&) { return std::optional<std::string>(answer); };
+    doc->SetModifiedFlag(false);
+    m_host.ClearRecords();
+    RunPageCommand(*window, kSelectionPage, page_cmd::kRenameShape);
+    EXPECT_EQ(clip->GetName(), "mc");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(MessagesSaying(structure::kNameMalformed), 1);
+    answer = "mc2";
+    RunPageCommand(*window, kSelectionPage, page_cmd::kRenameShape);
+    EXPECT_EQ(clip->GetName(), "mc2");
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(ScoreListsTest, MoveUpAndDownFollowTheDepthTestAndTheRowOrder) {

@@ -1,0 +1,172 @@
+// The movie clip dialogs opened by the window's commands on a selected clip: the actions list
+// changing the clip at once, the parameters kept on OK and put back on Cancel, the documentation
+// taken on Enter, Rename refusing an unsuitable instance name, and the scene's name asked for.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "actions/action.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/structure/tree_ctrl.h"
+#include "kinds/clip/clip.h"
+#include "model/movie/scene.h"
+#include "ui/dialogs/clip_dialogs.h"
+#include "ui/widgets/parameter_list_view.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+class ClipDialogsWindow : public EditorWindowTest {
+protected:
+    void SetUp() override {
+        EditorWindowTest::SetUp();
+        StartEditor(Store(), {}, 900, 700);
+        CFunDoc& doc = *Controller().Document();
+        auto owned = std::make_unique<CShapeSprite>("ball");
+        owned->CreateNestedMovie(&doc);
+        clip = owned.get();
+        doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+        state->Select();
+        ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
+        Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    }
+
+    CShapeSprite* clip = nullptr;
+};
+
+TEST_F(ClipDialogsWindow, ActionsListChangesTheClipAtOnce) {
+    clip->AddAction(MakeAction(ActionClass::StopMovie));
+    auto script = MakeAction(ActionClass::SpriteActionScripting);
+    script->SetText("play();");
+    clip->AddAction(std::move(script));
+    int answered = 0;
+    AnswerNextModal<ui::MovieClipActionsDialog>(
+        [&](ui::MovieClipActionsDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Movie Clip Actions");
+            ASSERT_EQ(d.list->count(), 2);
+            EXPECT_EQ(d.list->currentRow(), 0);
+            ASSERT_EQ(d.addMenu->actions().size(), 1);
+            EXPECT_EQ(d.addMenu->actions()[0]->text(), "Action Script...");
+            // The stop has nothing to edit.
+            EXPECT_FALSE(d.edit->isEnabled());
+            EXPECT_TRUE(d.down->isEnabled());
+            EXPECT_FALSE(d.up->isEnabled());
+            d.list->setCurrentRow(1);
+            EXPECT_TRUE(d.edit->isEnabled());
+            QTest::mouseClick(d.up, Qt::LeftButton);
+            EXPECT_EQ(d.list->currentRow(), 0);
+            QTest::mouseClick(d.remove, Qt::LeftButton);
+            EXPECT_EQ(d.list->count(), 1);
+            EXPECT_FALSE(d.remove->isEnabled());
+            d.reject();
+        },
+        answered);
+    Controller().ExecuteCommand(editor::cmd::ID_CLIP_ACTIONS);
+    EXPECT_EQ(answered, 1);
+    ASSERT_EQ(clip->GetActionCount(), 1);
+    EXPECT_EQ(AsAction(clip->GetActionAt(0))->Class(), ActionClass::StopMovie);
+}
+
+TEST_F(ClipDialogsWindow, ParametersAreKeptOnOkAndPutBackOnCancel) {
+    auto speed = MakeParameter(ParamKind::Numeric);
+    speed->m_Name = "speed";
+    speed->m_Help = "Pixels per frame";
+    clip->GetParameters().AddParameter(std::move(speed));
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        int answered = 0;
+        AnswerNextModal<ui::MovieClipParametersDialog>(
+            [&](ui::MovieClipParametersDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Movie Clip Parameters");
+                EXPECT_EQ(d.description->toPlainText(), "Pixels per frame");
+                if (!ok) {
+                    QTest::mouseClick(d.remove, Qt::LeftButton);
+                    EXPECT_EQ(clip->GetParameterCount(), 0);
+                    EXPECT_TRUE(d.description->toPlainText().isEmpty());
+                    QTest::mouseClick(d.cancel, Qt::LeftButton);
+                    return;
+                }
+                // Locked, only the value stays open to change; typed and confirmed by OK.
+                QTest::mouseClick(d.lock, Qt::LeftButton);
+                EXPECT_FALSE(d.add->isEnabled() || d.edit->isEnabled() || d.remove->isEnabled());
+                auto* value = qobject_cast<QLineEdit*>(d.list->Editor());
+                ASSERT_NE(value, nullptr);
+                value->selectAll();
+                QTest::keyClicks(value, "42");
+                QTest::mouseClick(d.ok, Qt::LeftButton);
+            },
+            answered);
+        Controller().ExecuteCommand(editor::cmd::ID_CLIP_PARAMETERS);
+        EXPECT_EQ(answered, 1);
+        ASSERT_EQ(clip->GetParameterCount(), 1);
+        EXPECT_EQ(clip->GetParameter(0)->m_Name, "speed");
+        EXPECT_EQ(clip->GetParameter(0)->GetValue(), ok ? "42" : "0");
+        EXPECT_EQ(clip->GetParametersLocked(), ok ? 1 : 0);
+    }
+}
+
+TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
+    clip->SetDocumentation("Bounces\r\nhigh.");
+    int answered = 0;
+    AnswerNextModal<ui::DocumentationDialog>(
+        [&](ui::DocumentationDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Documentation");
+            EXPECT_EQ(d.text->toPlainText(), "Bounces\nhigh.");
+            d.text->moveCursor(QTextCursor::End);
+            QTest::keyClick(d.text, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClicks(d.text, "Twice");
+            QTest::keyClick(d.text, Qt::Key_Return);
+        },
+        answered);
+    Controller().ExecuteCommand(editor::cmd::ID_BUTTON_DOCUMENTATION);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(clip->GetDocumentation(), "Bounces\r\nhigh.\r\nTwice");
+
+    for (const char* entered : {"bad name", "ball2"}) {
+        SCOPED_TRACE(entered);
+        answers.ClearRecords();
+        AnswerNextModal<ui::RenameShapeDialog>(
+            [&](ui::RenameShapeDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Rename");
+                EXPECT_EQ(d.name->text(), "ball");
+                d.name->setText(entered);
+                d.accept();
+            },
+            answered);
+        Controller().ExecuteCommand(editor::cmd::ID_RENAME_SHAPE);
+        const bool refused = std::string(entered).find(' ') != std::string::npos;
+        ASSERT_EQ(answers.Messages().size(), refused ? 1u : 0u);
+        if (refused) EXPECT_EQ(answers.Messages()[0].text, editor::structure::kNameMalformed);
+    }
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(clip->GetName(), "ball2");
+
+    // Rename Scene asks for the scene's new name in the same kind of window.
+    CFunDoc& doc = *Controller().Document();
+    ASSERT_GT(doc.GetSceneCount(), 0);
+    const std::string before = doc.GetScene(doc.GetScenes()->GetCurrentScene())->GetName();
+    AnswerNextModal<ui::NameDialog>(
+        [&](ui::NameDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Rename Scene");
+            EXPECT_EQ(d.Text(), before);
+            d.name->setText("Intro");
+            d.accept();
+        },
+        answered);
+    Controller().ExecuteCommand(editor::ID_RENAME_SCENE);
+    EXPECT_EQ(answered, 4);
+    EXPECT_EQ(doc.GetScene(doc.GetScenes()->GetCurrentScene())->GetName(), "Intro");
+}
+
+}  // namespace
+}  // namespace glim::test
