@@ -37,6 +37,23 @@ bool IsNavStop(const CAction* a) {
     return action && action->IsStopMovie();
 }
 
+// Goes through the button's actions of one family from the last to the first: the first found
+// that `keeps` stays, every other one is removed. True when one stayed.
+template <class Family, class Keeps>
+bool KeepOneNavAction(CShapeParent& button, Family family, Keeps keeps) {
+    bool kept = false;
+    for (int a = button.GetActionCount() - 1; a >= 0; --a) {
+        CAction* action = button.GetAction(a);
+        if (!family(action)) continue;
+        if (!kept && keeps(*NavAction(action))) {
+            kept = true;
+            continue;
+        }
+        RemoveButtonAction(button, action);
+    }
+    return kept;
+}
+
 bool KeyFrameStops(const CKeyFrame& kf) {
     for (int i = 0; i < kf.GetActionCount(); ++i)
         if (IsNavStop(kf.GetAction(i))) return true;
@@ -49,6 +66,33 @@ std::vector<NavigationButton> NavigationButtons(const CFunMovie& movie) {
     std::vector<NavigationButton> out;
     for (int i = 0; i < movie.GetShapeParentCount(); ++i)
         if (CShapeParent* p = movie.GetShapeParent(i); IsNavigationButton(p)) out.push_back({p->GetName(), p});
+    return out;
+}
+
+std::vector<ListedKeyFrame> ListTopLevelKeyFrames(FrameController& frame) {
+    std::vector<ListedKeyFrame> out;
+    CFunDoc* doc = frame.Document();
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!movie) return out;
+    const SceneList* scenes = doc->GetScenes();
+    const bool showScenes =
+        movie->m_bMainMovie && scenes && scenes->ScenesActive() && scenes->GetSceneCount() > 1;
+    int number = 0;
+    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+        CKeyFrame* kf = movie->GetKeyFrame(i);
+        if (!kf || kf->GetGroup()) continue;
+        std::string sceneName;
+        if (showScenes) {
+            const int scene = scenes->FindSceneOfFrame(i);
+            if (scenes->GetSceneStart(scene) == i) number = 0;
+            if (const CScene* s = scenes->GetScene(scene)) sceneName = s->GetName();
+        }
+        ++number;
+        ListedKeyFrame listed{kf, i, {}};
+        kf->GetDisplayName(listed.label, number, 0);
+        if (showScenes && number == 1) listed.label += " [" + sceneName + "]";
+        out.push_back(std::move(listed));
+    }
     return out;
 }
 
@@ -74,6 +118,25 @@ void NavigationPage::AfterChange() {
     if (changed) changed();
 }
 
+void NavigationPage::AddButtonEntries(CellChooser& chooser, const CShapeParent* shown) const {
+    const CFunMovie* movie = Movie();
+    if (!movie) return;
+    for (const NavigationButton& b : NavigationButtons(*movie)) {
+        if (shown && b.button == shown) chooser.initial = static_cast<int>(chooser.entries.size());
+        chooser.entries.push_back(b.name);
+        chooser.buttons.push_back(b.button);
+    }
+}
+
+std::optional<CellChooser> NavigationPage::TakeChooser(int choice, int rowCount) {
+    std::optional<CellChooser> chooser = std::move(m_Chooser);
+    m_Chooser.reset();
+    if (!chooser || chooser->row < 0 || chooser->row >= rowCount || choice < 0 ||
+        choice >= static_cast<int>(chooser->entries.size()))
+        return std::nullopt;
+    return chooser;
+}
+
 void NavigationPage::ShowTopic(const char* topic) const {
     if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(topic);
 }
@@ -88,31 +151,13 @@ GoToFramePage::GoToFramePage(FrameController& frame) : NavigationPage(frame) {
 void GoToFramePage::BuildRows() {
     m_Rows.clear();
     m_nSelected = -1;
-    CFunDoc* doc = m_Frame.Document();
-    CFunMovie* movie = Movie();
-    if (!movie) return;
-    const SceneList* scenes = doc->GetScenes();
-    const bool showScenes =
-        movie->m_bMainMovie && scenes && scenes->ScenesActive() && scenes->GetSceneCount() > 1;
     const CKeyFrame* current = m_Frame.CurrentKeyFrame();
-    int number = 0;
-    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-        CKeyFrame* kf = movie->GetKeyFrame(i);
-        if (!kf || kf->GetGroup()) continue;
-        std::string sceneName;
-        if (showScenes) {
-            const int scene = scenes->FindSceneOfFrame(i);
-            if (scenes->GetSceneStart(scene) == i) number = 0;
-            if (const CScene* s = scenes->GetScene(scene)) sceneName = s->GetName();
-        }
-        ++number;
+    for (ListedKeyFrame& listed : ListTopLevelKeyFrames(m_Frame)) {
         GoToFrameRow row;
-        row.keyFrame = kf;
-        row.keyFrameIndex = i;
-        // An unnamed key frame takes its ordinal as its name here.
-        kf->GetDisplayName(row.label, number, 0);
-        if (showScenes && number == 1) row.label += " [" + sceneName + "]";
-        if (kf == current) m_nSelected = static_cast<int>(m_Rows.size());
+        row.keyFrame = listed.keyFrame;
+        row.keyFrameIndex = listed.index;
+        row.label = std::move(listed.label);
+        if (row.keyFrame == current) m_nSelected = static_cast<int>(m_Rows.size());
         m_Rows.push_back(std::move(row));
     }
     if (m_nSelected < 0 && !m_Rows.empty()) m_nSelected = 0;
@@ -161,16 +206,10 @@ const CellChooser* GoToFramePage::OpenChooser(int row, int column) {
     chooser.row = row;
     chooser.column = column;
     if (column == nav_column::kFirstButton || column == nav_column::kSecondButton) {
-        const CShapeParent* shown = column == nav_column::kFirstButton ? r.firstOwner : r.secondOwner;
         chooser.entries.emplace_back();
         chooser.buttons.push_back(nullptr);
         chooser.initial = 0;
-        if (const CFunMovie* movie = Movie())
-            for (const NavigationButton& b : NavigationButtons(*movie)) {
-                if (b.button == shown && shown) chooser.initial = static_cast<int>(chooser.entries.size());
-                chooser.entries.push_back(b.name);
-                chooser.buttons.push_back(b.button);
-            }
+        AddButtonEntries(chooser, column == nav_column::kFirstButton ? r.firstOwner : r.secondOwner);
     } else if (column == nav_column::kStop) {
         chooser.entries = {kNavigationNo, kNavigationYes};
         chooser.initial = KeyFrameStops(*r.keyFrame) ? 1 : 0;
@@ -182,12 +221,9 @@ const CellChooser* GoToFramePage::OpenChooser(int row, int column) {
 }
 
 bool GoToFramePage::Commit(int choice) {
-    if (!m_Chooser) return false;
-    const CellChooser chooser = std::move(*m_Chooser);
-    m_Chooser.reset();
-    if (chooser.row < 0 || chooser.row >= static_cast<int>(m_Rows.size()) || choice < 0 ||
-        choice >= static_cast<int>(chooser.entries.size()))
-        return false;
+    const std::optional<CellChooser> taken = TakeChooser(choice, static_cast<int>(m_Rows.size()));
+    if (!taken) return false;
+    const CellChooser& chooser = *taken;
     GoToFrameRow& row = m_Rows[static_cast<std::size_t>(chooser.row)];
     bool done = false;
     if (chooser.column == nav_column::kStop) {
@@ -208,16 +244,8 @@ bool GoToFramePage::CommitButton(CShapeParent* chosen, CShapeParent* shown, int 
         for (int a = shown->GetActionCount() - 1; a >= 0; --a)
             if (CAction* action = shown->GetAction(a); IsNavGoTo(action)) RemoveButtonAction(*shown, action);
     if (chosen) {
-        bool kept = false;
-        for (int a = chosen->GetActionCount() - 1; a >= 0; --a) {
-            CAction* action = chosen->GetAction(a);
-            if (!IsNavGoTo(action)) continue;
-            if (NavAction(action)->GetKeyFrameIndex() == keyFrameIndex && !kept) {
-                kept = true;
-                continue;
-            }
-            RemoveButtonAction(*chosen, action);
-        }
+        const bool kept = KeepOneNavAction(*chosen, IsNavGoTo,
+                                           [&](const Action& a) { return a.GetKeyFrameIndex() == keyFrameIndex; });
         if (!kept) {
             std::unique_ptr<Action> jump = MakeAction(ActionClass::BtnGoToFrame);
             jump->SetGoTo(0, 1, 0, 0, keyFrameIndex);
@@ -272,23 +300,15 @@ const CellChooser* GoToUrlPage::OpenChooser(int row, int column) {
     CellChooser chooser;
     chooser.row = row;
     chooser.column = column;
-    if (const CFunMovie* movie = Movie())
-        for (const NavigationButton& b : NavigationButtons(*movie)) {
-            if (b.button == m_Rows[static_cast<std::size_t>(row)].owner)
-                chooser.initial = static_cast<int>(chooser.entries.size());
-            chooser.entries.push_back(b.name);
-            chooser.buttons.push_back(b.button);
-        }
+    AddButtonEntries(chooser, m_Rows[static_cast<std::size_t>(row)].owner);
     m_Chooser = std::move(chooser);
     return &*m_Chooser;
 }
 
 bool GoToUrlPage::Commit(int choice) {
-    if (!m_Chooser) return false;
-    const CellChooser chooser = std::move(*m_Chooser);
-    m_Chooser.reset();
-    if (choice < 0 || choice >= static_cast<int>(chooser.buttons.size())) return false;
-    if (chooser.row < 0 || chooser.row >= static_cast<int>(m_Rows.size())) return false;
+    const std::optional<CellChooser> taken = TakeChooser(choice, static_cast<int>(m_Rows.size()));
+    if (!taken) return false;
+    const CellChooser& chooser = *taken;
     CShapeParent* chosen = chooser.buttons[static_cast<std::size_t>(choice)];
     // The link leaves the button that holds it, listed in the chooser or not.
     CShapeParent* old = m_Rows[static_cast<std::size_t>(chooser.row)].owner;
@@ -306,16 +326,9 @@ bool GoToUrlPage::Commit(int choice) {
             RemoveButtonAction(*old, action);
         }
     if (chosen) {
-        bool kept = false;
-        for (int a = chosen->GetActionCount() - 1; a >= 0; --a) {
-            CAction* action = chosen->GetAction(a);
-            if (!IsNavGetUrl(action)) continue;
-            if (!kept && NavAction(action)->GetText() == url && NavAction(action)->GetText2() == target) {
-                kept = true;
-                continue;
-            }
-            RemoveButtonAction(*chosen, action);
-        }
+        const bool kept = KeepOneNavAction(*chosen, IsNavGetUrl, [&](const Action& a) {
+            return a.GetText() == url && a.GetText2() == target;
+        });
         if (!kept) {
             std::unique_ptr<Action> link = MakeAction(ActionClass::BtnGetURL);
             link->SetText(url);

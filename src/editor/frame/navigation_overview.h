@@ -53,6 +53,16 @@ struct NavigationButton {
 // Every button of the movie, in the movie's shape order (two of one name are two entries).
 std::vector<NavigationButton> NavigationButtons(const CFunMovie& movie);
 
+// A key frame of the current movie outside frame groups, as the overviews list it: labelled by
+// its own label or its ordinal (which then becomes its name), the ordinals restarting with each
+// scene when the movie shows more than one; a scene's first key frame adds " [scene]".
+struct ListedKeyFrame {
+    CKeyFrame* keyFrame = nullptr;
+    int index = 0;  // in the current movie
+    std::string label;
+};
+std::vector<ListedKeyFrame> ListTopLevelKeyFrames(FrameController& frame);
+
 // An open in-place chooser: the cell it edits, its entries and the entry it opened on.
 struct CellChooser {
     int row = -1;
@@ -97,6 +107,10 @@ public:
     const std::optional<CellChooser>& Chooser() const { return m_Chooser; }
     // Closes the chooser without a change (the dialog moved, the page was left, its row scrolled away).
     void HideChooser() { m_Chooser.reset(); }
+    // A click on a cell selects its row; an editable cell opens its chooser (answered).
+    virtual const CellChooser* OpenChooser(int row, int column) = 0;
+    // Applies entry `choice` of the open chooser and closes it; true when an action changed.
+    virtual bool Commit(int choice) = 0;
 
     // Told after each change, so that the window shows the rows again.
     std::function<void()> changed;
@@ -106,6 +120,10 @@ protected:
     // Marks the document changed, refreshes the score and the overview and tells the window.
     void AfterChange();
     void ShowTopic(const char* topic) const;
+    // Adds the movie's buttons to a chooser; the entry of `shown` becomes the initial one.
+    void AddButtonEntries(CellChooser& chooser, const CShapeParent* shown) const;
+    // Closes the chooser and hands it over when entry `choice` of it lies on one of `rowCount` rows.
+    std::optional<CellChooser> TakeChooser(int choice, int rowCount);
 
     FrameController& m_Frame;
     int m_nSelected = -1;
@@ -124,14 +142,12 @@ public:
     // Reads the buttons and stops of every row again.
     void Refresh();
 
-    // A click on a cell selects its row; a button or stop cell opens its chooser (answered).
-    // Outside the rows nothing is selected and nothing opens.
-    const CellChooser* OpenChooser(int row, int column);
-    // Applies entry `choice` of the open chooser and closes it; true when an action changed.
+    // The button and stop cells have choosers. Outside the rows nothing is selected and nothing opens.
+    const CellChooser* OpenChooser(int row, int column) override;
     // A button entry moves that button's jump to the row (it keeps one Go To Frame action); the
     // empty entry removes the Go To Frame actions of the button shown; "yes" and "no" add or
     // remove the key frame's Stop Movie.
-    bool Commit(int choice);
+    bool Commit(int choice) override;
     void ShowHelp() const { ShowTopic(kGoToFrameHelpTopic); }
 
 private:
@@ -152,11 +168,11 @@ public:
     void Refresh();
 
     // A click on the "From button" cell opens the chooser of the movie's buttons (no empty entry).
-    const CellChooser* OpenChooser(int row, int column);
+    const CellChooser* OpenChooser(int row, int column) override;
     // Moves the row's link to the chosen button; true when an action changed. The old button loses
     // all its get-URL actions; the new one keeps one with the link's URL and target, made with
     // the URL, target and events of the old button's first link when it has none.
-    bool Commit(int choice);
+    bool Commit(int choice) override;
 
     // "Go To URL (URL Link)...": possible when a button of the movie is placed in a key frame.
     bool CanAddLink() const;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/navigation_overview_dialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -95,17 +97,6 @@ QComboBox* PlaceNavChooser(QComboBox*& combo, QTableWidget* list, int row, int c
     return combo;
 }
 
-// The hand cursor over the editable columns.
-void NavCursorOver(QTableWidget* list, const QPoint& at, std::initializer_list<int> editable) {
-    const int column = list->columnAt(at.x());
-    for (int c : editable)
-        if (c == column) {
-            list->viewport()->setCursor(Qt::PointingHandCursor);
-            return;
-        }
-    list->viewport()->unsetCursor();
-}
-
 // A chooser whose row scrolled out of the list closes.
 void HideNavChooserOutside(QComboBox* combo, QTableWidget* list) {
     if (!combo || !combo->isVisible()) return;
@@ -115,10 +106,69 @@ void HideNavChooserOutside(QComboBox* combo, QTableWidget* list) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- both pages
+
+NavigationListPage::NavigationListPage(editor::NavigationPage& page, std::vector<int> editable, QWidget* parent)
+    : QWidget(parent), m_Base(page), m_Editable(std::move(editable)) {}
+
+QTableWidget* NavigationListPage::MakeList(const QStringList& headers, const char* name) {
+    list = NavList(this, headers, name);
+    list->setMinimumWidth(500);
+    list->viewport()->installEventFilter(this);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        HideNavChooserOutside(chooser, list);
+        if (chooser && !chooser->isVisible()) m_Base.HideChooser();
+    });
+    return list;
+}
+
+void NavigationListPage::ClickCell(int row, int column) {
+    const editor::CellChooser* open = m_Base.OpenChooser(row, column);
+    RowClicked();
+    if (!open) {
+        if (chooser) chooser->hide();
+        return;
+    }
+    const bool first = !chooser;
+    PlaceNavChooser(chooser, list, row, column, *open);
+    if (first)
+        connect(chooser, &QComboBox::currentIndexChanged, this, [this](int choice) {
+            chooser->hide();
+            m_Base.Commit(choice);
+        });
+}
+
+void NavigationListPage::HideChooser() {
+    if (chooser) chooser->hide();
+    m_Base.HideChooser();
+}
+
+bool NavigationListPage::eventFilter(QObject* watched, QEvent* event) {
+    if (list && watched == list->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QModelIndex index = list->indexAt(p);
+            ClickCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
+        } else if (event->type() == QEvent::MouseMove) {
+            // The hand cursor over the editable columns.
+            const int column = list->columnAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            if (std::find(m_Editable.begin(), m_Editable.end(), column) != m_Editable.end())
+                list->viewport()->setCursor(Qt::PointingHandCursor);
+            else
+                list->viewport()->unsetCursor();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // ---------------------------------------------------------------- go to frame
 
 GoToFramePageWidget::GoToFramePageWidget(editor::GoToFramePage& page, QWidget* parent)
-    : QWidget(parent), m_Page(page) {
+    : NavigationListPage(page,
+                         {editor::nav_column::kFirstButton, editor::nav_column::kSecondButton,
+                          editor::nav_column::kStop},
+                         parent),
+      m_Page(page) {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
@@ -143,17 +193,11 @@ GoToFramePageWidget::GoToFramePageWidget(editor::GoToFramePage& page, QWidget* p
     top->addWidget(help);
     top->addStretch(1);
     top->addWidget(thumbnail);
-    list = NavList(this, {"Key frames", "From button", "From button", "Stop movie action"}, "Frames");
+    MakeList({"Key frames", "From button", "From button", "Stop movie action"}, "Frames");
     for (int c = 0; c < 4; ++c) list->setColumnWidth(c, 120);
-    list->setMinimumWidth(500);
-    list->viewport()->installEventFilter(this);
     layout->addWidget(list, 1);
 
     connect(help, &QToolButton::clicked, this, [this] { m_Page.ShowHelp(); });
-    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        HideNavChooserOutside(chooser, list);
-        if (chooser && !chooser->isVisible()) m_Page.HideChooser();
-    });
     connect(list, &QTableWidget::currentCellChanged, this, [this](int row) {
         m_Page.SelectRow(row);
         thumbnail->update();
@@ -180,45 +224,12 @@ void GoToFramePageWidget::ShowRows() {
     thumbnail->update();
 }
 
-void GoToFramePageWidget::ClickCell(int row, int column) {
-    const editor::CellChooser* open = m_Page.OpenChooser(row, column);
-    thumbnail->update();
-    if (!open) {
-        if (chooser) chooser->hide();
-        return;
-    }
-    const bool first = !chooser;
-    PlaceNavChooser(chooser, list, row, column, *open);
-    if (first)
-        connect(chooser, &QComboBox::currentIndexChanged, this, [this](int choice) {
-            chooser->hide();
-            m_Page.Commit(choice);
-        });
-}
-
-void GoToFramePageWidget::HideChooser() {
-    if (chooser) chooser->hide();
-    m_Page.HideChooser();
-}
-
-bool GoToFramePageWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = list->indexAt(p);
-            ClickCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
-        } else if (event->type() == QEvent::MouseMove) {
-            NavCursorOver(list, static_cast<QMouseEvent*>(event)->position().toPoint(),
-                          {editor::nav_column::kFirstButton, editor::nav_column::kSecondButton,
-                           editor::nav_column::kStop});
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void GoToFramePageWidget::RowClicked() { thumbnail->update(); }
 
 // ---------------------------------------------------------------- go to URL
 
-GoToUrlPageWidget::GoToUrlPageWidget(editor::GoToUrlPage& page, QWidget* parent) : QWidget(parent), m_Page(page) {
+GoToUrlPageWidget::GoToUrlPageWidget(editor::GoToUrlPage& page, QWidget* parent)
+    : NavigationListPage(page, {editor::nav_column::kUrlButton}, parent), m_Page(page) {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
@@ -229,11 +240,9 @@ GoToUrlPageWidget::GoToUrlPageWidget(editor::GoToUrlPage& page, QWidget* parent)
     for (QToolButton* b : {add, edit, remove}) top->addWidget(b);
     top->addStretch(1);
     top->addWidget(help);
-    list = NavList(this, {"Go to url", "From button"}, "Urls");
+    MakeList({"Go to url", "From button"}, "Urls");
     list->setColumnWidth(editor::nav_column::kUrl, 360);
     list->setColumnWidth(editor::nav_column::kUrlButton, 120);
-    list->setMinimumWidth(500);
-    list->viewport()->installEventFilter(this);
     layout->addWidget(list, 1);
 
     connect(add, &QToolButton::clicked, this, [this] {
@@ -250,10 +259,6 @@ GoToUrlPageWidget::GoToUrlPageWidget(editor::GoToUrlPage& page, QWidget* parent)
         m_Page.DeleteSelected();
     });
     connect(help, &QToolButton::clicked, this, [this] { m_Page.ShowHelp(); });
-    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        HideNavChooserOutside(chooser, list);
-        if (chooser && !chooser->isVisible()) m_Page.HideChooser();
-    });
     m_Page.changed = [this] { ShowRows(); };
     ShowRows();
 }
@@ -280,40 +285,6 @@ void GoToUrlPageWidget::ShowRows() {
         list->setCurrentCell(selected, 0);
         list->scrollToItem(list->item(selected, 0));
     }
-}
-
-void GoToUrlPageWidget::ClickCell(int row, int column) {
-    const editor::CellChooser* open = m_Page.OpenChooser(row, column);
-    if (!open) {
-        if (chooser) chooser->hide();
-        return;
-    }
-    const bool first = !chooser;
-    PlaceNavChooser(chooser, list, row, column, *open);
-    if (first)
-        connect(chooser, &QComboBox::currentIndexChanged, this, [this](int choice) {
-            chooser->hide();
-            m_Page.Commit(choice);
-        });
-}
-
-void GoToUrlPageWidget::HideChooser() {
-    if (chooser) chooser->hide();
-    m_Page.HideChooser();
-}
-
-bool GoToUrlPageWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = list->indexAt(p);
-            ClickCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
-        } else if (event->type() == QEvent::MouseMove) {
-            NavCursorOver(list, static_cast<QMouseEvent*>(event)->position().toPoint(),
-                          {editor::nav_column::kUrlButton});
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- the dialog

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QStringList>
 
 #include "editor/frame/navigation_overview.h"
 #include "ui/dialogs/preview_button.h"
@@ -33,49 +34,62 @@ public:
     using PreviewButton::PreviewButton;
 };
 
-class GoToFramePageWidget : public QWidget {
+// What both pages share: the list, the chooser put over a clicked cell (a change of its selection
+// commits), the hand cursor over the editable columns.
+class NavigationListPage : public QWidget {
     Q_OBJECT
 public:
-    GoToFramePageWidget(editor::GoToFramePage& page, QWidget* parent = nullptr);
-
     QTableWidget* list = nullptr;
-    FrameThumbnailButton* thumbnail = nullptr;
-    QToolButton* help = nullptr;
     // The chooser; null until the first cell click.
     QComboBox* chooser = nullptr;
 
-    void ShowRows();
     // A click on a cell: selects its row and opens the chooser of an editable cell.
     void ClickCell(int row, int column);
     void HideChooser();
 
 protected:
+    NavigationListPage(editor::NavigationPage& page, std::vector<int> editable, QWidget* parent);
+    // Makes the list with its columns (the page's layout takes it).
+    QTableWidget* MakeList(const QStringList& headers, const char* name);
+    // After a click changed the selected row.
+    virtual void RowClicked() {}
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    editor::NavigationPage& m_Base;
+    std::vector<int> m_Editable;
+};
+
+class GoToFramePageWidget : public NavigationListPage {
+    Q_OBJECT
+public:
+    GoToFramePageWidget(editor::GoToFramePage& page, QWidget* parent = nullptr);
+
+    FrameThumbnailButton* thumbnail = nullptr;
+    QToolButton* help = nullptr;
+
+    void ShowRows();
+
+protected:
+    void RowClicked() override;
 
 private:
     editor::GoToFramePage& m_Page;
 };
 
-class GoToUrlPageWidget : public QWidget {
+class GoToUrlPageWidget : public NavigationListPage {
     Q_OBJECT
 public:
     GoToUrlPageWidget(editor::GoToUrlPage& page, QWidget* parent = nullptr);
 
-    QTableWidget* list = nullptr;
     QToolButton* add = nullptr;
     QToolButton* edit = nullptr;
     QToolButton* remove = nullptr;
     QToolButton* help = nullptr;
-    QComboBox* chooser = nullptr;
 
     void ShowRows();
-    void ClickCell(int row, int column);
-    void HideChooser();
     // The add button's menu, its item enabled as the page says.
     QMenu* BuildAddMenu();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     editor::GoToUrlPage& m_Page;
