@@ -164,8 +164,9 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             takeWindow(values.window);
             break;
         case D::FSCommand:
-            takeText(WithoutLineBreaks(values.url));
-            takeWindow(WithoutLineBreaks(values.window));
+            // The dialog takes at most the first kMaxFsCommandLength characters of each edit.
+            takeText(WithoutLineBreaks(values.url.substr(0, kMaxFsCommandLength)));
+            takeWindow(WithoutLineBreaks(values.window.substr(0, kMaxFsCommandLength)));
             break;
         case D::Javascript:
             takeText(WithoutLineBreaks(values.url).substr(0, kMaxJavascriptLength));

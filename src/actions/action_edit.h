@@ -82,6 +82,8 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
 
 // The longest JavaScript code the dialog takes.
 inline constexpr std::size_t kMaxJavascriptLength = 10000;
+// The longest FS command, and the longest arguments, the dialog takes.
+inline constexpr std::size_t kMaxFsCommandLength = 1023;
 
 // What OK of the script editor does with the text: the script is parsed by
 // the front end of where it runs (frame, button or clip), and an error (its

@@ -149,6 +149,20 @@ TEST(ActionEditing, DialogsCleanWhatTheyTakeOver) {
     auto js = MakeAction(ActionClass::Javascript);
     EditAction(*js, false, editor);
     EXPECT_EQ(js->GetText().size(), kMaxJavascriptLength);
+    editor.answer = [](ActionEditValues& v) { v.url = std::string(kMaxJavascriptLength, 'k'); };
+    EditAction(*js, false, editor);
+    EXPECT_EQ(js->GetText(), std::string(kMaxJavascriptLength, 'k')) << "exactly the longest code stays whole";
+    // An FS command and its arguments keep their first 1023 characters, then lose their line breaks.
+    editor.answer = [](ActionEditValues& v) {
+        v.url = std::string(1100, 'c');
+        v.window = "a\r\n" + std::string(1100, 'g');
+    };
+    for (ActionClass id : {ActionClass::FSCommand, ActionClass::BtnFSCommand}) {
+        auto command = MakeAction(id);
+        EXPECT_TRUE(EditAction(*command, false, editor));
+        EXPECT_EQ(command->GetText(), std::string(1023, 'c')) << command->GetClassName();
+        EXPECT_EQ(command->GetText2(), "a" + std::string(1020, 'g')) << command->GetClassName();
+    }
     editor.answer = [](ActionEditValues& v) { v.layer = 5; };
     auto movie = MakeAction(ActionClass::DefineMovie);
     EXPECT_TRUE(EditAction(*movie, false, editor));

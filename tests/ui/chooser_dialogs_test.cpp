@@ -2,6 +2,7 @@
 // the model, the clicks go through it, and OK or Cancel leaves what the opener reads.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "editor/tools/choosers/ease_chooser.h"
+#include "kinds/clip/clip.h"
 #include "kinds/group/group.h"
 #include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/select_group_dialog.h"
 #include "ui_fixture.h"
 
@@ -129,6 +132,25 @@ TEST_F(ChooserDialogs, SelectGroupListsTheGroupsByNameAndOkAnswersTheChosenOne) 
     ui::SelectGroupDialog cancelled(groups);
     cancelled.Buttons()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
+// "Add Get Url Action" lists the buttons in order, two of one name each leading to its own button;
+// only a chosen item chooses (typed text does not), and at first none is chosen.
+TEST_F(ChooserDialogs, AddGetUrlActionAnswersOnlyAChosenButton) {
+    CShapeButton first("Go"), second("Go");
+    ui::AddGetUrlActionDialog dialog({{"Go", &first}, {"Go", &second}});
+    EXPECT_EQ(dialog.windowTitle(), "Add Get Url Action");
+    ASSERT_EQ(dialog.button->count(), 2);
+    EXPECT_EQ(dialog.Chosen(), nullptr);
+    dialog.button->setCurrentIndex(1);
+    EXPECT_EQ(dialog.Chosen(), &second);
+    dialog.button->setCurrentIndex(0);
+    EXPECT_EQ(dialog.Chosen(), &first);
+    dialog.button->setEditText("Other");
+    EXPECT_EQ(dialog.Chosen(), nullptr);
+    ui::AddGetUrlActionDialog empty({});
+    EXPECT_EQ(empty.button->count(), 0);
+    EXPECT_EQ(empty.Chosen(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Score/Timeline window as a user meets it: opened from the main window's command on the
 // squares document, its shape row painted with a mark per key frame, and a click on a mark that
-// goes to that frame with the square selected; and the Actions and Sounds Overview beside it.
+// goes to that frame with the square selected; and the Actions and Sounds Overview beside it, the
+// Navigation Overview and the Simple Task Assistant.
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
@@ -9,9 +10,14 @@
 #include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/navigation_overview.h"
+#include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "document/fun_doc.h"
+#include "actions/action.h"
+#include "kinds/clip/clip.h"
+#include "model/movie/key_frame.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_by_frame.h"
@@ -24,13 +30,16 @@
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
+#include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QTreeWidget>
 #include <QLabel>
@@ -486,6 +495,106 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
     frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(controller.Document()->IsModified());
+}
+
+// The Navigation Overview from the main window's command: a click on a stop cell and on a button
+// cell puts a chooser over it, and choosing an entry changes the key frame's and the button's
+// actions at once; the URL page's add menu waits for a placed button.
+TEST_F(ScoreWindowTest, TheNavigationOverviewsChoosersChangeTheActions) {
+    editor::FrameController& controller = *shell->Controller();
+    CFunDoc* doc = controller.Document();
+    auto owned = std::make_unique<CShapeButton>("Next");
+    CShapeButton* button = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::NavigationOverviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Navigation Overview");
+        ASSERT_EQ(dialog->pages->count(), 2);
+        EXPECT_EQ(dialog->pages->tabText(0), "Go To Frame Button Actions");
+        EXPECT_EQ(dialog->pages->currentIndex(), 0);
+        QTableWidget* list = dialog->framePage->list;
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(list->item(0, 3)->text(), "no");
+        auto click = [&](int row, int column) {
+            const QRect cell = list->visualItemRect(list->item(row, column));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        click(0, 3);
+        QComboBox* chooser = dialog->framePage->chooser;
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->isVisible());
+        ASSERT_EQ(chooser->count(), 2);
+        EXPECT_EQ(chooser->currentText(), "no");
+        chooser->setCurrentIndex(1);
+        EXPECT_FALSE(chooser->isVisible());
+        ASSERT_EQ(doc->GetKeyFrame(0)->GetActionCount(), 1);
+        EXPECT_TRUE(AsAction(doc->GetKeyFrame(0)->GetAction(0))->IsStopMovie());
+        EXPECT_EQ(list->item(0, 3)->text(), "yes");
+
+        click(1, 1);
+        ASSERT_TRUE(chooser->isVisible());
+        ASSERT_EQ(chooser->count(), 2);
+        EXPECT_EQ(chooser->itemText(1), "Next");
+        chooser->setCurrentIndex(1);
+        ASSERT_EQ(button->GetActionCount(), 1);
+        EXPECT_EQ(AsAction(button->GetAction(0))->GetKeyFrameIndex(), 1);
+        EXPECT_EQ(list->item(1, 1)->text(), "Next");
+        // Moving the dialog closes an open chooser.
+        click(2, 2);
+        ASSERT_TRUE(chooser->isVisible());
+        dialog->move(dialog->pos() + QPoint(20, 20));
+        QApplication::processEvents();
+        EXPECT_FALSE(chooser->isVisible());
+
+        dialog->pages->setCurrentIndex(1);
+        EXPECT_EQ(dialog->urlPage->list->rowCount(), 0);
+        QMenu* add = dialog->urlPage->BuildAddMenu();
+        ASSERT_EQ(add->actions().size(), 1);
+        EXPECT_EQ(add->actions().front()->text(), "Go To URL (URL Link)...");
+        EXPECT_FALSE(add->actions().front()->isEnabled()) << "the button is placed in no key frame";
+        dialog->reject();
+    });
+    frame->OnCommand(editor::cmd::ID_NAVIGATION_OVERVIEW);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// The Simple Task Assistant opens with no task chosen; OK posts the chosen task's command.
+TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
+    struct Row {
+        int task;  // -1: OK with none chosen; -2: Cancel
+        std::vector<int> posted;
+    };
+    for (const Row& r : {Row{3, {32907}}, Row{-1, {}}, Row{-2, {}}, Row{12, {496}}}) {
+        answers.ClearRecords();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ui::SimpleTaskAssistantDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            EXPECT_EQ(dialog->windowTitle(), "Simple Task Assistant");
+            ASSERT_EQ(dialog->tasks->buttons().size(), 14);
+            EXPECT_EQ(dialog->tasks->checkedId(), -1);
+            EXPECT_EQ(dialog->tasks->button(3)->text(), "Add frame sound or action");
+            if (r.task >= 0) dialog->tasks->button(r.task)->click();
+            if (r.task == -2) dialog->reject();
+            else dialog->accept();
+        });
+        frame->OnCommand(editor::cmd::ID_TASK_ASSISTANT);
+        EXPECT_TRUE(shown) << r.task;
+        EXPECT_EQ(answers.PostedCommands(), r.posted) << r.task;
+    }
+    // The tasks that open the properties panel learn whether the window shows it.
+    editor::FrameController& controller = *shell->Controller();
+    const bool before = controller.Commands().Properties().Manager().IsShown();
+    EXPECT_EQ(controller.Commands().Actions().onPropertiesOpen(), before);
+    frame->OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
+    QApplication::processEvents();
+    EXPECT_NE(controller.Commands().Properties().Manager().IsShown(), before);
+    EXPECT_EQ(controller.Commands().Actions().onPropertiesOpen(), !before);
 }
 
 }  // namespace

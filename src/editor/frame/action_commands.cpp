@@ -9,6 +9,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "kinds/clip/clip.h"
+#include "editor/frame/task_assistant.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
@@ -29,6 +30,7 @@ constexpr int kPanel = 0;
 constexpr int kTaskCommands[] = {
     cmd::ID_IMPORT_IMAGE,    136,    kPanel, 32907, kPanel, -113, kPanel, cmd::ID_BUTTON_TOGGLE,
     cmd::ID_SET_BUTTON_FLAG, kPanel, kPanel, 860,   496,    33216};
+static_assert(sizeof kTaskCommands / sizeof *kTaskCommands == kTaskAssistantTaskCount, "one command per task");
 
 bool IsButtonStateShape(const ShapeByFrame& s) {
     const CShapeParent* p = s.GetShapeParent();

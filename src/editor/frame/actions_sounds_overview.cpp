@@ -11,6 +11,7 @@
 #include "editor/frame/action_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/navigation_overview.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
@@ -122,30 +123,17 @@ void ActionsSoundsOverview::BuildRows() {
     m_Rows.clear();
     m_nSelected = -1;
     CFunDoc* doc = Doc();
-    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    if (!movie) return;
-    const SceneList* scenes = doc->GetScenes();
-    const bool showScenes =
-        movie->m_bMainMovie && scenes && scenes->ScenesActive() && scenes->GetSceneCount() > 1;
+    if (!doc || !doc->GetCurrentMovie()) return;
     const CKeyFrame* current = m_Frame.CurrentKeyFrame();
     const int fps = static_cast<int>(doc->m_Settings.m_nFrameRate);
     int elapsed = 0;
-    int number = 0;
-    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-        CKeyFrame* kf = movie->GetKeyFrame(i);
-        if (!kf || kf->GetGroup()) continue;  // only top-level key frames get rows
-        std::string sceneName;
-        if (showScenes) {
-            const int scene = scenes->FindSceneOfFrame(i);
-            if (scenes->GetSceneStart(scene) == i) number = 0;
-            if (const CScene* s = scenes->GetScene(scene)) sceneName = s->GetName();
-        }
-        ++number;
+    // Only top-level key frames get rows.
+    for (ListedKeyFrame& listed : ListTopLevelKeyFrames(m_Frame)) {
+        CKeyFrame* kf = listed.keyFrame;
         OverviewRow row;
         row.keyFrame = kf;
-        row.keyFrameIndex = i;
-        kf->GetDisplayName(row.label, number, 0);
-        if (showScenes && number == 1) row.label += " [" + sceneName + "]";
+        row.keyFrameIndex = listed.index;
+        row.label = std::move(listed.label);
         if (kf == current) m_nSelected = static_cast<int>(m_Rows.size());
         char start[32];
         std::snprintf(start, sizeof start, "%#5.1f", fps > 0 ? static_cast<double>(elapsed) / fps : 0.0);

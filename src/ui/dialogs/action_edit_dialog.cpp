@@ -87,6 +87,8 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
         case D::FSCommand:
             url = lineEdit("Command", values.url);
             arguments = lineEdit("Arguments", values.window);
+            url->setMaxLength(static_cast<int>(kMaxFsCommandLength));
+            arguments->setMaxLength(static_cast<int>(kMaxFsCommandLength));
             break;
         case D::Javascript:
             url = lineEdit("Code", values.url);

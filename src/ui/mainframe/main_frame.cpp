@@ -18,6 +18,7 @@
 #include "editor/structure/symbol_library.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
+#include "editor/frame/action_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/text/add_text_tool.h"
@@ -50,6 +51,7 @@
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/dialogs/motion_path_dialog.h"
+#include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
@@ -500,6 +502,13 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         ActionsSoundsOverviewDialog dialog(overview, this);
         dialog.exec();
     };
+    // Navigation Overview and the Simple Task Assistant (whose tasks open the properties panel
+    // only when it is not open).
+    m_controller.Commands().Actions().onNavigationOverview = [this] { RunNavigationOverview(m_controller, this); };
+    m_controller.Commands().Actions().onChooseTask = [this] { return ChooseSimpleTask(this); };
+    m_controller.Commands().Actions().onPropertiesOpen = [this] {
+        return m_controller.Commands().Properties().Manager().IsShown();
+    };
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
         QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
@@ -724,6 +733,9 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunInsertMovie = nullptr;
     m_controller.onRunTextEffectsTemplates = nullptr;
     m_controller.onChooseScene = nullptr;
+    m_controller.Commands().Actions().onNavigationOverview = nullptr;
+    m_controller.Commands().Actions().onChooseTask = nullptr;
+    m_controller.Commands().Actions().onPropertiesOpen = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
     InstallPropertyRowDialogs(m_controller, nullptr);
     InstallClipDialogs(m_controller, nullptr);
