@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -324,8 +325,13 @@ QWidget* ColourFillDialog::MakeBitmapPage() {
     imageTransparency = ColourNumberField("Transparency (0 - 100 %)", page);
     browse = new QPushButton("...", page);
     browse->setToolTip("Select Image");
+    editImage = new QPushButton("Edit", page);
+    editImage->setToolTip(ecolour::kEditImageTip);
+    editImage->setVisible(false);
     grid->addWidget(imageFile, 0, 0, 1, 3);
     grid->addWidget(browse, 0, 3);
+    grid->addWidget(editImage, 0, 4);
+    connect(editImage, &QPushButton::clicked, this, [this] { ShowEditorsMenu(); });
     grid->addWidget(new QLabel("Width", page), 1, 0);
     grid->addWidget(imageWidth, 1, 1);
     grid->addWidget(new QLabel("Height", page), 2, 0);
@@ -498,9 +504,37 @@ void ColourFillDialog::LayoutSamples(bool expanded) {
 void ColourFillDialog::ShowImage() {
     const std::string& path = Model().BitmapPath();
     imageFile->setText(Q(path));
-    const QSize size = path.empty() ? QSize() : QImageReader(Q(path)).size();
+    editImage->setEnabled(!path.empty());
+    const QSize size = path.empty() ? QSize() : QImageReader(Q(fullPath ? fullPath(path) : path)).size();
     imageWidth->setText(QString::number(size.isValid() ? size.width() : 0));
     imageHeight->setText(QString::number(size.isValid() ? size.height() : 0));
+}
+
+void ColourFillDialog::EnableImageEditing(editor::FrameController& frame) {
+    m_pEditing = std::make_unique<ecolour::BitmapPageEditing>(Model(), frame);
+    m_pEditing->onImageChanged = [this] {
+        const std::string path = Model().BitmapPath();
+        // An image that no longer loads leaves the page as a failed browse does.
+        if (!QImageReader(Q(fullPath ? fullPath(path) : path)).canRead()) Model().SetBitmap(path, false);
+        ShowFill();
+    };
+    editImage->setVisible(true);
+    ShowImage();
+}
+
+void ColourFillDialog::ShowEditorsMenu() {
+    if (!m_pEditing || !m_pEditing->EditEnabled()) return;
+    const std::vector<std::string> names = m_pEditing->EditorMenu();
+    if (names.empty()) return;
+    QMenu menu(this);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        QAction* item = menu.addAction(Q(names[k]));
+        const int command = ecolour::kImageEditorCommands[k];
+        connect(item, &QAction::triggered, this, [this, command] { m_pEditing->RunEditorCommand(command); });
+    }
+    // Right-aligned at the button's bottom-right corner.
+    const QPoint corner = editImage->mapToGlobal(editImage->rect().bottomRight());
+    menu.exec(QPoint(corner.x() - menu.sizeHint().width(), corner.y()));
 }
 
 void ColourFillDialog::BrowseImage() {

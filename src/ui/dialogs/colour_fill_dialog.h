@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/colour/bitmap_page_editing.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_samples_panel.h"
 
@@ -28,6 +29,9 @@ class FunDocContext;
 }
 namespace glim::app {
 class ProgramSettings;
+}
+namespace glim::editor {
+class FrameController;
 }
 
 namespace glim::ui {
@@ -94,6 +98,14 @@ public:
     QPushButton* addSample = nullptr;       // 1769
     QPushButton* selectSample = nullptr;    // 1770
 
+    // The Bitmap page's Edit button sends the image to the user's image editors.
+    void EnableImageEditing(editor::FrameController& frame);
+    editor::colour::BitmapPageEditing* ImageEditing() const { return m_pEditing.get(); }
+    // The Edit button's menu: the editors' names with their commands (empty when none).
+    QPushButton* editImage = nullptr;       // 1402
+    // A stored image path made a full one (relative paths lie in the document's folder).
+    std::function<std::string(const std::string&)> fullPath;
+
     // The image chooser of the Bitmap page (a test answers it): a path, nothing on Cancel.
     std::function<std::optional<std::string>()> onBrowseImage;
     // The document's form of a chosen path (relative to its folder where it can be).
@@ -150,6 +162,8 @@ private:
     void LayoutSamples(bool expanded);
     std::unique_ptr<editor::GradientPageModel> m_pGradient;
     std::unique_ptr<editor::colour::ColourSamplesPanel> m_pSamples;
+    std::unique_ptr<editor::colour::BitmapPageEditing> m_pEditing;
+    void ShowEditorsMenu();
     QSize m_FullSize;
     ColourSlidersDialog* m_pSliders = nullptr;
     app::ProgramSettings* m_pSettings;

@@ -178,8 +178,10 @@ void ToolColourWindows::ShowDialog(std::unique_ptr<editor::colour::ColourDialog>
     window->setWindowFlag(Qt::Window);
     if (CFunDoc* doc = m_Frame.Document()) {
         window->relativePath = [doc](const std::string& path) { return doc->MakeRelativePath(path); };
+        window->fullPath = [doc](const std::string& path) { return doc->MakeFullPath(path); };
         window->ShowSamples(doc);
     }
+    window->EnableImageEditing(m_Frame);
     m_pWindow = window;
     window->show();
 }

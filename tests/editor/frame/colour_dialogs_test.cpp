@@ -14,7 +14,13 @@
 #include "base/host/host.h"
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/bitmap_page_editing.h"
 #include "editor/colour/colour_samples_panel.h"
+#include "document/movie_insert.h"
+#include "render/canvas/canvas_image.h"
+#include "model/movie/movie_objects.h"
+#include <filesystem>
+#include <fstream>
 #include "editor/commands/expandable_state.h"
 #include "formats/fun/fun_doc_context.h"
 #include "model/shape/colour_samples.h"
@@ -716,6 +722,58 @@ TEST_F(ColourWindowsTest, SamplesAreSavedWithTheDocumentAndGoWithANewOne) {
     ASSERT_TRUE(reopened->OnNewDocument());
     EXPECT_EQ(reopened->m_SolidSamples.Count(), 0);
     EXPECT_EQ(reopened->m_GradientSamples.Count(), 0);
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+TEST_F(ColourWindowsTest, TheBitmapPageSendsItsImageToAnImageEditorAndShowsItAgain) {
+    auto writePng = [this](const std::string& name, int w, int h) {
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(w, h), 1);
+        canvas.Fill(MakeRgb(10, 200, 10));
+        ASSERT_TRUE(WriteCanvasPng(canvas, Path(name)));
+    };
+    writePng("pic.png", 2, 2);
+    writePng("big.png", 8, 6);
+    ASSERT_TRUE(doc->OnSave(Path("pic.fun")));  // the document's folder holds the pictures
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    int shownAgain = 0;
+    ecol::BitmapPageEditing editing(*open, controller);
+    editing.onImageChanged = [&] { ++shownAgain; };
+    EXPECT_FALSE(editing.EditEnabled()) << "no image yet";
+    open->ChooseKind(ecol::kBitmapKind);
+    open->SetBitmap("pic.png", true);
+    ASSERT_TRUE(editing.EditEnabled());
+    CShapeBitmap* bitmap = ImportImageFile(*doc, *doc->GetCurrentMovie(), "pic.png");
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(bitmap->GetWidth(), 2);
+
+    app.m_ImageEditors.clear();
+    EXPECT_TRUE(editing.EditorMenu().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{ecol::kNoImageEditors});
+    // The editor here copies the bigger picture over the one it is given.
+    const std::string script = Path("editor.sh");
+    std::ofstream(script) << "#!/bin/sh\ncp \"" << Path("big.png") << "\" \"$1\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    for (int k = 0; k < 7; ++k) app.m_ImageEditors.push_back({"Editor " + std::to_string(k), script});
+    const std::vector<std::string> menu = editing.EditorMenu();
+    ASSERT_EQ(menu.size(), 6u) << "six editors at most";
+    EXPECT_EQ(menu.front(), "Editor 0");
+    EXPECT_FALSE(editing.RunEditorCommand(649));
+
+    ASSERT_TRUE(editing.RunEditorCommand(ecol::kFirstImageEditorCommand));
+    EXPECT_TRUE(editing.Watching());
+    app.m_Editors.WaitForEnd();
+    m_host.FireAllTimers();
+    EXPECT_FALSE(editing.Watching());
+    EXPECT_EQ(shownAgain, 1);
+    EXPECT_EQ(bitmap->GetWidth(), 8) << "the movie's bitmap of the file was loaded again";
+    EXPECT_FALSE(app.m_Editors.IsRunning());
 }
 
 }  // namespace

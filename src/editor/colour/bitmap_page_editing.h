@@ -1,0 +1,56 @@
+#pragma once
+// The Bitmap page's Edit button: the image of the fill goes to one of the image editors the user
+// named in the preferences, and when that editor ends, the movie's bitmap of the file is loaded
+// again and the page shows the image as it now is.
+//
+//   BitmapPageEditing editing(dialog, frame);
+//   for (name : editing.EditorMenu()) ...          // empty: none configured (the user was told)
+//   editing.RunEditorCommand(kFirstImageEditorCommand);
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/app/external_editors.h"
+
+namespace glim::editor {
+class FrameController;
+}
+
+namespace glim::editor::colour {
+
+class ColourDialog;
+
+inline constexpr const char* kNoImageEditors = "Assign image editors in File > Preferences.";
+// The editors' menu commands: the first, then 644 to 648 for the second to the sixth.
+inline constexpr int kFirstImageEditorCommand = 33040;
+inline constexpr int kImageEditorCommands[] = {33040, 644, 645, 646, 647, 648};
+inline constexpr const char* kEditImageTip = "Edit Image with Image Editor";
+
+class BitmapPageEditing : public app::EditorEndReceiver {
+public:
+    BitmapPageEditing(ColourDialog& dialog, FrameController& frame);
+    ~BitmapPageEditing() override;
+    BitmapPageEditing(const BitmapPageEditing&) = delete;
+    BitmapPageEditing& operator=(const BitmapPageEditing&) = delete;
+
+    // The Edit button works while the fill has an image.
+    bool EditEnabled() const;
+    // The names of the menu's editors (at most six); none configured: the user is told and the
+    // list is empty.
+    std::vector<std::string> EditorMenu() const;
+    // Starts the editor of the command on the image; false when it did not start.
+    bool RunEditorCommand(int command);
+    bool Watching() const { return m_bWatching; }
+
+    void OnEditorEnded(pid_t pid) override;
+    // The page shows the image again (its size, or no image when it no longer loads).
+    std::function<void()> onImageChanged;
+
+private:
+    ColourDialog& m_Dialog;
+    FrameController& m_Frame;
+    bool m_bWatching = false;
+};
+
+}  // namespace glim::editor::colour
