@@ -24,6 +24,8 @@
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
+#include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/frame_actions_sound_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
@@ -486,6 +488,69 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
     frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(controller.Document()->IsModified());
+}
+
+// "Edit Frame Actions/Sounds..." opens the key frame's Actions and Sound window: an action added
+// from its menu is edited in its own dialog first, OK there adds it to the key frame and Cancel
+// adds nothing; the Sound page edits the same key frame.
+TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
+    editor::FrameController& controller = *shell->Controller();
+    ASSERT_TRUE(controller.Commands().Actions().onFrameActions) << "the overview's editor opens it too";
+    CKeyFrame* kf = controller.Document()->GetKeyFrame(1);
+    controller.GoToKeyFrame(1);
+    answers.ClearRecords();
+    // Answers the Get URL dialog that the add menu opens: OK with an address, or Cancel.
+    auto answerGetUrl = [&](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto* edit = qobject_cast<ui::ActionEditDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->windowTitle(), "Get URL");
+            edit->url->setText("next.html");
+            if (ok)
+                edit->accept();
+            else
+                edit->reject();
+        });
+    };
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Frame Actions and Sound");
+        ASSERT_EQ(dialog->tabs->count(), 2);
+        EXPECT_EQ(dialog->tabs->tabText(0), "Actions");
+        EXPECT_EQ(dialog->tabs->tabText(1), "Sound");
+        EXPECT_EQ(dialog->list->count(), 0);
+        EXPECT_FALSE(dialog->edit->isEnabled());
+        EXPECT_FALSE(dialog->remove->isEnabled());
+        auto trigger = [&](const QString& text) {
+            QMenu* menu = dialog->BuildAddMenu();
+            for (QAction* a : menu->actions())
+                if (a->text() == text) a->trigger();
+            delete menu;
+        };
+        answerGetUrl(false);
+        trigger("Go To URL (URL Link)...");
+        EXPECT_EQ(kf->GetActionCount(), 0);
+        EXPECT_FALSE(dialog->Changed());
+        answerGetUrl(true);
+        trigger("Go To URL (URL Link)...");
+        ASSERT_EQ(kf->GetActionCount(), 1);
+        ASSERT_EQ(dialog->list->count(), 1);
+        EXPECT_EQ(dialog->list->item(0)->text(), "Get next.html");
+        EXPECT_EQ(dialog->list->currentRow(), 0);
+        EXPECT_TRUE(dialog->edit->isEnabled());
+        EXPECT_TRUE(dialog->Changed());
+        EXPECT_EQ(dialog->sound->Model().Fields().hasSound, false);
+        dialog->close();
+    });
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(controller.Document()->GetKeyFrame(1)->GetActionCount(), 1);
+    EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetActionCount(), 0);
+    EXPECT_TRUE(controller.Document()->IsModified());
+    for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
 }
 
 }  // namespace
