@@ -543,9 +543,21 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
         EXPECT_TRUE(dialog->edit->isEnabled());
         EXPECT_TRUE(dialog->Changed());
         EXPECT_EQ(dialog->sound->Model().Fields().hasSound, false);
-        dialog->close();
+        // Escape ends it as the close box does: the opener still learns of the change.
+        QTest::keyClick(dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
+    ASSERT_TRUE(shown);
+    // Opened and closed without a change: nothing to report.
+    shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->list->count(), 1);
+        dialog->close();
+    });
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
     ASSERT_TRUE(shown);
     EXPECT_EQ(controller.Document()->GetKeyFrame(1)->GetActionCount(), 1);
     EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetActionCount(), 0);
