@@ -2,6 +2,7 @@
 // squares document, its shape row painted with a mark per key frame, and a click on a mark that
 // goes to that frame with the square selected; and the Actions and Sounds Overview beside it.
 
+#include "actions/action.h"
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
@@ -42,6 +43,7 @@
 #include <QTableWidget>
 #include <QContextMenuEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -559,6 +561,31 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
     });
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
     ASSERT_TRUE(shown);
+
+    // "Edit Frame Action Script..." on a key frame without actions starts the script editor on a
+    // new script action.
+    controller.GoToKeyFrame(2);
+    shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_TRUE(dialog->Actions().AutoScript());
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<ui::ActionEditDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(editor->text, nullptr);
+            editor->text->setPlainText("stop();");
+            editor->accept();
+        });
+        dialog->StartScript();
+        ASSERT_EQ(dialog->list->count(), 1);
+        dialog->close();
+    });
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTION_SCRIPT));
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(controller.Document()->GetKeyFrame(2)->GetActionCount(), 1);
+    EXPECT_EQ(AsAction(controller.Document()->GetKeyFrame(2)->GetAction(0))->GetText(), "stop();");
     EXPECT_EQ(controller.Document()->GetKeyFrame(1)->GetActionCount(), 1);
     EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetActionCount(), 0);
     EXPECT_TRUE(controller.Document()->IsModified());

@@ -79,11 +79,7 @@ FrameActionsSoundDialog::FrameActionsSoundDialog(editor::FrameController& frame,
     tabs->addTab(sound, "Sound");
 
     ShowLines();
-    if (m_Actions.AutoScript()) {
-        QTimer::singleShot(editor::kScriptStartDelayMs, this, [this] {
-            if (const int command = m_Actions.ScriptStartCommand()) RunCommand(command);
-        });
-    }
+    if (m_Actions.AutoScript()) QTimer::singleShot(editor::kScriptStartDelayMs, this, [this] { StartScript(); });
 }
 
 bool FrameActionsSoundDialog::Changed() const { return m_Actions.Changed() || sound->Model().Changed(); }
@@ -118,6 +114,10 @@ QMenu* FrameActionsSoundDialog::BuildAddMenu() {
 void FrameActionsSoundDialog::RunCommand(int command) {
     m_Actions.RunCommand(command);
     ShowLines();
+}
+
+void FrameActionsSoundDialog::StartScript() {
+    if (const int command = m_Actions.ScriptStartCommand()) RunCommand(command);
 }
 
 bool RunFrameActionsSoundDialog(editor::FrameController& frame, CKeyFrame& keyFrame, bool script,

@@ -55,6 +55,9 @@ public:
     void ShowLines();
     // Runs a page command and shows the result.
     void RunCommand(int command);
+    // Opened for a script: what the page does once shown (a new script, or the first script
+    // edited); the window runs it kScriptStartDelayMs after opening.
+    void StartScript();
 
 private:
     editor::FrameActionsPage m_Actions;
