@@ -5,6 +5,7 @@
 
 #include "base/host/host.h"
 #include "script/compile_unit.h"
+#include "script/syntax_display.h"
 
 namespace glim {
 
@@ -160,7 +161,8 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             takeText(WithoutLineBreaks(values.url));
             break;
         case D::GetUrl:
-            takeText(values.url);
+            // The frame dialog's edit holds at most 511 characters.
+            takeText(dialog.templateId == 359 ? values.url.substr(0, kMaxGetUrlLength) : values.url);
             takeWindow(values.window);
             break;
         case D::FSCommand:
@@ -200,24 +202,52 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
     return changed || alreadyChanged;
 }
 
-ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text, script::AsScriptDocument* document) {
-    std::unique_ptr<script::AsCompileUnit> unit;
+namespace {
+
+// The front end of where the action's script runs.
+std::unique_ptr<script::AsCompileUnit> ScriptCompilerOf(const Action& action, script::AsScriptDocument* document) {
     switch (action.Info().script) {
         case ScriptPlace::Button:
         case ScriptPlace::ClickTag:
-            unit = std::make_unique<script::AsButtonScriptCompiler>(document);
-            break;
+            return std::make_unique<script::AsButtonScriptCompiler>(document);
         case ScriptPlace::Clip:
-            unit = std::make_unique<script::AsClipScriptCompiler>(document);
-            break;
+            return std::make_unique<script::AsClipScriptCompiler>(document);
         default:
-            unit = std::make_unique<script::AsScriptCompiler>(document);
-            break;
+            return std::make_unique<script::AsScriptCompiler>(document);
     }
+}
+
+}  // namespace
+
+ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text, script::AsScriptDocument* document) {
+    std::unique_ptr<script::AsCompileUnit> unit = ScriptCompilerOf(action, document);
     unit->Parse(text, false);
     if (!unit->HasError()) return ScriptEditEnd::Close;
     return platform::GetHost().AskYesNo(kScriptErrorsQuestion) ? ScriptEditEnd::StayOpen
                                                                : ScriptEditEnd::CloseWithErrors;
+}
+
+std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& action, const std::string& text,
+                                                                   script::AsScriptDocument* document) {
+    std::unique_ptr<script::AsCompileUnit> unit = ScriptCompilerOf(action, document);
+    unit->Parse(text, false);
+    if (unit->HasError()) return std::nullopt;
+    return std::array<script::AsTreeItem, 2>{script::DumpStatements(*unit), script::DumpFunctions(*unit)};
+}
+
+const char* HelpTopicOf(const ActionDialogInfo& dialog) {
+    switch (dialog.templateId) {
+        case 359: return "Context Help/geturl.htm";
+        case 370:
+        case 4607: return "Context Help/gotoframe.htm";
+        default: return nullptr;
+    }
+}
+
+std::string RefusalOf(const ActionDialogInfo& dialog, const ActionEditValues& values) {
+    if (dialog.kind == ActionDialog::GetUrl && values.window.size() > kMaxGetUrlTargetLength)
+        return "Please enter no more than " + std::to_string(kMaxGetUrlTargetLength) + " characters.";
+    return {};
 }
 
 bool EditAction(Action& action, bool alreadyChanged, ActionEditor& editor, bool scenes,

@@ -7,6 +7,7 @@
 //   QtActionEditor editor(parent);
 //   bool changed = EditAction(action, /*alreadyChanged=*/isNew, editor);
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 namespace glim {
 namespace script {
 class AsScriptDocument;
+struct AsTreeItem;
 }
 
 // The dialog of an action class.
@@ -80,6 +82,16 @@ ActionEditValues EditValuesOf(const Action& action);
 // whether a value changed or alreadyChanged was given.
 bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChanged);
 
+// The help page of a dialog; null for dialogs without a help button here.
+const char* HelpTopicOf(const ActionDialogInfo& dialog);
+
+// The longest URL the Get URL dialog's edit keeps, and the longest target its OK accepts.
+inline constexpr std::size_t kMaxGetUrlLength = 511;
+inline constexpr std::size_t kMaxGetUrlTargetLength = 500;
+// What OK refuses before the values are taken (the dialog then stays open with the message
+// shown); empty when the values may be taken.
+std::string RefusalOf(const ActionDialogInfo& dialog, const ActionEditValues& values);
+
 // The longest JavaScript code the dialog takes.
 inline constexpr std::size_t kMaxJavascriptLength = 10000;
 // The longest FS command, and the longest arguments, the dialog takes.
@@ -95,6 +107,13 @@ inline constexpr const char* kScriptErrorsQuestion =
     "Errors were found. Do you wish to keep the script editor open and fix the errors?";
 ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text,
                                   script::AsScriptDocument* document = nullptr);
+
+// The script editor's "tree" button: the script parsed by the front end of where it runs; a
+// parse error is shown by the compiler and gives nothing, a clean parse its "Global Statements"
+// and "Functions" trees.
+std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& action, const std::string& text,
+                                                                   script::AsScriptDocument* document = nullptr);
+inline constexpr const char* kScriptDebugCaption = "Action Script Debug";
 
 // Runs an action's dialog modally.
 class ActionEditor {

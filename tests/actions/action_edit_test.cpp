@@ -7,6 +7,8 @@
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "base/host/scripted_host.h"
+#include "script/compile_unit.h"
+#include "script/syntax_display.h"
 
 namespace glim::test {
 namespace {
@@ -226,6 +228,65 @@ TEST(ActionEditing, TheScriptEditorAsksAboutErrorsBeforeItCloses) {
     answer(platform::IDNO);
     EXPECT_EQ(ConfirmEditedScript(*button, "stop();"), ScriptEditEnd::CloseWithErrors);
     EXPECT_EQ(ConfirmEditedScript(*button, "on (release) { stop(); }"), ScriptEditEnd::Close);
+}
+
+TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
+    ScriptedEditor editor;
+    auto url = MakeAction(ActionClass::GetURL);
+    const ActionDialogInfo dialog = DialogOf(*url);
+    struct Case {
+        std::size_t targetLength;
+        bool refused;
+    };
+    for (const Case& c : {Case{0, false}, Case{kMaxGetUrlTargetLength, false}, Case{kMaxGetUrlTargetLength + 1, true}}) {
+        ActionEditValues v = EditValuesOf(*url);
+        v.window.assign(c.targetLength, 't');
+        EXPECT_EQ(RefusalOf(dialog, v).empty(), !c.refused) << c.targetLength;
+    }
+    ActionEditValues tooLong = EditValuesOf(*url);
+    tooLong.window.assign(501, 't');
+    EXPECT_EQ(RefusalOf(dialog, tooLong), "Please enter no more than 500 characters.");
+    EXPECT_TRUE(RefusalOf(DialogOf(*MakeAction(ActionClass::FSCommand)), tooLong).empty());
+
+    // The URL keeps 511 characters; the chosen target is stored as it stands.
+    editor.answer = [](ActionEditValues& v) {
+        v.url = std::string(600, 'u');
+        v.window = "_blank";
+    };
+    EXPECT_TRUE(EditAction(*url, false, editor));
+    EXPECT_EQ(url->GetText().size(), kMaxGetUrlLength);
+    EXPECT_EQ(url->GetText2(), "_blank");
+
+    EXPECT_STREQ(HelpTopicOf(dialog), "Context Help/geturl.htm");
+    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame), true)), "Context Help/gotoframe.htm");
+    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame))), "Context Help/gotoframe.htm");
+}
+
+TEST(ActionEditing, TheDebugTreesShowAParsedScriptOrNothingAfterAnError) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    auto frame = MakeAction(ActionClass::ActionScripting);
+    struct Case {
+        const char* script;
+        std::size_t statements;
+        std::size_t functions;
+    };
+    for (const Case& c : {Case{"", 0, 0}, Case{"stop();", 1, 0}, Case{"function f() { play(); }\nstop();\nplay();", 2, 1}}) {
+        const auto trees = ScriptDebugTrees(*frame, c.script);
+        ASSERT_TRUE(trees.has_value()) << c.script;
+        EXPECT_EQ((*trees)[0].text, "Global Statements");
+        EXPECT_EQ((*trees)[1].text, "Functions");
+        EXPECT_TRUE((*trees)[0].expanded && (*trees)[1].expanded);
+        EXPECT_EQ((*trees)[0].children.size(), c.statements) << c.script;
+        EXPECT_EQ((*trees)[1].children.size(), c.functions) << c.script;
+    }
+    EXPECT_TRUE(host.Messages().empty()) << "a clean parse says nothing";
+    // An error: the compiler's one message, no trees; a button script is read as handlers.
+    host.QueueAnswer(platform::IDOK);
+    EXPECT_FALSE(ScriptDebugTrees(*frame, "stop(").has_value());
+    EXPECT_EQ(host.Messages().size(), 1u);
+    auto button = MakeAction(ActionClass::BtnActionScripting);
+    EXPECT_TRUE(ScriptDebugTrees(*button, "on (release) { stop(); }").has_value());
 }
 
 }  // namespace

@@ -9,11 +9,16 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/action_script_debug_dialog.h"
 
 namespace glim::test {
 namespace {
@@ -54,7 +59,7 @@ TEST(ActionDialog, FieldsShowTheValuesAndGiveBackTheEdits) {
     auto go = MakeAction(ActionClass::GoToFrame);
     ui::ActionEditDialog g(*go, DialogOf(*go), EditValuesOf(*go));
     g.next->setChecked(true);
-    g.stop->setChecked(false);
+    g.play->setCurrentIndex(1);
     ASSERT_TRUE(ApplyEdit(*go, g.Values(), false));
     EXPECT_TRUE(go->IsNextFrame());
     EXPECT_EQ(go->GetGoToKeyFrameFlag(), 0);
@@ -78,6 +83,122 @@ TEST(ActionDialog, AScriptWithErrorsStaysOpenOrClosesMarkedBad) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Values().badScript, 1);
     EXPECT_EQ(d.Values().text, "stop(");
+}
+
+// The go-to dialog over a document of two scenes: the scene and key-frame choices, the controls
+// that follow the radio buttons, and what OK gives back.
+TEST(ActionDialog, GoToFrameChoosesASceneAndAKeyFrame) {
+    App();
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    while (doc.GetKeyFrameCount() < 5) doc.AppendNewKeyFrame();
+    doc.GetKeyFrame(3)->SetText("Ending");
+    doc.GetScene(0)->SetFrameCount(3);
+    auto outro = std::make_unique<CScene>("Outro");
+    outro->SetFrameCount(2);
+    doc.AddScene(std::move(outro));
+
+    auto go = MakeAction(ActionClass::GoToFrame);
+    go->SetGoTo(1, 1, 0, 0, 4);
+    ui::ActionEditDialog d(*go, DialogOf(*go, true), EditValuesOf(*go), nullptr, &doc);
+    EXPECT_EQ(d.windowTitle(), "Go to Frame");
+    EXPECT_EQ(d.previous->text(), "Previous frame");
+    EXPECT_TRUE(d.toKeyFrame->isChecked());
+    EXPECT_FALSE(d.scenes->isHidden());
+    EXPECT_EQ(d.scenes->currentText(), "Outro");
+    ASSERT_EQ(d.keyFrames->count(), 2);
+    EXPECT_EQ(d.keyFrames->itemText(0), "Ending");
+    EXPECT_EQ(d.keyFrames->currentText(), "Key Frame  2");
+    EXPECT_EQ(d.play->currentText(), "and stop");
+    EXPECT_EQ(d.showFrame->toolTip(), "Display selected key frame");
+    // The first scene, its first key frame, and play.
+    d.scenes->setCurrentIndex(0);
+    EXPECT_EQ(d.keyFrames->count(), 3);
+    EXPECT_EQ(d.keyFrames->currentIndex(), 1) << "the item keeps its place";
+    d.keyFrames->setCurrentIndex(0);
+    d.play->setCurrentIndex(1);
+    ActionEditValues v = d.Values();
+    EXPECT_EQ(v.keyFrame, 0);
+    EXPECT_EQ(v.stop, 0);
+    EXPECT_EQ(v.toKeyFrame, 1);
+    // Previous frame: the key-frame controls are off, the play choice still counts.
+    d.previous->setChecked(true);
+    EXPECT_FALSE(d.keyFrames->isEnabled());
+    EXPECT_FALSE(d.play->isEnabled());
+    EXPECT_FALSE(d.showFrame->isEnabled());
+    v = d.Values();
+    EXPECT_EQ(v.previous, 1);
+    EXPECT_EQ(v.next, 0);
+    EXPECT_EQ(v.toKeyFrame, 0);
+    EXPECT_EQ(v.stop, 0);
+
+    // Without scenes: the tween-frame texts, no scene choice, a previous-frame action opens so.
+    auto back = MakeAction(ActionClass::GoToFrame);
+    back->SetGoTo(1, 0, 1, 0, 0);
+    ui::ActionEditDialog plain(*back, DialogOf(*back), EditValuesOf(*back), nullptr, &doc);
+    EXPECT_EQ(plain.previous->text(), "Previous tween frame");
+    EXPECT_TRUE(plain.previous->isChecked());
+    EXPECT_FALSE(plain.keyFrames->isEnabled());
+    EXPECT_TRUE(plain.scenes->isHidden());
+    EXPECT_EQ(plain.keyFrames->count(), 5) << "every key frame";
+}
+
+TEST(ActionDialog, GetUrlRefusesALongTargetAndOffersHelp) {
+    App();
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    auto url = MakeAction(ActionClass::GetURL);
+    ui::ActionEditDialog d(*url, DialogOf(*url), EditValuesOf(*url));
+    QStringList targets;
+    for (int i = 0; i < d.window->count(); ++i) targets << d.window->itemText(i);
+    EXPECT_EQ(targets, (QStringList{"", "_blank", "_parent", "_self", "_top"}));
+    EXPECT_EQ(d.url->maxLength(), 511);
+    std::string opened;
+    d.onHelp = [&](const std::string& topic) { opened = topic; };
+    ASSERT_NE(d.help, nullptr);
+    d.help->click();
+    EXPECT_EQ(opened, "Context Help/geturl.htm");
+
+    d.window->setEditText(QString(501, 't'));
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Rejected) << "still open";
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Please enter no more than 500 characters.");
+    d.window->setEditText("frame2");
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Values().window, "frame2");
+}
+
+TEST(ActionDialog, TheScriptsTreeButtonShowsHowTheScriptReads) {
+    App();
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    auto script = MakeAction(ActionClass::ActionScripting);
+    ui::ActionEditDialog d(*script, DialogOf(*script), EditValuesOf(*script));
+    std::optional<std::array<script::AsTreeItem, 2>> shown;
+    d.onScriptTrees = [&](const std::array<script::AsTreeItem, 2>& trees) { shown = trees; };
+    d.text->setPlainText("function f() { play(); }\nstop();");
+    d.tree->click();
+    ASSERT_TRUE(shown.has_value());
+    ui::ActionScriptDebugDialog debug(*shown);
+    EXPECT_EQ(debug.windowTitle(), "Action Script Debug");
+    for (QTreeWidget* tree : {debug.statements, debug.functions}) {
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    }
+    EXPECT_EQ(debug.statements->topLevelItem(0)->text(0), "Global Statements");
+    EXPECT_EQ(debug.functions->topLevelItem(0)->text(0), "Functions");
+    // An error: only the compiler's message, no window.
+    shown.reset();
+    d.text->setPlainText("stop(");
+    host.QueueAnswer(platform::IDOK);
+    d.tree->click();
+    EXPECT_FALSE(shown.has_value());
+    EXPECT_EQ(host.Messages().size(), 1u);
 }
 
 }  // namespace

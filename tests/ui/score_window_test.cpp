@@ -3,6 +3,7 @@
 // goes to that frame with the square selected; and the Actions and Sounds Overview beside it, the
 // Navigation Overview and the Simple Task Assistant.
 
+#include "actions/action.h"
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
@@ -31,6 +32,8 @@
 #include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
 #include "ui/dialogs/navigation_overview_dialog.h"
+#include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/frame_actions_sound_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
@@ -49,6 +52,7 @@
 #include <QTableWidget>
 #include <QContextMenuEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -595,6 +599,106 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
     QApplication::processEvents();
     EXPECT_NE(controller.Commands().Properties().Manager().IsShown(), before);
     EXPECT_EQ(controller.Commands().Actions().onPropertiesOpen(), !before);
+}
+
+// "Edit Frame Actions/Sounds..." opens the key frame's Actions and Sound window: an action added
+// from its menu is edited in its own dialog first, OK there adds it to the key frame and Cancel
+// adds nothing; the Sound page edits the same key frame.
+TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
+    editor::FrameController& controller = *shell->Controller();
+    ASSERT_TRUE(controller.Commands().Actions().onFrameActions) << "the overview's editor opens it too";
+    CKeyFrame* kf = controller.Document()->GetKeyFrame(1);
+    controller.GoToKeyFrame(1);
+    answers.ClearRecords();
+    // Answers the Get URL dialog that the add menu opens: OK with an address, or Cancel.
+    auto answerGetUrl = [&](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto* edit = qobject_cast<ui::ActionEditDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->windowTitle(), "Get URL");
+            edit->url->setText("next.html");
+            if (ok)
+                edit->accept();
+            else
+                edit->reject();
+        });
+    };
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Frame Actions and Sound");
+        ASSERT_EQ(dialog->tabs->count(), 2);
+        EXPECT_EQ(dialog->tabs->tabText(0), "Actions");
+        EXPECT_EQ(dialog->tabs->tabText(1), "Sound");
+        EXPECT_EQ(dialog->list->count(), 0);
+        EXPECT_FALSE(dialog->edit->isEnabled());
+        EXPECT_FALSE(dialog->remove->isEnabled());
+        auto trigger = [&](const QString& text) {
+            QMenu* menu = dialog->BuildAddMenu();
+            for (QAction* a : menu->actions())
+                if (a->text() == text) a->trigger();
+            delete menu;
+        };
+        answerGetUrl(false);
+        trigger("Go To URL (URL Link)...");
+        EXPECT_EQ(kf->GetActionCount(), 0);
+        EXPECT_FALSE(dialog->Changed());
+        answerGetUrl(true);
+        trigger("Go To URL (URL Link)...");
+        ASSERT_EQ(kf->GetActionCount(), 1);
+        ASSERT_EQ(dialog->list->count(), 1);
+        EXPECT_EQ(dialog->list->item(0)->text(), "Get next.html");
+        EXPECT_EQ(dialog->list->currentRow(), 0);
+        EXPECT_TRUE(dialog->edit->isEnabled());
+        EXPECT_TRUE(dialog->Changed());
+        EXPECT_EQ(dialog->sound->Model().Fields().hasSound, false);
+        // Escape ends it as the close box does: the opener still learns of the change.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
+    ASSERT_TRUE(shown);
+    // Opened and closed without a change: nothing to report.
+    shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_EQ(dialog->list->count(), 1);
+        dialog->close();
+    });
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
+    ASSERT_TRUE(shown);
+
+    // "Edit Frame Action Script..." on a key frame without actions starts the script editor on a
+    // new script action.
+    controller.GoToKeyFrame(2);
+    shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        EXPECT_TRUE(dialog->Actions().AutoScript());
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<ui::ActionEditDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(editor->text, nullptr);
+            editor->text->setPlainText("stop();");
+            editor->accept();
+        });
+        dialog->StartScript();
+        ASSERT_EQ(dialog->list->count(), 1);
+        dialog->close();
+    });
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTION_SCRIPT));
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(controller.Document()->GetKeyFrame(2)->GetActionCount(), 1);
+    EXPECT_EQ(AsAction(controller.Document()->GetKeyFrame(2)->GetAction(0))->GetText(), "stop();");
+    EXPECT_EQ(controller.Document()->GetKeyFrame(1)->GetActionCount(), 1);
+    EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetActionCount(), 0);
+    EXPECT_TRUE(controller.Document()->IsModified());
+    for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
 }
 
 }  // namespace

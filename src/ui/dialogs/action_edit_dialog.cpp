@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,7 +13,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/go_to_frame_choices.h"
+#include "ui/dialogs/action_script_debug_dialog.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/link_names_dialog.h"
 
 namespace glim::ui {
@@ -27,8 +33,8 @@ constexpr const char* kEventLabels[kEventCount] = {"Press",    "Release",   "Rel
 }  // namespace
 
 ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo& dialog, const ActionEditValues& values,
-                                   QWidget* parent)
-    : QDialog(parent), m_action(action), m_dialog(dialog), m_values(values) {
+                                   QWidget* parent, CFunDoc* doc)
+    : QDialog(parent), m_action(action), m_dialog(dialog), m_values(values), m_pDoc(doc) {
     setWindowTitle(Q(dialog.caption));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -41,7 +47,11 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
     auto urlTarget = [&](const char* label) {
         window = new QComboBox(this);
         window->setEditable(true);
-        window->addItems({"", "_self", "_blank", "_parent", "_top"});
+        // The Get URL dialog lists its targets sorted.
+        if (dialog.templateId == 359)
+            window->addItems({"", "_blank", "_parent", "_self", "_top"});
+        else
+            window->addItems({"", "_self", "_blank", "_parent", "_top"});
         window->setEditText(Q(values.window));
         form->addRow(label, window);
     };
@@ -82,6 +92,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             break;
         case D::GetUrl:
             url = lineEdit("URL", values.url);
+            if (dialog.templateId == 359) url->setMaxLength(static_cast<int>(kMaxGetUrlLength));
             urlTarget("URL target");
             break;
         case D::FSCommand:
@@ -115,25 +126,32 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             connect(links, &QPushButton::clicked, this, [this] {
                 if (onLinkNames) onLinkNames();
             });
-            form->addRow(links);
+            // "tree": how the compiler reads the script as it stands; an error shows only its message.
+            tree = new QPushButton("tree", this);
+            tree->setObjectName("tree");
+            tree->setAutoDefault(false);
+            connect(tree, &QPushButton::clicked, this, [this] {
+                const auto trees = ScriptDebugTrees(m_action, DocumentLines(text->toPlainText()));
+                if (!trees) return;
+                if (onScriptTrees) {
+                    onScriptTrees(*trees);
+                    return;
+                }
+                ActionScriptDebugDialog debug(*trees, this);
+                debug.exec();
+            });
+            {
+                auto* row = new QHBoxLayout;
+                row->addWidget(links);
+                row->addWidget(tree);
+                row->addStretch(1);
+                form->addRow(row);
+            }
             form->addRow(text);
             break;
-        case D::GoTo: {
-            toKeyFrame = new QRadioButton("Go to key frame", this);
-            previous = new QRadioButton("Previous frame", this);
-            next = new QRadioButton("Next frame", this);
-            (values.toKeyFrame ? toKeyFrame : values.previous ? previous : next)->setChecked(true);
-            keyFrame = new QSpinBox(this);
-            keyFrame->setRange(0, 1 << 20);
-            keyFrame->setValue(values.keyFrame);
-            stop = new QCheckBox("Stop", this);
-            stop->setChecked(values.stop != 0);
-            form->addRow(toKeyFrame, keyFrame);
-            form->addRow(previous);
-            form->addRow(next);
-            form->addRow(stop);
+        case D::GoTo:
+            BuildGoTo(form, values);
             break;
-        }
     }
     if (dialog.events) {
         auto* box = new QGroupBox("On Mouse Events", this);
@@ -146,9 +164,83 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
         layout->addWidget(box);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    if (const char* topic = HelpTopicOf(dialog)) {
+        help = buttons->addButton("Help", QDialogButtonBox::HelpRole);
+        help->setObjectName("Help");
+        help->setToolTip("Help");
+        connect(help, &QPushButton::clicked, this, [this, topic] {
+            if (onHelp) onHelp(topic);
+        });
+    }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+ActionEditDialog::~ActionEditDialog() = default;
+
+void ActionEditDialog::BuildGoTo(QFormLayout* form, const ActionEditValues& values) {
+    // The dialog with scenes names the frames plainly; without, they are tween frames.
+    const bool withScenes = m_dialog.templateId == 4607 || m_dialog.templateId == 4612;
+    toKeyFrame = new QRadioButton("Key frame", this);
+    previous = new QRadioButton(withScenes ? "Previous frame" : "Previous tween frame", this);
+    next = new QRadioButton(withScenes ? "Next frame" : "Next tween frame", this);
+    (values.previous ? previous : values.next ? next : toKeyFrame)->setChecked(true);
+    play = new QComboBox(this);
+    play->setObjectName("Play");
+    for (const char* choice : editor::kGoToFramePlayChoices) play->addItem(choice);
+    play->setCurrentIndex(values.stop ? 0 : 1);
+    keyFrames = new QComboBox(this);
+    keyFrames->setObjectName("KeyFrames");
+    scenes = new QComboBox(this);
+    scenes->setObjectName("Scenes");
+    showFrame = new QPushButton("...", this);
+    showFrame->setObjectName("ShowFrame");
+    showFrame->setToolTip(editor::kShowKeyFrameTip);
+    showFrame->setAutoDefault(false);
+    if (m_pDoc) {
+        m_pChoices = std::make_unique<editor::GoToFrameChoices>(*m_pDoc, values.keyFrame, withScenes);
+        for (const std::string& name : m_pChoices->Scenes()) scenes->addItem(Q(name));
+        scenes->setCurrentIndex(m_pChoices->Scene());
+    }
+    auto fillKeyFrames = [this] {
+        const QSignalBlocker quiet(keyFrames);
+        keyFrames->clear();
+        if (!m_pChoices) return;
+        for (const std::string& name : m_pChoices->KeyFrames()) keyFrames->addItem(Q(name));
+        keyFrames->setCurrentIndex(m_pChoices->Selected());
+    };
+    fillKeyFrames();
+    scenes->setVisible(m_pChoices && !m_pChoices->Scenes().empty());
+    connect(scenes, &QComboBox::currentIndexChanged, this, [this, fillKeyFrames](int scene) {
+        if (!m_pChoices) return;
+        m_pChoices->SetScene(scene < 0 ? 0 : scene);
+        fillKeyFrames();
+    });
+    connect(keyFrames, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (m_pChoices) m_pChoices->Select(item);
+    });
+    connect(showFrame, &QPushButton::clicked, this, [this] {
+        if (!m_pChoices || !m_pDoc || m_pChoices->Selected() < 0) return;
+        ShowFramePreviewPopup(*m_pDoc, m_pChoices->KeyFrameIndex(), keyFrames->currentText(), showFrame);
+    });
+    for (QRadioButton* choice : {toKeyFrame, previous, next})
+        connect(choice, &QRadioButton::toggled, this, [this] { EnableGoTo(); });
+    auto* target = new QHBoxLayout;
+    target->addWidget(keyFrames, 1);
+    target->addWidget(scenes);
+    target->addWidget(showFrame);
+    form->addRow(toKeyFrame, target);
+    form->addRow("", play);
+    form->addRow(previous);
+    form->addRow(next);
+    EnableGoTo();
+}
+
+void ActionEditDialog::EnableGoTo() {
+    // The key frame, stop or play, and the preview apply to a jump to a key frame only.
+    const bool byFrame = toKeyFrame->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{keyFrames, play, showFrame}) w->setEnabled(byFrame);
 }
 
 ActionEditValues ActionEditDialog::Values() const {
@@ -172,13 +264,18 @@ ActionEditValues ActionEditDialog::Values() const {
         v.toKeyFrame = toKeyFrame->isChecked() ? 1 : 0;
         v.previous = previous->isChecked() ? 1 : 0;
         v.next = next->isChecked() ? 1 : 0;
-        v.keyFrame = keyFrame->value();
-        v.stop = stop->isChecked() ? 1 : 0;
+        // Without the document's key frames the target stays as it was.
+        if (m_pChoices) v.keyFrame = m_pChoices->KeyFrameIndex();
+        v.stop = play->currentIndex() == 0 ? 1 : 0;
     }
     return v;
 }
 
 void ActionEditDialog::accept() {
+    if (const std::string refusal = RefusalOf(m_dialog, Values()); !refusal.empty()) {
+        platform::GetHost().Message(refusal, platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
     if (m_dialog.kind == ActionDialog::Script) {
         switch (ConfirmEditedScript(m_action, DocumentLines(text->toPlainText()))) {
             case ScriptEditEnd::StayOpen:
@@ -196,7 +293,8 @@ void ActionEditDialog::accept() {
 
 std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const ActionDialogInfo& dialog,
                                                     const ActionEditValues& values) {
-    ActionEditDialog box(action, dialog, values, m_pParent);
+    ActionEditDialog box(action, dialog, values, m_pParent, m_pDoc);
+    box.onHelp = showHelp;
     if (m_pDoc) {
         box.onLinkNames = [this, &box] {
             LinkNamesDialog names(*m_pDoc, &box);

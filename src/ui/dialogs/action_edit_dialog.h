@@ -10,12 +10,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "actions/action_edit.h"
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -27,16 +30,23 @@ namespace glim {
 class CFunDoc;
 }
 
+namespace glim::editor {
+class GoToFrameChoices;
+}
+
 namespace glim::ui {
 
 class ActionEditDialog : public QDialog {
     Q_OBJECT
 public:
-    // `action` decides how an edited script is checked on OK.
+    // `action` decides how an edited script is checked on OK; `doc` gives the go-to dialog its
+    // scenes and key frames.
     ActionEditDialog(const Action& action, const ActionDialogInfo& dialog, const ActionEditValues& values,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, CFunDoc* doc = nullptr);
+    ~ActionEditDialog() override;
 
-    // OK: a script with errors asks first whether to keep editing.
+    // OK: a script with errors asks first whether to keep editing; a value the dialog refuses is
+    // told and the dialog stays open.
     void accept() override;
 
     // The values as the fields hold them now (those the dialog does not show as given).
@@ -57,16 +67,31 @@ public:
     QComboBox* method = nullptr;
     QRadioButton* top = nullptr;
     QRadioButton* bottom = nullptr;
+    // A script's "tree" button: the Action Script Debug window of the script as it stands.
+    QPushButton* tree = nullptr;
+    std::function<void(const std::array<script::AsTreeItem, 2>& trees)> onScriptTrees;
+    // The go-to dialog: key frame, previous or next frame; the scene and key frame to go to,
+    // and whether to stop or play there; the chosen key frame's preview.
     QRadioButton* toKeyFrame = nullptr;
     QRadioButton* previous = nullptr;
     QRadioButton* next = nullptr;
-    QSpinBox* keyFrame = nullptr;
-    QCheckBox* stop = nullptr;
+    QComboBox* scenes = nullptr;
+    QComboBox* keyFrames = nullptr;
+    QComboBox* play = nullptr;
+    QPushButton* showFrame = nullptr;
+    // The help button, shown for dialogs with a help page once `onHelp` is set.
+    QPushButton* help = nullptr;
+    std::function<void(const std::string& topic)> onHelp;
 
 private:
+    void BuildGoTo(QFormLayout* form, const ActionEditValues& values);
+    void EnableGoTo();
+
     const Action& m_action;
     ActionDialogInfo m_dialog;
     ActionEditValues m_values;
+    CFunDoc* m_pDoc;
+    std::unique_ptr<editor::GoToFrameChoices> m_pChoices;
 };
 
 // Runs the dialogs modally over a parent window.
@@ -76,6 +101,8 @@ public:
     explicit QtActionEditor(QWidget* parent, CFunDoc* doc = nullptr) : m_pParent(parent), m_pDoc(doc) {}
     std::optional<ActionEditValues> Run(const Action& action, const ActionDialogInfo& dialog,
                                         const ActionEditValues& values) override;
+    // The help pages of the dialogs that have one.
+    std::function<void(const std::string& topic)> showHelp;
 
 private:
     QWidget* m_pParent;

@@ -8,6 +8,7 @@
 #include "editor/commands/command_table.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/text_effects_templates.h"
+#include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/mode_bars.h"
 #include "model/tween/movie_stepper.h"
@@ -27,6 +28,7 @@
 #include "ui/dialogs/clip_dialogs.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
+#include "ui/dialogs/frame_actions_sound_dialog.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/text_effects_dialog.h"
@@ -702,7 +704,21 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (!edited) return false;
         CFunDoc* doc = m_controller.Document();
         QtActionEditor editor(this, doc);
-        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
+        editor.showHelp = [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        };
+        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive() && doc->GetSceneCount() > 1);
+    };
+    // Frame Actions and Sound: its actions are edited with the same action editor.
+    m_controller.Commands().Actions().onFrameActions = [this](CKeyFrame& kf, bool script) {
+        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+        return RunFrameActionsSoundDialog(
+            m_controller, kf, script,
+            [this](glim::Action& action, bool isNew) {
+                const auto& edit = m_controller.Commands().ComponentRows().onEditAction;
+                return edit && edit(action, isNew);
+            },
+            parent);
     };
     m_pView->OnInitialUpdate();
     Refresh();
@@ -747,6 +763,7 @@ CMainFrame::~CMainFrame() {
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
     m_controller.Commands().ComponentRows().onChooseColour = nullptr;
     m_controller.Commands().ComponentRows().onEditAction = nullptr;
+    m_controller.Commands().Actions().onFrameActions = nullptr;
     m_controller.onRunEaseChooser = nullptr;
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     m_controller.onChooseEmbedFont = nullptr;
