@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/commands/tween_settings.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/tool_fixture.h"
 #include "editor/structure/structure_panes.h"
