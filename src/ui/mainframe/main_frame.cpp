@@ -47,6 +47,7 @@
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
+#include "ui/dialogs/button_actions_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/dialogs/motion_path_dialog.h"
 #include "ui/dialogs/help_dialog.h"
@@ -500,6 +501,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         ActionsSoundsOverviewDialog dialog(overview, this);
         dialog.exec();
     };
+    // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
+    InstallButtonDialogs(m_controller, this);
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
         QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
@@ -737,6 +740,7 @@ CMainFrame::~CMainFrame() {
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
     m_controller.Commands().ComponentRows().onChooseColour = nullptr;
     m_controller.Commands().ComponentRows().onEditAction = nullptr;
+    InstallButtonDialogs(m_controller, nullptr);
     m_controller.onRunEaseChooser = nullptr;
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     m_controller.onChooseEmbedFont = nullptr;
