@@ -125,6 +125,11 @@ TEST_F(ButtonActionsTest, NewActionsAreAddedOnOkAndTheClickTagOneWithoutADialog)
     list.showAddMenu = [&] { ++menus; };
     EXPECT_FALSE(list.Run(bac::kAdd));
     EXPECT_EQ(menus, 1);
+    std::vector<std::string> topics;
+    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    EXPECT_FALSE(list.Run(bac::kHelp));
+    ButtonSoundModel(controller, *button, ButtonSoundSlot::Over).ShowHelp();
+    EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\btnactions.htm", "Context Help\\addbtnsound.htm"}));
 
     editor.answers = {{false, nullptr}};
     Unmodify();
