@@ -1,14 +1,10 @@
 #include "ui/dialogs/button_actions_dialog.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +22,7 @@
 #include "editor/score/sound_dialog.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/sound_controls.h"
 
 namespace glim::ui {
 
@@ -144,54 +141,20 @@ void ButtonActionsPanel::UpdateStates() {
 
 ButtonSoundPanel::ButtonSoundPanel(editor::score::ButtonSoundModel& model, bool helpButton, QWidget* parent)
     : QWidget(parent), m_Model(model) {
-    using editor::score::kSoundTips;
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
-    fileName = new QLineEdit(this);
-    fileName->setObjectName("FileName");
-    fileName->setReadOnly(true);
-    select = ButtonOfPanel(this, "...", "Select", kSoundTips[0]);
-    grid->addWidget(fileName, 0, 0, 1, 3);
-    grid->addWidget(select, 0, 3);
-    info = new QLineEdit(this);
-    info->setObjectName("Info");
-    info->setReadOnly(true);
-    grid->addWidget(info, 1, 0, 1, 4);
-    grid->addWidget(new QLabel("Loops", this), 2, 0);
-    loops = new QLineEdit(this);
-    loops->setObjectName("Loops");
-    loops->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), loops));
-    grid->addWidget(loops, 2, 1);
-
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-    remove = ButtonOfPanel(this, "Remove", "Remove", kSoundTips[1]);
-    play = ButtonOfPanel(this, "Play", "Play", kSoundTips[2]);
-    edit = ButtonOfPanel(this, "Edit", "Edit", kSoundTips[3]);
-    for (QPushButton* b : {remove, play, edit}) row->addWidget(b);
-    if (helpButton) {
-        help = ButtonOfPanel(this, "?", "Help", kSoundTips[4]);
-        row->addWidget(help);
-        connect(help, &QPushButton::clicked, this, [this] { m_Model.ShowHelp(); });
-    }
+    const SoundSlotControls c = BuildSoundSlotControls(this, layout, helpButton);
+    fileName = c.fileName;
+    info = c.info;
+    loops = c.loops;
+    select = c.select;
+    remove = c.remove;
+    play = c.play;
+    edit = c.edit;
+    help = c.help;
     layout->addStretch();
-
     m_Model.playSound = [](CSwfSound&, const std::string& fullPath) { editor::OpenUrl(fullPath); };
     m_Model.fieldsChanged = [this] { ShowFields(); };
-    connect(select, &QPushButton::clicked, this, [this] {
-        m_Model.SelectSound();
-        ShowFields();
-    });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        m_Model.RemoveSound();
-        ShowFields();
-    });
-    connect(play, &QPushButton::clicked, this, [this] { m_Model.Play(); });
-    connect(edit, &QPushButton::clicked, this, &ButtonSoundPanel::ShowEditorsMenu);
-    connect(loops, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!m_bFilling) m_Model.SetLoopsText(S(text));
-    });
+    ConnectSoundSlotControls(this, c, m_Model, [this] { ShowFields(); }, m_bFilling);
     ShowFields();
 }
 
@@ -205,19 +168,6 @@ void ButtonSoundPanel::ShowFields() {
     remove->setEnabled(f.hasSound);
     play->setEnabled(f.hasSound);
     m_bFilling = false;
-}
-
-void ButtonSoundPanel::ShowEditorsMenu() {
-    const std::vector<std::string> names = m_Model.EditorMenu();
-    if (names.empty()) return;
-    QMenu menu(this);
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        QAction* item = menu.addAction(Q(names[k]));
-        const int command = editor::score::kFirstSoundEditorCommand + static_cast<int>(k);
-        connect(item, &QAction::triggered, this, [this, command] { m_Model.RunEditorCommand(command); });
-    }
-    menu.exec(edit->mapToGlobal(edit->rect().bottomLeft()));
-    ShowFields();
 }
 
 // ---- the dialogs

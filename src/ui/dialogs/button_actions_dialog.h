@@ -74,8 +74,6 @@ public:
     QPushButton* help = nullptr;
 
 private:
-    void ShowEditorsMenu();
-
     editor::score::ButtonSoundModel& m_Model;
     bool m_bFilling = false;
 };
