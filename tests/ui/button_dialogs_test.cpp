@@ -35,30 +35,19 @@ namespace {
 
 using editor::score::ButtonSoundSlot;
 
-class ButtonDialogsTest : public test::ShellTest {
+class ButtonDialogsTest : public test::EditorWindowTest {
 protected:
     void SetUp() override {
-        test::ShellTest::SetUp();
+        test::EditorWindowTest::SetUp();
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
-        guard = std::make_unique<platform::HostGuard>(answers);
-        shell = std::make_unique<ui::EditorShell>(host, Store());
-        ASSERT_TRUE(shell->Start({Path("squares.fun")}));
-        frame = shell->MainFrame();
-        frame->showNormal();
-        QApplication::processEvents();
+        StartEditor(Store(), {Path("squares.fun")}, 800, 600);
         // A new button, left selected in the first key frame.
-        editor::FrameController& controller = *shell->Controller();
-        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BUTTON));
-        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
+        ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_ADD_BUTTON));
+        ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
         QApplication::processEvents();
-        const ShapeByFrame* placed = controller.CurrentKeyFrame()->GetTopmostSelectedShape();
+        const ShapeByFrame* placed = Controller().CurrentKeyFrame()->GetTopmostSelectedShape();
         ASSERT_NE(placed, nullptr);
         button = placed->GetShapeParent();
-    }
-    void TearDown() override {
-        shell.reset();
-        guard.reset();
-        test::ShellTest::TearDown();
     }
     // A PCM WAV file of 11,025 16-bit mono samples at 11,025 Hz: one second.
     std::string Wav(const std::string& name) {
@@ -81,11 +70,6 @@ protected:
         return nullptr;
     }
 
-    ui::QtHost host;
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    std::unique_ptr<ui::EditorShell> shell;
-    ui::CMainFrame* frame = nullptr;
     CShapeParent* button = nullptr;
 };
 
@@ -100,7 +84,8 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
         ui::ButtonActionsPanel* panel = dialog->panel;
         EXPECT_EQ(panel->lines->count(), 0);
         EXPECT_TRUE(panel->add->isEnabled());
-        for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down}) EXPECT_FALSE(b->isEnabled());
+        for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down})
+            EXPECT_FALSE(b->isEnabled());
 
         // OK on the new Stop Movie's events dialog adds it; Cancel on a Play Movie adds nothing.
         for (const auto& [item, ok] : {std::pair{"Stop Movie...", true}, std::pair{"Play Movie...", false}}) {
@@ -149,16 +134,16 @@ TEST_F(ButtonDialogsTest, ActionsAndSoundsKeepsTheOverSoundAndTheDeletedActionOn
         EXPECT_EQ(dialog->pages->tabText(2), "Down Sound");
         EXPECT_EQ(dialog->actions->lines->count(), 2);
         EXPECT_EQ(dialog->actions->lines->currentRow(), 0);
-        EXPECT_FALSE(dialog->overSound->remove->isEnabled()) << "no sound yet";
+        EXPECT_FALSE(dialog->overSound->controls.remove->isEnabled()) << "no sound yet";
         QTest::mouseClick(dialog->actions->remove, Qt::LeftButton);
         EXPECT_EQ(dialog->actions->lines->count(), 1);
 
         dialog->pages->setCurrentIndex(1);
         dialog->Model().OverSound().ChooseFile(wav);
         dialog->overSound->ShowFields();
-        EXPECT_EQ(dialog->overSound->fileName->text(), "over.wav") << "beside the document: its name alone";
-        EXPECT_EQ(dialog->overSound->info->text(), "  1.0 s, 11.0 kHz");
-        QTest::keyClicks(dialog->overSound->loops, "2");
+        EXPECT_EQ(dialog->overSound->controls.fileName->text(), "over.wav") << "beside the document: its name alone";
+        EXPECT_EQ(dialog->overSound->controls.info->text(), "  1.0 s, 11.0 kHz");
+        QTest::keyClicks(dialog->overSound->controls.loops, "2");
         EXPECT_EQ(button->GetSound2(), nullptr) << "not before closing";
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -179,14 +164,14 @@ TEST_F(ButtonDialogsTest, ButtonSoundStoresTheUpSoundWhenClosed) {
         if (!dialog) return;
         shown = true;
         EXPECT_EQ(dialog->windowTitle(), "Button Sound");
-        EXPECT_FALSE(dialog->panel->loops->isEnabled());
-        EXPECT_TRUE(dialog->panel->edit->isEnabled());
-        EXPECT_EQ(dialog->panel->help, nullptr) << "only the pages have help";
+        EXPECT_FALSE(dialog->panel->controls.loops->isEnabled());
+        EXPECT_TRUE(dialog->panel->controls.edit->isEnabled());
+        EXPECT_EQ(dialog->panel->controls.help, nullptr) << "only the pages have help";
         dialog->Model().ChooseFile(wav);
         dialog->panel->ShowFields();
-        EXPECT_TRUE(dialog->panel->loops->isEnabled());
-        dialog->panel->loops->clear();
-        QTest::keyClicks(dialog->panel->loops, "3");
+        EXPECT_TRUE(dialog->panel->controls.loops->isEnabled());
+        dialog->panel->controls.loops->clear();
+        QTest::keyClicks(dialog->panel->controls.loops, "3");
         dialog->close();
     });
     frame->OnCommand(editor::cmd::ID_BUTTON_SOUND);

@@ -142,31 +142,23 @@ void ButtonActionsPanel::UpdateStates() {
 ButtonSoundPanel::ButtonSoundPanel(editor::score::ButtonSoundModel& model, bool helpButton, QWidget* parent)
     : QWidget(parent), m_Model(model) {
     auto* layout = new QVBoxLayout(this);
-    const SoundSlotControls c = BuildSoundSlotControls(this, layout, helpButton);
-    fileName = c.fileName;
-    info = c.info;
-    loops = c.loops;
-    select = c.select;
-    remove = c.remove;
-    play = c.play;
-    edit = c.edit;
-    help = c.help;
+    controls = BuildSoundSlotControls(this, layout, helpButton);
     layout->addStretch();
     m_Model.playSound = [](CSwfSound&, const std::string& fullPath) { editor::OpenUrl(fullPath); };
     m_Model.fieldsChanged = [this] { ShowFields(); };
-    ConnectSoundSlotControls(this, c, m_Model, [this] { ShowFields(); }, m_bFilling);
+    ConnectSoundSlotControls(this, controls, m_Model, [this] { ShowFields(); }, m_bFilling);
     ShowFields();
 }
 
 void ButtonSoundPanel::ShowFields() {
     m_bFilling = true;
     const auto& f = m_Model.Fields();
-    fileName->setText(Q(f.fileName));
-    info->setText(Q(f.info));
-    loops->setText(Q(f.loops));
-    loops->setEnabled(f.hasSound);
-    remove->setEnabled(f.hasSound);
-    play->setEnabled(f.hasSound);
+    controls.fileName->setText(Q(f.fileName));
+    controls.info->setText(Q(f.info));
+    controls.loops->setText(Q(f.loops));
+    for (QWidget* w : {static_cast<QWidget*>(controls.loops), static_cast<QWidget*>(controls.remove),
+                       static_cast<QWidget*>(controls.play)})
+        w->setEnabled(f.hasSound);
     m_bFilling = false;
 }
 

@@ -12,8 +12,8 @@
 
 #include "editor/frame/button_actions.h"
 #include "editor/score/button_sound.h"
+#include "ui/dialogs/sound_controls.h"
 
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -64,14 +64,7 @@ public:
 
     void ShowFields();
 
-    QLineEdit* fileName = nullptr;
-    QLineEdit* info = nullptr;
-    QLineEdit* loops = nullptr;
-    QPushButton* select = nullptr;
-    QPushButton* remove = nullptr;
-    QPushButton* play = nullptr;
-    QPushButton* edit = nullptr;
-    QPushButton* help = nullptr;
+    SoundSlotControls controls;
 
 private:
     editor::score::ButtonSoundModel& m_Model;
