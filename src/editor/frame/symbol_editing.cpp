@@ -250,6 +250,16 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
 
 SymbolEditing::~SymbolEditing() = default;
 
+CShapeParent* SymbolEditing::EditedButton() const {
+    const CFunDoc* doc = m_Frame.Document();
+    const CFunMovieHolder* holder = doc ? doc->PeekCurrentMovieHolder() : nullptr;
+    if (!holder || !holder->GetMovie() || !IsButtonHolder(*holder)) return nullptr;
+    if (m_pLibrarySymbol && HolderOf(*m_pLibrarySymbol) &&
+        HolderOf(*m_pLibrarySymbol)->GetMovie() == holder->GetMovie())
+        return m_pLibrarySymbol.get();
+    return FindSymbolOf(*holder);
+}
+
 bool SymbolEditing::EditLibrarySymbol(CFunMovie& movie) {
     CFunDoc* doc = m_Frame.Document();
     if (!doc || CommandContext(m_Frame).Playing() || doc->GetCurrentMovie() != doc->GetMainMovie() ||

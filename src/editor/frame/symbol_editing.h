@@ -60,6 +60,10 @@ public:
     // Jumps to any level; the key frame, when given, is found in the target's movie.
     bool EditSymbol(CFunMovieHolder& target, const CKeyFrame* keyFrame);
 
+    // The button whose states are being edited (a placed one or the library's); null outside
+    // button states.
+    CShapeParent* EditedButton() const;
+
     // Makes key frame `state` (0 Up, 1 Over, 2 Down) of the button being edited current.
     bool ShowButtonState(int state);
 

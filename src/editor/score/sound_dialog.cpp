@@ -25,8 +25,15 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
-// The leading digits of a text as a number; none gives 0.
-int LeadingNumber(const std::string& text) {
+}  // namespace
+
+std::string SoundInfoText(float seconds, int sampleRate) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%#5.1f s, %#4.1f kHz", static_cast<double>(seconds), sampleRate / 1000.0);
+    return buf;
+}
+
+int LoopsOfText(const std::string& text) {
     long long value = 0;
     for (char c : text.substr(0, 255)) {
         if (c < '0' || c > '9') break;
@@ -35,12 +42,54 @@ int LeadingNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
-}  // namespace
+CSwfSound* FindOrAddSoundFile(CFunDoc& doc, const std::string& path) {
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!movie) return nullptr;
+    const std::string name = doc.MakeRelativePath(path);
+    if (CSwfSound* sound = movie->FindSoundByName(name)) return sound;
+    std::unique_ptr<CMediaSound> made;
+    const std::string ext = LowerExtension(path);
+    if (ext == "wav")
+        made = std::make_unique<CWavSound>(name);
+    else if (ext == "mp3")
+        made = std::make_unique<CMP3Sound>(name);
+    else
+        return nullptr;  // another extension through "All Formats": ignored
+    // Measuring reads the duration and rate; a file that cannot be read says so itself.
+    if (!made->Play(doc, true)) return nullptr;
+    CSwfSound* sound = made.get();
+    movie->AddSound(std::move(made));
+    return sound;
+}
 
-std::string SoundInfoText(float seconds, int sampleRate) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%#5.1f s, %#4.1f kHz", static_cast<double>(seconds), sampleRate / 1000.0);
-    return buf;
+std::vector<std::string> AudioEditorNames(const app::CFunApp& app) {
+    std::vector<std::string> names;
+    const auto& editors = app.m_AudioEditors;
+    if (editors.empty()) {
+        platform::GetHost().Message(kNoAudioEditors, platform::MB_OK | platform::MB_ICONINFORMATION);
+        return names;
+    }
+    for (std::size_t k = 0; k < editors.size() && k < static_cast<std::size_t>(kSoundEditorCommands); ++k)
+        names.push_back(editors[k].name);
+    return names;
+}
+
+void PlaySoundOf(CFunDoc& doc, CSwfSound& sound,
+                 const std::function<void(CSwfSound& sound, const std::string& fullPath)>& playFile) {
+    if (auto* mp3 = dynamic_cast<CMP3Sound*>(&sound)) {
+        mp3->Play(doc, false);
+        return;
+    }
+    if (playFile) playFile(sound, doc.MakeFullPath(sound.GetFileName()));
+}
+
+void ReloadChangedSounds(CFunDoc& doc) {
+    if (!doc.GetCurrentMovie()) return;
+    MediaFileReloader reloader(doc);
+    for (auto& sound : doc.GetCurrentMovie()->m_Sounds)
+        if (auto* media = dynamic_cast<CMediaSound*>(sound.get()); media && media->IsChangedOnDisk(doc))
+            reloader.ReloadSound(*media);
+    doc.m_SoundTime = std::filesystem::file_time_type::clock::now();
 }
 
 SoundDialogModel::SoundDialogModel(FrameController& frame, CKeyFrame* target) : m_Frame(frame), m_pTarget(target) {
@@ -89,24 +138,9 @@ void SoundDialogModel::RemoveAllSounds(CKeyFrame& kf) {
 void SoundDialogModel::ChooseFile(const std::string& path) {
     CFunDoc* doc = Doc();
     CKeyFrame* kf = KeyFrame();
-    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    if (!kf || !movie) return;
-    const std::string name = doc->MakeRelativePath(path);
-    CSwfSound* sound = movie->FindSoundByName(name);
-    if (!sound) {
-        std::unique_ptr<CMediaSound> made;
-        const std::string ext = LowerExtension(path);
-        if (ext == "wav")
-            made = std::make_unique<CWavSound>(name);
-        else if (ext == "mp3")
-            made = std::make_unique<CMP3Sound>(name);
-        else
-            return;  // another extension through "All Formats": ignored
-        // Measuring reads the duration and rate; a file that cannot be read says so itself.
-        if (!made->Play(*doc, true)) return;
-        sound = made.get();
-        movie->AddSound(std::move(made));
-    }
+    if (!kf || !doc->GetCurrentMovie()) return;
+    CSwfSound* sound = FindOrAddSoundFile(*doc, path);
+    if (!sound) return;
     for (int i = 0; i < kf->GetSoundCount(); ++i)
         if (kf->GetSound(i) == sound) return;  // the key frame already holds this very sound
     RemoveAllSounds(*kf);
@@ -130,19 +164,13 @@ void SoundDialogModel::RemoveSound() {
 void SoundDialogModel::Play() {
     UpdateFields();
     if (!m_pShown) return;
-    // An MP3 is heard through a movie of its own, as the published movie will play it.
-    if (auto* mp3 = dynamic_cast<CMP3Sound*>(m_pShown); mp3 && Doc()) {
-        mp3->Play(*Doc(), false);
-        return;
-    }
-    if (!playSound) return;
-    playSound(*m_pShown, Doc()->MakeFullPath(m_pShown->GetFileName()));
+    if (Doc()) PlaySoundOf(*Doc(), *m_pShown, playSound);
 }
 
 void SoundDialogModel::SetLoopsText(const std::string& text) {
     CKeyFrame* kf = KeyFrame();
     if (!kf || kf->GetSoundCount() == 0) return;
-    const int loops = LeadingNumber(text);
+    const int loops = LoopsOfText(text);
     if (loops == kf->m_nSlide) return;
     kf->m_nSlide = loops;
     m_Fields.loops = std::to_string(loops);
@@ -162,15 +190,7 @@ void SoundDialogModel::SetStream(bool on) {
 }
 
 std::vector<std::string> SoundDialogModel::EditorMenu() {
-    std::vector<std::string> names;
-    const auto& editors = m_Frame.App().m_AudioEditors;
-    if (editors.empty()) {
-        platform::GetHost().Message(kNoAudioEditors, platform::MB_OK | platform::MB_ICONINFORMATION);
-        return names;
-    }
-    for (std::size_t k = 0; k < editors.size() && k < static_cast<std::size_t>(kSoundEditorCommands); ++k)
-        names.push_back(editors[k].name);
-    return names;
+    return AudioEditorNames(m_Frame.App());
 }
 
 bool SoundDialogModel::RunEditorCommand(int command) {
@@ -186,13 +206,7 @@ bool SoundDialogModel::RunEditorCommand(int command) {
 
 void SoundDialogModel::OnEditorEnded(pid_t /*pid*/) {
     m_bWatching = false;
-    if (CFunDoc* doc = Doc(); doc && doc->GetCurrentMovie()) {
-        MediaFileReloader reloader(*doc);
-        for (auto& sound : doc->GetCurrentMovie()->m_Sounds)
-            if (auto* media = dynamic_cast<CMediaSound*>(sound.get()); media && media->IsChangedOnDisk(*doc))
-                reloader.ReloadSound(*media);
-        doc->m_SoundTime = std::filesystem::file_time_type::clock::now();
-    }
+    if (CFunDoc* doc = Doc()) ReloadChangedSounds(*doc);
     UpdateFields();
     if (fieldsChanged) fieldsChanged();
 }

@@ -12,6 +12,9 @@
 #include "base/app/external_editors.h"
 
 namespace glim {
+namespace app {
+class CFunApp;
+}
 class CFunDoc;
 class CKeyFrame;
 class CSwfSound;
@@ -97,5 +100,23 @@ private:
 
 // The information text of a sound: its seconds ("%#5.1f"), " s, ", its kHz ("%#4.1f"), " kHz".
 std::string SoundInfoText(float seconds, int sampleRate);
+
+// What the sound editors of key frames and buttons share.
+// The sound of the current movie for the file at `path` (a full path): the one the movie holds
+// under the same stored name, else a new WAV or MP3 sound (the extension in any case), measured
+// and added to the movie. Null for another extension (nothing is said) or a file that cannot be
+// read (the sound says why).
+CSwfSound* FindOrAddSoundFile(CFunDoc& doc, const std::string& path);
+// A loops box's text as a number: its leading digits (capped at the largest int), 0 without any.
+int LoopsOfText(const std::string& text);
+// The names of the configured audio editors, at most six; none after telling the user to assign some.
+std::vector<std::string> AudioEditorNames(const app::CFunApp& app);
+// Plays a sound: an MP3 through a movie of its own, as the published movie will play it, any
+// other through `playFile` with its full path.
+void PlaySoundOf(CFunDoc& doc, CSwfSound& sound,
+                 const std::function<void(CSwfSound& sound, const std::string& fullPath)>& playFile);
+// After an outside editor ended: every sound of the current movie whose file changed is read
+// again, and the document's sound time moves to now.
+void ReloadChangedSounds(CFunDoc& doc);
 
 }  // namespace glim::editor::score

@@ -37,8 +37,6 @@ public:
     void ShowFields();
 
 private:
-    void ShowEditorsMenu();
-
     editor::score::SoundDialogModel m_Model;
     bool m_bFilling = false;  // the fields are being shown: their signals change nothing
 };

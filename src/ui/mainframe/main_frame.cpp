@@ -51,6 +51,7 @@
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
+#include "ui/dialogs/button_actions_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/dialogs/motion_path_dialog.h"
 #include "ui/dialogs/navigation_overview_dialog.h"
@@ -511,6 +512,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().Actions().onPropertiesOpen = [this] {
         return m_controller.Commands().Properties().Manager().IsShown();
     };
+    // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
+    InstallButtonDialogs(m_controller, this);
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
         QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
@@ -764,6 +767,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().ComponentRows().onChooseColour = nullptr;
     m_controller.Commands().ComponentRows().onEditAction = nullptr;
     m_controller.Commands().Actions().onFrameActions = nullptr;
+    InstallButtonDialogs(m_controller, nullptr);
     m_controller.onRunEaseChooser = nullptr;
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     m_controller.onChooseEmbedFont = nullptr;

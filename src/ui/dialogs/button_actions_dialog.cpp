@@ -1,0 +1,240 @@
+#include "ui/dialogs/button_actions_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+#include "base/app/fun_app.h"
+#include "document/fun_doc.h"
+#include "editor/commands/help_commands.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/shape_view_commands.h"
+#include "editor/frame/symbol_editing.h"
+#include "editor/score/sound_dialog.h"
+#include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/sound_controls.h"
+
+namespace glim::ui {
+
+namespace {
+
+namespace bac = editor::button_actions_cmd;
+
+QPushButton* ButtonOfPanel(QWidget* owner, const char* text, const char* name, const char* tip) {
+    auto* b = new QPushButton(text, owner);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The actions' edit dialogs open over the dialog that asks for them.
+void WireButtonActionEditor(editor::ButtonActionList& list, editor::FrameController& frame, QWidget* owner) {
+    list.editAction = [&frame, owner](Action& action, bool isNew, const std::vector<TextObjectChoice>& objects) {
+        CFunDoc* doc = frame.Document();
+        QtActionEditor editor(owner, doc);
+        return EditAction(action, isNew, editor, doc && doc->ScenesActive(), objects);
+    };
+}
+
+}  // namespace
+
+// ---- the action list
+
+ButtonActionsPanel::ButtonActionsPanel(editor::ButtonActionList& list, int skillLevel, QWidget* parent)
+    : QWidget(parent), m_List(list), m_nSkillLevel(skillLevel) {
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    using editor::kButtonActionTips;
+    add = ButtonOfPanel(this, "add", "Add", kButtonActionTips[0]);
+    edit = ButtonOfPanel(this, "edit", "Edit", kButtonActionTips[1]);
+    remove = ButtonOfPanel(this, "Del", "Delete", kButtonActionTips[2]);
+    up = ButtonOfPanel(this, "up", "Up", kButtonActionTips[3]);
+    down = ButtonOfPanel(this, "down", "Down", kButtonActionTips[4]);
+    help = ButtonOfPanel(this, "help", "Help", kButtonActionTips[5]);
+    for (QPushButton* b : {add, edit, remove, up, down}) row->addWidget(b);
+    row->addStretch();
+    row->addWidget(help);
+    lines = new QListWidget(this);
+    lines->setObjectName("Actions");
+    layout->addWidget(lines);
+
+    connect(add, &QPushButton::clicked, this, [this] { Run(bac::kAdd); });
+    connect(edit, &QPushButton::clicked, this, [this] { Run(bac::kEdit); });
+    connect(remove, &QPushButton::clicked, this, [this] { Run(bac::kDelete); });
+    connect(up, &QPushButton::clicked, this, [this] { Run(bac::kUp); });
+    connect(down, &QPushButton::clicked, this, [this] { Run(bac::kDown); });
+    connect(help, &QPushButton::clicked, this, [this] { Run(bac::kHelp); });
+    connect(lines, &QListWidget::currentRowChanged, this, [this](int line) {
+        if (m_bFilling) return;
+        m_List.Select(line);
+        UpdateStates();
+    });
+    connect(lines, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (m_List.DoubleClick(lines->row(item))) Refill();
+    });
+    m_List.showAddMenu = [this] {
+        QMenu* menu = BuildAddMenu();
+        menu->exec(add->mapToGlobal(add->rect().bottomLeft()));
+        delete menu;
+    };
+    Refill();
+}
+
+ButtonActionsPanel::~ButtonActionsPanel() { lines->disconnect(this); }
+
+QMenu* ButtonActionsPanel::BuildAddMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("AddActionMenu");
+    std::map<std::string, QMenu*> subMenus;
+    for (const editor::ButtonActionMenuItem& item : editor::ButtonActionAddMenu(m_nSkillLevel)) {
+        if (item.id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QMenu* target = menu;
+        if (item.subMenu) {
+            QMenu*& sub = subMenus[item.subMenu];
+            if (!sub) sub = menu->addMenu(item.subMenu);
+            target = sub;
+        }
+        QAction* action = target->addAction(item.text);
+        action->setEnabled(m_List.IsEnabled(item.id));
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+    }
+    return menu;
+}
+
+void ButtonActionsPanel::Run(int command) {
+    if (m_List.Run(command)) Refill();
+}
+
+void ButtonActionsPanel::Refill() {
+    m_bFilling = true;
+    lines->clear();
+    for (const std::string& line : m_List.Lines()) lines->addItem(Q(line));
+    lines->setCurrentRow(m_List.Selection());
+    m_bFilling = false;
+    UpdateStates();
+}
+
+void ButtonActionsPanel::UpdateStates() {
+    edit->setEnabled(m_List.IsEnabled(bac::kEdit));
+    remove->setEnabled(m_List.IsEnabled(bac::kDelete));
+    up->setEnabled(m_List.IsEnabled(bac::kUp));
+    down->setEnabled(m_List.IsEnabled(bac::kDown));
+}
+
+// ---- a sound slot
+
+ButtonSoundPanel::ButtonSoundPanel(editor::score::ButtonSoundModel& model, bool helpButton, QWidget* parent)
+    : QWidget(parent), m_Model(model) {
+    auto* layout = new QVBoxLayout(this);
+    controls = BuildSoundSlotControls(this, layout, helpButton);
+    layout->addStretch();
+    m_Model.playSound = [](CSwfSound&, const std::string& fullPath) { editor::OpenUrl(fullPath); };
+    m_Model.fieldsChanged = [this] { ShowFields(); };
+    ConnectSoundSlotControls(this, controls, m_Model, [this] { ShowFields(); }, m_bFilling);
+    ShowFields();
+}
+
+void ButtonSoundPanel::ShowFields() {
+    m_bFilling = true;
+    const auto& f = m_Model.Fields();
+    controls.fileName->setText(Q(f.fileName));
+    controls.info->setText(Q(f.info));
+    controls.loops->setText(Q(f.loops));
+    for (QWidget* w : {static_cast<QWidget*>(controls.loops), static_cast<QWidget*>(controls.remove),
+                       static_cast<QWidget*>(controls.play)})
+        w->setEnabled(f.hasSound);
+    m_bFilling = false;
+}
+
+// ---- the dialogs
+
+ButtonActionsDialog::ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent)
+    : QDialog(parent), m_List(frame, button, editor::ButtonActionList::Host::Dialog) {
+    setWindowTitle(editor::kButtonActionsCaption);
+    WireButtonActionEditor(m_List, frame, this);
+    auto* layout = new QVBoxLayout(this);
+    panel = new ButtonActionsPanel(m_List, frame.App().m_nSkillLevel, this);
+    layout->addWidget(panel);
+}
+
+ButtonSoundDialog::ButtonSoundDialog(editor::FrameController& frame, const CShapeParent& button, QWidget* parent)
+    : QDialog(parent), m_Model(frame, button, editor::score::ButtonSoundSlot::Up) {
+    setWindowTitle(editor::score::kButtonSoundCaption);
+    auto* layout = new QVBoxLayout(this);
+    panel = new ButtonSoundPanel(m_Model, false, this);
+    layout->addWidget(panel);
+}
+
+ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::FrameController& frame, CShapeParent& button,
+                                                     QWidget* parent)
+    : QDialog(parent), m_Model(frame, button) {
+    setWindowTitle(editor::kButtonActionsSoundsCaption);
+    WireButtonActionEditor(m_Model.Actions(), frame, this);
+    auto* layout = new QVBoxLayout(this);
+    pages = new QTabWidget(this);
+    layout->addWidget(pages);
+    actions = new ButtonActionsPanel(m_Model.Actions(), frame.App().m_nSkillLevel, pages);
+    overSound = new ButtonSoundPanel(m_Model.OverSound(), true, pages);
+    downSound = new ButtonSoundPanel(m_Model.DownSound(), true, pages);
+    pages->addTab(actions, editor::kButtonActionsPageTitle);
+    pages->addTab(overSound, editor::score::kOverSoundTitle);
+    pages->addTab(downSound, editor::score::kDownSoundTitle);
+}
+
+void ButtonActionsSoundsDialog::done(int result) {
+    // The close box, Esc and Enter all keep the sound pages' choices.
+    if (!m_bClosed) {
+        m_bClosed = true;
+        m_bResult = m_Model.Close();
+    }
+    QDialog::done(result);
+}
+
+void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent) {
+    editor::FrameCommandGroups& groups = frame.Commands();
+    if (!parent) {
+        groups.ShapeView().onButtonActions = nullptr;
+        groups.Bones().onButtonSound = nullptr;
+        groups.Actions().onButtonActionsSounds = nullptr;
+        groups.Actions().onEditedButton = nullptr;
+        return;
+    }
+    // Opened from another dialog (the overviews), a dialog stays over it.
+    auto owner = [parent] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal ? modal : parent;
+    };
+    groups.ShapeView().onButtonActions = [&frame, owner](CShapeParent& button) {
+        ButtonActionsDialog dialog(frame, button, owner());
+        dialog.exec();
+    };
+    groups.Bones().onButtonSound = [&frame, owner](CShapeParent& button) {
+        ButtonSoundDialog dialog(frame, button, owner());
+        dialog.exec();
+        dialog.Model().StoreInto(button, editor::score::ButtonSoundSlot::Up);
+    };
+    groups.Actions().onButtonActionsSounds = [&frame, owner](CShapeParent& button) {
+        ButtonActionsSoundsDialog dialog(frame, button, owner());
+        dialog.exec();
+        return dialog.Result();
+    };
+    groups.Actions().onEditedButton = [&frame] { return frame.Commands().Levels().EditedButton(); };
+}
+
+}  // namespace glim::ui
