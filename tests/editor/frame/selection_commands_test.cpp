@@ -17,6 +17,7 @@
 #include "editor/frame/selection_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/commands/movie_commands.h"
+#include "kinds/group/group.h"
 #include "kinds/group/grouping.h"
 #include "editor/frame/tracker_commands.h"
 #include "kinds/nsided/nontext/nontext.h"
