@@ -179,6 +179,12 @@ CShapeBitmap* ImportImageFile(CFunDoc& doc, CFunMovie& movie, const std::string&
     return raw;
 }
 
+std::array<PointF, 4> PictureCorners(int w, int h) {
+    const float hw = static_cast<float>(w / 2), rw = static_cast<float>(w - w / 2);
+    const float hh = static_cast<float>(h / 2), rh = static_cast<float>(h - h / 2);
+    return {{{319 - hw, 203 - hh}, {319 + rw, 203 - hh}, {319 + rw, 203 + rh}, {319 - hw, 203 + rh}}};
+}
+
 bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     std::string name = doc.MakeRelativePath(path);
     if (name.empty()) name = path;
@@ -195,13 +201,8 @@ bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     movie.AddShapeParent(std::move(parent));
     p->SetShapeBitmap(bitmap);
     auto state = std::make_unique<NSidedByFrame>(p, 0xFFFFFF, 0, 0, 1);
-    // Around the centre of the 638 x 406 reference stage, whatever the movie's size.
-    const float hw = static_cast<float>(w / 2), rw = static_cast<float>(w - w / 2);
-    const float hh = static_cast<float>(h / 2), rh = static_cast<float>(h - h / 2);
-    state->AddPoint(319 - hw, 203 - hh, 0);
-    state->AddPoint(319 + rw, 203 - hh, 0);
-    state->AddPoint(319 + rw, 203 + rh, 0);
-    state->AddPoint(319 - hw, 203 + rh, 0);
+    // Around the centre of the reference stage, whatever the movie's size.
+    for (const PointF& corner : PictureCorners(w, h)) state->AddPoint(corner.x, corner.y, 0);
     kf->DeselectShapes(0);
     state->Select();
     std::unique_ptr<ShapeByFrame> added(state.release());

@@ -4,8 +4,11 @@
 // frames), and a picture file as a bitmap object or as a new rectangle shape
 // filled with it.
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "geom/point.h"
 
 namespace glim {
 
@@ -67,6 +70,10 @@ void AppendAltFrames(CFunDoc& doc, CFunMovie& movie, bool offset);
 // one decoded from the file. Null when the extension is not a picture's
 // (with its message) or the picture cannot be loaded (the loader's message).
 CShapeBitmap* ImportImageFile(CFunDoc& doc, CFunMovie& movie, const std::string& path);
+
+// The corners, clockwise from the top left, of a w x h picture placed around the centre (319, 203)
+// of the 638 x 406 reference stage (an odd size puts its extra pixel right and below).
+std::array<PointF, 4> PictureCorners(int w, int h);
 
 // File/Import Image: a new closed rectangle shape of the picture's size,
 // centred on the reference stage and filled with it, in the current key

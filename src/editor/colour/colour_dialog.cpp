@@ -50,22 +50,6 @@ private:
     FrameController& m_Frame;
 };
 
-// One change of the selected shapes over the frames of the window's selection scope, undone as one.
-bool RunOverColourScope(FrameController& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
-    CFunDoc* doc = frame.Document();
-    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    if (!movie) return false;
-    FrameRangeState range;
-    range.scope = frame.GetSelectionScope();
-    range.currentFrame = frame.GetCurrentFrameIndex();
-    range.askOtherFrames = frame.m_bAskOtherFrames;
-    range.edit = &frame.Edit();
-    range.resetScope = [&frame] { frame.ResetSelectionScope(); };
-    FrameRangeCommand command(undoName, apply);
-    const int changed = command.Execute(*movie, *doc, range);
-    frame.m_bAskOtherFrames = range.askOtherFrames;
-    return changed > 0;
-}
 
 // The selected, editable shapes of the current key frame, bottom first.
 std::vector<ShapeByFrame*> SelectedColourShapes(FrameController& frame) {
@@ -104,6 +88,23 @@ paint::GradientValues GradientValuesOf(const CGradient& g) {
     const float m[6] = {g.m_fScaleX, g.m_fScaleY, g.m_fSkewB, g.m_fSkewC, g.m_fCentreX, g.m_fCentreY};
     std::copy(std::begin(m), std::end(m), v.transform);
     return v;
+}
+
+// One change of the selected shapes over the frames of the window's selection scope, undone as one.
+bool RunOverColourScope(FrameController& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
+    CFunDoc* doc = frame.Document();
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!movie) return false;
+    FrameRangeState range;
+    range.scope = frame.GetSelectionScope();
+    range.currentFrame = frame.GetCurrentFrameIndex();
+    range.askOtherFrames = frame.m_bAskOtherFrames;
+    range.edit = &frame.Edit();
+    range.resetScope = [&frame] { frame.ResetSelectionScope(); };
+    FrameRangeCommand command(undoName, apply);
+    const int changed = command.Execute(*movie, *doc, range);
+    frame.m_bAskOtherFrames = range.askOtherFrames;
+    return changed > 0;
 }
 
 int PercentOf(int transparency) { return static_cast<int>(transparency * 100.0 / 255.0 + 0.5); }

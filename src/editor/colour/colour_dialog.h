@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/frame_range_command.h"
 #include "editor/commands/gradient_page.h"
 #include "geom/color.h"
 #include "geom/rect.h"
@@ -73,6 +74,9 @@ inline constexpr int kSolidKind = 0, kGradientKind = 1, kBitmapKind = 2;
 
 // A gradient object's values as the dialog edits them.
 paint::GradientValues GradientValuesOf(const CGradient& gradient);
+// One change of the selected shapes over the frames of the window's selection scope, undone as
+// one; false when no frame changed.
+bool RunOverColourScope(FrameController& frame, const char* undoName, const FrameRangeCommand::Apply& apply);
 
 // Transparency 0..255 to the dialogs' percent and back, rounded half up.
 int PercentOf(int transparency);

@@ -192,6 +192,7 @@ void EffectPreviewDialogModel::Initialise() {
     m_nPrevious = m_nCurrent;
     RebuildParameterList();
     Post(ID_EFFECT_PREVIEW);
+    OnInitialised();
 }
 
 void EffectPreviewDialogModel::SelectChoice(int index) {
@@ -270,7 +271,7 @@ void EffectPreviewDialogModel::Command(int id) {
             return;
         case ID_EFFECT_HELP:
             CommitPendingEdit();
-            if (m_Host.showHelp) m_Host.showHelp(kMotionScriptHelpTopic);
+            if (m_Host.showHelp) m_Host.showHelp(HelpTopic());
             return;
         case ID_EFFECT_ENTER: CommitPendingEdit(); return;
         default: return;

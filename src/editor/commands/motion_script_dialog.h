@@ -132,6 +132,14 @@ protected:
     // the target is prepared just before the export.
     virtual bool IsPreviewBlocked() { return false; }
     virtual void PrepareTarget() {}
+    // The dialog's own opening steps, after the list and the first preview are set up.
+    virtual void OnInitialised() {}
+    virtual const char* HelpTopic() const { return kMotionScriptHelpTopic; }
+    // The dialogs that make their shape set it once made.
+    CShapeParent* Target() const { return m_pTarget; }
+    void SetTarget(CShapeParent* target) { m_pTarget = target; }
+    CFunDoc& Doc() { return m_Doc; }
+    app::CFunApp& App() { return m_App; }
 
 private:
     void SelectEffect(std::unique_ptr<CEffect> effect);

@@ -177,10 +177,9 @@ void TextTemplatesModel::FillStyles() {
     std::tie(m_nWeight, m_nItalic) = TemplateStyleOf(m_Styles.front());
 }
 
-void TextTemplatesModel::FillScripts() {
-    m_Scripts.clear();
-    const CFontListEntry* entry = m_nFont >= 0 ? m_Fonts[static_cast<std::size_t>(m_nFont)] : nullptr;
-    if (!entry) return;
+std::vector<std::pair<std::string, std::uint8_t>> FontScriptEntries(const CFontListEntry* entry) {
+    std::vector<std::pair<std::string, std::uint8_t>> scripts;
+    if (!entry) return scripts;
     const int count = entry->GetCharsetCount();
     for (int i = 0; i < count; ++i) {
         std::uint8_t code = 0;
@@ -188,8 +187,13 @@ void TextTemplatesModel::FillScripts() {
         if (!entry->GetCharset(i, &code, name)) continue;
         // A face of several sets leaves out the DOS and the catch-all sets.
         if (count >= 2 && (code == kOemCharSet || code == kDefaultCharSet)) continue;
-        m_Scripts.emplace_back(name, code);
+        scripts.emplace_back(name, code);
     }
+    return scripts;
+}
+
+void TextTemplatesModel::FillScripts() {
+    m_Scripts = FontScriptEntries(m_nFont >= 0 ? m_Fonts[static_cast<std::size_t>(m_nFont)] : nullptr);
 }
 
 void TextTemplatesModel::PickScript() {

@@ -38,6 +38,10 @@ inline constexpr int kTextTemplateSmallestSize = 6;
 const char* TemplateStyleName(int weight, int italic);
 std::pair<int, int> TemplateStyleOf(const std::string& name);
 
+// The character sets a font entry offers as a script list's (name, code) entries, in the entry's
+// order; a face of several sets leaves out the DOS and the catch-all sets.
+std::vector<std::pair<std::string, std::uint8_t>> FontScriptEntries(const CFontListEntry* entry);
+
 // What the dialog asks of its window while it previews.
 struct TextTemplatesHost {
     // Lets the window handle its messages during the export (clicks then meet the busy state).

@@ -21,8 +21,19 @@ EffectPreviewDialog::EffectPreviewDialog(CFunDoc& doc, app::CFunApp& app, CShape
                                          const std::filesystem::path& programFolder, editor::EffectPreviewHost host,
                                          platform::PageServer* server, platform::AppProfile* profile,
                                          QWidget* parent)
-    : EffectDialog(kMotionScriptTemplate, profile, parent) {
-    setWindowTitle(editor::kMotionScriptCaption);
+    : EffectPreviewDialog(
+          kMotionScriptTemplate, editor::kMotionScriptCaption,
+          [&](editor::EffectPreviewHost completed) {
+              return std::make_unique<editor::EffectPreviewDialogModel>(doc, app, &target, programFolder,
+                                                                        std::move(completed));
+          },
+          std::move(host), server, profile, parent) {}
+
+EffectPreviewDialog::EffectPreviewDialog(unsigned templateId, const char* caption, const ModelMaker& makeModel,
+                                         editor::EffectPreviewHost host, platform::PageServer* server,
+                                         platform::AppProfile* profile, QWidget* parent)
+    : EffectDialog(templateId, profile, parent) {
+    setWindowTitle(caption);
     // The model's window hooks: the pane, the cursor and the list's editor are this dialog's.
     host.navigate = [this](const std::string& page) { pane->ShowPage(page); };
     host.refresh = [this] { pane->Replay(); };
@@ -34,10 +45,12 @@ EffectPreviewDialog::EffectPreviewDialog(CFunDoc& doc, app::CFunApp& app, CShape
         else
             QApplication::restoreOverrideCursor();
     };
-    m_pModel = std::make_unique<editor::EffectPreviewDialogModel>(doc, app, &target, programFolder, std::move(host));
+    m_pModel = makeModel(std::move(host));
     SetModel(*m_pModel);
 
     auto* layout = new QVBoxLayout(this);
+    m_pFields = new QVBoxLayout;
+    layout->addLayout(m_pFields);
     auto* middle = new QHBoxLayout;
     effects = new QListWidget(this);
     effects->setObjectName("effects");

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QListWidget;
+class QVBoxLayout;
 
 namespace glim::platform {
 class PageServer;
@@ -33,6 +34,13 @@ public:
                         platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
     ~EffectPreviewDialog() override;
 
+    // The dialogs that make their own shape: their caption, template and model (made on the host
+    // this dialog completes); their fields go into FieldsLayout().
+    using ModelMaker = std::function<std::unique_ptr<editor::EffectPreviewDialogModel>(editor::EffectPreviewHost)>;
+    EffectPreviewDialog(unsigned templateId, const char* caption, const ModelMaker& makeModel,
+                        editor::EffectPreviewHost host, platform::PageServer* server, platform::AppProfile* profile,
+                        QWidget* parent);
+
     editor::EffectPreviewDialogModel& Model() { return *m_pModel; }
     // Shows the chosen line and the rows again; the current row gets its editor.
     void ShowModel() override;
@@ -44,12 +52,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Above the list, the pane and the parameters.
+    QVBoxLayout* FieldsLayout() const { return m_pFields; }
 
 private:
     void ShowSelection();
 
     std::unique_ptr<editor::EffectPreviewDialogModel> m_pModel;
     bool m_bFilling = false;
+    QVBoxLayout* m_pFields = nullptr;
 };
 
 }  // namespace glim::ui

@@ -78,6 +78,7 @@
 #include "ui/dialogs/effect3d_dialog.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
+#include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
 #include "editor/frame/tracker_commands.h"
@@ -245,6 +246,22 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     InstallHelpWindows(m_controller, this, [this] { return m_pProfile; }, [this] {
         if (m_pView) m_pView->setFocus();
     });
+    // Drop Shadow, Tip of the Day, the effect wizards and the Wizards bar's steps.
+    InstallEffectWindows(m_controller, this, [this] { return m_pProfile; });
+    m_controller.Commands().Wizard().onComboSelection = [this] {
+        return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
+    };
+    m_controller.Commands().Wizard().onShowWizardTitle = [this] {
+        ShowWizardStep();
+        m_levels.HideLevelPalette();
+        m_bars.ShowNavBarX("Wizard");
+    };
+    m_controller.Commands().Wizard().onShowEditingBars = [this] {
+        ShowWizardStep();
+        m_levels.ShowLevelPalette();
+        m_bars.ShowNavBar();
+        RefreshNavBar();
+    };
     m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
         if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
     };
@@ -365,17 +382,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         }
         // Effects/Motion Script...: the scripts' chooser, each preview in its pane.
         if (command == editor::cmd::ID_EFFECT_MOTION_SCRIPT) {
-            editor::EffectPreviewHost host;
-            host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-                const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
-                return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
-            };
-            host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
-                return ChooseGradientWithDialog(bands, this);
-            };
-            host.showHelp = m_controller.onShowHelpTopic;
             EffectPreviewDialog dialog(*m_controller.Document(), m_controller.App(), shape,
-                                       platform::ProgramDataFolder(), host,
+                                       platform::ProgramDataFolder(), MotionScriptPreviewHost(m_controller, this),
                                        &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
             dialog.exec();
             return;
@@ -773,6 +781,10 @@ CMainFrame::~CMainFrame() {
     m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
     UninstallHelpWindows(m_controller, this);
+    UninstallEffectWindows(m_controller);
+    m_controller.Commands().Wizard().onComboSelection = nullptr;
+    m_controller.Commands().Wizard().onShowWizardTitle = nullptr;
+    m_controller.Commands().Wizard().onShowEditingBars = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Effects().onEffectDialog = nullptr;
@@ -1100,7 +1112,10 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 const int width = s ? s->geometry().width() : 1024;
                 const bool large = ListsBarUsesLargeSet(width, m_controller.App().m_bLargeIconToolbar);
                 m_pListsBar = new CListsBar(id, large, actionOf, this);
-                m_pListsBar->onCommand = [this](int command) { OnCommand(command); };
+                m_pListsBar->onCommand = [this](int command) {
+                    OnCommand(command);
+                    ShowWizardStep();
+                };
                 m_pListsBar->onZoom = [this](float zoom) { ZoomFromList(zoom); };
                 addToolBar(Qt::TopToolBarArea, m_pListsBar);
                 insertToolBarBreak(m_pListsBar);
@@ -1108,6 +1123,14 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 delete m_pListsBar;
                 m_pListsBar = nullptr;
             }
+            if (id == kListsBarW) {
+                // A new Wizards bar starts with no wizard chosen.
+                editor::WizardLauncher& wizard = m_controller.Commands().Wizard();
+                wizard.wizardsBar = shown;
+                wizard.choice = editor::kNoWizard;
+                wizard.step = 0;
+            }
+            ShowWizardStep();
             break;
         case kSpriteBar:
         case kSymbolBar:
@@ -1135,6 +1158,13 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
 CModeBar* CMainFrame::ModeBar(int barId) const {
     auto it = m_modeBarWidgets.find(barId);
     return it == m_modeBarWidgets.end() ? nullptr : it->second;
+}
+
+void CMainFrame::ShowWizardStep() {
+    const editor::WizardLauncher& wizard = m_controller.Commands().Wizard();
+    m_levels.m_nWizardStep = wizard.step;
+    m_levels.m_nWizardChoice = wizard.choice;
+    if (m_pListsBar) m_pListsBar->ShowWizardStep(wizard.step);
 }
 
 void CMainFrame::ZoomFromList(float zoom) {

@@ -112,6 +112,8 @@ private:
     void OnBarChanged(int id, bool shown);
     void UpdateModeBar(int id);
     void ZoomFromList(float zoom);
+    // The Wizards bar's steps and the levels' copy of the wizard step follow the launcher.
+    void ShowWizardStep();
     void OnPaletteChanged(editor::palettes::Slot slot);
     void OpenFlyout(CPaletteButton& button, int barId);
     void CloseFlyout();

@@ -144,6 +144,24 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         wizards->setObjectName("WizardList");
         for (const std::string& text : editor::bars::WizardListTexts()) wizards->addItem(QString::fromStdString(text));
         addWidget(wizards);
+        m_pWizards = wizards;
+        connect(wizards, &QComboBox::activated, this, [this] {
+            if (onCommand) onCommand(788);
+        });
+        // The step indicator: run the wizard, edit the result, publish it.
+        const char* steps[] = {"1 Create", "2 Edit", "3 Publish"};
+        for (int i = 0; i < 3; ++i) {
+            auto* b = new QToolButton(this);
+            b->setObjectName(QString("WizardStep%1").arg(785 + i));
+            b->setText(steps[i]);
+            b->setCheckable(true);
+            const int command = 785 + i;
+            connect(b, &QToolButton::clicked, this, [this, command] {
+                if (onCommand) onCommand(command);
+            });
+            m_pSteps[i] = b;
+            addWidget(b);
+        }
     }
     // The level switch: Wizards and Basic.
     addSeparator();
@@ -159,6 +177,11 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         });
         addWidget(b);
     }
+}
+
+void CListsBar::ShowWizardStep(int step) {
+    for (int i = 0; i < 3; ++i)
+        if (m_pSteps[i]) m_pSteps[i]->setChecked(step == i + 1);
 }
 
 void CListsBar::SelectZoom(float zoom) {

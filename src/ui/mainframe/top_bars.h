@@ -70,13 +70,20 @@ public:
     QComboBox* ZoomList() const { return m_pZoom; }
     // Shows the zoom's entry, or none when the list has no such factor.
     void SelectZoom(float zoom);
-    // The level switch's and the zoom list's commands (779, 33095; 4170 with the chosen factor).
+    // The Wizards strip's wizard list (null on the other strip), and its step buttons showing the
+    // step (0 none, 1 to 3).
+    QComboBox* WizardList() const { return m_pWizards; }
+    void ShowWizardStep(int step);
+    // The level switch's and the zoom list's commands (779, 33095; 4170 with the chosen factor),
+    // the wizard list's (788) and the step buttons' (785 to 787).
     std::function<void(int command)> onCommand;
     std::function<void(float zoom)> onZoom;
 
 private:
     int m_nBarId;
     QComboBox* m_pZoom = nullptr;
+    QComboBox* m_pWizards = nullptr;
+    QToolButton* m_pSteps[3] = {};
 };
 
 }  // namespace glim::ui

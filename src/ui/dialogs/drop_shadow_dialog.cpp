@@ -1,0 +1,205 @@
+#include "ui/dialogs/drop_shadow_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/dialog_text.h"
+
+namespace glim::ui {
+
+namespace {
+
+using ShadowField = editor::DropShadowWindow::Field;
+
+QLineEdit* ShadowNumberField(int value, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::number(value), parent);
+    edit->setMaxLength(9);
+    edit->setFixedWidth(48);
+    return edit;
+}
+
+// A spin button beside its edit: its arrows step the edit's number.
+QSpinBox* ShadowSpin(int maximum, int value, QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(0, maximum);
+    spin->setValue(value);
+    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    spin->setFixedWidth(20);
+    return spin;
+}
+
+}  // namespace
+
+DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeParent& shape, QWidget* parent)
+    : QDialog(parent), m_Model(frame, shape) {
+    setObjectName("DropShadow384");
+    setWindowTitle(editor::kDropShadowCaption);
+    setModal(false);
+
+    auto* layout = new QVBoxLayout(this);
+    onBox = new QCheckBox("Drop Shadow ", this);
+    onBox->setChecked(m_Model.on);
+    layout->addWidget(onBox);
+    auto* group = new QGroupBox(" ", this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel("Direction", group), 0, 0);
+    // Left to right as the user sees them: right and down, left and up, right and up, left and down.
+    m_pDirections = new QButtonGroup(this);
+    const struct {
+        int direction;
+        const char* tip;
+    } shown[] = {{0, "Right and down"}, {2, "Left and up"}, {3, "Right and up"}, {1, "Left and down"}};
+    auto* row = new QHBoxLayout;
+    for (const auto& s : shown) {
+        auto* radio = new QRadioButton(group);
+        radio->setObjectName(QString("direction%1").arg(1301 + s.direction));
+        radio->setToolTip(s.tip);
+        directions[s.direction] = radio;
+        m_pDirections->addButton(radio, s.direction);
+        row->addWidget(radio);
+    }
+    directions[m_Model.direction]->setChecked(true);
+    grid->addLayout(row, 0, 1, 1, 4);
+
+    offsetX = ShadowNumberField(m_Model.offsetX, group);
+    offsetY = ShadowNumberField(m_Model.offsetY, group);
+    percent = ShadowNumberField(m_Model.percent, group);
+    percent->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), percent));
+    spinX = ShadowSpin(editor::kDropShadowMaxOffset, m_Model.offsetX, group);
+    spinY = ShadowSpin(editor::kDropShadowMaxOffset, m_Model.offsetY, group);
+    spinPercent = ShadowSpin(editor::kDropShadowMaxPercent, m_Model.percent, group);
+    slider = new QSlider(Qt::Horizontal, group);
+    slider->setRange(0, editor::kDropShadowMaxPercent);
+    slider->setValue(m_Model.percent);
+    grid->addWidget(new QLabel("X offset", group), 1, 0);
+    grid->addWidget(offsetX, 1, 1);
+    grid->addWidget(spinX, 1, 2);
+    grid->addWidget(new QLabel("Y offset", group), 2, 0);
+    grid->addWidget(offsetY, 2, 1);
+    grid->addWidget(spinY, 2, 2);
+    grid->addWidget(new QLabel("Transparency", group), 3, 0);
+    grid->addWidget(percent, 3, 1);
+    grid->addWidget(spinPercent, 3, 2);
+    grid->addWidget(new QLabel("%", group), 3, 3);
+    grid->addWidget(slider, 3, 4);
+    grid->addWidget(new QLabel("Color", group), 4, 0);
+    colour = new ColourSwatch({m_Model.colour, 0}, group);
+    colour->m_Chooser = [](const ChosenColour& current) -> std::optional<ChosenColour> {
+        const std::optional<ColorRef> chosen = ChooseOpaqueColourWithDialog(current.colour);
+        return chosen ? std::optional<ChosenColour>(ChosenColour{*chosen, 0}) : std::nullopt;
+    };
+    grid->addWidget(colour, 4, 1);
+    layout->addWidget(group);
+
+    auto* buttons = new QHBoxLayout;
+    preview = new QPushButton("Preview", this);
+    preview->setAutoDefault(false);
+    ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    cancel = new QPushButton("Cancel", this);
+    cancel->setAutoDefault(false);
+    buttons->addWidget(preview);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(onBox, &QCheckBox::clicked, this, [this] {
+        m_Model.ToggleOn();
+        UpdateStates();
+    });
+    connect(m_pDirections, &QButtonGroup::idClicked, this, [this](int id) { m_Model.direction = id; });
+    connect(offsetX, &QLineEdit::textEdited, this, [this] { Typed(ShadowField::kOffsetX, offsetX); });
+    connect(offsetY, &QLineEdit::textEdited, this, [this] { Typed(ShadowField::kOffsetY, offsetY); });
+    connect(percent, &QLineEdit::textEdited, this, [this] { Typed(ShadowField::kPercent, percent); });
+    const std::pair<QSpinBox*, std::pair<ShadowField, QLineEdit*>> spins[] = {
+        {spinX, {ShadowField::kOffsetX, offsetX}},
+        {spinY, {ShadowField::kOffsetY, offsetY}},
+        {spinPercent, {ShadowField::kPercent, percent}}};
+    for (const auto& [spin, target] : spins) {
+        const ShadowField field = target.first;
+        QLineEdit* edit = target.second;
+        connect(spin, &QSpinBox::valueChanged, this, [this, field, edit](int value) {
+            if (m_bSetting) return;
+            edit->setText(QString::number(value));
+            Typed(field, edit);
+        });
+    }
+    connect(slider, &QSlider::valueChanged, this, [this](int value) {
+        if (m_bSetting) return;
+        m_Model.SetPercent(value);
+        m_bSetting = true;
+        percent->setText(QString::number(value));
+        spinPercent->setValue(value);
+        m_bSetting = false;
+    });
+    connect(colour, &QPushButton::clicked, this, [this] { m_Model.colour = colour->Value().colour; });
+    connect(preview, &QPushButton::clicked, this, [this] {
+        if (ReadFields()) m_Model.Preview();
+    });
+    connect(ok, &QPushButton::clicked, this, &DropShadowDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &DropShadowDialog::reject);
+    UpdateStates();
+    if (parent) move(parent->geometry().center() - rect().center());
+}
+
+DropShadowDialog::~DropShadowDialog() = default;
+
+void DropShadowDialog::UpdateStates() {
+    const bool on = m_Model.ValuesEnabled();
+    for (QRadioButton* radio : directions) radio->setEnabled(on);
+    offsetX->setEnabled(on);
+    offsetY->setEnabled(on);
+    colour->setEnabled(on);
+    percent->setEnabled(on);
+}
+
+void DropShadowDialog::Typed(ShadowField field, QLineEdit* edit) {
+    if (const std::optional<std::string> replaced = m_Model.Typed(field, S(edit->text())))
+        edit->setText(QString::fromStdString(*replaced));
+    QSpinBox* spin = field == ShadowField::kOffsetX ? spinX : field == ShadowField::kOffsetY ? spinY : spinPercent;
+    const int value = field == ShadowField::kOffsetX   ? m_Model.offsetX
+                      : field == ShadowField::kOffsetY ? m_Model.offsetY
+                                                       : m_Model.percent;
+    m_bSetting = true;
+    spin->setValue(value);
+    if (field == ShadowField::kPercent) slider->setValue(value);
+    m_bSetting = false;
+}
+
+bool DropShadowDialog::ReadFields() {
+    QLineEdit* edits[] = {offsetX, offsetY, percent};
+    std::string texts[3];
+    for (int i = 0; i < 3; ++i) texts[i] = S(edits[i]->text());
+    return m_Model.ReadFields(texts[0], texts[1], texts[2]);
+}
+
+void DropShadowDialog::accept() {
+    if (m_bEnded || !ReadFields()) return;
+    m_bEnded = true;
+    m_Model.Ok();
+    QDialog::accept();
+    deleteLater();
+}
+
+void DropShadowDialog::reject() {
+    if (m_bEnded) return;
+    m_bEnded = true;
+    m_Model.Cancel();
+    QDialog::reject();
+    deleteLater();
+}
+
+}  // namespace glim::ui

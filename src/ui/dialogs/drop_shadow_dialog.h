@@ -1,0 +1,62 @@
+#pragma once
+// The modeless "Add Drop Shadow" window over editor::DropShadowWindow: the check box, the four
+// directions, the offsets and transparency with their spin buttons and slider, the colour swatch,
+// Preview, OK and Cancel.
+
+#include <QDialog>
+
+#include <memory>
+
+#include "editor/frame/drop_shadow_window.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+
+namespace glim::ui {
+
+class ColourSwatch;
+
+class DropShadowDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The window deletes itself once OK, Cancel or the close box ended it.
+    DropShadowDialog(editor::FrameController& frame, const CShapeParent& shape, QWidget* parent = nullptr);
+    ~DropShadowDialog() override;
+
+    editor::DropShadowWindow& Model() { return m_Model; }
+    // The enabled states follow the check box.
+    void UpdateStates();
+
+    QCheckBox* onBox = nullptr;
+    QRadioButton* directions[4] = {};
+    QLineEdit* offsetX = nullptr;
+    QLineEdit* offsetY = nullptr;
+    QLineEdit* percent = nullptr;
+    QSpinBox* spinX = nullptr;
+    QSpinBox* spinY = nullptr;
+    QSpinBox* spinPercent = nullptr;
+    QSlider* slider = nullptr;
+    ColourSwatch* colour = nullptr;
+    QPushButton* preview = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+
+    void accept() override;
+    void reject() override;
+
+private:
+    bool ReadFields();
+    void Typed(editor::DropShadowWindow::Field field, QLineEdit* edit);
+
+    editor::DropShadowWindow m_Model;
+    QButtonGroup* m_pDirections = nullptr;
+    bool m_bSetting = false;
+    bool m_bEnded = false;
+};
+
+}  // namespace glim::ui

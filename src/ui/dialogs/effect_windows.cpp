@@ -1,0 +1,82 @@
+#include "ui/dialogs/effect_windows.h"
+
+#include <QPointer>
+
+#include <memory>
+
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+#include "editor/commands/effect_wizards.h"
+#include "editor/commands/tip_of_the_day.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/effect_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/play_page_commands.h"
+#include "editor/frame/wizard_launcher.h"
+#include "model/shape/shape_by_frame.h"
+#include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/drop_shadow_dialog.h"
+#include "ui/dialogs/effect_wizard_dialogs.h"
+#include "ui/dialogs/gradient_dialog.h"
+#include "ui/dialogs/tip_dialog.h"
+
+namespace glim::ui {
+
+editor::EffectPreviewHost MotionScriptPreviewHost(editor::FrameController& controller, QWidget* owner) {
+    editor::EffectPreviewHost host;
+    host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
+        const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
+        return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
+    };
+    host.chooseGradient = [owner](const std::vector<editor::PreloaderGradientBand>& bands) {
+        return ChooseGradientWithDialog(bands, owner);
+    };
+    host.showHelp = controller.onShowHelpTopic;
+    return host;
+}
+
+void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
+                          std::function<platform::AppProfile*()> profile) {
+    // One drop-shadow window at a time: a new one takes the place of an open one.
+    auto shadow = std::make_shared<QPointer<DropShadowDialog>>();
+    controller.Commands().Effects().onDropShadowWindow = [&controller, owner, shadow](ShapeByFrame& shape) {
+        CShapeParent* parent = shape.GetShapeParent();
+        if (!parent) return;
+        if (*shadow) (*shadow)->reject();
+        auto* window = new DropShadowDialog(controller, *parent, owner);
+        *shadow = window;
+        window->show();
+    };
+    controller.onShowTipOfTheDay = [&controller, owner, profile] {
+        platform::AppProfile* settings = profile ? profile() : nullptr;
+        if (!settings) return;
+        const std::string& set = controller.App().m_strProgramFolder;
+        const std::filesystem::path folder = !set.empty() ? std::filesystem::path(set) : platform::ProgramDataFolder();
+        TipDialog dialog(*settings, editor::TipsFilePath(folder), owner);
+        dialog.Show();
+    };
+    editor::WizardLauncher& wizard = controller.Commands().Wizard();
+    wizard.onTextEffectsWizard = [&controller, owner, profile] {
+        if (!controller.Document()) return false;
+        TextEffectsWizardDialog dialog(controller, editor::TextWizardStartOf(controller),
+                                       MotionScriptPreviewHost(controller, owner),
+                                       &controller.Commands().PlayPages().pageServer, profile ? profile() : nullptr,
+                                       owner);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    wizard.onImageEffectsWizard = [&controller, owner, profile] {
+        if (!controller.Document()) return false;
+        ImageEffectsDialog dialog(controller, MotionScriptPreviewHost(controller, owner),
+                                  &controller.Commands().PlayPages().pageServer, profile ? profile() : nullptr, owner);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+void UninstallEffectWindows(editor::FrameController& controller) {
+    controller.Commands().Effects().onDropShadowWindow = nullptr;
+    controller.onShowTipOfTheDay = nullptr;
+    controller.Commands().Wizard().onTextEffectsWizard = nullptr;
+    controller.Commands().Wizard().onImageEffectsWizard = nullptr;
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,190 @@
+// The effect windows under the offscreen platform, each opened by its command in the editor:
+// the modeless "Add Drop Shadow" window applying its values on OK, "Tip of the Day" going on to
+// the next tip and storing the start-up box, and the Wizards bar's text and image wizards adding
+// their shape on OK and posting Undo on Cancel.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "base/app/fun_app.h"
+#include "base/settings/profile.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/help_commands.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/frame/drop_shadow_window.h"
+#include "editor/frame/wizard_launcher.h"
+#include "formats/image/image_file.h"
+#include "kinds/text/static_text.h"
+#include "model/movie/movie_objects.h"
+#include "ui/dialogs/drop_shadow_dialog.h"
+#include "ui/dialogs/effect_wizard_dialogs.h"
+#include "ui/dialogs/tip_dialog.h"
+#include "ui/mainframe/top_bars.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using EffectWindowsTest = EditorWindowTest;
+
+TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
+    StartEditor(Store(), {}, 900, 700);
+    CFunDoc& doc = *Controller().Document();
+    auto owned = std::make_unique<NSidedShape>("square", 1);
+    owned->AssignNextLevel(*doc.GetCurrentMovie());
+    NSidedShape* square = owned.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
+    auto state = std::make_unique<NSidedByFrame>(square, 0, 1, 0, 1);
+    for (PointF q : {PointF{10, 10}, PointF{40, 10}, PointF{40, 40}, PointF{10, 40}}) state->AddLineVertexAt(q.x, q.y, 0);
+    state->Select();
+    std::unique_ptr<ShapeByFrame> added = std::move(state);
+    Controller().CurrentKeyFrame()->AddShapeNoUndo(added, &doc);
+    square->SetShadow(true);
+    square->SetShadowOffset({-5, 5});
+
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_DROP_SHADOW));
+    auto* window = frame->findChild<ui::DropShadowDialog*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), "Add Drop Shadow");
+    EXPECT_TRUE(window->directions[1]->isChecked()) << "left and down";
+    EXPECT_EQ(window->offsetX->text(), "5");
+    // Typing past the maximum shows the maximum.
+    window->offsetX->selectAll();
+    QTest::keyClicks(window->offsetX, "75");
+    EXPECT_EQ(window->offsetX->text(), "50");
+    window->offsetX->selectAll();
+    QTest::keyClicks(window->offsetX, "9");
+    window->directions[3]->click();
+    // Unticking the box disables the values but not the slider.
+    window->onBox->click();
+    EXPECT_FALSE(window->offsetX->isEnabled());
+    EXPECT_TRUE(window->slider->isEnabled());
+    window->onBox->click();
+    window->slider->setValue(100);
+    EXPECT_EQ(window->percent->text(), "100");
+    window->ok->click();
+    QApplication::processEvents();
+    EXPECT_EQ(square->ShadowOffset(), (PointI{9, -5}));
+    EXPECT_EQ(square->GetShadowTrans(), 255u);
+    EXPECT_TRUE(square->HasShadow());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->findChild<ui::DropShadowDialog*>(), nullptr) << "the window is gone after OK";
+}
+
+TEST_F(EffectWindowsTest, TipOfTheDayShowsTheNextTipAndOkStoresTheStartUpBox) {
+    StartEditor(Store(), {}, 900, 700);
+    int answered = 0;
+    QString first, second;
+    AnswerNextModal<ui::TipDialog>(
+        [&](ui::TipDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Tip of the Day");
+            first = dialog.tip->text();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            second = dialog.tip->text();
+            EXPECT_TRUE(dialog.startUp->isChecked());
+            dialog.startUp->setChecked(false);
+            QTest::mouseClick(dialog.ok, Qt::LeftButton);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_HELP_TIP_OF_THE_DAY));
+    ASSERT_EQ(answered, 1);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    platform::AppProfile profile(app::kProfileKey, app::kAppTitle, Store());
+    EXPECT_EQ(profile.GetProfileInt("Tip", "StartUp", 0), 1);
+    EXPECT_GT(profile.GetProfileInt("Tip", "FilePos", 0), 0);
+}
+
+class EffectWizardWindowTest : public EditorWindowTest {
+protected:
+    // The Wizards level's bar, with the wizard `choice` picked in its list.
+    void ChooseWizard(int choice) {
+        frame->OnCommand(779);
+        QApplication::processEvents();
+        ui::CListsBar* bar = frame->ListsBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->WizardList(), nullptr);
+        ASSERT_TRUE(Controller().Commands().Wizard().wizardsBar);
+        bar->WizardList()->setCurrentIndex(choice);
+        answers.ClearRecords();
+        emit bar->WizardList()->activated(choice);
+    }
+    // Waits until the dialog's posted commands and preview are done.
+    static bool Idle(ui::EffectPreviewDialog& dialog) {
+        return dialog.Model().Posted().empty() && !dialog.Model().IsBusy();
+    }
+    bool Posted(int command) const {
+        const std::vector<int>& posted = answers.PostedCommands();
+        return std::find(posted.begin(), posted.end(), command) != posted.end();
+    }
+};
+
+TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
+    StartEditor(Store(), {}, 900, 700);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CShapeParent* made = nullptr;
+        int answered = 0;
+        AnswerNextModal<ui::TextEffectsWizardDialog>(
+            [&](ui::TextEffectsWizardDialog& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "Text Effects Wizard");
+                made = dialog.Wizard().TextShape();
+                EXPECT_EQ(dialog.textField->toPlainText(), "Enter Text Here");
+                EXPECT_GT(dialog.fontList->count(), 0);
+                dialog.textField->setPlainText("Wizard text");
+                // The delayed preview rewrites the text.
+                answers.FireTimer(dialog.Model().HostTimer());
+                QApplication::processEvents();
+                QTest::mouseClick(ok ? dialog.ok : dialog.cancel, Qt::LeftButton);
+            },
+            answered);
+        ChooseWizard(editor::kTextEffectWizard);
+        ASSERT_EQ(answered, 1);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(dynamic_cast<CShapeText*>(made)->GetRawText(), "Wizard text");
+        EXPECT_EQ(Posted(editor::cmd::ID_WIZARD_STEP_EDIT), ok);
+        EXPECT_EQ(Posted(editor::ID_EDIT_UNDO), !ok);
+        EXPECT_EQ(Controller().Commands().Wizard().step, 1);
+    }
+}
+
+TEST_F(EffectWizardWindowTest, NewImageEffectFillsItsShapeWithTheChosenPicture) {
+    StartEditor(Store(), {}, 900, 700);
+    Bitmap32 picture;
+    picture.Create(30, 20);
+    ASSERT_TRUE(WritePng(picture, Path("picture.png")));
+    NSidedShape* made = nullptr;
+    int answered = 0;
+    AnswerNextModal<ui::ImageEffectsDialog>(
+        [&](ui::ImageEffectsDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Image Effects");
+            EXPECT_EQ(dialog.imageBox->text(), "Select image file");
+            made = dialog.Images().Shape();
+            dialog.chooseFile = [this] { return std::optional<std::string>(Path("picture.png")); };
+            QTest::mouseClick(dialog.browse, Qt::LeftButton);
+            EXPECT_TRUE(dialog.imageBox->text().endsWith("picture.png"));
+            answers.FireTimer(dialog.Model().HostTimer());
+            QApplication::processEvents();
+            QTest::mouseClick(dialog.ok, Qt::LeftButton);
+        },
+        answered);
+    ChooseWizard(editor::kImageEffectWizard);
+    ASSERT_EQ(answered, 1);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetShapeBitmap(), nullptr);
+    EXPECT_EQ(made->GetShapeBitmap()->GetWidth(), 30);
+    EXPECT_TRUE(Posted(editor::cmd::ID_WIZARD_STEP_EDIT));
+}
+
+}  // namespace
+}  // namespace glim::test
