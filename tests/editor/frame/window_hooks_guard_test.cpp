@@ -84,13 +84,34 @@ constexpr HookReason kWindowDoesNotNeed[] = {
 
 // Hooks whose dialogs are being built on other branches; emptied when those are merged.
 constexpr const char* kPending[] = {
-    "onFrameActions",      "onButtonActions",      "onButtonActionsSounds", "onButtonSound",
-    "onEditedButton",      "onNavigationOverview", "onChooseTask",          "onPropertiesOpen",
-    "onClipActions",       "onClipParameters",     "onButtonDocumentation", "onRenameShape",
-    "onScaleTranslate",    "onShowPointPosition",  "onSetPointPosition",    "onChooseDepthTarget",
-    "onChooseGroupMember", "onFillState",          "onAskText",             "onAskCopyClip",
-    "onTextEffectsWizard", "onImageEffectsWizard", "onComboSelection",      "onShowWizardTitle",
-    "onShowEditingBars",   "onRunWizard",          "onShowTipOfTheDay",     "onDropShadowWindow",
+    "onFrameActions",
+    "onButtonActions",
+    "onButtonActionsSounds",
+    "onButtonSound",
+    "onEditedButton",
+    "onNavigationOverview",
+    "onChooseTask",
+    "onPropertiesOpen",
+    "onClipActions",
+    "onClipParameters",
+    "onButtonDocumentation",
+    "onRenameShape",
+    "onScaleTranslate",
+    "onShowPointPosition",
+    "onSetPointPosition",
+    "onChooseDepthTarget",
+    "onChooseGroupMember",
+    "onFillState",
+    "onAskText",
+    "onAskCopyClip",
+    "onTextEffectsWizard",
+    "onImageEffectsWizard",
+    "onComboSelection",
+    "onShowWizardTitle",
+    "onShowEditingBars",
+    "onRunWizard",
+    "onShowTipOfTheDay",
+    "onDropShadowWindow",
 };
 
 std::string ReadSource(const fs::path& path) {
@@ -163,13 +184,15 @@ void CollectHooks(const std::string& code, const std::string& header, std::vecto
             }
             if (w == "std" && code.compare(i, kFunction.size(), kFunction) == 0) {
                 size_t k = i + kFunction.size();
-                for (int depth = 1; k < code.size() && depth > 0; ++k) depth += code[k] == '<' ? 1 : code[k] == '>' ? -1 : 0;
+                for (int depth = 1; k < code.size() && depth > 0; ++k)
+                    depth += code[k] == '<' ? 1 : code[k] == '>' ? -1 : 0;
                 const size_t nameAt = skipSpace(k);
                 const size_t nameEnd = word(nameAt);
                 const std::string name = code.substr(nameAt, nameEnd - nameAt);
                 const size_t after = skipSpace(nameEnd);
-                bool member = name.size() > 2 && name.compare(0, 2, "on") == 0 && std::isupper(static_cast<unsigned char>(name[2])) &&
-                              after < code.size() && (code[after] == ';' || code[after] == '{' || code[after] == '=');
+                bool member = name.size() > 2 && name.compare(0, 2, "on") == 0 &&
+                              std::isupper(static_cast<unsigned char>(name[2])) && after < code.size() &&
+                              (code[after] == ';' || code[after] == '{' || code[after] == '=');
                 // A parameter's default ends at ')' or ',', a member's at ';'.
                 if (member && code[after] == '=') member = code.find_first_of(";),", after) == code.find(';', after);
                 if (member) {
@@ -242,7 +265,8 @@ protected:
 
 TEST_F(WindowHooksGuard, EveryHookOfTheEditorIsSetByTheWindowOrAccountedFor) {
     // The reader must see the hooks at all: these three are known members.
-    for (const char* known : {"FrameController::onShowAbout", "GridCommands::onApplySkillLevel", "MovieStepper::onStatus"})
+    for (const char* known :
+         {"FrameController::onShowAbout", "GridCommands::onApplySkillLevel", "MovieStepper::onStatus"})
         ASSERT_NE(Find(known), nullptr) << known << " was not read from its header";
 
     std::map<std::string, int> owners;
