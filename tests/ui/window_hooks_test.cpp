@@ -17,6 +17,7 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/properties/properties_manager.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/structure/structure_windows.h"
@@ -25,6 +26,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace glim::test {
 namespace {
@@ -207,6 +209,24 @@ TEST_F(WindowHooksTest, UndoRefreshesThePropertiesPanelAfterTheNextPaint) {
     answers.FireAllTimers();
     ASSERT_FALSE(manager.RefreshPending());
     frame->OnCommand(ID_EDIT_UNDO);
+    EXPECT_FALSE(manager.RefreshPending()) << "the panel waits for the view";
+    frame->GetView()->grab();
+    EXPECT_TRUE(manager.RefreshPending());
+}
+
+// So does Apply of the Numeric Transform window.
+TEST_F(WindowHooksTest, NumericTransformApplyRefreshesThePropertiesPanelAfterTheNextPaint) {
+    props::PropertiesManager& manager = controller.Commands().Properties().Manager();
+    frame->OnCommand(cmd::ID_VIEW_PROPERTIES);
+    ASSERT_TRUE(manager.IsShown());
+    frame->OnCommand(cmd::ID_NUMERIC);
+    auto* numeric = frame->findChild<ui::NumericTransformDialog*>();
+    ASSERT_NE(numeric, nullptr);
+    frame->GetView()->grab();
+    answers.FireAllTimers();
+    ASSERT_FALSE(manager.RefreshPending());
+    numeric->x->setText(QString::number(numeric->x->text().toFloat() + 40.0f));
+    numeric->apply->click();
     EXPECT_FALSE(manager.RefreshPending()) << "the panel waits for the view";
     frame->GetView()->grab();
     EXPECT_TRUE(manager.RefreshPending());

@@ -100,6 +100,7 @@
 #include <QMenu>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -583,6 +584,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             m_pNumeric = new NumericTransformDialog(m_controller, this);
             m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
             m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
+            // The properties panel reads the transformed values once the view has drawn them.
+            connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
+                if (!m_pView) return;
+                m_pView->m_bRefreshAfterTransform = 1;
+                m_pView->update();
+            });
         }
         m_pNumeric->show();
     };
