@@ -28,19 +28,7 @@ protected:
         ShellTest::SetUp();
         guard = std::make_unique<platform::HostGuard>(answers);
         ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-        auto parent = std::make_unique<NSidedShape>("Square", 1);
-        NSidedShape* square = parent.get();
-        doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
-        for (int k = 0; k < 2; ++k) {
-            if (k > 0) doc.AppendNewKeyFrame();
-            auto state = std::make_unique<NSidedByFrame>(square, MakeRgb(220, 0, 0), 0, 0, 1);
-            const float x = 100.0f + 90.0f * static_cast<float>(k);
-            for (PointF p : {PointF{x, 100}, PointF{x + 60, 100}, PointF{x + 60, 160}, PointF{x, 160}})
-                state->AddLineVertexAt(p.x, p.y, 0);
-            if (k == 0) state->Select();
-            std::unique_ptr<ShapeByFrame> s = std::move(state);
-            doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc);
-        }
+        AddSelectedSquareFrames(doc, 2);
         doc.GetKeyFrame(0)->m_nTweens = 3;
         controller.UpdateSelectionFlags();
         app.m_nSkillLevel = 33095;

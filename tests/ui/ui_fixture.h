@@ -112,6 +112,24 @@ inline constexpr float kSquareSize = 60.0f;
 inline constexpr float kSquareStep = 150.0f;
 inline constexpr ColorRef kSquareColours[3] = {MakeRgb(220, 0, 0), MakeRgb(0, 200, 0), MakeRgb(0, 0, 230)};
 
+// Fills a new document's movie with one square per key frame over `keyFrames` key frames, red,
+// 60 pixels wide, moving right by 90 pixels a key frame; the first key frame's square selected.
+inline void AddSelectedSquareFrames(CFunDoc& doc, int keyFrames) {
+    auto parent = std::make_unique<NSidedShape>("Square", 1);
+    NSidedShape* square = parent.get();
+    doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
+    for (int k = 0; k < keyFrames; ++k) {
+        if (k > 0) doc.AppendNewKeyFrame();
+        auto state = std::make_unique<NSidedByFrame>(square, MakeRgb(220, 0, 0), 0, 0, 1);
+        const float x = 100.0f + 90.0f * static_cast<float>(k);
+        for (PointF p : {PointF{x, 100}, PointF{x + 60, 100}, PointF{x + 60, 160}, PointF{x, 160}})
+            state->AddLineVertexAt(p.x, p.y, 0);
+        if (k == 0) state->Select();
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc);
+    }
+}
+
 // Writes the fixture document to path; false when it could not be saved.
 inline bool WriteSquaresDocument(const std::string& path) {
     CFunDoc doc;

@@ -81,6 +81,29 @@ TEST_F(WebCodeDialogTest, WizardPageShowsTheCodeOfTheChosenMovie) {
     EXPECT_TRUE(page.fragment->isChecked());
 }
 
+// Without a hook of its caller's the page's "Create Flash movie" asks where to export the movie,
+// and Cancel leaves the page as it was.
+TEST_F(WebCodeDialogTest, CreateFlashMovieExportsWhereTheUserSays) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    WebCodeDialog page(doc, true);
+    host.QueueFileAnswer(std::nullopt);
+    page.createMovie->click();
+    EXPECT_FALSE(page.createMovie->isChecked());
+    EXPECT_TRUE(page.swfPath->text().isEmpty());
+
+    const std::string made = Path("made.swf");
+    host.QueueFileAnswer(made);
+    page.createMovie->click();
+    EXPECT_FALSE(page.createMovie->isChecked());
+    EXPECT_EQ(page.swfPath->text().toStdString(), made);
+    EXPECT_TRUE(std::filesystem::exists(made));
+    EXPECT_TRUE(page.fragment->isChecked());
+}
+
 TEST_F(WebCodeDialogTest, MethodChoiceAndParameters) {
     AddToPageMethodDialog method;
     EXPECT_EQ(method.ChosenCommand(), editor::ID_ADD_TO_PAGE_REWRITE);

@@ -209,14 +209,10 @@ bool ImportCommands::Execute(int commandId) {
             const std::optional<std::string> path = AskFile(commandId);
             bool done = false;
             if (path) {
-                const bool asShapes = commandId == cmd::ID_IMPORT_SWF_SHAPES;
-                if (asShapes)
-                    importAsShapes = true;
-                else if (onClearMediaObjects)
-                    onClearMediaObjects();
+                // The imports leave no objects in the document to empty before or after.
+                importAsShapes = commandId == cmd::ID_IMPORT_SWF_SHAPES;
                 done = Dispatch(commandId, *path);
                 importAsShapes = false;
-                if (!asShapes && onClearMediaObjects) onClearMediaObjects();
             }
             End();
             return done;
@@ -229,11 +225,7 @@ bool ImportCommands::Execute(int commandId) {
             // The path goes on as chosen: on this system "/" is the folder separator.
             const std::optional<FlvImportChoice> choice = onFlvFile ? onFlvFile() : std::nullopt;
             bool done = false;
-            if (choice) {
-                if (onClearMediaObjects) onClearMediaObjects();
-                done = Dispatch(commandId, choice->path, choice->width, choice->height);
-                if (onClearMediaObjects) onClearMediaObjects();
-            }
+            if (choice) done = Dispatch(commandId, choice->path, choice->width, choice->height);
             End();
             return done;
         }

@@ -64,8 +64,6 @@ public:
     std::function<void(int commandId, int image)> onPaletteImage;
     // Switches the editor from the Wizards level to the basic one.
     std::function<void()> onApplyBasicLevel;
-    // Empties the document's list of imported media objects around an object import.
-    std::function<void()> onClearMediaObjects;
     // The "Folder for Images" (EMF only, askFolder) and "Reduction in Points" dialogs of a
     // metafile import; nothing on Cancel, which ends the import. Unset: the defaults.
     std::function<std::optional<VectorImportOptions>(const std::string& path, bool askFolder)> onVectorOptions;

@@ -218,7 +218,16 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     CFunMovie* left = doc.GetCurrentMovie();
     if (!left || left == &entered) return false;
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE);
-    if (onHidePanes) onHidePanes();
+    // The pane windows hide while the level changes. Button states have no use for the key-frame
+    // list, the scene list and the score: those close, and come back once the states are left.
+    PreviewController& panes = m_Frame.Preview();
+    const bool states = level == EditLevel::ButtonStates;
+    const bool hadKeyFrames = states && m_Frame.IsPaneOpen(PaneWindow::KeyFrameList);
+    const bool hadScenes = states && m_Frame.IsPaneOpen(PaneWindow::SceneList);
+    const bool hadScore = states && m_Frame.IsPaneOpen(PaneWindow::Score);
+    panes.HidePaneWindows();
+    for (PaneWindow p : {PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::Score})
+        if (states && m_Frame.IsPaneOpen(p)) m_Frame.ClosePane(p);
     // No key frame keeps undo states across a level switch.
     for (int k = 0; k < left->GetKeyFrameCount(); ++k)
         if (CKeyFrame* kf = left->GetKeyFrame(k)) kf->DiscardOtherStates();
@@ -243,7 +252,12 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     m_Frame.SetZoom(1.0f);
     if (level == EditLevel::MainMovie) m_Frame.CenterStage(1.0f);
     m_Frame.GoToKeyFrame(frame < 0 ? entered.GetModeWord() : frame);
-    if (onRestorePanes) onRestorePanes();
+    panes.RestorePaneWindows();
+    if (states) {
+        panes.m_bReopenKeyFrameList = hadKeyFrames ? 1 : 0;
+        panes.m_bReopenSceneList = hadScenes ? 1 : 0;
+        panes.m_bReopenScore = hadScore ? 1 : 0;
+    }
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     return true;
 }

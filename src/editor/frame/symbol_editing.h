@@ -35,10 +35,6 @@ public:
 
     // The window's bars for the level entered: the symbol's name and its parent's label.
     std::function<void(EditLevel level, const std::string& name, const std::string& parentLabel)> onLevelBars;
-    // The pane windows hide while the level changes and come back afterwards.
-    std::function<void()> onHidePanes;
-    std::function<void()> onRestorePanes;
-
     bool showParent = false;
 
     // An empty Over or Down state offers to be filled: 0 copy the Up state, 1 the user draws it,

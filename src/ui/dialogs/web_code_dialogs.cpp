@@ -1,5 +1,7 @@
 #include "ui/dialogs/web_code_dialogs.h"
 
+#include "document/fun_doc.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -22,6 +24,12 @@ QString WebCodeText(const std::string& s) { return QString::fromStdString(s); }
 WebCodeDialog::WebCodeDialog(CFunDoc& doc, bool wizardPage, QWidget* parent)
     : QDialog(parent), m_Model(doc, wizardPage) {
     setWindowTitle(wizardPage ? "Display Web Page Code" : "Copy and Paste to Existing Web Page");
+    // "Create Flash movie": the document's own export, which asks where and remembers the path.
+    if (wizardPage)
+        onExportMovie = [&doc]() -> std::optional<std::string> {
+            if (!doc.ExportAsSwf()) return std::nullopt;
+            return doc.m_strLastSwfPath;
+        };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("1. Select Flash Movie", this));
     auto* fileRow = new QHBoxLayout;

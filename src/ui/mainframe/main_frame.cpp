@@ -6,6 +6,7 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/text_effects_templates.h"
 #include "editor/frame/action_commands.h"
@@ -59,6 +60,7 @@
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/mainframe/window_services.h"
 #include "ui/properties/properties_window.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/score/score_dialog.h"
@@ -104,6 +106,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -603,6 +606,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             m_pNumeric = new NumericTransformDialog(m_controller, this);
             m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
             m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
+            // The properties panel reads the transformed values once the view has drawn them.
+            connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
+                if (!m_pView) return;
+                m_pView->m_bRefreshAfterTransform = 1;
+                m_pView->update();
+            });
         }
         m_pNumeric->show();
     };
@@ -667,6 +676,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Chosen();
     };
+    // About, level switches other commands ask for, palette feedback, the modal test.
+    InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
     m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
     m_levels.SetStartMenu();
     m_levels.CreateStartBars();
@@ -787,6 +798,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().Wizard().onShowEditingBars = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
+    UninstallWindowServices(m_controller);
     m_controller.Commands().Effects().onEffectDialog = nullptr;
     m_controller.Commands().Effects().onEffectOptions = nullptr;
     m_controller.Commands().Trackers().onTransformButton = nullptr;
@@ -934,6 +946,9 @@ void CMainFrame::RunCommand(int commandId) {
                 return;
             }
             m_controller.ExecuteCommand(commandId);
+            // The properties panel reads the restored values once the view has drawn them.
+            if (m_pView && (commandId == editor::ID_EDIT_UNDO || commandId == editor::ID_EDIT_REDO))
+                m_pView->m_bRefreshAfterUndo = 1;
             return;
     }
 }
@@ -1258,8 +1273,11 @@ void CMainFrame::SetProfile(platform::AppProfile* profile) {
     m_pProperties->SetProfile(profile);
 }
 
-// A new skill level builds other rows: the properties panel closes and stays closed.
-void CMainFrame::HidePaneWindows() { m_controller.ClosePane(editor::PaneWindow::PropertiesPanel); }
+// A new skill level builds other rows: the properties panel closes and stays closed; the other
+// panes are emptied and filled again once the level is in place.
+void CMainFrame::HidePaneWindows() { m_controller.Preview().HidePaneWindows(); }
+
+void CMainFrame::RestorePaneWindows() { m_controller.Preview().RestorePaneWindows(); }
 
 void CMainFrame::SetEffectiveFlags(int drawSymbols, int scenesIcon) {
     m_controller.App().m_bDrawSymbols = drawSymbols;

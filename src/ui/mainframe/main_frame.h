@@ -126,7 +126,7 @@ private:
     void SetSkillLevel(int level) override;
     void SetEffectiveFlags(int drawSymbols, int scenesIcon) override;
     void HidePaneWindows() override;
-    void RestorePaneWindows() override {}
+    void RestorePaneWindows() override;
     bool SetMenu(int menuId) override;
     void RemoveMenuItem(int commandId) override;
     bool DontAskSuggestions() const override;

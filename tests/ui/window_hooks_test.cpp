@@ -1,0 +1,251 @@
+// The window's answers to the editor's requests that no dialog of a command owns: the About box,
+// skill-level switches asked for by Preferences and the imports, the palette buttons that show the
+// last command of their group, the pane windows around button states and bones editing, and the
+// modal test of Movie/Preloader.
+
+#include "base/app/fun_app.h"
+#include "editor/bars/skill_levels.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/help_commands.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/commands/preferences_model.h"
+#include "editor/commands/preloader_dialog.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/grid_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
+#include "editor/properties/properties_commands.h"
+#include "editor/properties/properties_manager.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/numeric_transform_dialog.h"
+#include "ui/mainframe/tool_palette.h"
+#include "ui/mainframe/top_bars.h"
+#include "ui/structure/structure_windows.h"
+#include "ui/view/fun_view.h"
+#include "ui_fixture.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+using editor::palettes::Slot;
+
+// A main window at the Basic level with its Tools palette, over a movie of two key frames whose
+// first holds one selected square.
+class WindowHooksTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        guard = std::make_unique<platform::HostGuard>(answers);
+        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+        AddSelectedSquareFrames(doc, 2);
+        controller.UpdateSelectionFlags();
+        app.m_nSkillLevel = bars::kLevelBasic;
+        frame = std::make_unique<ui::CMainFrame>(controller);
+        frame->show();
+        frame->ShowToolsPalette();
+        structure = frame->findChild<ui::StructureWindows*>();
+        ASSERT_NE(structure, nullptr);
+    }
+    void TearDown() override {
+        frame.reset();
+        guard.reset();
+        ShellTest::TearDown();
+    }
+    ui::CPaletteButton* PaletteButton(int control) const {
+        for (Slot slot : {Slot::Advanced, Slot::Wizard})
+            if (ui::CToolPalette* palette = frame->Palette(slot))
+                if (ui::CPaletteButton* button = palette->ButtonOf(control)) return button;
+        return nullptr;
+    }
+    int KeyFrameRows() const {
+        const ui::KeyFramesWindow* list = structure->KeyFramesList();
+        return list && list->Model() ? list->Model()->rowCount(list->Model()->index(0, 0)) : -1;
+    }
+
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    CFunDoc doc;
+    app::CFunApp app;
+    FrameController controller{app};
+    std::unique_ptr<ui::CMainFrame> frame;
+    ui::StructureWindows* structure = nullptr;
+};
+
+TEST_F(WindowHooksTest, HelpAboutOpensTheAboutBox) {
+    int answered = 0;
+    QString title, version;
+    AnswerNextModal<ui::AboutDialog>(
+        [&](ui::AboutDialog& about) {
+            title = about.windowTitle();
+            version = about.VersionLine();
+            about.accept();
+        },
+        answered);
+    frame->OnCommand(ID_APP_ABOUT);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(title, "About Glimmerstride");
+    EXPECT_TRUE(version.startsWith("Glimmerstride ")) << version.toStdString();
+}
+
+// Preferences runs the level command of the level chosen when it differs from the current one,
+// and shows whether the Tools palette is on view.
+TEST_F(WindowHooksTest, PreferencesSwitchTheSkillLevelAndSeeTheToolsPalette) {
+    struct Row {
+        int choice;
+        bool paletteShown;
+        int level;
+        bool wizardTitle;
+    };
+    const Row rows[] = {
+        {0, true, bars::kLevelWizards, true},
+        {0, false, bars::kLevelWizards, true},
+        {1, false, bars::kLevelBasic, false},
+        {1, true, bars::kLevelBasic, false},
+    };
+    for (const Row& row : rows) {
+        if (frame->Palette(Slot::Wizard) && !row.paletteShown) frame->PaletteSlots().Hide(Slot::Wizard);
+        if (row.paletteShown) frame->PaletteSlots().Show(Slot::Wizard);
+        bool shown = !row.paletteShown;
+        controller.Commands().Grid().onPreferences = [&](PreferencesDraft& draft) {
+            shown = draft.paletteVisible;
+            draft.skillChoice = row.choice;
+            return true;
+        };
+        frame->OnCommand(cmd::ID_PREFERENCES);
+        EXPECT_EQ(shown, row.paletteShown) << row.choice;
+        EXPECT_EQ(app.m_nSkillLevel, row.level) << row.choice;
+        EXPECT_EQ(frame->MenuId(), 721);
+        // The Wizards level titles the short navigation bar; the Basic level has the full one.
+        EXPECT_EQ(frame->NavBarX() != nullptr, row.wizardTitle) << row.choice;
+        EXPECT_EQ(frame->NavBar() != nullptr, !row.wizardTitle) << row.choice;
+    }
+}
+
+TEST_F(WindowHooksTest, AnImportAtTheWizardsLevelGoesToTheBasicLevelFirst) {
+    frame->OnCommand(bars::kLevelWizards);
+    ASSERT_EQ(app.m_nSkillLevel, bars::kLevelWizards);
+    answers.QueueFileAnswer(std::nullopt);
+    frame->OnCommand(cmd::ID_IMPORT_IMAGE);
+    EXPECT_EQ(app.m_nSkillLevel, bars::kLevelBasic);
+    EXPECT_NE(frame->NavBar(), nullptr);
+}
+
+// The palette's import, movie-clip and button buttons send the command of their group used last,
+// chosen from the menu as well as from their fly-out.
+TEST_F(WindowHooksTest, GroupButtonsOfThePaletteShowTheLastCommandOfTheirGroup) {
+    // The advanced palette has the three.
+    frame.reset();
+    app.m_nSkillLevel = bars::kLevelAdvanced;
+    frame = std::make_unique<ui::CMainFrame>(controller);
+    frame->show();
+    frame->ShowToolsPalette();
+    ui::CPaletteButton* import = PaletteButton(1461);
+    ui::CPaletteButton* clip = PaletteButton(1487);
+    ui::CPaletteButton* button = PaletteButton(1912);
+    ASSERT_NE(import, nullptr);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(import->Command(), cmd::ID_IMPORT_IMAGE);
+    answers.QueueFileAnswer(std::nullopt);
+    frame->OnCommand(cmd::ID_IMPORT_VECTOR);
+    EXPECT_EQ(import->Command(), cmd::ID_IMPORT_VECTOR);
+    EXPECT_EQ(import->toolTip(), "Import Vector Graphic (Clip Art)");
+
+    EXPECT_EQ(clip->Command(), cmd::ID_ADD_MOVIE_CLIP);
+    frame->OnCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP);
+    EXPECT_EQ(clip->Command(), cmd::ID_CONVERT_TO_MOVIE_CLIP);
+    EXPECT_EQ(button->Command(), cmd::ID_ADD_BUTTON) << "the other group's button stays";
+}
+
+// Button states close the List of Key Frames and bring it back when they are left, with the
+// rows of the movie returned to; the List of Shapes stays open throughout.
+TEST_F(WindowHooksTest, PanesHideAndComeBackAroundButtonStates) {
+    frame->OnCommand(cmd::ID_VIEW_KEYFRAME_LIST);
+    frame->OnCommand(cmd::ID_VIEW_SHAPE_LIST);
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    ASSERT_NE(structure->ShapesWindow(), nullptr);
+    EXPECT_EQ(KeyFrameRows(), 2);
+
+    frame->OnCommand(cmd::ID_ADD_BUTTON);
+    ASSERT_NE(frame->ModeBar(bars::kSymbolBar), nullptr);
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    EXPECT_NE(structure->ShapesWindow(), nullptr);
+
+    frame->OnCommand(cmd::ID_EXIT_BUTTON_STATES);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->ModeBar(bars::kSymbolBar), nullptr);
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    EXPECT_EQ(KeyFrameRows(), 2);
+    EXPECT_NE(structure->ShapesWindow(), nullptr);
+
+    // The list follows the movie's key frames after a command without being told by the tree.
+    frame->OnCommand(cmd::ID_DELETE_FRAME);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyFrameRows(), 1);
+}
+
+TEST_F(WindowHooksTest, BonesEditingClosesThePanes) {
+    frame->OnCommand(cmd::ID_VIEW_KEYFRAME_LIST);
+    frame->OnCommand(cmd::ID_VIEW_SHAPE_LIST);
+    ASSERT_NE(structure->KeyFramesList(), nullptr);
+    frame->OnCommand(cmd::ID_CREATE_BONES);
+    ASSERT_TRUE(controller.IsBonesState());
+    EXPECT_EQ(structure->KeyFramesList(), nullptr);
+    EXPECT_EQ(structure->ShapesWindow(), nullptr);
+}
+
+// After Undo the properties panel reads the selection again once the view has drawn it.
+TEST_F(WindowHooksTest, UndoRefreshesThePropertiesPanelAfterTheNextPaint) {
+    props::PropertiesManager& manager = controller.Commands().Properties().Manager();
+    frame->OnCommand(cmd::ID_VIEW_PROPERTIES);
+    ASSERT_TRUE(manager.IsShown());
+    frame->OnCommand(cmd::ID_NUDGE_RIGHT);
+    frame->GetView()->grab();
+    answers.FireAllTimers();
+    ASSERT_FALSE(manager.RefreshPending());
+    frame->OnCommand(ID_EDIT_UNDO);
+    EXPECT_FALSE(manager.RefreshPending()) << "the panel waits for the view";
+    frame->GetView()->grab();
+    EXPECT_TRUE(manager.RefreshPending());
+}
+
+// So does Apply of the Numeric Transform window.
+TEST_F(WindowHooksTest, NumericTransformApplyRefreshesThePropertiesPanelAfterTheNextPaint) {
+    props::PropertiesManager& manager = controller.Commands().Properties().Manager();
+    frame->OnCommand(cmd::ID_VIEW_PROPERTIES);
+    ASSERT_TRUE(manager.IsShown());
+    frame->OnCommand(cmd::ID_NUMERIC);
+    auto* numeric = frame->findChild<ui::NumericTransformDialog*>();
+    ASSERT_NE(numeric, nullptr);
+    frame->GetView()->grab();
+    answers.FireAllTimers();
+    ASSERT_FALSE(manager.RefreshPending());
+    numeric->x->setText(QString::number(numeric->x->text().toFloat() + 40.0f));
+    numeric->apply->click();
+    EXPECT_FALSE(manager.RefreshPending()) << "the panel waits for the view";
+    frame->GetView()->grab();
+    EXPECT_TRUE(manager.RefreshPending());
+}
+
+// Movie/Preloader waits while a modal window of the editor is open.
+TEST_F(WindowHooksTest, ThePreloaderDialogDoesNotOpenOverAModalWindow) {
+    int opened = 0;
+    controller.Commands().PublishDialogs().onPreloaderDialog = [&](CFunDoc&) { ++opened; };
+    QDialog blocker(frame.get());
+    blocker.setModal(true);
+    blocker.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &blocker);
+    frame->OnCommand(ID_MOVIE_PRELOADER);
+    EXPECT_EQ(opened, 0);
+    blocker.hide();
+    frame->OnCommand(ID_MOVIE_PRELOADER);
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace glim::test
