@@ -82,36 +82,16 @@ constexpr HookReason kWindowDoesNotNeed[] = {
      "(WindowHooksTest.PanesHideAndComeBackAroundButtonStates)"},
 };
 
-// Hooks whose dialogs are being built on other branches; emptied when those are merged.
+// Hooks whose dialogs are not built yet: their commands still do nothing in the window.
 constexpr const char* kPending[] = {
-    "onFrameActions",
-    "onButtonActions",
-    "onButtonActionsSounds",
-    "onButtonSound",
-    "onEditedButton",
-    "onNavigationOverview",
-    "onChooseTask",
-    "onPropertiesOpen",
-    "onClipActions",
-    "onClipParameters",
-    "onButtonDocumentation",
-    "onRenameShape",
     "onScaleTranslate",
     "onShowPointPosition",
     "onSetPointPosition",
     "onChooseDepthTarget",
     "onChooseGroupMember",
     "onFillState",
-    "onAskText",
     "onAskCopyClip",
-    "onTextEffectsWizard",
-    "onImageEffectsWizard",
-    "onComboSelection",
-    "onShowWizardTitle",
-    "onShowEditingBars",
     "onRunWizard",
-    "onShowTipOfTheDay",
-    "onDropShadowWindow",
 };
 
 std::string ReadSource(const fs::path& path) {
