@@ -59,13 +59,9 @@ StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int g
     return cell;
 }
 
-void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
-    if (!a.canvas) return;
-    if (a.background) a.canvas->Fill(*a.background);
-    if (!a.kinds) return;
-    FrameDrawer drawer(*a.kinds);
-    drawer.BeginFrame();
-    DrawExtent extent;
+namespace {
+
+StateDrawArgs PreviewStateArgs(const PreviewPlacement& at, const PreviewDrawArgs& a, DrawExtent& extent) {
     StateDrawArgs s;
     s.canvas = a.canvas;
     s.grid = a.grid;
@@ -74,12 +70,46 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
     s.origin = at.origin;
     s.zoom = at.scale;
     s.extent = &extent;
+    return s;
+}
+
+}  // namespace
+
+void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
+    if (!a.canvas) return;
+    if (a.background) a.canvas->Fill(*a.background);
+    if (!a.kinds) return;
+    FrameDrawer drawer(*a.kinds);
+    drawer.BeginFrame();
+    DrawExtent extent;
+    const StateDrawArgs s = PreviewStateArgs(at, a, extent);
     for (int i = 0; i < frame.GetShapeCount(); ++i) {
         ShapeByFrame* state = frame.GetShape(i);
         if (!state) continue;
         extent.Clear();
         drawer.DrawWithMask(*state, s);
     }
+}
+
+PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
+    const int bw = std::max(b.right - b.left, 5), bh = std::max(b.bottom - b.top, 5);
+    const float s = 0.7f * std::min(static_cast<float>(w) / static_cast<float>(bw),
+                                    static_cast<float>(h) / static_cast<float>(bh));
+    // round() here adds a half and truncates toward zero, also for negative values.
+    const auto half = [](double v) { return Trunc(v + 0.5); };
+    const int ox = half(0.15 * w) - half(static_cast<double>(s) * b.left) + Trunc((w - bw * s) / 2.0 * 0.5);
+    const int oy = half(0.15 * h) - half(static_cast<double>(s) * b.top) + Trunc((h - bh * s) / 2.0 * 0.5);
+    return {{ox, oy}, s};
+}
+
+void DrawShapePreview(ShapeByFrame& shape, const PreviewPlacement& at, const PreviewDrawArgs& a) {
+    if (!a.canvas) return;
+    if (a.background) a.canvas->Fill(*a.background);
+    if (!a.kinds) return;
+    FrameDrawer drawer(*a.kinds);
+    drawer.BeginFrame();
+    DrawExtent extent;
+    drawer.DrawWithMask(shape, PreviewStateArgs(at, a, extent));
 }
 
 void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {

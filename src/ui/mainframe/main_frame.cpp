@@ -87,7 +87,7 @@
 #include "ui/dialogs/component_dialogs.h"
 #include "editor/frame/selection_commands.h"
 #include "ui/dialogs/property_row_dialogs.h"
-#include "ui/dialogs/select_group_dialog.h"
+#include "ui/dialogs/small_value_dialogs.h"
 
 #include <QApplication>
 #include <QAction>
@@ -662,9 +662,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         return ok ? std::optional<std::string>(entered.toStdString()) : std::nullopt;
     };
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    m_controller.Commands().Selection().onChooseGroup = [this](const std::vector<CShapeParent*>& groups) {
-        return ChooseGroupToAddTo(groups, this);
-    };
+    // Small value dialogs, depth and group choosers, empty button state, name and copy questions.
+    InstallSmallValueDialogs(m_controller, this);
     InstallPropertyRowDialogs(m_controller, this);
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
@@ -727,7 +726,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunInsertMovie = nullptr;
     m_controller.onRunTextEffectsTemplates = nullptr;
     m_controller.onChooseScene = nullptr;
-    m_controller.Commands().Selection().onChooseGroup = nullptr;
+    InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
     m_controller.onRunAddClipArt = nullptr;
     m_controller.onChooseShapeCount = nullptr;
