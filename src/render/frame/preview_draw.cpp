@@ -61,7 +61,15 @@ StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int g
 
 namespace {
 
-StateDrawArgs PreviewStateArgs(const PreviewPlacement& at, const PreviewDrawArgs& a, DrawExtent& extent) {
+// The background, then `count` states (`stateAt(i)`; null ones are skipped) at the placement.
+template <class StateAt>
+void DrawPreviewStates(const PreviewPlacement& at, const PreviewDrawArgs& a, int count, StateAt stateAt) {
+    if (!a.canvas) return;
+    if (a.background) a.canvas->Fill(*a.background);
+    if (!a.kinds) return;
+    FrameDrawer drawer(*a.kinds);
+    drawer.BeginFrame();
+    DrawExtent extent;
     StateDrawArgs s;
     s.canvas = a.canvas;
     s.grid = a.grid;
@@ -70,25 +78,18 @@ StateDrawArgs PreviewStateArgs(const PreviewPlacement& at, const PreviewDrawArgs
     s.origin = at.origin;
     s.zoom = at.scale;
     s.extent = &extent;
-    return s;
+    for (int i = 0; i < count; ++i) {
+        ShapeByFrame* state = stateAt(i);
+        if (!state) continue;
+        extent.Clear();
+        drawer.DrawWithMask(*state, s);
+    }
 }
 
 }  // namespace
 
 void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
-    if (!a.canvas) return;
-    if (a.background) a.canvas->Fill(*a.background);
-    if (!a.kinds) return;
-    FrameDrawer drawer(*a.kinds);
-    drawer.BeginFrame();
-    DrawExtent extent;
-    const StateDrawArgs s = PreviewStateArgs(at, a, extent);
-    for (int i = 0; i < frame.GetShapeCount(); ++i) {
-        ShapeByFrame* state = frame.GetShape(i);
-        if (!state) continue;
-        extent.Clear();
-        drawer.DrawWithMask(*state, s);
-    }
+    DrawPreviewStates(at, a, frame.GetShapeCount(), [&frame](int i) { return frame.GetShape(i); });
 }
 
 PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
@@ -103,13 +104,7 @@ PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
 }
 
 void DrawShapePreview(ShapeByFrame& shape, const PreviewPlacement& at, const PreviewDrawArgs& a) {
-    if (!a.canvas) return;
-    if (a.background) a.canvas->Fill(*a.background);
-    if (!a.kinds) return;
-    FrameDrawer drawer(*a.kinds);
-    drawer.BeginFrame();
-    DrawExtent extent;
-    drawer.DrawWithMask(shape, PreviewStateArgs(at, a, extent));
+    DrawPreviewStates(at, a, 1, [&shape](int) { return &shape; });
 }
 
 void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {
