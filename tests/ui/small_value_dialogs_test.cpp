@@ -292,13 +292,17 @@ TEST_F(SmallValueDialogsTest, EmptyOverStateAsksAndOkCopiesTheChosenState) {
             EXPECT_TRUE(d.Choice(FillStateChoice::CopyUp)->isChecked());
             EXPECT_FALSE(d.Choice(FillStateChoice::CopyOver)->isEnabled());
             EXPECT_TRUE(d.Choice(FillStateChoice::CopyDown)->isEnabled());
+            d.help->click();
             d.Choice(FillStateChoice::CopyDown)->click();
             EXPECT_FALSE(d.Choice(FillStateChoice::CopyUp)->isChecked());
             Ok(d.buttons);
         },
         answered);
+    std::vector<std::string> topics;
+    Controller().onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     frame->OnCommand(cmd::ID_BUTTON_STATE_OVER);
     ASSERT_EQ(answered, 1);
+    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\nooverdown.htm"});
     EXPECT_EQ(over.GetShapeCount(), states->GetKeyFrame(2)->GetShapeCount());
     EXPECT_GT(over.GetShapeCount(), 0);
 }
@@ -327,13 +331,17 @@ TEST_F(SmallValueDialogsTest, PastingAShownClipAsksShareOrCompleteCopy) {
             EXPECT_TRUE(d.share->isChecked());
             EXPECT_EQ(d.complete->text(), "Make a complete copy of movie clip frames");
             EXPECT_EQ(d.Choice(), 0);
+            d.help->click();
             d.complete->click();
             EXPECT_EQ(d.Choice(), 1);
             Ok(d.buttons);
         },
         answered);
+    std::vector<std::string> topics;
+    Controller().onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     frame->OnCommand(cmd::ID_PASTE_SHAPES);
     ASSERT_EQ(answered, 2);
+    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\completecopy.htm"});
     ASSERT_EQ(Frame().GetShapeCount(), before + 1);
     EXPECT_NE(Shape(before).GetShapeParent(), clip);
 }
