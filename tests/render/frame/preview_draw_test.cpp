@@ -59,6 +59,15 @@ TEST(PreviewPlacement, StoryboardCellAndItsShadow) {
     EXPECT_EQ(c.GetPixel(cell.stage.left + 2, cell.stage.bottom + 6), 0xFFFFFFu);
 }
 
+// Drawing into `c` over the background Rgb(10, 20, 30).
+PreviewDrawArgs ArgsOnBackground(const KindRegistry& kinds, RasterCanvas& c) {
+    PreviewDrawArgs args;
+    args.kinds = &kinds;
+    args.canvas = &c;
+    args.background = render::Rgb(10, 20, 30);
+    return args;
+}
+
 TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     NSidedShape parent("p", 1);  // outlives the key frame that holds its state
     CKeyFrame frame;
@@ -68,10 +77,7 @@ TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     c.Fill(0);
     KindRegistry kinds;
     AddVertexKinds(kinds);
-    PreviewDrawArgs args;
-    args.kinds = &kinds;
-    args.canvas = &c;
-    args.background = render::Rgb(10, 20, 30);
+    const PreviewDrawArgs args = ArgsOnBackground(kinds, c);
     DrawKeyFramePreview(frame, {{0, 0}, 0.5f}, args);
     EXPECT_EQ(c.GetPixel(30, 20), render::Rgb(10, 20, 30));
     auto s = std::make_unique<NSidedByFrame>(&parent, render::Rgb(200, 0, 0), 0, 0, 1);
@@ -113,10 +119,7 @@ TEST(PreviewPlacement, ShapeThumbnailFillsSeventyPercentFromTheCorner) {
     ASSERT_EQ(c.Create(100, 100), 1);
     KindRegistry kinds;
     AddVertexKinds(kinds);
-    PreviewDrawArgs args;
-    args.kinds = &kinds;
-    args.canvas = &c;
-    args.background = render::Rgb(10, 20, 30);
+    const PreviewDrawArgs args = ArgsOnBackground(kinds, c);
     DrawShapePreview(square, ShapePreviewPlacement(100, 100, square.Bounds()), args);
     // 80 x 40 at 0.875 from (22, 31): 70 pixels wide, 35 high.
     EXPECT_EQ(c.GetPixel(25, 40), render::Rgb(200, 0, 0));
