@@ -6,6 +6,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "ui/dialogs/small_value_dialogs.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui_fixture.h"
@@ -91,12 +92,17 @@ TEST_F(ModeBarsWindowTest, ButtonStatesShowTheSymbolBarWithThePressedStateAndThe
     EXPECT_EQ(bar->ZoomList()->currentText(), "1x");
     const int states[] = {cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER, cmd::ID_BUTTON_STATE_DOWN};
     const char* titles[] = {" Up State", " Over State", " Down State"};
+    // The new button's Over and Down states are empty: each asks how to fill it, and Cancel
+    // leaves it empty.
+    int asked = 0;
     for (int pick : {1, 2, 0}) {
+        if (pick != 0) AnswerNextModal<ui::EmptyButtonStateDialog>([](ui::EmptyButtonStateDialog& d) { d.reject(); }, asked);
         Click(bar, states[pick]);
         for (int s = 0; s < 3; ++s) EXPECT_EQ(bar->Button(states[s])->isChecked(), s == pick) << pick << " " << s;
         EXPECT_EQ(NavXText(), titles[pick]);
         EXPECT_EQ(controller.GetCurrentFrameIndex(), pick);
     }
+    EXPECT_EQ(asked, 2);
     // The navigation bar's refresh leaves the state's title alone.
     frame->Refresh();
     EXPECT_EQ(NavXText(), " Up State");

@@ -101,8 +101,13 @@ bool SelectionCommands::AddToGroup() {
     }
     CShapeParent* group = groups.front();
     if (groups.size() > 1) {
-        group = onChooseGroup ? onChooseGroup(groups) : nullptr;
-        if (std::find(groups.begin(), groups.end(), group) == groups.end()) return false;
+        // The chooser offers every group of the key frame, selected or not, the highest first.
+        std::vector<CShapeParent*> offered;
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i)
+            if (const ShapeByFrame* s = kf->GetShape(i); s && s->GetShapeParent() && s->Is(KindTrait::Group))
+                offered.push_back(s->GetShapeParent());
+        group = onChooseGroup ? onChooseGroup(offered) : nullptr;
+        if (std::find(offered.begin(), offered.end(), group) == offered.end()) return false;
     }
 
     bool changed = false;

@@ -256,14 +256,11 @@ std::optional<bool> FrameController::RunDepthCommand(int id) {
             return false;
         }
         default: {
-            // The chooser lists the shapes beyond the selection, nearest first.
+            // The chooser lists the shapes beyond the selection, the highest first.
             const bool above = id == cmd::ID_BRING_FORWARD_SELECTION;
             std::vector<CShapeParent*> rows;
-            if (above) {
-                for (int i = highest + 1; i < n; ++i) rows.push_back(parentAt(i));
-            } else {
-                for (int i = lowest - 1; i >= 0; --i) rows.push_back(parentAt(i));
-            }
+            for (int i = above ? n - 1 : lowest - 1; i >= (above ? highest + 1 : 0); --i)
+                if (CShapeParent* p = parentAt(i)) rows.push_back(p);
             if (rows.empty() || !onChooseDepthTarget) return false;
             const std::optional<int> row = onChooseDepthTarget(above, rows);
             if (!row || *row < 0 || *row >= static_cast<int>(rows.size())) return false;

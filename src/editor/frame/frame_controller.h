@@ -439,7 +439,7 @@ public:
     // 0 share or 1 complete copy.
     std::function<std::optional<int>(bool button)> onAskCopyClip;
     // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
-    // listed (nearest first); nothing is Cancel.
+    // listed (the highest first); nothing is Cancel.
     std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;
     // The command groups kept beside the controller, with their dialogs and the armed tool.
     FrameCommandGroups& Commands() { return *m_pCommands; }

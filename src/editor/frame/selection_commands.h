@@ -21,8 +21,9 @@ public:
     // New shapes are drawn closed; the option's check mark.
     bool lastSegmentClosed = true;
 
-    // The "Select Group" chooser of Add to Group when several groups are selected: given their
-    // parents (bottom first), the chosen one; null is Cancel. Unset, the command stops there.
+    // The "Select Group" chooser of Add to Group when several groups are selected: given the
+    // parents of every group of the key frame (the highest first), the chosen one; null is
+    // Cancel. Unset, the command stops there.
     std::function<CShapeParent*(const std::vector<CShapeParent*>& groups)> onChooseGroup;
 
     std::optional<bool> IsEnabled(int commandId) const override;

@@ -59,7 +59,11 @@ StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int g
     return cell;
 }
 
-void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
+namespace {
+
+// The background, then `count` states (`stateAt(i)`; null ones are skipped) at the placement.
+template <class StateAt>
+void DrawPreviewStates(const PreviewPlacement& at, const PreviewDrawArgs& a, int count, StateAt stateAt) {
     if (!a.canvas) return;
     if (a.background) a.canvas->Fill(*a.background);
     if (!a.kinds) return;
@@ -74,12 +78,33 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
     s.origin = at.origin;
     s.zoom = at.scale;
     s.extent = &extent;
-    for (int i = 0; i < frame.GetShapeCount(); ++i) {
-        ShapeByFrame* state = frame.GetShape(i);
+    for (int i = 0; i < count; ++i) {
+        ShapeByFrame* state = stateAt(i);
         if (!state) continue;
         extent.Clear();
         drawer.DrawWithMask(*state, s);
     }
+}
+
+}  // namespace
+
+void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
+    DrawPreviewStates(at, a, frame.GetShapeCount(), [&frame](int i) { return frame.GetShape(i); });
+}
+
+PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
+    const int bw = std::max(b.right - b.left, 5), bh = std::max(b.bottom - b.top, 5);
+    const float s = 0.7f * std::min(static_cast<float>(w) / static_cast<float>(bw),
+                                    static_cast<float>(h) / static_cast<float>(bh));
+    // round() here adds a half and truncates toward zero, also for negative values.
+    const auto half = [](double v) { return Trunc(v + 0.5); };
+    const int ox = half(0.15 * w) - half(static_cast<double>(s) * b.left) + Trunc((w - bw * s) / 2.0 * 0.5);
+    const int oy = half(0.15 * h) - half(static_cast<double>(s) * b.top) + Trunc((h - bh * s) / 2.0 * 0.5);
+    return {{ox, oy}, s};
+}
+
+void DrawShapePreview(ShapeByFrame& shape, const PreviewPlacement& at, const PreviewDrawArgs& a) {
+    DrawPreviewStates(at, a, 1, [&shape](int) { return &shape; });
 }
 
 void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {

@@ -11,6 +11,7 @@
 namespace glim {
 class CKeyFrame;
 class KindRegistry;
+class ShapeByFrame;
 namespace app {
 class ByteGrid;
 }
@@ -52,6 +53,12 @@ struct PreviewDrawArgs {
 };
 // Draws every shape of the key frame at the placement.
 void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& args);
+
+// One shape in a w x h button: its bounds (each side taken as at least 5 pixels) scaled to 70 % of
+// the limiting side, starting 22.5 % in from the button's top-left corner.
+PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& bounds);
+// Draws one shape's state at the placement (after the background, when given).
+void DrawShapePreview(ShapeByFrame& shape, const PreviewPlacement& at, const PreviewDrawArgs& args);
 // The drawing view's shape grid, which the point and joint tools consult:
 // sized to w x h (reallocated only when the size differs) and cleared, then
 // every shape of the key frame paints its cells, then every shape its bones,

@@ -1,36 +1,23 @@
 #pragma once
-// The "Select Group" chooser of Add to Group: the selected groups by name, bottom first, the
-// first one chosen at the start; OK answers the chosen row's group, Cancel none.
-
-#include <QDialog>
+// The "Select Group" chooser of Add to Group: the groups of the key frame by name, the highest
+// first, with a thumbnail of the chosen one; the first one chosen at the start; OK answers the
+// chosen row's group, Cancel none.
 
 #include <vector>
 
-class QDialogButtonBox;
-class QListWidget;
-
-namespace glim {
-class CShapeParent;
-}  // namespace glim
+#include "ui/dialogs/shape_chooser_dialogs.h"
 
 namespace glim::ui {
 
-class SelectGroupDialog : public QDialog {
+class SelectGroupDialog : public ShapeChooserDialog {
     Q_OBJECT
 public:
-    SelectGroupDialog(const std::vector<CShapeParent*>& groups, QWidget* parent = nullptr);
-    QListWidget* List() const { return m_pList; }
-    QDialogButtonBox* Buttons() const { return m_pButtons; }
-    // The group of the chosen row; null when no row is chosen.
-    CShapeParent* Chosen() const;
-
-private:
-    std::vector<CShapeParent*> m_Groups;
-    QListWidget* m_pList = nullptr;
-    QDialogButtonBox* m_pButtons = nullptr;
+    SelectGroupDialog(const std::vector<CShapeParent*>& groups, QWidget* parent = nullptr, CKeyFrame* frame = nullptr,
+                      const CFunDoc* doc = nullptr);
 };
 
 // Runs the chooser modally: the chosen group, null on Cancel.
-CShapeParent* ChooseGroupToAddTo(const std::vector<CShapeParent*>& groups, QWidget* parent);
+CShapeParent* ChooseGroupToAddTo(const std::vector<CShapeParent*>& groups, CKeyFrame* frame, const CFunDoc* doc,
+                                 QWidget* parent);
 
 }  // namespace glim::ui

@@ -96,7 +96,7 @@
 #include "ui/dialogs/component_dialogs.h"
 #include "editor/frame/selection_commands.h"
 #include "ui/dialogs/property_row_dialogs.h"
-#include "ui/dialogs/select_group_dialog.h"
+#include "ui/dialogs/small_value_dialogs.h"
 
 #include <QApplication>
 #include <QAction>
@@ -690,9 +690,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     editor::SymbolCommands& symbols = m_controller.Commands().Symbols();
     symbols.onAskSymbolDescription = [this](const std::string& offered) { return AskSymbolDescription(offered, this); };
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    m_controller.Commands().Selection().onChooseGroup = [this](const std::vector<CShapeParent*>& groups) {
-        return ChooseGroupToAddTo(groups, this);
-    };
+    // Small value dialogs, depth and group choosers, empty button state, name and copy questions.
+    InstallSmallValueDialogs(m_controller, this);
     InstallPropertyRowDialogs(m_controller, this);
     // Movie clip actions, parameters and documentation, and Rename.
     InstallClipDialogs(m_controller, this, [this] { return m_pProfile; });
@@ -775,6 +774,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().Actions().onChooseTask = nullptr;
     m_controller.Commands().Actions().onPropertiesOpen = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
+    InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
     InstallClipDialogs(m_controller, nullptr);
     m_controller.onRunAddClipArt = nullptr;

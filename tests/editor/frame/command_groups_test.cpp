@@ -34,6 +34,7 @@
 #include "editor/frame/scale_translate_commands.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/shape_view_commands.h"
+#include "editor/frame/small_dialogs.h"
 #include "editor/frame/symbol_commands.h"
 #include "editor/frame/symbol_editing.h"
 #include "editor/frame/palette_tool_commands.h"
@@ -130,6 +131,36 @@ TEST(ScaleTranslateInputTest, TypedValuesAreCheckedBeforeAnythingChanges) {
             EXPECT_FALSE(refusal.empty());
         }
     }
+}
+
+// The "New" boxes of Set Point Position: -500 .. 1200 as the boxes hold it, in single precision,
+// refused with the standard messages; the boxes show six significant digits.
+TEST(PointPositionInputTest, TypedCoordinatesAreHeldToTheirRange) {
+    const std::string number = "Please enter a number.";
+    const std::string range = "Please enter a number between -500 and 1200.";
+    struct Row {
+        const char* text;
+        std::optional<float> value;
+        std::string refusal;
+    };
+    const Row rows[] = {
+        {"-500", -500.0f, ""},    {"1200", 1200.0f, ""},     {" 12.5 ", 12.5f, ""},  {"+3", 3.0f, ""},
+        {"-500.5", {}, range},    {"1200.1", {}, range},     {"1e9", {}, range},     {"abc", {}, number},
+        {"", {}, number},         {"12,5", {}, number},      {"nan", {}, number},    {"inf", {}, number},
+    };
+    for (const Row& r : rows) {
+        std::string refusal;
+        const std::optional<float> v = ParsePointCoordinate(r.text, refusal);
+        EXPECT_EQ(v, r.value) << r.text;
+        EXPECT_EQ(refusal, r.refusal) << r.text;
+    }
+    struct Shown {
+        float value;
+        const char* text;
+    };
+    for (const Shown& s : {Shown{12.5f, "12.5"}, Shown{-1.0f / 3.0f, "-0.333333"}, Shown{1200.0f, "1200"},
+                           Shown{0.0f, "0"}, Shown{-471.25f, "-471.25"}})
+        EXPECT_EQ(FormatPointCoordinate(s.value), s.text) << s.value;
 }
 
 TEST_F(GroupCommandsTest, ScaleTranslateMovieScalesAboutTheStageCentreWithOneUndoIdPerFrame) {
@@ -1649,6 +1680,36 @@ TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
     EXPECT_EQ(doc->GetCurrentMovie(), main);
     EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal);
     EXPECT_EQ(controller.WorkspaceScheme(), 0);
+}
+
+// The empty-state question: its caption and which other state may be copied, and what the
+// command is told for each choice at OK (0 copy Up, 1 draw, 2 copy the other state).
+TEST(EmptyButtonStateTest, TheChoicesAndTheirAnswers) {
+    using C = FillStateChoice;
+    struct Row {
+        int state;
+        bool otherHasShapes;
+        const char* caption;
+        bool overAllowed, downAllowed;
+        int draw, up, over, down;  // the answers for each choice
+    };
+    const Row rows[] = {
+        {1, true, "No Over Button State", false, true, 1, 0, 1, 2},
+        {1, false, "No Over Button State", false, false, 1, 0, 1, 1},
+        {2, true, "No Down Button State", true, false, 1, 0, 2, 1},
+        {2, false, "No Down Button State", false, false, 1, 0, 1, 1},
+    };
+    for (const Row& r : rows) {
+        const EmptyButtonStateQuestion q = AskEmptyButtonState(r.state, r.otherHasShapes);
+        EXPECT_EQ(q.caption, r.caption);
+        EXPECT_EQ(q.copyOverAllowed, r.overAllowed) << r.state << r.otherHasShapes;
+        EXPECT_EQ(q.copyDownAllowed, r.downAllowed) << r.state << r.otherHasShapes;
+        const std::pair<C, int> answers[] = {{C::DrawIt, r.draw}, {C::CopyUp, r.up}, {C::CopyOver, r.over},
+                                             {C::CopyDown, r.down}};
+        for (const auto& [choice, answer] : answers)
+            EXPECT_EQ(EmptyButtonStateAnswer(r.state, r.otherHasShapes, choice), answer)
+                << r.state << r.otherHasShapes << static_cast<int>(choice);
+    }
 }
 
 // ---- actions, sounds, task assistant ----

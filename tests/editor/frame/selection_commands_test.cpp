@@ -4,6 +4,7 @@
 // send them.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/selection_commands.h"
+#include "editor/frame/small_dialogs.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "kinds/group/group.h"
@@ -391,7 +393,7 @@ TEST_F(AddToGroupTest, WithTwoGroupsTheChooserPicksTheOneAddedToAndCancelChanges
     EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
     EXPECT_EQ(Describe(0), before);
     EXPECT_EQ(doc->m_Actions.GetCount(), actions);
-    EXPECT_EQ(offered, (std::vector<std::vector<CShapeParent*>>(2, {other, group})));
+    EXPECT_EQ(offered, (std::vector<std::vector<CShapeParent*>>(2, {group, other}))) << "the highest first";
 
     // Choosing the lower group puts the other group and "e" on top of its members.
     answer = other;
@@ -400,6 +402,97 @@ TEST_F(AddToGroupTest, WithTwoGroupsTheChooserPicksTheOneAddedToAndCancelChanges
     EXPECT_EQ(Describe(1), "F[a e]");
     EXPECT_EQ(ActionsSince(actions), (std::vector<std::string>{"Add to Group - part2"}));
     EXPECT_NE(doc->GetCurrentMovie()->CheckLevelsAgainstFrames(), 0);
+}
+
+// A group that is not selected is offered too, and the selected groups can join it.
+TEST_F(AddToGroupTest, TheChooserOffersEveryGroupOfTheFrame) {
+    SelectOnly({0, 1});
+    CShapeParent* lower = GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc);
+    ASSERT_NE(lower, nullptr);
+    lower->SetName("F");
+    AddSquareShape("f");
+    SelectOnly({2, 3});
+    CShapeParent* upper = GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc);
+    ASSERT_NE(upper, nullptr);
+    upper->SetName("H");
+    SelectOnly({0, 1});
+    ASSERT_EQ(Describe(0), "F*[a b] G*[c d] H[e f]");
+    std::vector<CShapeParent*> offered;
+    controller.Commands().Selection().onChooseGroup = [&](const std::vector<CShapeParent*>& groups) {
+        offered = groups;
+        return upper;
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(kAddToGroupId));
+    EXPECT_EQ(offered, (std::vector<CShapeParent*>{upper, group, lower})) << "every group, the highest first";
+    EXPECT_EQ(Describe(0), "H[F[a b] G[c d] e f]");
+    EXPECT_NE(doc->GetCurrentMovie()->CheckLevelsAgainstFrames(), 0);
+}
+
+// Bring Forward Selection and Send Backward Selection list the shapes beyond the selection, the
+// highest first, and Cancel changes nothing; with none there the chooser does not open. The
+// chosen row is where the selection goes.
+TEST_F(AddToGroupTest, DepthChoosersListTheShapesBeyondTheSelectionHighestFirst) {
+    struct Row {
+        std::vector<int> selected;
+        int command;
+        std::vector<std::string> rows;
+    };
+    const Row table[] = {
+        {{1}, cmd::ID_BRING_FORWARD_SELECTION, {"e", "G"}},    {{1}, cmd::ID_SEND_BACKWARD_SELECTION, {"a"}},
+        {{0, 1}, cmd::ID_BRING_FORWARD_SELECTION, {"e", "G"}}, {{3}, cmd::ID_SEND_BACKWARD_SELECTION, {"G", "b", "a"}},
+        {{3}, cmd::ID_BRING_FORWARD_SELECTION, {}},            {{0}, cmd::ID_SEND_BACKWARD_SELECTION, {}},
+        // A selected group is refused before any chooser.
+        {{0, 2}, cmd::ID_BRING_FORWARD_SELECTION, {}},
+    };
+    std::vector<std::string> names;
+    std::optional<bool> above;
+    std::optional<int> answer;
+    controller.onChooseDepthTarget = [&](bool up, const std::vector<CShapeParent*>& rows) {
+        above = up;
+        for (const CShapeParent* p : rows) names.push_back(p->GetName());
+        return answer;
+    };
+    for (const Row& r : table) {
+        SelectOnly(r.selected);
+        const std::string before = Describe(0);
+        names.clear();
+        above.reset();
+        EXPECT_FALSE(controller.ExecuteCommand(r.command)) << before;
+        EXPECT_EQ(names, r.rows) << before;
+        if (!r.rows.empty()) EXPECT_EQ(above, r.command == cmd::ID_BRING_FORWARD_SELECTION) << before;
+        EXPECT_EQ(Describe(0), before);
+    }
+
+    SelectOnly({1});
+    answer = 1;  // above G, the nearer of the two
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BRING_FORWARD_SELECTION));
+    EXPECT_EQ(Describe(0), "a G[c d] b* e");
+    names.clear();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SEND_BACKWARD_SELECTION));  // below a, the lower of G and a
+    EXPECT_EQ(names, (std::vector<std::string>{"G", "a"}));
+    EXPECT_EQ(Describe(0), "b* a G[c d] e");
+}
+
+// "Select Which Shape": the group at the root, then its members the highest first, nested
+// groups one level deeper; a member picked takes the selection, the root leaves it.
+TEST_F(AddToGroupTest, SelectWhichShapeTreeAndPick) {
+    SelectOnly({0, 1, 2});
+    CShapeParent* outer = GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc);
+    ASSERT_NE(outer, nullptr);
+    outer->SetName("F");
+    ASSERT_EQ(Describe(0), "F*[a b G[c d]] e");
+    ShapeByFrame& f = *Frame().GetShape(0);
+    std::vector<std::string> tree;
+    for (const GroupMemberRow& row : GroupMemberRows(f)) tree.push_back(std::to_string(row.depth) + row.name);
+    EXPECT_EQ(tree, (std::vector<std::string>{"0F", "1G", "2d", "2c", "1b", "1a"}));
+
+    EXPECT_FALSE(PickGroupMember(f, &f));
+    EXPECT_FALSE(PickGroupMember(f, nullptr));
+    EXPECT_TRUE(f.IsSelected());
+    ShapeByFrame* c = GroupMemberRows(f)[3].state;
+    ASSERT_TRUE(PickGroupMember(f, c));
+    EXPECT_FALSE(f.IsSelected());
+    EXPECT_TRUE(c->IsSelected());
 }
 
 TEST_F(AddToGroupTest, UndoCannotGoBackPastTheGatheredLevels) {

@@ -82,15 +82,9 @@ constexpr HookReason kWindowDoesNotNeed[] = {
      "(WindowHooksTest.PanesHideAndComeBackAroundButtonStates)"},
 };
 
-// Hooks whose dialogs are not built yet: their commands still do nothing in the window.
+// Hooks whose dialogs are not built yet: their commands still do nothing in the window. The
+// Configure, Add to Web Page and server diagnosis wizards that onRunWizard opens.
 constexpr const char* kPending[] = {
-    "onScaleTranslate",
-    "onShowPointPosition",
-    "onSetPointPosition",
-    "onChooseDepthTarget",
-    "onChooseGroupMember",
-    "onFillState",
-    "onAskCopyClip",
     "onRunWizard",
 };
 

@@ -59,6 +59,15 @@ TEST(PreviewPlacement, StoryboardCellAndItsShadow) {
     EXPECT_EQ(c.GetPixel(cell.stage.left + 2, cell.stage.bottom + 6), 0xFFFFFFu);
 }
 
+// Drawing into `c` over the background Rgb(10, 20, 30).
+PreviewDrawArgs ArgsOnBackground(const KindRegistry& kinds, RasterCanvas& c) {
+    PreviewDrawArgs args;
+    args.kinds = &kinds;
+    args.canvas = &c;
+    args.background = render::Rgb(10, 20, 30);
+    return args;
+}
+
 TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     NSidedShape parent("p", 1);  // outlives the key frame that holds its state
     CKeyFrame frame;
@@ -68,10 +77,7 @@ TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     c.Fill(0);
     KindRegistry kinds;
     AddVertexKinds(kinds);
-    PreviewDrawArgs args;
-    args.kinds = &kinds;
-    args.canvas = &c;
-    args.background = render::Rgb(10, 20, 30);
+    const PreviewDrawArgs args = ArgsOnBackground(kinds, c);
     DrawKeyFramePreview(frame, {{0, 0}, 0.5f}, args);
     EXPECT_EQ(c.GetPixel(30, 20), render::Rgb(10, 20, 30));
     auto s = std::make_unique<NSidedByFrame>(&parent, render::Rgb(200, 0, 0), 0, 0, 1);
@@ -81,6 +87,46 @@ TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     DrawKeyFramePreview(frame, {{10, 5}, 0.5f}, args);
     EXPECT_EQ(c.GetPixel(30, 15), render::Rgb(200, 0, 0));
     EXPECT_EQ(c.GetPixel(55, 15), render::Rgb(10, 20, 30));  // 10 + 80 * 0.5 = 50 is the right edge
+}
+
+// One shape's thumbnail: 70 % of the limiting side, starting 22.5 % in, not centred; a side under
+// 5 pixels counts as 5; the rounding of a negative corner goes toward zero.
+TEST(PreviewPlacement, ShapeThumbnailFillsSeventyPercentFromTheCorner) {
+    struct Row {
+        RectI bounds;
+        float scale;
+        PointI origin;
+    };
+    const Row rows[] = {
+        // s = 0.7 * min(100 / 40, 100 / 20); x: 15 + trunc(7.5); y: 15 + trunc(16.25).
+        {{0, 0, 40, 20}, 1.75f, {22, 31}},
+        // 2 x 1 taken as 5 x 5: s = 14, the corner at 140 scaled.
+        {{10, 10, 12, 11}, 14.0f, {15 - 140 + 7, 15 - 140 + 7}},
+        // round(-35) = trunc(-34.5) = -34; round(-17.5) = -17.
+        {{-20, -10, 20, 10}, 1.75f, {15 + 34 + 7, 15 + 17 + 16}},
+    };
+    for (const Row& r : rows) {
+        const PreviewPlacement p = ShapePreviewPlacement(100, 100, r.bounds);
+        EXPECT_FLOAT_EQ(p.scale, r.scale) << r.bounds.left;
+        EXPECT_EQ(p.origin.x, r.origin.x) << r.bounds.left;
+        EXPECT_EQ(p.origin.y, r.origin.y) << r.bounds.left;
+    }
+
+    NSidedShape parent("p", 1);
+    NSidedByFrame square(&parent, render::Rgb(200, 0, 0), 0, 0, 1);
+    for (PointF q : {PointF{0, 0}, PointF{80, 0}, PointF{80, 40}, PointF{0, 40}}) square.AddLineVertexAt(q.x, q.y, 0);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(100, 100), 1);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
+    const PreviewDrawArgs args = ArgsOnBackground(kinds, c);
+    DrawShapePreview(square, ShapePreviewPlacement(100, 100, square.Bounds()), args);
+    // 80 x 40 at 0.875 from (22, 31): 70 pixels wide, 35 high.
+    EXPECT_EQ(c.GetPixel(25, 40), render::Rgb(200, 0, 0));
+    EXPECT_EQ(c.GetPixel(89, 63), render::Rgb(200, 0, 0));
+    EXPECT_EQ(c.GetPixel(19, 40), render::Rgb(10, 20, 30));
+    EXPECT_EQ(c.GetPixel(95, 40), render::Rgb(10, 20, 30));
+    EXPECT_EQ(c.GetPixel(50, 70), render::Rgb(10, 20, 30));
 }
 
 }  // namespace
