@@ -140,9 +140,8 @@ bool RunsForward(const Vertices& v) {
     return restarts || v.X(q) > v.X(p);
 }
 
-template <class Vertices>
-void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const Vertices* v,
-                    const ShapeStateExport& how) {
+// The bounds and styles of a definition (its records emptied): whether it has a line.
+bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const ShapeStateExport& how) {
     def.id = id;
     def.fills.clear();
     def.lines.clear();
@@ -188,6 +187,13 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     Twips lineWidth = Twips::FromPixels(Pixels(st.lineWidth));
     bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !st.filled);
     if (hasLine) def.lines.push_back(LineStyle{lineWidth, st.border});
+    return hasLine;
+}
+
+template <class Vertices>
+void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const Vertices* v,
+                    const ShapeStateExport& how) {
+    const bool hasLine = DefineBoundsAndStyles(def, id, st, how);
 
     // Records.
     const int n = v ? v->Count() : 0;
@@ -306,6 +312,55 @@ void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const Outline
                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how) {
     const StepVertices vertices{outline};
     MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
+}
+
+bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
+                        const ShapeStateExport& how, Polygon& polygon, bool end) {
+    const std::size_t n = outline.size();
+    if (n == 0 || !how.forward) return false;
+    for (const OutlineVertex& v : outline)
+        if (v.curved || v.restart) return false;
+    const bool hasLine = DefineBoundsAndStyles(def, 0, styles, how);
+    std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    corners.resize(n);
+    // The order MakeDefinition's records visit the vertices in: from the first forwards, or
+    // from the last backwards.
+    const bool forward = *how.forward;
+    const AffineD& t = how.linear;
+    if (t.a == 1.0 && t.b == 0.0 && t.c == 0.0 && t.d == 1.0) {
+        // No linear part: ToTwips without it (the same values), its range checks on the origin
+        // made once.
+        const double ox = how.offset.x, oy = how.offset.y, sx = styles.x, sy = styles.y;
+        const Twips originX = how.originX, originY = how.originY;
+        constexpr int32_t kNear = 1 << 30;
+        const bool nearOrigin = originX.value > -kNear && originX.value < kNear && originY.value > -kNear &&
+                                originY.value < kNear;
+        constexpr double kSafe = 1073741824.0;
+        const OutlineVertex* in = outline.data();
+        TwipsPoint* out = corners.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const OutlineVertex& v = in[forward ? i : n - 1 - i];
+            const double px = (v.x - ox) + sx, py = (v.y - oy) + sy;
+            const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
+            if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
+                out[i] = TwipsPoint{Twips(static_cast<int32_t>(tx) - originX.value),
+                                    Twips(static_cast<int32_t>(ty) - originY.value)};
+            else
+                out[i] = TwipsPoint{PointTwipsLess(px, originX), PointTwipsLess(py, originY)};
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            const OutlineVertex& v = outline[forward ? i : n - 1 - i];
+            corners[i] = ToTwips(styles, how, v.x, v.y);
+        }
+    }
+    if (!end) {
+        polygon.first = StyleChange{};
+        if (!def.fills.empty()) polygon.first.fillStyle1 = 1u;
+        if (hasLine) polygon.first.lineStyle = 1u;
+        polygon.lineOffBeforeClosing = !styles.closed && hasLine;
+    }
+    return true;
 }
 
 bool OutlineRunsForward(const TweenStepOutline& step) {

@@ -94,6 +94,12 @@ struct OutlineStyles {
 // The definition of such an outline, by the rules of ShapeDefinitionFromState.
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how);
+// The same definition of an outline of straight edges in one contour, with its records told as
+// the corners of one outline of `polygon` (its end outline when `end`; the start outline also
+// sets the move's styles) and the definition's records left empty: false, nothing made, for an
+// outline with curves or several contours, without vertices, or without `how.forward`.
+bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
+                        const ShapeStateExport& how, Polygon& polygon, bool end);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 

@@ -45,15 +45,6 @@ public:
         for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
     }
     void WriteBytes(std::span<const uint8_t> bytes);
-    // Four bytes, the most significant first (a word of packed bit fields).
-    void WriteWordBigEndian(uint32_t v) {
-        m_nBitPos = 0;
-        uint8_t* p = Extend(4);
-        p[0] = static_cast<uint8_t>(v >> 24);
-        p[1] = static_cast<uint8_t>(v >> 16);
-        p[2] = static_cast<uint8_t>(v >> 8);
-        p[3] = static_cast<uint8_t>(v);
-    }
 
     // Overwrites already written bytes; pos + size must lie inside the buffer.
     void PatchU8(size_t pos, uint8_t v);

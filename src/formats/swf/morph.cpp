@@ -232,15 +232,25 @@ void ToMorphEndRecords(std::vector<ShapeRecord>& records) {
 }
 
 void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) {
+    // Polygons whose edges fit their records are written from their corners; others as records.
+    const bool polygon = !morph.polygon.start.empty();
+    const bool cornersAsTheyAre = polygon && PolygonFitsRecords(morph.polygon);
+    std::vector<ShapeRecord> polygonStart, polygonEnd;
+    if (polygon && !cornersAsTheyAre) {
+        PolygonRecords(morph.polygon, false, polygonStart);
+        PolygonRecords(morph.polygon, true, polygonEnd);
+    }
+    const std::vector<ShapeRecord>& givenStart = polygon ? polygonStart : morph.startRecords;
+    const std::vector<ShapeRecord>& givenEnd = polygon ? polygonEnd : morph.endRecords;
     // Outlines whose edges already pair up are written as they are.
     std::vector<ShapeRecord> pairedStart, pairedEnd;
-    const bool asTheyAre = PairedAsTheyAre(morph.startRecords, morph.endRecords);
-    if (!asTheyAre && !Pair(morph.startRecords, morph.endRecords, pairedStart, pairedEnd)) {
+    const bool asTheyAre = cornersAsTheyAre || PairedAsTheyAre(givenStart, givenEnd);
+    if (!asTheyAre && !Pair(givenStart, givenEnd, pairedStart, pairedEnd)) {
         w.Fail("The two outlines of a shape tween do not correspond.");
         return;
     }
-    const std::vector<ShapeRecord>& start = asTheyAre ? morph.startRecords : pairedStart;
-    const std::vector<ShapeRecord>& end = asTheyAre ? morph.endRecords : pairedEnd;
+    const std::vector<ShapeRecord>& start = asTheyAre ? givenStart : pairedStart;
+    const std::vector<ShapeRecord>& end = asTheyAre ? givenEnd : pairedEnd;
     if (morph.fills.size() > 254 || morph.lines.size() > 254) {
         w.Fail("A shape tween of the movie has more styles than a SWF file can hold.");
         return;
@@ -266,12 +276,18 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
     int lineBits = UnsignedBitCount(morph.lines.size());
     w.WriteBits(fillBits, 4);
     w.WriteBits(lineBits, 4);
-    WriteShapeRecords(w, start, fillBits, lineBits);
+    if (cornersAsTheyAre)
+        WritePolygonOutline(w, morph.polygon, false, fillBits, lineBits);
+    else
+        WriteShapeRecords(w, start, fillBits, lineBits);
     // Offset: from the end of the Offset field to the start of EndEdges.
     w.PatchU32(offsetPos, static_cast<uint32_t>(w.Position() - (offsetPos + 4)));
     w.WriteBits(0, 4);
     w.WriteBits(0, 4);
-    WriteShapeRecords(w, end, 0, 0);
+    if (cornersAsTheyAre)
+        WritePolygonOutline(w, morph.polygon, true, 0, 0);
+    else
+        WriteShapeRecords(w, end, 0, 0);
     w.EndTag();
 }
 

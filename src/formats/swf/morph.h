@@ -36,6 +36,10 @@ struct MorphShapeDefinition {
     // only. Their edges and moves correspond one to one.
     std::vector<ShapeRecord> startRecords;
     std::vector<ShapeRecord> endRecords;
+    // Two closed outlines of straight edges told by their corners instead, when `polygon.start`
+    // is not empty (the records are then unused): most tweens are such, and their corners are
+    // written without records being made and compared.
+    Polygon polygon;
 };
 
 // The end records that correspond to the start records of another outline of

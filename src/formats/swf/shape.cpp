@@ -250,7 +250,91 @@ void WriteRecordsDirect(SwfWriterBase& w, BitWriter& out, const std::vector<Shap
     bits.Finish();
 }
 
+bool PolygonMoveFits(const TwipsPoint& p) {
+    return std::max(SignedBitCount(p.x.value), SignedBitCount(p.y.value)) <= kMaxMoveBits;
+}
+
+// Whether a polygon's outline moves to its first corner and draws its edges round to it again
+// with one record each.
+bool PolygonCornersFit(const std::vector<TwipsPoint>& corners) {
+    if (corners.empty() || !PolygonMoveFits(corners[0])) return false;
+    int64_t x = corners[0].x.value, y = corners[0].y.value;
+    for (size_t i = 1; i <= corners.size(); ++i) {
+        const TwipsPoint& p = corners[i == corners.size() ? 0 : i];
+        if (!FitsEdge(p.x.value - x) || !FitsEdge(p.y.value - y)) return false;
+        x = p.x.value;
+        y = p.y.value;
+    }
+    return true;
+}
+
 }  // namespace
+
+void PolygonRecords(const Polygon& polygon, bool end, std::vector<ShapeRecord>& out) {
+    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    if (corners.empty()) return;
+    StyleChange first = end ? StyleChange{} : polygon.first;
+    first.moveTo = corners[0];
+    out.emplace_back(first);
+    for (size_t i = 1; i < corners.size(); ++i) out.emplace_back(StraightEdge{corners[i]});
+    if (!end && polygon.lineOffBeforeClosing) {
+        StyleChange off;
+        off.lineStyle = 0u;
+        out.emplace_back(off);
+    }
+    out.emplace_back(StraightEdge{corners[0]});
+}
+
+bool PolygonFitsRecords(const Polygon& polygon) {
+    return polygon.start.size() == polygon.end.size() && PolygonCornersFit(polygon.start) &&
+           PolygonCornersFit(polygon.end);
+}
+
+void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
+    BitWriter* out = w.DirectBits();
+    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    if (!out || out->BitPosition() != 0 || corners.empty()) {
+        std::vector<ShapeRecord> records;
+        PolygonRecords(polygon, end, records);
+        WriteShapeRecords(w, records, fillBits, lineBits);
+        return;
+    }
+    // The records WriteRecordsDirect writes for PolygonRecords, with the bits in locals.
+    BufferBits bits(*out);
+    BufferBits::Regs regs = bits.Save();
+    auto put = [&regs, out](uint64_t field, int n) __attribute__((always_inline)) {
+        BufferBits::Put(regs, *out, field, n);
+    };
+    auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
+    const StyleChange none;
+    const StyleChange& first = end ? none : polygon.first;
+    put(static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1),
+        6);
+    int64_t x = corners[0].x.value, y = corners[0].y.value;
+    const int moveBits = std::max(SignedBitCount(x), SignedBitCount(y));
+    put(static_cast<uint64_t>(moveBits), 5);
+    put(low(x, moveBits), moveBits);
+    put(low(y, moveBits), moveBits);
+    if (first.fillStyle0) put(low(*first.fillStyle0, fillBits), fillBits);
+    if (first.fillStyle1) put(low(*first.fillStyle1, fillBits), fillBits);
+    if (first.lineStyle) put(low(*first.lineStyle, lineBits), lineBits);
+    const TwipsPoint* p = corners.data();
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const int64_t px = p[i].x.value, py = p[i].y.value;
+        PutLineRecord(px - x, py - y, put);
+        x = px;
+        y = py;
+    }
+    if (!end && polygon.lineOffBeforeClosing) {
+        put(8, 6);  // the line off
+        put(0, lineBits);
+    }
+    PutLineRecord(p[0].x.value - x, p[0].y.value - y, put);
+    put(0, 6);  // end of shape
+    bits.Restore(regs);
+    bits.Finish();
+    w.FlushBits();
+}
 
 void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits) {
     if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0)

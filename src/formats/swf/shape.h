@@ -85,6 +85,23 @@ struct CurvedEdge {
 };
 using ShapeRecord = std::variant<StyleChange, StraightEdge, CurvedEdge>;
 
+// Two outlines of straight edges of the same structure told by their corners in drawing order:
+// a move to the first corner (with `first`'s styles in the start outline, a move only in the
+// end outline), edges to the others and one back to the first; when `lineOffBeforeClosing`, a
+// style change turns the line off before that last edge (in the start outline only).
+struct Polygon {
+    std::vector<TwipsPoint> start, end;
+    StyleChange first;
+    bool lineOffBeforeClosing = false;
+};
+
+// The records of one outline of a polygon (its start or end outline), appended to `out`.
+void PolygonRecords(const Polygon& polygon, bool end, std::vector<ShapeRecord>& out);
+// Whether both outlines have as many corners, every edge fits one record and the moves fit.
+bool PolygonFitsRecords(const Polygon& polygon);
+// One outline of a polygon that fits its records, written as WriteShapeRecords writes them.
+void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits);
+
 struct ShapeDefinition {
     uint16_t id = 0;
     Rect bounds;

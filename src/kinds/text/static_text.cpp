@@ -15,6 +15,7 @@ namespace glim {
 namespace {
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    if (s.find(from) == std::string::npos) return;  // most texts: nothing to copy
     std::string out;
     std::size_t at = 0;
     for (std::size_t hit; (hit = s.find(from, at)) != std::string::npos; at = hit + from.size()) {

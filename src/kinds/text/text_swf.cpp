@@ -25,7 +25,8 @@ namespace glim {
 
 namespace {
 
-int TruncTextSwf(double v) { return static_cast<int>(std::trunc(v)); }
+// Towards zero, as the conversion itself goes (std::trunc first gave the same value at a call's cost).
+int TruncTextSwf(double v) { return static_cast<int>(v); }
 
 // The single-byte control characters that produce no glyph (a line feed breaks the line instead).
 bool SkippedControl(app::CharCode code) {
@@ -170,8 +171,11 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     long long minY = INT_MAX, maxY = -INT_MAX;
     int y = 0;
     for (size_t pos = 0; pos < laid.size();) {
-        const size_t size = std::max<size_t>(1, app::MbcsCharSize(laid, pos));
-        const app::CharCode code = app::MbcsCharCode(std::string_view(laid).substr(pos, size));
+        // A byte below 0x80 is a character of its own in every code page: most text goes so.
+        const auto byte = static_cast<unsigned char>(laid[pos]);
+        const size_t size = byte < 0x80 ? 1 : std::max<size_t>(1, app::MbcsCharSize(laid, pos));
+        const app::CharCode code =
+            byte < 0x80 ? byte : app::MbcsCharCode(std::string_view(laid).substr(pos, size));
         const bool single = size == 1;
         pos += size;
         if (single && SkippedControl(code)) continue;

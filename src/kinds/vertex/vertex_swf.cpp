@@ -28,8 +28,8 @@ bool DefineVertexState(const ShapeByFrame& state, std::uint16_t id, const ShapeS
     return true;
 }
 
-// The definition of the state a tween's step describes (the same as of the state it would make).
-void DefineStep(ShapeDefinition& def, const TweenStepOutline& step, const ShapeStateExport& how) {
+// The styles of the state a tween's step describes (the same as of the state it would make).
+swf::OutlineStyles StepStyles(const TweenStepOutline& step) {
     // The state the step copies is an n-sided one: its values as the copy would answer them.
     const ShapeWVByFrame& copy = *step.copyOf;
     swf::OutlineStyles st;
@@ -46,7 +46,7 @@ void DefineStep(ShapeDefinition& def, const TweenStepOutline& step, const ShapeS
     st.y = copy.Position().y;
     st.closed = copy.IsClosedShape() != 0;
     st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
-    swf::ShapeDefinitionFromOutline(def, 0, st, step.vertices, how);
+    return st;
 }
 
 // Buffers the morphs reuse from tween to tween, so that their room is allocated once.
@@ -72,10 +72,19 @@ public:
         return m_described ? swf::OutlineRunsForward(m_scratch.start) : swf::OutlineRunsForward(*m_a);
     }
     void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const {
-        if (m_described)
-            DefineStep(def, end ? m_scratch.end : m_scratch.start, how);
-        else
+        if (m_described) {
+            const TweenStepOutline& step = end ? m_scratch.end : m_scratch.start;
+            swf::ShapeDefinitionFromOutline(def, 0, StepStyles(step), step.vertices, how);
+        } else {
             DefineVertexState(end ? *m_b : *m_a, 0, how, def);
+        }
+    }
+    // The same with the outline told as corners of `polygon`, when the steps are described and
+    // their outline is one contour of straight edges.
+    bool DefinePolygon(bool end, ShapeDefinition& def, const ShapeStateExport& how, swf::Polygon& polygon) const {
+        if (!m_described) return false;
+        const TweenStepOutline& step = end ? m_scratch.end : m_scratch.start;
+        return swf::PolygonFromOutline(def, StepStyles(step), step.vertices, how, polygon, end);
     }
     swf::Rgba Body(bool end) const {
         if (m_described) {
@@ -121,16 +130,25 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     ShapeStateExport how = given;
     if (!how.forward) how.forward = ends.RunsForward();
     ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
-    ends.Define(false, da, how);
-    ends.Define(true, db, how);
     m.id = 0;
     m.fills.clear();
     m.lines.clear();
+    // Most outlines are polygons: their corners go to the morph as they are, without records.
+    const bool corners = !how.solidOnly && ends.DefinePolygon(false, da, how, m.polygon) &&
+                         ends.DefinePolygon(true, db, how, m.polygon);
+    if (!corners) {
+        m.polygon.start.clear();
+        m.polygon.end.clear();
+        ends.Define(false, da, how);
+        ends.Define(true, db, how);
+    }
     if (how.solidOnly) {
         SolidMorph(da, db, m);
         return true;
     }
-    if (da == db) return false;  // nothing changes: the shape is written once and left alone
+    // Nothing changes: the shape is written once and left alone. (Two polygons' definitions have
+    // no records; with equal styles, their records are equal when their corners are.)
+    if (da == db && (!corners || m.polygon.start == m.polygon.end)) return false;
     if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1) return false;
     if (!swf::MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), frames)) return false;
     m.startBounds = da.bounds;
@@ -158,6 +176,11 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     if (!da.lines.empty())
         m.lines.push_back(
             swf::MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
+    if (corners) {
+        m.startRecords.clear();
+        m.endRecords.clear();
+        return true;
+    }
     std::swap(m.startRecords, da.records);
     swf::ToMorphEndRecords(db.records);
     std::swap(m.endRecords, db.records);

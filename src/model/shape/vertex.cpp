@@ -64,6 +64,31 @@ bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, st
         return (m.offset.y + (m.matrix.b * sx + m.matrix.d * sy + m.pivot.y)) * over;
     };
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
+    const bool plain = m.matrix.a == 1.0f && m.matrix.b == 0.0f && m.matrix.c == 0.0f && m.matrix.d == 1.0f &&
+                       m.scale == 1.0f && m.shift.x == 0.0f && m.shift.y == 0.0f && m.offset.x == 0 &&
+                       m.offset.y == 0 && over == 1.0;
+    if (plain) {
+        // Without scaling, turning or shifting a device point is the point moved by the pivot (the
+        // same value the arithmetic above gives): straight outlines, most of them, go at once.
+        const double px = m.pivot.x, py = m.pivot.y;
+        std::size_t i = 0;
+        for (; i < count && !vertices[i].curved; ++i) {
+            const int ax = Round(vertices[i].x + px), ay = Round(vertices[i].y + py);
+            x0 = std::min(x0, ax);
+            x1 = std::max(x1, ax);
+            y0 = std::min(y0, ay);
+            y1 = std::max(y1, ay);
+        }
+        if (i == count) {
+            minX = x0;
+            minY = y0;
+            maxX = x1;
+            maxY = y1;
+            return true;
+        }
+        x0 = y0 = INT_MAX;
+        x1 = y1 = -INT_MAX;
+    }
     std::vector<PointD> flat;
     int curX = Round(deviceX(vertices[0].x, vertices[0].y));
     int curY = Round(deviceY(vertices[0].x, vertices[0].y));

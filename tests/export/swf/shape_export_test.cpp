@@ -6,6 +6,7 @@
 
 #include "export/swf/shape_export.h"
 #include "export/swf/test_shapes.h"
+#include "formats/swf/morph.h"
 #include "formats/swf/shape.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/gradient.h"
@@ -237,6 +238,80 @@ TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion) {
     auto d = ShapeDefinitionFromState(s, 1, {});
     EXPECT_EQ(d.fills.at(0).kind, FillKind::Solid);
     s.SetShapeParent(nullptr);
+}
+
+// A polygon's corners stand for the records ShapeDefinitionFromOutline makes of the same outline:
+// the same styles and bounds, the start outline's records and the end outline's morph records.
+TEST(PolygonFromOutline, CornersMakeTheRecordsOfTheOutline) {
+    struct Case {
+        const char* name;
+        bool forward, closed;
+        double lineWidth;
+        AffineD linear;
+        int originX;
+    };
+    const AffineD turned{0.0, 1.0, -1.0, 0.0, 0.0, 0.0};
+    const Case cases[] = {
+        {"closed, filled and outlined, forward", true, true, 2.0, AffineD{}, 0},
+        {"backward from the last corner", false, true, 2.0, AffineD{}, 0},
+        {"open: the line goes off before the closing edge", true, false, 1.0, AffineD{}, 0},
+        {"open without a line", true, false, 0.0, AffineD{}, 0},
+        {"turned by the linear part", true, true, 1.0, turned, 0},
+        {"moved by the origin", false, true, 1.0, AffineD{}, 4000},
+        {"points saturating far from the origin", true, true, 1.0, AffineD{}, 2147000000},
+    };
+    const std::vector<OutlineVertex> start = {{0, 0}, {10.26f, 0}, {10, 10.74f}, {-3.5f, 8}};
+    const std::vector<OutlineVertex> end = {{5, 1}, {30, 0}, {40, 22.5f}, {-9, 18}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutlineStyles st;
+        st.filled = true;
+        st.thickness = static_cast<int>(c.lineWidth);
+        st.lineWidth = c.lineWidth;
+        st.body = Rgba{10, 20, 30, 255};
+        st.x = 100.5f;
+        st.y = 7;
+        st.closed = c.closed;
+        st.bounds = RectI{-4, 0, 41, 23};
+        ShapeStateExport how;
+        how.forward = c.forward;
+        how.linear = c.linear;
+        how.offset = PointD{3.25, -1.5};
+        how.originX = Twips(c.originX);
+        Polygon polygon;
+        ShapeDefinition fromStart, fromEnd;
+        ASSERT_TRUE(PolygonFromOutline(fromStart, st, start, how, polygon, false));
+        ASSERT_TRUE(PolygonFromOutline(fromEnd, st, end, how, polygon, true));
+        ShapeDefinition recordsStart, recordsEnd;
+        ShapeDefinitionFromOutline(recordsStart, 0, st, start, how);
+        ShapeDefinitionFromOutline(recordsEnd, 0, st, end, how);
+
+        EXPECT_TRUE(fromStart.records.empty());
+        EXPECT_EQ(fromStart.bounds, recordsStart.bounds);
+        EXPECT_EQ(fromStart.fills, recordsStart.fills);
+        EXPECT_EQ(fromStart.lines, recordsStart.lines);
+        std::vector<ShapeRecord> made;
+        PolygonRecords(polygon, false, made);
+        EXPECT_EQ(made, recordsStart.records);
+        made.clear();
+        PolygonRecords(polygon, true, made);
+        EXPECT_EQ(made, MorphEndRecords(recordsEnd.records));
+    }
+}
+
+TEST(PolygonFromOutline, CurvesAndSeveralContoursAreLeftToTheRecords) {
+    OutlineStyles st;
+    ShapeStateExport how;
+    how.forward = true;
+    Polygon polygon;
+    ShapeDefinition def;
+    std::vector<OutlineVertex> curved = {{0, 0}, {10, 0, 15, 5, true}, {10, 10}};
+    std::vector<OutlineVertex> contours = {{0, 0}, {10, 0}, {10, 10}, {2, 2, 0, 0, false, true}, {4, 2}, {4, 4}};
+    EXPECT_FALSE(PolygonFromOutline(def, st, curved, how, polygon, false));
+    EXPECT_FALSE(PolygonFromOutline(def, st, contours, how, polygon, false));
+    EXPECT_FALSE(PolygonFromOutline(def, st, {}, how, polygon, false));
+    how.forward.reset();
+    EXPECT_FALSE(PolygonFromOutline(def, st, {{0, 0}, {1, 1}}, how, polygon, false));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "formats/swf/morph.h"
 #include "formats/swf/swf_writer.h"
+#include "formats/swf/written.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -96,6 +97,55 @@ TEST(MorphShape, OutlinesThatDoNotCorrespondFailTheExport) {
     w.Open(8);
     WriteDefineMorphShape(w, Morph(Square(0, 500), end));
     EXPECT_TRUE(w.Failed());
+}
+
+// A morph told by its corners writes the bytes of the same morph told by records, and takes the
+// records' way when its edges need splitting or its outlines do not correspond.
+TEST(MorphShape, PolygonsWriteAsTheirRecords) {
+    auto corners = [](std::vector<std::pair<int, int>> xy) {
+        std::vector<TwipsPoint> out;
+        for (auto [x, y] : xy) out.push_back(MorphPoint(x, y));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TwipsPoint> start, end;
+        bool lineOff;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"a square to a bigger square", corners({{0, 0}, {500, 0}, {500, 500}, {0, 500}}),
+         corners({{300, 0}, {900, 0}, {900, 700}, {300, 700}}), false, false},
+        {"open: the line goes off before the closing edge", corners({{0, 0}, {500, 0}, {500, 500}}),
+         corners({{-20, 5}, {40, 0}, {7, 90}}), true, false},
+        {"edges of every direction and the longest one record holds",
+         corners({{0, 0}, {1, 0}, {1, -65535}, {-65534, -65535}}), corners({{0, 0}, {7, 0}, {7, 65535}, {65535, 65535}}),
+         false, false},
+        {"an edge too long for one record is split in both", corners({{0, 0}, {70000, 0}, {70000, 500}}),
+         corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
+        {"a move out of range fails", corners({{0, 0}, {10, 0}, {10, 10}}),
+         corners({{-2147483647 - 1, 0}, {10, 0}, {10, 10}}), false, true},
+        {"outlines of different corner counts fail", corners({{0, 0}, {10, 0}, {10, 10}}),
+         corners({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), false, true},
+        {"a single corner", corners({{50, 60}}), corners({{70, 80}}), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MorphShapeDefinition byCorners = Morph({}, {});
+        byCorners.polygon.start = c.start;
+        byCorners.polygon.end = c.end;
+        byCorners.polygon.first = StyleChange{std::nullopt, std::nullopt, 1u, 1u};
+        byCorners.polygon.lineOffBeforeClosing = c.lineOff;
+        MorphShapeDefinition byRecords = Morph({}, {});
+        PolygonRecords(byCorners.polygon, false, byRecords.startRecords);
+        PolygonRecords(byCorners.polygon, true, byRecords.endRecords);
+        std::string cornersFailure, recordsFailure;
+        const auto a = test::Written([&](SwfWriter& w) { WriteDefineMorphShape(w, byCorners); }, &cornersFailure);
+        const auto b = test::Written([&](SwfWriter& w) { WriteDefineMorphShape(w, byRecords); }, &recordsFailure);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(cornersFailure, recordsFailure);
+        EXPECT_EQ(!cornersFailure.empty(), c.fails);
+    }
 }
 
 }  // namespace

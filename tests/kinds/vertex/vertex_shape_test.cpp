@@ -116,6 +116,37 @@ TEST(VertexShapeBounds, RectanglesAndRanges) {
     EXPECT_EQ(r.bottom, 100);
 }
 
+// An outline told as plain vertices has the bounds of the state that holds the same vertices
+// (a tween's steps are bounded so without making their states).
+TEST(VertexShapeBounds, TheBoundsOfAnOutlineAreThoseOfItsState) {
+    struct Case {
+        const char* name;
+        std::vector<OutlineVertex> vertices;
+        PointF position;
+    };
+    const Case cases[] = {
+        {"straight, whole", {{10, 20}, {50, 20}, {30, 60}}, {5, 0}},
+        {"straight, fractional and negative", {{-10.5f, 20.49f}, {50.51f, -3.5f}, {30.2f, 60.7f}}, {5.75f, -2.25f}},
+        {"a single point", {{7.4f, 7.6f}}, {0.5f, 0.5f}},
+        {"straight, then a curve", {{0, 0}, {40.5f, 3}, {100, 0, 50, 100, true}, {20, 10}}, {1.5f, 2}},
+        {"a curve first", {{0, 0, -30, -40, true}, {100, 0}, {60, 80}}, {-3, 4.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSidedShape parent("s", 1);
+        NSidedByFrame state(&parent, 0, 1, 0, 1);
+        for (const OutlineVertex& v : c.vertices) {
+            if (v.curved)
+                state.AddSplineVertexAt(v.x, v.y, v.cx, v.cy, 0);
+            else
+                state.AddLineVertexAt(v.x, v.y, 0);
+        }
+        state.m_Position = c.position;
+        EXPECT_EQ(ShapeWVByFrame::BoundsOfOutline(c.position.x, c.position.y, c.vertices.data(), c.vertices.size()),
+                  state.Bounds());
+    }
+}
+
 TEST(VertexShapeBounds, ManyPointsDoNotOverrun) {
     NSidedShape parent("big", 1);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
