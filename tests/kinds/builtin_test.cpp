@@ -119,6 +119,9 @@ const std::vector<std::string>& KnownTags() {
         "$ps$",
         "$splinevertexbyframe$",
         "$gra$",
+        "$ssam$",
+        "$gsam$",
+        "$gsa$",
         "$gbd$",
         // shapes with holes
         "$hp$",

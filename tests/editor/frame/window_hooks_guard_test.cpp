@@ -49,6 +49,9 @@ constexpr HookSetAt kSetInsideCore[] = {
     {"SwfStatisticsModel::onPreloaderDialog", "editor/frame/export_dialog_commands.cpp", "model.onPreloaderDialog ="},
     {"SwfStatisticsModel::onFlashVersionDialog", "editor/frame/export_dialog_commands.cpp",
      "model.onFlashVersionDialog ="},
+    // By the samples panel of the Shape Fill dialog, which the window makes.
+    {"ColourDialog::onPageShown", "editor/colour/colour_samples_panel.cpp", "m_Dialog.onPageShown ="},
+    {"ExpandableState::onToggled", "editor/colour/colour_samples_panel.cpp", "m_Toggle.onToggled ="},
 };
 
 // Hooks whose name more than one class declares: which assignment of the window sets which.
@@ -67,6 +70,7 @@ constexpr HookSetAt kSetByWindowAs[] = {
     {"ImportCommands::onPaletteImage", "ui/mainframe/window_services.cpp", "Imports().onPaletteImage ="},
     {"EaseTestPageHost::onPage", "ui/mainframe/main_frame.cpp", "host->onPage ="},
     {"Effect3dPreviewHost::onPage", "ui/mainframe/main_frame.cpp", "host.onPage ="},
+    {"ColourSamplesPanel::onRepaint", "ui/dialogs/colour_fill_dialog.cpp", "panel.onRepaint ="},
 };
 
 // Hooks the window does without: it does the same by other means, which a window test shows.
