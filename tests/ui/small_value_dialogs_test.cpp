@@ -234,7 +234,9 @@ TEST_F(SmallValueDialogsTest, DepthChoosersListTheShapesAndSelectMovesTheSelecti
         [&](ui::ShapeChooserDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Send Shapes Backward");
             EXPECT_EQ(d.List()->count(), 1);
-            if (d.List()->count() > 0) EXPECT_EQ(d.List()->item(0)->text(), "Mid");
+            if (d.List()->count() > 0) {
+                EXPECT_EQ(d.List()->item(0)->text(), "Mid");
+            }
             d.reject();
         },
         answered);
