@@ -1,9 +1,12 @@
 // The effect windows under the offscreen platform, each opened by its command in the editor:
 // the modeless "Add Drop Shadow" window applying its values on OK, "Tip of the Day" going on to
 // the next tip and storing the start-up box, and the Wizards bar's text and image wizards adding
-// their shape on OK and posting Undo on Cancel.
+// their shape on OK and posting Undo on Cancel; File/Configure... and Diagnose Server Problems...
+// opening their wizards.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "base/app/fun_app.h"
@@ -23,6 +27,7 @@
 #include "formats/image/image_file.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/movie_objects.h"
+#include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
 #include "ui/dialogs/tip_dialog.h"
@@ -103,6 +108,74 @@ TEST_F(EffectWindowsTest, TipOfTheDayShowsTheNextTipAndOkStoresTheStartUpBox) {
     platform::AppProfile profile(app::kProfileKey, app::kAppTitle, Store());
     EXPECT_EQ(profile.GetProfileInt("Tip", "StartUp", 0), 1);
     EXPECT_GT(profile.GetProfileInt("Tip", "FilePos", 0), 0);
+}
+
+TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplies) {
+    StartEditor(Store(), {}, 900, 700);
+    app::CFunApp& app = Controller().App();
+    app.m_bDrawModeAfter = 1;
+    app.m_nTweenUnit = 0;
+    int answered = 0;
+    AnswerNextModal<ui::ConfigureWizardDialog>(
+        [&](ui::ConfigureWizardDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Task/Skill Assessment to Configure User Interface");
+            EXPECT_EQ(dialog.task->checkedId(), -1) << "nothing answered at first";
+            dialog.task->button(1)->click();
+            dialog.skill->button(2)->click();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.windowTitle(), "Recommendations");
+            EXPECT_EQ(dialog.interfaceLevel->currentText(), "Wizard user interface");
+            EXPECT_EQ(dialog.durationUnit->currentText(), "Seconds");
+            // An edit is dropped when the first page is answered again.
+            dialog.defaultTweens->setValue(40);
+            QTest::mouseClick(dialog.back, Qt::LeftButton);
+            dialog.task->button(0)->click();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.defaultTweens->value(), 6);
+            EXPECT_EQ(dialog.interfaceLevel->currentText(), "Standard");
+            dialog.defaultTweens->setValue(9);
+            QTest::mouseClick(dialog.finish, Qt::LeftButton);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_FILE_CONFIGURE_WIZARD));
+    ASSERT_EQ(answered, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(app.m_bDrawModeAfter, 0);
+    EXPECT_EQ(app.m_nTweenUnit, 0) << "an advanced banner counts in tweens";
+    EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, 9u);
+
+    // Cancel changes nothing.
+    AnswerNextModal<ui::ConfigureWizardDialog>(
+        [&](ui::ConfigureWizardDialog& dialog) {
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            dialog.defaultTweens->setValue(20);
+            QTest::mouseClick(dialog.cancel, Qt::LeftButton);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_FILE_CONFIGURE_WIZARD));
+    ASSERT_EQ(answered, 2);
+    EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, 9u);
+}
+
+TEST_F(EffectWindowsTest, ServerWizardShowsTheAdviceForTheSymptom) {
+    StartEditor(Store(), {}, 900, 700);
+    int answered = 0;
+    AnswerNextModal<ui::ServerSymptomsWizardDialog>(
+        [&](ui::ServerSymptomsWizardDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Symptoms of Problem");
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kServerFtpCheckListPage) << "no choice";
+            EXPECT_EQ(dialog.windowTitle(), "FTP Check-List");
+            QTest::mouseClick(dialog.back, Qt::LeftButton);
+            dialog.symptom->button(1)->click();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kDownloadSlowPage);
+            EXPECT_EQ(dialog.windowTitle(), "Animation Download is Slow");
+            QTest::mouseClick(dialog.finish, Qt::LeftButton);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_DIAGNOSE_SERVER_WIZARD));
+    EXPECT_EQ(answered, 1);
 }
 
 class EffectWizardWindowTest : public EditorWindowTest {

@@ -80,6 +80,7 @@
 #include "ui/dialogs/effect3d_dialog.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
+#include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
@@ -251,6 +252,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     });
     // Drop Shadow, Tip of the Day, the effect wizards and the Wizards bar's steps.
     InstallEffectWindows(m_controller, this, [this] { return m_pProfile; });
+    // File/Configure... and Diagnose Server Problems...
+    InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
     m_controller.Commands().Wizard().onComboSelection = [this] {
         return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
     };
@@ -793,6 +796,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onClosePopup = nullptr;
     UninstallHelpWindows(m_controller, this);
     UninstallEffectWindows(m_controller);
+    m_controller.onRunWizard = nullptr;
     m_controller.Commands().Wizard().onComboSelection = nullptr;
     m_controller.Commands().Wizard().onShowWizardTitle = nullptr;
     m_controller.Commands().Wizard().onShowEditingBars = nullptr;

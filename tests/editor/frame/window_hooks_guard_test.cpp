@@ -87,7 +87,7 @@ constexpr HookReason kWindowDoesNotNeed[] = {
 };
 
 // Hooks whose dialogs are not built yet: their commands still do nothing in the window. The
-// Configure, Add to Web Page and server diagnosis wizards that onRunWizard opens.
+// window's onRunWizard opens Configure and the server diagnosis wizard; Add to Web Page is to come.
 constexpr const char* kPending[] = {
     "onRunWizard",
 };
