@@ -19,6 +19,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_defaults.h"
 #include "editor/frame/frame_controller.h"
+#include "ui/dialogs/wizard_buttons.h"
 
 namespace glim::ui {
 
@@ -52,20 +53,11 @@ WizardSheetDialog::WizardSheetDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     pages = new QStackedWidget(this);
     layout->addWidget(pages, 1);
-    auto* rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    layout->addWidget(rule);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    back = new QPushButton("< &Back", this);
-    next = new QPushButton("&Next >", this);
-    finish = new QPushButton("Finish", this);
-    cancel = new QPushButton("Cancel", this);
-    for (QPushButton* b : {back, next, finish, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    const WizardButtons row = AddWizardButtons(*this, *layout);
+    back = row.back;
+    next = row.next;
+    finish = row.finish;
+    cancel = row.cancel;
     connect(back, &QPushButton::clicked, this, [this] { OnBack(); });
     connect(next, &QPushButton::clicked, this, [this] { OnNext(); });
     connect(finish, &QPushButton::clicked, this, [this] { OnFinish(); });

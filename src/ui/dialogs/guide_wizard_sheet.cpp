@@ -16,6 +16,7 @@
 #include "base/app/fun_app.h"
 #include "editor/commands/guide_wizard.h"
 #include "editor/frame/tutorial_commands.h"
+#include "ui/dialogs/wizard_buttons.h"
 
 namespace glim::ui {
 
@@ -69,20 +70,11 @@ GuideWizardSheet::GuideWizardSheet(editor::GuideWizard& wizard, int pointSize, c
     imageChoice->setChecked(m_Wizard.m_nChoice == editor::GuideWizard::kChoiceImage);
     layout->addWidget(pages, 1);
 
-    auto* rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    layout->addWidget(rule);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    back = new QPushButton("< &Back", this);
-    next = new QPushButton("&Next >", this);
-    finish = new QPushButton("Finish", this);
-    cancel = new QPushButton("Cancel", this);
-    for (QPushButton* button : {back, next, finish, cancel}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
+    const WizardButtons row = AddWizardButtons(*this, *layout);
+    back = row.back;
+    next = row.next;
+    finish = row.finish;
+    cancel = row.cancel;
     connect(back, &QPushButton::clicked, this, [this] {
         m_Wizard.Back();
         ShowPage();
