@@ -241,6 +241,26 @@ TEST(FunApp, ProductNameAndCharacterSets) {
     EXPECT_FALSE(CFunApp::IsFileCommandEnabled(false, false, false));
 }
 
+TEST(FunApp, OnlyEmbeddedAndAutomationStartsAreNotPlain) {
+    struct Case {
+        std::vector<std::string> args;
+        bool plain;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"/home/ann/intro.fun"}, true},  // a document to open is still a plain start
+        {{"-psn", "movie.fun"}, true},
+        {{"-Embedding"}, false},
+        {{"movie.fun", "-automation"}, false},
+        {{"-EMBEDDINGS"}, true},
+        {{"Embedding"}, true},  // a document of that name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.back());
+        EXPECT_EQ(CommandLineShowsSplash(c.args), c.plain);
+    }
+}
+
 TEST(FunApp, KeyboardCodePageFollowsTheLocaleLanguage) {
     struct Saved {
         std::string name, value;

@@ -214,6 +214,38 @@ TEST_F(BarsAndPalettes, TheExportForWebButtonDropsTheExportCommands) {
     controller.Preview().m_bPlaying = 0;
 }
 
+TEST_F(BarsAndPalettes, SceneControlsGiveWayToFillersBelowTheAdvancedLevel) {
+    // The new document keeps one scene; the Advanced level shows scene icons.
+    app.m_bScenesIcon = 1;
+    ui::CMainFrame& f = Open(33096);
+    f.resize(1400, 700);
+    f.Refresh();
+    QApplication::processEvents();
+    ui::CNavBar* nav = f.NavBar();
+    ASSERT_NE(nav, nullptr);
+    QWidget* select = nav->SelectSceneButton();
+    ASSERT_NE(select, nullptr);
+    const auto expectShown = [&](bool shown) {
+        EXPECT_EQ(nav->SceneField()->isVisible(), shown);
+        EXPECT_EQ(select->isVisible(), shown);
+        EXPECT_EQ(select->isEnabled(), shown);
+        for (int i : {0, 1}) EXPECT_EQ(nav->SceneFiller(i)->isVisible(), !shown) << "filler " << i;
+    };
+    {
+        SCOPED_TRACE("Advanced");
+        expectShown(true);
+        EXPECT_EQ(nav->SceneField()->text(), QString(" ") + QString::fromStdString(doc.GetScene(0)->GetName()));
+    }
+    // The Basic level shows no scene icons: the blank fillers keep the places.
+    f.OnCommand(33095);
+    QApplication::processEvents();
+    ASSERT_EQ(f.NavBar(), nav);
+    {
+        SCOPED_TRACE("Basic");
+        expectShown(false);
+    }
+}
+
 TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     doc.m_Settings.m_nFrameRate = 12;
     doc.GetKeyFrame(0)->m_nTweens = 11;

@@ -3,6 +3,7 @@
 // taken on Enter, Rename refusing an unsuitable instance name, and the scene's name asked for.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "actions/action.h"
 #include "editor/commands/command_ids.h"
@@ -115,12 +117,55 @@ TEST_F(ClipDialogsWindow, ParametersAreKeptOnOkAndPutBackOnCancel) {
     }
 }
 
+TEST_F(ClipDialogsWindow, ParameterListHandsItsKeysToTheMainWindowsKeyMap) {
+    for (const char* name : {"speed", "angle"}) {
+        auto p = MakeParameter(ParamKind::Numeric);
+        p->m_Name = name;
+        clip->GetParameters().AddParameter(std::move(p));
+    }
+    const auto pressAndRelease = [](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &release);
+    };
+    int answered = 0;
+    std::vector<int> posted;
+    int rowAfterDown = -1;
+    AnswerNextModal<ui::MovieClipParametersDialog>(
+        [&](ui::MovieClipParametersDialog& d) {
+            answers.ClearRecords();
+            d.list->setFocus();
+            // Ctrl+Alt+R let go posts Rotate; a plain letter nothing; Down moves to the next row
+            // and, let go, changes no depth.
+            pressAndRelease(d.list, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+            pressAndRelease(d.list, Qt::Key_R, Qt::NoModifier);
+            pressAndRelease(d.list, Qt::Key_Down, Qt::NoModifier);
+            rowAfterDown = d.list->currentIndex().row();
+            posted = answers.PostedCommands();
+            d.reject();
+        },
+        answered);
+    Controller().ExecuteCommand(editor::cmd::ID_CLIP_PARAMETERS);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(posted, (std::vector<int>{4148}));
+    EXPECT_EQ(rowAfterDown, 1);
+}
+
 TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
     clip->SetDocumentation("Bounces\r\nhigh.");
+    app::CFunApp& app = Controller().App();
+    app.m_strMessageFontName = "Serif Test Face";
+    app.m_nScriptFontSize = 14;
+    app.m_nScriptFontWeight = 700;
     int answered = 0;
     AnswerNextModal<ui::DocumentationDialog>(
         [&](ui::DocumentationDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Documentation");
+            // The message font's face at the script editor's size and weight.
+            EXPECT_EQ(d.text->font().family(), "Serif Test Face");
+            EXPECT_EQ(d.text->font().pointSize(), 14);
+            EXPECT_EQ(d.text->font().weight(), QFont::Bold);
             EXPECT_EQ(d.text->toPlainText(), "Bounces\nhigh.");
             d.text->moveCursor(QTextCursor::End);
             QTest::keyClick(d.text, Qt::Key_Return, Qt::ControlModifier);

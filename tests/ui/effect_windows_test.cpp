@@ -87,6 +87,7 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
 
 TEST_F(EffectWindowsTest, TipOfTheDayShowsTheNextTipAndOkStoresTheStartUpBox) {
     StartEditor(Store(), {}, 900, 700);
+    platform::AppProfile(app::kProfileKey, app::kAppTitle, Store()).WriteProfileInt("Tip", "StartUp", 0);
     int answered = 0;
     QString first, second;
     AnswerNextModal<ui::TipDialog>(

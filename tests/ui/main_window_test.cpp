@@ -2,6 +2,7 @@
 #include "document/fun_doc.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/tip_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,66 @@ TEST_F(MainWindowTest, CommandLineDocumentIsRemembered) {
     EXPECT_TRUE(shell.Document()->GetPathName().empty());
     EXPECT_EQ(shell.Document()->GetKeyFrameCount(), 1);
     shell.MainFrame()->close();
+}
+
+TEST_F(MainWindowTest, TipOfTheDayOpensOnAPlainStartWhenItsBoxIsOn) {
+    struct Case {
+        const char* name;
+        int startUpKey;  // the tip's stored "StartUp": 1 turns it off
+        bool firstRun;
+        std::vector<std::string> args;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"box on", 0, false, {}, true},
+        {"document on the command line", 0, false, {"movie.fun"}, true},
+        {"box off", 1, false, {}, false},
+        {"embedded start", 0, false, {"-Embedding"}, false},
+        {"first run asks its questions instead", 0, true, {}, false},
+    };
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::RegistryStore store(dir / c.name / "registry.txt");
+        platform::AppProfile profile(app::kProfileKey, app::kAppTitle, store);
+        profile.WriteProfileInt("Tip", "StartUp", c.startUpKey);
+        if (!c.firstRun) {
+            platform::RegistryStore(store).WriteDword(app::kSettingsKey, "bDontAskSkillLevel", 1);
+            platform::RegistryStore(store).WriteDword(app::kSettingsKey, "bDontAskGuideWizard", 1);
+        }
+        // The tip is modal inside the start: it is looked for until the start has returned.
+        struct Watch {
+            bool starting = true;
+            int shown = 0;
+            QString tip;
+            std::function<void()> attempt;
+        };
+        auto watch = std::make_shared<Watch>();
+        watch->attempt = [w = std::weak_ptr<Watch>(watch)] {
+            auto state = w.lock();
+            if (!state) return;
+            if (auto* tip = qobject_cast<ui::TipDialog*>(QApplication::activeModalWidget())) {
+                ++state->shown;
+                state->tip = tip->tip->text();
+                tip->reject();
+            } else if (state->starting) {
+                QTimer::singleShot(5, state->attempt);
+            }
+        };
+        QTimer::singleShot(0, watch->attempt);
+        ui::EditorShell shell(host, store);
+        ASSERT_TRUE(shell.Start(c.args));
+        watch->starting = false;
+        EXPECT_EQ(watch->shown, c.shown ? 1 : 0);
+        // Escape keeps the box as stored but moves the place of the next tip on; a start without
+        // the tip leaves both alone.
+        EXPECT_EQ(!watch->tip.isEmpty(), c.shown);
+        EXPECT_EQ(profile.GetProfileInt("Tip", "FilePos", 0) > 0, c.shown);
+        EXPECT_EQ(profile.GetProfileInt("Tip", "StartUp", -1), c.startUpKey);
+        shell.MainFrame()->close();
+    }
 }
 
 TEST(QtFilter, PipeFiltersBecomeQtFilters) {

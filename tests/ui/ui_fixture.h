@@ -3,7 +3,9 @@
 // folder of the test's own, and a fixture document of coloured squares over three key frames.
 
 #include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
 #include "base/settings/registry.h"
+#include "editor/commands/tip_of_the_day.h"
 #include "document/fun_doc.h"
 #include "geom/geom_types.h"
 #include "kinds/nsided/nsided.h"
@@ -64,6 +66,10 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        // Tests start the editor again on the same settings: the tip at start-up would wait for a
+        // click, so it is off unless a test turns it on.
+        platform::AppProfile(app::kProfileKey, app::kAppTitle, Store())
+            .WriteProfileInt(editor::kTipSection, editor::kTipStartUpKey, 1);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Path(const std::string& name) const { return (dir / name).string(); }

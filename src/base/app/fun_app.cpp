@@ -6,6 +6,7 @@
 #include "base/system/win_version.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -97,6 +98,16 @@ int KeyboardCodePage() {
     return 1252;
 }
 
+bool CommandLineShowsSplash(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg.size() < 2 || arg[0] != '-') continue;
+        std::string name = arg.substr(1);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "embedding" || name == "automation") return false;
+    }
+    return true;
+}
+
 CFunApp::CFunApp() : m_SettingsStore(platform::RegistryStore::CurrentUser()) {}
 
 CFunApp::~CFunApp() = default;
@@ -153,6 +164,7 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args) {
             break;
         }
     }
+    m_bShowSplash = CommandLineShowsSplash(args);
     if (!ProcessCommandLine()) return false;
 
     ReadMainFrameSettings(key, m_FrameSettings, m_bLimitCheckPopups != 0);

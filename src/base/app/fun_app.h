@@ -52,6 +52,9 @@ std::uint8_t CharSetFromCodePage(int codePage);
 // The Windows code page of the user's keyboard language, from the locale environment
 // (LC_ALL, LC_CTYPE, LANG): ja 932, zh_CN 936, ko 949, zh_TW 950, Cyrillic 1251, ...; 1252 else.
 int KeyboardCodePage();
+// Whether a start with these arguments is a plain one, with the splash and the tip of the day:
+// an embedded ("-Embedding") or automation ("-Automation") start is not; a document to open is.
+bool CommandLineShowsSplash(const std::vector<std::string>& args);
 
 // The panes start-up opens, in this order.
 enum class StartupPane {
@@ -123,6 +126,8 @@ public:
     std::string m_strTempFolder;
     // The document named on the command line, for the document to open; empty for none.
     std::string m_strCommandLineDocument;
+    // The command line asked for a plain start (CommandLineShowsSplash).
+    bool m_bShowSplash = true;
     // Values that belong to the main frame and the document, read at start-up and held here
     // until those take them over; written back from here at close.
     MainFrameSettings m_FrameSettings;
@@ -149,7 +154,8 @@ protected:
     virtual void LoadMediaPlayerSkins() {}
     // SEAM: opens StartupPanes() through the main frame and focuses the view.
     virtual void ShowStartupPanels() {}
-    // SEAM: the tip of the day, when its own switch is on.
+    // SEAM: the tip of the day, when the start is a plain one (m_bShowSplash) and its own switch
+    // is on.
     virtual void ShowTipAtStartup() {}
     // SEAM: stores the main window placement at exit.
     virtual void SaveMainWindowPlacement() {}

@@ -43,7 +43,8 @@ bool AnySelectedIs(const CKeyFrame* kf, Test test) {
 }
 
 bool IsButtonState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Button); }
-bool IsClipState(const ShapeByFrame& s) { return IsKind(s, KindTrait::SpriteLike) && !IsKind(s, KindTrait::Button); }
+// Movie clips and what is built on them (buttons, video clips, components) take clip actions.
+bool IsClipState(const ShapeByFrame& s) { return IsKind(s, KindTrait::SpriteLike); }
 bool IsTextState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Text); }
 
 void RefreshLists() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW); }

@@ -3,9 +3,11 @@
 #include "base/settings/profile.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
+#include "editor/commands/tip_of_the_day.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/mouse_tool.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/tip_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 
@@ -89,6 +91,14 @@ void EditorShell::ShowStartupPanels() {
         if (pane == app::StartupPane::ShapeList) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
     }
     if (CFunView* view = m_pMainFrame->GetView()) view->setFocus();
+}
+
+void EditorShell::ShowTipAtStartup() {
+    if (!m_bShowSplash) return;
+    // Checked before the tips file is opened: with the tips turned off a start neither reads a
+    // tip nor moves the place the next showing starts from.
+    if (!editor::ShowTipsAtStartUp(*m_profile)) return;
+    RunTipOfTheDay(*this, *m_profile, m_pMainFrame.get());
 }
 
 void EditorShell::ShowMainWindow() {

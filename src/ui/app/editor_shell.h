@@ -57,6 +57,8 @@ protected:
     // No pane windows exist yet: the drawing view gets the keyboard focus.
     void LoadMediaPlayerSkins() override;
     void ShowStartupPanels() override;
+    // The tip of the day over the main window, on a plain start with the tips' start-up box on.
+    void ShowTipAtStartup() override;
     void SaveMainWindowPlacement() override;
 
 private:

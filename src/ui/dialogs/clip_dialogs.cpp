@@ -179,6 +179,7 @@ MovieClipParametersDialog::MovieClipParametersDialog(editor::ClipParametersModel
         QTimer::singleShot(0, this, [this] { Changed(true); });
     };
     connect(list, &QTreeWidget::currentItemChanged, this, [this] { ShowControls(); });
+    list->installEventFilter(this);
     connect(ok, &QPushButton::clicked, this, &MovieClipParametersDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &MovieClipParametersDialog::reject);
     Changed(true);
@@ -199,6 +200,16 @@ void MovieClipParametersDialog::ShowControls() {
     lock->setChecked(m_Model.Locked());
 }
 
+bool MovieClipParametersDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched != list || (!press && event->type() != QEvent::KeyRelease)) return QDialog::eventFilter(watched, event);
+    auto& key = static_cast<QKeyEvent&>(*event);
+    // The main window's shortcuts (Ctrl+Alt+R, Enter, ...) work from the list; the arrows that move
+    // through its rows stay the list's, so letting them go never changes the clip's depth.
+    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) return false;
+    return press ? m_ListKeys.Press(key) : m_ListKeys.Release(key);
+}
+
 void MovieClipParametersDialog::accept() {
     // The value still being typed counts.
     m_Model.Accept();
@@ -207,7 +218,7 @@ void MovieClipParametersDialog::accept() {
 
 // ---- "Documentation"
 
-DocumentationDialog::DocumentationDialog(const std::string& start, int fontPoints, int fontWeight,
+DocumentationDialog::DocumentationDialog(const std::string& start, const app::CFunApp& app,
                                          platform::AppProfile* profile, QWidget* parent)
     : ResizableDialog(kDocumentationTemplate, profile, parent) {
     setWindowTitle(editor::kDocumentationCaption);
@@ -217,9 +228,13 @@ DocumentationDialog::DocumentationDialog(const std::string& start, int fontPoint
     text->setGeometry(6, 6, 440, 288);
     // Documents keep the text's lines joined by CR LF; the edit takes plain line feeds.
     text->setPlainText(QString::fromStdString(start).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QFont font = QApplication::font("QMessageBox");
-    if (fontPoints > 0) font.setPointSize(fontPoints);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(fontWeight, 100, 900)));
+    QFont font = text->font();
+    if (!app.m_strMessageFontName.empty()) font.setFamily(QString::fromStdString(app.m_strMessageFontName));
+    if (app.m_nScriptFontSize > 0) font.setPointSize(app.m_nScriptFontSize);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(app.m_nScriptFontWeight, 100, 900)));
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
     text->setFont(font);
     text->installEventFilter(this);
     // The text stops at its limit, however it was entered.
@@ -343,8 +358,7 @@ void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
         CShapeSprite* clip = editor::DocumentedClip(shape);
         if (!clip) return false;
         const app::CFunApp& app = frame.App();
-        DocumentationDialog dialog(clip->GetDocumentation(), app.m_nScriptFontSize, app.m_nScriptFontWeight,
-                                   profile ? profile() : nullptr, window);
+        DocumentationDialog dialog(clip->GetDocumentation(), app, profile ? profile() : nullptr, window);
         if (dialog.exec() != QDialog::Accepted) return false;
         clip->SetDocumentation(dialog.Text());
         return true;

@@ -11,6 +11,7 @@
 
 #include "editor/frame/clip_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
+#include "ui/mainframe/pane_keys.h"
 
 class QLabel;
 class QLineEdit;
@@ -86,6 +87,10 @@ public:
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
 
+protected:
+    // The list's keys go to the main window's key map first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // After a button's change: the rows again, then the controls.
     void Changed(bool changed);
@@ -93,6 +98,7 @@ private:
 
     editor::ClipParametersModel& m_Model;
     editor::ClipParametersModel::ChooseColourFn m_ChooseColour;
+    PaneKeyMapper m_ListKeys;
 };
 
 // The clip's documentation, in a window the user can size. Enter ends it with OK; Ctrl+Enter
@@ -100,8 +106,10 @@ private:
 class DocumentationDialog : public ResizableDialog {
     Q_OBJECT
 public:
-    // The script editor's font size and weight (points, 100 .. 900) for the text.
-    DocumentationDialog(const std::string& text, int fontPoints, int fontWeight, platform::AppProfile* profile,
+    // The text is shown in the system's message font face at the script editor's size and weight
+    // ("nScriptFontSize", "nScriptFontWeight"). That is the rule of systems without double-byte
+    // code pages, which this one is: the dialog's own font is never kept for the text.
+    DocumentationDialog(const std::string& text, const app::CFunApp& app, platform::AppProfile* profile,
                         QWidget* parent = nullptr);
 
     // The text with its lines joined by CR LF, as documents keep it.

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "base/app/fun_app.h"
-#include "base/files/folders.h"
 #include "editor/commands/effect_wizards.h"
-#include "editor/commands/tip_of_the_day.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
@@ -49,11 +47,7 @@ void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
     };
     controller.onShowTipOfTheDay = [&controller, owner, profile] {
         platform::AppProfile* settings = profile ? profile() : nullptr;
-        if (!settings) return;
-        const std::string& set = controller.App().m_strProgramFolder;
-        const std::filesystem::path folder = !set.empty() ? std::filesystem::path(set) : platform::ProgramDataFolder();
-        TipDialog dialog(*settings, editor::TipsFilePath(folder), owner);
-        dialog.Show();
+        if (settings) RunTipOfTheDay(controller.App(), *settings, owner);
     };
     editor::WizardLauncher& wizard = controller.Commands().Wizard();
     wizard.onTextEffectsWizard = [&controller, owner, profile] {

@@ -1,5 +1,8 @@
 #include "ui/dialogs/tip_dialog.h"
 
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -95,6 +98,13 @@ TipDialog::TipDialog(platform::AppProfile& profile, const std::filesystem::path&
         startUp->setChecked(m_Model.showAtStartUp);
     });
     connect(ok, &QPushButton::clicked, this, &TipDialog::accept);
+}
+
+void RunTipOfTheDay(const app::CFunApp& app, platform::AppProfile& profile, QWidget* owner) {
+    const std::string& set = app.m_strProgramFolder;
+    const std::filesystem::path folder = !set.empty() ? std::filesystem::path(set) : platform::ProgramDataFolder();
+    TipDialog dialog(profile, editor::TipsFilePath(folder), owner);
+    dialog.Show();
 }
 
 void TipDialog::Show() {

@@ -8,6 +8,10 @@
 
 #include "editor/commands/tip_of_the_day.h"
 
+namespace glim::app {
+class CFunApp;
+}
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -33,5 +37,9 @@ public:
 private:
     editor::TipOfTheDay m_Model;
 };
+
+// The tips of the program folder (the program's data folder while none is set) in the dialog,
+// for Help > Tip of the Day and the tip at start-up.
+void RunTipOfTheDay(const app::CFunApp& app, platform::AppProfile& profile, QWidget* owner);
 
 }  // namespace glim::ui

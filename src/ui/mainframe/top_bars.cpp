@@ -56,10 +56,35 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pInterval = ReadOut("IntervalField", 70, this);
     addWidget(m_pInterval);
     AddCommand(this, actionOf, 826, "Dur");
+    // Blank button-face fillers keep the places of the scene controls while those are hidden.
+    const auto filler = [this](const char* name, int width) {
+        auto* blank = new QWidget(this);
+        blank->setObjectName(name);
+        blank->setFixedWidth(width);
+        blank->setAutoFillBackground(true);
+        blank->setBackgroundRole(QPalette::Button);
+        return blank;
+    };
+    m_pSceneFillers[0] = filler("SceneFiller1", 80);
+    m_pFillerActions[0] = addWidget(m_pSceneFillers[0]);
     m_pScene = ReadOut("SceneNameField", 80, this);
     m_pSceneAction = addWidget(m_pScene);
+    m_pSceneFillers[1] = filler("SceneFiller2", 23);
+    m_pFillerActions[1] = addWidget(m_pSceneFillers[1]);
     m_pSelectScene = actionOf(922);
     AddCommand(this, actionOf, 922, "Scene");
+    for (QAction* a : m_pFillerActions) a->setVisible(false);
+}
+
+QWidget* CNavBar::SelectSceneButton() const { return m_pSelectScene ? widgetForAction(m_pSelectScene) : nullptr; }
+
+void CNavBar::ShowSceneControls(bool show) {
+    for (QAction* a : m_pFillerActions) a->setVisible(!show);
+    m_pSceneAction->setVisible(show);
+    if (!m_pSelectScene) return;
+    m_pSelectScene->setVisible(show);
+    // Shown, the button follows its command's state; hidden, it takes no clicks.
+    if (!show) m_pSelectScene->setEnabled(false);
 }
 
 void CNavBar::Show(const editor::bars::NavReadouts& r) {
@@ -73,8 +98,7 @@ void CNavBar::Show(const editor::bars::NavReadouts& r) {
     m_pTime->setText(QString::fromStdString(r.timeText));
     m_pInterval->setText(QString::fromStdString(r.intervalText));
     m_pScene->setText(QString::fromStdString(r.sceneName));
-    m_pSceneAction->setVisible(r.showSceneControls);
-    if (m_pSelectScene) m_pSelectScene->setVisible(r.showSceneControls);
+    ShowSceneControls(r.showSceneControls);
 }
 
 void CNavBar::OnSliderAction(int action) {

@@ -32,6 +32,14 @@ public:
     QLabel* TimeField() const { return m_pTime; }
     QLabel* IntervalField() const { return m_pInterval; }
     QScrollBar* Slider() const { return m_pSlider; }
+    QLabel* SceneField() const { return m_pScene; }
+    // The bar's Select Scene button, and the blank fillers that stand in the places of the scene
+    // name (0) and of Select Scene (1) while the scene controls are hidden.
+    QWidget* SelectSceneButton() const;
+    QWidget* SceneFiller(int i) const { return m_pSceneFillers[i]; }
+    // With show, the scene name and Select Scene (enabled) in place of the fillers; without, the
+    // fillers in their places and Select Scene disabled.
+    void ShowSceneControls(bool show);
     // A key frame the slider asks for (its scroll codes, while no preview plays).
     std::function<void(int keyFrame)> onGoToKeyFrame;
     std::function<bool()> isPlaying;
@@ -44,6 +52,8 @@ private:
     QLabel* m_pInterval = nullptr;
     QLabel* m_pScene = nullptr;
     QAction* m_pSceneAction = nullptr;
+    QWidget* m_pSceneFillers[2] = {nullptr, nullptr};
+    QAction* m_pFillerActions[2] = {nullptr, nullptr};
     QAction* m_pSelectScene = nullptr;
     QScrollBar* m_pSlider = nullptr;
     int m_nSceneFirst = 0;

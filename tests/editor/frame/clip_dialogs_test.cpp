@@ -16,6 +16,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/selected_square.h"
+#include "editor/frame/shape_view_commands.h"
 #include "editor/structure/tree_ctrl.h"
 #include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
@@ -366,6 +367,36 @@ TEST_F(ClipDialogsTest, ClipCommandsOpenForOneSelectedClipOnly) {
     opened = nullptr;
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_DOCUMENTATION));
     EXPECT_EQ(opened, nullptr);
+}
+
+TEST_F(ClipDialogsTest, ClipActionsTakeOneSelectedClipOrButton) {
+    CShapeSprite* clip = AddClip("mc", false);
+    auto owned = std::make_unique<CShapeButton>("btn");
+    owned->CreateNestedMovie(doc.get());
+    CShapeButton* button = Place(std::move(owned), true);
+    CShapeParent* opened = nullptr;
+    controller.Commands().ShapeView().onClipActions = [&](CShapeParent& shape) { opened = &shape; };
+
+    // A button is a clip with states: alone it opens on its own action list.
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_CLIP_ACTIONS));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_CLIP_ACTIONS));
+    EXPECT_EQ(opened, button);
+    EXPECT_TRUE(m_host.Messages().empty());
+
+    // With the clip selected too, neither opens and the one message says why.
+    doc->GetKeyFrame(0)->GetShape(0)->Select();
+    opened = nullptr;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CLIP_ACTIONS));
+    EXPECT_EQ(opened, nullptr);
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(m_host.Messages()[0].text, kOneButtonActions);
+
+    // The clip alone opens; a selected square beside it turns the command off.
+    doc->GetKeyFrame(0)->GetShape(1)->Deselect();
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_CLIP_ACTIONS));
+    EXPECT_EQ(opened, clip);
+    AddSquare();
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_CLIP_ACTIONS));
 }
 
 // ---- rename

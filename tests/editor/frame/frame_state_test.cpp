@@ -13,6 +13,7 @@
 #include "base/settings/program_settings.h"
 #include "base/settings/registry.h"
 #include "document/doc_fixture.h"
+#include "editor/bars/nav_readouts.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/frame_controller.h"
@@ -155,6 +156,33 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     EXPECT_EQ(controller.NavIntervalText(0, false), " 0 tweens");
     doc->m_Settings.m_nFrameRate = 0;
     EXPECT_EQ(controller.NavIntervalText(11, true), " 11 tweens");
+}
+
+TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons) {
+    Build(4, 0);
+    SceneList& scenes = *doc->GetScenes();
+    scenes.GetScene(0)->SetFrameCount(2);
+    auto second = std::make_unique<CScene>("Intro");
+    second->SetFrameCount(2);
+    scenes.AddScene(std::move(second));
+    scenes.SetCurrentScene(1);
+    struct Case {
+        bool keepScenes;
+        bool sceneIcons;
+        bool shown;
+        const char* name;
+    };
+    for (const Case& c : {Case{true, true, true, " Intro"}, Case{true, false, false, ""},
+                          Case{false, true, false, ""}}) {
+        SCOPED_TRACE(std::string(c.keepScenes ? "scenes" : "no scenes") + (c.sceneIcons ? ", icons" : ""));
+        if (!c.keepScenes) {
+            scenes.m_Scenes.clear();
+            scenes.SetCurrentScene(0);
+        }
+        const bars::NavReadouts r = bars::ReadNavBar(*doc, 2, c.sceneIcons);
+        EXPECT_EQ(r.showSceneControls, c.shown);
+        EXPECT_EQ(r.sceneName, c.name);
+    }
 }
 
 TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
