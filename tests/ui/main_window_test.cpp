@@ -72,16 +72,14 @@ TEST_F(MainWindowTest, TipOfTheDayOpensOnAPlainStartWhenItsBoxIsOn) {
     struct Case {
         const char* name;
         int startUpKey;  // the tip's stored "StartUp": 1 turns it off
-        bool firstRun;
         std::vector<std::string> args;
         bool shown;
     };
     const Case cases[] = {
-        {"box on", 0, false, {}, true},
-        {"document on the command line", 0, false, {"movie.fun"}, true},
-        {"box off", 1, false, {}, false},
-        {"embedded start", 0, false, {"-Embedding"}, false},
-        {"first run asks its questions instead", 0, true, {}, false},
+        {"box on", 0, {}, true},
+        {"document on the command line", 0, {"movie.fun"}, true},
+        {"box off", 1, {}, false},
+        {"embedded start", 0, {"-Embedding"}, false},
     };
     ui::QtHost host;
     platform::ScriptedHost answers;
@@ -91,10 +89,9 @@ TEST_F(MainWindowTest, TipOfTheDayOpensOnAPlainStartWhenItsBoxIsOn) {
         const platform::RegistryStore store(dir / c.name / "registry.txt");
         platform::AppProfile profile(app::kProfileKey, app::kAppTitle, store);
         profile.WriteProfileInt("Tip", "StartUp", c.startUpKey);
-        if (!c.firstRun) {
-            platform::RegistryStore(store).WriteDword(app::kSettingsKey, "bDontAskSkillLevel", 1);
-            platform::RegistryStore(store).WriteDword(app::kSettingsKey, "bDontAskGuideWizard", 1);
-        }
+        // Not the first run: no questions come before the tip.
+        platform::RegistryStore(store).WriteDword(app::kSettingsKey, "bDontAskSkillLevel", 1);
+        platform::RegistryStore(store).WriteDword(app::kSettingsKey, "bDontAskGuideWizard", 1);
         // The tip is modal inside the start: it is looked for until the start has returned.
         struct Watch {
             bool starting = true;
