@@ -172,8 +172,8 @@ TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons)
         bool shown;
         const char* name;
     };
-    for (const Case& c : {Case{true, true, true, " Intro"}, Case{true, false, false, ""},
-                          Case{false, true, false, ""}}) {
+    for (const Case& c :
+         {Case{true, true, true, " Intro"}, Case{true, false, false, ""}, Case{false, true, false, ""}}) {
         SCOPED_TRACE(std::string(c.keepScenes ? "scenes" : "no scenes") + (c.sceneIcons ? ", icons" : ""));
         if (!c.keepScenes) {
             scenes.m_Scenes.clear();
