@@ -205,9 +205,15 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
             EXPECT_EQ(dialog.windowTitle(), "Display Web Page Code");
             EXPECT_TRUE(dialog.codePage->isVisible()) << "the code window is the page";
-            // Enter in the code page turns no page.
+            // Enter in the code page turns no page, nor does Next while the code is too long.
             QTest::keyClick(dialog.codePage->subdirectory, Qt::Key_Return);
             EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
+            dialog.codePage->code->setPlainText(QString(editor::kWebCodeMaxLength + 1, 'x'));
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
+            ASSERT_FALSE(answers.Messages().empty());
+            EXPECT_EQ(answers.Messages().back().text, editor::kWebCodeTooLong);
+            dialog.codePage->code->clear();
             const int walk[] = {editor::kFtpBasicsPage, editor::kFtpProgramsPage, editor::kFtpProceduresPage};
             for (int page : walk) {
                 QTest::mouseClick(dialog.next, Qt::LeftButton);

@@ -156,6 +156,8 @@ void AddToWebPageWizardDialog::OnBack() {
 
 void AddToWebPageWizardDialog::OnNext() {
     if (m_Model.Page() == editor::kAssessWebSkillsPage) TakeChoice();
+    // The code page takes its box's text first; too long a text keeps the page.
+    if (m_Model.Page() == editor::kWebCodePage && !editor::WebCodeFits(codePage->ShownCode())) return;
     if (!m_Model.Next()) return;
     ShowCurrent();
 }
