@@ -24,16 +24,22 @@ namespace {
 
 using namespace glim::ui;
 
-class WebCodeDialogTest : public ShellTest {};
+class WebCodeDialogTest : public ShellTest {
+protected:
+    // A new document whose movie is exported as `swf`.
+    static void NewMovie(CFunDoc& doc, const std::string& swf) {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        ASSERT_TRUE(doc.ExportSwfMovie(swf, false, true));
+    }
+};
 
 TEST_F(WebCodeDialogTest, WizardPageShowsTheCodeOfTheChosenMovie) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
     const std::string swf = Path("movie.swf");
-    ASSERT_TRUE(doc.ExportSwfMovie(swf, false, true));
+    NewMovie(doc, swf);
 
     WebCodeDialog page(doc, true);
     EXPECT_TRUE(page.sameFolder->isChecked());
@@ -175,10 +181,8 @@ TEST_F(WebCodeDialogTest, AddMovieToPageAsAWizardPageStaysOpenAfterSaveAs) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
     const std::string swf = Path("movie.swf");
-    ASSERT_TRUE(doc.ExportSwfMovie(swf, false, true));
+    NewMovie(doc, swf);
     const std::string page = Path("site.html");
     std::ofstream(page) << "<html><body>\n<p>hello</p>\n</body></html>\n";
     editor::PlayShell shell;
