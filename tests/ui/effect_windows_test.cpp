@@ -1,8 +1,8 @@
 // The effect windows under the offscreen platform, each opened by its command in the editor:
 // the modeless "Add Drop Shadow" window applying its values on OK, "Tip of the Day" going on to
 // the next tip and storing the start-up box, and the Wizards bar's text and image wizards adding
-// their shape on OK and posting Undo on Cancel; File/Configure... and Diagnose Server Problems...
-// opening their wizards.
+// their shape on OK and posting Undo on Cancel; File/Configure..., Add Flash Movie to Web Page
+// (Wizard)... and Diagnose Server Problems... opening their wizards.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <filesystem>
+
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
 #include "editor/commands/command_ids.h"
@@ -27,10 +29,13 @@
 #include "formats/image/image_file.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/movie_objects.h"
+#include "ui/dialogs/add_movie_to_page_dialog.h"
+#include "ui/dialogs/add_to_web_page_wizard.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
 #include "ui/dialogs/tip_dialog.h"
+#include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui_fixture.h"
 
@@ -177,6 +182,85 @@ TEST_F(EffectWindowsTest, ServerWizardShowsTheAdviceForTheSymptom) {
         answered);
     EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_DIAGNOSE_SERVER_WIZARD));
     EXPECT_EQ(answered, 1);
+}
+
+TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
+    StartEditor(Store(), {}, 900, 700);
+    app::CFunApp& app = Controller().App();
+    int answered = 0;
+    std::vector<std::string> opened;
+    AnswerNextModal<ui::AddToWebPageWizardDialog>(
+        [&](ui::AddToWebPageWizardDialog& dialog) {
+            dialog.onOpenAddress = [&](const std::string& address) { opened.push_back(address); };
+            EXPECT_EQ(dialog.windowTitle(), "Assess Web Skills and Tools");
+            EXPECT_EQ(dialog.htmlEditor->checkedId(), -1) << "nothing answered in this run";
+            EXPECT_FALSE(dialog.back->isEnabled());
+            dialog.htmlSkill->button(0)->click();
+            dialog.htmlEditor->button(1)->click();
+            dialog.ftpSkill->button(0)->click();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.windowTitle(), "Add to Web Page Tutorial");
+            EXPECT_NE(dialog.tutorialLink->text().indexOf("Dreamweaver Tutorial"), -1);
+            dialog.OpenTutorial();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
+            EXPECT_EQ(dialog.windowTitle(), "Display Web Page Code");
+            EXPECT_TRUE(dialog.codePage->isVisible()) << "the code window is the page";
+            // Enter in the code page turns no page, nor does Next while the code is too long.
+            QTest::keyClick(dialog.codePage->subdirectory, Qt::Key_Return);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
+            dialog.codePage->code->setPlainText(QString(editor::kWebCodeMaxLength + 1, 'x'));
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
+            ASSERT_FALSE(answers.Messages().empty());
+            EXPECT_EQ(answers.Messages().back().text, editor::kWebCodeTooLong);
+            dialog.codePage->code->clear();
+            const int walk[] = {editor::kFtpBasicsPage, editor::kFtpProgramsPage, editor::kFtpProceduresPage};
+            for (int page : walk) {
+                QTest::mouseClick(dialog.next, Qt::LeftButton);
+                EXPECT_EQ(dialog.CurrentPage(), page);
+            }
+            EXPECT_EQ(dialog.windowTitle(), "FTP Check-List");
+            EXPECT_TRUE(dialog.finish->isVisible());
+            EXPECT_FALSE(dialog.next->isVisible());
+            QTest::mouseClick(dialog.back, Qt::LeftButton);
+            EXPECT_EQ(dialog.windowTitle(), "FTP Programs");
+            emit dialog.programLinks[0]->linkActivated("https://filezilla-project.org/download.php?type=client");
+            // Back through the code page to the first page, then the generic way.
+            for (int i = 0; i < 3; ++i) QTest::mouseClick(dialog.back, Qt::LeftButton);
+            EXPECT_EQ(dialog.CurrentPage(), editor::kAssessWebSkillsPage);
+            EXPECT_EQ(dialog.htmlEditor->checkedId(), 1);
+            dialog.htmlEditor->button(6)->click();
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.windowTitle(), "Add Flash Movie to Web Page - Generic Approach");
+            EXPECT_TRUE(dialog.genericPage->isVisible());
+            EXPECT_FALSE(dialog.genericPage->cancel->isVisible()) << "the wizard's Cancel ends it";
+            EXPECT_FALSE(dialog.genericPage->saveAs->isEnabled()) << "no page and no movie yet";
+            QTest::mouseClick(dialog.next, Qt::LeftButton);
+            EXPECT_EQ(dialog.windowTitle(), "FTP Basics");
+            QTest::mouseClick(dialog.cancel, Qt::LeftButton);
+        },
+        answered);
+    ASSERT_TRUE(Controller().IsCommandEnabled(editor::ID_ADD_TO_WEB_PAGE_WIZARD));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_ADD_TO_WEB_PAGE_WIZARD));
+    ASSERT_EQ(answered, 1);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].ends_with("Context Help/webtutorial_dreamweaver.htm")) << opened[0];
+    EXPECT_TRUE(std::filesystem::is_regular_file(opened[0])) << "the tutorial ships with the program";
+    EXPECT_EQ(opened[1], "https://filezilla-project.org/download.php?type=client");
+    EXPECT_EQ(app.m_nWebEditor, 6);
+
+    // Opened again, the wizard offers the answers of this run.
+    AnswerNextModal<ui::AddToWebPageWizardDialog>(
+        [&](ui::AddToWebPageWizardDialog& dialog) {
+            EXPECT_EQ(dialog.htmlSkill->checkedId(), 0);
+            EXPECT_EQ(dialog.htmlEditor->checkedId(), 6);
+            EXPECT_EQ(dialog.ftpSkill->checkedId(), 0);
+            QTest::mouseClick(dialog.cancel, Qt::LeftButton);
+        },
+        answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_ADD_TO_WEB_PAGE_WIZARD));
+    EXPECT_EQ(answered, 2);
 }
 
 class EffectWizardWindowTest : public EditorWindowTest {

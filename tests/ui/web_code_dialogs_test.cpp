@@ -1,5 +1,6 @@
 // The web page code windows show their model: the chosen movie's code, the code form, the
-// subdirectory taken after typing, Enter doing nothing, and the parameter string's check.
+// subdirectory taken after typing, Enter doing nothing, and the parameter string's check; the page
+// rewriter's window, also as the wizard's page, which stays open after Save As.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 
 #include "base/host/scripted_host.h"
@@ -22,16 +24,22 @@ namespace {
 
 using namespace glim::ui;
 
-class WebCodeDialogTest : public ShellTest {};
+class WebCodeDialogTest : public ShellTest {
+protected:
+    // A new document whose movie is exported as `swf`.
+    static void NewMovie(CFunDoc& doc, const std::string& swf) {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        ASSERT_TRUE(doc.ExportSwfMovie(swf, false, true));
+    }
+};
 
 TEST_F(WebCodeDialogTest, WizardPageShowsTheCodeOfTheChosenMovie) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
     const std::string swf = Path("movie.swf");
-    ASSERT_TRUE(doc.ExportSwfMovie(swf, false, true));
+    NewMovie(doc, swf);
 
     WebCodeDialog page(doc, true);
     EXPECT_TRUE(page.sameFolder->isChecked());
@@ -167,6 +175,39 @@ TEST_F(WebCodeDialogTest, AddMovieToPageShowsThePageItRead) {
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(WebCodeDialogTest, AddMovieToPageAsAWizardPageStaysOpenAfterSaveAs) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    const std::string swf = Path("movie.swf");
+    NewMovie(doc, swf);
+    const std::string page = Path("site.html");
+    std::ofstream(page) << "<html><body>\n<p>hello</p>\n</body></html>\n";
+    editor::PlayShell shell;
+    struct Form {
+        bool wizardPage;
+        bool openAfterSave;
+    };
+    for (const Form form : {Form{false, false}, Form{true, true}}) {
+        SCOPED_TRACE(form.wizardPage ? "wizard page" : "dialog");
+        editor::AddMovieToPage model(doc);
+        AddMovieToPageDialog dialog(model, shell, nullptr, form.wizardPage);
+        dialog.show();
+        EXPECT_EQ(dialog.cancel->isVisible(), !form.wizardPage);
+        host.QueueFileAnswer(page);
+        dialog.choosePage->click();
+        EXPECT_FALSE(dialog.saveAs->isEnabled()) << "no movie chosen yet";
+        host.QueueFileAnswer(swf);
+        dialog.chooseSwf->click();
+        ASSERT_TRUE(dialog.saveAs->isEnabled());
+        host.QueueFileAnswer(Path(form.wizardPage ? "wizard.html" : "dialog.html"));
+        dialog.saveAs->click();
+        EXPECT_EQ(dialog.isVisible(), form.openAfterSave);
+    }
+    EXPECT_TRUE(std::filesystem::exists(Path("wizard.html")));
+    EXPECT_TRUE(std::filesystem::exists(Path("dialog.html")));
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ public:
     int m_bSuppressDraw = 0;
     int m_bTransitionsLoaded = 0;
     int m_bConvolutionsLoaded = 0;
+    // The add-to-web-page wizard's answers (HTML skill, HTML editor, file-transfer skill), offered
+    // again when it is opened later in the same run; -1 is unanswered.
+    int m_nWebHtmlSkill = -1;
+    int m_nWebEditor = -1;
+    int m_nWebFtpSkill = -1;
     std::uint8_t m_nCharSet = 0;
     int m_nSystemLangId = 0x0409;
     std::string m_strWorkingFolder;

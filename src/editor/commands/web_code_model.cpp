@@ -42,8 +42,14 @@ void WebCodeModel::ChooseSameDirectory() {
 
 void WebCodeModel::ChooseSubdirectory() { m_bSubdirectory = true; }
 
+bool WebCodeFits(const std::string& codeShown) {
+    if (static_cast<int>(codeShown.size()) <= kWebCodeMaxLength) return true;
+    platform::GetHost().Message(kWebCodeTooLong);
+    return false;
+}
+
 bool WebCodeModel::RefreshAfterTyping(const std::string& codeShown) {
-    if (static_cast<int>(codeShown.size()) > kWebCodeMaxLength) return false;
+    if (!WebCodeFits(codeShown)) return false;
     m_strSubdirectory = m_strTyped;
     m_Doc.m_Settings.m_strSwfSubfolder = m_strSubdirectory;
     Rebuild();

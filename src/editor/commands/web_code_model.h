@@ -20,6 +20,7 @@ inline constexpr const char* kParametersStartWithQuestion = "List of parameters 
 inline constexpr const char* kWebCodeHelpTopic = "Context Help\\addcodetopage.htm";
 inline constexpr const char* kAddToPageHelpTopic = "Context Help\\addwebpa.htm";
 inline constexpr int kWebCodeMaxLength = 5000;
+inline constexpr const char* kWebCodeTooLong = "Please enter no more than 5000 characters.";
 // The refresh after typing a subdirectory waits this long after the last keystroke.
 inline constexpr int kSubdirectoryRefreshMs = 1000;
 // What the method choice posts: the page rewriter, or the copy-and-paste window.
@@ -44,7 +45,7 @@ public:
     // What the field holds now; the window calls Refresh a second after the last keystroke.
     void TypeSubdirectory(const std::string& text) { m_strTyped = text; }
     // The refresh after typing: the subdirectory goes to the document and the code is rebuilt.
-    // False (nothing changed) when the code is longer than the field takes.
+    // False (nothing changed) when the code does not fit (WebCodeFits).
     bool RefreshAfterTyping(const std::string& codeShown);
     // "Create Flash movie": exports through `exportMovie` (the exported path, nothing on
     // Cancel or failure), then shows the fragment for it. The box is a one-shot command.
@@ -71,6 +72,10 @@ private:
     std::string m_strSwfPath;
     std::string m_strCode;
 };
+
+// Taking the code box's text before the window acts on it (the refresh after typing, the wizard
+// page's Next): false, with kWebCodeTooLong shown, when it is longer than the box takes.
+bool WebCodeFits(const std::string& codeShown);
 
 // "Pass Parameters to SWF": an empty string or one starting with "?" is taken; any other shows
 // kParametersStartWithQuestion and the dialog stays open.

@@ -18,6 +18,7 @@ namespace glim::editor {
 
 inline constexpr const char* kWebPageFilter = "*.html, *.htm|*.html;*.htm||";
 inline constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
+inline constexpr const char* kAddMovieToPageHelpTopic = "Context Help\\addswftopage.htm";
 
 class AddMovieToPage {
 public:

@@ -6,38 +6,11 @@
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_play_shell.h"
 
 namespace glim::editor {
 
 namespace {
-
-// What the preview commands ask of the window, answered by the controller and the group's hooks.
-class FramePlayShell : public PlayShell {
-public:
-    FramePlayShell(FrameController& frame, const PlayPageCommands& group, platform::PageServer* server = nullptr)
-        : m_Frame(frame), m_Group(group), m_pServer(server) {}
-    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
-    bool InBonesMode() const override {
-        const int state = m_Frame.Commands().Bones().buttonState;
-        return state == kBonesDrawStep || state == kBonesOrientStep;
-    }
-    void PrepareForCommand(bool endEdit, bool deselect) override { m_Frame.PrepareForCommand(endEdit, deselect); }
-    void ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) override {
-        if (m_Group.onPlayWindow)
-            m_Group.onPlayWindow(page, width, height, caption);
-        else
-            OpenUrl(PageAddress(page), m_Group.opener);
-    }
-    // Over the local server when it can listen; the file itself otherwise.
-    std::string PageAddress(const std::string& page) override {
-        return m_pServer ? m_pServer->AddressOf(page).value_or(page) : page;
-    }
-
-private:
-    FrameController& m_Frame;
-    const PlayPageCommands& m_Group;
-    platform::PageServer* m_pServer;
-};
 
 // The window as the Web Interfaces insert sees it.
 class FrameWebInterfacesShell : public WebInterfacesShell {
@@ -60,6 +33,26 @@ private:
 };
 
 }  // namespace
+
+bool FramePlayShell::IsPlaying() const { return m_Frame.IsPlaying(); }
+
+bool FramePlayShell::InBonesMode() const {
+    const int state = m_Frame.Commands().Bones().buttonState;
+    return state == kBonesDrawStep || state == kBonesOrientStep;
+}
+
+void FramePlayShell::PrepareForCommand(bool endEdit, bool deselect) { m_Frame.PrepareForCommand(endEdit, deselect); }
+
+void FramePlayShell::ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) {
+    if (m_Group.onPlayWindow)
+        m_Group.onPlayWindow(page, width, height, caption);
+    else
+        OpenUrl(PageAddress(page), m_Group.opener);
+}
+
+std::string FramePlayShell::PageAddress(const std::string& page) {
+    return m_pServer ? m_pServer->AddressOf(page).value_or(page) : page;
+}
 
 void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width, int height) {
     FramePlayShell shell(m_Frame, *this, &pageServer);

@@ -16,10 +16,19 @@
 
 namespace glim::ui {
 
-AddMovieToPageDialog::AddMovieToPageDialog(editor::AddMovieToPage& model, editor::PlayShell& shell, QWidget* parent)
+AddMovieToPageDialog::AddMovieToPageDialog(editor::AddMovieToPage& model, editor::PlayShell& shell, QWidget* parent,
+                                           bool wizardPage)
     : QDialog(parent), m_Model(model), m_Shell(shell) {
-    setWindowTitle("Add Flash Movie to Existing Web Page");
+    setWindowTitle(wizardPage ? "Add Flash Movie to Web Page - Generic Approach"
+                              : "Add Flash Movie to Existing Web Page");
     auto* layout = new QVBoxLayout(this);
+    auto* helpRow = new QHBoxLayout;
+    helpRow->addStretch(1);
+    help = new QPushButton("help", this);
+    help->setToolTip("Help");
+    help->setAutoDefault(false);
+    helpRow->addWidget(help);
+    layout->addLayout(helpRow);
     const auto fileRow = [&](const char* step, QLineEdit*& field, QPushButton*& button) {
         layout->addWidget(new QLabel(step, this));
         auto* row = new QHBoxLayout;
@@ -66,18 +75,23 @@ AddMovieToPageDialog::AddMovieToPageDialog(editor::AddMovieToPage& model, editor
     subRow->addWidget(new QLabel("Example: graphics", this));
     layout->addLayout(subRow);
     layout->addWidget(new QLabel("5. Ftp files to server", this));
-    layout->addWidget(new QLabel("Copy AC_RunActiveContent.js from IE ActiveX Fix folder to same directory as html "
-                                 "file. See Context Help (upper, right).",
+    layout->addWidget(new QLabel(wizardPage ? "Copy AC_RunActiveContent.js from IE ActiveX Fix folder to same "
+                                              "directory as html file. See Context Help (in upper,right)."
+                                            : "Copy AC_RunActiveContent.js from IE ActiveX Fix folder to same "
+                                              "directory as html file. See Context Help (upper, right).",
                                  this));
+    layout->addWidget(new QLabel("Ftp .swf (as binary file), .htm/.html, and .js files to your server.", this));
 
     auto* buttons = new QHBoxLayout;
     test = new QPushButton("Test", this);
     saveAs = new QPushButton("Save As...", this);
-    auto* cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton("Cancel", this);
     for (QPushButton* b : {test, saveAs, cancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
+    // The wizard's own Cancel ends it.
+    cancel->setVisible(!wizardPage);
     layout->addLayout(buttons);
 
     connect(choosePage, &QPushButton::clicked, this, [this] {
@@ -114,8 +128,11 @@ AddMovieToPageDialog::AddMovieToPageDialog(editor::AddMovieToPage& model, editor
     connect(subdirectory, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_Model.SetSubdirectory(text.toStdString()); });
     connect(test, &QPushButton::clicked, this, [this] { m_Model.Test(m_Shell); });
-    connect(saveAs, &QPushButton::clicked, this, [this] {
-        if (m_Model.SaveAs()) accept();
+    connect(saveAs, &QPushButton::clicked, this, [this, wizardPage] {
+        if (m_Model.SaveAs() && !wizardPage) accept();
+    });
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (onHelp) onHelp(editor::kAddMovieToPageHelpTopic);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     ShowModel();
@@ -137,6 +154,8 @@ void AddMovieToPageDialog::ShowModel() {
     subdirectory->setEnabled(m_Model.DirectoryChoice() == 1);
     if (subdirectory->text().toStdString() != m_Model.Subdirectory())
         subdirectory->setText(QString::fromStdString(m_Model.Subdirectory()));
+    test->setEnabled(m_Model.CanWrite());
+    saveAs->setEnabled(m_Model.CanWrite());
 }
 
 void AddMovieToPageDialog::keyPressEvent(QKeyEvent* event) {

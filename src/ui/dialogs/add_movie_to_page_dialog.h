@@ -1,8 +1,12 @@
 #pragma once
 // "Add Flash Movie to Existing Web Page": the window over editor::AddMovieToPage, which reads the
-// page, puts the movie at its top or in place of one of its images, tests and saves it.
+// page, puts the movie at its top or in place of one of its images, tests and saves it. The same
+// window is the last page of the add-to-web-page wizard.
 
 #include <QDialog>
+
+#include <functional>
+#include <string>
 
 #include "editor/commands/web_page_commands.h"
 
@@ -17,8 +21,13 @@ namespace glim::ui {
 class AddMovieToPageDialog : public QDialog {
     Q_OBJECT
 public:
-    // `shell` shows the test page.
-    AddMovieToPageDialog(editor::AddMovieToPage& model, editor::PlayShell& shell, QWidget* parent = nullptr);
+    // `shell` shows the test page. As the wizard's page (`wizardPage`) it has no Cancel and stays
+    // open after Save As.
+    AddMovieToPageDialog(editor::AddMovieToPage& model, editor::PlayShell& shell, QWidget* parent = nullptr,
+                         bool wizardPage = false);
+
+    // The help window.
+    std::function<void(const std::string& topic)> onHelp;
 
     QLineEdit* pagePath = nullptr;
     QPushButton* choosePage = nullptr;
@@ -35,6 +44,8 @@ public:
     QLineEdit* subdirectory = nullptr;
     QPushButton* test = nullptr;
     QPushButton* saveAs = nullptr;
+    QPushButton* cancel = nullptr;  // none on the wizard's page
+    QPushButton* help = nullptr;
 
     // Shows what the model holds now.
     void ShowModel();

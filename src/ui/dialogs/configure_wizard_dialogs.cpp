@@ -19,11 +19,10 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_defaults.h"
 #include "editor/frame/frame_controller.h"
+#include "ui/dialogs/add_to_web_page_wizard.h"
 #include "ui/dialogs/wizard_buttons.h"
 
 namespace glim::ui {
-
-namespace {
 
 QLabel* AddWizardText(QVBoxLayout* column, QWidget* page, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), page);
@@ -32,7 +31,6 @@ QLabel* AddWizardText(QVBoxLayout* column, QWidget* page, const char* text) {
     return label;
 }
 
-// A group box of radio buttons bound to a group with ids 0, 1, ...; none is checked at first.
 QButtonGroup* AddWizardRadios(QVBoxLayout* column, QWidget* page, const char* title, const char* const* texts,
                               int count) {
     auto* box = new QGroupBox(QString::fromUtf8(title), page);
@@ -46,8 +44,6 @@ QButtonGroup* AddWizardRadios(QVBoxLayout* column, QWidget* page, const char* ti
     column->addWidget(box);
     return group;
 }
-
-}  // namespace
 
 WizardSheetDialog::WizardSheetDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -218,6 +214,8 @@ void InstallConfigureWizards(editor::FrameController& controller, QWidget* owner
         } else if (commandId == editor::ID_DIAGNOSE_SERVER_WIZARD) {
             ServerSymptomsWizardDialog dialog(owner);
             dialog.exec();
+        } else if (commandId == editor::ID_ADD_TO_WEB_PAGE_WIZARD) {
+            RunAddToWebPageWizard(controller, owner);
         }
     };
 }

@@ -12,15 +12,23 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace glim::editor {
 class FrameController;
 }
 
 namespace glim::ui {
+
+// A page's word-wrapped text.
+QLabel* AddWizardText(QVBoxLayout* column, QWidget* page, const char* text);
+// A group box of radio buttons bound to a group with ids 0, 1, ...; none is checked at first.
+QButtonGroup* AddWizardRadios(QVBoxLayout* column, QWidget* page, const char* title, const char* const* texts,
+                              int count);
 
 // A modal wizard: stacked pages, Back, Next, Finish and Cancel; the page shown sets the title.
 class WizardSheetDialog : public QDialog {
@@ -84,8 +92,8 @@ protected:
     void OnNext() override;
 };
 
-// Sets the frame's wizard hook: Configure and Diagnose Server Problems open their wizards over
-// `owner`; `timelineOpen` tells whether the Score/Timeline window is open.
+// Sets the frame's wizard hook: Configure, Add to Web Page and Diagnose Server Problems open their
+// wizards over `owner`; `timelineOpen` tells whether the Score/Timeline window is open.
 void InstallConfigureWizards(editor::FrameController& controller, QWidget* owner, std::function<bool()> timelineOpen);
 
 }  // namespace glim::ui

@@ -453,6 +453,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().PlayPages().onAddMovieToPage = [this](editor::AddMovieToPage& model,
                                                                    editor::PlayShell& shell) {
         AddMovieToPageDialog dialog(model, shell, this);
+        dialog.onHelp = m_controller.onShowHelpTopic;
         dialog.exec();
     };
     m_controller.Commands().PlayPages().onRunWebInterfaces = [this](editor::WebInterfacesModel& model) {

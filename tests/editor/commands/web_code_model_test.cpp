@@ -63,9 +63,11 @@ TEST_F(WebCodeWindows, WizardPageFollowsFileFormAndFolder) {
     EXPECT_EQ(m_doc->m_Settings.m_strSwfSubfolder, "graphics");
     EXPECT_EQ(page.Code(), Code(swf, "graphics", true));
     EXPECT_NE(page.Code().find("graphics/movie.SWF"), std::string::npos);
-    // Code longer than the box takes: nothing is refreshed.
+    // Code longer than the box takes: the box's message, and nothing is refreshed.
     page.TypeSubdirectory("media");
     EXPECT_FALSE(page.RefreshAfterTyping(std::string(kWebCodeMaxLength + 1, 'x')));
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), kWebCodeTooLong);
     EXPECT_EQ(m_doc->m_Settings.m_strSwfSubfolder, "graphics");
     // The next window starts from the document's subfolder.
     const WebCodeModel next(*m_doc, false);

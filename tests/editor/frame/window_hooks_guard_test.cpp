@@ -86,11 +86,8 @@ constexpr HookReason kWindowDoesNotNeed[] = {
      "(WindowHooksTest.PanesHideAndComeBackAroundButtonStates)"},
 };
 
-// Hooks whose dialogs are not built yet: their commands still do nothing in the window. The
-// window's onRunWizard opens Configure and the server diagnosis wizard; Add to Web Page is to come.
-constexpr const char* kPending[] = {
-    "onRunWizard",
-};
+// Hooks whose dialogs are not built yet: their commands still do nothing in the window. None now.
+const std::vector<std::string> kPending = {};
 
 std::string ReadSource(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
