@@ -326,6 +326,25 @@ int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string
     return mode;
 }
 
+std::unique_ptr<ShapeByFrame> DuplicateThroughBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state) {
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &movie);
+    const bool written = WriteShapeTempBuffer(doc, movie, state);
+    doc.SetCurrentMovie(holder, current);
+    if (!written) return nullptr;
+    // The clipboard stands aside while the copy is read, so that what the read adds is all the
+    // parsed list holds; then it comes back as it was.
+    OwnedList<ShapeByFrame> clipboard = movie.TakeParsedShapes();
+    const bool read = MergeFromTempBuffer(doc, movie, 1, 0, 0);
+    OwnedList<ShapeByFrame> readBack = movie.TakeParsedShapes();
+    for (auto& s : clipboard) movie.AddParsedShape(std::move(s));
+    if (!read || readBack.empty() || !readBack.front()) return nullptr;
+    std::unique_ptr<ShapeByFrame> copy = std::move(readBack.front());
+    if (CShapeParent* parent = copy->GetShapeParent()) parent->m_nPasteMark = 0;
+    return copy;
+}
+
 bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx, int dy) {
     CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
     CFunMovie* current = doc.GetCurrentMovie();
