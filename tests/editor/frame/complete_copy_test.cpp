@@ -24,9 +24,10 @@ using namespace glim::editor;
 // 16-pixel square, and square "s"; both are selected and copied.
 class CompleteCopyTest : public ControllerDocTest {
 protected:
-    void Build(bool button) {
+    void Build(bool button, bool library = false) {
         symbol = button ? static_cast<CShapeSprite*>(AddClipTo<CShapeButton>(*doc, Movie(), "btn1"))
                         : AddClipTo<CShapeSprite>(*doc, Movie(), "mc1");
+        if (library) doc->AddMovieClip(symbol->GetMovie()->shared_from_this());
         AddSquareTo(*doc, *symbol->GetMovie(), 0, 0, 0, 16, MakeRgb(0, 120, 0));
         button ? static_cast<ShapeByFrame*>(PlaceClip<CButtonByFrame>(*doc, Movie(), 0, symbol, 50, 40))
                : PlaceClip(*doc, Movie(), 0, symbol, 50, 40);
@@ -65,6 +66,7 @@ TEST_F(CompleteCopyTest, APastedSymbolSharesItsFramesOrGetsItsOwnCopyAsAnswered)
     struct Row {
         const char* what;
         bool button;
+        bool library;           // the symbol's movie is in the document's library
         int command;
         std::optional<int> answer;
         int questions;          // 1: the user was asked
@@ -73,12 +75,13 @@ TEST_F(CompleteCopyTest, APastedSymbolSharesItsFramesOrGetsItsOwnCopyAsAnswered)
         const char* name;       // of the pasted symbol
     };
     const Row rows[] = {
-        {"clip, share (the choice preselected)", false, cmd::ID_PASTE_SHAPES, 0, 1, true, false, "mc2"},
-        {"clip, complete copy", false, cmd::ID_PASTE_SHAPES, 1, 1, true, true, "mc2"},
-        {"clip, Cancel", false, cmd::ID_PASTE_SHAPES, std::nullopt, 1, false, false, ""},
-        {"clip, Paste Shapes Complete Copy", false, cmd::ID_PASTE_COMPLETE_COPY, 0, 0, true, true, "mc2"},
-        {"button, share", true, cmd::ID_PASTE_SHAPES, 0, 1, true, false, "btn2"},
-        {"button, complete copy", true, cmd::ID_PASTE_SHAPES, 1, 1, true, true, "btn2"},
+        {"clip, share (the choice preselected)", false, false, cmd::ID_PASTE_SHAPES, 0, 1, true, false, "mc2"},
+        {"clip, complete copy", false, false, cmd::ID_PASTE_SHAPES, 1, 1, true, true, "mc2"},
+        {"clip, Cancel", false, false, cmd::ID_PASTE_SHAPES, std::nullopt, 1, false, false, ""},
+        {"clip, Paste Shapes Complete Copy", false, false, cmd::ID_PASTE_COMPLETE_COPY, 0, 0, true, true, "mc2"},
+        {"library clip, complete copy", false, true, cmd::ID_PASTE_SHAPES, 1, 1, true, true, "mc2"},
+        {"button, share", true, false, cmd::ID_PASTE_SHAPES, 0, 1, true, false, "btn2"},
+        {"button, complete copy", true, false, cmd::ID_PASTE_SHAPES, 1, 1, true, true, "btn2"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -86,7 +89,7 @@ TEST_F(CompleteCopyTest, APastedSymbolSharesItsFramesOrGetsItsOwnCopyAsAnswered)
         doc = NewDoc();
         controller.SetDocument(doc.get());
         asked.clear();
-        Build(r.button);
+        Build(r.button, r.library);
         answer = r.answer;
         ASSERT_TRUE(controller.ExecuteCommand(r.command));
         EXPECT_EQ(asked, std::vector<bool>(static_cast<std::size_t>(r.questions), r.button));

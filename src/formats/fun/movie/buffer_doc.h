@@ -37,7 +37,8 @@ int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string
 
 // A complete copy of one state: written into the buffer and read back into `movie`, the state
 // comes back as a new shape with a parent of its own, filed in the movie's lists, and its own copy
-// of what it holds (a clip's or button's nested movie, a button's drawings). The movie's parsed
+// of what it holds (a clip's or button's nested movie, even one of the library, and a button's
+// drawings; the library movies inside it stay shared). The movie's parsed
 // lists (the clipboard) stay as they were. Null when writing or reading fails (after the message).
 std::unique_ptr<ShapeByFrame> DuplicateThroughBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state);
 
