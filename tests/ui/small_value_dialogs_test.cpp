@@ -310,6 +310,39 @@ TEST_F(SmallValueDialogsTest, EmptyOverStateAsksAndOkCopiesTheChosenState) {
     EXPECT_GT(over.GetShapeCount(), 0);
 }
 
+// A clip copied into an empty button state asks the same question in the window; the complete
+// copy gets frames of its own.
+TEST_F(SmallValueDialogsTest, AClipCopiedIntoAnEmptyButtonStateAsksShareOrCompleteCopy) {
+    SelectOnly({1});
+    frame->OnCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP);
+    frame->OnCommand(cmd::ID_CONVERT_TO_BUTTON);
+    frame->OnCommand(cmd::ID_EDIT_BUTTON_STATES);
+    CFunMovie* states = Controller().Document()->GetCurrentMovie();
+    ASSERT_NE(states, Controller().Document()->GetMainMovie());
+    CKeyFrame& up = *states->GetKeyFrame(0);
+    CKeyFrame& over = *states->GetKeyFrame(1);
+    while (over.GetShapeCount() > 0) over.RemoveShape(over.GetShape(0));
+    ASSERT_EQ(up.GetShapeCount(), 1);
+    const CShapeParent* clip = up.GetShape(0)->GetShapeParent();
+    ASSERT_NE(clip->GetNestedMovie(), nullptr);
+    int answered = 0;
+    AnswerNextModal<ui::EmptyButtonStateDialog>([&](ui::EmptyButtonStateDialog& d) { Ok(d.buttons); }, answered);
+    AnswerNextModal<ui::CopySymbolDialog>(
+        [](ui::CopySymbolDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Copy Movie Clip");
+            d.complete->click();
+            Ok(d.buttons);
+        },
+        answered);
+    frame->OnCommand(cmd::ID_BUTTON_STATE_OVER);
+    ASSERT_EQ(answered, 2);
+    ASSERT_EQ(over.GetShapeCount(), 1);
+    const CShapeParent* copy = over.GetShape(0)->GetShapeParent();
+    EXPECT_NE(copy, clip);
+    ASSERT_NE(copy->GetNestedMovie(), nullptr);
+    EXPECT_NE(copy->GetNestedMovie(), clip->GetNestedMovie());
+}
+
 // Pasting a movie clip where it is shown asks whether to share its frames (chosen at the start)
 // or copy them; Cancel leaves it out of the paste, OK pastes it.
 TEST_F(SmallValueDialogsTest, PastingAShownClipAsksShareOrCompleteCopy) {
@@ -347,6 +380,7 @@ TEST_F(SmallValueDialogsTest, PastingAShownClipAsksShareOrCompleteCopy) {
     EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\completecopy.htm"});
     ASSERT_EQ(Frame().GetShapeCount(), before + 1);
     EXPECT_NE(Shape(before).GetShapeParent(), clip);
+    EXPECT_NE(Shape(before).GetShapeParent()->GetNestedMovie(), clip->GetNestedMovie()) << "frames of its own";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/frame/complete_copy.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
 #include "model/shape/shape_by_frame.h"
@@ -20,10 +21,6 @@ inline constexpr const char* kNoCutAllFrames = "Not allowed to cut all the frame
 inline constexpr const char* kCopyFrameActions = "Do you want frame actions also copied?";
 inline constexpr const char* kPasteShapesAction = "Paste shapes";
 inline constexpr const char* kCutShapesAction = "Cut shapes";
-
-bool PlaysNestedMovie(const ShapeByFrame& s) {
-    return s.Is(KindTrait::SpriteLike) || s.Is(KindTrait::Button) || s.Is(KindTrait::FlvSprite);
-}
 
 }  // namespace
 
@@ -329,14 +326,15 @@ bool FrameController::PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool com
     target.PushState(0, kPasteShapesAction, 0, *m_pDoc);
     const bool nested = m_pDoc->GetCurrentMovie() != m_pDoc->GetMainMovie();
     for (int i = 0; i < movie.GetParsedShapeCount(); ++i) {
-        const ShapeByFrame* p = movie.GetParsedShape(i);
+        ShapeByFrame* p = movie.GetParsedShape(i);
         CShapeParent* parent = p ? p->GetShapeParent() : nullptr;
         if (!parent) continue;
         if (m_bClipboardFlag) ask = false;
         const bool inFrame = target.FindShapeOfParent(parent) != nullptr;
         const bool present = inFrame || complete;
         bool duplicate = false;
-        if (present && PlaysNestedMovie(*p) && ask && !p->Is(KindTrait::Component)) {
+        const CFunMovie* own = parent->GetNestedMovie();
+        if (present && HoldsOwnMovie(*p) && ask && !(own && own->m_bComponentMovie)) {
             if (complete) {
                 duplicate = true;
             } else {
@@ -347,7 +345,13 @@ bool FrameController::PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool com
             }
         }
         std::unique_ptr<ShapeByFrame> pasted;
-        if (duplicate || complete || inFrame || nested) {
+        if (duplicate) {
+            // The copy takes the symbol's frames with it; one that cannot be made stops the paste
+            // where it is, the counter and the last operation as they were.
+            pasted = MakeCompleteCopy(*m_pDoc, movie, *p, CopyName::ByKind);
+            if (!pasted) return false;
+            if (inFrame) pasted->MoveBy(offset, offset);
+        } else if (complete || inFrame || nested) {
             pasted = m_pDoc->Kinds().DuplicateAsNewShape(*p, movie);
             // A copy that cannot be made stops the paste where it is.
             if (!pasted) return false;

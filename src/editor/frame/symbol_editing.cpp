@@ -6,6 +6,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/complete_copy.h"
 #include "editor/frame/frame_controller.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"
@@ -195,13 +196,8 @@ bool SymbolEditing::ShowButtonState(int state) {
                                   : *choice == 0 ? movie->GetKeyFrame(0)
                                   : *choice == 2 ? other
                                                  : nullptr;
-        for (int i = 0; source && i < source->GetShapeCount(); ++i) {
-            const ShapeByFrame* s = source->GetShape(i);
-            std::unique_ptr<ShapeByFrame> copy(s ? s->Clone() : nullptr);
-            if (!copy) continue;
-            copy->Select();
-            target->AddShapeNoUndo(copy, &doc);
-        }
+        for (int i = 0; source && i < source->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = source->GetShape(i)) CopyShapeIntoState(*s, *target);
     }
     if (target->GetShapeCount() > 0)
         if (ShapeByFrame* last = target->GetShape(target->GetShapeCount() - 1)) last->Select();
@@ -210,6 +206,22 @@ bool SymbolEditing::ShowButtonState(int state) {
     if (onFrameText) onFrameText(kTitles[state]);
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     return true;
+}
+
+void SymbolEditing::CopyShapeIntoState(ShapeByFrame& shape, CKeyFrame& target) {
+    CFunDoc& doc = *m_Frame.Document();
+    CFunMovie* movie = doc.GetCurrentMovie();
+    // A clip or button asks whether to share its frames (Cancel shares too) or copy them whole.
+    bool complete = false;
+    if (HoldsOwnMovie(shape) && m_Frame.onAskCopyClip) {
+        const std::optional<int> choice = m_Frame.onAskCopyClip(shape.Is(KindTrait::Button));
+        complete = choice && *choice == 1;
+    }
+    std::unique_ptr<ShapeByFrame> copy =
+        !complete ? shape.Clone() : movie ? MakeCompleteCopy(doc, *movie, shape, CopyName::MovieClip) : nullptr;
+    if (!copy) return;
+    copy->Select();
+    target.AddShapeNoUndo(copy, &doc);
 }
 
 bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLevel level, int frame, bool rememberLeft,

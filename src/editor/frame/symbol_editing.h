@@ -17,6 +17,7 @@ class CFunMovieHolder;
 class CKeyFrame;
 class CShapeParent;
 class CShapeSprite;
+class ShapeByFrame;
 }  // namespace glim
 
 namespace glim::editor {
@@ -75,6 +76,9 @@ private:
     // colours the workspace and goes to `frame` (-1: the movie's remembered key frame).
     bool Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLevel level, int frame, bool rememberLeft,
                 const std::string& action);
+    // A shape of one button state copied into another: the same shape, or a complete copy of a
+    // clip or button when the user asks for one.
+    void CopyShapeIntoState(ShapeByFrame& shape, CKeyFrame& target);
     CShapeParent* LastSelectedSymbol(bool buttonsOnly) const;
     CShapeParent* FindSymbolOf(const CFunMovieHolder& target) const;
 

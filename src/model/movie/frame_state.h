@@ -11,6 +11,7 @@
 
 #include "base/memory/slot_list.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
 
 namespace glim {
 
@@ -117,9 +118,18 @@ public:
         int after = 0;
     };
 
+    // A shadow this state's action changed: the shadow belongs to the shape parent, which all
+    // states share, so undoing the state puts `before` back and redoing it sets `after`.
+    struct ShadowStep {
+        CShapeParent* parent = nullptr;
+        CShapeParent::ShadowSettings before;
+        CShapeParent::ShadowSettings after;
+    };
+
     // Drawing order, first = bottom. Null entries only while a document is read.
     FrameShapeList m_Shapes;
     std::vector<GlyphStep> m_GlyphSteps;
+    std::vector<ShadowStep> m_ShadowSteps;
     int m_nKind;
     int m_nValue;
     std::string m_strAction;

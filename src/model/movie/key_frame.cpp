@@ -573,13 +573,31 @@ void ApplyGlyphSteps(const FrameState& state, bool undo) {
     }
 }
 
+// The shadows the state's action changed, back (undo) or again (redo), on the parents the
+// state still shows.
+void ApplyShadowSteps(FrameState& state, bool undo) {
+    if (undo) {
+        for (auto it = state.m_ShadowSteps.rbegin(); it != state.m_ShadowSteps.rend(); ++it)
+            if (state.FindShapeOfParent(it->parent)) it->parent->SetShadowSettings(it->before);
+        return;
+    }
+    for (const FrameState::ShadowStep& step : state.m_ShadowSteps)
+        if (state.FindShapeOfParent(step.parent)) step.parent->SetShadowSettings(step.after);
+}
+
 }  // namespace
 
 void CKeyFrame::StepGlyphHolders(int from, int to) {
     const int n = static_cast<int>(m_States.size());
     if (from < 0 || to < 0 || from >= n || to >= n) return;
-    for (int i = from; i > to; --i) ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], true);
-    for (int i = from + 1; i <= to; ++i) ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], false);
+    for (int i = from; i > to; --i) {
+        ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], true);
+        ApplyShadowSteps(*m_States[static_cast<std::size_t>(i)], true);
+    }
+    for (int i = from + 1; i <= to; ++i) {
+        ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], false);
+        ApplyShadowSteps(*m_States[static_cast<std::size_t>(i)], false);
+    }
 }
 
 int CKeyFrame::IndexOfState(const FrameState* state) const {

@@ -182,6 +182,8 @@ public:
     virtual void DeselectAllControlPoints();
     // Marks each shape for the Points/Select/Move commands: all of them, or the selected editable ones.
     virtual void MarkShapesForPointEditing(int all);
+    // The shadow of the selected editable shapes' parents; each change is recorded on the current
+    // state (which the caller pushed for it), so that undo and redo of that state carry it.
     virtual void SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency);
     virtual void RelinkShapes(MovieContext& doc, int ignored, int skip);
     virtual void DeselectShapes(int bKeepParents);

@@ -239,10 +239,13 @@ void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint
     ForEachFrameShape(*this, [&](ShapeByFrame& s) {
         CShapeParent* p = s.GetShapeParent();
         if (!SelectedAndEditable(s) || !p) return;
-        p->SetShadow(on != 0);
-        p->SetShadowOffset({dx, dy});
-        p->SetShadowColor(colour);
-        p->SetShadowTrans(transparency);
+        const CShapeParent::ShadowSettings before = p->GetShadowSettings();
+        const CShapeParent::ShadowSettings after{on != 0, {dx, dy}, colour, transparency};
+        // A parent met again (in another key frame of the command) is already set: only the
+        // first change is recorded, so that undo goes back to the shadow from before it.
+        if (before == after) return;
+        p->SetShadowSettings(after);
+        if (m_pCurrentState) m_pCurrentState->m_ShadowSteps.push_back({p, before, after});
     });
 }
 

@@ -90,6 +90,22 @@ public:
     void SetShadowOffset(PointI d) { m_ShadowOffset = d; }
     void SetShadowColor(ColorRef c) { m_ShadowColor = c; }
     void SetShadowTrans(std::uint32_t t) { m_nShadowTrans = t; }
+    // The five settings at once; setting them puts back exactly what was read, the offset, colour
+    // and transparency of a shadow that is off included.
+    struct ShadowSettings {
+        bool on = false;
+        PointI offset{};
+        ColorRef colour = 0;
+        std::uint32_t trans = 0;
+        bool operator==(const ShadowSettings&) const = default;
+    };
+    ShadowSettings GetShadowSettings() const { return {HasShadow(), m_ShadowOffset, m_ShadowColor, m_nShadowTrans}; }
+    void SetShadowSettings(const ShadowSettings& s) {
+        SetShadow(s.on);
+        m_ShadowOffset = s.offset;
+        m_ShadowColor = s.colour;
+        m_nShadowTrans = s.trans;
+    }
 
     // Show masking in the editor; only stored while the shape is a mask.
     int SetShowMask(int show);

@@ -5,6 +5,7 @@
 #include "editor/frame/drop_shadow_window.h"
 
 #include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/selected_square.h"
 
@@ -159,6 +160,44 @@ TEST_F(DropShadowWindowTest, PreviewIsPutBackByCancelAndOkAppliesToTheShapesSele
         EXPECT_TRUE(window.Ok());
         EXPECT_EQ(ReadDropShadow(*parents[0]), (DropShadowValues{true, 5, -5, 0x112233, 255}));
         EXPECT_EQ(ReadDropShadow(*parents[1]), (DropShadowValues{true, 20, -5, 0x112233, 255}));
+    }
+}
+
+// The shadow belongs to the shape across its key frames, outside the frames' undo states: Undo
+// and Redo of the command (over one frame or, as one step, over all of them) still carry it, a
+// shadow turned off included.
+TEST_F(DropShadowWindowTest, UndoAndRedoCarryTheShadowsOkApplied) {
+    const DropShadowValues own{true, -5, 5, 0x112233, 128};
+    const DropShadowValues moved{true, 5, -5, 0x112233, 128};
+    const DropShadowValues off{false, 5, -5, 0x112233, 128};
+    AddFrame(*doc, 0);
+    AddSelectedSquare(*doc, 1, parents[0], 10, 10, 20);
+    for (int scope : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "scope " << scope);
+        controller.SetSelectionScope(scope);
+        controller.m_bAskOtherFrames = false;
+        SetShadow(*parents[0], own);
+        {
+            DropShadowWindow window(controller, *parents[0]);
+            window.direction = 3;
+            ASSERT_TRUE(window.Ok());
+        }
+        ASSERT_EQ(ReadDropShadow(*parents[0]), moved);
+        {
+            DropShadowWindow window(controller, *parents[0]);
+            window.ToggleOn();
+            ASSERT_TRUE(window.Ok());
+        }
+        ASSERT_EQ(ReadDropShadow(*parents[0]), off);
+        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        EXPECT_EQ(ReadDropShadow(*parents[0]), moved);
+        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        EXPECT_EQ(ReadDropShadow(*parents[0]), own);
+        EXPECT_EQ(ReadDropShadow(*parents[1]), own) << "not selected: never changed";
+        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+        EXPECT_EQ(ReadDropShadow(*parents[0]), moved);
+        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+        EXPECT_EQ(ReadDropShadow(*parents[0]), off);
     }
 }
 

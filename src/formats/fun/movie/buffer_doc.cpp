@@ -104,8 +104,10 @@ bool WriteParents(FunWriter& out, FunDocContext& doc, const std::vector<CShapePa
     return true;
 }
 
+// `inFull`, when given, is written in full even when it is a library movie (a complete copy's
+// own movie), while the other library movies are still named by their numbers.
 bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames, bool mergeDuplicates,
-                 bool singleShape, bool numberLibraries, std::string& text) {
+                 bool singleShape, bool numberLibraries, std::string& text, CFunMovie* inFull = nullptr) {
     if (movie.GetShapeParentCount() == 0) return false;
     // The buffer numbers the movies it holds from 1, whatever an earlier save
     // numbered: a movie a clip shares is written in full once, then named.
@@ -115,6 +117,7 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
     // Library movies carry their numbers, so the buffer refers to them without
     // holding them; the export form leaves them at 0 to be written in full.
     doc.PrepareMovieNumbers(!numberLibraries);
+    if (inFull) inFull->SetSaveId(0);
     CopyLists copies(movie);
     for (FrameOut& f : frames) {
         if (f.ownRecord) {
@@ -324,6 +327,31 @@ int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string
     }
     doc.m_strTempBuffer = std::move(text);
     return mode;
+}
+
+std::unique_ptr<ShapeByFrame> DuplicateThroughBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state) {
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &movie);
+    std::vector<FrameOut> frames(1);
+    frames[0].states.push_back(&state);
+    std::string text;
+    CShapeParent* source = state.GetShapeParent();
+    const bool written =
+        WriteBuffer(doc, movie, frames, false, true, true, text, source ? source->GetNestedMovie() : nullptr);
+    doc.SetCurrentMovie(holder, current);
+    if (!written) return nullptr;
+    doc.m_strTempBuffer = std::move(text);
+    // The clipboard stands aside while the copy is read, so that what the read adds is all the
+    // parsed list holds; then it comes back as it was.
+    OwnedList<ShapeByFrame> clipboard = movie.TakeParsedShapes();
+    const bool read = MergeFromTempBuffer(doc, movie, 1, 0, 0);
+    OwnedList<ShapeByFrame> readBack = movie.TakeParsedShapes();
+    for (auto& s : clipboard) movie.AddParsedShape(std::move(s));
+    if (!read || readBack.empty() || !readBack.front()) return nullptr;
+    std::unique_ptr<ShapeByFrame> copy = std::move(readBack.front());
+    if (CShapeParent* parent = copy->GetShapeParent()) parent->m_nPasteMark = 0;
+    return copy;
 }
 
 bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx, int dy) {

@@ -9,6 +9,7 @@
 // parents; a failing object write shows "Problem encountered. Movie cannot be
 // saved." and leaves the previous buffer as it was.
 
+#include <memory>
 #include <string>
 
 namespace glim {
@@ -33,6 +34,13 @@ bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& st
 // 2 for parsed key frames; 0 on failure. With a file name the text is also
 // saved to that file ("Paste to File"); an empty name keeps it in memory only.
 int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName, bool numberLibraries);
+
+// A complete copy of one state: written into the buffer and read back into `movie`, the state
+// comes back as a new shape with a parent of its own, filed in the movie's lists, and its own copy
+// of what it holds (a clip's or button's nested movie, even one of the library, and a button's
+// drawings; the library movies inside it stay shared). The movie's parsed
+// lists (the clipboard) stay as they were. Null when writing or reading fails (after the message).
+std::unique_ptr<ShapeByFrame> DuplicateThroughBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state);
 
 // Reads the buffer into the movie's parsed lists (mode 1: shapes, otherwise
 // key frames) and moves what it read by (dx, dy); then merges duplicate
