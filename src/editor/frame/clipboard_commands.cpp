@@ -8,6 +8,7 @@
 #include "editor/frame/complete_copy.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
+#include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -319,6 +320,18 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
     }
 }
 
+namespace {
+// A shape pasted inside a symbol's own movie starts plain: its shadow, its start/end, motion and
+// filter effects and its blend mode stay with the original.
+void StripPastedIntoSymbol(CShapeParent& parent) {
+    parent.SetShadow(false);
+    for (EffectList list : {EffectList::MotionScripts, EffectList::Transitions, EffectList::SpinRotate,
+                            EffectList::Filters})
+        parent.ClearEffects(list);
+    parent.SetBlendMode(1);
+}
+}  // namespace
+
 bool FrameController::PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool complete) {
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
     target.DeselectShapes(0);
@@ -356,6 +369,7 @@ bool FrameController::PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool com
             // A copy that cannot be made stops the paste where it is.
             if (!pasted) return false;
             if (inFrame) pasted->MoveBy(offset, offset);
+            if (nested) StripPastedIntoSymbol(*pasted->GetShapeParent());
         } else {
             pasted = p->Clone();
             if (!pasted) return false;

@@ -9,10 +9,15 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/controller_doc.h"
+#include "editor/frame/effect_commands.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/symbol_editing.h"
+#include "effects/canned/canned_effects.h"
 #include "kinds/clip/clip.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
+#include "model/registry/kind_registry.h"
+#include "model/shape/shape_parent.h"
 #include "support/clip_shapes.h"
 
 namespace glim::test {
@@ -219,6 +224,51 @@ TEST_F(CompleteCopyTest, AClipCopiedIntoAnotherButtonStateAsksShareOrCompleteCop
         made.GetMovie()->AppendNewKeyFrame();
         EXPECT_EQ(source.GetMovie()->GetKeyFrameCount(), 1);
     }
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+// Inside a symbol's own movie a shape pasted where it already is becomes a new shape that leaves
+// the original's shadow, effects and blend mode behind; the original keeps them.
+TEST_F(ControllerDocTest, AShapePastedInsideASymbolStartsWithoutShadowEffectsOrBlend) {
+    CShapeSprite* clip = AddClipTo<CShapeSprite>(*doc, Movie(), "mc1");
+    PlaceClip(*doc, Movie(), 0, clip, 50, 40);
+    NSidedByFrame* inner = AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 16, MakeRgb(0, 120, 0));
+    CShapeParent& source = *inner->GetShapeParent();
+    source.SetShadow(true);
+    source.SetBlendMode(5);
+    CannedEffectValues values = editor::DefaultEffectValues(CannedEffectKind::FadeIn);
+    values.duration = 2;
+    source.AddEffect(EffectList::Transitions, doc->Kinds().CannedFamily()->makeCanned(CannedEffectKind::FadeIn, values));
+    values = editor::DefaultEffectValues(CannedEffectKind::Spin);
+    values.duration = 2;
+    source.AddEffect(EffectList::SpinRotate, doc->Kinds().CannedFamily()->makeCanned(CannedEffectKind::Spin, values));
+    ASSERT_TRUE(source.HasEffects());
+
+    doc->SetCurrentMovie(clip->GetMovieHolder(), clip->GetMovie());
+    inner->Select();
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
+
+    CKeyFrame& frame = *clip->GetMovie()->GetKeyFrame(0);
+    ASSERT_EQ(frame.GetShapeCount(), 2);
+    CShapeParent* made = nullptr;
+    for (int i = 0; i < frame.GetShapeCount(); ++i)
+        if (frame.GetShape(i)->GetShapeParent() != &source) made = frame.GetShape(i)->GetShapeParent();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->m_bShadow);
+    EXPECT_FALSE(made->HasEffects());
+    EXPECT_EQ(made->GetBlendMode(), 1);
+    EXPECT_TRUE(source.m_bShadow);
+    EXPECT_EQ(source.EffectCount(EffectList::Transitions), 1);
+    EXPECT_EQ(source.EffectCount(EffectList::SpinRotate), 1);
+    EXPECT_EQ(source.GetBlendMode(), 5);
+    doc->SetCurrentMovie(doc->GetMainMovieHolder(), doc->GetMainMovie());
 }
 
 }  // namespace
