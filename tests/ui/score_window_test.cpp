@@ -12,6 +12,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/navigation_overview.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
@@ -494,6 +495,22 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         eventMenu->actions().front()->trigger();
         EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
         eventMenu->close();
+
+        // The "..." button stands at the right end of the selected row's Duration cell and sets
+        // that key frame's tweens.
+        const QRect duration = list->visualItemRect(list->item(0, 2));
+        ASSERT_TRUE(dialog->tweens->isVisible());
+        EXPECT_EQ(dialog->tweens->geometry(), QRect(duration.right() - 16, duration.top(), 16, duration.height()));
+        controller.Commands().PublishDialogs().onTweenSettingsDialog = [](editor::TweenSettingsModel& model) {
+            model.EditText("4");
+            return true;
+        };
+        dialog->tweens->click();
+        EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetTweenCount(*controller.Document()), 4);
+        EXPECT_EQ(list->item(0, 2)->text(), "4 tweens");
+        EXPECT_TRUE(dialog->tweens->isVisible());
+        list->setCurrentCell(-1, -1);
+        EXPECT_FALSE(dialog->tweens->isVisible()) << "no row selected";
         dialog->reject();
     });
     frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);

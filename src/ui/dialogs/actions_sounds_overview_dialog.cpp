@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,12 +20,14 @@
 #include "editor/frame/frame_controller.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
 namespace {
 
 constexpr int kOverviewCodesRole = Qt::UserRole + 1;
+constexpr int kOverviewDurationColumn = 2;
 constexpr int kOverviewFrameColumn = 3;
 constexpr int kOverviewButtonColumn = 4;
 // The workspace the preview fits, stage and margins.
@@ -98,10 +101,12 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     addEvent->setObjectName("AddEvent");
     addEvent->setText("+ event");
     addEvent->setToolTip("Add Action or Sound");
+    SetStripPicture(addEvent, StripPicture::Add);
     help = new QToolButton(this);
     help->setObjectName("Help");
-    help->setText("?");
+    help->setText("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     preview = new ActionsOverviewPreviewButton(this);
     preview->setObjectName("Preview");
     preview->setFixedSize(136, 74);
@@ -138,6 +143,15 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     list->setMinimumWidth(720);
     for (int c = 0; c < 5; ++c) list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
     layout->addWidget(list, 1);
+    tweens = new QToolButton(list->viewport());
+    tweens->setObjectName("EditTweens");
+    tweens->setText("...");
+    tweens->hide();
+    connect(tweens, &QToolButton::clicked, this, [this] { m_Model.EditTweens(); });
+    // The button follows its cell when the list scrolls or its columns change.
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceTweenButton(); });
+    connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceTweenButton(); });
+    connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceTweenButton(); });
 
     auto* bottom = new QHBoxLayout;
     layout->addLayout(bottom);
@@ -152,6 +166,7 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     connect(list, &QTableWidget::currentCellChanged, this, [this](int row) {
         m_Model.SelectRow(row);
         preview->update();
+        PlaceTweenButton();
     });
     m_Model.changed = [this] { ShowRows(); };
     ShowRows();
@@ -175,6 +190,22 @@ void ActionsSoundsOverviewDialog::ShowRows() {
         list->scrollToItem(list->item(selected, 0));
     }
     preview->update();
+    PlaceTweenButton();
+}
+
+void ActionsSoundsOverviewDialog::PlaceTweenButton() {
+    const int row = m_Model.SelectedRow();
+    QTableWidgetItem* cell = row >= 0 && row < list->rowCount() ? list->item(row, kOverviewDurationColumn) : nullptr;
+    const QRect r = cell ? list->visualItemRect(cell) : QRect();
+    if (r.isEmpty() || !list->viewport()->rect().intersects(r)) {
+        tweens->hide();
+        return;
+    }
+    // The cell's text starts 2 pixels in.
+    const RectI place = editor::OverviewTweenButtonRect({r.left() + 2, r.top(), r.right() + 1, r.bottom() + 1});
+    tweens->setGeometry(place.left, place.top, place.Width(), place.Height());
+    tweens->show();
+    tweens->raise();
 }
 
 QMenu* ActionsSoundsOverviewDialog::BuildAddEventMenu() {
@@ -240,6 +271,7 @@ void ActionsSoundsOverviewDialog::ShowEventMenuAt(int row, int column, QPoint at
 }
 
 bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list->viewport() && event->type() == QEvent::Resize) PlaceTweenButton();
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = list->indexAt(p);

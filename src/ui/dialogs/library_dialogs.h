@@ -5,9 +5,11 @@
 
 #include <QDialog>
 
+#include "editor/commands/expandable_state.h"
 #include "editor/commands/library_dialogs.h"
 
 class QComboBox;
+class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -75,6 +77,10 @@ public:
     InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent = nullptr,
                       platform::PageServer* server = nullptr);
 
+    // "Advanced >>" and the Timing group it shows (start, end and speed).
+    QPushButton* advanced = nullptr;
+    QGroupBox* timing = nullptr;
+
 private:
     void FillMovies();
     void FillRange();
@@ -93,6 +99,7 @@ private:
     std::vector<ColourSwatch*> m_Swatches;
     PreviewButton* m_pPreview = nullptr;
     WebBrowserCtrl* m_pBrowser = nullptr;
+    editor::ExpandableState m_Advanced;
 };
 
 }  // namespace glim::ui

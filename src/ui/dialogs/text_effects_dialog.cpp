@@ -26,6 +26,8 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/expandable_area.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -108,9 +110,11 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     auto* replay = new QPushButton("Replay", this);
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setChecked(m_Model.PreviewAll());
-    advanced = new QPushButton("Advanced >>", this);
+    advanced = new QPushButton(this);
+    advanced->setObjectName("Advanced");
     help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     for (QWidget* w : std::initializer_list<QWidget*>{replay, previewAll, advanced, help}) side->addWidget(w);
 
     // "Timing", shown only when expanded.
@@ -122,6 +126,7 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     auto* viewEnd = new QPushButton("View", timing);
     viewStart->setToolTip("View Starting Frame in Underlying Movie");
     viewEnd->setToolTip("View Ending Frame in Underlying Movie");
+    for (QPushButton* view : {viewStart, viewEnd}) SetStripPicture(view, StripPicture::ShowFrame);
     speed = new QComboBox(timing);
     speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
     speed->setCurrentIndex(m_Model.Speed());
@@ -133,8 +138,6 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     timingForm->addWidget(viewEnd, 1, 2);
     timingForm->addWidget(new QLabel("Speed", timing), 2, 0);
     timingForm->addWidget(speed, 2, 1);
-    timing->setVisible(false);
-    timing->setEnabled(false);
     layout->addWidget(timing);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -144,6 +147,7 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     add->setAutoDefault(false);
     cancel->setAutoDefault(false);
     layout->addWidget(buttons);
+    BindExpandableArea(this, advanced, timing, m_Advanced);
     connect(add, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::AddEffect);
     connect(cancel, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::reject);
 
@@ -194,12 +198,6 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     connect(speed, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.SetSpeed(i); });
     connect(previewAll, &QCheckBox::toggled, this, [this](bool on) { m_Model.SetPreviewAll(on); });
     connect(replay, &QPushButton::clicked, browser, &WebBrowserCtrl::Refresh);
-    connect(advanced, &QPushButton::clicked, this, [this] {
-        const bool open = !timing->isVisible();
-        timing->setVisible(open);
-        timing->setEnabled(open);
-        advanced->setText(open ? "Advanced <<" : "Advanced >>");
-    });
     connect(help, &QPushButton::clicked, this, [showHelp] {
         if (showHelp) showHelp(editor::kTextEffectsHelpTopic);
     });

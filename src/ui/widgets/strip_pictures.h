@@ -1,0 +1,34 @@
+#pragma once
+// The small pictures of the dialogs' image buttons (add, edit, delete, up, down, help, play, ...),
+// drawn once at 16 x 16 and shared. A picture button keeps its tool tip; its former caption becomes
+// its accessible name, so that screen readers and scripted runs still find it by that word.
+// Qt makes the greyed form of each picture for a disabled button.
+
+#include <QIcon>
+
+class QAbstractButton;
+
+namespace glim::ui {
+
+// The pictures by their place in the dialogs' 16-pixel button strip.
+enum class StripPicture : int {
+    Edit = 0,
+    Up = 1,
+    Down = 2,
+    Delete = 3,
+    EditSound = 14,
+    Play = 15,
+    Browse = 23,
+    Help = 28,
+    Add = 31,
+    ShowFrame = 35,
+};
+
+inline constexpr int kStripPictureSize = 16;
+
+QIcon StripIcon(StripPicture picture);
+
+// Shows `picture` on the button in place of its caption.
+void SetStripPicture(QAbstractButton* button, StripPicture picture);
+
+}  // namespace glim::ui
