@@ -22,8 +22,12 @@ namespace {
 using ui::StripPicture;
 
 constexpr StripPicture kEveryStripPicture[] = {
-    StripPicture::Edit, StripPicture::Up,     StripPicture::Down, StripPicture::Delete, StripPicture::EditSound,
-    StripPicture::Play, StripPicture::Browse, StripPicture::Help, StripPicture::Add,    StripPicture::ShowFrame};
+    StripPicture::Edit,          StripPicture::Up,           StripPicture::Down,    StripPicture::Delete,
+    StripPicture::MoveUp,        StripPicture::MoveDown,     StripPicture::Cut,     StripPicture::Copy,
+    StripPicture::Paste,         StripPicture::DeleteShapes, StripPicture::Reverse, StripPicture::ToFile,
+    StripPicture::Lock,          StripPicture::EditSound,    StripPicture::Play,    StripPicture::Browse,
+    StripPicture::Help,          StripPicture::Add,          StripPicture::LockAll, StripPicture::ShowFrame,
+    StripPicture::FrameDuration, StripPicture::Collapse};
 
 QImage StripImage(const QIcon& icon, QIcon::Mode mode = QIcon::Normal) {
     return icon.pixmap(QSize(ui::kStripPictureSize, ui::kStripPictureSize), 1.0, mode)

@@ -25,9 +25,114 @@ void PaintStripArrow(QPainter& p, bool down) {
     p.drawRect(QRectF(5.5, down ? 2.5 : 8.5, 5, 5));
 }
 
+// A sheet of paper with a turned corner, its top left at (x, y).
+void PaintStripSheet(QPainter& p, qreal x, qreal y) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{x, y}, {x + 5, y}, {x + 8, y + 3}, {x + 8, y + 10}, {x, y + 10}}));
+    p.drawLine(QPointF(x + 5, y), QPointF(x + 5, y + 3));
+    p.drawLine(QPointF(x + 5, y + 3), QPointF(x + 8, y + 3));
+}
+
+// A padlock; closed, or open with its shackle lifted.
+void PaintStripLock(QPainter& p, qreal x, qreal y, bool open) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kStripInk, 1.5));
+    p.drawArc(QRectF(x + 1.5, y - (open ? 2 : 0), 5, 7), 0, 180 * 16);
+    p.drawLine(QPointF(x + 1.5, y + 3.5 - (open ? 2 : 0)), QPointF(x + 1.5, y + 5));
+    if (!open) p.drawLine(QPointF(x + 6.5, y + 3.5), QPointF(x + 6.5, y + 5));
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0xE0, 0xB0, 0x30));
+    p.drawRect(QRectF(x, y + 5, 8, 6));
+}
+
 void PaintStripPicture(QPainter& p, StripPicture picture) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture) {
+        case StripPicture::MoveUp:
+        case StripPicture::MoveDown:
+            // A row moving up or down: a bar with the arrow beside it.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x90, 0x90, 0x90));
+            p.drawRect(QRectF(1, 6, 5, 4));
+            p.setBrush(kStripBlue);
+            p.drawPolygon(picture == StripPicture::MoveUp ? QPolygonF({{11, 2}, {15, 7}, {7, 7}})
+                                                          : QPolygonF({{11, 14}, {15, 9}, {7, 9}}));
+            p.drawRect(picture == StripPicture::MoveUp ? QRectF(9.5, 7, 3, 6) : QRectF(9.5, 3, 3, 6));
+            break;
+        case StripPicture::Cut:
+            // Scissors.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kStripInk, 1.3));
+            p.drawLine(QPointF(4, 1.5), QPointF(10.5, 10.5));
+            p.drawLine(QPointF(12, 1.5), QPointF(5.5, 10.5));
+            p.setPen(QPen(kStripRed, 1.5));
+            p.drawEllipse(QRectF(1.5, 10, 4, 4));
+            p.drawEllipse(QRectF(10.5, 10, 4, 4));
+            break;
+        case StripPicture::Copy:
+            PaintStripSheet(p, 1.5, 1.5);
+            PaintStripSheet(p, 6.5, 4.5);
+            break;
+        case StripPicture::Paste:
+            // A clipboard with a sheet on it.
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(QColor(0xB0, 0x80, 0x40));
+            p.drawRect(QRectF(1.5, 2.5, 10, 12));
+            p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+            p.drawRect(QRectF(4.5, 1.5, 4, 2));
+            PaintStripSheet(p, 6.5, 4.5);
+            break;
+        case StripPicture::DeleteShapes:
+            // A waste bin.
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+            p.drawPolygon(QPolygonF({{3.5, 4.5}, {12.5, 4.5}, {11.5, 14.5}, {4.5, 14.5}}));
+            p.drawLine(QPointF(2, 3), QPointF(14, 3));
+            p.drawLine(QPointF(6.5, 1.5), QPointF(9.5, 1.5));
+            p.drawLine(QPointF(6.5, 6.5), QPointF(7, 12.5));
+            p.drawLine(QPointF(9.5, 6.5), QPointF(9, 12.5));
+            break;
+        case StripPicture::Reverse:
+            // Two arrows pointing apart over each other.
+            p.setPen(Qt::NoPen);
+            p.setBrush(kStripBlue);
+            p.drawPolygon(QPolygonF({{1, 5}, {6, 1}, {6, 3.5}, {14, 3.5}, {14, 6.5}, {6, 6.5}, {6, 9}}));
+            p.setBrush(kStripGreen);
+            p.drawPolygon(QPolygonF({{15, 11}, {10, 7}, {10, 9.5}, {2, 9.5}, {2, 12.5}, {10, 12.5}, {10, 15}}));
+            break;
+        case StripPicture::ToFile:
+            // A sheet going into a disk.
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(kStripBlue);
+            p.drawRect(QRectF(5.5, 6.5, 9, 8));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(7.5, 6.5, 5, 3));
+            PaintStripSheet(p, 1.5, 1.5);
+            break;
+        case StripPicture::Lock:
+            PaintStripLock(p, 4, 3, false);
+            break;
+        case StripPicture::LockAll:
+            PaintStripLock(p, 0.5, 3, false);
+            PaintStripLock(p, 7.5, 3, true);
+            break;
+        case StripPicture::FrameDuration:
+            // A clock.
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+            p.setPen(QPen(kStripInk, 1.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(8, 8), QPointF(8, 4));
+            p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+            break;
+        case StripPicture::Collapse:
+            // A bar at the top: the window rolls up to its title.
+            p.setPen(Qt::NoPen);
+            p.setBrush(kStripInk);
+            p.drawRect(QRectF(3, 3, 10, 2));
+            p.drawPolygon(QPolygonF({{8, 7}, {12, 12}, {4, 12}}));
+            break;
         case StripPicture::Edit: {
             // A pencil across the square, its point at the lower left.
             p.setPen(QPen(kStripInk, 1));

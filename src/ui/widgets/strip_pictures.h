@@ -10,18 +10,31 @@ class QAbstractButton;
 
 namespace glim::ui {
 
-// The pictures by their place in the dialogs' 16-pixel button strip.
+// The pictures by their place in the dialogs' and panes' 16-pixel button strip; the List of Key
+// Frames' tween button and the panes' collapse button have pictures of their own.
 enum class StripPicture : int {
     Edit = 0,
     Up = 1,
     Down = 2,
     Delete = 3,
+    MoveUp = 4,
+    MoveDown = 5,
+    Cut = 6,
+    Copy = 7,
+    Paste = 8,
+    DeleteShapes = 9,
+    Reverse = 11,
+    ToFile = 12,
+    Lock = 13,
     EditSound = 14,
     Play = 15,
     Browse = 23,
     Help = 28,
     Add = 31,
+    LockAll = 34,
     ShowFrame = 35,
+    FrameDuration = 100,
+    Collapse = 101,
 };
 
 inline constexpr int kStripPictureSize = 16;
