@@ -475,9 +475,14 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         ASSERT_EQ(answers.Messages().size(), 1u);
         EXPECT_EQ(answers.Messages()[0].text, editor::score::kMsgStopInFirstFrame);
 
-        // The new icon is the first of the row's frame events.
+        // The new icon is the first of the row's frame events: Stop Movie's red square.
         QApplication::processEvents();
         const QRect cell = list->visualItemRect(list->item(0, 3));
+        const QImage icon = list->viewport()->grab(QRect(cell.left() + 2, cell.top(), 16, 16)).toImage();
+        int red = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) red += qRed(icon.pixel(x, y)) > 150 && qGreen(icon.pixel(x, y)) < 80;
+        EXPECT_GT(red, 30);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2 + 8, cell.center().y()));
         EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
         opened = nullptr;

@@ -1,6 +1,6 @@
-// The image buttons' pictures: each is drawn and tells itself apart from the others, a disabled
-// button shows a greyed form, and a picture button keeps its tool tip and is still found by its
-// caption word.
+// The image buttons' and the event list's pictures: each is drawn and tells itself apart from the
+// others, a disabled button shows a greyed form, and a picture button keeps its tool tip and is
+// still found by its caption word.
 
 #include "ui/widgets/strip_pictures.h"
 #include "ui/dialogs/sound_controls.h"
@@ -57,6 +57,18 @@ TEST(StripPicturesTest, EveryPictureIsDrawnAndDiffersFromTheOthers) {
         EXPECT_NE(StripImage(icon, QIcon::Disabled), image);
         drawn.emplace_back(static_cast<int>(picture), image);
     }
+
+    // The overview's event pictures likewise, among themselves.
+    std::vector<QImage> events;
+    for (int icon = 0; icon < ui::kEventPictureCount; ++icon) {
+        SCOPED_TRACE(icon);
+        const QImage image = ui::EventStripPicture(icon).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(16, 16));
+        EXPECT_GT(InkedPixels(image), 12);
+        for (const QImage& other : events) EXPECT_NE(image, other);
+        events.push_back(image);
+    }
+    EXPECT_TRUE(ui::EventStripPicture(ui::kEventPictureCount).isNull());
 }
 
 TEST(StripPicturesTest, SoundButtonsShowPicturesAndKeepTheirTipsAndNames) {

@@ -1,6 +1,7 @@
 #include "editor/frame/actions_sounds_overview.h"
 
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "actions/action.h"
@@ -275,6 +276,12 @@ bool ActionsSoundsOverview::EditTweens() {
     platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS | platform::REFRESH_SCORE | platform::REFRESH_TITLE);
     if (changed) changed();
     return true;
+}
+
+int OverviewIconOf(int code) {
+    // Codes 0 to 20 in order: -1 marks the codes without a picture.
+    static constexpr int kIcons[] = {-1, 0, -1, 1, 2, 3, 4, 5, 8, -1, 9, 6, 7, 10, 11, 16, 12, -1, 13, 15, 14};
+    return code >= 0 && code < static_cast<int>(std::size(kIcons)) ? kIcons[code] : -1;
 }
 
 RectI OverviewTweenButtonRect(RectI r) {

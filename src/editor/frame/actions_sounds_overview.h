@@ -38,6 +38,10 @@ inline constexpr int kGoBack = 11;
 inline constexpr int kGoForward = 12;
 }  // namespace overview_code
 
+// The picture of a cell code in the event strip (icon i at x = 16 i); -1 for codes drawn without
+// one (empty cells, a still playing sound's dot, codes 9 and 17).
+int OverviewIconOf(int code);
+
 inline constexpr int kOverviewFrameCells = 8;
 inline constexpr int kOverviewButtonCells = 15;
 

@@ -34,34 +34,12 @@ constexpr int kOverviewButtonColumn = 4;
 constexpr int kOverviewWorkspaceWidth = 638;
 constexpr int kOverviewWorkspaceHeight = 406;
 
-// The mark drawn for an event code; empty for codes without a picture.
-QString OverviewMark(int code) {
-    switch (code) {
-        case 1: return QStringLiteral("\u266A");  // a sound starts
-        case 3: return QStringLiteral("\u25B6");  // Play Movie
-        case 4: return QStringLiteral("\u25A0");  // Stop Movie
-        case 5: return QStringLiteral("L");       // Load Movie
-        case 6: return QStringLiteral("U");       // Unload Movie
-        case 7: return QStringLiteral("S");       // Stop Sounds
-        case 8: return QStringLiteral("@");       // Get URL
-        case 10: return QStringLiteral("G");      // Go To Frame
-        case 11: return QStringLiteral("\u2190");  // back
-        case 12: return QStringLiteral("\u2192");  // forwards
-        case 13: return QStringLiteral("F");       // FS Command
-        case 14: return QStringLiteral("J");       // Javascript
-        case 15: return QStringLiteral("A");       // Action Script
-        case 16: return QStringLiteral("P");       // Print
-        case 18: return QStringLiteral("T");       // Set Dynamic Text
-        case 19: return QStringLiteral("V");       // Send Variables
-        case 20: return QStringLiteral("D");       // Load Dynamic Text
-        default: return {};
-    }
-}
-
-// Draws a row's event codes as 16-pixel marks; a still playing sound is a small black dot.
+// Draws a row's event codes as 16-pixel pictures; a still playing sound is a small black dot.
 class OverviewEventDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit OverviewEventDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+        for (int i = 0; i < kEventPictureCount; ++i) m_Pictures[static_cast<std::size_t>(i)] = EventStripPicture(i);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
@@ -74,12 +52,15 @@ public:
             const int x = r.left() + 2 + kOverviewIconWidth * i;
             if (code == editor::overview_code::kSoundPlaying) {
                 painter->fillRect(QRect(x + 6, middle - 1, 3, 3), Qt::black);
-            } else if (const QString mark = OverviewMark(code); !mark.isEmpty()) {
-                painter->drawText(QRect(x, r.top(), kOverviewIconWidth, r.height()), Qt::AlignCenter, mark);
+            } else if (const int icon = editor::OverviewIconOf(code); icon >= 0) {
+                painter->drawPixmap(x, r.top(), m_Pictures[static_cast<std::size_t>(icon)]);
             }
         }
         painter->restore();
     }
+
+private:
+    std::array<QPixmap, kEventPictureCount> m_Pictures;
 };
 
 template <class Cells>
@@ -139,6 +120,8 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     list->verticalHeader()->hide();
     list->setItemDelegate(new OverviewEventDelegate(list));
     list->viewport()->installEventFilter(this);
+    // The pointer becomes a hand over an icon that opens an editor.
+    list->viewport()->setMouseTracking(true);
     // The column widths of the list's 360 units: 60, 35, 65, 65 and 135.
     list->setMinimumWidth(720);
     for (int c = 0; c < 5; ++c) list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
@@ -272,6 +255,12 @@ void ActionsSoundsOverviewDialog::ShowEventMenuAt(int row, int column, QPoint at
 
 bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list->viewport() && event->type() == QEvent::Resize) PlaceTweenButton();
+    if (watched == list->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = list->indexAt(p);
+        const bool hot = index.isValid() && EventOpener(index.row(), index.column(), p.x());
+        hot ? list->viewport()->setCursor(Qt::PointingHandCursor) : list->viewport()->unsetCursor();
+    }
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = list->indexAt(p);

@@ -207,7 +207,123 @@ void PaintStripPicture(QPainter& p, StripPicture picture) {
     }
 }
 
+// A rounded tile of `fill` with a short word on it.
+void PaintEventTile(QPainter& p, const QColor& fill, const QString& word) {
+    p.setPen(QPen(fill.darker(150), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(0.5, 1.5, 15, 13), 2, 2);
+    QFont font = p.font();
+    font.setPixelSize(word.size() > 1 ? 8 : 11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0.5, 1.5, 15, 13), Qt::AlignCenter, word);
+}
+
+// A small film frame with an arrow going in (or coming out when `out`).
+void PaintEventMovieArrow(QPainter& p, bool out) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0x50, 0x50, 0x50));
+    p.drawRect(QRectF(6.5, 4.5, 8, 9));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8.5, 6.5, 4, 5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(out ? kStripRed : kStripGreen);
+    p.drawPolygon(out ? QPolygonF({{1, 9}, {5, 5}, {5, 13}}) : QPolygonF({{7, 9}, {3, 5}, {3, 13}}));
+    p.drawRect(out ? QRectF(4.5, 7.5, 4, 3) : QRectF(0.5, 7.5, 3, 3));
+}
+
+void PaintEventPicture(QPainter& p, int icon) {
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (icon) {
+        case 0:  // a sound starts: a note
+            p.setPen(QPen(kStripInk, 1.5));
+            p.drawLine(QPointF(10, 2), QPointF(10, 12));
+            p.drawLine(QPointF(10, 2), QPointF(14, 5));
+            p.setPen(Qt::NoPen);
+            p.setBrush(kStripInk);
+            p.drawEllipse(QRectF(4.5, 10, 6, 4.5));
+            break;
+        case 1:  // Play Movie
+            PaintStripPicture(p, StripPicture::Play);
+            break;
+        case 2:  // Stop Movie
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(kStripRed);
+            p.drawRect(QRectF(3.5, 3.5, 9, 9));
+            break;
+        case 3:  // Load Movie
+        case 4:  // Unload Movie
+            PaintEventMovieArrow(p, icon == 4);
+            break;
+        case 5:  // Stop Sounds: a loudspeaker struck through
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(kStripInk);
+            p.drawPolygon(QPolygonF({{2, 6}, {5, 6}, {9, 2.5}, {9, 13.5}, {5, 10}, {2, 10}}));
+            p.setPen(QPen(kStripRed, 2));
+            p.drawLine(QPointF(2, 14), QPointF(14, 2));
+            break;
+        case 6:  // go to an earlier key frame
+        case 7:  // go to a later key frame
+            p.setPen(Qt::NoPen);
+            p.setBrush(kStripBlue);
+            p.drawPolygon(icon == 6 ? QPolygonF({{1, 8}, {7, 2}, {7, 5.5}, {15, 5.5}, {15, 10.5}, {7, 10.5}, {7, 14}})
+                                    : QPolygonF({{15, 8}, {9, 2}, {9, 5.5}, {1, 5.5}, {1, 10.5}, {9, 10.5}, {9, 14}}));
+            break;
+        case 8:  // Get URL: a globe
+            p.setPen(QPen(kStripBlue, 1));
+            p.setBrush(QColor(0xD8, 0xEC, 0xFF));
+            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(5, 1.5, 6, 13));
+            p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+            p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+            break;
+        case 9:  // Go To Frame
+            PaintEventTile(p, kStripBlue, QStringLiteral("G"));
+            break;
+        case 10:
+            PaintEventTile(p, QColor(0x70, 0x40, 0xA0), QStringLiteral("FS"));
+            break;
+        case 11:
+            PaintEventTile(p, QColor(0xC0, 0x80, 0x10), QStringLiteral("JS"));
+            break;
+        case 12:  // Print: a printer
+            p.setPen(QPen(kStripInk, 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 1.5, 7, 5));
+            p.setBrush(QColor(0x90, 0x90, 0x90));
+            p.drawRect(QRectF(1.5, 6.5, 13, 6));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 10.5, 7, 4));
+            break;
+        case 13:  // Set Dynamic Text
+            PaintEventTile(p, kStripGreen, QStringLiteral("T"));
+            break;
+        case 14:  // Load Variables
+            PaintEventTile(p, QColor(0x20, 0x80, 0x80), QStringLiteral("x\u2190"));
+            break;
+        case 15:  // Send Variables
+            PaintEventTile(p, QColor(0x20, 0x80, 0x80), QStringLiteral("x\u2192"));
+            break;
+        case 16:  // Action Script
+            PaintEventTile(p, kStripInk, QStringLiteral("{}"));
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
+
+QPixmap EventStripPicture(int icon) {
+    if (icon < 0 || icon >= kEventPictureCount) return {};
+    QPixmap pixmap(kStripPictureSize, kStripPictureSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    PaintEventPicture(p, icon);
+    return pixmap;
+}
 
 QIcon StripIcon(StripPicture picture) {
     QPixmap pixmap(kStripPictureSize, kStripPictureSize);

@@ -5,6 +5,7 @@
 // Qt makes the greyed form of each picture for a disabled button.
 
 #include <QIcon>
+#include <QPixmap>
 
 class QAbstractButton;
 
@@ -40,6 +41,11 @@ enum class StripPicture : int {
 inline constexpr int kStripPictureSize = 16;
 
 QIcon StripIcon(StripPicture picture);
+
+// The 16 x 16 event pictures of the Actions and Sounds Overview, by their place in its event
+// strip (0 a sound starts, 1 Play Movie ... 16 Action Script); empty for any other place.
+inline constexpr int kEventPictureCount = 17;
+QPixmap EventStripPicture(int icon);
 
 // Shows `picture` on the button in place of its caption.
 void SetStripPicture(QAbstractButton* button, StripPicture picture);

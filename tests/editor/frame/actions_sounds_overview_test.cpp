@@ -236,6 +236,15 @@ TEST_F(ActionsSoundsOverviewTest, TheTweenButtonStoresTheSelectedRowsDurationAnd
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{5, kTweenUnitTweens}, {5, kTweenUnitTweens}}));
 }
 
+TEST(OverviewIconTest, EachCodeShowsItsPictureOfTheEventStrip) {
+    // Code: icon; the go-tos' two directions have pictures of their own, and the empty cell, the
+    // still playing sound and codes 9 and 17 none.
+    const std::pair<int, int> table[] = {{0, -1},  {1, 0},   {2, -1},  {3, 1},   {4, 2},   {5, 3},   {6, 4},   {7, 5},
+                                         {8, 8},   {9, -1},  {10, 9},  {11, 6},  {12, 7},  {13, 10}, {14, 11}, {15, 16},
+                                         {16, 12}, {17, -1}, {18, 13}, {19, 15}, {20, 14}, {21, -1}, {-1, -1}};
+    for (const auto& [code, icon] : table) EXPECT_EQ(OverviewIconOf(code), icon) << code;
+}
+
 TEST(OverviewTweenButtonTest, SitsAtTheRightEndOfAWideCellAndOverANarrowOne) {
     const struct {
         RectI text;
