@@ -216,6 +216,17 @@ void StoryBoardDialog::DrawPage(RasterCanvas& canvas) {
 
 // ---- Insert Movie
 
+QGroupBox* BuildOffsetsGroup(QWidget* owner, QSpinBox*& x, QSpinBox*& y) {
+    auto* position = new QGroupBox("Position", owner);
+    auto* form = new QFormLayout(position);
+    x = new QSpinBox(position);
+    y = new QSpinBox(position);
+    for (QSpinBox* box : {x, y}) box->setRange(-1000, 1000);
+    form->addRow("X offset", x);
+    form->addRow("Y offset", y);
+    return position;
+}
+
 InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent,
                                      platform::PageServer* server)
     : QDialog(parent), m_Model(model), m_Doc(doc) {
@@ -269,14 +280,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     // "Position" beside the preview's buttons; "Timing" below, shown by "Advanced >>".
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
-    auto* position = new QGroupBox("Position", this);
-    auto* positionForm = new QFormLayout(position);
-    m_pX = new QSpinBox(position);
-    m_pY = new QSpinBox(position);
-    for (QSpinBox* box : {m_pX, m_pY}) box->setRange(-1000, 1000);
-    positionForm->addRow("X offset", m_pX);
-    positionForm->addRow("Y offset", m_pY);
-    controls->addWidget(position);
+    controls->addWidget(BuildOffsetsGroup(this, m_pX, m_pY));
     auto* side = new QVBoxLayout;
     controls->addLayout(side);
     auto* replay = new QPushButton("Replay", this);

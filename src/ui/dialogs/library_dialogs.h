@@ -70,6 +70,10 @@ private:
     QPushButton* m_pNext = nullptr;
 };
 
+// The "Position" group of the library previews (Insert Movie, Text Effects Templates): the X and
+// Y offsets, each -1000 to 1000.
+QGroupBox* BuildOffsetsGroup(QWidget* owner, QSpinBox*& x, QSpinBox*& y);
+
 class InsertMovieDialog : public QDialog {
     Q_OBJECT
 public:

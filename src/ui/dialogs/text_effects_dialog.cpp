@@ -25,6 +25,7 @@
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/library_dialogs.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/expandable_area.h"
 #include "ui/widgets/strip_pictures.h"
@@ -95,16 +96,9 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
         });
     }
 
-    auto* position = new QGroupBox("Position", this);
-    auto* positionForm = new QFormLayout(position);
-    offsetX = new QSpinBox(position);
-    offsetY = new QSpinBox(position);
-    for (QSpinBox* box : {offsetX, offsetY}) box->setRange(-1000, 1000);
-    positionForm->addRow("X offset", offsetX);
-    positionForm->addRow("Y offset", offsetY);
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
-    controls->addWidget(position);
+    controls->addWidget(BuildOffsetsGroup(this, offsetX, offsetY));
     auto* side = new QVBoxLayout;
     controls->addLayout(side);
     auto* replay = new QPushButton("Replay", this);
