@@ -216,15 +216,27 @@ void StoryBoardDialog::DrawPage(RasterCanvas& canvas) {
 
 // ---- Insert Movie
 
-QGroupBox* BuildOffsetsGroup(QWidget* owner, QSpinBox*& x, QSpinBox*& y) {
+LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, bool previewAll) {
+    LibraryPreviewRow r;
+    auto* controls = new QHBoxLayout;
+    layout->addLayout(controls);
     auto* position = new QGroupBox("Position", owner);
     auto* form = new QFormLayout(position);
-    x = new QSpinBox(position);
-    y = new QSpinBox(position);
-    for (QSpinBox* box : {x, y}) box->setRange(-1000, 1000);
-    form->addRow("X offset", x);
-    form->addRow("Y offset", y);
-    return position;
+    r.x = new QSpinBox(position);
+    r.y = new QSpinBox(position);
+    for (QSpinBox* box : {r.x, r.y}) box->setRange(-1000, 1000);
+    form->addRow("X offset", r.x);
+    form->addRow("Y offset", r.y);
+    controls->addWidget(position);
+    r.side = new QVBoxLayout;
+    controls->addLayout(r.side);
+    r.replay = new QPushButton("Replay", owner);
+    r.previewAll = new QCheckBox("Preview all", owner);
+    r.previewAll->setChecked(previewAll);
+    r.advanced = new QPushButton(owner);
+    r.advanced->setObjectName("Advanced");
+    for (QWidget* w : std::initializer_list<QWidget*>{r.replay, r.previewAll, r.advanced}) r.side->addWidget(w);
+    return r;
 }
 
 InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent,
@@ -278,18 +290,13 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     }
 
     // "Position" beside the preview's buttons; "Timing" below, shown by "Advanced >>".
-    auto* controls = new QHBoxLayout;
-    layout->addLayout(controls);
-    controls->addWidget(BuildOffsetsGroup(this, m_pX, m_pY));
-    auto* side = new QVBoxLayout;
-    controls->addLayout(side);
-    auto* replay = new QPushButton("Replay", this);
-    auto* previewAll = new QCheckBox("Preview all", this);
+    const LibraryPreviewRow previewRow = BuildLibraryPreviewRow(this, layout, m_Model.PreviewAll());
+    m_pX = previewRow.x;
+    m_pY = previewRow.y;
+    QPushButton* replay = previewRow.replay;
+    QCheckBox* previewAll = previewRow.previewAll;
     previewAll->setToolTip("Preview Entire Movie");
-    previewAll->setChecked(m_Model.PreviewAll());
-    advanced = new QPushButton(this);
-    advanced->setObjectName("Advanced");
-    for (QWidget* w : std::initializer_list<QWidget*>{replay, previewAll, advanced}) side->addWidget(w);
+    advanced = previewRow.advanced;
 
     timing = new QGroupBox("Timing", this);
     auto* form = new QFormLayout(timing);

@@ -8,12 +8,15 @@
 #include "editor/commands/expandable_state.h"
 #include "editor/commands/library_dialogs.h"
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace glim {
 class CFunDoc;
@@ -70,9 +73,18 @@ private:
     QPushButton* m_pNext = nullptr;
 };
 
-// The "Position" group of the library previews (Insert Movie, Text Effects Templates): the X and
-// Y offsets, each -1000 to 1000.
-QGroupBox* BuildOffsetsGroup(QWidget* owner, QSpinBox*& x, QSpinBox*& y);
+// The row under the library previews (Insert Movie, Text Effects Templates): the "Position" group
+// with the X and Y offsets (each -1000 to 1000), and beside it "Replay", "Preview all" and
+// "Advanced >>" in a column that may take more buttons.
+struct LibraryPreviewRow {
+    QSpinBox* x = nullptr;
+    QSpinBox* y = nullptr;
+    QPushButton* replay = nullptr;
+    QCheckBox* previewAll = nullptr;
+    QPushButton* advanced = nullptr;
+    QVBoxLayout* side = nullptr;
+};
+LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, bool previewAll);
 
 class InsertMovieDialog : public QDialog {
     Q_OBJECT

@@ -96,20 +96,16 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
         });
     }
 
-    auto* controls = new QHBoxLayout;
-    layout->addLayout(controls);
-    controls->addWidget(BuildOffsetsGroup(this, offsetX, offsetY));
-    auto* side = new QVBoxLayout;
-    controls->addLayout(side);
-    auto* replay = new QPushButton("Replay", this);
-    previewAll = new QCheckBox("Preview all", this);
-    previewAll->setChecked(m_Model.PreviewAll());
-    advanced = new QPushButton(this);
-    advanced->setObjectName("Advanced");
+    const LibraryPreviewRow previewRow = BuildLibraryPreviewRow(this, layout, m_Model.PreviewAll());
+    offsetX = previewRow.x;
+    offsetY = previewRow.y;
+    QPushButton* replay = previewRow.replay;
+    previewAll = previewRow.previewAll;
+    advanced = previewRow.advanced;
     help = new QPushButton("help", this);
     help->setToolTip("Help");
     SetStripPicture(help, StripPicture::Help);
-    for (QWidget* w : std::initializer_list<QWidget*>{replay, previewAll, advanced, help}) side->addWidget(w);
+    previewRow.side->addWidget(help);
 
     // "Timing", shown only when expanded.
     timing = new QGroupBox("Timing", this);
