@@ -246,6 +246,48 @@ TEST_F(BarsAndPalettes, SceneControlsGiveWayToFillersBelowTheAdvancedLevel) {
     }
 }
 
+// The basic palette's "lib" and "eff" buttons drop their menus, right-aligned at the button's top
+// right; a chosen item runs its command. Nothing while a preview plays.
+TEST_F(BarsAndPalettes, TheBasicPalettesLibraryAndEffectsButtonsDropTheirMenus) {
+    ui::CMainFrame& f = Open(33095);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Wizard);
+    ASSERT_NE(palette, nullptr);
+    // Away from the screen's left edge, where a right-aligned menu would be pushed back in.
+    palette->move(600, 200);
+    const struct {
+        int control;
+        const char* menuName;
+        QStringList texts;
+    } cases[] = {
+        {1520,
+         "PaletteLibrariesPopup",
+         {"Text Effects Templates...", "Clip Art...", "Animated Clip Art...", "Buttons..."}},
+        {1514, "PaletteEffectsPopup", {"Motion Script...", "Fade/Size...", "Spin/Rotate...", "-", "Drop Shadow..."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuName);
+        ui::CPaletteButton* button = palette->ButtonOf(c.control);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        auto* menu = f.findChild<QMenu*>(c.menuName);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        QStringList texts;
+        for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+        EXPECT_EQ(texts, c.texts);
+        const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+        EXPECT_EQ(menu->geometry().right() + 1, topRight.x());
+        EXPECT_EQ(menu->geometry().top(), topRight.y());
+        delete menu;
+    }
+
+    controller.Preview().m_bPlaying = 1;
+    f.Refresh();
+    f.OnCommand(727);
+    EXPECT_EQ(f.findChild<QMenu*>("PaletteLibrariesPopup"), nullptr);
+    controller.Preview().m_bPlaying = 0;
+}
+
 TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     doc.m_Settings.m_nFrameRate = 12;
     doc.GetKeyFrame(0)->m_nTweens = 11;

@@ -86,6 +86,11 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
         EXPECT_TRUE(panel->add->isEnabled());
         for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down})
             EXPECT_FALSE(b->isEnabled());
+        // Image buttons: a picture each, found by their caption word.
+        for (QPushButton* b : {panel->add, panel->edit, panel->remove, panel->up, panel->down, panel->help}) {
+            EXPECT_FALSE(b->icon().isNull());
+            EXPECT_FALSE(b->accessibleName().isEmpty());
+        }
 
         // OK on the new Stop Movie's events dialog adds it; Cancel on a Play Movie adds nothing.
         for (const auto& [item, ok] : {std::pair{"Stop Movie...", true}, std::pair{"Play Movie...", false}}) {

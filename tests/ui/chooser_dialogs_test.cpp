@@ -28,7 +28,7 @@ using ChooserDialogs = ShellTest;
 
 QPushButton* HelpButtonOf(QDialog& dialog) {
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
-        if (b->text() == "Help") return b;
+        if (b->accessibleName() == "Help") return b;
     return nullptr;
 }
 

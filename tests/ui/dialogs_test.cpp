@@ -27,6 +27,7 @@
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
+#include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/text_effects_dialog.h"
@@ -198,6 +199,34 @@ TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
     }
 }
 
+// Insert Movie opens collapsed to the movies, the preview and the position; "Advanced >>" shows the
+// Timing group and gives the window its full height back, and "Advanced <<" takes both away again.
+TEST_F(Dialogs, InsertMovieShowsItsTimingOnlyWhenExpanded) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    doc.OnNewDocument();
+    app::CFunApp app;
+    app.m_strInsertMoviePath = dir.string();
+    editor::InsertMovieModel model(app, doc, 0);
+    ui::InsertMovieDialog dialog(model, doc);
+    dialog.show();
+    const int collapsed = dialog.height();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_FALSE(dialog.timing->isVisible());
+        EXPECT_FALSE(dialog.timing->isEnabled());
+        EXPECT_EQ(dialog.advanced->text().toStdString(), "Advanced >>");
+        EXPECT_EQ(dialog.height(), collapsed);
+        dialog.advanced->click();
+        EXPECT_TRUE(dialog.timing->isVisible());
+        EXPECT_TRUE(dialog.timing->isEnabled());
+        EXPECT_EQ(dialog.advanced->text().toStdString(), "Advanced <<");
+        EXPECT_GE(dialog.height(), collapsed + dialog.timing->height());
+        dialog.advanced->click();
+    }
+}
+
 TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -225,8 +254,10 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
 
     // The timing group shows only when expanded.
     EXPECT_FALSE(dialog.timing->isVisible());
+    EXPECT_EQ(dialog.advanced->text().toStdString(), "Advanced >>");
     dialog.advanced->click();
     EXPECT_TRUE(dialog.timing->isVisible());
+    EXPECT_TRUE(dialog.timing->isEnabled());
     EXPECT_EQ(dialog.advanced->text().toStdString(), "Advanced <<");
     EXPECT_EQ(dialog.start->currentIndex(), 1);
 

@@ -12,6 +12,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/navigation_overview.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
@@ -474,9 +475,14 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         ASSERT_EQ(answers.Messages().size(), 1u);
         EXPECT_EQ(answers.Messages()[0].text, editor::score::kMsgStopInFirstFrame);
 
-        // The new icon is the first of the row's frame events.
+        // The new icon is the first of the row's frame events: Stop Movie's red square.
         QApplication::processEvents();
         const QRect cell = list->visualItemRect(list->item(0, 3));
+        const QImage icon = list->viewport()->grab(QRect(cell.left() + 2, cell.top(), 16, 16)).toImage();
+        int red = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) red += qRed(icon.pixel(x, y)) > 150 && qGreen(icon.pixel(x, y)) < 80;
+        EXPECT_GT(red, 30);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2 + 8, cell.center().y()));
         EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
         opened = nullptr;
@@ -494,6 +500,22 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         eventMenu->actions().front()->trigger();
         EXPECT_EQ(opened, controller.Document()->GetKeyFrame(0));
         eventMenu->close();
+
+        // The "..." button stands at the right end of the selected row's Duration cell and sets
+        // that key frame's tweens.
+        const QRect duration = list->visualItemRect(list->item(0, 2));
+        ASSERT_TRUE(dialog->tweens->isVisible());
+        EXPECT_EQ(dialog->tweens->geometry(), QRect(duration.right() - 16, duration.top(), 16, duration.height()));
+        controller.Commands().PublishDialogs().onTweenSettingsDialog = [](editor::TweenSettingsModel& model) {
+            model.EditText("4");
+            return true;
+        };
+        dialog->tweens->click();
+        EXPECT_EQ(controller.Document()->GetKeyFrame(0)->GetTweenCount(*controller.Document()), 4);
+        EXPECT_EQ(list->item(0, 2)->text(), "4 tweens");
+        EXPECT_TRUE(dialog->tweens->isVisible());
+        list->setCurrentCell(-1, -1);
+        EXPECT_FALSE(dialog->tweens->isVisible()) << "no row selected";
         dialog->reject();
     });
     frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);

@@ -482,6 +482,25 @@ constexpr ToolTip kToolTips[] = {
     {33013, "Shift on Timeline"},
 };
 
+// The basic palette's pop-ups, each one pop-up of these items (no text: a separator).
+struct PalettePopupRow {
+    int menu;
+    int id;
+    const char* text;
+};
+constexpr PalettePopupRow kPalettePopupRows[] = {
+    {kPaletteEffectsMenu, 731, "Motion Script..."},
+    {kPaletteEffectsMenu, 637, "Fade/Size..."},
+    {kPaletteEffectsMenu, 730, "Spin/Rotate..."},
+    {kPaletteEffectsMenu, 0, nullptr},
+    {kPaletteEffectsMenu, 32981, "Drop Shadow..."},
+    {kPaletteLibrariesMenu, 33117, "Web Interfaces..."},
+    {kPaletteLibrariesMenu, 32951, "Text Effects Templates..."},
+    {kPaletteLibrariesMenu, 33066, "Clip Art..."},
+    {kPaletteLibrariesMenu, 33110, "Animated Clip Art..."},
+    {kPaletteLibrariesMenu, 33085, "Buttons..."},
+};
+
 // "Select\/Move" keeps its slash: a backslash before "/" makes it part of the name.
 std::vector<std::string> SplitPath(const char* path) {
     std::vector<std::string> parts(1);
@@ -519,6 +538,12 @@ std::span<const Accelerator> Accelerators() { return kAccelerators; }
 std::span<const ToolTip> ToolTips() { return kToolTips; }
 
 std::vector<MenuNode> BuildMenu(int menuId) {
+    if (menuId == kPaletteEffectsMenu || menuId == kPaletteLibrariesMenu) {
+        MenuNode popup{"Popup", 0, {}, {}};
+        for (const PalettePopupRow& row : kPalettePopupRows)
+            if (row.menu == menuId) popup.items.push_back(row.text ? MenuNode{row.text, row.id, {}, {}} : MenuNode{});
+        return {popup};
+    }
     const unsigned mask = menuId == kAdvancedMenu ? kInAdvanced : menuId == kBasicMenu ? kInBasic : 0u;
     std::vector<MenuNode> bar;
     if (mask == 0) return bar;

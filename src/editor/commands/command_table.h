@@ -12,6 +12,9 @@ namespace glim::editor::cmd {
 
 inline constexpr int kAdvancedMenu = 128;
 inline constexpr int kBasicMenu = 721;
+// The pop-up menus of the basic palette's "eff" and "lib" buttons.
+inline constexpr int kPaletteEffectsMenu = 725;
+inline constexpr int kPaletteLibrariesMenu = 726;
 
 // Which of the two menus carries a row.
 enum MenuMask : unsigned { kInAdvanced = 1, kInBasic = 2, kInBoth = 3 };
@@ -49,7 +52,8 @@ std::span<const MenuRow> MenuRows();
 std::span<const Accelerator> Accelerators();
 std::span<const ToolTip> ToolTips();
 
-// The pop-ups of menu 128 or 721 in their order; empty for any other id.
+// The pop-ups of menu 128 or 721 in their order, or the one pop-up of 725 or 726; empty for any
+// other id.
 std::vector<MenuNode> BuildMenu(int menuId);
 // The menu a skill level shows: 721 at the Wizards (779) and Basic (33095) levels, else 128.
 int MenuForSkillLevel(int skillLevel);

@@ -1,6 +1,7 @@
 #include "editor/frame/actions_sounds_overview.h"
 
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "actions/action.h"
@@ -8,10 +9,12 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "kinds/symbol/symbol_shape.h"
+#include "editor/commands/tween_settings.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/navigation_overview.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
@@ -253,6 +256,39 @@ void ActionsSoundsOverview::AfterChange() {
     m_Frame.MarkScoreSelectionDirty();
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE);
     if (changed) changed();
+}
+
+bool ActionsSoundsOverview::EditTweens() {
+    CFunDoc* doc = Doc();
+    if (!doc || m_nSelected < 0) return false;
+    // The row's own key frame: the row number is not the key frame's index when grouped key frames
+    // come earlier.
+    CKeyFrame* keyFrame = m_Rows[static_cast<std::size_t>(m_nSelected)].keyFrame;
+    const std::optional<std::pair<int, int>> tweens = m_Frame.Commands().PublishDialogs().AskTweens(*keyFrame);
+    if (!tweens) return false;
+    CKeyFrame* const frames[] = {keyFrame};
+    ApplyTweenSettings(*doc, frames, tweens->first, tweens->second);
+    const int selected = m_nSelected;
+    BuildRows();
+    Layout();
+    SelectRow(selected);
+    // The navigation bar reads the current key frame's duration again, and the score its lengths.
+    platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS | platform::REFRESH_SCORE | platform::REFRESH_TITLE);
+    if (changed) changed();
+    return true;
+}
+
+int OverviewIconOf(int code) {
+    // Codes 0 to 20 in order: -1 marks the codes without a picture.
+    static constexpr int kIcons[] = {-1, 0, -1, 1, 2, 3, 4, 5, 8, -1, 9, 6, 7, 10, 11, 16, 12, -1, 13, 15, 14};
+    return code >= 0 && code < static_cast<int>(std::size(kIcons)) ? kIcons[code] : -1;
+}
+
+RectI OverviewTweenButtonRect(RectI r) {
+    if (r.Width() > 25) r.left = r.right - 16;
+    --r.left;
+    --r.right;
+    return r;
 }
 
 void ActionsSoundsOverview::ShowHelp() {

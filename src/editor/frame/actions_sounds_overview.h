@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/score/score_pages.h"
+#include "geom/rect.h"
 
 namespace glim {
 class CAction;
@@ -36,6 +37,10 @@ inline constexpr int kSoundPlaying = 2;
 inline constexpr int kGoBack = 11;
 inline constexpr int kGoForward = 12;
 }  // namespace overview_code
+
+// The picture of a cell code in the event strip (icon i at x = 16 i); -1 for codes drawn without
+// one (empty cells, a still playing sound's dot, codes 9 and 17).
+int OverviewIconOf(int code);
 
 inline constexpr int kOverviewFrameCells = 8;
 inline constexpr int kOverviewButtonCells = 15;
@@ -75,6 +80,10 @@ public:
     bool EditFrameEvents(int row);
     bool EditButtonEvents(CShapeParent& button);
     void ShowHelp();
+    // The "..." button of the selected row's Duration cell: the tween settings dialog on that row's
+    // key frame; on OK the key frame takes its count and unit and every row is shown again (the
+    // later rows' starts and the sounds' spans follow). False with no row selected or on Cancel.
+    bool EditTweens();
 
     // A new action's editor (true when it is to be kept) and the Sound dialog on a key frame
     // (true when it changed the sound).
@@ -93,6 +102,10 @@ private:
     std::vector<OverviewRow> m_Rows;  // grows with the movie: no limit on the key frames listed
     int m_nSelected = -1;
 };
+
+// Where the "..." button stands in the selected row's Duration text rectangle: a 16-pixel button at
+// the right end of a cell wider than 25 pixels, else over the whole cell; either one pixel left.
+RectI OverviewTweenButtonRect(RectI durationText);
 
 // Whether the menu, buttons and shortcut may open the overview.
 bool CanShowActionsSoundsOverview(const FrameController& frame);

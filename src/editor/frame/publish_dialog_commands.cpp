@@ -51,15 +51,23 @@ bool PublishDialogCommands::Execute(int commandId) {
     return false;
 }
 
-bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
+std::optional<std::pair<int, int>> PublishDialogCommands::AskTweens(const CKeyFrame& keyFrame) {
     CFunDoc* doc = m_Frame.Document();
-    CKeyFrame* current = m_Frame.CurrentKeyFrame();
-    if (!doc || !current || !onTweenSettingsDialog) return false;
-    TweenSettingsModel model(kTweenSettingsTemplate, current->GetTweenCount(*doc), current->GetTweenUnit(),
+    if (!doc || !onTweenSettingsDialog) return std::nullopt;
+    TweenSettingsModel model(kTweenSettingsTemplate, keyFrame.GetTweenCount(*doc), keyFrame.GetTweenUnit(),
                              doc->m_Settings.m_nFrameRate);
     model.onHelp = m_Frame.onShowHelpTopic;
     model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), onTweenSettingsDialog); };
-    if (!onTweenSettingsDialog(model)) return false;
+    if (!onTweenSettingsDialog(model)) return std::nullopt;
+    return std::pair{model.Count(), model.Unit()};
+}
+
+bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
+    CFunDoc* doc = m_Frame.Document();
+    CKeyFrame* current = m_Frame.CurrentKeyFrame();
+    if (!doc || !current) return false;
+    const std::optional<std::pair<int, int>> tweens = AskTweens(*current);
+    if (!tweens) return false;
     std::vector<CKeyFrame*> frames{current};
     if (markedToo) {
         // The current scene's frames in the top movie; every frame of a clip or button being edited.
@@ -71,7 +79,7 @@ bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
         for (int i = first; i < end; ++i)
             if (CKeyFrame* kf = movie->GetKeyFrame(i); kf != current && walks::IsMarked(kf)) frames.push_back(kf);
     }
-    ApplyTweenSettings(*doc, frames, model.Count(), model.Unit());
+    ApplyTweenSettings(*doc, frames, tweens->first, tweens->second);
     platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS | platform::REFRESH_SCORE | platform::REFRESH_TITLE);
     return true;
 }

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "editor/commands/tween_settings.h"
 #include "editor/frame/command_group.h"
 
 namespace glim {
 class CFunDoc;
+class CKeyFrame;
 }
 
 namespace glim::editor {
@@ -30,6 +32,10 @@ public:
     TweenDialogRunner onTweenSettingsDialog;
     std::function<void()> onFocusView;
 
+    // The key frame's tween settings dialog on `keyFrame`'s count and unit ("Default Settings..."
+    // reaching the defaults' twin): the confirmed count and unit, nothing on Cancel or without a
+    // window.
+    std::optional<std::pair<int, int>> AskTweens(const CKeyFrame& keyFrame);
     // The tween settings dialog on the current key frame; on OK the key frame, and with
     // `markedToo` every other marked key frame of the current scene, take its count and unit.
     // False when nothing was stored.

@@ -20,6 +20,7 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/link_names_dialog.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -168,6 +169,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
         help = buttons->addButton("Help", QDialogButtonBox::HelpRole);
         help->setObjectName("Help");
         help->setToolTip("Help");
+        SetStripPicture(help, StripPicture::Help);
         connect(help, &QPushButton::clicked, this, [this, topic] {
             if (onHelp) onHelp(topic);
         });
@@ -197,6 +199,7 @@ void ActionEditDialog::BuildGoTo(QFormLayout* form, const ActionEditValues& valu
     showFrame = new QPushButton("...", this);
     showFrame->setObjectName("ShowFrame");
     showFrame->setToolTip(editor::kShowKeyFrameTip);
+    SetStripPicture(showFrame, StripPicture::ShowFrame);
     showFrame->setAutoDefault(false);
     if (m_pDoc) {
         m_pChoices = std::make_unique<editor::GoToFrameChoices>(*m_pDoc, values.keyFrame, withScenes);

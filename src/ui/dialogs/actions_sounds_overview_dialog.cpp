@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,46 +20,26 @@
 #include "editor/frame/frame_controller.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
 namespace {
 
 constexpr int kOverviewCodesRole = Qt::UserRole + 1;
+constexpr int kOverviewDurationColumn = 2;
 constexpr int kOverviewFrameColumn = 3;
 constexpr int kOverviewButtonColumn = 4;
 // The workspace the preview fits, stage and margins.
 constexpr int kOverviewWorkspaceWidth = 638;
 constexpr int kOverviewWorkspaceHeight = 406;
 
-// The mark drawn for an event code; empty for codes without a picture.
-QString OverviewMark(int code) {
-    switch (code) {
-        case 1: return QStringLiteral("\u266A");  // a sound starts
-        case 3: return QStringLiteral("\u25B6");  // Play Movie
-        case 4: return QStringLiteral("\u25A0");  // Stop Movie
-        case 5: return QStringLiteral("L");       // Load Movie
-        case 6: return QStringLiteral("U");       // Unload Movie
-        case 7: return QStringLiteral("S");       // Stop Sounds
-        case 8: return QStringLiteral("@");       // Get URL
-        case 10: return QStringLiteral("G");      // Go To Frame
-        case 11: return QStringLiteral("\u2190");  // back
-        case 12: return QStringLiteral("\u2192");  // forwards
-        case 13: return QStringLiteral("F");       // FS Command
-        case 14: return QStringLiteral("J");       // Javascript
-        case 15: return QStringLiteral("A");       // Action Script
-        case 16: return QStringLiteral("P");       // Print
-        case 18: return QStringLiteral("T");       // Set Dynamic Text
-        case 19: return QStringLiteral("V");       // Send Variables
-        case 20: return QStringLiteral("D");       // Load Dynamic Text
-        default: return {};
-    }
-}
-
-// Draws a row's event codes as 16-pixel marks; a still playing sound is a small black dot.
+// Draws a row's event codes as 16-pixel pictures; a still playing sound is a small black dot.
 class OverviewEventDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit OverviewEventDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+        for (int i = 0; i < kEventPictureCount; ++i) m_Pictures[static_cast<std::size_t>(i)] = EventStripPicture(i);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
@@ -71,12 +52,15 @@ public:
             const int x = r.left() + 2 + kOverviewIconWidth * i;
             if (code == editor::overview_code::kSoundPlaying) {
                 painter->fillRect(QRect(x + 6, middle - 1, 3, 3), Qt::black);
-            } else if (const QString mark = OverviewMark(code); !mark.isEmpty()) {
-                painter->drawText(QRect(x, r.top(), kOverviewIconWidth, r.height()), Qt::AlignCenter, mark);
+            } else if (const int icon = editor::OverviewIconOf(code); icon >= 0) {
+                painter->drawPixmap(x, r.top(), m_Pictures[static_cast<std::size_t>(icon)]);
             }
         }
         painter->restore();
     }
+
+private:
+    std::array<QPixmap, kEventPictureCount> m_Pictures;
 };
 
 template <class Cells>
@@ -98,10 +82,12 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     addEvent->setObjectName("AddEvent");
     addEvent->setText("+ event");
     addEvent->setToolTip("Add Action or Sound");
+    SetStripPicture(addEvent, StripPicture::Add);
     help = new QToolButton(this);
     help->setObjectName("Help");
-    help->setText("?");
+    help->setText("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     preview = new ActionsOverviewPreviewButton(this);
     preview->setObjectName("Preview");
     preview->setFixedSize(136, 74);
@@ -134,10 +120,21 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     list->verticalHeader()->hide();
     list->setItemDelegate(new OverviewEventDelegate(list));
     list->viewport()->installEventFilter(this);
+    // The pointer becomes a hand over an icon that opens an editor.
+    list->viewport()->setMouseTracking(true);
     // The column widths of the list's 360 units: 60, 35, 65, 65 and 135.
     list->setMinimumWidth(720);
     for (int c = 0; c < 5; ++c) list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
     layout->addWidget(list, 1);
+    tweens = new QToolButton(list->viewport());
+    tweens->setObjectName("EditTweens");
+    tweens->setText("...");
+    tweens->hide();
+    connect(tweens, &QToolButton::clicked, this, [this] { m_Model.EditTweens(); });
+    // The button follows its cell when the list scrolls or its columns change.
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceTweenButton(); });
+    connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceTweenButton(); });
+    connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceTweenButton(); });
 
     auto* bottom = new QHBoxLayout;
     layout->addLayout(bottom);
@@ -152,6 +149,7 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     connect(list, &QTableWidget::currentCellChanged, this, [this](int row) {
         m_Model.SelectRow(row);
         preview->update();
+        PlaceTweenButton();
     });
     m_Model.changed = [this] { ShowRows(); };
     ShowRows();
@@ -175,6 +173,22 @@ void ActionsSoundsOverviewDialog::ShowRows() {
         list->scrollToItem(list->item(selected, 0));
     }
     preview->update();
+    PlaceTweenButton();
+}
+
+void ActionsSoundsOverviewDialog::PlaceTweenButton() {
+    const int row = m_Model.SelectedRow();
+    QTableWidgetItem* cell = row >= 0 && row < list->rowCount() ? list->item(row, kOverviewDurationColumn) : nullptr;
+    const QRect r = cell ? list->visualItemRect(cell) : QRect();
+    if (r.isEmpty() || !list->viewport()->rect().intersects(r)) {
+        tweens->hide();
+        return;
+    }
+    // The cell's text starts 2 pixels in.
+    const RectI place = editor::OverviewTweenButtonRect({r.left() + 2, r.top(), r.right() + 1, r.bottom() + 1});
+    tweens->setGeometry(place.left, place.top, place.Width(), place.Height());
+    tweens->show();
+    tweens->raise();
 }
 
 QMenu* ActionsSoundsOverviewDialog::BuildAddEventMenu() {
@@ -240,6 +254,13 @@ void ActionsSoundsOverviewDialog::ShowEventMenuAt(int row, int column, QPoint at
 }
 
 bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list->viewport() && event->type() == QEvent::Resize) PlaceTweenButton();
+    if (watched == list->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = list->indexAt(p);
+        const bool hot = index.isValid() && EventOpener(index.row(), index.column(), p.x());
+        hot ? list->viewport()->setCursor(Qt::PointingHandCursor) : list->viewport()->unsetCursor();
+    }
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = list->indexAt(p);

@@ -27,6 +27,8 @@ public:
     QTableWidget* list = nullptr;
     QToolButton* addEvent = nullptr;
     QToolButton* help = nullptr;
+    // "...": the tween settings of the selected row's key frame, at the right of its Duration cell.
+    QToolButton* tweens = nullptr;
     // The selected row's key frame, the stage fitted into it.
     ActionsOverviewPreviewButton* preview = nullptr;
 
@@ -44,6 +46,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Puts the "..." button over the selected row's Duration cell, or hides it when no row is
+    // selected or the row is scrolled out of view.
+    void PlaceTweenButton();
 
 private:
     // What opening the event icon at x of a cell does; empty where no icon stands for anything.

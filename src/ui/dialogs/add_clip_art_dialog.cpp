@@ -1,6 +1,7 @@
 #include "ui/dialogs/add_clip_art_dialog.h"
 
 #include "editor/tools/add_clip_art.h"
+#include "ui/widgets/strip_pictures.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,8 +17,9 @@ AddClipArtDialog::AddClipArtDialog(editor::AddClipArtModel& model, std::function
     setWindowTitle(QString::fromStdString(model.Caption()));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    m_pHelp = new QPushButton("?", this);
+    m_pHelp = new QPushButton("help", this);
     m_pHelp->setToolTip("Help");
+    SetStripPicture(m_pHelp, StripPicture::Help);
     m_pHelp->setFixedSize(20, 20);
     m_pHelp->setAutoDefault(false);
     top->addWidget(m_pHelp);

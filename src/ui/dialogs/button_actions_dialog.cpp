@@ -23,6 +23,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/sound_controls.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -30,11 +31,12 @@ namespace {
 
 namespace bac = editor::button_actions_cmd;
 
-QPushButton* ButtonOfPanel(QWidget* owner, const char* text, const char* name, const char* tip) {
+QPushButton* ButtonOfPanel(QWidget* owner, const char* text, const char* name, const char* tip, StripPicture picture) {
     auto* b = new QPushButton(text, owner);
     b->setObjectName(name);
     b->setToolTip(tip);
     b->setAutoDefault(false);
+    SetStripPicture(b, picture);
     return b;
 }
 
@@ -57,12 +59,12 @@ ButtonActionsPanel::ButtonActionsPanel(editor::ButtonActionList& list, int skill
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     using editor::kButtonActionTips;
-    add = ButtonOfPanel(this, "add", "Add", kButtonActionTips[0]);
-    edit = ButtonOfPanel(this, "edit", "Edit", kButtonActionTips[1]);
-    remove = ButtonOfPanel(this, "Del", "Delete", kButtonActionTips[2]);
-    up = ButtonOfPanel(this, "up", "Up", kButtonActionTips[3]);
-    down = ButtonOfPanel(this, "down", "Down", kButtonActionTips[4]);
-    help = ButtonOfPanel(this, "help", "Help", kButtonActionTips[5]);
+    add = ButtonOfPanel(this, "add", "Add", kButtonActionTips[0], StripPicture::Add);
+    edit = ButtonOfPanel(this, "edit", "Edit", kButtonActionTips[1], StripPicture::Edit);
+    remove = ButtonOfPanel(this, "Del", "Delete", kButtonActionTips[2], StripPicture::Delete);
+    up = ButtonOfPanel(this, "up", "Up", kButtonActionTips[3], StripPicture::Up);
+    down = ButtonOfPanel(this, "down", "Down", kButtonActionTips[4], StripPicture::Down);
+    help = ButtonOfPanel(this, "help", "Help", kButtonActionTips[5], StripPicture::Help);
     for (QPushButton* b : {add, edit, remove, up, down}) row->addWidget(b);
     row->addStretch();
     row->addWidget(help);

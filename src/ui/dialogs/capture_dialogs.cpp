@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "base/host/host.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -46,6 +47,7 @@ CaptureOptionsDialog::CaptureOptionsDialog(float seconds, QWidget* parent) : QDi
     top->addStretch();
     help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setAutoDefault(false);
     top->addWidget(help);
     layout->addLayout(top);

@@ -16,6 +16,7 @@
 
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/preview_page_pane.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -27,6 +28,7 @@ QDialogButtonBox* OkCancelHelp(QDialog& dialog, const std::function<void()>& hel
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QPushButton* helpButton = buttons->addButton("Help", QDialogButtonBox::HelpRole);
     helpButton->setToolTip("Help");
+    SetStripPicture(helpButton, StripPicture::Help);
     QObject::connect(helpButton, &QPushButton::clicked, &dialog, help);
     return buttons;
 }

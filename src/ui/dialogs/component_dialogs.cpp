@@ -33,6 +33,7 @@
 #include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/slide_dialogs.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -49,6 +50,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog, QLayout* layout) {
 QPushButton* HelpButton(QWidget* parent, const HelpOpener* opener, const char* topic) {
     auto* button = new QPushButton("help", parent);
     button->setToolTip("Help");
+    SetStripPicture(button, StripPicture::Help);
     QObject::connect(button, &QPushButton::clicked, parent, [opener, topic] {
         if (*opener) (*opener)(topic);
     });

@@ -16,6 +16,7 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/parameter_list_view.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -55,9 +56,10 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
     previewAll->setChecked(previewAllSetting);
-    help = new QPushButton("?", this);
+    help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     auto* replay = new QPushButton("Replay", this);
     replay->setObjectName("replay");
     auto* ok = new QPushButton("OK", this);

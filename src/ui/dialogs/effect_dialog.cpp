@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ui/widgets/parameter_list_view.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -22,6 +23,7 @@ QPushButton* EffectDialogButton(QWidget* dialog, const char* text, const char* n
 void EffectDialog::MakeHelpButton() {
     help = EffectDialogButton(this, "help", "help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
 }
 
 void EffectDialog::MakeEndButtons() {

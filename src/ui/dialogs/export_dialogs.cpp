@@ -20,6 +20,7 @@
 
 #include "model/movie/movie_length.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -134,8 +135,9 @@ QWidget* ExportSettingsDialog::MakeSwfPage() {
                        static_cast<QWidget*>(moreOptions)})
         options->addWidget(w);
     layout->addWidget(flash6Group);
-    swfHelp = ExportDialogButton("?", page);
+    swfHelp = ExportDialogButton("help", page);
     swfHelp->setToolTip("Help");
+    SetStripPicture(swfHelp, StripPicture::Help);
     layout->addWidget(swfHelp, 0, Qt::AlignRight);
 
     auto after = [this](auto handler) {
@@ -200,8 +202,9 @@ QWidget* ExportSettingsDialog::MakeHtmlPage() {
     varsLayout->addWidget(flashVars, 0, 1);
     varsLayout->addWidget(new QLabel("Example: conf=conf.xml", flashVarsGroup), 1, 1);
     layout->addWidget(flashVarsGroup);
-    htmlHelp = ExportDialogButton("?", page);
+    htmlHelp = ExportDialogButton("help", page);
     htmlHelp->setToolTip("Help");
+    SetStripPicture(htmlHelp, StripPicture::Help);
     layout->addWidget(htmlHelp, 0, Qt::AlignRight);
 
     connect(loop, &QCheckBox::clicked, this, [this] { m_Model.ToggleLoop(); });

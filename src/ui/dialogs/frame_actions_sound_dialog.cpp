@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/sound_dialog.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -35,14 +36,19 @@ FrameActionsSoundDialog::FrameActionsSoundDialog(editor::FrameController& frame,
         const char* name;
         int tip;
         int command;
-    } rows[] = {{&add, "add", "Add", 0, fac::kAdd},        {&edit, "edit", "Edit", 1, fac::kEdit},
-                {&remove, "Del", "Delete", 2, fac::kDelete}, {&up, "up", "Up", 3, fac::kUp},
-                {&down, "down", "Down", 4, fac::kDown},      {&help, "?", "Help", 5, fac::kHelp}};
+        StripPicture picture;
+    } rows[] = {{&add, "add", "Add", 0, fac::kAdd, StripPicture::Add},
+                {&edit, "edit", "Edit", 1, fac::kEdit, StripPicture::Edit},
+                {&remove, "Del", "Delete", 2, fac::kDelete, StripPicture::Delete},
+                {&up, "up", "Up", 3, fac::kUp, StripPicture::Up},
+                {&down, "down", "Down", 4, fac::kDown, StripPicture::Down},
+                {&help, "help", "Help", 5, fac::kHelp, StripPicture::Help}};
     for (const auto& row : rows) {
         auto* b = new QToolButton(page);
         b->setText(row.text);
         b->setObjectName(row.name);
         b->setToolTip(editor::kFrameActionTips[row.tip]);
+        SetStripPicture(b, row.picture);
         buttons->addWidget(b);
         *row.button = b;
         if (row.command == fac::kAdd) {

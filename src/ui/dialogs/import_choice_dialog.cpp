@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/strip_pictures.h"
+
 namespace glim::ui {
 
 ImportChoiceDialog::ImportChoiceDialog(bool symbolState, QWidget* parent) : QDialog(parent) {
@@ -15,8 +17,9 @@ ImportChoiceDialog::ImportChoiceDialog(bool symbolState, QWidget* parent) : QDia
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
-    help = new QPushButton("?", this);
+    help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] {
         if (onHelp) onHelp(kImportChoiceHelpTopic);

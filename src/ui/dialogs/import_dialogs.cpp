@@ -23,6 +23,7 @@
 #include "document/media_objects.h"
 #include "formats/image/image_decode.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -48,8 +49,9 @@ QPushButton* ImportBrowseButton(const QString& tip, QWidget* parent) {
 }
 
 QPushButton* ImportHelpButton(int topic, const ShowHelp& help, QWidget* parent) {
-    auto* button = new QPushButton("?", parent);
+    auto* button = new QPushButton("help", parent);
     button->setToolTip("Help");
+    SetStripPicture(button, StripPicture::Help);
     QObject::connect(button, &QPushButton::clicked, parent, [help, topic] {
         if (help) help(std::to_string(topic));
     });

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -27,6 +30,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/expandable_area.h"
 
 namespace glim::ui {
 
@@ -212,6 +216,29 @@ void StoryBoardDialog::DrawPage(RasterCanvas& canvas) {
 
 // ---- Insert Movie
 
+LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, bool previewAll) {
+    LibraryPreviewRow r;
+    auto* controls = new QHBoxLayout;
+    layout->addLayout(controls);
+    auto* position = new QGroupBox("Position", owner);
+    auto* form = new QFormLayout(position);
+    r.x = new QSpinBox(position);
+    r.y = new QSpinBox(position);
+    for (QSpinBox* box : {r.x, r.y}) box->setRange(-1000, 1000);
+    form->addRow("X offset", r.x);
+    form->addRow("Y offset", r.y);
+    controls->addWidget(position);
+    r.side = new QVBoxLayout;
+    controls->addLayout(r.side);
+    r.replay = new QPushButton("Replay", owner);
+    r.previewAll = new QCheckBox("Preview all", owner);
+    r.previewAll->setChecked(previewAll);
+    r.advanced = new QPushButton(owner);
+    r.advanced->setObjectName("Advanced");
+    for (QWidget* w : std::initializer_list<QWidget*>{r.replay, r.previewAll, r.advanced}) r.side->addWidget(w);
+    return r;
+}
+
 InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent,
                                      platform::PageServer* server)
     : QDialog(parent), m_Model(model), m_Doc(doc) {
@@ -262,29 +289,26 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
         });
     }
 
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    m_pStart = new QComboBox(this);
-    m_pEnd = new QComboBox(this);
+    // "Position" beside the preview's buttons; "Timing" below, shown by "Advanced >>".
+    const LibraryPreviewRow previewRow = BuildLibraryPreviewRow(this, layout, m_Model.PreviewAll());
+    m_pX = previewRow.x;
+    m_pY = previewRow.y;
+    QPushButton* replay = previewRow.replay;
+    QCheckBox* previewAll = previewRow.previewAll;
+    previewAll->setToolTip("Preview Entire Movie");
+    advanced = previewRow.advanced;
+
+    timing = new QGroupBox("Timing", this);
+    auto* form = new QFormLayout(timing);
+    m_pStart = new QComboBox(timing);
+    m_pEnd = new QComboBox(timing);
     form->addRow("Start at", m_pStart);
     form->addRow("End at", m_pEnd);
-    m_pX = new QSpinBox(this);
-    m_pY = new QSpinBox(this);
-    for (QSpinBox* box : {m_pX, m_pY}) box->setRange(-1000, 1000);
-    form->addRow("X offset", m_pX);
-    form->addRow("Y offset", m_pY);
-    auto* speed = new QComboBox(this);
+    auto* speed = new QComboBox(timing);
     speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
     speed->setCurrentIndex(m_Model.Speed());
     form->addRow("Speed", speed);
-    auto* previewAll = new QCheckBox("Preview all", this);
-    previewAll->setToolTip("Preview Entire Movie");
-    previewAll->setChecked(m_Model.PreviewAll());
-    auto* replay = new QPushButton("Replay", this);
-    auto* previewRow = new QHBoxLayout;
-    previewRow->addWidget(previewAll);
-    previewRow->addWidget(replay);
-    form->addRow(previewRow);
+    layout->addWidget(timing);
     connect(speed, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_Model.SetSpeed(i);
         Restaged();
@@ -301,6 +325,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(editor::kInsertMovieAdd); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    BindExpandableArea(this, advanced, timing, m_Advanced);
 
     FillMovies();
     FillRange();

@@ -5,13 +5,18 @@
 
 #include <QDialog>
 
+#include "editor/commands/expandable_state.h"
 #include "editor/commands/library_dialogs.h"
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace glim {
 class CFunDoc;
@@ -68,12 +73,29 @@ private:
     QPushButton* m_pNext = nullptr;
 };
 
+// The row under the library previews (Insert Movie, Text Effects Templates): the "Position" group
+// with the X and Y offsets (each -1000 to 1000), and beside it "Replay", "Preview all" and
+// "Advanced >>" in a column that may take more buttons.
+struct LibraryPreviewRow {
+    QSpinBox* x = nullptr;
+    QSpinBox* y = nullptr;
+    QPushButton* replay = nullptr;
+    QCheckBox* previewAll = nullptr;
+    QPushButton* advanced = nullptr;
+    QVBoxLayout* side = nullptr;
+};
+LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, bool previewAll);
+
 class InsertMovieDialog : public QDialog {
     Q_OBJECT
 public:
     // Previews play in a browser control loading over `server` (null: as files).
     InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent = nullptr,
                       platform::PageServer* server = nullptr);
+
+    // "Advanced >>" and the Timing group it shows (start, end and speed).
+    QPushButton* advanced = nullptr;
+    QGroupBox* timing = nullptr;
 
 private:
     void FillMovies();
@@ -93,6 +115,7 @@ private:
     std::vector<ColourSwatch*> m_Swatches;
     PreviewButton* m_pPreview = nullptr;
     WebBrowserCtrl* m_pBrowser = nullptr;
+    editor::ExpandableState m_Advanced;
 };
 
 }  // namespace glim::ui

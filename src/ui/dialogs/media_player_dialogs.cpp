@@ -20,6 +20,7 @@
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -95,6 +96,7 @@ PlayerColorDialog::PlayerColorDialog(const PlayerColours& colours, QWidget* pare
     }
     help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_ShowHelp) m_ShowHelp(kPlayerColorHelpTopic);
     });
@@ -137,6 +139,7 @@ MediaSkinsDialog::MediaSkinsDialog(const std::vector<CMediaPlayerStyle>& styles,
     help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setGeometry(470, 10, 80, 25);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");

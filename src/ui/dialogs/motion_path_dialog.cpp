@@ -8,6 +8,7 @@
 
 #include "editor/frame/motion_path_command.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -47,9 +48,10 @@ MotionPathDialog::MotionPathDialog(editor::CMotionPathDlg& model, HelpTopic show
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cancel");
     cancel->setGeometry(500, 102, 90, 26);
-    help = new QPushButton("?", this);
+    help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setGeometry(500, 134, 90, 26);
     // Two buttons of the window that do nothing: "Preview" starts disabled, "Button1" hidden.
     auto* previewButton = new QPushButton("Preview", this);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -215,8 +216,9 @@ TweenSettingsDialog::TweenSettingsDialog(editor::TweenSettingsModel& model, QWid
     row->addWidget(units);
     if (model.OffersDefaults()) {
         help = new QToolButton(this);
-        help->setText(QStringLiteral("?"));
+        help->setText(QStringLiteral("help"));
         help->setToolTip(QStringLiteral("Help"));
+        SetStripPicture(help, StripPicture::Help);
         row->addWidget(help);
         connect(help, &QToolButton::clicked, this, [this] { m_Model.Help(); });
     }

@@ -28,6 +28,7 @@
 #include "editor/frame/task_assistant.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -64,11 +65,12 @@ QTableWidget* NavList(QWidget* parent, const QStringList& headers, const char* n
     return list;
 }
 
-QToolButton* NavToolButton(QWidget* parent, const char* name, const char* text, const char* tip) {
+QToolButton* NavToolButton(QWidget* parent, const char* name, const char* text, const char* tip, StripPicture picture) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(tip);
+    SetStripPicture(b, picture);
     return b;
 }
 
@@ -172,7 +174,7 @@ GoToFramePageWidget::GoToFramePageWidget(editor::GoToFramePage& page, QWidget* p
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    help = NavToolButton(this, "Help", "?", "Help");
+    help = NavToolButton(this, "Help", "help", "Help", StripPicture::Help);
     thumbnail = new FrameThumbnailButton(this);
     thumbnail->setObjectName("Thumbnail");
     thumbnail->setFixedSize(136, 74);
@@ -233,10 +235,10 @@ GoToUrlPageWidget::GoToUrlPageWidget(editor::GoToUrlPage& page, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    add = NavToolButton(this, "add", "+", "Add Action");
-    edit = NavToolButton(this, "edit", "Edit", "Edit Action");
-    remove = NavToolButton(this, "Del", "Del", "Delete Action");
-    help = NavToolButton(this, "Help", "?", "Help");
+    add = NavToolButton(this, "add", "add", "Add Action", StripPicture::Add);
+    edit = NavToolButton(this, "edit", "edit", "Edit Action", StripPicture::Edit);
+    remove = NavToolButton(this, "Del", "Del", "Delete Action", StripPicture::Delete);
+    help = NavToolButton(this, "Help", "help", "Help", StripPicture::Help);
     for (QToolButton* b : {add, edit, remove}) top->addWidget(b);
     top->addStretch(1);
     top->addWidget(help);

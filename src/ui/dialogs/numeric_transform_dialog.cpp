@@ -12,6 +12,7 @@
 
 #include "editor/frame/frame_controller.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -66,8 +67,9 @@ NumericTransformDialog::NumericTransformDialog(editor::FrameController& controll
     grid->addWidget(new QLabel("\u00b0", this), 1, 6);
 
     apply = new QPushButton("Apply", this);
-    help = new QPushButton("?", this);
+    help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(apply);

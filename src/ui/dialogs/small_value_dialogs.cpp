@@ -22,6 +22,7 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/select_group_dialog.h"
 #include "ui/dialogs/shape_chooser_dialogs.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -40,8 +41,9 @@ QPushButton* SmallDialogHelp(QDialog& dialog, QVBoxLayout& layout, const std::fu
                              const char* topic) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* help = new QPushButton("?", &dialog);
+    auto* help = new QPushButton("help", &dialog);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setAutoDefault(false);
     QObject::connect(help, &QPushButton::clicked, &dialog, [&onHelp, topic] {
         if (onHelp) onHelp(topic);

@@ -4,15 +4,19 @@
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
+#include "ui/widgets/strip_pictures.h"
+
 namespace glim::ui {
 
 namespace {
 
-QPushButton* SoundSlotButton(QWidget* owner, const char* text, const char* name, const char* tip) {
+QPushButton* SoundSlotButton(QWidget* owner, const char* text, const char* name, const char* tip,
+                             StripPicture picture) {
     auto* b = new QPushButton(text, owner);
     b->setObjectName(name);
     b->setToolTip(tip);
     b->setAutoDefault(false);
+    SetStripPicture(b, picture);
     return b;
 }
 
@@ -26,7 +30,7 @@ SoundSlotControls BuildSoundSlotControls(QWidget* owner, QVBoxLayout* layout, bo
     c.fileName = new QLineEdit(owner);
     c.fileName->setObjectName("FileName");
     c.fileName->setReadOnly(true);
-    c.select = SoundSlotButton(owner, "...", "Select", kSoundTips[0]);
+    c.select = SoundSlotButton(owner, "...", "Select", kSoundTips[0], StripPicture::Browse);
     c.grid->addWidget(c.fileName, 0, 0, 1, 3);
     c.grid->addWidget(c.select, 0, 3);
     c.info = new QLineEdit(owner);
@@ -41,12 +45,12 @@ SoundSlotControls BuildSoundSlotControls(QWidget* owner, QVBoxLayout* layout, bo
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    c.remove = SoundSlotButton(owner, "Remove", "Remove", kSoundTips[1]);
-    c.play = SoundSlotButton(owner, "Play", "Play", kSoundTips[2]);
-    c.edit = SoundSlotButton(owner, "Edit", "Edit", kSoundTips[3]);
+    c.remove = SoundSlotButton(owner, "Remove", "Remove", kSoundTips[1], StripPicture::Delete);
+    c.play = SoundSlotButton(owner, "Play", "Play", kSoundTips[2], StripPicture::Play);
+    c.edit = SoundSlotButton(owner, "Edit", "Edit", kSoundTips[3], StripPicture::EditSound);
     for (QPushButton* b : {c.remove, c.play, c.edit}) row->addWidget(b);
     if (helpButton) {
-        c.help = SoundSlotButton(owner, "?", "Help", kSoundTips[4]);
+        c.help = SoundSlotButton(owner, "help", "Help", kSoundTips[4], StripPicture::Help);
         row->addWidget(c.help);
     }
     return c;

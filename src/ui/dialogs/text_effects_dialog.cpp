@@ -25,7 +25,10 @@
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/library_dialogs.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/expandable_area.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -93,25 +96,16 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
         });
     }
 
-    auto* position = new QGroupBox("Position", this);
-    auto* positionForm = new QFormLayout(position);
-    offsetX = new QSpinBox(position);
-    offsetY = new QSpinBox(position);
-    for (QSpinBox* box : {offsetX, offsetY}) box->setRange(-1000, 1000);
-    positionForm->addRow("X offset", offsetX);
-    positionForm->addRow("Y offset", offsetY);
-    auto* controls = new QHBoxLayout;
-    layout->addLayout(controls);
-    controls->addWidget(position);
-    auto* side = new QVBoxLayout;
-    controls->addLayout(side);
-    auto* replay = new QPushButton("Replay", this);
-    previewAll = new QCheckBox("Preview all", this);
-    previewAll->setChecked(m_Model.PreviewAll());
-    advanced = new QPushButton("Advanced >>", this);
+    const LibraryPreviewRow previewRow = BuildLibraryPreviewRow(this, layout, m_Model.PreviewAll());
+    offsetX = previewRow.x;
+    offsetY = previewRow.y;
+    QPushButton* replay = previewRow.replay;
+    previewAll = previewRow.previewAll;
+    advanced = previewRow.advanced;
     help = new QPushButton("help", this);
     help->setToolTip("Help");
-    for (QWidget* w : std::initializer_list<QWidget*>{replay, previewAll, advanced, help}) side->addWidget(w);
+    SetStripPicture(help, StripPicture::Help);
+    previewRow.side->addWidget(help);
 
     // "Timing", shown only when expanded.
     timing = new QGroupBox("Timing", this);
@@ -122,6 +116,7 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     auto* viewEnd = new QPushButton("View", timing);
     viewStart->setToolTip("View Starting Frame in Underlying Movie");
     viewEnd->setToolTip("View Ending Frame in Underlying Movie");
+    for (QPushButton* view : {viewStart, viewEnd}) SetStripPicture(view, StripPicture::ShowFrame);
     speed = new QComboBox(timing);
     speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
     speed->setCurrentIndex(m_Model.Speed());
@@ -133,8 +128,6 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     timingForm->addWidget(viewEnd, 1, 2);
     timingForm->addWidget(new QLabel("Speed", timing), 2, 0);
     timingForm->addWidget(speed, 2, 1);
-    timing->setVisible(false);
-    timing->setEnabled(false);
     layout->addWidget(timing);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -144,6 +137,7 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     add->setAutoDefault(false);
     cancel->setAutoDefault(false);
     layout->addWidget(buttons);
+    BindExpandableArea(this, advanced, timing, m_Advanced);
     connect(add, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::AddEffect);
     connect(cancel, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::reject);
 
@@ -194,12 +188,6 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     connect(speed, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.SetSpeed(i); });
     connect(previewAll, &QCheckBox::toggled, this, [this](bool on) { m_Model.SetPreviewAll(on); });
     connect(replay, &QPushButton::clicked, browser, &WebBrowserCtrl::Refresh);
-    connect(advanced, &QPushButton::clicked, this, [this] {
-        const bool open = !timing->isVisible();
-        timing->setVisible(open);
-        timing->setEnabled(open);
-        advanced->setText(open ? "Advanced <<" : "Advanced >>");
-    });
     connect(help, &QPushButton::clicked, this, [showHelp] {
         if (showHelp) showHelp(editor::kTextEffectsHelpTopic);
     });

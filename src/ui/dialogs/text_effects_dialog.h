@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/expandable_state.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -78,6 +80,8 @@ private:
 
     editor::TextTemplatesModel& m_Model;
     CFunDoc& m_Doc;
+    // "Advanced >>" shows the Timing group.
+    editor::ExpandableState m_Advanced;
     bool m_bOpened = false;
 };
 

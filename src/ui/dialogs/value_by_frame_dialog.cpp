@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/strip_pictures.h"
+
 namespace glim::ui {
 
 namespace {
@@ -116,9 +118,10 @@ ValueByFrameDialog::ValueByFrameDialog(int signedFlag, const std::string& text, 
     graph = new SpreadParmGraph(this);
     graph->Graph().SetSigned(signedFlag != 0);
     graph->Graph().SetPoints(editor::ParseValueByFrame(text));
-    help = new QPushButton("?", this);
+    help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/web_code_dialogs.h"
 
 #include "document/fun_doc.h"
+#include "ui/widgets/strip_pictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -41,6 +42,7 @@ WebCodeDialog::WebCodeDialog(CFunDoc& doc, bool wizardPage, QWidget* parent)
     fileRow->addWidget(browse);
     help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     fileRow->addWidget(help);
     layout->addLayout(fileRow);
     if (wizardPage) {
@@ -181,6 +183,7 @@ AddToPageMethodDialog::AddToPageMethodDialog(QWidget* parent) : QDialog(parent) 
     buttons->addButton(QDialogButtonBox::Cancel);
     help = buttons->addButton("help", QDialogButtonBox::HelpRole);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/preview_web_interfaces.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/text_effects_templates.h"
@@ -194,6 +195,8 @@ constexpr PopupItem kExportWebPopup[] = {{4000, "Export as SWF (Flash Movie)..."
 constexpr int kPlayMovie = 496;
 constexpr int kAddFrame = 860;
 constexpr int kExportForWeb = 632;
+constexpr int kPaletteLibraries = 727;
+constexpr int kPaletteEffects = 728;
 
 // A pop-up of the items, each enabled and run as the frame says.
 QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const char* name,
@@ -938,6 +941,10 @@ void CMainFrame::RunCommand(int commandId) {
         case kExportForWeb:
             if (IsEnabled(commandId)) DropExportWebPopup();
             return;
+        case kPaletteLibraries:
+        case kPaletteEffects:
+            if (IsEnabled(commandId)) DropPalettePopup(commandId);
+            return;
         case editor::cmd::ID_VIEW_SCORE:
             if (!m_controller.IsPlaying()) ShowScore();
             return;
@@ -969,6 +976,8 @@ bool CMainFrame::IsEnabled(int commandId) const {
         case kAddFrame:
             return !m_controller.IsPlaying() && !m_controller.m_bBusy;
         case kExportForWeb:
+        case kPaletteLibraries:
+        case kPaletteEffects:
         case editor::cmd::ID_VIEW_SCORE:
             return !m_controller.IsPlaying();
         default:
@@ -1019,6 +1028,29 @@ void CMainFrame::DropExportWebPopup() {
     // Right-aligned at the button's left edge, under the button.
     const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
     menu->popup(QPoint(bottomLeft.x() - menu->sizeHint().width(), bottomLeft.y()));
+}
+
+void CMainFrame::DropPalettePopup(int commandId) {
+    m_controller.PrepareForCommand(0, 0);
+    const bool libraries = commandId == kPaletteLibraries;
+    CPaletteButton* button = nullptr;
+    for (const auto& [slot, palette] : m_palettes)
+        if (palette && palette->Template() == editor::palettes::kWizardPalette)
+            button = palette->ButtonOf(libraries ? 1520 : 1514);
+    if (!button) return;
+    const std::vector<editor::cmd::MenuNode> menu =
+        editor::cmd::BuildMenu(libraries ? editor::cmd::kPaletteLibrariesMenu : editor::cmd::kPaletteEffectsMenu);
+    std::vector<PopupItem> items;
+    for (const editor::cmd::MenuNode& node : menu.front().items) {
+        // Web Interfaces stays on the advanced palette's library fly-out.
+        if (libraries && node.id == editor::ID_INSERT_WEB_INTERFACE) continue;
+        items.push_back({node.id, node.IsSeparator() ? nullptr : node.text.c_str()});
+    }
+    QMenu* popup = BuildPopupMenu(
+        this, items, libraries ? "PaletteLibrariesPopup" : "PaletteEffectsPopup",
+        [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+    popup->popup(QPoint(topRight.x() - popup->sizeHint().width(), topRight.y()));
 }
 
 void CMainFrame::Refresh() {

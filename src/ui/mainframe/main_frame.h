@@ -120,6 +120,8 @@ private:
     void DropPopup(int commandId);
     // The Export for Web button's menu of the export commands.
     void DropExportWebPopup();
+    // The basic palette's "lib" (727) and "eff" (728) menus, right-aligned at the button's top.
+    void DropPalettePopup(int commandId);
 
     // ---- LevelShell ----
     int SkillLevel() const override;

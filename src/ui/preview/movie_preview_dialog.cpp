@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -33,6 +34,7 @@ MoviePreviewDialog::MoviePreviewDialog(const std::string& page, int width, int h
     help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     help->setGeometry(kPreviewMargin + 170, row, 60, kPreviewButtonHeight);
     replay = new QPushButton("Replay", this);
     replay->setObjectName("replay");

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -20,6 +21,7 @@ WebInterfacesDialog::WebInterfacesDialog(editor::WebInterfacesModel& model, plat
     top->addStretch();
     help = new QPushButton("help", this);
     help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
     top->addWidget(help);
     layout->addLayout(top);
 

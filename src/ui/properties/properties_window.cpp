@@ -6,6 +6,7 @@
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
 #include "ui/widgets/parameter_list_view.h"
+#include "ui/widgets/strip_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,6 +68,7 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     auto* buttons = new QHBoxLayout;
     m_pHelpButton = new QPushButton(tr("help"), this);
     m_pHelpButton->setToolTip(tr("Help"));
+    SetStripPicture(m_pHelpButton, StripPicture::Help);
     m_pHelpButton->setFlat(true);
     connect(m_pHelpButton, &QPushButton::clicked, this, [this] { m_Manager.ShowHelp(); });
     m_pCollapse = new QPushButton(QStringLiteral("\u25B4"), this);

@@ -37,6 +37,42 @@ namespace glim::ui {
 
 namespace es = editor::structure;
 
+namespace {
+
+// The pictures of the List of Shapes' buttons, by command.
+std::optional<StripPicture> ShapeListPicture(int command) {
+    switch (command) {
+        case 602: return StripPicture::MoveUp;
+        case 603: return StripPicture::MoveDown;
+        case 57635: return StripPicture::Cut;
+        case 57634: return StripPicture::Copy;
+        case 57637: return StripPicture::Paste;
+        case 32975: return StripPicture::ToFile;
+        case 32796: return StripPicture::DeleteShapes;
+        case 605: return StripPicture::Lock;
+        case 604: return StripPicture::LockAll;
+        default: return std::nullopt;
+    }
+}
+
+// The pictures of the List of Key Frames' buttons, by control.
+std::optional<StripPicture> KeyFrameListPicture(int control) {
+    switch (control) {
+        case 1328: return StripPicture::MoveUp;
+        case 1329: return StripPicture::MoveDown;
+        case 1325: return StripPicture::Cut;
+        case 1324: return StripPicture::Copy;
+        case 1326: return StripPicture::Paste;
+        case 1339: return StripPicture::ToFile;
+        case 1338: return StripPicture::Delete;
+        case 1327: return StripPicture::Reverse;
+        case es::kKeyFrameTweenButton: return StripPicture::FrameDuration;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 // ---- the model
 
 QPixmap StructureTreeModel::RowImage(int image, bool frameMarker, bool shapeMarker) {
@@ -312,6 +348,7 @@ StructurePaneWindow::StructurePaneWindow(const char* title, es::StructurePanes& 
     m_pCollapse = new QToolButton(this);
     m_pCollapse->setText(QStringLiteral("_"));
     m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
+    SetStripPicture(m_pCollapse, StripPicture::Collapse);
     column->addWidget(m_pCollapse);
     connect(m_pCollapse, &QToolButton::clicked, this, [this] { m_pTitleBar->Collapse(); });
 }
@@ -328,6 +365,7 @@ void StructurePaneWindow::AddButtons(const std::vector<ButtonDef>& defs, std::fu
         auto* b = new QToolButton(this);
         b->setText(QString::fromUtf8(d.text));
         b->setToolTip(QString::fromUtf8(d.tip));
+        if (d.picture) SetStripPicture(b, *d.picture);
         m_pButtonColumn->addWidget(b);
         m_Buttons[d.id] = b;
         const int id = d.id;
@@ -362,7 +400,7 @@ MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* par
                 {es::kCmdViewAllActions, "act", "View All Actions"},
                 {es::kCmdViewAllSounds, "sou", "View All Sounds"},
                 {es::kCmdDisplayAllClips, "all", "Display All Movie Clips"},
-                {es::kCmdOverviewHelp, "help", "Help"}},
+                {es::kCmdOverviewHelp, "help", "Help", StripPicture::Help}},
                [this](int id) {
                    if (m_Panes.Overview()) m_Panes.Overview()->OnCommand(id);
                });
@@ -440,7 +478,7 @@ void ScenesPanelWindow::Reload() {
 ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
     : StructurePaneWindow("Shapes", panes, parent) {
     std::vector<ButtonDef> defs;
-    for (const es::ShapeListButton& b : es::kShapeListButtons) defs.push_back({b.id, b.text, b.tip});
+    for (const es::ShapeListButton& b : es::kShapeListButtons) defs.push_back({b.id, b.text, b.tip, ShapeListPicture(b.id)});
     AddButtons(defs, [this](int id) { m_Panes.RunShapeListButton(id); });
     TreeView()->onInput = [this] {
         UpdateButtons();
@@ -507,7 +545,8 @@ QRect FrameMarkerDelegate::MarkerRect(int labelRight, int labelTop, int labelHei
 KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)
     : StructurePaneWindow(es::kKeyFrameListTitle, panes, parent) {
     std::vector<ButtonDef> defs;
-    for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons) defs.push_back({b.id, b.text, b.tip});
+    for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons)
+        defs.push_back({b.id, b.text, b.tip, KeyFrameListPicture(b.id)});
     AddButtons(defs, [this](int id) { m_Panes.RunKeyFrameButton(id); });
     TreeView()->setItemDelegate(new FrameMarkerDelegate(TreeView()));
     TreeView()->onInput = [this] {

@@ -15,10 +15,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/structure/scenes_panel.h"
+#include "ui/widgets/strip_pictures.h"
 
 class QComboBox;
 class QMenu;
@@ -146,6 +148,7 @@ protected:
         int id;
         const char* text;
         const char* tip;
+        std::optional<StripPicture> picture = std::nullopt;  // none: the text shows
     };
     // One button per entry; a click runs `run` with the button's id, then reloads.
     void AddButtons(const std::vector<ButtonDef>& defs, std::function<void(int)> run);

@@ -25,6 +25,7 @@
 #include "ui/dialogs/link_names_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/structure/structure_windows.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -131,8 +132,9 @@ SymbolLibraryWindow::SymbolLibraryWindow(es::SymbolLibrary& library, editor::Fra
     auto* column = new QVBoxLayout;
     auto* corner = new QHBoxLayout;
     corner->addStretch(1);
-    QPushButton* help = makeButton(es::symlib::kHelp, "?");
+    QPushButton* help = makeButton(es::symlib::kHelp, "help");
     help->setToolTip(QStringLiteral("Help"));
+    SetStripPicture(help, StripPicture::Help);
     auto* collapse = new QPushButton(QStringLiteral("_"), this);
     collapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
     collapse->setAutoDefault(false);

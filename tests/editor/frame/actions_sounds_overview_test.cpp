@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions/action.h"
 #include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/export_dialog_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/score_fixture.h"
 #include "editor/frame/selected_square.h"
 #include "kinds/clip/clip.h"
@@ -181,6 +183,76 @@ TEST_F(ActionsSoundsOverviewTest, MenuCommandsAddToTheSelectedRowsKeyFrame) {
     edited = nullptr;
     EXPECT_FALSE(overview.RunEventCommand(score::page_cmd::kStartSound));
     EXPECT_EQ(edited, nullptr);
+}
+
+// The "..." button of the Duration cell: the tween dialog on the selected row's own key frame (a
+// grouped key frame earlier has no row), stored on OK with the later rows' starts and the sound
+// spans following; Cancel and no row change nothing.
+TEST_F(ActionsSoundsOverviewTest, TheTweenButtonStoresTheSelectedRowsDurationAndShowsTheRowsAgain) {
+    HalfSecondFrames(5);
+    doc->GetKeyFrame(1)->SetGroup(doc->GetKeyFrame(0));
+    doc->GetKeyFrame(0)->AddSound(Sound("a.wav", 1.2f));
+    ActionsSoundsOverview overview(controller);
+    int redraws = 0;
+    overview.changed = [&] { ++redraws; };
+    std::vector<std::pair<int, int>> asked;  // the count and unit each dialog opened with
+    bool ok = false;
+    controller.Commands().PublishDialogs().onTweenSettingsDialog = [&](TweenSettingsModel& model) {
+        asked.emplace_back(model.Count(), model.Unit());
+        model.SelectUnit(kTweenUnitSeconds);
+        model.EditText("1.5");
+        return ok;
+    };
+    // Each row's start and first frame cell.
+    auto starts = [&] {
+        std::vector<std::string> out;
+        for (const OverviewRow& r : overview.Rows()) out.push_back(r.start + "|" + std::to_string(r.frameCells[0]));
+        return out;
+    };
+    ASSERT_EQ(overview.Rows().size(), 4u);
+    ASSERT_EQ(overview.Rows()[1].keyFrame, doc->GetKeyFrame(2));
+    EXPECT_EQ(starts(), (std::vector<std::string>{"  0.0|1", "  0.5|2", "  1.0|2", "  1.5|0"}));
+
+    overview.SelectRow(1);
+    EXPECT_FALSE(overview.EditTweens()) << "Cancel";
+    EXPECT_EQ(doc->GetKeyFrame(2)->GetTweenCount(*doc), 5);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(redraws, 0);
+
+    ok = true;
+    ASSERT_TRUE(overview.EditTweens());
+    EXPECT_EQ(doc->GetKeyFrame(2)->GetTweenCount(*doc), 17);
+    EXPECT_EQ(doc->GetKeyFrame(2)->GetTweenUnit(), kTweenUnitSeconds);
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetTweenCount(*doc), 5) << "the grouped key frame keeps its own";
+    EXPECT_EQ(overview.DurationText(1), "1.500 sec");
+    EXPECT_EQ(overview.SelectedRow(), 1) << "the row stays selected";
+    // The next row now starts at 2.0 s, after the 1.2 s sound has ended.
+    EXPECT_EQ(starts(), (std::vector<std::string>{"  0.0|1", "  0.5|2", "  2.0|0", "  2.5|0"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(redraws, 1);
+
+    overview.SelectRow(-1);
+    EXPECT_FALSE(overview.EditTweens());
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{5, kTweenUnitTweens}, {5, kTweenUnitTweens}}));
+}
+
+TEST(OverviewIconTest, EachCodeShowsItsPictureOfTheEventStrip) {
+    // Code: icon; the go-tos' two directions have pictures of their own, and the empty cell, the
+    // still playing sound and codes 9 and 17 none.
+    const std::pair<int, int> table[] = {{0, -1},  {1, 0},   {2, -1},  {3, 1},   {4, 2},   {5, 3},   {6, 4},   {7, 5},
+                                         {8, 8},   {9, -1},  {10, 9},  {11, 6},  {12, 7},  {13, 10}, {14, 11}, {15, 16},
+                                         {16, 12}, {17, -1}, {18, 13}, {19, 15}, {20, 14}, {21, -1}, {-1, -1}};
+    for (const auto& [code, icon] : table) EXPECT_EQ(OverviewIconOf(code), icon) << code;
+}
+
+TEST(OverviewTweenButtonTest, SitsAtTheRightEndOfAWideCellAndOverANarrowOne) {
+    const struct {
+        RectI text;
+        RectI button;
+    } cases[] = {{{10, 5, 36, 21}, {19, 5, 35, 21}},  // 26 wide: 16 pixels at the right end
+                 {{10, 5, 35, 21}, {9, 5, 34, 21}},   // 25 wide: the whole cell
+                 {{0, 0, 130, 16}, {113, 0, 129, 16}}};
+    for (const auto& c : cases) EXPECT_EQ(OverviewTweenButtonRect(c.text), c.button) << c.text.Width();
 }
 
 TEST_F(ActionsSoundsOverviewTest, TheCommandOpensTheOverviewOnTheCurrentKeyFrame) {

@@ -1,0 +1,53 @@
+#pragma once
+// The small pictures of the dialogs' image buttons (add, edit, delete, up, down, help, play, ...),
+// drawn once at 16 x 16 and shared. A picture button keeps its tool tip; its former caption becomes
+// its accessible name, so that screen readers and scripted runs still find it by that word.
+// Qt makes the greyed form of each picture for a disabled button.
+
+#include <QIcon>
+#include <QPixmap>
+
+class QAbstractButton;
+
+namespace glim::ui {
+
+// The pictures by their place in the dialogs' and panes' 16-pixel button strip; the List of Key
+// Frames' tween button and the panes' collapse button have pictures of their own.
+enum class StripPicture : int {
+    Edit = 0,
+    Up = 1,
+    Down = 2,
+    Delete = 3,
+    MoveUp = 4,
+    MoveDown = 5,
+    Cut = 6,
+    Copy = 7,
+    Paste = 8,
+    DeleteShapes = 9,
+    Reverse = 11,
+    ToFile = 12,
+    Lock = 13,
+    EditSound = 14,
+    Play = 15,
+    Browse = 23,
+    Help = 28,
+    Add = 31,
+    LockAll = 34,
+    ShowFrame = 35,
+    FrameDuration = 100,
+    Collapse = 101,
+};
+
+inline constexpr int kStripPictureSize = 16;
+
+QIcon StripIcon(StripPicture picture);
+
+// The 16 x 16 event pictures of the Actions and Sounds Overview, by their place in its event
+// strip (0 a sound starts, 1 Play Movie ... 16 Action Script); empty for any other place.
+inline constexpr int kEventPictureCount = 17;
+QPixmap EventStripPicture(int icon);
+
+// Shows `picture` on the button in place of its caption.
+void SetStripPicture(QAbstractButton* button, StripPicture picture);
+
+}  // namespace glim::ui
