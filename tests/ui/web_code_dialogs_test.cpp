@@ -206,6 +206,22 @@ TEST_F(WebCodeDialogTest, AddMovieToPageAsAWizardPageStaysOpenAfterSaveAs) {
         dialog.saveAs->click();
         EXPECT_EQ(dialog.isVisible(), form.openAfterSave);
     }
+    {
+        // The window closes after the file prompt even when it was cancelled; the page stays.
+        for (const bool wizardPage : {false, true}) {
+            SCOPED_TRACE(wizardPage ? "wizard page, prompt cancelled" : "dialog, prompt cancelled");
+            editor::AddMovieToPage model(doc);
+            AddMovieToPageDialog dialog(model, shell, nullptr, wizardPage);
+            dialog.show();
+            host.QueueFileAnswer(page);
+            dialog.choosePage->click();
+            host.QueueFileAnswer(swf);
+            dialog.chooseSwf->click();
+            host.QueueFileAnswer(std::nullopt);
+            dialog.saveAs->click();
+            EXPECT_EQ(dialog.isVisible(), wizardPage);
+        }
+    }
     EXPECT_TRUE(std::filesystem::exists(Path("wizard.html")));
     EXPECT_TRUE(std::filesystem::exists(Path("dialog.html")));
 }

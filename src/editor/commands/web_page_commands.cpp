@@ -132,15 +132,15 @@ bool AddMovieToPage::Test(PlayShell& shell, const std::string& opener) {
     return true;
 }
 
-bool AddMovieToPage::SaveAs() {
-    if (!CheckPaths()) return false;
+AddMovieToPage::SaveAsResult AddMovieToPage::SaveAs() {
+    if (!CheckPaths()) return SaveAsResult::Refused;
     RemoveTestPage();
     platform::FilePrompt prompt;
     prompt.filter = kWebPageFilter;
     prompt.defaultExt = "html";
     const auto chosen = platform::GetHost().PromptSaveFile(prompt);
-    if (!chosen) return false;
-    return WritePage(*chosen);
+    if (!chosen) return SaveAsResult::Cancelled;
+    return WritePage(*chosen) ? SaveAsResult::Written : SaveAsResult::Failed;
 }
 
 }  // namespace glim::editor

@@ -47,8 +47,11 @@ public:
 
     // "Test": the rewritten page as "~test.html" beside the page, shown as test pages are shown.
     bool Test(PlayShell& shell, const std::string& opener = "xdg-open");
-    // "Save As...": asks for the file and writes the rewritten page there.
-    bool SaveAs();
+    // "Save As...": asks for the file and writes the rewritten page there. The window closes after
+    // the file prompt whether it was answered or cancelled, but not when a check refused or the
+    // write failed.
+    enum class SaveAsResult { Refused, Cancelled, Written, Failed };
+    SaveAsResult SaveAs();
     // Cancel, close, Back and Next.
     void Close() { RemoveTestPage(); }
 

@@ -129,7 +129,9 @@ AddMovieToPageDialog::AddMovieToPageDialog(editor::AddMovieToPage& model, editor
             [this](const QString& text) { m_Model.SetSubdirectory(text.toStdString()); });
     connect(test, &QPushButton::clicked, this, [this] { m_Model.Test(m_Shell); });
     connect(saveAs, &QPushButton::clicked, this, [this, wizardPage] {
-        if (m_Model.SaveAs() && !wizardPage) accept();
+        using Result = editor::AddMovieToPage::SaveAsResult;
+        const Result result = m_Model.SaveAs();
+        if (!wizardPage && (result == Result::Written || result == Result::Cancelled)) accept();
     });
     connect(help, &QPushButton::clicked, this, [this] {
         if (onHelp) onHelp(editor::kAddMovieToPageHelpTopic);

@@ -178,7 +178,7 @@ TEST_F(AddMovieDialog, TestAndSaveAsWithABackup) {
         EXPECT_TRUE(fs::exists(m_dir / "AC_RunActiveContent.js"));
         // Saving over the page keeps it as ".bak" and removes the test page.
         m_host.QueueFileAnswer(Path("page.html"));
-        ASSERT_TRUE(dialog.SaveAs());
+        ASSERT_EQ(dialog.SaveAs(), AddMovieToPage::SaveAsResult::Written);
         EXPECT_FALSE(fs::exists(testPage));
         EXPECT_EQ(ReadBytes(m_dir / "page.html.bak"), page);
         EXPECT_EQ(ReadBytes(m_dir / "page.html"), written);
@@ -208,7 +208,7 @@ TEST_F(AddMovieDialog, PagesWithoutImagesOrBodies) {
     EXPECT_EQ(MessageTexts().back(), web::kCantFindBody);
     dialog.SetSwfPath(Path("m.swf"));
     m_host.QueueFileAnswer(Path("out.html"));
-    EXPECT_FALSE(dialog.SaveAs());
+    EXPECT_EQ(dialog.SaveAs(), AddMovieToPage::SaveAsResult::Failed);
     EXPECT_FALSE(fs::exists(m_dir / "out.html"));
 }
 
