@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "editor/colour/palette_target.h"
 #include "editor/commands/library_dialogs.h"
 
 class QComboBox;
@@ -68,12 +69,17 @@ private:
     QPushButton* m_pNext = nullptr;
 };
 
-class InsertMovieDialog : public QDialog {
+class InsertMovieDialog : public QDialog, public editor::colour::PaletteTarget {
     Q_OBJECT
 public:
     // Previews play in a browser control loading over `server` (null: as files).
     InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent = nullptr,
                       platform::PageServer* server = nullptr);
+
+    // A palette swatch opens the "Palette Color" window for its entry (the main window sets it).
+    editor::colour::PaletteOpener openPaletteColour;
+    void SetPaletteEntry(int index, ColorRef colour, int transparency) override;
+    void OnPaletteClosed() override {}
 
 private:
     void FillMovies();

@@ -188,11 +188,11 @@ TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
         return MakeRgb(0, 0, 255);
     };
     std::vector<PreloaderGradientBand> bandsShown;
-    bool bevelShown = false;
+    std::optional<GradientPointerLock> lockShown;
     host.chooseGradient = [&](const std::vector<PreloaderGradientBand>& bands,
-                              bool bevel) -> std::optional<std::vector<PreloaderGradientBand>> {
+                              GradientPointerLock lock) -> std::optional<std::vector<PreloaderGradientBand>> {
         bandsShown = bands;
-        bevelShown = bevel;
+        lockShown = lock;
         return std::vector<PreloaderGradientBand>{{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 0.5, 37}};
     };
     int flagShown = -1;
@@ -226,7 +226,7 @@ TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
     m->Post(m->Rows().SelectRow(RowOf(*m, kGradientRow)));
     m->Post(m->Rows().ClickButton());
     m->RunPosted();
-    EXPECT_TRUE(bevelShown);
+    EXPECT_EQ(lockShown, GradientPointerLock::Middle) << "a gradient bevel keeps its middle pointer";
     EXPECT_EQ(bandsShown.size(), 3u);
     EXPECT_EQ(*m->Rows().TextOf(kGradientRow), "#4294901760|0#2701132031|5000");
     ASSERT_EQ(m->FilterAt(1)->Bands().size(), 2u);
