@@ -180,7 +180,7 @@ TEST_F(FilterEffectsDialog, EditedValuesReachTheShapeAtPreviewAndOk) {
 }
 
 TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
-    GiveClip({FilterKind::Glow, FilterKind::GradientBevel});
+    GiveClip({FilterKind::Glow, FilterKind::GradientBevel, FilterKind::GradientGlow});
     dynamic_cast<CFilterEffect*>(clip.EffectAt(EffectList::Filters, 0))->m_Color = 0x00FF00;
     std::optional<ColorRef> colourShown;
     host.chooseColour = [&](ColorRef current) -> std::optional<ColorRef> {
@@ -231,6 +231,12 @@ TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
     EXPECT_EQ(*m->Rows().TextOf(kGradientRow), "#4294901760|0#2701132031|5000");
     ASSERT_EQ(m->FilterAt(1)->Bands().size(), 2u);
     EXPECT_EQ(m->FilterAt(1)->Bands()[1].transparency, 94);
+    // A gradient glow keeps its first pointer.
+    m->SelectFilter(2);
+    m->Post(m->Rows().SelectRow(RowOf(*m, kGradientRow)));
+    m->Post(m->Rows().ClickButton());
+    m->RunPosted();
+    EXPECT_EQ(lockShown, GradientPointerLock::First);
 }
 
 TEST_F(FilterEffectsDialog, AShapeWithAMotionScriptTakesNoFilter) {
