@@ -82,7 +82,11 @@ TEST(Parameters, ScriptAssignmentsTakeOnlyNamesNumbersAndLiterals) {
         {ParamKind::Numeric, "x;y", "1", 0, nullptr},
         {ParamKind::Boolean, "on", "", 1, "on = true;"},
         {ParamKind::Color, "tint", "#4294967295", 0, "tint = 16777215;"},
-        {ParamKind::Color, "tint", "#255", 0, "tint = 16711680;"},
+        // The stored text is opaque 0xAARRGGBB; the script gets 0xRRGGBB with the alpha dropped.
+        {ParamKind::Color, "tint", "#4294901760", 0, "tint = 16711680;"},
+        {ParamKind::Color, "tint", "#4278190335", 0, "tint = 255;"},
+        {ParamKind::Color, "tint", "#4278256131", 0, "tint = 66051;"},
+        {ParamKind::Color, "tint", "#16711680", 0, "tint = 16711680;"},
         {ParamKind::Text, "label", "say \"hi\"\\", 0, "label = \"say \\\"hi\\\"\\\\\";"},
         {ParamKind::Text, "label", "two\nlines", 0, "label = \"two\\nlines\";"},
         {ParamKind::Font, "face", "Arial", 0, "face = \"Arial\";"},

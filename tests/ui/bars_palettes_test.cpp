@@ -1,11 +1,13 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "editor/colour/colour_members.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/shape_view_commands.h"
 #include "editor/frame/tracker_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/select_tools.h"
@@ -27,9 +29,12 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace glim;
 
@@ -489,6 +494,74 @@ TEST_F(BarsAndPalettes, BackgroundColourOpensTheColourDialog) {
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     ASSERT_FALSE(answers.Messages().empty());
     EXPECT_EQ(answers.Messages().back().text, "First select a shape.");
+}
+
+// Points/Color Unselected Points/Custom... runs its modal member, whose OK itself gives the points
+// the colour; Cancel leaves it.
+TEST_F(BarsAndPalettes, UnselectedPointsColourIsSetByItsModalMember) {
+    ui::CMainFrame& f = Open(33096);
+    editor::ShapeViewCommands& view = controller.Commands().ShapeView();
+    view.unselectedPointCustom = MakeRgb(10, 20, 30);
+    for (const bool ok : {false, true}) {
+        int answered = 0;
+        test::AnswerNextModal<ui::ColourFillDialog>(
+            [ok](ui::ColourFillDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Color Option");
+                EXPECT_FALSE(d.transparency->isVisible());
+                EXPECT_EQ(d.blue->text(), "30");
+                d.blue->setText("200");
+                (ok ? d.ok : d.cancel)->click();
+            },
+            answered);
+        f.OnCommand(editor::cmd::ID_UNSEL_POINTS_CUSTOM);
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(view.unselectedPointCustom, ok ? MakeRgb(10, 20, 200) : MakeRgb(10, 20, 30));
+    }
+}
+
+// A palette swatch of a modal dialog opens "Palette Color" as the one colour window, a child of
+// that dialog so that it takes input; its OK closes it and then gives the opener the entry.
+TEST_F(BarsAndPalettes, PaletteColourIsTheModalOpenersChildColourWindow) {
+    ui::CMainFrame& f = Open(33096);
+    struct Opener : editor::colour::PaletteTarget {
+        void SetPaletteEntry(int index, ColorRef colour, int transparency) override {
+            entry = {index, static_cast<int>(colour), transparency};
+            windowGone = !frame->ColourWindows().Window();
+        }
+        void OnPaletteClosed() override { ++closed; }
+        ui::CMainFrame* frame = nullptr;
+        std::array<int, 3> entry{-1, -1, -1};
+        bool windowGone = false;
+        int closed = 0;
+    } opener;
+    opener.frame = &f;
+    QDialog modal(&f);
+    QPointer<ui::ColourFillDialog> window;
+    const auto inside = [&] {
+        ASSERT_TRUE(editor::colour::OpenPaletteColour(controller, opener, 4, MakeRgb(1, 2, 3), 128));
+        window = f.ColourWindows().Window();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->parentWidget(), &modal);
+        EXPECT_EQ(window->windowTitle(), "Palette Color");
+        EXPECT_FALSE(window->isModal());
+        EXPECT_TRUE(window->transparency->isVisible());
+        EXPECT_FALSE(window->preview->isVisible());
+        EXPECT_EQ(window->transparency->text(), "50");
+        window->red->setText("255");
+        window->transparency->setText("100");
+        window->ok->click();
+    };
+    QTimer::singleShot(0, [&] {
+        inside();
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_EQ(opener.entry, (std::array<int, 3>{4, static_cast<int>(MakeRgb(255, 2, 3)), 255}));
+    EXPECT_TRUE(opener.windowGone) << "the window closes before the opener hears of the entry";
+    EXPECT_EQ(opener.closed, 0);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 // The options area opens on the selection-scope bar, which shows the scope however it changes

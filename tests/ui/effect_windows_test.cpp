@@ -31,6 +31,8 @@
 #include "model/movie/movie_objects.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/add_to_web_page_wizard.h"
+#include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
@@ -81,11 +83,26 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     window->onBox->click();
     window->slider->setValue(100);
     EXPECT_EQ(window->percent->text(), "100");
+    // The colour swatch opens the drop shadow colour as the one modeless colour window; its OK
+    // sets the window's colour and swatch.
+    window->colour->click();
+    auto* colours = frame->findChild<ui::ColourFillDialog*>("ColourDialog408");
+    ASSERT_NE(colours, nullptr);
+    EXPECT_FALSE(colours->isModal());
+    EXPECT_TRUE(Controller().m_bColorWndOpen);
+    EXPECT_FALSE(colours->transparency->isVisible());
+    colours->red->setText("255");
+    colours->green->setText("0");
+    colours->blue->setText("0");
+    colours->ok->click();
+    EXPECT_FALSE(Controller().m_bColorWndOpen);
+    EXPECT_EQ(window->colour->Value().colour, MakeRgb(255, 0, 0));
     window->ok->click();
     QApplication::processEvents();
     EXPECT_EQ(square->ShadowOffset(), (PointI{9, -5}));
     EXPECT_EQ(square->GetShadowTrans(), 255u);
     EXPECT_TRUE(square->HasShadow());
+    EXPECT_EQ(square->GetShadowColor(), MakeRgb(255, 0, 0));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->findChild<ui::DropShadowDialog*>(), nullptr) << "the window is gone after OK";
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +194,12 @@ TEST_F(FilterEffectsWindowCommand, GradientRowGoesThroughTheGradientDialog) {
             return;
         }
         AnswerNextModal<ui::GradientDialog>([&](ui::GradientDialog& g) {
+            // The gradient alone: no Linear or Radial, and a gradient bevel's middle pointer stays.
+            EXPECT_EQ(g.windowTitle(), "Color Option");
+            EXPECT_TRUE(g.Member().gradientOnly);
+            EXPECT_FALSE(g.linear->isVisible() || g.radial->isVisible());
+            EXPECT_TRUE(g.Model().lockMiddle);
+            EXPECT_FALSE(g.Model().lockFirst);
             bandsOffered = g.Model().Markers().size();
             g.Model().Select(0);
             g.ShowMarker();

@@ -196,8 +196,11 @@ void FilterEffectsModel::ChooseGradient() {
     const props::PropRow* row = m_Rows.CurrentRow();
     if (!row || !m_Host.chooseGradient) return;
     const CFilterEffect* filter = FilterAt(m_nCurrent);
-    const bool bevel = filter && filter->IsGradientBevelFilter();
-    const auto chosen = m_Host.chooseGradient(PreloaderGradientBands(row->value), bevel);
+    const GradientPointerLock lock = !filter                          ? GradientPointerLock::None
+                                     : filter->IsGradientBevelFilter() ? GradientPointerLock::Middle
+                                     : filter->IsGradientGlowFilter()  ? GradientPointerLock::First
+                                                                       : GradientPointerLock::None;
+    const auto chosen = m_Host.chooseGradient(PreloaderGradientBands(row->value), lock);
     if (chosen) SetCurrentValue(PreloaderGradientText(*chosen), false);
 }
 

@@ -55,9 +55,9 @@ inline constexpr const char* kFilterDownTip = "Move Action Down";
 // What the dialog asks of its window: the value dialogs, the browser and the list's editor.
 struct FilterEffectsHost {
     std::function<std::optional<ColorRef>(ColorRef current)> chooseColour;
-    // The bands of a gradient row; `gradientBevel` tells the fill dialog which filter it edits.
+    // The bands of a gradient row; `lock` names the pointer the edited filter keeps in place.
     std::function<std::optional<std::vector<PreloaderGradientBand>>(const std::vector<PreloaderGradientBand>&,
-                                                                    bool gradientBevel)>
+                                                                    GradientPointerLock lock)>
         chooseGradient;
     // The value-by-frame text of a spread row (with the row's spread flag): the edited text.
     std::function<std::optional<std::string>(int spreadFlag, const std::string& text)> editValueByFrame;

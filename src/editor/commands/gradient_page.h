@@ -20,6 +20,10 @@ inline constexpr int kMaxGradientPointers = 8;
 inline constexpr int ID_ADD_POINTER = 1201;
 inline constexpr int ID_DELETE_POINTER = 1195;
 
+// Which pointer of a filter's gradient stays put: a gradient bevel's middle one, a gradient glow's
+// first one.
+enum class GradientPointerLock { None, Middle, First };
+
 // One colour pointer: its colour, its place on the bar (0 to 1) and its transparency in percent.
 struct GradientMarker {
     ColorRef colour = 0;

@@ -255,10 +255,10 @@ bool CParameter::WriteScriptAssignment(std::string& script, std::string& error) 
             value = m_IntValue ? "true" : "false";
             break;
         case ParamKind::Color: {
-            // The text holds 0x00BBGGRR; the script takes 0xRRGGBB.
-            const auto bgr = static_cast<std::uint32_t>(platform::LeadingInt(m_Value.empty() ? "" : m_Value.substr(1)));
-            const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-            value = platform::FormatUInt(rgb);
+            // The text holds 0xAARRGGBB, as the parameter dialog and the effects write it; the
+            // script takes 0xRRGGBB, so only the alpha goes.
+            const auto argb = static_cast<std::uint32_t>(platform::LeadingInt(m_Value.empty() ? "" : m_Value.substr(1)));
+            value = platform::FormatUInt(argb & 0xFFFFFFu);
             break;
         }
         case ParamKind::Choice:

@@ -15,6 +15,7 @@ BorderDialog::BorderDialog(std::vector<ShapeByFrame*> targets, ColorRef c, int p
     auto* form = new QFormLayout;
     layout->addLayout(form);
     colour = new ColourSwatch({c, 0}, this);
+    colour->m_Chooser = ChooseOpaqueSwatchColour;
     form->addRow("Color", colour);
     transparency = new QSpinBox(this);
     transparency->setRange(0, 100);

@@ -636,4 +636,9 @@ std::optional<ColorRef> ChooseColourWithOptionDialog(ColorRef current, QWidget* 
     return dialog.Model().GetColor();
 }
 
+bool RunModalColourMember(std::unique_ptr<ecolour::ColourDialog> member, QWidget* parent) {
+    ColourFillDialog dialog(std::move(member), 0, nullptr, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace glim::ui

@@ -175,5 +175,7 @@ private:
 
 // The modal "Color Option" dialog: the colour on OK, nothing on Cancel.
 std::optional<ColorRef> ChooseColourWithOptionDialog(ColorRef current, QWidget* parent);
+// Runs a modal member that hands its result to its opener itself: true on OK.
+bool RunModalColourMember(std::unique_ptr<editor::colour::ColourDialog> member, QWidget* parent);
 
 }  // namespace glim::ui

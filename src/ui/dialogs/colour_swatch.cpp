@@ -28,6 +28,11 @@ std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current) {
     return ChooseColourWithOptionDialog(current, nullptr);
 }
 
+std::optional<ChosenColour> ChooseOpaqueSwatchColour(const ChosenColour& current) {
+    const std::optional<ColorRef> chosen = ChooseColourWithOptionDialog(current.colour, nullptr);
+    return chosen ? std::optional<ChosenColour>(ChosenColour{*chosen, 0}) : std::nullopt;
+}
+
 ColourSwatch::ColourSwatch(const ChosenColour& value, QWidget* parent) : QPushButton(parent) {
     SetValue(value);
     connect(this, &QPushButton::clicked, this, [this] { Choose(); });

@@ -22,6 +22,8 @@ using ColourChooser = std::function<std::optional<ChosenColour>(const ChosenColo
 std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current);
 // "Color Option", for the colours that have no transparency.
 std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current);
+// The same as a swatch's chooser: the transparency stays 0.
+std::optional<ChosenColour> ChooseOpaqueSwatchColour(const ChosenColour& current);
 
 class ColourSwatch : public QPushButton {
     Q_OBJECT

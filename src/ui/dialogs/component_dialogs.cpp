@@ -349,8 +349,10 @@ TextOverlayDialog::TextOverlayDialog(const OverlayDialogValues& v, QWidget* pare
     link = new QLineEdit(Q(v.link), this);
     form->addRow("Link", link);
     fill = new ColourSwatch({v.fill, 0}, this);
+    fill->m_Chooser = ChooseOpaqueSwatchColour;
     form->addRow("Fill color", fill);
     border = new ColourSwatch({v.border, 0}, this);
+    border->m_Chooser = ChooseOpaqueSwatchColour;
     form->addRow("Border color", border);
     OkCancel(this, layout);
 }

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "editor/colour/colour_members.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 
@@ -43,7 +45,7 @@ QSpinBox* ShadowSpin(int maximum, int value, QWidget* parent) {
 }  // namespace
 
 DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeParent& shape, QWidget* parent)
-    : QDialog(parent), m_Model(frame, shape) {
+    : QDialog(parent), m_Frame(frame), m_Model(frame, shape) {
     setObjectName("DropShadow384");
     setWindowTitle(editor::kDropShadowCaption);
     setModal(false);
@@ -96,10 +98,8 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
     grid->addWidget(slider, 3, 4);
     grid->addWidget(new QLabel("Color", group), 4, 0);
     colour = new ColourSwatch({m_Model.colour, 0}, group);
-    colour->m_Chooser = [](const ChosenColour& current) -> std::optional<ChosenColour> {
-        const std::optional<ColorRef> chosen = ChooseOpaqueColourWithDialog(current.colour);
-        return chosen ? std::optional<ChosenColour>(ChosenColour{*chosen, 0}) : std::nullopt;
-    };
+    // The shadow colour has its own member, the main window's one colour window.
+    colour->m_Chooser = nullptr;
     grid->addWidget(colour, 4, 1);
     layout->addWidget(group);
 
@@ -145,7 +145,7 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
         spinPercent->setValue(value);
         m_bSetting = false;
     });
-    connect(colour, &QPushButton::clicked, this, [this] { m_Model.colour = colour->Value().colour; });
+    connect(colour, &QPushButton::clicked, this, [this] { OpenShadowColour(); });
     connect(preview, &QPushButton::clicked, this, [this] {
         if (ReadFields()) m_Model.Preview();
     });
@@ -156,6 +156,18 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
 }
 
 DropShadowDialog::~DropShadowDialog() = default;
+
+void DropShadowDialog::OpenShadowColour() {
+    // The colour window may outlive this one.
+    QPointer<DropShadowDialog> self(this);
+    const auto take = [self](ColorRef chosen) {
+        if (!self) return;
+        self->m_Model.colour = chosen;
+        self->colour->SetValue({chosen, 0});
+    };
+    editor::colour::OpenColourWindow(
+        m_Frame, std::make_unique<editor::colour::DropShadowColourDialog>(m_Model.colour, take, &m_Frame));
+}
 
 void DropShadowDialog::UpdateStates() {
     const bool on = m_Model.ValuesEnabled();

@@ -52,7 +52,10 @@ public:
 private:
     bool ReadFields();
     void Typed(editor::DropShadowWindow::Field field, QLineEdit* edit);
+    // The swatch: the drop shadow colour window, whose OK sets the colour and the swatch.
+    void OpenShadowColour();
 
+    editor::FrameController& m_Frame;
     editor::DropShadowWindow m_Model;
     QButtonGroup* m_pDirections = nullptr;
     bool m_bSetting = false;

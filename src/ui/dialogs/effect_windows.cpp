@@ -22,10 +22,7 @@ namespace glim::ui {
 
 editor::EffectPreviewHost MotionScriptPreviewHost(editor::FrameController& controller, QWidget* owner) {
     editor::EffectPreviewHost host;
-    host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-        const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
-        return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
-    };
+    host.chooseColour = ChooseOpaqueColourWithDialog;
     host.chooseGradient = [owner](const std::vector<editor::PreloaderGradientBand>& bands) {
         return ChooseGradientWithDialog(bands, owner);
     };

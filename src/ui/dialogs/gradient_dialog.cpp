@@ -99,8 +99,14 @@ void GradientSliderWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void GradientSliderWidget::mouseReleaseEvent(QMouseEvent*) { m_Model.Release(); }
 
-GradientDialog::GradientDialog(const std::vector<editor::GradientMarker>& markers, QWidget* parent)
-    : QDialog(parent), m_pModel(std::make_unique<editor::GradientPageModel>(markers)) {
+GradientDialog::GradientDialog(const std::vector<editor::GradientMarker>& markers, QWidget* parent, Lock lock)
+    : QDialog(parent),
+      m_pMember(std::make_unique<editor::colour::FillOptionDialog>(markers, lock)),
+      m_pModel(std::make_unique<editor::GradientPageModel>(m_pMember->Bands())) {
+    m_pModel->lockMiddle = lock == Lock::Middle;
+    m_pModel->lockFirst = lock == Lock::First;
+    m_pModel->kind = m_pMember->radial ? 1 : 0;
+    setObjectName(QString("ColourDialog%1").arg(m_pMember->TemplateId()));
     setWindowTitle(editor::kColorOptionCaption);
     auto* layout = new QVBoxLayout(this);
     slider = new GradientSliderWidget(*m_pModel, this);
@@ -139,6 +145,11 @@ GradientDialog::GradientDialog(const std::vector<editor::GradientMarker>& marker
     radial = new QRadioButton("Radial", this);
     (m_pModel->kind == 0 ? linear : radial)->setChecked(true);
     connect(linear, &QRadioButton::toggled, this, [this](bool on) { m_pModel->kind = on ? 0 : 1; });
+    // A gradient alone keeps the kind its caller gave.
+    for (QRadioButton* b : {linear, radial}) {
+        b->setVisible(!m_pMember->gradientOnly);
+        b->setEnabled(!m_pMember->gradientOnly);
+    }
     add = new QPushButton("Add", this);
     add->setObjectName("add");
     add->setToolTip("Add New Color Pointer");
@@ -194,11 +205,22 @@ void GradientDialog::ApplyEdits() {
     slider->update();
 }
 
+void GradientDialog::accept() {
+    m_pMember->Bands() = m_pModel->Markers();
+    m_pMember->Ok();
+    QDialog::accept();
+}
+
+void GradientDialog::reject() {
+    m_pMember->Cancel();
+    QDialog::reject();
+}
+
 std::optional<std::vector<editor::GradientMarker>> ChooseGradientWithDialog(
-    const std::vector<editor::GradientMarker>& markers, QWidget* parent) {
-    GradientDialog dialog(markers, parent);
+    const std::vector<editor::GradientMarker>& markers, QWidget* parent, GradientDialog::Lock lock) {
+    GradientDialog dialog(markers, parent, lock);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Model().Markers();
+    return dialog.Member().Bands();
 }
 
 }  // namespace glim::ui

@@ -1,7 +1,8 @@
 #pragma once
-// "Color Option" for a gradient alone: the bar of colour pointers with the strip of the gradient
-// above it, the current pointer's red, green, blue and transparency, its position, Linear or
-// Radial, and Add and Delete. OK gives the pointers back; Cancel gives nothing.
+// "Color Option" for a gradient alone (the Fill Option member of the colour family): the bar of
+// colour pointers with the strip of the gradient above it, the current pointer's red, green, blue
+// and transparency, its position, and Add and Delete. OK gives the pointers back; Cancel gives
+// nothing.
 
 #include <QDialog>
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/colour/colour_members.h"
 #include "editor/commands/gradient_page.h"
 
 class QLineEdit;
@@ -47,10 +49,16 @@ private:
 class GradientDialog : public QDialog {
     Q_OBJECT
 public:
-    GradientDialog(const std::vector<editor::GradientMarker>& markers, QWidget* parent = nullptr);
+    using Lock = editor::colour::FillOptionDialog::Lock;
+    GradientDialog(const std::vector<editor::GradientMarker>& markers, QWidget* parent = nullptr,
+                   Lock lock = Lock::None);
     ~GradientDialog() override;
 
     editor::GradientPageModel& Model() { return *m_pModel; }
+    // The member behind the window: its pointers are the result after OK.
+    editor::colour::FillOptionDialog& Member() { return *m_pMember; }
+    void accept() override;
+    void reject() override;
     // Shows the current pointer in the edits.
     void ShowMarker();
 
@@ -70,12 +78,14 @@ public:
 private:
     void ApplyEdits();
 
+    std::unique_ptr<editor::colour::FillOptionDialog> m_pMember;
     std::unique_ptr<editor::GradientPageModel> m_pModel;
     bool m_bShowing = false;
 };
 
 // The dialog run modally: the pointers on OK, nothing on Cancel.
 std::optional<std::vector<editor::GradientMarker>> ChooseGradientWithDialog(
-    const std::vector<editor::GradientMarker>& markers, QWidget* parent);
+    const std::vector<editor::GradientMarker>& markers, QWidget* parent,
+    GradientDialog::Lock lock = GradientDialog::Lock::None);
 
 }  // namespace glim::ui

@@ -280,12 +280,11 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     layout->addLayout(swatches);
     for (int i = 0; i < InsertColourTable::kEntries; ++i) {
         auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
+        swatch->m_Chooser = nullptr;
         m_Swatches.push_back(swatch);
         swatches->addWidget(swatch, 0, i);
         connect(swatch, &QPushButton::clicked, this, [this, i, swatch] {
-            if (!swatch->Choose()) return;
-            m_Model.SetPaletteColour(i, swatch->Value().colour, static_cast<std::uint32_t>(swatch->Value().transparency));
-            Restaged();
+            if (openPaletteColour) openPaletteColour(*this, i, swatch->Value().colour, swatch->Value().transparency);
         });
     }
 
@@ -375,6 +374,11 @@ void InsertMovieDialog::FillRange() {
     m_pEnd->clear();
     for (const std::string& entry : m_Model.EndEntries()) m_pEnd->addItem(QString::fromStdString(entry));
     m_pEnd->setCurrentIndex(m_Model.EndSelection());
+}
+
+void InsertMovieDialog::SetPaletteEntry(int index, ColorRef colour, int transparency) {
+    m_Model.SetPaletteColour(index, colour, static_cast<std::uint32_t>(transparency));
+    Restaged();
 }
 
 void InsertMovieDialog::ShowPalette() {

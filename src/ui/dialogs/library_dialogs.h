@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "editor/colour/palette_target.h"
 #include "editor/commands/expandable_state.h"
 #include "editor/commands/library_dialogs.h"
 
@@ -86,7 +87,7 @@ struct LibraryPreviewRow {
 };
 LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, bool previewAll);
 
-class InsertMovieDialog : public QDialog {
+class InsertMovieDialog : public QDialog, public editor::colour::PaletteTarget {
     Q_OBJECT
 public:
     // Previews play in a browser control loading over `server` (null: as files).
@@ -96,6 +97,10 @@ public:
     // "Advanced >>" and the Timing group it shows (start, end and speed).
     QPushButton* advanced = nullptr;
     QGroupBox* timing = nullptr;
+    // A palette swatch opens the "Palette Color" window for its entry (the main window sets it).
+    editor::colour::PaletteOpener openPaletteColour;
+    void SetPaletteEntry(int index, ColorRef colour, int transparency) override;
+    void OnPaletteClosed() override {}
 
 private:
     void FillMovies();

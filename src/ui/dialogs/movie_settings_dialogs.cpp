@@ -168,6 +168,7 @@ MovieSettingsDialog::MovieSettingsDialog(int w, int h, ColorRef background, QWid
     grid->addRow("Width", width);
     grid->addRow("Height", height);
     canvas = new ColourSwatch({background, 0}, this);
+    canvas->m_Chooser = ChooseOpaqueSwatchColour;
     grid->addRow("Background", canvas);
     layout->addLayout(grid);
     ok = AddMovieSettingsOkCancel(this, layout);

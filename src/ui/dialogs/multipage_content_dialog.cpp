@@ -13,10 +13,7 @@ namespace glim::ui {
 MultipageContentDialog::MultipageContentDialog(editor::MultipageContentModel& model, QWidget* parent)
     : QDialog(parent), m_Model(model) {
     setWindowTitle(editor::kMultipageContentCaption);
-    onChooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-        const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
-        return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
-    };
+    onChooseColour = ChooseOpaqueColourWithDialog;
     auto* layout = new QHBoxLayout(this);
     pages = new QListWidget(this);
     layout->addWidget(pages, 1);

@@ -19,6 +19,8 @@
 
 #include "base/host/host.h"
 #include "base/text/numbers.h"
+#include "editor/colour/colour_members.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
 
 namespace glim::ui {
@@ -158,8 +160,17 @@ QWidget* PreferencesDialog::ViewPage() {
     auto* look = new QGroupBox("Layout", page);
     auto* lookLayout = new QFormLayout(look);
     canvas = new ColourSwatch({static_cast<ColorRef>(m_Draft.canvasColour), 0}, look);
-    // The swatch runs its chooser first; the working value takes what it shows.
-    connect(canvas, &QPushButton::clicked, this, [this] { m_Draft.canvasColour = canvas->Value().colour; });
+    // The canvas colour's own member sets the working value and the swatch on OK.
+    canvas->m_Chooser = nullptr;
+    connect(canvas, &QPushButton::clicked, this, [this] {
+        RunModalColourMember(std::make_unique<editor::colour::CanvasColourDialog>(
+                                 canvas->Value().colour,
+                                 [this](ColorRef colour) {
+                                     m_Draft.canvasColour = colour;
+                                     canvas->SetValue({colour, 0});
+                                 }),
+                             this);
+    });
     lookLayout->addRow("Canvas", canvas);
     fontSize = new QComboBox(look);
     for (const char* s : kFontSizeChoices) fontSize->addItem(s);

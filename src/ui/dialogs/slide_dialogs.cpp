@@ -107,6 +107,7 @@ SlideDialog::SlideDialog(editor::SlideEditorModel& model, QWidget* parent) : QDi
                                                                                                : -1);
     imageForm->addRow("Transition duration (sec)", transitionDuration);
     background = new ColourSwatch({v.background, 0}, imageGroup);
+    background->m_Chooser = ChooseOpaqueSwatchColour;
     imageForm->addRow("Background color", background);
     layout->addWidget(imageGroup);
 

@@ -165,6 +165,7 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     {
         auto* layout = new QFormLayout(step4);
         swatch = new ColourSwatch({m_Page.background, 0}, step4);
+        swatch->m_Chooser = ChooseOpaqueSwatchColour;
         layout->addRow("Background color", swatch);
         fitLargest = new QRadioButton(editor::kFitToLargestSlide, step4);
         userDefined = new QRadioButton("User defined", step4);

@@ -88,11 +88,12 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     layout->addLayout(swatchRow);
     for (int i = 0; i < InsertColourTable::kEntries; ++i) {
         auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
+        swatch->m_Chooser = nullptr;
         swatches.push_back(swatch);
         swatchRow->addWidget(swatch);
         connect(swatch, &QPushButton::clicked, this, [this, i, swatch] {
-            if (!m_Model.CanChooseColour(i) || !swatch->Choose()) return;
-            m_Model.SetPaletteColour(i, swatch->Value().colour, static_cast<std::uint32_t>(swatch->Value().transparency));
+            if (!m_Model.CanChooseColour(i) || !openPaletteColour) return;
+            openPaletteColour(*this, i, swatch->Value().colour, swatch->Value().transparency);
         });
     }
 
@@ -259,6 +260,10 @@ void TextEffectsTemplatesDialog::FillRange() {
     end->clear();
     for (const std::string& entry : m_Model.EndEntries()) end->addItem(TextEffectsQt(entry));
     end->setCurrentIndex(m_Model.EndSelection());
+}
+
+void TextEffectsTemplatesDialog::SetPaletteEntry(int index, ColorRef colour, int transparency) {
+    if (m_Model.SetPaletteColour(index, colour, static_cast<std::uint32_t>(transparency))) ShowPalette();
 }
 
 void TextEffectsTemplatesDialog::ShowPalette() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/colour/palette_target.h"
 #include "editor/commands/expandable_state.h"
 
 class QCheckBox;
@@ -36,7 +37,7 @@ namespace glim::ui {
 class ColourSwatch;
 class WebBrowserCtrl;
 
-class TextEffectsTemplatesDialog : public QDialog {
+class TextEffectsTemplatesDialog : public QDialog, public editor::colour::PaletteTarget {
     Q_OBJECT
 public:
     // `showHelp` opens a help topic (may be empty); previews load over `server` (null: as files).
@@ -44,6 +45,11 @@ public:
                                std::function<void(const std::string&)> showHelp, QWidget* parent = nullptr,
                                platform::PageServer* server = nullptr);
     ~TextEffectsTemplatesDialog() override;
+
+    // A palette swatch opens the "Palette Color" window for its entry (the main window sets it).
+    editor::colour::PaletteOpener openPaletteColour;
+    void SetPaletteEntry(int index, ColorRef colour, int transparency) override;
+    void OnPaletteClosed() override {}
 
     QLineEdit* text = nullptr;
     QComboBox* font = nullptr;

@@ -47,6 +47,8 @@
 #include "ui/dialogs/preloader_dialog.h"
 #include "ui/dialogs/slide_show_wizard.h"
 #include "ui/dialogs/slide_dialogs.h"
+#include "editor/colour/colour_members.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
@@ -224,6 +226,22 @@ StructureWindows* StructureWindowsOf(const QObject& window) {
     return window.findChild<StructureWindows*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// Runs a modal dialog whose palette swatches open the "Palette Color" window, the main window's
+// colour window; one still open when the dialog ends goes with it.
+template <class PaletteDialog>
+int RunPaletteOpener(PaletteDialog& dialog, editor::FrameController& controller) {
+    bool opened = false;
+    dialog.openPaletteColour = [&controller, &opened](editor::colour::PaletteTarget& target, int index,
+                                                      ColorRef colour, int transparency) {
+        const bool now = editor::colour::OpenPaletteColour(controller, target, index, colour, transparency);
+        opened = opened || now;
+        return now;
+    };
+    const int result = dialog.exec();
+    if (opened) controller.EndPendingEditMode();
+    return result;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(editor::FrameController& controller)
@@ -289,13 +307,13 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
         InsertMovieDialog dialog(model, *m_controller.Document(), this, &m_controller.Commands().PlayPages().pageServer);
-        return dialog.exec();
+        return RunPaletteOpener(dialog, m_controller);
     };
     m_controller.onRunTextEffectsTemplates = [this](editor::TextTemplatesRun& run) {
         editor::TextTemplatesModel model(run, InstalledFonts(), FontStylesOf);
         TextEffectsTemplatesDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, this,
                                           &m_controller.Commands().PlayPages().pageServer);
-        return dialog.exec();
+        return RunPaletteOpener(dialog, m_controller);
     };
     m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {
         AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, this);
@@ -376,12 +394,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         // Effects/Filters...: the shape's filters, the whole movie previewed after every change.
         if (command == editor::cmd::ID_EFFECT_FILTERS) {
             editor::FilterEffectsHost host;
-            host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-                const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
-                return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
-            };
-            host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands, bool) {
-                return ChooseGradientWithDialog(bands, this);
+            host.chooseColour = ChooseOpaqueColourWithDialog;
+            host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands,
+                                         editor::GradientPointerLock lock) {
+                return ChooseGradientWithDialog(bands, this, lock);
             };
             host.showHelp = m_controller.onShowHelpTopic;
             FilterEffectsDialog dialog(*m_controller.Document(), shape, host, m_controller.App().m_bMarkOfWeb != 0,
@@ -488,10 +504,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     // Preloader, Default Tweens, Movie Settings and Preferences.
     m_controller.Commands().PublishDialogs().onPreloaderDialog = [this](CFunDoc& doc) {
         editor::PreloaderDialogHost host;
-        host.chooseColour = [](ColorRef current) -> std::optional<ColorRef> {
-            const std::optional<ChosenColour> chosen = ChooseColourWithDialog({current, 0});
-            return chosen ? std::optional<ColorRef>(chosen->colour) : std::nullopt;
-        };
+        host.chooseColour = ChooseOpaqueColourWithDialog;
         host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
             return ChooseGradientWithDialog(bands, this);
         };
@@ -634,10 +647,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().ShapeView().onFreehandPalette = [this](int, int, int page) {
         m_pColourWindows->SelectPage(page);
     };
-    // Points/Color Unselected Points/Custom...: "Color Option", whose OK sets the colour.
-    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = [this](ColorRef start) {
-        if (const std::optional<ColorRef> chosen = ChooseOpaqueColourWithDialog(start))
-            m_controller.Commands().ShapeView().SetUnselectedPointColour(*chosen);
+    // Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
+    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = [this](ColorRef) {
+        RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_controller), this);
     };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };

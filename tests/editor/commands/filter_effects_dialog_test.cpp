@@ -180,7 +180,7 @@ TEST_F(FilterEffectsDialog, EditedValuesReachTheShapeAtPreviewAndOk) {
 }
 
 TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
-    GiveClip({FilterKind::Glow, FilterKind::GradientBevel});
+    GiveClip({FilterKind::Glow, FilterKind::GradientBevel, FilterKind::GradientGlow});
     dynamic_cast<CFilterEffect*>(clip.EffectAt(EffectList::Filters, 0))->m_Color = 0x00FF00;
     std::optional<ColorRef> colourShown;
     host.chooseColour = [&](ColorRef current) -> std::optional<ColorRef> {
@@ -188,11 +188,11 @@ TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
         return MakeRgb(0, 0, 255);
     };
     std::vector<PreloaderGradientBand> bandsShown;
-    bool bevelShown = false;
+    std::optional<GradientPointerLock> lockShown;
     host.chooseGradient = [&](const std::vector<PreloaderGradientBand>& bands,
-                              bool bevel) -> std::optional<std::vector<PreloaderGradientBand>> {
+                              GradientPointerLock lock) -> std::optional<std::vector<PreloaderGradientBand>> {
         bandsShown = bands;
-        bevelShown = bevel;
+        lockShown = lock;
         return std::vector<PreloaderGradientBand>{{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 0.5, 37}};
     };
     int flagShown = -1;
@@ -226,11 +226,17 @@ TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
     m->Post(m->Rows().SelectRow(RowOf(*m, kGradientRow)));
     m->Post(m->Rows().ClickButton());
     m->RunPosted();
-    EXPECT_TRUE(bevelShown);
+    EXPECT_EQ(lockShown, GradientPointerLock::Middle) << "a gradient bevel keeps its middle pointer";
     EXPECT_EQ(bandsShown.size(), 3u);
     EXPECT_EQ(*m->Rows().TextOf(kGradientRow), "#4294901760|0#2701132031|5000");
     ASSERT_EQ(m->FilterAt(1)->Bands().size(), 2u);
     EXPECT_EQ(m->FilterAt(1)->Bands()[1].transparency, 94);
+    // A gradient glow keeps its first pointer.
+    m->SelectFilter(2);
+    m->Post(m->Rows().SelectRow(RowOf(*m, kGradientRow)));
+    m->Post(m->Rows().ClickButton());
+    m->RunPosted();
+    EXPECT_EQ(lockShown, GradientPointerLock::First);
 }
 
 TEST_F(FilterEffectsDialog, AShapeWithAMotionScriptTakesNoFilter) {

@@ -18,6 +18,7 @@
 #include "editor/frame/selected_square.h"
 #include "editor/frame/shape_view_commands.h"
 #include "editor/structure/tree_ctrl.h"
+#include "export/swf/holder_text.h"
 #include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/parameter_edit.h"
@@ -265,6 +266,8 @@ TEST_F(ClipDialogsTest, ValuesEditedInPlaceReachTheirParametersWhateverTheLock) 
     for (const props::PostedCommand& c : rows.ClickButton()) EXPECT_TRUE(model.Run(c, choose));
     EXPECT_EQ(clip->GetParameter(2)->GetValue(), "#4294901760");
     EXPECT_EQ(rows.rows[2].value, "#4294901760");
+    // ... and reaches the clip's exported script as red.
+    EXPECT_NE(swf::HolderText(*clip).find("tint = 16711680;\r\n"), std::string::npos) << swf::HolderText(*clip);
     // OK commits the text still being typed and stores the lock.
     model.Select(3);
     rows.TypeText("Hello");

@@ -14,6 +14,8 @@
 #include "base/host/host.h"
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_members.h"
+#include "editor/frame/shape_view_commands.h"
 #include "editor/colour/bitmap_page_editing.h"
 #include "editor/colour/colour_samples_panel.h"
 #include "document/movie_insert.h"
@@ -455,6 +457,194 @@ TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresT
     EXPECT_EQ(controller.CurrentTool(), tool);
     EXPECT_FALSE(controller.Gesture().pickActive);
     EXPECT_FALSE(controller.Gesture().pick);
+}
+
+// ---- the members other dialogs open
+
+TEST(ColourMembers, ModalMembersHandTheirOpenerTheResultOnOkOnly) {
+    struct Handed {
+        int calls = 0;
+        ColorRef colour = 0;
+        int transparency = -1;
+    };
+    const auto opaque = [](Handed& h) {
+        return [&h](ColorRef c) {
+            ++h.calls;
+            h.colour = c;
+        };
+    };
+    const auto withTransparency = [](Handed& h) {
+        return [&h](ColorRef c, int t) {
+            ++h.calls;
+            h.colour = c;
+            h.transparency = t;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ecol::ColourDialog>(Handed&)> make;
+        int templateId;
+        bool transparencyShown;
+        int slidersTemplate;
+        int handedTransparency;  // -1: only a colour
+    };
+    const Case cases[] = {
+        {"canvas", [&](Handed& h) { return std::make_unique<ecol::CanvasColourDialog>(MakeRgb(1, 2, 3), opaque(h)); },
+         ecol::kColourOptionTemplate, false, ecol::kSlidersWithoutTransparency, -1},
+        {"bones", [&](Handed& h) { return std::make_unique<ecol::BonesColourDialog>(MakeRgb(1, 2, 3), opaque(h)); },
+         ecol::kColourOptionTemplate, false, ecol::kSlidersWithoutTransparency, -1},
+        {"progress",
+         [&](Handed& h) {
+             return std::make_unique<ecol::ProgressColourDialog>(MakeRgb(1, 2, 3), 64, withTransparency(h));
+         },
+         ecol::kLineColourTemplate, true, ecol::kSlidersWithTransparency, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Handed handed;
+        std::unique_ptr<ecol::ColourDialog> d = c.make(handed);
+        d->Initialise();
+        EXPECT_TRUE(d->IsModal());
+        EXPECT_EQ(d->TemplateId(), c.templateId);
+        EXPECT_EQ(d->TransparencyShown(), c.transparencyShown);
+        EXPECT_EQ(d->slidersTemplate, c.slidersTemplate);
+        EXPECT_FALSE(d->PreviewShown());
+        EXPECT_FALSE(d->GrabShown());
+        EXPECT_EQ(d->Kind(), ecol::kSolidKind);
+        d->SetColor(MakeRgb(200, 100, 50));
+        d->SetTransparencyPercent(50);
+        d->Cancel();
+        EXPECT_EQ(handed.calls, 0) << "Cancel hands nothing";
+
+        std::unique_ptr<ecol::ColourDialog> again = c.make(handed);
+        again->Initialise();
+        again->SetColor(MakeRgb(200, 100, 50));
+        again->SetTransparencyPercent(50);
+        again->Ok();
+        EXPECT_EQ(handed.calls, 1);
+        EXPECT_EQ(handed.colour, MakeRgb(200, 100, 50));
+        EXPECT_EQ(handed.transparency, c.handedTransparency);
+    }
+}
+
+TEST(ColourMembers, FillOptionEditsTheGradientAloneAndGivesItsPointersBack) {
+    const std::vector<GradientMarker> given{
+        {MakeRgb(255, 0, 0), 0.0, 100}, {MakeRgb(0, 0, 0), 0.5, 37}, {MakeRgb(0, 0, 255), 1.0, 0}};
+    ecol::FillOptionDialog d(given, ecol::FillOptionDialog::Lock::Middle);
+    EXPECT_TRUE(d.Initialised());
+    EXPECT_TRUE(d.IsModal());
+    EXPECT_EQ(d.TemplateId(), ecol::kColourOptionTemplate);
+    EXPECT_TRUE(d.gradientOnly);
+    EXPECT_FALSE(d.TransparencyShown());
+    EXPECT_EQ(d.slidersTemplate, ecol::kSlidersWithoutTransparency);
+    EXPECT_EQ(d.Kind(), ecol::kGradientKind);
+    EXPECT_EQ(d.Page(), ecol::kGradientPage);
+    EXPECT_FALSE(d.TransformButtonsShown(app::kSkillAdvanced));
+    EXPECT_FALSE(d.KindButtonsShown());
+    EXPECT_EQ(d.Locked(), ecol::FillOptionDialog::Lock::Middle);
+    // OK without a change gives every pointer back as it came, transparencies included.
+    d.Ok();
+    EXPECT_EQ(d.Bands(), given);
+    // No pointers: the page starts from white to black.
+    ecol::FillOptionDialog empty({});
+    EXPECT_EQ(empty.Bands(), (std::vector<GradientMarker>{{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}}));
+}
+
+TEST_F(ColourWindowsTest, PointsColourBecomesTheColourOfUnselectedPoints) {
+    editor::ShapeViewCommands& view = controller.Commands().ShapeView();
+    view.unselectedPointCustom = MakeRgb(9, 8, 7);
+    for (const bool ok : {false, true}) {
+        ecol::PointsColourDialog d(controller);
+        d.Initialise();
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_EQ(d.TemplateId(), ecol::kColourOptionTemplate);
+        EXPECT_EQ(d.GetColor(), MakeRgb(9, 8, 7));
+        d.SetColor(MakeRgb(40, 50, 60));
+        ok ? d.Ok() : d.Cancel();
+        EXPECT_EQ(view.unselectedPointCustom, ok ? MakeRgb(40, 50, 60) : MakeRgb(9, 8, 7));
+    }
+}
+
+struct PaletteOpener : ecol::PaletteTarget {
+    explicit PaletteOpener(const int& closed) : windowsClosed(closed) {}
+    void SetPaletteEntry(int index, ColorRef colour, int transparency) override {
+        entries.push_back({index, colour, transparency});
+        closedWhenCalled = windowsClosed;
+    }
+    void OnPaletteClosed() override {
+        ++closedCalls;
+        closedWhenCalled = windowsClosed;
+    }
+    struct Entry {
+        int index;
+        ColorRef colour;
+        int transparency;
+        bool operator==(const Entry&) const = default;
+    };
+    const int& windowsClosed;
+    std::vector<Entry> entries;
+    int closedCalls = 0;
+    int closedWhenCalled = -1;
+};
+
+TEST_F(ColourWindowsTest, PaletteColourIsTheOneColourWindowAndTellsItsOpenerOnceClosed) {
+    PaletteOpener opener(closed);
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    const int tool = controller.CurrentTool();
+    // Opening it closes the open colour window first.
+    ASSERT_TRUE(ecol::OpenColourWindow(
+        controller, std::make_unique<ecol::PaletteColourDialog>(opener, 3, MakeRgb(1, 2, 3), 128, &controller)));
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(controller.m_bColorWndOpen);
+    EXPECT_EQ(open->TemplateId(), ecol::kPaletteTemplate);
+    EXPECT_EQ(open->caption, "Palette Color");
+    EXPECT_FALSE(open->IsModal());
+    EXPECT_TRUE(open->TransparencyShown());
+    EXPECT_FALSE(open->PreviewShown());
+    EXPECT_EQ(open->TransparencyPercent(), 50);
+    open->SetColor(MakeRgb(200, 0, 0));
+    open->SetTransparencyPercent(100);
+    // The window is closed (and the dialog gone) before the opener hears of the entry.
+    open->Ok();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(opener.entries, (std::vector<PaletteOpener::Entry>{{3, MakeRgb(200, 0, 0), 255}}));
+    EXPECT_EQ(opener.closedWhenCalled, 2);
+    EXPECT_EQ(opener.closedCalls, 0);
+    EXPECT_EQ(controller.CurrentTool(), tool) << "the palette leaves the tool alone";
+
+    ASSERT_TRUE(ecol::OpenColourWindow(
+        controller, std::make_unique<ecol::PaletteColourDialog>(opener, 0, MakeRgb(1, 2, 3), 0, &controller)));
+    open->Cancel();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(opener.closedCalls, 1);
+    EXPECT_EQ(opener.closedWhenCalled, 3);
+    EXPECT_EQ(opener.entries.size(), 1u);
+}
+
+TEST_F(ColourWindowsTest, DropShadowColourGivesItsWindowTheColourAndCloses) {
+    std::vector<ColorRef> given;
+    const auto target = [&given](ColorRef c) { given.push_back(c); };
+    ASSERT_TRUE(ecol::OpenColourWindow(
+        controller, std::make_unique<ecol::DropShadowColourDialog>(MakeRgb(0, 0, 0), target, &controller)));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->TemplateId(), ecol::kDropShadowTemplate);
+    EXPECT_FALSE(open->IsModal());
+    EXPECT_FALSE(open->TransparencyShown());
+    EXPECT_EQ(open->slidersTemplate, ecol::kSlidersWithTransparency) << "its sliders keep the transparency slider";
+    EXPECT_FALSE(open->PreviewShown());
+    open->SetColor(MakeRgb(5, 6, 7));
+    open->Cancel();
+    EXPECT_TRUE(given.empty());
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(ecol::OpenColourWindow(
+        controller, std::make_unique<ecol::DropShadowColourDialog>(MakeRgb(0, 0, 0), target, &controller)));
+    open->SetColor(MakeRgb(5, 6, 7));
+    open->Ok();
+    EXPECT_EQ(given, std::vector<ColorRef>{MakeRgb(5, 6, 7)});
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
 }
 
 }  // namespace

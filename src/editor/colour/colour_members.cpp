@@ -1,0 +1,126 @@
+#include "editor/colour/colour_members.h"
+
+#include <utility>
+
+#include "editor/colour/colour_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/shape_view_commands.h"
+
+namespace glim::editor::colour {
+
+namespace {
+
+// The presets of the colours without transparency ("Color Option", 470).
+void PresetOpaqueMember(ColourDialog& d) {
+    d.noTransparency = true;
+    d.noPreview = true;
+    d.slidersTemplate = kSlidersWithoutTransparency;
+}
+
+paint::GradientValues MemberGradientOf(const std::vector<GradientMarker>& bands) {
+    paint::GradientValues g;
+    for (const GradientMarker& m : bands)
+        g.bands.push_back({m.colour, static_cast<float>(m.position), TransparencyOf(m.transparencyPercent)});
+    return g;
+}
+
+}  // namespace
+
+TargetColourDialog::TargetColourDialog(ColorRef colour, Target target, FrameController* frame)
+    : ColourDialog(kColourOptionTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame),
+      m_Target(std::move(target)) {
+    PresetOpaqueMember(*this);
+}
+
+void TargetColourDialog::Ok() {
+    ColourDialog::Ok();
+    if (m_Target) m_Target(GetColor());
+}
+
+PointsColourDialog::PointsColourDialog(FrameController& frame)
+    : ColourDialog(kColourOptionTemplate, frame.Commands().ShapeView().unselectedPointCustom, 0, nullptr, nullptr,
+                   AffineF{}, PointF{}, &frame) {
+    PresetOpaqueMember(*this);
+}
+
+void PointsColourDialog::Ok() {
+    ColourDialog::Ok();
+    // The setter repaints the view.
+    m_pFrame->Commands().ShapeView().SetUnselectedPointColour(GetColor());
+}
+
+FillOptionDialog::FillOptionDialog(const std::vector<GradientMarker>& bands, Lock lock, FrameController* frame)
+    : FillOptionDialog(MemberGradientOf(bands), lock, frame) {}
+
+FillOptionDialog::FillOptionDialog(const paint::GradientValues& gradient, Lock lock, FrameController* frame)
+    : ColourDialog(kColourOptionTemplate, 0, 0, nullptr, &gradient, AffineF{}, PointF{}, frame), m_Lock(lock) {
+    PresetOpaqueMember(*this);
+    gradientOnly = true;
+    Initialise();
+}
+
+SwatchTargetDialog::SwatchTargetDialog(ColorRef colour, int transparency, Target target, FrameController* frame)
+    : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
+      m_Target(std::move(target)) {
+    noPreview = true;
+}
+
+void SwatchTargetDialog::Ok() {
+    ColourDialog::Ok();
+    if (m_Target) m_Target(GetColor(), GetTransparency255());
+}
+
+PaletteColourDialog::PaletteColourDialog(PaletteTarget& target, int index, ColorRef colour, int transparency,
+                                         FrameController* frame)
+    : ColourDialog(kPaletteTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
+      m_Target(target),
+      m_nIndex(index) {
+    noPreview = true;
+    caption = kPaletteColourCaption;
+}
+
+void PaletteColourDialog::Ok() {
+    CloseSliders();
+    // The close command may destroy this dialog: the call takes copies.
+    PaletteTarget& target = m_Target;
+    const int index = m_nIndex;
+    const ColorRef colour = GetColor();
+    const int transparency = GetTransparency255();
+    PostClose();
+    target.SetPaletteEntry(index, colour, transparency);
+}
+
+void PaletteColourDialog::Cancel() {
+    CloseSliders();
+    PaletteTarget& target = m_Target;
+    PostClose();
+    target.OnPaletteClosed();
+}
+
+DropShadowColourDialog::DropShadowColourDialog(ColorRef colour, Target target, FrameController* frame)
+    : ColourDialog(kDropShadowTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame),
+      m_Target(std::move(target)) {
+    noTransparency = true;
+    noPreview = true;
+}
+
+void DropShadowColourDialog::Apply() {
+    if (m_Target) m_Target(GetColor());
+}
+
+bool OpenColourWindow(FrameController& frame, std::unique_ptr<ColourDialog> dialog) {
+    ColourWindowCommands& windows = frame.Commands().ColourWindows();
+    if (!windows.onShowColourDialog || !dialog) return false;
+    frame.EndPendingEditMode();
+    frame.m_bColorWndOpen = true;
+    windows.onShowColourDialog(std::move(dialog));
+    return true;
+}
+
+bool OpenPaletteColour(FrameController& frame, PaletteTarget& target, int index, ColorRef colour, int transparency) {
+    return OpenColourWindow(frame,
+                            std::make_unique<PaletteColourDialog>(target, index, colour, transparency, &frame));
+}
+
+}  // namespace glim::editor::colour
