@@ -30,15 +30,19 @@ void WriteRecordHead(SwfWriterBase& w, const TextRecord& r, std::optional<int32_
 }  // namespace
 
 void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
-    int glyphBits = std::max(text.glyphBits, 0);
-    int advanceBits = 0;
-    for (const TextRecord& r : text.records)
+    // The widest value has as many bits as all of them or-ed together (for the advances, their
+    // magnitudes as SignedBitCount takes them).
+    uint32_t indices = 0, magnitudes = 0;
+    bool anyGlyph = false;
+    for (const TextRecord& r : text.records) {
+        anyGlyph = anyGlyph || !r.glyphs.empty();
         for (const GlyphEntry& g : r.glyphs) {
-            glyphBits = std::max(glyphBits, UnsignedBitCount(g.index));
-            advanceBits = std::max(advanceBits, SignedBitCount(g.advance));
+            indices |= g.index;
+            magnitudes |= static_cast<uint32_t>(g.advance < 0 ? ~g.advance : g.advance);
         }
-    glyphBits = std::min(glyphBits, 32);
-    advanceBits = std::min(advanceBits, 32);
+    }
+    const int glyphBits = std::min(std::max({text.glyphBits, 0, UnsignedBitCount(indices)}), 32);
+    const int advanceBits = anyGlyph ? std::min(UnsignedBitCount(magnitudes) + 1, 32) : 0;
 
     w.FlushBits();
     w.BeginTag(kDefineText2);
