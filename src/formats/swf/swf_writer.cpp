@@ -134,6 +134,28 @@ void SwfWriterBase::WriteMatrix(const Matrix& m) {
         Fail("A transformation of the movie lies outside the range a SWF file can hold.");
         return;
     }
+    if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
+        // Gathered in a word: every placement and text definition carries a matrix.
+        auto field = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
+        BufferBits bits(*out);
+        bits.Put(hasScale ? 1 : 0, 1);
+        if (hasScale) {
+            bits.Put(static_cast<uint64_t>(nScale), 5);
+            bits.Put(field(m.a.raw, nScale), nScale);
+            bits.Put(field(m.d.raw, nScale), nScale);
+        }
+        bits.Put(hasRotate ? 1 : 0, 1);
+        if (hasRotate) {
+            bits.Put(static_cast<uint64_t>(nRotate), 5);
+            bits.Put(field(m.b.raw, nRotate), nRotate);
+            bits.Put(field(m.c.raw, nRotate), nRotate);
+        }
+        bits.Put(static_cast<uint64_t>(nTranslate), 5);
+        bits.Put(field(m.tx.value, nTranslate), nTranslate);
+        bits.Put(field(m.ty.value, nTranslate), nTranslate);
+        bits.Finish();
+        return;
+    }
     WriteBits(hasScale ? 1 : 0, 1);
     if (hasScale) {
         WriteBits(nScale, 5);

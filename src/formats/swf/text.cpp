@@ -66,20 +66,35 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
                 // Straight into the file's buffer: a text's glyph entries are most of its bytes.
                 const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
                 const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
+                auto advanceField = [&](size_t i) {
+                    return static_cast<uint64_t>(static_cast<int64_t>(r.glyphs[i].advance)) & advanceMask;
+                };
+                int64_t advances = 0;
                 BufferBits bits(*out);
-                for (size_t i = at; i < at + count; ++i) {
-                    bits.Put(r.glyphs[i].index & glyphMask, glyphBits);
-                    bits.Put(static_cast<uint64_t>(static_cast<int64_t>(r.glyphs[i].advance)) & advanceMask, advanceBits);
+                if (glyphBits + advanceBits <= 32) {
+                    // Both fields of an entry in one go.
+                    for (size_t i = at; i < at + count; ++i) {
+                        bits.Put(((r.glyphs[i].index & glyphMask) << advanceBits) | advanceField(i),
+                                 glyphBits + advanceBits);
+                        advances += r.glyphs[i].advance;
+                    }
+                } else {
+                    for (size_t i = at; i < at + count; ++i) {
+                        bits.Put(r.glyphs[i].index & glyphMask, glyphBits);
+                        bits.Put(advanceField(i), advanceBits);
+                        advances += r.glyphs[i].advance;
+                    }
                 }
                 bits.Finish();
+                if (penX) *penX = static_cast<int32_t>(*penX + advances);
             } else {
                 for (size_t i = at; i < at + count; ++i) {
                     w.WriteBits(r.glyphs[i].index, glyphBits);
                     w.WriteBits(r.glyphs[i].advance, advanceBits);
                 }
+                if (penX)
+                    for (size_t i = at; i < at + count; ++i) *penX += r.glyphs[i].advance;
             }
-            if (penX)
-                for (size_t i = at; i < at + count; ++i) *penX += r.glyphs[i].advance;
             w.FlushBits();
             at += count;
         } while (at < r.glyphs.size());

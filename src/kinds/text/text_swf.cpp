@@ -149,7 +149,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
     const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
     std::unique_ptr<swf::TextFontLayout> own;
-    const swf::TextFontLayout* layout = nullptr;
+    swf::TextFontLayout* layout = nullptr;
     if (v.layouts) {
         auto [kept, added] = v.layouts->try_emplace({font, v.version});
         if (added) kept->second = TextLayoutOf(*font, v.version);
@@ -160,6 +160,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     }
     const int lineAdvance = TruncTextSwf(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
     const int spacing = text.GetSpacing();
+    std::vector<swf::TextFontLayout::Scaled>& scaled = layout->ScaledAt(height, spacing);
 
     std::string changed;
     const std::string_view laid = text.LaidOutText(changed);
@@ -180,8 +181,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     long long leftmost = 0, rightmost = 0;
     size_t line = 0;
     int lineY = 0;
-    int extra = 0;      // what each space of the line adds
-    int pen = 0;        // where the next glyph goes
+    int extra = 0;  // what each space of the line adds
+    int pen = 0;    // where the next glyph goes
     long long across = 0;
     bool lineHasGlyphs = false, afterSpace = false, first = true;
     auto startLine = [&] {
@@ -211,11 +212,17 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         }
         const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
         if (!found) continue;  // a character the font lacks is skipped
-        const swf::TextGlyphLayout& g = *found;
-        const std::int32_t advance = TruncTextSwf((spacing + g.advance) * k + 0.5);
+        swf::TextFontLayout::Scaled& g = scaled[found->place];
+        if (!g.ready) {
+            g.advance = TruncTextSwf((spacing + found->advance) * k + 0.5);
+            g.top = TruncTextSwf(found->maxY * k + 0.5);
+            g.bottom = TruncTextSwf(found->minY * k + 0.5);
+            g.ready = true;
+        }
+        const std::int32_t advance = g.advance;
         const bool space = IsSpace(code);
-        minY = std::min<long long>(minY, lineY - TruncTextSwf(g.maxY * k + 0.5));
-        maxY = std::max<long long>(maxY, lineY - TruncTextSwf(g.minY * k + 0.5));
+        minY = std::min<long long>(minY, lineY - g.top);
+        maxY = std::max<long long>(maxY, lineY - g.bottom);
 
         const bool wordStart = extra > 0 && afterSpace && !space;
         if (out.records.empty() || wordStart || !lineHasGlyphs) {
@@ -233,7 +240,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             if (extra <= 0) r.glyphs.reserve((lf == std::string_view::npos ? laid.size() : lf) - at);
             out.records.push_back(std::move(r));
         }
-        out.records.back().glyphs.push_back({g.place, advance});
+        out.records.back().glyphs.push_back({found->place, advance});
         pen += advance;
         if (space) pen += extra;
         across += advance + (space ? extra : 0);
