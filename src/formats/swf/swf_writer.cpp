@@ -333,6 +333,14 @@ void SwfWriter::BeginTag(TagCode code) {
     m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
 }
 
+void SwfWriter::BeginLongTag(TagCode code) {
+    const size_t open = m_OpenTags.size();
+    BeginTag(code);
+    if (m_OpenTags.size() == open) return;  // not begun: the writer failed
+    m_OpenTags.back().longHeader = true;
+    m_Out.WriteU32(0);  // the length, filled in by EndTag
+}
+
 void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
     const auto c = static_cast<uint16_t>(code);
     if (!Writable() || c > 0x3FF || body.size() >= 63) {
@@ -357,6 +365,16 @@ int SwfWriter::EndTag(bool forceLong) {
     m_Out.FlushBits();
     OpenTag tag = m_OpenTags.back();
     m_OpenTags.pop_back();
+    if (tag.longHeader) {
+        const size_t body = m_Out.Size() - tag.headerPos - 6;
+        if (body > std::numeric_limits<uint32_t>::max()) {
+            Fail("A tag of the movie is too long for a SWF file.");
+            return 0;
+        }
+        m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | 0x3F));
+        m_Out.PatchU32(tag.headerPos + 2, static_cast<uint32_t>(body));
+        return 0;
+    }
     size_t body = m_Out.Size() - tag.headerPos - 2;
     if (body < 63 && !forceLong) {
         m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | body));

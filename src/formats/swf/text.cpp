@@ -44,8 +44,16 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
     const int glyphBits = std::min(std::max({text.glyphBits, 0, UnsignedBitCount(indices)}), 32);
     const int advanceBits = anyGlyph ? std::min(UnsignedBitCount(magnitudes) + 1, 32) : 0;
 
+    // The fewest bytes the body can take (its id, the smallest box and matrix, the two widths,
+    // the end flag and the glyph entries): a text of any length has its long header at once.
+    size_t atLeast = 7;
+    for (const TextRecord& r : text.records)
+        atLeast += r.glyphs.size() * static_cast<size_t>(glyphBits + advanceBits) / 8;
     w.FlushBits();
-    w.BeginTag(kDefineText2);
+    if (atLeast >= 63)
+        w.BeginLongTag(static_cast<TagCode>(kDefineText2));
+    else
+        w.BeginTag(kDefineText2);
     w.WriteU16(text.id);
     w.WriteRect(text.bounds);
     w.FlushBits();

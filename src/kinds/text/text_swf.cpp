@@ -194,21 +194,29 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         lineHasGlyphs = afterSpace = false;
     };
     startLine();
+    std::vector<swf::GlyphEntry>* glyphs = nullptr;  // the record being filled
     for (size_t pos = 0; pos < laid.size();) {
-        // A byte below 0x80 is a character of its own in every code page: most text goes so.
         const size_t at = pos;
         const auto byte = static_cast<unsigned char>(laid[pos]);
-        const size_t size = byte < 0x80 ? 1 : std::max<size_t>(1, app::MbcsCharSize(laid, pos));
-        const app::CharCode code = byte < 0x80 ? byte : app::MbcsCharCode(laid.substr(pos, size));
-        const bool single = size == 1;
-        pos += size;
-        if (single && SkippedControl(code)) continue;
-        if (single && code == '\n') {
-            rightmost = std::max(rightmost, across);
-            ++line;
-            lineY += lineAdvance;
-            startLine();
-            continue;
+        app::CharCode code = byte;
+        bool single = true;
+        if (byte < 0x80) {
+            ++pos;  // a byte below 0x80 is a character of its own in every code page: most text goes so
+        } else {
+            const size_t size = std::max<size_t>(1, app::MbcsCharSize(laid, pos));
+            code = app::MbcsCharCode(laid.substr(pos, size));
+            single = size == 1;
+            pos += size;
+        }
+        if (single && code < 0x20) {
+            if (SkippedControl(code)) continue;
+            if (code == '\n') {
+                rightmost = std::max(rightmost, across);
+                ++line;
+                lineY += lineAdvance;
+                startLine();
+                continue;
+            }
         }
         const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
         if (!found) continue;  // a character the font lacks is skipped
@@ -238,9 +246,9 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             // At most the rest of the line's characters (a justified line's words take less).
             const size_t lf = laid.find('\n', at);
             if (extra <= 0) r.glyphs.reserve((lf == std::string_view::npos ? laid.size() : lf) - at);
-            out.records.push_back(std::move(r));
+            glyphs = &out.records.emplace_back(std::move(r)).glyphs;
         }
-        out.records.back().glyphs.push_back({found->place, advance});
+        glyphs->push_back({found->place, advance});
         pen += advance;
         if (space) pen += extra;
         across += advance + (space ? extra : 0);

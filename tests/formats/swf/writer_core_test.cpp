@@ -289,6 +289,53 @@ TEST(TagFraming, WholeShortTagMatchesOpenAndClose) {
     }
 }
 
+// A tag begun with its long header in place gives the bytes of the same tag begun plainly, when
+// its body takes 63 bytes or more: at the top level, inside an open sprite and after a partly used
+// byte.
+TEST(TagFraming, LongHeaderAtOnceMatchesOpenAndClose) {
+    struct Case {
+        const char* name;
+        size_t size;
+        bool inSprite;
+        bool pendingBits;
+    };
+    const Case cases[] = {
+        {"63 bytes", 63, false, false},
+        {"300 bytes", 300, false, false},
+        {"inside a sprite", 100, true, false},
+        {"after bits", 70, false, true},
+    };
+    for (const Case& c : cases) {
+        auto write = [&](bool longAtOnce) {
+            SwfWriter w;
+            w.Open(6);
+            w.WriteHeader(10, 10, Fixed8::FromWhole(12));
+            if (c.inSprite) {
+                w.BeginSpriteTag();
+                w.WriteU16(1);
+                w.WriteU16(1);
+            }
+            if (c.pendingBits) w.WriteBits(5, 3);
+            if (longAtOnce)
+                w.BeginLongTag(TagCode::DoAction);
+            else
+                w.BeginTag(TagCode::DoAction);
+            for (size_t i = 0; i < c.size; ++i) w.WriteU8(static_cast<uint32_t>(i * 7 + 1));
+            w.EndTag();
+            if (c.inSprite) {
+                w.WriteShowFrame();
+                w.EndSpriteTag();
+            }
+            w.WriteShowFrame();
+            auto bytes = w.FinishToBytes();
+            return bytes ? *bytes : Bytes{};
+        };
+        const Bytes expected = write(false);
+        ASSERT_FALSE(expected.empty()) << c.name;
+        EXPECT_EQ(write(true), expected) << c.name;
+    }
+}
+
 TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight) {
     SwfWriter w;
     w.Open(6);
