@@ -177,7 +177,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     // naming the font, colour and height), a justified line's words each in a record of their own.
     // The box across goes by the advances from where each line starts: the margin takes what a
     // letter reaches past its advance.
-    long long minY = INT_MAX, maxY = -INT_MAX;
+    int minY = INT_MAX, maxY = -INT_MAX;
     long long leftmost = 0, rightmost = 0;
     size_t line = 0;
     int lineY = 0;
@@ -229,8 +229,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         }
         const std::int32_t advance = g.advance;
         const bool space = IsSpace(code);
-        minY = std::min<long long>(minY, lineY - g.top);
-        maxY = std::max<long long>(maxY, lineY - g.bottom);
+        minY = std::min(minY, lineY - g.top);
+        maxY = std::max(maxY, lineY - g.bottom);
 
         const bool wordStart = extra > 0 && afterSpace && !space;
         if (out.records.empty() || wordStart || !lineHasGlyphs) {
@@ -261,7 +261,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
     const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));
     const int margin = line > 0 ? 80 : 40;
-    TextExportBounds b{left - xoff, right - xoff, static_cast<int>(minY) - yoff, static_cast<int>(maxY) - yoff};
+    TextExportBounds b{left - xoff, right - xoff, minY - yoff, maxY - yoff};
     if (bounds) *bounds = b;
     out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
                            swf::Twips(b.yMax + margin)};
