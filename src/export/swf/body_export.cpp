@@ -151,6 +151,9 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
     // The parents of the frames' own states, gathered in one walk: those are held for certain;
     // any other parent may still be held as a member of a group, which the frames are asked.
     std::unordered_set<const CShapeParent*> placed;
+    // Room for a parent each, made once rather than grown a step at a time.
+    depth.reserve(movie.m_ShapeParents.size());
+    placed.reserve(movie.m_ShapeParents.size());
     for (const auto* frames : {&movie.m_KeyFrames, &movie.m_AltFrames})
         for (const auto& f : *frames)
             if (f)

@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace glim {
 class CShapeFont;
@@ -43,6 +44,23 @@ struct TextFontLayout {
         return found == m_byCode.end() ? nullptr : &found->second;
     }
 
+    // A character's advance and vertical extent in twips at one text height and letter spacing.
+    struct Scaled {
+        std::int32_t advance = 0, top = 0, bottom = 0;
+        bool ready = false;  // worked out yet
+    };
+    // The characters at one height and spacing, by their places: filled as texts use them, so
+    // that the texts of a movie, which mostly share a few sizes, scale each character once.
+    std::vector<Scaled>& ScaledAt(int height, int spacing) {
+        const std::pair<int, int> key{height, spacing};
+        if (m_lastScaled >= m_scaled.size() || m_scaled[m_lastScaled].first != key) {
+            m_lastScaled = 0;
+            while (m_lastScaled < m_scaled.size() && m_scaled[m_lastScaled].first != key) ++m_lastScaled;
+            if (m_lastScaled == m_scaled.size()) m_scaled.emplace_back(key, std::vector<Scaled>(glyphCount));
+        }
+        return m_scaled[m_lastScaled].second;
+    }
+
 private:
     // The codes most texts are written in are found without hashing: a text looks up each of
     // its characters.
@@ -50,6 +68,8 @@ private:
     std::array<TextGlyphLayout, kDirectCodes> m_direct{};
     std::bitset<kDirectCodes> m_hasDirect;
     std::unordered_map<std::uint16_t, TextGlyphLayout> m_byCode;
+    std::vector<std::pair<std::pair<int, int>, std::vector<Scaled>>> m_scaled;  // by height and spacing
+    std::size_t m_lastScaled = 0;                                               // the one used last
 };
 
 // By font and SWF version.

@@ -70,8 +70,8 @@ public:
         return m_pData.get() + m_nSize;
     }
     uint8_t* RoomEnd() { return m_pData.get() + m_nCapacity; }
-    void Commit(const uint8_t* end) {
-        m_nBitPos = 0;
+    void Commit(const uint8_t* end, int bitPos = 0) {
+        m_nBitPos = bitPos;  // the bits used in the last byte (0: all of them)
         m_nSize = static_cast<size_t>(end - m_pData.get());
     }
     uint8_t* MoreRoom(const uint8_t* end, size_t n) {
@@ -116,7 +116,7 @@ public:
         m_regs.end = out.RoomEnd();
     }
     // The low n bits of `bits` (n <= 32; the bits above them are zero).
-    void Put(uint64_t bits, int n) { Put(m_regs, m_out, bits, n); }
+    [[gnu::always_inline]] void Put(uint64_t bits, int n) { Put(m_regs, m_out, bits, n); }
     [[gnu::always_inline]] static void Put(Regs& r, BitWriter& out, uint64_t bits, int n) {
         r.acc = (r.acc << n) | bits;
         r.count += n;
@@ -138,15 +138,14 @@ public:
     void Restore(const Regs& r) { m_regs = r; }
     BitWriter& Out() const { return m_out; }
 
-    // What is left goes to the buffer, a last partly used byte included.
+    // What is left goes to the buffer, a last partly used byte included (its low bits zero, as
+    // WriteBits leaves it). Under 32 bits are left, and the room always has four bytes more.
     void Finish() {
-        m_out.Commit(m_regs.p);
-        while (m_regs.count >= 8) {
-            m_regs.count -= 8;
-            m_out.WriteU8(static_cast<uint32_t>(m_regs.acc >> m_regs.count) & 0xFF);
-        }
-        if (m_regs.count > 0)
-            m_out.WriteBits(static_cast<int64_t>(m_regs.acc & ((uint64_t{1} << m_regs.count) - 1)), m_regs.count);
+        const int count = m_regs.count;
+        const int bytes = (count + 7) / 8;
+        const uint64_t aligned = (m_regs.acc & ((uint64_t{1} << count) - 1)) << (bytes * 8 - count);
+        for (int i = 0; i < bytes; ++i) m_regs.p[i] = static_cast<uint8_t>(aligned >> (8 * (bytes - 1 - i)));
+        m_out.Commit(m_regs.p + bytes, count & 7);
         m_regs.count = 0;
         m_regs.p = m_regs.end = nullptr;
     }

@@ -66,9 +66,9 @@ void WritePlaceObject3(SwfWriterBase& w, const PlaceObject& p) {
 }
 
 void WriteRemoveObject2(SwfWriterBase& w, uint16_t depth) {
-    w.BeginTag(TagCode::RemoveObject2);
-    w.WriteU16(depth);
-    w.EndTag();
+    // Written whole: a movie removes an object at every change of what a depth shows.
+    const uint8_t body[2] = {static_cast<uint8_t>(depth & 0xFF), static_cast<uint8_t>(depth >> 8)};
+    w.WriteShortTag(TagCode::RemoveObject2, body);
 }
 
 void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records) {

@@ -134,6 +134,28 @@ void SwfWriterBase::WriteMatrix(const Matrix& m) {
         Fail("A transformation of the movie lies outside the range a SWF file can hold.");
         return;
     }
+    if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
+        // Gathered in a word: every placement and text definition carries a matrix.
+        auto field = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
+        BufferBits bits(*out);
+        bits.Put(hasScale ? 1 : 0, 1);
+        if (hasScale) {
+            bits.Put(static_cast<uint64_t>(nScale), 5);
+            bits.Put(field(m.a.raw, nScale), nScale);
+            bits.Put(field(m.d.raw, nScale), nScale);
+        }
+        bits.Put(hasRotate ? 1 : 0, 1);
+        if (hasRotate) {
+            bits.Put(static_cast<uint64_t>(nRotate), 5);
+            bits.Put(field(m.b.raw, nRotate), nRotate);
+            bits.Put(field(m.c.raw, nRotate), nRotate);
+        }
+        bits.Put(static_cast<uint64_t>(nTranslate), 5);
+        bits.Put(field(m.tx.value, nTranslate), nTranslate);
+        bits.Put(field(m.ty.value, nTranslate), nTranslate);
+        bits.Finish();
+        return;
+    }
     WriteBits(hasScale ? 1 : 0, 1);
     if (hasScale) {
         WriteBits(nScale, 5);
@@ -311,6 +333,14 @@ void SwfWriter::BeginTag(TagCode code) {
     m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
 }
 
+void SwfWriter::BeginLongTag(TagCode code) {
+    const size_t open = m_OpenTags.size();
+    BeginTag(code);
+    if (m_OpenTags.size() == open) return;  // not begun: the writer failed
+    m_OpenTags.back().longHeader = true;
+    m_Out.WriteU32(0);  // the length, filled in by EndTag
+}
+
 void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
     const auto c = static_cast<uint16_t>(code);
     if (!Writable() || c > 0x3FF || body.size() >= 63) {
@@ -335,6 +365,16 @@ int SwfWriter::EndTag(bool forceLong) {
     m_Out.FlushBits();
     OpenTag tag = m_OpenTags.back();
     m_OpenTags.pop_back();
+    if (tag.longHeader) {
+        const size_t body = m_Out.Size() - tag.headerPos - 6;
+        if (body > std::numeric_limits<uint32_t>::max()) {
+            Fail("A tag of the movie is too long for a SWF file.");
+            return 0;
+        }
+        m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | 0x3F));
+        m_Out.PatchU32(tag.headerPos + 2, static_cast<uint32_t>(body));
+        return 0;
+    }
     size_t body = m_Out.Size() - tag.headerPos - 2;
     if (body < 63 && !forceLong) {
         m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | body));

@@ -97,6 +97,9 @@ public:
     // ordinary tag can be open inside an open DefineSprite.
     virtual void BeginTag(TagCode /*code*/) {}
     void BeginTag(int code) { BeginTag(static_cast<TagCode>(code)); }
+    // BeginTag for a body certain to take 63 bytes or more: the long header goes in at once, so
+    // that EndTag moves nothing (the same bytes as BeginTag would give).
+    virtual void BeginLongTag(TagCode code) { BeginTag(code); }
     // Closes the innermost open tag: short header for bodies under 63 bytes
     // unless forceLong. Returns the bytes the long form added (0 or 4).
     virtual int EndTag(bool /*forceLong*/ = false) { return 0; }
@@ -201,6 +204,7 @@ public:
     void PatchU32(size_t pos, uint32_t v) override;
     void BeginTag(TagCode code) override;
     using SwfWriterBase::BeginTag;
+    void BeginLongTag(TagCode code) override;
     int EndTag(bool forceLong = false) override;
     void WriteShortTag(TagCode code, std::span<const uint8_t> body) override;
     size_t OpenTagCount() const override { return m_OpenTags.size(); }
@@ -228,6 +232,7 @@ private:
     struct OpenTag {
         size_t headerPos;
         uint16_t code;
+        bool longHeader = false;  // begun with its length field in place
     };
     BitWriter m_Out;
     std::vector<OpenTag> m_OpenTags;

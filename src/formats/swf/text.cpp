@@ -30,18 +30,30 @@ void WriteRecordHead(SwfWriterBase& w, const TextRecord& r, std::optional<int32_
 }  // namespace
 
 void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
-    int glyphBits = std::max(text.glyphBits, 0);
-    int advanceBits = 0;
-    for (const TextRecord& r : text.records)
+    // The widest value has as many bits as all of them or-ed together (for the advances, their
+    // magnitudes as SignedBitCount takes them).
+    uint32_t indices = 0, magnitudes = 0;
+    bool anyGlyph = false;
+    for (const TextRecord& r : text.records) {
+        anyGlyph = anyGlyph || !r.glyphs.empty();
         for (const GlyphEntry& g : r.glyphs) {
-            glyphBits = std::max(glyphBits, UnsignedBitCount(g.index));
-            advanceBits = std::max(advanceBits, SignedBitCount(g.advance));
+            indices |= g.index;
+            magnitudes |= static_cast<uint32_t>(g.advance < 0 ? ~g.advance : g.advance);
         }
-    glyphBits = std::min(glyphBits, 32);
-    advanceBits = std::min(advanceBits, 32);
+    }
+    const int glyphBits = std::min(std::max({text.glyphBits, 0, UnsignedBitCount(indices)}), 32);
+    const int advanceBits = anyGlyph ? std::min(UnsignedBitCount(magnitudes) + 1, 32) : 0;
 
+    // The fewest bytes the body can take (its id, the smallest box and matrix, the two widths,
+    // the end flag and the glyph entries): a text of any length has its long header at once.
+    size_t atLeast = 7;
+    for (const TextRecord& r : text.records)
+        atLeast += r.glyphs.size() * static_cast<size_t>(glyphBits + advanceBits) / 8;
     w.FlushBits();
-    w.BeginTag(kDefineText2);
+    if (atLeast >= 63)
+        w.BeginLongTag(static_cast<TagCode>(kDefineText2));
+    else
+        w.BeginTag(kDefineText2);
     w.WriteU16(text.id);
     w.WriteRect(text.bounds);
     w.FlushBits();
@@ -62,20 +74,35 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
                 // Straight into the file's buffer: a text's glyph entries are most of its bytes.
                 const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
                 const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
+                auto advanceField = [&](size_t i) {
+                    return static_cast<uint64_t>(static_cast<int64_t>(r.glyphs[i].advance)) & advanceMask;
+                };
+                int64_t advances = 0;
                 BufferBits bits(*out);
-                for (size_t i = at; i < at + count; ++i) {
-                    bits.Put(r.glyphs[i].index & glyphMask, glyphBits);
-                    bits.Put(static_cast<uint64_t>(static_cast<int64_t>(r.glyphs[i].advance)) & advanceMask, advanceBits);
+                if (glyphBits + advanceBits <= 32) {
+                    // Both fields of an entry in one go.
+                    for (size_t i = at; i < at + count; ++i) {
+                        bits.Put(((r.glyphs[i].index & glyphMask) << advanceBits) | advanceField(i),
+                                 glyphBits + advanceBits);
+                        advances += r.glyphs[i].advance;
+                    }
+                } else {
+                    for (size_t i = at; i < at + count; ++i) {
+                        bits.Put(r.glyphs[i].index & glyphMask, glyphBits);
+                        bits.Put(advanceField(i), advanceBits);
+                        advances += r.glyphs[i].advance;
+                    }
                 }
                 bits.Finish();
+                if (penX) *penX = static_cast<int32_t>(*penX + advances);
             } else {
                 for (size_t i = at; i < at + count; ++i) {
                     w.WriteBits(r.glyphs[i].index, glyphBits);
                     w.WriteBits(r.glyphs[i].advance, advanceBits);
                 }
+                if (penX)
+                    for (size_t i = at; i < at + count; ++i) *penX += r.glyphs[i].advance;
             }
-            if (penX)
-                for (size_t i = at; i < at + count; ++i) *penX += r.glyphs[i].advance;
             w.FlushBits();
             at += count;
         } while (at < r.glyphs.size());

@@ -161,12 +161,22 @@ std::unique_ptr<CShapeParent> CShapeText::CloneWithName(const std::string& name)
 }
 
 void CShapeText::GetText(std::string& out) const {
-    out = m_strText;
-    ReplaceAll(out, " \r", "\r");
-    ReplaceAll(out, "  \r", "\r");
-    ReplaceAll(out, "   \r", "\r");
-    const std::size_t end = out.find_last_not_of(" \t\r\n");
-    out.erase(end == std::string::npos ? 0 : end + 1);
+    std::string changed;
+    out.assign(LaidOutText(changed));
+}
+
+std::string_view CShapeText::LaidOutText(std::string& changed) const {
+    std::string_view text = m_strText;
+    // Only blanks before a CR are dropped: a text without one is used where it stands.
+    if (text.find('\r') != std::string_view::npos) {
+        changed = m_strText;
+        ReplaceAll(changed, " \r", "\r");
+        ReplaceAll(changed, "  \r", "\r");
+        ReplaceAll(changed, "   \r", "\r");
+        text = changed;
+    }
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
 std::string CShapeText::LaidOutText() const {

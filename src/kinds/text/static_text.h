@@ -73,6 +73,8 @@ public:
     // dropped (two or four keep one), trailing white space trimmed.
     void GetText(std::string& out) const override;
     std::string LaidOutText() const;
+    // The same without a copy: a view of the text itself, or of `changed` when blanks had to go.
+    std::string_view LaidOutText(std::string& changed) const;
     // The font keeps the glyphs of these characters.
     void GetAltText(std::string& out) const override { GetText(out); }
 

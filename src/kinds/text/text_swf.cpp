@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,12 +119,6 @@ bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t 
 
 namespace {
 
-struct LaidGlyph {
-    std::uint32_t index = 0;
-    std::int32_t advance = 0;
-    bool space = false;
-};
-
 // What a text takes of its font's glyphs: the first glyph of each code (the one a text draws),
 // when it is a character glyph the file carries.
 swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
@@ -153,110 +148,123 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
     const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
-    std::optional<swf::TextFontLayout> own;
-    const swf::TextFontLayout* layout = nullptr;
+    std::unique_ptr<swf::TextFontLayout> own;
+    swf::TextFontLayout* layout = nullptr;
     if (v.layouts) {
         auto [kept, added] = v.layouts->try_emplace({font, v.version});
         if (added) kept->second = TextLayoutOf(*font, v.version);
         layout = &kept->second;
     } else {
-        layout = &own.emplace(TextLayoutOf(*font, v.version));
+        own = std::make_unique<swf::TextFontLayout>(TextLayoutOf(*font, v.version));
+        layout = own.get();
     }
     const int lineAdvance = TruncTextSwf(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
+    const int spacing = text.GetSpacing();
+    std::vector<swf::TextFontLayout::Scaled>& scaled = layout->ScaledAt(height, spacing);
 
-    // The lines of the text, each its glyphs.
-    const std::string laid = text.LaidOutText();
-    std::vector<std::vector<LaidGlyph>> lines(1);
-    lines.back().reserve(laid.size());
-    long long minY = INT_MAX, maxY = -INT_MAX;
-    int y = 0;
-    for (size_t pos = 0; pos < laid.size();) {
-        // A byte below 0x80 is a character of its own in every code page: most text goes so.
-        const auto byte = static_cast<unsigned char>(laid[pos]);
-        const size_t size = byte < 0x80 ? 1 : std::max<size_t>(1, app::MbcsCharSize(laid, pos));
-        const app::CharCode code =
-            byte < 0x80 ? byte : app::MbcsCharCode(std::string_view(laid).substr(pos, size));
-        const bool single = size == 1;
-        pos += size;
-        if (single && SkippedControl(code)) continue;
-        if (single && code == '\n') {
-            lines.emplace_back();
-            y += lineAdvance;
-            continue;
-        }
-        const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
-        if (!found) continue;  // a character the font lacks is skipped
-        const swf::TextGlyphLayout& g = *found;
-        LaidGlyph e;
-        e.index = g.place;
-        e.advance = TruncTextSwf((text.GetSpacing() + g.advance) * k + 0.5);
-        e.space = IsSpace(code);
-        lines.back().push_back(e);
-        minY = std::min<long long>(minY, y - TruncTextSwf(g.maxY * k + 0.5));
-        maxY = std::max<long long>(maxY, y - TruncTextSwf(g.minY * k + 0.5));
-    }
-    if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
-
-    // The letters' box across by their advances from where each line starts: a walk of what is
-    // laid out already instead of every outline's points; the margin takes what a letter
-    // reaches past its advance.
-    const std::vector<TextLineStart> starts = text.LineStarts(laid);
+    std::string changed;
+    const std::string_view laid = text.LaidOutText(changed);
+    // Left-aligned lines all start at 0 with nothing added: no line needs measuring.
+    const std::vector<TextLineStart> starts =
+        text.GetAlignment() == kAlignLeft ? std::vector<TextLineStart>{} : text.LineStarts(laid);
     auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
-    long long leftmost = 0, rightmost = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        long long x = TruncTextSwf(startOf(i).startX * k);
-        const int extra = TruncTextSwf(startOf(i).spaceExtra * k);
-        leftmost = std::min(leftmost, x);
-        for (const LaidGlyph& g : lines[i]) x += g.advance + (g.space ? extra : 0);
-        rightmost = std::max(rightmost, x);
-    }
-    const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
-    const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));
-    const int margin = lines.size() > 1 ? 80 : 40;
-    TextExportBounds b{left - xoff, right - xoff, static_cast<int>(minY) - yoff, static_cast<int>(maxY) - yoff};
-    if (bounds) *bounds = b;
 
     out = swf::TextDefinition{};
     out.id = v.id;
-    out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
-                           swf::Twips(b.yMax + margin)};
     out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
 
-    bool first = true;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<LaidGlyph>& line = lines[i];
-        const int lineY = static_cast<int>(i) * lineAdvance;
-        if (line.empty()) continue;  // an empty line only moves the next ones down
-        const TextLineStart start = startOf(i);
-        const int x = TruncTextSwf(start.startX * k);
-        const int extra = TruncTextSwf(start.spaceExtra * k);
-        int pen = x;
-        bool afterSpace = false;
-        for (const LaidGlyph& g : line) {
-            // A justified line puts each word after the first in a record of its own.
-            if (out.records.empty() || (extra > 0 && afterSpace && !g.space)) {
-                swf::TextRecord r;
-                r.x = pen - xoff;
-                r.y = lineY - yoff;
-                if (first) {
-                    r.fontId = v.fontId;
-                    r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
-                    r.color = swf::RgbaFromColorRef(v.color, v.transparency);
-                    first = false;
-                }
-                out.records.push_back(std::move(r));
-            } else if (&g == &line.front()) {
-                swf::TextRecord r;
-                r.x = pen - xoff;
-                r.y = lineY - yoff;
-                out.records.push_back(std::move(r));
-            }
-            out.records.back().glyphs.push_back({g.index, g.advance});
-            pen += g.advance;
-            if (g.space) pen += extra;
-            afterSpace = g.space;
+    // One walk of the text lays out its lines and writes their records: one per line (the first
+    // naming the font, colour and height), a justified line's words each in a record of their own.
+    // The box across goes by the advances from where each line starts: the margin takes what a
+    // letter reaches past its advance.
+    int minY = INT_MAX, maxY = -INT_MAX;
+    long long leftmost = 0, rightmost = 0;
+    size_t line = 0;
+    int lineY = 0;
+    int extra = 0;  // what each space of the line adds
+    int pen = 0;    // where the next glyph goes
+    long long across = 0;
+    bool lineHasGlyphs = false, afterSpace = false, first = true;
+    auto startLine = [&] {
+        const TextLineStart start = startOf(line);
+        pen = TruncTextSwf(start.startX * k);
+        extra = TruncTextSwf(start.spaceExtra * k);
+        across = pen;
+        leftmost = std::min(leftmost, across);
+        lineHasGlyphs = afterSpace = false;
+    };
+    startLine();
+    std::vector<swf::GlyphEntry>* glyphs = nullptr;  // the record being filled
+    for (size_t pos = 0; pos < laid.size();) {
+        const size_t at = pos;
+        const auto byte = static_cast<unsigned char>(laid[pos]);
+        app::CharCode code = byte;
+        bool single = true;
+        if (byte < 0x80) {
+            ++pos;  // a byte below 0x80 is a character of its own in every code page: most text goes so
+        } else {
+            const size_t size = std::max<size_t>(1, app::MbcsCharSize(laid, pos));
+            code = app::MbcsCharCode(laid.substr(pos, size));
+            single = size == 1;
+            pos += size;
         }
+        if (single && code < 0x20) {
+            if (SkippedControl(code)) continue;
+            if (code == '\n') {
+                rightmost = std::max(rightmost, across);
+                ++line;
+                lineY += lineAdvance;
+                startLine();
+                continue;
+            }
+        }
+        const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
+        if (!found) continue;  // a character the font lacks is skipped
+        swf::TextFontLayout::Scaled& g = scaled[found->place];
+        if (!g.ready) {
+            g.advance = TruncTextSwf((spacing + found->advance) * k + 0.5);
+            g.top = TruncTextSwf(found->maxY * k + 0.5);
+            g.bottom = TruncTextSwf(found->minY * k + 0.5);
+            g.ready = true;
+        }
+        const std::int32_t advance = g.advance;
+        const bool space = IsSpace(code);
+        minY = std::min(minY, lineY - g.top);
+        maxY = std::max(maxY, lineY - g.bottom);
+
+        const bool wordStart = extra > 0 && afterSpace && !space;
+        if (out.records.empty() || wordStart || !lineHasGlyphs) {
+            swf::TextRecord r;
+            r.x = pen - xoff;
+            r.y = lineY - yoff;
+            if (first) {
+                r.fontId = v.fontId;
+                r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
+                r.color = swf::RgbaFromColorRef(v.color, v.transparency);
+                first = false;
+            }
+            // At most the rest of the line's characters (a justified line's words take less).
+            const size_t lf = laid.find('\n', at);
+            if (extra <= 0) r.glyphs.reserve((lf == std::string_view::npos ? laid.size() : lf) - at);
+            glyphs = &out.records.emplace_back(std::move(r)).glyphs;
+        }
+        glyphs->push_back({found->place, advance});
+        pen += advance;
+        if (space) pen += extra;
+        across += advance + (space ? extra : 0);
+        afterSpace = space;
+        lineHasGlyphs = true;
     }
+    rightmost = std::max(rightmost, across);
+    if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
+
+    const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
+    const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));
+    const int margin = line > 0 ? 80 : 40;
+    TextExportBounds b{left - xoff, right - xoff, minY - yoff, maxY - yoff};
+    if (bounds) *bounds = b;
+    out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
+                           swf::Twips(b.yMax + margin)};
     return true;
 }
 

@@ -233,6 +233,39 @@ TEST(DefineText2, OneRecordOfTwoGlyphs) {
                                0x00}));
 }
 
+// GlyphBits and AdvanceBits are those of the widest index and advance over every record, a
+// negative advance counted as its sign field needs; a text without glyphs has no advance bits.
+TEST(DefineText2, FieldWidthsComeFromTheWidestEntryOfAnyRecord) {
+    struct Case {
+        int glyphBits;
+        std::vector<std::vector<GlyphEntry>> records;
+        int wantGlyphBits, wantAdvanceBits;
+    } cases[] = {
+        {0, {}, 0, 0},
+        {3, {{}}, 3, 0},
+        {0, {{{5, -1}}}, 3, 1},
+        {0, {{{0, -200}, {0, 100}}}, 0, 9},
+        {0, {{{0, -201}}}, 0, 9},
+        {4, {{{2, 0}}}, 4, 1},
+        {0, {{{1, 3}}, {{6, -256}}}, 3, 9},
+        {0, {{{1, 256}}, {}, {{2, -257}}}, 2, 10},
+    };
+    for (const Case& c : cases) {
+        TextDefinition t;
+        t.glyphBits = c.glyphBits;
+        for (const auto& glyphs : c.records) {
+            TextRecord r;
+            r.x = 0;
+            r.glyphs = glyphs;
+            t.records.push_back(r);
+        }
+        const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
+        SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
+        EXPECT_EQ(tag.body.at(6), c.wantGlyphBits);
+        EXPECT_EQ(tag.body.at(7), c.wantAdvanceBits);
+    }
+}
+
 // Reads back the records of a DefineText2 body (flags, x when present, glyph count).
 struct ReadRecord {
     uint8_t flags = 0;

@@ -242,23 +242,34 @@ TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
     }
 }
 
-// A tag written whole must give the bytes of the same tag opened, filled and closed: at the top
-// level, inside an open sprite, after a partly used byte, and past the short form's room.
-TEST(TagFraming, WholeShortTagMatchesOpenAndClose) {
+// A tag written whole, or begun with its long header in place (for a body of 63 bytes or more),
+// must give the bytes of the same tag opened, filled and closed: at the top level, inside an open
+// sprite, after a partly used byte, and past the short form's room.
+TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
+    enum class Form { Whole, LongAtOnce };
     struct Case {
         const char* name;
         size_t size;
         bool inSprite;
         bool pendingBits;
+        Form form;
     };
     const Case cases[] = {
-        {"empty", 0, false, false},     {"seven bytes", 7, false, false}, {"62 bytes", 62, false, false},
-        {"63 bytes (long)", 63, false, false}, {"inside a sprite", 9, true, false}, {"after bits", 5, false, true},
+        {"empty", 0, false, false, Form::Whole},
+        {"seven bytes", 7, false, false, Form::Whole},
+        {"62 bytes", 62, false, false, Form::Whole},
+        {"63 bytes (long)", 63, false, false, Form::Whole},
+        {"inside a sprite", 9, true, false, Form::Whole},
+        {"after bits", 5, false, true, Form::Whole},
+        {"63 bytes, long at once", 63, false, false, Form::LongAtOnce},
+        {"300 bytes, long at once", 300, false, false, Form::LongAtOnce},
+        {"long at once inside a sprite", 100, true, false, Form::LongAtOnce},
+        {"long at once after bits", 70, false, true, Form::LongAtOnce},
     };
     for (const Case& c : cases) {
         Bytes body(c.size);
         for (size_t i = 0; i < c.size; ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
-        auto write = [&](bool whole) {
+        auto write = [&](bool plain) {
             SwfWriter w;
             w.Open(6);
             w.WriteHeader(10, 10, Fixed8::FromWhole(12));
@@ -268,10 +279,13 @@ TEST(TagFraming, WholeShortTagMatchesOpenAndClose) {
                 w.WriteU16(1);
             }
             if (c.pendingBits) w.WriteBits(5, 3);
-            if (whole) {
+            if (!plain && c.form == Form::Whole) {
                 w.WriteShortTag(TagCode::PlaceObject2, body);
             } else {
-                w.BeginTag(TagCode::PlaceObject2);
+                if (plain)
+                    w.BeginTag(TagCode::PlaceObject2);
+                else
+                    w.BeginLongTag(TagCode::PlaceObject2);
                 w.WriteBytes(body);
                 w.EndTag();
             }
@@ -283,9 +297,9 @@ TEST(TagFraming, WholeShortTagMatchesOpenAndClose) {
             auto bytes = w.FinishToBytes();
             return bytes ? *bytes : Bytes{};
         };
-        const Bytes expected = write(false);
+        const Bytes expected = write(true);
         ASSERT_FALSE(expected.empty()) << c.name;
-        EXPECT_EQ(write(true), expected) << c.name;
+        EXPECT_EQ(write(false), expected) << c.name;
     }
 }
 

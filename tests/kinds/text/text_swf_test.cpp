@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text/codepage.h"
@@ -184,6 +185,33 @@ TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
             EXPECT_EQ(d.records[1].y, 0);
         }
     }
+}
+
+// An export keeps one layout per font for all its texts, and each character's scaled metrics in
+// it by size and spacing: texts of other sizes and spacings in between change nothing.
+TEST(TextExport, TextsSharingTheFontsLayoutsGetWhatEachGetsAlone) {
+    BoxFont f;
+    struct Case {
+        const char* text;
+        int size, spacing;
+    } cases[] = {{"AB", 51, 0},  {"AB", 10, 5},   {"A B\r\nB", 51, 0}, {"BA-", 10, 0},
+                 {"AB", 10, 5},  {"B A", 51, 20}, {"AB", 51, 0},        {"-A", 200, -3}};
+    swf::TextFontLayouts shared;
+    for (const Case& c : cases) {
+        auto t = f.Text(c.text, c.size, c.spacing);
+        TextExportValues alone;
+        TextExportValues together;
+        together.layouts = &shared;
+        swf::TextDefinition a, b;
+        TextExportBounds boxA, boxB;
+        ASSERT_TRUE(TextDefinitionOf(*t, alone, a, &boxA));
+        ASSERT_TRUE(TextDefinitionOf(*t, together, b, &boxB));
+        SCOPED_TRACE(::testing::Message() << c.text << " at " << c.size << ", spacing " << c.spacing);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(std::tie(boxA.xMin, boxA.xMax, boxA.yMin, boxA.yMax),
+                  std::tie(boxB.xMin, boxB.xMax, boxB.yMin, boxB.yMax));
+    }
+    EXPECT_EQ(shared.size(), 1u);
 }
 
 }  // namespace
