@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -217,6 +218,16 @@ public:
     // Entry i (i < size()). Like a list of owned pointers, a const list still hands out its
     // vertices for change.
     CTweenVertex* operator[](std::size_t i) const { return m_Entries[i]; }
+    // What entry i's vertex parent is, found as it was added (i < size()).
+    struct Kind {
+        bool curve = false;          // a curve vertex
+        bool makesVertices = false;  // its parent makes per-frame vertices
+    };
+    Kind KindOf(std::size_t i) const {
+        return Kind{(m_Kinds[i] & kCurveKind) != 0, (m_Kinds[i] & kMakesVerticesKind) != 0};
+    }
+    // The curve entries.
+    std::size_t CurveCount() const { return m_nCurves; }
 
 private:
     using LinearSlot = std::variant<CTweenLineVertex, CTweenSplineVertex>;
@@ -224,7 +235,12 @@ private:
     template <class Slot>
     CTweenVertex& Append(std::vector<Slot>& slots, bool curve);
 
+    static constexpr std::uint8_t kCurveKind = 1;
+    static constexpr std::uint8_t kMakesVerticesKind = 2;
+
     bool m_bCubic = false;
+    std::size_t m_nCurves = 0;
+    std::vector<std::uint8_t> m_Kinds;  // each entry's Kind as bits
     std::vector<LinearSlot> m_Linear;
     std::vector<CubicSlot> m_Cubic;
     std::vector<CTweenVertex*> m_Entries;  // each entry's vertex, in one of the two arrays
