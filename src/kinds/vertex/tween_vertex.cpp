@@ -290,29 +290,4 @@ void TweenVertexList::Reset(std::size_t n, bool cubic) {
         m_Linear.reserve(n);
 }
 
-template <class Slot>
-CTweenVertex& TweenVertexList::Append(std::vector<Slot>& slots, bool curve) {
-    const bool moves = slots.size() == slots.capacity();
-    // The alternative just made is known: no visit to find it.
-    CTweenVertex* made = curve ? static_cast<CTweenVertex*>(&std::get<1>(slots.emplace_back(std::in_place_index<1>)))
-                               : static_cast<CTweenVertex*>(&std::get<0>(slots.emplace_back(std::in_place_index<0>)));
-    if (moves) {
-        // The array grew past its room: every entry moved.
-        auto base = [](CTweenVertex& v) { return &v; };
-        for (std::size_t i = 0; i + 1 < slots.size(); ++i) m_Entries[i] = std::visit(base, slots[i]);
-    }
-    m_Entries.push_back(made);
-    return *made;
-}
-
-CTweenVertex& TweenVertexList::Add(CVertexParent* parent) {
-    const bool curve = parent && parent->IsSpline();
-    CTweenVertex& v = m_bCubic ? Append(m_Cubic, curve) : Append(m_Linear, curve);
-    v.SetParent(parent);
-    m_nCurves += curve ? 1 : 0;
-    m_Kinds.push_back(static_cast<std::uint8_t>((curve ? kCurveKind : 0) |
-                                                (parent && parent->MakesVertices() ? kMakesVerticesKind : 0)));
-    return v;
-}
-
 }  // namespace glim

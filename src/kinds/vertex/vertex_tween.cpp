@@ -428,7 +428,8 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     const AffineF sa = FillOf(angleA);
     const AffineF ea = FillOf(angleB);
     m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.b));
-    m_fFillAngleEnd = static_cast<float>(FillAngle(ea.a, ea.b));
+    // The same fill turns by nothing (and its angle is worked out once).
+    m_fFillAngleEnd = sa.a == ea.a && sa.b == ea.b ? m_fFillAngleStart : static_cast<float>(FillAngle(ea.a, ea.b));
     m_bRotatingFill = m_fFillAngleStart != m_fFillAngleEnd ? 1 : 0;
 }
 
