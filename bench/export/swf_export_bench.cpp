@@ -194,7 +194,8 @@ BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-// "--profile <times>": the uncompressed export alone, repeated, for a profiler.
+// "--profile <times>", "--profile-media <times>": the uncompressed export of the movie or of the
+// movie with media alone, repeated, for a profiler.
 // "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
 // movie, the movie with media or the text movie written to a file, to compare two builds' output.
 int main(int argc, char** argv) {
@@ -212,13 +213,20 @@ int main(int argc, char** argv) {
         return ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), argv[2]) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
-    if (argc == 3 && std::string(argv[1]) == "--profile") {
-        GeneratedMovie& m = Movie();
-        MovieExportSettings settings;
-        settings.compress = false;
+    if (argc == 3 && (std::string(argv[1]) == "--profile" || std::string(argv[1]) == "--profile-media")) {
+        const bool withMedia = std::string(argv[1]) == "--profile-media";
+        GeneratedMovie& m = withMedia ? MediaMovie() : Movie();
         const auto t0 = Clock::now();
         const int times = std::atoi(argv[2]);
         for (int i = 0; i < times; ++i) {
+            std::unique_ptr<MediaExport> media;
+            MovieExportSettings settings;
+            settings.compress = false;
+            if (withMedia) {
+                ClearMediaIds(m.movie);
+                media = std::make_unique<MediaExport>(MediaExportSettings{}, MediaExportHost{});
+                settings.media = media.get();
+            }
             SwfWriter w;
             if (!ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds())) return 1;
         }

@@ -548,7 +548,8 @@ bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParen
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     const uint16_t ratio = RatioAt(tw, t);
     if (!writeControl) return !w.Failed();
-    std::optional<PlaceObject3Extras> extras = ExtrasOf(w, &P);
+    std::optional<PlaceObject3Extras> extras;
+    if (!WithoutExtras(w, &P)) extras = ExtrasOf(w, &P);
     if (!shadow && !extras) {
         // The plain case, in every in-between frame: no placement record made for it.
         WriteRatioMove(w, d.depth, d.clip, ratio);

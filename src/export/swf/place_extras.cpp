@@ -61,6 +61,12 @@ std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeP
     return extras;
 }
 
+bool WithoutExtras(const SwfWriterBase& w, const CShapeParent* P) {
+    if (!P || w.Version() < 8) return true;
+    const bool blend = P->GetBlendMode() > 1 && P->GetBlendMode() <= 255;
+    return !blend && !P->IsCachedAsBitmap() && P->Effects(EffectList::Filters).empty();
+}
+
 bool FiltersMoveOn(const SwfWriterBase& w, const CShapeParent& P) {
     if (w.Version() < 8 || P.m_nFilterPlacements == 0) return false;
     const std::vector<const CEffect*> filters = FilterEffects(P);

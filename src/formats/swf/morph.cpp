@@ -274,8 +274,8 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
     }
     int fillBits = UnsignedBitCount(morph.fills.size());
     int lineBits = UnsignedBitCount(morph.lines.size());
-    w.WriteBits(fillBits, 4);
-    w.WriteBits(lineBits, 4);
+    // The two 4-bit counts fill the byte after the styles.
+    w.WriteU8(static_cast<uint32_t>(fillBits << 4 | lineBits));
     if (cornersAsTheyAre)
         WritePolygonOutline(w, morph.polygon, false, fillBits, lineBits);
     else

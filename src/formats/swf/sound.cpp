@@ -5,6 +5,7 @@
 
 #include "formats/sound/mp3.h"
 #include "formats/sound/wav.h"
+#include "formats/swf/bit_writer.h"
 
 namespace glim::swf {
 
@@ -107,10 +108,12 @@ SwfPcmSound PrepareSoundForSwf(const sound::PcmSound& in) {
     return out;
 }
 
-void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::span<const int16_t> samples) {
-    bits = std::clamp(bits, 2, 5);
-    channels = std::clamp(channels, 1, 2);
-    frames = std::min(frames, samples.size() / static_cast<size_t>(channels));
+namespace {
+
+// The ADPCM fields of a sound, each handed to `put` as (value, bit count) with the value in the
+// low bits; the code size a constant, so that the code search unrolls.
+template <int bits, class Put>
+void EncodeAdpcmFields(Put&& put, int channels, size_t frames, std::span<const int16_t> samples) {
     const int* adjust = IndexAdjust(bits);
     const int signBit = 1 << (bits - 1);
     struct State {
@@ -118,7 +121,7 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
         int index = 0;
         int step = 0;
     } state[2];
-    w.WriteBits(bits - 2, 2);
+    put(static_cast<uint32_t>(bits - 2), 2);
     const size_t values = frames * static_cast<size_t>(channels);
     for (size_t f = 0; f < frames; ++f) {
         for (int c = 0; c < channels; ++c) {
@@ -127,7 +130,7 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
             State& st = state[c];
             if (f % kAdpcmPacketFrames == 0) {
                 // A packet opens with the sample itself and the step that fits the next change.
-                w.WriteBits(s, 16);
+                put(static_cast<uint32_t>(s) & 0xFFFF, 16);
                 st.predictor = s;
                 const int next = at + 1 < values ? samples[at + 1] : s;
                 const int change = std::abs(next - s);
@@ -135,7 +138,7 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
                 while (index < 88 && kStepSizes[index] < change) ++index;
                 st.index = std::min(index, 63);
                 st.step = kStepSizes[st.index];
-                w.WriteBits(st.index, 6);
+                put(static_cast<uint32_t>(st.index), 6);
                 continue;
             }
             int d = s - st.predictor;
@@ -158,9 +161,38 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
             st.predictor = std::clamp(sign ? st.predictor - diff : st.predictor + diff, -32768, 32767);
             st.index = std::clamp(st.index + adjust[code], 0, 88);
             st.step = kStepSizes[st.index];
-            w.WriteBits(code | sign, bits);
+            put(static_cast<uint32_t>(code | sign), bits);
         }
     }
+}
+
+}  // namespace
+
+void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::span<const int16_t> samples) {
+    bits = std::clamp(bits, 2, 5);
+    channels = std::clamp(channels, 1, 2);
+    frames = std::min(frames, samples.size() / static_cast<size_t>(channels));
+    BitWriter* out = w.DirectBits();
+    auto encode = [&](auto&& put) {
+        switch (bits) {
+            case 2: return EncodeAdpcmFields<2>(put, channels, frames, samples);
+            case 3: return EncodeAdpcmFields<3>(put, channels, frames, samples);
+            case 4: return EncodeAdpcmFields<4>(put, channels, frames, samples);
+            default: return EncodeAdpcmFields<5>(put, channels, frames, samples);
+        }
+    };
+    if (!out || out->BitPosition() != 0) {
+        encode([&w](uint32_t field, int n) { w.WriteBits(field, n); });
+        return;
+    }
+    // A sound is millions of fields: they go straight into the buffer, the bits kept in locals.
+    BufferBits buffer(*out);
+    BufferBits::Regs regs = buffer.Save();
+    encode([&regs, out](uint32_t field, int n) __attribute__((always_inline)) {
+        BufferBits::Put(regs, *out, field, n);
+    });
+    buffer.Restore(regs);
+    buffer.Finish();
 }
 
 void WriteDefineSoundPcm(SwfWriterBase& w, uint16_t id, const SwfPcmSound& sound, SoundCoding coding) {

@@ -263,11 +263,13 @@ std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent) {
 }
 
 TweenVertexList::TweenVertexList()
-    : m_Linear(app::SpareVectors<LinearSlot>::Take()),
+    : m_Kinds(app::SpareVectors<std::uint8_t>::Take()),
+      m_Linear(app::SpareVectors<LinearSlot>::Take()),
       m_Cubic(app::SpareVectors<CubicSlot>::Take()),
       m_Entries(app::SpareVectors<CTweenVertex*>::Take()) {}
 
 TweenVertexList::~TweenVertexList() {
+    app::SpareVectors<std::uint8_t>::Give(m_Kinds);
     app::SpareVectors<LinearSlot>::Give(m_Linear);
     app::SpareVectors<CubicSlot>::Give(m_Cubic);
     app::SpareVectors<CTweenVertex*>::Give(m_Entries);
@@ -275,6 +277,9 @@ TweenVertexList::~TweenVertexList() {
 
 void TweenVertexList::Reset(std::size_t n, bool cubic) {
     m_bCubic = cubic;
+    m_nCurves = 0;
+    m_Kinds.clear();
+    m_Kinds.reserve(n);
     m_Linear.clear();
     m_Cubic.clear();
     m_Entries.clear();
@@ -283,26 +288,6 @@ void TweenVertexList::Reset(std::size_t n, bool cubic) {
         m_Cubic.reserve(n);
     else
         m_Linear.reserve(n);
-}
-
-template <class Slot>
-CTweenVertex& TweenVertexList::Append(std::vector<Slot>& slots, bool curve) {
-    const bool moves = slots.size() == slots.capacity();
-    Slot& slot = curve ? slots.emplace_back(std::in_place_index<1>) : slots.emplace_back(std::in_place_index<0>);
-    auto base = [](CTweenVertex& v) { return &v; };
-    if (moves) {
-        // The array grew past its room: every entry moved.
-        for (std::size_t i = 0; i + 1 < slots.size(); ++i) m_Entries[i] = std::visit(base, slots[i]);
-    }
-    m_Entries.push_back(std::visit(base, slot));
-    return *m_Entries.back();
-}
-
-CTweenVertex& TweenVertexList::Add(CVertexParent* parent) {
-    const bool curve = parent && parent->IsSpline();
-    CTweenVertex& v = m_bCubic ? Append(m_Cubic, curve) : Append(m_Linear, curve);
-    v.SetParent(parent);
-    return v;
 }
 
 }  // namespace glim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -211,20 +212,57 @@ public:
     // Empties the list, with room for n vertices of the linear or cubic kinds.
     void Reset(std::size_t n, bool cubic);
     // Appends the in-between vertex of the parent's kind; the reference holds until the next Add.
-    CTweenVertex& Add(CVertexParent* parent);
+    // (Inline: a build adds one per vertex of its shape.)
+    [[gnu::always_inline]] CTweenVertex& Add(CVertexParent* parent) {
+        const bool curve = parent && parent->IsSpline();
+        CTweenVertex& v = m_bCubic ? Append(m_Cubic, curve) : Append(m_Linear, curve);
+        v.SetParent(parent);
+        m_nCurves += curve ? 1 : 0;
+        m_Kinds.push_back(static_cast<std::uint8_t>((curve ? kCurveKind : 0) |
+                                                    (parent && parent->MakesVertices() ? kMakesVerticesKind : 0)));
+        return v;
+    }
     std::size_t size() const { return m_Entries.size(); }
     bool empty() const { return m_Entries.empty(); }
     // Entry i (i < size()). Like a list of owned pointers, a const list still hands out its
     // vertices for change.
     CTweenVertex* operator[](std::size_t i) const { return m_Entries[i]; }
+    // What entry i's vertex parent is, found as it was added (i < size()).
+    struct Kind {
+        bool curve = false;          // a curve vertex
+        bool makesVertices = false;  // its parent makes per-frame vertices
+    };
+    Kind KindOf(std::size_t i) const {
+        return Kind{(m_Kinds[i] & kCurveKind) != 0, (m_Kinds[i] & kMakesVerticesKind) != 0};
+    }
+    // The curve entries.
+    std::size_t CurveCount() const { return m_nCurves; }
 
 private:
     using LinearSlot = std::variant<CTweenLineVertex, CTweenSplineVertex>;
     using CubicSlot = std::variant<CTweenLineVertexCubic, CTweenSplineVertexCubic>;
     template <class Slot>
-    CTweenVertex& Append(std::vector<Slot>& slots, bool curve);
+    [[gnu::always_inline]] CTweenVertex& Append(std::vector<Slot>& slots, bool curve) {
+        const bool moves = slots.size() == slots.capacity();
+        // The alternative just made is known: no visit to find it.
+        CTweenVertex* made =
+            curve ? static_cast<CTweenVertex*>(&std::get<1>(slots.emplace_back(std::in_place_index<1>)))
+                  : static_cast<CTweenVertex*>(&std::get<0>(slots.emplace_back(std::in_place_index<0>)));
+        if (moves) [[unlikely]] {
+            // The array grew past its room: every entry moved.
+            auto base = [](CTweenVertex& v) { return &v; };
+            for (std::size_t i = 0; i + 1 < slots.size(); ++i) m_Entries[i] = std::visit(base, slots[i]);
+        }
+        m_Entries.push_back(made);
+        return *made;
+    }
+
+    static constexpr std::uint8_t kCurveKind = 1;
+    static constexpr std::uint8_t kMakesVerticesKind = 2;
 
     bool m_bCubic = false;
+    std::size_t m_nCurves = 0;
+    std::vector<std::uint8_t> m_Kinds;  // each entry's Kind as bits
     std::vector<LinearSlot> m_Linear;
     std::vector<CubicSlot> m_Cubic;
     std::vector<CTweenVertex*> m_Entries;  // each entry's vertex, in one of the two arrays

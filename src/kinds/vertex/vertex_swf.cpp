@@ -62,7 +62,7 @@ public:
     explicit MorphEnds(MorphScratch& scratch) : m_scratch(scratch) {}
 
     bool Take(const CTweenShape& tw, int last) {
-        m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
+        m_described = tw.DescribeEnds(last, m_scratch.start, m_scratch.end);
         if (m_described) return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
         m_a = tw.MakeStateAt(0);
         m_b = tw.MakeStateAt(last);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kVertexPi = 3.14159265358979323846;
 
-const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return dynamic_cast<const ShapeWVByFrame*>(s); }
+const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return s ? s->AsVertexState() : nullptr; }
 
 int CyclicDistance(int a, int b, int n) {
     int d = a - b;
@@ -130,9 +130,7 @@ bool CTweenShapeWV::IsVertexCurved(int i) const {
 }
 
 int CTweenShapeWV::GetEdgeCount() const {
-    int edges = 0;
-    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i) edges += m_TweenVertices[i]->IsSpline() ? 2 : 1;
-    return edges;
+    return static_cast<int>(m_TweenVertices.size() + m_TweenVertices.CurveCount());
 }
 
 CGradient* CTweenShapeWV::GetStepGradient(int i) const {
@@ -211,12 +209,16 @@ void CTweenShapeWV::FinishLinear() {
     float* path = m_Paths.data();
     for (std::size_t i = 0; i < n; ++i, path += 8) {
         CTweenVertex* v = m_TweenVertices[i];
-        v->SetupLinear(m_fDx, m_fDy);
         // Linear builds make their vertices with TweenVertexList::Add: curves are
-        // CTweenSplineVertex, the others CTweenLineVertex.
+        // CTweenSplineVertex, the others CTweenLineVertex (their own set-up called straight).
+        const bool isCurve = m_TweenVertices.KindOf(i).curve;
+        if (isCurve)
+            static_cast<CTweenSplineVertex*>(v)->CTweenSplineVertex::SetupLinear(m_fDx, m_fDy);
+        else
+            static_cast<CTweenLineVertex*>(v)->CTweenLineVertex::SetupLinear(m_fDx, m_fDy);
         const float point[4] = {v->m_x0, v->m_dx, v->m_y0, v->m_dy};
         std::copy(point, point + 4, path);
-        if (v->IsSpline()) {
+        if (isCurve) {
             const auto* curve = static_cast<const CTweenSplineVertex*>(v);
             const float control[4] = {curve->m_xc0, curve->m_dxc, curve->m_yc0, curve->m_dyc};
             std::copy(control, control + 4, path + 4);
@@ -269,7 +271,7 @@ void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, 
         CTweenVertex& t = *m_TweenVertices[i];
         (end ? t.m_x1 : t.m_x0) = v->GetX();
         (end ? t.m_y1 : t.m_y0) = v->GetY();
-        if (t.IsSpline()) {
+        if (m_TweenVertices.KindOf(static_cast<std::size_t>(i)).curve) {
             // Both curve kinds (linear and cubic) derive from CTweenSplineVertex.
             auto& curve = static_cast<CTweenSplineVertex&>(t);
             (end ? curve.m_xc1 : curve.m_xc0) = v->GetControlX();
@@ -426,7 +428,8 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     const AffineF sa = FillOf(angleA);
     const AffineF ea = FillOf(angleB);
     m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.b));
-    m_fFillAngleEnd = static_cast<float>(FillAngle(ea.a, ea.b));
+    // The same fill turns by nothing (and its angle is worked out once).
+    m_fFillAngleEnd = sa.a == ea.a && sa.b == ea.b ? m_fFillAngleStart : static_cast<float>(FillAngle(ea.a, ea.b));
     m_bRotatingFill = m_fFillAngleStart != m_fFillAngleEnd ? 1 : 0;
 }
 
@@ -753,7 +756,7 @@ std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const {
     return state;
 }
 
-bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
+bool CTweenShapeWV::DescribeStepValues(int step, TweenStepOutline& out) const {
     // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
     const ShapeWVByFrame* start = m_pStartWV;
     if (!start || !m_pShapeParent || !start->Is(KindTrait::NSided)) return false;
@@ -773,30 +776,54 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
     const AffineF fill = GetFillTransformAt(step);
     out.fillOriginX = fill.tx;
     out.fillOriginY = fill.ty;
+    return true;
+}
 
-    // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
-    const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
+bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const { return DescribeSteps(step, out, nullptr); }
+
+bool CTweenShapeWV::DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const {
+    return DescribeSteps(last, end, &start);
+}
+
+bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutline* first) const {
+    if ((first && !DescribeStepValues(0, *first)) || !DescribeStepValues(step, out)) return false;
+    // The vertices SetStepPoints makes: one per tween vertex whose vertex parent makes vertices,
+    // the tween vertex of vertex parent i being entry i (as Build adds them).
+    const std::size_t count = m_TweenVertices.size();
+    const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(count));
     thread_local std::vector<PointF> stepPoints;  // kept from tween to tween
-    stepPoints.resize(2 * m_TweenVertices.size());
+    stepPoints.resize(4 * count);
     PointF* points = stepPoints.data();
-    PointF* controls = points + m_TweenVertices.size();
+    PointF* controls = points + count;
+    PointF* firstPoints = controls + count;
+    PointF* firstControls = firstPoints + count;
     GetStepPoints(step, points, controls);
-    out.vertices.clear();
-    out.vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    if (first) GetStepPoints(0, firstPoints, firstControls);
+    const std::size_t room = static_cast<std::size_t>(std::max(n, 0));
+    out.vertices.resize(room);
+    if (first) first->vertices.resize(room);
+    std::size_t k = 0;
     for (int i = 0; i < n; ++i) {
-        const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
-        if (!vp || !vp->MakesVertices()) continue;
-        TweenStepOutline::Vertex v;
-        v.x = points[i].x;
-        v.y = points[i].y;
-        v.curved = vp->IsSpline() != 0;
-        if (v.curved) {
-            v.cx = controls[i].x;
-            v.cy = controls[i].y;
-        }
-        v.restart = vp->IsRestart() != 0;
-        out.vertices.push_back(v);
+        const TweenVertexList::Kind kind = m_TweenVertices.KindOf(static_cast<std::size_t>(i));
+        if (!kind.makesVertices) continue;
+        const bool restart = m_TweenVertices[static_cast<std::size_t>(i)]->GetRestart() != 0;
+        auto describe = [&](TweenStepOutline::Vertex& v, const PointF* p, const PointF* c) {
+            v = TweenStepOutline::Vertex{};
+            v.x = p[i].x;
+            v.y = p[i].y;
+            v.curved = kind.curve;
+            if (v.curved) {
+                v.cx = c[i].x;
+                v.cy = c[i].y;
+            }
+            v.restart = restart;
+        };
+        describe(out.vertices[k], points, controls);
+        if (first) describe(first->vertices[k], firstPoints, firstControls);
+        ++k;
     }
+    out.vertices.resize(k);
+    if (first) first->vertices.resize(k);
     return true;
 }
 

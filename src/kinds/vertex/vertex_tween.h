@@ -102,6 +102,7 @@ public:
     int GetControlStepBounds(RectI& rect, PointF origin, float scale, int step) const;
     std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int step, TweenStepOutline& out) const override;
+    bool DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
     // `scale` about `origin`; every point of the outline.
@@ -137,6 +138,10 @@ protected:
     void SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const;
     bool SetStepPoints(ShapeWVByFrame& state, int step, bool make) const;
     void ResetBuild(int vertexCount, bool cubic = false);
+    // The values of a step's description but its vertices; false when the tween cannot tell them.
+    bool DescribeStepValues(int step, TweenStepOutline& out) const;
+    // Step `step` into `out` and, when `first` is given, step 0 into it, in one pass.
+    bool DescribeSteps(int step, TweenStepOutline& out, TweenStepOutline* first) const;
 
     int m_bPolar = 0;
     int m_bRotatingFill = 0;
@@ -191,6 +196,7 @@ public:
     // points, with the line's colour, transparency and thickness of the step.
     std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int, TweenStepOutline&) const override { return false; }
+    bool DescribeEnds(int, TweenStepOutline&, TweenStepOutline&) const override { return false; }
 
     // Index of the second-side tween vertex that follows vertex parent `parent` (0 ≤ parent < n).
     static int SecondSideIndex(int parent, int n) { return parent == 0 ? n : 2 * n - parent; }

@@ -27,6 +27,7 @@ namespace glim {
 class KindRegistry;
 struct EditSettings;
 class PointEditSink;
+class ShapeWVByFrame;
 }  // namespace glim
 
 namespace glim {
@@ -167,6 +168,8 @@ public:
     // The point work of a kind drawn from a list of vertices; null for the others.
     virtual VertexOutline* Outline() { return nullptr; }
     virtual const VertexOutline* Outline() const { return nullptr; }
+    // The state as a vertex-shape state (null for the other classes): a cast asked for per tween.
+    virtual const ShapeWVByFrame* AsVertexState() const { return nullptr; }
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
     // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
     // the shape is selected and editable, cleared otherwise.

@@ -182,6 +182,11 @@ public:
     // The state MakeStateAt(step) would make, described without making it; false for the kinds
     // that cannot tell it (MakeStateAt then says).
     virtual bool DescribeStep(int /*step*/, TweenStepOutline& /*out*/) const { return false; }
+    // Steps 0 and `last` described at once (a morph's two outlines): what DescribeStep answers
+    // for each, in one pass where the kind can.
+    virtual bool DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const {
+        return DescribeStep(0, start) && DescribeStep(last, end);
+    }
     // The same state, held by the tween and brought to the step in place instead of made anew
     // for every frame; valid until the next call or until the tween goes.
     const ShapeByFrame* StepState(int step) const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,6 +114,32 @@ TEST(SwfSound, RecordsMatchHandWorkedBytes) {
          {0x8B, 0x03, 0x09, 0x00, 0x3E, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFE, 0xFF}},
     };
     for (const Case& c : cases) EXPECT_EQ(Written(c.write), c.bytes) << c.name;
+}
+
+// The codes go straight into the buffer when it stands on a byte boundary, field by field
+// otherwise: the same bits either way, over several packets and for each code size.
+TEST(SwfSound, AdpcmCodesAreTheSameWrittenDirectOrFieldByField) {
+    for (int channels : {1, 2})
+        for (int bits = 2; bits <= 5; ++bits) {
+            std::vector<int16_t> samples;
+            for (int i = 0; i < 9000 * channels; ++i)
+                samples.push_back(static_cast<int16_t>(12000 * std::sin(i * 0.013) + (i % 7) * 300 - 900));
+            const size_t frames = samples.size() / static_cast<size_t>(channels);
+            const Bytes direct = Written([&](auto& w) { EncodeAdpcm(w, bits, channels, frames, samples); });
+            const Bytes shifted = Written([&](auto& w) {
+                w.WriteBits(1, 1);
+                EncodeAdpcm(w, bits, channels, frames, samples);
+            });
+            // The second is the first one bit later, after a set bit.
+            Bytes expected;
+            unsigned carry = 1;
+            for (uint8_t b : direct) {
+                expected.push_back(static_cast<uint8_t>(carry << 7 | b >> 1));
+                carry = b & 1;
+            }
+            if (expected.size() < shifted.size()) expected.push_back(static_cast<uint8_t>(carry << 7));
+            EXPECT_EQ(shifted, expected) << channels << " channels, " << bits << " bits";
+        }
 }
 
 TEST(SwfSound, Mp3DefineSoundCopiesTheFramesWhole) {

@@ -260,6 +260,24 @@ TEST(RealShapes, MorphWithDropShadow) {
     EXPECT_EQ(tags[19].body[0], 0x06);
 }
 
+// A shape with a blend mode keeps it in each ratio move of its morph (PlaceObject3); a plain
+// one is moved by the short PlaceObject2 (the tests above).
+TEST(RealShapes, MorphOfABlendedShapeMovesByRatioWithItsBlendMode) {
+    VertexSwfMovie m;
+    m.parent->SetBlendMode(3);
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    auto tags = ExportTags(m, 5);
+    ASSERT_GE(tags.size(), 8u);
+    EXPECT_EQ(tags[0].code, 46);
+    for (size_t k : {3u, 5u, 7u}) {
+        EXPECT_EQ(tags[k].code, 70) << k;
+        ASSERT_FALSE(tags[k].body.empty());
+        EXPECT_EQ(tags[k].body.front(), 0x11) << "a move by ratio";
+        EXPECT_EQ(tags[k].body.back(), 3) << "the blend mode";
+    }
+}
+
 // A morph placed where a plain shape stands removes it first, as players put a morph only in
 // another morph's place.
 TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst) {

@@ -343,6 +343,73 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder) {
     EXPECT_EQ(a.GetVertexCount(), 4);
 }
 
+// What the export reads instead of making states: each step's description, and the two ends
+// described at once, answer what the state made for that step holds.
+TEST(VertexShapeTween, DescribedStepsAreTheStatesMadeForThem) {
+    VertexShape s;
+    s.MakeParents(5, {0, 1, 0, 1, 0});
+    s.parent.GetVertexParent(3)->SetRestart(1);
+    auto& a = s.State(5, 5, Range(5), {{0, 0}, {10, 0}, {10, 10}, {2, 2}, {4, 2}}, MakeRgb(0, 0, 0));
+    auto& b = s.State(25, 9, Range(5), {{0, 0}, {30, 0}, {30, 30}, {6, 6}, {9, 3}}, MakeRgb(200, 100, 0));
+    auto g = std::make_unique<CGradient>();
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 255), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 255, 0), 1.0f, 40));
+    a.SetGradient(std::move(g));
+    a.SetFillTransform({1, 0, 0, 1, 3, 4});
+    b.SetFillTransform({1, 0, 0, 1, 13, -4});
+    b.SetBorderTrans(60);
+    b.SetBorderWidth(5);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 4, &b, 0);
+    t.Build();
+    EXPECT_EQ(t.GetEdgeCount(), 7);
+
+    auto expectState = [&](const TweenStepOutline& d, int step) {
+        std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(step));
+        const auto* want = dynamic_cast<const NSidedByFrame*>(made.get());
+        ASSERT_NE(want, nullptr);
+        EXPECT_EQ(d.copyOf, &a) << step;
+        EXPECT_EQ(d.bodyColor, want->GetBodyColor()) << step;
+        EXPECT_EQ(d.bodyTrans, want->GetBodyTrans()) << step;
+        EXPECT_EQ(d.borderColor, want->GetBorderColor()) << step;
+        EXPECT_EQ(d.borderWidth, want->GetBorderWidth()) << step;
+        EXPECT_EQ(d.borderTrans, want->GetBorderTrans()) << step;
+        EXPECT_EQ(d.fillOriginX, want->FillTransform().tx) << step;
+        EXPECT_EQ(d.fillOriginY, want->FillTransform().ty) << step;
+        ASSERT_NE(d.gradient, nullptr);
+        ASSERT_NE(want->GetGradient(), nullptr);
+        ASSERT_EQ(d.gradient->GetBandCount(), want->GetGradient()->GetBandCount()) << step;
+        for (int k = 0; k < d.gradient->GetBandCount(); ++k)
+            EXPECT_EQ(d.gradient->GetBand(k)->m_Color, want->GetGradient()->GetBand(k)->m_Color) << step;
+        ASSERT_EQ(static_cast<int>(d.vertices.size()), want->GetVertexCount()) << step;
+        for (int i = 0; i < want->GetVertexCount(); ++i) {
+            const OutlineVertex& v = d.vertices[static_cast<std::size_t>(i)];
+            const CVertexByFrame* w = want->GetVertex(i);
+            EXPECT_EQ(v.x, w->GetX()) << step << "/" << i;
+            EXPECT_EQ(v.y, w->GetY()) << step << "/" << i;
+            EXPECT_EQ(v.curved, w->IsSpline() != 0) << step << "/" << i;
+            EXPECT_EQ(v.restart, w->IsRestart() != 0) << step << "/" << i;
+            if (v.curved) {
+                EXPECT_EQ(v.cx, w->GetControlX()) << step << "/" << i;
+                EXPECT_EQ(v.cy, w->GetControlY()) << step << "/" << i;
+            }
+        }
+    };
+    TweenStepOutline described;
+    for (int step = 0; step <= 5; ++step) {
+        ASSERT_TRUE(t.DescribeStep(step, described));
+        expectState(described, step);
+    }
+    // The ends into descriptions that held a longer outline before.
+    TweenStepOutline start, end;
+    start.vertices.resize(9);
+    end.vertices.resize(9);
+    for (int last : {5, 3}) {
+        ASSERT_TRUE(t.DescribeEnds(last, start, end));
+        expectState(start, 0);
+        expectState(end, last);
+    }
+}
+
 TEST(VertexShapeTween, WindingBoundsAndKinds) {
     VertexShape s;
     s.MakeParents(4);
@@ -490,6 +557,11 @@ TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides) {
         EXPECT_FLOAT_EQ(made->Outline()->GetVertex(i)->GetY(), 5.0f) << i;
     }
     EXPECT_EQ(made->GetBorderColor(), MakeRgb(0, 50, 100));
+    // Its outline is not one vertex per tween vertex: it describes no step, so the export
+    // makes its states.
+    TweenStepOutline start, end;
+    EXPECT_FALSE(t.DescribeStep(1, start));
+    EXPECT_FALSE(t.DescribeEnds(2, start, end));
 }
 
 TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices) {
