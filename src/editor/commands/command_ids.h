@@ -96,6 +96,7 @@ enum CommandId : int {
     ID_SCOPE_TO_FIRST = 558,        // "This Frame to First Frame"
     ID_SCOPE_TO_LAST = 559,         // "This Frame To Last Frame"
     ID_SELECT_SHAPES = 32882,       // Shapes/"Select/Move"
+    ID_SELECT_SHAPES_BASIC = 338,   // the basic menu's and the full tool bar's Select/Move Shapes
     ID_SELECT_SHAPES_ALL = 32894,
     ID_SELECT_SHAPES_TO_FIRST = 32916,
     ID_SELECT_SHAPES_TO_LAST = 32917,

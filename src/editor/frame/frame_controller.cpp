@@ -429,7 +429,13 @@ bool IsPreviewCommand(int id) {
 
 }  // namespace
 
+namespace {
+// The basic menu and the full tool bar reach Select/Move Shapes under an id of their own.
+int FrameCommandAlias(int id) { return id == cmd::ID_SELECT_SHAPES_BASIC ? cmd::ID_SELECT_SHAPES : id; }
+}  // namespace
+
 bool FrameController::IsCommandEnabled(int commandId) const {
+    commandId = FrameCommandAlias(commandId);
     const bool playing = IsPlaying();
     if (const std::optional<bool> own = FrameCommandEnabled(commandId)) return *own;
     if (m_pPaneHost)
@@ -461,6 +467,7 @@ bool FrameController::IsCommandEnabled(int commandId) const {
 }
 
 bool FrameController::IsCommandChecked(int commandId) const {
+    commandId = FrameCommandAlias(commandId);
     if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
     if (m_pPaneHost)
         if (const std::optional<bool> pane = m_pPaneHost->PaneCommandChecked(commandId)) return *pane;
@@ -478,7 +485,7 @@ bool FrameController::ExecuteCommand(int commandId) { return ExecuteWithValue(co
 bool FrameController::ExecuteWithValue(int commandId, std::optional<std::string> value) {
     // Each command sees only its own value, also one that another runs from inside it.
     std::swap(m_CommandValue, value);
-    const bool done = RunOneCommand(commandId);
+    const bool done = RunOneCommand(FrameCommandAlias(commandId));
     std::swap(m_CommandValue, value);
     return done;
 }

@@ -227,6 +227,18 @@ TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
     EXPECT_FALSE(Shape(0, 0)->IsSelected());
 }
 
+// The basic menu's Select/Move (and the full tool bar's first button) is Select/Move Shapes under
+// another id: enabled, checked and run as that tool.
+TEST_F(FrameState, BasicSelectMoveIsTheSelectShapesTool) {
+    Build(1, 1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_RECTANGLE));
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_SELECT_SHAPES_BASIC));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_SELECT_SHAPES_BASIC));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES_BASIC));
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_SELECT_SHAPES));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_SELECT_SHAPES_BASIC));
+}
+
 TEST_F(FrameState, ZoomAndPanToolsComeAndGo) {
     Build(1, 1);
     controller.SetZoom(0.5f);
