@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "actions/action.h"
@@ -64,6 +65,39 @@ TEST(ActionDialog, FieldsShowTheValuesAndGiveBackTheEdits) {
     EXPECT_TRUE(go->IsNextFrame());
     EXPECT_EQ(go->GetGoToKeyFrameFlag(), 0);
     EXPECT_EQ(go->GetStopFlag(), 0);
+}
+
+// FS Command and Javascript show wrapped lines held to their limits; Enter is OK, and what is
+// stored is one line.
+TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
+    App();
+    auto fs = MakeAction(ActionClass::FSCommand);
+    {
+        ui::ActionEditDialog d(*fs, DialogOf(*fs), EditValuesOf(*fs));
+        ASSERT_NE(d.commandLines, nullptr);
+        ASSERT_NE(d.argumentLines, nullptr);
+        EXPECT_EQ(d.url, nullptr);
+        d.commandLines->setPlainText("FScommand:quit");
+        d.argumentLines->setPlainText(QString(1500, 'a'));
+        EXPECT_EQ(d.argumentLines->toPlainText().size(), 1023) << "held to its limit";
+        d.argumentLines->setPlainText("one\ntwo");
+        d.show();
+        d.argumentLines->setFocus();
+        QTest::keyClick(d.argumentLines, Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.argumentLines->toPlainText(), "one\ntwo") << "Enter adds no line";
+        EXPECT_TRUE(ApplyEdit(*fs, d.Values(), false));
+    }
+    EXPECT_EQ(fs->GetText(), "FScommand:quit");
+    EXPECT_EQ(fs->GetText2(), "onetwo");
+
+    auto js = MakeAction(ActionClass::Javascript);
+    ui::ActionEditDialog d(*js, DialogOf(*js), EditValuesOf(*js));
+    ASSERT_NE(d.commandLines, nullptr);
+    EXPECT_EQ(d.argumentLines, nullptr);
+    d.commandLines->setPlainText("alert(1);\nalert(2);");
+    EXPECT_TRUE(ApplyEdit(*js, d.Values(), false));
+    EXPECT_EQ(js->GetText(), "alert(1);alert(2);");
 }
 
 TEST(ActionDialog, AScriptWithErrorsStaysOpenOrClosesMarkedBad) {

@@ -6,11 +6,14 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "base/host/host.h"
@@ -42,6 +45,22 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
     layout->addLayout(form);
     auto lineEdit = [&](const char* label, const std::string& value) {
         auto* edit = new QLineEdit(Q(value), this);
+        form->addRow(label, edit);
+        return edit;
+    };
+    auto wrappedEdit = [&](const char* label, const std::string& value, std::size_t limit) {
+        auto* edit = new QPlainTextEdit(Q(value), this);
+        edit->setTabChangesFocus(true);
+        edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 12);
+        edit->installEventFilter(this);
+        // Typed or pasted text past the limit is cut off, as a one-line field would refuse it.
+        connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
+            const QString all = edit->toPlainText();
+            if (static_cast<std::size_t>(all.size()) <= limit) return;
+            const QSignalBlocker block(edit);
+            edit->setPlainText(all.left(static_cast<int>(limit)));
+            edit->moveCursor(QTextCursor::End);
+        });
         form->addRow(label, edit);
         return edit;
     };
@@ -97,14 +116,11 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             urlTarget("URL target");
             break;
         case D::FSCommand:
-            url = lineEdit("Command", values.url);
-            arguments = lineEdit("Arguments", values.window);
-            url->setMaxLength(static_cast<int>(kMaxFsCommandLength));
-            arguments->setMaxLength(static_cast<int>(kMaxFsCommandLength));
+            commandLines = wrappedEdit("Command", values.url, kMaxFsCommandLength);
+            argumentLines = wrappedEdit("Arguments", values.window, kMaxFsCommandLength);
             break;
         case D::Javascript:
-            url = lineEdit("Code", values.url);
-            url->setMaxLength(static_cast<int>(kMaxJavascriptLength));
+            commandLines = wrappedEdit("Code", values.url, kMaxJavascriptLength);
             break;
         case D::DefineMovie: {
             url = lineEdit("URL", values.url);
@@ -255,6 +271,8 @@ ActionEditValues ActionEditDialog::Values() const {
     if (url) v.url = S(url->text());
     if (window) v.window = S(window->currentText());
     if (arguments) v.window = S(arguments->text());
+    if (commandLines) v.url = S(commandLines->toPlainText());
+    if (argumentLines) v.window = S(argumentLines->toPlainText());
     if (level) v.level = level->value();
     if (text) v.text = DocumentLines(text->toPlainText());
     if (object && object->currentIndex() >= 0) {
@@ -306,6 +324,17 @@ std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const 
     }
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.Values();
+}
+
+bool ActionEditDialog::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == commandLines || watched == argumentLines) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace glim::ui

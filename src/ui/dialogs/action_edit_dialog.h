@@ -58,6 +58,10 @@ public:
     QLineEdit* url = nullptr;
     QComboBox* window = nullptr;
     QLineEdit* arguments = nullptr;
+    // FS Command's command and arguments, and Javascript's code: wrapped lines, each field held to
+    // its limit; Enter is OK (the action stores them on one line).
+    QPlainTextEdit* commandLines = nullptr;
+    QPlainTextEdit* argumentLines = nullptr;
     QSpinBox* level = nullptr;
     QPlainTextEdit* text = nullptr;
     // A script's "links" button: the document's link names.
@@ -82,6 +86,9 @@ public:
     // The help button, shown for dialogs with a help page once `onHelp` is set.
     QPushButton* help = nullptr;
     std::function<void(const std::string& topic)> onHelp;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildGoTo(QFormLayout* form, const ActionEditValues& values);
