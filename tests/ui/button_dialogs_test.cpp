@@ -86,6 +86,9 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
         EXPECT_TRUE(panel->add->isEnabled());
         for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down})
             EXPECT_FALSE(b->isEnabled());
+        // The list takes the program's font size at medium weight.
+        EXPECT_EQ(panel->lines->font().weight(), QFont::Medium);
+        EXPECT_EQ(panel->lines->font().pointSize(), Controller().App().m_nFontSize);
         // Image buttons: a picture each, found by their caption word.
         for (QPushButton* b : {panel->add, panel->edit, panel->remove, panel->up, panel->down, panel->help}) {
             EXPECT_FALSE(b->icon().isNull());

@@ -655,6 +655,7 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
         EXPECT_EQ(dialog->tabs->tabText(0), "Actions");
         EXPECT_EQ(dialog->tabs->tabText(1), "Sound");
         EXPECT_EQ(dialog->list->count(), 0);
+        EXPECT_EQ(dialog->list->font().weight(), QFont::Medium) << "the action list's own font";
         EXPECT_FALSE(dialog->edit->isEnabled());
         EXPECT_FALSE(dialog->remove->isEnabled());
         auto trigger = [&](const QString& text) {

@@ -21,6 +21,7 @@
 #include "editor/frame/symbol_editing.h"
 #include "editor/score/sound_dialog.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/action_list_font.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/sound_controls.h"
 #include "ui/widgets/strip_pictures.h"
@@ -172,6 +173,7 @@ ButtonActionsDialog::ButtonActionsDialog(editor::FrameController& frame, CShapeP
     WireButtonActionEditor(m_List, frame, this);
     auto* layout = new QVBoxLayout(this);
     panel = new ButtonActionsPanel(m_List, frame.App().m_nSkillLevel, this);
+    UseActionListFont(*panel->lines, frame.App());
     layout->addWidget(panel);
 }
 
@@ -192,6 +194,7 @@ ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::FrameController& fr
     pages = new QTabWidget(this);
     layout->addWidget(pages);
     actions = new ButtonActionsPanel(m_Model.Actions(), frame.App().m_nSkillLevel, pages);
+    UseActionListFont(*actions->lines, frame.App());
     overSound = new ButtonSoundPanel(m_Model.OverSound(), true, pages);
     downSound = new ButtonSoundPanel(m_Model.DownSound(), true, pages);
     pages->addTab(actions, editor::kButtonActionsPageTitle);

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/frame/frame_controller.h"
+#include "ui/dialogs/action_list_font.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -63,6 +65,7 @@ FrameActionsSoundDialog::FrameActionsSoundDialog(editor::FrameController& frame,
     }
     buttons->addStretch(1);
     list = new QListWidget(page);
+    UseActionListFont(*list, frame.App());
     list->setObjectName("Actions");
     column->addWidget(list, 1);
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
