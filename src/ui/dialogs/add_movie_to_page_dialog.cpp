@@ -1,4 +1,5 @@
 #include "ui/dialogs/add_movie_to_page_dialog.h"
+#include "ui/widgets/strip_pictures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +36,7 @@ AddMovieToPageDialog::AddMovieToPageDialog(editor::AddMovieToPage& model, editor
         field = new QLineEdit(this);
         field->setReadOnly(true);
         button = new QPushButton("...", this);
+        SetStripPicture(button, StripPicture::Browse);
         button->setAutoDefault(false);
         row->addWidget(field, 1);
         row->addWidget(button);

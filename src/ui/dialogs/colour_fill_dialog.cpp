@@ -25,6 +25,7 @@
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -324,6 +325,7 @@ QWidget* ColourFillDialog::MakeBitmapPage() {
     imageHeight->setReadOnly(true);
     imageTransparency = ColourNumberField("Transparency (0 - 100 %)", page);
     browse = new QPushButton("...", page);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip("Select Image");
     editImage = new QPushButton("Edit", page);
     editImage->setToolTip(ecolour::kEditImageTip);

@@ -169,6 +169,7 @@ ContentFileDialog::ContentFileDialog(const std::string& name, QWidget* parent) :
     file = new QLineEdit(Q(name), this);
     row->addWidget(file);
     auto* browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip("Select Image");
     row->addWidget(browse);
     layout->addLayout(row);
@@ -201,6 +202,7 @@ ContentDialog::ContentDialog(const ContentDialogValues& v, const ContentLinkName
     file->setReadOnly(true);
     fileRow->addWidget(file);
     browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip("Select Path");
     fileRow->addWidget(browse);
     layout->addLayout(fileRow);
@@ -393,6 +395,7 @@ MediaContentDialog::MediaContentDialog(const PlayerItemValues& v, const std::str
     file->setReadOnly(true);
     fileRow->addWidget(file);
     browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip("Select Path");
     fileRow->addWidget(browse);
     form->addRow("Media file", fileRow);

@@ -14,6 +14,7 @@
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -193,6 +194,7 @@ ImageEffectsDialog::ImageEffectsDialog(editor::FrameController& frame, editor::E
     imageBox->setObjectName("imageFile");
     imageBox->setReadOnly(true);
     browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setObjectName("browse");
     browse->setToolTip(editor::kSelectImageTip);
     browse->setAutoDefault(false);

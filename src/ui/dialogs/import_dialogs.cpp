@@ -43,6 +43,7 @@ QDialogButtonBox* AddImportOkCancel(QDialog& dialog, QBoxLayout& layout) {
 
 QPushButton* ImportBrowseButton(const QString& tip, QWidget* parent) {
     auto* button = new QPushButton("...", parent);
+    SetStripPicture(button, StripPicture::Browse);
     button->setToolTip(tip);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance("....") + 12);
     return button;

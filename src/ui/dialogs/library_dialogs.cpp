@@ -31,6 +31,7 @@
 #include "ui/dialogs/preview_button.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/expandable_area.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -249,6 +250,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     auto* folder = new QLabel(QString::fromStdString(model.Folder()), this);
     folderRow->addWidget(folder, 1);
     auto* browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip("Select Path");
     folderRow->addWidget(browse);
     // The animated clip art reads its own library's folder only.

@@ -114,6 +114,7 @@ PlayDirectoryDialog::PlayDirectoryDialog(const std::string& start, QWidget* pare
     folder = new QLineEdit(QString::fromStdString(start), this);
     folder->setReadOnly(true);
     browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip("Select Path");
     browse->setAutoDefault(false);
     row->addWidget(folder, 1);

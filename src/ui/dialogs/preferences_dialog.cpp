@@ -22,6 +22,7 @@
 #include "editor/colour/colour_members.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -31,6 +32,7 @@ namespace {
 
 QPushButton* BrowseButton(QWidget* parent) {
     auto* b = new QPushButton("...", parent);
+    SetStripPicture(b, StripPicture::Browse);
     b->setToolTip(kSelectPathTip);
     b->setMaximumWidth(28);
     b->setAutoDefault(false);
@@ -52,6 +54,7 @@ EditorEntryDialog::EditorEntryDialog(const std::string& caption, const app::Edit
     location = new QLineEdit(QString::fromStdString(entry.location), this);
     location->setReadOnly(true);
     browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     browse->setToolTip(kOpenFileTip);
     browse->setAutoDefault(false);
     row->addWidget(location, 1);

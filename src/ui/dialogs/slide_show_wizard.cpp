@@ -18,6 +18,7 @@
 
 #include "base/host/host.h"
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -71,6 +72,7 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
         folder = new QLineEdit(QString::fromStdString(m_Settings.imageFolder), group);
         folder->setReadOnly(true);
         browse = new QPushButton("...", group);
+        SetStripPicture(browse, StripPicture::Browse);
         browse->setToolTip("Select Path");
         row->addWidget(folder, 1);
         row->addWidget(browse);

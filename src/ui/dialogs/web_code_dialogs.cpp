@@ -39,6 +39,7 @@ WebCodeDialog::WebCodeDialog(CFunDoc& doc, bool wizardPage, QWidget* parent)
     swfPath->setReadOnly(true);
     fileRow->addWidget(swfPath, 1);
     browse = new QPushButton("...", this);
+    SetStripPicture(browse, StripPicture::Browse);
     fileRow->addWidget(browse);
     help = new QPushButton("help", this);
     help->setToolTip("Help");
