@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
+#include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
@@ -224,6 +226,72 @@ TEST_F(Dialogs, InsertMovieShowsItsTimingOnlyWhenExpanded) {
         EXPECT_EQ(dialog.advanced->text().toStdString(), "Advanced <<");
         EXPECT_GE(dialog.height(), collapsed + dialog.timing->height());
         dialog.advanced->click();
+    }
+}
+
+// The two forms of the movie browser: the clip art has an empty read-only line at the top, no
+// folder choice and, below the divider so that only expanding shows it, its terms of use with the
+// product's name; each form's help button opens its own page, and the button beside "Start at"
+// shows the start frame of the movie.
+TEST_F(Dialogs, InsertMovieFormsDifferInFolderLicenceAndHelp) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ASSERT_TRUE(WriteSquaresDocument(Path("doc.fun")));
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("doc.fun")));
+    app::CFunApp app;
+    app.m_strInsertMoviePath = dir.string();
+    app.m_strAnimatedArtPath = dir.string();
+    struct Row {
+        bool clipArt;
+        const char* caption;
+        const char* help;
+    } rows[] = {
+        {false, "Insert Movie", "Context Help\\insertmovie.htm"},
+        {true, "Animated Clip Art", "Context Help\\animatedart.htm"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        editor::InsertMovieModel model(app, doc, 1, row.clipArt);
+        std::vector<std::string> topics;
+        ui::InsertMovieDialog dialog(model, doc, [&](const std::string& topic) { topics.push_back(topic); });
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle().toStdString(), row.caption);
+        EXPECT_EQ(dialog.folder->isVisible(), !row.clipArt);
+        EXPECT_EQ(dialog.browse->isEnabled(), !row.clipArt);
+        ASSERT_EQ(dialog.topLine != nullptr, row.clipArt);
+        ASSERT_EQ(dialog.licence != nullptr, row.clipArt);
+        if (row.clipArt) {
+            EXPECT_TRUE(dialog.topLine->isVisible());
+            EXPECT_TRUE(dialog.topLine->isReadOnly());
+            EXPECT_TRUE(dialog.topLine->text().isEmpty());
+            EXPECT_TRUE(dialog.licence->isReadOnly());
+            const std::string note = dialog.licence->toPlainText().toStdString();
+            EXPECT_NE(note.find("Glimmerstride"), std::string::npos) << note;
+            EXPECT_EQ(note.find("Brantelle"), std::string::npos) << note;
+            EXPECT_FALSE(dialog.licence->isVisible());
+        }
+
+        dialog.help->click();
+        EXPECT_EQ(topics, std::vector<std::string>{row.help});
+
+        dialog.advanced->click();
+        if (row.clipArt) {
+            EXPECT_TRUE(dialog.licence->isVisible());
+        }
+        auto* start = dialog.timing->findChild<QComboBox*>();
+        ASSERT_NE(start, nullptr);
+        int answered = 0;
+        QString caption;
+        AnswerNextModal<ui::FramePreviewPopup>(
+            [&](ui::FramePreviewPopup& popup) {
+                caption = popup.windowTitle();
+                popup.reject();
+            },
+            answered);
+        dialog.viewStart->click();
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(caption, start->itemText(1));
     }
 }
 

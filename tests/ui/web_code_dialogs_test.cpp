@@ -78,12 +78,23 @@ TEST_F(WebCodeDialogTest, WizardPageShowsTheCodeOfTheChosenMovie) {
     page.copy->click();
     EXPECT_EQ(host.GetClipboardText(), page.Model().Code()) << "CR LF line breaks and all";
 
-    // "Create Flash movie" exports and unchecks itself.
+    // "Create Flash movie" takes the code box first: more than it holds brings the box's message
+    // and no export. Then it exports and unchecks itself.
     const std::string made = Path("made.swf");
+    int exports = 0;
     page.onExportMovie = [&] {
+        ++exports;
         return doc.ExportSwfMovie(made, false, true) ? std::optional<std::string>(made) : std::nullopt;
     };
+    const QString shown = page.code->toPlainText();
+    page.code->setPlainText(QString(editor::kWebCodeMaxLength + 1, 'x'));
     page.createMovie->click();
+    EXPECT_EQ(exports, 0);
+    EXPECT_EQ(host.Messages().back().text, editor::kWebCodeTooLong);
+    EXPECT_EQ(page.swfPath->text().toStdString(), swf);
+    page.code->setPlainText(shown);
+    page.createMovie->click();
+    EXPECT_EQ(exports, 1);
     EXPECT_FALSE(page.createMovie->isChecked());
     EXPECT_EQ(page.swfPath->text().toStdString(), made);
     EXPECT_TRUE(page.fragment->isChecked());

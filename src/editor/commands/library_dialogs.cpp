@@ -378,6 +378,13 @@ InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current,
     m_Movies = MovieEntries(m_strFolder, m_bClipArt);
 }
 
+std::string InsertMovieModel::LicenceNote() const {
+    if (!m_bClipArt) return {};
+    std::string note = kAnimatedClipArtLicence;
+    app::SubstituteProductName(note);
+    return note;
+}
+
 std::string& InsertMovieModel::FolderSetting() {
     return m_bClipArt ? m_App.m_strAnimatedArtPath : m_App.m_strInsertMoviePath;
 }

@@ -177,6 +177,11 @@ private:
 inline constexpr int kInsertMovieAdd = 1217;
 inline constexpr const char* kInsertMovieCaption = "Insert Movie";
 inline constexpr const char* kAnimatedClipArtCaption = "Animated Clip Art";
+inline constexpr const char* kInsertMovieHelpTopic = "Context Help\\insertmovie.htm";
+inline constexpr const char* kAnimatedClipArtHelpTopic = "Context Help\\animatedart.htm";
+// The terms of the animated clip art, as written; shown with the product's name in it.
+inline constexpr const char* kAnimatedClipArtLicence =
+    "You may use the animated clip art that comes with Brantelle in the movies you make with Brantelle.";
 
 // What the Insert Movie browser and the Text Effects Templates dialog share.
 // The .fun files of a folder, sorted, with their extension or without it.
@@ -209,6 +214,9 @@ public:
 
     bool ClipArt() const { return m_bClipArt; }
     const char* Caption() const { return m_bClipArt ? kAnimatedClipArtCaption : kInsertMovieCaption; }
+    const char* HelpTopic() const { return m_bClipArt ? kAnimatedClipArtHelpTopic : kInsertMovieHelpTopic; }
+    // The clip art's terms of use, with the product's name; empty for other folders.
+    std::string LicenceNote() const;
     // The clip-art library lists too few movies: the missing-libraries message is due.
     bool TooFewMovies() const { return m_bClipArt && m_Movies.size() < 13; }
 

@@ -56,8 +56,9 @@ bool WebCodeModel::RefreshAfterTyping(const std::string& codeShown) {
     return true;
 }
 
-bool WebCodeModel::CreateMovie(const std::function<std::optional<std::string>()>& exportMovie) {
-    if (!m_bWizardPage || !exportMovie) return false;
+bool WebCodeModel::CreateMovie(const std::string& codeShown,
+                               const std::function<std::optional<std::string>()>& exportMovie) {
+    if (!m_bWizardPage || !exportMovie || !WebCodeFits(codeShown)) return false;
     const std::optional<std::string> exported = exportMovie();
     if (!exported) return false;
     m_nCodeForm = 0;

@@ -47,9 +47,10 @@ public:
     // The refresh after typing: the subdirectory goes to the document and the code is rebuilt.
     // False (nothing changed) when the code does not fit (WebCodeFits).
     bool RefreshAfterTyping(const std::string& codeShown);
-    // "Create Flash movie": exports through `exportMovie` (the exported path, nothing on
-    // Cancel or failure), then shows the fragment for it. The box is a one-shot command.
-    bool CreateMovie(const std::function<std::optional<std::string>()>& exportMovie);
+    // "Create Flash movie": takes the code box's text first (nothing is exported when it does not
+    // fit, WebCodeFits), exports through `exportMovie` (the exported path, nothing on Cancel or
+    // failure), then shows the fragment for it. The box is a one-shot command.
+    bool CreateMovie(const std::string& codeShown, const std::function<std::optional<std::string>()>& exportMovie);
     // Copies the code (as the user may have edited it) to the clipboard; nothing for an empty one.
     void CopyToClipboard(const std::string& codeShown);
 
@@ -73,8 +74,9 @@ private:
     std::string m_strCode;
 };
 
-// Taking the code box's text before the window acts on it (the refresh after typing, the wizard
-// page's Next): false, with kWebCodeTooLong shown, when it is longer than the box takes.
+// Taking the code box's text before the window acts on it (the refresh after typing, "Create
+// Flash movie", the wizard page's Next): false, with kWebCodeTooLong shown, when it is longer
+// than the box takes.
 bool WebCodeFits(const std::string& codeShown);
 
 // "Pass Parameters to SWF": an empty string or one starting with "?" is taken; any other shows

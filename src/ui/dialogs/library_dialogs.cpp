@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/expandable_area.h"
@@ -240,27 +242,69 @@ LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, boo
     return r;
 }
 
-InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent,
+LibraryTimingGroup BuildLibraryTimingGroup(QWidget* owner, CFunDoc& doc, int speed, std::function<int()> startSelection,
+                                           std::function<int()> endSelection) {
+    LibraryTimingGroup t;
+    t.group = new QGroupBox("Timing", owner);
+    auto* grid = new QGridLayout(t.group);
+    t.start = new QComboBox(t.group);
+    t.end = new QComboBox(t.group);
+    t.viewStart = new QPushButton("View", t.group);
+    t.viewEnd = new QPushButton("View", t.group);
+    t.viewStart->setToolTip("View Starting Frame in Underlying Movie");
+    t.viewEnd->setToolTip("View Ending Frame in Underlying Movie");
+    for (QPushButton* view : {t.viewStart, t.viewEnd}) SetStripPicture(view, StripPicture::ShowFrame);
+    t.speed = new QComboBox(t.group);
+    t.speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
+    t.speed->setCurrentIndex(speed);
+    grid->addWidget(new QLabel("Start at", t.group), 0, 0);
+    grid->addWidget(t.start, 0, 1);
+    grid->addWidget(t.viewStart, 0, 2);
+    grid->addWidget(new QLabel("End at", t.group), 1, 0);
+    grid->addWidget(t.end, 1, 1);
+    grid->addWidget(t.viewEnd, 1, 2);
+    grid->addWidget(new QLabel("Speed", t.group), 2, 0);
+    grid->addWidget(t.speed, 2, 1);
+    QObject::connect(t.viewStart, &QPushButton::clicked, t.group, [&doc, t, startSelection] {
+        ShowFramePreviewPopup(doc, startSelection(), t.start->currentText(), t.viewStart);
+    });
+    QObject::connect(t.viewEnd, &QPushButton::clicked, t.group, [&doc, t, startSelection, endSelection] {
+        if (endSelection() < 0) return;
+        ShowFramePreviewPopup(doc, startSelection() + endSelection() + 1, t.end->currentText(), t.viewEnd);
+    });
+    return t;
+}
+
+InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc,
+                                     std::function<void(const std::string&)> showHelp, QWidget* parent,
                                      platform::PageServer* server)
     : QDialog(parent), m_Model(model), m_Doc(doc) {
     setWindowTitle(m_Model.Caption());
     auto* layout = new QVBoxLayout(this);
+    if (model.ClipArt()) {
+        topLine = new QLineEdit(this);
+        topLine->setReadOnly(true);
+        layout->addWidget(topLine);
+    }
     auto* folderRow = new QHBoxLayout;
     layout->addLayout(folderRow);
-    auto* folder = new QLabel(QString::fromStdString(model.Folder()), this);
+    auto* folderBox = new QLineEdit(QString::fromStdString(model.Folder()), this);
+    folderBox->setReadOnly(true);
+    folder = folderBox;
     folderRow->addWidget(folder, 1);
-    auto* browse = new QPushButton("...", this);
+    browse = new QPushButton("...", this);
     SetStripPicture(browse, StripPicture::Browse);
-    browse->setToolTip("Select Path");
     folderRow->addWidget(browse);
     // The animated clip art reads its own library's folder only.
-    folder->setVisible(!model.ClipArt());
-    browse->setVisible(!model.ClipArt());
-    connect(browse, &QPushButton::clicked, this, [this, folder] {
+    for (QWidget* w : {folder, static_cast<QWidget*>(browse)}) {
+        w->setVisible(!model.ClipArt());
+        w->setEnabled(!model.ClipArt());
+    }
+    connect(browse, &QPushButton::clicked, this, [this, folderBox] {
         platform::FolderPrompt prompt{"Select Directory", m_Model.Folder()};
         if (const std::optional<std::string> chosen = platform::GetHost().PromptFolder(prompt)) {
             m_Model.SetFolder(*chosen);
-            folder->setText(QString::fromStdString(*chosen));
+            folderBox->setText(QString::fromStdString(*chosen));
             FillMovies();
             Restaged();
         }
@@ -296,20 +340,35 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     m_pY = previewRow.y;
     QPushButton* replay = previewRow.replay;
     QCheckBox* previewAll = previewRow.previewAll;
-    previewAll->setToolTip("Preview Entire Movie");
     advanced = previewRow.advanced;
+    help = new QPushButton("help", this);
+    SetStripPicture(help, StripPicture::Help);
+    previewRow.side->addWidget(help);
+    connect(help, &QPushButton::clicked, this, [this, showHelp = std::move(showHelp)] {
+        if (showHelp) showHelp(m_Model.HelpTopic());
+    });
 
-    timing = new QGroupBox("Timing", this);
-    auto* form = new QFormLayout(timing);
-    m_pStart = new QComboBox(timing);
-    m_pEnd = new QComboBox(timing);
-    form->addRow("Start at", m_pStart);
-    form->addRow("End at", m_pEnd);
-    auto* speed = new QComboBox(timing);
-    speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
-    speed->setCurrentIndex(m_Model.Speed());
-    form->addRow("Speed", speed);
-    layout->addWidget(timing);
+    // Below the divider, shown only when expanded: "Timing" and the clip art's terms of use.
+    auto* lower = new QWidget(this);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    const LibraryTimingGroup timingGroup = BuildLibraryTimingGroup(
+        lower, doc, m_Model.Speed(), [this] { return m_Model.StartSelection(); },
+        [this] { return m_Model.EndSelection(); });
+    timing = timingGroup.group;
+    m_pStart = timingGroup.start;
+    m_pEnd = timingGroup.end;
+    viewStart = timingGroup.viewStart;
+    viewEnd = timingGroup.viewEnd;
+    QComboBox* speed = timingGroup.speed;
+    lowerLayout->addWidget(timing);
+    if (model.ClipArt()) {
+        licence = new QPlainTextEdit(QString::fromStdString(model.LicenceNote()), lower);
+        licence->setReadOnly(true);
+        licence->setMaximumHeight(60);
+        lowerLayout->addWidget(licence);
+    }
+    layout->addWidget(lower);
     connect(speed, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_Model.SetSpeed(i);
         Restaged();
@@ -326,7 +385,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(editor::kInsertMovieAdd); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    BindExpandableArea(this, advanced, timing, m_Advanced);
+    BindExpandableArea(this, advanced, lower, m_Advanced);
 
     FillMovies();
     FillRange();

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 #include "editor/colour/palette_target.h"
 #include "editor/commands/expandable_state.h"
 #include "editor/commands/library_dialogs.h"
@@ -13,6 +16,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -87,16 +91,42 @@ struct LibraryPreviewRow {
 };
 LibraryPreviewRow BuildLibraryPreviewRow(QWidget* owner, QBoxLayout* layout, bool previewAll);
 
+// The "Timing" group of the same dialogs: "Start at" and "End at", each with a button that shows
+// its key frame of the movie, and the speed. The start is key frame startSelection(); the end lies
+// endSelection() + 1 entries after it (-1: none).
+struct LibraryTimingGroup {
+    QGroupBox* group = nullptr;
+    QComboBox* start = nullptr;
+    QComboBox* end = nullptr;
+    QComboBox* speed = nullptr;
+    QPushButton* viewStart = nullptr;
+    QPushButton* viewEnd = nullptr;
+};
+LibraryTimingGroup BuildLibraryTimingGroup(QWidget* owner, CFunDoc& doc, int speed, std::function<int()> startSelection,
+                                           std::function<int()> endSelection);
+
 class InsertMovieDialog : public QDialog, public editor::colour::PaletteTarget {
     Q_OBJECT
 public:
-    // Previews play in a browser control loading over `server` (null: as files).
-    InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent = nullptr,
+    // `showHelp` opens a help topic (may be empty); previews play in a browser control loading
+    // over `server` (null: as files).
+    InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc,
+                      std::function<void(const std::string&)> showHelp = {}, QWidget* parent = nullptr,
                       platform::PageServer* server = nullptr);
 
-    // "Advanced >>" and the Timing group it shows (start, end and speed).
+    // "Advanced >>" and the Timing group it shows (start, end and speed, with the buttons that
+    // show the start and end frames), and with the clip art its terms of use below.
     QPushButton* advanced = nullptr;
     QGroupBox* timing = nullptr;
+    QPushButton* viewStart = nullptr;
+    QPushButton* viewEnd = nullptr;
+    QPushButton* help = nullptr;
+    // The clip art's read-only line at the top (always empty) and its licence note (null else).
+    QLineEdit* topLine = nullptr;
+    QPlainTextEdit* licence = nullptr;
+    // The folder and its "..." button (hidden for the clip art).
+    QWidget* folder = nullptr;
+    QPushButton* browse = nullptr;
     // A palette swatch opens the "Palette Color" window for its entry (the main window sets it).
     editor::colour::PaletteOpener openPaletteColour;
     void SetPaletteEntry(int index, ColorRef colour, int transparency) override;

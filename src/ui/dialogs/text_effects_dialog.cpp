@@ -24,7 +24,6 @@
 #include "editor/commands/text_effects_templates.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
-#include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/expandable_area.h"
@@ -109,26 +108,13 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     previewRow.side->addWidget(help);
 
     // "Timing", shown only when expanded.
-    timing = new QGroupBox("Timing", this);
-    auto* timingForm = new QGridLayout(timing);
-    start = new QComboBox(timing);
-    end = new QComboBox(timing);
-    auto* viewStart = new QPushButton("View", timing);
-    auto* viewEnd = new QPushButton("View", timing);
-    viewStart->setToolTip("View Starting Frame in Underlying Movie");
-    viewEnd->setToolTip("View Ending Frame in Underlying Movie");
-    for (QPushButton* view : {viewStart, viewEnd}) SetStripPicture(view, StripPicture::ShowFrame);
-    speed = new QComboBox(timing);
-    speed->addItems({"very slow", "slow", "medium", "fast", "very fast"});
-    speed->setCurrentIndex(m_Model.Speed());
-    timingForm->addWidget(new QLabel("Start at", timing), 0, 0);
-    timingForm->addWidget(start, 0, 1);
-    timingForm->addWidget(viewStart, 0, 2);
-    timingForm->addWidget(new QLabel("End at", timing), 1, 0);
-    timingForm->addWidget(end, 1, 1);
-    timingForm->addWidget(viewEnd, 1, 2);
-    timingForm->addWidget(new QLabel("Speed", timing), 2, 0);
-    timingForm->addWidget(speed, 2, 1);
+    const LibraryTimingGroup timingGroup = BuildLibraryTimingGroup(
+        this, doc, m_Model.Speed(), [this] { return m_Model.StartSelection(); },
+        [this] { return m_Model.EndSelection(); });
+    timing = timingGroup.group;
+    start = timingGroup.start;
+    end = timingGroup.end;
+    speed = timingGroup.speed;
     layout->addWidget(timing);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -191,14 +177,6 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     connect(replay, &QPushButton::clicked, browser, &WebBrowserCtrl::Refresh);
     connect(help, &QPushButton::clicked, this, [showHelp] {
         if (showHelp) showHelp(editor::kTextEffectsHelpTopic);
-    });
-    connect(viewStart, &QPushButton::clicked, this, [this, viewStart] {
-        ShowFramePreviewPopup(m_Doc, m_Model.StartSelection(), start->currentText(), viewStart);
-    });
-    connect(viewEnd, &QPushButton::clicked, this, [this, viewEnd] {
-        if (m_Model.EndSelection() < 0) return;
-        ShowFramePreviewPopup(m_Doc, m_Model.StartSelection() + m_Model.EndSelection() + 1, end->currentText(),
-                              viewEnd);
     });
 }
 

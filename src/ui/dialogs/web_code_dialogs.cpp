@@ -107,7 +107,7 @@ WebCodeDialog::WebCodeDialog(CFunDoc& doc, bool wizardPage, QWidget* parent)
         });
         connect(createMovie, &QCheckBox::clicked, this, [this](bool on) {
             if (!on) return;
-            m_Model.CreateMovie(onExportMovie);
+            m_Model.CreateMovie(ShownCode(), onExportMovie);
             createMovie->setChecked(false);
             ShowModel();
         });

@@ -306,7 +306,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.exec();
     };
     m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
-        InsertMovieDialog dialog(model, *m_controller.Document(), this, &m_controller.Commands().PlayPages().pageServer);
+        InsertMovieDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, this,
+                                 &m_controller.Commands().PlayPages().pageServer);
         return RunPaletteOpener(dialog, m_controller);
     };
     m_controller.onRunTextEffectsTemplates = [this](editor::TextTemplatesRun& run) {

@@ -85,12 +85,21 @@ TEST_F(WebCodeWindows, CreateMovieCopyAndCopyPasteWindow) {
     WebCodeModel page(*m_doc, true);
     page.SetCodeForm(1);
     // Cancelled or failed export: nothing changes.
-    EXPECT_FALSE(page.CreateMovie([] { return std::optional<std::string>(); }));
+    EXPECT_FALSE(page.CreateMovie("", [] { return std::optional<std::string>(); }));
     EXPECT_EQ(page.Code(), "");
     const std::string exported = Path("made.swf");
-    ASSERT_TRUE(page.CreateMovie([&] {
+    int exports = 0;
+    const auto exportMovie = [&] {
+        ++exports;
         return m_doc->ExportSwfMovie(exported, false, true) ? std::optional<std::string>(exported) : std::nullopt;
-    }));
+    };
+    // Code longer than the box takes: the box's message, and no export.
+    EXPECT_FALSE(page.CreateMovie(std::string(kWebCodeMaxLength + 1, 'x'), exportMovie));
+    EXPECT_EQ(exports, 0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{kWebCodeTooLong}));
+    EXPECT_EQ(page.CodeForm(), 1);
+    ASSERT_TRUE(page.CreateMovie(std::string(kWebCodeMaxLength, 'x'), exportMovie));
+    EXPECT_EQ(exports, 1);
     EXPECT_EQ(page.SwfPath(), exported);
     EXPECT_EQ(page.CodeForm(), 0);
     EXPECT_EQ(page.Code(), Code(exported, "", false));
@@ -99,17 +108,17 @@ TEST_F(WebCodeWindows, CreateMovieCopyAndCopyPasteWindow) {
     const std::string edited = page.Code() + "<!-- mine -->\r\n";
     page.CopyToClipboard(edited);
     EXPECT_EQ(m_host.GetClipboardText(), edited);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{kClipboardCopied}));
+    EXPECT_EQ(Shown().back(), kClipboardCopied);
     page.CopyToClipboard("");
     EXPECT_EQ(m_host.GetClipboardText(), edited);
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown().size(), 2u);
 
     // The copy-and-paste window always shows the fragment and has no movie export.
     WebCodeModel copy(*m_doc, false);
     ASSERT_TRUE(copy.ChooseSwf(exported));
     copy.SetCodeForm(1);
     EXPECT_EQ(copy.Code(), Code(exported, "", false));
-    EXPECT_FALSE(copy.CreateMovie([&] { return std::optional<std::string>(exported); }));
+    EXPECT_FALSE(copy.CreateMovie("", [&] { return std::optional<std::string>(exported); }));
 }
 
 TEST_F(WebCodeWindows, ParameterStrings) {
