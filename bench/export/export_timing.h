@@ -46,5 +46,7 @@ inline void ExportAgainstZlib(benchmark::State& state, CFunMovie& movie, const K
 
 // The text movie's compressed export written to `path` (to compare two builds' output).
 bool WriteTextMovie(const std::string& path);
+// One uncompressed export of the text movie, its font defined afresh (for a profiler).
+bool ExportTextMovieOnce();
 
 }  // namespace glim::bench

@@ -195,7 +195,8 @@ BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 // "--profile <times>", "--profile-media <times>": the uncompressed export of the movie or of the
-// movie with media alone, repeated, for a profiler.
+// movie with media alone, repeated, for a profiler; "--profile-text <times>" the same for the
+// text movie.
 // "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
 // movie, the movie with media or the text movie written to a file, to compare two builds' output.
 int main(int argc, char** argv) {
@@ -213,6 +214,14 @@ int main(int argc, char** argv) {
         return ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), argv[2]) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
+    if (argc == 3 && std::string(argv[1]) == "--profile-text") {
+        const auto t0 = Clock::now();
+        const int times = std::atoi(argv[2]);
+        for (int i = 0; i < times; ++i)
+            if (!bench::ExportTextMovieOnce()) return 1;
+        std::printf("%.2f ms each\n", Seconds(t0) * 1e3 / times);
+        return 0;
+    }
     if (argc == 3 && (std::string(argv[1]) == "--profile" || std::string(argv[1]) == "--profile-media")) {
         const bool withMedia = std::string(argv[1]) == "--profile-media";
         GeneratedMovie& m = withMedia ? MediaMovie() : Movie();

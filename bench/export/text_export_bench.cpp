@@ -89,3 +89,12 @@ bool glim::bench::WriteTextMovie(const std::string& path) {
     swf::SwfWriter w;
     return swf::ExportMovieToFile(w, m.movie, swf::MovieExportSettings{}, m.doc.Kinds(), path);
 }
+
+bool glim::bench::ExportTextMovieOnce() {
+    TextMovie& m = Movie();
+    for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;
+    swf::MovieExportSettings settings;
+    settings.compress = false;
+    swf::SwfWriter w;
+    return swf::ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds()).has_value();
+}

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,16 +50,30 @@ struct TextFontLayout {
         std::int32_t advance = 0, top = 0, bottom = 0;
         bool ready = false;  // worked out yet
     };
+    // An ASCII character at one height and spacing, all a text's walk needs of it in one entry.
+    struct AsciiGlyph {
+        static constexpr std::uint32_t kAbsent = UINT32_MAX;
+        std::uint32_t place = kAbsent;  // kAbsent: the file carries no glyph for it
+        std::int32_t advance = 0, top = 0, bottom = 0;
+    };
+    struct ScaledSet {
+        std::vector<Scaled> byPlace;  // filled as texts use them
+        std::array<AsciiGlyph, 128> ascii{};
+        bool asciiReady = false;  // the ASCII table filled yet
+    };
     // The characters at one height and spacing, by their places: filled as texts use them, so
     // that the texts of a movie, which mostly share a few sizes, scale each character once.
-    std::vector<Scaled>& ScaledAt(int height, int spacing) {
+    ScaledSet& ScaledAt(int height, int spacing) {
         const std::pair<int, int> key{height, spacing};
         if (m_lastScaled >= m_scaled.size() || m_scaled[m_lastScaled].first != key) {
             m_lastScaled = 0;
             while (m_lastScaled < m_scaled.size() && m_scaled[m_lastScaled].first != key) ++m_lastScaled;
-            if (m_lastScaled == m_scaled.size()) m_scaled.emplace_back(key, std::vector<Scaled>(glyphCount));
+            if (m_lastScaled == m_scaled.size()) {
+                m_scaled.emplace_back(key, std::make_unique<ScaledSet>());
+                m_scaled.back().second->byPlace.resize(glyphCount);
+            }
         }
-        return m_scaled[m_lastScaled].second;
+        return *m_scaled[m_lastScaled].second;
     }
 
 private:
@@ -68,8 +83,8 @@ private:
     std::array<TextGlyphLayout, kDirectCodes> m_direct{};
     std::bitset<kDirectCodes> m_hasDirect;
     std::unordered_map<std::uint16_t, TextGlyphLayout> m_byCode;
-    std::vector<std::pair<std::pair<int, int>, std::vector<Scaled>>> m_scaled;  // by height and spacing
-    std::size_t m_lastScaled = 0;                                               // the one used last
+    std::vector<std::pair<std::pair<int, int>, std::unique_ptr<ScaledSet>>> m_scaled;  // by height and spacing
+    std::size_t m_lastScaled = 0;  // the one used last
 };
 
 // By font and SWF version.

@@ -160,7 +160,25 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     }
     const int lineAdvance = TruncTextSwf(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
     const int spacing = text.GetSpacing();
-    std::vector<swf::TextFontLayout::Scaled>& scaled = layout->ScaledAt(height, spacing);
+    swf::TextFontLayout::ScaledSet& scaled = layout->ScaledAt(height, spacing);
+    auto scale = [&](const swf::TextGlyphLayout& found) -> const swf::TextFontLayout::Scaled& {
+        swf::TextFontLayout::Scaled& g = scaled.byPlace[found.place];
+        if (!g.ready) {
+            g.advance = TruncTextSwf((spacing + found.advance) * k + 0.5);
+            g.top = TruncTextSwf(found.maxY * k + 0.5);
+            g.bottom = TruncTextSwf(found.minY * k + 0.5);
+            g.ready = true;
+        }
+        return g;
+    };
+    if (!scaled.asciiReady) {
+        for (std::uint16_t c = 0; c < scaled.ascii.size(); ++c)
+            if (const swf::TextGlyphLayout* found = layout->Find(c)) {
+                const swf::TextFontLayout::Scaled& g = scale(*found);
+                scaled.ascii[c] = {found->place, g.advance, g.top, g.bottom};
+            }
+        scaled.asciiReady = true;
+    }
 
     std::string changed;
     const std::string_view laid = text.LaidOutText(changed);
@@ -194,43 +212,58 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         lineHasGlyphs = afterSpace = false;
     };
     startLine();
+    auto breakLine = [&] {
+        rightmost = std::max(rightmost, across);
+        ++line;
+        lineY += lineAdvance;
+        startLine();
+    };
     std::vector<swf::GlyphEntry>* glyphs = nullptr;  // the record being filled
     for (size_t pos = 0; pos < laid.size();) {
         const size_t at = pos;
         const auto byte = static_cast<unsigned char>(laid[pos]);
-        app::CharCode code = byte;
-        bool single = true;
+        std::uint32_t place;
+        std::int32_t advance, top, bottom;
+        bool space;
         if (byte < 0x80) {
-            ++pos;  // a byte below 0x80 is a character of its own in every code page: most text goes so
+            // A byte below 0x80 is a character of its own in every code page: most text goes so.
+            ++pos;
+            if (byte < 0x20) {
+                if (SkippedControl(byte)) continue;
+                if (byte == '\n') {
+                    breakLine();
+                    continue;
+                }
+            }
+            const swf::TextFontLayout::AsciiGlyph& a = scaled.ascii[byte];
+            if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;  // a character the font lacks
+            place = a.place;
+            advance = a.advance;
+            top = a.top;
+            bottom = a.bottom;
+            space = byte == ' ';
         } else {
             const size_t size = std::max<size_t>(1, app::MbcsCharSize(laid, pos));
-            code = app::MbcsCharCode(laid.substr(pos, size));
-            single = size == 1;
+            const app::CharCode code = app::MbcsCharCode(laid.substr(pos, size));
             pos += size;
-        }
-        if (single && code < 0x20) {
-            if (SkippedControl(code)) continue;
-            if (code == '\n') {
-                rightmost = std::max(rightmost, across);
-                ++line;
-                lineY += lineAdvance;
-                startLine();
-                continue;
+            if (size == 1 && code < 0x20) {
+                if (SkippedControl(code)) continue;
+                if (code == '\n') {
+                    breakLine();
+                    continue;
+                }
             }
+            const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
+            if (!found) continue;  // a character the font lacks is skipped
+            const swf::TextFontLayout::Scaled& g = scale(*found);
+            place = found->place;
+            advance = g.advance;
+            top = g.top;
+            bottom = g.bottom;
+            space = IsSpace(code);
         }
-        const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
-        if (!found) continue;  // a character the font lacks is skipped
-        swf::TextFontLayout::Scaled& g = scaled[found->place];
-        if (!g.ready) {
-            g.advance = TruncTextSwf((spacing + found->advance) * k + 0.5);
-            g.top = TruncTextSwf(found->maxY * k + 0.5);
-            g.bottom = TruncTextSwf(found->minY * k + 0.5);
-            g.ready = true;
-        }
-        const std::int32_t advance = g.advance;
-        const bool space = IsSpace(code);
-        minY = std::min(minY, lineY - g.top);
-        maxY = std::max(maxY, lineY - g.bottom);
+        minY = std::min(minY, lineY - top);
+        maxY = std::max(maxY, lineY - bottom);
 
         const bool wordStart = extra > 0 && afterSpace && !space;
         if (out.records.empty() || wordStart || !lineHasGlyphs) {
@@ -248,7 +281,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             if (extra <= 0) r.glyphs.reserve((lf == std::string_view::npos ? laid.size() : lf) - at);
             glyphs = &out.records.emplace_back(std::move(r)).glyphs;
         }
-        glyphs->push_back({found->place, advance});
+        glyphs->push_back({place, advance});
         pen += advance;
         if (space) pen += extra;
         across += advance + (space ? extra : 0);
