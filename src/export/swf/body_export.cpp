@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "base/memory/pointer_map.h"
 #include "export/swf/media_export.h"
 #include "export/swf/nested_movies.h"
 #include "export/swf/own_character.h"
@@ -145,12 +145,12 @@ int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
 
 // Export depths of the shape parents, walking them in level order: a drop shadow takes the depth
 // below its shape, a scroll bar the one above its text field.
-std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
-    std::unordered_map<const CShapeParent*, int> depth;
+app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
+    app::PointerMap<CShapeParent, int> depth;
     int shadows = 0, scrollBars = 0, absent = 0;
     // The parents of the frames' own states, gathered in one walk: those are held for certain;
     // any other parent may still be held as a member of a group, which the frames are asked.
-    std::unordered_set<const CShapeParent*> placed;
+    app::PointerMap<CShapeParent, bool> placed;
     // Room for a parent each, made once rather than grown a step at a time.
     depth.reserve(movie.m_ShapeParents.size());
     placed.reserve(movie.m_ShapeParents.size());
@@ -158,13 +158,14 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
         for (const auto& f : *frames)
             if (f)
                 for (int i = 0, count = f->GetShapeCount(); i < count; ++i)
-                    if (const ShapeByFrame* s = f->GetShape(i)) placed.insert(s->GetShapeParent());
+                    if (const ShapeByFrame* s = f->GetShape(i))
+                        if (const CShapeParent* p = s->GetShapeParent()) placed.try_emplace(p, true);
     auto heldByAltFrame = [&](CShapeParent* p) {
         for (const auto& af : movie.m_AltFrames)
             if (af && af->FindShapeOfParent(p)) return true;
         return false;
     };
-    auto held = [&](CShapeParent* p) { return placed.count(p) || movie.AnyKeyFrameUses(p) || heldByAltFrame(p); };
+    auto held = [&](CShapeParent* p) { return placed.contains(p) || movie.AnyKeyFrameUses(p) || heldByAltFrame(p); };
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
@@ -666,19 +667,19 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     // as parents come.
     std::vector<std::optional<OnDisplay>> shown;
     std::vector<ParentPlanState> planState;  // what the placement plan keeps of each, likewise
-    std::unordered_map<const CShapeParent*, size_t> shownPlace;
+    app::PointerMap<CShapeParent, size_t> shownPlace;
     // Room for every parent at once: the entries are large, and moving them as the lists grow
     // costs more than the rest of a text's export.
     shown.reserve(movie.m_ShapeParents.size());
     planState.reserve(movie.m_ShapeParents.size());
     shownPlace.reserve(movie.m_ShapeParents.size());
     auto placeOf = [&](const CShapeParent* P) {
-        auto [it, added] = shownPlace.try_emplace(P, shown.size());
+        auto [place, added] = shownPlace.try_emplace(P, shown.size());
         if (added) {
             shown.emplace_back();
             planState.emplace_back();
         }
-        return it->second;
+        return *place;
     };
     BodyScratch scratch;
     SymbolPlacements symbols;
@@ -747,8 +748,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 slot.effectParent = effectParent;
                 if (effectParent != slot.parent) slot.effectGroup = group;
             }
-            auto depth = exportDepth.find(slot.parent);
-            slot.depth = depth == exportDepth.end() ? 0 : depth->second;
+            const int* depth = exportDepth.find(slot.parent);
+            slot.depth = depth ? *depth : 0;
         }
 
         // The tweens of a key frame give each shape's outline and colours at
@@ -889,10 +890,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             for (const StateSlot& slot : slots) {
                 CShapeParent* P = slot.state->GetShapeParent();
                 if (!P) continue;
-                auto place = shownPlace.find(P);
-                if (place == shownPlace.end() || !shown[place->second] || next->Holds(P)) continue;
-                if (writeControl) Remove(w, *shown[place->second]);
-                shown[place->second].reset();
+                const size_t* place = shownPlace.find(P);
+                if (!place || !shown[*place] || next->Holds(P)) continue;
+                if (writeControl) Remove(w, *shown[*place]);
+                shown[*place].reset();
             }
         }
         if (w.Failed()) return false;
