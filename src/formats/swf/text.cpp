@@ -38,7 +38,7 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
         anyGlyph = anyGlyph || !r.glyphs.empty();
         for (const GlyphEntry& g : r.glyphs) {
             indices |= g.index;
-            magnitudes |= static_cast<uint32_t>(g.advance < 0 ? ~g.advance : g.advance);
+            magnitudes |= static_cast<uint32_t>(g.advance ^ (g.advance >> 31));  // ~advance when negative
         }
     }
     const int glyphBits = std::min(std::max({text.glyphBits, 0, UnsignedBitCount(indices)}), 32);
@@ -74,25 +74,32 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
                 // Straight into the file's buffer: a text's glyph entries are most of its bytes.
                 const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
                 const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
-                auto advanceField = [&](size_t i) {
-                    return static_cast<uint64_t>(static_cast<int64_t>(r.glyphs[i].advance)) & advanceMask;
-                };
                 int64_t advances = 0;
                 BufferBits bits(*out);
+                // The bits' state in locals, so that it stays in registers through the loop.
+                BufferBits::Regs regs = bits.Save();
+                const GlyphEntry* g = r.glyphs.data() + at;
+                const GlyphEntry* const end = g + count;
                 if (glyphBits + advanceBits <= 32) {
                     // Both fields of an entry in one go.
-                    for (size_t i = at; i < at + count; ++i) {
-                        bits.Put(((r.glyphs[i].index & glyphMask) << advanceBits) | advanceField(i),
-                                 glyphBits + advanceBits);
-                        advances += r.glyphs[i].advance;
+                    const int width = glyphBits + advanceBits;
+                    for (; g != end; ++g) {
+                        const int32_t advance = g->advance;
+                        BufferBits::Put(regs, *out,
+                                        ((g->index & glyphMask) << advanceBits) |
+                                            (static_cast<uint64_t>(static_cast<int64_t>(advance)) & advanceMask),
+                                        width);
+                        advances += advance;
                     }
                 } else {
-                    for (size_t i = at; i < at + count; ++i) {
-                        bits.Put(r.glyphs[i].index & glyphMask, glyphBits);
-                        bits.Put(advanceField(i), advanceBits);
-                        advances += r.glyphs[i].advance;
+                    for (; g != end; ++g) {
+                        BufferBits::Put(regs, *out, g->index & glyphMask, glyphBits);
+                        BufferBits::Put(regs, *out, static_cast<uint64_t>(static_cast<int64_t>(g->advance)) & advanceMask,
+                                        advanceBits);
+                        advances += g->advance;
                     }
                 }
+                bits.Restore(regs);
                 bits.Finish();
                 if (penX) *penX = static_cast<int32_t>(*penX + advances);
             } else {

@@ -202,7 +202,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     int extra = 0;  // what each space of the line adds
     int pen = 0;    // where the next glyph goes
     long long across = 0;
-    bool lineHasGlyphs = false, afterSpace = false, first = true;
+    bool lineHasGlyphs = false, afterSpace = false;
     auto startLine = [&] {
         const TextLineStart start = startOf(line);
         pen = TruncTextSwf(start.startX * k);
@@ -218,9 +218,46 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         lineY += lineAdvance;
         startLine();
     };
-    std::vector<swf::GlyphEntry>* glyphs = nullptr;  // the record being filled
+    // The glyphs go to one run first, each record noting where its glyphs start there; the
+    // records take their glyphs at the end, each in a list of the right length. (Filling the
+    // records' lists glyph by glyph costs more than the rest of the walk.)
+    struct RecordStart {
+        size_t first;
+        int x, y;
+    };
+    thread_local std::vector<swf::GlyphEntry> run;
+    thread_local std::vector<RecordStart> recordStarts;
+    if (run.size() < laid.size()) run.resize(laid.size());
+    recordStarts.clear();
+    swf::GlyphEntry* const runStart = run.data();
+    swf::GlyphEntry* next = runStart;
     for (size_t pos = 0; pos < laid.size();) {
-        const size_t at = pos;
+        if (extra == 0 && lineHasGlyphs) {
+            // Past the first glyph of a line whose spaces add nothing, printable ASCII starts no
+            // record: its glyphs only go to the run and move the pen. (Whether a space came last
+            // matters only where spaces add something.)
+            const char* const data = laid.data();
+            const size_t size = laid.size();
+            long long moved = 0;
+            int low = minY, high = maxY;
+            swf::GlyphEntry* put = next;
+            for (; pos < size; ++pos) {
+                const auto byte = static_cast<unsigned char>(data[pos]);
+                if (byte < 0x20 || byte >= 0x80) break;
+                const swf::TextFontLayout::AsciiGlyph& a = scaled.ascii[byte];
+                if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;
+                low = std::min(low, lineY - a.top);
+                high = std::max(high, lineY - a.bottom);
+                *put++ = {a.place, a.advance};
+                moved += a.advance;
+            }
+            next = put;
+            minY = low;
+            maxY = high;
+            pen = static_cast<int>(pen + moved);
+            across += moved;
+            if (pos == size) break;
+        }
         const auto byte = static_cast<unsigned char>(laid[pos]);
         std::uint32_t place;
         std::int32_t advance, top, bottom;
@@ -266,22 +303,9 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         maxY = std::max(maxY, lineY - bottom);
 
         const bool wordStart = extra > 0 && afterSpace && !space;
-        if (out.records.empty() || wordStart || !lineHasGlyphs) {
-            swf::TextRecord r;
-            r.x = pen - xoff;
-            r.y = lineY - yoff;
-            if (first) {
-                r.fontId = v.fontId;
-                r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
-                r.color = swf::RgbaFromColorRef(v.color, v.transparency);
-                first = false;
-            }
-            // At most the rest of the line's characters (a justified line's words take less).
-            const size_t lf = laid.find('\n', at);
-            if (extra <= 0) r.glyphs.reserve((lf == std::string_view::npos ? laid.size() : lf) - at);
-            glyphs = &out.records.emplace_back(std::move(r)).glyphs;
-        }
-        glyphs->push_back({place, advance});
+        if (next == runStart || wordStart || !lineHasGlyphs)
+            recordStarts.push_back({static_cast<size_t>(next - runStart), pen - xoff, lineY - yoff});
+        *next++ = {place, advance};
         pen += advance;
         if (space) pen += extra;
         across += advance + (space ? extra : 0);
@@ -290,6 +314,22 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     }
     rightmost = std::max(rightmost, across);
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
+
+    out.records.resize(recordStarts.size());
+    const size_t glyphCount = static_cast<size_t>(next - runStart);
+    for (size_t i = 0; i < recordStarts.size(); ++i) {
+        swf::TextRecord& r = out.records[i];
+        const RecordStart& start = recordStarts[i];
+        r.x = start.x;
+        r.y = start.y;
+        if (i == 0) {
+            r.fontId = v.fontId;
+            r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
+            r.color = swf::RgbaFromColorRef(v.color, v.transparency);
+        }
+        const size_t end = i + 1 < recordStarts.size() ? recordStarts[i + 1].first : glyphCount;
+        r.glyphs.assign(runStart + start.first, runStart + end);
+    }
 
     const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
     const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));

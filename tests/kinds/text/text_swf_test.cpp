@@ -187,6 +187,28 @@ TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
     }
 }
 
+// Past a line's first glyph the walk takes printable ASCII in a quicker loop: the characters the
+// font lacks, the control characters and the letters' extents go as they go elsewhere.
+TEST(TextExport, ALineOfPrintableTextLeavesOutWhatTheFontLacksAndTakesEveryExtent) {
+    BoxFont f;
+    CCharGlyph* a = FindCharGlyph(*f.font, 'A');
+    a->m_fMinY = -10;  // reaching below the line and above it
+    a->m_fMaxY = 40;
+    auto t = f.Text("-AZ\aB\xE2\x82\xAC A");  // no Z, no euro sign; the bell is left out
+    swf::TextDefinition d;
+    TextExportBounds box, letter;
+    ASSERT_TRUE(TextDefinitionOf(*t, {}, d, &box));
+    ASSERT_EQ(d.records.size(), 1u);
+    EXPECT_EQ(d.records[0].glyphs, (std::vector<swf::GlyphEntry>{{1, 240}, {2, 700}, {3, 500}, {0, 200}, {2, 700}}));
+    // The dash has no outline: the box's height is the letters', which came after it.
+    swf::TextDefinition alone;
+    ASSERT_TRUE(TextDefinitionOf(*f.Text("A"), {}, alone, &letter));
+    EXPECT_EQ(box.yMin, letter.yMin);
+    EXPECT_EQ(box.yMax, letter.yMax);
+    EXPECT_NE(letter.yMin, letter.yMax);
+    EXPECT_EQ(box.xMax, 240 + 700 + 500 + 200 + 700);
+}
+
 // An export keeps one layout per font for all its texts, and each character's scaled metrics in
 // it by size and spacing: texts of other sizes and spacings in between change nothing.
 TEST(TextExport, TextsSharingTheFontsLayoutsGetWhatEachGetsAlone) {
