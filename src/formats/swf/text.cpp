@@ -10,7 +10,26 @@ namespace {
 
 constexpr int kDefineText2 = 33;
 
-void WriteRecordHead(SwfWriterBase& w, const TextRecord& r, std::optional<int32_t> x, bool withStyle) {
+// The byte fields of the tag: straight into the file's buffer when the writer has one (a text
+// has a dozen of them, each a virtual call through the writer otherwise).
+struct TextBytes {
+    SwfWriterBase& w;
+    BitWriter* out;  // null: through the writer
+    void U8(uint32_t v) {
+        if (out)
+            out->WriteU8(v);
+        else
+            w.WriteU8(v);
+    }
+    void U16(uint32_t v) {
+        if (out)
+            out->WriteU16(v);
+        else
+            w.WriteU16(v);
+    }
+};
+
+void WriteRecordHead(TextBytes& b, const TextRecord& r, std::optional<int32_t> x, bool withStyle) {
     const bool font = withStyle && r.fontId.has_value();
     const bool color = withStyle && r.color.has_value();
     const bool y = withStyle && r.y.has_value();
@@ -19,12 +38,17 @@ void WriteRecordHead(SwfWriterBase& w, const TextRecord& r, std::optional<int32_
     if (color) flags |= 0x04;
     if (y) flags |= 0x02;
     if (x) flags |= 0x01;
-    w.WriteU8(flags);
-    if (font) w.WriteU16(*r.fontId);
-    if (color) w.WriteRgba(*r.color);
-    if (x) w.WriteS16(static_cast<int16_t>(std::clamp(*x, -32768, 32767)));
-    if (y) w.WriteS16(static_cast<int16_t>(std::clamp(*r.y, -32768, 32767)));
-    if (font) w.WriteU16(r.height);
+    b.U8(flags);
+    if (font) b.U16(*r.fontId);
+    if (color) {
+        b.U8(r.color->r);
+        b.U8(r.color->g);
+        b.U8(r.color->b);
+        b.U8(r.color->a);
+    }
+    if (x) b.U16(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(*x, -32768, 32767))));
+    if (y) b.U16(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(*r.y, -32768, 32767))));
+    if (font) b.U16(r.height);
 }
 
 }  // namespace
@@ -59,8 +83,9 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
     w.FlushBits();
     w.WriteMatrix(text.matrix);
     w.FlushBits();
-    w.WriteU8(static_cast<uint32_t>(glyphBits));
-    w.WriteU8(static_cast<uint32_t>(advanceBits));
+    TextBytes b{w, w.DirectBits()};
+    b.U8(static_cast<uint32_t>(glyphBits));
+    b.U8(static_cast<uint32_t>(advanceBits));
     std::optional<int32_t> penX;  // where the next glyph goes, once an x offset is known
     for (const TextRecord& r : text.records) {
         if (r.x) penX = r.x;
@@ -68,9 +93,9 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
         do {
             const size_t count = std::min(kMaxGlyphsPerRecord, r.glyphs.size() - at);
             // A continuation names its x, so that every player puts it where the run stopped.
-            WriteRecordHead(w, r, at == 0 ? r.x : penX, at == 0);
-            w.WriteU8(static_cast<uint32_t>(count));
-            if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0) {
+            WriteRecordHead(b, r, at == 0 ? r.x : penX, at == 0);
+            b.U8(static_cast<uint32_t>(count));
+            if (BitWriter* out = b.out) {
                 // Straight into the file's buffer: a text's glyph entries are most of its bytes.
                 const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
                 const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
@@ -114,7 +139,7 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
             at += count;
         } while (at < r.glyphs.size());
     }
-    w.WriteU8(0);  // EndOfRecordsFlag
+    b.U8(0);  // EndOfRecordsFlag
     w.EndTag(false);
 }
 
