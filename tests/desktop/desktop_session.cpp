@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <sstream>
 
 extern char** environ;
@@ -234,6 +235,20 @@ std::string DesktopSession::FindNarrowWindow(int maxWidth) {
         for (const std::string& id : VisibleWindows({"--pid", std::to_string(m_editor)}))
             if (const int width = WindowWidth(id); width > 0 && width < maxWidth) return id;
     return {};
+}
+
+int DesktopSession::WaitForExit(int seconds) {
+    if (m_editor <= 0) return -1;
+    auto waited = std::async(std::launch::async, [pid = m_editor] { return WaitFor(pid); });
+    if (waited.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        // Ending it also ends the wait.
+        kill(m_editor, SIGKILL);
+        waited.get();
+        m_editor = -1;
+        return -1;
+    }
+    m_editor = -1;
+    return waited.get();
 }
 
 bool DesktopSession::XDo(const std::vector<std::string>& args) {

@@ -51,6 +51,10 @@ public:
     // wide whose title is exactly `title` and that was not answered before; false when none comes.
     bool AnswerQuestion(const std::string& title, const std::string& key);
 
+    // Waits up to `seconds` for the editor to end by itself: its exit status, or -1 when it was
+    // killed by a signal or had to be ended after the wait.
+    int WaitForExit(int seconds);
+
     // xdotool with these arguments on this display; false when it failed.
     bool XDo(const std::vector<std::string>& args);
     // Clicks at a point of the main window (window coordinates).

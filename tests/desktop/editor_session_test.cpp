@@ -327,5 +327,16 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     EXPECT_EQ(ChangedPixels(session.GrabWindow(), before, right + 6, top, right + 60, bottom), 0);
 }
 
+// File/Exit, chosen from the menu with the keyboard, ends the program with status 0 while its
+// Tools palette is on screen.
+TEST_F(EditorSessionTest, FileExitEndsTheProgramWithStatusZero) {
+    const std::string path = SquareDocument();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    ASSERT_FALSE(session.FindNarrowWindow(200).empty()) << "no Tools palette";
+    ASSERT_TRUE(session.Keys({"alt+f", "x"}));
+    EXPECT_EQ(session.WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -116,6 +116,38 @@ TEST_F(BarsAndPalettes, TheBasicLevelShowsMenu721WithoutPoints) {
     EXPECT_TRUE(f.Action(779)->isChecked());
 }
 
+// The lists bar's Wizards and Basic buttons change the level from every level: the new level
+// replaces the bar whose button was clicked while that button's click is still running, so the
+// old bar goes only once the click is over, and the new bar follows the wizard step.
+TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
+    struct Step {
+        int from;
+        int click;
+        int bar;
+    };
+    const Step steps[] = {
+        {33096, 779, 781},   // Advanced: Wizards
+        {779, 33095, 631},   // Wizards: Basic
+        {33095, 779, 781},   // Basic: Wizards
+        {33096, 33095, 631}, // Advanced: Basic
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.from << " to " << s.click);
+        frame.reset();
+        ui::CMainFrame& f = Open(s.from);
+        QPointer<ui::CListsBar> old = f.ListsBar();
+        ASSERT_FALSE(old.isNull());
+        auto* button = old->findChild<QToolButton*>(QString("LevelSwitch%1").arg(s.click));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(app.m_nSkillLevel, s.click);
+        ASSERT_NE(f.ListsBar(), nullptr);
+        EXPECT_EQ(f.ListsBar()->BarId(), s.bar);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(old.isNull() || old.data() == f.ListsBar());
+    }
+}
+
 TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
     ui::CMainFrame& f = Open(33096);
     f.ShowToolsPalette();

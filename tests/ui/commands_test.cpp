@@ -5,22 +5,30 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/command_table.h"
 #include "editor/frame/frame_controller.h"
 #include "support/player.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_palette.h"
 #include "ui_fixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace glim;
 
@@ -175,6 +183,102 @@ TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
     frame->OnCommand(editor::cmd::ID_FILE_EXIT);
     EXPECT_EQ(answers.Messages().size(), 2u);
     EXPECT_FALSE(frame->isVisible());
+}
+
+// File/Exit and the close box end the program once the window has closed: the event loop
+// returns 0, and the Tools palette, which refuses a close of its own, goes with the window.
+TEST_F(FileCommands, ExitEndsTheEventLoopWithStatusZeroAndTakesThePalettesAlong) {
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "File/Exit");
+        if (closeBox) {
+            shell.reset();
+            shell = std::make_unique<ui::EditorShell>(host, Store());
+            ASSERT_TRUE(shell->Start({}));
+            frame = shell->MainFrame();
+        }
+        frame->show();
+        std::vector<QPointer<ui::CToolPalette>> palettes;
+        for (ui::CToolPalette* p : frame->findChildren<ui::CToolPalette*>())
+            if (p->isVisible()) palettes.push_back(p);
+        ASSERT_FALSE(palettes.empty());
+        QTimer::singleShot(0, frame, [this, closeBox] {
+            if (closeBox)
+                frame->close();
+            else
+                Trigger(editor::cmd::ID_FILE_EXIT);
+        });
+        // A program that never ends stops here all the same, with another status.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        watchdog.start(60000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(frame->isVisible());
+        for (const QPointer<ui::CToolPalette>& p : palettes) EXPECT_TRUE(!p || !p->isVisible());
+        EXPECT_EQ(shell->Exit(0), 0);
+    }
+}
+
+// Every command of the window's table that is enabled reaches the window's side: a command whose
+// hook nothing set would be offered and do nothing. Checked with nothing selected and with the
+// document's shapes selected.
+TEST_F(FileCommands, EveryEnabledCommandOfTheTableHasItsWindowHookSet) {
+    answers.QueueFileAnswer(Path("squares.fun"));
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    std::set<int> ids;
+    for (int menu : {editor::cmd::kAdvancedMenu, editor::cmd::kBasicMenu, editor::cmd::kPaletteEffectsMenu,
+                     editor::cmd::kPaletteLibrariesMenu})
+        for (int id : editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(menu))) ids.insert(id);
+    for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) ids.insert(a.id);
+    for (const editor::cmd::ToolTip& t : editor::cmd::ToolTips()) ids.insert(t.id);
+    editor::FrameController& c = *shell->Controller();
+    const std::vector<int> unhooked = c.UnhookedCommands();
+    for (bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "shapes selected" : "nothing selected");
+        if (selected) c.ExecuteCommand(32823);  // Shapes/Select All
+        for (int id : unhooked)
+            if (ids.count(id) && c.IsCommandEnabled(id))
+                ADD_FAILURE() << "command " << id << " (" << editor::cmd::ToolTipOf(id) << ") has no hook";
+    }
+}
+
+// File/Export Movie/"As SWF (Flash Movie) and HTML Page...": the dialog's two "..." buttons
+// choose the files, "Swf in subdirectory" the movie's folder; OK writes the movie and a page
+// that loads it from that folder, with the player beside the page.
+TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
+    answers.QueueFileAnswer(Path("squares.fun"));
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    std::filesystem::create_directories(dir / "site" / "graphics");
+    answers.QueueFileAnswer(Path("site/graphics/intro.swf"));
+    answers.QueueFileAnswer(Path("site/intro.html"));
+    ASSERT_TRUE(frame->Action(editor::ID_EXPORT_SWF_AND_HTML)->isEnabled());
+    int answered = 0;
+    test::AnswerNextModal<ui::ExportSwfHtmlDialog>(
+        [](ui::ExportSwfHtmlDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), "Export as SWF and HTML");
+            EXPECT_TRUE(dialog.sameFolder->isChecked());
+            EXPECT_FALSE(dialog.subfolderText->isEnabled());
+            dialog.browseMovie->click();
+            dialog.browsePage->click();
+            dialog.subfolder->click();
+            EXPECT_TRUE(dialog.subfolderText->isEnabled());
+            dialog.subfolderText->setText("graphics");
+            emit dialog.subfolderText->textEdited("graphics");
+            dialog.ok->click();
+        },
+        answered);
+    Trigger(editor::ID_EXPORT_SWF_AND_HTML);
+    ASSERT_EQ(answered, 1);
+    // Both prompts proposed the document's name.
+    ASSERT_EQ(answers.FilePrompts().size(), 3u);
+    EXPECT_EQ(answers.FilePrompts()[1].prompt.defaultName, "squares");
+    EXPECT_EQ(answers.FilePrompts()[1].prompt.defaultExt, "swf");
+    EXPECT_EQ(answers.FilePrompts()[2].prompt.defaultExt, "html");
+    const std::string magic = FileStart(Path("site/graphics/intro.swf"), 3);
+    EXPECT_TRUE(magic == "FWS" || magic == "CWS") << magic;
+    const std::string page = FileStart(Path("site/intro.html"), 1 << 20);
+    EXPECT_NE(page.find("graphics/intro.swf"), std::string::npos) << page;
+    EXPECT_EQ(shell->Document()->m_Settings.m_strSwfSubfolder, "graphics");
 }
 
 TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {

@@ -4,10 +4,12 @@
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/tip_dialog.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_palette.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <memory>
@@ -152,4 +154,66 @@ TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose) {
     EXPECT_EQ(shell.Document()->m_nGlobalUndos, 5);
     EXPECT_FALSE(shell.Document()->m_bSaveCompressed);
     shell.MainFrame()->close();
+}
+
+namespace {
+
+ui::CToolPalette* ShownPalette(const ui::CMainFrame& frame) {
+    for (ui::CToolPalette* p : frame.findChildren<ui::CToolPalette*>())
+        if (p->isVisible()) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+// The Tools palette opens where the user left it, start after start; a place partly off the
+// screen or over the main window's bars is brought onto the screen below the bars.
+TEST_F(MainWindowTest, TheToolsPaletteOpensWhereItWasLeftOnScreenAndBelowTheBars) {
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Each start runs until its palette shows, then closes: where the palette stood.
+    auto startAndClose = [&](const std::function<void(ui::CToolPalette&)>& meanwhile) -> std::pair<QRect, int> {
+        ui::EditorShell shell(host, Store());
+        EXPECT_TRUE(shell.Start({}));
+        ui::CMainFrame* frame = shell.MainFrame();
+        ui::CToolPalette* palette = ShownPalette(*frame);
+        if (!palette) {
+            ADD_FAILURE() << "no Tools palette";
+            frame->close();
+            return {};
+        }
+        const QRect at = palette->frameGeometry();
+        const int barsBottom = frame->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+        if (meanwhile) meanwhile(*palette);
+        frame->close();
+        shell.Exit(0);
+        return {at, barsBottom};
+    };
+    startAndClose(nullptr);
+    const QPoint left(screen.left() + 200, screen.top() + 150);
+    startAndClose([&](ui::CToolPalette& palette) { palette.move(left); });
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(::testing::Message() << "start " << start);
+        EXPECT_EQ(startAndClose(nullptr).first.topLeft(), left);
+    }
+
+    struct Case {
+        const char* name;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"over the bars", screen.left() + 200, screen.top()},
+        {"partly off the right", screen.right() - 30, screen.top() + 150},
+        {"partly off the bottom", screen.left() + 200, screen.bottom() - 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::RegistryStore(Store()).WriteDword(app::kSettingsKey, "nXToolsDlg", static_cast<uint32_t>(c.x));
+        platform::RegistryStore(Store()).WriteDword(app::kSettingsKey, "nYToolsDlg", static_cast<uint32_t>(c.y));
+        const auto [at, barsBottom] = startAndClose(nullptr);
+        EXPECT_TRUE(screen.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_GE(at.top(), barsBottom);
+    }
 }

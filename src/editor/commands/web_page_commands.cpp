@@ -1,6 +1,7 @@
 #include "editor/commands/web_page_commands.h"
 
 #include <system_error>
+#include <utility>
 
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
@@ -12,6 +13,43 @@
 namespace glim::editor {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A save prompt proposing `name`; empty when cancelled.
+std::string PromptSavePath(const char* filter, const char* extension, const std::string& name) {
+    platform::FilePrompt prompt;
+    prompt.filter = filter;
+    prompt.defaultExt = extension;
+    prompt.defaultName = name;
+    return platform::GetHost().PromptSaveFile(prompt).value_or(std::string());
+}
+
+}  // namespace
+
+SwfHtmlExportModel::SwfHtmlExportModel(std::string& documentSubfolder, std::string defaultName)
+    : m_DocumentSubfolder(documentSubfolder),
+      m_DefaultName(std::move(defaultName)),
+      m_nSubfolderChoice(documentSubfolder.empty() ? 0 : 1),
+      m_SubfolderText(documentSubfolder) {}
+
+void SwfHtmlExportModel::BrowseMovie() { m_MoviePath = PromptSavePath(kSwfFilter, "swf", m_DefaultName); }
+
+void SwfHtmlExportModel::BrowsePage() { m_PagePath = PromptSavePath(kWebPageFilter, "html", m_DefaultName); }
+
+void SwfHtmlExportModel::ChooseSameFolder() {
+    m_nSubfolderChoice = 0;
+    m_SubfolderText.clear();
+    m_DocumentSubfolder.clear();
+}
+
+SwfHtmlExport SwfHtmlExportModel::Result() const {
+    SwfHtmlExport result;
+    result.swfPath = m_MoviePath;
+    result.pagePath = m_PagePath;
+    if (m_nSubfolderChoice == 1) result.subdirectory = m_SubfolderText;
+    return result;
+}
 
 AddMovieToPage::AddMovieToPage(CFunDoc& doc) : m_Doc(doc) {
     m_strSubdirectory = doc.m_Settings.m_strSwfSubfolder;

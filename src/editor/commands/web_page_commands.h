@@ -5,6 +5,7 @@
 // The dialog's controls call these operations; prompts and messages go through the host.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "editor/commands/preview_commands.h"
@@ -19,6 +20,47 @@ namespace glim::editor {
 inline constexpr const char* kWebPageFilter = "*.html, *.htm|*.html;*.htm||";
 inline constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
 inline constexpr const char* kAddMovieToPageHelpTopic = "Context Help\\addswftopage.htm";
+
+inline constexpr const char* kExportSwfHtmlCaption = "Export as SWF and HTML";
+inline constexpr const char* kExportSwfHtmlHelpTopic = "Context Help\\exportswfhtml.htm";
+
+// "Export as SWF and HTML": the movie's and the page's paths, each chosen through a save prompt
+// that proposes the document's name, and the folder of the movie relative to the page, which
+// starts as the document's. OK takes what is shown; nothing is checked.
+class SwfHtmlExportModel {
+public:
+    SwfHtmlExportModel(std::string& documentSubfolder, std::string defaultName);
+
+    const std::string& MoviePath() const { return m_MoviePath; }
+    const std::string& PagePath() const { return m_PagePath; }
+    // 0 the movie beside the page, 1 in the subfolder (the edit enabled).
+    int SubfolderChoice() const { return m_nSubfolderChoice; }
+    const std::string& SubfolderText() const { return m_SubfolderText; }
+
+    // "..." beside each path: a cancelled prompt empties the path.
+    void BrowseMovie();
+    void BrowsePage();
+    // "Swf file and web page in same directory": the document forgets its folder at once, and
+    // keeps that when the dialog is cancelled.
+    void ChooseSameFolder();
+    void ChooseSubfolder() { m_nSubfolderChoice = 1; }
+    void SetSubfolder(const std::string& text) { m_SubfolderText = text; }
+    void Help() const {
+        if (help) help(kExportSwfHtmlHelpTopic);
+    }
+    std::function<void(const std::string& topic)> help;
+
+    // What OK hands to the export.
+    SwfHtmlExport Result() const;
+
+private:
+    std::string& m_DocumentSubfolder;
+    std::string m_DefaultName;
+    std::string m_MoviePath;
+    std::string m_PagePath;
+    int m_nSubfolderChoice;
+    std::string m_SubfolderText;
+};
 
 class AddMovieToPage {
 public:

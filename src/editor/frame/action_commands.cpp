@@ -245,4 +245,16 @@ bool ActionCommands::RunTask() {
     return true;
 }
 
+void ActionCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_FRAME_ACTIONS, bool(onFrameActions));
+    list(cmd::ID_FRAME_ACTION_SCRIPT, bool(onFrameActions));
+    list(cmd::ID_BUTTON_ACTIONS_SOUNDS, bool(onButtonActionsSounds));
+    list(cmd::ID_BUTTON_DOCUMENTATION, bool(onButtonDocumentation));
+    list(cmd::ID_CLIP_PARAMETERS, bool(onClipParameters));
+    list(cmd::ID_RENAME_SHAPE, bool(onRenameShape));
+    list(cmd::ID_SELECT_WHICH_SHAPE, bool(onChooseGroupMember));
+    list(cmd::ID_NAVIGATION_OVERVIEW, bool(onNavigationOverview));
+    list(cmd::ID_TASK_ASSISTANT, bool(onChooseTask));
+}
+
 }  // namespace glim::editor

@@ -47,6 +47,7 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
 
     // With one selected group in the current key frame, lets the user choose one of its members;
     // the chooser counts as running until its timer ends.

@@ -4,6 +4,7 @@
 // window's state through the controller. The controller asks its groups for
 // any id it does not handle itself.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     virtual std::optional<bool> IsChecked(int /*commandId*/) const { return std::nullopt; }
     // Runs one of the group's ids (the controller has checked it is enabled); false when it did nothing.
     virtual bool Execute(int commandId) = 0;
+    // The group's commands that run through a hook the window sets, each with whether it is set
+    // (a command whose hook is unset does nothing); commands that need none are not listed.
+    using HookList = std::function<void(int commandId, bool set)>;
+    virtual void ListHooks(const HookList& /*list*/) const {}
 
 protected:
     FrameController& m_Frame;

@@ -148,6 +148,15 @@ std::optional<bool> FrameCommandGroups::IsChecked(int commandId) const {
     return std::nullopt;
 }
 
+std::vector<int> FrameCommandGroups::UnhookedCommands() const {
+    std::vector<int> unset;
+    for (const std::unique_ptr<CommandGroup>& group : m_Groups)
+        group->ListHooks([&unset](int commandId, bool set) {
+            if (!set) unset.push_back(commandId);
+        });
+    return unset;
+}
+
 std::optional<bool> FrameCommandGroups::Execute(int commandId) {
     for (const auto& group : m_Groups) {
         const std::optional<bool> enabled = group->IsEnabled(commandId);

@@ -121,6 +121,8 @@ public:
     std::optional<bool> IsChecked(int commandId) const;
     // Nothing when no group knows the id; else whether the command did something (false when disabled).
     std::optional<bool> Execute(int commandId);
+    // The commands whose hook the window has not set, in the groups' order.
+    std::vector<int> UnhookedCommands() const;
 
 private:
     std::vector<std::unique_ptr<CommandGroup>> m_Groups;

@@ -24,4 +24,8 @@ bool DependenciesCommand::Execute(int commandId) {
     return true;
 }
 
+void DependenciesCommand::ListHooks(const HookList& list) const {
+    list(ID_MOVIE_DEPENDENCIES, bool(onDependenciesDialog));
+}
+
 }  // namespace glim::editor

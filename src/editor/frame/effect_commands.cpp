@@ -357,4 +357,13 @@ void EffectCommands::AfterQuick() {
     m_Frame.InvalidateView();
 }
 
+void EffectCommands::ListHooks(const HookList& list) const {
+    for (int id : {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
+                   cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT,
+                   cmd::ID_MODIFY_MOTION_SCRIPT})
+        list(id, bool(onEffectDialog));
+    for (int id : {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
+        list(id, bool(onDropShadowWindow));
+}
+
 }  // namespace glim::editor

@@ -145,4 +145,14 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
     return true;
 }
 
+void ExportDialogCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_SWF_FILE_STATISTICS, bool(onSwfStatisticsDialog));
+    list(cmd::ID_EXPORT_SETTINGS, bool(onExportSettingsDialog));
+    list(ID_ONION_SKINNING, bool(onOnionSkinningDialog));
+    list(ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
+    list(ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
+    list(ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
+    list(ID_SELECT_SCENE, bool(onSelectScenePopup));
+}
+
 }  // namespace glim::editor

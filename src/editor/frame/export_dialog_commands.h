@@ -62,6 +62,7 @@ public:
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
 
 private:
     bool ShowStatistics();

@@ -65,6 +65,21 @@ bool IsHelpMenuCommand(int id) {
     }
 }
 
+}  // namespace
+
+std::vector<int> FrameController::UnhookedCommands() const {
+    std::vector<int> unset = m_pCommands->UnhookedCommands();
+    auto list = [&unset](int commandId, bool set) {
+        if (!set) unset.push_back(commandId);
+    };
+    list(ID_APP_ABOUT, bool(onShowAbout));
+    list(ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
+    for (int id : {ID_FILE_CONFIGURE_WIZARD, ID_ADD_TO_WEB_PAGE_WIZARD, ID_DIAGNOSE_SERVER_WIZARD}) list(id, bool(onRunWizard));
+    return unset;
+}
+
+namespace {
+
 // The window as the scene and help commands see it.
 class ControllerShell : public SceneShell, public HelpShell {
 public:

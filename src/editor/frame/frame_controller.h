@@ -117,6 +117,8 @@ public:
     // The value the running command came with; nothing for a command without one.
     const std::optional<std::string>& CommandValue() const { return m_CommandValue; }
     bool IsCommandEnabled(int commandId) const;
+    // The commands that run through a hook the window has not set (they would do nothing).
+    std::vector<int> UnhookedCommands() const;
     bool IsCommandChecked(int commandId) const;
 
     // ---- what the editing commands read of the window ----

@@ -20,6 +20,7 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
 };
 
 }  // namespace glim::editor

@@ -134,4 +134,17 @@ bool PlayPageCommands::Execute(int commandId) {
     }
 }
 
+void PlayPageCommands::ListHooks(const HookList& list) const {
+    list(ID_PLAY_PORTION, bool(onChoosePortion));
+    list(ID_EXPORT_SWF_AND_HTML, bool(onSwfHtmlDialog));
+    list(ID_EXPORT_FRAME_CAPTURES, bool(captures.chooseMethod));
+    list(ID_ADD_TO_WEB_PAGE_EXPERT, bool(onAddToPageMethod));
+    list(ID_ADD_TO_PAGE_COPY_PASTE, bool(onCopyPasteCode));
+    list(ID_ADD_TO_PAGE_REWRITE, bool(onAddMovieToPage));
+    list(ID_INSERT_WEB_INTERFACE, bool(onRunWebInterfaces));
+    list(ID_MOVIE_SIZE, bool(onMovieSizeDialog));
+    list(ID_MOVIE_SPEED, bool(onMovieSpeedDialog));
+    list(ID_SET_PLAY_DIRECTORY, bool(onPlayDirectoryDialog));
+}
+
 }  // namespace glim::editor

@@ -50,6 +50,7 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
 
     // Serves the pages the user's browser opens (from the first one on).
     platform::PageServer pageServer;

@@ -91,4 +91,10 @@ void PropertyDialogCommands::Changed(bool repaint) {
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
 }
 
+void PropertyDialogCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_TEXT_LEADING, bool(onLeading));
+    list(cmd::ID_TEXT_HTML_SETTINGS, bool(onTextHtmlSettings));
+    list(cmd::ID_MORPHING_HINTS, bool(onMorphingHints));
+}
+
 }  // namespace glim::editor

@@ -31,6 +31,7 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
 
 private:
     bool EditLeading(CKeyFrame& kf, CShapeParent& first);

@@ -84,4 +84,10 @@ bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
     return true;
 }
 
+void PublishDialogCommands::ListHooks(const HookList& list) const {
+    list(ID_MOVIE_PRELOADER, bool(onPreloaderDialog));
+    list(ID_DEFAULT_TWEENS, bool(onDefaultTweensDialog));
+    list(ID_FRAME_DURATION, bool(onTweenSettingsDialog));
+}
+
 }  // namespace glim::editor

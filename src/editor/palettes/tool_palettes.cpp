@@ -248,7 +248,14 @@ int BorderWidthIndex(float thickness, float scaleY) {
 void PalettePlacement::OnMove(int x, int y) {
     if (!m_bPlaced) return;
     m_X = x;
-    m_Y = y - 24;
+    m_Y = y;
+}
+
+PointI PalettePlace(PointI stored, int width, int height, RectI workArea, int barsBottom) {
+    const int top = std::max(workArea.top, barsBottom);
+    const int x = std::max(workArea.left, std::min(stored.x, workArea.right - width));
+    const int y = std::max(top, std::min(stored.y, workArea.bottom - height));
+    return {x, y};
 }
 
 void PageHost::AddPage(int pageId) { m_Pages.push_back({pageId, false}); }

@@ -152,7 +152,7 @@ public:
     PalettePlacement(int& x, int& y) : m_X(x), m_Y(y) {}
     void MarkPlaced() { m_bPlaced = true; }
     bool Placed() const { return m_bPlaced; }
-    // The palette's window moved to client position (x, y): y is kept 24 pixels higher.
+    // The palette's window moved: (x, y) is its outer top-left corner, the place it opens at.
     void OnMove(int x, int y);
 
 private:
@@ -160,6 +160,11 @@ private:
     int& m_Y;
     bool m_bPlaced = false;
 };
+
+// Where a palette of the given outer size opens: its stored place, moved as little as needed to
+// lie on the work area and below the main window's bars (`barsBottom`, a screen y). A palette
+// taller than the room below the bars keeps its top below them.
+PointI PalettePlace(PointI stored, int width, int height, RectI workArea, int barsBottom);
 
 // The pages of a host window's options area: made once, one on view at a time.
 class PageHost {

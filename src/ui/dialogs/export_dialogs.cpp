@@ -407,6 +407,89 @@ NumberOfFramesDialog::NumberOfFramesDialog(QWidget* parent) : QDialog(parent) {
     ExportDialogOkCancel(this, layout);
 }
 
+// ---- Export as SWF and HTML
+
+ExportSwfHtmlDialog::ExportSwfHtmlDialog(editor::SwfHtmlExportModel& model, QWidget* parent)
+    : QDialog(parent), m_Model(model) {
+    setWindowTitle(editor::kExportSwfHtmlCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto browse = [](QWidget* owner) {
+        QPushButton* button = ExportDialogButton("...", owner);
+        SetStripPicture(button, StripPicture::Browse);
+        return button;
+    };
+
+    auto* movieGroup = new QGroupBox("1. Save Flash movie", this);
+    auto* movieLayout = new QHBoxLayout(movieGroup);
+    movie = ExportDialogReadOnly(movieGroup);
+    browseMovie = browse(movieGroup);
+    movieLayout->addWidget(new QLabel("Swf file", movieGroup));
+    movieLayout->addWidget(movie, 1);
+    movieLayout->addWidget(browseMovie);
+    layout->addWidget(movieGroup);
+
+    auto* pageGroup = new QGroupBox("2. Save web page", this);
+    auto* pageLayout = new QGridLayout(pageGroup);
+    sameFolder = new QRadioButton("Swf file and web page in same directory", pageGroup);
+    subfolder = new QRadioButton("Swf in subdirectory", pageGroup);
+    subfolderText = new QLineEdit(pageGroup);
+    page = ExportDialogReadOnly(pageGroup);
+    browsePage = browse(pageGroup);
+    pageLayout->addWidget(sameFolder, 0, 0, 1, 3);
+    pageLayout->addWidget(subfolder, 1, 0);
+    pageLayout->addWidget(subfolderText, 1, 1, 1, 2);
+    pageLayout->addWidget(new QLabel("Web page", pageGroup), 2, 0);
+    pageLayout->addWidget(page, 2, 1);
+    pageLayout->addWidget(browsePage, 2, 2);
+    layout->addWidget(pageGroup);
+
+    auto* ftpGroup = new QGroupBox("3. Ftp files to server", this);
+    auto* ftpLayout = new QVBoxLayout(ftpGroup);
+    auto* ftp = new QLabel(
+        "Copy AC_RunActiveContent.js from IE ActiveX Fix folder to same directory as html file. See Context Help "
+        "(upper, right).\n\nFtp .swf (as binary file), .htm/.html, and .js files to your server.",
+        ftpGroup);
+    ftp->setWordWrap(true);
+    ftpLayout->addWidget(ftp);
+    layout->addWidget(ftpGroup);
+
+    help = ExportDialogButton("help", this);
+    help->setToolTip("Help");
+    SetStripPicture(help, StripPicture::Help);
+    layout->insertWidget(0, help, 0, Qt::AlignRight);
+    ok = ExportDialogOkCancel(this, layout);
+
+    connect(browseMovie, &QPushButton::clicked, this, [this] {
+        m_Model.BrowseMovie();
+        ShowModel();
+    });
+    connect(browsePage, &QPushButton::clicked, this, [this] {
+        m_Model.BrowsePage();
+        ShowModel();
+    });
+    connect(sameFolder, &QRadioButton::clicked, this, [this] {
+        m_Model.ChooseSameFolder();
+        ShowModel();
+    });
+    connect(subfolder, &QRadioButton::clicked, this, [this] {
+        m_Model.ChooseSubfolder();
+        ShowModel();
+    });
+    connect(subfolderText, &QLineEdit::textEdited, this, [this](const QString& text) { m_Model.SetSubfolder(S(text)); });
+    connect(help, &QPushButton::clicked, this, [this] { m_Model.Help(); });
+    ShowModel();
+}
+
+void ExportSwfHtmlDialog::ShowModel() {
+    movie->setText(Q(m_Model.MoviePath()));
+    page->setText(Q(m_Model.PagePath()));
+    const bool inSubfolder = m_Model.SubfolderChoice() == 1;
+    sameFolder->setChecked(!inSubfolder);
+    subfolder->setChecked(inSubfolder);
+    subfolderText->setText(Q(m_Model.SubfolderText()));
+    subfolderText->setEnabled(inSubfolder);
+}
+
 void ConnectExportDialogs(editor::ExportDialogCommands& commands, QWidget* parent) {
     commands.onSwfStatisticsDialog = [parent](editor::SwfStatisticsModel& model) {
         SwfStatisticsDialog dialog(model, parent);

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "editor/commands/export_dialogs.h"
+#include "editor/commands/web_page_commands.h"
 #include "editor/frame/export_dialog_commands.h"
 
 class QCheckBox;
@@ -134,6 +135,28 @@ class NumberOfFramesDialog : public QDialog {
 public:
     explicit NumberOfFramesDialog(QWidget* parent = nullptr);
     QSpinBox* frames = nullptr;
+};
+
+// "Export as SWF and HTML": OK takes the paths and the folder as shown.
+class ExportSwfHtmlDialog : public QDialog {
+    Q_OBJECT
+public:
+    ExportSwfHtmlDialog(editor::SwfHtmlExportModel& model, QWidget* parent = nullptr);
+
+    QLineEdit* movie = nullptr;
+    QPushButton* browseMovie = nullptr;
+    QLineEdit* page = nullptr;
+    QPushButton* browsePage = nullptr;
+    QRadioButton* sameFolder = nullptr;
+    QRadioButton* subfolder = nullptr;
+    QLineEdit* subfolderText = nullptr;
+    QPushButton* help = nullptr;
+    QPushButton* ok = nullptr;
+
+private:
+    void ShowModel();
+
+    editor::SwfHtmlExportModel& m_Model;
 };
 
 // Gives the commands their window side: each dialog run modally over `parent` (Select Scene's

@@ -218,6 +218,14 @@ QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const c
     }
     return menu;
 }
+// A bar leaves the window at once and is deleted once the event that removed it is over: the
+// click that changed the level or the mode may be one of its own buttons', still running.
+void RemoveBar(QMainWindow& window, QToolBar* bar) {
+    if (!bar) return;
+    window.removeToolBar(bar);
+    bar->deleteLater();
+}
+
 constexpr int kViewsTools = 32927;
 constexpr int kZoomList = 4170;
 
@@ -615,6 +623,17 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Result();
+    };
+    // "As SWF (Flash Movie) and HTML Page...": the two paths and the movie's folder.
+    m_controller.Commands().PlayPages().onSwfHtmlDialog =
+        [this](const std::string& defaultName) -> std::optional<SwfHtmlExport> {
+        CFunDoc* doc = m_controller.Document();
+        if (!doc) return std::nullopt;
+        editor::SwfHtmlExportModel model(doc->m_Settings.m_strSwfSubfolder, defaultName);
+        model.help = m_controller.onShowHelpTopic;
+        ExportSwfHtmlDialog dialog(model, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return model.Result();
     };
     m_controller.Commands().Grid().onPreferences = [this](editor::PreferencesDraft& draft) {
         PreferencesDialog dialog(draft, this);
@@ -1156,7 +1175,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame, true); };
                 addToolBar(Qt::TopToolBarArea, m_pNavBar);
             } else {
-                delete m_pNavBar;
+                RemoveBar(*this, m_pNavBar);
                 m_pNavBar = nullptr;
             }
             break;
@@ -1166,7 +1185,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 m_pNavBarX->SetFrameText(QString::fromStdString(m_bars.NavBarXTitle()));
                 addToolBar(Qt::TopToolBarArea, m_pNavBarX);
             } else {
-                delete m_pNavBarX;
+                RemoveBar(*this, m_pNavBarX);
                 m_pNavBarX = nullptr;
             }
             break;
@@ -1185,7 +1204,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 addToolBar(Qt::TopToolBarArea, m_pListsBar);
                 insertToolBarBreak(m_pListsBar);
             } else if (m_pListsBar && m_pListsBar->BarId() == id) {
-                delete m_pListsBar;
+                RemoveBar(*this, m_pListsBar);
                 m_pListsBar = nullptr;
             }
             if (id == kListsBarW) {
@@ -1212,7 +1231,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 UpdateModeBar(id);
             } else if (CModeBar* bar = ModeBar(id)) {
                 m_modeBarWidgets.erase(id);
-                delete bar;
+                RemoveBar(*this, bar);
             }
             break;
         default:
@@ -1267,8 +1286,11 @@ void CMainFrame::OnPaletteChanged(Slot slot) {
     CToolPalette* palette = Palette(slot);
     if (!m_slots.Exists(slot)) {
         if (palette) {
+            // As a bar: the click that closed it may be one of its own buttons'.
             m_palettes.erase(slot);
-            delete palette;
+            palette->onMoved = nullptr;
+            palette->hide();
+            palette->deleteLater();
         }
         return;
     }
@@ -1277,14 +1299,35 @@ void CMainFrame::OnPaletteChanged(Slot slot) {
         palette->onCommand = [this](int command) { OnCommand(command); };
         palette->onFlyout = [this](CPaletteButton& button, int barId) { OpenFlyout(button, barId); };
         palette->onMoved = [this](int x, int y) { m_placement.OnMove(x, y); };
-        palette->move(m_controller.App().m_nXToolsDlg, m_controller.App().m_nYToolsDlg);
         m_palettes[slot] = palette;
-        m_placement.MarkPlaced();
         if (m_pColourWindows) m_pColourWindows->SelectPage(m_pColourWindows->Page());
+        palette->move(PalettePlace(palette->frameGeometry().size()));
+        m_placement.MarkPlaced();
     }
+    const bool opening = !palette->isVisible() && m_slots.Visible(slot);
     palette->setVisible(m_slots.Visible(slot));
     palette->UpdateButtons();
+    // Only once shown does the palette have its full size (and a frame): placed again to fit.
+    if (opening) {
+        const QPoint place = PalettePlace(palette->frameGeometry().size());
+        if (place != palette->pos()) palette->move(place);
+    }
     UpdateCommandStates();
+}
+
+QPoint CMainFrame::PalettePlace(QSize size) const {
+    const QPoint stored(m_controller.App().m_nXToolsDlg, m_controller.App().m_nYToolsDlg);
+    const QScreen* s = QGuiApplication::screenAt(stored);
+    if (!s) s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect work = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The bars end where the view begins.
+    const int barsBottom =
+        isVisible() && centralWidget() ? centralWidget()->mapToGlobal(QPoint(0, 0)).y() : work.top();
+    const PointI at = editor::palettes::PalettePlace({stored.x(), stored.y()}, size.width(), size.height(),
+                                                     {work.left(), work.top(), work.left() + work.width(),
+                                                      work.top() + work.height()},
+                                                     barsBottom);
+    return {at.x, at.y};
 }
 
 void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
@@ -1372,7 +1415,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     CloseFlyout();
+    // The close goes ahead: the score and every palette and window of the main window go with it
+    // (the palettes refuse a close of their own, which would keep the program from ending), and
+    // the program ends with its main window.
+    CloseScore();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible()) child->hide();
     event->accept();
+    QCoreApplication::quit();
 }
 
 }  // namespace glim::ui

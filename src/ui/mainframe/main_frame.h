@@ -115,6 +115,8 @@ private:
     // The Wizards bar's steps and the levels' copy of the wizard step follow the launcher.
     void ShowWizardStep();
     void OnPaletteChanged(editor::palettes::Slot slot);
+    // Where a palette of that outer size opens: its stored place, on screen and below the bars.
+    QPoint PalettePlace(QSize size) const;
     void OpenFlyout(CPaletteButton& button, int barId);
     void CloseFlyout();
     void DropPopup(int commandId);

@@ -304,7 +304,8 @@ void CToolPalette::UpdateButtons() {
 
 void CToolPalette::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (onMoved) onMoved(geometry().x(), geometry().y());
+    // The outer corner: the point move() takes when the palette opens again.
+    if (onMoved) onMoved(pos().x(), pos().y());
 }
 
 void CToolPalette::closeEvent(QCloseEvent* event) {

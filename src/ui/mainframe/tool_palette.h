@@ -96,7 +96,7 @@ public:
     std::function<void(CPaletteButton& button, int barId)> onFlyout;
     // A held button's held action: the Tools palette's fly-out of the same control (the
     // transform tools, the point tools) opens at the button.
-    // The window moved (its client area's top-left on the screen).
+    // The window moved (its outer top-left on the screen, title bar included).
     std::function<void(int x, int y)> onMoved;
 
 protected:

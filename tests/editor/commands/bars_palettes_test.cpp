@@ -243,7 +243,7 @@ TEST(ToolPalettes, BorderWidthEntries) {
     EXPECT_EQ(palettes::BorderWidthIndex(4, 0.5f), 4);
 }
 
-TEST(ToolPalettes, PlacementIsRememberedOnlyOncePlaced) {
+TEST(ToolPalettes, PlacementIsRememberedOnlyOncePlacedAndAsTheOpeningPlace) {
     int x = 15, y = 90;
     palettes::PalettePlacement place(x, y);
     place.OnMove(300, 300);
@@ -252,7 +252,32 @@ TEST(ToolPalettes, PlacementIsRememberedOnlyOncePlaced) {
     place.MarkPlaced();
     place.OnMove(40, 124);
     EXPECT_EQ(x, 40);
-    EXPECT_EQ(y, 100);
+    EXPECT_EQ(y, 124);
+}
+
+TEST(ToolPalettes, APaletteOpensOnTheWorkAreaBelowTheBars) {
+    // A work area of 1280 x 1000 under a 24-pixel panel, the main window's bars ending at y = 90,
+    // and a palette of 80 x 400.
+    const RectI work{0, 24, 1280, 1024};
+    struct Case {
+        const char* name;
+        PointI stored;
+        PointI placed;
+    };
+    const Case cases[] = {
+        {"on screen below the bars", {300, 200}, {300, 200}},
+        {"over the bars", {15, 40}, {15, 90}},
+        {"above the screen", {15, -300}, {15, 90}},
+        {"left of the screen", {-500, 200}, {0, 200}},
+        {"right of the screen", {5000, 200}, {1200, 200}},
+        {"below the screen", {300, 5000}, {300, 624}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(palettes::PalettePlace(c.stored, 80, 400, work, 90), c.placed);
+    }
+    // Taller than the room below the bars: its top stays below them.
+    EXPECT_EQ(palettes::PalettePlace({15, 40}, 80, 990, work, 90), (PointI{15, 90}));
 }
 
 TEST(ToolPalettes, PageHostSelection) {

@@ -2,11 +2,13 @@
 // levels, their small dialogs, and "SWF File Statistics" with its two "Change..." buttons.
 
 #include "editor/commands/export_dialogs.h"
+#include "editor/commands/web_page_commands.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "document/fun_doc.h"
@@ -188,6 +190,48 @@ TEST_F(ExportDialogs, HtmlPageSubfolderAndHelpTopics) {
         level.HtmlHelp();
         EXPECT_EQ(topics, (std::vector<std::string>{t.swf, t.html})) << t.level;
     }
+}
+
+// "Export as SWF and HTML": the folder starts as the document's; "Swf file and web page in same
+// directory" empties the document's at once, Cancel or not; a cancelled "..." empties its path;
+// OK hands over the paths and the folder only when "Swf in subdirectory" is chosen.
+TEST_F(ExportDialogs, SwfHtmlExportTakesBothPathsAndTheMoviesFolder) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    std::string documentFolder = "media";
+    SwfHtmlExportModel m(documentFolder, "intro");
+    EXPECT_EQ(m.SubfolderChoice(), 1);
+    EXPECT_EQ(m.SubfolderText(), "media");
+    host.QueueFileAnswer("/site/media/intro.swf");
+    host.QueueFileAnswer("/site/intro.html");
+    m.BrowseMovie();
+    m.BrowsePage();
+    ASSERT_EQ(host.FilePrompts().size(), 2u);
+    for (const auto& p : host.FilePrompts()) {
+        EXPECT_TRUE(p.save);
+        EXPECT_EQ(p.prompt.defaultName, "intro");
+    }
+    EXPECT_EQ(host.FilePrompts()[0].prompt.filter, kSwfFilter);
+    EXPECT_EQ(host.FilePrompts()[1].prompt.filter, kWebPageFilter);
+    EXPECT_EQ(m.Result().swfPath, "/site/media/intro.swf");
+    EXPECT_EQ(m.Result().pagePath, "/site/intro.html");
+    EXPECT_EQ(m.Result().subdirectory, "media");
+
+    m.ChooseSameFolder();
+    EXPECT_EQ(documentFolder, "");
+    EXPECT_EQ(m.Result().subdirectory, "");
+    m.ChooseSubfolder();
+    m.SetSubfolder("graphics");
+    EXPECT_EQ(m.Result().subdirectory, "graphics");
+    EXPECT_EQ(documentFolder, "");
+
+    host.QueueFileAnswer(std::nullopt);
+    m.BrowsePage();
+    EXPECT_EQ(m.Result().pagePath, "");
+
+    // Without a folder of the document's the movie goes beside the page.
+    SwfHtmlExportModel beside(documentFolder, "");
+    EXPECT_EQ(beside.SubfolderChoice(), 0);
 }
 
 TEST_F(ExportDialogs, ExportSettingsCommandStoresOnOkOnly) {
