@@ -231,6 +231,12 @@ TEST_F(FileCommands, EveryEnabledCommandOfTheTableHasItsWindowHookSet) {
         for (int id : editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(menu))) ids.insert(id);
     for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) ids.insert(a.id);
     for (const editor::cmd::ToolTip& t : editor::cmd::ToolTips()) ids.insert(t.id);
+    // A command is named by its menu path, or its tip.
+    auto name = [](int id) {
+        for (const editor::cmd::MenuRow& row : editor::cmd::MenuRows())
+            if (row.id == id) return std::string(row.path);
+        return std::string(editor::cmd::ToolTipOf(id));
+    };
     editor::FrameController& c = *shell->Controller();
     const std::vector<int> unhooked = c.UnhookedCommands();
     for (bool selected : {false, true}) {
@@ -238,7 +244,7 @@ TEST_F(FileCommands, EveryEnabledCommandOfTheTableHasItsWindowHookSet) {
         if (selected) c.ExecuteCommand(32823);  // Shapes/Select All
         for (int id : unhooked)
             if (ids.count(id) && c.IsCommandEnabled(id))
-                ADD_FAILURE() << "command " << id << " (" << editor::cmd::ToolTipOf(id) << ") has no hook";
+                ADD_FAILURE() << "command " << id << " (" << name(id) << ") has no hook";
     }
 }
 
