@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "model/movie/movie_length.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/strip_pictures.h"
@@ -56,6 +58,22 @@ QPushButton* ExportDialogButton(const char* text, QWidget* parent) {
 // The dialog over whatever modal window is up (a dialog opened from another dialog).
 QWidget* ExportDialogParent(QWidget* fallback) {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : fallback;
+}
+
+// The movie's-folder controls over a model that chooses the folder: each choice, then `show`
+// shows the model again.
+template <class Model>
+void ConnectSubfolderControls(QWidget* owner, QRadioButton* same, QRadioButton* sub, QLineEdit* edit, Model& model,
+                              const std::function<void()>& show) {
+    QObject::connect(same, &QRadioButton::clicked, owner, [&model, show] {
+        model.ChooseSameFolder();
+        show();
+    });
+    QObject::connect(sub, &QRadioButton::clicked, owner, [&model, show] {
+        model.ChooseSubfolder();
+        show();
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, owner, [&model](const QString& text) { model.SetSubfolder(S(text)); });
 }
 
 }  // namespace
@@ -210,15 +228,7 @@ QWidget* ExportSettingsDialog::MakeHtmlPage() {
     connect(loop, &QCheckBox::clicked, this, [this] { m_Model.ToggleLoop(); });
     connect(transparent, &QCheckBox::clicked, this, [this] { m_Model.ToggleTransparent(); });
     connect(flashVars, &QLineEdit::textEdited, this, [this](const QString& text) { m_Model.SetFlashVars(S(text)); });
-    connect(sameFolder, &QRadioButton::clicked, this, [this] {
-        m_Model.ChooseSameFolder();
-        ShowModel();
-    });
-    connect(subfolder, &QRadioButton::clicked, this, [this] {
-        m_Model.ChooseSubfolder();
-        ShowModel();
-    });
-    connect(subfolderText, &QLineEdit::textEdited, this, [this](const QString& text) { m_Model.SetSubfolder(S(text)); });
+    ConnectSubfolderControls(this, sameFolder, subfolder, subfolderText, m_Model, [this] { ShowModel(); });
     connect(htmlHelp, &QPushButton::clicked, this, [this] { m_Model.HtmlHelp(); });
     return page;
 }
@@ -467,15 +477,7 @@ ExportSwfHtmlDialog::ExportSwfHtmlDialog(editor::SwfHtmlExportModel& model, QWid
         m_Model.BrowsePage();
         ShowModel();
     });
-    connect(sameFolder, &QRadioButton::clicked, this, [this] {
-        m_Model.ChooseSameFolder();
-        ShowModel();
-    });
-    connect(subfolder, &QRadioButton::clicked, this, [this] {
-        m_Model.ChooseSubfolder();
-        ShowModel();
-    });
-    connect(subfolderText, &QLineEdit::textEdited, this, [this](const QString& text) { m_Model.SetSubfolder(S(text)); });
+    ConnectSubfolderControls(this, sameFolder, subfolder, subfolderText, m_Model, [this] { ShowModel(); });
     connect(help, &QPushButton::clicked, this, [this] { m_Model.Help(); });
     ShowModel();
 }
