@@ -1002,11 +1002,10 @@ std::string ConvertClipActions(ActionConverter& converter, const ClipActions& ac
 }
 
 std::string ConvertButtonActions(ActionConverter& converter, const DefineButtonTag& button) {
-    std::string outer = converter.TakeScript();
-    converter.ConvertActions(button.actions);
-    std::string text = converter.TakeScript();
-    converter.SetScript(std::move(outer));
-    return text;
+    // The list runs when the button is released, and a button's script holds handlers only.
+    if (button.actions.empty() || button.actions.front() == 0) return {};
+    const std::pair<std::string, std::span<const uint8_t>> list[] = {{"on (release) {", button.actions}};
+    return ConvertHandlers(converter, list);
 }
 
 std::string ConvertButtonConditions(ActionConverter& converter, const DefineButton2Tag& button) {

@@ -163,7 +163,8 @@ std::string ClipEventNames(uint32_t flags, uint8_t keyCode = 0);
 std::string ButtonConditionNames(uint16_t flags);
 
 // The scripts the import attaches: a placement's clip-event handlers, one
-// "onClipEvent (...) {" block per record; a DefineButton's actions; a
+// "onClipEvent (...) {" block per record; a DefineButton's actions, as its
+// release handler (none when the list is empty); a
 // DefineButton2's conditions, one "on (...) {" block each. Each is built in a
 // text of its own; the converter's script text is left as it was.
 std::string ConvertClipActions(ActionConverter& converter, const ClipActions& actions);

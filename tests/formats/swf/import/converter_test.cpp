@@ -370,7 +370,9 @@ TEST(ActionConverter, HandlersOfClipsAndButtons) {
     only.actions = std::span<const uint8_t>(kEnd);
     EXPECT_EQ(ConvertButtonActions(c, only), "");
     only.actions = stop;
-    EXPECT_EQ(ConvertButtonActions(c, only), "stop();");
+    EXPECT_EQ(ConvertButtonActions(c, only), "on (release) {\r\n   stop();\r\n}");
+    EXPECT_TRUE(buttonUnit.CompileButtonActions(ConvertButtonActions(c, only), out))
+        << (doc.messages.empty() ? "" : doc.messages[0]);
     EXPECT_EQ(c.Script(), "stop();");
 }
 
