@@ -267,6 +267,7 @@ public:
 
     bool Ok() const { return m_bOk; }
     bool KeepGoing() const override { return m_bOk; }
+    bool ImportedScripts() const { return m_bScripts; }
 
     // The file ended early: what the frame being built holds is committed as
     // the End tag would.
@@ -507,6 +508,7 @@ private:
     // compile); what the conversion lost goes to the report.
     std::string Compilable(std::string script, si::ConvertedScriptKind kind) {
         std::vector<std::string> losses = m_Converter.TakeLosses();
+        m_bScripts = m_bScripts || !script.empty();
         // Scripts are compiled for version 6 at least, as the export does by default.
         if (!script.empty()) script = si::CompilableScript(std::move(script), kind, std::max(m_nVersion, 6), losses);
         for (const std::string& line : losses) Report(line);
@@ -1045,6 +1047,7 @@ private:
     std::vector<const CShapeParent*> m_Parents;  // the frame's, checked for one state each
     bool m_bOk = true;
     bool m_bEnded = false;
+    bool m_bScripts = false;  // a script was converted
 };
 
 }  // namespace
@@ -1071,6 +1074,10 @@ SwfMovieImportResult ImportSwfMovie(std::span<const uint8_t> fileBytes, CFunMovi
         builder.FinishDamaged();
     }
     result.ok = walked && builder.Ok();
+    // Scripts of a movie for player 7 or later rely on its rules (names that keep their case,
+    // undefined that reads "undefined"): an automatic export keeps at least that version.
+    if (builder.ImportedScripts() && file.version >= 7 && doc.m_Settings.m_nFlashVersion <= 0)
+        doc.m_Settings.m_nFlashVersion = std::min<int>(file.version, kSwfMaxExportVersion);
     return result;
 }
 

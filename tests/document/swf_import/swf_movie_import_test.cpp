@@ -342,6 +342,29 @@ TEST(SwfMovieImport, ConvertedScriptsCompileAndTheirLossesAreReported) {
     const auto* action = dynamic_cast<const Action*>(m.Frame(0).GetAction(0));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->GetText(), "// action 0x2B not converted\r\n // = 5;\r\nstop();");
+    // Scripts of a version 8 movie keep an automatic export at version 8, whose rules they follow.
+    EXPECT_EQ(m.doc.m_Settings.m_nFlashVersion, 8);
+
+    struct VersionCase {
+        int version;
+        bool script;
+        int exportVersion;
+    };
+    for (const VersionCase c : {VersionCase{6, true, -2}, VersionCase{7, true, 7}, VersionCase{8, false, -2}}) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.script ? " with a script" : " without"));
+        swf::SwfWriter w;
+        w.Open(c.version);
+        w.SetCompress(false);
+        w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
+        if (c.script) DoAction(w, {0x07, 0x00});
+        w.WriteShowFrame();
+        w.WriteEnd();
+        ImportedMovie v;
+        v.doc.m_Settings.m_nFlashVersion = -2;
+        v.result = ImportSwfMovie(*w.FinishToBytes(), v.movie, v.doc);
+        ASSERT_TRUE(v.result.ok) << v.result.error;
+        EXPECT_EQ(v.doc.m_Settings.m_nFlashVersion, c.exportVersion);
+    }
 }
 
 TEST(SwfMovieImport, SpritesFillMoviesOfTheirOwnThatTheirPlacementsShare) {
