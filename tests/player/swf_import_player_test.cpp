@@ -257,9 +257,9 @@ ActionBytes ImportedFrameScript() {
 }
 
 // 200 x 200 at version 8: a button (DefineButton2, traced on release), an old button
-// (DefineButton, its actions traced on release), a clip whose load event traces, a gradient whose
-// header carries spread and interpolation bits, a text field in a font without glyphs, and the
-// frame script.
+// (DefineButton, its actions traced on release), a clip whose load event traces, three gradients
+// (one whose header carries a spread mode), a text field in a font without glyphs, and the frame
+// script.
 std::vector<uint8_t> ImportScriptsMovie() {
     swf::SwfWriter w;
     w.Open(8);
@@ -307,6 +307,15 @@ std::vector<uint8_t> ImportScriptsMovie() {
     swf::WriteShapeRecords(w, ImportSquareRecords(0, 1600), 1, 0);
     w.FlushBits();
     w.EndTag(false);
+    // Two more gradients: radial, red to green, and linear with three records in half the size.
+    swf::Matrix half = g;
+    half.a = half.d = swf::Fixed16::FromDouble(800.0 / 32768);
+    half.tx = half.ty = swf::Twips(400);
+    swf::WriteDefineShape3(w, ImportSquare(8, 1600, swf::FillStyle::Gradient(false, g, {{0, {255, 0, 0, 255}},
+                                                                                       {255, {0, 160, 0, 255}}})));
+    swf::WriteDefineShape3(w, ImportSquare(9, 800, swf::FillStyle::Gradient(true, half, {{0, {0, 0, 0, 255}},
+                                                                                       {128, {255, 255, 255, 255}},
+                                                                                       {255, {0, 0, 0, 255}}})));
     // A font without glyphs (the player's own) and a field in it.
     swf::FontData empty;
     empty.name = "Arial";
@@ -332,7 +341,9 @@ std::vector<uint8_t> ImportScriptsMovie() {
     };
     swf::WritePlaceObject2(w, clip);
     swf::WritePlaceObject2(w, ImportPlace(5, 4, 200, 1400));
-    swf::WritePlaceObject2(w, ImportPlace(7, 5, 2000, 2000));
+    swf::WritePlaceObject2(w, ImportPlace(7, 5, 200, 3200));
+    swf::WritePlaceObject2(w, ImportPlace(8, 6, 2000, 1400));
+    swf::WritePlaceObject2(w, ImportPlace(9, 7, 2000, 3200));
     w.BeginTag(12);
     for (uint8_t b : ImportedFrameScript()) w.WriteU8(b);
     w.EndTag(false);
@@ -357,6 +368,8 @@ TEST(ImportedSwfInThePlayer, ScriptsButtonsAndTextsTraceAndLookTheSame) {
     const std::vector<std::pair<int, int>> probes = {
         {20, 20}, {80, 20}, {140, 20},  // the two buttons and the clip
         {12, 72}, {68, 128},            // the gradient's two ends
+        {140, 110}, {104, 74},          // the radial gradient's centre and corner
+        {102, 180}, {120, 180}, {138, 180},  // the three-record gradient
         {5, 190},                       // the background
     };
     testing::PlayOptions options;

@@ -1027,6 +1027,9 @@ public:
     void ShowMessage(const std::string&) override {}
 };
 
+// Lines made comments one by one before the rest of a script goes as a whole.
+constexpr int kMaxCommentRounds = 64;
+
 // 0 when the text compiles as that kind of script, else the line of its first error (1 when the
 // compiler names none).
 int FirstErrorLine(const std::string& text, ConvertedScriptKind kind, int version) {
@@ -1081,10 +1084,11 @@ std::string CompilableScript(std::string text, ConvertedScriptKind kind, int ver
         losses.push_back("Missing script line: " + line.substr(at));
         line.insert(at, "// ");
     };
-    // Each round makes one more line a comment, so the rounds end.
-    while (errorLine != 0) {
+    // Each round makes one more line a comment, so the rounds end; past a number of them the
+    // text is taken as not convertible and all of it goes at once, which keeps the work bounded.
+    for (int round = 0; errorLine != 0; ++round) {
         const auto i = static_cast<size_t>(errorLine - 1);
-        if (i < lines.size() && !IsCommentLine(lines[i])) {
+        if (i < lines.size() && !IsCommentLine(lines[i]) && round < kMaxCommentRounds) {
             comment(lines[i]);
         } else {
             // An error the compiler places on no line of code: all of it goes.

@@ -151,8 +151,9 @@ private:
 enum class ConvertedScriptKind { Frame, ClipEvents, Button };
 
 // The converted text as the script compiler accepts it: a line the compiler
-// refuses is made a comment, one at a time, until the text compiles; each
-// adds "Missing script line: " and the line to `losses`.
+// refuses is made a comment, one at a time, until the text compiles (after
+// 64 such lines every line of code goes); each adds "Missing script line: "
+// and the line to `losses`.
 std::string CompilableScript(std::string text, ConvertedScriptKind kind, int version,
                              std::vector<std::string>& losses);
 

@@ -259,6 +259,14 @@ TEST(ActionConverter, LossesAreReportedAndRefusedLinesBecomeComments) {
         EXPECT_EQ(CompilableScript(c.text, c.kind, 7, losses), c.compilable);
         EXPECT_EQ(losses, c.losses);
     }
+    // Text refused line after line: past 64 lines made comments, the rest goes at once.
+    std::string refused;
+    for (int i = 0; i < 200; ++i) refused += "a = 1;\r\nb = ;\r\n";
+    std::vector<std::string> losses;
+    const std::string kept = CompilableScript(refused, ConvertedScriptKind::Frame, 7, losses);
+    EXPECT_EQ(script::test::FirstError(kept, 7), "");
+    EXPECT_EQ(kept.find("\r\na = 1;"), std::string::npos);
+    EXPECT_EQ(losses.size(), 400u);  // every line, each once
 }
 
 TEST(ActionConverter, StackAndPoolOutliveOneList) {
