@@ -88,7 +88,7 @@ private:
     // An assignment of a value just stored in a register: the register takes
     // the assignment (written when the register is not read). False when the
     // value did not go through a register.
-    bool AssignThroughRegister(const std::string& value, const std::string& statement, const std::string& expression);
+    bool AssignThroughRegister(const std::string& value, const std::string& target, const std::string& expression);
     // Writes the assignments left in registers that nothing read.
     void FlushRegisters();
     // At a PushDuplicate: a && b or a || b compiled with a value, converted as one
