@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_movie_import.h"
 #include "formats/swf/button.h"
+#include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
@@ -124,24 +126,32 @@ std::vector<uint8_t> ImportFixtureMovie() {
     return bytes ? *bytes : std::vector<uint8_t>{};
 }
 
-TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
-    const std::vector<uint8_t> original = ImportFixtureMovie();
-    ASSERT_FALSE(original.empty());
+// The movie imported into a new document and published again; empty when either failed.
+std::vector<uint8_t> ImportAndPublish(const std::vector<uint8_t>& original, SwfMovieImportResult& imported) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
+    if (!doc.OnNewDocument()) return {};
     doc.SetUpDocument();
     SwfMovieImportOptions options;
     options.useSwfSize = true;
-    const SwfMovieImportResult imported = ImportSwfMovie(original, *doc.GetMainMovie(), doc, options);
+    imported = ImportSwfMovie(original, *doc.GetMainMovie(), doc, options);
+    const auto path = platform::PrivateTempFolder() / ("import-published-" + std::to_string(std::rand()) + ".swf");
+    if (!doc.ExportSwfMovie(path.string(), true, true)) {
+        ADD_FAILURE() << (host.Messages().empty() ? "" : host.Messages()[0].text);
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
+    const std::vector<uint8_t> original = ImportFixtureMovie();
+    ASSERT_FALSE(original.empty());
+    SwfMovieImportResult imported;
+    const std::vector<uint8_t> again = ImportAndPublish(original, imported);
     ASSERT_TRUE(imported.ok) << imported.error;
     EXPECT_TRUE(imported.report.empty()) << imported.report.front();
-    const auto path = platform::PrivateTempFolder() / ("import-published-" + std::to_string(std::rand()) + ".swf");
-    ASSERT_TRUE(doc.ExportSwfMovie(path.string(), true, true))
-        << (host.Messages().empty() ? "" : host.Messages()[0].text);
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> again((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(again.empty());
 
     // Inside and beside each object, at both frames (pixels).
@@ -178,6 +188,219 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
     testing::ExpectColour(played[2], 335, 335, 160, 0, 160, 16);
     testing::ExpectColour(played[2], 370, 370, 255, 255, 255, 16);
     testing::ExpectColour(played[4], 370, 370, 160, 0, 160, 16);
+}
+
+using ActionBytes = std::vector<uint8_t>;
+
+// One action record: the code, and for codes from 0x80 its length and payload.
+ActionBytes Act(uint8_t code, const ActionBytes& payload = {}) {
+    ActionBytes b{code};
+    if (code >= 0x80) {
+        b.push_back(static_cast<uint8_t>(payload.size()));
+        b.push_back(static_cast<uint8_t>(payload.size() >> 8));
+        b.insert(b.end(), payload.begin(), payload.end());
+    }
+    return b;
+}
+
+ActionBytes PushText(const std::string& s) {
+    ActionBytes item{0x00};
+    item.insert(item.end(), s.begin(), s.end());
+    item.push_back(0);
+    return Act(0x96, item);
+}
+
+ActionBytes PushNumber(int v) {
+    const auto u = static_cast<uint32_t>(v);
+    return Act(0x96, {0x07, static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+                      static_cast<uint8_t>(u >> 24)});
+}
+
+ActionBytes Offset(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
+
+ActionBytes Join(std::initializer_list<ActionBytes> parts) {
+    ActionBytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// A frame script as a later compiler writes it: a function with register parameters, a && b and
+// a || b with their values, a swapped operand pair, a string with quotes and a backslash, the push
+// types, a chained assignment through a register, a frame wait from the stack, a for-in loop.
+ActionBytes ImportedFrameScript() {
+    const ActionBytes trace{0x26}, getVar{0x1C}, setVar{0x1D}, pop{0x17};
+    const ActionBytes body = Join({Act(0x96, {0x04, 1}), Act(0x96, {0x04, 2}), {0x47}, {0x3E}});
+    ActionBytes function2{'a', 'd', 'd', 0, 2, 0, 3, 0x00, 0x00, 1, 'a', 0, 2, 'b', 0};
+    function2.push_back(static_cast<uint8_t>(body.size()));
+    function2.push_back(0);
+    const ActionBytes loop = Join({Act(0x87, {0}), Act(0x96, {0x02}), {0x49}});
+    const ActionBytes loopBody = Join({PushText("k"), Act(0x96, {0x04, 0}), setVar, PushText("k"), getVar, trace});
+    const int loopBodySize = static_cast<int>(loopBody.size()) + 5;
+    const int back = static_cast<int>(loop.size()) + 5 + loopBodySize;
+    return Join({
+        Act(0x8E, function2), body,
+        PushNumber(3), PushNumber(2), PushNumber(2), PushText("add"), {0x3D}, trace,
+        PushText("t"), PushNumber(1), setVar,
+        PushText("t"), getVar, {0x4C}, {0x12}, Act(0x9D, Offset(9)), pop, PushText("yes"), trace,
+        PushText("f"), getVar, {0x4C}, Act(0x9D, Offset(14)), pop, PushText("fallback"), trace,
+        PushNumber(1), PushNumber(2), {0x4D}, {0x0B}, trace,
+        Act(0x96, {0x00, 'q', '"', 'b', '\\', 's', 0}), trace,
+        Act(0x96, {0x05, 0}), trace, Act(0x96, {0x03}), trace, Act(0x96, {0x02}), trace,
+        Act(0x96, {0x06, 0x00, 0x00, 0x04, 0x40, 0x00, 0x00, 0x00, 0x00}), trace,  // 2.5
+        PushText("y"), PushText("x"), PushNumber(5), Act(0x87, {0}), setVar, Act(0x96, {0x04, 0}), setVar,
+        PushText("y"), getVar, trace, PushText("x"), getVar, trace,
+        PushNumber(1), Act(0x8D, {0}), PushText("waited"), trace,
+        PushText("o"), PushNumber(0), PushText("Object"), {0x40}, setVar,
+        PushText("o"), getVar, PushText("p"), PushNumber(7), {0x4F},
+        PushText("o"), getVar, {0x55}, loop, Act(0x9D, Offset(loopBodySize)), loopBody, Act(0x99, Offset(-back)),
+        PushText("done"), trace, {0x07}, {0x00}});
+}
+
+// 200 x 200 at version 8: a button (DefineButton2, traced on release), an old button
+// (DefineButton, its actions traced on release), a clip whose load event traces, three gradients
+// (one whose header carries a spread mode), a text field in a font without glyphs, and the frame
+// script.
+std::vector<uint8_t> ImportScriptsMovie() {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(false);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
+    swf::WriteDefineShape3(w, ImportSquare(1, 800, swf::FillStyle::Solid({255, 0, 0, 255})));
+    swf::ButtonCharacters button;
+    button.buttonId = 2;
+    button.up = button.over = button.down = button.hit = 1;
+    swf::WriteDefineButton2(w, button);
+    w.WriteU16(0);  // the last condition
+    w.WriteU16(swf::kButtonReleaseCondition);
+    for (uint8_t b : Join({PushText("pressed"), {0x26}, {0x00}})) w.WriteU8(b);
+    w.EndTag(false);
+    // DefineButton: one record for every state, the list's end, its actions.
+    w.BeginTag(7);
+    w.WriteU16(3);
+    w.WriteU8(0x0F);
+    w.WriteU16(1);
+    w.WriteU16(1);
+    w.WriteMatrix(swf::Matrix{});
+    w.WriteU8(0);
+    for (uint8_t b : Join({PushText("old pressed"), {0x26}, {0x00}})) w.WriteU8(b);
+    w.EndTag(false);
+    swf::BeginDefineSprite(w, 4, 1);
+    swf::WritePlaceObject2(w, ImportPlace(1, 1, 0, 0));
+    w.WriteShowFrame();
+    swf::EndDefineSprite(w);
+    // A linear gradient, blue to yellow, 1600 twips square; header 0x42: reflect, 2 records.
+    w.BeginTag(32);
+    w.WriteU16(5);
+    w.WriteRect(swf::Rect{swf::Twips(0), swf::Twips(1600), swf::Twips(0), swf::Twips(1600)});
+    w.WriteU8(1);
+    w.WriteU8(0x10);
+    swf::Matrix g;
+    g.a = g.d = swf::Fixed16::FromDouble(1600.0 / 32768);
+    g.tx = g.ty = swf::Twips(800);
+    w.WriteMatrix(g);
+    w.WriteU8(0x42);
+    for (uint8_t b : {0, 0, 0, 255, 255, 255, 255, 255, 0, 255}) w.WriteU8(b);
+    w.WriteU8(0);  // no lines
+    w.WriteBits(1, 4);
+    w.WriteBits(0, 4);
+    swf::WriteShapeRecords(w, ImportSquareRecords(0, 1600), 1, 0);
+    w.FlushBits();
+    w.EndTag(false);
+    // Two more gradients: radial, red to green, and linear with three records in half the size.
+    swf::Matrix half = g;
+    half.a = half.d = swf::Fixed16::FromDouble(800.0 / 32768);
+    half.tx = half.ty = swf::Twips(400);
+    swf::WriteDefineShape3(w, ImportSquare(8, 1600, swf::FillStyle::Gradient(false, g, {{0, {255, 0, 0, 255}},
+                                                                                       {255, {0, 160, 0, 255}}})));
+    swf::WriteDefineShape3(w, ImportSquare(9, 800, swf::FillStyle::Gradient(true, half, {{0, {0, 0, 0, 255}},
+                                                                                       {128, {255, 255, 255, 255}},
+                                                                                       {255, {0, 0, 0, 255}}})));
+    // A font without glyphs (the player's own) and a field in it.
+    swf::FontData empty;
+    empty.name = "Arial";
+    swf::WriteDefineFont2(w, empty, 6);
+    swf::EditTextData field;
+    field.id = 7;
+    field.bounds = {swf::Twips(0), swf::Twips(1400), swf::Twips(0), swf::Twips(400)};
+    field.fontId = 6;
+    field.height = 240;
+    field.color = swf::Rgba{0, 0, 0, 255};
+    field.text = "Hi";
+    swf::WriteDefineEditText(w, field);
+
+    swf::WritePlaceObject2(w, ImportPlace(2, 1, 200, 200));
+    swf::WritePlaceObject2(w, ImportPlace(3, 2, 1400, 200));
+    swf::PlaceObject clip = ImportPlace(4, 3, 2600, 200);
+    const ActionBytes load = Join({PushText("clip loaded"), {0x26}, {0x00}});
+    clip.clipActions = [load](swf::SwfWriterBase& out) {
+        out.AddClipEventFlags(0x1);
+        out.WriteU32(0x1);
+        out.WriteU32(static_cast<uint32_t>(load.size()));
+        for (uint8_t b : load) out.WriteU8(b);
+    };
+    swf::WritePlaceObject2(w, clip);
+    swf::WritePlaceObject2(w, ImportPlace(5, 4, 200, 1400));
+    swf::WritePlaceObject2(w, ImportPlace(7, 5, 200, 3200));
+    swf::WritePlaceObject2(w, ImportPlace(8, 6, 2000, 1400));
+    swf::WritePlaceObject2(w, ImportPlace(9, 7, 2000, 3200));
+    w.BeginTag(12);
+    for (uint8_t b : ImportedFrameScript()) w.WriteU8(b);
+    w.EndTag(false);
+    w.WriteShowFrame();
+    w.WriteEnd();
+    auto bytes = w.FinishToBytes();
+    return bytes ? *bytes : std::vector<uint8_t>{};
+}
+
+// The scripts, buttons, clip events, gradient and text of a movie come through import and
+// publishing: the same lines are traced, before and after clicks on both buttons, and the same
+// colours show.
+TEST(ImportedSwfInThePlayer, ScriptsButtonsAndTextsTraceAndLookTheSame) {
+    const std::vector<uint8_t> original = ImportScriptsMovie();
+    ASSERT_FALSE(original.empty());
+    SwfMovieImportResult imported;
+    const std::vector<uint8_t> again = ImportAndPublish(original, imported);
+    ASSERT_TRUE(imported.ok) << imported.error;
+    for (const std::string& line : imported.report) EXPECT_EQ(line.rfind("Missing script", 0), std::string::npos) << line;
+    ASSERT_FALSE(again.empty());
+
+    const std::vector<std::pair<int, int>> probes = {
+        {20, 20}, {80, 20}, {140, 20},  // the two buttons and the clip
+        {12, 72}, {68, 128},            // the gradient's two ends
+        {140, 110}, {104, 74},          // the radial gradient's centre and corner
+        {102, 180}, {120, 180}, {138, 180},  // the three-record gradient
+        {5, 190},                       // the background
+    };
+    testing::PlayOptions options;
+    options.untilTrace = "done";
+    options.probes = probes;
+    options.clicks = {{20, 20}, {80, 20}};
+    options.afterClickTrace = "old pressed";
+    const auto played = testing::PlaySwfs({{testing::SaveSwf(original, "import-scripts-original"), options},
+                                           {testing::SaveSwf(again, "import-scripts-again"), options}});
+    const testing::PlayResult& before = played[0];
+    const testing::PlayResult& after = played[1];
+    ASSERT_TRUE(before.ran && after.ran) << before.runError << after.runError;
+    ASSERT_TRUE(before.loaded && after.loaded);
+    EXPECT_TRUE(before.errors.empty()) << before.errors.front();
+    EXPECT_TRUE(after.errors.empty()) << after.errors.front();
+    // The original traces what its script says.
+    const std::vector<std::string> expected = {"5",         "yes", "fallback", "1",      "q\"b\\s", "false",
+                                               "undefined", "null", "2.5",     "5",      "5",       "waited",
+                                               "p",         "done", "clip loaded", "pressed", "old pressed"};
+    std::vector<std::string> want = expected, first = before.traces, second = after.traces;
+    std::sort(want.begin(), want.end());
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(first, want);
+    EXPECT_EQ(second, want);
+    for (const auto& [x, y] : probes) {
+        const testing::PlayedPixel* p = before.Pixel(x, y);
+        ASSERT_NE(p, nullptr);
+        testing::ExpectColour(after, x, y, p->r, p->g, p->b, 16);
+    }
+    testing::ExpectColour(before, 20, 20, 255, 0, 0, 16);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "document/swf_import/swf_file_import.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,18 @@
 #include "model/movie/shape_upgrade.h"
 
 namespace glim {
+
+std::string SwfImportMessage(const SwfMovieImportResult& result) {
+    std::string text = result.error;
+    std::vector<std::string> lines;
+    for (const std::string& line : result.report)
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    if (lines.empty()) return text;
+    if (!text.empty()) text += "\n\n";
+    text += kSwfImportReportTitle;
+    for (const std::string& line : lines) text += "\n" + line;
+    return text;
+}
 
 int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const SwfFileImportOptions& options,
                            SwfMovieImportResult* result) {
@@ -41,8 +54,9 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         o.mediaStem = file.stem().string();
         o.useSwfSize = options.useSwfSize;
         r = ImportSwfMovie(bytes, *movie, doc, o);
-        // A file that is not a movie at all says why; the damage of one that is shows in the report.
-        if (!r.ok && r.keyFramesWritten == 0 && !r.error.empty()) doc.ShowMessage(r.error);
+        // Why the file could not be read, or where its damage ended the import, and what was not
+        // carried over.
+        if (const std::string message = SwfImportMessage(r); !message.empty()) doc.ShowMessage(message);
         if (CFunDoc* d = doc.GetDocument()) {
             UpgradeShapeStates(*movie, d->m_nFileVersion);
             ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), *movie);

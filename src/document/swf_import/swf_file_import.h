@@ -12,6 +12,7 @@ namespace glim {
 class MovieContext;
 
 inline constexpr const char* kSwfMediaFolderTitle = "Folder for Imported Images and Sounds";
+inline constexpr const char* kSwfImportReportTitle = "SWF Import Report";
 
 struct SwfFileImportOptions {
     // The document takes the movie's size and frame rate.
@@ -20,9 +21,14 @@ struct SwfFileImportOptions {
     bool deleteFirst = false;
 };
 
+// What the user is shown of an import: its error, then under the report's
+// title each report line once; empty when there is neither.
+std::string SwfImportMessage(const SwfMovieImportResult& result);
+
 // 1 when the file was imported (whatever the import met: its report and
-// error are in `result`), 0 when the folder prompt was cancelled. A file that
-// cannot be read shows its message and leaves the document as it was.
+// error are in `result`, and shown as SwfImportMessage), 0 when the folder
+// prompt was cancelled. A file that cannot be read shows its message and
+// leaves the document as it was.
 int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const SwfFileImportOptions& options,
                            SwfMovieImportResult* result = nullptr);
 

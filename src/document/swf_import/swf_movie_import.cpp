@@ -257,7 +257,7 @@ class MovieBuilder : public si::SwfTagConsumer {
 public:
     MovieBuilder(CFunMovie& movie, MovieContext& doc, const SwfMovieImportOptions& options, int version,
                  SwfMovieImportResult& result)
-        : m_Doc(doc), m_Options(options), m_Result(result), m_Converter(version) {
+        : m_Doc(doc), m_Options(options), m_Result(result), m_Converter(version), m_nVersion(version) {
         m_W.movie = &movie;
         m_W.startKeyFrame = options.startKeyFrame;
         m_W.offset = doc.GetStageOffset();
@@ -267,6 +267,7 @@ public:
 
     bool Ok() const { return m_bOk; }
     bool KeepGoing() const override { return m_bOk; }
+    bool ImportedScripts() const { return m_bScripts; }
 
     // The file ended early: what the frame being built holds is committed as
     // the End tag would.
@@ -428,12 +429,12 @@ public:
 
     void OnDefineButton(const si::DefineButtonTag& tag) override {
         ImportedButton b = ButtonStates(tag.id, tag.records);
-        b.script = si::ConvertButtonActions(m_Converter, tag);
+        b.script = Compilable(si::ConvertButtonActions(m_Converter, tag), si::ConvertedScriptKind::Button);
         m_Buttons.insert_or_assign(tag.id, std::move(b));
     }
     void OnDefineButton2(const si::DefineButton2Tag& tag) override {
         ImportedButton b = ButtonStates(tag.id, tag.records);
-        b.script = si::ConvertButtonConditions(m_Converter, tag);
+        b.script = Compilable(si::ConvertButtonConditions(m_Converter, tag), si::ConvertedScriptKind::Button);
         m_Buttons.insert_or_assign(tag.id, std::move(b));
     }
 
@@ -469,7 +470,9 @@ public:
             });
         }
         // Clip-event scripts go with the placement, never into the frame's script.
-        const std::string script = p.clipActions ? si::ConvertClipActions(m_Converter, *p.clipActions) : std::string();
+        const std::string script =
+            p.clipActions ? Compilable(si::ConvertClipActions(m_Converter, *p.clipActions), si::ConvertedScriptKind::ClipEvents)
+                          : std::string();
         PlaceCharacter(p.characterId.value_or(0), p.depth, p.matrix, p.colorTransform, p.ratio, move,
                        p.name.value_or(std::string()), script);
     }
@@ -499,6 +502,17 @@ public:
 private:
     void Report(const std::string& line) {
         if (!line.empty()) m_Result.report.push_back(line);
+    }
+
+    // A converted script as the script compiler takes it (the export drops a script that does not
+    // compile); what the conversion lost goes to the report.
+    std::string Compilable(std::string script, si::ConvertedScriptKind kind) {
+        std::vector<std::string> losses = m_Converter.TakeLosses();
+        m_bScripts = m_bScripts || !script.empty();
+        // Scripts are compiled for version 6 at least, as the export does by default.
+        if (!script.empty()) script = si::CompilableScript(std::move(script), kind, std::max(m_nVersion, 6), losses);
+        for (const std::string& line : losses) Report(line);
+        return script;
     }
 
     // A failure that ends the import, with its message.
@@ -709,8 +723,9 @@ private:
             instance = InstantiateText(text->second, p);
         auto* symbol = instance ? dynamic_cast<CShapeSymbol*>(instance->GetShapeParent()) : nullptr;
         if (!symbol) {
-            // An up state of another kind (a field, a button) cannot become the button.
-            if (button.up && (m_EditTexts.contains(button.up) || m_Buttons.contains(button.up)))
+            // An up state of another kind (a clip, a field, a button) cannot become the button.
+            if (button.up && (m_Sprites.contains(button.up) || m_EditTexts.contains(button.up) ||
+                              m_Buttons.contains(button.up)))
                 Report(kSwfMissingButtonUpState);
             return;
         }
@@ -971,7 +986,7 @@ private:
             }
         }
         m_W.table.clear();
-        if (std::string script = m_Converter.TakeScript(); !script.empty()) {
+        if (std::string script = Compilable(m_Converter.TakeScript(), si::ConvertedScriptKind::Frame); !script.empty()) {
             auto action = MakeAction(ActionClass::ActionScripting);
             action->SetText(script);
             kf->AddAction(std::move(action));
@@ -1011,6 +1026,7 @@ private:
     const SwfMovieImportOptions& m_Options;
     SwfMovieImportResult& m_Result;
     si::ActionConverter m_Converter;
+    int m_nVersion;
     FrameWalk m_W;                    // the movie being filled
     std::optional<FrameWalk> m_Outer;  // the main movie's walk while a sprite's runs
     std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;  // each sprite's movie, until placed
@@ -1031,6 +1047,7 @@ private:
     std::vector<const CShapeParent*> m_Parents;  // the frame's, checked for one state each
     bool m_bOk = true;
     bool m_bEnded = false;
+    bool m_bScripts = false;  // a script was converted
 };
 
 }  // namespace
@@ -1057,6 +1074,10 @@ SwfMovieImportResult ImportSwfMovie(std::span<const uint8_t> fileBytes, CFunMovi
         builder.FinishDamaged();
     }
     result.ok = walked && builder.Ok();
+    // Scripts of a movie for player 7 or later rely on its rules (names that keep their case,
+    // undefined that reads "undefined"): an automatic export keeps at least that version.
+    if (builder.ImportedScripts() && file.version >= 7 && doc.m_Settings.m_nFlashVersion <= 0)
+        doc.m_Settings.m_nFlashVersion = std::min<int>(file.version, kSwfMaxExportVersion);
     return result;
 }
 

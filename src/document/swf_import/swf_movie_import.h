@@ -65,6 +65,9 @@ struct SwfMovieImportResult {
 SwfMovieImportResult ImportSwfMovie(std::span<const uint8_t> fileBytes, CFunMovie& movie, MovieContext& doc,
                                     const SwfMovieImportOptions& options = {});
 
+// The highest player version a document's export setting names.
+inline constexpr int kSwfMaxExportVersion = 8;
+
 // The instance limit of one movie: a placement that leaves more shapes than
 // this in the movie ends the import.
 inline constexpr int kSwfMaxShapeParents = 1995;

@@ -130,6 +130,9 @@ void WriteDefineFont(SwfWriterBase& w, const FontData& font, uint16_t id) {
         w.WriteU16(static_cast<uint32_t>(table + start));
         start = end;
     }
+    // Readers take the glyph count from the first offset, which they always read: a font
+    // without glyphs says so with a first offset of 0.
+    if (font.glyphs.empty()) w.WriteU16(0);
     w.WriteBytes(shapes.bytes);
     w.EndTag(false);
 }

@@ -141,6 +141,11 @@ TEST_F(SwfMediaImport, SoundsBecomeMp3FilesOnTheKeyFramesThatStartThem) {
     EXPECT_EQ(stopped.result.error, "Bad MP3 frame header");
 }
 
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSize) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -152,8 +157,7 @@ TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSiz
         MediaStartSound(w, 7);
         w.WriteShowFrame();
     });
-    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+    WriteFile(swf, bytes);
     const fs::path media = m_tmp.Path() / "media";
     fs::create_directories(media);
 
@@ -198,6 +202,36 @@ TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSiz
     EXPECT_EQ(m.doc.m_Messages.size(), 1u);
 }
 
+// A file whose damage ends the import after some of it came in shows the user where and why,
+// with what the import did not carry over.
+TEST_F(SwfMediaImport, TheFileCommandShowsTheDamageAndTheReport) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const fs::path swf = m_tmp.Path() / "damaged.swf";
+    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+        swf::WritePlaceObject2(w, PlaceAt(9, 2, 0, 0));  // no character 9
+        swf::WritePlaceObject2(w, PlaceAt(9, 3, 0, 0));
+        w.WriteShowFrame();
+        // A shape whose record runs past its tag's end.
+        w.BeginTag(32);
+        for (uint8_t b : {2, 0, 0xFF}) w.WriteU8(b);
+        w.EndTag(false);
+        w.WriteShowFrame();
+    });
+    WriteFile(swf, bytes);
+    ImportedMovie m;
+    host.QueueFolderAnswer(m_tmp.Path().string());
+    SwfMovieImportResult r;
+    ASSERT_EQ(ImportSwfFileIntoMovie(m.doc, swf.string(), {}, &r), 1);
+    EXPECT_FALSE(r.ok);
+    ASSERT_FALSE(r.error.empty());
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    ASSERT_EQ(m.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(m.doc.m_Messages[0], r.error + "\n\n" + kSwfImportReportTitle + "\n" + kSwfMissingShape);
+}
+
 class SwfFileImportIntoDocument : public test::DocTest {};
 
 TEST_F(SwfFileImportIntoDocument, TheNewKeyFramesJoinTheCurrentSceneAndOlderButtonsAreConverted) {
@@ -210,8 +244,7 @@ TEST_F(SwfFileImportIntoDocument, TheNewKeyFramesJoinTheCurrentSceneAndOlderButt
         swf::WritePlaceObject2(w, PlaceAt(2, 2, 600, 400));
         w.WriteShowFrame();
     });
-    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+    WriteFile(swf, bytes);
     auto doc = NewDoc();
     CFunMovie& movie = *doc->GetMainMovie();
     ASSERT_TRUE(doc->ScenesActive());

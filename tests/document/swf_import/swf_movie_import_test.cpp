@@ -259,24 +259,36 @@ TEST(SwfMovieImport, WhatIsNotCarriedOverIsReportedAndDamageEndsWithAMessage) {
 }
 
 TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
+    enum class Form { Condition, Actions, RecordsToTheEnd };
     struct Case {
         const char* name;
         uint16_t up;
-        bool withCondition;
+        Form form;
         std::vector<std::string> report;
         bool button;
+        std::string script;  // "" for none
     };
     const Case cases[] = {
-        {"a shape up state with a release condition", 1, true, {}, true},
-        {"a DefineButton: its actions without a condition block", 1, false, {}, true},
-        {"an up state that is a button", 3, true, {kSwfMissingButtonUpState}, false},
+        {"a shape up state with a release condition", 1, Form::Condition, {}, true,
+         "on (release) {\r\n   stop();\r\n}"},
+        // Its actions run on release: the script is that handler, as a button's script must be.
+        {"a DefineButton", 1, Form::Actions, {}, true, "on (release) {\r\n   stop();\r\n}"},
+        // Players take the tag's end as the end of its record list.
+        {"a DefineButton whose tag ends with its record", 1, Form::RecordsToTheEnd, {}, true, ""},
+        {"an up state that is a button", 3, Form::Condition, {kSwfMissingButtonUpState}, false, ""},
+        {"an up state that is a clip", 4, Form::Condition, {kSwfMissingButtonUpState}, false, ""},
+        {"a DefineButton whose up state is a clip", 4, Form::Actions, {kSwfMissingButtonUpState}, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImportedMovie m(Movie([&](swf::SwfWriter& w) {
             swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
             PlainButton(w, 3, 1);
-            if (c.withCondition) {
+            swf::BeginDefineSprite(w, 4, 1);
+            swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+            w.WriteShowFrame();
+            swf::EndDefineSprite(w);
+            if (c.form == Form::Condition) {
                 swf::ButtonCharacters b;
                 b.buttonId = 2;
                 b.up = c.up;
@@ -287,7 +299,9 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
                 w.EndTag(false);
             } else {
                 w.BeginTag(7);  // DefineButton: one up record, no matrix terms, then stop
-                for (int v : {2, 0, 0x01, int{c.up}, 0, 1, 0, 0x00, 0x00, 0x07, 0x00}) w.WriteU8(static_cast<uint8_t>(v));
+                std::vector<int> bytes{2, 0, 0x01, int{c.up}, 0, 1, 0, 0x00};
+                if (c.form == Form::Actions) bytes.insert(bytes.end(), {0x00, 0x07, 0x00});
+                for (int v : bytes) w.WriteU8(static_cast<uint8_t>(v));
                 w.EndTag(false);
             }
             swf::WritePlaceObject2(w, PlaceAt(2, 1, 100, 100));
@@ -304,15 +318,52 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
         ASSERT_NE(symbol, nullptr);
         EXPECT_TRUE(symbol->HasButtonStates());
         EXPECT_TRUE(symbol->GetButtonMark());  // what the export turns into a button
-        ASSERT_EQ(symbol->GetActionCount(), 1);
+        ASSERT_EQ(symbol->GetActionCount(), c.script.empty() ? 0 : 1);
+        if (c.script.empty()) continue;
         const auto* action = dynamic_cast<const Action*>(symbol->GetAction(0));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->Class(), ActionClass::BtnActionScripting);
-        if (c.withCondition)
-            EXPECT_EQ(action->GetText().rfind("on (release) {", 0), 0u) << action->GetText();
-        else
-            EXPECT_EQ(action->GetText(), "stop();");
-        EXPECT_NE(action->GetText().find("stop();"), std::string::npos);
+        EXPECT_EQ(action->GetText(), c.script);
+    }
+}
+
+// Every script the import writes compiles again; what its conversion lost is in the report.
+TEST(SwfMovieImport, ConvertedScriptsCompileAndTheirLossesAreReported) {
+    ImportedMovie m(Movie([](swf::SwfWriter& w) {
+        // A cast the converter does not render, a property index no property has, a stop.
+        DoAction(w, {0x2B, 0x96, 0x02, 0x00, 0x00, 0x00, 0x96, 0x05, 0x00, 0x07, 99, 0, 0, 0,
+                     0x96, 0x05, 0x00, 0x07, 5, 0, 0, 0, 0x23, 0x07, 0x00});
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    EXPECT_EQ(m.result.report,
+              (std::vector<std::string>{"Missing script action 0x2B", "Missing script line: = 5;"}));
+    ASSERT_EQ(m.Frame(0).GetActionCount(), 1);
+    const auto* action = dynamic_cast<const Action*>(m.Frame(0).GetAction(0));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->GetText(), "// action 0x2B not converted\r\n // = 5;\r\nstop();");
+    // Scripts of a version 8 movie keep an automatic export at version 8, whose rules they follow.
+    EXPECT_EQ(m.doc.m_Settings.m_nFlashVersion, 8);
+
+    struct VersionCase {
+        int version;
+        bool script;
+        int exportVersion;
+    };
+    for (const VersionCase c : {VersionCase{6, true, -2}, VersionCase{7, true, 7}, VersionCase{8, false, -2}}) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.script ? " with a script" : " without"));
+        swf::SwfWriter w;
+        w.Open(c.version);
+        w.SetCompress(false);
+        w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
+        if (c.script) DoAction(w, {0x07, 0x00});
+        w.WriteShowFrame();
+        w.WriteEnd();
+        ImportedMovie v;
+        v.doc.m_Settings.m_nFlashVersion = -2;
+        v.result = ImportSwfMovie(*w.FinishToBytes(), v.movie, v.doc);
+        ASSERT_TRUE(v.result.ok) << v.result.error;
+        EXPECT_EQ(v.doc.m_Settings.m_nFlashVersion, c.exportVersion);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/swf/swf_reader.h"
+
 #include <string>
 #include <vector>
 
@@ -141,6 +143,37 @@ TEST(DefineFont, OneSpaceGlyph) {
     const FontTextTag old = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 5));
     EXPECT_EQ(old.body.at(2), 0x94);
     EXPECT_EQ(old.body.at(3), 0x00);
+}
+
+// Fonts of no glyph, of a blank glyph and of an outlined one, in both tags, read field by
+// field by the tests' own reader: the first offset of a DefineFont is there even without glyphs.
+TEST(DefineFont, EveryFontTagReadsBackWholeIncludingTheEmptyFont) {
+    FontData outlined = Font("B", {});
+    outlined.glyphs = {Glyph(32, 5), Glyph(65, 10, true)};
+    const FontData fonts[] = {Font("E", {}), Font("A", {32}), outlined};
+    for (const FontData& f : fonts) {
+        for (const bool font2 : {false, true}) {
+            SCOPED_TRACE(f.name + (font2 ? " DefineFont2" : " DefineFont"));
+            const Bytes bytes = Written(
+                [&](SwfWriter& w) {
+                    if (font2)
+                        WriteDefineFont2(w, f, 1);
+                    else
+                        WriteDefineFont(w, f, 1);
+                },
+                nullptr, 6);
+            const FontTextTag t = OnlyTag(bytes);
+            test::ReadTag tag;
+            tag.code = t.code;
+            tag.body = t.body;
+            size_t glyphs = 99;
+            std::string error;
+            EXPECT_TRUE(test::ReadFontBody(tag, glyphs, error)) << error;
+            EXPECT_EQ(glyphs, f.glyphs.size());
+        }
+    }
+    const FontTextTag empty = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont(w, Font("E", {}), 3); }, nullptr, 6));
+    EXPECT_EQ(empty.body, (Bytes{0x03, 0x00, 0x00, 0x00}));
 }
 
 TEST(DefineFont2, LayoutOfOutlinedGlyphs) {

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace glim::swf::test {
 
 bool BitReader::ReadUB(int nBits, uint32_t& v) {
@@ -161,6 +163,151 @@ bool ReadSwfFile(const std::vector<uint8_t>& data, ReadSwf& out, std::string& er
     if (CountShowFrames(out.tags) != out.frameCount) {
         error = "header frame count " + std::to_string(out.frameCount) + " differs from " +
                 std::to_string(CountShowFrames(out.tags)) + " ShowFrame tags";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The end of the SHAPE at `at` in the body (fill and line bit counts, then records to the end
+// record); false when it runs past `end`.
+bool SkipGlyphShape(const std::vector<uint8_t>& body, size_t at, size_t end, std::string& error) {
+    if (at >= end) {
+        error = "glyph shape past its table";
+        return false;
+    }
+    BitReader bits(body.data() + at, end - at);
+    uint32_t fillBits = 0, lineBits = 0;
+    if (!bits.ReadUB(4, fillBits) || !bits.ReadUB(4, lineBits)) return false;
+    for (;;) {
+        uint32_t edge = 0;
+        if (!bits.ReadUB(1, edge)) break;
+        if (edge) {
+            uint32_t straight = 0, n = 0, v = 0;
+            if (!bits.ReadUB(1, straight) || !bits.ReadUB(4, n)) break;
+            n += 2;
+            if (straight) {
+                uint32_t general = 0;
+                if (!bits.ReadUB(1, general)) break;
+                uint32_t vertical = 0;
+                if (!general && !bits.ReadUB(1, vertical)) break;
+                if (!bits.ReadUB(static_cast<int>(n), v) || (general && !bits.ReadUB(static_cast<int>(n), v))) break;
+            } else {
+                bool ok = true;
+                for (int k = 0; k < 4 && ok; ++k) ok = bits.ReadUB(static_cast<int>(n), v);
+                if (!ok) break;
+            }
+            continue;
+        }
+        uint32_t flags = 0;
+        if (!bits.ReadUB(5, flags)) break;
+        if (flags == 0) return true;
+        if (flags & 0x10) {  // new styles never appear in a glyph
+            error = "glyph shape with new styles";
+            return false;
+        }
+        uint32_t v = 0;
+        if (flags & 0x01) {
+            uint32_t n = 0;
+            if (!bits.ReadUB(5, n) || !bits.ReadUB(static_cast<int>(2 * n), v)) break;
+        }
+        for (uint32_t bit : {0x02u, 0x04u})
+            if ((flags & bit) && !bits.ReadUB(static_cast<int>(fillBits), v)) return false;
+        if ((flags & 0x08) && !bits.ReadUB(static_cast<int>(lineBits), v)) break;
+    }
+    error = "glyph shape runs past its table";
+    return false;
+}
+
+}  // namespace
+
+bool ReadFontBody(const ReadTag& tag, size_t& glyphs, std::string& error) {
+    const std::vector<uint8_t>& b = tag.body;
+    BitReader r(b.data(), b.size());
+    uint16_t id = 0;
+    if (!r.ReadU16(id)) {
+        error = "no font id";
+        return false;
+    }
+    if (tag.code == 10) {
+        // The first offset tells the table's size, so it is there even without glyphs.
+        uint16_t first = 0;
+        if (!r.ReadU16(first)) {
+            error = "no offset table";
+            return false;
+        }
+        glyphs = first / 2u;
+        std::vector<size_t> offsets{first};
+        for (size_t i = 1; i < glyphs; ++i) {
+            uint16_t o = 0;
+            if (!r.ReadU16(o)) {
+                error = "offset table cut";
+                return false;
+            }
+            offsets.push_back(o);
+        }
+        const size_t table = 2;
+        for (size_t i = 0; i < glyphs; ++i) {
+            const size_t end = i + 1 < glyphs ? table + offsets[i + 1] : b.size();
+            if (!SkipGlyphShape(b, table + offsets[i], end, error)) return false;
+        }
+        return true;
+    }
+    if (tag.code != 48 && tag.code != 75) {
+        error = "not a font tag";
+        return false;
+    }
+    uint8_t flags = 0, language = 0, nameLength = 0;
+    if (!r.ReadU8(flags) || !r.ReadU8(language) || !r.ReadU8(nameLength)) {
+        error = "font header cut";
+        return false;
+    }
+    size_t at = 5 + nameLength;
+    const bool wideOffsets = flags & 0x08, wideCodes = flags & 0x04, layout = flags & 0x80;
+    if (at + 2 > b.size()) {
+        error = "no glyph count";
+        return false;
+    }
+    glyphs = b[at] | (b[at + 1] << 8);
+    at += 2;
+    const size_t table = at, offsetSize = wideOffsets ? 4 : 2;
+    // The offsets and then CodeTableOffset, which is there whatever the count.
+    if (table + offsetSize * (glyphs + 1) > b.size()) {
+        error = "offset table past the body";
+        return false;
+    }
+    const auto offsetAt = [&](size_t i) {
+        size_t v = 0;
+        for (size_t k = 0; k < offsetSize; ++k) v |= static_cast<size_t>(b[table + offsetSize * i + k]) << (8 * k);
+        return v;
+    };
+    const size_t codes = table + offsetAt(glyphs);
+    for (size_t i = 0; i < glyphs; ++i)
+        if (!SkipGlyphShape(b, table + offsetAt(i), i + 1 < glyphs ? table + offsetAt(i + 1) : codes, error)) return false;
+    at = codes + glyphs * (wideCodes ? 2 : 1);
+    if (layout) {
+        at += 6 + 2 * glyphs;
+        for (size_t i = 0; i < glyphs; ++i) {
+            BitReader rect(b.data() + std::min(at, b.size()), b.size() - std::min(at, b.size()));
+            uint32_t n = 0, v = 0;
+            bool ok = rect.ReadUB(5, n);
+            for (int k = 0; k < 4 && ok; ++k) ok = rect.ReadUB(static_cast<int>(n), v);
+            if (!ok) {
+                error = "bounds past the body";
+                return false;
+            }
+            at += (5 + 4 * n + 7) / 8;
+        }
+        if (at + 2 > b.size()) {
+            error = "layout past the body";
+            return false;
+        }
+        const size_t kerning = b[at] | (b[at + 1] << 8);
+        at += 2 + kerning * (wideCodes ? 6 : 4);
+    }
+    if (at > b.size()) {
+        error = "font tables past the body";
         return false;
     }
     return true;

@@ -32,6 +32,10 @@ struct ReadSwf {
 // Parses data; on a malformed file returns false with a reason in error.
 bool ReadSwfFile(const std::vector<uint8_t>& data, ReadSwf& out, std::string& error);
 
+// Reads the body of a DefineFont (10) or DefineFont2 (48) tag field by field: every table is
+// where its offsets say and inside the body. The glyph count on success; false with a reason.
+bool ReadFontBody(const ReadTag& tag, size_t& glyphs, std::string& error);
+
 // Reads a little-endian bit stream the way SWF lays out bit fields.
 class BitReader {
 public:

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include "base/text/numbers.h"
+#include "base/text/string_helpers.h"
+#include "script/avm1/action_builder.h"
 #include "script/avm1/action_codes.h"
+#include "script/compile_unit.h"
+#include "script/script_document.h"
 
 namespace glim::swf::import {
 
@@ -18,6 +24,22 @@ constexpr int kMaxBodyDepth = 64;
 constexpr size_t kMaxOpenBlocks = 1000;
 // Lines are indented by at most this many spaces, however deep the blocks nest.
 constexpr int kMaxIndent = 3 * 64;
+
+// The texts of a for-in loop while it is recognised: what Enumerate leaves on
+// the stack, what a register holds of it, and where the loop's variable goes
+// in its head. None can occur in a script's own text.
+const std::string kEnumerated = "\x01";
+const std::string kEnumeratedKey = "\x02";
+const std::string kForInVariable = "\x03";
+
+bool IsIdentifier(std::string_view s) {
+    if (s.empty()) return false;
+    const auto start = [](unsigned char c) { return std::isalpha(c) || c == '_' || c == '$' || c >= 0x80; };
+    if (!start(static_cast<unsigned char>(s[0]))) return false;
+    return std::all_of(s.begin() + 1, s.end(), [&](char c) {
+        return start(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+    });
+}
 
 // The property a GetProperty or SetProperty index names, by the player's numbering.
 const char* PropertyName(int index) {
@@ -105,7 +127,10 @@ const char* BinaryOperator(uint8_t code) {
             return " >> ";
         case 0x65:
             return " >>> ";
+        case 0x66:  // StrictEquals
+            return " === ";
         case 0x67:
+        case 0x68:  // StringGreater
             return " > ";
         default:
             return nullptr;
@@ -157,7 +182,43 @@ std::string ActionConverter::Unparen(std::string t) {
     return t;
 }
 
+std::string ActionConverter::Quoted(std::string_view s) { return "\"" + app::EscapeForScript(s) + "\""; }
+
+std::string ActionConverter::VariablePath(const std::string& name) {
+    // Slash paths ("/:score", "../clip:x") name the same variables as dotted ones.
+    std::string dotted;
+    if (name.find_first_of("/:") != std::string::npos) {
+        size_t from = 0;
+        for (;;) {
+            const size_t to = name.find_first_of("/:", from);
+            std::string part = name.substr(from, to == std::string::npos ? std::string::npos : to - from);
+            if (part.empty() && from == 0 && to != std::string::npos && name[to] == '/') part = "_root";
+            if (part == "..") part = "_parent";
+            if (!part.empty()) dotted += (dotted.empty() ? "" : ".") + part;
+            if (to == std::string::npos) break;
+            from = to + 1;
+        }
+    } else {
+        dotted = name;
+    }
+    size_t from = 0;
+    for (;;) {
+        const size_t to = dotted.find('.', from);
+        if (!IsIdentifier(std::string_view(dotted).substr(from, to == std::string::npos ? std::string::npos : to - from)))
+            return {};
+        if (to == std::string::npos) return dotted;
+        from = to + 1;
+    }
+}
+
 std::string ActionConverter::Operand(const std::string& text) { return text.empty() ? "undefined" : text; }
+
+std::vector<std::string> ActionConverter::TakeLosses() { return std::exchange(m_Losses, {}); }
+
+void ActionConverter::Lost(uint8_t code) {
+    const std::string line = "Missing script action " + HexCode(code);
+    if (std::find(m_Losses.begin(), m_Losses.end(), line) == m_Losses.end()) m_Losses.push_back(line);
+}
 
 std::string ActionConverter::TakeScript() {
     std::string out = std::move(m_strScript);
@@ -171,6 +232,8 @@ void ActionConverter::ClearScript() {
 }
 
 void ActionConverter::EmitLine(const std::string& text, bool semicolon) {
+    // An assignment a register kept and nothing read happened before this line.
+    FlushRegisters();
     if (m_nIndent < 0) m_nIndent = 0;
     if (!m_strScript.empty()) m_strScript += "\r\n";
     m_strScript.append(static_cast<size_t>(std::min(m_nIndent, kMaxIndent)), ' ');
@@ -217,6 +280,168 @@ std::string ActionConverter::ReadString(SwfInput& in) const {
     return SwfInput::DecodeSwfString(in.ReadRawString(), m_nVersion);
 }
 
+// ---------------------------------------------------------------- registers
+
+std::string ActionConverter::RegisterText(uint8_t r) {
+    Register& reg = m_Registers[r];
+    if (reg.text == kEnumeratedKey) return reg.text;
+    if (!m_RegisterNames.empty()) return m_RegisterNames.back()[r];
+    if (reg.pending) {
+        // The assignment is written where its value is used; later reads see the variable.
+        reg.pending = false;
+        --m_nPendingRegisters;
+        std::string text = std::move(reg.text);
+        reg.text = std::move(reg.target);
+        return text;
+    }
+    return reg.text.empty() ? "undefined" : reg.text;
+}
+
+void ActionConverter::StoreRegister(uint8_t r) {
+    FlushRegisters();
+    const std::string top = m_Stack.empty() ? std::string() : m_Stack.back();
+    m_nStoredRegister = -1;
+    if (top == kEnumerated) {
+        m_Registers[r].text = kEnumeratedKey;
+    } else if (!m_RegisterNames.empty()) {
+        // A register of a function body is a variable: storing is assigning.
+        m_Registers[r].text.clear();
+        const std::string& name = m_RegisterNames.back()[r];
+        PushText("(" + name + " = " + Unparen(Operand(Pop())) + ")");
+    } else {
+        // The value stays on the stack; the register keeps its text.
+        m_Registers[r].text = top;
+        m_nStoredRegister = r;
+    }
+}
+
+bool ActionConverter::AssignThroughRegister(const std::string& value, const std::string& target,
+                                            const std::string& expression) {
+    if (m_nStoredRegister < 0) return false;
+    Register& reg = m_Registers[static_cast<size_t>(m_nStoredRegister)];
+    const bool chained = m_nLastCode == kActionStoreRegister && reg.text == value;
+    // x++ whose old value was kept: the register stored x before the step.
+    const bool postfix = (m_nLastCode == kActionIncrement || m_nLastCode == kActionDecrement) &&
+                         m_nPrevCode == kActionStoreRegister && reg.text == target;
+    if (!chained && !postfix) return false;
+    reg.text = expression;
+    reg.statement = Unparen(expression);
+    reg.target = target;
+    if (!reg.pending) ++m_nPendingRegisters;
+    reg.pending = true;
+    m_nStoredRegister = -1;
+    return true;
+}
+
+void ActionConverter::FlushRegisters() {
+    for (Register& reg : m_Registers) {
+        if (m_nPendingRegisters == 0) return;
+        if (!reg.pending) continue;
+        reg.pending = false;
+        --m_nPendingRegisters;
+        std::string statement = std::move(reg.statement);
+        reg.text = std::move(reg.target);
+        EmitLine(statement);
+    }
+}
+
+// ---------------------------------------------------------------- compound actions
+
+bool ActionConverter::ConvertLogical() {
+    if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth) return false;
+    // Duplicate, [Not,] If over the rest, Pop, the right operand: the left value decides when
+    // the branch is taken.
+    SwfInput peek = m_In;
+    uint8_t code = peek.ReadU8();
+    const bool isAnd = code == kActionNot;
+    if (isAnd) code = peek.ReadU8();
+    if (code != kActionIf || peek.ReadU16() != 2) return false;
+    const auto offset = static_cast<int16_t>(peek.ReadU16());
+    const size_t end = peek.Position() + static_cast<size_t>(std::max<int16_t>(offset, 0));
+    if (peek.Failed() || offset <= 1 || peek.ReadU8() != kActionPop || end > peek.Size()) return false;
+
+    const std::string left = Pop();
+    const size_t depth = m_Stack.size();
+    const size_t scriptSize = m_strScript.size();
+    m_In = peek;
+    ++m_nDepth;
+    while (m_In.Position() < end && ConvertNextAction()) {
+    }
+    --m_nDepth;
+    if (m_Stack.size() == depth + 1 && m_strScript.size() == scriptSize && m_In.Position() == end) {
+        const std::string right = Pop();
+        PushText("(" + Operand(left) + (isAnd ? " && " : " || ") + Operand(right) + ")");
+    } else if (m_Stack.size() == depth) {
+        PushText(left);
+    }
+    return true;
+}
+
+void ActionConverter::DefineFunction(SwfInput& payload, bool withRegisters) {
+    const uint8_t code = withRegisters ? 0x8E : kActionDefineFunction;
+    const std::string name = ReadString(payload);
+    const size_t count = payload.ReadU16();
+    std::array<std::string, 256> registers;
+    if (withRegisters) {
+        payload.ReadU8();  // the number of registers
+        const uint16_t flags = payload.ReadU16();
+        // Preloaded values take the registers from 1 in this order.
+        static const struct {
+            uint16_t flag;
+            const char* name;
+        } kPreloaded[] = {{0x0001, "this"},  {0x0004, "arguments"}, {0x0010, "super"},
+                          {0x0040, "_root"}, {0x0080, "_parent"},   {0x0100, "_global"}};
+        size_t r = 1;
+        for (const auto& p : kPreloaded)
+            if (flags & p.flag) registers[r++] = p.name;
+    }
+    std::string parameters;
+    for (size_t i = 0; i < count && !payload.Failed(); ++i) {
+        const uint8_t r = withRegisters ? payload.ReadU8() : 0;
+        std::string parameter = Unparen(ReadString(payload));
+        if (i > 0) parameters += ", ";
+        parameters += parameter;
+        if (r != 0) registers[r] = std::move(parameter);
+    }
+    if (withRegisters)
+        for (size_t r = 0; r < registers.size(); ++r)
+            if (registers[r].empty()) registers[r] = "reg" + std::to_string(r);
+    const size_t size = payload.ReadU16();
+    // The body goes to a text of its own, its lines at their full indentation.
+    FlushRegisters();
+    std::string outer = TakeScript();
+    m_nIndent += 3;
+    SetLastCode(code);
+    if (withRegisters) m_RegisterNames.push_back(std::move(registers));
+    const std::vector<Block> outerBlocks = std::exchange(m_Blocks, {});
+    ConvertBody(size);
+    CloseEndedBlocks();
+    FlushRegisters();
+    // Blocks the body left open end with it.
+    while (!m_Blocks.empty()) CloseBlock();
+    m_Blocks = outerBlocks;
+    if (withRegisters) m_RegisterNames.pop_back();
+    // A function expression has no name in the script's syntax: the name stays with a statement.
+    std::string head = "function " + (m_Stack.empty() ? VariablePath(name) : std::string()) + "(" + parameters + ") {";
+    head += "\r\n" + m_strScript;
+    m_nIndent -= 3;
+    head += "\r\n" + std::string(static_cast<size_t>(std::clamp(m_nIndent, 0, kMaxIndent)), ' ') + "}";
+    m_strScript = std::move(outer);
+    if (m_Stack.empty())
+        EmitLine(head, false);  // a function statement
+    else
+        PushText(head);  // a function expression for the SetVariable or SetMember that follows
+}
+
+void ActionConverter::NameForInVariable(const std::string& variable) {
+    for (auto b = m_Blocks.rbegin(); b != m_Blocks.rend(); ++b) {
+        if (!b->isForIn) continue;
+        const size_t at = m_strScript.find(kForInVariable, static_cast<size_t>(b->textPos));
+        if (at != std::string::npos) m_strScript.replace(at, kForInVariable.size(), variable.empty() ? "_" : variable);
+        return;
+    }
+}
+
 // ---------------------------------------------------------------- blocks
 
 void ActionConverter::OpenBlock(long long end, long long textPos, bool isIf) {
@@ -253,6 +478,7 @@ size_t ActionConverter::ConvertActions(std::span<const uint8_t> actions) {
     m_Blocks.clear();
     size_t count = 0;
     while (ConvertNextAction()) ++count;
+    FlushRegisters();
     // Offsets are of this list: a block it leaves open ends with it.
     while (!m_Blocks.empty()) CloseBlock();
     return count;
@@ -287,7 +513,6 @@ void ActionConverter::Push(SwfInput& in) {
     while (!in.AtEnd() && !in.Failed()) {
         const uint8_t type = in.ReadU8();
         std::string text;
-        bool pushes = true;
         switch (type) {
             case kPushString:
                 text = Quoted(ReadString(in));
@@ -302,8 +527,7 @@ void ActionConverter::Push(SwfInput& in) {
                 text = "undefined";
                 break;
             case kPushRegister:
-                in.ReadU8();
-                pushes = false;
+                text = RegisterText(in.ReadU8());
                 break;
             case kPushBoolean:
                 text = in.ReadU8() ? "true" : "false";
@@ -327,7 +551,7 @@ void ActionConverter::Push(SwfInput& in) {
                 return;  // a type without a known size: the rest of the record is passed over
         }
         if (in.Failed()) return;
-        if (pushes) PushText(std::move(text));
+        PushText(std::move(text));
     }
 }
 
@@ -335,7 +559,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
     if (const char* op = BinaryOperator(code)) {
         const std::string b = Pop(), a = Pop();
         PushText("(" + Operand(a) + op + Operand(b) + ")");
-        m_nLastCode = code;
+        SetLastCode(code);
         return;
     }
     switch (code) {
@@ -388,8 +612,15 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionSetTarget:
             EmitLine("setTarget(" + ReadString(payload) + ")");
             break;
+        case 0x8C:  // GotoLabel: a Play after it makes it a gotoAndPlay, as after GotoFrame
+            EmitLine("gotoAndStop(" + Quoted(ReadString(payload)) + ")");
+            break;
+        case kActionThrow:
+            EmitLine("throw " + Operand(Unparen(Pop())));
+            break;
         case kActionStoreRegister:
-            break;  // the value stays on the stack
+            StoreRegister(payload.ReadU8());
+            break;
         case kActionConstantPool: {
             const size_t count = payload.ReadU16();
             m_Pool.clear();
@@ -428,9 +659,10 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             const std::string b = Pop();
             if (b.empty())
                 PushText(b);
-            else if (b.front() == '"' && b.back() == '"')
-                PushText(Unquote(b));
-            else
+            else if (b.front() == '"' && b.back() == '"') {
+                const std::string path = VariablePath(Unquote(b));
+                PushText(path.empty() ? "eval(" + b + ")" : path);
+            } else
                 PushText("eval(" + Unparen(b) + ")");
             break;
         }
@@ -460,10 +692,17 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             break;
         }
         case kActionSetMember: {
-            const std::string value = Unparen(Pop());
+            const std::string raw = Pop();
+            const std::string value = Operand(Unparen(raw));
             std::string name = Pop();
             std::string object = Pop();
-            EmitLine(MemberAccess(std::move(object), std::move(name)) + " = " + value);
+            const std::string access = MemberAccess(std::move(object), std::move(name));
+            if (raw == access + "++" || raw == access + "--") {
+                const std::string prefix = m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
+                if (!AssignThroughRegister(raw, access, prefix)) EmitLine(raw);
+            } else if (!AssignThroughRegister(raw, access, "(" + access + " = " + value + ")")) {
+                EmitLine(access + " = " + value);
+            }
             break;
         }
         case kActionCallFunction: {
@@ -499,24 +738,40 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionInitObject:
             PushText("new Object" + PopArguments(Pop()));
             break;
-        case kActionPop:
-            EmitLine(Pop());
+        case kActionPop: {
+            const std::string b = Pop();
+            // A for-in's leftover marker writes nothing.
+            if (b != kEnumerated) EmitLine(b);
             break;
+        }
         case kActionSetVariable: {
             std::string value = Pop();
-            const std::string name = Unquote(Pop());
-            if (m_nLastCode == kActionStoreRegister) {
-                // A chained assignment: the value stays for the next SetVariable.
-                PushText(std::move(value));
+            const std::string quotedName = Pop();
+            const std::string name = Unquote(quotedName);
+            if (value == kEnumeratedKey) {
+                NameForInVariable(VariablePath(name));
                 break;
             }
             if (name.empty()) {
-                // Nothing to assign to (the name was left in a register): the value alone.
+                // Nothing to assign to: the value alone.
                 if (!value.empty()) EmitLine(value);
-            } else if (value == name + "++" || value == "++" + name || value == name + "--" || value == "--" + name)
-                EmitLine(value);
-            else
-                EmitLine(name + " = " + Unparen(value));
+                break;
+            }
+            const std::string path = quotedName.front() == '"' ? VariablePath(name) : std::string();
+            if (path.empty()) {
+                // A name that is no variable of the script's (computed, or with other characters).
+                EmitLine("set(" + quotedName + ", " + Operand(Unparen(value)) + ")");
+                break;
+            }
+            if (value == path + "++" || value == "++" + path || value == path + "--" || value == "--" + path) {
+                // Prefix steps come before the register keeps the value.
+                const std::string prefix = m_nLastCode == kActionStoreRegister
+                                               ? value.substr(value.size() - 2) + path
+                                               : value;
+                if (!AssignThroughRegister(value, path, prefix)) EmitLine(value);
+            } else if (!AssignThroughRegister(value, path, "(" + path + " = " + Unparen(Operand(value)) + ")")) {
+                EmitLine(path + " = " + Unparen(Operand(value)));
+            }
             break;
         }
         case 0x20:
@@ -531,7 +786,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             EmitLine("RemoveClip(" + Pop() + ")");
             break;  // RemoveSprite
         case 0x26:
-            EmitLine("Trace(" + Pop() + ")");
+            EmitLine("trace(" + Unparen(Pop()) + ")");
             break;  // Trace
         case kActionStartDrag: {
             const std::string target = Pop(), lock = Pop(), constrain = Pop();
@@ -543,15 +798,17 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         }
         case kActionDefineLocal: {
             const std::string value = Pop();
-            const std::string name = Unquote(Pop());
-            if (!name.empty())
-                EmitLine("var " + name + " = " + value);
+            const std::string name = VariablePath(Unquote(Pop()));
+            if (value == kEnumeratedKey)
+                NameForInVariable(name.empty() ? name : "var " + name);
+            else if (!name.empty())
+                EmitLine("var " + name + " = " + Operand(Unparen(value)));
             else if (!value.empty())
-                EmitLine(value);  // no name to declare (it was left in a register)
+                EmitLine(value);  // no name to declare
             break;
         }
         case kActionDefineLocal2: {
-            const std::string name = Unquote(Pop());
+            const std::string name = VariablePath(Unquote(Pop()));
             if (!name.empty()) EmitLine("var " + name);
             break;
         }
@@ -577,18 +834,35 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             break;
         }
         case 0x45:  // TargetPath
-        case kActionEnumerate:
-        case kActionEnumerate2:
             Pop();
             break;
+        case kActionEnumerate:
+        case kActionEnumerate2: {
+            // The names come back one by one through a loop that a for-in head stands for.
+            std::string object = Unquote(Pop());
+            m_strEnumObject = code == kActionEnumerate ? VariablePath(object) : Operand(Unparen(object));
+            if (m_strEnumObject.empty()) m_strEnumObject = "undefined";
+            PushText(kEnumerated);
+            break;
+        }
         case kActionIf: {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
             std::string condition = Pop();
             // An if statement compiles to Not and a branch over its body.
             if (!condition.empty() && condition.front() == '!') condition.erase(0, 1);
             condition = Operand(Unparen(std::move(condition)));
+            FlushRegisters();
             const long long textPos = static_cast<long long>(m_strScript.size()) +
                                       std::clamp(m_nIndent, 0, kMaxIndent) + (m_strScript.empty() ? 0 : 2);
+            if (condition == kEnumerated + " == null" && offset > 0) {
+                // The end test of an enumeration: the loop is a for-in, whose variable
+                // the first assignment of the name names.
+                EmitLine("for (" + kForInVariable + " in " + m_strEnumObject + ") {", false);
+                m_nIndent += 3;
+                OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos);
+                if (!m_Blocks.empty()) m_Blocks.back().isForIn = true;
+                break;
+            }
             EmitLine("if (" + condition + ") {", false);
             m_nIndent += 3;
             if (offset != 0) {
@@ -633,41 +907,36 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             EmitLine("with (" + Operand(Unparen(Pop())) + ") {", false);
             m_nIndent += 3;
             OpenBlock(static_cast<long long>(m_In.Position() + size), 0);
-            m_nLastCode = code;
+            SetLastCode(code);
             ConvertBody(size);
             return;
         }
-        case kActionDefineFunction: {
-            const std::string name = ReadString(payload);
-            const size_t count = payload.ReadU16();
-            std::string head = "function " + name + "(";
-            for (size_t i = 0; i < count && !payload.Failed(); ++i) {
-                if (i > 0) head += ", ";
-                head += Unparen(ReadString(payload));
-            }
-            head += ") {";
-            const size_t size = payload.ReadU16();
-            // The body goes to a text of its own, its lines at their full indentation.
-            std::string outer = TakeScript();
-            m_nIndent += 3;
-            m_nLastCode = code;
-            ConvertBody(size);
-            CloseEndedBlocks();
-            head += "\r\n" + m_strScript;
-            m_nIndent -= 3;
-            head += "\r\n" + std::string(static_cast<size_t>(std::clamp(m_nIndent, 0, kMaxIndent)), ' ') + "}";
-            m_strScript = std::move(outer);
-            if (m_Stack.empty())
-                EmitLine(head, false);  // a function statement
-            else
-                PushText(head);  // a function expression for the SetVariable or SetMember that follows
+        case kActionDefineFunction:
+        case 0x8E:  // DefineFunction2
+            DefineFunction(payload, code == 0x8E);
             return;
+        case 0x8D: {  // WaitForFrame2: the frame comes from the stack
+            const int skip = payload.ReadU8();
+            EmitLine("waitForFrame(" + Operand(Unparen(Pop())) + ", " + platform::FormatInt(skip) + ")");
+            break;
+        }
+        case kActionPushDuplicate:
+            if (!ConvertLogical()) PushText(m_Stack.empty() ? std::string() : m_Stack.back());
+            break;
+        case kActionStackSwap: {
+            std::string b = Pop(), a = Pop();
+            PushText(std::move(b));
+            PushText(std::move(a));
+            break;
         }
         default:
+            // Left as a comment; what it did to the stack is not followed, so the
+            // lines after it may lose a value too.
             EmitLine("// action " + HexCode(code) + " not converted", false);
+            Lost(code);
             break;
     }
-    m_nLastCode = code;
+    SetLastCode(code);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -733,11 +1002,10 @@ std::string ConvertClipActions(ActionConverter& converter, const ClipActions& ac
 }
 
 std::string ConvertButtonActions(ActionConverter& converter, const DefineButtonTag& button) {
-    std::string outer = converter.TakeScript();
-    converter.ConvertActions(button.actions);
-    std::string text = converter.TakeScript();
-    converter.SetScript(std::move(outer));
-    return text;
+    // The list runs when the button is released, and a button's script holds handlers only.
+    if (button.actions.empty() || button.actions.front() == 0) return {};
+    const std::pair<std::string, std::span<const uint8_t>> list[] = {{"on (release) {", button.actions}};
+    return ConvertHandlers(converter, list);
 }
 
 std::string ConvertButtonConditions(ActionConverter& converter, const DefineButton2Tag& button) {
@@ -745,6 +1013,94 @@ std::string ConvertButtonConditions(ActionConverter& converter, const DefineButt
     for (const ButtonCondition& c : button.conditions)
         lists.emplace_back("on (" + ButtonConditionNames(c.flags) + ") {", c.actions);
     return ConvertHandlers(converter, lists);
+}
+
+}  // namespace glim::swf::import
+
+namespace glim::swf::import {
+
+namespace {
+
+// Compiles without showing anything: only whether and where the text fails matters.
+class QuietScriptDocument : public script::AsScriptDocument {
+public:
+    void ShowMessage(const std::string&) override {}
+};
+
+// Lines made comments one by one before the rest of a script goes as a whole.
+constexpr int kMaxCommentRounds = 64;
+
+// 0 when the text compiles as that kind of script, else the line of its first error (1 when the
+// compiler names none).
+int FirstErrorLine(const std::string& text, ConvertedScriptKind kind, int version) {
+    QuietScriptDocument doc;
+    swf::ActionBuilder out(version);
+    bool ok = false;
+    int line = 0;
+    switch (kind) {
+        case ConvertedScriptKind::Frame: {
+            script::AsScriptCompiler unit(&doc);
+            ok = unit.Compile(text, out);
+            line = unit.ErrorLine();
+            break;
+        }
+        case ConvertedScriptKind::ClipEvents: {
+            script::AsClipScriptCompiler unit(&doc);
+            ok = unit.CompileClipActions(text, out);
+            line = unit.ErrorLine();
+            break;
+        }
+        case ConvertedScriptKind::Button: {
+            script::AsButtonScriptCompiler unit(&doc);
+            ok = unit.CompileButtonActions(text, out);
+            line = unit.ErrorLine();
+            break;
+        }
+    }
+    return ok ? 0 : std::max(line, 1);
+}
+
+bool IsCommentLine(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at == std::string::npos || line.compare(at, 2, "//") == 0;
+}
+
+}  // namespace
+
+std::string CompilableScript(std::string text, ConvertedScriptKind kind, int version,
+                             std::vector<std::string>& losses) {
+    if (text.empty()) return text;
+    int errorLine = FirstErrorLine(text, kind, version);
+    if (errorLine == 0) return text;
+    std::vector<std::string> lines;
+    for (size_t from = 0;;) {
+        const size_t to = text.find("\r\n", from);
+        lines.push_back(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 2;
+    }
+    const auto comment = [&](std::string& line) {
+        const size_t at = line.find_first_not_of(' ');
+        losses.push_back("Missing script line: " + line.substr(at));
+        line.insert(at, "// ");
+    };
+    // Each round makes one more line a comment, so the rounds end; past a number of them the
+    // text is taken as not convertible and all of it goes at once, which keeps the work bounded.
+    for (int round = 0; errorLine != 0; ++round) {
+        const auto i = static_cast<size_t>(errorLine - 1);
+        if (i < lines.size() && !IsCommentLine(lines[i]) && round < kMaxCommentRounds) {
+            comment(lines[i]);
+        } else {
+            // An error the compiler places on no line of code: all of it goes.
+            for (std::string& line : lines)
+                if (!IsCommentLine(line)) comment(line);
+        }
+        text.clear();
+        for (size_t k = 0; k < lines.size(); ++k) text += (k ? "\r\n" : "") + lines[k];
+        errorLine = FirstErrorLine(text, kind, version);
+        if (errorLine != 0 && std::all_of(lines.begin(), lines.end(), IsCommentLine)) break;
+    }
+    return text;
 }
 
 }  // namespace glim::swf::import

@@ -11,8 +11,15 @@
 // its whole life (an import converts many lists with one converter); callers
 // seed and take the script text around each list. Every read stays inside the
 // action data and inside the record's stated length; a code the converter does
-// not render becomes a comment line.
+// not render becomes a comment line and a loss the import reports.
+//
+// Registers: outside the bodies of DefineFunction2 a register holds the text
+// last stored in it, and an assignment whose value goes on through a register
+// becomes that register's text (y = x = 5 keeps both assignments). Inside such
+// a body every register is a variable: the parameter or preloaded name it is
+// given, or a local named "reg" and its number.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,22 +59,58 @@ public:
     size_t StackDepth() const { return m_Stack.size(); }
     const std::vector<std::string>& ConstantPool() const { return m_Pool; }
 
+    // What the lists converted since the last call lost, one report line each
+    // ("Missing script action 0x8F"), each once; the list is emptied.
+    std::vector<std::string> TakeLosses();
+
 private:
     struct Block {
         long long end;      // read position at which the block ends
         long long textPos;  // offset of an if block's "if" in the script text; 0 for else and with
         bool isIf;
+        bool isForIn = false;
+    };
+    // A register outside DefineFunction2 bodies: the text stored in it, and
+    // whether that text is an assignment still to be written as a statement.
+    struct Register {
+        std::string text;
+        std::string statement;  // the assignment as a line
+        std::string target;     // what holds the value once the assignment is written
+        bool pending = false;
     };
 
     void ConvertAction(uint8_t code, SwfInput& payload);
     bool ConvertNextAction();
     void ConvertBody(size_t size);
     void Push(SwfInput& payload);
+    std::string RegisterText(uint8_t r);
+    void StoreRegister(uint8_t r);
+    // An assignment of a value just stored in a register: the register takes
+    // the assignment (written when the register is not read). False when the
+    // value did not go through a register.
+    bool AssignThroughRegister(const std::string& value, const std::string& target, const std::string& expression);
+    // Writes the assignments left in registers that nothing read.
+    void FlushRegisters();
+    // At a PushDuplicate: a && b or a || b compiled with a value, converted as one
+    // expression; false when the records that follow are not one.
+    bool ConvertLogical();
+    // The for-in loop being converted gets its variable.
+    void NameForInVariable(const std::string& variable);
+    void SetLastCode(int code) {
+        m_nPrevCode = m_nLastCode;
+        m_nLastCode = code;
+    }
+    void DefineFunction(SwfInput& payload, bool withRegisters);
+    void Lost(uint8_t code);
 
     // Text rules.
     static std::string Unquote(std::string t);
     static std::string Unparen(std::string t);
-    static std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+    // A string literal: quotes, backslashes and line ends escaped.
+    static std::string Quoted(std::string_view s);
+    // A name as the script writes a variable: itself when it is an identifier
+    // or a dotted path of them (slash paths made dotted), else empty.
+    static std::string VariablePath(const std::string& name);
     // An operand that a pop from the empty stack left empty stands as undefined.
     static std::string Operand(const std::string& text);
 
@@ -94,7 +137,25 @@ private:
     std::vector<std::string> m_Stack;
     std::vector<std::string> m_Pool;
     std::vector<Block> m_Blocks;
+    std::array<Register, 256> m_Registers;
+    int m_nPendingRegisters = 0;
+    int m_nStoredRegister = -1;  // the register the last StoreRegister wrote, while the value is on the stack
+    int m_nPrevCode = 0;         // the code before the last one
+    // The register names of the DefineFunction2 bodies being converted, innermost last.
+    std::vector<std::array<std::string, 256>> m_RegisterNames;
+    std::vector<std::string> m_Losses;
+    std::string m_strEnumObject;  // what the last Enumerate enumerates
 };
+
+// What a converted script is compiled as.
+enum class ConvertedScriptKind { Frame, ClipEvents, Button };
+
+// The converted text as the script compiler accepts it: a line the compiler
+// refuses is made a comment, one at a time, until the text compiles (after
+// 64 such lines every line of code goes); each adds "Missing script line: "
+// and the line to `losses`.
+std::string CompilableScript(std::string text, ConvertedScriptKind kind, int version,
+                             std::vector<std::string>& losses);
 
 // The names of the clip events set in flags, joined by ", " ("load, enterframe");
 // a key press names its key.
@@ -103,7 +164,8 @@ std::string ClipEventNames(uint32_t flags, uint8_t keyCode = 0);
 std::string ButtonConditionNames(uint16_t flags);
 
 // The scripts the import attaches: a placement's clip-event handlers, one
-// "onClipEvent (...) {" block per record; a DefineButton's actions; a
+// "onClipEvent (...) {" block per record; a DefineButton's actions, as its
+// release handler (none when the list is empty); a
 // DefineButton2's conditions, one "on (...) {" block each. Each is built in a
 // text of its own; the converter's script text is left as it was.
 std::string ConvertClipActions(ActionConverter& converter, const ClipActions& actions);

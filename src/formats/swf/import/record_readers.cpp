@@ -15,6 +15,10 @@ size_t ReadStyleCount(SwfInput& in) {
 
 Rgba ReadColor(SwfInput& in, bool withAlpha) { return withAlpha ? in.ReadRgba() : in.ReadRgb(); }
 
+// The number of a gradient's records is the low four bits of its header byte; the high ones
+// (spread and interpolation modes) have no place in the imported gradient and are dropped.
+size_t ReadGradientCount(SwfInput& in) { return in.ReadU8() & 0x0Fu; }
+
 TwipsPoint Moved(TwipsPoint p, int32_t dx, int32_t dy) { return TwipsPoint{p.x + Twips(dx), p.y + Twips(dy)}; }
 
 // Glyph outlines at offsets from base. An outline at an offset read before is
@@ -69,6 +73,8 @@ void ReadButtonRecords(SwfInput& in, bool withColorTransform, std::vector<Button
         r.matrix = in.ReadMatrix();
         if (withColorTransform) r.colorTransform = in.ReadColorTransform(true);
         out.push_back(r);
+        // A tag that ends after a record ends its list (and has no actions).
+        if (in.Failed() || in.AtEnd()) break;
         flags = in.ReadU8();
     } while (flags != 0 && !in.Failed());
 }
@@ -129,7 +135,7 @@ bool ReadShapeStyles(SwfInput& in, bool withAlpha, ShapeStyles& out) {
         f.kind = static_cast<FillKind>(type);
         if (type & 0x10) {
             f.matrix = in.ReadMatrix();
-            const size_t n = in.ReadU8();
+            const size_t n = ReadGradientCount(in);
             for (size_t k = 0; k < n && !in.Failed(); ++k) {
                 GradientRecord g;
                 g.ratio = in.ReadU8();
@@ -232,7 +238,7 @@ bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out) {
         if (f.type & 0x10) {
             f.startMatrix = in.ReadMatrix();
             f.endMatrix = in.ReadMatrix();
-            const size_t n = in.ReadU8();
+            const size_t n = ReadGradientCount(in);
             for (size_t k = 0; k < n && !in.Failed(); ++k) {
                 MorphGradientRecord g;
                 g.start.ratio = in.ReadU8();

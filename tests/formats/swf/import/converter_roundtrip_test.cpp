@@ -18,22 +18,14 @@ using script::test::CompileDirect;
 // Scripts (at a SWF version) whose text comes back in another form; the others must compile
 // to their own bytes.
 const std::set<std::pair<std::string, int>> kApproximate = {
-    // Registers render nothing (chained assignments, postfix values, for-in names).
-    {"y = x = 5;", 6},
+    // A property's step is written as an assignment of the step.
     {"_x++;", 6},
-    {"y = x++;", 6},
-    {"for (k in o) {}", 6},
-    {"for (var k in o) {}", 6},
     // Delete renders one operand.
     {"delete a.b;", 6},
-    // Actions the converter does not render: StackSwap, StrictEquals, PushDuplicate, Throw, Try.
+    // Swapped comparisons come back swapped; Try is not rendered, and a switch's tests are ifs.
     {"r = a > b;", 6},
     {"r = a <= b;", 6},
-    {"r = a === b;", 6},
     {"r = a !== b;", 6},
-    {"r = a && b;", 6},
-    {"r = a || b;", 6},
-    {"throw x;", 7},
     {"switch (x) { case 1: a; break; default: b; }", 6},
     {"try { a; } catch (e) { b; }", 7},
     {"try { a; } finally { b; }", 7},

@@ -77,10 +77,11 @@ TEST(ActionConverter, ActionListsConvertToTheirText) {
          "function f(a, b) {\r\n   stop();\r\n}"},
         {"function expression",
          Cat({PushStr("g"), A(0x9B, {'f', 0, 2, 0, 'a', 0, 'b', 0, 1, 0}), kStop, kSetVar, kEnd}),
-         "g = function f(a, b) {\r\n   stop();\r\n};"},
+         "g = function (a, b) {\r\n   stop();\r\n};"},
         {"modulo and xor", Cat({PushInt(5), PushInt(3), {0x3F}, kPop, PushInt(5), PushInt(3), {0x62}, kPop, kEnd}),
          "(5 % 3);\r\n(5 ^ 3);"},
-        {"trace of nothing", Cat({{0x26}, kEnd}), "Trace();"},
+        // Lower case: names are case-sensitive from version 7 on, and trace is lower case.
+        {"trace of nothing", Cat({{0x26}, kEnd}), "trace();"},
         {"floats by their high half",
          Cat({A(0x96, {0x01, 0, 0, 0x40, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), kPop, kPop, kEnd}), "3;\r\n13;"},
         {"properties",
@@ -110,12 +111,162 @@ TEST(ActionConverter, ActionListsConvertToTheirText) {
          "b = \"a\";"},
         {"chained assignment through a register",
          Cat({PushStr("y"), PushStr("x"), PushInt(5), A(0x87, {0}), kSetVar, A(0x96, {0x04, 0}), kSetVar, kEnd}),
-         "y = 5;"},
+         "y = x = 5;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Convert(c.actions), c.text);
     }
+}
+
+// Every push type comes back as the value it pushed: the text is checked, compiled and run.
+TEST(ActionConverter, EveryPushTypeComesBackAsItsValue) {
+    using avm1test::Value;
+    struct PushCase {
+        const char* name;
+        Bytes actions;  // ends with the value of r on the stack
+        std::string text;
+        Value::Type type;
+        std::string value;  // as a version 6 player turns it into a string
+    };
+    const Bytes r = PushStr("r");
+    const PushCase cases[] = {
+        {"string with quotes, backslashes and a line end", A(0x96, {0x00, 'a', '"', 'b', '\\', 'c', '\n', 0}),
+         R"(r = "a\"b\\c\n";)", Value::String, "a\"b\\c\n"},
+        {"null", A(0x96, {0x02}), "r = null;", Value::Null, "null"},
+        {"undefined", A(0x96, {0x03}), "r = undefined;", Value::Undefined, ""},
+        {"true", A(0x96, {0x05, 1}), "r = true;", Value::Bool, "true"},
+        {"false", A(0x96, {0x05, 0}), "r = false;", Value::Bool, "false"},
+        {"integer", A(0x96, {0x07, 0xFD, 0xFF, 0xFF, 0xFF}), "r = -3;", Value::Number, "-3"},
+        {"double", PushDouble(1.5), "r = 1.50000000;", Value::Number, "1.5"},
+        {"float", A(0x96, {0x01, 0, 0, 0x80, 0x3F}), "r = 1;", Value::Number, "1"},
+        {"constant", Cat({A(0x88, {1, 0, 'q', '"', 0}), A(0x96, {0x08, 0})}), R"(r = "q\"";)", Value::String, "q\""},
+        {"wide constant", Cat({A(0x88, {1, 0, 'q', 0}), A(0x96, {0x09, 0, 0})}), R"(r = "q";)", Value::String, "q"},
+        {"register", Cat({PushInt(5), A(0x87, {1}), kPop, A(0x96, {0x04, 1})}), "5;\r\nr = 5;", Value::Number, "5"},
+        {"register never stored", A(0x96, {0x04, 2}), "r = undefined;", Value::Undefined, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionConverter converter(6);
+        // The name goes first; pool and register records before the value push leave it below.
+        converter.ConvertActions(Cat({r, c.actions, kSetVar, kEnd}));
+        EXPECT_EQ(converter.Script(), c.text);
+        const auto run = script::test::CompileAndRun(converter.Script());
+        ASSERT_TRUE(run->ok) << run->error;
+        const Value v = run->vm.Global("r");
+        EXPECT_EQ(v.type, c.type);
+        EXPECT_EQ(run->vm.ToString(v), c.value);
+    }
+}
+
+// Actions the plain rows do not give, in blocks as compilers write them: each converts to text
+// that compiles again and keeps the script around it.
+TEST(ActionConverter, StackAndFunctionActionsConvertToScriptsThatCompile) {
+    const Bytes body = Cat({A(0x96, {0x04, 2}), A(0x96, {0x04, 3}), {0x47}, A(0x96, {0x04, 1}), PushStr("x"), {0x4E},
+                            {0x47}, {0x3E}});
+    Bytes function2{'f', 0, 2, 0, 4, 0x01, 0x00, 2, 'a', 0, 3, 'b', 0};
+    function2.push_back(static_cast<uint8_t>(body.size()));
+    function2.push_back(0);
+    const Bytes local = Cat({PushInt(0), A(0x87, {4}), kPop, A(0x96, {0x04, 4}), {0x3E}});
+    Bytes function2Local{'g', 0, 0, 0, 5, 0x00, 0x00};
+    function2Local.push_back(static_cast<uint8_t>(local.size()));
+    function2Local.push_back(0);
+    const Bytes forInBody = Cat({PushStr("k"), A(0x96, {0x04, 0}), kSetVar, PushStr("k"), kGetVar, {0x26}});
+    const auto forIn = [&](const Bytes& enumerate) {
+        const Bytes loop = Cat({A(0x87, {0}), A(0x96, {0x02}), {0x49}});
+        const int bodySize = static_cast<int>(forInBody.size()) + 5;
+        const int back = static_cast<int>(loop.size()) + 5 + bodySize;
+        return Cat({enumerate, loop, A(0x9D, S16(bodySize)), forInBody, A(0x99, S16(-back)), kEnd});
+    };
+    const TextCase cases[] = {
+        {"and with its value",
+         Cat({PushStr("r"), PushStr("a"), kGetVar, {0x4C}, kNot, A(0x9D, S16(8)), kPop, PushStr("b"), kGetVar, kSetVar,
+              kEnd}),
+         "r = a && b;"},
+        {"or with its value",
+         Cat({PushStr("r"), PushStr("a"), kGetVar, {0x4C}, A(0x9D, S16(8)), kPop, PushStr("b"), kGetVar, kSetVar, kEnd}),
+         "r = a || b;"},
+        {"duplicate", Cat({PushStr("r"), PushStr("x"), kGetVar, {0x4C}, {0x0C}, kSetVar, kEnd}), "r = x * x;"},
+        {"swap", Cat({PushStr("r"), PushStr("a"), kGetVar, PushStr("b"), kGetVar, {0x4D}, {0x48}, kSetVar, kEnd}),
+         "r = b < a;"},
+        {"function with registers", Cat({A(0x8E, function2), body, kStop, kEnd}),
+         "function f(a, b) {\r\n   return ((a + b) + this.x);\r\n}\r\nstop();"},
+        {"function with a local register", Cat({A(0x8E, function2Local), local, kEnd}),
+         "function g() {\r\n   (reg4 = 0);\r\n   return reg4;\r\n}"},
+        {"function expression with registers",
+         Cat({PushStr("h"), A(0x8E, function2), body, kSetVar, kEnd}),
+         "h = function (a, b) {\r\n   return ((a + b) + this.x);\r\n};"},
+        {"strict equality", Cat({PushStr("r"), PushStr("a"), kGetVar, PushInt(1), {0x66}, kSetVar, kEnd}), "r = a === 1;"},
+        {"goto label and play", Cat({A(0x8C, {'e', 'n', 'd', 0}), {0x06}, kEnd}), "gotoAndPlay(\"end\");"},
+        {"throw", Cat({PushStr("e"), kGetVar, {0x2A}, kEnd}), "throw e;"},
+        {"wait for frame from the stack", Cat({PushInt(5), A(0x8D, {1}), kStop, kEnd}), "waitForFrame(5, 1);\r\nstop();"},
+        {"for in of a value", forIn(Cat({PushStr("o"), kGetVar, {0x55}})), "for (k in o) {\r\n   trace(k);\r\n}"},
+        {"for in of a name", forIn(Cat({PushStr("o"), {0x46}})), "for (k in o) {\r\n   trace(k);\r\n}"},
+        {"postfix step with its value",
+         Cat({PushStr("y"), PushStr("x"), PushStr("x"), kGetVar, A(0x87, {0}), {0x50}, kSetVar, A(0x96, {0x04, 0}),
+              kSetVar, kEnd}),
+         "y = x++;"},
+        {"prefix step with its value",
+         Cat({PushStr("y"), PushStr("x"), PushStr("x"), kGetVar, {0x50}, A(0x87, {0}), kSetVar, A(0x96, {0x04, 0}),
+              kSetVar, kEnd}),
+         "y = ++x;"},
+        {"assignment whose value nothing reads",
+         Cat({PushStr("x"), PushInt(5), A(0x87, {0}), kSetVar, kStop, kEnd}), "x = 5;\r\nstop();"},
+        {"slash path", Cat({PushStr("/:score"), PushStr("../clip:x"), kGetVar, kSetVar, kEnd}),
+         "_root.score = _parent.clip.x;"},
+        {"name that is no variable", Cat({PushStr("a b"), PushInt(1), kSetVar, PushStr("a b"), kGetVar, kPop, kEnd}),
+         "set(\"a b\", 1);\r\neval(\"a b\");"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionConverter converter(7);
+        converter.ConvertActions(c.actions);
+        EXPECT_EQ(converter.Script(), c.text);
+        EXPECT_EQ(script::test::FirstError(converter.Script(), 7), "");
+        EXPECT_TRUE(converter.TakeLosses().empty());
+    }
+}
+
+// An action the converter does not render is a loss the import reports; text the compiler
+// refuses loses its refused lines as comments and keeps the rest.
+TEST(ActionConverter, LossesAreReportedAndRefusedLinesBecomeComments) {
+    ActionConverter converter(7);
+    converter.ConvertActions(Cat({PushStr("e"), {0x2B}, {0x2B}, A(0x8F, {0, 0, 0, 0, 0, 0, 0, 0}), kStop, kEnd}));
+    EXPECT_EQ(converter.TakeLosses(), (std::vector<std::string>{"Missing script action 0x2B", "Missing script action 0x8F"}));
+    EXPECT_TRUE(converter.TakeLosses().empty());
+
+    struct Case {
+        const char* name;
+        std::string text;
+        ConvertedScriptKind kind;
+        std::string compilable;
+        std::vector<std::string> losses;
+    };
+    const Case cases[] = {
+        {"compiles as it is", "a = 1;", ConvertedScriptKind::Frame, "a = 1;", {}},
+        {"a refused line", "a = 1;\r\nb = ;\r\nc = 3;", ConvertedScriptKind::Frame, "a = 1;\r\n// b = ;\r\nc = 3;",
+         {"Missing script line: b = ;"}},
+        {"a refused block head", "if (a b) {\r\n   c = 1;\r\n}\r\nd = 2;", ConvertedScriptKind::Frame,
+         "// if (a b) {\r\n   c = 1;\r\n// }\r\nd = 2;", {"Missing script line: if (a b) {", "Missing script line: }"}},
+        {"clip events", "onClipEvent (load) {\r\n   x = ;\r\n}", ConvertedScriptKind::ClipEvents,
+         "onClipEvent (load) {\r\n   // x = ;\r\n}", {"Missing script line: x = ;"}},
+        {"button handlers", "on (release) {\r\n   )\r\n}", ConvertedScriptKind::Button,
+         "on (release) {\r\n   // )\r\n}", {"Missing script line: )"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> losses;
+        EXPECT_EQ(CompilableScript(c.text, c.kind, 7, losses), c.compilable);
+        EXPECT_EQ(losses, c.losses);
+    }
+    // Text refused line after line: past 64 lines made comments, the rest goes at once.
+    std::string refused;
+    for (int i = 0; i < 200; ++i) refused += "a = 1;\r\nb = ;\r\n";
+    std::vector<std::string> losses;
+    const std::string kept = CompilableScript(refused, ConvertedScriptKind::Frame, 7, losses);
+    EXPECT_EQ(script::test::FirstError(kept, 7), "");
+    EXPECT_EQ(kept.find("\r\na = 1;"), std::string::npos);
+    EXPECT_EQ(losses.size(), 400u);  // every line, each once
 }
 
 TEST(ActionConverter, StackAndPoolOutliveOneList) {
@@ -143,9 +294,9 @@ TEST(ActionConverter, StackAndPoolOutliveOneList) {
 
 TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData) {
     const TextCase cases[] = {
-        {"unknown code", Cat({{0x4D}, kStop, kEnd}), "// action 0x4D not converted\r\nstop();"},
+        {"unknown code", Cat({{0x2B}, kStop, kEnd}), "// action 0x2B not converted\r\nstop();"},
         // An unknown record is passed over by its length, whatever it holds.
-        {"unknown record", Cat({A(0x8E, {0x07, 0x07, 0x07}), kStop, kEnd}), "// action 0x8E not converted\r\nstop();"},
+        {"unknown record", Cat({A(0x8F, {0x07, 0x07, 0x07}), kStop, kEnd}), "// action 0x8F not converted\r\nstop();"},
         {"no end code", Cat({kStop, kStop}), "stop();\r\nstop();"},
         // A record longer than the data: its payload is what is there.
         {"record past the data", Bytes{0x83, 0x40, 0x00, 'u'}, "getUrl(\"u\",\"\");"},
@@ -227,7 +378,9 @@ TEST(ActionConverter, HandlersOfClipsAndButtons) {
     only.actions = std::span<const uint8_t>(kEnd);
     EXPECT_EQ(ConvertButtonActions(c, only), "");
     only.actions = stop;
-    EXPECT_EQ(ConvertButtonActions(c, only), "stop();");
+    EXPECT_EQ(ConvertButtonActions(c, only), "on (release) {\r\n   stop();\r\n}");
+    EXPECT_TRUE(buttonUnit.CompileButtonActions(ConvertButtonActions(c, only), out))
+        << (doc.messages.empty() ? "" : doc.messages[0]);
     EXPECT_EQ(c.Script(), "stop();");
 }
 

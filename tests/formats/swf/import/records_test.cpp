@@ -437,6 +437,34 @@ TEST(TextRecords, EditTextFields) {
     EXPECT_TRUE(e.variableName.empty());
 }
 
+// A gradient's header byte holds its record count in the low four bits; the high ones are the
+// spread and interpolation modes of later players (0x16: reflect, linear RGB, 6 records).
+TEST(ShapeRecords, GradientCountIsTheHeaderByteLowBits) {
+    for (const uint8_t header : {uint8_t{0x02}, uint8_t{0x42}, uint8_t{0x52}, uint8_t{0xD2}}) {
+        SCOPED_TRACE(static_cast<int>(header));
+        const Bytes body = Written(15, [&](W& w) {
+            w.WriteU16(9);
+            w.WriteRect(Rect{});
+            w.WriteU8(2);     // a gradient fill, then a solid one after it
+            w.WriteU8(0x10);  // linear gradient
+            w.WriteMatrix(Matrix{});
+            w.WriteU8(header);
+            WriteBytes(w, {0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+            w.WriteU8(0x00);
+            WriteBytes(w, {1, 2, 3, 4});
+            w.WriteU8(0);  // no lines
+            w.WriteU8(0);  // no fill or line bits
+            w.WriteBits(0, 6);  // end
+        });
+        ShapeTag shape;
+        ASSERT_TRUE(Read(body, kTagDefineShape3, shape, 15));
+        ASSERT_EQ(shape.styles.fills.size(), 2u);
+        ASSERT_EQ(shape.styles.fills[0].gradient.size(), 2u);
+        EXPECT_EQ(shape.styles.fills[0].gradient[1].color, (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(shape.styles.fills[1].color, (Rgba{1, 2, 3, 4}));
+    }
+}
+
 void ButtonRecordBytes(W& w, uint8_t flags, uint16_t id, bool cxform) {
     w.WriteU8(flags);
     w.WriteU16(id);
@@ -460,6 +488,16 @@ TEST(ButtonRecords, StatesActionsAndConditions) {
     EXPECT_FALSE(b.records[1].Up() || b.records[1].Over() || b.records[1].Down());
     EXPECT_EQ(b.records[1].characterId, 3);
     EXPECT_EQ(Bytes(b.actions.begin(), b.actions.end()), (Bytes{0x07, 0x00}));
+    // A tag that ends after its last record, without the list's end byte or any action, is a
+    // button without actions, as players take it.
+    const Bytes noEnd = Written(6, [](W& w) {
+        w.WriteU16(42);
+        ButtonRecordBytes(w, 0x01, 2, false);
+    });
+    ASSERT_TRUE(Read(noEnd, kTagDefineButton, b));
+    ASSERT_EQ(b.records.size(), 1u);
+    EXPECT_EQ(b.records[0].characterId, 2);
+    EXPECT_TRUE(b.actions.empty());
 
     auto button2 = [](bool conditions, uint16_t firstSize) {
         return Written(6, [=](W& w) {
