@@ -108,6 +108,40 @@ function(glim_test_support)
   target_link_libraries(glim_test_support PUBLIC glim_common ZLIB::ZLIB)
 endfunction()
 
+# The program's data folder of the build tree (cmake/program_data.cmake.in): the program and the
+# test programs find it next to or above themselves.
+set(GLIM_PROGRAM_DATA ${CMAKE_BINARY_DIR}/data)
+
+# glim_data_tool(<target> [FILES <path>...] [FOLDERS <path>...]): a target that writes generated
+# data, and the files and folders, relative to the data folder, that it writes (no entry of the
+# source data has such a name). glim_data depends on it, and it on the data folder being made.
+function(glim_data_tool target)
+  cmake_parse_arguments(D "" "" "FILES;FOLDERS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY GLIM_DATA_TOOLS ${target})
+  set_property(GLOBAL APPEND PROPERTY GLIM_GENERATED_FILES ${D_FILES})
+  set_property(GLOBAL APPEND PROPERTY GLIM_GENERATED_FOLDERS ${D_FOLDERS})
+endfunction()
+
+# glim_program_data(): makes the build tree's data folder now, and target program_data, which
+# brings it up to date on every build (a file added to or taken out of the source data, a player
+# installed after configuring); target glim_data stands for all the program reads at run time
+# (that folder and every generated file), so that building the program builds its data too.
+function(glim_program_data)
+  get_property(files GLOBAL PROPERTY GLIM_GENERATED_FILES)
+  get_property(folders GLOBAL PROPERTY GLIM_GENERATED_FOLDERS)
+  set(GLIM_GENERATED_DATA ${files} ${folders})
+  set(script ${CMAKE_BINARY_DIR}/program_data.cmake)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/program_data.cmake.in ${script} @ONLY)
+  include(${script})
+  add_custom_target(program_data COMMAND ${CMAKE_COMMAND} -P ${script} VERBATIM)
+  get_property(tools GLOBAL PROPERTY GLIM_DATA_TOOLS)
+  add_custom_target(glim_data ALL)
+  add_dependencies(glim_data program_data ${tools})
+  foreach(tool IN LISTS tools)
+    add_dependencies(${tool} program_data)
+  endforeach()
+endfunction()
+
 # glim_moc_wrapper(<out>): writes the moc the Qt targets run (cmake/moc.sh.in, moc with this
 # tree's include folders only) and puts its path in <out>; empty (CMake's own moc search) when
 # Qt does not say where its moc is.
@@ -156,6 +190,8 @@ function(glim_add_test)
       <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   target_link_libraries(test_${name} PRIVATE glim_test_support GTest::gtest GTest::gmock)
+  # The tests read the program's data where the program does, generated files included.
+  add_dependencies(test_${name} glim_data)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Only failing cases are printed in full.
   set(env "GTEST_BRIEF=1")
@@ -187,7 +223,7 @@ endfunction()
 # (see tests/support/test_main.cpp).
 function(glim_test_definitions target)
   target_compile_definitions(${target} PRIVATE
-    GLIM_TEST_ENV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    GLIM_TEST_ENV_DATA_DIR="${GLIM_PROGRAM_DATA}"
     GLIM_TEST_ENV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome"
     GLIM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -277,6 +313,8 @@ function(glim_add_fuzz name source)
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(fuzz_${name} PRIVATE glimcore)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(fuzz_${name} PRIVATE GLIM_PROGRAM_DATA_DIR="${GLIM_PROGRAM_DATA}")
+  add_dependencies(fuzz_${name} glim_data)
 endfunction()
 
 function(glim_fuzz_targets)

@@ -79,9 +79,9 @@ TEST(Folders, ProgramDataFolderFromEnvironmentElseNearTheExecutable) {
     ScopedEnv data("GLIM_DATA_DIR", nullptr);
     fs::path found = ProgramDataFolder();
     EXPECT_EQ(found.filename(), "data");
-    // The test executable lives inside the source tree's build folder, so the
-    // search upwards finds the source tree's data folder.
-    EXPECT_TRUE(fs::equivalent(found, fs::path(GLIM_SOURCE_DIR) / "data"));
+    // The test executable lives below the build folder, so the search upwards finds the build
+    // tree's data folder before the source tree's.
+    EXPECT_TRUE(fs::equivalent(found, fs::path(GLIM_TEST_ENV_DATA_DIR)));
 }
 
 TEST(Folders, PrivateTempFolderIsOwnerOnlyAndStable) {

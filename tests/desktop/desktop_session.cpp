@@ -23,13 +23,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // The process environment with some variables replaced.
+using Overrides = std::vector<std::pair<std::string, std::string>>;
+
 class Environment {
 public:
-    explicit Environment(const std::vector<std::pair<std::string, std::string>>& overrides) {
+    // `dropped` names variables left out.
+    explicit Environment(const Overrides& overrides, const std::vector<std::string>& dropped = {}) {
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
             const std::string name = entry.substr(0, entry.find('='));
-            bool replaced = false;
+            bool replaced = std::find(dropped.begin(), dropped.end(), name) != dropped.end();
             for (const auto& [n, v] : overrides) replaced = replaced || n == name;
             if (!replaced) m_entries.push_back(entry);
         }
@@ -52,10 +55,11 @@ std::vector<char*> Argv(const std::vector<std::string>& args) {
 }
 
 // Starts a program with `outFd` (when not -1) as its descriptor `toFd` and its other output
-// thrown away; the process id, or -1.
-pid_t Spawn(const std::vector<std::string>& args, char** envp, int outFd, int toFd) {
+// thrown away, in `folder` when one is given; the process id, or -1.
+pid_t Spawn(const std::vector<std::string>& args, char** envp, int outFd, int toFd, const fs::path& folder = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (toFd != 1) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
@@ -190,10 +194,23 @@ DesktopSession::~DesktopSession() {
 }
 
 bool DesktopSession::StartEditor(const std::vector<std::string>& args, const std::string& title) {
-    Environment env({{"QT_QPA_PLATFORM", "xcb"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
+    Environment env(Overrides{{"QT_QPA_PLATFORM", "xcb"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
+    return Start(args, title, env.Get(), {});
+}
+
+bool DesktopSession::StartAsUser(const std::vector<std::string>& args, const std::string& title,
+                                 const fs::path& folder) {
+    // The test programs point the program at its data and the test data; a user's start does not.
+    Environment env(Overrides{{"QT_QPA_PLATFORM", "xcb"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+                    {"GLIM_DATA_DIR", "GLIM_TEST_DATA"});
+    return Start(args, title, env.Get(), folder);
+}
+
+bool DesktopSession::Start(const std::vector<std::string>& args, const std::string& title, char** envp,
+                           const fs::path& folder) {
     std::vector<std::string> argv{GLIM_EDITOR_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
-    m_editor = Spawn(argv, env.Get(), -1, 1);
+    m_editor = Spawn(argv, envp, -1, 1, folder);
     if (m_editor < 0) {
         m_error = "the editor did not start";
         return false;

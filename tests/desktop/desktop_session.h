@@ -45,6 +45,9 @@ public:
     // Starts the editor with these arguments and waits for its main window, whose title holds
     // `title`; false when the window did not appear.
     bool StartEditor(const std::vector<std::string>& args, const std::string& title);
+    // The same as a user starts it, from `folder` as current folder: the program finds its data
+    // itself (no GLIM_DATA_DIR).
+    bool StartAsUser(const std::vector<std::string>& args, const std::string& title, const std::filesystem::path& folder);
     const std::string& Window() const { return m_window; }
 
     // Answers the next message box with a key ("Escape" for No): a visible window at least 200 px
@@ -83,6 +86,8 @@ public:
     bool Click(const std::string& window, int x, int y);
 
 private:
+    bool Start(const std::vector<std::string>& args, const std::string& title, char** envp,
+               const std::filesystem::path& folder);
     std::string Display() const { return ":" + std::to_string(m_display); }
 
     pid_t m_xvfb = -1;

@@ -22,7 +22,7 @@ const test::FuzzScratch& Scratch() {
     static const test::FuzzScratch scratch;
 #ifdef GLIM_FUZZER_BUILD
     static const bool folders = [] {
-        setenv("GLIM_DATA_DIR", GLIM_SOURCE_DIR "/data", 0);
+        setenv("GLIM_DATA_DIR", GLIM_PROGRAM_DATA_DIR, 0);
         setenv("XDG_CONFIG_HOME", (scratch.Folder() / "config").c_str(), 1);
         setenv("XDG_CACHE_HOME", (scratch.Folder() / "cache").c_str(), 1);
         return true;

@@ -141,7 +141,7 @@ TEST_F(ComponentMediaPlayer, TheSlideShowShowsItsPicturesAndAdvancesByItsButtonO
 // The program's transition examples movie: the first transition brings in the daytime picture
 // with its caption box across the top and the show's navigation bar below.
 TEST_F(ComponentMediaPlayer, TheTransitionExamplesMovieShowsItsFirstPictureCaptioned) {
-    const fs::path swf = fs::path(GLIM_TEST_SOURCE_DIR) / "data/Bin/transition_explorer.swf";
+    const fs::path swf = fs::path(GLIM_TEST_ENV_DATA_DIR) / "Bin/transition_explorer.swf";
     ASSERT_TRUE(fs::exists(swf)) << "the build writes " << swf;
     testing::PlayOptions options;
     options.waitMs = 2600;

@@ -1,16 +1,21 @@
 // The main of every test program: points the program's folders at the test tree before any test
 // runs, so tests never touch the user's own settings, whether run through ctest or by hand.
 // A case that hangs names itself and ends the program, so a stuck run says where it stuck instead
-// of running until the build's time is up.
+// of running until the build's time is up. Files the cases leave in the folder the program was
+// started in or in the program's data folder fail the run: the program's files go to folders
+// of a test's own.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,6 +63,43 @@ public:
     }
 };
 
+namespace fs = std::filesystem;
+
+// The entries of some folders (not below them) with their times of last change, taken before the
+// first case and compared after the last.
+class FolderWatch : public ::testing::Environment {
+public:
+    explicit FolderWatch(std::vector<fs::path> folders) : m_folders(std::move(folders)) {}
+    void SetUp() override { m_before = Entries(); }
+    void TearDown() override {
+        std::string written;
+        for (const auto& [path, time] : Entries()) {
+            const auto it = m_before.find(path);
+            if (it == m_before.end() || it->second != time) written += "\n  " + path.string();
+        }
+        if (!written.empty())
+            ADD_FAILURE() << "written by the tests (this program's or another's running at the same time) "
+                             "outside their own folders:"
+                          << written;
+    }
+
+private:
+    std::map<fs::path, fs::file_time_type> Entries() const {
+        std::map<fs::path, fs::file_time_type> entries;
+        for (const fs::path& folder : m_folders) {
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(folder, ec)) {
+                const fs::file_time_type time = fs::last_write_time(entry.path(), ec);
+                if (!ec) entries[entry.path()] = time;
+            }
+        }
+        return entries;
+    }
+
+    std::vector<fs::path> m_folders;
+    std::map<fs::path, fs::file_time_type> m_before;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +115,9 @@ int main(int argc, char** argv) {
     // GLIM_TEST_QT_PLATFORM=xcb runs the Qt cases on a display (Xvfb) instead, for the web engine.
     if (const char* platform = std::getenv("GLIM_TEST_QT_PLATFORM")) setenv("QT_QPA_PLATFORM", platform, 1);
     ::testing::InitGoogleTest(&argc, argv);
+    std::error_code ec;
+    const fs::path data = GLIM_TEST_ENV_DATA_DIR;
+    ::testing::AddGlobalTestEnvironment(new FolderWatch({fs::current_path(ec), data, data / "Bin"}));
     // No single case comes near this even on a slow, loaded machine; GLIM_TEST_HANG_SECONDS=0
     // turns the guard off (for a debugger).
     int limit = 1200;

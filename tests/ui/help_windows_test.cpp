@@ -30,7 +30,7 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
     // Before the start-up sets the program folder, the pages are looked for where the data is.
     app::CFunApp app;
     ASSERT_TRUE(app.m_strProgramFolder.empty());
-    const QString data = QString::fromStdString(std::string(GLIM_SOURCE_DIR) + "/data");
+    const QString data = QString::fromStdString(GLIM_TEST_ENV_DATA_DIR);
     editor::FrameController controller(app);
     QWidget owner;
     platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());

@@ -66,17 +66,25 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        // An editor started by the test takes this folder, as the current one, for its working
+        // folder, where its previews write their pages: as a user starts it from a folder of theirs.
+        started = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
         // Tests start the editor again on the same settings: the tip at start-up would wait for a
         // click, so it is off unless a test turns it on.
         platform::AppProfile(app::kProfileKey, app::kAppTitle, Store())
             .WriteProfileInt(editor::kTipSection, editor::kTipStartUpKey, 1);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        std::filesystem::current_path(started);
+        std::filesystem::remove_all(dir);
+    }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     // The test's own settings store, given to the editor it starts.
     platform::RegistryStore Store() const { return platform::RegistryStore(dir / "registry.txt"); }
 
     std::filesystem::path dir;
+    std::filesystem::path started;
 };
 
 // The editor started with a settings store and arguments, under a scripted host that answers its
