@@ -8,6 +8,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/palettes/tool_colour_panels.h"
+#include "editor/palettes/tool_palettes.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -35,14 +38,10 @@ constexpr ColorRef kRunFill = MakeRgb(250, 140, 20);
 constexpr ColorRef kRunBorder = MakeRgb(20, 40, 200);
 constexpr int kRunBorderWidth = 6;
 
-class DrawingRun : public test::EditorWindowTest {
+// The main window driven with the mouse on its drawing view.
+class DrawingSession : public test::EditorWindowTest {
 protected:
-    void SetUp() override {
-        test::EditorWindowTest::SetUp();
-        platform::RegistryStore store = Store();
-        store.WriteDword(app::kSettingsKey, "nFillColorDef", kRunFill);
-        store.WriteDword(app::kSettingsKey, "nBorderColorDef", kRunBorder);
-        store.WriteDword(app::kSettingsKey, "nBorderThickDef", kRunBorderWidth);
+    void Start(const platform::RegistryStore& store) {
         StartEditor(store, {}, 1000, 720);
         // The view has told the controller its size by drawing once.
         view->grab();
@@ -95,6 +94,18 @@ protected:
         const RectI b = Frame0().GetShape(i)->Bounds();
         const PointI s = shell->Document()->GetStageOffset();
         return RectI{b.left - s.x, b.top - s.y, b.right - s.x, b.bottom - s.y};
+    }
+};
+
+class DrawingRun : public DrawingSession {
+protected:
+    void SetUp() override {
+        DrawingSession::SetUp();
+        platform::RegistryStore store = Store();
+        store.WriteDword(app::kSettingsKey, "nFillColorDef", kRunFill);
+        store.WriteDword(app::kSettingsKey, "nBorderColorDef", kRunBorder);
+        store.WriteDword(app::kSettingsKey, "nBorderThickDef", kRunBorderWidth);
+        Start(store);
     }
 };
 
@@ -194,7 +205,8 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
 
 TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
     Controller().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
-    Controller().Gesture().drawing.lineWidth = 3;
+    // The user's own choice of a thickness in the tools' list is kept; "3" is its sixth entry.
+    editor::palettes::ToolColourPanel(editor::palettes::kFillBorderPage, Controller()).ChooseThickness(5);
     frame->close();
     shell->Exit(0);
     std::uint32_t fill = 0, width = 0;
@@ -202,6 +214,65 @@ TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
     ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nBorderThickDef", width) == platform::RegStatus::Ok);
     EXPECT_EQ(fill, MakeRgb(1, 2, 3));
     EXPECT_EQ(width, 3u);
+}
+
+// Sessions on a fresh settings folder that change no default: each closes through the window
+// with its drawing discarded, and the next start draws as the first did. A selection's thickness
+// serves its own session only: a symbol drawn by the rectangle tool gives its drawing's border,
+// and a shape whose border was taken off, selected last, leaves the kept default alone.
+class DrawingRestarts : public DrawingSession {
+protected:
+    // The darkest grey level the window shows along a stage row between two x.
+    int DarkestOnRow(QImage& image, int y, int from, int to) {
+        int darkest = 255;
+        for (int x = from; x <= to; ++x) {
+            const QRgb p = image.pixel(At(x, y));
+            darkest = std::min(darkest, std::min({qRed(p), qGreen(p), qBlue(p)}));
+        }
+        return darkest;
+    }
+};
+
+TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        shell.reset();
+        guard.reset();
+        Start(Store());
+        Command(editor::cmd::ID_DRAW_RECTANGLE);
+        Drag(At(40, 40), At(140, 100));
+        ASSERT_EQ(Frame0().GetShapeCount(), 1);
+        const RectI drawn = BoundsOf(0);
+        QImage image = view->grab().toImage();
+        // The white rectangle on the white stage shows by its border only.
+        EXPECT_LT(DarkestOnRow(image, 70, drawn.left - 3, drawn.left + 3), 100) << "left edge";
+        EXPECT_LT(DarkestOnRow(image, 70, drawn.right - 3, drawn.right + 3), 100) << "right edge";
+
+        // Selecting it keeps the thickness it was drawn with.
+        Click(At(300, 300));
+        Click(At(90, 70));
+        ASSERT_TRUE(Frame0().GetShape(0)->IsSelected());
+        EXPECT_EQ(Controller().Gesture().drawing.lineWidth, 1);
+
+        // A second rectangle loses its border and is selected last.
+        Command(editor::cmd::ID_DRAW_RECTANGLE);
+        Drag(At(200, 40), At(300, 100));
+        ASSERT_EQ(Frame0().GetShapeCount(), 2);
+        Click(At(250, 70));
+        ASSERT_TRUE(Frame0().GetShape(1)->IsSelected());
+        Command(editor::cmd::ID_NO_BORDER);
+        Click(At(90, 70));
+        Click(At(250, 70));
+        EXPECT_EQ(Controller().Gesture().drawing.lineWidth, 0);
+
+        // Close without saving the drawing.
+        answers.QueueAnswer(platform::IDNO);
+        frame->close();
+        shell->Exit(0);
+        std::uint32_t width = 0;
+        ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nBorderThickDef", width) == platform::RegStatus::Ok);
+        EXPECT_EQ(width, 1u);
+    }
 }
 
 }  // namespace
