@@ -15,10 +15,12 @@
 #include "render/canvas/raster_canvas.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/text_font_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 #include "ui_fixture.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -273,6 +275,27 @@ TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
         ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nBorderThickDef", width) == platform::RegStatus::Ok);
         EXPECT_EQ(width, 1u);
     }
+}
+
+// The text tool's first face on a fresh settings folder: the installed family the font
+// configuration gives for the message face, found in the Text and Font dialog's list, never the
+// list's first family.
+TEST_F(DrawingSession, TheTextToolOffersTheInstalledFaceOfTheMessageFont) {
+    Start(Store());
+    EXPECT_EQ(shell->m_strMessageFontName, "Liberation Sans");
+    EXPECT_EQ(shell->m_strPrevFontName, "Liberation Sans");
+    int answered = 0;
+    QString offered;
+    test::AnswerNextModal<ui::TextFontDialog>(
+        [&offered](ui::TextFontDialog& d) {
+            offered = d.font->currentText();
+            d.reject();
+        },
+        answered);
+    Command(editor::cmd::ID_ADD_TEXT);
+    Click(At(60, 200));
+    ASSERT_EQ(answered, 1);
+    EXPECT_EQ(offered.toStdString(), "Liberation Sans");
 }
 
 }  // namespace
