@@ -17,12 +17,14 @@
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_palette.h"
 #include "ui/view/fun_view.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,51 @@ TEST_F(DrawingSession, TheTextToolOffersTheInstalledFaceOfTheMessageFont) {
     Click(At(60, 200));
     ASSERT_EQ(answered, 1);
     EXPECT_EQ(offered.toStdString(), "Liberation Sans");
+}
+
+// Save and a publishing export end the key frames' undo history; an import after them is one
+// step that Ctrl+Z takes back, whether the drawing view or a Tools palette has the keyboard.
+TEST_F(DrawingSession, SaveAndExportEndUndoAndCtrlZTakesBackAnSvgImportAfterThem) {
+    Start(Store());
+    // The Edit menu's Undo, whose state also decides whether Ctrl+Z runs it.
+    const auto undoable = [this] { return frame->Action(editor::ID_EDIT_UNDO)->isEnabled(); };
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(40, 40), At(140, 100));
+    EXPECT_TRUE(undoable());
+    answers.QueueFileAnswer(Path("run.fun"));
+    Command(editor::cmd::ID_FILE_SAVE);
+    EXPECT_FALSE(undoable()) << "after Save";
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(40, 140), At(140, 200));
+    EXPECT_TRUE(undoable());
+    answers.QueueFileAnswer(Path("run.swf"));
+    Command(editor::cmd::ID_EXPORT_AS_SWF);
+    EXPECT_FALSE(undoable()) << "after Export As SWF";
+
+    {
+        std::ofstream svg(Path("icon.svg"));
+        svg << "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+               "<rect x='2' y='2' width='20' height='20' fill='red'/><circle cx='24' cy='24' r='6'/></svg>";
+    }
+    frame->ShowToolsPalette();
+    QApplication::processEvents();
+    QWidget* palette = nullptr;
+    for (ui::CToolPalette* p : frame->findChildren<ui::CToolPalette*>())
+        if (p->isVisible()) palette = p;
+    ASSERT_NE(palette, nullptr);
+    for (QWidget* keyboard : {static_cast<QWidget*>(view), palette}) {
+        SCOPED_TRACE(keyboard == view ? "the view" : "a Tools palette");
+        answers.QueueFileAnswer(Path("icon.svg"));
+        Command(editor::cmd::ID_IMPORT_VECTOR);
+        ASSERT_EQ(Frame0().GetShapeCount(), 4);
+        EXPECT_TRUE(undoable());
+        keyboard->activateWindow();
+        keyboard->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(keyboard, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Frame0().GetShapeCount(), 2);
+    }
 }
 
 }  // namespace
