@@ -94,6 +94,20 @@ TEST(InstalledFonts, TheMachinesFontsIncludeTheTestFont) {
     EXPECT_EQ(fonts.Sorted().size(), fonts.Fonts().size());
 }
 
+// A face given by name is drawn with the installed family the font configuration gives for it:
+// an installed face is itself, a missing one its metric-compatible alias from the set-up's fonts.
+TEST(InstalledFonts, AFaceIsMatchedToAnInstalledFamilyAliasesFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DejaVu Sans", "DejaVu Sans"},          {"Liberation Serif", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},            {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+    };
+    for (const auto& [face, installed] : cases) EXPECT_EQ(InstalledFaceFor(face), installed) << face;
+    // A face with no alias still gives an installed family, one the font list names.
+    const std::string other = InstalledFaceFor("No Such Face 12345");
+    EXPECT_NE(InstalledFonts().Find(other), nullptr) << other;
+}
+
 // The text message's rows: its font among the installed ones, the styles that font offers and its
 // character sets; an edit of the rows comes back into the fields.
 TEST(InstalledFonts, TheTextPreloaderChoosesItsFontStyleAndCharacterSet) {

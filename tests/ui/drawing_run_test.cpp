@@ -8,20 +8,27 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/palettes/tool_colour_panels.h"
+#include "editor/palettes/tool_palettes.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/text_font_dialog.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_palette.h"
 #include "ui/view/fun_view.h"
 #include "ui_fixture.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -35,14 +42,10 @@ constexpr ColorRef kRunFill = MakeRgb(250, 140, 20);
 constexpr ColorRef kRunBorder = MakeRgb(20, 40, 200);
 constexpr int kRunBorderWidth = 6;
 
-class DrawingRun : public test::EditorWindowTest {
+// The main window driven with the mouse on its drawing view.
+class DrawingSession : public test::EditorWindowTest {
 protected:
-    void SetUp() override {
-        test::EditorWindowTest::SetUp();
-        platform::RegistryStore store = Store();
-        store.WriteDword(app::kSettingsKey, "nFillColorDef", kRunFill);
-        store.WriteDword(app::kSettingsKey, "nBorderColorDef", kRunBorder);
-        store.WriteDword(app::kSettingsKey, "nBorderThickDef", kRunBorderWidth);
+    void Start(const platform::RegistryStore& store) {
         StartEditor(store, {}, 1000, 720);
         // The view has told the controller its size by drawing once.
         view->grab();
@@ -95,6 +98,18 @@ protected:
         const RectI b = Frame0().GetShape(i)->Bounds();
         const PointI s = shell->Document()->GetStageOffset();
         return RectI{b.left - s.x, b.top - s.y, b.right - s.x, b.bottom - s.y};
+    }
+};
+
+class DrawingRun : public DrawingSession {
+protected:
+    void SetUp() override {
+        DrawingSession::SetUp();
+        platform::RegistryStore store = Store();
+        store.WriteDword(app::kSettingsKey, "nFillColorDef", kRunFill);
+        store.WriteDword(app::kSettingsKey, "nBorderColorDef", kRunBorder);
+        store.WriteDword(app::kSettingsKey, "nBorderThickDef", kRunBorderWidth);
+        Start(store);
     }
 };
 
@@ -194,7 +209,8 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
 
 TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
     Controller().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
-    Controller().Gesture().drawing.lineWidth = 3;
+    // The user's own choice of a thickness in the tools' list is kept; "3" is its sixth entry.
+    editor::palettes::ToolColourPanel(editor::palettes::kFillBorderPage, Controller()).ChooseThickness(5);
     frame->close();
     shell->Exit(0);
     std::uint32_t fill = 0, width = 0;
@@ -202,6 +218,131 @@ TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
     ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nBorderThickDef", width) == platform::RegStatus::Ok);
     EXPECT_EQ(fill, MakeRgb(1, 2, 3));
     EXPECT_EQ(width, 3u);
+}
+
+// Sessions on a fresh settings folder that change no default: each closes through the window
+// with its drawing discarded, and the next start draws as the first did. A selection's thickness
+// serves its own session only: a symbol drawn by the rectangle tool gives its drawing's border,
+// and a shape whose border was taken off, selected last, leaves the kept default alone.
+class DrawingRestarts : public DrawingSession {
+protected:
+    // The darkest grey level the window shows along a stage row between two x.
+    int DarkestOnRow(QImage& image, int y, int from, int to) {
+        int darkest = 255;
+        for (int x = from; x <= to; ++x) {
+            const QRgb p = image.pixel(At(x, y));
+            darkest = std::min(darkest, std::min({qRed(p), qGreen(p), qBlue(p)}));
+        }
+        return darkest;
+    }
+};
+
+TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        shell.reset();
+        guard.reset();
+        Start(Store());
+        Command(editor::cmd::ID_DRAW_RECTANGLE);
+        Drag(At(40, 40), At(140, 100));
+        ASSERT_EQ(Frame0().GetShapeCount(), 1);
+        const RectI drawn = BoundsOf(0);
+        QImage image = view->grab().toImage();
+        // The white rectangle on the white stage shows by its border only.
+        EXPECT_LT(DarkestOnRow(image, 70, drawn.left - 3, drawn.left + 3), 100) << "left edge";
+        EXPECT_LT(DarkestOnRow(image, 70, drawn.right - 3, drawn.right + 3), 100) << "right edge";
+
+        // Selecting it keeps the thickness it was drawn with.
+        Click(At(300, 300));
+        Click(At(90, 70));
+        ASSERT_TRUE(Frame0().GetShape(0)->IsSelected());
+        EXPECT_EQ(Controller().Gesture().drawing.lineWidth, 1);
+
+        // A second rectangle loses its border and is selected last.
+        Command(editor::cmd::ID_DRAW_RECTANGLE);
+        Drag(At(200, 40), At(300, 100));
+        ASSERT_EQ(Frame0().GetShapeCount(), 2);
+        Click(At(250, 70));
+        ASSERT_TRUE(Frame0().GetShape(1)->IsSelected());
+        Command(editor::cmd::ID_NO_BORDER);
+        Click(At(90, 70));
+        Click(At(250, 70));
+        EXPECT_EQ(Controller().Gesture().drawing.lineWidth, 0);
+
+        // Close without saving the drawing.
+        answers.QueueAnswer(platform::IDNO);
+        frame->close();
+        shell->Exit(0);
+        std::uint32_t width = 0;
+        ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nBorderThickDef", width) == platform::RegStatus::Ok);
+        EXPECT_EQ(width, 1u);
+    }
+}
+
+// The text tool's first face on a fresh settings folder: the installed family the font
+// configuration gives for the message face, found in the Text and Font dialog's list, never the
+// list's first family.
+TEST_F(DrawingSession, TheTextToolOffersTheInstalledFaceOfTheMessageFont) {
+    Start(Store());
+    EXPECT_EQ(shell->m_strMessageFontName, "Liberation Sans");
+    EXPECT_EQ(shell->m_strPrevFontName, "Liberation Sans");
+    int answered = 0;
+    QString offered;
+    test::AnswerNextModal<ui::TextFontDialog>(
+        [&offered](ui::TextFontDialog& d) {
+            offered = d.font->currentText();
+            d.reject();
+        },
+        answered);
+    Command(editor::cmd::ID_ADD_TEXT);
+    Click(At(60, 200));
+    ASSERT_EQ(answered, 1);
+    EXPECT_EQ(offered.toStdString(), "Liberation Sans");
+}
+
+// Save and a publishing export end the key frames' undo history; an import after them is one
+// step that Ctrl+Z takes back, whether the drawing view or a Tools palette has the keyboard.
+TEST_F(DrawingSession, SaveAndExportEndUndoAndCtrlZTakesBackAnSvgImportAfterThem) {
+    Start(Store());
+    // The Edit menu's Undo, whose state also decides whether Ctrl+Z runs it.
+    const auto undoable = [this] { return frame->Action(editor::ID_EDIT_UNDO)->isEnabled(); };
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(40, 40), At(140, 100));
+    EXPECT_TRUE(undoable());
+    answers.QueueFileAnswer(Path("run.fun"));
+    Command(editor::cmd::ID_FILE_SAVE);
+    EXPECT_FALSE(undoable()) << "after Save";
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(40, 140), At(140, 200));
+    EXPECT_TRUE(undoable());
+    answers.QueueFileAnswer(Path("run.swf"));
+    Command(editor::cmd::ID_EXPORT_AS_SWF);
+    EXPECT_FALSE(undoable()) << "after Export As SWF";
+
+    {
+        std::ofstream svg(Path("icon.svg"));
+        svg << "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+               "<rect x='2' y='2' width='20' height='20' fill='red'/><circle cx='24' cy='24' r='6'/></svg>";
+    }
+    frame->ShowToolsPalette();
+    QApplication::processEvents();
+    QWidget* palette = nullptr;
+    for (ui::CToolPalette* p : frame->findChildren<ui::CToolPalette*>())
+        if (p->isVisible()) palette = p;
+    ASSERT_NE(palette, nullptr);
+    for (QWidget* keyboard : {static_cast<QWidget*>(view), palette}) {
+        SCOPED_TRACE(keyboard == view ? "the view" : "a Tools palette");
+        answers.QueueFileAnswer(Path("icon.svg"));
+        Command(editor::cmd::ID_IMPORT_VECTOR);
+        ASSERT_EQ(Frame0().GetShapeCount(), 4);
+        EXPECT_TRUE(undoable());
+        keyboard->activateWindow();
+        keyboard->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(keyboard, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Frame0().GetShapeCount(), 2);
+    }
 }
 
 }  // namespace

@@ -151,6 +151,48 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     EXPECT_EQ(frame->GetScoreWindow(), nullptr);
 }
 
+// A left click in a shape row of the score and effects pages: on the row's name it goes to the
+// first key frame of the scene that holds the shape and selects it there, whatever frame was
+// current; on a frame cell without a mark, or below the rows, it goes nowhere.
+TEST_F(ScoreWindowTest, ANameClickGoesToTheShapesFirstKeyFrameAndOtherClicksStay) {
+    editor::FrameController& controller = *shell->Controller();
+    // The square from the second key frame on.
+    CKeyFrame* first = controller.Document()->GetKeyFrame(0);
+    ASSERT_NE(first->RemoveShape(first->GetShape(0)), nullptr);
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->resize(640, 300);
+    const int left = score->Model().m_nNameColumnWidth + 3;
+    struct Case {
+        const char* what;
+        QPoint at;
+        int frame;
+    };
+    const Case cases[] = {
+        {"the name", {10, 9}, 1},
+        {"a cell without a mark", {left + 8 * 10, 9}, 2},
+        {"below the rows", {left + 8, 60}, 2},
+        {"a name-column point below the rows", {10, 60}, 2},
+    };
+    for (int tab : {0, 1}) {
+        score->Tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        ui::ScoreListView* list = score->ListView(tab);
+        list->viewport()->grab();  // paints the rows, which leave their hit areas
+        ASSERT_EQ(list->List().GetRowCount(), 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " on tab " + std::to_string(tab));
+            frame->OnCommand(112);  // Last Key Frame
+            ASSERT_EQ(controller.GetCurrentFrameIndex(), 2);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, c.at);
+            QApplication::processEvents();
+            EXPECT_EQ(controller.GetCurrentFrameIndex(), c.frame);
+        }
+        EXPECT_TRUE(controller.Document()->GetKeyFrame(1)->GetShape(0)->IsSelected());
+    }
+}
+
 TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
     editor::FrameController& controller = *shell->Controller();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);

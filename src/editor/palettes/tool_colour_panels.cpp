@@ -93,10 +93,11 @@ void ToolColourPanel::ChooseThickness(int index) {
     if (index < 0 || index >= static_cast<int>(entries.size())) {
         d.lineWidth = 1;
         d.lineWidthFactor = 1.0f;
-        return;
+    } else {
+        d.lineWidth = entries[static_cast<std::size_t>(index)].thickness;
+        d.lineWidthFactor = entries[static_cast<std::size_t>(index)].scale;
     }
-    d.lineWidth = entries[static_cast<std::size_t>(index)].thickness;
-    d.lineWidthFactor = entries[static_cast<std::size_t>(index)].scale;
+    d.defaultLineWidth = d.lineWidth;
 }
 
 ToolColourPanel::ChooserRequest ToolColourPanel::ClickSwatch(ToolSwatch swatch) {

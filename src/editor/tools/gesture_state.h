@@ -27,6 +27,9 @@ struct DrawingState {
     ColorRef lineColour = 0;
     int lineWidth = 1;
     float lineWidthFactor = 1.0f;
+    // The thickness the settings keep for the next run: the one last chosen in the tools'
+    // thickness list. A selection gives its shape's thickness to lineWidth only, for this run.
+    int defaultLineWidth = 1;
     std::uint32_t fillTransparency = 0;
     std::uint32_t lineTransparency = 0;
 };

@@ -31,6 +31,7 @@ void TakeDrawingDefaults(DrawingState& drawing, const app::MainFrameSettings& se
     drawing.fillTransparency = static_cast<std::uint32_t>(std::clamp(settings.m_nFillTransDef, 0, 255));
     drawing.lineTransparency = static_cast<std::uint32_t>(std::clamp(settings.m_nBorderTransDef, 0, 255));
     drawing.lineWidth = std::max(settings.m_nBorderThickDef, 0);
+    drawing.defaultLineWidth = drawing.lineWidth;
 }
 
 void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& settings) {
@@ -38,7 +39,7 @@ void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& se
     settings.m_nBorderColorDef = drawing.lineColour;
     settings.m_nFillTransDef = static_cast<int>(drawing.fillTransparency);
     settings.m_nBorderTransDef = static_cast<int>(drawing.lineTransparency);
-    settings.m_nBorderThickDef = drawing.lineWidth;
+    settings.m_nBorderThickDef = drawing.defaultLineWidth;
 }
 
 void CMouseTool::SnapToGrid(PointI& p) const {

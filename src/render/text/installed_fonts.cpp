@@ -233,6 +233,28 @@ std::vector<FoundFont> FindInstalledFonts() {
     return out;
 }
 
+std::string InstalledFaceFor(const std::string& face) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    // The configuration's aliases rank the metric-compatible families before generic fallbacks.
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    std::string found;
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
+            found = reinterpret_cast<const char*>(family);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return found;
+}
+
 std::vector<std::uint32_t> FontStylesOf(const std::string& face) {
     std::vector<std::uint32_t> styles;
     FcConfig* config = FcInitLoadConfigAndFonts();

@@ -116,6 +116,11 @@ std::vector<std::uint32_t> FontStylesOf(const std::string& face);
 // The style a value names: "Regular", "Italic", "Bold" or "Bold Italic".
 const char* FontStyleName(std::uint32_t style);
 
+// The installed family the system's font configuration draws a face with: the face itself when it
+// is installed, else its metric-compatible alias ("Arial" gives "Liberation Sans"), else the
+// configuration's choice for it. "" when the configuration cannot be read.
+std::string InstalledFaceFor(const std::string& face);
+
 // The installed-font list of the machine: built once for the process, with the faces named in
 // "excludefonts.txt" of the program's Bin folder left out.
 const InstalledFontList& InstalledFonts();

@@ -6,12 +6,12 @@
 #include "editor/commands/tip_of_the_day.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/mouse_tool.h"
+#include "render/text/installed_fonts.h"
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/tip_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -45,7 +45,10 @@ app::SettingsEnvironment EditorShell::QueryEnvironment() {
         env.screenWidth = screen->geometry().width();
         env.screenHeight = screen->geometry().height();
     }
-    env.messageFontName = QApplication::font().family().toStdString();
+    // The message face is one the text tools outline with: the installed family the font
+    // configuration gives for it, never a generic name that no installed face carries.
+    if (const std::string installed = InstalledFaceFor(env.messageFontName); !installed.empty())
+        env.messageFontName = installed;
     return env;
 }
 

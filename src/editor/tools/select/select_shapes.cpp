@@ -12,6 +12,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_symbol.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,7 +92,10 @@ void TakeShapeDrawingState(FrameController& o, const ShapeByFrame* shape) {
                 if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->IsShown()) shape = s;
     if (shape) {
         DrawingState& d = o.Gesture().drawing;
-        d.lineWidth = static_cast<int>(shape->GetBorderWidth());
+        // A symbol instance's border is its drawing's: the instance keeps none of its own.
+        const ShapeSymbol* symbol = shape->Symbol();
+        const ShapeByFrame* drawn = symbol && symbol->InnerShape() ? symbol->InnerShape() : shape;
+        d.lineWidth = static_cast<int>(drawn->GetBorderWidth());
         o.m_bFilled = shape->IsFilled();
         // An open colour panel shows the new thickness.
         platform::GetHost().RefreshPanes(platform::REFRESH_PALETTES);
