@@ -125,7 +125,8 @@ TEST_F(VectorImport, AFailingElementKeepsWhatCameBeforeAndShowsItsMessage) {
 }
 
 // Icons as icon sets write them: the outline in user units, whatever the svg element's size says.
-// User units are stage pixels, so each lands in the 24 pixels at the stage's top-left corner.
+// User units are stage pixels one to one (the svg element's width, height and viewBox are passed
+// over), so each lands in the 24 pixels at the stage's top-left corner.
 TEST_F(VectorImport, AnIconLandsInItsUserUnitsAtTheStagesCorner) {
     struct Icon {
         const char* name;
@@ -170,6 +171,18 @@ TEST_F(VectorImport, AnIconLandsInItsUserUnitsAtTheStagesCorner) {
         EXPECT_GE(right - left, 14.0f) << "the outline keeps its size";
         EXPECT_GE(bottom - top, 14.0f);
     }
+
+    // The svg element's size scales nothing: an icon drawn in 512 units comes in 512 pixels wide.
+    const int before = m_kf->GetShapeCount();
+    WriteBytes(Path("large.svg"),
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 512 512\">"
+               "<path d=\"M0 0H512V512H0z\"/></svg>");
+    EXPECT_TRUE(ImportSvg(*m_doc, *m_movie, Path("large.svg")));
+    ASSERT_EQ(m_kf->GetShapeCount(), before + 1);
+    const std::vector<SeenVertex> large = VerticesOf(*m_kf->GetShape(before));
+    ASSERT_EQ(large.size(), 4u);
+    EXPECT_FLOAT_EQ(large[2].x - large[0].x, 512.0f);
+    EXPECT_FLOAT_EQ(large[0].x, static_cast<float>(m_stage.x));
 }
 
 TEST_F(VectorImport, WmfShapesAreThePlayedItems) {
