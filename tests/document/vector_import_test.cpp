@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -121,6 +122,67 @@ TEST_F(VectorImport, AFailingElementKeepsWhatCameBeforeAndShowsItsMessage) {
 
     EXPECT_FALSE(ImportSvg(*m_doc, *m_movie, Path("missing.svg")));
     EXPECT_EQ(MessageTexts().back(), "Could not open the file " + Path("missing.svg"));
+}
+
+// Icons as icon sets write them: the outline in user units, whatever the svg element's size says.
+// User units are stage pixels one to one (the svg element's width, height and viewBox are passed
+// over), so each lands in the 24 pixels at the stage's top-left corner.
+TEST_F(VectorImport, AnIconLandsInItsUserUnitsAtTheStagesCorner) {
+    struct Icon {
+        const char* name;
+        const char* svg;
+    };
+    const Icon icons[] = {
+        {"24 px with its viewBox",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
+         "<path d=\"M10 20v-6h4v6h5v-8h3L12 3 2 12h3v8z\"/></svg>"},
+        {"in millimetres, curves and smooth curves",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10mm\" height=\"10mm\" viewBox=\"0 0 24 24\">"
+         "<path d=\"M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2zm0 18c-4.41 "
+         "0-8-3.59-8-8s3.59-8 8-8 8 3.59 8 8-3.59 8-8 8z\"/></svg>"},
+        {"without a size, arcs and run-together numbers",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">\n"
+         "<path d=\"M12.5 5.5a.5.5 0 0 0-1 0v7.362l-3.429 2.38a.5.5 0 1 0 .858.515l3.5-2.5A.5.5 0 0 0 12.5 "
+         "13V5.5z\"/>\n<path d=\"M12 23a11 11 0 1 0 0-22 11 11 0 0 0 0 22z\"/></svg>"},
+        {"stroked, with elements closed by end tags",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" fill=\"none\" "
+         "stroke=\"currentColor\" stroke-width=\"2\">\n<circle cx=\"12\" cy=\"12\" r=\"10\"></circle>\n"
+         "<polyline points=\"12 6 12 12 16 14\"></polyline>\n</svg>"},
+    };
+    for (const Icon& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const int before = m_kf->GetShapeCount();
+        const std::string path = Path("icon.svg");
+        WriteBytes(path, icon.svg);
+        EXPECT_TRUE(ImportSvg(*m_doc, *m_movie, path));
+        ASSERT_GT(m_kf->GetShapeCount(), before);
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (int i = before; i < m_kf->GetShapeCount(); ++i)
+            for (const SeenVertex& v : VerticesOf(*m_kf->GetShape(i))) {
+                left = std::min(left, v.x - static_cast<float>(m_stage.x));
+                top = std::min(top, v.y - static_cast<float>(m_stage.y));
+                right = std::max(right, v.x - static_cast<float>(m_stage.x));
+                bottom = std::max(bottom, v.y - static_cast<float>(m_stage.y));
+            }
+        EXPECT_GE(left, 0.5f);
+        EXPECT_GE(top, 0.5f);
+        EXPECT_LE(right, 23.5f);
+        EXPECT_LE(bottom, 23.5f);
+        EXPECT_GE(right - left, 14.0f) << "the outline keeps its size";
+        EXPECT_GE(bottom - top, 14.0f);
+    }
+
+    // The svg element's size scales nothing: an icon drawn in 512 units comes in 512 pixels wide.
+    const int before = m_kf->GetShapeCount();
+    WriteBytes(Path("large.svg"),
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 512 512\">"
+               "<path d=\"M0 0H512V512H0z\"/></svg>");
+    EXPECT_TRUE(ImportSvg(*m_doc, *m_movie, Path("large.svg")));
+    ASSERT_EQ(m_kf->GetShapeCount(), before + 1);
+    const std::vector<SeenVertex> large = VerticesOf(*m_kf->GetShape(before));
+    ASSERT_EQ(large.size(), 4u);
+    EXPECT_FLOAT_EQ(large[2].x - large[0].x, 512.0f);
+    EXPECT_FLOAT_EQ(large[0].x, static_cast<float>(m_stage.x));
 }
 
 TEST_F(VectorImport, WmfShapesAreThePlayedItems) {

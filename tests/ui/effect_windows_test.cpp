@@ -25,6 +25,8 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/drop_shadow_window.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/play_page_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "formats/image/image_file.h"
 #include "kinds/text/static_text.h"
@@ -35,10 +37,13 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/drop_shadow_dialog.h"
+#include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
 #include "ui/dialogs/tip_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/preview/preview_page_pane.h"
+#include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -359,6 +364,44 @@ TEST_F(EffectWizardWindowTest, NewImageEffectFillsItsShapeWithTheChosenPicture) 
     ASSERT_NE(made->GetShapeBitmap(), nullptr);
     EXPECT_EQ(made->GetShapeBitmap()->GetWidth(), 30);
     EXPECT_TRUE(Posted(editor::cmd::ID_WIZARD_STEP_EDIT));
+}
+
+// The wizard's preview pane playing its movie: the web engine draws only on a display, so this
+// runs under Xvfb (elsewhere, on the offscreen platform, it is skipped).
+class EffectWizardPreviewTest : public EffectWizardWindowTest {
+protected:
+    void SetUp() override {
+        EffectWizardWindowTest::SetUp();
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "the web engine needs a display; run under Xvfb with QT_QPA_PLATFORM=xcb";
+    }
+    // Pixels of the pane darker than mid grey: the black text the movie shows.
+    static int DarkPixels(QWidget& pane) {
+        const QImage grab = pane.grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < grab.height(); y += 2)
+            for (int x = 0; x < grab.width(); x += 2)
+                if (qGray(grab.pixel(x, y)) < 100) ++dark;
+        return dark;
+    }
+};
+
+TEST_F(EffectWizardPreviewTest, TheTextWizardsPaneShowsItsTextPlaying) {
+    StartEditor(Store(), {}, 1000, 760);
+    editor::FrameController& controller = Controller();
+    // The window the wizard command opens, shown here without its modal loop.
+    ui::TextEffectsWizardDialog dialog(controller, editor::TextWizardStartOf(controller),
+                                       ui::MotionScriptPreviewHost(controller, frame),
+                                       &controller.Commands().PlayPages().pageServer, nullptr, frame);
+    dialog.resize(900, 640);
+    dialog.show();
+    dialog.textField->setPlainText("WWW");
+    answers.FireTimer(dialog.Model().HostTimer());
+    EXPECT_GE(dialog.Model().PreviewCount(), 1);
+    EXPECT_FALSE(dialog.Model().LastPage().empty());
+    const bool shown = QTest::qWaitFor([&] { return DarkPixels(*dialog.pane) > 40; }, 120000);
+    EXPECT_TRUE(shown) << "the preview pane never showed the text";
+    dialog.ok->click();
 }
 
 }  // namespace

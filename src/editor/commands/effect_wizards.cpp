@@ -15,6 +15,7 @@
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_length.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/vertex.h"
 #include "render/text/installed_fonts.h"
@@ -58,16 +59,31 @@ void ForEachStateOf(CFunDoc& doc, const CShapeParent* parent, Each each) {
                 if (ShapeByFrame* s = kf->GetShape(i); s && s->GetShapeParent() == parent) each(*s);
 }
 
-// The new state becomes the only selected shape of the movie, in the current key frame (one
-// undo step).
-bool AddWizardShape(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
+// Deselects every shape of the movie's key frames: the new state becomes the only selected one.
+CKeyFrame* WizardKeyFrame(CFunDoc& doc) {
     CFunMovie* movie = doc.GetCurrentMovie();
     CKeyFrame* kf = movie ? movie->GetCurrentKeyFrame() : nullptr;
-    if (!kf) return false;
+    if (!kf) return nullptr;
     for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
         if (CKeyFrame* each = movie->GetKeyFrame(k)) each->DeselectShapes(0);
+    return kf;
+}
+
+// The new state, selected, in the current key frame (one undo step).
+bool AddWizardShape(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
+    CKeyFrame* kf = WizardKeyFrame(doc);
+    if (!kf) return false;
     state->Select();
     return kf->AddShape(state, doc) != 0;
+}
+
+// The new text, selected and centred on the stage, in the current key frame and selected copies
+// of it in the key frames after it (one undo step).
+bool PlaceWizardText(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
+    CKeyFrame* kf = WizardKeyFrame(doc);
+    if (!kf) return false;
+    state->Select();
+    return PlaceNewObjectToLast(*doc.GetCurrentMovie(), doc, *kf, std::move(state)) != 0;
 }
 
 }  // namespace
@@ -287,7 +303,7 @@ void TextEffectsWizardModel::PrepareTarget() {
                                                              m_Font.face, m_nCharSet, m_nUnit, m_nSpacing);
         if (!state) return;
         SetTarget(state->GetText());
-        AddWizardShape(Doc(), std::move(state));
+        PlaceWizardText(Doc(), std::move(state));
         return;
     }
     if (CShapeText* text = TextShape())

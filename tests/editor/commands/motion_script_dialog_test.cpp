@@ -115,6 +115,18 @@ TEST_F(MotionScriptDialogTest, ListsTheScriptsInOrderAndTheInstalledUserScripts)
     EXPECT_EQ(MakeMotionScriptForCommand(33133)->m_CommandId, 33133);
 }
 
+TEST_F(MotionScriptDialogTest, EveryScriptsRowsHaveTheirNames) {
+    auto m = Open();
+    m->RunPosted();
+    for (const MotionScriptChoice& c : m->Choices()) {
+        SCOPED_TRACE(c.text);
+        Choose(*m, c.command);
+        if (c.command != ID_NO_MOTION_SCRIPT) EXPECT_FALSE(m->Rows().rows.empty());
+        for (const props::PropRow& row : m->Rows().rows)
+            EXPECT_FALSE(row.label.empty()) << "the row of label " << row.parameterId << " has no name";
+    }
+}
+
 TEST_F(MotionScriptDialogTest, OpensOnTheShapesScriptAndOkOrCancelDecideWhatStays) {
     struct Case {
         const char* name;

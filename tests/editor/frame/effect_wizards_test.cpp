@@ -124,6 +124,44 @@ TEST_F(EffectWizardsTest, TheTextWizardMakesItsTextWhenItOpensAndRewritesItBefor
     EXPECT_NE(StateOf(text), nullptr);
 }
 
+TEST_F(EffectWizardsTest, TheTextLandsCentredOnTheStageFromTheCurrentKeyFrameToTheLast) {
+    // A banner: the stage's corner lies far from the work area's.
+    doc->m_Settings.m_nMovieWidth = 300;
+    doc->m_Settings.m_nMovieHeight = 250;
+    Movie().InsertKeyFrame(KeyFrame().CreateCopyWithCurrentState(*doc), 1);
+    ASSERT_EQ(Movie().GetKeyFrameCount(), 2);
+    auto wizard = OpenText({"DejaVu Sans", 400, 0, 24, 0, 0, 0});
+    ShapeByFrame* state = StateOf(wizard->TextShape());
+    ASSERT_NE(state, nullptr);
+    const PointI stage = doc->GetStageOffset();
+    const RectI b = state->Bounds();
+    SCOPED_TRACE(::testing::Message() << "stage at " << stage.x << "," << stage.y << "; text " << b.left << ","
+                                      << b.top << " to " << b.right << "," << b.bottom);
+    ASSERT_LT(b.left, b.right);
+    EXPECT_GE(b.left, stage.x);
+    EXPECT_GE(b.top, stage.y);
+    EXPECT_LE(b.right, stage.x + 300);
+    EXPECT_LE(b.bottom, stage.y + 250);
+    EXPECT_NEAR((b.left + b.right) / 2.0, stage.x + 150, 2);
+    EXPECT_NEAR((b.top + b.bottom) / 2.0, stage.y + 125, 2);
+
+    // The key frame after it holds a selected copy; the colour reaches both.
+    CKeyFrame* next = Movie().GetKeyFrame(1);
+    ShapeByFrame* copy = nullptr;
+    for (int i = 0; i < next->GetShapeCount(); ++i)
+        if (next->GetShape(i)->GetShapeParent() == wizard->TextShape()) copy = next->GetShape(i);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsSelected());
+    wizard->SetTextColour(0x00FF00);
+    FireTimer(*wizard);
+    EXPECT_EQ(copy->GetBodyColor(), 0x00FF00u);
+
+    // Cancel's Undo takes it back from both.
+    EXPECT_TRUE(wizard->Cancel());
+    controller.ExecuteCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(StateOf(wizard->TextShape()), nullptr);
+}
+
 TEST_F(EffectWizardsTest, TheSizeRuleGivesTheFontHeight) {
     struct Row {
         const char* typed;
