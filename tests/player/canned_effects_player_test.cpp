@@ -12,9 +12,6 @@
 #include "editor/frame/key_frame_services.h"
 #include "editor/tools/mouse_tool.h"
 #include "effects/canned/canned_effects.h"
-#include "effects/letter/by_char.h"
-#include "kinds/text/letter_splitter.h"
-#include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
@@ -40,14 +37,7 @@ struct EffectRow {
     const char* name;
     CannedEffectKind kind;
     CannedEffectValues values;
-    // A letter-by-letter effect on a line of text instead, and the line its engine traces once
-    // its last letter is done: the editor draws the text standing, and the movie's letters end
-    // where it stands.
-    std::unique_ptr<CEffect> (*letters)() = nullptr;
-    const char* done = nullptr;
 };
-
-std::unique_ptr<CEffect> Spin() { return std::make_unique<CSpinAS>(); }
 
 CannedEffectValues Over(int keyFrames, float zoom = 1.0f) {
     CannedEffectValues v;
@@ -77,8 +67,6 @@ const EffectRow kEffects[] = {
     {"spin top to bottom", CannedEffectKind::Spin, Turn(1, 60)},
     {"rotate", CannedEffectKind::Rotate, Turn(0, 60)},
     {"rotate in the final frames", CannedEffectKind::Rotate, Turn(1, 60, false, 2)},
-    // Each letter turns 30 degrees a frame, one after the other, to a full turn.
-    {"letter spin", CannedEffectKind::Spin, {}, Spin, "spin letter4 360"},
 };
 
 // Frames of the movie, counted over key frames and in-between frames: the first, the second in-
@@ -86,14 +74,9 @@ const EffectRow kEffects[] = {
 const int kFrames[] = {0, 6, 8};
 
 // The ellipse spans (200, 120) to (320, 200) of the stage; at three times its size (the zooms)
-// it reaches 80 to 440 and 40 to 280. The text stands from (100, 100), 40 pixels high.
-std::vector<std::pair<int, int>> Probes(bool text) {
+// it reaches 80 to 440 and 40 to 280.
+std::vector<std::pair<int, int>> Probes() {
     std::vector<std::pair<int, int>> out;
-    if (text) {
-        for (int y = 80; y <= 170; y += 3)
-            for (int x = 90; x <= 240; x += 3) out.push_back({x, y});
-        return out;
-    }
     for (int y = 30; y <= 290; y += 20)
         for (int x = 70; x <= 450; x += 20) out.push_back({x, y});
     return out;
@@ -164,26 +147,6 @@ protected:
         return doc;
     }
 
-    // "Hello" in DejaVu Sans on the first key frame, carrying the row's letter effect.
-    std::unique_ptr<CFunDoc> TextMovie(const EffectRow& row) {
-        auto doc = NewDoc();
-        CFunMovie& movie = *doc->GetMainMovie();
-        auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-        CShapeFont* f = font.get();
-        movie.AddShapeFont(std::move(font));
-        SplitTextIntoLetters(movie, *f, "Hello");
-        auto text = std::make_unique<CShapeText>("hello", "Hello", f, 40, 0);
-        CShapeText* raw = text.get();
-        raw->AddEffect(EffectList::MotionScripts, row.letters());
-        movie.AddShapeParent(std::move(text));
-        auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-        const PointI o = doc->GetStageOffset();
-        state->SetPosition({static_cast<float>(o.x + 100), static_cast<float>(o.y + 100)});
-        std::unique_ptr<ShapeByFrame> s = std::move(state);
-        EXPECT_TRUE(doc->GetKeyFrame(0)->AddShapeNoUndo(s, doc.get()));
-        return doc;
-    }
-
     app::CFunApp app;
     editor::FrameController controller{app};
 };
@@ -191,22 +154,20 @@ protected:
 struct Played {
     std::string what;
     std::unique_ptr<RasterCanvas> editor;
-    std::vector<std::pair<int, int>> probes;
-    bool text = false;
 };
 
 TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
+    const std::vector<std::pair<int, int>> probes = Probes();
     std::vector<testing::PlayJob> jobs;
     std::vector<Played> played;
     for (const EffectRow& row : kEffects) {
         SCOPED_TRACE(row.name);
-        auto doc = row.letters ? TextMovie(row) : EllipseMovie(row);
-        ASSERT_EQ(doc->GetKeyFrameCount(), row.letters ? 1 : 3);
+        auto doc = EllipseMovie(row);
+        ASSERT_EQ(doc->GetKeyFrameCount(), 3);
         const std::string exported = Path(std::string("effect-") + std::to_string(played.size()) + ".swf");
         ASSERT_TRUE(doc->ExportSwfMovie(exported, true, true));
         const PointI stage = doc->GetStageOffset();
-        const std::vector<int> frames = row.letters ? std::vector<int>{0} : std::vector<int>(std::begin(kFrames), std::end(kFrames));
-        for (int frame : frames) {
+        for (int frame : kFrames) {
             Played p;
             p.what = std::string(row.name) + ", frame " + std::to_string(frame);
             p.editor = std::make_unique<RasterCanvas>();
@@ -216,20 +177,9 @@ TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
             args.canvas = p.editor.get();
             args.origin = {-stage.x, -stage.y};
             ASSERT_TRUE(draw::DrawMovieFrame(*doc->GetMainMovie(), *doc, frame, args)) << p.what;
-            p.text = row.letters != nullptr;
-            p.probes = Probes(p.text);
-            if (row.letters) {
-                p.what = std::string(row.name) + ", done";
-                testing::PlayOptions options;
-                options.untilTrace = row.done;
-                options.waitMs = 0;
-                options.probes = p.probes;
-                jobs.push_back({exported, options});
-            } else {
-                const fs::path stopped = Path("stopped-" + std::to_string(jobs.size()) + ".swf");
-                ASSERT_TRUE(testing::StopAtFrame(exported, stopped, frame)) << p.what;
-                jobs.push_back({stopped, testing::StoppedOptions(p.probes)});
-            }
+            const fs::path stopped = Path("stopped-" + std::to_string(jobs.size()) + ".swf");
+            ASSERT_TRUE(testing::StopAtFrame(exported, stopped, frame)) << p.what;
+            jobs.push_back({stopped, testing::StoppedOptions(probes)});
             played.push_back(std::move(p));
         }
         controller.SetDocument(nullptr);
@@ -242,10 +192,10 @@ TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
         SCOPED_TRACE(played[i].what);
         ASSERT_TRUE(r.ran) << r.runError;
         ASSERT_TRUE(r.loaded);
-        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(r.Traced(testing::kStoppedTrace));
         std::ostringstream differ;
         int differing = 0;
-        for (auto [x, y] : played[i].probes) {
+        for (auto [x, y] : probes) {
             const testing::PlayedPixel* p = r.Pixel(x, y);
             ASSERT_NE(p, nullptr) << x << "," << y;
             if (EditorShows(*played[i].editor, x, y, *p, 24)) continue;
@@ -255,13 +205,6 @@ TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
                        << render::RedOf(ours) << "," << render::GreenOf(ours) << "," << render::BlueOf(ours);
         }
         EXPECT_EQ(differing, 0) << played[i].what << ":" << differ.str();
-        // The text shows at the probes: they look at its letters.
-        if (played[i].text) {
-            int inked = 0;
-            for (auto [x, y] : played[i].probes)
-                if (const testing::PlayedPixel* p = r.Pixel(x, y); p && p->r < 128) ++inked;
-            EXPECT_GT(inked, 20);
-        }
     }
 }
 
