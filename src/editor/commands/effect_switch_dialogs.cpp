@@ -7,7 +7,7 @@
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/key_frame_services.h"
-#include "export/swf/movie_queries.h"
+#include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_parent.h"
@@ -151,7 +151,7 @@ void EffectSwitchDialogModel::MakeRoom(int length, int used, bool addFrames) {
 void EffectSwitchDialogModel::Renumber() {
     CFunDoc* doc = m_Frame.Document();
     if (CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr)
-        swf::NumberShapeFrames(*movie, m_Frame.GetCurrentFrameIndex(), false);
+        NumberShapeFrames(*movie, m_Frame.GetCurrentFrameIndex());
 }
 
 FadeSizeDialogModel::FadeSizeDialogModel(FrameController& frame, CShapeParent& shape)

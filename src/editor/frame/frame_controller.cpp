@@ -17,6 +17,7 @@
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
 #include "editor/score/score_mark_cache.h"
+#include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -220,6 +221,8 @@ void FrameController::GoToKeyFrame(int index, bool carrySelection) {
     m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    // The key frame shows its shapes' transitions, spins and rotations as they stand there.
+    if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     UpdateSelectionFlags();
     if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
     Changed();

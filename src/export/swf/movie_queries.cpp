@@ -74,21 +74,6 @@ void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int&
     }
 }
 
-void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames) {
-    const auto& frames = FramesOf(movie, altFrames);
-    for (const auto& p : movie.m_ShapeParents) {
-        if (!p) continue;
-        p->m_nAppearanceCount = 0;
-        if (!p->HasTransition() && !p->HasSpinRotate()) continue;
-        for (size_t i = 0; i < frames.size(); ++i) {
-            ShapeByFrame* s = frames[i] ? StateIn(*frames[i], p.get()) : nullptr;
-            if (!s) continue;
-            ++p->m_nAppearanceCount;
-            if (static_cast<int>(i) == k) s->m_nOccurrence = p->m_nAppearanceCount - 1;
-        }
-    }
-}
-
 void ComputeFilterFrameSpans(CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
     // The parents of each key frame's own states: a shape found there needs no walk through the

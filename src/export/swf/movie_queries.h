@@ -22,11 +22,6 @@ int GetExportFrameCount(const CFunMovie& movie);
 void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& first, int& last,
                         bool altFrames);
 
-// For every shape parent with a transition or spin/rotate effect: stores in its
-// state at frame k the zero-based number of that occurrence among the frames
-// that hold the parent. The parents' appearance counters end as their totals.
-void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames);
-
 // For every filtered shape parent in use: the number of exported frames from its
 // first to its last key frame (at least 1).
 void ComputeFilterFrameSpans(CFunMovie& movie);

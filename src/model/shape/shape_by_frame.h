@@ -390,10 +390,9 @@ public:
     int m_bFlagB = 1;
     int m_nSwfDepth = 0;
     int m_nWorkingH = 0;
-    int m_nEffectFrame = 0;
+    int m_nEffectFrame = 0;  // the state's place in its shape's life (NumberShapeFrames)
     int m_nWorkingI = 0;
     int m_nWorkingJ = 0;
-    int m_nOccurrence = 0;      // written by the movie's frame numbering
     int m_bPointsEditable = 0;  // takes part in point selection
     PointF m_Start;             // start of a move (RememberPosition)
 

@@ -295,7 +295,7 @@ public:
     int m_nListKind = 0;  // which movie list holds the parent (1..6)
     int m_nLevel = -1;    // "$l$"
     int m_nExportLevel = -1;
-    int m_nEffectBase = 0;
+    int m_nEffectBase = 0;  // the number of frames that show the shape (NumberShapeFrames)
     int m_nTweenCounter = 0;
     PointF m_Pivot{-1.0f, -1.0f};  // "$rx$", "$ry$"
     std::int16_t m_nShadowDepth = 0;
@@ -305,7 +305,6 @@ public:
     int m_bUsed = 1;
     int m_bRotCentreSet = 0;
     PointF m_RotCentreOwn, m_RotCentreStage;
-    int m_nAppearanceCount = 0;
     int m_nFilterFrameSpan = 0;
     // Placements of the shape written so far in the current export; the point
     // of the shape's life its filters are written for.

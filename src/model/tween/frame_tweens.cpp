@@ -1,5 +1,6 @@
 #include "model/tween/frame_tweens.h"
 
+#include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -75,7 +76,9 @@ int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     const int needed = CountNeeds(*kf);
     movie.ResetTweens(needed);
     kf->RelinkShapes(doc, 1, 0);
-    ResetTweenCounters(movie);
+    // The effects of each tween are those of its state's place in the shape's life, wherever the
+    // drawing starts.
+    CountTweensBefore(movie, index);
 
     TweenBuildArgs args;
     args.doc = doc.GetDocument();

@@ -1,12 +1,18 @@
 #include "kinds/nsided/nontext/nontext_draw.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <utility>
 
 #include "base/memory/byte_buffer.h"
+#include "effects/canned/canned_effects.h"
 #include "kinds/nsided/nontext/nontext.h"
+#include "kinds/symbol/symbol_step_draw.h"
 #include "kinds/vertex/vertex_draw.h"
+#include "model/effect/effect.h"
 #include "model/registry/kind_registry.h"
+#include "model/tween/tween_shape.h"
 #include "model/shape/gradient.h"
 #include "model/shape/vertex.h"
 #include "render/canvas/raster_canvas.h"
@@ -86,25 +92,50 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
     if (symbol->IsMask() && symbol->IsMaskShown() && !a.maskPass) return;
     if (g->GetVertexCount() > 0) {
         const LentAttributes kept(*g);
-        // Where the instance puts the glyph's origin, in view pixels from the
-        // caller's origin: the glyph's position is drawn untransformed.
-        const AffineF& m = a.matrix;
+        // The frame's transitions, spins and rotations (values the caller gives stand): an overall
+        // scale that goes into the zoom, and x and y scales with two turning terms about the
+        // middle of the instance, which move its position and, for a turning instance, make the
+        // caller's offset its offset from that middle.
+        const CShapeParent* parent = s.GetShapeParent();
+        AppliedEffects fx;
+        PointF pos = s.m_Position;
         PointF lin = a.centreShift;
-        PointF plain{a.zoom * s.m_Position.x, a.zoom * s.m_Position.y};
+        ApplyEffects(s, fx, pos.x, pos.y, lin.x, lin.y, parent, INT_MAX, INT_MAX, GivenEffectInputs(a.effects),
+                     kUnsetInt, kUnsetInt);
+        const AffineF effect{fx.scaleX, fx.angleA, fx.angleB, fx.scaleY, 0, 0};
+        // The effect's terms seen through the caller's matrix, then the instance's own.
+        const AffineF& o = a.matrix;
+        const AffineF m{o.a * effect.a + o.b * effect.b, o.b * effect.d + o.a * effect.b,
+                        o.c * effect.a + o.d * effect.c, o.d * effect.d + o.c * effect.c, 0, 0};
+        const float zoom = a.zoom * fx.scale;
+        // Where the instance puts the glyph's origin, in stage units of the drawing zoom: the
+        // glyph's own position turns and scales with the effect, the caller's matrix leaves it.
+        PointF plain = pos;
         if (a.translationIntoCentre) {
-            lin = {lin.x + s.m_Position.x, lin.y + s.m_Position.y};
+            lin = {lin.x + pos.x, lin.y + pos.y};
             plain = {};
         }
-        const PointF shift{(plain.x + a.zoom * (m.a * lin.x + m.c * lin.y)) / a.zoom,
-                           (plain.y + a.zoom * (m.b * lin.x + m.d * lin.y)) / a.zoom};
+        const PointF own = kept.Position();
+        const PointF at{plain.x + m.a * lin.x + m.c * lin.y + effect.a * own.x + effect.c * own.y,
+                        plain.y + m.b * lin.x + m.d * lin.y + effect.b * own.x + effect.d * own.y};
         StateDrawArgs ga = a;
-        ga.matrix = s.ComposedTransform(a.matrix);
+        ga.matrix = s.ComposedTransform(m);
+        ga.zoom = zoom;
         ga.centreShift = {};
         ga.translationIntoCentre = false;
         ga.noMarks = true;
+        for (float& v : ga.effects) v = kUnsetFloat;
         g->m_pMaskPartner = s.m_pMaskPartner;
         g->SetMasked(s.IsMasked() ? 1 : 0);
-        const PointF at{kept.Position().x + shift.x, kept.Position().y + shift.y};
+        // The transitions fade the instance's body and the glyph's border at this frame; values
+        // the caller gives stand instead.
+        int body = static_cast<int>(s.GetBodyTrans());
+        int border = static_cast<int>(kept.BorderTrans());
+        if (parent)
+            for (const auto& e : parent->Effects(EffectList::Transitions))
+                if (e) e->ApplyColorFade(s.m_nEffectFrame, 0, parent->m_nEffectBase, 0, &body, &border);
+        if (a.fillTransOverride != kUnsetInt) body = a.fillTransOverride;
+        if (a.borderTransOverride != kUnsetInt) border = a.borderTransOverride;
         if (symbol->HasShadow() && !a.maskPass) {
             const FillsTakenOff bare(*g);
             g->m_BodyColor = g->m_BorderColor = symbol->GetShadowColor();
@@ -117,8 +148,8 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         g->m_Position = at;
         g->m_BodyColor = s.GetBodyColor();
         g->m_BorderColor = kept.Border();
-        g->m_nBodyTrans = s.GetBodyTrans();
-        g->m_nBorderTrans = kept.BorderTrans();
+        g->m_nBodyTrans = static_cast<std::uint32_t>(std::clamp(body, 0, 255));
+        g->m_nBorderTrans = static_cast<std::uint32_t>(std::clamp(border, 0, 255));
         g->m_nBorderThickness = kept.Thickness();
         DrawVertexShape(*g, ga);
     }
@@ -186,7 +217,18 @@ void DrawNonTextMarks(const CNonTextByFrame& s, const MarkArgs& a) {
 
 namespace glim {
 
+namespace {
+
+// The step's instance at the step's place, faded, scaled and turned as the step's effects say.
+void DrawNonTextStep(const CTweenShape& t, int step, const draw::StepDrawArgs& a) {
+    bool maskPass = false;
+    if (SymbolStepShown(t, a, maskPass)) DrawSymbolStepState(t, step, a, maskPass, true);
+}
+
+}  // namespace
+
 void AddNonTextDrawing(KindEntry& entry) {
+    entry.drawTweenStep = DrawNonTextStep;
     entry.draw = [](ShapeByFrame& state, const draw::StateDrawArgs& args) {
         if (auto* s = dynamic_cast<CNonTextByFrame*>(&state)) draw::DrawNonTextInstance(*s, args);
     };

@@ -1,0 +1,212 @@
+// The canned effects of a shape as the editor draws them while playing and as the exported movie
+// plays in Ruffle: an ellipse drawn with the mouse, shown in three key frames with three
+// in-between frames after each of the first two, carries one effect; at the first frame, an
+// in-between frame of the second key frame and the last frame, the player shows at every probe
+// what the editor's frame drawing shows. One browser plays every movie.
+
+#include "base/app/fun_app.h"
+#include "base/settings/program_settings.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/key_frame_services.h"
+#include "editor/tools/mouse_tool.h"
+#include "effects/canned/canned_effects.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/tween_frame_draw.h"
+#include "support/player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EffectRow {
+    const char* name;
+    CannedEffectKind kind;
+    CannedEffectValues values;
+};
+
+CannedEffectValues Over(int keyFrames, float zoom = 1.0f) {
+    CannedEffectValues v;
+    v.duration = keyFrames;
+    v.zoom = zoom;
+    return v;
+}
+
+CannedEffectValues Turn(int direction, float degrees, bool allFrames = true, int finalFrames = 0) {
+    CannedEffectValues v;
+    v.direction = direction;
+    v.degrees = degrees;
+    v.baf = allFrames ? 1 : 0;
+    v.finalOn = finalFrames > 0 ? 1 : 0;
+    v.finalFrames = finalFrames;
+    return v;
+}
+
+const EffectRow kEffects[] = {
+    {"fade in", CannedEffectKind::FadeIn, Over(2)},
+    {"fade out", CannedEffectKind::FadeOut, Over(2)},
+    {"grow", CannedEffectKind::Grow, Over(2)},
+    {"shrink", CannedEffectKind::Shrink, Over(2)},
+    {"zoom in", CannedEffectKind::ZoomIn, Over(2, 300)},
+    {"zoom out", CannedEffectKind::ZoomOut, Over(2, 300)},
+    {"spin left to right", CannedEffectKind::Spin, Turn(0, 60)},
+    {"spin top to bottom", CannedEffectKind::Spin, Turn(1, 60)},
+    {"rotate", CannedEffectKind::Rotate, Turn(0, 60)},
+    {"rotate in the final frames", CannedEffectKind::Rotate, Turn(1, 60, false, 2)},
+};
+
+// Frames of the movie, counted over key frames and in-between frames: the first, the second in-
+// between frame after the second key frame, and the last key frame.
+const int kFrames[] = {0, 6, 8};
+
+// The ellipse spans (200, 120) to (320, 200) of the stage; at three times its size (the zooms)
+// it reaches 80 to 440 and 40 to 280.
+std::vector<std::pair<int, int>> Probes() {
+    std::vector<std::pair<int, int>> out;
+    for (int y = 30; y <= 290; y += 20)
+        for (int x = 70; x <= 450; x += 20) out.push_back({x, y});
+    return out;
+}
+
+// Whether the player's colour is the editor's at the point, or between the colours the editor
+// has next to it: the two smooth the edges alike but not to the pixel.
+bool EditorShows(const RasterCanvas& canvas, int x, int y, const testing::PlayedPixel& p, int tolerance) {
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const ColorRef c = canvas.GetPixel(x + dx, y + dy);
+            const int rgb[3] = {render::RedOf(c), render::GreenOf(c), render::BlueOf(c)};
+            for (int i = 0; i < 3; ++i) low[i] = std::min(low[i], rgb[i]), high[i] = std::max(high[i], rgb[i]);
+        }
+    const int played[3] = {p.r, p.g, p.b};
+    for (int i = 0; i < 3; ++i)
+        if (played[i] < low[i] - tolerance || played[i] > high[i] + tolerance) return false;
+    return true;
+}
+
+class CannedEffectsPlayerTest : public DocTest {
+protected:
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    PointI OnStage(const CFunDoc& doc, int x, int y) const {
+        const PointI o = controller.ViewOrigin();
+        const PointI s = doc.GetStageOffset();
+        const float z = controller.Zoom();
+        return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z),
+                o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
+    }
+    void DragOnStage(const CFunDoc& doc, PointI from, PointI to) {
+        const PointI a = OnStage(doc, from.x, from.y), b = OnStage(doc, to.x, to.y);
+        controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
+        m_host.FireAllTimers();
+        for (int s = 1; s <= 6; ++s)
+            controller.ViewMouseMove(editor::kMkLButton, a.x + (b.x - a.x) * s / 6, a.y + (b.y - a.y) * s / 6);
+        controller.ViewButtonUp(0, b.x, b.y);
+    }
+
+    // A movie of three key frames showing the ellipse, which carries the row's effect.
+    std::unique_ptr<CFunDoc> EllipseMovie(const EffectRow& row) {
+        auto doc = NewDoc();
+        controller.SetDocument(doc.get());
+        controller.SetViewSize(800, 600);
+        controller.GoToKeyFrame(0);
+        app::MainFrameSettings settings;
+        settings.m_nFillColorDef = MakeRgb(250, 140, 20);
+        settings.m_nBorderColorDef = MakeRgb(20, 40, 200);
+        settings.m_nBorderThickDef = 0;  // no outline: the editor keeps an outline's width when it shrinks
+        editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+        EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_ELLIPSE));
+        DragOnStage(*doc, {200, 120}, {320, 200});
+        CKeyFrame* first = doc->GetKeyFrame(0);
+        EXPECT_EQ(first->GetShapeCount(), 1);
+        ShapeByFrame* ellipse = first->GetShapeCount() == 1 ? first->GetShape(0) : nullptr;
+        if (!ellipse) return doc;
+        ellipse->Select();
+        first->m_nTweens = 3;
+        editor::InsertKeyFrames(*doc->GetMainMovie(), *doc, first, 0, 2);
+        EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+        EXPECT_EQ(AddCannedEffect(*ellipse, row.kind, row.values, *doc->GetMainMovie(), *doc), 1) << row.name;
+        // The effect needs no more key frames than the movie has.
+        EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+        return doc;
+    }
+
+    app::CFunApp app;
+    editor::FrameController controller{app};
+};
+
+struct Played {
+    std::string what;
+    std::unique_ptr<RasterCanvas> editor;
+};
+
+TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
+    const std::vector<std::pair<int, int>> probes = Probes();
+    std::vector<testing::PlayJob> jobs;
+    std::vector<Played> played;
+    for (const EffectRow& row : kEffects) {
+        SCOPED_TRACE(row.name);
+        auto doc = EllipseMovie(row);
+        ASSERT_EQ(doc->GetKeyFrameCount(), 3);
+        const std::string exported = Path(std::string("effect-") + std::to_string(played.size()) + ".swf");
+        ASSERT_TRUE(doc->ExportSwfMovie(exported, true, true));
+        const PointI stage = doc->GetStageOffset();
+        for (int frame : kFrames) {
+            Played p;
+            p.what = std::string(row.name) + ", frame " + std::to_string(frame);
+            p.editor = std::make_unique<RasterCanvas>();
+            ASSERT_EQ(p.editor->Create(static_cast<int>(doc->m_Settings.m_nMovieWidth), static_cast<int>(doc->m_Settings.m_nMovieHeight)), 1);
+            p.editor->Fill(doc->m_Settings.m_clrBackground);
+            draw::MovieFrameArgs args;
+            args.canvas = p.editor.get();
+            args.origin = {-stage.x, -stage.y};
+            ASSERT_TRUE(draw::DrawMovieFrame(*doc->GetMainMovie(), *doc, frame, args)) << p.what;
+            const fs::path stopped = Path("stopped-" + std::to_string(jobs.size()) + ".swf");
+            ASSERT_TRUE(testing::StopAtFrame(exported, stopped, frame)) << p.what;
+            jobs.push_back({stopped, testing::StoppedOptions(probes)});
+            played.push_back(std::move(p));
+        }
+        controller.SetDocument(nullptr);
+    }
+
+    const std::vector<testing::PlayResult> results = testing::PlaySwfs(jobs);
+    ASSERT_EQ(results.size(), played.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        const testing::PlayResult& r = results[i];
+        SCOPED_TRACE(played[i].what);
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.Traced(testing::kStoppedTrace));
+        std::ostringstream differ;
+        int differing = 0;
+        for (auto [x, y] : probes) {
+            const testing::PlayedPixel* p = r.Pixel(x, y);
+            ASSERT_NE(p, nullptr) << x << "," << y;
+            if (EditorShows(*played[i].editor, x, y, *p, 24)) continue;
+            const ColorRef ours = played[i].editor->GetPixel(x, y);
+            if (++differing <= 6)
+                differ << " (" << x << "," << y << ") player " << p->r << "," << p->g << "," << p->b << " editor "
+                       << render::RedOf(ours) << "," << render::GreenOf(ours) << "," << render::BlueOf(ours);
+        }
+        EXPECT_EQ(differing, 0) << played[i].what << ":" << differ.str();
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
