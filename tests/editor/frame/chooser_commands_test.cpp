@@ -451,5 +451,24 @@ TEST_F(ChooserCommandsTest, AButtonDownKeepsDeletedFramesDeletedUntilUndo) {
     EXPECT_EQ(doc->GetKeyFrameCount(), 3);
 }
 
+// A key frame's edit after Delete Frame gives the deletion up; the next button down ends it, so
+// the deleted frames are let go at once and the history no longer offers them.
+TEST_F(ChooserCommandsTest, AButtonDownEndsAFrameEditALaterEditGaveUp) {
+    MakeStage(3, {{20, 20, 40}});
+    controller.m_Tools.currentTool = cmd::ID_SELECT_SHAPES;
+    KeyFrame(1).SelectInTree();
+    controller.GoToKeyFrame(1);
+    m_host.QueueAnswer(platform::IDYES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+    ASSERT_EQ(controller.FrameUndoCount(), 1);
+    Click(View(30, 30));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_VERTICALLY));
+    EXPECT_EQ(controller.FrameUndoCount(), 1);
+    Click(View(300, 300));
+    EXPECT_EQ(controller.FrameUndoCount(), 0);
+    EXPECT_EQ(controller.m_nLastFrameOp, 0);
+    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+}
+
 }  // namespace
 }  // namespace glim::test
