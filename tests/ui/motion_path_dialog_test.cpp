@@ -67,8 +67,8 @@ TEST_F(MotionPathDialogs, ChoicesReachTheShapeThePreviewFollowsAndTheEndsLeaveTh
         EXPECT_FALSE(previewButton->isEnabled());
         EXPECT_EQ(dialog.help->toolTip(), "Help");
         // The preview is the motion path's preview button, white before the path is drawn.
-        QWidget* area = dialog.preview;
-        EXPECT_NE(dynamic_cast<ui::SpreadPreviewButton*>(area), nullptr);
+        QWidget* previewArea = dialog.preview;
+        EXPECT_NE(dynamic_cast<ui::SpreadPreviewButton*>(previewArea), nullptr);
 
         dialog.show();
         QApplication::processEvents();
