@@ -66,9 +66,6 @@ TEST_F(MotionPathDialogs, ChoicesReachTheShapeThePreviewFollowsAndTheEndsLeaveTh
         ASSERT_NE(previewButton, nullptr);
         EXPECT_FALSE(previewButton->isEnabled());
         EXPECT_EQ(dialog.help->toolTip(), "Help");
-        // The preview is the motion path's preview button, white before the path is drawn.
-        QWidget* previewArea = dialog.preview;
-        EXPECT_NE(dynamic_cast<ui::SpreadPreviewButton*>(previewArea), nullptr);
 
         dialog.show();
         QApplication::processEvents();

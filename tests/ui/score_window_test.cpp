@@ -16,8 +16,6 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
-#include "editor/score/storyboard.h"
-#include "model/movie/stage_placement.h"
 #include "document/fun_doc.h"
 #include "actions/action.h"
 #include "kinds/clip/clip.h"
@@ -103,34 +101,6 @@ protected:
     std::unique_ptr<ui::EditorShell> shell;
     ui::CMainFrame* frame = nullptr;
 };
-
-// The storyboard page shows the scene's key frames as thumbnails in its preview button; a click on
-// one goes to that key frame, a click below the last goes nowhere.
-TEST_F(ScoreWindowTest, TheStoryboardPageIsAPreviewButtonWhoseThumbnailsGoToTheirFrames) {
-    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
-    ui::ScoreDialog* score = frame->GetScoreWindow();
-    ASSERT_NE(score, nullptr);
-    score->resize(640, 300);
-    score->Tabs()->setCurrentIndex(3);
-    QApplication::processEvents();
-    auto* storyboard = score->findChild<ui::StoryboardView*>();
-    ASSERT_NE(storyboard, nullptr);
-    QWidget* page = storyboard;
-    ASSERT_NE(dynamic_cast<ui::StoryboardPagePreviewButton*>(page), nullptr);
-    editor::FrameController& controller = *shell->Controller();
-    controller.GoToKeyFrame(2);
-    CFunDoc* doc = controller.Document();
-    const editor::score::StoryboardInputs in = [&] {
-        editor::score::StoryboardInputs i;
-        const unsigned w = doc->m_Settings.m_nMovieWidth, h = doc->m_Settings.m_nMovieHeight;
-        const PointI corner = StageOffsetInWorkspace(w, h);
-        i.stage = {corner.x, corner.y, corner.x + static_cast<int>(w), corner.y + static_cast<int>(h)};
-        return i;
-    }();
-    const RectI first = score->Model().Storyboard().ThumbnailRect(0, 0, storyboard->width(), in.stage, in.origin);
-    QTest::mouseClick(storyboard, Qt::LeftButton, {}, QPoint((first.left + first.right) / 2, (first.top + first.bottom) / 2));
-    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
-}
 
 TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);

@@ -13,12 +13,14 @@
 namespace glim::ui {
 
 MotionPathPreviewArea::MotionPathPreviewArea(editor::CMotionPathDlg& model, QWidget* parent)
-    : SpreadPreviewButton(parent), m_Model(model) {
-    m_Owner = [this](RasterCanvas& canvas) { m_Model.Canvas().BlitTo(canvas, 0, 0); };
+    : QWidget(parent), m_Model(model) {
+    setAutoFillBackground(true);
 }
 
+void MotionPathPreviewArea::paintEvent(QPaintEvent*) { PaintRasterCanvas(*this, m_Model.Canvas()); }
+
 void MotionPathPreviewArea::resizeEvent(QResizeEvent* event) {
-    SpreadPreviewButton::resizeEvent(event);
+    QWidget::resizeEvent(event);
     m_Model.OnSize(event->size().width(), event->size().height());
 }
 

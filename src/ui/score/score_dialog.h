@@ -12,7 +12,6 @@
 
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
-#include "ui/dialogs/preview_button.h"
 
 class QScrollBar;
 class QTabWidget;
@@ -78,9 +77,7 @@ private:
     int m_nPageId;
 };
 
-// The storyboard page's thumbnails of the scene's key frames, with their labels below; a click
-// on one goes to that key frame.
-class StoryboardView : public StoryboardPagePreviewButton {
+class StoryboardView : public QWidget {
     Q_OBJECT
 public:
     StoryboardView(editor::score::ScoreWindow& score, QWidget* parent);
@@ -88,6 +85,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     editor::score::StoryboardInputs Inputs() const;
