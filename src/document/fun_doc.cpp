@@ -46,11 +46,9 @@ bool HasFileExtension(const std::string& path, const std::string& ext) {
     return true;
 }
 
-CFunDoc::CFunDoc() {
-    RegisterBuiltInKinds(Kinds());
-    // An MP3 played for the user is heard through its test movie.
-    SetSoundPreviewer(PlaySoundTestMovie);
-}
+CFunDoc::CFunDoc() { RegisterBuiltInKinds(Kinds()); }
+
+bool CFunDoc::PreviewSound(const CSwfSound& sound) { return PlaySoundTestMovie(*this, sound); }
 
 NameLabels& CFunDoc::GetNameLabels() {
     // In the application's message font and character set.

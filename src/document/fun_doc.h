@@ -260,6 +260,8 @@ public:
     // ---- the lists of the current movie that records refer to ----
     ShapeDocLists* Lists() override { return &m_Lists; }
     void NoteOlderBonesFormat() override { m_bBonesChanged = true; }
+    // A sound played for the user is heard through its test movie.
+    bool PreviewSound(const CSwfSound& sound) override;
 
     // ---- forwarders to the current movie ----
     int GetKeyFrameCount() const;

@@ -12,6 +12,17 @@ using namespace glim::swf;
 
 AsCodeGen::AsCodeGen(AsCompileUnit& unit, ActionBuilder& out) : m_Unit(unit), m_Out(out) {}
 
+namespace {
+
+// `trace(...)` called by its plain name (a member `a.trace()` is the object's own).
+bool IsTraceCall(const AsExpression& e) {
+    if (!e.IsCall()) return false;
+    const auto& call = static_cast<const AsCallExpression&>(e);
+    return call.m_pCallee && call.m_pCallee->Kind() == ExprKind::Identifier && call.Name() == "trace";
+}
+
+}  // namespace
+
 void AsCodeGen::Fail(int line, const std::string& text) {
     if (m_Out.Failed()) return;
     m_Out.Fail(text);
@@ -73,7 +84,8 @@ void AsCodeGen::EmitStatement(AsStatement& s) {
         case StmtKind::Empty:
             break;
         case StmtKind::Expression:
-            EmitExpr(*static_cast<AsExpressionStatement&>(s).m_pExpr, false);
+            if (!(m_Unit.OmitTraces() && IsTraceCall(*static_cast<AsExpressionStatement&>(s).m_pExpr)))
+                EmitExpr(*static_cast<AsExpressionStatement&>(s).m_pExpr, false);
             break;
         case StmtKind::If:
             EmitIf(static_cast<AsIfStatement&>(s));

@@ -110,6 +110,10 @@ public:
         m_nRandomSeed = seed;
         m_Random.reset();
     }
+    // Leaves out every statement that is only a call of `trace`, with its arguments: the letter
+    // engines trace their steps for the tests, and a published movie carries no test output.
+    void SetOmitTraces(bool omit) { m_bOmitTraces = omit; }
+    bool OmitTraces() const { return m_bOmitTraces; }
     // Parses silently and stores the #initclip order (-1 without number);
     // leaves *order alone when the script has no #initclip block.
     bool GetInitClipOrder(const std::string& text, int* order);
@@ -173,6 +177,7 @@ private:
     std::unique_ptr<AsScriptDocument> m_pOwnDocument;  // before m_pDocument: the constructor fills it first
     AsScriptDocument* m_pDocument;
     bool m_bError = false;
+    bool m_bOmitTraces = false;
     int m_nErrorLine = 0;
     std::string m_strErrorText;
     int m_nSwfVersion = -1;

@@ -177,4 +177,49 @@ TEST(EffectClip, ClipsBecomeSpritesInnerFirstWithTheirOwnFrameTargets) {
     EXPECT_TRUE(found);
 }
 
+// The text of every DoAction in the tags and the sprites they hold.
+std::string ActionText(const std::vector<swf::test::ReadTag>& tags) {
+    std::string text;
+    for (const auto& t : tags) {
+        if (t.code == 12) text.append(t.body.begin(), t.body.end());
+        text += ActionText(t.children);
+    }
+    return text;
+}
+
+// A frame engine that traces its steps, with the library that traces when the effect stops or
+// loops: a published movie carries none of those lines, the test build's movie all of them.
+TEST(EffectClip, PublishedClipsCarryNoTraces) {
+    CFloatToCenterAS effect;
+    ClipEngineFolder engine(effect, "effect2.txt",
+                            "function main_effect(mc, fr) {\n"
+                            "    mc._alpha = fr;\n"
+                            "    if (fr == 1) trace('engine first ' + mc._name);\n"
+                            "    trace('engine step ' + fr);\n"
+                            "}\n");
+    auto clip = GenerateEffectClip(effect, ClipText("AB"), engine.Folders(), nullptr);
+    ASSERT_TRUE(clip);
+    const auto written = [&](bool traces) {
+        swf::SwfWriter w;
+        w.SetCompress(false);
+        EXPECT_TRUE(w.Open(8));
+        w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+        EffectClipWriting how;
+        how.engineTraces = traces;
+        EXPECT_TRUE(WriteEffectClip(w, *clip->outer, how));
+        w.WriteEnd();
+        const auto bytes = w.FinishToBytes();
+        swf::test::ReadSwf read;
+        std::string error;
+        EXPECT_TRUE(bytes && swf::test::ReadSwfFile(*bytes, read, error)) << error;
+        return ActionText(read.tags);
+    };
+    const std::string published = written(false), traced = written(true);
+    for (const char* line : {"trace", "engine first ", "engine step ", "effect stopped", "effect looped"}) {
+        EXPECT_EQ(published.find(line), std::string::npos) << line;
+        EXPECT_NE(traced.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(published.find("_alpha"), std::string::npos);
+}
+
 }  // namespace

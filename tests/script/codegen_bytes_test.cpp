@@ -144,5 +144,34 @@ TEST(CodeBytes, PlayerVersionMarks) {
     }
 }
 
+// Left without its traces, a script compiles as if they were never written: no call, and none of
+// their texts in the pool; a method of the same name is another object's and stays.
+TEST(CodeBytes, OmittedTracesLeaveNoCallAndNoText) {
+    const auto pooled = [](const std::string& text, bool omit) {
+        TestDocument doc;
+        AsScriptCompiler unit(&doc);
+        unit.SetOmitTraces(omit);
+        swf::ActionBuilder out(6);
+        EXPECT_TRUE(unit.Compile(text, out)) << text;
+        return out.Bytes();
+    };
+    const std::string traced =
+        "trace('step ' + n);\n"
+        "function f(k) { if (k) trace('inner ' + k); return k; }\n"
+        "if (n == 0) trace('first'); else x = 2;\n"
+        "log.trace('kept');\n";
+    const std::string bare =
+        "function f(k) { if (k) ; return k; }\n"
+        "if (n == 0) ; else x = 2;\n"
+        "log.trace('kept');\n";
+    EXPECT_EQ(pooled(traced, true), pooled(bare, false));
+    EXPECT_NE(pooled(traced, false), pooled(bare, false));
+    const auto kept = pooled(traced, true);
+    const std::string text(kept.begin(), kept.end());
+    EXPECT_EQ(text.find("step "), std::string::npos);
+    EXPECT_EQ(text.find("inner "), std::string::npos);
+    EXPECT_NE(text.find("kept"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace glim::script::test

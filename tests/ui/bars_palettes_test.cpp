@@ -386,6 +386,22 @@ TEST_F(BarsAndPalettes, TheTransformButtonShowsTheLastTransformAndALevelChangeCl
     EXPECT_FALSE(controller.Commands().Properties().Manager().IsShown());
 }
 
+// A change of level starts with no tool, no tracker, the arrow and the selection as the key frame
+// has it, whatever the old level had armed.
+TEST_F(BarsAndPalettes, ALevelChangeResetsTheToolAndTracker) {
+    ui::CMainFrame& f = Open(33096);
+    editor::ToolState& tools = controller.m_Tools;
+    tools.currentTool = 4147;
+    tools.currentTracker = 4147;
+    tools.cursor = 201;
+    controller.m_bShapesSelected = true;
+    f.OnCommand(33095);
+    EXPECT_NE(tools.currentTool, 4147);
+    EXPECT_EQ(tools.currentTracker, 0);
+    EXPECT_EQ(tools.cursor, 0);
+    EXPECT_FALSE(controller.m_bShapesSelected);
+}
+
 TEST(FlyoutDropDownTest, AButtonWithARecordDropsTheFirstPopupOfItsMenuForItsOwner) {
     test::App();
     const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(143);

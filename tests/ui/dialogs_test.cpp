@@ -286,6 +286,8 @@ TEST_F(Dialogs, InsertMovieFormsDifferInFolderLicenceAndHelp) {
         AnswerNextModal<ui::FramePreviewPopup>(
             [&](ui::FramePreviewPopup& popup) {
                 caption = popup.windowTitle();
+                QWidget* thumbnail = popup.thumbnail;
+                EXPECT_NE(dynamic_cast<ui::PromptButton*>(thumbnail), nullptr);
                 popup.reject();
             },
             answered);

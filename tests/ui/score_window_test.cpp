@@ -583,6 +583,8 @@ TEST_F(ScoreWindowTest, TheNavigationOverviewsChoosersChangeTheActions) {
         ASSERT_EQ(dialog->pages->count(), 2);
         EXPECT_EQ(dialog->pages->tabText(0), "Go To Frame Button Actions");
         EXPECT_EQ(dialog->pages->currentIndex(), 0);
+        QWidget* thumbnail = dialog->framePage->thumbnail;
+        EXPECT_NE(dynamic_cast<ui::GoToFramePreviewButton*>(thumbnail), nullptr);
         QTableWidget* list = dialog->framePage->list;
         ASSERT_EQ(list->rowCount(), 3);
         EXPECT_EQ(list->item(0, 3)->text(), "no");

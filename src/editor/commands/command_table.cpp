@@ -21,6 +21,7 @@ constexpr MenuRow kMenuRows[] = {
     {B, "&File/Import Image...", 32979, ""},
     {B, "&File/Import Vector Graphic (Clip Art)...", 32978, ""},
     {A, "&File/Import...", 33196, ""},
+    {A, "&File/Insert Brantelle Movie...", 32890, ""},
     {AB, "&File/Insert from Animation Libraries/Text Effects Templates...", 32951, ""},
     {AB, "&File/Insert from Animation Libraries/Clip Art...", 33066, ""},
     {AB, "&File/Insert from Animation Libraries/Animated Clip Art...", 33110, ""},
@@ -32,6 +33,7 @@ constexpr MenuRow kMenuRows[] = {
     {AB, "&File/Export Movie/Add Flash Movie to Web Page (Wizard)...", 33216, ""},
     {A, "&File/Export Movie/Add Flash Movie to Web Page (Expert Mode)...", 33149, ""},
     {AB, "&File/Export Movie/As Frame Captures...", 32872, ""},
+    {A, "&File/Export Movie/As SVG (Scalable Vector Graphics)...", 33184, ""},
     {A, "&File/Export Movie/Diagnose Server Problems...", 33217, ""},
     {AB, "&File/Export Settings...", 33181, ""},
     {A, "&File/Trace Image/Display Image...", 32866, ""},
@@ -65,6 +67,7 @@ constexpr MenuRow kMenuRows[] = {
     {B, "&Views/Shape Properties..", 32952, "Ctrtl+F3"},
     {AB, "&Views/Score/Timeline...", 638, "Shift+F3"},
     {AB, "&Views/Movie Overview...", 33150, "Alt+F3"},
+    {AB, "&Views/Actions and Sounds Overview...", 32907, "Ctrl+E"},
     {AB, "&Views/List of Shapes...", 4144, "F9"},
     {AB, "&Views/List of Key Frames...", 4145, "Ctrl+K"},
     {AB, "&Views/List of Scenes...", 33208, "Shift+F2"},
@@ -73,6 +76,10 @@ constexpr MenuRow kMenuRows[] = {
 
     {A, "&Shapes/Select\\/Move", 32882, ""},
     {B, "&Shapes/Select\\/Move", 338, ""},
+    {AB, "&Shapes/Selection Scope/This Frame", 554, ""},
+    {AB, "&Shapes/Selection Scope/All Frames", 557, ""},
+    {AB, "&Shapes/Selection Scope/This Frame to First Frame", 558, ""},
+    {AB, "&Shapes/Selection Scope/This Frame To Last Frame", 559, ""},
     {AB, "&Shapes/Select All", 32823, "Ctrl+A"},
     {AB, "&Shapes/Unselect All", 32824, "Ctrl+Shift+A"},
     {AB, "&Shapes/Invert Selection", 32903, "Ctrl+I"},
@@ -281,6 +288,7 @@ constexpr MenuRow kMenuRows[] = {
     {AB, "&Help/Glimmerstride Website...", 32922, ""},
     {AB, "&Help/Email Us...", 32947, ""},
     {AB, "&Help/Support Forum...", 32960, ""},
+    {AB, "&Help/Tradewell...", 33236, ""},
     {AB, "&Help/-", 0, ""},
     {AB, "&Help/About Glimmerstride...", 57664, ""},
 };
@@ -302,6 +310,7 @@ constexpr Accelerator kAccelerators[] = {
     {32952, "Ctrl+F3"},
     {638, "Shift+F3"},
     {33150, "Alt+F3"},
+    {32907, "Ctrl+E"},
     {4144, "F9"},
     {4145, "Ctrl+K"},
     {33208, "Shift+F2"},
@@ -482,13 +491,13 @@ constexpr ToolTip kToolTips[] = {
     {33013, "Shift on Timeline"},
 };
 
-// The basic palette's pop-ups, each one pop-up of these items (no text: a separator).
-struct PalettePopupRow {
+// The pop-up menus, each one pop-up of these items (no text: a separator).
+struct PopupRow {
     int menu;
     int id;
     const char* text;
 };
-constexpr PalettePopupRow kPalettePopupRows[] = {
+constexpr PopupRow kPopupRows[] = {
     {kPaletteEffectsMenu, 731, "Motion Script..."},
     {kPaletteEffectsMenu, 637, "Fade/Size..."},
     {kPaletteEffectsMenu, 730, "Spin/Rotate..."},
@@ -499,6 +508,30 @@ constexpr PalettePopupRow kPalettePopupRows[] = {
     {kPaletteLibrariesMenu, 33066, "Clip Art..."},
     {kPaletteLibrariesMenu, 33110, "Animated Clip Art..."},
     {kPaletteLibrariesMenu, 33085, "Buttons..."},
+
+    {kViewPointsMenu, 32900, "Get Position..."},
+    {kViewPointsMenu, 32899, "Set Position..."},
+    {kViewPointsMenu, 0, nullptr},
+    {kViewPointsMenu, 32904, "Add Point"},
+    {kViewPointsMenu, 32786, "Delete Point"},
+    {kViewPointsMenu, 32883, "Append to Line"},
+    {kViewPointsMenu, 0, nullptr},
+    {kViewPointsMenu, 4149, "Zoom In on Click"},
+    {kViewPointsMenu, 108, "Zoom Out on Click"},
+    {kViewPointsMenu, 110, "No Zoom"},
+    {kViewPointsMenu, 4133, "Pan"},
+    {kViewButtonsMenu, 960, "Edit Button States..."},
+    {kViewButtonsMenu, 767, "Edit Button Actions/Sounds..."},
+    {kViewButtonsMenu, 0, nullptr},
+    {kViewButtonsMenu, 33116, "Rename Button..."},
+    {kViewTextsMenu, 32905, "Edit Text..."},
+    {kViewTextsMenu, 33116, "Rename Text Object..."},
+    {kViewShapesMenu, 33116, "Rename Shape..."},
+    {kViewClipsMenu, 33116, "Rename Shape..."},
+    {kViewGroupsMenu, 33116, "Rename Group..."},
+    {kViewMenu, 33116, "Rename Shape..."},
+    {kViewBasicMenu, 32905, "Edit Text..."},
+    {kViewBasicMenu, 33116, "Rename Shape..."},
 };
 
 // "Select\/Move" keeps its slash: a backslash before "/" makes it part of the name.
@@ -538,10 +571,12 @@ std::span<const Accelerator> Accelerators() { return kAccelerators; }
 std::span<const ToolTip> ToolTips() { return kToolTips; }
 
 std::vector<MenuNode> BuildMenu(int menuId) {
-    if (menuId == kPaletteEffectsMenu || menuId == kPaletteLibrariesMenu) {
+    // The basic levels' button menu holds the same items as the other levels'.
+    const int rows = menuId == kViewBasicButtonsMenu ? kViewButtonsMenu : menuId;
+    if (std::any_of(std::begin(kPopupRows), std::end(kPopupRows), [rows](const PopupRow& r) { return r.menu == rows; })) {
         MenuNode popup{"Popup", 0, {}, {}};
-        for (const PalettePopupRow& row : kPalettePopupRows)
-            if (row.menu == menuId) popup.items.push_back(row.text ? MenuNode{row.text, row.id, {}, {}} : MenuNode{});
+        for (const PopupRow& row : kPopupRows)
+            if (row.menu == rows) popup.items.push_back(row.text ? MenuNode{row.text, row.id, {}, {}} : MenuNode{});
         return {popup};
     }
     const unsigned mask = menuId == kAdvancedMenu ? kInAdvanced : menuId == kBasicMenu ? kInBasic : 0u;

@@ -15,6 +15,18 @@ inline constexpr int kBasicMenu = 721;
 // The pop-up menus of the basic palette's "eff" and "lib" buttons.
 inline constexpr int kPaletteEffectsMenu = 725;
 inline constexpr int kPaletteLibrariesMenu = 726;
+// The drawing view's pop-up menus, chosen by what is selected: points (or a point tool), buttons
+// (their own at the basic levels), texts, plain shapes, movie clips, groups, and anything else
+// (its own at the basic levels).
+inline constexpr int kViewPointsMenu = 4522;
+inline constexpr int kViewButtonsMenu = 4611;
+inline constexpr int kViewBasicButtonsMenu = 4669;
+inline constexpr int kViewTextsMenu = 4610;
+inline constexpr int kViewShapesMenu = 4615;
+inline constexpr int kViewClipsMenu = 4621;
+inline constexpr int kViewGroupsMenu = 4613;
+inline constexpr int kViewMenu = 185;
+inline constexpr int kViewBasicMenu = 133;
 
 // Which of the two menus carries a row.
 enum MenuMask : unsigned { kInAdvanced = 1, kInBasic = 2, kInBoth = 3 };
@@ -52,8 +64,8 @@ std::span<const MenuRow> MenuRows();
 std::span<const Accelerator> Accelerators();
 std::span<const ToolTip> ToolTips();
 
-// The pop-ups of menu 128 or 721 in their order, or the one pop-up of 725 or 726; empty for any
-// other id.
+// The pop-ups of menu 128 or 721 in their order, or the one pop-up of a palette's or the view's
+// pop-up menu; empty for any other id.
 std::vector<MenuNode> BuildMenu(int menuId);
 // The menu a skill level shows: 721 at the Wizards (779) and Basic (33095) levels, else 128.
 int MenuForSkillLevel(int skillLevel);

@@ -229,7 +229,6 @@ bool BonesCommands::CreateBones() {
 }
 
 bool BonesCommands::EnterDrawStep() {
-    if (onBonesBar) onBonesBar(true);
     if (onBonesPalette) onBonesPalette(true);
     buttonState = kBonesDrawStep;
     if (onFrameText) onFrameText(kDrawStep);
@@ -243,7 +242,6 @@ bool BonesCommands::OrientBones() {
     if (buttonState == kBonesOrientStep) return false;
     drawFlag = false;
     orientFlag = true;
-    if (onBonesBar) onBonesBar(false);
     if (onBonesPalette) onBonesPalette(false);
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = kBonesRotationJointTool;

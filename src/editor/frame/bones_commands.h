@@ -31,10 +31,10 @@ public:
     bool drawFlag = false;
     bool orientFlag = false;
 
-    // The window's side: the pane windows close before bones editing starts; the bones bar's
-    // Draw and Orient buttons; the navigation bar's key-frame text; the bones palette.
+    // The window's side: the pane windows close before bones editing starts; the navigation
+    // bar's key-frame text; the bones palette. The bones bar presses Draw or Orient by
+    // `buttonState` whenever it is refreshed.
     std::function<void()> onClosePanes;
-    std::function<void(bool drawPressed)> onBonesBar;
     // Bones editing begins (with the name of the shape's parent) and ends.
     std::function<void(const std::string& shapeName)> onBonesEntered;
     std::function<void()> onBonesLeft;

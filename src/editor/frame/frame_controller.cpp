@@ -357,6 +357,13 @@ bool FrameController::PointsSelectedNow() const {
 
 bool FrameController::UpdateSelectionFlags() { return SelectionNow(m_bShapesSelected, m_bPointsSelected); }
 
+void FrameController::ResetTool() {
+    m_Tools.currentTool = 0;
+    m_Tools.currentTracker = 0;
+    m_Tools.cursor = 0;
+    UpdateSelectionFlags();
+}
+
 bool FrameController::HasSelectedShape() const {
     const CKeyFrame* kf = CurrentKeyFrame();
     for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i)

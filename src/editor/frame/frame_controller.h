@@ -298,6 +298,9 @@ public:
     // Recomputes the two selection flags from the current key frame: the first shape that is
     // selected, or has a selected point, decides.
     bool UpdateSelectionFlags();
+    // No tool and no tracker, the arrow cursor, the selection flags read from the key frame (a
+    // change of skill level starts so).
+    void ResetTool();
     bool HasSelectedShape() const;
     // The enable tests of the frame swaps: the key frame at the current scene's start (end) is
     // unmarked and the editor is free; true when the scene has no such key frame.
@@ -319,9 +322,10 @@ public:
     // Gives the frame-level undo up; a key frame's new state does so (seen when Undo is next
     // asked for), and so does anything the document does to the whole movie.
     void DiscardFrameEditUndo();
-    // Before every button down in the view: records "Undo frame edit" in the user-action history.
-    // It never undoes the last frame-list edit (that is Undo's), so a click after Delete Frame
-    // leaves the deleted frames deleted and Undo still restores them.
+    // Before every button down in the view: records "Undo frame edit" in the user-action history
+    // and ends a frame edit still pending after a later key-frame edit gave it up. It never undoes
+    // the last frame-list edit (that is Undo's), so a click after Delete Frame leaves the deleted
+    // frames deleted and Undo still restores them.
     void SaveFrameEditUndo(int, int);
     int FrameUndoCount() const { return static_cast<int>(m_FrameUndo.size()); }
     // The tracker around a change of key frame.
@@ -487,6 +491,10 @@ public:
     // The cursor over the view (a cursor id, 0 the arrow): the armed tracker's, else the one a
     // tool set for what lies under the pointer, else the armed tool's.
     int ViewCursor() const;
+    // The pop-up menu a right click or the menu key on the view opens, after the pending modes
+    // end: by the point tools or selection, else by the one kind of every selected shape; 0 while
+    // a drag runs, a drawing tool holds an unfinished shape, or single step plays.
+    int ViewPopupMenu();
     void ViewButtonUp(unsigned flags, int x, int y);
     void ViewDoubleClick(unsigned flags, int x, int y);
     void ViewKeyDown(unsigned key, unsigned repeat, unsigned flags);

@@ -34,22 +34,6 @@ bool InRect(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
 }
 
-bool IsPointToolReadout(unsigned tool) {
-    switch (tool) {
-        case cmd::ID_SELECT_POINTS:
-        case cmd::ID_SELECT_POINTS_ALL:
-        case cmd::ID_SELECT_POINTS_TO_FIRST:
-        case cmd::ID_SELECT_POINTS_TO_LAST:
-        case cmd::ID_MOVE_POINT:
-        case cmd::ID_ADD_POINT:
-        case cmd::ID_ADD_CURVE:
-        case cmd::ID_DELETE_POINT:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 PointI FrameController::ReadoutOrigin() const {
@@ -106,7 +90,7 @@ void FrameController::FormatPositionReadout(int x, int y) {
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
-        if (m_fReadoutMode == 1.0f && (IsPointToolReadout(m_Tools.currentTool) || m_bPointsSelected))
+        if (m_fReadoutMode == 1.0f && (IsPointEditingTool(m_Tools.currentTool) || m_bPointsSelected))
             text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / m_fZoom) + ", " +
                     Fixed1((m_fReadoutAnchorY - origin.y) / m_fZoom) + ")";
     } else {

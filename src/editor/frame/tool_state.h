@@ -2,6 +2,10 @@
 
 namespace glim::editor {
 
+// The tools that work on the points of shapes: the four point select tools, move, add, add curve
+// and delete (the status read-out and the view's points menu follow them).
+bool IsPointEditingTool(int tool);
+
 // The mouse tool and tracker the window has armed, by command id, and what the tools edit.
 struct ToolState {
     int currentTool = 0;

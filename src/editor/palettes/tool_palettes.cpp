@@ -258,39 +258,6 @@ PointI PalettePlace(PointI stored, int width, int height, RectI workArea, int ba
     return {x, y};
 }
 
-void PageHost::AddPage(int pageId) { m_Pages.push_back({pageId, false}); }
-
-void PageHost::SelectPage(int pageId) {
-    HideCurrentPage();
-    for (Page& p : m_Pages) {
-        if (p.id != pageId) continue;
-        p.shown = true;
-        if (onPageChanged) onPageChanged(p.id, true);
-        return;
-    }
-}
-
-void PageHost::HideCurrentPage() {
-    for (Page& p : m_Pages) {
-        if (!p.shown) continue;
-        p.shown = false;
-        if (onPageChanged) onPageChanged(p.id, false);
-        return;
-    }
-}
-
-int PageHost::CurrentPage() const {
-    for (const Page& p : m_Pages)
-        if (p.shown) return p.id;
-    return 0;
-}
-
-int PageHost::NextPage() const {
-    for (std::size_t i = 0; i < m_Pages.size(); ++i)
-        if (m_Pages[i].shown) return m_Pages[(i + 1) % m_Pages.size()].id;
-    return 0;
-}
-
 void PaletteSlots::Create(Slot s) {
     m_Slots[Index(s)] = {true, true};
     Changed(s);

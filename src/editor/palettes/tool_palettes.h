@@ -166,26 +166,6 @@ private:
 // taller than the room below the bars keeps its top below them.
 PointI PalettePlace(PointI stored, int width, int height, RectI workArea, int barsBottom);
 
-// The pages of a host window's options area: made once, one on view at a time.
-class PageHost {
-public:
-    void AddPage(int pageId);
-    // Hides the page on view, then shows the page of that id (if there is one).
-    void SelectPage(int pageId);
-    void HideCurrentPage();
-    // 0 when no page is on view.
-    int CurrentPage() const;
-    // The page after the current one, wrapping; 0 when none is on view.
-    int NextPage() const;
-    std::function<void(int pageId, bool shown)> onPageChanged;
-
-private:
-    struct Page {
-        int id;
-        bool shown;
-    };
-    std::vector<Page> m_Pages;
-};
 // The option pages of the Tools palette, first on view the selection-scope bar.
 inline constexpr int kFillBorderPage = 4328, kBorderPage = 4331, kScopePage = 4333, kEmptyPage = 4330;
 

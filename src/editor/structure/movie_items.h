@@ -258,4 +258,23 @@ public:
     MovieShapeGroup(ShapeByFrame* state, CKeyFrame* frame, CFunMovieHolder* owner);
 };
 
+// A state of an interface component: a row class per kind, each with the kind's picture (the
+// slide show and the media player share one).
+template <int Image>
+class MovieComponentRow : public MovieShape {
+public:
+    static constexpr int kImage = Image;
+    MovieComponentRow(ShapeByFrame* state, CKeyFrame* frame, CFunMovieHolder* owner)
+        : MovieShape(state, frame, owner, Image) {}
+};
+using MovieScrollBar = MovieComponentRow<14>;
+using MoviePushButton = MovieComponentRow<15>;
+using MovieCheckBox = MovieComponentRow<16>;
+using MovieListBox = MovieComponentRow<17>;
+using MovieComboBox = MovieComponentRow<18>;
+using MovieScrollPane = MovieComponentRow<19>;
+using MovieSlider = MovieComponentRow<20>;
+using MovieSlideShow = MovieComponentRow<21>;
+using MovieMediaPlayer = MovieComponentRow<21>;
+
 }  // namespace glim::editor::structure

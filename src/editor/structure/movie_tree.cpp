@@ -6,6 +6,7 @@
 
 #include "actions/action.h"
 #include "base/settings/program_settings.h"
+#include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -208,14 +209,28 @@ void MovieOverview::ActionRows(CAction& action, CFunMovieHolder* owner, TreeHand
     for (const std::string& label : labels) m_Tree.InsertItemRow(m_Tree.AddItem<MovieActionText>(&action, owner), label, parent);
 }
 
+MovieShape& MovieOverview::AddShapeItem(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner) {
+    const KindId kind = state.Kind();
+    if (kind == &kScrollBarKind) return m_Tree.AddItem<MovieScrollBar>(&state, frame, owner);
+    if (kind == &kPushButtonKind) return m_Tree.AddItem<MoviePushButton>(&state, frame, owner);
+    if (kind == &kCheckBoxKind) return m_Tree.AddItem<MovieCheckBox>(&state, frame, owner);
+    if (kind == &kListBoxKind) return m_Tree.AddItem<MovieListBox>(&state, frame, owner);
+    if (kind == &kComboBoxKind) return m_Tree.AddItem<MovieComboBox>(&state, frame, owner);
+    if (kind == &kScrollPaneKind) return m_Tree.AddItem<MovieScrollPane>(&state, frame, owner);
+    if (kind == &kSliderKind) return m_Tree.AddItem<MovieSlider>(&state, frame, owner);
+    if (kind == &kSlideShowKind) return m_Tree.AddItem<MovieSlideShow>(&state, frame, owner);
+    if (kind == &kMediaPlayerKind) return m_Tree.AddItem<MovieMediaPlayer>(&state, frame, owner);
+    if (state.Is(KindTrait::Group)) return m_Tree.AddItem<MovieShapeGroup>(&state, frame, owner);
+    if (state.Is(KindTrait::EmbeddedSwf)) return m_Tree.AddItem<MovieShape>(&state, frame, owner, kImageSwf);
+    return m_Tree.AddItem<MovieShape>(&state, frame, owner);
+}
+
 void MovieOverview::AddShapeRows(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner, TreeHandle parent,
                                  bool clipboard) {
     // A video on its own has no row; its clip has.
     if (state.Is(KindTrait::Flv) && !state.Is(KindTrait::FlvSprite)) return;
     const ShapeMembers* members = state.Members();
-    MovieShape& item = state.Is(KindTrait::Group)         ? m_Tree.AddItem<MovieShapeGroup>(&state, frame, owner)
-                       : state.Is(KindTrait::EmbeddedSwf) ? m_Tree.AddItem<MovieShape>(&state, frame, owner, kImageSwf)
-                                                          : m_Tree.AddItem<MovieShape>(&state, frame, owner);
+    MovieShape& item = AddShapeItem(state, frame, owner);
     item.SetInClipboard(clipboard);
     const CShapeParent* p = state.GetShapeParent();
     const TreeHandle row = m_Tree.InsertItemRow(item, p ? p->GetName() : std::string(), parent);

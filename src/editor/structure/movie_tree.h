@@ -101,7 +101,7 @@ public:
         m_Items.push_back(std::move(item));
         return ref;
     }
-    // Inserts the row of `item` as Part of a branch: image, row handle, state word cleared.
+    // Inserts the row of `item` under a branch: image, row handle, state word cleared.
     TreeHandle InsertItemRow(CMovieItem& item, const std::string& label, TreeHandle parent);
     // Stores the open branches into the key frames the document still holds, then deletes every
     // row and every row object. False (nothing deleted) when a row's object is not valid.
@@ -164,6 +164,9 @@ private:
     void StateBranch(CFunMovieHolder* buttonHolder, int type, TreeHandle parent);
     void ShapesBlock(FrameRowItem& block, CKeyFrame* frame, CFunMovieHolder* owner, TreeHandle parent, bool clipboard);
     void AddShapeRows(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner, TreeHandle parent, bool clipboard);
+    // The row object of a shape state: its kind's class (a group, a component of each kind, an
+    // embedded movie), else a plain shape row.
+    MovieShape& AddShapeItem(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner);
     void ActionRows(CAction& action, CFunMovieHolder* owner, TreeHandle parent);
     void Toggle(int& flag);
 

@@ -27,7 +27,10 @@ PointI FrameController::ViewOrigin() const {
 }
 
 void FrameController::SaveFrameEditUndo(int, int) {
-    if (m_pDoc) m_pDoc->RecordUserAction("Undo frame edit");
+    if (!m_pDoc) return;
+    m_pDoc->RecordUserAction("Undo frame edit");
+    // A frame edit that a later key-frame edit has given up ends here, with the frames it kept.
+    FrameEditStillUndoable();
 }
 
 void FrameController::ViewButtonDown(unsigned flags, int x, int y) {

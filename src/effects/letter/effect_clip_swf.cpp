@@ -83,10 +83,11 @@ bool DefineContent(swf::SwfWriterBase& w, const EffectClipNode& clip, const Effe
 }
 
 bool WriteScript(swf::SwfWriterBase& w, const std::string& text, script::AsScriptDocument& scripts,
-                 std::mt19937* random) {
+                 const EffectClipWriting& how) {
     swf::ActionBuilder out(w.Version());
     script::AsScriptCompiler compiler(&scripts);
-    if (random) compiler.SeedRandom(static_cast<std::uint32_t>((*random)()));
+    compiler.SetOmitTraces(!how.engineTraces);
+    if (how.random) compiler.SeedRandom(static_cast<std::uint32_t>((*how.random)()));
     if (!compiler.Compile(text, out)) return false;
     w.BeginTag(swf::TagCode::DoAction);
     w.WriteBytes(out.Bytes());
@@ -97,6 +98,14 @@ bool WriteScript(swf::SwfWriterBase& w, const std::string& text, script::AsScrip
 }
 
 }  // namespace
+
+bool EngineTracesBuiltIn() {
+#ifdef GLIM_ENGINE_TRACES
+    return true;
+#else
+    return false;
+#endif
+}
 
 std::optional<std::uint16_t> WriteEffectClip(swf::SwfWriterBase& w, const EffectClipNode& clip,
                                              const EffectClipWriting& how) {
@@ -144,7 +153,7 @@ std::optional<std::uint16_t> WriteEffectClip(swf::SwfWriterBase& w, const Effect
         if (f < clip.FrameCount()) {
             const auto at = static_cast<size_t>(f);
             if (!clip.labels[at].empty()) w.WriteFrameLabel(clip.labels[at]);
-            if (!clip.scripts[at].empty() && !WriteScript(w, clip.scripts[at], scripts, how.random))
+            if (!clip.scripts[at].empty() && !WriteScript(w, clip.scripts[at], scripts, how))
                 return std::nullopt;
         }
         w.WriteShowFrame();

@@ -18,6 +18,10 @@ namespace script {
 class AsScriptDocument;
 }
 
+// Whether this build keeps the engines' trace lines: only the test build does, where the player
+// tests follow the engines by them.
+bool EngineTracesBuiltIn();
+
 struct EffectClipWriting {
     const KindRegistry* kinds = nullptr;
     // The document the compiler reports to and takes its settings from; may be null.
@@ -27,6 +31,8 @@ struct EffectClipWriting {
     // The export's one generator of random numbers, which seeds each script's compiler; null:
     // each compiler keeps its own seed.
     std::mt19937* random = nullptr;
+    // Keeps the `trace` calls of the engines' scripts; a published movie leaves them out.
+    bool engineTraces = EngineTracesBuiltIn();
 };
 
 // Writes the tree's sprites and answers the outer sprite's id; nothing when

@@ -150,7 +150,8 @@ struct Effect3dDesc {
     Class3dKind kind = Class3dKind::Canned;
 };
 
-// Every class, canned ones first, in the order of their Parts.
+// Every class: the canned ones first, then the test and user classes. Only the tag finds one;
+// the chooser keeps its own order.
 std::span<const Effect3dDesc> Effect3dDescs();
 const Effect3dDesc* FindEffect3dDesc(std::string_view tag);
 

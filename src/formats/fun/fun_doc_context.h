@@ -27,6 +27,7 @@ class CFunFile;
 class FunWriter;
 class FunReader;
 class ShapeDocLists;
+class CSwfSound;
 
 // An entry of the document's export list of link-named bitmaps or sounds:
 // one use of an object of a movie's list, or an object read as an export
@@ -95,6 +96,12 @@ public:
     // A skeleton of the older bones format was read (the document that opens
     // it tells the user once that bones behave differently now).
     virtual void NoteOlderBonesFormat() {}
+    // A sound played for the user is heard here (the editor's document: a movie of the sound and
+    // its page, shown by the window); false when nothing plays it.
+    virtual bool PreviewSound(const CSwfSound& sound) {
+        (void)sound;
+        return false;
+    }
 
     // The preloader effect of the header (row 13); written only when present.
     virtual bool HasPreloader() const { return false; }

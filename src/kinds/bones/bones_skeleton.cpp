@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/memory/clearance_grid.h"
@@ -323,61 +324,55 @@ void CBonesSkeleton::BindShape(ShapeByFrame& shape, const app::ByteGrid& grid, P
     DeleteMappingsOf(&shape);
     const VertexOutline* outline = shape.Outline();
     if (!outline) return;
-    auto cellOf = [&](const ShapeByFrame& state, const CVertexByFrame& v) {
+    // Whole stage pixels: the integer part of the state's position plus that of the vertex's.
+    auto stageOf = [](const ShapeByFrame& state, const CVertexByFrame& v) {
         const PointF at = state.Position();
-        return PointI{origin.x + static_cast<int>(at.x) + static_cast<int>(std::lround(v.m_x)),
-                      origin.y + static_cast<int>(at.y) + static_cast<int>(std::lround(v.m_y))};
+        return PointI{static_cast<int>(at.x) + static_cast<int>(v.m_x), static_cast<int>(at.y) + static_cast<int>(v.m_y)};
     };
-    auto distance2 = [](PointF a, PointF b) {
-        const double dx = a.x - b.x, dy = a.y - b.y;
-        return dx * dx + dy * dy;
+    struct Candidate {
+        CBonesByFrame* bone = nullptr;
+        CVertexByFrame* joint = nullptr;
+        std::int64_t distance = 0;
     };
     for (int i = 0; i < outline->GetVertexCount(); ++i) {
         CVertexByFrame* v = outline->GetVertex(i);
         if (!v) continue;
-        const PointI vc = cellOf(shape, *v);
-        const PointF vs = StageOf(&shape, v);
-        auto clear = [&](const CBonesByFrame& bone, const CVertexByFrame& joint) {
-            const PointI jc = cellOf(bone, joint);
-            return app::IsLineUniform(grid, vc.x, vc.y, jc.x, jc.y);
-        };
-        // The nearest joint the vertex sees.
-        CBonesByFrame* bone1 = nullptr;
-        int joint1 = -1;
-        double best = 0;
+        const PointI vs = stageOf(shape, *v);
+        // Every joint of every bone that the vertex sees competes; the second joint is dropped
+        // when it lies apart from the best one along the skeleton.
+        Candidate best, second;
         for (const auto& b : m_Bones) {
             if (!b) continue;
             for (int j = 0; j < b->GetVertexCount(); ++j) {
-                const CVertexByFrame* joint = b->GetVertex(j);
-                if (!joint || !clear(*b, *joint)) continue;
-                const double d = distance2(vs, StageOf(b.get(), joint));
-                if (!bone1 || d < best) {
-                    bone1 = b.get();
-                    joint1 = j;
-                    best = d;
+                CVertexByFrame* joint = b->GetVertex(j);
+                if (!joint) continue;
+                const PointI js = stageOf(*b, *joint);
+                if (!app::IsLineUniform(grid, vs.x + origin.x, vs.y + origin.y, js.x + origin.x, js.y + origin.y))
+                    continue;
+                if ((best.joint && AreInSameJoint(joint, best.joint)) ||
+                    (second.joint && AreInSameJoint(joint, second.joint)))
+                    continue;
+                const std::int64_t dx = vs.x - js.x, dy = vs.y - js.y;
+                const Candidate c{b.get(), joint, dx * dx + dy * dy};
+                if (!best.joint || c.distance < best.distance) {
+                    const Candidate former = second.joint && second.distance < best.distance ? second : best;
+                    second = former.joint && !AreJointsApart(former.joint, former.bone, c.joint, c.bone) ? former
+                                                                                                        : Candidate{};
+                    best = c;
+                } else if (!second.joint || c.distance < second.distance) {
+                    second = AreJointsApart(best.joint, best.bone, c.joint, c.bone) ? Candidate{} : c;
                 }
             }
         }
-        if (!bone1) continue;
-        // Its nearer neighbour along the bone that the vertex also sees; else the joint itself.
-        int joint2 = joint1;
-        double second = 0;
-        for (int j : {joint1 - 1, joint1 + 1}) {
-            const CVertexByFrame* joint = VertexAt(bone1, j);
-            if (!joint || !clear(*bone1, *joint)) continue;
-            const double d = distance2(vs, StageOf(bone1, joint));
-            if (joint2 == joint1 || d < second) {
-                joint2 = j;
-                second = d;
-            }
-        }
+        if (!best.joint) continue;
+        if (!second.joint) second = best;
         auto bind = [&](std::unique_ptr<CBonesMapping> m) {
             m->m_pVertex = v;
             m->m_pShape = &shape;
-            m->m_pBone1 = bone1;
-            m->m_pBone2 = bone1;
-            m->m_pJoint1 = bone1->GetVertex(joint1);
-            m->m_pJoint2 = bone1->GetVertex(joint2);
+            m->m_pBone1 = best.bone;
+            m->m_pBone2 = second.bone;
+            m->m_pJoint1 = best.joint;
+            m->m_pJoint2 = second.joint;
             AddMapping(std::move(m));
         };
         bind(std::make_unique<CLineBonesMapping>());

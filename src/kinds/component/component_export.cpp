@@ -25,7 +25,14 @@ bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, Po
     script.clear();
     const CKeyFrame* kf = movie.GetKeyFrame(k);
     if (!kf) return false;
-    const CKeyFrame* before = k - 1 >= firstFrame ? movie.GetKeyFrame(k - 1) : nullptr;
+    // The frame the player showed last: the nearest earlier key frame the export writes (not
+    // left out by the play portion or a skipped scene), counted as the document counts them,
+    // without the key frames inside a frame group.
+    const CKeyFrame* before = nullptr;
+    for (int j = k - 1; j >= firstFrame && !before; --j) {
+        const CKeyFrame* earlier = movie.GetKeyFrame(j);
+        if (earlier && !earlier->GetGroup() && !earlier->m_bSkipInExport) before = earlier;
+    }
     std::string text = "myStyle = new VStyleFormat();\r\n";
     bool placements = false;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {

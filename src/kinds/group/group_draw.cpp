@@ -23,7 +23,7 @@ enum EffectValue { kZoom, kFactorX, kFactorY, kSkew0, kSkew1 };
 
 // The values not given, from the effects of the group's parent at the group's key frame;
 // true when they change the group (the skew terms are then set, 0 where their own hooks did
-// nothing). No effect moves a shape by an offset of its own, so a group never passes one on.
+// nothing).
 bool CompleteEffectValues(const CShapeGroup& g, float (&v)[5]) {
     const CShapeParent* p = g.GetShapeParent();
     if (!p) return false;
@@ -76,8 +76,19 @@ bool CompleteEffectValues(const CShapeGroup& g, float (&v)[5]) {
     return changed;
 }
 
+// The offset the transition effects of the group's parent give at its key frame (stage
+// pixels); none unless one of them is positive.
+PointI EffectOffset(const CShapeGroup& g) {
+    const CShapeParent* p = g.GetShapeParent();
+    if (!p) return {};
+    int dx = 0, dy = 0;
+    for (const auto& e : p->Effects(EffectList::Transitions))
+        if (e) e->ApplyOffset(g.m_nEffectFrame, 0, p->m_nEffectBase, 0, &dx, &dy);
+    return dx > 0 || dy > 0 ? PointI{dx, dy} : PointI{};
+}
+
 // The members' drawing with the group's effect values: they turn and scale about the centre
-// of the group's bounds (stage units), after the caller's own matrix.
+// of the group's bounds (stage units), after the caller's own matrix, and move by the offset.
 draw::StateDrawArgs MemberArgs(const CShapeGroup& g, const draw::StateDrawArgs& a) {
     float v[5];
     std::copy(std::begin(a.effects), std::end(a.effects), v);
@@ -85,6 +96,9 @@ draw::StateDrawArgs MemberArgs(const CShapeGroup& g, const draw::StateDrawArgs& 
     draw::StateDrawArgs m = a;
     // The members work out their own effects; the group's are applied here.
     std::fill(std::begin(m.effects), std::end(m.effects), kUnsetFloat);
+    const PointI offset = EffectOffset(g);
+    m.origin = {a.origin.x + draw::Trunc(std::floor(offset.x * a.zoom + 0.5f)),
+                a.origin.y + draw::Trunc(std::floor(offset.y * a.zoom + 0.5f))};
     if (!CompleteEffectValues(g, v) && !given) return m;
     auto valueOr = [&v](EffectValue i, float unset) { return v[i] == kUnsetFloat ? unset : v[i]; };
     const float z = valueOr(kZoom, 1.0f);
@@ -101,8 +115,8 @@ draw::StateDrawArgs MemberArgs(const CShapeGroup& g, const draw::StateDrawArgs& 
     m.centreShift = {a.centreShift.x - centre.x, a.centreShift.y - centre.y};
     // The centre itself stays where the caller would draw it.
     const PointF back = a.matrix.ApplyLinear(centre);
-    m.origin = {a.origin.x + draw::Trunc(std::floor(back.x * a.zoom + 0.5f)),
-                a.origin.y + draw::Trunc(std::floor(back.y * a.zoom + 0.5f))};
+    m.origin = {m.origin.x + draw::Trunc(std::floor(back.x * a.zoom + 0.5f)),
+                m.origin.y + draw::Trunc(std::floor(back.y * a.zoom + 0.5f))};
     return m;
 }
 

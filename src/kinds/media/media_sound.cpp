@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-SoundPreviewer& SoundPreviewerSlot() {
-    static SoundPreviewer previewer;
-    return previewer;
-}
-
 template <class T>
 bool Measure(T& sound, FunDocContext& doc, const std::string& path,
              bool (*measure)(const std::string&, sound::SoundMeasure&, std::string&)) {
@@ -65,17 +60,17 @@ bool CWavSound::LocateFile(FunDocContext& doc) {
     return false;
 }
 
-void SetSoundPreviewer(SoundPreviewer previewer) { SoundPreviewerSlot() = std::move(previewer); }
-
+// Heard through a movie of its own, as it will play in the published movie; never through an
+// audio device of the program's.
 bool CWavSound::Play(FunDocContext& doc, bool measureOnly) {
-    (void)measureOnly;  // playing for the user is the preview page's
-    return Measure(*this, doc, FullPath(doc), sound::MeasureWav);
+    if (!Measure(*this, doc, FullPath(doc), sound::MeasureWav)) return false;
+    if (!measureOnly) doc.PreviewSound(*this);
+    return true;
 }
 
 bool CMP3Sound::Play(FunDocContext& doc, bool measureOnly) {
     if (!Measure(*this, doc, FullPath(doc), sound::MeasureMp3)) return false;
-    // Heard through a movie of its own, as it will play in the published movie.
-    if (!measureOnly && SoundPreviewerSlot()) SoundPreviewerSlot()(doc, *this);
+    if (!measureOnly) doc.PreviewSound(*this);
     return true;
 }
 

@@ -25,9 +25,9 @@ class CMediaSound : public CSwfSound {
 public:
     using CSwfSound::CSwfSound;
 
-    // Reads the file's rate and duration (measureOnly); playing for the user
-    // goes through the preview page, which the host opens. False after the
-    // message; rate and duration change only on success.
+    // Reads the file's rate and duration; without measureOnly the sound is
+    // then played for the user through the document (`PreviewSound`). False
+    // after the message; rate and duration change only on success.
     virtual bool Play(FunDocContext& doc, bool measureOnly) = 0;
     // Finds a file that is not where it was (as bitmaps do); false marks the
     // sound missing when it cannot be found or named again.
@@ -39,11 +39,6 @@ public:
 protected:
     std::string FullPath(const FunDocContext& doc) const;
 };
-
-// How an MP3 played for the user is heard: the document fills it in (a small movie of the sound
-// and its page, shown by the window). Empty, playing only measures the file.
-using SoundPreviewer = std::function<bool(FunDocContext& doc, const CSwfSound& sound)>;
-void SetSoundPreviewer(SoundPreviewer previewer);
 
 class CWavSound : public CMediaSound {
 public:

@@ -122,6 +122,9 @@ public:
     virtual void ApplyColorFade(int, int, int, int, int*, int*) {}
     // Scales a zoom factor.
     virtual void ApplyScaleFactor(int, int, int, int, float*) {}
+    // Moves a drawn group's members by whole stage pixels (dx, dy, in and out); no effect of its
+    // own moves them yet.
+    virtual void ApplyOffset(int, int, int, int, int* /*dx*/, int* /*dy*/) {}
 
     // ---- document and copies -------------------------------------------
     // Writes the effect's tag and values; 1 when written.

@@ -258,9 +258,6 @@ void ShapeByFrame::PrepareColorFill(int* flag) {
     if (flag) *flag = 1;
 }
 
-void ShapeByFrame::CollectColours(CFunDoc* /*doc*/) {}
-void ShapeByFrame::RecolourIfCurrent(CFunDoc* /*doc*/, int, ColorRef, std::uint32_t) {}
-void ShapeByFrame::RecolourIfFound(CFunDoc* /*doc*/, int, ColorRef, std::uint32_t) {}
 
 void ShapeByFrame::CountNeededTweens(int* count, int) const {
     if (count) ++*count;

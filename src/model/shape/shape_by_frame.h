@@ -218,9 +218,6 @@ public:
     virtual void ApplyEasing() {}
     virtual void PrepareColorFill(int* flag);
     virtual void ApplyColorFill(int* /*flag*/) {}
-    void CollectColours(CFunDoc* doc);
-    void RecolourIfCurrent(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
-    void RecolourIfFound(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
 
     // ---- default state queries (overridden by the kinds that have them) ----
     bool IsSelectable() const { return IsEditable(); }

@@ -24,7 +24,7 @@ FramePreviewPopup::FramePreviewPopup(CKeyFrame* frame, const KindRegistry* kinds
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    thumbnail = new PreviewButton(this);
+    thumbnail = new PromptButton(this);
     thumbnail->setObjectName("thumbnail");
     thumbnail->setFixedSize(kFramePopupWidth, kFramePopupHeight);
     thumbnail->SetBackground(background, PreviewButton::FillWhen::EveryDrawing);

@@ -15,7 +15,7 @@ class KindRegistry;
 
 namespace glim::ui {
 
-class PreviewButton;
+class PromptButton;
 
 class FramePreviewPopup : public QDialog {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     FramePreviewPopup(CKeyFrame* frame, const KindRegistry* kinds, ColorRef background, const QString& caption,
                       editor::PopupAnchor anchor, QWidget* parent = nullptr);
 
-    PreviewButton* thumbnail = nullptr;
+    PromptButton* thumbnail = nullptr;
 
 private:
     CKeyFrame* m_pFrame;

@@ -175,7 +175,7 @@ GoToFramePageWidget::GoToFramePageWidget(editor::GoToFramePage& page, QWidget* p
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     help = NavToolButton(this, "Help", "help", "Help", StripPicture::Help);
-    thumbnail = new FrameThumbnailButton(this);
+    thumbnail = new GoToFramePreviewButton(this);
     thumbnail->setObjectName("Thumbnail");
     thumbnail->setFixedSize(136, 74);
     if (const CFunDoc* doc = m_Page.Frame().Document())

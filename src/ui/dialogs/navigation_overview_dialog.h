@@ -28,12 +28,6 @@ class FrameController;
 
 namespace glim::ui {
 
-// The selected key frame of the go-to-frame page, the stage fitted into it.
-class FrameThumbnailButton : public PreviewButton {
-public:
-    using PreviewButton::PreviewButton;
-};
-
 // What both pages share: the list, the chooser put over a clicked cell (a change of its selection
 // commits), the hand cursor over the editable columns.
 class NavigationListPage : public QWidget {
@@ -65,7 +59,8 @@ class GoToFramePageWidget : public NavigationListPage {
 public:
     GoToFramePageWidget(editor::GoToFramePage& page, QWidget* parent = nullptr);
 
-    FrameThumbnailButton* thumbnail = nullptr;
+    // The selected key frame, the stage fitted into it.
+    GoToFramePreviewButton* thumbnail = nullptr;
     QToolButton* help = nullptr;
 
     void ShowRows();

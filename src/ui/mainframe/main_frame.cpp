@@ -275,6 +275,16 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         Refresh();
     };
     m_controller.onStatusText = m_pView->onStatusText;
+    m_pView->onPopupMenu = [this](int menuId, QPoint global) {
+        const std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
+        if (menu.empty()) return;
+        std::vector<PopupItem> items;
+        for (const editor::cmd::MenuNode& node : menu.front().items)
+            items.push_back({node.id, node.IsSeparator() ? nullptr : node.text.c_str()});
+        QMenu* popup = BuildPopupMenu(
+            this, items, "ViewPopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+        popup->popup(global);
+    };
     // First, as the dialogs' help buttons take this hook.
     InstallHelpWindows(m_controller, this, [this] { return m_pProfile; }, [this] {
         if (m_pView) m_pView->setFocus();
@@ -1123,6 +1133,11 @@ void CMainFrame::CloseScore() {
         m_pScore->deleteLater();
     }
     m_pScore = nullptr;
+}
+
+void CMainFrame::ResetTool() {
+    m_controller.ResetTool();
+    if (m_pView) m_pView->update();
 }
 
 void CMainFrame::RefreshNavBar() {

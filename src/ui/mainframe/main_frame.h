@@ -135,7 +135,7 @@ private:
     void RemoveMenuItem(int commandId) override;
     bool DontAskSuggestions() const override;
     void RefreshNavBar() override;
-    void ResetTool() override {}
+    void ResetTool() override;
     void ShowMessage(const char* text) override;
     // ---- PaletteHost ----
     bool IsToolAvailable(editor::palettes::ToolTest test, int command) const override;

@@ -15,6 +15,7 @@
 #include "render/frame/frame_draw.h"
 #include "render/frame/tween_frame_draw.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -345,6 +346,15 @@ void CFunView::mousePressEvent(QMouseEvent* event) {
         update();
         m_bRepaintOnButtonDown = 0;
     }
+}
+
+void CFunView::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu key opens the menu just inside the view's top-left corner.
+    const QPoint global =
+        event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(5, 5)) : event->globalPos();
+    const int menuId = m_Frame.ViewPopupMenu();
+    if (menuId != 0 && onPopupMenu) onPopupMenu(menuId, global);
+    event->accept();
 }
 
 void CFunView::mouseMoveEvent(QMouseEvent* event) {

@@ -79,6 +79,8 @@ public:
     std::function<void(const std::string&)> onStatusText;  // first status pane
     std::function<void()> onEscStop;                       // Esc while a preview plays
     std::function<void()> onRefreshProperties;             // after an undo or a numeric transform
+    // The pop-up menu the frame chose for a right click or the menu key, at a screen point.
+    std::function<void(int menuId, QPoint global)> onPopupMenu;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +94,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool DrawingSuppressed() const;

@@ -280,24 +280,6 @@ TEST(ToolPalettes, APaletteOpensOnTheWorkAreaBelowTheBars) {
     EXPECT_EQ(palettes::PalettePlace({15, 40}, 80, 990, work, 90), (PointI{15, 90}));
 }
 
-TEST(ToolPalettes, PageHostSelection) {
-    palettes::PageHost host;
-    std::vector<std::pair<int, bool>> seen;
-    host.onPageChanged = [&](int id, bool shown) { seen.emplace_back(id, shown); };
-    for (int id : {palettes::kFillBorderPage, palettes::kBorderPage, palettes::kScopePage, palettes::kEmptyPage})
-        host.AddPage(id);
-    EXPECT_EQ(host.NextPage(), 0);
-    host.SelectPage(palettes::kScopePage);
-    host.SelectPage(palettes::kScopePage);
-    const std::vector<std::pair<int, bool>> expected = {{4333, true}, {4333, false}, {4333, true}};
-    EXPECT_EQ(seen, expected);
-    EXPECT_EQ(host.NextPage(), palettes::kEmptyPage);
-    host.SelectPage(palettes::kEmptyPage);
-    EXPECT_EQ(host.NextPage(), palettes::kFillBorderPage);
-    host.SelectPage(1);
-    EXPECT_EQ(host.CurrentPage(), 0);
-}
-
 TEST(ToolPalettes, SlotsAndTheToolsToggle) {
     using palettes::Slot;
     palettes::PaletteSlots slots;

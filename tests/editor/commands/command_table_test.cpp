@@ -120,3 +120,60 @@ TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
         EXPECT_TRUE(found) << row.path;
     }
 }
+
+namespace {
+
+// The item at the path ("Shapes/Selection Scope/All Frames", names without mnemonic marks) of
+// a built menu; null when there is none.
+const MenuNode* FindItem(const std::vector<MenuNode>& menu, const std::string& path) {
+    const std::vector<MenuNode>* level = &menu;
+    const MenuNode* found = nullptr;
+    std::size_t from = 0;
+    while (level) {
+        const std::size_t slash = path.find('/', from);
+        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        found = nullptr;
+        for (const MenuNode& n : *level)
+            if (Plain(n.text) == name) found = &n;
+        if (!found || slash == std::string::npos) return found;
+        level = &found->items;
+        from = slash + 1;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Commands whose handlers exist and which only a menu item reaches: each has its row, in the
+// menus that carry it, with its key.
+TEST(CommandTable, CommandsReachedOnlyByTheMenuHaveTheirRows) {
+    const struct {
+        unsigned menus;
+        const char* path;
+        int id;
+        const char* accel;
+    } rows[] = {
+        {kInAdvanced, "File/Insert Brantelle Movie...", 32890, ""},
+        {kInAdvanced, "File/Export Movie/As SVG (Scalable Vector Graphics)...", 33184, ""},
+        {kInBoth, "Views/Actions and Sounds Overview...", 32907, "Ctrl+E"},
+        {kInBoth, "Shapes/Selection Scope/This Frame", 554, ""},
+        {kInBoth, "Shapes/Selection Scope/All Frames", 557, ""},
+        {kInBoth, "Shapes/Selection Scope/This Frame to First Frame", 558, ""},
+        {kInBoth, "Shapes/Selection Scope/This Frame To Last Frame", 559, ""},
+        {kInBoth, "Help/Tradewell...", 33236, ""},
+    };
+    const std::vector<MenuNode> advanced = BuildMenu(kAdvancedMenu), basic = BuildMenu(kBasicMenu);
+    for (const auto& row : rows) {
+        for (const auto& [mask, menu] : {std::pair{kInAdvanced, &advanced}, std::pair{kInBasic, &basic}}) {
+            const MenuNode* item = FindItem(*menu, row.path);
+            if (!(row.menus & mask)) {
+                EXPECT_EQ(item, nullptr) << row.path;
+                continue;
+            }
+            ASSERT_NE(item, nullptr) << row.path << " in menu " << mask;
+            EXPECT_EQ(item->id, row.id) << row.path;
+            EXPECT_EQ(item->accel, row.accel) << row.path;
+        }
+        EXPECT_EQ(AcceleratorOf(row.id), row.accel) << row.path;
+    }
+}

@@ -10,6 +10,8 @@
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
+#include "kinds/component/component.h"
+#include "kinds/component/media_player.h"
 #include "kinds/embedded/embedded.h"
 #include "support/clip_shapes.h"
 #include "support/structure_support.h"
@@ -102,6 +104,33 @@ TEST(StructureOverview, AnEmbeddedSwfHasItsOwnRowAndAVideoNone) {
     ASSERT_NE(row, 0);
     EXPECT_EQ(f.overview.Tree().GetItemImage(row), kImageSwf);
     EXPECT_FALSE(f.Has("flv1a"));
+}
+
+// Each kind of component has its own row picture; the slide show and the media player share one.
+TEST(StructureOverview, ComponentsShowTheirKindsPicture) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CFunMovie& movie = *f.shell.movie;
+    const auto add = [&](std::unique_ptr<CShapeParent> parent, std::unique_ptr<ShapeByFrame> state) {
+        movie.AddShapeParent(std::move(parent));
+        movie.GetKeyFrame(0)->AddShapeNoUndo(state, &f.shell.doc);
+    };
+    auto button = std::make_unique<CShapePushButton>("push1");
+    auto buttonState = std::make_unique<CPushButtonByFrame>(button.get());
+    add(std::move(button), std::move(buttonState));
+    auto slider = std::make_unique<CShapeSlider>("slide1");
+    auto sliderState = std::make_unique<CSliderByFrame>(slider.get());
+    add(std::move(slider), std::move(sliderState));
+    auto player = std::make_unique<CShapeMediaPlayer>("player1");
+    auto playerState = std::make_unique<CMediaPlayerByFrame>(player.get());
+    add(std::move(player), std::move(playerState));
+    f.sync.Rebuild(true);
+    const std::pair<const char*, int> rows[] = {{"push1", 15}, {"slide1", 20}, {"player1", 21}};
+    for (auto [name, image] : rows) {
+        const TreeHandle row = f.Find(name);
+        ASSERT_NE(row, 0) << name;
+        EXPECT_EQ(f.overview.Tree().GetItemImage(row), image) << name;
+    }
 }
 
 TEST(StructureOverview, ViewAllActionsOpensEveryActionsBlockAndOffLeavesTheRememberedOnes) {

@@ -435,20 +435,36 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     controller.onClosePopup = nullptr;
 }
 
-TEST_F(ChooserCommandsTest, AButtonDownKeepsDeletedFramesDeletedUntilUndo) {
+// A button down leaves deleted frames deleted, and Undo brings them back; once a key frame's edit
+// after Delete Frame has given the deletion up, the next button down ends it, so the deleted
+// frames are let go at once and the history no longer offers them.
+TEST_F(ChooserCommandsTest, AButtonDownKeepsDeletedFramesUntilUndoOrALaterEdit) {
     MakeStage(3, {{20, 20, 40}});
     controller.m_Tools.currentTool = cmd::ID_SELECT_SHAPES;
-    KeyFrame(1).SelectInTree();
-    controller.GoToKeyFrame(1);
-    m_host.QueueAnswer(platform::IDYES);
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
-    ASSERT_EQ(doc->GetKeyFrameCount(), 2);
-    Click(View(30, 30));
-    Click(View(300, 300));
-    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
-    EXPECT_EQ(controller.FrameUndoCount(), 1);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
-    EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+    for (bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "later edit");
+        KeyFrame(1).SelectInTree();
+        controller.GoToKeyFrame(1);
+        m_host.QueueAnswer(platform::IDYES);
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+        ASSERT_EQ(doc->GetKeyFrameCount(), 2);
+        Click(View(30, 30));
+        if (undo) {
+            Click(View(300, 300));
+            EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+            EXPECT_EQ(controller.FrameUndoCount(), 1);
+            ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+            EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+            KeyFrame(1).DeselectInTree();
+            continue;
+        }
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_VERTICALLY));
+        EXPECT_EQ(controller.FrameUndoCount(), 1);
+        Click(View(300, 300));
+        EXPECT_EQ(controller.FrameUndoCount(), 0);
+        EXPECT_EQ(controller.m_nLastFrameOp, 0);
+        EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+    }
 }
 
 }  // namespace

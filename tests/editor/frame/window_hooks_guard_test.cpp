@@ -75,12 +75,6 @@ constexpr HookSetAt kSetByWindowAs[] = {
 
 // Hooks the window does without: it does the same by other means, which a window test shows.
 constexpr HookReason kWindowDoesNotNeed[] = {
-    {"BonesCommands::onBonesBar",
-     "the bones bar presses Draw or Orient from BonesCommands::buttonState at each refresh "
-     "(ModeBarsWindowTest.BonesEditingShowsTheBonesBarWithItsStepPressedUntilBackToTheBody)"},
-    {"PageHost::onPageChanged",
-     "the Tools palette's option pages are turned by ToolColourWindows "
-     "(BarsAndPalettes.DrawingToolsShowTheirColourPanelAndItsColourWindow)"},
     {"CTreeCtrlEx::onChanged",
      "the structure windows reload their trees after each refresh of the panes "
      "(WindowHooksTest.PanesHideAndComeBackAroundButtonStates)"},

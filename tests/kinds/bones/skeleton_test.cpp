@@ -179,6 +179,78 @@ TEST(Skeleton, BindingPicksTheNearestJointsTheVertexSees) {
     EXPECT_EQ(r.k->GetMappingCount(), 0);
 }
 
+// A skeleton of bones, each a chain of joints, owned by a state of the given vertices.
+struct ManyBones {
+    NSidedShape shape{"points", 1};
+    NSidedByFrame state{&shape, 0, 1, 0, 1};
+    CBonesSkeleton* k = nullptr;
+    app::CClearanceGrid grid;
+
+    explicit ManyBones(std::initializer_list<PointF> vertices) {
+        for (PointF p : vertices) state.AddLineVertexAt(p.x, p.y, 0);
+        auto skeleton = std::make_unique<CBonesSkeleton>();
+        k = skeleton.get();
+        state.SetSkeleton(std::move(skeleton));
+        grid.Resize(400, 200);
+    }
+    CBonesByFrame* AddBone(CBonesShape& parent, std::initializer_list<PointF> joints) {
+        auto b = std::make_unique<CBonesByFrame>(&parent);
+        for (PointF p : joints) b->AddLineVertexAt(p.x, p.y, 0);
+        CBonesByFrame* raw = b.get();
+        k->AddBone(std::move(b));
+        return raw;
+    }
+    const CBonesMapping* MappingOf(int i) const {
+        for (int m = 0; m < k->GetMappingCount(); ++m)
+            if (k->GetMapping(m) && k->GetMapping(m)->m_pVertex == state.GetVertex(i)) return k->GetMapping(m);
+        return nullptr;
+    }
+};
+
+// With several bones every joint of every bone competes: the second joint may lie on another bone
+// joined next to the best one; a joint in one shared joint with the best is the same place, not a
+// second; and a nearer joint on a bone joined to nothing leaves the best joint alone.
+TEST(Skeleton, BindingWeighsTheJointsOfEveryBone) {
+    CBonesShape leftShape("L"), rightShape("R"), loneShape("O");
+    ManyBones r({{70, 0}, {240, 0}});
+    // Left (20, 50)-(50, 50) joined at (50, 50) to right (50, 50)-(80, 50); a lone bone at (240, 40).
+    CBonesByFrame* left = r.AddBone(leftShape, {{20, 50}, {50, 50}});
+    CBonesByFrame* right = r.AddBone(rightShape, {{50, 50}, {80, 50}});
+    CBonesByFrame* lone = r.AddBone(loneShape, {{240, 40}});
+    auto joint = std::make_unique<CSharedJoint>();
+    joint->AddPoint(left, left->GetVertex(1));
+    joint->AddPoint(right, right->GetVertex(0));
+    r.k->AddJoint(std::move(joint));
+    r.k->BindShape(r.state, r.grid, {0, 0});
+    // (70, 0): nearest the right bone's end; the second is the left bone's joint at the shared
+    // place, not the right bone's own point there.
+    const CBonesMapping* m0 = r.MappingOf(0);
+    ASSERT_NE(m0, nullptr);
+    EXPECT_EQ(m0->m_pBone1, right);
+    EXPECT_EQ(m0->m_pJoint1, right->GetVertex(1));
+    EXPECT_EQ(m0->m_pBone2, left);
+    EXPECT_EQ(m0->m_pJoint2, left->GetVertex(1));
+    // (240, 0): nearest the lone joint, which lies apart from the right bone's end.
+    const CBonesMapping* m1 = r.MappingOf(1);
+    ASSERT_NE(m1, nullptr);
+    EXPECT_EQ(m1->m_pJoint1, lone->GetVertex(0));
+    EXPECT_EQ(m1->m_pJoint2, lone->GetVertex(0));
+    EXPECT_EQ(m1->m_pBone2, lone);
+}
+
+// A vertex stands in the cell of the integer parts of its coordinates: at x 200.6 in the cell of
+// x 200, whose mark hides the joint to its right.
+TEST(Skeleton, BindingTakesTheVertexCellByTheIntegerPart) {
+    CBonesShape boneShape("B");
+    ManyBones r({{200.6f, 100}});
+    r.AddBone(boneShape, {{210, 100}});
+    r.k->BindShape(r.state, r.grid, {0, 0});
+    EXPECT_NE(r.MappingOf(0), nullptr);
+    r.grid.At(200, 100) = 1;
+    r.k->BindShape(r.state, r.grid, {0, 0});
+    EXPECT_EQ(r.MappingOf(0), nullptr);
+}
+
 TEST(Skeleton, MovedJointsDisplaceBoundVerticesByTheirWeights) {
     Rig r;
     app::CClearanceGrid grid;

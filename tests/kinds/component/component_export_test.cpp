@@ -51,6 +51,29 @@ TEST(ComponentExport, ComponentIsSetUpWhereItIsShownFirstAndAfterAnAbsence) {
     EXPECT_EQ(Count(script, "\"VPushButton\""), 1);
 }
 
+// A frame the export leaves out (a skipped scene, the play portion) is never shown: a component
+// it holds is set up in the next frame written, unless the frame written before it holds the
+// component too.
+TEST(ComponentExport, AComponentAfterASkippedFrameIsSetUpAgain) {
+    ComponentDoc doc;
+    for (int k = 0; k < 4; ++k) doc.AddFrame();
+    auto* button = doc.AddComponent<CShapePushButton>("btn1");
+    for (int k : {1, 2, 3}) doc.Place<CPushButtonByFrame>(k, button, 10, 10, 50, 20);
+    doc.M().GetKeyFrame(1)->m_bSkipInExport = 1;
+    std::string script;
+    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 2, 0, {}, script));
+    EXPECT_EQ(Count(script, "\"VPushButton\""), 1);
+    // Frame 3 follows frame 2, which shows it.
+    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 3, 0, {}, script));
+    // Frame 2 left out as well: frame 3 follows frame 0, which does not.
+    doc.M().GetKeyFrame(2)->m_bSkipInExport = 1;
+    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 3, 0, {}, script));
+    // With the frames written again, the component stays set up from frame 1 on.
+    doc.M().GetKeyFrame(1)->m_bSkipInExport = 0;
+    doc.M().GetKeyFrame(2)->m_bSkipInExport = 0;
+    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 2, 0, {}, script));
+}
+
 TEST(ComponentExport, OnlyFlash6ComponentsArePlaced) {
     ComponentDoc doc;
     doc.AddFrame();

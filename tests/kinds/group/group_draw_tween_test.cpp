@@ -116,6 +116,20 @@ public:
     void ApplyScaleFactor(int, int, int, int, float* zoom) override { *zoom *= 2.0f; }
 };
 
+// An effect that moves the group by (dx, dy) at its key frame.
+class Shift : public CEffect {
+public:
+    Shift(int dx, int dy) : m_dx(dx), m_dy(dy) {}
+    bool IsExpand() const override { return true; }
+    void ApplyOffset(int, int, int, int, int* dx, int* dy) override {
+        *dx += m_dx;
+        *dy += m_dy;
+    }
+
+private:
+    int m_dx, m_dy;
+};
+
 TEST(GroupDraw, TheGroupsEffectsTurnAndScaleItsMembersAboutItsCentre) {
     GroupDoc doc;
     auto* g = doc.AddGroupParent("g");
@@ -128,6 +142,8 @@ TEST(GroupDraw, TheGroupsEffectsTurnAndScaleItsMembersAboutItsCentre) {
         const char* name;
         bool turn, zoom;
         PointI red, blue;  // a pixel of each square
+        PointI shift = {};
+        PointI gap = {40, 40};
     };
     const Case cases[] = {
         {"no effect", false, false, {25, 40}, {55, 40}},
@@ -135,6 +151,10 @@ TEST(GroupDraw, TheGroupsEffectsTurnAndScaleItsMembersAboutItsCentre) {
         {"quarter turn", true, false, {40, 25}, {40, 55}},
         // Twice the size about the centre: red spans 0..20, blue 60..80.
         {"zoom", false, true, {5, 40}, {75, 40}},
+        // An offset moves the whole group; only a positive one counts.
+        {"offset", false, false, {35, 40}, {65, 40}, {10, 0}, {50, 40}},
+        {"offset down", false, true, {5, 50}, {75, 50}, {0, 10}, {40, 50}},
+        {"negative offset", false, false, {25, 40}, {55, 40}, {-10, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,12 +162,14 @@ TEST(GroupDraw, TheGroupsEffectsTurnAndScaleItsMembersAboutItsCentre) {
         g->ClearEffects(EffectList::Transitions);
         if (c.turn) g->AddEffect(EffectList::SpinRotate, std::make_unique<QuarterTurn>());
         if (c.zoom) g->AddEffect(EffectList::Transitions, std::make_unique<Doubling>());
+        if (c.shift.x != 0 || c.shift.y != 0)
+            g->AddEffect(EffectList::Transitions, std::make_unique<Shift>(c.shift.x, c.shift.y));
         Canvas canvas;
         args.canvas = &canvas.c;
         draw::DrawState(doc.Kinds(), group, args);
         EXPECT_EQ(canvas.c.GetPixel(c.red.x, c.red.y), MakeRgb(255, 0, 0));
         EXPECT_EQ(canvas.c.GetPixel(c.blue.x, c.blue.y), MakeRgb(0, 0, 255));
-        EXPECT_EQ(canvas.c.GetPixel(40, 40), kWhite) << "the gap between them stays in the middle";
+        EXPECT_EQ(canvas.c.GetPixel(c.gap.x, c.gap.y), kWhite) << "the gap between them moves with them";
     }
     // Values the caller gives are used as they stand: x factor -1 mirrors the strip.
     g->ClearEffects(EffectList::SpinRotate);

@@ -270,6 +270,34 @@ TEST(MediaSounds, SoundsAreMeasuredFromTheirFilesAlone) {
     EXPECT_TRUE(doc.m_Messages.empty());
 }
 
+// Measuring plays nothing; playing for the user goes to the sound's own document, WAV and MP3
+// alike, and a document that cannot play a sound still gets it measured.
+TEST(MediaSounds, PlayingForTheUserGoesThroughTheDocument) {
+    struct PreviewDoc : MediaDoc {
+        bool PreviewSound(const CSwfSound& sound) override {
+            previewed.push_back(sound.GetFileName());
+            return true;
+        }
+        std::vector<std::string> previewed;
+    };
+    const fs::path dir = Folder("preview");
+    const std::string wav = (dir / "tone.wav").string();
+    ASSERT_EQ(RunTool({"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", wav, "synth", "0.1", "sine", "440"}), 0);
+    const std::string mp3 = (fs::path(GLIM_TEST_SOURCE_DIR) / "tests/data/sound/tone_128k.mp3").string();
+    PreviewDoc doc;
+    CWavSound wave(wav);
+    CMP3Sound music(mp3);
+    ASSERT_TRUE(wave.Play(doc, true));
+    ASSERT_TRUE(music.Play(doc, true));
+    EXPECT_TRUE(doc.previewed.empty());
+    ASSERT_TRUE(wave.Play(doc, false));
+    ASSERT_TRUE(music.Play(doc, false));
+    EXPECT_EQ(doc.previewed, (std::vector<std::string>{wav, mp3}));
+    MediaDoc silent;
+    EXPECT_TRUE(wave.Play(silent, false));
+    EXPECT_EQ(wave.m_nSampleRate, 8000);
+}
+
 TEST(MediaSounds, AFormatWithoutRateOrBlockSizeIsRefusedAndChangesNothing) {
     const fs::path dir = Folder("zero_sounds");
     auto put16 = [](std::string& s, unsigned v) {

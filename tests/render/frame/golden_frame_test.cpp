@@ -62,16 +62,23 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
     args.marks.handleSize = 2;
     DrawKeyFrame(frame, args);
 
-    // Pixels that follow from the geometry alone.
-    EXPECT_EQ(canvas.GetPixel(10, 24), Rgb(30, 140, 60));  // in the ring
-    EXPECT_EQ(canvas.GetPixel(24, 24), 0xFFFFFFu);         // in its hole
-    EXPECT_EQ(canvas.GetPixel(2, 2), Rgb(0, 0, 255));      // the mark of vertex 0
-    // Each contour's border closes on itself: the outer and inner left sides
-    // are drawn, and nothing joins the inner contour's end to the outer start.
-    EXPECT_LT(render::GreenOf(canvas.GetPixel(4, 24)), 100);
-    EXPECT_LT(render::GreenOf(canvas.GetPixel(16, 24)), 100);
-    EXPECT_EQ(canvas.GetPixel(10, 18), Rgb(30, 140, 60));
-    EXPECT_EQ(canvas.GetPixel(94, 78), 0xFFFFFFu);
+    // Pixels that follow from the geometry alone, in the drawing and in the golden picture (a
+    // picture rewritten from a wrong drawing does not pass).
+    const auto geometry = [](const RasterCanvas& c, const char* which) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(c.GetPixel(10, 24), Rgb(30, 140, 60));  // in the ring
+        EXPECT_EQ(c.GetPixel(24, 24), 0xFFFFFFu);         // in its hole
+        EXPECT_EQ(c.GetPixel(2, 2), Rgb(0, 0, 255));      // the mark of vertex 0
+        // Each contour's border closes on itself: the outer and inner left sides
+        // are drawn, and nothing joins the inner contour's end to the outer start.
+        EXPECT_LT(render::GreenOf(c.GetPixel(4, 24)), 100);
+        EXPECT_LT(render::GreenOf(c.GetPixel(16, 24)), 100);
+        EXPECT_EQ(c.GetPixel(10, 18), Rgb(30, 140, 60));
+        EXPECT_EQ(c.GetPixel(94, 78), 0xFFFFFFu);
+        // The open line of width 3 in its colour at its middle vertex.
+        EXPECT_EQ(c.GetPixel(30, 73), Rgb(20, 20, 200));
+    };
+    geometry(canvas, "drawing");
 
     const char* dir = std::getenv("GLIM_TEST_DATA");
     const std::string path = std::string(dir ? dir : GLIM_SOURCE_DIR "/tests/data") + "/render/golden_model_frame.png";
@@ -83,6 +90,7 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
     std::string error;
     ASSERT_TRUE(ReadPngIntoCanvas(golden, path, &error)) << error;
     ASSERT_TRUE(golden.HasSize(96, 80));
+    geometry(golden, "golden");
     int off = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 96; ++x) {

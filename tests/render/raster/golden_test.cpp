@@ -8,9 +8,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
+#include "base/system/process.h"
 #include "render/canvas/canvas_image.h"
 #include "render/raster/render_records.h"
 
@@ -199,6 +202,11 @@ TEST(GoldenFrames, MatchTheGoldenPictures) {
         std::string error;
         ASSERT_TRUE(ReadPngIntoCanvas(golden, path, &error)) << error;
         ASSERT_TRUE(golden.HasSize(48, 48)) << f.name;
+        // The picture itself holds the pixels the geometry gives: a picture rewritten from a
+        // wrong drawing does not pass.
+        for (auto [pt, want] : f.exact)
+            EXPECT_EQ(golden.GetPixel(pt.first, pt.second), want)
+                << f.name << " golden at " << pt.first << "," << pt.second;
         int worst = 0, off = 0;
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 48; ++x) {
@@ -210,6 +218,65 @@ TEST(GoldenFrames, MatchTheGoldenPictures) {
                 off += d > 2;
             }
         EXPECT_EQ(off, 0) << f.name << ": " << off << " pixels differ by more than 2 (worst " << worst << ")";
+    }
+}
+
+// The same geometry drawn by another renderer (Cairo, through rsvg-convert): every pixel of each
+// golden picture lies within a quarter of the colour range (plus a few levels) of a pixel of the
+// outside drawing at or next to its place. That leaves room for what this rasterizer does on
+// purpose (a span's last pixel gets (factor - 1) / factor of its coverage, the last sub-row's
+// crossings fill the pixel row below a shape's bottom, no vertical anti-aliasing) and for the
+// other program's one-pixel outlines, while a picture rewritten from a shifted, recoloured or
+// missing drawing does not pass.
+TEST(GoldenFrames, AgreeWithAnOutsideRenderer) {
+    std::string error;
+    if (platform::RunProcess({"rsvg-convert", "--version"}, error) != 0)
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    struct Outside {
+        const char* name;
+        const char* body;  // SVG elements on a 48 x 48 white page
+        int strayPixels;   // pixels that may lie further off (the curves' outline is drawn another way)
+    };
+    const Outside outside[] = {
+        {"rectangle", R"svg(<rect x="8.5" y="10" width="31.75" height="20.5" fill="rgb(200,30,30)"/>)svg", 0},
+        {"ring", R"svg(<path fill-rule="evenodd" fill="rgb(20,140,60)" d="M4,4 H44 V44 H4 Z M16,16 H32 V32 H16 Z"/>)svg", 0},
+        {"curves",
+         R"svg(<path fill="rgb(30,90,200)" stroke="black" stroke-width="1" d="M6,40 Q24,0 42,40 Q24,30 6,40 Z"/>)svg", 16},
+        {"linear_gradient",
+         R"svg(<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="48" y2="0">)svg"
+         R"svg(<stop offset="0" stop-color="rgb(255,0,0)"/><stop offset="1" stop-color="rgb(0,0,255)"/>)svg"
+         R"svg(</linearGradient></defs><rect x="0" y="8" width="48" height="32" fill="url(#g)"/>)svg",
+         0},
+    };
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "glim_golden_outside";
+    std::filesystem::create_directories(dir);
+    for (const Outside& o : outside) {
+        SCOPED_TRACE(o.name);
+        const std::filesystem::path svg = dir / (std::string(o.name) + ".svg"), png = dir / (std::string(o.name) + ".png");
+        std::ofstream(svg) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)svg" << o.body << "</svg>";
+        ASSERT_EQ(platform::RunProcess({"rsvg-convert", "-b", "white", "-o", png.string(), svg.string()}, error), 0)
+            << error;
+        RasterCanvas cairo, golden;
+        ASSERT_TRUE(ReadPngIntoCanvas(cairo, png.string(), &error)) << error;
+        ASSERT_TRUE(ReadPngIntoCanvas(golden, GoldenPath(o.name), &error)) << error;
+        ASSERT_TRUE(cairo.HasSize(48, 48));
+        ASSERT_TRUE(golden.HasSize(48, 48));
+        const auto difference = [](ColorRef a, ColorRef b) {
+            return std::max({std::abs(render::RedOf(a) - render::RedOf(b)),
+                             std::abs(render::GreenOf(a) - render::GreenOf(b)),
+                             std::abs(render::BlueOf(a) - render::BlueOf(b))});
+        };
+        int off = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                int nearest = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (cairo.Inside(x + dx, y + dy))
+                            nearest = std::min(nearest, difference(golden.GetPixel(x, y), cairo.GetPixel(x + dx, y + dy)));
+                off += nearest > 70;
+            }
+        EXPECT_LE(off, o.strayPixels);
     }
 }
 
