@@ -41,8 +41,9 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         o.mediaStem = file.stem().string();
         o.useSwfSize = options.useSwfSize;
         r = ImportSwfMovie(bytes, *movie, doc, o);
-        // A file that is not a movie at all says why; the damage of one that is shows in the report.
-        if (!r.ok && r.keyFramesWritten == 0 && !r.error.empty()) doc.ShowMessage(r.error);
+        // A file that is not a movie at all says why, and so does one damaged part-way: what was
+        // read before the damage stays in the movie.
+        if (!r.ok && !r.error.empty()) doc.ShowMessage(r.error);
         if (CFunDoc* d = doc.GetDocument()) {
             UpgradeShapeStates(*movie, d->m_nFileVersion);
             ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), *movie);
