@@ -307,10 +307,37 @@ endfunction()
 # The libFuzzer programs: fuzz_<name> from an entry file of the tests (built with
 # GLIM_FUZZER_BUILD, so its smoke test is left out) and the core. An entry file that holds
 # several targets picks one with a definition. Their seed corpora are named in scripts/fuzz.
+# glim_fuzz_targets() lists every target through <call>, which takes the name, the entry file
+# and the entry's own definitions.
+macro(glim_fuzz_targets_with call)
+  cmake_language(CALL ${call} script tests/script/fuzz_frontend.cpp)
+  cmake_language(CALL ${call} document tests/document/fuzz_document.cpp)
+  cmake_language(CALL ${call} svg tests/formats/svg/fuzz_svg.cpp)
+  cmake_language(CALL ${call} emf tests/formats/emf/fuzz_emf.cpp)
+  cmake_language(CALL ${call} wmf tests/formats/wmf/fuzz_wmf.cpp)
+  cmake_language(CALL ${call} swfimport tests/formats/swf/import/fuzz_swf_import.cpp)
+  cmake_language(CALL ${call} swfmovie tests/document/swf_import/fuzz_swf_movie_import.cpp)
+  foreach(kind Jpeg Png Gif Bmp Targa)
+    string(TOLOWER ${kind} fuzz_name)
+    cmake_language(CALL ${call} ${fuzz_name} tests/formats/image/fuzz_pictures.cpp GLIM_FUZZ_KIND=${kind})
+  endforeach()
+  foreach(kind Wav Mp3)
+    string(TOLOWER ${kind} fuzz_name)
+    cmake_language(CALL ${call} ${fuzz_name} tests/formats/sound/fuzz_sounds.cpp GLIM_FUZZ_KIND=${kind})
+  endforeach()
+endmacro()
+
+# What an entry file is compiled with in a fuzz program: the entry's own definitions and the
+# folders it finds its data in. The test build compiles every entry with the same, so that an
+# entry the fuzz build could not compile fails the tests' build too.
+function(glim_fuzz_entry_setup target)
+  target_compile_definitions(${target} PRIVATE GLIM_FUZZER_BUILD GLIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ${ARGN})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+endfunction()
+
 function(glim_add_fuzz name source)
   add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/${source})
-  target_compile_definitions(fuzz_${name} PRIVATE GLIM_FUZZER_BUILD ${ARGN})
-  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  glim_fuzz_entry_setup(fuzz_${name} ${ARGN})
   target_link_libraries(fuzz_${name} PRIVATE glimcore)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_compile_definitions(fuzz_${name} PRIVATE GLIM_PROGRAM_DATA_DIR="${GLIM_PROGRAM_DATA}")
@@ -318,19 +345,18 @@ function(glim_add_fuzz name source)
 endfunction()
 
 function(glim_fuzz_targets)
-  glim_add_fuzz(script tests/script/fuzz_frontend.cpp)
-  glim_add_fuzz(document tests/document/fuzz_document.cpp)
-  glim_add_fuzz(svg tests/formats/svg/fuzz_svg.cpp)
-  glim_add_fuzz(emf tests/formats/emf/fuzz_emf.cpp)
-  glim_add_fuzz(wmf tests/formats/wmf/fuzz_wmf.cpp)
-  glim_add_fuzz(swfimport tests/formats/swf/import/fuzz_swf_import.cpp)
-  glim_add_fuzz(swfmovie tests/document/swf_import/fuzz_swf_movie_import.cpp)
-  foreach(kind Jpeg Png Gif Bmp Targa)
-    string(TOLOWER ${kind} name)
-    glim_add_fuzz(${name} tests/formats/image/fuzz_pictures.cpp GLIM_FUZZ_KIND=${kind})
-  endforeach()
-  foreach(kind Wav Mp3)
-    string(TOLOWER ${kind} name)
-    glim_add_fuzz(${name} tests/formats/sound/fuzz_sounds.cpp GLIM_FUZZ_KIND=${kind})
-  endforeach()
+  glim_fuzz_targets_with(glim_add_fuzz)
+endfunction()
+
+# In the test build: each fuzz program's entry compiled as that program compiles it (not linked:
+# libFuzzer's main needs clang).
+function(glim_add_fuzz_entry_check name source)
+  add_library(fuzz_entry_${name} OBJECT ${CMAKE_SOURCE_DIR}/${source})
+  glim_fuzz_entry_setup(fuzz_entry_${name} ${ARGN})
+  target_link_libraries(fuzz_entry_${name} PRIVATE glimcore)
+  glim_reuse_pch(fuzz_entry_${name} glim_pch_core)
+endfunction()
+
+function(glim_fuzz_entry_checks)
+  glim_fuzz_targets_with(glim_add_fuzz_entry_check)
 endfunction()

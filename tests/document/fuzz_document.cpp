@@ -32,17 +32,30 @@ const test::FuzzScratch& Scratch() {
     return scratch;
 }
 
+// The document of a running editor (its new document made, and so the components document read,
+// once for the process), which every input is opened into the way File/Open opens a file: an open
+// that fails leaves the document as it was, one that succeeds replaces it and runs the whole set-up
+// after an open. A new editor for every input would read the components document again each time,
+// which cost the run nine tenths of its time.
+CFunDoc& Editor() {
+    static CFunDoc* const doc = [] {
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        auto* made = new CFunDoc;
+        made->OnNewDocument();
+        made->SetUpDocument();
+        return made;
+    }();
+    return *doc;
+}
+
 }  // namespace
 
 int FuzzDocument(const uint8_t* data, size_t size) {
     const std::string path = Scratch().Write("input.fun", data, size);
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
-    // A document of a running editor (not the first of the run), so that the whole set-up after
-    // an open runs too.
-    CFunDoc doc;
-    if (!doc.OnNewDocument()) return 0;
-    doc.SetUpDocument();
+    CFunDoc& doc = Editor();
     if (doc.OpenFunFile(path)) {
         std::string text;
         doc.WriteText(text);

@@ -60,6 +60,29 @@ TEST_F(HugeValues, AStageBeyondTheSettingsOpensAtTheirLimits) {
     SwfFile f = ParseSwf(ReadBytes(Path("stage.swf")));
     EXPECT_EQ(f.frameWidthTwips, 2880 * 20);
     EXPECT_EQ(f.frameHeightTwips, 20);
+
+    // Values beyond 32 bits saturate at the largest the setting allows; they do not wrap round.
+    struct Case {
+        const char* tag;
+        const char* value;
+        unsigned DocSettings::*field;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"$mw$", "4294967296", &DocSettings::m_nMovieWidth, 2880},
+        {"$mh$", "4294967297", &DocSettings::m_nMovieHeight, 2880},
+        {"$fr$", "4294967296", &DocSettings::m_nFrameRate, 120},
+        {"$dt$", "18446744073709551617", &DocSettings::m_nDefaultTweens, 10000},
+        {"$mh$", "-4294967296", &DocSettings::m_nMovieHeight, 1},
+    };
+    const std::string saved = ReadBytes(Path("square.fun"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.value);
+        WriteBytes(Path("wide.fun"), WithValue(saved, c.tag, 0, c.value));
+        auto wide = NewDoc();
+        ASSERT_TRUE(wide->OpenFunFile(Path("wide.fun")));
+        EXPECT_EQ(wide->m_Settings.*c.field, c.expected);
+    }
 }
 
 TEST_F(HugeValues, PointsBeyondWhatAFloatOrASwfHoldsAreRefused) {
@@ -83,6 +106,11 @@ TEST_F(HugeValues, PointsBeyondWhatAFloatOrASwfHoldsAreRefused) {
         {"$y$", 0, "-1e10", "bad value for $ytranslate$ in ShapeByFrame"},
         {"$su$", 0, "1e39", "bad value for $su$ in ShapeWVByFrame"},
         {"$su$", 0, "3e38", nullptr},
+        // Text that is no finite number is no place either.
+        {"$x$", 1, "nan", "bad value for $xpoint$ in CVertexByFrame"},
+        {"$y$", 2, "-inf", "bad value for $ypoint$ in CVertexByFrame"},
+        {"$x$", 0, "inf", "bad value for $xtranslate$ in ShapeByFrame"},
+        {"$su$", 0, "-nan", "bad value for $su$ in ShapeWVByFrame"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + c.value);

@@ -142,7 +142,7 @@ TEST_F(SaveInterrupt, TheMessageGivesWhatStoodInTheWay) {
     const Case cases[] = {
         {ENOSPC, "The disk is full."},
         {EDQUOT, "The disk is full."},
-        {EROFS, "The file could not be accessed."},
+        {EROFS, "The disk is read-only."},
         {EACCES, "The file could not be accessed."},
         {EIO, "There was a hardware error."},
     };

@@ -169,6 +169,36 @@ TEST_F(SaveOpen, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_TRUE(fresh->m_strDocFolder.empty());
 }
 
+// A document file marked read-only is not saved over, even where its folder would let a new file
+// take its place; a writable one keeps its permissions through a save. Either way, compressed or not.
+TEST_F(SaveOpen, AReadOnlyFileIsRefusedAndAnotherKeepsItsMode) {
+    for (const bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed);
+        const std::string path = Path(compressed ? "locked.fun" : "locked-plain.fun");
+        auto doc = NewDoc();
+        doc->m_bSaveCompressed = compressed;
+        ASSERT_TRUE(doc->OnSave(path));
+        const std::string before = ReadBytes(path);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        doc->m_Settings.m_nMovieWidth = 999;
+        doc->SetModifiedFlag(true);
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->OnSave(path));
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0444));
+        ASSERT_EQ(m_host.Messages().size(), 1u);
+        EXPECT_EQ(m_host.Messages().back().text,
+                  std::string(docmsg::kCouldNotCreate) + " " + path + "\n\nThe file is read-only.");
+
+        const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+        fs::permissions(path, kept);
+        EXPECT_TRUE(doc->OnSave(path));
+        EXPECT_NE(ReadBytes(path), before);
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, kept);
+    }
+}
+
 // A failed open leaves the current document exactly as it was.
 TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
     auto doc = NewDoc();

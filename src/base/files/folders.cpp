@@ -291,6 +291,19 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteSt
     m_target = real;
     m_probe = probe;
     if (!Probe(WriteStep::Create, ec)) return false;
+    // The new file is renamed over the old one, which the folder alone allows: a file that a
+    // write into it would refuse is refused here the same way.
+    struct stat old {};
+    if (::stat(real.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            ec = ReadOnlyFileError();
+            return false;
+        }
+        if (::access(real.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) {
+            ec = LastError();
+            return false;
+        }
+    }
     fs::path folder = real.parent_path();
     if (folder.empty()) folder = ".";
     // The owner's pid and lock let a later save tell a file left by a killed
@@ -417,6 +430,28 @@ bool CopyFileAtomically(const fs::path& source, const fs::path& target, std::err
     return ok && writer.Commit(ec);
 }
 
+namespace {
+
+class FileErrorCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "glim.file"; }
+    std::string message(int) const override { return "the file is read-only"; }
+};
+
+}  // namespace
+
+std::error_code ReadOnlyFileError() {
+    static const FileErrorCategory category;
+    return std::error_code(1, category);
+}
+
+std::string FileErrorText(const std::error_code& ec) {
+    if (ec == ReadOnlyFileError()) return "The file is read-only.";
+    if (ec.category() != std::generic_category() && ec.category() != std::system_category())
+        return ec ? "An unspecified error occurred." : "";
+    return FileErrorText(ec.value());
+}
+
 std::string FileErrorText(int e) {
     switch (e) {
         case ENOENT:
@@ -424,9 +459,10 @@ std::string FileErrorText(int e) {
         case ENAMETOOLONG:
         case ELOOP:
             return "All or part of the path is invalid.";
+        case EROFS:
+            return "The disk is read-only.";
         case EACCES:
         case EPERM:
-        case EROFS:
         case EISDIR:
         case ETXTBSY:
             return "The file could not be accessed.";

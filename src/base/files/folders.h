@@ -73,7 +73,9 @@ public:
 // bytes go to a new temporary file ".<name>.<pid>.<random>.tmp" in the target's
 // folder, locked while it is written, which is flushed (fsync) and then renamed
 // over the target. An existing target's permission bits are kept; a new file
-// gets 0666 less the umask.
+// gets 0666 less the umask. A target marked read-only (no write permission for
+// anyone) is refused with ReadOnlyFileError(), one the user may not write with
+// the error a write would give.
 //
 //   AtomicFileWriter w;
 //   if (!w.Open(path, ec)) ...;
@@ -116,6 +118,9 @@ bool CopyFileAtomically(const fs::path& source, const fs::path& target, std::err
 // The user-facing text of a file error (errno value), as file dialogs and
 // save messages give it; empty when there is none to give.
 std::string FileErrorText(int errnoValue);
+std::string FileErrorText(const std::error_code& ec);
+// The error of a write refused because the file it would replace is marked read-only.
+std::error_code ReadOnlyFileError();
 
 // Reads a whole file; false (and ec) when it cannot be read. maxBytes guards
 // against reading something absurdly large by mistake.

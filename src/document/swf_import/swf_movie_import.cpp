@@ -967,7 +967,8 @@ private:
             return;
         }
         ++m_W.written;
-        m_Result.keyFramesWritten = m_W.written;
+        // The count is the main movie's: a sprite's frames go into a movie of its own.
+        if (!m_Outer) m_Result.keyFramesWritten = m_W.written;
         kf->PushState(1, kImportStateName, m_Options.importId, m_Doc);
         if (!m_W.label.empty()) kf->SetText(m_W.label);
         m_W.label.clear();

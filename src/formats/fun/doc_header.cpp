@@ -1,6 +1,7 @@
 #include "formats/fun/doc_header.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
@@ -33,6 +34,25 @@ void ClampToSettings(DocSettings& s) {
     s.m_nBackgroundJpegQuality = clamp(s.m_nBackgroundJpegQuality, 0, 100);
     s.m_nJpegQuality = clamp(s.m_nJpegQuality, 0, 100);
     s.m_nSoundBits = clamp(s.m_nSoundBits, 2, 5);
+}
+
+// An unsigned field held to the settings. A 32-bit value is reinterpreted as ReadUInt does (a
+// negative number written unsigned comes back negative); one beyond 32 bits saturates, so that
+// ClampToSettings takes it to the largest (or smallest) value the setting allows instead of the
+// small number it would wrap round to.
+unsigned ReadSaturated(FunReader& in) {
+    std::string_view line;
+    in.NextLine(line);
+    const long long v = docfile::ParseInt64Loose(line);
+    if (v > static_cast<long long>(UINT_MAX)) return static_cast<unsigned>(INT_MAX);
+    if (v < INT_MIN) return static_cast<unsigned>(INT_MIN);
+    return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
+}
+
+bool TagSaturated(FunReader& in, const FunTag& tag, unsigned& value) {
+    if (!in.Expect(tag, kDoc)) return false;
+    value = ReadSaturated(in);
+    return true;
 }
 
 }  // namespace
@@ -155,9 +175,9 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument) {
         in.NextLine(line);
     }
     if (line != "$mw$" && line != "$moviewidth$") return in.Expected("$mw$", kDoc);
-    s.m_nMovieWidth = in.ReadUInt();
-    if (!in.TagUInt({"$mh$", "$movieheight$"}, kDoc, s.m_nMovieHeight)) return false;
-    if (!in.TagUInt({"$fr$", "$framerate$", "$framerate$"}, kDoc, s.m_nFrameRate)) return false;
+    s.m_nMovieWidth = ReadSaturated(in);
+    if (!TagSaturated(in, {"$mh$", "$movieheight$"}, s.m_nMovieHeight)) return false;
+    if (!TagSaturated(in, {"$fr$", "$framerate$", "$framerate$"}, s.m_nFrameRate)) return false;
     if (!in.TagColor({"$bgc$", "$bgcolor$", "$bgcolor$"}, kDoc, s.m_clrBackground)) return false;
     if (version >= 3 && !in.TagString("$jpeg$", kDoc, s.m_strBackgroundImage)) return false;
     if (version >= 4) {
@@ -167,7 +187,7 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument) {
     if (version >= 6 && !in.TagInt({"$q$", "$quality$", "$quality$"}, kDoc, s.m_nBackgroundJpegQuality)) return false;
     if (version >= 8 && !in.TagInt({"$sq$", {}, "$quality$"}, kDoc, s.m_nJpegQuality)) return false;
     if (version >= 16 && !in.TagInt("$sb$", kDoc, s.m_nSoundBits)) return false;
-    if (!in.TagUInt({"$dt$", "$defaulttweens$", "$defaulttweens$"}, kDoc, s.m_nDefaultTweens)) return false;
+    if (!TagSaturated(in, {"$dt$", "$defaulttweens$", "$defaulttweens$"}, s.m_nDefaultTweens)) return false;
     LegacyPreloader legacy;
     if (version < 72 && !ReadLegacyPreloader(in, version, legacy)) return false;
 

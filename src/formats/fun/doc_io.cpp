@@ -119,7 +119,7 @@ bool SaveDocumentText(const std::string& path, const std::string& text, bool com
 
 std::string CouldNotCreateMessage(const std::string& path, const std::error_code& ec) {
     std::string text = std::string(kCouldNotCreateFile) + " " + path;
-    const std::string cause = platform::FileErrorText(ec.value());
+    const std::string cause = platform::FileErrorText(ec);
     if (!cause.empty()) text += "\n\n" + cause;
     return text;
 }

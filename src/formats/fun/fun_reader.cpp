@@ -338,9 +338,11 @@ bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& v
 
 bool FunReader::TagFloat(const FunTag& tag, std::string_view className, float& value, double limit) {
     if (!Expect(tag, className)) return false;
-    const double v = ReadReal();
-    // A double beyond what a float holds has no float value at all, and one
-    // near the float's end may still round up to infinity.
+    std::string_view line;
+    NextLine(line);
+    const double v = docfile::ParseRealLoose(line);
+    // "nan" and "inf" are no place; a double beyond what a float holds has no float value at all,
+    // and one near the float's end may still round up to infinity.
     if (!(std::fabs(v) <= std::min<double>(limit, FLT_MAX))) return BadValue(tag.Shown(), className);
     const float f = static_cast<float>(v);
     if (!std::isfinite(f)) return BadValue(tag.Shown(), className);

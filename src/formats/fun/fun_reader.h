@@ -135,9 +135,8 @@ public:
     bool TagUInt(const FunTag& tag, std::string_view className, unsigned& value);
     bool TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value);
     bool TagReal(const FunTag& tag, std::string_view className, double& value);
-    // A real number for a float field: within -limit .. limit and within what a
-    // float holds, else "bad value for <shown> in <className>" (text that is no
-    // finite number reads as 0, as ReadReal does).
+    // A real number for a float field: finite, within -limit .. limit and within
+    // what a float holds, else "bad value for <shown> in <className>".
     bool TagFloat(const FunTag& tag, std::string_view className, float& value, double limit = FLT_MAX);
     bool TagString(const FunTag& tag, std::string_view className, std::string& value);
     bool TagFlag(const FunTag& tag, std::string_view className, bool& value);

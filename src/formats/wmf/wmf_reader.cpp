@@ -2,9 +2,9 @@
 
 #include "formats/wmf/wmf_reader.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace glim::formats::wmf {
 
@@ -15,11 +15,12 @@ uint32_t U32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(U16(b, at)) | static_cast<uint32_t>(U16(b, at + 2)) << 16;
 }
 
-WmfReadResult Refused(const char* diagnostic) {
-    // The diagnostic line goes to the standard error stream; the user sees the message.
-    std::fprintf(stderr, "%s\n", diagnostic);
+// The user sees the message; the diagnostic line stays with the result for the caller, and
+// nothing goes to the terminal.
+WmfReadResult Refused(std::string diagnostic) {
     WmfReadResult result;
     result.messages.push_back(kCouldNotOpenMessage);
+    result.diagnostic = std::move(diagnostic);
     return result;
 }
 
@@ -93,12 +94,7 @@ WmfReadResult ReadWmf(std::span<const uint8_t> bytes) {
 
 WmfReadResult ReadWmfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "coundnt open %s\n", path.c_str());
-        WmfReadResult result;
-        result.messages.push_back(kCouldNotOpenMessage);
-        return result;
-    }
+    if (!in) return Refused("coundnt open " + path);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ReadWmf(bytes);
 }

@@ -82,6 +82,8 @@ struct WmfReadResult {
     bool ok = false;
     WmfFile file;
     std::vector<std::string> messages;
+    // Why a refused file was refused ("This isnt a wmf file at all", "coundnt open <path>").
+    std::string diagnostic;
 };
 
 WmfReadResult ReadWmf(std::span<const uint8_t> bytes);

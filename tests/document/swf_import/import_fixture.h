@@ -99,6 +99,17 @@ inline Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compre
     return bytes ? *bytes : Bytes{};
 }
 
+// A black square placed in the first frame and moved in the second: a movie to cut short.
+inline Bytes SquareMovedInTheSecondFrame() {
+    return Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 100, 100));
+        w.WriteShowFrame();
+    });
+}
+
 // A DefineButton2 `id` showing character `up` in every state, without actions of its own.
 inline void PlainButton(swf::SwfWriter& w, uint16_t id, uint16_t up) {
     swf::ButtonCharacters b;

@@ -200,6 +200,19 @@ TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSiz
     EXPECT_EQ(ImportSwfFileIntoMovie(m.doc, text.string(), {}), 1);
     EXPECT_EQ(m.movie.GetKeyFrameCount(), 0);
     EXPECT_EQ(m.doc.m_Messages.size(), 1u);
+
+    // A movie damaged after its first frame keeps that frame and says where the damage is.
+    const Bytes whole = SquareMovedInTheSecondFrame();
+    const fs::path cut = m_tmp.Path() / "cut.swf";
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(whole.data()),
+                                               static_cast<std::streamsize>(whole.size() - 6));
+    ImportedMovie damaged;
+    host.QueueFolderAnswer(media.string());
+    SwfMovieImportResult r;
+    EXPECT_EQ(ImportSwfFileIntoMovie(damaged.doc, cut.string(), {}, &r), 1);
+    EXPECT_FALSE(r.ok);
+    ASSERT_GE(r.keyFramesWritten, 1);
+    EXPECT_EQ(damaged.doc.m_Messages, std::vector<std::string>{r.error});
 }
 
 // A file whose damage ends the import after some of it came in shows the user where and why,

@@ -236,13 +236,7 @@ TEST(SwfMovieImport, WhatIsNotCarriedOverIsReportedAndDamageEndsWithAMessage) {
     EXPECT_EQ(reported.Frame(0).GetShapeCount(), 1);
 
     // A file cut inside its second frame keeps the first, with a message.
-    const Bytes whole = Movie([](swf::SwfWriter& w) {
-        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
-        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, MoveTo(1, 100, 100));
-        w.WriteShowFrame();
-    });
+    const Bytes whole = SquareMovedInTheSecondFrame();
     for (size_t cut : {whole.size() - 2, whole.size() - 6}) {
         SCOPED_TRACE(cut);
         Bytes bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
@@ -421,6 +415,24 @@ TEST(SwfMovieImport, SpritesFillMoviesOfTheirOwnThatTheirPlacementsShare) {
     ASSERT_TRUE(red && inRed);
     EXPECT_NE(red->GetGlyphHolder(), inRed->GetGlyphHolder());
     EXPECT_EQ(m.movie.GetGlyphHolderCount(), 2);
+}
+
+TEST(SwfMovieImport, TheKeyFramesWrittenAreTheMainMoviesNotASpritesToo) {
+    // A sprite of two key frames defined after the movie's one frame.
+    ImportedMovie m(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {255, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::BeginDefineSprite(w, 5, 2);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 200, 0));
+        w.WriteShowFrame();
+        swf::EndDefineSprite(w);
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(m.result.keyFramesWritten, 1);
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ TEST(DocHeader, ValuesBeyondTheSettingsAreHeldToThem) {
         {"unsigned", "4294967289 4294967295 4294967295 0 0 85 85 4 4294967295", settings(1, 1, 1, 0, 0, 85, 85, 4, 0)},
         {"negative", "-1 0 -5 -3000 3000 -1 -1 -9 -1", settings(1, 1, 1, -2880, 2880, 0, 0, 2, 0)},
         {"limits", "2880 1 120 -2880 2880 0 100 2 10000", settings(2880, 1, 120, -2880, 2880, 0, 100, 2, 10000)},
+        // Beyond 32 bits a number saturates; it does not wrap round to a small one.
+        {"beyond 32 bits", "4294967296 -4294967296 4294967297 0 0 85 85 4 18446744073709551617",
+         settings(2880, 1, 120, 0, 0, 85, 85, 4, 10000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,13 +56,20 @@ TEST(WmfReader, ReadsHeadersAndRecords) {
     // Not a metafile: the header's size must be 9 words.
     std::vector<uint8_t> bytes = WmfBuilder().Bytes();
     bytes[2] = 8;
+    // The refusals say why to the caller, and nothing to the terminal.
+    ::testing::internal::CaptureStderr();
     for (const std::vector<uint8_t>& bad :
          {bytes, std::vector<uint8_t>(10, 0), std::vector<uint8_t>{0xD7, 0xCD, 0xC6, 0x9A, 0}}) {
         const WmfReadResult refused = ReadWmf(bad);
         EXPECT_FALSE(refused.ok);
         EXPECT_EQ(refused.messages, std::vector<std::string>{kCouldNotOpenMessage});
+        EXPECT_EQ(refused.diagnostic, "This isnt a wmf file at all");
     }
-    EXPECT_FALSE(ReadWmfFile("/nonexistent/clip.wmf").ok);
+    const WmfReadResult missing = ReadWmfFile("/nonexistent/clip.wmf");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.messages, std::vector<std::string>{kCouldNotOpenMessage});
+    EXPECT_EQ(missing.diagnostic, "coundnt open /nonexistent/clip.wmf");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(WmfReader, RecordsThatLie) {

@@ -55,7 +55,8 @@ const char* PropertyName(int index) {
 // compiler pushes it (an integer, or a double such as 0.00000000).
 int PropertyIndex(const std::string& text) {
     const auto value = platform::ParseDouble(text);
-    if (!value || *value < 0 || *value > 21 || *value != static_cast<int>(*value)) return -1;
+    // Asked so that NaN fails too: it is no number to convert.
+    if (!value || !(*value >= 0 && *value <= 21) || *value != static_cast<int>(*value)) return -1;
     return static_cast<int>(*value);
 }
 

@@ -315,6 +315,10 @@ TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData) {
          "play();\r\ng = function () {\r\n   gotoAndStop(4);\r\n};"},
         {"operators of an empty stack", Cat({{0x47}, kPop, kEnd}), "(undefined + undefined);"},
         {"assignment without a name", Cat({PushInt(3), kSetVar, kEnd}), "3;"},
+        // A property number that is no number names no property.
+        {"property number nan",
+         Cat({PushStr("mc"), PushStr("nan"), {0x22}, kPop, PushStr("mc"), PushStr("-nan"), PushInt(5), {0x23}, kEnd}),
+         "mc.;\r\nmc. = 5;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
