@@ -331,7 +331,8 @@ endmacro()
 # folders it finds its data in. The test build compiles every entry with the same, so that an
 # entry the fuzz build could not compile fails the tests' build too.
 function(glim_fuzz_entry_setup target)
-  target_compile_definitions(${target} PRIVATE GLIM_FUZZER_BUILD GLIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ${ARGN})
+  target_compile_definitions(${target} PRIVATE GLIM_FUZZER_BUILD GLIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    GLIM_PROGRAM_DATA_DIR="${GLIM_PROGRAM_DATA}" ${ARGN})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endfunction()
 
@@ -340,7 +341,6 @@ function(glim_add_fuzz name source)
   glim_fuzz_entry_setup(fuzz_${name} ${ARGN})
   target_link_libraries(fuzz_${name} PRIVATE glimcore)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_compile_definitions(fuzz_${name} PRIVATE GLIM_PROGRAM_DATA_DIR="${GLIM_PROGRAM_DATA}")
   add_dependencies(fuzz_${name} glim_data)
 endfunction()
 
