@@ -4,6 +4,8 @@
 // the ratio of the two times (target: at most 12, the import being linear in the elements);
 // x_10_cpu is the same ratio of the thread's processor time, which a busy machine changes less,
 // and faults and base_faults the page faults of one import of each (fresh memory it touched).
+// A second axis imports a file of one path element whose data is 1 MB, and one of 10 MB, with
+// the same counters (target: x_10 at most 12, and faults a few times the file's own pages).
 
 #include <benchmark/benchmark.h>
 
@@ -74,12 +76,26 @@ std::string BenchSvg(int elements) {
     return s;
 }
 
-std::string WriteBenchFile(int elements) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("glim_svgimport_" + std::to_string(elements) + ".svg");
-    std::ofstream(path, std::ios::binary) << BenchSvg(elements);
+// One path element whose data, of every command kind, runs to about the given number of bytes.
+std::string OnePathSvg(int bytes) {
+    static constexpr const char kPiece[] =
+        "L12.5-3.25 c1,2 3,4 5,6 s7 8 9 10 Q-4.5e1 2 3.75 4 t5 6 a30 20 0 0 1 20 8 h-12 V40.5 l1e-1,2 ";
+    std::string s = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">\n<path d=\"M0 0 ";
+    s.reserve(static_cast<size_t>(bytes) + 200);
+    while (s.size() < static_cast<size_t>(bytes)) s += kPiece;
+    s += "z\" fill=\"#336699\" stroke=\"black\"/>\n</svg>\n";
+    return s;
+}
+
+std::string WriteBenchFile(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("glim_svgimport_" + name + ".svg");
+    std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }
+
+std::string WriteBenchFile(int elements) { return WriteBenchFile(std::to_string(elements), BenchSvg(elements)); }
+
+std::string WritePathFile(int bytes) { return WriteBenchFile("path_" + std::to_string(bytes), OnePathSvg(bytes)); }
 
 struct ImportCost {
     double seconds = 0, cpuSeconds = 0;
@@ -108,24 +124,26 @@ ImportCost ImportSeconds(const std::string& path) {
     return cost;
 }
 
-void BM_ImportSvg(benchmark::State& st) {
+// Imports the file of the benchmark's size on every iteration, and (unless the size is the base
+// size) the file of the base size, ten times smaller, beside it, and gives the counters of the two.
+void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, const char* rateName) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
-    const int elements = static_cast<int>(st.range(0));
-    const std::string path = WriteBenchFile(elements);
-    const std::string basePath = elements == kElements ? path : WriteBenchFile(kElements);
+    const int size = static_cast<int>(st.range(0));
+    const std::string path = write(size);
+    const bool scaledRun = size != baseSize;
+    const std::string basePath = scaledRun ? write(baseSize) : path;
     ImportCost base, scaled;
     for (auto _ : st) {
-        if (elements != kElements) {
+        if (scaledRun) {
             st.PauseTiming();
             base += ImportSeconds(basePath);
             st.ResumeTiming();
         }
         scaled += ImportSeconds(path);
     }
-    st.counters["elements/s"] =
-        benchmark::Counter(static_cast<double>(elements), benchmark::Counter::kIsIterationInvariantRate);
-    if (elements != kElements && base.seconds > 0) {
+    st.counters[rateName] = benchmark::Counter(static_cast<double>(size), benchmark::Counter::kIsIterationInvariantRate);
+    if (scaledRun && base.seconds > 0) {
         st.counters["x_10"] = scaled.seconds / base.seconds;
         st.counters["x_10_cpu"] = scaled.cpuSeconds / base.cpuSeconds;
         st.counters["base_faults"] = static_cast<double>(base.faults) / static_cast<double>(st.iterations());
@@ -133,7 +151,14 @@ void BM_ImportSvg(benchmark::State& st) {
     st.counters["faults"] = static_cast<double>(scaled.faults) / static_cast<double>(st.iterations());
 }
 
+void BM_ImportSvg(benchmark::State& st) { RunScaled(st, WriteBenchFile, kElements, "elements/s"); }
+
+constexpr int kPathBytes = 1 << 20;
+
+void BM_ImportSvgOnePath(benchmark::State& st) { RunScaled(st, WritePathFile, kPathBytes, "bytes/s"); }
+
 }  // namespace
 
 BENCHMARK(BM_ImportSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportSvgOnePath)->Arg(kPathBytes)->Arg(10 * kPathBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

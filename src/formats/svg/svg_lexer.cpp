@@ -2,6 +2,7 @@
 
 #include "base/text/ascii.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -96,12 +97,14 @@ constexpr Keyword kLateKeywords[] = {
 };
 
 int KeywordCode(const std::string& name) {
-    const std::string lower = LowerAscii(name);
-    for (const Keyword& k : kAttributeKeywords)
-        if (lower == k.text) return k.code;
+    // A path command letter is no attribute keyword in either case: it is found without the
+    // comparisons below, which each of the many letters of a long path would otherwise pay.
     if (name.size() == 1)
         if (const char* at = std::strchr(kPathLetters, name[0]); at && name[0] != 0)
             return kTokMoveRel + static_cast<int>(at - kPathLetters);
+    const std::string lower = LowerAscii(name);
+    for (const Keyword& k : kAttributeKeywords)
+        if (lower == k.text) return k.code;
     for (const Keyword& k : kLateKeywords)
         if (lower == k.text) return k.code;
     return kTokName;
@@ -178,9 +181,9 @@ int SvgLexer::NextContentToken(TokenValue& token) { return NextWith(&SvgLexer::L
 int SvgLexer::PeekContentToken() { return PeekWith(&SvgLexer::LexContent); }
 
 std::string_view SvgLexer::RawTokenText() const {
-    const std::string& text = m_reader.Text();
+    const std::string_view text = m_reader.Text();
     if (m_lastStart >= text.size() || m_lastEnd <= m_lastStart) return {};
-    return std::string_view(text).substr(m_lastStart, m_lastEnd - m_lastStart);
+    return text.substr(m_lastStart, m_lastEnd - m_lastStart);
 }
 
 void SvgLexer::SkipLineComment() {
@@ -316,6 +319,11 @@ int SvgLexer::ReadNumber(char first, bool negative, TokenValue& token) {
 }
 
 void SvgLexer::ReadString(std::string& out, char quote) {
+    // Room for the text up to the next quote, so that a long value is not copied as it grows.
+    const std::string_view text = m_reader.Text();
+    const size_t from = std::min(m_reader.NextOffset(), text.size());
+    const size_t close = text.find(quote, from);
+    out.reserve(out.size() + (close == std::string_view::npos ? text.size() : close) - from);
     char c;
     for (;;) {
         if (!m_reader.GetChar(c)) {
@@ -384,7 +392,7 @@ char SvgLexer::ReadEscape(char c, bool got) {
 }
 
 bool SvgLexer::QuoteClosesBeforeTag(char quote) const {
-    const std::string& text = m_reader.Text();
+    const std::string_view text = m_reader.Text();
     for (size_t i = m_reader.NextOffset(); i < text.size(); ++i) {
         if (text[i] == quote) return true;
         if (text[i] == '<') return false;

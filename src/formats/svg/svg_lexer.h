@@ -109,6 +109,7 @@ inline bool IsEndToken(int code) { return code == kTokEnd || code == kTokNul; }
 inline bool IsNumberToken(int code) { return code == kTokInteger || code == kTokDecimal; }
 
 // The character reader over one piece of text, with a single slot for a pushed-back character.
+// It reads the text where it lies (a path's data may be megabytes long): the text must outlive it.
 class SvgSourceReader {
 public:
     explicit SvgSourceReader(std::string_view text) : m_text(text) {}
@@ -124,13 +125,13 @@ public:
     size_t NextOffset() const { return m_pushed ? m_pushedOffset : m_pos; }
     // Offset of the character the last read delivered.
     size_t LastOffset() const { return m_lastOffset; }
-    const std::string& Text() const { return m_text; }
+    std::string_view Text() const { return m_text; }
 
     static bool IsSpace(char c) { return (c >= 9 && c <= 13) || c == ' '; }
     static bool IsSpaceNoBlank(char c) { return c >= 9 && c <= 13; }
 
 private:
-    std::string m_text;
+    std::string_view m_text;
     size_t m_pos = 0;
     bool m_pushed = false;
     char m_pushedChar = 0;
@@ -138,6 +139,7 @@ private:
     size_t m_lastOffset = 0;
 };
 
+// Scans the text where it lies: the text must outlive the lexer.
 class SvgLexer {
 public:
     SvgLexer(std::string_view text, Messages& messages);

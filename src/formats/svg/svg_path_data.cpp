@@ -53,7 +53,7 @@ double Angle(double ux, double uy, double vx, double vy) {
 class PathParser {
 public:
     PathParser(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd, Messages& messages)
-        : m_lexer(text, messages), m_shape(shape), m_canAdd(canAdd), m_messages(messages) {}
+        : m_text(SpacedOut(text)), m_lexer(m_text, messages), m_shape(shape), m_canAdd(canAdd), m_messages(messages) {}
 
     bool Run();
 
@@ -69,6 +69,7 @@ private:
     void Arc(float rx, float ry, float rotation, bool largeArc, bool sweep, float x, float y);
     void Close();
 
+    const std::string m_text;  // the data spaced out, which the lexer reads where it lies
     SvgLexer m_lexer;
     VectorShape& m_shape;
     const std::function<bool()>& m_canAdd;
@@ -145,6 +146,8 @@ void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool
     else if (sweep && delta < 0)
         delta += kTwoPi;
 
+    // Past the vertex limit the pieces would all be dropped: a long path need not fit them.
+    if (!m_canAdd()) return;
     const int pieces = dx * dx + dy * dy >= 2000 ? 8 : 4;
     for (int k = 0; k < pieces; ++k) {
         PointD points[8];
@@ -295,7 +298,7 @@ bool PathParser::Run() {
 }  // namespace
 
 bool ParsePathData(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd, Messages& messages) {
-    PathParser parser(SpacedOut(text), shape, canAdd, messages);
+    PathParser parser(text, shape, canAdd, messages);
     return parser.Run();
 }
 

@@ -103,7 +103,7 @@ bool SvgReader::ReadAttributeValue(SvgLexer& lexer, std::string& value) {
         m_result.messages.push_back("expecting value");
         return false;
     }
-    value = token.text;
+    value = std::move(token.text);
     return true;
 }
 

@@ -158,18 +158,22 @@ TEST(SvgReader, AFailedElementEndsTheReading) {
 }
 
 TEST(SvgReader, TooManyVerticesAreDroppedAfterOneMessage) {
-    std::string points, d = "M0 0";
+    std::string points, d = "M0 0", arcs = "M0 0";
     for (int i = 0; i < 1200; ++i) {
         points += std::to_string(i) + "," + std::to_string(i % 7) + " ";
         d += " L" + std::to_string(i + 1) + " 0";
     }
-    const SvgReadResult r = ReadSvgText("<polyline points='" + points + "'/><path d='" + d + "'/>");
+    // Arcs of four and of eight pieces, the limit falling inside one of them.
+    for (int i = 0; i < 200; ++i) arcs += " A30 20 0 0 1 " + std::to_string((i + 1) * (i % 2 ? 10 : 50)) + " 0";
+    const SvgReadResult r =
+        ReadSvgText("<polyline points='" + points + "'/><path d='" + d + "'/><path d='" + arcs + "'/>");
     const auto shapes = ShapesOf(r.items);
-    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes.size(), 3u);
     EXPECT_EQ(shapes[0].vertices.size(), 997u);
     EXPECT_EQ(shapes[0].vertices.back().x, 996.0f);
     EXPECT_EQ(shapes[1].vertices.size(), 997u);
-    EXPECT_EQ(r.messages, (Messages{kTooManyVerticesMessage, kTooManyVerticesMessage}));
+    EXPECT_EQ(shapes[2].vertices.size(), 997u);
+    EXPECT_EQ(r.messages, (Messages(3, kTooManyVerticesMessage)));
     EXPECT_TRUE(r.ok);
 }
 
