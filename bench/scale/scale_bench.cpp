@@ -1,4 +1,5 @@
-// How open, export and drawing grow with the shapes of a key frame and the points of a shape.
+// How open, export and drawing grow with the shapes of a key frame, the points of a shape and the
+// key frames of a movie.
 //
 // Shapes: 100, 400, 1,600 and 3,200 shapes per key frame of 16 points, with the same total data
 // (32,000 shape states: 320, 80, 20 and 10 key frames). The work is the same in every case, so the
@@ -7,6 +8,11 @@
 //
 // Points: 400 shapes in 20 key frames of 4, 16 and 64 points each; the data grows fourfold from
 // one case to the next.
+//
+// Key frames: 1,000, 10,000 and 100,000 key frames of one shape of 4 points; the data grows tenfold
+// from one case to the next, and so should the time at most: worst_tenfold is the largest growth
+// of the time per tenfold (target: at most 11). Open only: adding a key frame, a shape or any
+// other object to a movie must not walk the ones already there.
 //
 // Every key frame has four in-between frames. Each iteration runs every case of its series once;
 // the counters give each case's time in ms and worst_doubling, the largest growth of the time per
@@ -61,6 +67,13 @@ std::vector<Case> ShapeCases() {
     return out;
 }
 
+std::vector<Case> KeyFrameCases() {
+    std::vector<Case> out;
+    for (int keyFrames : {1000, 10000, 100000})
+        out.push_back({"keyframes_" + std::to_string(keyFrames), {keyFrames, kTweens, 1, 4}, 1});
+    return out;
+}
+
 std::vector<Case> PointCases() {
     std::vector<Case> out;
     for (int points : {4, 16, 64}) out.push_back({"points_" + std::to_string(points), {20, kTweens, 400, points}, 2});
@@ -86,8 +99,11 @@ std::unique_ptr<bench::Document> Opened(const Case& c) {
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 // Runs `work` for every case in every iteration and reports the series.
+// worst: the name of the counter of the largest growth of the time from one case to the next, per
+// step of `doublings` of the data.
 template <class Prepare, class Work>
-void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare prepare, Work work) {
+void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare prepare, Work work,
+               const char* worst_name = "worst_doubling") {
     std::vector<double> total(cases.size(), 0.0);
     std::vector<decltype(prepare(cases[0]))> prepared;
     for (const Case& c : cases) prepared.push_back(prepare(c));
@@ -111,7 +127,7 @@ void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare 
         state.counters[cases[i].name + "_ms"] = total[i] / n * 1e3;
         if (i > 0) worst = std::max(worst, std::pow(total[i] / total[i - 1], 1.0 / cases[i].doublings));
     }
-    state.counters["worst_doubling"] = worst;
+    state.counters[worst_name] = worst;
     if (cases.size() == 4) state.counters["x_3200_vs_100"] = total[3] / total[0];
 }
 
@@ -152,6 +168,9 @@ bool DrawFirstInBetweens(const std::shared_ptr<bench::Document>& doc) {
 
 void BM_Open_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PreparePath, OpenAndClose); }
 void BM_Open_Points(benchmark::State& s) { RunSeries(s, PointCases(), PreparePath, OpenAndClose); }
+void BM_Open_KeyFrames(benchmark::State& s) {
+    RunSeries(s, KeyFrameCases(), PreparePath, OpenAndClose, "worst_tenfold");
+}
 void BM_Export_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, ExportPlain); }
 void BM_Export_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, ExportPlain); }
 void BM_Draw_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, DrawFirstInBetweens); }
@@ -159,6 +178,7 @@ void BM_Draw_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDoc
 
 BENCHMARK(BM_Open_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_Open_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Open_KeyFrames)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_Export_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_Export_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_Draw_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
@@ -168,7 +188,7 @@ BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManu
 
 // "--only <case> <open|export|draw> [times]": one case's work alone, for a profiler.
 int RunOnly(const std::string& name, const std::string& work, int times) {
-    for (const auto& cases : {ShapeCases(), PointCases()})
+    for (const auto& cases : {ShapeCases(), PointCases(), KeyFrameCases()})
         for (const Case& c : cases) {
             if (c.name != name) continue;
             const std::string path = SavedFile(c);
