@@ -22,6 +22,7 @@ void PutKeyFramesAside(CFunMovie& movie, BonesEditing& mode) {
     DeleteBackward(movie.m_BonesSavedFrames);
     for (auto& kf : movie.m_KeyFrames) movie.m_BonesSavedFrames.push_back(std::move(kf));
     movie.m_KeyFrames.clear();
+    movie.ForgetFreeSlots();
     mode.rememberedFrame = mode.currentFrame;
     mode.currentFrame = 0;
 }
@@ -104,6 +105,7 @@ bool EndBonesEditing(CFunMovie& movie, BonesEditing& mode) {
     if (mode.active) CommitBonesFrame(movie, mode);
     for (auto& kf : movie.m_BonesSavedFrames) movie.m_KeyFrames.push_back(std::move(kf));
     movie.m_BonesSavedFrames.clear();
+    movie.ForgetFreeSlots();
     mode.currentFrame = mode.rememberedFrame;
     mode.rememberedFrame = 0;
     mode.active = false;

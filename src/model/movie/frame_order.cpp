@@ -30,6 +30,7 @@ void Reorder(CFunMovie& movie, const std::vector<long long>& position) {
     OwnedList<CKeyFrame> frames = std::move(movie.m_KeyFrames);
     movie.m_KeyFrames.clear();
     for (std::size_t i : order) movie.m_KeyFrames.push_back(std::move(frames[i]));
+    movie.ForgetFreeSlots();
 }
 
 template <class List>
@@ -167,6 +168,7 @@ void StashLists(CFunMovie& movie) {
     MoveToStash(movie.m_ShapeBitmaps, movie.m_StashShapeBitmaps);
     MoveToStash(movie.m_ParsedShapes, movie.m_StashParsedShapes);
     MoveToStash(movie.m_ParsedKeyFrames, movie.m_StashParsedKeyFrames);
+    movie.ForgetFreeSlots();
 }
 
 void RestoreLists(CFunMovie& movie) {
@@ -182,6 +184,7 @@ void RestoreLists(CFunMovie& movie) {
     DeleteAndTakeBack(movie.m_ShapeBitmaps, movie.m_StashShapeBitmaps);
     AppendStash(movie.m_ParsedShapes, movie.m_StashParsedShapes);
     AppendStash(movie.m_ParsedKeyFrames, movie.m_StashParsedKeyFrames);
+    movie.ForgetFreeSlots();
 }
 
 }  // namespace glim::movieops

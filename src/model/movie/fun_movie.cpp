@@ -40,17 +40,27 @@ int IndexIn(const RefList<T>& list, const T* p) {
     return -1;
 }
 
-// Saved lists refill their first hole before they append.
+// Where the first hole of `list` may be: past the filled entries the hint
+// vouches for, or the start when the list changed since.
 template <class T>
-int AddFillingHole(OwnedList<T>& list, std::unique_ptr<T> obj) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) {
-            list[i] = std::move(obj);
-            return static_cast<int>(i);
-        }
-    }
-    list.push_back(std::move(obj));
-    return static_cast<int>(list.size()) - 1;
+std::size_t FirstHoleFrom(const OwnedList<T>& list, const FreeSlotHint& hint) {
+    std::size_t i = hint.data == list.data() && hint.size == list.size() ? hint.from : 0;
+    while (i < list.size() && list[i]) ++i;
+    return i;
+}
+
+// Saved lists refill their first hole before they append. The hint keeps a
+// run of adds from walking the entries already there.
+template <class T>
+int AddFillingHole(OwnedList<T>& list, FreeSlotHint& hint, std::unique_ptr<T> obj) {
+    const std::size_t i = FirstHoleFrom(list, hint);
+    const bool filled = obj != nullptr;
+    if (i < list.size())
+        list[i] = std::move(obj);
+    else
+        list.push_back(std::move(obj));
+    hint = {list.data(), list.size(), filled ? i + 1 : i};
+    return static_cast<int>(i);
 }
 
 // Deletes the entries from the last to the first and empties the list.
@@ -245,7 +255,7 @@ void EnsureState(CKeyFrame* kf) {
 
 int CFunMovie::AddKeyFrame(std::unique_ptr<CKeyFrame> kf) {
     EnsureState(kf.get());
-    return AddFillingHole(m_KeyFrames, std::move(kf));
+    return AddFillingHole(m_KeyFrames, m_KeyFrameSlots, std::move(kf));
 }
 
 void CFunMovie::InsertKeyFrame(std::unique_ptr<CKeyFrame> kf, int index) {
@@ -261,6 +271,7 @@ void CFunMovie::InsertKeyFrame(std::unique_ptr<CKeyFrame> kf, int index) {
 std::unique_ptr<CKeyFrame> CFunMovie::SetKeyFrameAt(std::unique_ptr<CKeyFrame> kf, int index) {
     if (index < 0 || index >= GetKeyFrameCount()) return kf;
     std::swap(m_KeyFrames[static_cast<std::size_t>(index)], kf);
+    if (!m_KeyFrames[static_cast<std::size_t>(index)]) m_KeyFrameSlots = {};
     return kf;
 }
 
@@ -403,7 +414,7 @@ void CFunMovie::NotifyFramesDeleted(int index) {
 CKeyFrame* CFunMovie::GetAltFrame(int i) const { return At(m_AltFrames, i); }
 int CFunMovie::AddAltFrame(std::unique_ptr<CKeyFrame> kf) {
     EnsureState(kf.get());
-    return AddFillingHole(m_AltFrames, std::move(kf));
+    return AddFillingHole(m_AltFrames, m_AltFrameSlots, std::move(kf));
 }
 std::unique_ptr<CKeyFrame> CFunMovie::RemoveAltFrame(CKeyFrame* kf) { return TakeFirst(m_AltFrames, kf); }
 int CFunMovie::FindAltFrameIndex(const CKeyFrame* kf) const { return IndexIn(m_AltFrames, kf); }
@@ -421,9 +432,9 @@ OwnedList<CKeyFrame> CFunMovie::TakeParsedKeyFrames() { return std::exchange(m_P
 // ================================================================ parent lists
 
 namespace {
-int AddParentOfKind(OwnedList<CShapeParent>& list, std::unique_ptr<CShapeParent> p, int kind) {
+int AddParentOfKind(OwnedList<CShapeParent>& list, FreeSlotHint& hint, std::unique_ptr<CShapeParent> p, int kind) {
     if (p) p->m_nListKind = kind;
-    return AddFillingHole(list, std::move(p));
+    return AddFillingHole(list, hint, std::move(p));
 }
 int BaseOf(const MovieContext* doc, int BaseCounts::*member) { return doc ? doc->m_Base.*member : 0; }
 }  // namespace
@@ -434,21 +445,16 @@ void CFunMovie::ClearShapeParentMarks() {
         if (p) p->m_bMark = 0;
 }
 int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) {
-    return AddParentOfKind(m_ShapeParents, std::move(p), 1);
+    return AddParentOfKind(m_ShapeParents, m_ShapeParentSlots, std::move(p), 1);
 }
 void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents) {
-    std::size_t hole = 0;
     // Room for the whole batch at once, growing as push_back would.
     if (const std::size_t need = m_ShapeParents.size() + parents.size(); need > m_ShapeParents.capacity())
         m_ShapeParents.reserve(std::max(need, 2 * m_ShapeParents.capacity()));
     for (auto& p : parents) {
         if (!p) continue;
         p->m_nListKind = 1;
-        while (hole < m_ShapeParents.size() && m_ShapeParents[hole]) ++hole;
-        if (hole < m_ShapeParents.size())
-            m_ShapeParents[hole++] = std::move(p);
-        else
-            m_ShapeParents.push_back(std::move(p));
+        AddFillingHole(m_ShapeParents, m_ShapeParentSlots, std::move(p));
     }
 }
 int CFunMovie::FindShapeParentIndex(const CShapeParent* p) const { return IndexIn(m_ShapeParents, p); }
@@ -499,7 +505,7 @@ void CFunMovie::MoveShapeToDepth(CShapeParent* a, CShapeParent* b) {
 
 CShapeParent* CFunMovie::GetBonesParent(int i) const { return At(m_BonesParents, i); }
 int CFunMovie::AddBonesParent(std::unique_ptr<CShapeParent> p) {
-    return AddParentOfKind(m_BonesParents, std::move(p), 2);
+    return AddParentOfKind(m_BonesParents, m_BonesParentSlots, std::move(p), 2);
 }
 int CFunMovie::FindBonesParentIndex(const CShapeParent* p) const { return IndexIn(m_BonesParents, p); }
 int CFunMovie::ResizeBonesParentsFromBase(int n) {
@@ -515,7 +521,7 @@ CShapeParent* CFunMovie::FindBonesParentById(int key) const {
 
 CShapeParent* CFunMovie::GetCharGlyphParent(int i) const { return At(m_CharGlyphParents, i); }
 int CFunMovie::AddCharGlyphParent(std::unique_ptr<CShapeParent> p) {
-    return AddParentOfKind(m_CharGlyphParents, std::move(p), 3);
+    return AddParentOfKind(m_CharGlyphParents, m_CharGlyphParentSlots, std::move(p), 3);
 }
 int CFunMovie::FindCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CharGlyphParents, p); }
 int CFunMovie::ResizeCharGlyphParentsFromBase(int n) {
@@ -524,7 +530,7 @@ int CFunMovie::ResizeCharGlyphParentsFromBase(int n) {
 
 CShapeParent* CFunMovie::GetSymbolGlyphParent(int i) const { return At(m_SymbolGlyphParents, i); }
 int CFunMovie::AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p) {
-    return AddParentOfKind(m_SymbolGlyphParents, std::move(p), 4);
+    return AddParentOfKind(m_SymbolGlyphParents, m_SymbolGlyphParentSlots, std::move(p), 4);
 }
 int CFunMovie::FindSymbolGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_SymbolGlyphParents, p); }
 int CFunMovie::ResizeSymbolGlyphParentsFromBase(int n) {
@@ -575,7 +581,9 @@ void CFunMovie::PlaceParentAfter(CShapeParent* p, CShapeParent* previous) {
 // ================================================================ other object lists
 
 CShapeFont* CFunMovie::GetShapeFont(int i) const { return At(m_ShapeFonts, i); }
-int CFunMovie::AddShapeFont(std::unique_ptr<CShapeFont> f) { return AddFillingHole(m_ShapeFonts, std::move(f)); }
+int CFunMovie::AddShapeFont(std::unique_ptr<CShapeFont> f) {
+    return AddFillingHole(m_ShapeFonts, m_ShapeFontSlots, std::move(f));
+}
 int CFunMovie::FindShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_ShapeFonts, f); }
 int CFunMovie::ResizeShapeFontsFromBase(int n) {
     return ResizeFromBase(m_ShapeFonts, BaseOf(m_pDocument, &BaseCounts::m_nBaseFonts), n);
@@ -594,7 +602,9 @@ CShapeFont* CFunMovie::FindShapeFont(const std::string& name, int weight, int it
 }
 
 CGlyphHolder* CFunMovie::GetGlyphHolder(int i) const { return At(m_GlyphHolders, i); }
-int CFunMovie::AddGlyphHolder(std::unique_ptr<CGlyphHolder> h) { return AddFillingHole(m_GlyphHolders, std::move(h)); }
+int CFunMovie::AddGlyphHolder(std::unique_ptr<CGlyphHolder> h) {
+    return AddFillingHole(m_GlyphHolders, m_GlyphHolderSlots, std::move(h));
+}
 int CFunMovie::FindGlyphHolderIndex(const CGlyphHolder* h) const { return IndexIn(m_GlyphHolders, h); }
 int CFunMovie::ResizeGlyphHoldersFromBase(int n) {
     return ResizeFromBase(m_GlyphHolders, BaseOf(m_pDocument, &BaseCounts::m_nBaseGlyphHolders), n);
@@ -602,7 +612,9 @@ int CFunMovie::ResizeGlyphHoldersFromBase(int n) {
 std::unique_ptr<CGlyphHolder> CFunMovie::RemoveGlyphHolder(CGlyphHolder* h) { return TakeLast(m_GlyphHolders, h); }
 
 CShapeBitmap* CFunMovie::GetShapeBitmap(int i) const { return At(m_ShapeBitmaps, i); }
-int CFunMovie::AddShapeBitmap(std::unique_ptr<CShapeBitmap> b) { return AddFillingHole(m_ShapeBitmaps, std::move(b)); }
+int CFunMovie::AddShapeBitmap(std::unique_ptr<CShapeBitmap> b) {
+    return AddFillingHole(m_ShapeBitmaps, m_ShapeBitmapSlots, std::move(b));
+}
 int CFunMovie::FindShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_ShapeBitmaps, b); }
 int CFunMovie::ResizeShapeBitmapsFromBase(int n) {
     return ResizeFromBase(m_ShapeBitmaps, BaseOf(m_pDocument, &BaseCounts::m_nBaseBitmaps), n);
@@ -615,7 +627,7 @@ CShapeBitmap* CFunMovie::FindShapeBitmapByFileName(const std::string& path) cons
 }
 
 CSwfSound* CFunMovie::GetSound(int i) const { return At(m_Sounds, i); }
-int CFunMovie::AddSound(std::unique_ptr<CSwfSound> s) { return AddFillingHole(m_Sounds, std::move(s)); }
+int CFunMovie::AddSound(std::unique_ptr<CSwfSound> s) { return AddFillingHole(m_Sounds, m_SoundSlots, std::move(s)); }
 int CFunMovie::FindSoundIndex(const CSwfSound* s) const { return IndexIn(m_Sounds, s); }
 int CFunMovie::ResizeSoundsFromBase(int n) {
     return ResizeFromBase(m_Sounds, BaseOf(m_pDocument, &BaseCounts::m_nBaseSounds), n);
@@ -689,7 +701,15 @@ OwnedList<CKeyFrame> CFunMovie::ClearKeyFrameSlots() {
     OwnedList<CKeyFrame> out;
     out.reserve(m_KeyFrames.size());
     for (auto& kf : m_KeyFrames) out.push_back(std::move(kf));
+    m_KeyFrameSlots = {};
     return out;
+}
+
+void CFunMovie::ForgetFreeSlots() {
+    for (FreeSlotHint* hint :
+         {&m_KeyFrameSlots, &m_AltFrameSlots, &m_ShapeParentSlots, &m_BonesParentSlots, &m_CharGlyphParentSlots,
+          &m_SymbolGlyphParentSlots, &m_ShapeFontSlots, &m_GlyphHolderSlots, &m_ShapeBitmapSlots, &m_SoundSlots})
+        *hint = {};
 }
 
 void CFunMovie::DeleteKeyFramesButFirst() {

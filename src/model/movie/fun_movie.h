@@ -45,6 +45,14 @@ struct HistoryRow {
     int frameEditMarker = 0;      // not 0: the row is a frame-list edit of the main frame
 };
 
+// Where the search for a list's first empty slot may start: no entry below
+// `from` is empty while the list keeps the storage and size it had then.
+struct FreeSlotHint {
+    const void* data = nullptr;
+    std::size_t size = 0;
+    std::size_t from = 0;
+};
+
 class CFunMovie : public std::enable_shared_from_this<CFunMovie> {
 public:
     static constexpr const char* kClassName = "CFunMovie";
@@ -300,6 +308,9 @@ public:
     void RescaleTweenCounts(int oldRate, int newRate);
     // Empties every slot of the sequence (size kept) and hands the key frames over.
     OwnedList<CKeyFrame> ClearKeyFrameSlots();
+    // Code that changes the lists below in place (moves entries out, reorders
+    // or refills them) calls this so the next add looks for a hole from the start.
+    void ForgetFreeSlots();
     void DeleteKeyFramesButFirst();
     // Sets `found` when this movie is `movie` or holds it at any depth; a
     // nesting that loops back is followed once.
@@ -384,6 +395,9 @@ public:
     std::string m_LinkageName;
 
 private:
+    FreeSlotHint m_KeyFrameSlots, m_AltFrameSlots, m_ShapeParentSlots, m_BonesParentSlots, m_CharGlyphParentSlots,
+        m_SymbolGlyphParentSlots, m_ShapeFontSlots, m_GlyphHolderSlots, m_ShapeBitmapSlots, m_SoundSlots;
+
     void MarkFramesChanged();
     void DeselectForFrameCommand(CKeyFrame& kf);
     int InsertNewFrame(std::unique_ptr<CKeyFrame> kf, int index, int bToEnd);

@@ -57,6 +57,7 @@ void PutScenesBack(SceneList& scenes, CFunMovie& movie, std::vector<SceneWithFra
         for (auto& kf : entry.frames) movie.m_KeyFrames.push_back(std::move(kf));
         scenes.m_Scenes.push_back(std::move(entry.scene));
     }
+    movie.ForgetFreeSlots();
     movie.SetFramesChanged(1);
     movie.SetTreeChanged(1);
 }

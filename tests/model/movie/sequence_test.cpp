@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -178,6 +182,126 @@ TEST(ObjectLists, SavedListsRefillHolesAndResizeFromTheDocumentsBase) {
     f.movie.AddParentToList5(raw);
     EXPECT_EQ(raw->m_nListKind, 5);
     EXPECT_EQ(f.movie.FindList5Index(raw), 0);
+}
+
+// One list that refills its first hole, seen through the movie's own calls.
+struct SlotList {
+    const char* name;
+    std::function<int(CFunMovie&, bool)> add;            // a new object, or none when false
+    std::function<void(CFunMovie&, int)> grow;           // to this many slots
+    std::function<void(CFunMovie&, int)> empty;          // the slot, in place
+    std::function<void(CFunMovie&, int)> erase;          // the slot, closing up
+    std::function<std::string(const CFunMovie&)> slots;  // 'x' filled, '-' empty
+};
+
+template <class T>
+SlotList ListOf(const char* name, OwnedList<T> CFunMovie::*list, int (CFunMovie::*add)(std::unique_ptr<T>),
+                int (CFunMovie::*resize)(int), std::function<std::unique_ptr<T>()> make) {
+    return {name,
+            [=](CFunMovie& m, bool object) { return (m.*add)(object ? make() : nullptr); },
+            [=](CFunMovie& m, int n) {
+                if (resize)
+                    (m.*resize)(n);
+                else
+                    (m.*list).resize(static_cast<std::size_t>(n));
+            },
+            [=](CFunMovie& m, int i) {
+                (m.*list)[static_cast<std::size_t>(i)].reset();
+                m.ForgetFreeSlots();
+            },
+            [=](CFunMovie& m, int i) { (m.*list).erase((m.*list).begin() + i); },
+            [=](const CFunMovie& m) {
+                std::string out;
+                for (const auto& e : m.*list) out += e ? 'x' : '-';
+                return out;
+            }};
+}
+
+std::vector<SlotList> SlotLists() {
+    auto frame = [] { return NewFrame(); };
+    auto parent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<TestParent>("p")); };
+    SlotList keyFrames =
+        ListOf<CKeyFrame>("key frames", &CFunMovie::m_KeyFrames, &CFunMovie::AddKeyFrame, nullptr, frame);
+    keyFrames.grow = [](CFunMovie& m, int n) { m.SetKeyFrameCount(n); };
+    keyFrames.empty = [](CFunMovie& m, int i) { m.SetKeyFrameAt(nullptr, i).reset(); };
+    keyFrames.erase = [](CFunMovie& m, int i) { m.RemoveKeyFrame(m.GetKeyFrame(i)).reset(); };
+    return {
+        keyFrames,
+        ListOf<CKeyFrame>("alternate frames", &CFunMovie::m_AltFrames, &CFunMovie::AddAltFrame, nullptr, frame),
+        ListOf<CShapeParent>("shape parents", &CFunMovie::m_ShapeParents, &CFunMovie::AddShapeParent,
+                             &CFunMovie::ResizeShapeParentsFromBase, parent),
+        ListOf<CShapeParent>("bones parents", &CFunMovie::m_BonesParents, &CFunMovie::AddBonesParent,
+                             &CFunMovie::ResizeBonesParentsFromBase, parent),
+        ListOf<CShapeParent>("char glyph parents", &CFunMovie::m_CharGlyphParents, &CFunMovie::AddCharGlyphParent,
+                             &CFunMovie::ResizeCharGlyphParentsFromBase, parent),
+        ListOf<CShapeParent>("symbol glyph parents", &CFunMovie::m_SymbolGlyphParents, &CFunMovie::AddSymbolGlyphParent,
+                             &CFunMovie::ResizeSymbolGlyphParentsFromBase, parent),
+        ListOf<CShapeFont>("fonts", &CFunMovie::m_ShapeFonts, &CFunMovie::AddShapeFont,
+                           &CFunMovie::ResizeShapeFontsFromBase, [] { return std::make_unique<CShapeFont>(); }),
+        ListOf<CGlyphHolder>("glyph holders", &CFunMovie::m_GlyphHolders, &CFunMovie::AddGlyphHolder,
+                             &CFunMovie::ResizeGlyphHoldersFromBase, [] { return std::make_unique<CGlyphHolder>(); }),
+        ListOf<CShapeBitmap>("bitmaps", &CFunMovie::m_ShapeBitmaps, &CFunMovie::AddShapeBitmap,
+                             &CFunMovie::ResizeShapeBitmapsFromBase,
+                             [] { return std::make_unique<CShapeBitmap>("b.png"); }),
+        ListOf<CSwfSound>("sounds", &CFunMovie::m_Sounds, &CFunMovie::AddSound, &CFunMovie::ResizeSoundsFromBase,
+                          [] { return std::make_unique<CSwfSound>("s.wav"); })};
+}
+
+// Saved documents store these indices: whatever made the holes, an add takes
+// the first one and appends only when there is none.
+TEST(ObjectLists, EveryAddTakesTheFirstHoleWhateverMadeIt) {
+    for (const SlotList& l : SlotLists()) {
+        SCOPED_TRACE(l.name);
+        MovieFixture f;
+        CFunMovie& m = f.movie;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(l.add(m, true), i);
+        l.empty(m, 1);
+        EXPECT_EQ(l.slots(m), "x-x");
+        EXPECT_EQ(l.add(m, true), 1);
+        EXPECT_EQ(l.add(m, true), 3);
+
+        l.grow(m, 7);
+        EXPECT_EQ(l.add(m, true), 4);
+        l.empty(m, 0);
+        EXPECT_EQ(l.add(m, true), 0);
+        EXPECT_EQ(l.add(m, true), 5);
+        EXPECT_EQ(l.slots(m), "xxxxxx-");
+
+        // Closing up below the hole moves it down one.
+        l.erase(m, 2);
+        EXPECT_EQ(l.add(m, true), 5);
+        EXPECT_EQ(l.add(m, true), 6);
+
+        // Adding nothing names the slot it would take; past the end it leaves a hole there.
+        EXPECT_EQ(l.add(m, false), 7);
+        EXPECT_EQ(l.slots(m), "xxxxxxx-");
+        EXPECT_EQ(l.add(m, true), 7);
+        l.empty(m, 3);
+        l.empty(m, 1);
+        EXPECT_EQ(l.add(m, false), 1);
+        EXPECT_EQ(l.add(m, true), 1);
+        EXPECT_EQ(l.add(m, true), 3);
+        EXPECT_EQ(l.add(m, true), 8);
+        EXPECT_EQ(l.slots(m), "xxxxxxxxx");
+    }
+
+    // Key frames handed over leave every slot empty.
+    MovieFixture f;
+    for (int i = 0; i < 3; ++i) f.movie.AddKeyFrame(NewFrame());
+    OwnedList<CKeyFrame> taken = f.movie.ClearKeyFrameSlots();
+    EXPECT_EQ(f.movie.AddKeyFrame(NewFrame()), 0);
+
+    // A batch of parents fills the first hole, then appends.
+    MovieFixture h;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(h.movie.AddShapeParent(std::make_unique<TestParent>("p")), i);
+    h.movie.m_ShapeParents[0].reset();
+    h.movie.ForgetFreeSlots();
+    std::vector<std::unique_ptr<CShapeParent>> batch;
+    for (int i = 0; i < 3; ++i) batch.push_back(std::make_unique<TestParent>("q"));
+    batch.insert(batch.begin() + 1, nullptr);
+    h.movie.AddShapeParents(std::move(batch));
+    EXPECT_EQ(h.movie.GetShapeParentCount(), 5);
+    EXPECT_EQ(h.movie.AddShapeParent(std::make_unique<TestParent>("r")), 5);
 }
 
 TEST(ObjectLists, RemovalsTakeTheLastOccurrenceAndLookUpsTheLastLevelMatch) {
