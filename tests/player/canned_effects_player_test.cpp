@@ -17,6 +17,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/tween_frame_draw.h"
 #include "support/player.h"
+#include "support/stage_mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -104,21 +105,6 @@ protected:
         controller.SetDocument(nullptr);
         DocTest::TearDown();
     }
-    PointI OnStage(const CFunDoc& doc, int x, int y) const {
-        const PointI o = controller.ViewOrigin();
-        const PointI s = doc.GetStageOffset();
-        const float z = controller.Zoom();
-        return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z),
-                o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
-    }
-    void DragOnStage(const CFunDoc& doc, PointI from, PointI to) {
-        const PointI a = OnStage(doc, from.x, from.y), b = OnStage(doc, to.x, to.y);
-        controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
-        m_host.FireAllTimers();
-        for (int s = 1; s <= 6; ++s)
-            controller.ViewMouseMove(editor::kMkLButton, a.x + (b.x - a.x) * s / 6, a.y + (b.y - a.y) * s / 6);
-        controller.ViewButtonUp(0, b.x, b.y);
-    }
 
     // A movie of three key frames showing the ellipse, which carries the row's effect.
     std::unique_ptr<CFunDoc> EllipseMovie(const EffectRow& row) {
@@ -132,7 +118,7 @@ protected:
         settings.m_nBorderThickDef = 0;  // no outline: the editor keeps an outline's width when it shrinks
         editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
         EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_ELLIPSE));
-        DragOnStage(*doc, {200, 120}, {320, 200});
+        DragOnStage(controller, m_host, *doc, {200, 120}, {320, 200});
         CKeyFrame* first = doc->GetKeyFrame(0);
         EXPECT_EQ(first->GetShapeCount(), 1);
         ShapeByFrame* ellipse = first->GetShapeCount() == 1 ? first->GetShape(0) : nullptr;

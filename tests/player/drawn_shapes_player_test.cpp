@@ -13,6 +13,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "support/player.h"
+#include "support/stage_mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -29,28 +30,8 @@ protected:
         controller.SetDocument(nullptr);
         DocTest::TearDown();
     }
-    // A point of the stage in view pixels.
-    PointI OnStage(int x, int y) const {
-        const PointI o = controller.ViewOrigin();
-        const PointI s = doc->GetStageOffset();
-        const float z = controller.Zoom();
-        return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z), o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
-    }
-    // Press, moves with the button held, release, through the view's dispatch; the drag delay
-    // passes after the press.
-    void DragOnStage(PointI from, PointI to, int steps = 6) {
-        const PointI a = OnStage(from.x, from.y), b = OnStage(to.x, to.y);
-        controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
-        m_host.FireAllTimers();
-        for (int s = 1; s <= steps; ++s)
-            controller.ViewMouseMove(editor::kMkLButton, a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps);
-        controller.ViewButtonUp(0, b.x, b.y);
-    }
-    void ClickOnStage(PointI at) {
-        const PointI a = OnStage(at.x, at.y);
-        controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
-        controller.ViewButtonUp(0, a.x, a.y);
-    }
+    void DragOnStage(PointI from, PointI to, int steps = 6) { test::DragOnStage(controller, m_host, *doc, from, to, steps); }
+    void ClickOnStage(PointI at) { test::ClickOnStage(controller, *doc, at); }
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
