@@ -86,7 +86,16 @@ TEST_F(MotionPathDialogs, ChoicesReachTheShapeThePreviewFollowsAndTheEndsLeaveTh
         // The preview is drawn once the wait is over: the red line of the path.
         EXPECT_FALSE(MotionPreviewHasPixel(dialog.preview->grab().toImage(), QColor(255, 0, 0)));
         EXPECT_EQ(host.FireAllTimers(), 1);
-        EXPECT_TRUE(MotionPreviewHasPixel(dialog.preview->grab().toImage(), QColor(255, 0, 0)));
+        const QImage drawn = dialog.preview->grab().toImage();
+        EXPECT_TRUE(MotionPreviewHasPixel(drawn, QColor(255, 0, 0)));
+        // The line runs between the path's two ends, on the stage drawn in the middle of the area.
+        const editor::MotionPathPreviewLayout at = model.Layout();
+        const QPoint middle((at.start.x + at.end.x) / 2, (at.start.y + at.end.y) / 2);
+        EXPECT_EQ(drawn.pixelColor(middle), QColor(255, 0, 0));
+        EXPECT_GT(at.stage.left, 0);
+        const ColorRef edge = editor::kMotionPathStageColour;
+        EXPECT_EQ(drawn.pixelColor(at.stage.left - 1, (at.stage.top + at.stage.bottom) / 2),
+                  QColor(RedOf(edge), GreenOf(edge), BlueOf(edge)));
 
         dialog.help->click();
         EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\motionpath.htm"}));

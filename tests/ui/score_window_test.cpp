@@ -16,6 +16,8 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
+#include "editor/score/storyboard.h"
+#include "model/movie/stage_placement.h"
 #include "document/fun_doc.h"
 #include "actions/action.h"
 #include "kinds/clip/clip.h"
@@ -101,6 +103,53 @@ protected:
     std::unique_ptr<ui::EditorShell> shell;
     ui::CMainFrame* frame = nullptr;
 };
+
+// The storyboard page is a preview button: each key frame's thumbnail shows that frame's square
+// in its cell; a click on one goes to that key frame, a click below the last goes nowhere.
+TEST_F(ScoreWindowTest, TheStoryboardPageDrawsEachFramesThumbnailInItsCellAndAClickGoesThere) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->resize(640, 300);
+    score->Tabs()->setCurrentIndex(3);
+    QApplication::processEvents();
+    auto* storyboard = score->findChild<ui::StoryboardView*>();
+    ASSERT_NE(storyboard, nullptr);
+    QWidget* page = storyboard;
+    ASSERT_NE(dynamic_cast<ui::StoryboardPagePreviewButton*>(page), nullptr);
+    editor::FrameController& controller = *shell->Controller();
+    controller.GoToKeyFrame(2);
+    CFunDoc* doc = controller.Document();
+    editor::score::StoryboardInputs in;
+    const unsigned w = doc->m_Settings.m_nMovieWidth, h = doc->m_Settings.m_nMovieHeight;
+    const PointI corner = StageOffsetInWorkspace(w, h);
+    in.stage = {corner.x, corner.y, corner.x + static_cast<int>(w), corner.y + static_cast<int>(h)};
+
+    // The thumbnails lie where the layout of this drawing puts them.
+    const QImage shown = storyboard->grab().toImage();
+    const editor::score::StoryboardLayout& layout = score->Model().Storyboard();
+    ASSERT_EQ(layout.firstShown, 0);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const RectI cell = layout.ThumbnailRect(k, 0, storyboard->width(), in.stage, in.origin);
+        const QColor square(RedOf(test::kSquareColours[k]), GreenOf(test::kSquareColours[k]), BlueOf(test::kSquareColours[k]));
+        int inside = 0;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x) inside += shown.pixelColor(x, y) == square;
+        EXPECT_GT(inside, 0);
+        int outside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!cell.Contains({x, y})) outside += shown.pixelColor(x, y) == square;
+        EXPECT_EQ(outside, 0);
+    }
+
+    const RectI first = layout.ThumbnailRect(0, 0, storyboard->width(), in.stage, in.origin);
+    QTest::mouseClick(storyboard, Qt::LeftButton, {}, QPoint((first.left + first.right) / 2, (first.top + first.bottom) / 2));
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+    QTest::mouseClick(storyboard, Qt::LeftButton, {}, QPoint(first.left + 2, storyboard->height() - 2));
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+}
 
 TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);

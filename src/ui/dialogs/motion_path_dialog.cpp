@@ -13,14 +13,12 @@
 namespace glim::ui {
 
 MotionPathPreviewArea::MotionPathPreviewArea(editor::CMotionPathDlg& model, QWidget* parent)
-    : QWidget(parent), m_Model(model) {
-    setAutoFillBackground(true);
+    : SpreadPreviewButton(parent), m_Model(model) {
+    m_Owner = [this](RasterCanvas& canvas) { m_Model.Canvas().BlitTo(canvas, 0, 0); };
 }
 
-void MotionPathPreviewArea::paintEvent(QPaintEvent*) { PaintRasterCanvas(*this, m_Model.Canvas()); }
-
 void MotionPathPreviewArea::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    SpreadPreviewButton::resizeEvent(event);
     m_Model.OnSize(event->size().width(), event->size().height());
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "editor/commands/motion_path_dialog.h"
+#include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/resizable_dialog.h"
 
 class QComboBox;
@@ -20,14 +21,13 @@ class MotionPathCommand;
 
 namespace glim::ui {
 
-// The preview area: tells the model its size and shows the model's canvas.
-class MotionPathPreviewArea : public QWidget {
+// The preview area: tells the model its size and shows the model's drawing of the chosen path.
+class MotionPathPreviewArea : public SpreadPreviewButton {
     Q_OBJECT
 public:
     MotionPathPreviewArea(editor::CMotionPathDlg& model, QWidget* parent);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

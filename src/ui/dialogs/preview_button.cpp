@@ -12,7 +12,21 @@
 
 namespace glim::ui {
 
-PreviewButton::PreviewButton(QWidget* parent) : QPushButton(parent) {}
+PreviewButton::PreviewButton(QWidget* parent) : QPushButton(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A preview fills the room its owner gives it; a push button would keep a text button's
+    // height in a layout.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+bool PreviewButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    // The canvas covers the whole button and its pixels carry no alpha: the button is drawn (and
+    // grabbed) as opaque, with nothing erased beneath it. The style's polish takes that off
+    // buttons, so it is put back.
+    if (event->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
 PreviewButton::~PreviewButton() = default;
 
 EasePreviewButton::EasePreviewButton(QWidget* parent) : PreviewButton(parent) {
@@ -49,6 +63,11 @@ void PaintRasterCanvas(QWidget& widget, const RasterCanvas& canvas) {
 
 void PreviewButton::paintEvent(QPaintEvent*) {
     DrawItem();
+    if (!m_Canvas.Pixels()) {
+        // No canvas: the button stays blank.
+        QPainter(this).fillRect(rect(), QColor(RedOf(m_clrBackground), GreenOf(m_clrBackground), BlueOf(m_clrBackground)));
+        return;
+    }
     PaintRasterCanvas(*this, m_Canvas);
 }
 

@@ -244,7 +244,20 @@ void FrameRuler::mousePressEvent(QMouseEvent* event) {
 
 // ---- storyboard ----
 
-StoryboardView::StoryboardView(ScoreWindow& score, QWidget* parent) : QWidget(parent), m_Score(score) {}
+StoryboardView::StoryboardView(ScoreWindow& score, QWidget* parent)
+    : StoryboardPagePreviewButton(parent), m_Score(score) {
+    m_Owner = [this](RasterCanvas& canvas) { DrawStoryboard(*m_Score.Document(), canvas, m_Score.Storyboard(), Inputs()); };
+    m_PickCell = [this](PointI p) {
+        const CFunDoc* doc = m_Score.Document();
+        if (!doc) return -1;
+        const StoryboardInputs in = Inputs();
+        return m_Score.Storyboard().FrameAt(p, width(), in.stage, in.origin, in.sceneEnd);
+    };
+    m_CellPicked = [this](int frame) {
+        m_Score.Frame().GoToKeyFrame(frame, true);
+        if (onChanged) onChanged();
+    };
+}
 
 StoryboardInputs StoryboardView::Inputs() const {
     StoryboardInputs in;
@@ -265,17 +278,14 @@ StoryboardInputs StoryboardView::Inputs() const {
     return in;
 }
 
-void StoryboardView::paintEvent(QPaintEvent* /*event*/) {
+void StoryboardView::paintEvent(QPaintEvent* event) {
     CFunDoc* doc = m_Score.Document();
     if (!doc || !doc->GetCurrentMovie() || width() <= 0 || height() <= 0) return;
     // Another tab shown: nothing is drawn.
     if (m_Score.m_nCurrentPage != kStoryboardPage) return;
-    RasterCanvas canvas;
-    canvas.Create(width(), height());
+    StoryboardPagePreviewButton::paintEvent(event);
     const StoryboardInputs in = Inputs();
-    DrawStoryboard(*doc, canvas, m_Score.Storyboard(), in);
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageOf(canvas));
     // The labels under the thumbnails.
     StoryboardLayout& layout = m_Score.Storyboard();
     int start = 0;
@@ -299,16 +309,6 @@ void StoryboardView::paintEvent(QPaintEvent* /*event*/) {
                          Qt::AlignVCenter | Qt::AlignLeft, text);
         start += kf->GetTweenCount(*doc) + 1;
     }
-}
-
-void StoryboardView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    const StoryboardInputs in = Inputs();
-    const int frame = m_Score.Storyboard().FrameAt({p.x(), p.y()}, width(), in.stage, in.origin, in.sceneEnd);
-    if (frame < 0) return;
-    m_Score.Frame().GoToKeyFrame(frame, true);
-    update();
-    if (onChanged) onChanged();
 }
 
 // ---- the window ----

@@ -12,6 +12,7 @@
 
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
+#include "ui/dialogs/preview_button.h"
 
 class QScrollBar;
 class QTabWidget;
@@ -77,7 +78,9 @@ private:
     int m_nPageId;
 };
 
-class StoryboardView : public QWidget {
+// The storyboard page's thumbnails of the scene's key frames, with their labels below; a click
+// on one goes to that key frame.
+class StoryboardView : public StoryboardPagePreviewButton {
     Q_OBJECT
 public:
     StoryboardView(editor::score::ScoreWindow& score, QWidget* parent);
@@ -85,7 +88,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     editor::score::StoryboardInputs Inputs() const;
