@@ -217,6 +217,19 @@ public:
         : ParentRowItem(OverviewRow::ButtonBlock, 10, kImageButton, parent, owner) {}
 };
 
+// A component of the movie, and the block of its script below it: both open the component's script.
+class MovieComponentBlock : public ParentRowItem {
+public:
+    MovieComponentBlock(CShapeParent* component, CFunMovieHolder* owner)
+        : ParentRowItem(OverviewRow::ComponentBlock, 13, kImageText, component, owner) {}
+};
+
+class MovieComponentActionBlock : public ParentRowItem {
+public:
+    MovieComponentActionBlock(CShapeParent* component, CFunMovieHolder* owner)
+        : ParentRowItem(OverviewRow::ComponentActionBlock, 8, kImageActions, component, owner) {}
+};
+
 class MovieActionText : public CMovieItem {
 public:
     MovieActionText(CAction* action, CFunMovieHolder* owner)

@@ -308,6 +308,17 @@ void MovieOverview::ButtonBranch(CFunMovieHolder* holder, CShapeParent& button, 
     m_Tree.Expand(row, true);
 }
 
+void MovieOverview::ComponentBranch(CFunMovieHolder* holder, CShapeParent& component, TreeHandle parent) {
+    const TreeHandle row =
+        m_Tree.InsertItemRow(m_Tree.AddItem<MovieComponentBlock>(&component, holder), component.GetName(), parent);
+    if (component.GetActionCount() <= 0) return;
+    const TreeHandle actions =
+        m_Tree.InsertItemRow(m_Tree.AddItem<MovieComponentActionBlock>(&component, holder), kActionsLabel, row);
+    for (int i = 0; i < component.GetActionCount(); ++i)
+        if (CAction* a = component.GetAction(i)) ActionRows(*a, holder, actions);
+    if (ViewAllActions()) m_Tree.Expand(actions, true);
+}
+
 void MovieOverview::BuildOverviewTree(CFunMovieHolder* holder, CShapeParent* symbol, std::string& context,
                                       TreeHandle parent) {
     CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
@@ -379,6 +390,10 @@ void MovieOverview::BuildOverviewTree(CFunMovieHolder* holder, CShapeParent* sym
         ButtonBranch(holder, *p, buttons);
     }
     if (buttons) m_Tree.Expand(buttons, true);
+
+    // The movie's components, each with its script.
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie->GetShapeParent(i); p && p->Is(KindTrait::Component)) ComponentBranch(holder, *p, row);
     m_Tree.Expand(row, true);
 }
 

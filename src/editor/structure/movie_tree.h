@@ -161,6 +161,7 @@ public:
 private:
     void FrameBranch(CFunMovieHolder* holder, int index, int number, TreeHandle parent);
     void ButtonBranch(CFunMovieHolder* holder, CShapeParent& button, TreeHandle parent);
+    void ComponentBranch(CFunMovieHolder* holder, CShapeParent& component, TreeHandle parent);
     void StateBranch(CFunMovieHolder* buttonHolder, int type, TreeHandle parent);
     void ShapesBlock(FrameRowItem& block, CKeyFrame* frame, CFunMovieHolder* owner, TreeHandle parent, bool clipboard);
     void AddShapeRows(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner, TreeHandle parent, bool clipboard);

@@ -133,6 +133,70 @@ TEST(StructureOverview, ComponentsShowTheirKindsPicture) {
     }
 }
 
+// Every component of the movie has its block row, and a component with a script the script's
+// block with the script below it; both open the component's script and offer "Properties...".
+TEST(StructureOverview, ComponentsHaveTheirBlockAndTheirScriptsBlock) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CFunMovie& movie = *f.shell.movie;
+    auto button = std::make_unique<CShapePushButton>("push1");
+    CShapePushButton* push = button.get();
+    std::unique_ptr<ShapeByFrame> buttonState = std::make_unique<CPushButtonByFrame>(push);
+    movie.AddShapeParent(std::move(button));
+    movie.GetKeyFrame(0)->AddShapeNoUndo(buttonState, &f.shell.doc);
+    auto slider = std::make_unique<CShapeSlider>("slide1");
+    CShapeSlider* slide = slider.get();
+    std::unique_ptr<ShapeByFrame> sliderState = std::make_unique<CSliderByFrame>(slide);
+    movie.AddShapeParent(std::move(slider));
+    movie.GetKeyFrame(0)->AddShapeNoUndo(sliderState, &f.shell.doc);
+    std::unique_ptr<Action> script = MakeAction(ActionClass::ComponentActionScripting);
+    script->SetText("trace(1);");
+    push->AddAction(std::move(script));
+    f.settings.m_bViewActions = 1;
+    f.sync.Rebuild(true);
+
+    MovieTreeCtrl& tree = f.overview.Tree();
+    const TreeHandle main = f.Find("Main movie");
+    // The second row of each name is the block; the first is the component's shape in the frame.
+    const TreeHandle pushBlock = f.Find("push1", 1), slideBlock = f.Find("slide1", 1);
+    ASSERT_NE(pushBlock, 0);
+    ASSERT_NE(slideBlock, 0);
+    EXPECT_EQ(tree.GetParent(pushBlock), main);
+    EXPECT_EQ(tree.GetParent(slideBlock), main);
+    EXPECT_TRUE(tree.GetChildren(slideBlock).empty()) << "no script, no script block";
+    ASSERT_EQ(tree.GetChildren(pushBlock).size(), 1u);
+    const TreeHandle actions = tree.GetChildren(pushBlock)[0];
+    EXPECT_EQ(tree.GetItemText(actions), kActionsLabel);
+    EXPECT_TRUE(tree.IsExpanded(actions));
+    ASSERT_EQ(tree.GetChildren(actions).size(), 1u);
+    const CMovieItem* text = tree.GetMovieItem(tree.GetChildren(actions)[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsActionText());
+
+    struct Expected {
+        TreeHandle row;
+        bool block;
+        int image;
+        CShapeParent* component;
+    };
+    for (const Expected& e : {Expected{pushBlock, true, 13, push}, Expected{slideBlock, true, 13, slide},
+                              Expected{actions, false, 11, push}}) {
+        SCOPED_TRACE(tree.GetItemText(e.row));
+        CMovieItem* item = tree.GetMovieItem(e.row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->IsComponentBlock(), e.block);
+        EXPECT_EQ(item->IsComponentActionBlock(), !e.block);
+        EXPECT_FALSE(item->IsShape() || item->IsButtonBlock() || item->IsButtonActionBlock());
+        EXPECT_EQ(item->GetImage(), e.image);
+        EXPECT_EQ(tree.GetItemImage(e.row), e.image);
+        EXPECT_EQ(item->GetShapeParent(), e.component);
+        EXPECT_EQ(f.overview.OpenContextMenu(e.row), 4426);
+        f.shell.posted.clear();
+        EXPECT_EQ(item->OnProperties(f.shell), 0);
+        EXPECT_EQ(f.shell.posted, std::vector<int>{kCmdComponentActions});
+    }
+}
+
 TEST(StructureOverview, ViewAllActionsOpensEveryActionsBlockAndOffLeavesTheRememberedOnes) {
     OverviewFixture f;
     f.shell.AddFrames(3);

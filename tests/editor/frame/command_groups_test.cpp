@@ -1100,13 +1100,22 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     controller.SetPaneHost(&panes);
     EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions)) << "the overview is closed";
     panes.OpenOverview();
-    structure::MovieTreeCtrl& tree = panes.Overview()->Tree();
-    // The component's row, as a component kind adds it.
-    auto& item = tree.AddItem<structure::ParentRowItem>(structure::OverviewRow::ComponentBlock, 13, 13, button,
-                                                        doc->GetMainMovieHolder());
-    const structure::TreeHandle componentRow = tree.InsertItemRow(item, "button", tree.GetRootRow());
+    // The rows the overview builds for the component: its block, and once it has a script, the
+    // script's block.
+    const auto rowOf = [&](bool scriptBlock) {
+        structure::MovieTreeCtrl& tree = panes.Overview()->Tree();
+        for (structure::TreeHandle h : tree.AllRows())
+            if (const structure::CMovieItem* item = tree.GetMovieItem(h);
+                item && item->GetShapeParent() == button &&
+                (scriptBlock ? item->IsComponentActionBlock() : item->IsComponentBlock()))
+                return h;
+        return structure::TreeHandle{};
+    };
+    const structure::TreeHandle componentRow = rowOf(false);
+    ASSERT_NE(componentRow, structure::TreeHandle{});
+    EXPECT_EQ(rowOf(true), structure::TreeHandle{});
     EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions)) << "no row selected";
-    tree.SelectItemKeep(componentRow, false, false);
+    panes.Overview()->Tree().SelectItemKeep(componentRow, false, false);
     controller.Preview().m_bPlaying = 1;
     EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions));
     EXPECT_FALSE(controller.IsCommandEnabled(structure::kCmdButtonActionsSounds));
@@ -1117,6 +1126,14 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(button->GetActionCount(), 1);
     EXPECT_TRUE(doc->IsModified());
+    // The script's block edits the same script.
+    panes.RefreshAll();
+    const structure::TreeHandle scriptRow = rowOf(true);
+    ASSERT_NE(scriptRow, structure::TreeHandle{});
+    panes.Overview()->Tree().SelectItemKeep(scriptRow, false, false);
+    EXPECT_TRUE(controller.ExecuteCommand(structure::kCmdComponentActions));
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(button->GetActionCount(), 1);
     EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdButtonActionsSounds)) << "a component row is no button";
     EXPECT_EQ(buttonDialogs, 0);
     panes.CloseOverview();
