@@ -21,6 +21,7 @@ struct SwfFile {
     int frameWidthTwips = 0;  // the header's RECT (xMax - xMin, yMax - yMin)
     int frameHeightTwips = 0;
     std::vector<int> tags;
+    std::vector<std::string> bodies;  // each tag's body, beside its code
 };
 
 inline SwfFile ParseSwf(const std::string& bytes) {
@@ -66,6 +67,7 @@ inline SwfFile ParseSwf(const std::string& bytes) {
             pos += 4;
         }
         f.tags.push_back(code);
+        f.bodies.push_back(body.substr(std::min(pos, body.size()), len));
         pos += len;
         if (code == 0) break;
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/doc_fixture.h"
+#include "document/swf_parse.h"
+#include "formats/swf/edit_text.h"
 #include "document/swf_import/import_fixture.h"
 #include "model/shape/gradient.h"
 
@@ -121,6 +123,49 @@ TEST_F(SwfImportRoundTrip, GradientMatricesFollowTheShapesBox) {
         const std::vector<float> back = termsOf(again);
         ASSERT_EQ(back.size(), c.terms.size());
         for (size_t i = 0; i < back.size(); ++i) EXPECT_NEAR(back[i], c.terms[i], 0.002) << i;
+    }
+}
+
+// The switches and the text colour of an edit text come back out as they went in: the
+// border (with its background) on or off, the colour with its alpha.
+TEST_F(SwfImportRoundTrip, AnEditTextKeepsItsBorderBackgroundAndColour) {
+    struct Case {
+        bool border;
+        swf::Rgba color;
+    };
+    for (const Case c : {Case{true, {0, 128, 255, 255}}, Case{false, {200, 10, 0, 128}}}) {
+        SCOPED_TRACE(c.border);
+        const Bytes first = Movie([&](swf::SwfWriter& w) {
+            swf::EditTextData field;
+            field.id = 1;
+            field.fontId = 9;  // no such font: a device face
+            field.height = 240;
+            field.bounds = {swf::Twips(0), swf::Twips(2000), swf::Twips(0), swf::Twips(400)};
+            field.color = c.color;
+            field.border = c.border;
+            field.text = "hello";
+            swf::WriteDefineEditText(w, field);
+            swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 300));
+            w.WriteShowFrame();
+        });
+        const Bytes again = ImportAndExport(first);
+        const test::SwfFile file = test::ParseSwf(std::string(again.begin(), again.end()));
+        const auto at = std::find(file.tags.begin(), file.tags.end(), 37);
+        ASSERT_NE(at, file.tags.end());
+        const std::string& body = file.bodies[static_cast<size_t>(at - file.tags.begin())];
+        const auto u8 = [&](size_t i) { return i < body.size() ? static_cast<unsigned>(static_cast<unsigned char>(body[i])) : 0u; };
+        // CharacterID, then the bounds' RECT, then the two flag bytes.
+        const size_t rectBytes = (5 + 4 * (u8(2) >> 3) + 7) / 8;
+        const size_t flags = 2 + rectBytes;
+        ASSERT_LT(flags + 1, body.size());
+        EXPECT_EQ((u8(flags + 1) & 0x08) != 0, c.border) << "HasBorder";
+        ASSERT_TRUE(u8(flags) & 0x04) << "HasTextColor";
+        ASSERT_TRUE(u8(flags) & 0x01) << "HasFont";
+        const size_t colour = flags + 2 + 4;  // after FontID and FontHeight
+        EXPECT_EQ(u8(colour), c.color.r);
+        EXPECT_EQ(u8(colour + 1), c.color.g);
+        EXPECT_EQ(u8(colour + 2), c.color.b);
+        EXPECT_EQ(u8(colour + 3), c.color.a);
     }
 }
 
