@@ -280,9 +280,12 @@ StoryboardInputs StoryboardView::Inputs() const {
 
 void StoryboardView::paintEvent(QPaintEvent* event) {
     CFunDoc* doc = m_Score.Document();
-    if (!doc || !doc->GetCurrentMovie() || width() <= 0 || height() <= 0) return;
-    // Another tab shown: nothing is drawn.
-    if (m_Score.m_nCurrentPage != kStoryboardPage) return;
+    // Without a movie, or with another tab shown, no thumbnails are drawn (the button paints all
+    // of itself, so it is cleared).
+    if (!doc || !doc->GetCurrentMovie() || m_Score.m_nCurrentPage != kStoryboardPage) {
+        QPainter(this).fillRect(rect(), Qt::white);
+        return;
+    }
     StoryboardPagePreviewButton::paintEvent(event);
     const StoryboardInputs in = Inputs();
     QPainter painter(this);
