@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/component_kinds.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
+#include "formats/fun/doc_io.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
@@ -30,6 +32,39 @@ int ComponentKindForLinkage(const std::string& linkageName) {
     }
     return 0;
 }
+
+namespace {
+
+// The components document's text, unpacked from its file once for each state of the file (its
+// path, size and modification time): every File/New and File/Open reads the components in again,
+// and unpacking the file each time cost those most of their time. False when the file cannot be
+// read as a document; the caller then reads it the ordinary way, which says why.
+bool ComponentsDocumentText(const std::string& path, std::string& text) {
+    struct Cached {
+        std::string path;
+        std::uintmax_t size = 0;
+        fs::file_time_type written{};
+        std::string text;
+    };
+    static std::mutex lock;
+    static Cached cached;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return false;
+    const fs::file_time_type written = fs::last_write_time(path, ec);
+    if (ec) return false;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (cached.path != path || cached.size != size || cached.written != written) {
+        cached = Cached{};
+        std::string loaded;
+        if (LoadDocumentText(path, loaded) != DocLoadError::None) return false;
+        cached = Cached{path, size, written, std::move(loaded)};
+    }
+    text = cached.text;
+    return true;
+}
+
+}  // namespace
 
 void CFunDoc::TakeNewDocumentSettings() {
     DocSettings& s = m_Settings;
@@ -122,7 +157,11 @@ bool CFunDoc::LoadComponentsDocument() {
         // The reader adds to the current movie and puts everything back when
         // the file cannot be read; the document's own settings stay.
         CFunFileInsert reader(*this, path);
-        if (!reader.ReadDocument()) return false;
+        std::string text;
+        // The setting that keeps a plain copy of each packed document read needs the file itself.
+        const bool read = !m_bMakeAsciiFun && ComponentsDocumentText(path, text) ? reader.ReadDocumentText(std::move(text))
+                                                                                 : reader.ReadDocument();
+        if (!read) return false;
     }
     auto markComponentMovie = [](MovieEntry& entry, CFunMovie& nested) {
         entry.m_nComponentKind = ComponentKindForLinkage(nested.m_LinkageName);

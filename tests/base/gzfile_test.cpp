@@ -94,6 +94,14 @@ TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
     std::string packed, second, error;
     ASSERT_TRUE(GzipBytes(big, packed, error));
     ASSERT_TRUE(GzipBytes("and more\n", second, error));
+    // The buffers follow the file's size: a small file that unpacks to much, and plain files
+    // below and beyond the largest buffer.
+    std::string repeated;
+    for (int i = 0; i < 40000; ++i) repeated += "$y$\r\n" + std::to_string(i % 10) + "\r\n";
+    std::string small;
+    ASSERT_TRUE(GzipBytes(repeated, small, error));
+    ASSERT_LT(small.size() * 16, repeated.size());
+    const std::string plainMid = "$v$" + big.substr(0, 10000), plainBig = "$v$" + big;
     struct Case {
         const char* name;
         std::string bytes;
@@ -103,6 +111,9 @@ TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
         {"members.fun", packed + second, big + "and more\n"},
         {"garbage.fun", packed + "trailing garbage", big},  // anything after the members is ignored
         {"plain.fun", "$v$ plain text\n", "$v$ plain text\n"},
+        {"small.fun", small, repeated},
+        {"mid.fun", plainMid, plainMid},
+        {"big.fun", plainBig, plainBig},
         {"empty.fun", "", ""},
     };
     for (const Case& c : cases) {

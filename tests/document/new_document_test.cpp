@@ -1,5 +1,9 @@
 #include "doc_fixture.h"
 
+#include <chrono>
+#include <functional>
+
+#include "base/files/gzfile.h"
 #include "document/component_kinds.h"
 #include "formats/swf/swf_writer.h"
 #include "model/movie/scene.h"
@@ -82,6 +86,77 @@ TEST_F(NewDocument, ComponentsDocumentMissingOrUnreadableFallsBackToOneFrame) {
         ASSERT_TRUE(doc.OnNewDocument());
         EXPECT_EQ(doc.GetKeyFrameCount(), 1);
         EXPECT_EQ(doc.GetSceneCount(), 1);
+    }
+}
+
+// The components document is read again for every new and opened document, and each time what
+// its file holds now counts: a changed, damaged, missing or moved file is seen at once.
+TEST_F(NewDocument, ComponentsFollowTheFileAsItChanges) {
+    std::string packed = ReadBytes(platform::ProgramDataFolder() / "Bin" / "vq8.fun");
+    std::string text, error;
+    ASSERT_TRUE(platform::GunzipBytes(packed, text, error)) << error;
+    std::string renamed = text;
+    for (size_t at = 0; (at = renamed.find("VQ8_Button", at)) != std::string::npos; at += 10) renamed[at + 9] = 'x';
+    ASSERT_NE(renamed, text);
+
+    const fs::path first = m_dir / "first", second = m_dir / "second";
+    fs::create_directories(first / "Bin");
+    fs::create_directories(second / "Bin");
+    const fs::path file = first / "Bin" / "vq8.fun";
+    // Each new state of the file is dated apart from the last, as a later write would be.
+    auto write = [&, stamp = fs::file_time_type::clock::now()](const std::string& bytes) mutable {
+        WriteBytes(file, bytes);
+        stamp += std::chrono::seconds(2);
+        fs::last_write_time(file, stamp);
+    };
+    WriteBytes(second / "Bin" / "vq8.fun", renamed);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const fs::path* folder;
+        bool open;  // File/Open of a saved document, else File/New
+        const char* component;  // the component found, null: none (the fallback warning shown)
+    };
+    const std::string saved = Path("saved.fun");
+    const Step steps[] = {
+        {"packed", [&] { write(packed); }, &first, false, "VQ8_Button"},
+        {"plain, renamed", [&] { write(renamed); }, &first, false, "VQ8_Buttox"},
+        {"open keeps the file's state", [] {}, &first, true, "VQ8_Buttox"},
+        {"packed again", [&] { write(packed); }, &first, true, "VQ8_Button"},
+        {"damaged", [&] { write(packed.substr(0, packed.size() / 2)); }, &first, false, nullptr},
+        {"missing", [&] { fs::remove(file); }, &first, false, nullptr},
+        {"another folder", [] {}, &second, false, "VQ8_Buttox"},
+        {"back again", [&] { write(packed); }, &first, false, "VQ8_Button"},
+    };
+    CFunDoc doc;
+    {
+        DataFolderOverride folder(first);
+        write(packed);
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        ASSERT_TRUE(doc.OnSave(saved));
+    }
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        DataFolderOverride folder(*step.folder);
+        m_host.ClearRecords();
+        ASSERT_TRUE(step.open ? doc.OpenFunFile(saved) : doc.OnNewDocument());
+        EXPECT_EQ(doc.m_bComponentsLoaded, step.component != nullptr);
+        if (step.component) {
+            EXPECT_NE(doc.FindComponentMovie(step.component), nullptr);
+            EXPECT_TRUE(m_host.Messages().empty()) << m_host.Messages().front().text;
+        } else {
+            auto texts = MessageTexts();
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.back(), docmsg::kComponentsFallback);
+        }
+        for (const char* other : {"VQ8_Button", "VQ8_Buttox"}) {
+            if (!step.component || std::string(other) != step.component) {
+                EXPECT_EQ(doc.FindComponentMovie(other), nullptr) << other;
+            }
+        }
     }
 }
 

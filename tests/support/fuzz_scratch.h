@@ -31,6 +31,8 @@ public:
     // Writes the input to the named file of the folder and returns its path.
     std::string Write(const std::string& name, const uint8_t* data, size_t size) const {
         const std::string path = (m_folder / name).string();
+        // A new file each time: one cut short and written again is flushed to disk when it closes.
+        std::remove(path.c_str());
         if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
             if (size > 0) std::fwrite(data, 1, size, f);
             std::fclose(f);

@@ -7,6 +7,7 @@
 #include "base/memory/large_pages.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <cerrno>
@@ -148,6 +149,9 @@ bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std:
 }
 
 struct GzReadStream::Impl {
+    // The buffers follow the file's size between these bounds: a small document does not pay for
+    // buffers made for a large one (blocks this large are mapped and unmapped for each file).
+    static constexpr size_t kSmallest = size_t(4) << 10;
     static constexpr size_t kInput = size_t(128) << 10;
     static constexpr size_t kOutput = size_t(256) << 10;
 
@@ -158,7 +162,9 @@ struct GzReadStream::Impl {
     size_t maxBytes = 0;
     size_t total = 0;
     z_stream zs{};
-    std::unique_ptr<unsigned char[]> input{new unsigned char[kInput]};
+    size_t inputSize = 0;
+    size_t outputSize = 0;
+    std::unique_ptr<unsigned char[]> input;
     std::unique_ptr<unsigned char[]> output;
     size_t headSize = 0;
     unsigned char head[16] = {};
@@ -173,8 +179,8 @@ struct GzReadStream::Impl {
         size_t kept = zs.avail_in;
         if (kept > 0 && zs.next_in != input.get()) std::memmove(input.get(), zs.next_in, kept);
         zs.next_in = input.get();
-        while (!eof && kept < kInput) {
-            const ssize_t n = ::read(fd, input.get() + kept, kInput - kept);
+        while (!eof && kept < inputSize) {
+            const ssize_t n = ::read(fd, input.get() + kept, inputSize - kept);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 ec = std::error_code(errno, std::generic_category());
@@ -217,6 +223,11 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
         ec = std::error_code(errno, std::generic_category());
         return false;
     }
+    // A file of unknown size gets the largest buffers; packed text unpacks to several times its size.
+    struct stat st {};
+    const size_t fileSize = ::fstat(d.fd, &st) == 0 && st.st_size >= 0 ? static_cast<size_t>(st.st_size) : Impl::kInput;
+    d.inputSize = std::clamp(fileSize, Impl::kSmallest, Impl::kInput);
+    d.input.reset(new unsigned char[d.inputSize]);
     // The first bytes decide the kind of file: read until they are there or the file ends.
     while (!d.eof && d.zs.avail_in < sizeof d.head) {
         if (!d.Refill(ec)) return false;
@@ -227,7 +238,8 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     if (m_bCompressed) {
         if (inflateInit2(&d.zs, 15 + 16) != Z_OK) return Fail(Failure::Data, "cannot start decompression");
         d.inflating = true;
-        d.output.reset(new unsigned char[Impl::kOutput]);
+        d.outputSize = std::clamp(std::min(fileSize, Impl::kOutput) * 16, Impl::kSmallest, Impl::kOutput);
+        d.output.reset(new unsigned char[d.outputSize]);
     }
     return true;
 }
@@ -256,9 +268,9 @@ bool GzReadStream::Next(std::string_view& piece) {
     for (;;) {
         if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
         d.zs.next_out = d.output.get();
-        d.zs.avail_out = static_cast<uInt>(Impl::kOutput);
+        d.zs.avail_out = static_cast<uInt>(d.outputSize);
         const int rc = inflate(&d.zs, Z_NO_FLUSH);
-        const size_t produced = Impl::kOutput - d.zs.avail_out;
+        const size_t produced = d.outputSize - d.zs.avail_out;
         if (d.total + produced > d.maxBytes) return Fail(Failure::Data, "file too large");
         d.total += produced;
         piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);

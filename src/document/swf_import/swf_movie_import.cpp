@@ -672,6 +672,9 @@ private:
             return true;
         }
         if (auto sprite = m_Sprites.find(id); sprite != m_Sprites.end()) {
+            // The sprite being defined is not placed inside itself: a movie that held itself would
+            // never be freed, nor end when drawn.
+            if (sprite->second->GetMovie() == m_W.movie) return false;
             PlaceInstance(p, InstantiateSprite(*sprite->second, name, script), matrix, color);
             return true;
         }

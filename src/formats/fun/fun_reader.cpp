@@ -391,9 +391,10 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
         if (line.size() > endTag.size() && line.back() == ' ' && FunWriter::IsEndTagLine(line, endTag)) {
             line.remove_suffix(1);
         }
-        for (char c : line) {
-            if (c != '\r') text += c;
-        }
+        // Carriage returns inside a line are dropped; the rest goes in a piece at a time.
+        for (std::size_t cr; (cr = line.find('\r')) != std::string_view::npos; line.remove_prefix(cr + 1))
+            text.append(line.substr(0, cr));
+        text.append(line);
     }
     return text;
 }

@@ -235,6 +235,31 @@ TEST(SwfMovieImport, WhatIsNotCarriedOverIsReportedAndDamageEndsWithAMessage) {
     EXPECT_EQ(reported.result.report, (std::vector<std::string>{kSwfMissingShape, kSwfClipDepth}));
     EXPECT_EQ(reported.Frame(0).GetShapeCount(), 1);
 
+    // A sprite that places itself inside its own definition: that placement is missing (a movie
+    // that held itself would never be freed, nor end when drawn or exported).
+    ImportedMovie itself(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::BeginDefineSprite(w, 5, 1);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        swf::WritePlaceObject2(w, PlaceAt(5, 2, 0, 0));
+        w.WriteShowFrame();
+        swf::EndDefineSprite(w);
+        swf::WritePlaceObject2(w, PlaceAt(5, 1, 0, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(itself.result.ok) << itself.result.error;
+    EXPECT_EQ(itself.result.report, std::vector<std::string>{kSwfMissingShape});
+    ASSERT_EQ(itself.Frame(0).GetShapeCount(), 1);
+    const auto* outer = dynamic_cast<const CShapeSprite*>(itself.Frame(0).GetShape(0)->GetShapeParent());
+    ASSERT_TRUE(outer && outer->GetMovie());
+    const CFunMovie& inner = *outer->GetMovie();
+    ASSERT_EQ(inner.GetKeyFrameCount(), 1);
+    EXPECT_EQ(inner.GetKeyFrame(0)->GetShapeCount(), 1);
+    for (int i = 0; i < inner.GetShapeParentCount(); ++i) {
+        const auto* clip = dynamic_cast<const CShapeSprite*>(inner.GetShapeParent(i));
+        EXPECT_FALSE(clip && clip->GetMovie() == &inner);
+    }
+
     // A file cut inside its second frame keeps the first, with a message.
     const Bytes whole = SquareMovedInTheSecondFrame();
     for (size_t cut : {whole.size() - 2, whole.size() - 6}) {
