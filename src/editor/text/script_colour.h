@@ -10,8 +10,8 @@
 namespace glim::editor {
 
 // The parse cookie's bits.
-inline constexpr uint32_t kScriptCookieLineComment = 0x01;  // the rest of the line is a "//" comment
-inline constexpr uint32_t kScriptCookieDirective = 0x02;    // inside a "#" directive line
+inline constexpr uint32_t kScriptCookieLineComment = 0x01;   // the rest of the line is a "//" comment
+inline constexpr uint32_t kScriptCookieDirective = 0x02;     // inside a "#" directive line
 inline constexpr uint32_t kScriptCookieBlockComment = 0x04;  // inside a "/*" comment
 inline constexpr uint32_t kScriptCookieString = 0x08;        // inside a double-quoted string
 inline constexpr uint32_t kScriptCookieChar = 0x10;          // inside a single-quoted string

@@ -114,7 +114,8 @@ bool CXmlDocument::ParseText(std::string_view text) {
             if (kind == 0 || kind == 2) {
                 const size_t space = content.find(' ');
                 std::string name = content.substr(0, space);
-                std::string attributes = space == std::string::npos ? std::string() : TrimmedCopy(content.substr(space + 1));
+                std::string attributes =
+                    space == std::string::npos ? std::string() : TrimmedCopy(content.substr(space + 1));
                 if (m_Root.m_strName.empty()) {
                     m_Root.m_strName = std::move(name);
                     m_Root.m_strAttributes = std::move(attributes);

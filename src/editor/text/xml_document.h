@@ -17,11 +17,11 @@ public:
     CXmlElement& operator=(const CXmlElement&) = delete;
 
     std::string m_strName;
-    std::string m_strAttributes;  // everything after the first space of the start tag, trimmed
-    std::string m_strText;        // trimmed
+    std::string m_strAttributes;                           // everything after the first space of the start tag, trimmed
+    std::string m_strText;                                 // trimmed
     std::vector<std::unique_ptr<CXmlElement>> m_Children;  // in document order
-    CXmlElement* m_pParent = nullptr;  // null for the root and for elements made by AddChild
-    size_t m_nIterPos = 0;             // the next child of the running iteration
+    CXmlElement* m_pParent = nullptr;                      // null for the root and for elements made by AddChild
+    size_t m_nIterPos = 0;                                 // the next child of the running iteration
     bool m_bIterating = false;
     std::string m_strFindName;  // the name FindFirstChild/FindNextChild look for
 
