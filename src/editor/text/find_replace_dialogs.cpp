@@ -17,7 +17,7 @@ CTextFindDlg::Result CTextFindDlg::OnFindNext() {
     if (m_bMatchCase) flags |= FIND_MATCH_CASE;
     if (m_bWholeWord) flags |= FIND_WHOLE_WORD;
     if (m_nDirection == 0) flags |= FIND_DIRECTION_UP;
-    FindPos found;
+    TextPos found;
     if (m_pView->FindTextFrom(m_strText, m_ptSearchPos, flags, true, found)) {
         m_pView->SelectFoundText(found, Length(m_strText));
         return kCloseOk;
@@ -43,7 +43,7 @@ bool CTextReplaceDlg::DoFind() {
         return true;
     }
     platform::GetHost().Message(CannotFindMessage(m_strText), platform::MB_OK);
-    m_ptSearchPos = m_nScope == 0 ? m_ptBlockBegin : FindPos{0, 0};
+    m_ptSearchPos = m_nScope == 0 ? m_ptBlockBegin : TextPos{0, 0};
     return false;
 }
 
@@ -57,7 +57,7 @@ void CTextReplaceDlg::OnFindNext() {
 }
 
 bool CTextReplaceDlg::ReplaceFoundAndFindNext() {
-    const FindPos match = m_ptFoundAt;
+    const TextPos match = m_ptFoundAt;
     if (!m_pView->ReplaceSelectedText(m_sNewText)) {
         m_bFound = false;
         return false;

@@ -5,6 +5,7 @@
 // and call the button operations.
 
 #include "editor/text/text_find.h"
+#include "editor/text/text_pos.h"
 
 #include <string>
 #include <string_view>
@@ -19,16 +20,16 @@ namespace glim::editor {
 class TextSearchView {
 public:
     virtual ~TextSearchView() = default;
-    virtual bool FindTextFrom(std::string_view what, FindPos start, unsigned flags, bool wrap, FindPos& found) = 0;
-    virtual bool FindTextInRange(std::string_view what, FindPos start, FindPos blockBegin, FindPos blockEnd,
-                                 unsigned flags, bool wrap, FindPos& found) = 0;
+    virtual bool FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found) = 0;
+    virtual bool FindTextInRange(std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd,
+                                 unsigned flags, bool wrap, TextPos& found) = 0;
     // Selects `length` bytes from pos and puts the caret at their end.
-    virtual void SelectFoundText(FindPos pos, int length) = 0;
+    virtual void SelectFoundText(TextPos pos, int length) = 0;
     // Replaces the selection with `text`, selects it and puts the caret at its end; false when
     // nothing was replaced (no selection, or a view that cannot be changed).
     virtual bool ReplaceSelectedText(std::string_view text) = 0;
     // The caret (after a replacement: the end of the inserted text).
-    virtual FindPos CaretPos() const = 0;
+    virtual TextPos CaretPos() const = 0;
 };
 
 // The Find dialog (template 28601).
@@ -46,7 +47,7 @@ struct CTextFindDlg {
     Result OnFindNext();
 
     TextSearchView* m_pView;
-    FindPos m_ptSearchPos;
+    TextPos m_ptSearchPos;
     int m_nDirection = 1;  // 0 up, 1 down
     bool m_bMatchCase = false;
     std::string m_strText;
@@ -75,10 +76,10 @@ struct CTextReplaceDlg {
 
     TextSearchView* m_pView;
     bool m_bFound = false;
-    FindPos m_ptFoundAt;  // the current position
+    TextPos m_ptFoundAt;  // the current position
     bool m_bEnableScopeSelection = true;
-    FindPos m_ptSearchPos;
-    FindPos m_ptBlockBegin, m_ptBlockEnd;
+    TextPos m_ptSearchPos;
+    TextPos m_ptBlockBegin, m_ptBlockEnd;
     bool m_bMatchCase = false;
     bool m_bWholeWord = false;
     std::string m_strText;

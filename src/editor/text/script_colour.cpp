@@ -545,25 +545,25 @@ bool IsScriptNumber(std::string_view run) {
                        [](char c) { return IsDecimal(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; });
 }
 
-uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, std::vector<ScriptColourBlock>* blocks) {
+uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, ColorSpan* blocks, int& count) {
     const int n = static_cast<int>(s.size());
     if (n < 1) return cookie & kScriptCookieBlockComment;
 
-    auto add = [blocks](int pos, int colour) {
-        if (blocks && (blocks->empty() || pos >= blocks->back().pos)) blocks->push_back({pos, colour});
+    auto add = [blocks, &count](int pos, int colour) {
+        if (blocks && (count == 0 || pos >= blocks[count - 1].nCharPos)) blocks[count++] = {pos, colour};
     };
     auto stateColour = [&cookie] {
-        if (cookie & (kScriptCookieLineComment | kScriptCookieBlockComment)) return kScriptColourComment;
-        if (cookie & (kScriptCookieString | kScriptCookieChar)) return kScriptColourString;
-        if (cookie & kScriptCookieDirective) return kScriptColourDirective;
-        return kScriptColourNormal;
+        if (cookie & (kScriptCookieLineComment | kScriptCookieBlockComment)) return TEXTCOLOR_COMMENT;
+        if (cookie & (kScriptCookieString | kScriptCookieChar)) return TEXTCOLOR_STRING;
+        if (cookie & kScriptCookieDirective) return TEXTCOLOR_DIRECTIVE;
+        return TEXTCOLOR_NORMAL;
     };
     auto colourWord = [&](int start, int end) {
         const std::string_view word = s.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
         if (IsScriptKeyword(word))
-            add(start, kScriptColourKeyword);
+            add(start, TEXTCOLOR_KEYWORD);
         else if (IsScriptNumber(word))
-            add(start, kScriptColourNumber);
+            add(start, TEXTCOLOR_NUMBER);
     };
 
     bool pending = true;
@@ -581,7 +581,7 @@ uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, std::vector<
         const char prev = i > 0 ? s[static_cast<size_t>(i - 1)] : '\0';
 
         if (cookie & kScriptCookieLineComment) {
-            add(i, kScriptColourComment);
+            add(i, TEXTCOLOR_COMMENT);
             break;
         }
         if (cookie & (kScriptCookieString | kScriptCookieChar)) {
@@ -600,30 +600,30 @@ uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, std::vector<
             continue;
         }
         if (i > 0 && c == '/' && prev == '/') {
-            add(i - 1, kScriptColourComment);
+            add(i - 1, TEXTCOLOR_COMMENT);
             cookie |= kScriptCookieLineComment;
             break;
         }
         if (cookie & kScriptCookieDirective) {
             if (i > 0 && c == '*' && prev == '/') {
-                add(i - 1, kScriptColourComment);
+                add(i - 1, TEXTCOLOR_COMMENT);
                 cookie |= kScriptCookieBlockComment;
             }
             continue;
         }
         if (c == '"' || c == '\'') {
-            add(i, kScriptColourString);
+            add(i, TEXTCOLOR_STRING);
             cookie |= c == '"' ? kScriptCookieString : kScriptCookieChar;
             continue;
         }
         if (i > 0 && c == '*' && prev == '/') {
-            add(i - 1, kScriptColourComment);
+            add(i - 1, TEXTCOLOR_COMMENT);
             cookie |= kScriptCookieBlockComment;
             continue;
         }
         if (directiveAllowed) {
             if (c == '#') {
-                add(i, kScriptColourDirective);
+                add(i, TEXTCOLOR_DIRECTIVE);
                 cookie |= kScriptCookieDirective;
                 continue;
             }

@@ -3,6 +3,8 @@
 // numbers, keywords and "#" directive lines, with a cookie carrying the state
 // from one line to the next.
 
+#include "editor/text/text_view.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -16,23 +18,6 @@ inline constexpr uint32_t kScriptCookieBlockComment = 0x04;  // inside a "/*" co
 inline constexpr uint32_t kScriptCookieString = 0x08;        // inside a double-quoted string
 inline constexpr uint32_t kScriptCookieChar = 0x10;          // inside a single-quoted string
 
-// The colour indices the script colouring produces.
-enum ScriptColourIndex : int {
-    kScriptColourNormal = 2,
-    kScriptColourKeyword = 6,
-    kScriptColourComment = 7,
-    kScriptColourNumber = 8,
-    kScriptColourString = 10,
-    kScriptColourDirective = 11,
-};
-
-// One coloured block: from `pos` (a byte of the line) up to the next block's start.
-struct ScriptColourBlock {
-    int pos = 0;
-    int colour = kScriptColourNormal;
-    friend bool operator==(const ScriptColourBlock&, const ScriptColourBlock&) = default;
-};
-
 // The keyword table, in its own order (506 entries, "setMask" twice).
 const std::vector<std::string_view>& ScriptKeywords();
 // Some table word equals the run byte for byte (case-sensitive).
@@ -41,9 +26,9 @@ bool IsScriptKeyword(std::string_view run);
 bool IsScriptNumber(std::string_view run);
 
 // Colours `line` starting in the state `cookie` and returns the state at its end.
-// Without blocks only the state is worked out and no word is examined. A block
-// that would start before the previous one is left out; a later block at the
-// same place wins when painted.
-uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view line, std::vector<ScriptColourBlock>* blocks);
+// The blocks go to `blocks` (room for three blocks per byte of the line), `count` counting them; without blocks only
+// the state is worked out and no word is examined. A block that would start before the previous one is left out; a
+// later block at the same place wins when painted.
+uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view line, ColorSpan* blocks, int& count);
 
 }  // namespace glim::editor

@@ -24,17 +24,22 @@ public:
         return {static_cast<int>(text.size()),
                 [this](int y) { return std::string_view(text[static_cast<size_t>(y)]); }};
     }
-    bool FindTextFrom(std::string_view what, FindPos start, unsigned flags, bool wrap, FindPos& found) override {
-        ++searches;
-        return searches < kSearchLimit && editor::FindTextFrom(Source(), what, start, flags, wrap, found);
+    bool FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found) override {
+        const TextPos end{static_cast<int>(text.back().size()), static_cast<int>(text.size()) - 1};
+        return FindTextInRange(what, start, {0, 0}, end, flags, wrap, found);
     }
-    bool FindTextInRange(std::string_view what, FindPos start, FindPos begin, FindPos end, unsigned flags, bool wrap,
-                         FindPos& found) override {
+    bool FindTextInRange(std::string_view what, TextPos start, TextPos begin, TextPos end, unsigned flags, bool wrap,
+                         TextPos& found) override {
         ++searches;
-        return searches < kSearchLimit &&
-               editor::FindTextInRange(Source(), what, start, begin, end, flags, wrap, found);
+        FindPos at;
+        const auto near = [](TextPos p) { return FindPos{p.x, p.y}; };
+        if (searches >= kSearchLimit ||
+            !editor::FindTextInRange(Source(), what, near(start), near(begin), near(end), flags, wrap, at))
+            return false;
+        found = {at.x, at.y};
+        return true;
     }
-    void SelectFoundText(FindPos pos, int length) override {
+    void SelectFoundText(TextPos pos, int length) override {
         selFrom = pos;
         caret = selTo = {pos.x + length, pos.y};
     }
@@ -46,12 +51,12 @@ public:
         ++replacements;
         return true;
     }
-    FindPos CaretPos() const override { return caret; }
+    TextPos CaretPos() const override { return caret; }
 
     // A loop that never ends stops here and fails the test instead of hanging it.
     static constexpr int kSearchLimit = 1000;
     std::vector<std::string> text;
-    FindPos selFrom, selTo, caret;
+    TextPos selFrom, selTo, caret;
     bool readOnly = false;
     int searches = 0;
     int replacements = 0;
@@ -86,13 +91,13 @@ TEST_F(FindReplaceDialogs, FindNextSelectsOrTellsAndRestarts) {
     dlg.m_ptSearchPos = {1, 0};
     ASSERT_TRUE(dlg.CanFindNext());
     EXPECT_EQ(dlg.OnFindNext(), CTextFindDlg::kCloseOk);
-    EXPECT_EQ(view.selFrom, (FindPos{0, 1}));
-    EXPECT_EQ(view.selTo, (FindPos{4, 1}));
+    EXPECT_EQ(view.selFrom, (TextPos{0, 1}));
+    EXPECT_EQ(view.selTo, (TextPos{4, 1}));
 
     dlg.m_nDirection = 0;  // up from the end of line 1: the match before it on that line
     dlg.m_ptSearchPos = {7, 1};
     EXPECT_EQ(dlg.OnFindNext(), CTextFindDlg::kCloseOk);
-    EXPECT_EQ(view.selFrom, (FindPos{0, 1}));
+    EXPECT_EQ(view.selFrom, (TextPos{0, 1}));
 
     dlg.m_strText = "STOP";
     dlg.m_bMatchCase = true;
@@ -100,7 +105,7 @@ TEST_F(FindReplaceDialogs, FindNextSelectsOrTellsAndRestarts) {
     EXPECT_EQ(dlg.OnFindNext(), CTextFindDlg::kStayOpen);
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "Cannot find string\"STOP\"");
-    EXPECT_EQ(dlg.m_ptSearchPos, (FindPos{0, 0}));
+    EXPECT_EQ(dlg.m_ptSearchPos, (TextPos{0, 0}));
 }
 
 TEST_F(FindReplaceDialogs, EmptyFindTextDisablesEveryButton) {
@@ -173,15 +178,15 @@ TEST_F(FindReplaceDialogs, ReplaceAllInSelectionKeepsTheRangeOverTheReplacements
     dlg.OnReplaceAll();
     EXPECT_EQ(view.text[0], "bb bb bb; a");
     EXPECT_EQ(view.text[1], "a");
-    EXPECT_EQ(dlg.m_ptBlockBegin, (FindPos{0, 0}));
-    EXPECT_EQ(dlg.m_ptBlockEnd, (FindPos{8, 0}));
+    EXPECT_EQ(dlg.m_ptBlockBegin, (TextPos{0, 0}));
+    EXPECT_EQ(dlg.m_ptBlockEnd, (TextPos{8, 0}));
     ASSERT_EQ(host.Messages().size(), 1u);
     // After the failed search, Find Next starts again at the range start.
-    EXPECT_EQ(dlg.m_ptSearchPos, (FindPos{0, 0}));
+    EXPECT_EQ(dlg.m_ptSearchPos, (TextPos{0, 0}));
     dlg.m_strText = "bb";
     dlg.OnFindNext();
     EXPECT_TRUE(dlg.m_bFound);
-    EXPECT_EQ(view.selFrom, (FindPos{0, 0}));
+    EXPECT_EQ(view.selFrom, (TextPos{0, 0}));
 }
 
 TEST_F(FindReplaceDialogs, ReplaceFindsFirstThenReplacesAndMovesOn) {
@@ -189,15 +194,15 @@ TEST_F(FindReplaceDialogs, ReplaceFindsFirstThenReplacesAndMovesOn) {
     CTextReplaceDlg dlg = WholeFileReplace(view, "ab", "c");
     dlg.OnReplace();  // finds only
     EXPECT_EQ(view.text[0], "x = ab + ab;");
-    EXPECT_EQ(view.selFrom, (FindPos{4, 0}));
+    EXPECT_EQ(view.selFrom, (TextPos{4, 0}));
     dlg.OnReplace();  // replaces and selects the next
     EXPECT_EQ(view.text[0], "x = c + ab;");
-    EXPECT_EQ(view.selFrom, (FindPos{8, 0}));
+    EXPECT_EQ(view.selFrom, (TextPos{8, 0}));
     dlg.OnFindNext();  // from one past the match: no more; tells and restarts at (0, 0)
     EXPECT_FALSE(dlg.m_bFound);
     EXPECT_EQ(host.Messages().size(), 1u);
     dlg.OnFindNext();
-    EXPECT_EQ(view.selFrom, (FindPos{8, 0}));
+    EXPECT_EQ(view.selFrom, (TextPos{8, 0}));
 }
 
 TEST(ReplaceDialog, ValuesKeptInTheProfile) {

@@ -12,18 +12,34 @@ namespace glim::test {
 namespace {
 
 using namespace glim::editor;
-using Blocks = std::vector<ScriptColourBlock>;
+// A line's blocks as (start, colour) pairs.
+using Blocks = std::vector<std::pair<int, int>>;
 
-constexpr int N = kScriptColourNormal, K = kScriptColourKeyword, C = kScriptColourComment, U = kScriptColourNumber,
-              S = kScriptColourString, D = kScriptColourDirective;
+constexpr int N = TEXTCOLOR_NORMAL, K = TEXTCOLOR_KEYWORD, C = TEXTCOLOR_COMMENT, U = TEXTCOLOR_NUMBER,
+              S = TEXTCOLOR_STRING, D = TEXTCOLOR_DIRECTIVE;
+
+// Colours the line with room for three blocks a byte, as the view gives.
+uint32_t ColourLine(uint32_t cookie, std::string_view line, Blocks* out) {
+    std::vector<ColorSpan> spans(3 * line.size() + 3);
+    int count = 0;
+    const uint32_t next = ParseScriptLineColors(cookie, line, out ? spans.data() : nullptr, count);
+    if (out) {
+        out->clear();
+        for (int i = 0; i < count; ++i)
+            out->emplace_back(spans[static_cast<size_t>(i)].nCharPos, spans[static_cast<size_t>(i)].nColorIndex);
+    } else {
+        EXPECT_EQ(count, 0);
+    }
+    return next;
+}
 
 // The colour painted at each byte of the line: the last block starting at or before it.
 std::string PaintedColours(const Blocks& blocks, size_t length) {
     std::string out;
     for (size_t i = 0; i < length; ++i) {
         int colour = -1;
-        for (const ScriptColourBlock& b : blocks)
-            if (b.pos <= static_cast<int>(i)) colour = b.colour;
+        for (const auto& [pos, blockColour] : blocks)
+            if (pos <= static_cast<int>(i)) colour = blockColour;
         out += colour == N   ? '.'
                : colour == K ? 'k'
                : colour == C ? 'c'
@@ -37,7 +53,7 @@ std::string PaintedColours(const Blocks& blocks, size_t length) {
 
 TEST(ScriptColour, LineCommentAfterALetter) {
     Blocks blocks;
-    EXPECT_EQ(ParseScriptLineColors(0, "a//b", &blocks), 0u);
+    EXPECT_EQ(ColourLine(0, "a//b", &blocks), 0u);
     EXPECT_EQ(blocks, (Blocks{{0, N}, {1, N}, {1, C}}));
 }
 
@@ -72,34 +88,33 @@ TEST(ScriptColour, PaintedLines) {
         SCOPED_TRACE(c.line);
         Blocks blocks;
         const std::string line = c.line;
-        EXPECT_EQ(ParseScriptLineColors(c.cookie, line, &blocks), c.next);
+        EXPECT_EQ(ColourLine(c.cookie, line, &blocks), c.next);
         EXPECT_EQ(PaintedColours(blocks, line.size()), c.painted);
         // The state alone, without blocks, is the same.
-        EXPECT_EQ(ParseScriptLineColors(c.cookie, line, nullptr), c.next);
+        EXPECT_EQ(ColourLine(c.cookie, line, nullptr), c.next);
     }
 }
 
 TEST(ScriptColour, StateCarriedAcrossLines) {
     Blocks blocks;
     // A backslash at the end keeps a string open on the next line; without it the string ends.
-    EXPECT_EQ(ParseScriptLineColors(0, "s = \"ab\\", &blocks), kScriptCookieString);
-    EXPECT_EQ(ParseScriptLineColors(0, "s = \"ab", &blocks), 0u);
+    EXPECT_EQ(ColourLine(0, "s = \"ab\\", &blocks), kScriptCookieString);
+    EXPECT_EQ(ColourLine(0, "s = \"ab", &blocks), 0u);
     blocks.clear();
-    EXPECT_EQ(ParseScriptLineColors(kScriptCookieString, "cd\"; x", &blocks), 0u);
+    EXPECT_EQ(ColourLine(kScriptCookieString, "cd\"; x", &blocks), 0u);
     EXPECT_EQ(PaintedColours(blocks, 6), "sss...");
 
     // A comment across lines: line 2 starts in the comment and returns to normal after "*/".
-    EXPECT_EQ(ParseScriptLineColors(0, "x = 1; /* one", nullptr), kScriptCookieBlockComment);
+    EXPECT_EQ(ColourLine(0, "x = 1; /* one", nullptr), kScriptCookieBlockComment);
     blocks.clear();
-    EXPECT_EQ(ParseScriptLineColors(kScriptCookieBlockComment, "two */ stop();", &blocks), 0u);
+    EXPECT_EQ(ColourLine(kScriptCookieBlockComment, "two */ stop();", &blocks), 0u);
     EXPECT_EQ(PaintedColours(blocks, 14), "cccccc.kkkk...");
 
     // Only an open "/*" comment survives an empty line; a "//" comment continues only after a backslash.
-    EXPECT_EQ(ParseScriptLineColors(kScriptCookieBlockComment | kScriptCookieString, "", nullptr),
-              kScriptCookieBlockComment);
-    EXPECT_EQ(ParseScriptLineColors(0, "// a \\", nullptr), kScriptCookieLineComment);
+    EXPECT_EQ(ColourLine(kScriptCookieBlockComment | kScriptCookieString, "", nullptr), kScriptCookieBlockComment);
+    EXPECT_EQ(ColourLine(0, "// a \\", nullptr), kScriptCookieLineComment);
     blocks.clear();
-    EXPECT_EQ(ParseScriptLineColors(kScriptCookieLineComment, "stop();", &blocks), 0u);
+    EXPECT_EQ(ColourLine(kScriptCookieLineComment, "stop();", &blocks), 0u);
     EXPECT_EQ(PaintedColours(blocks, 7), "ccccccc");
 }
 
