@@ -15,8 +15,6 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-bool Before(FindPos a, FindPos b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
-
 }  // namespace
 
 std::string CannotFindMessage(std::string_view what) {
@@ -52,15 +50,15 @@ int FindLastStringInLine(std::string_view line, std::string_view what, bool whol
     return last;
 }
 
-bool FindTextInRange(const FindLines& lines, std::string_view what, FindPos start, FindPos blockBegin,
-                     FindPos blockEnd, unsigned flags, bool wrap, FindPos& found) {
+bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos start, TextPos blockBegin,
+                     TextPos blockEnd, unsigned flags, bool wrap, TextPos& found) {
     if (what.empty() || blockBegin == blockEnd || lines.count <= 0) return false;
     const bool matchCase = (flags & FIND_MATCH_CASE) != 0;
     const bool wholeWord = (flags & FIND_WHOLE_WORD) != 0;
     const std::string needle = matchCase ? std::string(what) : Upper(what);
     auto lineText = [&](int y) { return matchCase ? std::string(lines.line(y)) : Upper(lines.line(y)); };
     const int lastLine = std::min(blockEnd.y, lines.count - 1);
-    FindPos c = Before(start, blockBegin) ? blockBegin : start;
+    TextPos c = start < blockBegin ? blockBegin : start;
 
     if ((flags & FIND_DIRECTION_UP) == 0) {
         for (int pass = 0; pass < (wrap ? 2 : 1); ++pass) {
@@ -95,10 +93,10 @@ bool FindTextInRange(const FindLines& lines, std::string_view what, FindPos star
     return false;
 }
 
-bool FindTextFrom(const FindLines& lines, std::string_view what, FindPos start, unsigned flags, bool wrap,
-                  FindPos& found) {
+bool FindTextFrom(const FindLines& lines, std::string_view what, TextPos start, unsigned flags, bool wrap,
+                  TextPos& found) {
     if (lines.count <= 0) return false;
-    const FindPos end{static_cast<int>(lines.line(lines.count - 1).size()), lines.count - 1};
+    const TextPos end{static_cast<int>(lines.line(lines.count - 1).size()), lines.count - 1};
     return FindTextInRange(lines, what, start, {0, 0}, end, flags, wrap, found);
 }
 

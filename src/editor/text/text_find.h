@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/text/text_pos.h"
+
 namespace glim::platform {
 class AppProfile;
 }
@@ -36,12 +38,6 @@ int FindStringInLine(std::string_view line, std::string_view what, bool wholeWor
 // The offset of the last match that starts before `before` (-1 when none).
 int FindLastStringInLine(std::string_view line, std::string_view what, bool wholeWord, int before);
 
-// A position in the text: y the line, x the byte in it.
-struct FindPos {
-    int x = 0, y = 0;
-    friend bool operator==(const FindPos&, const FindPos&) = default;
-};
-
 // The lines searched.
 struct FindLines {
     int count = 0;
@@ -55,11 +51,11 @@ struct FindLines {
 // blockBegin. With wrap, the search goes on once from the other end of the
 // block. A match may run past blockEnd; only its start is tested. False for an
 // empty block or an empty text to find.
-bool FindTextInRange(const FindLines& lines, std::string_view what, FindPos start, FindPos blockBegin,
-                     FindPos blockEnd, unsigned flags, bool wrap, FindPos& found);
+bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos start, TextPos blockBegin,
+                     TextPos blockEnd, unsigned flags, bool wrap, TextPos& found);
 // Over the whole text, from (0, 0) to the end of the last line.
-bool FindTextFrom(const FindLines& lines, std::string_view what, FindPos start, unsigned flags, bool wrap,
-                  FindPos& found);
+bool FindTextFrom(const FindLines& lines, std::string_view what, TextPos start, unsigned flags, bool wrap,
+                  TextPos& found);
 
 // The search a view remembers: the last text and flags; the repeat commands
 // are enabled once a search was opened.

@@ -45,17 +45,17 @@ TEST(TextFind, WholeWordsAreNotPartsOfWords) {
 TEST(TextFind, DownFindsTheFirstMatchAndWrapsOnce) {
     const std::vector<std::string> text = {"Foo x", "FOO foo", "a", "b"};
     const FindLines lines = Lines(text);
-    FindPos found;
+    TextPos found;
     // Case is ignored unless asked for.
     ASSERT_TRUE(FindTextFrom(lines, "foo", {0, 0}, 0, true, found));
-    EXPECT_EQ(found, (FindPos{0, 0}));
+    EXPECT_EQ(found, (TextPos{0, 0}));
     ASSERT_TRUE(FindTextFrom(lines, "foo", {3, 0}, 0, true, found));
-    EXPECT_EQ(found, (FindPos{0, 1}));
+    EXPECT_EQ(found, (TextPos{0, 1}));
     ASSERT_TRUE(FindTextFrom(lines, "foo", {0, 0}, FIND_MATCH_CASE, true, found));
-    EXPECT_EQ(found, (FindPos{4, 1}));
+    EXPECT_EQ(found, (TextPos{4, 1}));
     // After the last match: wrapped to the start once, or nothing without wrapping.
     ASSERT_TRUE(FindTextFrom(lines, "foo", {7, 1}, 0, true, found));
-    EXPECT_EQ(found, (FindPos{0, 0}));
+    EXPECT_EQ(found, (TextPos{0, 0}));
     EXPECT_FALSE(FindTextFrom(lines, "foo", {7, 1}, 0, false, found));
     EXPECT_FALSE(FindTextFrom(lines, "zzz", {0, 0}, 0, true, found));
     // A match never spans a line end.
@@ -66,15 +66,15 @@ TEST(TextFind, DownFindsTheFirstMatchAndWrapsOnce) {
 TEST(TextFind, TheBlockEndsAtItsEndAndWrapsToItsBegin) {
     const std::vector<std::string> text = {"abab", "ab"};
     const FindLines lines = Lines(text);
-    FindPos found;
+    TextPos found;
     // A match that starts exactly at the block end is not taken; with wrapping the search
     // restarts at the block begin.
     EXPECT_FALSE(FindTextInRange(lines, "ab", {1, 0}, {0, 0}, {2, 0}, 0, false, found));
     ASSERT_TRUE(FindTextInRange(lines, "ab", {1, 0}, {0, 0}, {2, 0}, 0, true, found));
-    EXPECT_EQ(found, (FindPos{0, 0}));
+    EXPECT_EQ(found, (TextPos{0, 0}));
     // A match may run past the block end; a start before the block begins at it.
     ASSERT_TRUE(FindTextInRange(lines, "ab", {0, 0}, {1, 0}, {3, 0}, 0, false, found));
-    EXPECT_EQ(found, (FindPos{2, 0}));
+    EXPECT_EQ(found, (TextPos{2, 0}));
     EXPECT_FALSE(FindTextInRange(lines, "ab", {0, 0}, {1, 0}, {1, 0}, 0, true, found));
 }
 
@@ -84,10 +84,10 @@ TEST(TextFind, UpFindsTheNearestMatchBeforeTheStartThenWrapsToTheEnd) {
     const std::vector<std::string> text = {"ab x ab", "ab ab ab", "none"};
     const FindLines lines = Lines(text);
     struct Case {
-        FindPos start;
+        TextPos start;
         bool wrap;
         bool found;
-        FindPos at;
+        TextPos at;
     };
     const Case cases[] = {
         {{5, 1}, true, true, {3, 1}},  // not the match right of the start
@@ -99,7 +99,7 @@ TEST(TextFind, UpFindsTheNearestMatchBeforeTheStartThenWrapsToTheEnd) {
         {{1, 0}, true, true, {0, 0}},
     };
     for (const Case& c : cases) {
-        FindPos found{-1, -1};
+        TextPos found{-1, -1};
         EXPECT_EQ(FindTextFrom(lines, "AB", c.start, FIND_DIRECTION_UP, c.wrap, found), c.found)
             << c.start.x << "," << c.start.y;
         if (c.found) {
@@ -108,9 +108,9 @@ TEST(TextFind, UpFindsTheNearestMatchBeforeTheStartThenWrapsToTheEnd) {
     }
     // Whole words up: "xab" on the start line is passed over.
     const std::vector<std::string> words = {"ab xab"};
-    FindPos found;
+    TextPos found;
     ASSERT_TRUE(FindTextFrom(Lines(words), "ab", {6, 0}, FIND_DIRECTION_UP | FIND_WHOLE_WORD, true, found));
-    EXPECT_EQ(found, (FindPos{0, 0}));
+    EXPECT_EQ(found, (TextPos{0, 0}));
 }
 
 TEST(TextFind, TheFindDialogStartsFromTheLastSearchOrTheProfile) {
