@@ -23,6 +23,15 @@ W* Named(W* widget, const char* id) {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// Every button first copies the controls into the model, then acts.
+template <class D, class F>
+void OnClickTaking(D* dialog, QPushButton* button, F action) {
+    QObject::connect(button, &QPushButton::clicked, dialog, [dialog, action] {
+        dialog->TakeValues();
+        action();
+    });
+}
+
 }  // namespace
 
 TextFindDialog::TextFindDialog(editor::CTextFindDlg& model, QWidget* parent) : QDialog(parent), m_Model(model) {
@@ -62,14 +71,10 @@ TextFindDialog::TextFindDialog(editor::CTextFindDlg& model, QWidget* parent) : Q
     grid->addLayout(buttons, 0, 3, 2, 1);
 
     connect(findText, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
-    connect(findNext, &QPushButton::clicked, this, [this] {
-        TakeValues();
+    OnClickTaking(this, findNext, [this] {
         if (m_Model.OnFindNext() == editor::CTextFindDlg::kCloseOk) accept();
     });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        TakeValues();
-        reject();
-    });
+    OnClickTaking(this, cancel, [this] { reject(); });
     UpdateButtons();
 }
 
@@ -130,22 +135,10 @@ TextReplaceDialog::TextReplaceDialog(editor::CTextReplaceDlg& model, QWidget* pa
 
     m_Model.OnInitDialog();
     connect(findText, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
-    connect(findNext, &QPushButton::clicked, this, [this] {
-        TakeValues();
-        m_Model.OnFindNext();
-    });
-    connect(replace, &QPushButton::clicked, this, [this] {
-        TakeValues();
-        m_Model.OnReplace();
-    });
-    connect(replaceAll, &QPushButton::clicked, this, [this] {
-        TakeValues();
-        m_Model.OnReplaceAll();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        TakeValues();
-        reject();
-    });
+    OnClickTaking(this, findNext, [this] { m_Model.OnFindNext(); });
+    OnClickTaking(this, replace, [this] { m_Model.OnReplace(); });
+    OnClickTaking(this, replaceAll, [this] { m_Model.OnReplaceAll(); });
+    OnClickTaking(this, cancel, [this] { reject(); });
     UpdateButtons();
 }
 

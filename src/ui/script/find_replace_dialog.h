@@ -27,8 +27,10 @@ public:
     QPushButton* findNext = nullptr;  // 1
     QPushButton* cancel = nullptr;    // 2
 
-private:
+    // Copies the controls into the model.
     void TakeValues();
+
+private:
     void UpdateButtons();
 
     editor::CTextFindDlg& m_Model;
@@ -50,8 +52,10 @@ public:
     QPushButton* replaceAll = nullptr;  // 28608
     QPushButton* cancel = nullptr;      // 2
 
-private:
+    // Copies the controls into the model.
     void TakeValues();
+
+private:
     void UpdateButtons();
 
     editor::CTextReplaceDlg& m_Model;

@@ -31,13 +31,8 @@ public:
     bool FindTextInRange(std::string_view what, TextPos start, TextPos begin, TextPos end, unsigned flags, bool wrap,
                          TextPos& found) override {
         ++searches;
-        FindPos at;
-        const auto near = [](TextPos p) { return FindPos{p.x, p.y}; };
-        if (searches >= kSearchLimit ||
-            !editor::FindTextInRange(Source(), what, near(start), near(begin), near(end), flags, wrap, at))
-            return false;
-        found = {at.x, at.y};
-        return true;
+        return searches < kSearchLimit &&
+               editor::FindTextInRange(Source(), what, start, begin, end, flags, wrap, found);
     }
     void SelectFoundText(TextPos pos, int length) override {
         selFrom = pos;
