@@ -821,6 +821,24 @@ void CCrystalTextView::OnUndoableEdit(int, const char*)
 {
 }
 
+void CCrystalTextView::OnChar(std::uint32_t)
+{
+}
+
+int CCrystalTextView::OnDragOverText(TextPoint, unsigned, bool)
+{
+    return kDropEffectNone;
+}
+
+void CCrystalTextView::OnDragLeaveText()
+{
+}
+
+int CCrystalTextView::OnDropText(const std::string&, TextPoint, unsigned)
+{
+    return kDropEffectNone;
+}
+
 // ---------------------------------------------------------------------------
 // Caret and selection.
 

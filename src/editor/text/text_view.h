@@ -412,6 +412,16 @@ public:
     virtual void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
                                  int nLine);
     virtual void OnUndoableEdit(int nAction, const char* pszText);
+    // A typed character (a Unicode code point; 13 for Enter) that no key of the table
+    // took; the editing view types it, this view ignores it.
+    virtual void OnChar(std::uint32_t nChar);
+    // Text dragged over the view from this or another window: the effect a drop at the
+    // point would have (keyState: kTextMouseShift / kTextMouseCtrl held); this view takes
+    // no drops. OnDragLeaveText when it leaves; OnDropText drops it and returns the
+    // effect done.
+    virtual int OnDragOverText(TextPoint point, unsigned keyState, bool bEnter);
+    virtual void OnDragLeaveText();
+    virtual int OnDropText(const std::string& text, TextPoint point, unsigned keyState);
 
 protected:
     struct DrawPen {
