@@ -1,7 +1,7 @@
 // Printing the editor's text to PDF and reading the pages back with pdftotext: the view's pages
 // carry their "Page n/m" footer; the script editor's rows run from the paper's corner.
 
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 #include <QFont>
 #include <QPrinter>
