@@ -738,7 +738,7 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
     bool longestHolds = false;
     if (dwFlags & TEXTCHG_ONE_LINE) {
         if (dwFlags & TEXTCHG_FLAGS) {
-            RecomputeHaveMarks();
+            // Flags colour nothing and measure nothing: the caches hold.
             repaintOneLine = true;
         } else {
             const bool cookiesKept = static_cast<int>(m_pLineCookies.size()) == total && nLine >= 0 && nLine < total;
@@ -943,6 +943,9 @@ void CCrystalTextView::SelectWholeText()
 
 void CCrystalTextView::MakeVisible(TextPos pos)
 {
+    // Without a window nothing is visible and nothing scrolls.
+    if (!m_pHost)
+        return;
     const int visible = GetVisibleLines();
     int top = m_nFirstVisibleLine;
     if (pos.y >= top + visible)
