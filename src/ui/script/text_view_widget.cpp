@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,6 +37,15 @@ unsigned TextViewKeyModifiers(Qt::KeyboardModifiers m)
     if (m & Qt::AltModifier)
         out |= editor::kTextKeyAlt;
     return out;
+}
+
+// Shift+Tab arrives as Backtab, with or without Shift.
+unsigned TextViewKeyEventModifiers(const QKeyEvent& event)
+{
+    unsigned modifiers = TextViewKeyModifiers(event.modifiers());
+    if (event.key() == Qt::Key_Backtab)
+        modifiers |= editor::kTextKeyShift;
+    return modifiers;
 }
 
 unsigned TextViewMouseModifiers(Qt::KeyboardModifiers m)
@@ -387,9 +397,7 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    unsigned modifiers = TextViewKeyModifiers(event->modifiers());
-    if (event->key() == Qt::Key_Backtab)
-        modifiers |= editor::kTextKeyShift;
+    const unsigned modifiers = TextViewKeyEventModifiers(*event);
     const int key = TextViewVirtualKey(event->key());
     if (key != 0 && m_view->OnKey(key, modifiers)) {
         event->accept();
@@ -537,6 +545,21 @@ void TextViewWidget::dropEvent(QDropEvent* event)
         effect = m_view->OnDropText(event->mimeData()->text().toStdString(), TextViewPoint(event->position()),
                                     TextViewMouseModifiers(event->modifiers()));
     TakeDropEffect(event, effect);
+}
+
+bool TextViewWidget::event(QEvent* event)
+{
+    // The editor's keys win over the shortcuts of the window around it (its menus'
+    // Ctrl+Z, Ctrl+F and the like reach the view, as the key table says).
+    if (event->type() == QEvent::ShortcutOverride && m_view) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int vk = TextViewVirtualKey(key->key());
+        if (vk != 0 && editor::TranslateTextKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
 }
 
 bool TextViewWidget::focusNextPrevChild(bool)

@@ -1,6 +1,7 @@
 // The text view's window on the offscreen platform: keys through the table, typed
 // characters, the clipboard, the margin click, the scroll bars and the painted colours.
 
+#include <QAction>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -95,6 +96,25 @@ TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView)
     // Tab stays in the editor.
     QTest::keyClick(widget.get(), Qt::Key_Tab);
     EXPECT_TRUE(widget->hasFocus());
+}
+
+TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts)
+{
+    QWidget window;
+    auto* selectAll = new QAction(&window);
+    selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    int triggered = 0;
+    QObject::connect(selectAll, &QAction::triggered, [&triggered] { ++triggered; });
+    window.addAction(selectAll);
+    widget->setParent(&window);
+    window.show();
+    window.activateWindow();
+    widget->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(widget.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 0);
+    EXPECT_TRUE(view.HasSelection());
+    widget->setParent(nullptr);
 }
 
 TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine)
