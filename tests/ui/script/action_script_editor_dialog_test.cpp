@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cstdlib>
 
@@ -18,6 +19,7 @@
 #include "script/syntax_display.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/action_script_debug_dialog.h"
 #include "ui/script/action_script_editor_dialog.h"
 #include "ui/script/text_view_widget.h"
 #include "ui/ui_fixture.h"
@@ -162,7 +164,23 @@ TEST_F(ActionScriptEditorTest, TreeIsHiddenAndDisabledAndLinksOpensTheLinkNames)
     box.onScriptTrees = [&](const std::array<script::AsTreeItem, 2>& shown) { trees = shown; };
     box.ShowTrees();
     ASSERT_TRUE(trees.has_value());
-    EXPECT_EQ((*trees)[0].text, "Global Statements");
+    ui::ActionScriptDebugDialog debug(*trees);
+    EXPECT_EQ(debug.windowTitle(), "Action Script Debug");
+    for (QTreeWidget* tree : {debug.statements, debug.functions}) {
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    }
+    EXPECT_EQ(debug.statements->topLevelItem(0)->text(0), "Global Statements");
+    EXPECT_EQ(debug.functions->topLevelItem(0)->text(0), "Functions");
+    // An error: only the compiler's message, no window.
+    trees.reset();
+    ActionScriptEditorDialog faulty(*frame, "stop(");
+    faulty.onScriptTrees = box.onScriptTrees;
+    host.QueueAnswer(platform::IDOK);
+    faulty.ShowTrees();
+    EXPECT_FALSE(trees.has_value());
+    EXPECT_EQ(host.Messages().size(), 1u);
     int links = 0;
     box.onLinkNames = [&] { ++links; };
     box.Button("links")->click();
