@@ -124,17 +124,22 @@ void CCrystalTextBuffer::SetChanged(bool bChanged)
 bool CCrystalTextBuffer::CreateEmpty(int nLineEndStyle)
 {
     StoreNewLine(nullptr, 0);
+    m_nLineEndStyle = nLineEndStyle;
+    FinishNewText(false);
+    return true;
+}
+
+void CCrystalTextBuffer::FinishNewText(bool bWriteLocked)
+{
     m_bHasText = true;
-    m_bWriteLocked = false;
+    m_bWriteLocked = bWriteLocked;
     m_bChanged = false;
     m_nUndoCursor = 0;
     m_nSavedUndoCursor = 0;
     m_bGroupOpen = false;
     m_bNextStartsGroup = false;
-    m_nLineEndStyle = nLineEndStyle;
     m_nUndoLimit = kDefaultUndoLimit;
     BroadcastUpdate(nullptr, nullptr, TEXTCHG_RESET, -1);
-    return true;
 }
 
 bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
@@ -204,15 +209,7 @@ bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
     }
     StoreNewLine(line.c_str());
 
-    m_bHasText = true;
-    m_bWriteLocked = ::access(pszFile, W_OK) != 0;
-    m_bChanged = false;
-    m_bNextStartsGroup = false;
-    m_bGroupOpen = false;
-    m_nUndoCursor = 0;
-    m_nSavedUndoCursor = 0;
-    m_nUndoLimit = kDefaultUndoLimit;
-    BroadcastUpdate(nullptr, nullptr, TEXTCHG_RESET, -1);
+    FinishNewText(::access(pszFile, W_OK) != 0);
     return true;
 }
 
