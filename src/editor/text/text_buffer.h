@@ -205,6 +205,7 @@ protected:
     int m_nSavedUndoCursor = 0;
     bool m_bGroupOpen = false;
     bool m_bNextStartsGroup = false;
+    bool m_bGroupGotRecord = false;  // a record was made since the group opened
     std::vector<CCrystalTextView*> m_Views;
     std::string m_strKeptTempFile;
     platform::WriteStepProbe* m_pWriteProbe = nullptr;
