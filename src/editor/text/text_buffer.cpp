@@ -124,17 +124,22 @@ void CCrystalTextBuffer::SetChanged(bool bChanged)
 bool CCrystalTextBuffer::CreateEmpty(int nLineEndStyle)
 {
     StoreNewLine(nullptr, 0);
+    m_nLineEndStyle = nLineEndStyle;
+    FinishNewText(false);
+    return true;
+}
+
+void CCrystalTextBuffer::FinishNewText(bool bWriteLocked)
+{
     m_bHasText = true;
-    m_bWriteLocked = false;
+    m_bWriteLocked = bWriteLocked;
     m_bChanged = false;
     m_nUndoCursor = 0;
     m_nSavedUndoCursor = 0;
     m_bGroupOpen = false;
     m_bNextStartsGroup = false;
-    m_nLineEndStyle = nLineEndStyle;
     m_nUndoLimit = kDefaultUndoLimit;
     BroadcastUpdate(nullptr, nullptr, TEXTCHG_RESET, -1);
-    return true;
 }
 
 bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
@@ -204,15 +209,7 @@ bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
     }
     StoreNewLine(line.c_str());
 
-    m_bHasText = true;
-    m_bWriteLocked = ::access(pszFile, W_OK) != 0;
-    m_bChanged = false;
-    m_bNextStartsGroup = false;
-    m_bGroupOpen = false;
-    m_nUndoCursor = 0;
-    m_nSavedUndoCursor = 0;
-    m_nUndoLimit = kDefaultUndoLimit;
-    BroadcastUpdate(nullptr, nullptr, TEXTCHG_RESET, -1);
+    FinishNewText(::access(pszFile, W_OK) != 0);
     return true;
 }
 
@@ -553,26 +550,30 @@ void CCrystalTextBuffer::RecordUndo(bool bInsert, TextPos from, TextPos to, cons
     }
     m_UndoRecords.push_back(std::move(rec));
     m_nUndoCursor = static_cast<int>(m_UndoRecords.size());
+    m_bGroupGotRecord = true;
 }
 
 void CCrystalTextBuffer::OpenUndoGroup(bool bMergeWithPrevious)
 {
     m_bGroupOpen = true;
     m_bNextStartsGroup = !(bMergeWithPrevious && m_nUndoCursor > 0);
+    m_bGroupGotRecord = false;
 }
 
 void CCrystalTextBuffer::CloseUndoGroup(CCrystalTextView* pSource)
 {
-    if (pSource && m_nUndoCursor > 0) {
-        m_bNextStartsGroup = true;
-        const EditUndoRecord& rec = m_UndoRecords[static_cast<std::size_t>(m_nUndoCursor - 1)];
-        const int action = rec.action;
-        const std::string text = rec.text;
-        m_bGroupOpen = false;
-        pSource->OnUndoableEdit(action, text.c_str());
-        return;
-    }
     m_bGroupOpen = false;
+    if (!pSource || m_nUndoCursor <= 0)
+        return;
+    m_bNextStartsGroup = true;
+    // The source hears of the group's newest record only when the group made one: an
+    // empty group (a refused drop) must not replay an older edit's reaction.
+    if (!m_bGroupGotRecord)
+        return;
+    const EditUndoRecord& rec = m_UndoRecords[static_cast<std::size_t>(m_nUndoCursor - 1)];
+    const int action = rec.action;
+    const std::string text = rec.text;
+    pSource->OnUndoableEdit(action, text.c_str());
 }
 
 bool CCrystalTextBuffer::UndoStep(TextPos& ptCaret)

@@ -184,6 +184,8 @@ public:
     void SetWriteProbe(platform::WriteStepProbe* probe) { m_pWriteProbe = probe; }
 
 protected:
+    // The state of a text just created or loaded: unchanged, no history; views reset.
+    void FinishNewText(bool bWriteLocked);
     void StoreNewLine(const char* pszText, int nLength = -1, int nIndex = -1);
     void ExtendLine(int nLine, const char* pszText, int nLength = -1);
     void RecordUndo(bool bInsert, TextPos from, TextPos to, const char* pszText, int nAction);
@@ -203,6 +205,7 @@ protected:
     int m_nSavedUndoCursor = 0;
     bool m_bGroupOpen = false;
     bool m_bNextStartsGroup = false;
+    bool m_bGroupGotRecord = false;  // a record was made since the group opened
     std::vector<CCrystalTextView*> m_Views;
     std::string m_strKeptTempFile;
     platform::WriteStepProbe* m_pWriteProbe = nullptr;

@@ -1829,6 +1829,8 @@ bool CCrystalTextView::OnCommand(int nId)
     case kClearAllMarks: ClearAllMarks(); return true;
     case kEditSelectAll: SelectWholeText(); return true;
     case kEditCopy: CopySelection(); return true;
+    case kEditRepeat: OnEditRepeat(); return true;
+    case kFindPrevious: OnEditFindPrevious(); return true;
     default: return false;
     }
 }
