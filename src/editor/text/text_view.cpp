@@ -738,7 +738,7 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
     bool longestHolds = false;
     if (dwFlags & TEXTCHG_ONE_LINE) {
         if (dwFlags & TEXTCHG_FLAGS) {
-            RecomputeHaveMarks();
+            // Flags colour nothing and measure nothing: the caches hold.
             repaintOneLine = true;
         } else {
             const bool cookiesKept = static_cast<int>(m_pLineCookies.size()) == total && nLine >= 0 && nLine < total;
@@ -819,6 +819,24 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
 
 void CCrystalTextView::OnUndoableEdit(int, const char*)
 {
+}
+
+void CCrystalTextView::OnChar(std::uint32_t)
+{
+}
+
+int CCrystalTextView::OnDragOverText(TextPoint, unsigned, bool)
+{
+    return kDropEffectNone;
+}
+
+void CCrystalTextView::OnDragLeaveText()
+{
+}
+
+int CCrystalTextView::OnDropText(const std::string&, TextPoint, unsigned)
+{
+    return kDropEffectNone;
 }
 
 // ---------------------------------------------------------------------------
@@ -925,6 +943,9 @@ void CCrystalTextView::SelectWholeText()
 
 void CCrystalTextView::MakeVisible(TextPos pos)
 {
+    // Without a window nothing is visible and nothing scrolls.
+    if (!m_pHost)
+        return;
     const int visible = GetVisibleLines();
     int top = m_nFirstVisibleLine;
     if (pos.y >= top + visible)

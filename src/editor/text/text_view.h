@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/text/text_pos.h"
+#include "editor/text/text_find.h"
 
 namespace glim::editor {
 
@@ -369,6 +370,16 @@ public:
                          std::uint32_t dwFlags, bool bWrap, TextPos& found);
     bool FindTextFrom(const char* pszWhat, TextPos start, std::uint32_t dwFlags, bool bWrap, TextPos& found);
     bool SelectFoundText(TextPos pos, int nLength);
+    // F3: the last search again from the caret (up: from the selection's start), wrapping
+    // once; a miss tells "Cannot find string" with the text. Shift+F3: the same the other way.
+    bool HaveLastFind() const { return m_bHaveLastFind; }
+    void OnEditRepeat();
+    void OnEditFindPrevious();
+    // The Find command's dialog (the window runs it): what it starts with (the last search,
+    // else the profile; a selection within one line is the text), and its end, whatever the
+    // result: the last search and the profile take its values.
+    FindDialogValues BeginFindDialog(const platform::AppProfile* profile);
+    void EndFindDialog(const FindDialogValues& values, platform::AppProfile* profile);
 
     // Overridable behaviour.
     virtual void ResetViewState();
@@ -401,6 +412,16 @@ public:
     virtual void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
                                  int nLine);
     virtual void OnUndoableEdit(int nAction, const char* pszText);
+    // A typed character (a Unicode code point; 13 for Enter) that no key of the table
+    // took; the editing view types it, this view ignores it.
+    virtual void OnChar(std::uint32_t nChar);
+    // Text dragged over the view from this or another window: the effect a drop at the
+    // point would have (keyState: kTextMouseShift / kTextMouseCtrl held); this view takes
+    // no drops. OnDragLeaveText when it leaves; OnDropText drops it and returns the
+    // effect done.
+    virtual int OnDragOverText(TextPoint point, unsigned keyState, bool bEnter);
+    virtual void OnDragLeaveText();
+    virtual int OnDropText(const std::string& text, TextPoint point, unsigned keyState);
 
 protected:
     struct DrawPen {

@@ -2,6 +2,7 @@
 // A text view over a buffer in a window that records what the view asks of it:
 // 8 by 16 pixel cells, 1 + 80 pixels wide (ten columns), 160 pixels high (ten lines).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     int dragResult = kDropEffectNone;
     std::string draggedText;
     int dragEffects = 0;
+    // Runs while the drag is "over": a drop elsewhere in the same text.
+    std::function<void()> whileDragging;
     int vertPos = 0, vertMax = 0, horzPos = 0, horzMax = 0;
 
     int ClientWidth() const override { return width; }
@@ -59,6 +62,8 @@ public:
     {
         draggedText = text;
         dragEffects = effects;
+        if (whileDragging)
+            whileDragging();
         return dragResult;
     }
 };

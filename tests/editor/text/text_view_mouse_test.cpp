@@ -133,6 +133,39 @@ TEST(TextViewMouse, ClickInsideTheSelectionCollapsesItOrDragsIt)
     t.view.OnLButtonUp(t.Cell(3, 0));
 }
 
+// Reports where the dragged range ended up once the drag finished.
+class MovingDragView : public CCrystalTextView {
+public:
+    TextPos finishedFrom, finishedTo;
+    int finishedEffect = -1;
+    int GetDragEffects() override { return kDropEffectCopy | kDropEffectMove; }
+    void OnDragFinished(int effect) override
+    {
+        finishedEffect = effect;
+        finishedFrom = m_ptDragFrom;
+        finishedTo = m_ptDragTo;
+    }
+};
+
+TEST(TextViewMouse, TheDraggedRangeFollowsADropIntoTheSameText)
+{
+    ViewOnText<MovingDragView> t({"abc def", "ghi"});
+    t.view.SetSelectionRange({4, 0}, {7, 0});
+    t.host.dragResult = kDropEffectMove;
+    t.host.whileDragging = [&t] {
+        EXPECT_TRUE(t.view.IsTextDragActive());
+        int endLine = 0, endChar = 0;
+        t.buffer.InsertTextAt(&t.view, 0, 0, "XY\r\n", endLine, endChar, 7);
+    };
+    t.view.OnLButtonDown(t.Cell(5, 0), 0);
+    t.view.OnMouseMove(t.Cell(6, 0));
+    EXPECT_EQ(t.host.draggedText, "def");
+    EXPECT_EQ(t.host.dragEffects, kDropEffectCopy | kDropEffectMove);
+    EXPECT_EQ(t.view.finishedEffect, kDropEffectMove);
+    EXPECT_EQ(t.view.finishedFrom, (TextPos{4, 1}));
+    EXPECT_EQ(t.view.finishedTo, (TextPos{7, 1}));
+}
+
 TEST(TextViewMouse, RightClickOutsideTheSelectionMovesTheCaret)
 {
     ViewOnText<> t({"abcdef"});
