@@ -126,5 +126,3 @@ void BM_LoadAndColourScript(benchmark::State& state) {
 BENCHMARK(BM_LoadAndColourScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();
