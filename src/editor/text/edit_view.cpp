@@ -503,6 +503,30 @@ bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, TextPoint 
     return DropTextAt(text, point);
 }
 
+int CCrystalEditView::OnDragOverText(TextPoint point, unsigned keyState, bool bEnter)
+{
+    const bool ctrl = (keyState & kTextMouseCtrl) != 0;
+    if (bEnter)
+        return OnDragEnter(true, point, ctrl);
+    // The window sends no scroll requests of its own: a drag held near an edge
+    // scrolls with each move.
+    const int effect = OnDragOver(true, point, ctrl);
+    if (effect != kDropEffectNone)
+        ScrollForDrop(point);
+    return effect;
+}
+
+void CCrystalEditView::OnDragLeaveText()
+{
+    OnDragLeave();
+}
+
+int CCrystalEditView::OnDropText(const std::string& text, TextPoint point, unsigned keyState)
+{
+    const int effect = (keyState & kTextMouseCtrl) ? kDropEffectCopy : kDropEffectMove;
+    return OnDrop(true, text, point) ? effect : kDropEffectNone;
+}
+
 void CCrystalEditView::ShowDropCaret(TextPoint point)
 {
     if (!m_bDropCaretShown) {

@@ -82,6 +82,10 @@ public:
     bool DropTextAt(const std::string& text, TextPoint point);
     bool IsDropCaretShown() const { return m_bDropCaretShown; }
     TextPos GetDragOverPos() const { return m_ptDragOverPos; }
+    // The window's drag events reach the drop target through these.
+    int OnDragOverText(TextPoint point, unsigned keyState, bool bEnter) override;
+    void OnDragLeaveText() override;
+    int OnDropText(const std::string& text, TextPoint point, unsigned keyState) override;
 
     bool OnCommand(int nId) override;
     bool IsCommandEnabled(int nId, bool& bEnabled) override;

@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 
+#include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
 #include "ui/script/text_view_widget.h"
 #include "ui/ui_fixture.h"
@@ -159,6 +162,38 @@ TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret)
     EXPECT_GT(blue, 5);   // "while"
     EXPECT_GT(black, 5);  // the rest and the caret
     EXPECT_EQ(widget->CaretRect(), QRect(1, 0, 2, lineHeight));
+}
+
+TEST(TextViewWidgetDropTest, TextFromAnotherProgramDropsIntoTheEditView)
+{
+    test::App();
+    editor::CCrystalTextBuffer buffer;
+    buffer.CreateEmpty(0);
+    int endLine = 0, endChar = 0;
+    buffer.InsertTextAt(nullptr, 0, 0, "abc", endLine, endChar, 0);
+    editor::CCrystalEditView view;
+    view.AttachBuffer(&buffer);
+    TextViewWidget widget(&view);
+    widget.resize(300, 200);
+    widget.show();
+    QApplication::processEvents();
+
+    const QPoint at(1 + view.GetCharWidthPx() + 1, view.GetLineHeightPx() / 2);  // before the b
+    QMimeData data;
+    data.setText("X\nY");
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_EQ(buffer.GetLineTotal(), 2);
+    EXPECT_EQ(buffer.GetLineView(0), "aX");
+    EXPECT_EQ(buffer.GetLineView(1), "Ybc");
+    view.DetachBuffer();
 }
 
 }  // namespace
