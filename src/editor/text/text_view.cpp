@@ -500,14 +500,18 @@ std::uint32_t CCrystalTextView::GetLineCookie(int nLine)
 
 TextColorRef CCrystalTextView::GetColorOf(int nColorIndex)
 {
+    TextColorRef window = TextRgb(255, 255, 255), windowText = TextRgb(0, 0, 0),
+                 scrollBar = TextRgb(212, 208, 200);
+    if (m_pHost && nColorIndex >= TEXTCOLOR_EMPTY && nColorIndex <= TEXTCOLOR_MARGIN)
+        m_pHost->SystemColors(window, windowText, scrollBar);
     switch (nColorIndex) {
     case TEXTCOLOR_EMPTY:
     case TEXTCOLOR_BACKGROUND:
-        return TextRgb(255, 255, 255);
+        return window;
     case TEXTCOLOR_NORMAL:
-        return TextRgb(0, 0, 0);
+        return windowText;
     case TEXTCOLOR_MARGIN:
-        return TextRgb(212, 208, 200);
+        return scrollBar;
     case TEXTCOLOR_SEL_BACK:
         return TextRgb(0, 0, 0);
     case TEXTCOLOR_SEL_TEXT:

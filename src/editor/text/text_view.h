@@ -198,6 +198,13 @@ public:
     // (kDropEffectNone when cancelled); runs until the drag ends.
     virtual int DoDragDrop(const std::string& text, int allowedEffects) = 0;
     virtual void SetWaitCursor(bool /*on*/) {}
+    // The system's window, window-text and scroll-bar colours; false leaves white,
+    // black and light grey.
+    virtual bool SystemColors(TextColorRef& /*window*/, TextColorRef& /*windowText*/,
+                              TextColorRef& /*scrollBar*/) const
+    {
+        return false;
+    }
 };
 
 // Where one paint draws.

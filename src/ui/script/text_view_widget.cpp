@@ -362,6 +362,16 @@ void TextViewWidget::SetWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
+bool TextViewWidget::SystemColors(editor::TextColorRef& window, editor::TextColorRef& windowText,
+                                  editor::TextColorRef& scrollBar) const
+{
+    const auto ref = [](const QColor& c) { return editor::TextRgb(c.red(), c.green(), c.blue()); };
+    window = ref(palette().color(QPalette::Base));
+    windowText = ref(palette().color(QPalette::Text));
+    scrollBar = ref(palette().color(QPalette::Button));
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Events.
 

@@ -77,6 +77,8 @@ private:
     editor::TextPoint CursorPos() const override;
     int DoDragDrop(const std::string& text, int allowedEffects) override;
     void SetWaitCursor(bool on) override;
+    bool SystemColors(editor::TextColorRef& window, editor::TextColorRef& windowText,
+                      editor::TextColorRef& scrollBar) const override;
 
     void OnScrollBarMoved(bool vertical, int value);
     void DragOver(QDragMoveEvent* event, bool enter);

@@ -164,6 +164,16 @@ TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret)
     EXPECT_EQ(widget->CaretRect(), QRect(1, 0, 2, lineHeight));
 }
 
+TEST_F(TextViewWidgetTest, TheBackgroundIsThePalettesBase)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, QColor(10, 20, 30));
+    widget->setPalette(palette);
+    EXPECT_EQ(view.GetColorOf(editor::TEXTCOLOR_BACKGROUND), editor::TextRgb(10, 20, 30));
+    const QImage image = widget->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(10, 20, 30));
+}
+
 TEST(TextViewWidgetDropTest, TextFromAnotherProgramDropsIntoTheEditView)
 {
     test::App();
