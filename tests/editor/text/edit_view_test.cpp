@@ -346,6 +346,19 @@ TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing)
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
 }
 
+TEST(EditView, ADragNearTheBottomEdgeScrollsOneLine)
+{
+    EditOn<> t(Lines(30, "line"));
+    t.view.OnDragEnter(true, t.Cell(1, 2), false);
+    EXPECT_EQ(t.view.OnDragScroll({40, t.win.height - 2}, false), kDropEffectMove);
+    EXPECT_EQ(t.view.GetFirstVisibleLine(), 1);
+    EXPECT_TRUE(t.view.IsDropCaretShown());
+    t.view.OnDragScroll({40, 2}, true);
+    EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
+    t.view.OnDragLeave();
+    EXPECT_FALSE(t.view.IsDropCaretShown());
+}
+
 // A Replace dialog whose user replaces all "aa" by "bbb" (or keeps what the
 // profile gave when told nothing).
 class ReplacingView : public CCrystalEditView {
