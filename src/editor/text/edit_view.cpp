@@ -83,7 +83,7 @@ bool CCrystalEditView::ReplaceSelectedText(std::string_view text)
     return true;
 }
 
-void CCrystalEditView::OnChar(char32_t c)
+void CCrystalEditView::OnChar(std::uint32_t c)
 {
     // A character typed while a mouse button selects or drags is ignored.
     if (IsMouseSelecting() || IsPreparingDrag())

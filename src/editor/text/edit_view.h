@@ -51,7 +51,7 @@ public:
     virtual bool CanModify();
 
     // Typing: a character (a Unicode code point; 13 is Enter). Other codes below 32 are ignored.
-    void OnChar(char32_t c);
+    void OnChar(std::uint32_t c) override;
     void OnDeleteForward();
     void OnDeleteBackward();
     void OnTabKey();

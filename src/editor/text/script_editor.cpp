@@ -8,10 +8,6 @@
 
 namespace glim::editor {
 
-std::string ScriptStatusText(int line, int charIndex) {
-    return "Ln " + std::to_string(line + 1) + ", Col " + std::to_string(charIndex + 1);
-}
-
 bool WriteScriptFile(const std::string& path, std::string_view text, std::string& error) {
     std::string bytes(text);
     bytes += "\r\n";

@@ -70,9 +70,6 @@ inline constexpr ScriptEditorButton kScriptEditorButtons[] = {
     {script_editor_cmd::kHelp, "help", "Help", 28},
 };
 
-// The status box: "Ln " line + 1 ", Col " character index + 1 (zero-based in, a tab counts one).
-std::string ScriptStatusText(int line, int charIndex);
-
 // Writes the script to `path` with one CR LF after its last line, so that every
 // line ends with CR LF. The file is written beside the target and renamed over
 // it, so a failed save keeps the previous file; false with the message to show

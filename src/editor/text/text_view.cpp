@@ -1282,7 +1282,8 @@ void CCrystalTextView::StepPageDown(bool bExtend)
 {
     const int visible = GetVisibleLines();
     const int last = GetLineTotal() - 1;
-    const int top = std::min(last, m_nFirstVisibleLine + visible - 1);
+    // A text that fits the window does not scroll.
+    const int top = visible >= last + 1 ? 0 : std::min(last, m_nFirstVisibleLine + visible - 1);
     if (top != m_nFirstVisibleLine) {
         SetTopLine(top, true);
         SyncSplitterSiblings(true);
@@ -1828,6 +1829,8 @@ bool CCrystalTextView::OnCommand(int nId)
     case kClearAllMarks: ClearAllMarks(); return true;
     case kEditSelectAll: SelectWholeText(); return true;
     case kEditCopy: CopySelection(); return true;
+    case kEditRepeat: OnEditRepeat(); return true;
+    case kFindPrevious: OnEditFindPrevious(); return true;
     default: return false;
     }
 }

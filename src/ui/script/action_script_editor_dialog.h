@@ -30,9 +30,14 @@ struct AsTreeItem;
 }
 }  // namespace glim
 
+namespace glim::editor {
+class CCrystalTextBuffer;
+class CCrystalEditView;
+}  // namespace glim::editor
+
 namespace glim::ui {
 
-class CCrystalEditControl;
+class TextViewWidget;
 
 class ActionScriptEditorDialog : public ResizableDialog {
     Q_OBJECT
@@ -65,7 +70,10 @@ public:
 
     // The tool buttons by their names ("test", "dict", "links", "Cut", ...), null for another.
     QToolButton* Button(const char* name) const;
-    CCrystalEditControl* editor = nullptr;
+    // The editor control over the dialog's own buffer.
+    TextViewWidget* editor = nullptr;
+    editor::CCrystalEditView& Control();
+    editor::CCrystalTextBuffer& Buffer();
     QLineEdit* status = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
@@ -79,8 +87,16 @@ public:
     // The dictionary menu at a screen position: the text of the chosen entry, empty when dismissed.
     std::function<std::string(const QPoint& at)> onDictionary;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct Pane;
     void Build();
+    void ApplyScriptFont();
+    void RunEditorCommand(int id, bool refocus);
+    // Inserts at the caret as one undo step and puts the caret after the insertion.
+    void InsertAtCursor(const std::string& text);
     std::string WholeText() const;
 
     const Action& m_action;
@@ -88,6 +104,7 @@ private:
     std::string m_strScript;
     bool m_bErrors = false;
     std::array<QToolButton*, 15> m_buttons{};
+    std::unique_ptr<Pane> m_pPane;
 };
 
 }  // namespace glim::ui

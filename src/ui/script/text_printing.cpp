@@ -8,6 +8,8 @@
 #include <QPrinter>
 
 #include "editor/text/text_print.h"
+#include "editor/text/text_view.h"
+#include "ui/script/text_view_widget.h"
 
 namespace glim::ui {
 
@@ -81,6 +83,19 @@ int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, cons
     }
     painter.end();
     return layout.PageCount();
+}
+
+int PrintTextView(QPrinter& printer, editor::CCrystalTextView& view, int screenDpiY,
+                  const platform::AppProfile* profile) {
+    std::vector<std::string> lines;
+    const int count = view.GetLineTotal();
+    lines.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const char* data = view.GetLineData(i);
+        lines.emplace_back(data ? std::string(data, static_cast<size_t>(view.GetLineLen(i))) : std::string());
+    }
+    return PrintTextView(printer, lines, TextViewQtFont(view.GetFontFor(false, false)), screenDpiY, profile, true,
+                         view.GetTabWidth());
 }
 
 int PrintScriptText(QPrinter& printer, std::string_view text, int scriptFontSize) {

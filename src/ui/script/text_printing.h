@@ -17,6 +17,9 @@ class QWidget;
 namespace glim::platform {
 class AppProfile;
 }
+namespace glim::editor {
+class CCrystalTextView;
+}
 
 namespace glim::ui {
 
@@ -25,6 +28,10 @@ namespace glim::ui {
 // centred "Page n/m" footer when `footer`. Returns the number of pages printed.
 int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, const QFont& screenFont,
                   int screenDpiY, const platform::AppProfile* profile, bool footer = true, int tabSize = 4);
+
+// The same for the lines of a view, in its normal font, with its tab stops.
+int PrintTextView(QPrinter& printer, editor::CCrystalTextView& view, int screenDpiY,
+                  const platform::AppProfile* profile);
 
 // The script editor's print job: the whole text (CR LF between lines) in Arial
 // at `scriptFontSize` + 2 points, rows cut at the page width, as many rows a

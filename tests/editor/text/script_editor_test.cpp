@@ -83,11 +83,5 @@ TEST(ScriptEditorFiles, AppendedLinesHaveAnyLengthAndTabsBecomeThreeSpaces) {
     EXPECT_EQ(host.Messages()[0].text, "Could not open the file " + missing);
 }
 
-TEST(ScriptEditorFiles, TheStatusCountsFromOne) {
-    EXPECT_EQ(ScriptStatusText(0, 0), "Ln 1, Col 1");
-    EXPECT_EQ(ScriptStatusText(0, 1), "Ln 1, Col 2");
-    EXPECT_EQ(ScriptStatusText(11, 4), "Ln 12, Col 5");
-}
-
 }  // namespace
 }  // namespace glim::test

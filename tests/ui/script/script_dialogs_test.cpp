@@ -16,7 +16,7 @@
 #include "ui/script/dictionary_menu.h"
 #include "ui/script/find_replace_dialog.h"
 #include "ui/script/syntax_dialog.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace glim::test {
 namespace {

@@ -1,7 +1,7 @@
 // Printing the editor's text to PDF and reading the pages back with pdftotext: the view's pages
 // carry their "Page n/m" footer; the script editor's rows run from the paper's corner.
 
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 #include <QFont>
 #include <QPrinter>
@@ -12,6 +12,8 @@
 
 #include "base/settings/profile.h"
 #include "support/temp_folder.h"
+#include "editor/text/text_buffer.h"
+#include "editor/text/text_view.h"
 #include "ui/script/text_printing.h"
 
 namespace glim::test {
@@ -51,7 +53,7 @@ TEST(ScriptPrinting, TheViewsFivePageJobHasItsPageNumbersInTheFooter) {
         return ui::PrintTextView(printer, lines(count), font, 96, &profile);
     };
     // The fewest lines that fill five pages.
-    int low = 1, high = 4000;
+    int low = 1, high = 1000;
     while (low < high) {
         const int mid = (low + high) / 2;
         if (print(mid, temp / "probe.pdf") >= 5)
@@ -70,6 +72,25 @@ TEST(ScriptPrinting, TheViewsFivePageJobHasItsPageNumbersInTheFooter) {
     const std::string page5 = PdfPageText(pdf, 5);
     EXPECT_NE(page5.find("line " + std::to_string(low)), std::string::npos);
     EXPECT_NE(page5.find("Page 5/5"), std::string::npos);
+
+    // A view over a buffer of those lines prints the same pages.
+    editor::CCrystalTextBuffer buffer;
+    buffer.CreateEmpty(0);
+    std::string joined;
+    for (const std::string& line : lines(low)) joined += (joined.empty() ? "" : "\r\n") + line;
+    int endLine = 0, endChar = 0;
+    buffer.InsertTextAt(nullptr, 0, 0, joined.c_str(), endLine, endChar, 0);
+    editor::CCrystalTextView view;
+    view.AttachBuffer(&buffer);
+    editor::TextViewFont viewFont;
+    viewFont.height = 26;
+    view.SetBaseFont(viewFont);
+    QPrinter viewPrinter;
+    PdfPrinter(viewPrinter, temp / "viewmodel.pdf");
+    const int viewPages = ui::PrintTextView(viewPrinter, view, 96, &profile);
+    EXPECT_GE(viewPages, 1);
+    EXPECT_NE(PdfPageText(temp / "viewmodel.pdf", 1).find("Page 1/" + std::to_string(viewPages)), std::string::npos);
+    view.DetachBuffer();
 
     // One empty line: one page with only its footer.
     QPrinter printer;
