@@ -251,4 +251,3 @@ BENCHMARK(BM_MixedEditsUndoRedo)
     ->Iterations(1)
     ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
-BENCHMARK_MAIN();
