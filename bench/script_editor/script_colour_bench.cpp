@@ -126,3 +126,4 @@ void BM_LoadAndColourScript(benchmark::State& state) {
 BENCHMARK(BM_LoadAndColourScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
