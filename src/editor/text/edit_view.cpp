@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/settings/profile.h"
 #include "base/text/codepage.h"
 
 namespace glim::editor {
@@ -371,7 +372,7 @@ std::string CCrystalEditView::GetRedoMenuText() const
     return MenuText("&Redo", "Ctrl+Y", label);
 }
 
-void CCrystalEditView::DoReplaceDialog(const ReplaceDialogStart&)
+void CCrystalEditView::DoReplaceDialog(CTextReplaceDlg&)
 {
 }
 
@@ -379,25 +380,35 @@ void CCrystalEditView::OnReplaceText()
 {
     if (!CanModify())
         return;
-    ReplaceDialogStart start;
+    EditViewSearch search(*this);
+    CTextReplaceDlg dlg(&search);
+    const ReplaceDialogValues kept = m_pProfile ? LoadReplaceDialogValues(*m_pProfile) : ReplaceDialogValues{};
+    dlg.m_bMatchCase = kept.matchCase;
+    dlg.m_bWholeWord = kept.wholeWord;
+    dlg.m_strText = kept.text;
+    dlg.m_sNewText = kept.replacement;
     if (HasSelection()) {
         GetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = true;
-        start.nScope = 0;
-        start.bEnableScopeSelection = true;
-        start.ptSearchPos = m_ptReplaceFrom;
-        start.ptBlockBegin = m_ptReplaceFrom;
-        start.ptBlockEnd = m_ptReplaceTo;
+        dlg.m_nScope = 0;
+        dlg.m_bEnableScopeSelection = true;
+        dlg.m_ptSearchPos = m_ptReplaceFrom;
+        dlg.m_ptBlockBegin = m_ptReplaceFrom;
+        dlg.m_ptBlockEnd = m_ptReplaceTo;
     } else {
-        start.ptSearchPos = GetCaretTextPos();
+        dlg.m_nScope = 1;
+        dlg.m_bEnableScopeSelection = false;
+        dlg.m_ptSearchPos = GetCaretTextPos();
     }
     m_bShowSelUnfocused = true;
-    DoReplaceDialog(start);
+    DoReplaceDialog(dlg);
     m_bShowSelUnfocused = false;
     if (m_bReplaceRangeSaved) {
         SetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = false;
     }
+    if (m_pProfile)
+        StoreReplaceDialogValues(*m_pProfile, {dlg.m_bMatchCase, dlg.m_bWholeWord, dlg.m_strText, dlg.m_sNewText});
 }
 
 void CCrystalEditView::OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
@@ -447,6 +458,43 @@ bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled)
     case kIndicatorSpare: bEnabled = false; return true;
     default: return CCrystalTextView::IsCommandEnabled(nId, bEnabled);
     }
+}
+
+namespace {
+
+FindLines LinesOf(CCrystalEditView& view)
+{
+    return {view.GetLineTotal(), [&view](int line) {
+                return std::string_view(view.GetLineData(line), static_cast<std::size_t>(view.GetLineLen(line)));
+            }};
+}
+
+}  // namespace
+
+bool EditViewSearch::FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found)
+{
+    return editor::FindTextFrom(LinesOf(m_view), what, start, flags, wrap, found);
+}
+
+bool EditViewSearch::FindTextInRange(std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd,
+                                     unsigned flags, bool wrap, TextPos& found)
+{
+    return editor::FindTextInRange(LinesOf(m_view), what, start, blockBegin, blockEnd, flags, wrap, found);
+}
+
+void EditViewSearch::SelectFoundText(TextPos pos, int length)
+{
+    m_view.SelectFoundText(pos, length);
+}
+
+bool EditViewSearch::ReplaceSelectedText(std::string_view text)
+{
+    return m_view.ReplaceSelectedText(text);
+}
+
+TextPos EditViewSearch::CaretPos() const
+{
+    return m_view.GetCaretTextPos();
 }
 
 // ---------------------------------------------------------------------------

@@ -10,19 +10,31 @@
 #include <string>
 #include <string_view>
 
+#include "editor/text/find_replace_dialogs.h"
 #include "editor/text/text_buffer.h"
 #include "editor/text/text_view.h"
 
+namespace glim::platform {
+class AppProfile;
+}
+
 namespace glim::editor {
 
-// The Replace dialog's start as the view hands it over: the scope (0 the
-// selection, 1 the whole file), whether the Selection choice is enabled, where
-// the search starts, and the selection as the range to replace in.
-struct ReplaceDialogStart {
-    int nScope = 1;
-    bool bEnableScopeSelection = false;
-    TextPos ptSearchPos;
-    TextPos ptBlockBegin, ptBlockEnd;
+class CCrystalEditView;
+
+// The Replace dialog's way into an editing view.
+class EditViewSearch : public TextSearchView {
+public:
+    explicit EditViewSearch(CCrystalEditView& view) : m_view(view) {}
+    bool FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found) override;
+    bool FindTextInRange(std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd, unsigned flags,
+                         bool wrap, TextPos& found) override;
+    void SelectFoundText(TextPos pos, int length) override;
+    bool ReplaceSelectedText(std::string_view text) override;
+    TextPos CaretPos() const override;
+
+private:
+    CCrystalEditView& m_view;
 };
 
 class CCrystalEditView : public CCrystalTextView {
@@ -50,9 +62,12 @@ public:
     void OnPasteText();
     void OnUndoEdit();
     void OnRedoEdit();
-    // Runs the Replace dialog through DoReplaceDialog with the selection saved
-    // and kept valid while the dialog replaces, then selects it again.
+    // Runs the Replace dialog through DoReplaceDialog, its values kept in the
+    // profile ("CrystalEdit\\Replace"), with the selection saved and kept valid
+    // while the dialog replaces, then selected again.
     void OnReplaceText();
+    // Where the Replace dialog's values are kept; none: the dialog starts empty.
+    void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
 
     bool EraseSelection();
     bool ReplaceSelectedText(std::string_view text);
@@ -93,9 +108,9 @@ public:
     void OnUndoableEdit(int nAction, const char* pszText) override;
 
 protected:
-    // Runs the Replace dialog modally (the window layer's); it replaces through
-    // ReplaceSelectedText. Nothing happens without a window.
-    virtual void DoReplaceDialog(const ReplaceDialogStart& start);
+    // Runs the Replace dialog modally over `dlg` (the window layer's); it replaces
+    // through ReplaceSelectedText. Nothing happens without a window.
+    virtual void DoReplaceDialog(CTextReplaceDlg& dlg);
 
     // Caret, anchor and an empty selection at p, made visible.
     void MoveCaretTo(TextPos p);
@@ -116,6 +131,7 @@ protected:
     TextPos m_ptReplaceFrom, m_ptReplaceTo;
     bool m_bKeepIndent = true;
     bool m_bBackspaceStaysInLine = false;
+    platform::AppProfile* m_pProfile = nullptr;
 };
 
 }  // namespace glim::editor

@@ -198,7 +198,8 @@ bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
         line += c;
         if (c == lineEnd[matched]) {
             if (++matched == lineEndLength) {
-                line.resize(line.size() - lineEndLength);
+                // The stored line ends before the line end (or at a NUL byte before it).
+                line[line.size() - lineEndLength] = '\0';
                 StoreNewLine(line.c_str());
                 line.clear();
                 matched = 0;
@@ -551,6 +552,7 @@ void CCrystalTextBuffer::RecordUndo(bool bInsert, TextPos from, TextPos to, cons
     m_UndoRecords.push_back(std::move(rec));
     m_nUndoCursor = static_cast<int>(m_UndoRecords.size());
     m_bGroupGotRecord = true;
+    ++m_nRecordsMade;
 }
 
 void CCrystalTextBuffer::OpenUndoGroup(bool bMergeWithPrevious)

@@ -6,14 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
 
 #include "text_view_fixture.h"
 
 namespace glim::editor::evtest {
 
 using tvtest::RecordingHost;
+namespace fs = std::filesystem;
 
 // A window whose drag ends by dropping on the view at `dropAt`.
 class DropHost : public RecordingHost {
@@ -339,46 +346,63 @@ TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing)
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
 }
 
-// A Replace dialog that replaces the three "aa" of the saved selection by "bbb",
-// front to back as Replace All does.
+// A Replace dialog whose user replaces all "aa" by "bbb" (or keeps what the
+// profile gave when told nothing).
 class ReplacingView : public CCrystalEditView {
 public:
-    ReplaceDialogStart start;
-    bool ran = false;
+    int scope = -1;
+    bool selectionEnabled = false;
+    TextPos searchPos, blockEnd;
+    std::string keptText;
+    const char* what = "aa";
 
 protected:
-    void DoReplaceDialog(const ReplaceDialogStart& s) override
+    void DoReplaceDialog(CTextReplaceDlg& dlg) override
     {
-        start = s;
-        ran = true;
-        for (int x : {0, 4, 8}) {
-            SetSelectionRange({x, 0}, {x + 2, 0});
-            ReplaceSelectedText("bbb");
-        }
+        scope = dlg.m_nScope;
+        selectionEnabled = dlg.m_bEnableScopeSelection;
+        searchPos = dlg.m_ptSearchPos;
+        blockEnd = dlg.m_ptBlockEnd;
+        keptText = dlg.m_strText;
+        if (!what)
+            return;
+        dlg.m_strText = what;
+        dlg.m_sNewText = "bbb";
+        dlg.OnInitDialog();
+        dlg.OnReplaceAll();
     }
 };
 
-TEST(EditView, ReplaceInASelectionLeavesItCoveringTheReplacements)
+TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements)
 {
-    EditOn<ReplacingView> t({"aa aa aa tail"});
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    const fs::path store = fs::temp_directory_path() / ("glim_edit_view_" + std::to_string(::getpid()) + ".txt");
+    fs::remove(store);
+    platform::AppProfile profile("Glim", "Test", platform::RegistryStore(store));
+    EditOn<ReplacingView> t({"aa aa aa tail aa"});
+    t.view.SetProfile(&profile);
     t.Select({0, 0}, {8, 0});
     t.view.OnReplaceText();
-    ASSERT_TRUE(t.view.ran);
-    EXPECT_EQ(t.view.start.nScope, 0);
-    EXPECT_TRUE(t.view.start.bEnableScopeSelection);
-    EXPECT_EQ(t.view.start.ptBlockEnd, (TextPos{8, 0}));
-    EXPECT_EQ(t.Lines(), Lines{"bbb bbb bbb tail"});
+    EXPECT_EQ(t.view.scope, 0);
+    EXPECT_TRUE(t.view.selectionEnabled);
+    EXPECT_EQ(t.view.blockEnd, (TextPos{8, 0}));
+    EXPECT_EQ(t.Lines(), Lines{"bbb bbb bbb tail aa"});
     TextPos from, to;
     t.view.GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{0, 0}));
     EXPECT_EQ(to, (TextPos{11, 0}));
+    EXPECT_EQ(profile.GetProfileString("CrystalEdit\\Replace", "ReplaceWith"), "bbb");
 
+    // Without a selection the whole file, from the caret; the values come back from the profile.
     t.Caret({2, 0});
-    t.view.ran = false;
+    t.view.what = nullptr;
     t.view.OnCommand(text_cmd::kEditReplace);
-    EXPECT_EQ(t.view.start.nScope, 1);
-    EXPECT_FALSE(t.view.start.bEnableScopeSelection);
-    EXPECT_EQ(t.view.start.ptSearchPos, (TextPos{2, 0}));
+    EXPECT_EQ(t.view.scope, 1);
+    EXPECT_FALSE(t.view.selectionEnabled);
+    EXPECT_EQ(t.view.searchPos, (TextPos{2, 0}));
+    EXPECT_EQ(t.view.keptText, "aa");
+    fs::remove(store);
 }
 
 TEST(EditView, AWriteLockedBufferLeavesEveryCommandSilent)
