@@ -2,6 +2,7 @@
 // the OK paths and what they hand back to the action, the file buttons, the status box, the
 // hidden "tree" and the "links" button, and the printed script.
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/action_script_debug_dialog.h"
 #include "ui/script/action_script_editor_dialog.h"
+#include "ui/script/find_replace_dialog.h"
 #include "ui/script/text_view_widget.h"
 #include "ui/ui_fixture.h"
 
@@ -68,6 +70,49 @@ TEST_F(ActionScriptEditorTest, OpeningShowsTheScriptThatUndoCannotTakeAway) {
     EXPECT_EQ(box.Button("test")->toolTip(), "Check Syntax");
     EXPECT_EQ(box.Button("links")->toolTip(), "Link Names for attachMovie and attachSound");
     EXPECT_EQ(box.Button("open")->toolTip(), "Append File Contents");
+}
+
+// A keyword, a string and a comment each show in their colour.
+TEST_F(ActionScriptEditorTest, TheEditorColoursKeywordsStringsAndComments) {
+    ActionScriptEditorDialog box(*frame, "stop(\"abc\"); // note");
+    box.show();
+    const QImage shown = box.editor->viewport()->grab().toImage();
+    auto has = [&](int index) {
+        const editor::TextColorRef c = box.Control().GetColorOf(index);
+        const QRgb want = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                               static_cast<int>((c >> 16) & 0xFF));
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(editor::TEXTCOLOR_KEYWORD));
+    EXPECT_TRUE(has(editor::TEXTCOLOR_STRING));
+    EXPECT_TRUE(has(editor::TEXTCOLOR_COMMENT));
+}
+
+// "find" runs the Find dialog on the editor; "again" then repeats the search.
+TEST_F(ActionScriptEditorTest, FindSelectsTheMatchAndAgainRepeatsIt) {
+    ActionScriptEditorDialog box(*frame, "play();\r\nstop();\r\nplay();");
+    EXPECT_FALSE(box.Button("again")->isEnabled());
+    int answered = 0;
+    AnswerNextModal<ui::TextFindDialog>(
+        [](ui::TextFindDialog& find) {
+            find.findText->setText("play");
+            find.findNext->click();
+        },
+        answered);
+    box.Button("find")->click();
+    EXPECT_EQ(answered, 1);
+    editor::TextPos from, to;
+    box.Control().GetSelectionRange(from, to);
+    EXPECT_EQ(from, (editor::TextPos{0, 0}));
+    EXPECT_EQ(to, (editor::TextPos{4, 0}));
+    EXPECT_TRUE(box.Button("again")->isEnabled());
+    box.Button("again")->click();
+    box.Control().GetSelectionRange(from, to);
+    EXPECT_EQ(from, (editor::TextPos{0, 2}));
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(ActionScriptEditorTest, CheckSyntaxShowsTheFirstErrorOrNoErrorsAndLeavesTheCaret) {
