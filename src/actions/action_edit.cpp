@@ -227,6 +227,12 @@ ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text,
                                                                : ScriptEditEnd::CloseWithErrors;
 }
 
+bool CheckScriptSyntax(const Action& action, const std::string& text, script::AsScriptDocument* document) {
+    std::unique_ptr<script::AsCompileUnit> unit = ScriptCompilerOf(action, document);
+    unit->Parse(text, true);
+    return !unit->HasError();
+}
+
 std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& action, const std::string& text,
                                                                    script::AsScriptDocument* document) {
     std::unique_ptr<script::AsCompileUnit> unit = ScriptCompilerOf(action, document);

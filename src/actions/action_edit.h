@@ -108,6 +108,10 @@ inline constexpr const char* kScriptErrorsQuestion =
 ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text,
                                   script::AsScriptDocument* document = nullptr);
 
+// The script editor's Check Syntax: the script parsed by the front end of where it runs; the
+// compiler shows the first error ("Line N: ...") or "No errors.". True when it found none.
+bool CheckScriptSyntax(const Action& action, const std::string& text, script::AsScriptDocument* document = nullptr);
+
 // The script editor's "tree" button: the script parsed by the front end of where it runs; a
 // parse error is shown by the compiler and gives nothing, a clean parse its "Global Statements"
 // and "Functions" trees.

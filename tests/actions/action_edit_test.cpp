@@ -230,6 +230,36 @@ TEST(ActionEditing, TheScriptEditorAsksAboutErrorsBeforeItCloses) {
     EXPECT_EQ(ConfirmEditedScript(*button, "on (release) { stop(); }"), ScriptEditEnd::Close);
 }
 
+// Check Syntax reads the script as the place it runs in does and always tells what it found.
+TEST(ActionEditing, CheckSyntaxReportsTheFirstErrorOrNone) {
+    struct Case {
+        ActionClass cls;
+        const char* script;
+        const char* shown;  // the start of the one message
+    };
+    const Case cases[] = {
+        {ActionClass::ActionScripting, "stop();\r\nplay();", "No errors."},
+        {ActionClass::ActionScripting, "stop();\r\nplay();\r\nstop(", "Line 3: "},
+        {ActionClass::BtnActionScripting, "on (release) {\r\n  stop();\r\n}", "No errors."},
+        {ActionClass::BtnActionScripting, "stop();", "Line 1: "},
+        {ActionClass::SpriteActionScripting, "onClipEvent (load) {\r\n  stop();\r\n}", "No errors."},
+        {ActionClass::SpriteActionScripting, "stop();", "Line 1: "},
+    };
+    for (const Case& c : cases) {
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        auto action = MakeAction(c.cls);
+        const bool clean = CheckScriptSyntax(*action, c.script);
+        ASSERT_EQ(host.Messages().size(), 1u) << c.script;
+        const std::string& shown = host.Messages()[0].text;
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << c.script << " -> " << shown;
+        EXPECT_EQ(clean, std::string(c.shown) == "No errors.") << c.script;
+        if (!clean) {
+            EXPECT_GT(shown.size(), std::string(c.shown).size());
+        }
+    }
+}
+
 TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
     ScriptedEditor editor;
     auto url = MakeAction(ActionClass::GetURL);

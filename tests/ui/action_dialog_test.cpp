@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "actions/action.h"
 #include "actions/action_edit.h"
@@ -19,7 +18,6 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "ui/dialogs/action_edit_dialog.h"
-#include "ui/dialogs/action_script_debug_dialog.h"
 
 namespace glim::test {
 namespace {
@@ -98,25 +96,6 @@ TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
     d.commandLines->setPlainText("alert(1);\nalert(2);");
     EXPECT_TRUE(ApplyEdit(*js, d.Values(), false));
     EXPECT_EQ(js->GetText(), "alert(1);alert(2);");
-}
-
-TEST(ActionDialog, AScriptWithErrorsStaysOpenOrClosesMarkedBad) {
-    App();
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    auto script = MakeAction(ActionClass::ActionScripting);
-    ui::ActionEditDialog d(*script, DialogOf(*script), EditValuesOf(*script));
-    d.text->setPlainText("stop(");
-    host.QueueAnswer(platform::IDOK);   // the compiler's message
-    host.QueueAnswer(platform::IDYES);  // keep editing
-    d.accept();
-    EXPECT_EQ(d.result(), QDialog::Rejected);  // still open
-    host.QueueAnswer(platform::IDOK);
-    host.QueueAnswer(platform::IDNO);
-    d.accept();
-    EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(d.Values().badScript, 1);
-    EXPECT_EQ(d.Values().text, "stop(");
 }
 
 // The go-to dialog over a document of two scenes: the scene and key-frame choices, the controls
@@ -204,35 +183,6 @@ TEST(ActionDialog, GetUrlRefusesALongTargetAndOffersHelp) {
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Values().window, "frame2");
-}
-
-TEST(ActionDialog, TheScriptsTreeButtonShowsHowTheScriptReads) {
-    App();
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    auto script = MakeAction(ActionClass::ActionScripting);
-    ui::ActionEditDialog d(*script, DialogOf(*script), EditValuesOf(*script));
-    std::optional<std::array<script::AsTreeItem, 2>> shown;
-    d.onScriptTrees = [&](const std::array<script::AsTreeItem, 2>& trees) { shown = trees; };
-    d.text->setPlainText("function f() { play(); }\nstop();");
-    d.tree->click();
-    ASSERT_TRUE(shown.has_value());
-    ui::ActionScriptDebugDialog debug(*shown);
-    EXPECT_EQ(debug.windowTitle(), "Action Script Debug");
-    for (QTreeWidget* tree : {debug.statements, debug.functions}) {
-        ASSERT_EQ(tree->topLevelItemCount(), 1);
-        EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
-        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
-    }
-    EXPECT_EQ(debug.statements->topLevelItem(0)->text(0), "Global Statements");
-    EXPECT_EQ(debug.functions->topLevelItem(0)->text(0), "Functions");
-    // An error: only the compiler's message, no window.
-    shown.reset();
-    d.text->setPlainText("stop(");
-    host.QueueAnswer(platform::IDOK);
-    d.tree->click();
-    EXPECT_FALSE(shown.has_value());
-    EXPECT_EQ(host.Messages().size(), 1u);
 }
 
 }  // namespace

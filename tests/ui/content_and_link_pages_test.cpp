@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "kinds/component/scroll_pane.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/link_names_dialog.h"
 #include "ui/dialogs/movie_clips_page.h"
 #include "ui/dialogs/multipage_content_dialog.h"
+#include "ui/script/action_script_editor_dialog.h"
 #include "base/host/scripted_host.h"
 #include "ui_fixture.h"
 
@@ -101,7 +103,7 @@ TEST_F(ShellTest, MovieClipsPageRenamesTheSelectedClip) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-// A script's "links" button opens "Link Names" on the document: its three pages, and an image
+// The script editor's "links" button opens "Link Names" on the document: its three pages, and an image
 // renamed on the Images page.
 TEST_F(ShellTest, ScriptLinksButtonOpensTheLinkNamesSheet) {
     platform::ScriptedHost scripted;
@@ -116,14 +118,10 @@ TEST_F(ShellTest, ScriptLinksButtonOpensTheLinkNamesSheet) {
     ui::QtActionEditor editor(nullptr, &doc);
     int answered = 0;
     std::vector<QString> tabs;
-    AnswerNextModal<ActionEditDialog>(
-        [&](ActionEditDialog& d) {
-            if (!d.links) {
-                ADD_FAILURE() << "no links button";
-                d.reject();
-                return;
-            }
-            EXPECT_EQ(d.links->toolTip(), "Link Names for attachMovie and attachSound");
+    AnswerNextModal<ui::ActionScriptEditorDialog>(
+        [&](ui::ActionScriptEditorDialog& d) {
+            QToolButton* links = d.Button("links");
+            EXPECT_EQ(links->toolTip(), "Link Names for attachMovie and attachSound");
             AnswerNextModal<LinkNamesDialog>(
                 [&](LinkNamesDialog& names) {
                     EXPECT_EQ(names.windowTitle(), "Link Names");
@@ -144,7 +142,7 @@ TEST_F(ShellTest, ScriptLinksButtonOpensTheLinkNamesSheet) {
                     names.reject();
                 },
                 answered);
-            d.links->click();
+            links->click();
             d.reject();
         },
         answered);

@@ -29,6 +29,8 @@
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/script/action_script_editor_dialog.h"
+#include "ui/script/text_view_widget.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/effect_option_dialog.h"
@@ -797,11 +799,10 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
         shown = true;
         EXPECT_TRUE(dialog->Actions().AutoScript());
         QTimer::singleShot(0, [] {
-            auto* editor = qobject_cast<ui::ActionEditDialog*>(QApplication::activeModalWidget());
+            auto* editor = qobject_cast<ui::ActionScriptEditorDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(editor, nullptr);
-            ASSERT_NE(editor->text, nullptr);
-            editor->text->setPlainText("stop();");
-            editor->accept();
+            QTest::keyClicks(editor->editor, "stop();");
+            editor->ok->click();
         });
         dialog->StartScript();
         ASSERT_EQ(dialog->list->count(), 1);

@@ -276,6 +276,7 @@ bool AtomicFileWriter::Probe(WriteStep step, std::error_code& ec) {
 
 bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteStepProbe* probe) {
     Discard();
+    m_kept.clear();
     ec.clear();
     if (target.empty() || !target.has_filename()) {
         ec = std::make_error_code(std::errc::invalid_argument);
@@ -379,6 +380,10 @@ bool AtomicFileWriter::Commit(std::error_code& ec) {
     }
     if (!Probe(WriteStep::Rename, ec) || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         if (!ec) ec = LastError();
+        if (m_keepOnFailedRename) {
+            m_kept = m_temp;
+            m_temp.clear();
+        }
         Discard();
         return false;
     }

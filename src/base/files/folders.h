@@ -95,6 +95,10 @@ public:
     void Discard();                    // removes the temporary file
     bool IsOpen() const { return m_fd >= 0; }
     const fs::path& TempPath() const { return m_temp; }
+    // When the final rename fails, keep the complete temporary file (so the new
+    // text survives beside the untouched target) and name it in KeptTempPath.
+    void KeepTempIfRenameFails(bool keep) { m_keepOnFailedRename = keep; }
+    const fs::path& KeptTempPath() const { return m_kept; }
 
 private:
     bool Probe(WriteStep step, std::error_code& ec);
@@ -102,6 +106,8 @@ private:
     int m_fd = -1;
     fs::path m_target;
     fs::path m_temp;
+    fs::path m_kept;
+    bool m_keepOnFailedRename = false;
     WriteStepProbe* m_probe = nullptr;
 };
 

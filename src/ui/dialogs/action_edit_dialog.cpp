@@ -19,10 +19,9 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/frame/go_to_frame_choices.h"
-#include "ui/dialogs/action_script_debug_dialog.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/frame_preview_popup.h"
-#include "ui/dialogs/link_names_dialog.h"
+#include "ui/script/action_script_editor_dialog.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -134,37 +133,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             form->addRow(box);
             break;
         }
-        case D::Script:
-            text = new QPlainTextEdit(EditLines(values.text), this);
-            links = new QPushButton("links", this);
-            links->setObjectName("links");
-            links->setToolTip("Link Names for attachMovie and attachSound");
-            links->setAutoDefault(false);
-            connect(links, &QPushButton::clicked, this, [this] {
-                if (onLinkNames) onLinkNames();
-            });
-            // "tree": how the compiler reads the script as it stands; an error shows only its message.
-            tree = new QPushButton("tree", this);
-            tree->setObjectName("tree");
-            tree->setAutoDefault(false);
-            connect(tree, &QPushButton::clicked, this, [this] {
-                const auto trees = ScriptDebugTrees(m_action, DocumentLines(text->toPlainText()));
-                if (!trees) return;
-                if (onScriptTrees) {
-                    onScriptTrees(*trees);
-                    return;
-                }
-                ActionScriptDebugDialog debug(*trees, this);
-                debug.exec();
-            });
-            {
-                auto* row = new QHBoxLayout;
-                row->addWidget(links);
-                row->addWidget(tree);
-                row->addStretch(1);
-                form->addRow(row);
-            }
-            form->addRow(text);
+        case D::Script:  // the Action Script Editor (QtActionEditor opens it instead)
             break;
         case D::GoTo:
             BuildGoTo(form, values);
@@ -297,31 +266,22 @@ void ActionEditDialog::accept() {
         platform::GetHost().Message(refusal, platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
-    if (m_dialog.kind == ActionDialog::Script) {
-        switch (ConfirmEditedScript(m_action, DocumentLines(text->toPlainText()))) {
-            case ScriptEditEnd::StayOpen:
-                return;
-            case ScriptEditEnd::CloseWithErrors:
-                m_values.badScript = 1;
-                break;
-            case ScriptEditEnd::Close:
-                m_values.badScript = 0;
-                break;
-        }
-    }
     QDialog::accept();
 }
 
 std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const ActionDialogInfo& dialog,
                                                     const ActionEditValues& values) {
+    if (dialog.kind == ActionDialog::Script) {
+        ActionScriptEditorDialog editor(action, values.text, m_pDoc, m_pParent);
+        if (showHelp) editor.onHelp = showHelp;
+        if (editor.exec() != QDialog::Accepted) return std::nullopt;
+        ActionEditValues edited = values;
+        edited.text = editor.ScriptText();
+        edited.badScript = editor.Errors() ? 1 : 0;
+        return edited;
+    }
     ActionEditDialog box(action, dialog, values, m_pParent, m_pDoc);
     box.onHelp = showHelp;
-    if (m_pDoc) {
-        box.onLinkNames = [this, &box] {
-            LinkNamesDialog names(*m_pDoc, &box);
-            names.exec();
-        };
-    }
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.Values();
 }

@@ -39,14 +39,13 @@ namespace glim::ui {
 class ActionEditDialog : public QDialog {
     Q_OBJECT
 public:
-    // `action` decides how an edited script is checked on OK; `doc` gives the go-to dialog its
+    // `action` is the action edited; `doc` gives the go-to dialog its
     // scenes and key frames.
     ActionEditDialog(const Action& action, const ActionDialogInfo& dialog, const ActionEditValues& values,
                      QWidget* parent = nullptr, CFunDoc* doc = nullptr);
     ~ActionEditDialog() override;
 
-    // OK: a script with errors asks first whether to keep editing; a value the dialog refuses is
-    // told and the dialog stays open.
+    // OK: a value the dialog refuses is told and the dialog stays open.
     void accept() override;
 
     // The values as the fields hold them now (those the dialog does not show as given).
@@ -64,16 +63,10 @@ public:
     QPlainTextEdit* argumentLines = nullptr;
     QSpinBox* level = nullptr;
     QPlainTextEdit* text = nullptr;
-    // A script's "links" button: the document's link names.
-    QPushButton* links = nullptr;
-    std::function<void()> onLinkNames;
     QComboBox* object = nullptr;
     QComboBox* method = nullptr;
     QRadioButton* top = nullptr;
     QRadioButton* bottom = nullptr;
-    // A script's "tree" button: the Action Script Debug window of the script as it stands.
-    QPushButton* tree = nullptr;
-    std::function<void(const std::array<script::AsTreeItem, 2>& trees)> onScriptTrees;
     // The go-to dialog: key frame, previous or next frame; the scene and key frame to go to,
     // and whether to stop or play there; the chosen key frame's preview.
     QRadioButton* toKeyFrame = nullptr;
@@ -104,7 +97,7 @@ private:
 // Runs the dialogs modally over a parent window.
 class QtActionEditor : public ActionEditor {
 public:
-    // With a document a script's dialog offers its link names.
+    // Script actions open the Action Script Editor; with a document it offers the link names.
     explicit QtActionEditor(QWidget* parent, CFunDoc* doc = nullptr) : m_pParent(parent), m_pDoc(doc) {}
     std::optional<ActionEditValues> Run(const Action& action, const ActionDialogInfo& dialog,
                                         const ActionEditValues& values) override;

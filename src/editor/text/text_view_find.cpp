@@ -1,0 +1,75 @@
+// The text view's search: the find loop over the view's lines and the repeat commands.
+
+#include <algorithm>
+
+#include "base/host/host.h"
+#include "editor/text/text_view.h"
+
+namespace glim::editor {
+
+namespace {
+
+FindLines LinesOf(CCrystalTextView& view) {
+    return {view.GetLineTotal(), [&view](int y) {
+                const char* data = view.GetLineData(y);
+                return data ? std::string_view(data, static_cast<size_t>(view.GetLineLen(y))) : std::string_view();
+            }};
+}
+
+}  // namespace
+
+bool CCrystalTextView::FindTextInRange(const char* pszWhat, TextPos start, TextPos blockBegin, TextPos blockEnd,
+                                       std::uint32_t dwFlags, bool bWrap, TextPos& found) {
+    return editor::FindTextInRange(LinesOf(*this), pszWhat ? pszWhat : "", start, blockBegin, blockEnd, dwFlags,
+                                   bWrap, found);
+}
+
+bool CCrystalTextView::FindTextFrom(const char* pszWhat, TextPos start, std::uint32_t dwFlags, bool bWrap,
+                                    TextPos& found) {
+    return editor::FindTextFrom(LinesOf(*this), pszWhat ? pszWhat : "", start, dwFlags, bWrap, found);
+}
+
+void CCrystalTextView::OnEditRepeat() {
+    if (!m_bHaveLastFind || !m_pBuffer) return;
+    // Up, the search starts before the found text the caret ends, so that it moves on.
+    TextPos start = m_ptCaretPos;
+    if ((m_dwLastFindFlags & FIND_DIRECTION_UP) != 0 && HasSelection()) start = std::min(m_ptSelFrom, m_ptSelTo);
+    TextPos found;
+    if (FindTextFrom(m_strLastFindText.c_str(), start, m_dwLastFindFlags, true, found)) {
+        SelectFoundText(found, static_cast<int>(m_strLastFindText.size()));
+        return;
+    }
+    platform::GetHost().Message(CannotFindMessage(m_strLastFindText), platform::MB_OK);
+}
+
+void CCrystalTextView::OnEditFindPrevious() {
+    const std::uint32_t flags = m_dwLastFindFlags;
+    m_dwLastFindFlags ^= FIND_DIRECTION_UP;
+    OnEditRepeat();
+    m_dwLastFindFlags = flags;
+}
+
+FindDialogValues CCrystalTextView::BeginFindDialog(const platform::AppProfile* profile) {
+    std::string selected;
+    bool oneLine = false;
+    if (HasSelection()) {
+        TextPos from, to;
+        GetSelectionRange(from, to);
+        if (from.y == to.y) {
+            GetRangeText(from, to, selected);
+            oneLine = true;
+        }
+    }
+    TextFindState state{m_bHaveLastFind, m_dwLastFindFlags, m_strLastFindText};
+    return FindDialogStart(state, profile, oneLine ? &selected : nullptr);
+}
+
+void CCrystalTextView::EndFindDialog(const FindDialogValues& values, platform::AppProfile* profile) {
+    TextFindState state;
+    StoreFindDialogEnd(state, profile, values);
+    m_bHaveLastFind = state.bHaveLastFind;
+    m_dwLastFindFlags = state.dwLastFindFlags;
+    m_strLastFindText = state.strLastFindText;
+}
+
+}  // namespace glim::editor

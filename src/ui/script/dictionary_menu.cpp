@@ -1,0 +1,30 @@
+#include "ui/script/dictionary_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace glim::ui {
+
+void AddDictionaryEntries(QMenu& menu, const std::vector<editor::DictionaryMenuEntry>& entries) {
+    for (const editor::DictionaryMenuEntry& entry : entries) {
+        const QString label = QString::fromStdString(entry.label);
+        if (entry.IsSubmenu()) {
+            AddDictionaryEntries(*menu.addMenu(label), entry.children);
+        } else {
+            QAction* action = menu.addAction(label);
+            action->setData(entry.id);
+        }
+    }
+}
+
+std::string ShowDictionaryMenu(QWidget* owner, const std::string& labelAttribute, const std::string& path,
+                               const QPoint& at, int firstId) {
+    editor::CDictionaryMenu dictionary;
+    if (!dictionary.Build(labelAttribute, path, firstId)) return {};
+    QMenu menu(owner);
+    AddDictionaryEntries(menu, dictionary.Entries());
+    const QAction* chosen = menu.exec(at);
+    return chosen ? dictionary.TextForId(chosen->data().toInt()) : std::string();
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,131 @@
+// Tab expansion, columns and the conversions between pixels, columns and bytes.
+
+#include <gtest/gtest.h>
+
+#include "text_view_fixture.h"
+
+namespace glim::editor {
+namespace {
+
+using tvtest::ViewOnText;
+
+TEST(TextViewLayout, ExpandedLengthsAndColumns)
+{
+    struct Case {
+        const char* line;
+        int expanded;
+        int charIndex;
+        int column;
+    } cases[] = {
+        {"\t", 4, 1, 4},
+        {"a\tb", 5, 2, 4},  // the b starts at column 4
+        {"abcd\tx", 9, 5, 8},
+        {"abc\tx", 5, 4, 4},
+        {"\xC3\xA9\tx", 5, 3, 4},             // é is one column, two bytes
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", 2, 3, 1},  // € then an emoji
+        {"", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ViewOnText<> t({c.line});
+        EXPECT_EQ(t.view.GetExpandedLength(0), c.expanded) << c.line;
+        EXPECT_EQ(t.view.ColumnOfPos(0, c.charIndex), c.column) << c.line;
+    }
+}
+
+TEST(TextViewLayout, ExpandTabsCountsStopsFromTheLineStart)
+{
+    ViewOnText<> t({"ab\tc\td"});
+    std::string out;
+    t.view.ExpandTabs("ab\tc\td", 2, 3, out);
+    EXPECT_EQ(out, "  c   ");
+    t.view.ExpandTabs("ab\tc\td", 0, 0, out);
+    EXPECT_EQ(out, "");
+}
+
+TEST(TextViewLayout, PosOfColumnTakesTheNearerSideOfATab)
+{
+    ViewOnText<> t({"\tx", "ab", "\xC3\xA9\xC3\xA9z"});
+    struct Case {
+        int line, column, index;
+    } cases[] = {
+        {0, 0, 0}, {0, 1, 0}, {0, 2, 0},  // first half of the tab: before it
+        {0, 3, 1}, {0, 4, 1},             // second half: after it
+        {0, 5, 2}, {0, 9, 2},             // beyond the line: its length
+        {1, 1, 1}, {1, 2, 2},
+        {2, 1, 2}, {2, 2, 4}, {2, 3, 5},  // whole UTF-8 sequences
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.view.PosOfColumn(c.line, c.column), c.index) << c.line << "," << c.column;
+}
+
+TEST(TextViewLayout, PointToTextPosAndBack)
+{
+    ViewOnText<> t({"a\tbc", "xy"});
+    // Column 2 lies in the tab: the tab's index.
+    EXPECT_EQ(t.view.PointToTextPos(t.Cell(2, 0)), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.PointToTextPos(t.Cell(4, 0)), (TextPos{2, 0}));
+    // Past the end of a line: its length; below the last line: the last line.
+    EXPECT_EQ(t.view.PointToTextPos(t.Cell(9, 1)), (TextPos{2, 1}));
+    EXPECT_EQ(t.view.PointToTextPos(t.Cell(0, 7)), (TextPos{0, 1}));
+    EXPECT_EQ(t.view.PointToTextPos({0, -30}), (TextPos{0, 0}));
+    const TextPoint p = t.view.TextPosToPoint({2, 0});
+    EXPECT_EQ(p.x, 1 + 4 * 8);
+    EXPECT_EQ(p.y, 0);
+}
+
+TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine)
+{
+    tvtest::RecordingHost host;
+    CCrystalTextView view;
+    view.SetHost(&host);
+    view.AttachBuffer(nullptr);
+    EXPECT_EQ(view.GetLineTotal(), 1);
+    EXPECT_EQ(view.GetLineLen(0), 0);
+    view.StepCharRight(false);
+    view.StepLineDown(false);
+    EXPECT_EQ(view.GetCaretTextPos(), (TextPos{0, 0}));
+    view.OnCommand(text_cmd::kToggleMark);
+    EXPECT_FALSE(view.HaveMarks());
+}
+
+TEST(TextViewLayout, StatusTextCountsATabAsOneColumn)
+{
+    EXPECT_EQ(TextPositionStatus({0, 0}), "Ln 1, Col 1");
+    ViewOnText<> t({"\tx"});
+    EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 1");
+    t.view.StepCharRight(false);
+    EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 2");
+    std::string style;
+    EXPECT_TRUE(t.view.GetLineEndStatusText(style));
+    EXPECT_EQ(style, "DOS");
+}
+
+TEST(TextViewLayout, KeyTableMapsKeysToCommands)
+{
+    struct Case {
+        int key;
+        unsigned mods;
+        int command;
+    } cases[] = {
+        {0x25, 0, 27100},
+        {0x25, kTextKeyShift, 27101},
+        {0x27, kTextKeyCtrl | kTextKeyShift, 27107},
+        {0x24, kTextKeyCtrl, 27122},
+        {0x71, kTextKeyCtrl, 27223},
+        {0x71, kTextKeyCtrl | kTextKeyShift, 27226},
+        {'3', kTextKeyCtrl, 27203},
+        {'3', kTextKeyAlt, 27213},
+        {0x72, kTextKeyShift, 27126},
+        {0x2D, kTextKeyCtrl, 57634},
+        {0x2E, kTextKeyShift, 57635},
+        {0x08, kTextKeyAlt, 57643},
+        {0x08, kTextKeyCtrl, 27002},
+        {0x09, kTextKeyShift, 27004},
+        {'Q', kTextKeyCtrl, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
+}
+
+}  // namespace
+}  // namespace glim::editor

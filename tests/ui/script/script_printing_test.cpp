@@ -1,0 +1,125 @@
+// Printing the editor's text to PDF and reading the pages back with pdftotext: the view's pages
+// carry their "Page n/m" footer; the script editor's rows run from the paper's corner.
+
+#include "ui/ui_fixture.h"
+
+#include <QFont>
+#include <QPrinter>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/settings/profile.h"
+#include "support/temp_folder.h"
+#include "editor/text/text_buffer.h"
+#include "editor/text/text_view.h"
+#include "ui/script/text_printing.h"
+
+namespace glim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text of page `page` of a PDF file (pdftotext, layout kept).
+std::string PdfPageText(const fs::path& pdf, int page) {
+    const fs::path out = pdf.string() + ".txt";
+    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                " '" + pdf.string() + "' '" + out.string() + "'";
+    if (std::system(command.c_str()) != 0) return "<pdftotext failed>";
+    return ReadFile(out);
+}
+
+void PdfPrinter(QPrinter& printer, const fs::path& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+TEST(ScriptPrinting, TheViewsFivePageJobHasItsPageNumbersInTheFooter) {
+    App();
+    TempFolder temp;
+    platform::AppProfile profile("Glim", "Test", platform::RegistryStore(temp / "store.txt"));
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(26);
+    auto lines = [](int count) {
+        std::vector<std::string> text;
+        for (int i = 1; i <= count; ++i) text.push_back("line " + std::to_string(i));
+        return text;
+    };
+    auto print = [&](int count, const fs::path& file) {
+        QPrinter printer;
+        PdfPrinter(printer, file);
+        return ui::PrintTextView(printer, lines(count), font, 96, &profile);
+    };
+    // The fewest lines that fill five pages.
+    int low = 1, high = 1000;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (print(mid, temp / "probe.pdf") >= 5)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const fs::path pdf = temp / "view.pdf";
+    ASSERT_EQ(print(low, pdf), 5);
+    const std::string page1 = PdfPageText(pdf, 1);
+    const std::string page2 = PdfPageText(pdf, 2);
+    EXPECT_NE(page1.find("Page 1/5"), std::string::npos) << page1;
+    EXPECT_NE(page1.find("line 1\n"), std::string::npos);
+    EXPECT_NE(page2.find("Page 2/5"), std::string::npos) << page2;
+    EXPECT_EQ(page2.find("line 1\n"), std::string::npos);
+    const std::string page5 = PdfPageText(pdf, 5);
+    EXPECT_NE(page5.find("line " + std::to_string(low)), std::string::npos);
+    EXPECT_NE(page5.find("Page 5/5"), std::string::npos);
+
+    // A view over a buffer of those lines prints the same pages.
+    editor::CCrystalTextBuffer buffer;
+    buffer.CreateEmpty(0);
+    std::string joined;
+    for (const std::string& line : lines(low)) joined += (joined.empty() ? "" : "\r\n") + line;
+    int endLine = 0, endChar = 0;
+    buffer.InsertTextAt(nullptr, 0, 0, joined.c_str(), endLine, endChar, 0);
+    editor::CCrystalTextView view;
+    view.AttachBuffer(&buffer);
+    editor::TextViewFont viewFont;
+    viewFont.height = 26;
+    view.SetBaseFont(viewFont);
+    QPrinter viewPrinter;
+    PdfPrinter(viewPrinter, temp / "viewmodel.pdf");
+    const int viewPages = ui::PrintTextView(viewPrinter, view, 96, &profile);
+    EXPECT_GE(viewPages, 1);
+    EXPECT_NE(PdfPageText(temp / "viewmodel.pdf", 1).find("Page 1/" + std::to_string(viewPages)), std::string::npos);
+    view.DetachBuffer();
+
+    // One empty line: one page with only its footer.
+    QPrinter printer;
+    PdfPrinter(printer, temp / "empty.pdf");
+    EXPECT_EQ(ui::PrintTextView(printer, {""}, font, 96, &profile), 1);
+    EXPECT_NE(PdfPageText(temp / "empty.pdf", 1).find("Page 1/1"), std::string::npos);
+}
+
+TEST(ScriptPrinting, TheScriptEditorPrintsRowsCutAtThePageWidth) {
+    App();
+    TempFolder temp;
+    const fs::path pdf = temp / "script.pdf";
+    QPrinter printer;
+    PdfPrinter(printer, pdf);
+    // A long line of words wraps after a space; a word wider than the page is cut.
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "word" + std::to_string(i) + " ";
+    const std::string text = "stop();\r\n" + words + "\r\n" + std::string(400, 'm') + "\r\nplay();";
+    ASSERT_EQ(ui::PrintScriptText(printer, text, 10), 1);
+    const std::string page = PdfPageText(pdf, 1);
+    EXPECT_NE(page.find("stop();"), std::string::npos) << page;
+    EXPECT_NE(page.find("play();"), std::string::npos);
+    EXPECT_NE(page.find("word0 word1"), std::string::npos);
+    EXPECT_NE(page.find("word59"), std::string::npos);
+    // An empty script prints no page.
+    QPrinter none;
+    PdfPrinter(none, temp / "none.pdf");
+    EXPECT_EQ(ui::PrintScriptText(none, "", 10), 0);
+}
+
+}  // namespace
+}  // namespace glim::test
