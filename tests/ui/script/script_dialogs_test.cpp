@@ -13,6 +13,9 @@
 #include <string>
 
 #include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
+#include "editor/text/script_view.h"
+#include "editor/text/text_buffer.h"
 #include "ui/script/dictionary_menu.h"
 #include "ui/script/find_replace_dialog.h"
 #include "ui/script/syntax_dialog.h"
@@ -89,6 +92,37 @@ TEST_F(ScriptDialogs, ReplaceButtonsNeedAFindTextAndReplaceAllWorksThroughTheVie
     EXPECT_EQ(host.Messages()[0].text, "Cannot find string\"b\"");
     dialog.findText->clear();
     EXPECT_FALSE(dialog.replaceAll->isEnabled());
+}
+
+TEST_F(ScriptDialogs, FindCommandSelectsTheMatchAndKeepsItsValues) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    platform::AppProfile profile("Glim", "Test", Store());
+    editor::CCrystalTextBuffer buffer;
+    buffer.CreateEmpty(0);
+    int endLine = 0, endChar = 0;
+    buffer.InsertTextAt(nullptr, 0, 0, "stop();\r\nplay(); stop();", endLine, endChar, 0);
+    editor::CScriptView view;
+    view.AttachBuffer(&buffer);
+    view.SetCaretTextPos({1, 0});
+    int answered = 0;
+    AnswerNextModal<ui::TextFindDialog>(
+        [](ui::TextFindDialog& dialog) {
+            dialog.findText->setText(QStringLiteral("stop"));
+            dialog.wholeWord->setChecked(true);
+            dialog.findNext->click();
+        },
+        answered);
+    EXPECT_TRUE(ui::RunTextFindDialog(view, &profile, nullptr));
+    EXPECT_EQ(answered, 1);
+    editor::TextPos from, to;
+    view.GetSelectionRange(from, to);
+    EXPECT_EQ(from, (editor::TextPos{8, 1}));
+    EXPECT_EQ(to, (editor::TextPos{12, 1}));
+    EXPECT_TRUE(view.HaveLastFind());
+    EXPECT_EQ(profile.GetProfileString("CrystalEdit\\Find", "FindWhat"), "stop");
+    EXPECT_EQ(profile.GetProfileInt("CrystalEdit\\Find", "WholeWord", 0), 1);
+    view.DetachBuffer();
 }
 
 TEST_F(ScriptDialogs, SyntaxTreeOpensWithItsGroupsCollapsed) {
