@@ -127,4 +127,3 @@ BENCHMARK(BM_LoadAndColourScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();

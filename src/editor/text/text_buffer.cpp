@@ -198,7 +198,8 @@ bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
         line += c;
         if (c == lineEnd[matched]) {
             if (++matched == lineEndLength) {
-                line.resize(line.size() - lineEndLength);
+                // The stored line ends before the line end (or at a NUL byte before it).
+                line[line.size() - lineEndLength] = '\0';
                 StoreNewLine(line.c_str());
                 line.clear();
                 matched = 0;
@@ -550,26 +551,31 @@ void CCrystalTextBuffer::RecordUndo(bool bInsert, TextPos from, TextPos to, cons
     }
     m_UndoRecords.push_back(std::move(rec));
     m_nUndoCursor = static_cast<int>(m_UndoRecords.size());
+    m_bGroupGotRecord = true;
+    ++m_nRecordsMade;
 }
 
 void CCrystalTextBuffer::OpenUndoGroup(bool bMergeWithPrevious)
 {
     m_bGroupOpen = true;
     m_bNextStartsGroup = !(bMergeWithPrevious && m_nUndoCursor > 0);
+    m_bGroupGotRecord = false;
 }
 
 void CCrystalTextBuffer::CloseUndoGroup(CCrystalTextView* pSource)
 {
-    if (pSource && m_nUndoCursor > 0) {
-        m_bNextStartsGroup = true;
-        const EditUndoRecord& rec = m_UndoRecords[static_cast<std::size_t>(m_nUndoCursor - 1)];
-        const int action = rec.action;
-        const std::string text = rec.text;
-        m_bGroupOpen = false;
-        pSource->OnUndoableEdit(action, text.c_str());
-        return;
-    }
     m_bGroupOpen = false;
+    if (!pSource || m_nUndoCursor <= 0)
+        return;
+    m_bNextStartsGroup = true;
+    // The source hears of the group's newest record only when the group made one: an
+    // empty group (a refused drop) must not replay an older edit's reaction.
+    if (!m_bGroupGotRecord)
+        return;
+    const EditUndoRecord& rec = m_UndoRecords[static_cast<std::size_t>(m_nUndoCursor - 1)];
+    const int action = rec.action;
+    const std::string text = rec.text;
+    pSource->OnUndoableEdit(action, text.c_str());
 }
 
 bool CCrystalTextBuffer::UndoStep(TextPos& ptCaret)

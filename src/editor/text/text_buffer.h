@@ -178,6 +178,8 @@ public:
     int GetUndoCursor() const { return m_nUndoCursor; }
     const EditUndoRecord& GetUndoRecord(int i) const { return m_UndoRecords[static_cast<std::size_t>(i)]; }
     int GetUndoLimit() const { return m_nUndoLimit; }
+    // How many records were ever made, dropped ones included.
+    long long GetRecordsMade() const { return m_nRecordsMade; }
     void SetUndoLimit(int nLimit) { m_nUndoLimit = nLimit; }
 
     // A seam for tests: asked before each step of SaveText's write.
@@ -205,6 +207,8 @@ protected:
     int m_nSavedUndoCursor = 0;
     bool m_bGroupOpen = false;
     bool m_bNextStartsGroup = false;
+    bool m_bGroupGotRecord = false;  // a record was made since the group opened
+    long long m_nRecordsMade = 0;
     std::vector<CCrystalTextView*> m_Views;
     std::string m_strKeptTempFile;
     platform::WriteStepProbe* m_pWriteProbe = nullptr;

@@ -1282,7 +1282,8 @@ void CCrystalTextView::StepPageDown(bool bExtend)
 {
     const int visible = GetVisibleLines();
     const int last = GetLineTotal() - 1;
-    const int top = std::min(last, m_nFirstVisibleLine + visible - 1);
+    // A text that fits the window does not scroll.
+    const int top = visible >= last + 1 ? 0 : std::min(last, m_nFirstVisibleLine + visible - 1);
     if (top != m_nFirstVisibleLine) {
         SetTopLine(top, true);
         SyncSplitterSiblings(true);

@@ -21,7 +21,7 @@
 #include "editor/commands/help_pages.h"
 #include "editor/text/dictionary_menu.h"
 #include "editor/text/script_editor.h"
-#include "editor/text/script_view.h"
+#include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
 #include "render/text/installed_fonts.h"
 #include "script/syntax_display.h"
@@ -81,7 +81,7 @@ std::string ProgramFolderOf(const CFunDoc* doc) {
 // The editor: the dialog's own buffer and the control that edits it.
 struct ActionScriptEditorDialog::Pane {
     editor::CCrystalTextBuffer buffer;
-    editor::CCrystalEditControl control;
+    editor::CCrystalEditView control;
 };
 
 ActionScriptEditorDialog::ActionScriptEditorDialog(const Action& action, const std::string& script, CFunDoc* doc,
@@ -112,7 +112,7 @@ ActionScriptEditorDialog::~ActionScriptEditorDialog() {
     if (m_pPane->buffer.IsTextLoaded()) m_pPane->buffer.ReleaseAll();
 }
 
-editor::CCrystalEditControl& ActionScriptEditorDialog::Control() { return m_pPane->control; }
+editor::CCrystalEditView& ActionScriptEditorDialog::Control() { return m_pPane->control; }
 editor::CCrystalTextBuffer& ActionScriptEditorDialog::Buffer() { return m_pPane->buffer; }
 
 void ActionScriptEditorDialog::Build() {
@@ -233,8 +233,23 @@ void ActionScriptEditorDialog::RunEditorCommand(int id, bool refocus) {
     UpdateControls();
 }
 
+void ActionScriptEditorDialog::InsertAtCursor(const std::string& text) {
+    editor->setFocus();
+    editor::CCrystalEditView& control = m_pPane->control;
+    const editor::TextPos caret = control.GetCaretTextPos();
+    int endLine = caret.y, endChar = caret.x;
+    // An empty text still lands in the history as a step, as every insertion does.
+    m_pPane->buffer.InsertTextAt(&control, caret.y, caret.x, text.c_str(), endLine, endChar, 0);
+    const editor::TextPos end{endChar, endLine};
+    control.SetAnchorPos(end);
+    control.SetSelectionRange(end, end);
+    control.SetCaretTextPos(end);
+    control.MakeVisible(end);
+    UpdateControls();
+}
+
 void ActionScriptEditorDialog::UpdateControls() {
-    editor::CCrystalEditControl& control = m_pPane->control;
+    editor::CCrystalEditView& control = m_pPane->control;
     for (const editor::ScriptEditorButton& b : editor::kScriptEditorButtons) {
         const int id = CommandOf(b.id);
         if (id == 0 || b.id == cmd::kFind || b.id == cmd::kReplace) continue;
@@ -299,7 +314,7 @@ void ActionScriptEditorDialog::AppendFile() {
     const std::optional<std::string> text = editor::PromptAppendedScript();
     if (!text) return;
     m_strScript = *text;
-    m_pPane->control.InsertAtCursor(m_strScript, &m_pPane->buffer);
+    InsertAtCursor(m_strScript);
     UpdateControls();
 }
 
@@ -324,7 +339,7 @@ void ActionScriptEditorDialog::ShowDictionary() {
     const std::string path = ProgramFolderOf(m_pDoc) + "/Bin/language.xml";
     const std::string text =
         onDictionary ? onDictionary(at) : ShowDictionaryMenu(this, "name", path, at, kDictionaryFirstId);
-    m_pPane->control.InsertAtCursor(text, &m_pPane->buffer);
+    InsertAtCursor(text);
     UpdateControls();
 }
 

@@ -32,7 +32,7 @@ struct AsTreeItem;
 
 namespace glim::editor {
 class CCrystalTextBuffer;
-class CCrystalEditControl;
+class CCrystalEditView;
 }  // namespace glim::editor
 
 namespace glim::ui {
@@ -72,7 +72,7 @@ public:
     QToolButton* Button(const char* name) const;
     // The editor control over the dialog's own buffer.
     TextViewWidget* editor = nullptr;
-    editor::CCrystalEditControl& Control();
+    editor::CCrystalEditView& Control();
     editor::CCrystalTextBuffer& Buffer();
     QLineEdit* status = nullptr;
     QPushButton* ok = nullptr;
@@ -95,6 +95,8 @@ private:
     void Build();
     void ApplyScriptFont();
     void RunEditorCommand(int id, bool refocus);
+    // Inserts at the caret as one undo step and puts the caret after the insertion.
+    void InsertAtCursor(const std::string& text);
     std::string WholeText() const;
 
     const Action& m_action;

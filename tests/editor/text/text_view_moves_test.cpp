@@ -126,6 +126,11 @@ TEST(TextViewMoves, MovesScrollTheCaretIntoView)
     t.view.JumpTextStart(false);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
     EXPECT_EQ(t.view.GetFirstVisibleColumn(), 0);
+    // Page Down on a text that fits the window keeps it where it is.
+    ViewOnText<> shortText({"a", "b", "c"});
+    shortText.view.StepPageDown(false);
+    EXPECT_EQ(shortText.view.GetFirstVisibleLine(), 0);
+    EXPECT_EQ(shortText.view.GetCaretTextPos(), (TextPos{0, 2}));
     // Ctrl+Down scrolls without moving the caret.
     t.view.OnCommand(text_cmd::kScrollDown);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 1);

@@ -14,7 +14,7 @@
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "base/host/scripted_host.h"
-#include "editor/text/script_view.h"
+#include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
 #include "script/syntax_display.h"
 #include "support/temp_folder.h"

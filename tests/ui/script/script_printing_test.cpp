@@ -53,7 +53,7 @@ TEST(ScriptPrinting, TheViewsFivePageJobHasItsPageNumbersInTheFooter) {
         return ui::PrintTextView(printer, lines(count), font, 96, &profile);
     };
     // The fewest lines that fill five pages.
-    int low = 1, high = 4000;
+    int low = 1, high = 1000;
     while (low < high) {
         const int mid = (low + high) / 2;
         if (print(mid, temp / "probe.pdf") >= 5)
