@@ -23,13 +23,20 @@ void CScriptView::InsertAtCursor(const std::string& text, CCrystalTextBuffer* bu
     MakeVisible(end);
 }
 
-bool TextViewSearch::FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found) {
-    return m_View.FindTextFrom(std::string(what).c_str(), start, flags, wrap, found);
+bool CCrystalEditControl::OnCommand(int nId) {
+    if (nId != text_cmd::kEditFind) return CScriptView::OnCommand(nId);
+    if (onFindDialog) onFindDialog();
+    return true;
 }
 
-bool TextViewSearch::FindTextInRange(std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd,
-                                     unsigned flags, bool wrap, TextPos& found) {
-    return m_View.FindTextInRange(std::string(what).c_str(), start, blockBegin, blockEnd, flags, wrap, found);
+bool CCrystalEditControl::IsCommandEnabled(int nId, bool& bEnabled) {
+    if (nId != text_cmd::kEditFind) return CScriptView::IsCommandEnabled(nId, bEnabled);
+    bEnabled = true;
+    return true;
+}
+
+void CCrystalEditControl::DoReplaceDialog(CTextReplaceDlg& dlg) {
+    if (onReplaceDialog) onReplaceDialog(dlg);
 }
 
 }  // namespace glim::editor

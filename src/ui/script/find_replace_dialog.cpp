@@ -159,9 +159,9 @@ void TextReplaceDialog::UpdateButtons() {
     replaceAll->setEnabled(m_Model.CanReplaceAll());
 }
 
-bool RunTextFindDialog(editor::CCrystalTextView& view, platform::AppProfile* profile, QWidget* parent) {
+bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* profile, QWidget* parent) {
     editor::FindDialogValues values = view.BeginFindDialog(profile);
-    editor::TextViewSearch search(view);
+    editor::EditViewSearch search(view);
     editor::CTextFindDlg model(&search);
     model.m_strText = values.text;
     model.m_bMatchCase = values.matchCase;
@@ -178,6 +178,12 @@ bool RunTextFindDialog(editor::CCrystalTextView& view, platform::AppProfile* pro
     values.up = model.m_nDirection == 0;
     view.EndFindDialog(values, profile);
     return found;
+}
+
+void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent) {
+    control.SetProfile(profile);
+    control.onFindDialog = [&control, profile, parent] { RunTextFindDialog(control, profile, parent); };
+    control.onReplaceDialog = [parent](editor::CTextReplaceDlg& dlg) { TextReplaceDialog(dlg, parent).exec(); };
 }
 
 }  // namespace glim::ui

@@ -12,8 +12,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace glim::editor {
-class CCrystalTextView;
-}
+class CCrystalEditControl;
+class CCrystalEditView;
+}  // namespace glim::editor
 namespace glim::platform {
 class AppProfile;
 }
@@ -71,6 +72,8 @@ private:
 // The view's Find command: the dialog starts from the view's last search (else the profile) and
 // the caret, keeps the selection shown while it runs, and its values become the last search.
 // True when it found the text (and closed with Find Next).
-bool RunTextFindDialog(editor::CCrystalTextView& view, platform::AppProfile* profile, QWidget* parent);
+bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* profile, QWidget* parent);
+// Gives the control its Find and Replace dialogs, modal over `parent`, their values kept in `profile`.
+void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent);
 
 }  // namespace glim::ui

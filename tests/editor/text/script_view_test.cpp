@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/host/scripted_host.h"
 #include "editor/text/script_colour.h"
 #include "editor/text/script_view.h"
 #include "editor/text/text_buffer.h"
@@ -61,17 +62,47 @@ TEST(ScriptView, InsertAtCursorIsOneStepAndLeavesTheCaretAfterIt) {
     EXPECT_EQ(g.view.GetCaretTextPos(), (TextPos{0, 0}));
 }
 
+TEST(ScriptView, ControlRunsTheWindowsFindAndReplaceDialogs) {
+    tvtest::ViewOnText<CCrystalEditControl> f({"a a a", "a"});
+    bool enabled = false;
+    EXPECT_TRUE(f.view.IsCommandEnabled(text_cmd::kEditFind, enabled));
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(f.view.OnCommand(text_cmd::kEditFind));  // no window: nothing happens
+    int finds = 0;
+    f.view.onFindDialog = [&finds] { ++finds; };
+    f.view.OnCommand(text_cmd::kEditFind);
+    EXPECT_EQ(finds, 1);
+
+    // Replace All of the three hits of a selection: the selection afterwards covers them all.
+    f.view.onReplaceDialog = [](CTextReplaceDlg& dlg) {
+        dlg.m_strText = "a";
+        dlg.m_sNewText = "bb";
+        dlg.OnReplaceAll();
+    };
+    f.view.SetSelectionRange({0, 0}, {5, 0});
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    f.view.OnCommand(text_cmd::kEditReplace);
+    EXPECT_EQ(std::string(f.buffer.GetLineData(0), static_cast<size_t>(f.buffer.GetLineLen(0))), "bb bb bb");
+    EXPECT_EQ(std::string(f.buffer.GetLineData(1), 1), "a");
+    TextPos from, to;
+    f.view.GetSelectionRange(from, to);
+    EXPECT_EQ(from, (TextPos{0, 0}));
+    EXPECT_EQ(to, (TextPos{8, 0}));
+}
+
 TEST(ScriptView, DialogsSearchThroughTheView) {
     ScriptViewOnText f({"a = 1;", "b = a;"});
-    TextViewSearch search(f.view);
+    EditViewSearch search(f.view);
     TextPos found;
     ASSERT_TRUE(search.FindTextFrom("a", {1, 0}, FIND_WHOLE_WORD, true, found));
     EXPECT_EQ(found, (TextPos{4, 1}));
     search.SelectFoundText(found, 1);
     EXPECT_EQ(search.CaretPos(), (TextPos{5, 1}));
     EXPECT_TRUE(f.view.HasSelection());
-    // A view without the edit view's replacement replaces nothing.
-    EXPECT_FALSE(search.ReplaceSelectedText("z"));
+    EXPECT_TRUE(search.ReplaceSelectedText("zz"));
+    EXPECT_EQ(std::string(f.buffer.GetLineData(1), static_cast<size_t>(f.buffer.GetLineLen(1))), "b = zz;");
+    EXPECT_EQ(search.CaretPos(), (TextPos{6, 1}));
 }
 
 }  // namespace
