@@ -135,7 +135,9 @@ TEST_F(ScriptDialogs, SyntaxTreeOpensWithItsGroupsCollapsed) {
     int items = 0;
     for (QTreeWidgetItemIterator it(dialog.tree); *it; ++it) {
         ++items;
-        if (*it != root) EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        if (*it != root) {
+            EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        }
     }
     EXPECT_EQ(items, 457);
     EXPECT_EQ(root->child(16)->text(0), QStringLiteral("Flash MX"));
