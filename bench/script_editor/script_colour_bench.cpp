@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../support/bench_clock.h"
-#include "editor/text/script_colour.h"
+#include "editor/text/script_view.h"
 #include "editor/text/text_buffer.h"
 #include "editor/text/text_view.h"
 
@@ -45,15 +45,6 @@ std::string GenerateColourScript(int lines) {
     }
     return s;
 }
-
-// The script view's colouring on the text view the editor paints with.
-class ColouredView : public CCrystalTextView {
-public:
-    std::uint32_t ParseLineColors(std::uint32_t cookie, int line, ColorSpan* blocks, int& count) override {
-        return ParseScriptLineColors(cookie, std::string_view(GetLineData(line), static_cast<size_t>(GetLineLen(line))),
-                                     blocks, count);
-    }
-};
 
 // A window of 800 by 600 pixels with an 8 by 16 font that draws nothing.
 class ScreenHost : public TextViewHost, public TextPainter {
@@ -108,7 +99,7 @@ void BM_LoadAndColourScript(benchmark::State& state) {
         CCrystalTextBuffer buffer;
         if (!buffer.LoadText(path.string().c_str())) state.SkipWithError("the script did not load");
         ScreenHost screen;
-        ColouredView view;
+        CScriptView view;
         view.SetHost(&screen);
         view.AttachBuffer(&buffer);
         view.SetTopLine(buffer.GetLineTotal() - view.GetVisibleLines(), false);
@@ -126,4 +117,3 @@ void BM_LoadAndColourScript(benchmark::State& state) {
 BENCHMARK(BM_LoadAndColourScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-

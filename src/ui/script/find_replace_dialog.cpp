@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editor/text/script_view.h"
+
 namespace glim::ui {
 
 namespace {
@@ -155,6 +157,33 @@ void TextReplaceDialog::UpdateButtons() {
     findNext->setEnabled(m_Model.CanFindNext());
     replace->setEnabled(m_Model.CanReplace());
     replaceAll->setEnabled(m_Model.CanReplaceAll());
+}
+
+bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* profile, QWidget* parent) {
+    editor::FindDialogValues values = view.BeginFindDialog(profile);
+    editor::EditViewSearch search(view);
+    editor::CTextFindDlg model(&search);
+    model.m_strText = values.text;
+    model.m_bMatchCase = values.matchCase;
+    model.m_bWholeWord = values.wholeWord;
+    model.m_nDirection = values.up ? 0 : 1;
+    model.m_ptSearchPos = view.GetCaretTextPos();
+    TextFindDialog dialog(model, parent);
+    view.SetShowSelUnfocused(true);
+    const bool found = dialog.exec() == QDialog::Accepted;
+    view.SetShowSelUnfocused(false);
+    values.text = model.m_strText;
+    values.matchCase = model.m_bMatchCase;
+    values.wholeWord = model.m_bWholeWord;
+    values.up = model.m_nDirection == 0;
+    view.EndFindDialog(values, profile);
+    return found;
+}
+
+void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent) {
+    control.SetProfile(profile);
+    control.onFindDialog = [&control, profile, parent] { RunTextFindDialog(control, profile, parent); };
+    control.onReplaceDialog = [parent](editor::CTextReplaceDlg& dlg) { TextReplaceDialog(dlg, parent).exec(); };
 }
 
 }  // namespace glim::ui

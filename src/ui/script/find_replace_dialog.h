@@ -11,6 +11,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace glim::editor {
+class CCrystalEditControl;
+class CCrystalEditView;
+}  // namespace glim::editor
+namespace glim::platform {
+class AppProfile;
+}
+
 namespace glim::ui {
 
 class TextFindDialog : public QDialog {
@@ -60,5 +68,12 @@ private:
 
     editor::CTextReplaceDlg& m_Model;
 };
+
+// The view's Find command: the dialog starts from the view's last search (else the profile) and
+// the caret, keeps the selection shown while it runs, and its values become the last search.
+// True when it found the text (and closed with Find Next).
+bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* profile, QWidget* parent);
+// Gives the control its Find and Replace dialogs, modal over `parent`, their values kept in `profile`.
+void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent);
 
 }  // namespace glim::ui

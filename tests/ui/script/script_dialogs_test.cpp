@@ -13,6 +13,9 @@
 #include <string>
 
 #include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
+#include "editor/text/script_view.h"
+#include "editor/text/text_buffer.h"
 #include "ui/script/dictionary_menu.h"
 #include "ui/script/find_replace_dialog.h"
 #include "ui/script/syntax_dialog.h"
@@ -91,6 +94,37 @@ TEST_F(ScriptDialogs, ReplaceButtonsNeedAFindTextAndReplaceAllWorksThroughTheVie
     EXPECT_FALSE(dialog.replaceAll->isEnabled());
 }
 
+TEST_F(ScriptDialogs, FindCommandSelectsTheMatchAndKeepsItsValues) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    platform::AppProfile profile("Glim", "Test", Store());
+    editor::CCrystalTextBuffer buffer;
+    buffer.CreateEmpty(0);
+    int endLine = 0, endChar = 0;
+    buffer.InsertTextAt(nullptr, 0, 0, "stop();\r\nplay(); stop();", endLine, endChar, 0);
+    editor::CScriptView view;
+    view.AttachBuffer(&buffer);
+    view.SetCaretTextPos({1, 0});
+    int answered = 0;
+    AnswerNextModal<ui::TextFindDialog>(
+        [](ui::TextFindDialog& dialog) {
+            dialog.findText->setText(QStringLiteral("stop"));
+            dialog.wholeWord->setChecked(true);
+            dialog.findNext->click();
+        },
+        answered);
+    EXPECT_TRUE(ui::RunTextFindDialog(view, &profile, nullptr));
+    EXPECT_EQ(answered, 1);
+    editor::TextPos from, to;
+    view.GetSelectionRange(from, to);
+    EXPECT_EQ(from, (editor::TextPos{8, 1}));
+    EXPECT_EQ(to, (editor::TextPos{12, 1}));
+    EXPECT_TRUE(view.HaveLastFind());
+    EXPECT_EQ(profile.GetProfileString("CrystalEdit\\Find", "FindWhat"), "stop");
+    EXPECT_EQ(profile.GetProfileInt("CrystalEdit\\Find", "WholeWord", 0), 1);
+    view.DetachBuffer();
+}
+
 TEST_F(ScriptDialogs, SyntaxTreeOpensWithItsGroupsCollapsed) {
     ui::SyntaxDialog dialog(nullptr);
     ASSERT_EQ(dialog.tree->topLevelItemCount(), 1);
@@ -101,7 +135,9 @@ TEST_F(ScriptDialogs, SyntaxTreeOpensWithItsGroupsCollapsed) {
     int items = 0;
     for (QTreeWidgetItemIterator it(dialog.tree); *it; ++it) {
         ++items;
-        if (*it != root) EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        if (*it != root) {
+            EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        }
     }
     EXPECT_EQ(items, 457);
     EXPECT_EQ(root->child(16)->text(0), QStringLiteral("Flash MX"));
