@@ -20,17 +20,9 @@
 
 namespace glim::testing {
 
-// The exported movie's path; the export's messages go to `messages` when given. A frame rate
-// above 0 replaces the document's.
-inline std::filesystem::path ExportEffectText(std::unique_ptr<CEffect> effect, const std::string& line,
-                                              const std::string& name, std::vector<std::string>* messages = nullptr,
-                                              unsigned frameRate = 0) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    if (frameRate > 0) doc.m_Settings.m_nFrameRate = frameRate;
+// One line of text in DejaVu Sans, size 40, blue, carrying the effect, on the document's first
+// key frame with its base line starting at `at` of the stage.
+inline void AddEffectText(CFunDoc& doc, std::unique_ptr<CEffect> effect, const std::string& line, PointF at) {
     CFunMovie& movie = *doc.GetMainMovie();
     auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
     CShapeFont* f = font.get();
@@ -42,9 +34,23 @@ inline std::filesystem::path ExportEffectText(std::unique_ptr<CEffect> effect, c
     movie.AddShapeParent(std::move(text));
     auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
     const PointI o = doc.GetStageOffset();
-    state->SetPosition({static_cast<float>(o.x + 100), static_cast<float>(o.y + 100)});
+    state->SetPosition({static_cast<float>(o.x) + at.x, static_cast<float>(o.y) + at.y});
     std::unique_ptr<ShapeByFrame> s = std::move(state);
     EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+}
+
+// The exported movie's path; the export's messages go to `messages` when given. A frame rate
+// above 0 replaces the document's.
+inline std::filesystem::path ExportEffectText(std::unique_ptr<CEffect> effect, const std::string& line,
+                                              const std::string& name, std::vector<std::string>* messages = nullptr,
+                                              unsigned frameRate = 0) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    if (frameRate > 0) doc.m_Settings.m_nFrameRate = frameRate;
+    AddEffectText(doc, std::move(effect), line, {100, 100});
     const std::filesystem::path swf =
         platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
     // The export compiles every frame script: a compiler error fails it with a message.

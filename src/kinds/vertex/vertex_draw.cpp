@@ -1,14 +1,17 @@
 #include "kinds/vertex/vertex_draw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 #include "base/host/host.h"
 #include "base/memory/byte_buffer.h"
 #include "base/text/messages.h"
+#include "effects/canned/canned_effects.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "kinds/vertex/vertex_tween_draw.h"
+#include "model/effect/effect.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_parent.h"
@@ -30,16 +33,28 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     const int n = s.GetVertexCount();
     if (n == 0) return;
 
-    // Border width, scale and filled flag.
+    // The frame's transitions, spins and rotations (values the caller gives stand): an overall
+    // scale, x and y scales with two turning terms about the middle of the shape, a new place
+    // and, for a turning shape, its offset from that middle as the centre shift.
+    AppliedEffects fx;
+    float x = s.Position().x, y = s.Position().y;
+    float csx = a.centreShift.x, csy = a.centreShift.y;
+    ApplyEffects(s, fx, x, y, csx, csy, parent, INT_MAX, INT_MAX, GivenEffectInputs(a.effects), kUnsetInt, kUnsetInt);
+
+    // Border width, scale and filled flag. The border keeps the width of the drawing zoom.
     int W = BorderWidthAtZoom(thickness, a.zoom);
-    const float zoom = a.zoom;  // no effect scale applies here
+    const float zoom = a.zoom * fx.scale;
     bool E = s.IsFilled() != 0;
     if (a.outlineOnly) {
         W = 1;
         E = false;
     }
+    // The transitions fade the fill and the border at this frame; values the caller gives stand.
     int A = static_cast<int>(s.GetBodyTrans());
     int B = static_cast<int>(s.GetBorderTrans());
+    if (parent)
+        for (const auto& e : parent->Effects(EffectList::Transitions))
+            if (e) e->ApplyColorFade(s.m_nEffectFrame, 0, parent->m_nEffectBase, 0, &A, &B);
     if (a.fillTransOverride != kUnsetInt) A = a.fillTransOverride;
     if (a.borderTransOverride != kUnsetInt) B = a.borderTransOverride;
     A = std::clamp(A, 0, 255);
@@ -49,16 +64,17 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     const int F = q.factor;
 
     // Translation and centre shift.
-    float x = s.Position().x, y = s.Position().y;
-    float csx = a.centreShift.x, csy = a.centreShift.y;
     if (a.translationIntoCentre) {
         csx += x;
         csy += y;
         x = y = 0.0f;
     }
     const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;
-    // The caller's matrix (no effect matrix applies here): X = H u + I v, Y = K u + J v.
-    const double H = a.matrix.a, I = a.matrix.c, J = a.matrix.d, K = a.matrix.b;
+    // The effect's terms, then the caller's matrix: X = H u + I v, Y = K u + J v.
+    AffineF outer = a.matrix;
+    outer.tx = outer.ty = 0;
+    const AffineF linear = outer * AffineF{fx.scaleX, fx.angleA, fx.angleB, fx.scaleY, 0, 0};
+    const double H = linear.a, I = linear.c, J = linear.d, K = linear.b;
     const bool identity = H == 1.0 && J == 1.0 && I == 0.0 && K == 0.0;
 
     // Outline points. The translation is carried in the vertex offset, mapped
