@@ -126,6 +126,8 @@ void FrameActionsSoundDialog::RunCommand(int command) {
 }
 
 void FrameActionsSoundDialog::StartScript() {
+    if (m_bScriptStarted) return;
+    m_bScriptStarted = true;
     if (const int command = m_Actions.ScriptStartCommand()) RunCommand(command);
 }
 

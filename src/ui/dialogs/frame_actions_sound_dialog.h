@@ -56,12 +56,15 @@ public:
     // Runs a page command and shows the result.
     void RunCommand(int command);
     // Opened for a script: what the page does once shown (a new script, or the first script
-    // edited); the window runs it kScriptStartDelayMs after opening.
+    // edited); the window runs it kScriptStartDelayMs after opening. Only the first call starts
+    // anything (the delayed start may come while an editor started earlier is still open).
     void StartScript();
 
 private:
     editor::FrameActionsPage m_Actions;
     bool m_bFilling = false;
+    // The script editor was started for the opening: the delayed start does not start a second one.
+    bool m_bScriptStarted = false;
 };
 
 // Opens the window modally; true when it changed the key frame.
