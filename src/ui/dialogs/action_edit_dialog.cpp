@@ -272,7 +272,7 @@ void ActionEditDialog::accept() {
 std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const ActionDialogInfo& dialog,
                                                     const ActionEditValues& values) {
     if (dialog.kind == ActionDialog::Script) {
-        ActionScriptEditorDialog editor(action, values.text, m_pDoc, m_pParent);
+        ActionScriptEditorDialog editor(action, values.text, m_pDoc, m_pParent, m_pProfile);
         if (showHelp) editor.onHelp = showHelp;
         if (editor.exec() != QDialog::Accepted) return std::nullopt;
         ActionEditValues edited = values;

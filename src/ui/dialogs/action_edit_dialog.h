@@ -30,6 +30,10 @@ namespace glim {
 class CFunDoc;
 }
 
+namespace glim::platform {
+class AppProfile;
+}
+
 namespace glim::editor {
 class GoToFrameChoices;
 }
@@ -98,7 +102,9 @@ private:
 class QtActionEditor : public ActionEditor {
 public:
     // Script actions open the Action Script Editor; with a document it offers the link names.
-    explicit QtActionEditor(QWidget* parent, CFunDoc* doc = nullptr) : m_pParent(parent), m_pDoc(doc) {}
+    // `profile` (may be null) keeps the script editor's Find and Replace values.
+    explicit QtActionEditor(QWidget* parent, CFunDoc* doc = nullptr, platform::AppProfile* profile = nullptr)
+        : m_pParent(parent), m_pDoc(doc), m_pProfile(profile) {}
     std::optional<ActionEditValues> Run(const Action& action, const ActionDialogInfo& dialog,
                                         const ActionEditValues& values) override;
     // The help pages of the dialogs that have one.
@@ -107,6 +113,7 @@ public:
 private:
     QWidget* m_pParent;
     CFunDoc* m_pDoc;
+    platform::AppProfile* m_pProfile;
 };
 
 }  // namespace glim::ui

@@ -773,7 +773,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         auto* edited = dynamic_cast<glim::Action*>(&action);
         if (!edited) return false;
         CFunDoc* doc = m_controller.Document();
-        QtActionEditor editor(this, doc);
+        QtActionEditor editor(this, doc, m_pProfile);
         editor.showHelp = [this](const std::string& topic) {
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         };

@@ -379,7 +379,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         auto* edited = dynamic_cast<Action*>(&action);
         if (!edited) return false;
         CFunDoc* doc = m_pModel->Document();
-        QtActionEditor editor(this, doc);
+        QtActionEditor editor(this, doc, m_pProfile);
         return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };

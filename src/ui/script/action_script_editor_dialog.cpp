@@ -21,6 +21,7 @@
 #include "editor/commands/help_pages.h"
 #include "editor/text/dictionary_menu.h"
 #include "editor/text/script_editor.h"
+#include "editor/text/script_view.h"
 #include "editor/text/edit_view.h"
 #include "editor/text/find_replace_dialogs.h"
 #include "editor/text/script_colour.h"
@@ -81,76 +82,21 @@ std::string ProgramFolderOf(const CFunDoc* doc) {
 
 }  // namespace
 
-// The editor control: the edit view with ActionScript colouring, and the Find and Replace
-// dialogs over this window.
-class ScriptEditControl : public editor::CCrystalEditView {
-public:
-    QWidget* owner = nullptr;
-
-    std::uint32_t ParseLineColors(std::uint32_t cookie, int nLine, editor::ColorSpan* blocks, int& count) override {
-        const char* data = GetLineData(nLine);
-        const std::string_view line = data ? std::string_view(data, static_cast<size_t>(GetLineLen(nLine)))
-                                           : std::string_view();
-        return editor::ParseScriptLineColors(cookie, line, blocks, count);
-    }
-
-    bool OnCommand(int nId) override {
-        if (nId != editor::text_cmd::kEditFind) return CCrystalEditView::OnCommand(nId);
-        if (!GetBuffer()) return true;
-        const editor::FindDialogValues start = BeginFindDialog(m_pProfile);
-        editor::EditViewSearch search(*this);
-        editor::CTextFindDlg model(&search);
-        model.m_ptSearchPos = GetCaretTextPos();
-        model.m_strText = start.text;
-        model.m_bMatchCase = start.matchCase;
-        model.m_bWholeWord = start.wholeWord;
-        model.m_nDirection = start.up ? 0 : 1;
-        // The selection stays visible while the dialog has the focus.
-        SetShowSelUnfocused(true);
-        TextFindDialog dialog(model, owner);
-        dialog.exec();
-        SetShowSelUnfocused(false);
-        editor::FindDialogValues end;
-        end.text = model.m_strText;
-        end.matchCase = model.m_bMatchCase;
-        end.wholeWord = model.m_bWholeWord;
-        end.up = model.m_nDirection == 0;
-        EndFindDialog(end, m_pProfile);
-        return true;
-    }
-
-    bool IsCommandEnabled(int nId, bool& bEnabled) override {
-        if (nId == editor::text_cmd::kEditFind) {
-            bEnabled = GetBuffer() != nullptr;
-            return true;
-        }
-        return CCrystalEditView::IsCommandEnabled(nId, bEnabled);
-    }
-
-protected:
-    void DoReplaceDialog(editor::CTextReplaceDlg& dlg) override {
-        SetShowSelUnfocused(true);
-        TextReplaceDialog dialog(dlg, owner);
-        dialog.exec();
-        SetShowSelUnfocused(false);
-    }
-};
-
 // The editor: the dialog's own buffer and the control that edits it.
 struct ActionScriptEditorDialog::Pane {
     editor::CCrystalTextBuffer buffer;
-    ScriptEditControl control;
+    editor::CCrystalEditControl control;
 };
 
 ActionScriptEditorDialog::ActionScriptEditorDialog(const Action& action, const std::string& script, CFunDoc* doc,
-                                                   QWidget* parent)
-    : ResizableDialog(445, nullptr, parent),
+                                                   QWidget* parent, platform::AppProfile* profile)
+    : ResizableDialog(445, profile, parent),
       m_action(action),
       m_pDoc(doc),
       m_strScript(script),
       m_pPane(std::make_unique<Pane>()) {
     setWindowTitle(editor::kScriptEditorCaption);
-    m_pPane->control.owner = this;
+    InstallTextDialogs(m_pPane->control, profile, this);
     Build();
     // The script is the buffer's starting text: Undo cannot take it away.
     m_pPane->buffer.CreateEmpty(0);

@@ -30,6 +30,10 @@ struct AsTreeItem;
 }
 }  // namespace glim
 
+namespace glim::platform {
+class AppProfile;
+}
+
 namespace glim::editor {
 class CCrystalTextBuffer;
 class CCrystalEditView;
@@ -42,9 +46,10 @@ class TextViewWidget;
 class ActionScriptEditorDialog : public ResizableDialog {
     Q_OBJECT
 public:
-    // `doc` (may be null) gives the link names, the script font settings and the program folder.
+    // `doc` (may be null) gives the link names, the script font settings and the program folder;
+    // `profile` (may be null) keeps the Find and Replace values.
     ActionScriptEditorDialog(const Action& action, const std::string& script, CFunDoc* doc = nullptr,
-                             QWidget* parent = nullptr);
+                             QWidget* parent = nullptr, platform::AppProfile* profile = nullptr);
     ~ActionScriptEditorDialog() override;
 
     // The script text: as given, then the whole text after Check Syntax, OK or a save.
