@@ -165,9 +165,6 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     }
     DesktopSession session(fs::path(Path("home")));
     ASSERT_NO_FATAL_FAILURE(Start(session, path));
-    const Grab before = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
-    const PixelBox square = FindPixels(before, IsRed);
-    ASSERT_FALSE(square.Empty()) << "the square never showed";
 
     // Views/Score/Timeline... by its key.
     ASSERT_TRUE(session.Keys({"shift+F3"}));
@@ -179,6 +176,8 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     });
     const PixelBox column = FindPixels(shown, IsCurrentColumn);
     ASSERT_FALSE(column.Empty());
+    // The first key frame shows the square as the movie does there: not faded in yet, so not at all.
+    EXPECT_TRUE(FindPixels(session.GrabWindow(), IsRed).Empty()) << "the square shows before its fade-in";
     // The rows start below the 14-pixel frame ruler, which is lit in the same column.
     PixelBox marks;
     for (int y = column.top + 15; y <= column.bottom; ++y)
@@ -201,14 +200,21 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
         return !lit.Empty() && lit.left >= column.left + 16;
     });
     EXPECT_EQ(FindPixels(moved, IsCurrentColumn).left, column.left + 16);
+    // There the fade is over and the square shows whole.
+    const PixelBox square = FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); }), IsRed);
+    ASSERT_FALSE(square.Empty()) << "the square never showed in the third frame";
+    // Selected, it has a dotted outline in another colour round it (its red corner handles widen
+    // the red box found, so the outline lies inside that box's edge).
     const auto handlesShown = [&](const Grab& g) {
-        int changed = 0;
-        for (int y = square.top - 6; y <= square.bottom + 6; ++y)
-            for (int x = square.left - 6; x <= square.right + 6; ++x) {
-                const bool inside = x >= square.left && x <= square.right && y >= square.top && y <= square.bottom;
-                if (!inside && x >= 0 && y >= 0 && x < g.width && y < g.height && g.At(x, y) != before.At(x, y)) ++changed;
-            }
-        return changed > 0;
+        const auto outline = [](std::uint32_t c) {
+            const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+            return gr > r + 40 || b > r + 40;
+        };
+        int marked = 0;
+        for (int y = std::max(square.top - 6, 0); y <= std::min(square.bottom + 6, g.height - 1); ++y)
+            for (int x = std::max(square.left - 6, 0); x <= std::min(square.right + 6, g.width - 1); ++x)
+                if (outline(g.At(x, y))) ++marked;
+        return marked > 8;
     };
     EXPECT_TRUE(handlesShown(session.GrabUntil(handlesShown))) << "the square was not selected";
 
