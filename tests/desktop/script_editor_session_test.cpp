@@ -1,0 +1,209 @@
+// The Action Script Editor on a virtual display, tried as a user would: a document whose first
+// frame holds a script action, F8 for the frame's actions, a double click on the action, a line
+// typed in the editor (its keyword, string and comment each in its colour on screen), Undo, Redo,
+// OK, the document saved; the saved movie, exported, traces the typed line's text in the player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "actions/action.h"
+#include "desktop_session.h"
+#include "document/doc_fixture.h"
+#include "support/player.h"
+
+namespace glim::test {
+namespace {
+
+// The editor's colours drawn with smoothed edges: a pixel belongs to a colour's family by its hue.
+bool Neutral(int a, int b) { return a - b < 16 && b - a < 16; }
+bool KeywordBlue(std::uint32_t c) {
+    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+    return b >= 0xC0 && b - std::max(r, g) >= 0x40 && Neutral(r, g);
+}
+bool StringRed(std::uint32_t c) {
+    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+    return r >= 0xF0 && r - std::max(g, b) >= 0x40 && Neutral(g, b);
+}
+bool NumberRed(std::uint32_t c) {
+    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+    return r < 0xE0 && r - std::max(g, b) >= 0x30 && Neutral(g, b);
+}
+
+// The text area: the white around the window's middle.
+PixelBox TextArea(const Grab& g) {
+    const auto white = [&](int x, int y) { return g.At(x, y) == 0xFFFFFFu; };
+    PixelBox box{g.width / 2, g.height / 2, g.width / 2, g.height / 2};
+    if (g.Empty() || !white(box.left, box.top)) return {};
+    while (box.top > 0 && white(box.left, box.top - 1)) --box.top;
+    while (box.bottom < g.height - 1 && white(box.left, box.bottom + 1)) ++box.bottom;
+    while (box.left > 0 && white(box.left - 1, box.top + 1)) --box.left;
+    while (box.right < g.width - 1 && white(box.right + 1, box.top + 1)) ++box.right;
+    return box;
+}
+
+// The pixels of a family inside the text area.
+PixelBox InText(const Grab& g, bool (*family)(std::uint32_t)) {
+    const PixelBox area = TextArea(g);
+    PixelBox found;
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (family(g.At(x, y))) {
+                const bool first = found.Empty();
+                found.left = first ? x : std::min(found.left, x);
+                found.right = std::max(found.right, x);
+                found.top = first ? y : std::min(found.top, y);
+                found.bottom = std::max(found.bottom, y);
+            }
+    return found;
+}
+
+// The darkest grey drawn in a rectangle (0x100 when it holds only white and colours).
+int DarkestGrey(const Grab& g, int left, int top, int right, int bottom) {
+    int darkest = 0x100;
+    for (int y = std::max(top, 0); y <= std::min(bottom, g.height - 1); ++y)
+        for (int x = std::max(left, 0); x <= std::min(right, g.width - 1); ++x) {
+            const std::uint32_t c = g.At(x, y);
+            const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+            if (c != 0xFFFFFFu && Neutral(r, gr) && Neutral(gr, b)) darkest = std::min(darkest, gr);
+        }
+    return darkest;
+}
+
+// Waits until no window with this exact title shows; false when one still does after 200 looks,
+// each after a round trip to the display.
+bool WaitGone(DesktopSession& session, const std::string& title) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (!session.XDo({"search", "--onlyvisible", "--name", "^" + title + "$"})) return true;
+        session.GrabWindow();
+    }
+    return false;
+}
+
+class ScriptEditorSessionTest : public DocTest {};
+
+TEST_F(ScriptEditorSessionTest, AScriptTypedInTheEditorShowsItsColoursUndoesRedoesAndTracesInThePlayer) {
+    const std::string path = Path("script.fun");
+    {
+        auto doc = NewDoc();
+        auto script = MakeAction(ActionClass::ActionScripting);
+        script->SetText("n = 1;");
+        doc->GetKeyFrame(0)->AddAction(std::move(script));
+        ASSERT_TRUE(doc->OnSave(path));
+    }
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    ASSERT_TRUE(session.StartEditor({path}, "script")) << session.Error();
+    // A first start asks whether to configure the program for a task, then whether to get help
+    // in getting started: not now.
+    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+
+    // F8: the frame's actions, the first one selected; a double click on it edits it. The list's
+    // white runs from the window's middle up to the selected row.
+    ASSERT_TRUE(session.Keys({"F8"}));
+    const std::string actions = session.FindWindow("Frame Actions and Sound");
+    ASSERT_FALSE(actions.empty()) << "no Frame Actions and Sound window";
+    const auto listShown = [](const Grab& g) { return g.At(g.width / 2, g.height / 2) == 0xFFFFFFu; };
+    const Grab list = session.GrabUntil(actions, listShown);
+    ASSERT_TRUE(listShown(list)) << "no action list";
+    const int rowX = list.width / 2;
+    int rowY = list.height / 2;
+    while (rowY > 0 && list.At(rowX, rowY - 1) == 0xFFFFFFu) --rowY;
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", actions, std::to_string(rowX), std::to_string(rowY - 7), "click",
+                             "--repeat", "2", "1"}));
+    const std::string editor = session.FindWindow("Action Script Editor");
+    ASSERT_FALSE(editor.empty()) << "the editor did not open";
+
+    // The script shows: its number in its colour on the first line, nothing blue or bright red.
+    const Grab opened = session.GrabUntil(editor, [](const Grab& g) { return !InText(g, NumberRed).Empty(); });
+    const PixelBox number = InText(opened, NumberRed);
+    ASSERT_FALSE(number.Empty()) << "the script did not show";
+    EXPECT_TRUE(InText(opened, KeywordBlue).Empty());
+    EXPECT_TRUE(InText(opened, StringRed).Empty());
+
+    // A click in the text below the script, then Ctrl+Home, puts the caret before it; a line
+    // typed there moves the number down a line once the last key is in.
+    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", editor}));
+    const PixelBox area = TextArea(opened);
+    ASSERT_TRUE(session.Click(editor, (area.left + area.right) / 2, (area.top + area.bottom) / 2));
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+Home"}));
+    ASSERT_TRUE(session.XDo({"type", "trace(\"hi\"); stop(); // note"}));
+    ASSERT_TRUE(session.XDo({"key", "Return"}));
+    const auto lineTwo = [&](const Grab& g) {
+        const PixelBox b = InText(g, NumberRed);
+        return !b.Empty() && b.top > number.bottom;
+    };
+    const Grab typed = session.GrabUntil(editor, lineTwo);
+    ASSERT_TRUE(lineTwo(typed)) << "the typed line did not show";
+    const int numberTop = InText(typed, NumberRed).top;
+    // "stop" in blue, "hi" in red, both on the first line; "trace" in black at the line's start,
+    // and the comment at its end in grey, never as dark as that.
+    const PixelBox keyword = InText(typed, KeywordBlue), string = InText(typed, StringRed);
+    ASSERT_FALSE(keyword.Empty()) << "no keyword colour";
+    ASSERT_FALSE(string.Empty()) << "no string colour";
+    EXPECT_LT(keyword.bottom, numberTop);
+    EXPECT_LT(string.right, keyword.left);
+    const int top = keyword.top - 2, bottom = keyword.bottom + 2, cell = (keyword.right - keyword.left + 1) / 4;
+    int lineEnd = area.left;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (typed.At(x, y) != 0xFFFFFFu) lineEnd = std::max(lineEnd, x);
+    ASSERT_GT(lineEnd, keyword.right + 4 * cell) << "no comment after the keyword";
+    EXPECT_LT(DarkestGrey(typed, area.left, top, area.left + 2 * cell, bottom), 0x50);
+    const int comment = DarkestGrey(typed, lineEnd - 3 * cell, top, lineEnd, bottom);
+    EXPECT_GE(comment, 0x70);
+    EXPECT_LT(comment, 0xE0);
+
+    // Undo takes the typing back (the number leaves the second line); Redo brings it again.
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+z"}));
+    const auto undone = [&](const Grab& g) {
+        const PixelBox b = InText(g, NumberRed);
+        return b.Empty() || b.top <= number.bottom;
+    };
+    EXPECT_TRUE(undone(session.GrabUntil(editor, undone))) << "Undo did not take the typing back";
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+y"}));
+    const auto redone = [&](const Grab& g) {
+        const PixelBox b = InText(g, NumberRed);
+        return !b.Empty() && b.top == numberTop && !InText(g, KeywordBlue).Empty() && !InText(g, StringRed).Empty();
+    };
+    EXPECT_TRUE(redone(session.GrabUntil(editor, redone))) << "Redo did not bring the typing back";
+
+    // OK (84 x 26, left of Cancel at the lower right): the script compiles and the editor closes;
+    // Escape closes the frame's actions; Ctrl+S saves.
+    const Grab shown = session.GrabWindow(editor);
+    ASSERT_FALSE(shown.Empty());
+    ASSERT_TRUE(session.Click(editor, shown.width - 140, shown.height - 21));
+    ASSERT_TRUE(WaitGone(session, "Action Script Editor")) << "OK did not close the editor";
+    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", actions}));
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "Escape"}));
+    ASSERT_TRUE(WaitGone(session, "Frame Actions and Sound")) << "Escape did not close the frame's actions";
+    ASSERT_TRUE(session.Keys({"ctrl+s"}));
+
+    const std::string want = "trace(\"hi\"); stop(); // note\r\nn = 1;";
+    std::string text;
+    for (int attempt = 0; attempt < 40 && text != want; ++attempt) {
+        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        auto saved = NewDoc();
+        if (!saved->OnOpenDocument(path) || saved->GetKeyFrame(0)->GetActionCount() != 1) continue;
+        text = static_cast<const Action*>(saved->GetKeyFrame(0)->GetAction(0))->GetText();
+    }
+    ASSERT_EQ(text, want);
+
+    // The saved movie, exported, traces "hi" in the player.
+    auto saved = NewDoc();
+    ASSERT_TRUE(saved->OnOpenDocument(path));
+    const std::string swf = Path("script.swf");
+    ASSERT_TRUE(saved->ExportSwfMovie(swf, true, true));
+    testing::PlayOptions options;
+    options.untilTrace = "hi";
+    const testing::PlayResult played = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.loaded) << played.runError;
+    EXPECT_TRUE(played.Traced("hi"));
+    EXPECT_TRUE(played.errors.empty());
+}
+
+}  // namespace
+}  // namespace glim::test
