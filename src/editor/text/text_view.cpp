@@ -790,7 +790,10 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
         const int cookieFrom = m_nCookiesDirtyEnd >= 0 ? std::min(m_nCookiesSure, from) : from;
         resize(m_pLineCookies, kUnknownCookie, cookieFrom);
         m_nCookiesDirtyEnd = -1;
-        resize(m_pExpandedLengths, -1, from);
+        if (ShiftExpandedLengths(pHint, from, total))
+            longestHolds = true;
+        else
+            resize(m_pExpandedLengths, -1, from);
     }
     if (repaintOneLine)
         InvalidateLines(nLine, nLine);
@@ -819,6 +822,46 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
         m_nLongestLineCache = -1;
     if (!m_bHoldHorzBar)
         UpdateHorzScrollBar(false);
+}
+
+bool CCrystalTextView::ShiftExpandedLengths(const CTextChangeHint* pHint, int nLine, int total)
+{
+    // Lines added or taken away at nLine leave every line below it as it was, one place further
+    // on or back: their lengths move with them instead of being measured again, and the longest
+    // line holds unless a line that was as long as it changed.
+    auto& lengths = m_pExpandedLengths;
+    const int before = static_cast<int>(lengths.size());
+    if (lengths.empty() || m_nLongestLineCache < 0 || nLine < 0 || nLine >= before)
+        return false;
+    const int delta = total - before;
+    TextPos from, to;
+    if (const auto* insert = dynamic_cast<const CInsertHint*>(pHint)) {
+        from = insert->m_ptFrom;
+        to = insert->m_ptTo;
+        if (delta < 0 || to.y - from.y != delta)
+            return false;
+    } else if (const auto* remove = dynamic_cast<const CRemoveHint*>(pHint)) {
+        from = remove->m_ptFrom;
+        to = remove->m_ptTo;
+        if (delta > 0 || to.y - from.y != -delta)
+            return false;
+    } else {
+        return false;
+    }
+    const int lastOld = nLine + std::max(0, -delta);
+    if (from.y != nLine || lastOld >= before)
+        return false;
+    for (int i = nLine; i <= lastOld; ++i)
+        if (lengths[i] < 0 || lengths[i] >= m_nLongestLineCache)
+            return false;
+    if (delta > 0)
+        lengths.insert(lengths.begin() + nLine + 1, static_cast<std::size_t>(delta), -1);
+    else if (delta < 0)
+        lengths.erase(lengths.begin() + nLine + 1, lengths.begin() + nLine + 1 - delta);
+    lengths[nLine] = -1;
+    for (int i = nLine; i <= nLine + std::max(0, delta); ++i)
+        m_nLongestLineCache = std::max(m_nLongestLineCache, GetExpandedLength(i));
+    return true;
 }
 
 void CCrystalTextView::OnUndoableEdit(int, const char*)

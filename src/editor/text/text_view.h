@@ -454,6 +454,9 @@ protected:
     void SetCaretToLine(int nLine);
     void InvalidateLines(int nFirst, int nLast);
     void RecomputeHaveMarks();
+    // Moves the kept line lengths with lines added or removed at nLine; false when they must be
+    // measured again.
+    bool ShiftExpandedLengths(const CTextChangeHint* pHint, int nLine, int total);
 
     TextViewHost* m_pHost = nullptr;
 

@@ -127,5 +127,43 @@ TEST(TextViewLayout, KeyTableMapsKeysToCommands)
         EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
 }
 
+
+// The kept line lengths and the longest line follow lines added and removed anywhere, as a view
+// that measures the text afresh sees them.
+TEST(TextViewLayout, KeptLengthsFollowLinesAddedAndRemoved)
+{
+    ViewOnText<> t({"ab", "a\tlongest line", "c", "dd", "e"});
+    ASSERT_EQ(t.view.GetLongestLine(), 16);
+    struct Edit {
+        bool insert;
+        int line, pos;
+        const char* text;  // inserted
+        int endLine, endPos;  // removed up to
+    } edits[] = {
+        {true, 0, 1, "x\r\ny\r\nz", 0, 0},                      // lines added above the longest
+        {true, 5, 0, "a much longer line than any\r\n", 0, 0},  // a new longest below it
+        {false, 1, 0, nullptr, 3, 0},                           // lines removed above it
+        {false, 1, 2, nullptr, 3, 1},                           // the longest one taken apart
+        {true, 2, 0, "\t\t\t\t\t\t\r\n\r\n", 0, 0},
+        {false, 0, 0, nullptr, 2, 0},
+    };
+    for (const Edit& e : edits) {
+        int endLine = 0, endChar = 0;
+        if (e.insert)
+            ASSERT_TRUE(t.buffer.InsertTextAt(nullptr, e.line, e.pos, e.text, endLine, endChar, 0));
+        else
+            ASSERT_TRUE(t.buffer.RemoveTextRange(nullptr, e.line, e.pos, e.endLine, e.endPos, 0));
+        tvtest::RecordingHost host;
+        CCrystalTextView fresh;
+        fresh.SetHost(&host);
+        fresh.AttachBuffer(&t.buffer);
+        ASSERT_EQ(t.view.GetLineTotal(), fresh.GetLineTotal());
+        for (int i = 0; i < fresh.GetLineTotal(); ++i)
+            EXPECT_EQ(t.view.GetExpandedLength(i), fresh.GetExpandedLength(i)) << "line " << i;
+        EXPECT_EQ(t.view.GetLongestLine(), fresh.GetLongestLine());
+        fresh.DetachBuffer();
+    }
+}
+
 }  // namespace
 }  // namespace glim::editor
