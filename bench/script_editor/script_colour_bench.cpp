@@ -14,6 +14,7 @@
 #include "editor/text/script_view.h"
 #include "editor/text/text_buffer.h"
 #include "editor/text/text_view.h"
+#include "quiet_host.h"
 
 namespace {
 
@@ -47,28 +48,9 @@ std::string GenerateColourScript(int lines) {
 }
 
 // A window of 800 by 600 pixels with an 8 by 16 font that draws nothing.
-class ScreenHost : public TextViewHost, public TextPainter {
+class ScreenHost : public glim::bench::QuietTextViewHost, public TextPainter {
 public:
-    int ClientWidth() const override { return 800; }
-    int ClientHeight() const override { return 600; }
-    void MeasureFont(const TextViewFont&, int& width, int& height) override {
-        width = 8;
-        height = 16;
-    }
-    void InvalidateRect(const TextRect&) override {}
-    void ScrollArea(int, int, const TextRect&) override {}
-    void SetScrollBar(bool, int, int, int, int) override {}
-    void SetScrollPos(bool, int) override {}
-    void ShowCaret(const TextRect&) override {}
-    void HideCaret() override {}
-    bool PutClipboardText(const std::string&) override { return false; }
-    bool GetClipboardText(std::string&) override { return false; }
-    bool ClipboardHasText() override { return false; }
-    void SetCapture(bool) override {}
-    void StartTimer(int, int) override {}
-    void StopTimer(int) override {}
-    TextPoint CursorPos() const override { return {}; }
-    int DoDragDrop(const std::string&, int) override { return 0; }
+    ScreenHost() : QuietTextViewHost(800, 600) {}
     void FillRect(const TextRect&, TextColorRef) override {}
     void DrawText(int, int, const TextRect&, std::string_view text, TextColorRef, TextColorRef, bool, bool) override {
         drawn += text.size();

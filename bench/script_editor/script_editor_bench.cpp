@@ -21,6 +21,7 @@
 #include "../support/bench_clock.h"
 #include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
+#include "quiet_host.h"
 
 namespace {
 
@@ -55,18 +56,10 @@ std::string GenerateScript(int lines)
 }
 
 // A window of 80 columns by 40 lines that draws nothing.
-class QuietHost : public TextViewHost {
+class QuietHost : public glim::bench::QuietTextViewHost {
 public:
+    QuietHost() : QuietTextViewHost(1 + 80 * kCellWidth, 40 * kLineHeight) {}
     std::string clipboard = "\ttrace(\"pasted\");\n\tvar k = 1;\n";
-    int ClientWidth() const override { return 1 + 80 * 8; }
-    int ClientHeight() const override { return 40 * 16; }
-    void MeasureFont(const TextViewFont&, int& w, int& h) override { w = 8, h = 16; }
-    void InvalidateRect(const TextRect&) override {}
-    void ScrollArea(int, int, const TextRect&) override {}
-    void SetScrollBar(bool, int, int, int, int) override {}
-    void SetScrollPos(bool, int) override {}
-    void ShowCaret(const TextRect&) override {}
-    void HideCaret() override {}
     bool PutClipboardText(const std::string& t) override
     {
         clipboard = t;
@@ -78,11 +71,6 @@ public:
         return true;
     }
     bool ClipboardHasText() override { return true; }
-    void SetCapture(bool) override {}
-    void StartTimer(int, int) override {}
-    void StopTimer(int) override {}
-    TextPoint CursorPos() const override { return {}; }
-    int DoDragDrop(const std::string&, int) override { return kDropEffectNone; }
 };
 
 // The same places every run.

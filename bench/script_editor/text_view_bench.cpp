@@ -19,6 +19,7 @@
 #include "editor/text/text_view.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
+#include "quiet_host.h"
 
 using namespace glim;
 using namespace glim::editor;
@@ -27,28 +28,16 @@ namespace {
 
 constexpr int kLines = 100000;
 constexpr int kWidth = 800, kHeight = 600;
-constexpr int kCellWidth = 8, kLineHeight = 16;
+constexpr int kCellWidth = glim::bench::QuietTextViewHost::kCellWidth;
+constexpr int kLineHeight = glim::bench::QuietTextViewHost::kLineHeight;
 
-class BenchHost : public TextViewHost {
+// Records what the view asks to repaint.
+class BenchHost : public glim::bench::QuietTextViewHost {
 public:
+    BenchHost() : QuietTextViewHost(kWidth, kHeight) {}
     std::vector<TextRect> invalid;
-    int ClientWidth() const override { return kWidth; }
-    int ClientHeight() const override { return kHeight; }
-    void MeasureFont(const TextViewFont&, int& w, int& h) override { w = kCellWidth, h = kLineHeight; }
     void InvalidateRect(const TextRect& r) override { invalid.push_back(r); }
     void ScrollArea(int, int, const TextRect& area) override { invalid.push_back(area); }
-    void SetScrollBar(bool, int, int, int, int) override {}
-    void SetScrollPos(bool, int) override {}
-    void ShowCaret(const TextRect&) override {}
-    void HideCaret() override {}
-    bool PutClipboardText(const std::string&) override { return false; }
-    bool GetClipboardText(std::string&) override { return false; }
-    bool ClipboardHasText() override { return false; }
-    void SetCapture(bool) override {}
-    void StartTimer(int, int) override {}
-    void StopTimer(int) override {}
-    TextPoint CursorPos() const override { return {}; }
-    int DoDragDrop(const std::string&, int) override { return kDropEffectNone; }
 };
 
 class CanvasPainter : public TextPainter {

@@ -96,17 +96,13 @@ void CTextReplaceDlg::OnReplaceAll() {
 
 ReplaceDialogValues LoadReplaceDialogValues(const platform::AppProfile& profile) {
     ReplaceDialogValues values;
-    values.matchCase = profile.GetProfileInt(kReplaceSection, "MatchCase", 0) != 0;
-    values.wholeWord = profile.GetProfileInt(kReplaceSection, "WholeWord", 0) != 0;
-    values.text = profile.GetProfileString(kReplaceSection, "FindWhat", "");
+    ReadSearchProfile(profile, kReplaceSection, values.matchCase, values.wholeWord, values.text);
     values.replacement = profile.GetProfileString(kReplaceSection, "ReplaceWith", "");
     return values;
 }
 
 void StoreReplaceDialogValues(platform::AppProfile& profile, const ReplaceDialogValues& values) {
-    profile.WriteProfileInt(kReplaceSection, "MatchCase", values.matchCase ? 1 : 0);
-    profile.WriteProfileInt(kReplaceSection, "WholeWord", values.wholeWord ? 1 : 0);
-    profile.WriteProfileString(kReplaceSection, "FindWhat", values.text);
+    WriteSearchProfile(profile, kReplaceSection, values.matchCase, values.wholeWord, values.text);
     profile.WriteProfileString(kReplaceSection, "ReplaceWith", values.replacement);
 }
 

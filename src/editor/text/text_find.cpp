@@ -113,9 +113,7 @@ FindDialogValues FindDialogStart(const TextFindState& state, const platform::App
         v.up = (state.dwLastFindFlags & FIND_DIRECTION_UP) != 0;
         v.text = state.strLastFindText;
     } else if (profile) {
-        v.matchCase = profile->GetProfileInt(kFindSection, "MatchCase", 0) != 0;
-        v.wholeWord = profile->GetProfileInt(kFindSection, "WholeWord", 0) != 0;
-        v.text = profile->GetProfileString(kFindSection, "FindWhat", "");
+        ReadSearchProfile(*profile, kFindSection, v.matchCase, v.wholeWord, v.text);
     }
     if (selectedText) v.text = *selectedText;
     return v;
@@ -125,10 +123,21 @@ void StoreFindDialogEnd(TextFindState& state, platform::AppProfile* profile, con
     state.bHaveLastFind = true;
     state.strLastFindText = values.text;
     state.dwLastFindFlags = values.Flags();
-    if (!profile) return;
-    profile->WriteProfileInt(kFindSection, "MatchCase", values.matchCase ? 1 : 0);
-    profile->WriteProfileInt(kFindSection, "WholeWord", values.wholeWord ? 1 : 0);
-    profile->WriteProfileString(kFindSection, "FindWhat", values.text);
+    if (profile) WriteSearchProfile(*profile, kFindSection, values.matchCase, values.wholeWord, values.text);
+}
+
+void ReadSearchProfile(const platform::AppProfile& profile, const char* section, bool& matchCase, bool& wholeWord,
+                       std::string& text) {
+    matchCase = profile.GetProfileInt(section, "MatchCase", 0) != 0;
+    wholeWord = profile.GetProfileInt(section, "WholeWord", 0) != 0;
+    text = profile.GetProfileString(section, "FindWhat", "");
+}
+
+void WriteSearchProfile(platform::AppProfile& profile, const char* section, bool matchCase, bool wholeWord,
+                        const std::string& text) {
+    profile.WriteProfileInt(section, "MatchCase", matchCase ? 1 : 0);
+    profile.WriteProfileInt(section, "WholeWord", wholeWord ? 1 : 0);
+    profile.WriteProfileString(section, "FindWhat", text);
 }
 
 }  // namespace glim::editor

@@ -81,4 +81,11 @@ FindDialogValues FindDialogStart(const TextFindState& state, const platform::App
 // written to the profile (the direction is not stored).
 void StoreFindDialogEnd(TextFindState& state, platform::AppProfile* profile, const FindDialogValues& values);
 
+// The search values the Find and Replace dialogs keep, each under its own
+// section: "MatchCase", "WholeWord" and "FindWhat".
+void ReadSearchProfile(const platform::AppProfile& profile, const char* section, bool& matchCase, bool& wholeWord,
+                       std::string& text);
+void WriteSearchProfile(platform::AppProfile& profile, const char* section, bool matchCase, bool wholeWord,
+                        const std::string& text);
+
 }  // namespace glim::editor

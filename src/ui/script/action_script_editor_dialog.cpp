@@ -75,9 +75,7 @@ int CommandOf(int button) {
 }
 
 std::string ProgramFolderOf(const CFunDoc* doc) {
-    const app::CFunApp* app = doc ? doc->GetApp() : nullptr;
-    if (app && !app->m_strProgramFolder.empty()) return app->m_strProgramFolder;
-    return platform::ProgramDataFolder().string();
+    return doc ? doc->ProgramFolder() : platform::ProgramDataFolder().string();
 }
 
 }  // namespace
@@ -240,16 +238,7 @@ void ActionScriptEditorDialog::RunEditorCommand(int id, bool refocus) {
 
 void ActionScriptEditorDialog::InsertAtCursor(const std::string& text) {
     editor->setFocus();
-    editor::CCrystalEditView& control = m_pPane->control;
-    const editor::TextPos caret = control.GetCaretTextPos();
-    int endLine = caret.y, endChar = caret.x;
-    // An empty text still lands in the history as a step, as every insertion does.
-    m_pPane->buffer.InsertTextAt(&control, caret.y, caret.x, text.c_str(), endLine, endChar, 0);
-    const editor::TextPos end{endChar, endLine};
-    control.SetAnchorPos(end);
-    control.SetSelectionRange(end, end);
-    control.SetCaretTextPos(end);
-    control.MakeVisible(end);
+    m_pPane->control.InsertAtCursor(text, &m_pPane->buffer);
     UpdateControls();
 }
 
@@ -320,7 +309,6 @@ void ActionScriptEditorDialog::AppendFile() {
     if (!text) return;
     m_strScript = *text;
     InsertAtCursor(m_strScript);
-    UpdateControls();
 }
 
 int ActionScriptEditorDialog::PrintTo(QPrinter& printer) {
@@ -345,7 +333,6 @@ void ActionScriptEditorDialog::ShowDictionary() {
     const std::string text =
         onDictionary ? onDictionary(at) : ShowDictionaryMenu(this, "name", path, at, kDictionaryFirstId);
     InsertAtCursor(text);
-    UpdateControls();
 }
 
 void ActionScriptEditorDialog::ShowHelpMenu() {
