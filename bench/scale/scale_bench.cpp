@@ -14,15 +14,18 @@
 // of the time per tenfold (target: at most 11). Open only: adding a key frame, a shape or any
 // other object to a movie must not walk the ones already there.
 //
-// Every key frame has four in-between frames. Each iteration runs every case of its series once;
-// the counters give each case's time in ms and worst_doubling, the largest growth of the time per
-// doubling of the shapes per key frame or of the points per shape (target: at most 2.2).
+// Every key frame has four in-between frames. Each of five iterations runs every case of its
+// series once; the counters give each case's median processor time in ms (and its wall time) and
+// worst_doubling, the largest growth of the time per doubling of the shapes per key frame or of
+// the points per shape (target: at most 2.2).
 //
 // Open: a new document reads the saved file and is closed again. Export: the SWF movie without
 // compression. Drawing: the first in-between frame of every key frame (its tweens built) on a
 // 640 x 480 canvas.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cmath>
@@ -42,6 +45,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/tween_frame_draw.h"
 
+#include "../support/bench_clock.h"
 #include "../support/bench_document.h"
 #include "../support/bench_movie.h"
 
@@ -98,37 +102,48 @@ std::unique_ptr<bench::Document> Opened(const Case& c) {
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// Runs `work` for every case in every iteration and reports the series.
+// Runs `work` for every case in every iteration and reports the series. Each case's figure is
+// the median over the iterations of its thread's processor time, so that other work on a shared
+// machine moves it little; the median wall time is given beside it.
 // worst: the name of the counter of the largest growth of the time from one case to the next, per
 // step of `doublings` of the data.
 template <class Prepare, class Work>
 void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare prepare, Work work,
                const char* worst_name = "worst_doubling") {
-    std::vector<double> total(cases.size(), 0.0);
+    std::vector<std::vector<double>> cpu(cases.size()), wall(cases.size());
     std::vector<decltype(prepare(cases[0]))> prepared;
     for (const Case& c : cases) prepared.push_back(prepare(c));
     for (auto _ : state) {
         double sum = 0;
         for (size_t i = 0; i < cases.size(); ++i) {
             const auto t0 = Clock::now();
+            const double c0 = bench::ThreadSeconds();
             if (!work(prepared[i])) {
                 state.SkipWithError(("the work failed at " + cases[i].name).c_str());
                 return;
             }
+            cpu[i].push_back(bench::ThreadSeconds() - c0);
             const double s = Seconds(t0);
-            total[i] += s;
+            wall[i].push_back(s);
             sum += s;
         }
         state.SetIterationTime(sum);
     }
-    const double n = static_cast<double>(state.iterations());
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
     double worst = 0;
+    std::vector<double> m(cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
-        state.counters[cases[i].name + "_ms"] = total[i] / n * 1e3;
-        if (i > 0) worst = std::max(worst, std::pow(total[i] / total[i - 1], 1.0 / cases[i].doublings));
+        m[i] = median(cpu[i]);
+        state.counters[cases[i].name + "_ms"] = m[i] * 1e3;
+        state.counters[cases[i].name + "_wall_ms"] = median(wall[i]) * 1e3;
+        if (i > 0) worst = std::max(worst, std::pow(m[i] / m[i - 1], 1.0 / cases[i].doublings));
     }
     state.counters[worst_name] = worst;
-    if (cases.size() == 4) state.counters["x_3200_vs_100"] = total[3] / total[0];
+    if (cases.size() == 4) state.counters["x_3200_vs_100"] = m[3] / m[0];
 }
 
 auto PreparePath = [](const Case& c) { return SavedFile(c); };
@@ -176,13 +191,13 @@ void BM_Export_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareD
 void BM_Draw_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, DrawFirstInBetweens); }
 void BM_Draw_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, DrawFirstInBetweens); }
 
-BENCHMARK(BM_Open_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_Open_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_Open_KeyFrames)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_Export_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_Export_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_Draw_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Open_Shapes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Open_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Open_KeyFrames)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Export_Shapes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Export_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Draw_Shapes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 
