@@ -48,9 +48,9 @@ TEST(AnsiPagesTest, PagesAndCharacterSets) {
         {1251, "\xcf\xf0\xe8 \xa8\xb9", "При Ё№"},
         {1250, "\x8a\x9e\xb9", "Šžą"},
         {1252, "\x80\xe9", "€é"},
-        {0, "\x80\xe9", "€é"},         // no page: Western
-        {1253, "\xe9", "é"},           // a page without a table: Western
-        {932, "\x82\xa0", "あ"},       // double-byte pages through the general conversions
+        {0, "\x80\xe9", "€é"},    // no page: Western
+        {1253, "\xe9", "é"},      // a page without a table: Western
+        {932, "\x82\xa0", "あ"},  // double-byte pages through the general conversions
         {65001, "\xd0\x96", "Ж"},
     };
     for (const Case& c : cases) {

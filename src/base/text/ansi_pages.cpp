@@ -67,18 +67,30 @@ std::string AnsiBytesToUtf8(std::string_view bytes, int codePage) {
 
 int CharSetCodePage(std::uint8_t charSet) {
     switch (charSet) {
-        case 128: return 932;
-        case 129: return 949;
-        case 134: return 936;
-        case 136: return 950;
-        case 161: return 1253;
-        case 162: return 1254;
-        case 177: return 1255;
-        case 178: return 1256;
-        case 186: return 1257;
-        case 204: return 1251;
-        case 238: return 1250;
-        default: return 0;
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 238:
+            return 1250;
+        default:
+            return 0;
     }
 }
 

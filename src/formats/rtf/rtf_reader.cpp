@@ -101,7 +101,7 @@ std::string EntryName(std::string_view content) {
 // Builds the brace groups of `text` under `root`; escaped braces are text.
 void BuildGroups(std::string_view text, RtfGroup& root) {
     std::vector<RtfGroup*> open{&root};
-    size_t folded = 0;  // groups past kMaxTreeDepth, kept in the deepest one
+    size_t folded = 0;   // groups past kMaxTreeDepth, kept in the deepest one
     bool fresh = false;  // directly after an opening brace: the next word names the group
     for (size_t i = 0; i < text.size();) {
         RtfGroup& top = *open.back();
@@ -140,8 +140,9 @@ void BuildGroups(std::string_view text, RtfGroup& root) {
 // Groups whose text is not part of the document's text.
 bool IsSkippedDestination(std::string_view name) {
     static constexpr std::string_view kNames[] = {
-        "*",       "fonttbl", "colortbl", "stylesheet", "info",    "pict",    "header",  "headerl", "headerr",
-        "headerf", "footer",  "footerl",  "footerr",    "footerf", "listtable", "listoverridetable", "rsidtbl",
+        "*",       "fonttbl", "colortbl",  "stylesheet",        "info",    "pict",
+        "header",  "headerl", "headerr",   "headerf",           "footer",  "footerl",
+        "footerr", "footerf", "listtable", "listoverridetable", "rsidtbl",
     };
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
@@ -164,9 +165,8 @@ size_t SkipGroup(std::string_view text, size_t pos) {
 // The character sets a run keeps; others read as 0.
 std::uint8_t KnownCharSet(long long number) {
     static constexpr int kSets[] = {0, 128, 129, 134, 136, 161, 162, 177, 178, 186, 204, 238};
-    return std::find(std::begin(kSets), std::end(kSets), number) != std::end(kSets)
-               ? static_cast<std::uint8_t>(number)
-               : 0;
+    return std::find(std::begin(kSets), std::end(kSets), number) != std::end(kSets) ? static_cast<std::uint8_t>(number)
+                                                                                    : 0;
 }
 
 }  // namespace
@@ -342,8 +342,7 @@ void RtfReader::ReadBody(std::string_view text) {
         char c = text[i];
         if (c == '{') {
             size_t after = i + 1;
-            if (after < text.size() && text[after] == '\\' &&
-                IsSkippedDestination(ReadControlWord(text, after).name)) {
+            if (after < text.size() && text[after] == '\\' && IsSkippedDestination(ReadControlWord(text, after).name)) {
                 i = SkipGroup(text, i);
                 continue;
             }

@@ -18,9 +18,9 @@ struct TextRun {
     std::uint8_t charSet = 0;  // 0, 128, 129, 134, 136, 161, 162, 177, 178, 186, 204 or 238
     int bold = 0;
     int italic = 0;
-    int size = 0;                // half-points, from the last "fs" word; 0 when none was seen
-    std::uint32_t colour = 0;    // 0x00BBGGRR
-    std::string text;            // UTF-8; paragraphs end with CR LF
+    int size = 0;              // half-points, from the last "fs" word; 0 when none was seen
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+    std::string text;          // UTF-8; paragraphs end with CR LF
     std::string fontName = "Arial";
 
     TextRun Clone() const { return *this; }

@@ -144,8 +144,8 @@ TEST(RtfReaderTest, TextReadsAsWritten) {
         const char* text;
     };
     const Case cases[] = {
-        {"byte escapes by the code page 1251", "{\\rtf1\\ansi\\ansicpg1251\\pard \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\'b9\\par}",
-         "Привет №\r\n"},
+        {"byte escapes by the code page 1251",
+         "{\\rtf1\\ansi\\ansicpg1251\\pard \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\'b9\\par}", "Привет №\r\n"},
         {"byte escapes by the code page 1250", "{\\rtf1\\ansi\\ansicpg1250\\pard \\'9elu\\'9dou\\'e8k\\'fd\\par}",
          "žluťoučký\r\n"},
         {"byte escapes by the code page 1252", "{\\rtf1\\ansi\\ansicpg1252\\pard caf\\'e9 \\'80\\par}", "café €\r\n"},
@@ -156,7 +156,9 @@ TEST(RtfReaderTest, TextReadsAsWritten) {
         {"unicode with two fallbacks", "{\\rtf1\\pard\\uc2\\u1055\\'3f\\'3fy}", "Пy"},
         {"a surrogate pair", "{\\rtf1\\pard\\u-10179?\\u-8704? ok}", "😀 ok"},
         {"text after the last word", "{\\rtf1\\pard tail}", "tail"},
-        {"LF ends a word", "{\\rtf1\\pard one\\par\ntwo\\par\r\nthree\\b\nfour}", "one\r\ntwo\r\nthree" "four"},
+        {"LF ends a word", "{\\rtf1\\pard one\\par\ntwo\\par\r\nthree\\b\nfour}",
+         "one\r\ntwo\r\nthree"
+         "four"},
         {"a break after a run ends", "{\\rtf1\\pard\\b Hello\\b0\\par World}", "Hello\r\nWorld"},
         {"a later pard keeps the text before it", "{\\rtf1\\pard one\\par\\pard\\qc two\\par}", "one\r\ntwo\r\n"},
         {"destinations skipped",
@@ -210,7 +212,8 @@ TEST(RtfReaderTest, OnlyADocumentIsRead) {
 
 TEST(RtfReaderTest, ASecondParseResetsTheTablesAndAppendsRuns) {
     RtfReader reader;
-    reader.Parse("{\\rtf1\\ansicpg1251{\\fonttbl{\\f0 Courier;}}{\\colortbl;\\red9\\green9\\blue9;}\\pard\\f0\\fs30 one}");
+    reader.Parse(
+        "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0 Courier;}}{\\colortbl;\\red9\\green9\\blue9;}\\pard\\f0\\fs30 one}");
     reader.Parse("{\\rtf1\\pard\\f0\\cf1 two}");
     EXPECT_EQ(reader.CodePage(), "1252");
     EXPECT_TRUE(reader.FontNames().empty());
