@@ -1,5 +1,6 @@
 #include "ui/dialogs/text_font_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,8 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/host/host.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/rich_text_page.h"
 
 namespace glim::ui {
 
@@ -59,10 +62,12 @@ TextFontDialog::TextFontDialog(std::unique_ptr<editor::TextFontDialogModel> mode
         connect(bold, &QToolButton::clicked, this, [this] {
             m_pModel->ToggleBold();
             Show();
+            if (richText->isChecked()) richPage->SetBold(m_pModel->Bold());
         });
         connect(italic, &QToolButton::clicked, this, [this] {
             m_pModel->ToggleItalic();
             Show();
+            if (richText->isChecked()) richPage->SetItalic(m_pModel->Italic());
         });
     }
     form->addRow(m.HasUnitAndSpacing() ? "Size" : "Size (pt)", sizeRow);
@@ -84,6 +89,15 @@ TextFontDialog::TextFontDialog(std::unique_ptr<editor::TextFontDialogModel> mode
     text->setReadOnly(m.TextReadOnly());
     if (!m.HasToggles()) form->addRow(Q(m.TextLabel()), text);
     else layout->addWidget(text);
+    if (m.HasToggles()) {
+        richText = new QCheckBox("Enable rich text", this);
+        layout->insertWidget(layout->indexOf(text), richText);
+        richPage = new CRichTextPage(this);
+        richPage->SetDefaultFormat();
+        richPage->setVisible(false);
+        layout->insertWidget(layout->indexOf(text) + 1, richPage);
+        connect(richText, &QCheckBox::toggled, this, &TextFontDialog::ShowRichText);
+    }
     if (!m.HasToggles())
         layout->addWidget(new QLabel(
             "Note: For some European character sets, only Arial, Courier New, and Times New Roman will display "
@@ -111,12 +125,25 @@ TextFontDialog::TextFontDialog(std::unique_ptr<editor::TextFontDialogModel> mode
     if (spacing) spacing->setText(Q(m.spacingText));
     unit->setCurrentIndex(m.unit);
     text->setPlainText(Q(m.text).replace("\r\n", "\n"));
-    connect(font, &QComboBox::activated, this, [this](int row) {
+    // With rich text on, a font or script chosen formats the page's selection.
+    auto formatRichText = [this] {
+        const editor::TextFontDialogModel& m = *m_pModel;
+        if (!richText || !richText->isChecked() || m.Fonts().empty()) return;
+        const auto& scripts = m.Scripts();
+        const std::uint8_t charSet =
+            m.ScriptRow() >= 0 && m.ScriptRow() < static_cast<int>(scripts.size()) ? scripts[m.ScriptRow()].second : 0;
+        richPage->ApplyFaceName(m.Fonts()[m.FontRowIndex()].face, charSet);
+    };
+    connect(font, &QComboBox::activated, this, [this, formatRichText](int row) {
         Read();
         m_pModel->SelectFont(row);
         Show();
+        formatRichText();
     });
-    connect(script, &QComboBox::activated, this, [this](int row) { m_pModel->SelectScript(row); });
+    connect(script, &QComboBox::activated, this, [this, formatRichText](int row) {
+        m_pModel->SelectScript(row);
+        formatRichText();
+    });
     connect(unit, &QComboBox::activated, this, [this](int row) {
         m_pModel->unit = row;
         Show();
@@ -158,8 +185,22 @@ void TextFontDialog::Read() {
     m.sizeText = S(size->text());
     if (spacing) m.spacingText = S(spacing->text());
     m.unit = unit->currentIndex();
+    m.richText = richText && richText->isChecked();
+    if (m.richText) {
+        m.text = richPage->PlainText();
+        m.runs = richPage->Runs();
+        return;
+    }
     // The texts keep Windows line breaks.
     m.text = S(text->toPlainText().replace("\n", "\r\n"));
+}
+
+void TextFontDialog::ShowRichText(bool on) {
+    // The rich text starts as the plain text typed so far.
+    if (on && richPage->editor->document()->isEmpty()) richPage->editor->setPlainText(text->toPlainText());
+    text->setVisible(!on);
+    richPage->setVisible(on);
+    (on ? static_cast<QWidget*>(richPage->editor) : text)->setFocus();
 }
 
 void TextFontDialog::showEvent(QShowEvent* event) {
@@ -169,6 +210,12 @@ void TextFontDialog::showEvent(QShowEvent* event) {
 }
 
 void TextFontDialog::accept() {
+    if (richText && richText->isChecked()) {
+        if (const std::optional<std::string> refusal = richPage->Check()) {
+            platform::GetHost().Message(*refusal, platform::MB_OK);
+            return;
+        }
+    }
     Read();
     if (!m_pModel->Accept()) return;
     QDialog::accept();

@@ -12,12 +12,15 @@
 
 #include "editor/tools/text/text_font_dialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 
 namespace glim::ui {
+
+class CRichTextPage;
 
 class TextFontDialog : public QDialog {
     Q_OBJECT
@@ -38,6 +41,10 @@ public:
     QComboBox* style = nullptr;
     QComboBox* script = nullptr;
     QLineEdit* spacing = nullptr;
+    // "Enable rich text" (the text dialogs with bold and italic toggles): the text box gives
+    // way to the rich-text page, whose selection the toggles and the font list format.
+    QCheckBox* richText = nullptr;
+    CRichTextPage* richPage = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +52,7 @@ protected:
 private:
     void Show();
     void Read();
+    void ShowRichText(bool on);
     std::unique_ptr<editor::TextFontDialogModel> m_pModel;
     bool m_bShowing = false;
 };

@@ -221,6 +221,8 @@ bool TextFontDialogModel::Accept() {
     c.size = std::max<int>(static_cast<int>(*WholeNumber(sizeText)), 6);
     c.letterSpacing = HasUnitAndSpacing() ? static_cast<int>(*WholeNumber(spacingText)) : 0;
     c.heightMode = unit;
+    c.richText = richText;
+    c.runs = richText ? runs : std::vector<formats::rtf::TextRun>{};
     return true;
 }
 

@@ -74,6 +74,9 @@ public:
     std::string sizeText;
     std::string spacingText;
     int unit = 1;  // 0 px, 1 pt
+    // "Enable rich text" was on: `text` is the rich page's plain text and `runs` its formats.
+    bool richText = false;
+    std::vector<formats::rtf::TextRun> runs;
 
     // The message a field's check gives, or nothing when every field is right.
     std::optional<std::string> Check() const;

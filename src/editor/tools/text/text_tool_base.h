@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/tools/mouse_tool.h"
+#include "formats/rtf/rtf_reader.h"
 #include "geom/geom_types.h"
 #include "kinds/text/letter_splitter.h"
 
@@ -47,6 +49,7 @@ struct TextFontChoice {
     std::uint8_t charSet = 0;
     bool dynamicText = false;  // the dynamic text variant of "Text and Font"
     bool richText = false;     // answered: the rich text option was on at OK
+    std::vector<formats::rtf::TextRun> runs;  // answered with richText: the formatted text
 };
 // Opens a dialog modally on the choice; true on OK with the choice updated.
 using TextFontDialog = std::function<bool(TextFontChoice&)>;
