@@ -2,6 +2,7 @@
 // and checked at their pixels and by what they report.
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,11 +15,13 @@
 #include <vector>
 
 #include "base/host/scripted_host.h"
+#include "editor/controls/flat_toolkit.h"
 #include "editor/controls/menu_look.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/flat_combo_box.h"
+#include "ui/widgets/flat_controls.h"
 #include "ui/widgets/menu_look_style.h"
 #include "ui/widgets/notify_slider.h"
 #include "ui/widgets/owner_drawn_buttons.h"
@@ -28,7 +31,7 @@ namespace glim::test {
 namespace {
 
 QRgb Rgb(ColorRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
 QRgb At(const QImage& image, QPoint p) { return At(image, p.x(), p.y()); }
 
 QPixmap Solid(int w, int h, QColor c) {
@@ -114,15 +117,15 @@ TEST_F(OwnerDrawnControls, HoverButtonDrawsStripFramesCentredAndSinksWhenChecked
     // Checked: sunken frame, and the face around the picture in the button face (no checked picture).
     button.SetChecked(true);
     image = button.grab().toImage();
-    EXPECT_EQ(At(image, 0, 0), button.palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
-    EXPECT_EQ(At(image, 29, 19), button.palette().color(QPalette::Light).rgb() & 0xFFFFFF);
+    EXPECT_EQ(At(image, 0, 0), button.palette().color(QPalette::Dark).rgb());
+    EXPECT_EQ(At(image, 29, 19), button.palette().color(QPalette::Light).rgb());
     // With a checked picture the face around it turns white.
     button.SetCheckedBitmap(strip, 2, 10);
     image = button.grab().toImage();
     EXPECT_EQ(At(image, 12, 8), qRgb(0, 0, 255));
     EXPECT_EQ(At(image, 3, 3), qRgb(255, 255, 255));
     EXPECT_EQ(At(image, 12, 2), qRgb(255, 255, 255));
-    EXPECT_EQ(At(image, 12, 0), button.palette().color(QPalette::Dark).rgb() & 0xFFFFFF) << "the frame stays";
+    EXPECT_EQ(At(image, 12, 0), button.palette().color(QPalette::Dark).rgb()) << "the frame stays";
 
     // A whole picture after a strip keeps the strip's offset: a frame of the new picture shows.
     ui::CHoverButton whole;
@@ -168,7 +171,7 @@ TEST_F(OwnerDrawnControls, SwatchShowsItsBlendedColourAndAPressMovesItOnePixel) 
     swatch.setDown(true);
     const QImage blank = swatch.grab().toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(10, 10), QPoint(23, 21)})
-        EXPECT_EQ(At(blank, p), swatch.palette().color(QPalette::Button).rgb() & 0xFFFFFF);
+        EXPECT_EQ(At(blank, p), swatch.palette().color(QPalette::Button).rgb());
 
     // The dialogs' swatch draws the same way, lightened by its transparency.
     ui::ColourSwatch dialogSwatch({0x0000FF, 128});
@@ -275,8 +278,8 @@ TEST_F(OwnerDrawnControls, BitmapListChecksOnlyTheSelectedLineAndWrapsLongOnes) 
     const QImage image = list.viewport()->grab().toImage();
     const QRect selected = list.visualItemRect(list.item(2));
     const QRect other = list.visualItemRect(list.item(0));
-    const QRgb highlight = list.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
-    const QRgb markColour = list.palette().color(QPalette::HighlightedText).rgb() & 0xFFFFFF;
+    const QRgb highlight = list.palette().color(QPalette::Highlight).rgb();
+    const QRgb markColour = list.palette().color(QPalette::HighlightedText).rgb();
     const auto markPixels = [&](const QRect& row, QRgb colour) {
         int n = 0;
         for (int y = row.top(); y <= row.bottom(); ++y)
@@ -285,7 +288,7 @@ TEST_F(OwnerDrawnControls, BitmapListChecksOnlyTheSelectedLineAndWrapsLongOnes) 
     };
     EXPECT_EQ(At(image, selected.left() + 1, selected.top() + 1), highlight);
     EXPECT_GT(markPixels(selected, markColour), 3) << "the check mark";
-    EXPECT_EQ(markPixels(other, list.palette().color(QPalette::Text).rgb() & 0xFFFFFF), 0) << "text starts 23 pixels in";
+    EXPECT_EQ(markPixels(other, list.palette().color(QPalette::Text).rgb()), 0) << "text starts 23 pixels in";
 }
 
 TEST_F(OwnerDrawnControls, FlatComboCompletesAPrefixAndLeavesUnmatchedTextAsTyped) {
@@ -301,7 +304,7 @@ TEST_F(OwnerDrawnControls, FlatComboCompletesAPrefixAndLeavesUnmatchedTextAsType
     EXPECT_EQ(combo.lineEdit()->selectedText(), "icot");
     // Typing goes on over the completed part.
     QTest::keyClicks(combo.lineEdit(), "x");
-    EXPECT_EQ(combo.lineEdit()->text(), "aprx");
+    EXPECT_EQ(combo.lineEdit()->text(), "Aprx") << "the completion took the item's own text";
     EXPECT_FALSE(combo.lineEdit()->hasSelectedText());
     EXPECT_EQ(combo.lineEdit()->cursorPosition(), 4);
 
@@ -315,9 +318,11 @@ TEST_F(OwnerDrawnControls, FlatComboIsFlatUntilHoveredAndDisabledShowsNoDropButt
     ui::CCJFlatComboBox combo;
     combo.addItems({"One", "Two"});
     combo.resize(120, 24);
+    // Away from the pointer.
+    combo.move(QCursor::pos() + QPoint(300, 300));
     const QPalette& pal = combo.palette();
-    const QRgb face = pal.color(QPalette::Button).rgb() & 0xFFFFFF, light = pal.color(QPalette::Light).rgb() & 0xFFFFFF,
-               shadow = pal.color(QPalette::Dark).rgb() & 0xFFFFFF;
+    const QRgb face = pal.color(QPalette::Button).rgb(), light = pal.color(QPalette::Light).rgb(),
+               shadow = pal.color(QPalette::Dark).rgb();
     QImage image = combo.grab().toImage();
     EXPECT_EQ(At(image, 0, 0), face) << "flat: the outer border in the face colour";
     EXPECT_EQ(At(image, 119, 23), face);
@@ -409,7 +414,7 @@ TEST_F(OwnerDrawnControls, MenuLookSizesHighlightsAndChecksItems) {
     const QRect s = menu.actionGeometry(separator);
     EXPECT_EQ(At(image, s.left() + 40, s.top() + s.height() / 2), Rgb(pal.separator));
     // The window: an outer frame in the dark shadow colour, two light ones inside.
-    EXPECT_EQ(At(image, 0, 0), menu.palette().color(QPalette::Shadow).rgb() & 0xFFFFFF);
+    EXPECT_EQ(At(image, 0, 0), menu.palette().color(QPalette::Shadow).rgb());
     EXPECT_EQ(At(image, 1, 1), Rgb(pal.background));
     EXPECT_EQ(At(image, 2, 2), Rgb(pal.background));
     menu.setStyle(nullptr);
@@ -427,10 +432,8 @@ TEST_F(OwnerDrawnControls, MenuItemsBorrowIconsOnlyFromTheWindowsOrdinaryBars) {
     window.addToolBar(sprite);
     auto* plain = new QToolBar(&window);
     window.addToolBar(plain);
-    QAction* onlyInSprite = nullptr;
-    for (QAction* a : sprite->actions())
-        if (actions.count(a->text().toInt()) && actions[a->text().toInt()] == a) onlyInSprite = a;
-    ASSERT_NE(onlyInSprite, nullptr);
+    QAction* onlyInSprite = actionOf(99000);
+    sprite->addAction(onlyInSprite);
     QAction* inPlain = actionOf(99001);
     plain->addAction(inPlain);
     QAction* nowhere = actionOf(99002);
@@ -446,6 +449,48 @@ TEST_F(OwnerDrawnControls, MenuItemsBorrowIconsOnlyFromTheWindowsOrdinaryBars) {
     plain->addAction(onlyInSprite);
     ui::LendToolBarIcons(menu, window);
     EXPECT_TRUE(onlyInSprite->isIconVisibleInMenu());
+}
+
+TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightTints) {
+    namespace fb = editor::controls::flat_button;
+    QPalette pal = QApplication::palette();
+    const QColor highlight = pal.color(QPalette::Highlight);
+    const ColorRef h = MakeRgb(highlight.red(), highlight.green(), highlight.blue());
+    QImage image(20, 20, QImage::Format_RGB32);
+    const auto paint = [&](unsigned style) {
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        ui::FlatButtonPainter(style, QRect(0, 0, 20, 20)).Draw(p, pal);
+    };
+    // Flat and hot: framed in the highlight, the hot tint inside, a black down arrow.
+    paint(fb::kDownArrow | fb::kFlat | fb::kHot);
+    EXPECT_EQ(At(image, 0, 0), highlight.rgb());
+    EXPECT_EQ(At(image, 2, 2), Rgb(editor::controls::HlsTransform(h, 70, -57)));
+    EXPECT_EQ(At(image, 10, 12), qRgb(0, 0, 0)) << "the apex";
+    EXPECT_EQ(At(image, 7, 9), qRgb(0, 0, 0)) << "the widest line";
+    // Pressed: the darker tint and a light glyph.
+    paint(fb::kDownArrow | fb::kFlat | fb::kHot | fb::kPressed);
+    EXPECT_EQ(At(image, 2, 2), Rgb(editor::controls::HlsTransform(h, 50, -50)));
+    EXPECT_EQ(At(image, 10, 12), qRgb(0xF0, 0xF0, 0xF0));
+    // Idle without a frame: only the face.
+    paint(fb::kCloseCross | fb::kFlat | fb::kNoIdleFrame);
+    EXPECT_EQ(At(image, 0, 0), pal.color(QPalette::Button).rgb());
+    EXPECT_EQ(At(image, 7, 7), pal.color(QPalette::ButtonText).rgb()) << "the cross";
+
+    ui::CFlatHoverButton button("OK");
+    button.resize(60, 24);
+    const QRgb idle = At(button.grab().toImage(), 3, 3);
+    EXPECT_EQ(idle, Rgb(editor::controls::HlsTransform(MakeRgb(pal.color(QPalette::Button).red(), pal.color(QPalette::Button).green(),
+                                                                   pal.color(QPalette::Button).blue()),
+                                                            15, 0)));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.Hot());
+    EXPECT_EQ(At(button.grab().toImage(), 3, 3), Rgb(editor::controls::HlsTransform(h, 80, -66)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(button.Hot());
+    EXPECT_EQ(At(button.grab().toImage(), 3, 3), idle);
 }
 
 }  // namespace

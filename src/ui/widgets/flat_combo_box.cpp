@@ -37,6 +37,11 @@ void CCJFlatComboBox::WatchEdit() {
     connect(edit, &QLineEdit::textEdited, this, &CCJFlatComboBox::Complete);
 }
 
+void CCJFlatComboBox::showEvent(QShowEvent* event) {
+    QComboBox::showEvent(event);
+    WatchEdit();
+}
+
 void CCJFlatComboBox::enterEvent(QEnterEvent* event) {
     QComboBox::enterEvent(event);
     WatchEdit();

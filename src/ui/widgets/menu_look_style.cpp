@@ -54,7 +54,7 @@ QPixmap Silhouette(const QIcon& icon, const QColor& colour) {
 
 void DrawCheck(QPainter& p, int x, int y, const QColor& colour) {
     // A 7 x 7 tick whose lower corner sits two pixels right of its left end.
-    static const int rows[7] = {6, 5, 4, 3, 2, 3, 4};
+    static const int rows[7] = {4, 5, 6, 5, 4, 3, 2};
     for (int i = 0; i < 7; ++i) p.fillRect(x + i, y + rows[i] - 2, 1, 3, colour);
 }
 

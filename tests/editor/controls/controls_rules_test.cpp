@@ -269,4 +269,36 @@ TEST(MenuLook, PaletteTints) {
     EXPECT_LT(lum(p.disabledIcon), lum(p.separator));
 }
 
+TEST(FlatButtonGlyphs, ArrowsWidenAwayFromTheirApex) {
+    const std::vector<GlyphLine> up = ArrowGlyph(10, 5, 4, true);
+    ASSERT_EQ(up.size(), 4u);
+    EXPECT_EQ(up[0].y, 5);
+    EXPECT_EQ(up[0].left, 10);
+    EXPECT_EQ(up[0].right, 11);
+    EXPECT_EQ(up[3].y, 8);
+    EXPECT_EQ(up[3].left, 7);
+    EXPECT_EQ(up[3].right, 14);
+    const std::vector<GlyphLine> down = ArrowGlyph(10, 5, 3, false);
+    EXPECT_EQ(down[2].y, 3);
+    EXPECT_EQ(down[2].right - down[2].left, 5);
+    // The apex: the middle, lower in the flat look, and one right when pressed in the classic one.
+    struct Row {
+        unsigned style;
+        bool up;
+        int x, y;
+    };
+    const Row rows[] = {
+        {flat_button::kDownArrow, false, 10, 11},
+        {flat_button::kDownArrow | flat_button::kFlat, false, 10, 12},
+        {flat_button::kDownArrow | flat_button::kPressed, false, 11, 12},
+        {flat_button::kDownArrow | flat_button::kPressed | flat_button::kFlat, false, 10, 12},
+        {flat_button::kUpArrow | flat_button::kFlat, true, 10, 9},
+    };
+    for (const Row& r : rows) {
+        const PointI apex = ArrowApex({0, 0, 20, 20}, r.style, r.up);
+        EXPECT_EQ(apex.x, r.x) << std::hex << r.style;
+        EXPECT_EQ(apex.y, r.y) << std::hex << r.style;
+    }
+}
+
 }  // namespace
