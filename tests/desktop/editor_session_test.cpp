@@ -1,7 +1,8 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
 // keyboard, nudge, undo, drag with the mouse, redo, turn with the Rotate tracker, and see the
 // stage change in the window's own pixels; open the score, click a mark, drag an effect span,
-// and rename a frame in the Movie Overview; point at a Tools palette button and click it.
+// and rename a frame in the Movie Overview; point at a Tools palette button and click it; open a
+// menu and see its look.
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,31 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
 
 // File/Exit, chosen from the menu with the keyboard, ends the program with status 0 while its
 // Tools palette is on screen.
+TEST_F(EditorSessionTest, AnOpenMenuShowsTheLightIconColumnAndTheFramedHighlight) {
+    const std::string path = SquareDocument();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    // Opened from the keyboard, the pull-down lights its first item: a dark blue frame.
+    ASSERT_TRUE(session.Keys({"alt+f"}));
+    const auto isFrame = [](std::uint32_t c) { return c == 0x000080; };
+    const Grab g = session.GrabUntil("root", [&](const Grab& shot) { return !FindPixels(shot, isFrame).Empty(); });
+    const PixelBox item = FindPixels(g, isFrame);
+    ASSERT_FALSE(item.Empty()) << "no highlighted menu item";
+    const int height = item.bottom - item.top + 1;
+    EXPECT_GE(height, 20) << "text height + 2, at least 16, plus 4";
+    EXPECT_LE(height, 30);
+    EXPECT_GT(item.right - item.left, 60);
+    // Below the lit item: the icon column at the left, the lighter pull-down face right of it.
+    const std::uint32_t column = g.At(item.left + 5, item.bottom + 4);
+    const std::uint32_t face = g.At(item.left + 60, item.bottom + 4);
+    const auto luminance = [](std::uint32_t c) { return (c >> 16) + ((c >> 8) & 0xFF) + (c & 0xFF); };
+    EXPECT_NE(column, face);
+    EXPECT_GT(luminance(face), luminance(column));
+    EXPECT_EQ(column, g.At(item.left + 20, item.bottom + 4)) << "the column is 22 pixels wide";
+    EXPECT_EQ(face, g.At(item.left + 23, item.bottom + 4));
+    ASSERT_TRUE(session.Keys({"Escape", "Escape"}));
+}
+
 TEST_F(EditorSessionTest, FileExitEndsTheProgramWithStatusZero) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));

@@ -13,6 +13,7 @@
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
 #include "ui/properties/properties_window.h"
+#include "ui/widgets/flat_combo_box.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ TEST_F(PropertiesWindowTest, APickedLineWidthReachesTheShapesAndComesBack) {
     auto* box = qobject_cast<QComboBox*>(window->Editor(0));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->count(), 12);
+    EXPECT_NE(qobject_cast<ui::CCJFlatComboBox*>(box), nullptr) << "the in-place choice is the flat combo box";
     // A click into the drop list gives it the focus, and the list makes the value's cell of the
     // row current: the drop list the click opens stays the row's editor.
     window->List(0)->setCurrentIndex(window->List(0)->currentIndex().siblingAtColumn(1));

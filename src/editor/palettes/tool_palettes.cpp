@@ -216,10 +216,13 @@ void HoverRepeatPress::Press(bool inCorner) {
         return;
     }
     m_nTimer = platform::GetHost().StartTimer(kHoverRepeatDelayMs, [this] { Hold(); });
+    // Without its timer the press can neither hold nor tell a click from a hold: it does nothing.
+    if (m_nTimer == 0) platform::GetHost().MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK);
 }
 
 void HoverRepeatPress::Release() {
-    const bool click = m_bPressed && !m_bHeld;
+    // Only a press whose timer has not fired yet is a click.
+    const bool click = m_bPressed && !m_bHeld && m_nTimer != 0;
     StopTimer();
     m_bPressed = false;
     if (click && m_Click) m_Click();

@@ -118,7 +118,8 @@ inline bool IsHeldButton(const PaletteButton& button) {
 // One press of a hover-repeat button: its repeat timer (window timer 1224, 250 ms, run through
 // the host's timers) starts at the press. A release before it fires clicks; once it fires the
 // held action runs and the release does nothing more. A press in the button's corner square
-// runs the held action at once.
+// runs the held action at once. When no timer can be had the user is told and the press does
+// nothing.
 inline constexpr int kHoverRepeatTimer = 1224;
 inline constexpr unsigned kHoverRepeatDelayMs = 250;
 class HoverRepeatPress {

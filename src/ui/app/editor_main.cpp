@@ -5,6 +5,7 @@
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/menu_look_style.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int RunApplication(int argc, char** argv) {
     PrepareWebEngine();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Glimmerstride");
+    // The menus' own look over the platform's style; the application owns the style.
+    QApplication::setStyle(new CMenuLookStyle);
     QtHost host;
     platform::HostGuard hostGuard(host);
 

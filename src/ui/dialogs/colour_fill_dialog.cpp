@@ -15,7 +15,6 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +24,7 @@
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/notify_slider.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -58,9 +58,8 @@ QLineEdit* ColourNumberField(const char* tip, QWidget* parent) {
     return field;
 }
 
-QSlider* ColourSlider(int maximum, QWidget* parent) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(0, maximum);
+CNotifySliderCtrl* ColourSlider(QWidget* parent) {
+    auto* slider = new CNotifySliderCtrl(parent);
     slider->setMinimumWidth(180);
     return slider;
 }
@@ -79,14 +78,14 @@ ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransp
     setModal(false);
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("RGB", this), 0, 0, 1, 2);
-    red = ColourSlider(255, this);
-    green = ColourSlider(255, this);
-    blue = ColourSlider(255, this);
-    hue = ColourSlider(360, this);
-    saturation = ColourSlider(255, this);
-    lightness = ColourSlider(255, this);
-    transparency = ColourSlider(100, this);
-    const std::pair<const char*, QSlider*> rows[] = {{"R", red},        {"G", green},         {"B", blue},
+    red = ColourSlider(this);
+    green = ColourSlider(this);
+    blue = ColourSlider(this);
+    hue = ColourSlider(this);
+    saturation = ColourSlider(this);
+    lightness = ColourSlider(this);
+    transparency = ColourSlider(this);
+    const std::pair<const char*, CNotifySliderCtrl*> rows[] = {{"R", red},        {"G", green},         {"B", blue},
                                                      {"H", hue},        {"S", saturation},    {"L", lightness},
                                                      {"T", transparency}};
     int row = 1;
@@ -102,23 +101,24 @@ ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransp
         }
     }
     const ColorRef c = host.Model().GetColor();
-    SetQuietly(red, RedOf(c));
-    SetQuietly(green, GreenOf(c));
-    SetQuietly(blue, BlueOf(c));
     const ecolour::Hsv hsv = ecolour::RgbToHsv(RedOf(c), GreenOf(c), BlueOf(c));
-    SetQuietly(hue, hsv.hue);
-    SetQuietly(saturation, hsv.saturation);
-    SetQuietly(lightness, hsv.lightness);
-    SetQuietly(transparency, host.Model().TransparencyPercent());
-    for (QSlider* s : {red, green, blue}) connect(s, &QSlider::valueChanged, this, [this] { RgbMoved(); });
-    for (QSlider* s : {hue, saturation, lightness}) connect(s, &QSlider::valueChanged, this, [this] { HsvMoved(); });
-    connect(transparency, &QSlider::valueChanged, this, [this](int value) {
-        if (m_bSetting) return;
-        m_Host.SetSolidFields(m_Host.Model().GetColor(), value);
-    });
+    const auto rgbMoved = [this](int) { RgbMoved(); };
+    const auto hsvMoved = [this](int) { HsvMoved(); };
+    red->Init(rgbMoved, 0, 255, RedOf(c));
+    green->Init(rgbMoved, 0, 255, GreenOf(c));
+    blue->Init(rgbMoved, 0, 255, BlueOf(c));
+    hue->Init(hsvMoved, 0, 360, hsv.hue);
+    saturation->Init(hsvMoved, 0, 255, hsv.saturation);
+    lightness->Init(hsvMoved, 0, 255, hsv.lightness);
+    transparency->Init(
+        [this](int value) {
+            if (m_bSetting) return;
+            m_Host.SetSolidFields(m_Host.Model().GetColor(), value);
+        },
+        0, 100, host.Model().TransparencyPercent());
 }
 
-void ColourSlidersDialog::SetQuietly(QSlider* slider, int value) {
+void ColourSlidersDialog::SetQuietly(CNotifySliderCtrl* slider, int value) {
     m_bSetting = true;
     slider->setValue(value);
     m_bSetting = false;

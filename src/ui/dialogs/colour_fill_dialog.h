@@ -14,6 +14,7 @@
 #include "editor/colour/bitmap_page_editing.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_samples_panel.h"
+#include "ui/widgets/notify_slider.h"
 
 class QButtonGroup;
 class QFrame;
@@ -21,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QStackedWidget;
 
 namespace glim {
@@ -47,13 +47,13 @@ class ColourSlidersDialog : public QDialog {
 public:
     ColourSlidersDialog(ColourFillDialog& host, bool withTransparency);
 
-    QSlider* red = nullptr;
-    QSlider* green = nullptr;
-    QSlider* blue = nullptr;
-    QSlider* hue = nullptr;
-    QSlider* saturation = nullptr;
-    QSlider* lightness = nullptr;
-    QSlider* transparency = nullptr;
+    CNotifySliderCtrl* red = nullptr;
+    CNotifySliderCtrl* green = nullptr;
+    CNotifySliderCtrl* blue = nullptr;
+    CNotifySliderCtrl* hue = nullptr;
+    CNotifySliderCtrl* saturation = nullptr;
+    CNotifySliderCtrl* lightness = nullptr;
+    CNotifySliderCtrl* transparency = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,7 +61,7 @@ protected:
 private:
     void RgbMoved();
     void HsvMoved();
-    void SetQuietly(QSlider* slider, int value);
+    void SetQuietly(CNotifySliderCtrl* slider, int value);
 
     ColourFillDialog& m_Host;
     bool m_bSetting = false;

@@ -1,20 +1,12 @@
 #include "ui/dialogs/colour_swatch.h"
 
-#include <QColor>
+#include <QPainter>
 
 #include "editor/colour/colour_dialog.h"
 #include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 
 namespace glim::ui {
-
-namespace {
-
-QColor ToQColor(const ChosenColour& c) {
-    return QColor(static_cast<int>(c.colour & 0xFF), static_cast<int>((c.colour >> 8) & 0xFF),
-                  static_cast<int>((c.colour >> 16) & 0xFF), 255 - c.transparency);
-}
-
-}  // namespace
 
 std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current) {
     ColourFillDialog dialog(
@@ -40,8 +32,12 @@ ColourSwatch::ColourSwatch(const ChosenColour& value, QWidget* parent) : QPushBu
 
 void ColourSwatch::SetValue(const ChosenColour& value) {
     m_Value = value;
-    setStyleSheet(QString("background-color: %1").arg(ToQColor({value.colour, 0}).name()));
     update();
+}
+
+void ColourSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    DrawColorSwatch(p, size(), palette(), {m_Value.colour, m_Value.transparency, true}, isDown());
 }
 
 bool ColourSwatch::Choose() {

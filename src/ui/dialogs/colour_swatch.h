@@ -36,6 +36,10 @@ public:
 
     ColourChooser m_Chooser = ChooseColourWithDialog;
 
+protected:
+    // A raised swatch of the colour, lightened by its transparency; pressed, it sinks.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ChosenColour m_Value;
 };

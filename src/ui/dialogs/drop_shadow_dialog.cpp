@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "editor/colour/colour_members.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/notify_slider.h"
 
 namespace glim::ui {
 
@@ -82,9 +82,7 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
     spinX = ShadowSpin(editor::kDropShadowMaxOffset, m_Model.offsetX, group);
     spinY = ShadowSpin(editor::kDropShadowMaxOffset, m_Model.offsetY, group);
     spinPercent = ShadowSpin(editor::kDropShadowMaxPercent, m_Model.percent, group);
-    slider = new QSlider(Qt::Horizontal, group);
-    slider->setRange(0, editor::kDropShadowMaxPercent);
-    slider->setValue(m_Model.percent);
+    slider = new CNotifySliderCtrl(group);
     grid->addWidget(new QLabel("X offset", group), 1, 0);
     grid->addWidget(offsetX, 1, 1);
     grid->addWidget(spinX, 1, 2);
@@ -137,14 +135,16 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
             Typed(field, edit);
         });
     }
-    connect(slider, &QSlider::valueChanged, this, [this](int value) {
-        if (m_bSetting) return;
-        m_Model.SetPercent(value);
-        m_bSetting = true;
-        percent->setText(QString::number(value));
-        spinPercent->setValue(value);
-        m_bSetting = false;
-    });
+    slider->Init(
+        [this](int value) {
+            if (m_bSetting) return;
+            m_Model.SetPercent(value);
+            m_bSetting = true;
+            percent->setText(QString::number(value));
+            spinPercent->setValue(value);
+            m_bSetting = false;
+        },
+        0, editor::kDropShadowMaxPercent, m_Model.percent);
     connect(colour, &QPushButton::clicked, this, [this] { OpenShadowColour(); });
     connect(preview, &QPushButton::clicked, this, [this] {
         if (ReadFields()) m_Model.Preview();

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "editor/frame/drop_shadow_window.h"
+#include "ui/widgets/notify_slider.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QSpinBox;
 
 namespace glim::ui {
@@ -40,7 +40,7 @@ public:
     QSpinBox* spinX = nullptr;
     QSpinBox* spinY = nullptr;
     QSpinBox* spinPercent = nullptr;
-    QSlider* slider = nullptr;
+    CNotifySliderCtrl* slider = nullptr;
     ColourSwatch* colour = nullptr;
     QPushButton* preview = nullptr;
     QPushButton* ok = nullptr;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "editor/colour/colour_members.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/widgets/notify_slider.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -144,15 +144,15 @@ QWidget* PreferencesDialog::ViewPage() {
     gridTransparency->setMaxLength(9);
     gridLayout->addWidget(gridTransparency, 1, 1);
     gridLayout->addWidget(new QLabel("%", grid), 1, 2);
-    gridSlider = new QSlider(Qt::Horizontal, grid);
-    gridSlider->setRange(0, 100);
-    gridSlider->setValue(m_Draft.program.m_nGridTrans);
+    gridSlider = new CNotifySliderCtrl(grid);
     gridLayout->addWidget(gridSlider, 2, 0, 1, 3);
     // The slider moves the edit; typing clamps and stores but leaves the slider.
-    connect(gridSlider, &QSlider::valueChanged, this, [this](int v) {
-        gridTransparency->setText(QString::number(v));
-        m_Draft.program.m_nGridTrans = v;
-    });
+    gridSlider->Init(
+        [this](int v) {
+            gridTransparency->setText(QString::number(v));
+            m_Draft.program.m_nGridTrans = v;
+        },
+        0, 100, m_Draft.program.m_nGridTrans);
     connect(gridTransparency, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int v = GridTransparencyOfText(text.toStdString());
         if (platform::LeadingInt(text.left(9).toStdString()) != v) gridTransparency->setText(QString::number(v));

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "editor/commands/preferences_model.h"
+#include "ui/widgets/notify_slider.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QTabWidget;
 class QTreeWidget;
 
@@ -48,7 +48,7 @@ public:
     std::array<QRadioButton*, 4> skill{};
     QCheckBox* gridOnTop = nullptr;
     QLineEdit* gridTransparency = nullptr;
-    QSlider* gridSlider = nullptr;
+    CNotifySliderCtrl* gridSlider = nullptr;
     ColourSwatch* canvas = nullptr;
     QComboBox* fontSize = nullptr;
     // Drawing/Selection

@@ -101,6 +101,7 @@
 #include "editor/frame/selection_commands.h"
 #include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/small_value_dialogs.h"
+#include "ui/widgets/menu_look_style.h"
 
 #include <QApplication>
 #include <QAction>
@@ -908,6 +909,7 @@ void CMainFrame::BuildMenuBar(int menuId) {
     for (const editor::cmd::MenuNode& popup : menu) {
         QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.text));
         connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        connect(m, &QMenu::aboutToShow, this, [this, m] { LendToolBarIcons(*m, *this); });
         AddMenuItems(m, &popup.items);
     }
     m_nMenuId = menuId;

@@ -5,6 +5,8 @@
 #include "editor/properties/properties_manager.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
+#include "ui/widgets/flat_combo_box.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -275,7 +277,7 @@ void PropertiesWindow::PlaceEditor(int page, int row) {
         case PropRow::Editor::None:
             return;
         case PropRow::Editor::Choice: {
-            auto* box = new QComboBox(list);
+            auto* box = new CCJFlatComboBox(list);
             for (const auto& choice : r.choices) box->addItem(QString::fromStdString(choice.text));
             box->setCurrentIndex(r.selection);
             connect(box, &QComboBox::activated, this, [this, id](int index) {
@@ -296,9 +298,10 @@ void PropertiesWindow::PlaceEditor(int page, int row) {
             return;
         }
         case PropRow::Editor::Button: {
-            auto* button = new QPushButton(QStringLiteral("..."), list);
-            button->setMaximumWidth(28);
-            connect(button, &QPushButton::clicked, this, [this, id] {
+            auto* button = new CEllipsisButton(list);
+            button->setFixedWidth(16);
+            button->setToolTip(QStringLiteral("..."));
+            connect(button, &QAbstractButton::clicked, this, [this, id] {
                 if (editor::props::PropertiesPanel* p = m_Manager.Panel()) m_Manager.Send(p->ClickButton(id));
             });
             list->setItemWidget(item, 1, button);

@@ -145,4 +145,23 @@ TEST(HoverRepeatPress, AShortClickPostsAndAHoldRunsTheHeldActionInstead) {
     EXPECT_EQ(host.RunningTimerCount(), 0u);
 }
 
+// A host that cannot make timers.
+class NoTimerHost : public platform::ScriptedHost {
+public:
+    int StartTimer(unsigned, TimerCallback) override { return 0; }
+};
+
+TEST(HoverRepeatPress, WithoutATimerThePressTellsTheUserAndPostsNothing) {
+    NoTimerHost host;
+    platform::HostGuard guard{host};
+    std::vector<std::string> done;
+    HoverRepeatPress press([&] { done.push_back("click"); }, [&] { done.push_back("held"); });
+    press.Press(false);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Unable to obtain timer");
+    EXPECT_EQ(host.Messages()[0].caption, "IDT_TIMER_0");
+    press.Release();
+    EXPECT_TRUE(done.empty()) << "a press without its timer is neither a click nor a hold";
+}
+
 }  // namespace

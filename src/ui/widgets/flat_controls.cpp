@@ -1,0 +1,171 @@
+#include "ui/widgets/flat_controls.h"
+
+#include "ui/widgets/owner_drawn_buttons.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace glim::ui {
+
+namespace fb = editor::controls::flat_button;
+using editor::controls::HlsTransform;
+
+namespace {
+
+ColorRef Ref(const QColor& c) { return MakeRgb(c.red(), c.green(), c.blue()); }
+
+RectI ToRectI(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+void DrawArrow(QPainter& p, const QColor& colour, PointI apex, int lines, bool up) {
+    for (const editor::controls::GlyphLine& l : editor::controls::ArrowGlyph(apex.x, apex.y, lines, up))
+        p.fillRect(l.left, l.y, l.right - l.left, 1, colour);
+}
+
+}  // namespace
+
+void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned override) const {
+    const unsigned style = override ? override : m_nStyle;
+    const bool flat = (style & fb::kFlat) != 0;
+    const bool disabled = (style & fb::kDisabled) != 0;
+    const bool hot = (style & fb::kHot) != 0;
+    const unsigned kind = style & fb::kKindMask;
+    const QColor face = pal.color(QPalette::Button);
+    QRect r = m_Rect;
+    if ((m_nStyle & fb::kNotOnToolBar) && !flat) {
+        // The separator from the control the button stands in.
+        p.fillRect(r.left(), r.top(), r.width() - 1, 1, face);
+        p.fillRect(r.left(), r.top(), 1, r.height(), face);
+        p.fillRect(r.right(), r.top(), 1, 1, pal.color(QPalette::Shadow));
+        r.adjust(1, 1, 0, 0);
+    }
+    const QColor hotFill = ToQColor(HlsTransform(Ref(pal.color(QPalette::Highlight)), 70, -57));
+    const QColor pressedFill = ToQColor(HlsTransform(Ref(pal.color(QPalette::Highlight)), 50, -50));
+
+    const auto background = [&](const QRect& half, bool pressed) {
+        if (!flat) {
+            QStyleOptionButton opt;
+            opt.rect = half;
+            opt.palette = pal;
+            opt.state = QStyle::State_Raised | (pressed ? QStyle::State_Sunken : QStyle::State_None) |
+                        (disabled ? QStyle::State_None : QStyle::State_Enabled);
+            QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p);
+            return;
+        }
+        if (!disabled && hot) {
+            p.fillRect(half, pressed ? pressedFill : hotFill);
+            Draw3dRect(p, half, pal.color(QPalette::Highlight), pal.color(QPalette::Highlight));
+            return;
+        }
+        p.fillRect(half, face);
+        if (!(style & fb::kNoIdleFrame)) {
+            const QColor frame = (m_nStyle & fb::kNotOnToolBar) ? pal.color(QPalette::Dark) : pal.color(QPalette::Base);
+            Draw3dRect(p, half, frame, frame);
+        }
+    };
+    const auto glyphColour = [&](bool pressed) {
+        if (!flat) return disabled ? pal.color(QPalette::Disabled, QPalette::Text) : pal.color(QPalette::ButtonText);
+        if (pressed) return QColor(0xF0, 0xF0, 0xF0);
+        if (disabled) return pal.color(QPalette::Disabled, QPalette::Text);
+        if (hot) return QColor(0, 0, 0);  // on the hot fill
+        return pal.color(QPalette::ButtonText);
+    };
+
+    if (kind == fb::kSpinPair) {
+        const bool upper = (style & fb::kPressed) != 0, lower = (style & fb::kPressedLower) != 0;
+        const int mid = r.top() + r.height() / 2;
+        const QRect top(r.left(), r.top(), r.width(), mid - r.top() + (flat ? 1 : 0));
+        const QRect bottom(r.left(), mid, r.width(), r.bottom() + 1 - mid);
+        const int x = r.left() + r.width() / 2;
+        if (!lower) {
+            background(top, upper);
+            const int y = (3 * r.top() + r.bottom() + 1) / 4 - 2 + (upper || flat ? 1 : 0);
+            DrawArrow(p, glyphColour(upper), {x + (upper && !flat ? 1 : 0), y}, 3, true);
+        }
+        if (!upper) {
+            background(bottom, lower);
+            const int y = (r.top() + 3 * (r.bottom() + 1)) / 4 + 1 + (lower && !flat ? 1 : 0);
+            DrawArrow(p, glyphColour(lower), {x + (lower && !flat ? 1 : 0), y}, 3, false);
+        }
+        if (!flat && !upper && !lower) p.fillRect(r.left(), mid, r.width(), 1, pal.color(QPalette::Dark));
+        return;
+    }
+
+    const bool pressed = (style & fb::kPressed) != 0;
+    background(r, pressed);
+    const QColor glyph = glyphColour(pressed);
+    switch (kind) {
+    case fb::kUpArrow:
+    case fb::kDownArrow: {
+        const bool up = kind == fb::kUpArrow;
+        DrawArrow(p, glyph, editor::controls::ArrowApex(ToRectI(r), style, up), 4, up);
+        break;
+    }
+    case fb::kEllipsis:
+        p.setPen(glyph);
+        p.drawText(r.adjusted(!flat && !pressed ? 1 : 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, "...");
+        break;
+    case fb::kCloseCross: {
+        const int x0 = r.left() + r.width() / 3, x1 = r.left() + 2 * r.width() / 3;
+        const int y0 = r.top() + r.height() / 3, y1 = r.top() + 2 * r.height() / 3;
+        for (int i = 0; i <= x1 - x0 && i <= y1 - y0; ++i) {
+            p.fillRect(x0 + i, y0 + i, 2, 1, glyph);
+            p.fillRect(x1 - i - 1, y0 + i, 2, 1, glyph);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+CFlatHoverButton::CFlatHoverButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setMouseTracking(true);
+    m_Tracker.Init(this, editor::controls::HoverTracker::Repaint);
+    m_Tracker.onChange = [this](unsigned) { update(); };
+}
+
+void CFlatHoverButton::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    m_Tracker.OnMouseMove();
+}
+
+void CFlatHoverButton::mouseMoveEvent(QMouseEvent* event) {
+    QPushButton::mouseMoveEvent(event);
+    m_Tracker.OnMouseMove();
+}
+
+void CFlatHoverButton::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    m_Tracker.OnMouseLeave();
+}
+
+void CFlatHoverButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QRect r = rect();
+    const bool enabled = isEnabled(), pressed = isDown(), hot = m_Tracker.IsInside();
+    const ColorRef highlight = Ref(pal.color(QPalette::Highlight));
+    if (!enabled || (!hot && !pressed)) {
+        p.fillRect(r, ToQColor(HlsTransform(Ref(pal.color(QPalette::Button)), 15, 0)));
+        const QColor frame = hasFocus() || isDefault() ? pal.color(QPalette::Shadow) : pal.color(QPalette::Dark);
+        Draw3dRect(p, r, frame, frame);
+    } else {
+        p.fillRect(r, ToQColor(pressed ? HlsTransform(highlight, 50, -50) : HlsTransform(highlight, 80, -66)));
+        Draw3dRect(p, r, pal.color(QPalette::Highlight), pal.color(QPalette::Highlight));
+    }
+    p.setPen(!enabled ? pal.color(QPalette::Disabled, QPalette::ButtonText)
+             : pressed ? QColor(0xF0, 0xF0, 0xF0)
+             : hot     ? QColor(0, 0, 0)
+                       : pal.color(QPalette::ButtonText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,497 @@
+// The owner-drawn buttons, lists, flat combo box, notifying slider and menu look, shown offscreen
+// and checked at their pixels and by what they report.
+
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolBar>
+
+#include <map>
+#include <vector>
+
+#include "base/host/scripted_host.h"
+#include "editor/controls/flat_toolkit.h"
+#include "editor/controls/menu_look.h"
+#include "ui/dialogs/colour_swatch.h"
+#include "ui/mainframe/top_bars.h"
+#include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/flat_combo_box.h"
+#include "ui/widgets/flat_controls.h"
+#include "ui/widgets/menu_look_style.h"
+#include "ui/widgets/notify_slider.h"
+#include "ui/widgets/owner_drawn_buttons.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+QRgb Rgb(ColorRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+QRgb At(const QImage& image, QPoint p) { return At(image, p.x(), p.y()); }
+
+QPixmap Solid(int w, int h, QColor c) {
+    QPixmap pm(w, h);
+    pm.fill(c);
+    return pm;
+}
+
+// A hold button that counts its holds.
+class CountingRepeatButton : public ui::CHoverRepeatButton {
+public:
+    using CHoverRepeatButton::CHoverRepeatButton;
+    void OnHold() override { ++holds; }
+    int holds = 0;
+};
+
+class OwnerDrawnControls : public ::testing::Test {
+protected:
+    void SetUp() override { App(); }
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+};
+
+TEST_F(OwnerDrawnControls, HoldButtonClicksPostsOnceHoldsCallOnHoldAndTheMarkerHoldsAtOnce) {
+    CountingRepeatButton button;
+    button.resize(40, 30);
+    button.SetBitmap(Solid(16, 16, Qt::blue), 1234);
+    button.show();
+    const QImage shown = button.grab().toImage();
+    // The marker, drawn at the last paint, sits 10 pixels in from the corner of a wide button.
+    const QPoint marker = button.MarkerAt();
+    EXPECT_EQ(marker, QPoint(30, 20));
+    EXPECT_EQ(At(shown, marker + QPoint(1, 4)), qRgb(0, 0, 0));
+    EXPECT_EQ(At(shown, marker + QPoint(4, 1)), qRgb(0, 0, 0));
+    EXPECT_EQ(At(shown, marker + QPoint(4, 4)), qRgb(0x6E, 0x6E, 0x6E));
+    EXPECT_EQ(At(shown, marker + QPoint(1, 1)), At(shown, 2, 2)) << "above the hypotenuse is face";
+
+    // Released before the quarter second: the command goes to the main window, once.
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(host.RunningTimerCount(), 1u);
+    EXPECT_EQ(host.TimerInterval(1), std::optional<unsigned>(250u));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(host.PostedCommands(), std::vector<int>{1234});
+    EXPECT_EQ(button.holds, 0);
+
+    // Held until the timer fires: OnHold only.
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(host.FireAllTimers(), 1);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(button.holds, 1);
+    EXPECT_EQ(host.PostedCommands(), std::vector<int>{1234});
+
+    // On the marker: the hold at once, no timer.
+    QTest::mousePress(&button, Qt::LeftButton, {}, marker + QPoint(4, 4));
+    EXPECT_EQ(button.holds, 2);
+    EXPECT_EQ(host.RunningTimerCount(), 0u);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, marker + QPoint(4, 4));
+    EXPECT_EQ(host.PostedCommands(), std::vector<int>{1234});
+}
+
+TEST_F(OwnerDrawnControls, HoverButtonDrawsStripFramesCentredAndSinksWhenChecked) {
+    // A strip of three 10-pixel frames: red, green, blue.
+    QPixmap strip(30, 8);
+    {
+        QPainter p(&strip);
+        p.fillRect(0, 0, 10, 8, Qt::red);
+        p.fillRect(10, 0, 10, 8, Qt::green);
+        p.fillRect(20, 0, 10, 8, Qt::blue);
+    }
+    ui::CHoverButton button;
+    button.resize(30, 20);
+    button.SetBitmap(strip, 1, 10, 77);
+    QImage image = button.grab().toImage();
+    // Centred: x = (30 - 10) >> 1 = 10, y = (20 - 8) >> 1 = 6.
+    EXPECT_EQ(At(image, 10, 6), qRgb(0, 255, 0));
+    EXPECT_EQ(At(image, 19, 13), qRgb(0, 255, 0));
+    EXPECT_NE(At(image, 9, 6), qRgb(0, 255, 0));
+    EXPECT_NE(At(image, 20, 6), qRgb(0, 255, 0));
+    // Idle: no frame.
+    const QRgb face = At(image, 3, 3);
+    EXPECT_EQ(At(image, 0, 0), face);
+
+    // Checked: sunken frame, and the face around the picture in the button face (no checked picture).
+    button.SetChecked(true);
+    image = button.grab().toImage();
+    EXPECT_EQ(At(image, 0, 0), button.palette().color(QPalette::Dark).rgb());
+    EXPECT_EQ(At(image, 29, 19), button.palette().color(QPalette::Light).rgb());
+    // With a checked picture the face around it turns white.
+    button.SetCheckedBitmap(strip, 2, 10);
+    image = button.grab().toImage();
+    EXPECT_EQ(At(image, 12, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(At(image, 3, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(At(image, 12, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(At(image, 12, 0), button.palette().color(QPalette::Dark).rgb()) << "the frame stays";
+
+    // A whole picture after a strip keeps the strip's offset: a frame of the new picture shows.
+    ui::CHoverButton whole;
+    whole.resize(40, 20);
+    whole.SetBitmap(strip, 1, 10, 77);
+    QPixmap halves(20, 8);
+    {
+        QPainter p(&halves);
+        p.fillRect(0, 0, 10, 8, Qt::red);
+        p.fillRect(10, 0, 10, 8, Qt::blue);
+    }
+    whole.SetBitmap(halves, 78);
+    image = whole.grab().toImage();
+    EXPECT_EQ(At(image, 10, 6), qRgb(0, 0, 255)) << "offset 10 of the new picture";
+}
+
+TEST_F(OwnerDrawnControls, SwatchShowsItsBlendedColourAndAPressMovesItOnePixel) {
+    ui::CColorSwatchButton swatch;
+    swatch.resize(24, 22);
+    swatch.SetColor(0x0000FF);
+    const QImage raised = swatch.grab().toImage();
+    const QRgb outline = qRgb(0x66, 0x66, 0x33);
+    EXPECT_EQ(At(raised, 3, 3), outline);
+    EXPECT_EQ(At(raised, 20, 18), outline);
+    EXPECT_EQ(At(raised, 4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(At(raised, 19, 17), qRgb(255, 0, 0));
+    EXPECT_EQ(At(raised, 23, 21), qRgb(0, 0, 0)) << "black bottom-right edge";
+    EXPECT_EQ(At(raised, 0, 0), qRgb(0xE0, 0xE0, 0xE0)) << "light top-left edge";
+
+    swatch.setDown(true);
+    const QImage sunken = swatch.grab().toImage();
+    for (int y = 3; y <= 18; ++y)
+        for (int x = 3; x <= 20; ++x) ASSERT_EQ(At(sunken, x + 1, y + 1), At(raised, x, y)) << x << "," << y;
+    EXPECT_EQ(At(sunken, 1, 1), qRgb(0, 0, 0)) << "black inner edge top-left";
+    swatch.setDown(false);
+
+    // Transparency: black at weight 255 is one short of white.
+    swatch.SetColor(0);
+    swatch.SetTransparency(255);
+    EXPECT_EQ(At(swatch.grab().toImage(), 10, 10), qRgb(254, 254, 254));
+    // No colour: only the face, pressed or not.
+    swatch.m_bHasColor = false;
+    swatch.setDown(true);
+    const QImage blank = swatch.grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(10, 10), QPoint(23, 21)})
+        EXPECT_EQ(At(blank, p), swatch.palette().color(QPalette::Button).rgb());
+
+    // The dialogs' swatch draws the same way, lightened by its transparency.
+    ui::ColourSwatch dialogSwatch({0x0000FF, 128});
+    dialogSwatch.resize(24, 22);
+    const QImage d = dialogSwatch.grab().toImage();
+    EXPECT_EQ(At(d, 3, 3), outline);
+    EXPECT_EQ(At(d, 10, 10), qRgb(255, 127, 127));
+}
+
+TEST_F(OwnerDrawnControls, CanvasSwatchEllipsisAndColourMarker) {
+    ui::CCanvasSwatchButton canvas([] { return ColorRef{0x000000}; });
+    canvas.resize(24, 22);
+    canvas.SetColor(0x0000FF);
+    canvas.SetTransparency(128);
+    QImage image = canvas.grab().toImage();
+    EXPECT_EQ(At(image, 10, 10), qRgb(127, 0, 0)) << "lightened toward the black canvas";
+    EXPECT_EQ(At(image, 2, 2), qRgb(0xE0, 0xE0, 0xE0)) << "outlined by the light pen";
+
+    ui::CEllipsisButton dots;
+    dots.resize(16, 16);
+    dots.SetColor(0x0000FF);
+    dots.setDown(true);
+    image = dots.grab().toImage();
+    for (int x : {4, 7, 10}) EXPECT_EQ(At(image, x, 10), qRgb(0, 0, 0)) << x;
+    EXPECT_NE(At(image, 5, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(At(image, 15, 15), qRgb(0, 0, 0)) << "raised even while pressed";
+
+    ui::CColorDropButton marker;
+    marker.resize(11, 17);
+    marker.SetColor(0x00FF00, 0);
+    image = marker.grab().toImage();
+    EXPECT_EQ(At(image, 5, 4), qRgb(0, 255, 0));
+    EXPECT_EQ(At(image, 5, 12), qRgb(0, 255, 0)) << "the point below the box";
+    // A transparent colour shows stripes of its full colour on the lightened fill.
+    marker.resize(40, 30);
+    marker.SetColor(0x00FF00, 128);
+    image = marker.grab().toImage();
+    int full = 0, light = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            full += At(image, x, y) == qRgb(0, 255, 0);
+            light += At(image, x, y) == qRgb(127, 255, 127);
+        }
+    EXPECT_GT(full, 0);
+    EXPECT_GT(light, 0);
+    // Under 4 pixels high no vertical stripes are drawn.
+    marker.resize(40, 3);
+    image = marker.grab().toImage();
+    for (int x = 0; x < 40; ++x) EXPECT_NE(At(image, x, 2), qRgb(0, 255, 0)) << x;
+}
+
+TEST_F(OwnerDrawnControls, BitmapComboDrawsPicturesOnlyWithASelectionCutToTheirBox) {
+    ui::CBitmapComboBox combo;
+    EXPECT_EQ(combo.AddBitmap(QPixmap()), -1);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.AddBitmap(Solid(30, 30, Qt::red)), 0);
+    EXPECT_EQ(combo.AddBitmap(Solid(10, 10, Qt::blue)), 1);
+    EXPECT_EQ(combo.itemText(0), "1");
+
+    QImage canvas(40, 19, QImage::Format_RGB32);
+    const auto draw = [&](int index) {
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        combo.DrawItemImage(p, QRect(0, 0, 40, 19), index);
+    };
+    combo.setCurrentIndex(-1);
+    draw(0);
+    EXPECT_EQ(At(canvas, 5, 5), qRgb(255, 255, 255)) << "no selection: no picture, not even in the list";
+    combo.setCurrentIndex(0);
+    draw(0);
+    // In a 19-pixel item the picture starts at top + 1 and is cut to 18 x 17.
+    EXPECT_EQ(At(canvas, 0, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(At(canvas, 17, 17), qRgb(255, 0, 0));
+    EXPECT_EQ(At(canvas, 0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(At(canvas, 18, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(At(canvas, 5, 18), qRgb(255, 255, 255));
+    draw(1);
+    EXPECT_EQ(At(canvas, 9, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(At(canvas, 10, 5), qRgb(255, 255, 255)) << "a smaller picture keeps its size";
+    // Every list item is 19 pixels high.
+    QStyleOptionViewItem option;
+    EXPECT_EQ(combo.itemDelegate()->sizeHint(option, combo.model()->index(0, 0)).height(), 19);
+}
+
+TEST_F(OwnerDrawnControls, BitmapListChecksOnlyTheSelectedLineAndWrapsLongOnes) {
+    ui::CBitmapListBox list;
+    list.resize(120, 200);
+    list.addItem("One");
+    list.addItem("A much longer line of words that has to wrap in the list's width");
+    list.addItem("Three");
+    list.show();
+    const QStyleOptionViewItem option = [&] {
+        QStyleOptionViewItem o;
+        o.initFrom(list.viewport());
+        o.font = list.font();
+        o.fontMetrics = list.fontMetrics();
+        return o;
+    }();
+    const int shortHeight = list.itemDelegate()->sizeHint(option, list.model()->index(0, 0)).height();
+    EXPECT_GE(shortHeight, 16);
+    EXPECT_GT(list.itemDelegate()->sizeHint(option, list.model()->index(1, 0)).height(), shortHeight);
+
+    list.setCurrentRow(2);
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect selected = list.visualItemRect(list.item(2));
+    const QRect other = list.visualItemRect(list.item(0));
+    const QRgb highlight = list.palette().color(QPalette::Highlight).rgb();
+    const QRgb markColour = list.palette().color(QPalette::HighlightedText).rgb();
+    const auto markPixels = [&](const QRect& row, QRgb colour) {
+        int n = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left() + 4; x < row.left() + 19; ++x) n += At(image, x, y) == colour;
+        return n;
+    };
+    EXPECT_EQ(At(image, selected.left() + 1, selected.top() + 1), highlight);
+    EXPECT_GT(markPixels(selected, markColour), 3) << "the check mark";
+    EXPECT_EQ(markPixels(other, list.palette().color(QPalette::Text).rgb()), 0) << "text starts 23 pixels in";
+}
+
+TEST_F(OwnerDrawnControls, FlatComboCompletesAPrefixAndLeavesUnmatchedTextAsTyped) {
+    ui::CCJFlatComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({"Apple", "Apricot", "Banana"});
+    combo.setCurrentIndex(-1);
+    combo.clearEditText();
+    combo.show();
+    combo.lineEdit()->setFocus();
+    QTest::keyClicks(combo.lineEdit(), "apr");
+    EXPECT_EQ(combo.currentText(), "Apricot");
+    EXPECT_EQ(combo.lineEdit()->selectedText(), "icot");
+    // Typing goes on over the completed part.
+    QTest::keyClicks(combo.lineEdit(), "x");
+    EXPECT_EQ(combo.lineEdit()->text(), "Aprx") << "the completion took the item's own text";
+    EXPECT_FALSE(combo.lineEdit()->hasSelectedText());
+    EXPECT_EQ(combo.lineEdit()->cursorPosition(), 4);
+
+    combo.m_bAutoComplete = false;
+    combo.clearEditText();
+    QTest::keyClicks(combo.lineEdit(), "ban");
+    EXPECT_EQ(combo.lineEdit()->text(), "ban");
+}
+
+TEST_F(OwnerDrawnControls, FlatComboIsFlatUntilHoveredAndDisabledShowsNoDropButtonFrame) {
+    ui::CCJFlatComboBox combo;
+    combo.addItems({"One", "Two"});
+    combo.resize(120, 24);
+    // Away from the pointer.
+    combo.move(QCursor::pos() + QPoint(300, 300));
+    const QPalette& pal = combo.palette();
+    const QRgb face = pal.color(QPalette::Button).rgb(), light = pal.color(QPalette::Light).rgb(),
+               shadow = pal.color(QPalette::Dark).rgb();
+    QImage image = combo.grab().toImage();
+    EXPECT_EQ(At(image, 0, 0), face) << "flat: the outer border in the face colour";
+    EXPECT_EQ(At(image, 119, 23), face);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&combo, &enter);
+    image = combo.grab().toImage();
+    EXPECT_EQ(At(image, 0, 0), shadow) << "hot: a sunken field";
+    EXPECT_EQ(At(image, 119, 23), light);
+
+    combo.setEnabled(false);
+    image = combo.grab().toImage();
+    EXPECT_EQ(At(image, 1, 1), light) << "the inner frame of a disabled box";
+}
+
+TEST_F(OwnerDrawnControls, NotifySliderReportsEveryMoveButNotItsOwnSetting) {
+    ui::CNotifySliderCtrl slider;
+    slider.resize(200, 24);
+    std::vector<int> reported;
+    slider.Init([&](int v) { reported.push_back(v); }, 0, 100, 150);
+    EXPECT_EQ(slider.value(), 100) << "clamped to the range";
+    EXPECT_TRUE(reported.empty());
+    slider.SetPos(40);
+    EXPECT_TRUE(reported.empty());
+    slider.show();
+
+    QTest::keyClick(&slider, Qt::Key_Right);
+    EXPECT_EQ(reported, std::vector<int>{41});
+
+    // A drag reports each tracked position and the settled one once more.
+    reported.clear();
+    QStyleOptionSlider opt;
+    opt.initFrom(&slider);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = slider.minimum();
+    opt.maximum = slider.maximum();
+    opt.sliderPosition = opt.sliderValue = slider.value();
+    const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &slider);
+    const QPoint from = handle.center();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&slider, from + QPoint(30, 0));
+    QTest::mouseMove(&slider, from + QPoint(60, 0));
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, from + QPoint(60, 0));
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_LT(reported[0], reported[1]);
+    EXPECT_EQ(reported.back(), reported[reported.size() - 2]) << "the end repeats the last position";
+    EXPECT_EQ(reported.back(), slider.value());
+}
+
+TEST_F(OwnerDrawnControls, MenuLookSizesHighlightsAndChecksItems) {
+    ui::CMenuLookStyle style;
+    QMenu menu;
+    menu.setStyle(&style);
+    QAction* open = menu.addAction("&Open...");
+    open->setShortcut(QKeySequence("Ctrl+O"));
+    QAction* longer = menu.addAction("A rather longer caption");
+    QAction* separator = menu.addSeparator();
+    QAction* checked = menu.addAction("Checked");
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    QAction* fallback = menu.addAction("Default");
+    menu.setDefaultAction(fallback);
+    menu.show();
+    QApplication::processEvents();
+
+    const QFontMetrics fm(menu.font());
+    const int item = editor::controls::MenuItemHeight(fm.height());
+    EXPECT_EQ(menu.actionGeometry(open).height(), item);
+    EXPECT_EQ(menu.actionGeometry(separator).height(), editor::controls::MenuSeparatorHeight(fm.height()));
+    const int caption = fm.horizontalAdvance("A rather longer caption");
+    const int shortcut = fm.horizontalAdvance(QKeySequence("Ctrl+O").toString(QKeySequence::NativeText));
+    EXPECT_NEAR(menu.actionGeometry(longer).width(), caption + shortcut + 42, 2);
+
+    const editor::controls::MenuPalette pal = editor::controls::MakeMenuPalette(
+        MakeRgb(menu.palette().color(QPalette::Button).red(), menu.palette().color(QPalette::Button).green(),
+                menu.palette().color(QPalette::Button).blue()),
+        0, 0, 0);
+    menu.setActiveAction(open);
+    QImage image = menu.grab().toImage();
+    const QRect o = menu.actionGeometry(open);
+    EXPECT_EQ(At(image, o.left(), o.center().y()), qRgb(0, 0, 128)) << "dark blue frame";
+    EXPECT_EQ(At(image, o.left() + 5, o.center().y()), Rgb(pal.highlightFill));
+    const QRect l = menu.actionGeometry(longer);
+    EXPECT_EQ(At(image, l.left() + 10, l.top() + 1), Rgb(pal.iconColumn));
+    EXPECT_EQ(At(image, l.left() + 25, l.top() + 1), Rgb(pal.background));
+    const QRect c = menu.actionGeometry(checked);
+    EXPECT_EQ(At(image, c.left() + 1, c.top() + 1), qRgb(0, 0, 0)) << "the check box's frame";
+    EXPECT_EQ(At(image, c.left() + 2, c.top() + 2), Rgb(pal.disabledHighlight));
+    const QRect s = menu.actionGeometry(separator);
+    EXPECT_EQ(At(image, s.left() + 40, s.top() + s.height() / 2), Rgb(pal.separator));
+    // The window: an outer frame in the dark shadow colour, two light ones inside.
+    EXPECT_EQ(At(image, 0, 0), menu.palette().color(QPalette::Shadow).rgb());
+    EXPECT_EQ(At(image, 1, 1), Rgb(pal.background));
+    EXPECT_EQ(At(image, 2, 2), Rgb(pal.background));
+    menu.setStyle(nullptr);
+}
+
+TEST_F(OwnerDrawnControls, MenuItemsBorrowIconsOnlyFromTheWindowsOrdinaryBars) {
+    QMainWindow window;
+    std::map<int, QAction*> actions;
+    const auto actionOf = [&](int id) {
+        QAction*& a = actions[id];
+        if (!a) a = new QAction(QString::number(id), &window);
+        return a;
+    };
+    auto* sprite = new ui::CSpriteBar(actionOf, &window);
+    window.addToolBar(sprite);
+    auto* plain = new QToolBar(&window);
+    window.addToolBar(plain);
+    QAction* onlyInSprite = actionOf(99000);
+    sprite->addAction(onlyInSprite);
+    QAction* inPlain = actionOf(99001);
+    plain->addAction(inPlain);
+    QAction* nowhere = actionOf(99002);
+    for (QAction* a : {onlyInSprite, inPlain, nowhere}) a->setIcon(QIcon(Solid(16, 16, Qt::red)));
+
+    QMenu menu;
+    menu.addActions({onlyInSprite, inPlain, nowhere});
+    ui::LendToolBarIcons(menu, window);
+    EXPECT_FALSE(onlyInSprite->isIconVisibleInMenu()) << "the sprite bar lends no icons";
+    EXPECT_TRUE(inPlain->isIconVisibleInMenu());
+    EXPECT_FALSE(nowhere->isIconVisibleInMenu());
+    // A command on an ordinary bar as well lends its icon from there.
+    plain->addAction(onlyInSprite);
+    ui::LendToolBarIcons(menu, window);
+    EXPECT_TRUE(onlyInSprite->isIconVisibleInMenu());
+}
+
+TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightTints) {
+    namespace fb = editor::controls::flat_button;
+    QPalette pal = QApplication::palette();
+    const QColor highlight = pal.color(QPalette::Highlight);
+    const ColorRef h = MakeRgb(highlight.red(), highlight.green(), highlight.blue());
+    QImage image(20, 20, QImage::Format_RGB32);
+    const auto paint = [&](unsigned style) {
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        ui::FlatButtonPainter(style, QRect(0, 0, 20, 20)).Draw(p, pal);
+    };
+    // Flat and hot: framed in the highlight, the hot tint inside, a black down arrow.
+    paint(fb::kDownArrow | fb::kFlat | fb::kHot);
+    EXPECT_EQ(At(image, 0, 0), highlight.rgb());
+    EXPECT_EQ(At(image, 2, 2), Rgb(editor::controls::HlsTransform(h, 70, -57)));
+    EXPECT_EQ(At(image, 10, 12), qRgb(0, 0, 0)) << "the apex";
+    EXPECT_EQ(At(image, 7, 9), qRgb(0, 0, 0)) << "the widest line";
+    // Pressed: the darker tint and a light glyph.
+    paint(fb::kDownArrow | fb::kFlat | fb::kHot | fb::kPressed);
+    EXPECT_EQ(At(image, 2, 2), Rgb(editor::controls::HlsTransform(h, 50, -50)));
+    EXPECT_EQ(At(image, 10, 12), qRgb(0xF0, 0xF0, 0xF0));
+    // Idle without a frame: only the face.
+    paint(fb::kCloseCross | fb::kFlat | fb::kNoIdleFrame);
+    EXPECT_EQ(At(image, 0, 0), pal.color(QPalette::Button).rgb());
+    EXPECT_EQ(At(image, 7, 7), pal.color(QPalette::ButtonText).rgb()) << "the cross";
+
+    ui::CFlatHoverButton button("OK");
+    button.resize(60, 24);
+    const QRgb idle = At(button.grab().toImage(), 3, 3);
+    EXPECT_EQ(idle, Rgb(editor::controls::HlsTransform(MakeRgb(pal.color(QPalette::Button).red(), pal.color(QPalette::Button).green(),
+                                                                   pal.color(QPalette::Button).blue()),
+                                                            15, 0)));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.Hot());
+    EXPECT_EQ(At(button.grab().toImage(), 3, 3), Rgb(editor::controls::HlsTransform(h, 80, -66)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(button.Hot());
+    EXPECT_EQ(At(button.grab().toImage(), 3, 3), idle);
+}
+
+}  // namespace
+}  // namespace glim::test
