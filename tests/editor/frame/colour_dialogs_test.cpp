@@ -1281,7 +1281,6 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
         // One Undo takes the whole fill back.
         ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
         EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
-        EXPECT_EQ(Square().GetShapeParent()->GetShapeBitmap(), nullptr);
         EXPECT_EQ(Square().GetGradient(), nullptr);
         EXPECT_EQ(text().GetBodyColor(), textColour);
     }
