@@ -3,6 +3,7 @@
 // modal "Color Option" run.
 
 #include <QImage>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_members.h"
 #include "editor/colour/colour_samples_panel.h"
 #include "formats/fun/fun_doc_context.h"
 #include "ui/dialogs/preview_button.h"
@@ -218,6 +220,75 @@ TEST_F(ShellTest, ColourFillSamplesOpenCollapsedAndKeepTheFill) {
     ui::ColourFillDialog line(std::make_unique<ecol::SwatchColourDialog>(0, 0), app::kSkillAdvanced, nullptr);
     line.ShowSamples(&doc);
     EXPECT_EQ(line.samplesToggle, nullptr);
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+// The pictures of the two colour pages are clicked for a colour, the swatch shows the fill as it
+// is, and the buttons carry their tips.
+TEST_F(ShellTest, ColourFillPicturesSwatchAndTips) {
+    ui::ColourFillDialog d(NewShapeFill(MakeRgb(0, 0, 0), 0), app::kSkillAdvanced, nullptr);
+    SamplesDoc doc;
+    d.ShowSamples(&doc);
+    d.show();
+    ASSERT_NE(d.wheel, nullptr);
+    EXPECT_EQ(d.wheel->size(), QSize(334, 160));
+    EXPECT_EQ(d.wheel->cursor().shape(), Qt::BitmapCursor) << "the eyedropper over the wheel";
+    // A click on the wheel takes the picture's pixel there, not the screen's.
+    const QPoint red(0, 80);
+    const QImage wheel = d.wheel->grab().toImage();
+    EXPECT_EQ(wheel.pixel(red) & 0xFFFFFFu, qRgb(255, 0, 0) & 0xFFFFFFu);
+    QTest::mouseClick(d.wheel, Qt::LeftButton, {}, red);
+    EXPECT_EQ(d.Model().GetColor(), MakeRgb(255, 0, 0));
+    EXPECT_EQ(d.hex->text(), "#FF0000");
+    const QPoint grey(330, 159);
+    QTest::mouseClick(d.wheel, Qt::LeftButton, {}, grey);
+    EXPECT_EQ(d.red->text(), "0");
+
+    // The swatch shows a see-through colour lightened with its grid.
+    d.red->setText("255");
+    d.transparency->setText("100");
+    QImage swatch = d.swatch->grab().toImage();
+    EXPECT_EQ(swatch.pixel(2, 2) & 0xFFFFFFu, qRgb(255, 254, 254) & 0xFFFFFFu);
+    EXPECT_EQ(swatch.pixel(11, 2) & 0xFFFFFFu, qRgb(255, 0, 0) & 0xFFFFFFu);
+
+    // A radial gradient previews radially: the first stop in the middle, the corners alike.
+    d.gradientKind->click();
+    d.radial->click();
+    swatch = d.swatch->grab().toImage();
+    const int w = d.swatch->width(), h = d.swatch->height();
+    EXPECT_EQ(swatch.pixel(w / 2, h / 2) & 0xFFFFFFu, qRgb(255, 255, 255) & 0xFFFFFFu);
+    EXPECT_EQ(swatch.pixel(1, 1), swatch.pixel(w - 2, h - 2));
+    EXPECT_NE(swatch.pixel(1, 1), swatch.pixel(w / 2, h / 2));
+
+    // The spectrum gives the current pointer its colour.
+    ASSERT_NE(d.spectrum, nullptr);
+    EXPECT_EQ(d.spectrum->cursor().shape(), Qt::BitmapCursor);
+    QTest::mouseClick(d.spectrum, Qt::LeftButton, {}, red);
+    EXPECT_EQ(d.Model().Bands().front().colour, MakeRgb(255, 0, 0));
+    EXPECT_EQ(d.pickGradient->toolTip(), "Grab Gradient Color from Other Shapes");
+    EXPECT_TRUE(d.pickGradient->isVisible());
+
+    const std::pair<QPushButton*, const char*> tips[] = {
+        {d.addSample, "Add current fill to samples"},
+        {d.removeSample, "Remove selected sample"},
+        {d.selectSample, "Make current fill selected sample"},
+        {d.samplesToggle, "Expand or collapse dialog to show fill samples"},
+        {d.grab, "Grab Color from Other Shapes"},
+        {d.rotate, "Rotate Gradient or Bitmap inside Shape"},
+    };
+    for (const auto& [button, tip] : tips) EXPECT_EQ(button->toolTip(), tip);
+    d.reject();
+
+    // The gradient-only dialog has no pick button.
+    ui::ColourFillDialog only(std::make_unique<ecol::FillOptionDialog>(std::vector<editor::GradientMarker>{}),
+                              app::kSkillAdvanced, nullptr);
+    only.show();
+    EXPECT_FALSE(only.pickGradient->isVisible());
 }
 
 }  // namespace

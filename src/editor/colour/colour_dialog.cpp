@@ -20,6 +20,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/movie_objects.h"
+#include "model/movie/stage_placement.h"
 #include "model/selection/instance_edit.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
@@ -292,12 +293,17 @@ bool ColourDialog::TransformButtonsShown(int skillLevel) const {
 }
 
 RectF ColourDialog::RotationBounds() const {
-    RectF r{0, 0, 10, 10};
-    CKeyFrame* kf = m_pFrame ? m_pFrame->CurrentKeyFrame() : nullptr;
-    if (!kf) return r;
-    for (int i = kf->GetShapeCount() - 1; i >= 0; --i)
-        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return s->BoundsF();
-    return r;
+    if (!m_pFrame) return RectF{0, 0, 10, 10};
+    if (CKeyFrame* kf = m_pFrame->CurrentKeyFrame())
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i)
+            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return s->BoundsF();
+    // Nothing selected: the image turns about the middle of the stage (a nested movie's origin).
+    const CFunDoc* doc = m_pFrame->Document();
+    if (!doc || !CommandContext(*m_pFrame).MainMovie()) return RectF{0, 0, 0, 0};
+    const unsigned w = doc->m_Settings.m_nMovieWidth, h = doc->m_Settings.m_nMovieHeight;
+    const PointI corner = StageOffsetInWorkspace(w, h);
+    return RectF{static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(corner.x + static_cast<int>(w)),
+                 static_cast<float>(corner.y + static_cast<int>(h))};
 }
 
 void ColourDialog::RotateFill(const std::string& angle) { editor::RotateFill(m_Fill, angle, RotationBounds()); }
@@ -315,20 +321,32 @@ void ColourDialog::CloseSliders() {
     if (onCloseSliders) onCloseSliders();
 }
 
-void ColourDialog::StartGrab() {
+void ColourDialog::ArmPick(int tool, std::function<void(const PickResult&)> take) {
     CloseSliders();
     if (!m_pFrame) return;
     ToolState& tools = m_pFrame->m_Tools;
-    tools.currentTool = kGrabColourTool;
+    tools.currentTool = tool;
     tools.currentTracker = 0;
     tools.cursor = kEyedropperCursor;
     GestureState& g = m_pFrame->Gesture();
     g.pickActive = true;
-    g.pick = [this](const PickResult& picked) {
-        SetColor(picked.colour);
-        SetTransparency255(static_cast<int>(picked.transparency));
+    g.pick = [this, take = std::move(take)](const PickResult& picked) {
+        take(picked);
         if (onFillChanged) onFillChanged();
     };
+}
+
+void ColourDialog::StartGrab() {
+    ArmPick(kGrabColourTool, [this](const PickResult& picked) {
+        SetColor(picked.colour);
+        SetTransparency255(static_cast<int>(picked.transparency));
+    });
+}
+
+void ColourDialog::StartGradientPick() {
+    ArmPick(kPickGradientTool, [this](const PickResult& picked) {
+        if (picked.gradient) TakeGradient(GradientValuesOf(*picked.gradient));
+    });
 }
 
 void ColourDialog::RestoreTool() {

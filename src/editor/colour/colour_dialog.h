@@ -30,6 +30,7 @@ class ProgramSettings;
 
 namespace glim::editor {
 class FrameController;
+struct PickResult;
 }
 
 namespace glim::editor::colour {
@@ -182,6 +183,9 @@ public:
     void CloseSliders();
     // The grab button: the next click on a shape gives this dialog its colour and transparency.
     void StartGrab();
+    // The Gradient Color page's pick button: the next click on a shape with a gradient makes that
+    // gradient the one being edited.
+    void StartGradientPick();
     // Called when a grab, a pick or a chosen sample changed the fill (the window shows it again).
     std::function<void()> onFillChanged;
     // Called after the page in the placeholder changed.
@@ -222,6 +226,7 @@ protected:
 
 private:
     void ShowPage(int page);
+    void ArmPick(int tool, std::function<void(const PickResult&)> take);
 
     int m_nTemplate;
     int m_nPage = 0;

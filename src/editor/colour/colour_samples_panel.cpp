@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/fill_swatch.h"
 #include "formats/fun/fun_doc_context.h"
-#include "kinds/vertex/vertex_draw.h"
 #include "model/shape/colour_samples.h"
 #include "model/shape/paint_ops.h"
 #include "render/canvas/raster_canvas.h"
@@ -15,11 +15,8 @@ namespace glim::editor::colour {
 
 namespace {
 
-// The cell's colour lightened toward white by the sample's transparency.
-int SampleBlend(int channel, int transparency) { return ((255 - channel) * transparency + channel * 256) >> 8; }
-
-void FillSampleCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour, const GradientRamp* ramp,
-                    const AffineF& matrix) {
+// A solid sample's cell, through the polygon renderer.
+void FillSampleCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour) {
     const std::vector<RasterPoint> corners = {
         {cell.left, cell.top, 0}, {cell.right, cell.top, 0}, {cell.right, cell.bottom, 0}, {cell.left, cell.bottom, 0}};
     PolygonRenderArgs a;
@@ -28,18 +25,13 @@ void FillSampleCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour, co
     a.count = static_cast<int>(corners.size());
     a.points = corners.data();
     a.colour = colour;
-    if (ramp) {
-        a.gradient = ramp;
-        a.shapeBox = cell;
-        a.matrixTwo = matrix;
-    }
     PolygonRender(a).Fill();
 }
 
 // A see-through sample: the lightened colour crossed by lines of the colour itself every 12 pixels.
 void FillSeeThroughCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour, int transparency) {
     const int r = RedOf(colour), g = GreenOf(colour), b = BlueOf(colour);
-    canvas.FillRect(cell, MakeRgb(SampleBlend(r, transparency), SampleBlend(g, transparency), SampleBlend(b, transparency)));
+    canvas.FillRect(cell, LightenedColour(colour, transparency));
     const int width = cell.right - cell.left, height = cell.bottom - cell.top;
     for (int dy = 6; dy < height; dy += 12) canvas.DrawLine(cell.left, cell.top + dy, cell.right - 1, cell.top + dy, r, g, b);
     for (int dx = 7; dx < width; dx += 12)
@@ -110,15 +102,13 @@ bool ColourSamplesPanel::Draw(RasterCanvas& canvas, int windowWidth, int windowH
             const CSolidSample* s = m_pDoc->m_SolidSamples.Get(i);
             if (!s) continue;
             if (s->m_nTransparency <= 0)
-                FillSampleCell(canvas, cell, s->m_Color, nullptr, {});
+                FillSampleCell(canvas, cell, s->m_Color);
             else
                 FillSeeThroughCell(canvas, cell, s->m_Color, s->m_nTransparency);
         } else {
             const CGradientSample* s = m_pDoc->m_GradientSamples.Get(i);
             if (!s || !s->m_pGradient) continue;
-            s->m_pGradient->BuildColorRamp(0);
-            const GradientRamp ramp = glim::draw::RampOf(*s->m_pGradient);
-            FillSampleCell(canvas, cell, 0, &ramp, s->m_pGradient->GradientTransform());
+            FillWithGradient(canvas, cell, *s->m_pGradient);
         }
         drawn = true;
     }

@@ -82,6 +82,11 @@ bool Samples(BodyParse& p) {
     return true;
 }
 
+bool EndOfSamples(BodyParse& p) {
+    if (p.Reader().IsDocumentOpen()) p.Doc().DropEmptySamples();
+    return true;
+}
+
 bool SolidSampleRecord(BodyParse& p) {
     FunReader& in = p.In();
     auto sample = std::make_unique<CSolidSample>();
@@ -152,7 +157,7 @@ bool RegisterCoreFunTags(KindRegistry& registry) {
         {"$nsp$", [](BodyParse& p) { return ListCount(p, "$nsp$"); }},
         {"$nfr$", FrameCount},
         {"$sam$", Samples},
-        {"$esa$", [](BodyParse&) { return true; }},
+        {"$esa$", EndOfSamples},
         {"$ssam$", SolidSampleRecord},
         {"$gsam$", GradientSampleRecord},
         {"$gsa$", SampleGradientRecord},

@@ -90,8 +90,8 @@ bool WriteDocHeader(FunWriter& out, FunDocContext& doc, HeaderForm form) {
     out.TagInt("$fv$", s.m_nFlashVersion);
     out.TagInt("$vo$", s.m_bVarIsObjectName);
     out.Tag("$sam$");
-    out.TagInt("$nss$", full ? doc.GetSolidSampleCount() : 0);
-    out.TagInt("$ngs$", full ? doc.GetGradientSampleCount() : 0);
+    out.TagInt("$nss$", full ? doc.SolidSampleRecordCount() : 0);
+    out.TagInt("$ngs$", full ? doc.GradientSampleRecordCount() : 0);
     if (full && !doc.WriteSamples(out)) return false;
     out.Tag("$esa$");
     return true;

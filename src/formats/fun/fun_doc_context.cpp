@@ -9,6 +9,8 @@
 namespace glim {
 
 namespace {
+bool NoSolidGap(const CSolidSample&) { return false; }
+bool WithoutGradient(const CGradientSample& s) { return !s.m_pGradient; }
 
 template <class T>
 void AddRef(std::vector<ExportMediaRef<T>>& list, T* object, std::unique_ptr<T> owned) {
@@ -85,12 +87,20 @@ bool FunDocContext::WriteSamples(FunWriter& out) {
     }
     for (int i = 0; i < m_GradientSamples.Count(); ++i) {
         const CGradientSample* s = m_GradientSamples.Get(i);
-        if (!s) continue;
+        if (!s || WithoutGradient(*s)) continue;
         out.Tag("$gsam$");
-        if (s->m_pGradient && !fun::WriteGradientSample(out, *s->m_pGradient)) return false;
+        if (!fun::WriteGradientSample(out, *s->m_pGradient)) return false;
     }
     return true;
 }
+
+void FunDocContext::DropEmptySamples() {
+    m_SolidSamples.DropEmpty(NoSolidGap);
+    m_GradientSamples.DropEmpty(WithoutGradient);
+}
+
+int FunDocContext::SolidSampleRecordCount() const { return m_SolidSamples.CountUsable(NoSolidGap); }
+int FunDocContext::GradientSampleRecordCount() const { return m_GradientSamples.CountUsable(WithoutGradient); }
 
 void FunDocContext::ReserveSamples(int solid, int gradient) {
     if (solid > 0) m_SolidSamples.SetCount(solid);

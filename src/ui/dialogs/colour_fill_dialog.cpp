@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -20,6 +23,8 @@
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
+#include "editor/colour/fill_swatch.h"
+#include "formats/image/image_decode.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
@@ -67,6 +72,42 @@ CNotifySliderCtrl* ColourSlider(QWidget* parent) {
 int FieldValue(const QLineEdit* field) { return std::atoi(S(field->text()).c_str()); }
 
 }  // namespace
+
+// ---- the colour pictures
+
+QCursor EyedropperCursor() {
+    // A dropper leaning right, its tip at the bottom-left corner (the hot spot).
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(2, 29, 20, 11);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(2, 29, 20, 11);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(24, 7), 5, 5);
+    p.end();
+    return QCursor(picture, 1, 30);
+}
+
+ColourPicture::ColourPicture(QWidget* parent) : QWidget(parent) {
+    m_Canvas.Create(ecolour::kColourWheelWidth, ecolour::kColourWheelHeight);
+    ecolour::DrawColourWheel(m_Canvas);
+    setFixedSize(ecolour::kColourWheelWidth, ecolour::kColourWheelHeight);
+    setCursor(EyedropperCursor());
+}
+
+QSize ColourPicture::sizeHint() const { return {ecolour::kColourWheelWidth, ecolour::kColourWheelHeight}; }
+
+void ColourPicture::paintEvent(QPaintEvent*) { PaintRasterCanvas(*this, m_Canvas); }
+
+void ColourPicture::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    // The colour comes from the picture's own pixels, never from the screen.
+    if (event->button() != Qt::LeftButton || !m_Canvas.Inside(at.x(), at.y())) return;
+    if (onPick) onPick(ColourAt(at));
+}
 
 // ---- the sliders window
 
@@ -178,11 +219,18 @@ ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model,
         b->setVisible(m.KindButtonsShown());
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int kind) { ChooseKind(kind); });
-    swatch = new QFrame(this);
+    swatch = new PreviewButton(this);
     swatch->setObjectName("swatch1090");
-    swatch->setFixedSize(40, 24);
-    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    swatch->setAutoFillBackground(true);
+    swatch->setFixedSize(48, 32);
+    swatch->setFocusPolicy(Qt::NoFocus);
+    {
+        const QColor face = palette().color(QPalette::Button);
+        const ColorRef faceColour = MakeRgb(face.red(), face.green(), face.blue());
+        swatch->SetBackground(faceColour, PreviewButton::FillWhen::EveryDrawing);
+        swatch->m_Owner = [this, faceColour](RasterCanvas& canvas) {
+            ecolour::DrawFillSwatch(canvas, Model(), m_Image.pixels.empty() ? nullptr : &m_Image, faceColour);
+        };
+    }
     kinds->addStretch();
     kinds->addWidget(swatch);
     layout->addLayout(kinds);
@@ -277,6 +325,10 @@ QWidget* ColourFillDialog::MakeSolidPage() {
     grab->setEnabled(Model().GrabShown());
     grid->addWidget(slidersButton, 0, 2);
     grid->addWidget(grab, 1, 2);
+    wheel = new ColourPicture(page);
+    wheel->setObjectName("wheel1181");
+    wheel->onPick = [this](ColorRef c) { SetSolidFields(c, Model().TransparencyPercent()); };
+    grid->addWidget(wheel, 0, 3, 5, 1);
     for (QLineEdit* f : {red, green, blue})
         connect(f, &QLineEdit::textChanged, this, [this, f] { NumberEdited(f, 255); });
     connect(transparency, &QLineEdit::textChanged, this, [this] { NumberEdited(transparency, 100); });
@@ -309,7 +361,22 @@ QWidget* ColourFillDialog::MakeGradientPage() {
             PaintSwatch();
         });
     }
+    pickGradient = new QPushButton("Pick", page);
+    pickGradient->setToolTip("Grab Gradient Color from Other Shapes");
+    pickGradient->setVisible(!Model().gradientOnly);
+    pickGradient->setEnabled(!Model().gradientOnly);
+    connect(pickGradient, &QPushButton::clicked, this, [this] { Model().StartGradientPick(); });
+    kinds->addStretch();
+    kinds->addWidget(pickGradient);
     layout->addLayout(kinds);
+    spectrum = new ColourPicture(page);
+    spectrum->setObjectName("spectrum1198");
+    spectrum->onPick = [this](ColorRef c) {
+        m_pGradient->SetRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        gradient->update();
+        GradientChanged();
+    };
+    layout->addWidget(spectrum);
     return page;
 }
 
@@ -463,6 +530,10 @@ void ColourFillDialog::ShowSamples(FunDocContext* doc) {
     removeSample = new QPushButton("Remove", samplesArea);
     addSample = new QPushButton("Add Sample", samplesArea);
     selectSample = new QPushButton("Select", samplesArea);
+    removeSample->setToolTip("Remove selected sample");
+    addSample->setToolTip("Add current fill to samples");
+    selectSample->setToolTip("Make current fill selected sample");
+    samplesToggle->setToolTip("Expand or collapse dialog to show fill samples");
     for (QPushButton* b : {removeSample, addSample, selectSample}) side->addWidget(b);
     side->addStretch();
     area->addLayout(side);
@@ -507,7 +578,15 @@ void ColourFillDialog::ShowImage() {
     const std::string& path = Model().BitmapPath();
     imageFile->setText(Q(path));
     editImage->setEnabled(!path.empty());
-    const QSize size = path.empty() ? QSize() : QImageReader(Q(fullPath ? fullPath(path) : path)).size();
+    const std::string file = path.empty() ? std::string() : fullPath ? fullPath(path) : path;
+    // The swatch's picture is read when the file is another one (or was rewritten by an editor).
+    if (file != m_ImageFile) {
+        m_Image = Bitmap32{};
+        m_ImageFile = file;
+        PictureAlpha detail;
+        if (!file.empty() && !DecodePictureFile(file, m_Image, detail)) m_Image = Bitmap32{};
+    }
+    const QSize size = file.empty() ? QSize() : QImageReader(Q(file)).size();
     imageWidth->setText(QString::number(size.isValid() ? size.width() : 0));
     imageHeight->setText(QString::number(size.isValid() ? size.height() : 0));
 }
@@ -518,6 +597,7 @@ void ColourFillDialog::EnableImageEditing(editor::FrameController& frame) {
         const std::string path = Model().BitmapPath();
         // An image that no longer loads leaves the page as a failed browse does.
         if (!QImageReader(Q(fullPath ? fullPath(path) : path)).canRead()) Model().SetBitmap(path, false);
+        m_ImageFile.clear();
         ShowFill();
     };
     editImage->setVisible(true);
@@ -564,25 +644,7 @@ void ColourFillDialog::GradientChanged() {
     PaintSwatch();
 }
 
-void ColourFillDialog::PaintSwatch() {
-    ecolour::ColourDialog& m = Model();
-    QPalette palette = swatch->palette();
-    QColor shown;
-    if (m.Kind() == ecolour::kSolidKind) {
-        const ColorRef c = m.GetColor();
-        // Lightened toward white by the transparency, as the swatch buttons show it.
-        const int w = m.GetTransparency255();
-        auto blend = [w](int ch) { return w <= 0 ? ch : ((255 - ch) * w + ch * 256) >> 8; };
-        shown = QColor(blend(RedOf(c)), blend(GreenOf(c)), blend(BlueOf(c)));
-    } else if (m.Kind() == ecolour::kGradientKind && !m.Bands().empty()) {
-        const ColorRef c = m.Bands().front().colour;
-        shown = QColor(RedOf(c), GreenOf(c), BlueOf(c));
-    } else {
-        shown = palette.color(QPalette::Button);
-    }
-    palette.setColor(QPalette::Window, shown);
-    swatch->setPalette(palette);
-}
+void ColourFillDialog::PaintSwatch() { swatch->update(); }
 
 void ColourFillDialog::ToggleSliders() {
     if (Model().SlidersOpen()) {

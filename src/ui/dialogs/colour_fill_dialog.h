@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include "formats/image/bitmap32.h"
+#include "render/canvas/raster_canvas.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "ui/widgets/notify_slider.h"
 
 class QButtonGroup;
+class QCursor;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -39,6 +43,28 @@ namespace glim::ui {
 class ColourFillDialog;
 class GradientSliderWidget;
 class GridPreviewButton;
+class PreviewButton;
+
+// The eyedropper the pointer shows over a colour picture and while a grab tool is armed.
+QCursor EyedropperCursor();
+
+// The colour wheel picture of the Solid Color page and the spectrum of the Gradient Color page
+// (334 by 160, drawn by code): a click takes the colour of the picture's pixel under it.
+class ColourPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourPicture(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    ColorRef ColourAt(QPoint p) const { return m_Canvas.GetPixel(p.x(), p.y()); }
+    std::function<void(ColorRef)> onPick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    RasterCanvas m_Canvas;
+};
 
 // Six sliders (red, green, blue; hue, saturation, lightness) and, in template 398, transparency;
 // every move goes into the Solid Color page's fields.
@@ -115,7 +141,7 @@ public:
     QRadioButton* gradientKind = nullptr;  // 1153
     QRadioButton* bitmapKind = nullptr;    // 1152
     QStackedWidget* pages = nullptr;       // 1079
-    QFrame* swatch = nullptr;              // 1090
+    PreviewButton* swatch = nullptr;       // 1090
     QPushButton* rotate = nullptr;         // 1723
     QPushButton* scale = nullptr;          // 1724
     QPushButton* translate = nullptr;      // 1725
@@ -130,10 +156,13 @@ public:
     QLineEdit* hex = nullptr;
     QPushButton* slidersButton = nullptr;  // 97
     QPushButton* grab = nullptr;           // 700
+    ColourPicture* wheel = nullptr;        // 1181
     // Gradient Color page.
     GradientSliderWidget* gradient = nullptr;
     QRadioButton* linear = nullptr;
     QRadioButton* radial = nullptr;
+    QPushButton* pickGradient = nullptr;   // 701
+    ColourPicture* spectrum = nullptr;     // 1198
     // Bitmap page.
     QLineEdit* imageFile = nullptr;
     QLineEdit* imageWidth = nullptr;
@@ -171,6 +200,9 @@ private:
     // Set while the dialog writes its own fields, so their change handlers leave them alone.
     bool m_bWriting = false;
     bool m_bClosing = false;
+    // The Bitmap page's picture as the swatch shows it, and the file it came from.
+    Bitmap32 m_Image;
+    std::string m_ImageFile;
 };
 
 // The modal "Color Option" dialog: the colour on OK, nothing on Cancel.

@@ -18,11 +18,17 @@
 #include "editor/frame/shape_view_commands.h"
 #include "editor/colour/bitmap_page_editing.h"
 #include "editor/colour/colour_samples_panel.h"
+#include "editor/colour/fill_swatch.h"
+#include "formats/image/bitmap32.h"
 #include "document/movie_insert.h"
 #include "render/canvas/canvas_image.h"
 #include "model/movie/movie_objects.h"
+#include "model/movie/stage_placement.h"
+#include "kinds/media/media_bitmap.h"
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <cstdlib>
 #include "editor/commands/expandable_state.h"
 #include "formats/fun/fun_doc_context.h"
 #include "model/shape/colour_samples.h"
@@ -33,6 +39,7 @@
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/selected_square.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
 
@@ -964,6 +971,356 @@ TEST_F(ColourWindowsTest, TheBitmapPageSendsItsImageToAnImageEditorAndShowsItAga
     EXPECT_EQ(shownAgain, 1);
     EXPECT_EQ(bitmap->GetWidth(), 8) << "the movie's bitmap of the file was loaded again";
     EXPECT_FALSE(app.m_Editors.IsRunning());
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+TEST_F(ColourWindowsTest, AnImageFillWithNothingSelectedTurnsAboutTheStageCentre) {
+    square->Deselect();
+    controller.UpdateSelectionFlags();
+    std::unique_ptr<ecol::ShapeFillDialog> d = ecol::ShapeFillDialog::Open(controller);
+    d->Initialise();
+    d->ChooseKind(ecol::kBitmapKind);
+    const PointI corner = StageOffsetInWorkspace(doc->m_Settings.m_nMovieWidth, doc->m_Settings.m_nMovieHeight);
+    const float cx = static_cast<float>(corner.x) + static_cast<float>(doc->m_Settings.m_nMovieWidth) * 0.5f;
+    const float cy = static_cast<float>(corner.y) + static_cast<float>(doc->m_Settings.m_nMovieHeight) * 0.5f;
+    // A quarter turn takes the offset (0, 0) to (cx + cy, cy - cx) about the centre (cx, cy).
+    d->RotateFill("90");
+    EXPECT_NEAR(d->BitmapOffset().x, cx + cy, 0.01);
+    EXPECT_NEAR(d->BitmapOffset().y, cy - cx, 0.01);
+}
+
+TEST_F(ColourWindowsTest, AnImageTheDocumentCannotImportIsReported) {
+    ASSERT_TRUE(doc->OnSave(Path("images.fun")));
+    std::ofstream(Path("text.png")) << "not a picture at all";
+    std::ofstream(Path("picture.xyz")) << "whatever";
+    const char* names[] = {"text.png", "gone.png", "picture.xyz"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        m_host.ClearRecords();
+        const int states = doc->GetKeyFrame(0)->GetStateCount();
+        ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+        ASSERT_TRUE(open);
+        open->ChooseKind(ecol::kBitmapKind);
+        open->SetBitmap(name, true);
+        open->Ok();
+        EXPECT_FALSE(open) << "the window still closes";
+        EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states) << "nothing was filled";
+        EXPECT_FALSE(m_host.Messages().empty()) << "the user hears why";
+    }
+}
+
+TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunchWork) {
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(8, 6), 1);
+    canvas.Fill(MakeRgb(10, 200, 10));
+    ASSERT_TRUE(WriteCanvasPng(canvas, Path("big.png")));
+    ASSERT_EQ(canvas.Create(2, 2), 1);
+    // A quote in the name: the editor still gets the whole path as its one argument.
+    const std::string name = "it's \"quoted\".png";
+    ASSERT_TRUE(WriteCanvasPng(canvas, Path(name)));
+    ASSERT_TRUE(doc->OnSave(Path("edit.fun")));
+    const std::string script = Path("editor.sh");
+    std::ofstream(script) << "#!/bin/sh\n[ $# -eq 1 ] && cp \"" << Path("big.png") << "\" \"$1\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    app.m_ImageEditors = {{"Copier", script}};
+
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    open->ChooseKind(ecol::kBitmapKind);
+    open->SetBitmap(name, true);
+    int shown = 0;
+    auto editing = std::make_unique<ecol::BitmapPageEditing>(*open, controller);
+    editing->onImageChanged = [&] { ++shown; };
+    ASSERT_TRUE(editing->RunEditorCommand(ecol::kFirstImageEditorCommand));
+    // The window closes while the editor runs: its end reaches nobody, yet clears the running flag.
+    editing.reset();
+    open->Cancel();
+    app.m_Editors.WaitForEnd();
+    m_host.FireAllTimers();
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(app.m_Editors.IsRunning());
+    CDavBitmap edited(name);
+    ASSERT_TRUE(edited.Load(doc.get(), true, true, false));
+    EXPECT_EQ(edited.GetWidth(), 8) << "the quoted path reached the editor whole";
+
+    // The next window launches again and hears of the end.
+    ASSERT_TRUE(WriteCanvasPng(canvas, Path(name)));
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    open->ChooseKind(ecol::kBitmapKind);
+    open->SetBitmap(name, true);
+    ecol::BitmapPageEditing again(*open, controller);
+    again.onImageChanged = [&] { ++shown; };
+    ASSERT_TRUE(again.RunEditorCommand(ecol::kFirstImageEditorCommand));
+    app.m_Editors.WaitForEnd();
+    m_host.FireAllTimers();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(app.m_Editors.IsRunning());
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+// The fill swatch of each kind, read at chosen pixels.
+TEST(ColourFillSwatch, EachKindShowsItsFill) {
+    constexpr ColorRef kFace = MakeRgb(212, 208, 200);
+    Bitmap32 picture;  // 4 by 3: the pixel (x, y) holds red x * 60, green y * 100
+    picture.Create(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.pixels[static_cast<std::size_t>(y * 4 + x)] = static_cast<std::uint32_t>((x * 60) << 16 | (y * 100) << 8);
+    const std::string path = "p.png";
+    const struct Case {
+        const char* name;
+        int kind;
+        int transparency;
+        AffineF matrix;
+        PointF offset;
+        bool radial;
+        std::vector<std::pair<PointI, ColorRef>> pixels;
+    } cases[] = {
+        {"solid, opaque: no grid", ecol::kSolidKind, 0, {}, {}, false,
+         {{{0, 0}, MakeRgb(255, 0, 0)}, {{11, 11}, MakeRgb(255, 0, 0)}}},
+        {"solid, 1 %: lightened a little, with the grid of the colour", ecol::kSolidKind, 3, {}, {}, false,
+         {{{0, 0}, MakeRgb(255, 2, 2)}, {{11, 3}, MakeRgb(255, 0, 0)}, {{3, 23}, MakeRgb(255, 0, 0)}}},
+        {"solid, weight 255: lightened with its grid", ecol::kSolidKind, 255, {}, {}, false,
+         {{{0, 0}, MakeRgb(255, 254, 254)}, {{11, 0}, MakeRgb(255, 0, 0)}}},
+        {"image, identity: drawn as it is, the face beside it", ecol::kBitmapKind, 0, {}, {}, false,
+         {{{3, 2}, MakeRgb(180, 200, 0)}, {{4, 0}, kFace}, {{0, 3}, kFace}}},
+        {"image, moved: repeats from the far side", ecol::kBitmapKind, 0, {}, {1.0f, 0.0f}, false,
+         {{{0, 0}, MakeRgb(180, 0, 0)}, {{1, 1}, MakeRgb(0, 100, 0)}}},
+        {"image, a flat matrix: the face and no division", ecol::kBitmapKind, 0, AffineF{0, 0, 0, 0, 0, 0}, {}, false,
+         {{{0, 0}, kFace}, {{2, 2}, kFace}}},
+        {"image, a line matrix: the face", ecol::kBitmapKind, 0, AffineF{1, 2, 1, 2, 0, 0}, {}, false,
+         {{{1, 1}, kFace}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(255, 0, 0), c.transparency,
+                                c.kind == ecol::kBitmapKind ? &path : nullptr, nullptr, c.matrix, c.offset, nullptr);
+        d.Initialise();
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(30, 30), 1);
+        ecol::DrawFillSwatch(canvas, d, &picture, kFace);
+        for (const auto& [p, colour] : c.pixels) EXPECT_EQ(canvas.GetPixel(p.x, p.y), colour) << p.x << "," << p.y;
+    }
+
+    // Without an image the image kind shows the face.
+    ecol::ShapeFillDialog none(ecol::kShapeFillTemplate, 0, 0, &path, nullptr, AffineF{}, PointF{}, nullptr);
+    none.Initialise();
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(30, 30), 1);
+    ecol::DrawFillSwatch(canvas, none, nullptr, kFace);
+    EXPECT_EQ(canvas.GetPixel(5, 5), kFace);
+
+    // A gradient: linear runs from left to right; radial runs from the middle out, alike at the
+    // four corners.
+    ecol::ShapeFillDialog g(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    g.Initialise();
+    g.ChooseKind(ecol::kGradientKind);
+    g.Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 255, 0), 0.5, 0}, {MakeRgb(0, 0, 255), 1.0, 0}};
+    ASSERT_EQ(canvas.Create(40, 40), 1);
+    ecol::DrawFillSwatch(canvas, g, nullptr, kFace);
+    EXPECT_GT(RedOf(canvas.GetPixel(1, 20)), 200);
+    EXPECT_GT(BlueOf(canvas.GetPixel(38, 20)), 200);
+    EXPECT_EQ(canvas.GetPixel(1, 1), canvas.GetPixel(1, 38)) << "linear: columns are alike";
+    g.radial = true;
+    ecol::DrawFillSwatch(canvas, g, nullptr, kFace);
+    EXPECT_GT(RedOf(canvas.GetPixel(20, 20)), 200) << "the first stop at the middle";
+    EXPECT_LT(RedOf(canvas.GetPixel(1, 1)), 100);
+    for (PointI corner : {PointI{38, 1}, PointI{1, 38}, PointI{38, 38}})
+        EXPECT_EQ(canvas.GetPixel(corner.x, corner.y), canvas.GetPixel(1, 1));
+}
+
+TEST(ColourFillSwatch, TheColourWheelHoldsHuesAndGreys) {
+    RasterCanvas wheel;
+    ASSERT_EQ(wheel.Create(ecol::kColourWheelWidth, ecol::kColourWheelHeight), 1);
+    ecol::DrawColourWheel(wheel);
+    EXPECT_EQ(wheel.GetPixel(0, 80), MakeRgb(255, 0, 0)) << "red at the left, full in the middle";
+    EXPECT_EQ(wheel.GetPixel(0, 0), MakeRgb(255, 255, 255));
+    EXPECT_EQ(wheel.GetPixel(0, 159), MakeRgb(0, 0, 0));
+    const ColorRef third = wheel.GetPixel(320 / 3, 80);
+    EXPECT_GT(GreenOf(third), 240) << "green a third of the way";
+    EXPECT_LT(RedOf(third), 20);
+    EXPECT_EQ(wheel.GetPixel(333, 0), MakeRgb(255, 255, 255));
+    EXPECT_EQ(wheel.GetPixel(333, 159), MakeRgb(0, 0, 0));
+}
+
+TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    open->ChooseKind(ecol::kGradientKind);
+    int shown = 0;
+    open->onFillChanged = [&] { ++shown; };
+    open->StartGradientPick();
+    EXPECT_EQ(controller.CurrentTool(), ecol::kPickGradientTool);
+    EXPECT_EQ(controller.m_Tools.cursor, ecol::kEyedropperCursor);
+    ASSERT_TRUE(controller.Gesture().pickActive);
+    CGradient picked;
+    picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(1, 1, 1), 0.0f, 0));
+    picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(2, 2, 2), 0.3f, 255));
+    picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(3, 3, 3), 1.0f, 128));
+    picked.m_bLinear = 0;
+    controller.Gesture().pick({0, 0, &picked});
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(open->radial);
+    EXPECT_EQ(open->Bands(), (std::vector<GradientMarker>{
+                                 {MakeRgb(1, 1, 1), 0.0, 0}, {MakeRgb(2, 2, 2), 0.3f, 100}, {MakeRgb(3, 3, 3), 1.0, 50}}));
+    // A shape without a gradient leaves the pointers.
+    controller.Gesture().pick({MakeRgb(9, 9, 9), 0, nullptr});
+    EXPECT_EQ(open->Bands().size(), 3u);
+    open->Cancel();
+    EXPECT_NE(controller.CurrentTool(), ecol::kPickGradientTool) << "closing ends the pick";
+    EXPECT_FALSE(controller.Gesture().pickActive);
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Fill Selected Shapes on a rectangle and a text: each kind is one undo step under its name, the
+// text keeps its own fill and says so once, and a preview taken back leaves the file as it was.
+// A selected static text "Hi" on the first key frame.
+void AddSelectedText(CFunDoc& doc) {
+    CFunMovie& movie = *doc.GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    auto text = std::make_unique<CShapeText>("hi", "Hi", f, 40, 0);
+    CShapeText* raw = text.get();
+    movie.AddShapeParent(std::move(text));
+    auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+    const PointI o = doc.GetStageOffset();
+    state->SetPosition({static_cast<float>(o.x) + 100, static_cast<float>(o.y) + 100});
+    state->Select();
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+}
+
+TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
+    AddSelectedText(*doc);
+    controller.UpdateSelectionFlags();
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(6, 4), 1);
+    canvas.Fill(MakeRgb(0, 0, 250));
+    ASSERT_TRUE(WriteCanvasPng(canvas, Path("tile.png")));
+    ASSERT_TRUE(doc->OnSave(Path("fills.fun")));
+    const std::string saved = FileBytes(Path("fills.fun"));
+    const auto text = [this]() -> ShapeByFrame& { return *doc->GetKeyFrame(0)->GetShape(1); };
+    const ColorRef textColour = text().GetBodyColor();
+
+    // Preview then Cancel: saved again, the file is the same to the byte.
+    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    open->ChooseKind(ecol::kGradientKind);
+    open->PreviewCommand();
+    ASSERT_NE(Square().GetGradient(), nullptr);
+    open->Cancel();
+    ASSERT_TRUE(doc->OnSave(Path("fills.fun")));
+    EXPECT_EQ(FileBytes(Path("fills.fun")), saved);
+
+    const struct {
+        const char* undo;
+        int kind;
+        bool textRefuses;
+    } rows[] = {{ecol::kColourFillUndo, ecol::kSolidKind, false},
+                {ecol::kGradientFillUndo, ecol::kGradientKind, true},
+                {ecol::kBitmapFillUndo, ecol::kBitmapKind, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.undo);
+        m_host.ClearRecords();
+        const int states = doc->GetKeyFrame(0)->GetStateCount();
+        ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+        ASSERT_TRUE(open);
+        open->ChooseKind(row.kind);
+        open->SetColor(MakeRgb(0, 128, 0));
+        open->radial = true;
+        open->Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 255, 0), 0.5, 50}, {MakeRgb(0, 0, 255), 1.0, 0}};
+        if (row.kind == ecol::kBitmapKind) open->SetBitmap("tile.png", true);
+        open->Ok();
+        EXPECT_FALSE(open);
+        EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states + 1) << "one undo step";
+        EXPECT_EQ(TopState(), row.undo);
+        switch (row.kind) {
+            case ecol::kSolidKind:
+                EXPECT_EQ(Square().GetBodyColor(), MakeRgb(0, 128, 0));
+                break;
+            case ecol::kGradientKind:
+                ASSERT_NE(Square().GetGradient(), nullptr);
+                EXPECT_FALSE(Square().GetGradient()->IsLinear());
+                EXPECT_EQ(Square().GetGradient()->GetBandCount(), 3);
+                EXPECT_EQ(Square().GetGradient()->GetBand(1)->m_nTransparency, 128);
+                break;
+            default: {
+                const CShapeParent* parent = Square().GetShapeParent();
+                ASSERT_NE(parent, nullptr);
+                ASSERT_NE(parent->GetShapeBitmap(), nullptr);
+                EXPECT_EQ(parent->GetShapeBitmap()->GetFileName(), "tile.png");
+            }
+        }
+        if (row.textRefuses) {
+            EXPECT_EQ(text().GetGradient(), nullptr) << "the text keeps its fill";
+            EXPECT_EQ(MessageTexts(), std::vector<std::string>{ecol::kTextApplyRefused});
+        } else {
+            EXPECT_TRUE(MessageTexts().empty());
+        }
+        // One Undo takes the whole fill back.
+        ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+        EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
+        EXPECT_EQ(Square().GetGradient(), nullptr);
+        EXPECT_EQ(text().GetBodyColor(), textColour);
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+// The sliders' hue, saturation and value against Python's colorsys on a grid of colours (the
+// expected values were written once by colorsys into the data file), each within 1.
+TEST(ColourDialogRules, SlidersHsvAgreesWithColorsysOnAGrid) {
+    const char* data = std::getenv("GLIM_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    std::ifstream in(std::string(data) + "/colour/hsv_grid.txt");
+    ASSERT_TRUE(in) << "the grid file";
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int r = 0, g = 0, b = 0, h = 0, s = 0, v = 0;
+        double hue = 0, saturation = 0, value = 0, backR = 0, backG = 0, backB = 0;
+        fields >> r >> g >> b >> hue >> saturation >> value >> h >> s >> v >> backR >> backG >> backB;
+        ASSERT_TRUE(fields) << line;
+        ++rows;
+        SCOPED_TRACE(line);
+        const ecol::Hsv hsv = ecol::RgbToHsv(r, g, b);
+        const double hueOff = std::abs(hsv.hue - hue);
+        EXPECT_LE(std::min(hueOff, 360 - hueOff), 1.0);
+        EXPECT_LE(std::abs(hsv.saturation - saturation), 1.0);
+        EXPECT_LE(std::abs(hsv.lightness - value), 1.0);
+        const ColorRef back = ecol::HsvToRgb(h, s, v);
+        EXPECT_LE(std::abs(RedOf(back) - backR), 1.0);
+        EXPECT_LE(std::abs(GreenOf(back) - backG), 1.0);
+        EXPECT_LE(std::abs(BlueOf(back) - backB), 1.0);
+    }
+    EXPECT_EQ(rows, 729);
 }
 
 }  // namespace

@@ -144,11 +144,11 @@ TEST(Body, SamplesFillTheReservedEntriesOrAreAdded) {
     test::RecordingDoc opened;
     test::PlainReader open(opened, "mem", true);
     ASSERT_TRUE(open.ReadText(WithHeader(body)));
-    ASSERT_EQ(opened.m_SolidSamples.Count(), 3);
+    // The entry no record filled does not stay behind as an empty sample.
+    ASSERT_EQ(opened.m_SolidSamples.Count(), 2);
     EXPECT_EQ(opened.m_SolidSamples.Get(0)->m_Color, 100u);
     EXPECT_EQ(opened.m_SolidSamples.Get(1)->m_Color, 101u);
     EXPECT_EQ(opened.m_SolidSamples.Get(1)->m_nTransparency, 1);
-    EXPECT_EQ(opened.m_SolidSamples.Get(2), nullptr);
 
     // A reader that does not open the document adds to the list as it is.
     test::RecordingDoc pasted;
@@ -157,6 +157,47 @@ TEST(Body, SamplesFillTheReservedEntriesOrAreAdded) {
     ASSERT_TRUE(paste.ReadText(WithHeader(body)));
     ASSERT_EQ(pasted.m_SolidSamples.Count(), 3);
     EXPECT_EQ(pasted.m_SolidSamples.Get(2)->m_Color, 101u);
+}
+
+// The header's counts hold the lists to 0..36 entries, and what is read leaves no empty entry and
+// no gradient sample without its gradient; the header written again counts only real records.
+TEST(Body, SampleCountsAreHeldAndEmptyEntriesDropped) {
+    const std::string gradient = "$gsa$\n$lin$\n1\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n1.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
+    const struct {
+        const char* name;
+        std::string counts;
+        std::string records;
+        int solid, gradients;
+        ColorRef lastSolid;
+    } cases[] = {
+        {"more than 36 reserved", "$nss$\n40\n$ngs$\n0\n", SolidSampleRecords(40, 0), 36, 0, 35},
+        {"a negative count", "$nss$\n-3\n$ngs$\n-1\n", SolidSampleRecords(1, 7), 1, 0, 7},
+        {"fewer records than reserved", "$nss$\n3\n$ngs$\n2\n", SolidSampleRecords(2, 5) + "$gsam$\n" + gradient, 2, 1, 6},
+        {"a gradient sample without its gradient", "$nss$\n0\n$ngs$\n2\n",
+         "$gsam$\n$gsam$\n" + gradient, 0, 1, 0},
+        {"only a gradientless sample", "$nss$\n0\n$ngs$\n1\n", "$gsam$\n", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RecordingDoc doc;
+        test::PlainReader reader(doc, "mem", true);
+        ASSERT_TRUE(reader.ReadText(WithHeader("$sam$\n" + c.counts + c.records + "$esa$\n$end$\n")));
+        ASSERT_EQ(doc.m_SolidSamples.Count(), c.solid);
+        ASSERT_EQ(doc.m_GradientSamples.Count(), c.gradients);
+        for (int i = 0; i < c.solid; ++i) ASSERT_NE(doc.m_SolidSamples.Get(i), nullptr);
+        for (int i = 0; i < c.gradients; ++i) ASSERT_NE(doc.m_GradientSamples.Get(i)->m_pGradient, nullptr);
+        if (c.solid > 0) EXPECT_EQ(doc.m_SolidSamples.Get(c.solid - 1)->m_Color, c.lastSolid);
+    }
+
+    // Lists that still hold an empty entry or a gradientless sample write the counts of their records.
+    test::RecordingDoc doc;
+    doc.m_SolidSamples.SetCount(2);
+    doc.m_SolidSamples.Add(std::make_unique<CSolidSample>(), -1);
+    doc.m_GradientSamples.Add(std::make_unique<CGradientSample>(), -1);
+    FunWriter out(doc);
+    WriteDocHeader(out, doc, HeaderForm::Document);
+    EXPECT_NE(out.Text().find("$nss$\r\n1\r\n$ngs$\r\n0\r\n$ssam$"), std::string::npos) << out.Text();
+    EXPECT_EQ(out.Text().find("$gsam$"), std::string::npos);
 }
 
 TEST(Body, SampleListsKeepThirtySixAndAFullListDropsTheGradientRead) {
