@@ -18,15 +18,16 @@
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/widgets/latching_buttons.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -126,10 +127,10 @@ TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
         int bar;
     };
     const Step steps[] = {
-        {33096, 779, 781},   // Advanced: Wizards
-        {779, 33095, 631},   // Wizards: Basic
-        {33095, 779, 781},   // Basic: Wizards
-        {33096, 33095, 631}, // Advanced: Basic
+        {33096, 779, 781},    // Advanced: Wizards
+        {779, 33095, 631},    // Wizards: Basic
+        {33095, 779, 781},    // Basic: Wizards
+        {33096, 33095, 631},  // Advanced: Basic
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.from << " to " << s.click);
@@ -137,9 +138,10 @@ TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
         ui::CMainFrame& f = Open(s.from);
         QPointer<ui::CListsBar> old = f.ListsBar();
         ASSERT_FALSE(old.isNull());
-        auto* button = old->findChild<QToolButton*>(QString("LevelSwitch%1").arg(s.click));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
+        ui::CZoneImageButton* level = old->LevelSwitch();
+        ASSERT_NE(level, nullptr);
+        // Inside the zone of the clicked level.
+        QTest::mouseClick(level, Qt::LeftButton, {}, QPoint(s.click == 779 ? 30 : 120, 12));
         EXPECT_EQ(app.m_nSkillLevel, s.click);
         ASSERT_NE(f.ListsBar(), nullptr);
         EXPECT_EQ(f.ListsBar()->BarId(), s.bar);
@@ -238,10 +240,10 @@ TEST_F(BarsAndPalettes, TheExportForWebButtonDropsTheExportCommands) {
     EXPECT_TRUE(menu->isVisible());
     QStringList texts;
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
-    EXPECT_EQ(texts, QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...",
-                                  "-", "Add Flash Movie to Web Page (Wizard)...",
-                                  "Add Flash Movie to Web Page (Expert Mode)...", "-", "Export Settings...", "-",
-                                  "Capture Movie Frames..."}));
+    EXPECT_EQ(texts,
+              QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...", "-",
+                           "Add Flash Movie to Web Page (Wizard)...", "Add Flash Movie to Web Page (Expert Mode)...",
+                           "-", "Export Settings...", "-", "Capture Movie Frames..."}));
     delete menu;
 
     controller.Preview().m_bPlaying = 1;
