@@ -23,11 +23,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -127,10 +127,10 @@ TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
         int bar;
     };
     const Step steps[] = {
-        {33096, 779, 781},    // Advanced: Wizards
-        {779, 33095, 631},    // Wizards: Basic
-        {33095, 779, 781},    // Basic: Wizards
-        {33096, 33095, 631},  // Advanced: Basic
+        {33096, 779, 781},   // Advanced: Wizards
+        {779, 33095, 631},   // Wizards: Basic
+        {33095, 779, 781},   // Basic: Wizards
+        {33096, 33095, 631}, // Advanced: Basic
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.from << " to " << s.click);
@@ -240,10 +240,10 @@ TEST_F(BarsAndPalettes, TheExportForWebButtonDropsTheExportCommands) {
     EXPECT_TRUE(menu->isVisible());
     QStringList texts;
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
-    EXPECT_EQ(texts,
-              QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...", "-",
-                           "Add Flash Movie to Web Page (Wizard)...", "Add Flash Movie to Web Page (Expert Mode)...",
-                           "-", "Export Settings...", "-", "Capture Movie Frames..."}));
+    EXPECT_EQ(texts, QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...",
+                                  "-", "Add Flash Movie to Web Page (Wizard)...",
+                                  "Add Flash Movie to Web Page (Expert Mode)...", "-", "Export Settings...", "-",
+                                  "Capture Movie Frames..."}));
     delete menu;
 
     controller.Preview().m_bPlaying = 1;

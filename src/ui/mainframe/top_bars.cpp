@@ -397,9 +397,7 @@ CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
     });
 }
 
-void CSpriteBar::SetEditedName(const std::string& name) {
-    m_pName->setText(ModeBarText(editor::bars::SpriteBarName(name)));
-}
+void CSpriteBar::SetEditedName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::SpriteBarName(name))); }
 
 CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
     : CModeBar(editor::bars::kSymbolBar, actionOf, parent) {
@@ -427,9 +425,7 @@ CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
     SetPressed(editor::cmd::ID_BUTTON_STATE_UP);
 }
 
-void CSymbolBar::SetEditedName(const std::string& name) {
-    m_pName->setText(ModeBarText(editor::bars::SymbolBarName(name)));
-}
+void CSymbolBar::SetEditedName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::SymbolBarName(name))); }
 
 CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
     : CModeBar(editor::bars::kBonesBar, actionOf, parent) {
@@ -455,9 +451,7 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
     SetGoToText({});
 }
 
-void CBonesBar::SetShapeName(const std::string& name) {
-    m_pName->setText(ModeBarText(editor::bars::BonesBarName(name)));
-}
+void CBonesBar::SetShapeName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::BonesBarName(name))); }
 
 void CBonesBar::SetGoToText(const std::string&) { m_pGoTo->setText(ModeBarText(editor::bars::BonesBodyText())); }
 
