@@ -566,7 +566,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     InstallButtonDialogs(m_controller, this);
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
-        QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
+        QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
         if (!button) return;
         std::vector<PopupItem> items;
         for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
@@ -1051,7 +1051,7 @@ void CMainFrame::DropPopup(int commandId) {
         this, items, commandId == kAddFrame ? "AddFramePopup" : "PlayPopup", [this](int id) { return IsEnabled(id); },
         [this](int id) { OnCommand(id); });
     // Right-aligned under the button: its right edge at the button's right, its top at the button's top.
-    QWidget* button = m_pNavBar->widgetForAction(Action(commandId));
+    QWidget* button = m_pNavBar->ImageButton(commandId);
     const QRect r = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
     const QSize size = menu->sizeHint();
     menu->popup(QPoint(r.right() + 1 - size.width(), r.top()));

@@ -113,6 +113,10 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
 
 QWidget* CNavBar::SelectSceneButton() const { return m_pSelectSceneButton; }
 
+QWidget* CNavBar::ImageButton(int commandId) const {
+    return findChild<CImageButton*>(QString("ImageButton%1").arg(commandId), Qt::FindDirectChildrenOnly);
+}
+
 void CNavBar::ShowSceneControls(bool show) {
     for (QAction* a : m_pFillerActions) a->setVisible(!show);
     m_pSceneAction->setVisible(show);

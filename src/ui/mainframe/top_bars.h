@@ -38,6 +38,9 @@ public:
     // The bar's Select Scene button, and the blank fillers that stand in the places of the scene
     // name (0) and of Select Scene (1) while the scene controls are hidden.
     QWidget* SelectSceneButton() const;
+    // The bar's image button of a command (Play, Add Frame, Delete Frame, Frame Duration, Select
+    // Scene); null for any other.
+    QWidget* ImageButton(int commandId) const;
     QWidget* SceneFiller(int i) const { return m_pSceneFillers[i]; }
     // With show, the scene name and Select Scene (enabled) in place of the fillers; without, the
     // fillers in their places and Select Scene disabled.
