@@ -1,7 +1,9 @@
 # The picture strips of the Tools palettes and the tool bars: for each, its file (in the data
 # folder's "Pictures"), the size of one picture, the number of pictures and which drawing of
 # svg/ stands at which place (places not listed stay blank). Each strip holds its pictures side
-# by side, left to right, as the bars and palettes number their buttons.
+# by side, left to right, as the bars and palettes number their buttons. The drawings use no
+# saturated red (their red is #dc6060, deepened under the mouse to about #cf4040), so that a
+# document's pure red stays told apart from the window's own pictures on a screen grab.
 set(GLIM_PICTURE_STRIPS
   # The Tools palette: tool groups, and the tools a group button shows once chosen.
   "tools|18|17|63|0=select,1=points,3=import_image,4=import_vector,5=import_swf,6=import_video,7=rectangle,8=square,9=rounded_rectangle,10=ellipse,11=circle,12=point_by_point,14=freehand,15=star,16=polygon,18=text,19=dynamic_text,20=add_point,21=delete_point,22=add_joint,23=delete_joint,24=transform,31=line,32=curve,37=libraries,38=movie_clip,39=convert_clip,40=button,41=convert_button,42=joints,43=skeleton,44=share_joints,45=unjoin,48=push_button,49=check_box,50=list_box,51=combo_box,52=content_pane,53=slider,54=effects,60=slide_show,61=media_player"
