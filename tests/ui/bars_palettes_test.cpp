@@ -18,6 +18,7 @@
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/widgets/latching_buttons.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -137,9 +138,10 @@ TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
         ui::CMainFrame& f = Open(s.from);
         QPointer<ui::CListsBar> old = f.ListsBar();
         ASSERT_FALSE(old.isNull());
-        auto* button = old->findChild<QToolButton*>(QString("LevelSwitch%1").arg(s.click));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
+        ui::CZoneImageButton* level = old->LevelSwitch();
+        ASSERT_NE(level, nullptr);
+        // Inside the zone of the clicked level.
+        QTest::mouseClick(level, Qt::LeftButton, {}, QPoint(s.click == 779 ? 30 : 120, 12));
         EXPECT_EQ(app.m_nSkillLevel, s.click);
         ASSERT_NE(f.ListsBar(), nullptr);
         EXPECT_EQ(f.ListsBar()->BarId(), s.bar);

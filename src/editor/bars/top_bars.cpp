@@ -61,6 +61,12 @@ int FindButtonIndex(std::span<const int> buttons, int id) {
     return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
 }
 
+int ImageIndex(std::span<const int> buttons, int id) {
+    const int at = FindButtonIndex(buttons, id);
+    if (at < 0 || id == 0) return -1;
+    return static_cast<int>(std::count_if(buttons.begin(), buttons.begin() + at, [](int b) { return b != 0; }));
+}
+
 int ImageCount(int bitmapWidth, int imageWidth) { return imageWidth > 0 ? bitmapWidth / imageWidth : 0; }
 
 CentreStrip LayOutCentreStrip(RectI r, bool comboBox) {
@@ -89,7 +95,7 @@ std::vector<std::string> ZoomListTexts() {
 int ZoneSwitch::ClickAt(int x) const {
     const int at = x - m_nOrigin;
     for (const Zone& z : m_Zones)
-        if (at >= z.left && at <= z.right) return z.command;
+        if (z.command != 0 && at >= z.left && at <= z.right) return z.command;
     return 0;
 }
 

@@ -29,6 +29,9 @@ enum BarId : int {
 std::span<const int> BarButtons(int barId, bool large = true);
 // The index of the first button carrying id, or -1.
 int FindButtonIndex(std::span<const int> buttons, int id);
+// The place in the bar's picture strip of the button carrying id: every button but a separator
+// takes the next picture. -1 when the bar has no such button.
+int ImageIndex(std::span<const int> buttons, int id);
 // Images in a strip: the spare columns of a width that is not a multiple are ignored.
 int ImageCount(int bitmapWidth, int imageWidth);
 
@@ -64,7 +67,8 @@ public:
     int Origin() const { return m_nOrigin; }
     void SetFrame(int frame) { m_nFrame = frame; }
     int Frame() const { return m_nFrame; }
-    // The command of the first zone holding a click at bar position x (ends included), or 0.
+    // The command of the first zone holding a click at bar position x (ends included), or 0. A
+    // zone whose command is 0 is switched off.
     int ClickAt(int x) const;
     const std::vector<Zone>& Zones() const { return m_Zones; }
 

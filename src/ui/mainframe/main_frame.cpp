@@ -374,14 +374,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     });
     // A group button of the open palettes shows the tool a command or a Shift press chose: the
     // first whose face does not show it yet.
-    m_controller.Commands().Tools().onPaletteImage = [this](editor::PaletteButton button, int command, int) {
+    m_controller.Commands().Tools().onPaletteImage = [this](editor::PaletteButton button, int command, int image) {
         const int control = button == editor::PaletteButton::Shapes ? 1462
                             : button == editor::PaletteButton::Text ? 1465
                                                                     : 1531;
         for (const auto& [slot, palette] : m_palettes) {
             CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
             if (!face || face->Command() == command) continue;
-            face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
+            face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)), image);
             return;
         }
     };
@@ -567,7 +567,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     InstallButtonDialogs(m_controller, this);
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
-        QWidget* button = m_pNavBar ? m_pNavBar->widgetForAction(Action(editor::ID_SELECT_SCENE)) : nullptr;
+        QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
         if (!button) return;
         std::vector<PopupItem> items;
         for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
@@ -1053,7 +1053,7 @@ void CMainFrame::DropPopup(int commandId) {
         this, items, commandId == kAddFrame ? "AddFramePopup" : "PlayPopup", [this](int id) { return IsEnabled(id); },
         [this](int id) { OnCommand(id); });
     // Right-aligned under the button: its right edge at the button's right, its top at the button's top.
-    QWidget* button = m_pNavBar->widgetForAction(Action(commandId));
+    QWidget* button = m_pNavBar->ImageButton(commandId);
     const QRect r = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
     const QSize size = menu->sizeHint();
     menu->popup(QPoint(r.right() + 1 - size.width(), r.top()));
@@ -1213,6 +1213,8 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 const int width = s ? s->geometry().width() : 1024;
                 const bool large = ListsBarUsesLargeSet(width, m_controller.App().m_bLargeIconToolbar);
                 m_pListsBar = new CListsBar(id, large, actionOf, this);
+                m_pListsBar->SetStyleFrame(
+                    id == kListsBarW ? 0 : editor::bars::StyleSwitchFrame(m_controller.App().m_nSkillLevel));
                 m_pListsBar->onCommand = [this](int command) {
                     OnCommand(command);
                     ShowWizardStep();

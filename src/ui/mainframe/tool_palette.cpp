@@ -18,61 +18,6 @@ namespace {
 
 using editor::palettes::PaletteButton;
 
-// The short names the buttons show; the tips carry the full text.
-QString ShortLabel(int control) {
-    switch (control) {
-        case 1449:
-        case 1506:
-            return "Sel";
-        case 1460:
-            return "Pt";
-        case 1461:
-        case 1508:
-            return "Imp";
-        case 1487:
-            return "Clip";
-        case 1912:
-            return "Btn";
-        case 1486:
-        case 1520:
-            return "Lib";
-        case 1462:
-            return "Circ";
-        case 1531:
-            return "Comp";
-        case 1466:
-            return "Free";
-        case 1471:
-            return "Pts";
-        case 1463:
-            return "Line";
-        case 1465:
-        case 1512:
-            return "Text";
-        case 1467:
-            return "+Pt";
-        case 1472:
-            return "-Pt";
-        case 1469:
-            return "Crv";
-        case 1468:
-        case 1513:
-            return "Xfm";
-        case 1936:
-        case 1514:
-            return "Eff";
-        case 1470:
-        case 1511:
-            return "Fill";
-        case 1510:
-            return "Oval";
-        case 1509:
-            return "Rect";
-        default:
-            return "?";
-    }
-}
-
 QString CommandLabel(int command) {
     const std::string_view tip = editor::cmd::ToolTipOf(command);
     return tip.empty() ? QString::number(command) : QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
@@ -85,16 +30,23 @@ constexpr int kToolsRows[][2] = {{1449, 1460}, {1461, 1486}, {1531, 1465}, {1487
 }  // namespace
 
 CPaletteButton::CPaletteButton(const PaletteButton& button, QWidget* parent)
-    : QAbstractButton(parent), m_Button(button), m_nCommand(button.command), m_Label(ShortLabel(button.control)) {
+    : QAbstractButton(parent), m_Button(button), m_nCommand(button.command) {
     setObjectName(QString("PaletteButton%1").arg(button.control));
     setToolTip(QString::fromUtf8(button.tip));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
 
-void CPaletteButton::SetCommand(int command, const QString& label) {
+void CPaletteButton::SetCommand(int command, const QString& label, int image) {
     m_nCommand = command;
     setToolTip(label);
+    if (image >= 0 && m_Strip == PictureStrip::Tools) m_nPicture = image;
+    update();
+}
+
+void CPaletteButton::SetPicture(PictureStrip strip, int index) {
+    m_Strip = strip;
+    m_nPicture = index;
     update();
 }
 
@@ -119,11 +71,18 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::Mid));
     }
     p.drawRect(r);
+    // A lit button with a lit picture shows it on white; the picture comes from the hot list
+    // while lit or under the mouse and from the disabled list while disabled.
+    if (m_bLit && m_Button.hotImage && isEnabled()) p.fillRect(r.adjusted(2, 2, -1, -1), Qt::white);
+    const int list = !isEnabled() ? editor::bars::ToolBarImages::kDisabled
+                     : hot        ? editor::bars::ToolBarImages::kHot
+                                  : editor::bars::ToolBarImages::kNormal;
+    const QPixmap picture = Pictures(m_Strip).Picture(m_nPicture, list);
+    if (!picture.isNull()) {
+        const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+        p.drawPixmap(at + (isDown() ? QPoint(1, 1) : QPoint()), picture);
+    }
     p.setPen(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
-    QFont f = font();
-    f.setPixelSize(10);
-    p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, m_Label);
     if (m_Button.flyoutBar) {
         // The corner that opens the group's fly-out.
         const QPoint c = rect().bottomRight();
@@ -174,10 +133,15 @@ CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(1);
+    const CToolBarPictures& pictures = FlyoutPictures(bar.barId);
+    int index = 0;
     for (int command : bar.buttons) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString("FlyoutButton%1").arg(command));
-        b->setText(CommandLabel(command));
+        // The tool's picture; its words are the tip and the accessible name.
+        b->setIcon(pictures.Icon(index++));
+        b->setIconSize(pictures.PictureSize());
+        b->setAccessibleName(CommandLabel(command));
         b->setToolTip(CommandLabel(command));
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, command] {
@@ -243,6 +207,12 @@ CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteH
         const PaletteButton* b = editor::palettes::FindPaletteButton(paletteTemplate, control);
         if (!b) return;
         auto* button = new CPaletteButton(*b, this);
+        if (b->image < 0)
+            button->SetPicture(PictureStrip::Fill, 0);
+        else
+            button->SetPicture(
+                paletteTemplate == editor::palettes::kWizardPalette ? PictureStrip::WizardTools : PictureStrip::Tools,
+                b->image);
         const auto send = [this, button] {
             const int command = editor::palettes::PressCommand(button->Button(), button->Command(), m_Host.FrameScope());
             if (command != 0 && onCommand) onCommand(command);

@@ -4,6 +4,7 @@
 // corner. What the buttons are and when they light is editor/palettes'; this draws them.
 
 #include "editor/palettes/tool_palettes.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -23,7 +24,13 @@ public:
     const editor::palettes::PaletteButton& Button() const { return m_Button; }
     // The command a click sends: the group's, or the tool last chosen from its fly-out.
     int Command() const { return m_nCommand; }
-    void SetCommand(int command, const QString& label);
+    // `image`: the place in the Tools strip of the picture that command shows (-1: keep the
+    // picture; buttons of other strips keep theirs).
+    void SetCommand(int command, const QString& label, int image = -1);
+    // The picture the button shows: place `index` of `strip`.
+    void SetPicture(PictureStrip strip, int index);
+    PictureStrip Strip() const { return m_Strip; }
+    int Picture() const { return m_nPicture; }
     void SetLit(bool lit);
     bool IsLit() const { return m_bLit; }
     // A held button: a release before its repeat timer fires runs `click`; once the timer fires
@@ -43,7 +50,8 @@ private:
     editor::palettes::PaletteButton m_Button;
     std::unique_ptr<editor::palettes::HoverRepeatPress> m_pHold;
     int m_nCommand;
-    QString m_Label;
+    PictureStrip m_Strip = PictureStrip::Tools;
+    int m_nPicture = 0;
     bool m_bLit = false;
 };
 

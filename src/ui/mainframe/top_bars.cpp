@@ -3,6 +3,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "ui/widgets/flat_progress.h"
+#include "ui/widgets/latching_buttons.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,13 +25,45 @@ QLabel* ReadOut(const char* name, int width, QWidget* parent) {
     return label;
 }
 
-void AddCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int id, const char* iconText) {
+QString TipOf(int id) {
+    const std::string_view tip = editor::cmd::ToolTipOf(id);
+    return QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
+}
+
+// The window's command on the bar, showing its picture; its words are the tool tip. The picture
+// stays off the menus, which show the command's words.
+void AddCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int id, const QIcon& picture) {
     if (QAction* a = actionOf(id)) {
-        if (iconText) a->setIconText(iconText);
-        const std::string_view tip = editor::cmd::ToolTipOf(id);
-        if (!tip.empty()) a->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+        a->setIcon(picture);
+        a->setIconVisibleInMenu(false);
+        if (!TipOf(id).isEmpty()) a->setToolTip(TipOf(id));
         bar->addAction(a);
     }
+}
+
+// An image button of the navigation bar: picture `index` of the bar's strip; it runs the
+// window's command and follows its enabled state.
+CImageButton* AddImageButton(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int id, int index) {
+    auto* button = new CImageButton(bar);
+    button->setObjectName(QString("ImageButton%1").arg(id));
+    button->SetBitmap(Pictures(PictureStrip::NavButtons), index, id);
+    button->setToolTip(TipOf(id));
+    button->setAccessibleName(TipOf(id));
+    button->setFixedSize(35, 23);
+    if (QAction* action = actionOf(id)) {
+        button->setEnabled(action->isEnabled());
+        QObject::connect(action, &QAction::changed, button, [button, action] {
+            button->setEnabled(action->isEnabled() && button->property("shown").toBool());
+        });
+        QObject::connect(button, &QAbstractButton::clicked, action, [action] {
+            if (action->isEnabled()) action->trigger();
+        });
+    } else {
+        button->setEnabled(false);
+    }
+    button->setProperty("shown", true);
+    bar->addWidget(button);
+    return button;
 }
 
 }  // namespace
@@ -40,7 +74,7 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pTime = ReadOut("ElapsedSecondsField", 50, this);
     addWidget(m_pFrame);
     addWidget(m_pTime);
-    AddCommand(this, actionOf, 111, "|<");
+    AddCommand(this, actionOf, 111, Pictures(PictureStrip::KeyFrameEnds).Icon(0));
     m_pSlider = new QScrollBar(Qt::Horizontal, this);
     m_pSlider->setObjectName("KeyFrameSlider");
     m_pSlider->setToolTip("Scroll Key Frames");
@@ -49,13 +83,13 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSlider->setMinimumWidth(125);
     connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &CNavBar::OnSliderAction);
     addWidget(m_pSlider);
-    AddCommand(this, actionOf, 112, ">|");
-    AddCommand(this, actionOf, 496, "Play");
-    AddCommand(this, actionOf, 860, "Add");
-    AddCommand(this, actionOf, 4143, "Del");
+    AddCommand(this, actionOf, 112, Pictures(PictureStrip::KeyFrameEnds).Icon(1));
+    AddImageButton(this, actionOf, 496, 0);
+    AddImageButton(this, actionOf, 860, 1);
+    AddImageButton(this, actionOf, 4143, 2);
     m_pInterval = ReadOut("IntervalField", 70, this);
     addWidget(m_pInterval);
-    AddCommand(this, actionOf, 826, "Dur");
+    AddImageButton(this, actionOf, 826, 3);
     // Blank button-face fillers keep the places of the scene controls while those are hidden.
     const auto filler = [this](const char* name, int width) {
         auto* blank = new QWidget(this);
@@ -71,20 +105,25 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSceneAction = addWidget(m_pScene);
     m_pSceneFillers[1] = filler("SceneFiller2", 23);
     m_pFillerActions[1] = addWidget(m_pSceneFillers[1]);
-    m_pSelectScene = actionOf(922);
-    AddCommand(this, actionOf, 922, "Scene");
+    m_pSelectSceneButton = AddImageButton(this, actionOf, 922, 4);
+    m_pSelectScene = actions().back();
+    m_pSelectSceneCommand = actionOf(922);
     for (QAction* a : m_pFillerActions) a->setVisible(false);
 }
 
-QWidget* CNavBar::SelectSceneButton() const { return m_pSelectScene ? widgetForAction(m_pSelectScene) : nullptr; }
+QWidget* CNavBar::SelectSceneButton() const { return m_pSelectSceneButton; }
+
+QWidget* CNavBar::ImageButton(int commandId) const {
+    return findChild<CImageButton*>(QString("ImageButton%1").arg(commandId), Qt::FindDirectChildrenOnly);
+}
 
 void CNavBar::ShowSceneControls(bool show) {
     for (QAction* a : m_pFillerActions) a->setVisible(!show);
     m_pSceneAction->setVisible(show);
-    if (!m_pSelectScene) return;
     m_pSelectScene->setVisible(show);
     // Shown, the button follows its command's state; hidden, it takes no clicks.
-    if (!show) m_pSelectScene->setEnabled(false);
+    m_pSelectSceneButton->setProperty("shown", show);
+    m_pSelectSceneButton->setEnabled(show && m_pSelectSceneCommand && m_pSelectSceneCommand->isEnabled());
 }
 
 void CNavBar::Show(const editor::bars::NavReadouts& r) {
@@ -160,7 +199,9 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
                 });
                 addWidget(m_pZoom);
             } else if (id != 670 && id != 671) {
-                AddCommand(this, actionOf, id, nullptr);
+                const CToolBarPictures& strip = Pictures(large ? PictureStrip::ListsLarge : PictureStrip::ListsSmall);
+                AddCommand(this, actionOf, id,
+                           strip.Icon(editor::bars::ImageIndex(editor::bars::BarButtons(barId, large), id)));
             }
         }
     } else {
@@ -172,40 +213,30 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         connect(wizards, &QComboBox::activated, this, [this] {
             if (onCommand) onCommand(788);
         });
-        // The step indicator: run the wizard, edit the result, publish it.
-        const char* steps[] = {"1 Create", "2 Edit", "3 Publish"};
-        for (int i = 0; i < 3; ++i) {
-            auto* b = new QToolButton(this);
-            b->setObjectName(QString("WizardStep%1").arg(785 + i));
-            b->setText(steps[i]);
-            b->setCheckable(true);
-            const int command = 785 + i;
-            connect(b, &QToolButton::clicked, this, [this, command] {
-                if (onCommand) onCommand(command);
-            });
-            m_pSteps[i] = b;
-            addWidget(b);
-        }
+        // The step switch: run the wizard, edit the result, publish it; the lit step is its frame.
+        m_pSteps = new CZoneImageButton(Pictures(PictureStrip::WizardSteps), editor::bars::WizardStepSwitch(), this);
+        m_pSteps->setObjectName("WizardSteps");
+        m_pSteps->setToolTip("Select Setup, Create, or Export");
+        connect(m_pSteps, &CZoneImageButton::zoneClicked, this, [this](int command) {
+            if (onCommand) onCommand(command);
+        });
+        addWidget(m_pSteps);
     }
     // The level switch: Wizards and Basic.
     addSeparator();
-    const editor::bars::ZoneSwitch style = editor::bars::StyleSwitch();
-    for (const editor::bars::Zone& zone : style.Zones()) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString("LevelSwitch%1").arg(zone.command));
-        b->setText(zone.command == 779 ? "Wizards" : "Basic");
-        b->setToolTip(zone.command == 779 ? "Wizards" : "Basic Skill Level");
-        const int command = zone.command;
-        connect(b, &QToolButton::clicked, this, [this, command] {
-            if (onCommand) onCommand(command);
-        });
-        addWidget(b);
-    }
+    m_pStyle = new CZoneImageButton(Pictures(PictureStrip::StyleSwitch), editor::bars::StyleSwitch(), this);
+    m_pStyle->setObjectName("LevelSwitch");
+    m_pStyle->setToolTip("Wizards or Basic Skill Level");
+    connect(m_pStyle, &CZoneImageButton::zoneClicked, this, [this](int command) {
+        if (onCommand) onCommand(command);
+    });
+    addWidget(m_pStyle);
 }
 
+void CListsBar::SetStyleFrame(int frame) { m_pStyle->SetFrame(frame); }
+
 void CListsBar::ShowWizardStep(int step) {
-    for (int i = 0; i < 3; ++i)
-        if (m_pSteps[i]) m_pSteps[i]->setChecked(step == i + 1);
+    if (m_pSteps) m_pSteps->SetFrame(step >= 1 && step <= 3 ? step : 0);
 }
 
 void CListsBar::SelectZoom(float zoom) {
@@ -245,6 +276,19 @@ QWidget* ModeBarSpacer(int width, QWidget* parent) {
 
 QString ModeBarText(const std::string& text) { return QString::fromStdString(text); }
 
+PictureStrip BarStrip(int barId) {
+    switch (barId) {
+        case editor::bars::kSpriteBar:
+            return PictureStrip::MovieClipBar;
+        case editor::bars::kSingleStepBar:
+            return PictureStrip::SingleStepBar;
+        case editor::bars::kSymbolBar:
+            return PictureStrip::ButtonSymbolBar;
+        default:
+            return PictureStrip::BonesBar;
+    }
+}
+
 }  // namespace
 
 CModeBar::CModeBar(int barId, const std::function<QAction*(int)>& actionOf, QWidget* parent)
@@ -272,7 +316,15 @@ QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text, boo
     button->setObjectName(QString("Button%1").arg(commandId));
     QAction* action = m_ActionOf ? m_ActionOf(commandId) : nullptr;
     const std::string_view tip = editor::cmd::ToolTipOf(commandId);
-    button->setText(!text.isEmpty() ? text : action ? action->iconText() : QString::number(commandId));
+    if (!text.isEmpty()) {
+        button->setText(text);
+    } else {
+        // A strip button shows its picture; its words are the tool tip and its accessible name.
+        button->setIcon(
+            Pictures(BarStrip(m_nBarId)).Icon(editor::bars::ImageIndex(editor::bars::BarButtons(m_nBarId), commandId)));
+        button->setIconSize(Pictures(BarStrip(m_nBarId)).PictureSize());
+        button->setAccessibleName(TipOf(commandId));
+    }
     if (!tip.empty()) button->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
     if (pressable) {
         button->setCheckable(true);
@@ -436,7 +488,9 @@ CSingleStepBar::CSingleStepBar(const std::function<QAction*(int)>& actionOf, QWi
 
 void CSingleStepBar::SetFrameText(const std::string& text) { m_pFrame->setText(ModeBarText(" " + text)); }
 
-void CSingleStepBar::SetTweenText(const std::string& text) { m_pTween->setText(ModeBarText(editor::bars::TweenText(text))); }
+void CSingleStepBar::SetTweenText(const std::string& text) {
+    m_pTween->setText(ModeBarText(editor::bars::TweenText(text)));
+}
 
 void CSingleStepBar::SetProgressPos(int pos) { m_pProgress->SetPos(pos); }
 

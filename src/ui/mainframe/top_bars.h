@@ -22,6 +22,8 @@ class QToolButton;
 
 namespace glim::ui {
 
+class CZoneImageButton;
+
 class CNavBar : public QToolBar {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     // The bar's Select Scene button, and the blank fillers that stand in the places of the scene
     // name (0) and of Select Scene (1) while the scene controls are hidden.
     QWidget* SelectSceneButton() const;
+    // The bar's image button of a command (Play, Add Frame, Delete Frame, Frame Duration, Select
+    // Scene); null for any other.
+    QWidget* ImageButton(int commandId) const;
     QWidget* SceneFiller(int i) const { return m_pSceneFillers[i]; }
     // With show, the scene name and Select Scene (enabled) in place of the fillers; without, the
     // fillers in their places and Select Scene disabled.
@@ -54,7 +59,9 @@ private:
     QAction* m_pSceneAction = nullptr;
     QWidget* m_pSceneFillers[2] = {nullptr, nullptr};
     QAction* m_pFillerActions[2] = {nullptr, nullptr};
-    QAction* m_pSelectScene = nullptr;
+    QAction* m_pSelectScene = nullptr;         // the bar's entry of the Select Scene button
+    QAction* m_pSelectSceneCommand = nullptr;  // the window's command it runs
+    QWidget* m_pSelectSceneButton = nullptr;
     QScrollBar* m_pSlider = nullptr;
     int m_nSceneFirst = 0;
     bool m_bShowing = false;
@@ -80,10 +87,14 @@ public:
     QComboBox* ZoomList() const { return m_pZoom; }
     // Shows the zoom's entry, or none when the list has no such factor.
     void SelectZoom(float zoom);
-    // The Wizards strip's wizard list (null on the other strip), and its step buttons showing the
+    // The Wizards strip's wizard list (null on the other strip), and its step switch showing the
     // step (0 none, 1 to 3).
     QComboBox* WizardList() const { return m_pWizards; }
     void ShowWizardStep(int step);
+    CZoneImageButton* StepSwitch() const { return m_pSteps; }
+    // The level switch and its frame (the skill level's).
+    CZoneImageButton* LevelSwitch() const { return m_pStyle; }
+    void SetStyleFrame(int frame);
     // The level switch's and the zoom list's commands (779, 33095; 4170 with the chosen factor),
     // the wizard list's (788) and the step buttons' (785 to 787).
     std::function<void(int command)> onCommand;
@@ -93,7 +104,8 @@ private:
     int m_nBarId;
     QComboBox* m_pZoom = nullptr;
     QComboBox* m_pWizards = nullptr;
-    QToolButton* m_pSteps[3] = {};
+    CZoneImageButton* m_pSteps = nullptr;
+    CZoneImageButton* m_pStyle = nullptr;
 };
 
 }  // namespace glim::ui

@@ -29,13 +29,13 @@ constexpr int kMovieClipButton = 1487;
 constexpr int kButtonButton = 1912;
 
 // Every open Tools palette's button `control` sends `command` from now on, with its tip.
-void ShowServiceCommandOnButton(const CMainFrame& frame, int control, int command) {
+void ShowServiceCommandOnButton(const CMainFrame& frame, int control, int command, int image = -1) {
     const std::string_view tip = editor::cmd::ToolTipOf(command);
     for (Slot slot : {Slot::Advanced, Slot::Wizard, Slot::Basic, Slot::Bones}) {
         CToolPalette* palette = frame.Palette(slot);
         CPaletteButton* button = palette ? palette->ButtonOf(control) : nullptr;
         if (button && button->Command() != command)
-            button->SetCommand(command, QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+            button->SetCommand(command, QString::fromUtf8(tip.data(), static_cast<int>(tip.size())), image);
     }
 }
 
@@ -60,15 +60,15 @@ void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> app
         return false;
     };
     commands.PublishDialogs().onModal = [] { return QApplication::activeModalWidget() != nullptr; };
-    commands.Imports().onPaletteImage = [&frame](int command, int) {
-        ShowServiceCommandOnButton(frame, kImportButton, command);
+    commands.Imports().onPaletteImage = [&frame](int command, int image) {
+        ShowServiceCommandOnButton(frame, kImportButton, command, image);
     };
     // After an undo the panel shows the values the view has just drawn.
     if (CFunView* view = frame.GetView())
         view->onRefreshProperties = [&controller] { controller.Commands().Properties().Manager().RequestRefresh(); };
-    commands.Symbols().onSplitButton = [&frame](int command, int) {
+    commands.Symbols().onSplitButton = [&frame](int command, int image) {
         const bool button = command == editor::cmd::ID_ADD_BUTTON || command == editor::cmd::ID_CONVERT_TO_BUTTON;
-        ShowServiceCommandOnButton(frame, button ? kButtonButton : kMovieClipButton, command);
+        ShowServiceCommandOnButton(frame, button ? kButtonButton : kMovieClipButton, command, image);
     };
 }
 

@@ -1,0 +1,42 @@
+# The picture strips of the Tools palettes and the tool bars: for each, its file (in the data
+# folder's "Pictures"), the size of one picture, the number of pictures and which drawing of
+# svg/ stands at which place (places not listed stay blank). Each strip holds its pictures side
+# by side, left to right, as the bars and palettes number their buttons. The drawings use no
+# saturated red (their red is #dc6060, deepened under the mouse to about #cf4040), so that a
+# document's pure red stays told apart from the window's own pictures on a screen grab.
+set(GLIM_PICTURE_STRIPS
+  # The Tools palette: tool groups, and the tools a group button shows once chosen.
+  "tools|18|17|63|0=select,1=points,3=import_image,4=import_vector,5=import_swf,6=import_video,7=rectangle,8=square,9=rounded_rectangle,10=ellipse,11=circle,12=point_by_point,14=freehand,15=star,16=polygon,18=text,19=dynamic_text,20=add_point,21=delete_point,22=add_joint,23=delete_joint,24=transform,31=line,32=curve,37=libraries,38=movie_clip,39=convert_clip,40=button,41=convert_button,42=joints,43=skeleton,44=share_joints,45=unjoin,48=push_button,49=check_box,50=list_box,51=combo_box,52=content_pane,53=slider,54=effects,60=slide_show,61=media_player"
+  # The palette of the Wizards and Basic levels.
+  "wizard_tools|20|19|9|0=select,1=import_image,2=rectangle,3=ellipse,4=text,5=transform,6=effects,7=libraries,8=fill"
+  # The Tools palette's fill button.
+  "fill|16|15|1|0=fill"
+  # The navigation bar's image buttons: Play, Add Frame, Delete Frame, frame duration, Select Scene.
+  "nav_buttons|16|15|5|0=play,1=add_frame,2=delete_frame,3=frame_duration,4=select_scene"
+  # Its first and last key frame buttons.
+  "key_frame_ends|13|15|2|0=step_back,1=step_forward"
+  # The lists bars' level switch (a frame for each skill level: Wizards, Basic, Advanced and the
+  # fourth level; only Wizards and Basic are named) and the Wizards level's step switch (no step,
+  # then each step lit).
+  "style_switch|182|24|4|*=style_switch"
+  "wizard_steps|249|25|4|*=wizard_steps"
+  # The bars' buttons in their order; the places of the bars' own fields stay blank.
+  "lists_large|24|24|18|0=new,1=open,2=save,3=export_web,4=properties,5=score,6=overview,7=actions_overview,8=shape_list,9=keyframe_list,10=undo,11=redo,12=pan,13=zoom,15=help"
+  "lists_small|24|24|15|0=new,1=open,2=save,3=export_web,4=properties,5=score,6=overview,7=undo,8=redo,9=pan,10=zoom,12=help"
+  "movie_clip_bar|24|24|12|3=properties,4=score,5=undo,6=redo,7=pan,8=zoom,10=parent_movie,11=help"
+  "single_step_bar|24|24|11|6=stop,7=step_back,8=step_forward,9=convert_key,10=capture"
+  "button_symbol_bar|24|24|13|6=properties,7=undo,8=redo,9=pan,10=zoom,12=help"
+  "bones_bar|24|24|11|5=undo,6=redo,7=pan,8=zoom,10=help"
+  # The fly-out bars of the Tools palette's groups, a picture per tool in the bar's order.
+  "flyout_points|16|16|2|0=points,1=joints"
+  "flyout_import|16|16|4|0=import_image,1=import_vector,2=import_swf,3=import_video"
+  "flyout_movie_clip|16|16|2|0=movie_clip,1=convert_clip"
+  "flyout_button|16|16|2|0=button,1=convert_button"
+  "flyout_libraries|16|16|5|0=web_interfaces,1=text_effects,2=clip_art,3=animated_clip_art,4=buttons_library"
+  "flyout_shapes|16|16|7|0=circle,1=ellipse,2=square,3=rectangle,4=rounded_rectangle,5=star,6=polygon"
+  "flyout_components|16|16|8|0=media_player,1=slide_show,2=content_pane,3=list_box,4=combo_box,5=push_button,6=check_box,7=slider"
+  "flyout_freehand|16|16|2|0=freehand,1=freehand_line"
+  "flyout_transforms|16|16|7|0=scale,1=rotate,2=flip_h,3=flip_v,4=slant,5=squish,6=perspective"
+  "flyout_effects|16|16|7|0=motion_script,1=effect_3d,2=fade_size,3=spin,4=filters,5=blend_mode,6=drop_shadow"
+  "flyout_point_by_point|16|16|2|0=point_by_point,1=point_by_point_open"
+  "flyout_text|16|16|2|0=text,1=dynamic_text")
