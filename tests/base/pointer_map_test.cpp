@@ -29,7 +29,9 @@ TEST(PointerMap, AgreesWithAnOrderedMapThroughGrowth) {
         const auto it = expected.find(&o);
         const int* found = map.find(&o);
         ASSERT_EQ(found != nullptr, it != expected.end());
-        if (found) EXPECT_EQ(*found, it->second);
+        if (found) {
+            EXPECT_EQ(*found, it->second);
+        }
     }
 }
 

@@ -444,8 +444,9 @@ TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
         if (spin) spin->click();
         EXPECT_TRUE(spin && spin->isChecked());
         EXPECT_EQ(square->EffectCount(EffectList::SpinRotate), 1);
-        if (square->EffectCount(EffectList::SpinRotate) == 1)
+        if (square->EffectCount(EffectList::SpinRotate) == 1) {
             EXPECT_EQ(square->EffectAt(EffectList::SpinRotate, 0)->GetDirection(), 1);
+        }
         if (square->EffectCount(EffectList::SpinRotate) != 1)
             for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
         dialog->reject();
@@ -584,7 +585,8 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
                            QPoint(cell.left() + 2 + ui::kOverviewIconWidth + 8, cell.center().y()));
         EXPECT_EQ(opened, nullptr);
         // A right click on the icon offers its editor.
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(cell.left() + 2 + 8, cell.center().y()));
+        const QPoint at(cell.left() + 2 + 8, cell.center().y());
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &click);
         auto* eventMenu = dialog->findChild<QMenu*>("EventMenu");
         ASSERT_NE(eventMenu, nullptr);

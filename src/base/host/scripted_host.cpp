@@ -22,7 +22,7 @@ int ScriptedHost::MessageBox(const std::string& text, const std::string& caption
         result = m_answers.front();
         m_answers.pop_front();
     }
-    m_messages.push_back({text, caption, flags, result});
+    m_messages.push_back({text, caption, flags, result, {}, false});
     return result;
 }
 

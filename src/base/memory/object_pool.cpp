@@ -17,11 +17,12 @@
 
 namespace glim::app {
 
-namespace {
-
-struct FreeObject {
+// An object given back: its first bytes link it to the next one of its block.
+struct ObjectPool::FreeObject {
     FreeObject* next;
 };
+
+namespace {
 
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ObjectPool::kGranule; }
 

@@ -48,6 +48,7 @@ public:
 
 private:
     struct Block;
+    struct FreeObject;
     struct SizeClass {
         Block* open = nullptr;   // blocks with room, most recently given room first
         Block* spare = nullptr;  // an empty block kept for the next object

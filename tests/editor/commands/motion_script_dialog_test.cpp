@@ -121,7 +121,9 @@ TEST_F(MotionScriptDialogTest, EveryScriptsRowsHaveTheirNames) {
     for (const MotionScriptChoice& c : m->Choices()) {
         SCOPED_TRACE(c.text);
         Choose(*m, c.command);
-        if (c.command != ID_NO_MOTION_SCRIPT) EXPECT_FALSE(m->Rows().rows.empty());
+        if (c.command != ID_NO_MOTION_SCRIPT) {
+            EXPECT_FALSE(m->Rows().rows.empty());
+        }
         for (const props::PropRow& row : m->Rows().rows)
             EXPECT_FALSE(row.label.empty()) << "the row of label " << row.parameterId << " has no name";
     }

@@ -433,7 +433,9 @@ TEST_F(ClipDialogsTest, InstanceNamesMustSuitScriptsAndReplaceTheOldNameEverywhe
         EXPECT_EQ(changed, c.message == nullptr && before != c.entered);
         EXPECT_EQ(clip->GetName(), c.message ? before : std::string(c.entered));
         ASSERT_EQ(m_host.Messages().size(), c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(m_host.Messages()[0].text, c.message);
+        if (c.message) {
+            EXPECT_EQ(m_host.Messages()[0].text, c.message);
+        }
     }
     EXPECT_EQ(reference->GetVariableName(), "ball2");
 }

@@ -231,7 +231,9 @@ TEST_F(EffectSwitchTest, SwitchingOnMakesRoomAfterTheShapesLastKeyFrame) {
         EXPECT_TRUE(dialog->EditEnabled(0));
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_TRUE(calls[0].isNew);
-        if (!c.rotate) EXPECT_EQ(calls[0].caption, "Initial Fade In");
+        if (!c.rotate) {
+            EXPECT_EQ(calls[0].caption, "Initial Fade In");
+        }
         EXPECT_EQ(Movie().GetKeyFrameCount(), c.framesAfter);
         EXPECT_EQ(FramesHolding(), c.holding);
         dialog->Ok();

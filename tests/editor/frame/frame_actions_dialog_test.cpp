@@ -160,7 +160,9 @@ TEST_F(FrameActionsPageTest, EditDeleteAndMovesFollowTheSelection) {
         EXPECT_EQ(page->Selected(), s.selected) << s.name;
         EXPECT_EQ(page->Lines(), s.lines) << s.name;
         EXPECT_EQ(Buttons(*page), s.buttons) << s.name;
-        if (std::string(s.name).starts_with("a double click")) EXPECT_EQ(editor.shown, 0);
+        if (std::string(s.name).starts_with("a double click")) {
+            EXPECT_EQ(editor.shown, 0);
+        }
     }
     EXPECT_TRUE(page->Changed());
     EXPECT_TRUE(doc->IsModified());

@@ -204,7 +204,9 @@ TEST_F(CarrySelectionTest, SelectedPointsMoveToTheSamePointsOfTheNextFrame) {
     EXPECT_FALSE(Point(3, 1, 0)->IsSelected());
     EXPECT_TRUE(Point(1, 0, 2)->IsSelected());
     for (int v = 0; v < ShapeAt(1, 0)->Outline()->GetVertexCount(); ++v)
-        if (v != 2) EXPECT_FALSE(Point(1, 0, v)->IsSelected()) << v;
+        if (v != 2) {
+            EXPECT_FALSE(Point(1, 0, v)->IsSelected()) << v;
+        }
     EXPECT_TRUE(controller.m_bPointsSelected);
     EXPECT_FALSE(controller.m_bShapesSelected);
 }

@@ -65,13 +65,13 @@ TEST_F(MediaObjectCommandsTest, TheSwfObjectCommandPlacesTheMovieAndItsPanelShow
 
 TEST_F(MediaObjectCommandsTest, TheFlvCommandPlacesAClipThatItsPanelShowsAsTheVideo) {
     doc->m_strDocFolder = (m_dir / "").string();
-    std::optional<FlvImportChoice> choice = FlvImportChoice{Path("walk.mov"), 320, 240};
+    std::optional<FlvImportChoice> choice = FlvImportChoice{Path("walk.mov"), 320, 240, {}};
     Imports().onFlvFile = [&] { return choice; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_FLV_FILE));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not a FLV file."});
 
     m_host.ClearRecords();
-    choice = FlvImportChoice{Path("walk.flv"), 320, 240};
+    choice = FlvImportChoice{Path("walk.flv"), 320, 240, {}};
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_IMPORT_FLV_FILE));
     ASSERT_EQ(Movie().GetShapeParentCount(), 1);
     auto* clip = dynamic_cast<CShapeFlvSprite*>(Movie().GetShapeParent(0));

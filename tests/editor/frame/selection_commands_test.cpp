@@ -459,7 +459,9 @@ TEST_F(AddToGroupTest, DepthChoosersListTheShapesBeyondTheSelectionHighestFirst)
         above.reset();
         EXPECT_FALSE(controller.ExecuteCommand(r.command)) << before;
         EXPECT_EQ(names, r.rows) << before;
-        if (!r.rows.empty()) EXPECT_EQ(above, r.command == cmd::ID_BRING_FORWARD_SELECTION) << before;
+        if (!r.rows.empty()) {
+            EXPECT_EQ(above, r.command == cmd::ID_BRING_FORWARD_SELECTION) << before;
+        }
         EXPECT_EQ(Describe(0), before);
     }
 
