@@ -3,6 +3,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "ui/widgets/flat_progress.h"
+#include "ui/widgets/step_button.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +33,19 @@ void AddCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int
     }
 }
 
+// First and Last Key Frame show the step glyphs; the button runs the command's action.
+void AddStepCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int id, StepGlyph glyph,
+                    StepButton*& button) {
+    QAction* a = actionOf(id);
+    if (!a) return;
+    const std::string_view tip = editor::cmd::ToolTipOf(id);
+    if (!tip.empty()) a->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+    button = new StepButton(glyph, bar);
+    button->setObjectName(glyph == StepGlyph::Back ? "StepBack" : "StepForward");
+    button->setDefaultAction(a);
+    bar->addWidget(button);
+}
+
 }  // namespace
 
 CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) : QToolBar(tr("Navigation"), parent) {
@@ -40,7 +54,7 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pTime = ReadOut("ElapsedSecondsField", 50, this);
     addWidget(m_pFrame);
     addWidget(m_pTime);
-    AddCommand(this, actionOf, 111, "|<");
+    AddStepCommand(this, actionOf, editor::cmd::ID_FIRST_KEY_FRAME, StepGlyph::Back, m_pSteps[0]);
     m_pSlider = new QScrollBar(Qt::Horizontal, this);
     m_pSlider->setObjectName("KeyFrameSlider");
     m_pSlider->setToolTip("Scroll Key Frames");
@@ -49,7 +63,7 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSlider->setMinimumWidth(125);
     connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &CNavBar::OnSliderAction);
     addWidget(m_pSlider);
-    AddCommand(this, actionOf, 112, ">|");
+    AddStepCommand(this, actionOf, editor::cmd::ID_LAST_KEY_FRAME, StepGlyph::Forward, m_pSteps[1]);
     AddCommand(this, actionOf, 496, "Play");
     AddCommand(this, actionOf, 860, "Add");
     AddCommand(this, actionOf, 4143, "Del");
