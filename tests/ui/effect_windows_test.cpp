@@ -42,6 +42,7 @@
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/preview/preview_page_pane.h"
+#include "ui/widgets/hyperlink_static.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 

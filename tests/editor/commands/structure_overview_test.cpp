@@ -335,7 +335,7 @@ TEST(StructureOverview, RenameOfAShapeRowFollowsTheInstanceNameRules) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
-        f.host.ClearRecords();
+        f.shell.doc.m_Messages.clear();
         const TreeHandle h = f.Find(r.row);
         ASSERT_NE(h, 0);
         CMovieItem* item = tree.GetMovieItem(h);
@@ -344,10 +344,9 @@ TEST(StructureOverview, RenameOfAShapeRowFollowsTheInstanceNameRules) {
         const CShapeParent* shape = f.shell.movie->GetShapeParent(r.row[0] == 's' ? 2 : 0);
         EXPECT_EQ(shape->GetName(), r.named);
         if (r.message) {
-            ASSERT_EQ(f.host.Messages().size(), 1u);
-            EXPECT_EQ(f.host.Messages()[0].text, r.message);
+            EXPECT_EQ(f.shell.doc.m_Messages, (std::vector<std::string>{r.message}));
         } else {
-            EXPECT_TRUE(f.host.Messages().empty());
+            EXPECT_TRUE(f.shell.doc.m_Messages.empty());
         }
     }
     EXPECT_EQ(f.shell.replaced, (std::vector<std::pair<std::string, std::string>>{{"clip", "clip2"}}))
