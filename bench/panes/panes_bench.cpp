@@ -40,10 +40,10 @@ double Millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 void BM_ShapeListRebuild(benchmark::State& state) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
+    PaneShell shell;  // the document outlives the movie that reports to it
     CFunMovieHolder holder{MakeMovie()};
     holder.m_bRoot = 1;
     CFunMovie& movie = *holder.GetMovie();
-    PaneShell shell;
     movie.SetDocument(&shell.doc);
     shell.doc.SetCurrentMovie(&holder, &movie);
     bench::FillMovie(movie, shell.doc, {1, 0, kShapes, 4});
