@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/structure/movie_tree.h"
@@ -35,8 +36,14 @@ struct StructureTestShell : editor::structure::OverviewShell {
     CFunMovieHolder* MainHolder() const override { return const_cast<CFunMovieHolder*>(&holder); }
     std::string DocumentTitle() const override { return "doc.fun"; }
     void RebuildOverview() override { ++overviewRebuilds; }
-    std::optional<std::string> PromptRename(const std::string&, const std::string&) override { return renameTo; }
+    std::optional<std::string> PromptRename(const std::string& title, const std::string&) override {
+        renameTitles.push_back(title);
+        return renameTo;
+    }
     void EditSymbol(CFunMovieHolder* h, CKeyFrame*) override { edited = h; }
+    void ReplaceNameEverywhere(const std::string& from, const std::string& to) override {
+        replaced.emplace_back(from, to);
+    }
     void PostCommand(int id) override { posted.push_back(id); }
 
     // Appends `n` empty key frames; with scenes, the counts of the scenes in order.
@@ -63,6 +70,8 @@ struct StructureTestShell : editor::structure::OverviewShell {
     std::vector<int> goTos;
     std::vector<int> posted;
     std::optional<std::string> renameTo;
+    std::vector<std::string> renameTitles;
+    std::vector<std::pair<std::string, std::string>> replaced;  // from, to
     CFunMovieHolder* edited = nullptr;
 };
 

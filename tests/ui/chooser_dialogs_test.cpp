@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,28 @@ TEST_F(ChooserDialogs, SelectGroupListsTheGroupsByNameAndOkAnswersTheChosenOne) 
     ui::SelectGroupDialog cancelled(groups);
     cancelled.Buttons()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
+// The choosers hold every candidate, however many the key frame has, and answer the last one as
+// well as the first; with no candidate "Select" cannot be pressed and nothing is answered.
+TEST_F(ChooserDialogs, ChoosersHoldAnyNumberOfShapesAndRefuseSelectOnAnEmptyList) {
+    std::vector<std::unique_ptr<CShapeGroupParent>> owned;
+    std::vector<CShapeParent*> many;
+    for (int i = 0; i < 5000; ++i) {
+        owned.push_back(std::make_unique<CShapeGroupParent>("G" + std::to_string(i)));
+        many.push_back(owned.back().get());
+    }
+    ui::SelectGroupDialog dialog(many);
+    ASSERT_EQ(dialog.List()->count(), 5000);
+    dialog.List()->setCurrentRow(4999);
+    EXPECT_EQ(dialog.Chosen(), many.back());
+    EXPECT_TRUE(dialog.Buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+
+    ui::SelectGroupDialog none(std::vector<CShapeParent*>{});
+    EXPECT_EQ(none.List()->count(), 0);
+    EXPECT_FALSE(none.Buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_EQ(none.ChosenRow(), -1);
+    EXPECT_EQ(none.Chosen(), nullptr);
 }
 
 // "Add Get Url Action" lists the buttons in order, two of one name each leading to its own button;

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 
 #include <filesystem>
@@ -43,6 +42,7 @@
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/preview/preview_page_pane.h"
+#include "ui/widgets/hyperlink_static.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
@@ -155,13 +155,27 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
             EXPECT_EQ(dialog.interfaceLevel->currentText(), "Wizard user interface");
             EXPECT_EQ(dialog.durationUnit->currentText(), "Seconds");
             // An edit is dropped when the first page is answered again.
-            dialog.defaultTweens->setValue(40);
+            dialog.defaultTweens->setText("40");
             QTest::mouseClick(dialog.back, Qt::LeftButton);
             dialog.task->button(0)->click();
             QTest::mouseClick(dialog.next, Qt::LeftButton);
-            EXPECT_EQ(dialog.defaultTweens->value(), 6);
+            EXPECT_EQ(dialog.defaultTweens->text(), "6");
             EXPECT_EQ(dialog.interfaceLevel->currentText(), "Standard");
-            dialog.defaultTweens->setValue(9);
+            // A count out of range, or none, keeps the page open with the range message.
+            const unsigned before = Controller().Document()->m_Settings.m_nDefaultTweens;
+            for (const auto& [typed, message] :
+                 {std::pair{"10001", "Please enter an integer between 0 and 10000."},
+                  {"99999999999", "Please enter an integer between 0 and 10000."}, {"", "Please enter an integer."}}) {
+                dialog.defaultTweens->setText(typed);
+                QTest::mouseClick(dialog.finish, Qt::LeftButton);
+                EXPECT_EQ(dialog.windowTitle(), "Recommendations") << typed;
+                EXPECT_EQ(dialog.result(), QDialog::Rejected) << typed << " is not applied";
+                ASSERT_FALSE(answers.Messages().empty());
+                EXPECT_EQ(answers.Messages().back().text, message) << typed;
+            }
+            EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, before);
+            QTest::keyClicks(dialog.defaultTweens, "9x-");
+            EXPECT_EQ(dialog.defaultTweens->text(), "9") << "digits only";
             QTest::mouseClick(dialog.finish, Qt::LeftButton);
         },
         answered);
@@ -176,7 +190,7 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
     AnswerNextModal<ui::ConfigureWizardDialog>(
         [&](ui::ConfigureWizardDialog& dialog) {
             QTest::mouseClick(dialog.next, Qt::LeftButton);
-            dialog.defaultTweens->setValue(20);
+            dialog.defaultTweens->setText("20");
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
@@ -222,8 +236,9 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             dialog.ftpSkill->button(0)->click();
             QTest::mouseClick(dialog.next, Qt::LeftButton);
             EXPECT_EQ(dialog.windowTitle(), "Add to Web Page Tutorial");
-            EXPECT_NE(dialog.tutorialLink->text().indexOf("Dreamweaver Tutorial"), -1);
-            dialog.OpenTutorial();
+            EXPECT_NE(dialog.tutorialLink->Text().indexOf("Dreamweaver Tutorial"), -1);
+            EXPECT_TRUE(dialog.tutorialLink->HelpMode());
+            QTest::mouseClick(dialog.tutorialLink, Qt::LeftButton, {}, QPoint(1, 1));
             QTest::mouseClick(dialog.next, Qt::LeftButton);
             EXPECT_EQ(dialog.CurrentPage(), editor::kWebCodePage);
             EXPECT_EQ(dialog.windowTitle(), "Display Web Page Code");
@@ -247,7 +262,7 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             EXPECT_FALSE(dialog.next->isVisible());
             QTest::mouseClick(dialog.back, Qt::LeftButton);
             EXPECT_EQ(dialog.windowTitle(), "FTP Programs");
-            emit dialog.programLinks[0]->linkActivated("https://filezilla-project.org/download.php?type=client");
+            QTest::mouseClick(dialog.programLinks[0], Qt::LeftButton, {}, QPoint(1, 1));
             // Back through the code page to the first page, then the generic way.
             for (int i = 0; i < 3; ++i) QTest::mouseClick(dialog.back, Qt::LeftButton);
             EXPECT_EQ(dialog.CurrentPage(), editor::kAssessWebSkillsPage);

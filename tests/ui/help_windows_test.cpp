@@ -3,11 +3,19 @@
 // window opens from the hint commands at its fixed place, is replaced by the next one, asks the
 // main window to close it, and its box turns the hints off.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
@@ -19,6 +27,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/hint_commands.h"
 #include "ui/dialogs/help_dialog.h"
+#include "ui/widgets/hyperlink_static.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -164,6 +173,69 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     EXPECT_FALSE(controller.Commands().Hints().IsHintShown());
     EXPECT_FALSE(controller.onShowHelpTopic);
     controller.SetDocument(nullptr);
+}
+
+// The link control: blue underlined text on the parent's background, a hand over the text only,
+// and a press on the text opens its address, or its help topic in help mode; a press beside the
+// text inside the control does nothing.
+TEST_F(HelpWindows, HyperlinkOpensItsAddressOrTopicOnlyFromTheText) {
+    QWidget page;
+    page.resize(300, 60);
+    ui::HyperlinkStatic link("FileZilla", &page);
+    link.SetUrl("https://example.org/ftp");
+    std::vector<std::string> urls, topics;
+    link.onOpenUrl = [&](const std::string& u) { urls.push_back(u); };
+    link.onShowHelp = [&](const std::string& t) { topics.push_back(t); };
+    const QSize text = link.TextSize();
+    ASSERT_GT(text.width(), 4);
+    link.resize(text.width() + 40, text.height() + 10);
+    EXPECT_TRUE(link.font().underline() == false && page.font().underline() == false)
+        << "only the link's own drawing is underlined";
+
+    // The parent's own background shows around the letters.
+    QPalette green = page.palette();
+    green.setColor(QPalette::Window, QColor(10, 200, 10));
+    page.setPalette(green);
+    page.setAutoFillBackground(true);
+    const QImage image = page.grab(link.geometry()).toImage();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            blue += qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+            if ((x >= text.width() || y >= text.height()) && p != qRgb(10, 200, 10))
+                ADD_FAILURE() << "drawn beside the text at " << x << "," << y;
+        }
+    EXPECT_GT(blue, 0);
+    // The underline: a row below the letters' middle drawn across most of the text.
+    int underline = 0;
+    for (int y = text.height() / 2; y < text.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < text.width(); ++x) run += image.pixel(x, y) != qRgb(10, 200, 10);
+        underline = std::max(underline, run);
+    }
+    EXPECT_GT(underline, text.width() * 3 / 4);
+
+    page.show();
+    const auto moveTo = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(link.mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&link, &move);
+    };
+    moveTo(QPoint(2, text.height() / 2));
+    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+    moveTo(QPoint(text.width() + 20, text.height() / 2));
+    EXPECT_EQ(link.cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(text.width() + 20, text.height() / 2));
+    EXPECT_TRUE(urls.empty()) << "beside the text";
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/ftp"}));
+
+    link.SetHelpTopic("Context Help\\ftp.htm");
+    EXPECT_TRUE(link.HelpMode());
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\ftp.htm"}));
+    EXPECT_EQ(urls.size(), 1u);
 }
 
 }  // namespace

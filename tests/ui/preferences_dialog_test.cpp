@@ -167,6 +167,40 @@ TEST_F(PreferencesDialogTest, EditorPagesWorkOnTheWorkingLists) {
     EXPECT_EQ(entry.Entry().location, "/usr/bin/other");
 }
 
+// The row "Edit..." and "Delete" act on is the one shown selected: the last at the start, the
+// nearest after a deletion, the clicked one after a click; with none selected neither acts.
+TEST_F(PreferencesDialogTest, EditorPagesActOnlyOnTheRowShownSelected) {
+    editor::PreferencesDraft draft;
+    draft.program.m_ImageEditors = {{"A", "/a"}, {"B", "/b"}, {"C", "/c"}};
+    PreferencesDialog dialog(draft);
+    const auto shown = [&] {
+        std::string names;
+        for (const QTreeWidgetItem* item : dialog.image.list->selectedItems()) names += item->text(0).toStdString();
+        return names;
+    };
+    const auto kept = [&] {
+        std::string names;
+        for (const app::EditorEntry& e : draft.program.m_ImageEditors) names += e.name;
+        return names;
+    };
+    EXPECT_EQ(shown(), "C");
+    dialog.image.remove->click();
+    EXPECT_EQ(kept(), "AB");
+    EXPECT_EQ(shown(), "B") << "the new last row is the one acted on";
+
+    dialog.image.list->setCurrentItem(dialog.image.list->topLevelItem(0));  // as a click on it
+    EXPECT_EQ(shown(), "A");
+    dialog.image.remove->click();
+    EXPECT_EQ(kept(), "B");
+    EXPECT_EQ(shown(), "B");
+
+    dialog.image.list->clearSelection();
+    EXPECT_FALSE(dialog.image.remove->isEnabled());
+    EXPECT_FALSE(dialog.image.edit->isEnabled());
+    dialog.image.remove->click();
+    EXPECT_EQ(kept(), "B") << "nothing shown chosen, nothing deleted";
+}
+
 TEST_F(PreferencesDialogTest, DefaultTweensAndMovieSettingsDialogs) {
     DefaultTweensDialog tweens(6);
     EXPECT_EQ(tweens.windowTitle(), "Default Tweens");

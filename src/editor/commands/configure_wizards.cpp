@@ -1,6 +1,7 @@
 #include "editor/commands/configure_wizards.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/app/fun_app.h"
 #include "editor/commands/command_ids.h"
@@ -9,6 +10,24 @@
 #include "editor/score/score_window.h"
 
 namespace glim::editor {
+
+std::optional<int> ReadRecommendedTweens(const std::string& typed, std::string& refusal) {
+    const std::size_t first = typed.find_first_not_of(' ');
+    const std::size_t last = typed.find_last_not_of(' ');
+    int value = 0;
+    const char* begin = first == std::string::npos ? typed.data() : typed.data() + first;
+    const char* end = first == std::string::npos ? begin : typed.data() + last + 1;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (begin == end || (ec != std::errc() && ec != std::errc::result_out_of_range) || ptr != end) {
+        refusal = "Please enter an integer.";
+        return std::nullopt;
+    }
+    if (ec == std::errc::result_out_of_range || !DefaultTweensAcceptable(value)) {
+        refusal = "Please enter an integer between 0 and " + std::to_string(kMaxDefaultTweenCount) + ".";
+        return std::nullopt;
+    }
+    return value;
+}
 
 Recommendations RecommendFor(int task, int skill) {
     Recommendations r;

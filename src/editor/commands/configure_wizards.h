@@ -4,6 +4,8 @@
 // server wizard's choice of advice page.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace glim {
 class CFunDoc;
@@ -50,6 +52,10 @@ struct Recommendations {
     int drawModeAfter = 0;
     int defaultTweens = 0;
 };
+
+// The default tweens as typed on the page, or the message that keeps the page open: a count outside
+// 0..10000 is refused rather than applied.
+std::optional<int> ReadRecommendedTweens(const std::string& typed, std::string& refusal);
 
 // Next on the first page: the recommendations for a task and a skill level (each -1 when not
 // answered). The interface level is never above "Standard".

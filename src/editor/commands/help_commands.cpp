@@ -46,15 +46,16 @@ std::string OpenFailureMessage(int exitCode) {
     }
 }
 
-int OpenUrl(const std::string& url, const std::string& opener) {
+int OpenUrlQuietly(const std::string& url, const std::string& opener) {
     // An address that starts like an option would be read as one.
-    if (url.empty() || url.front() == '-') {
-        platform::GetHost().Error(OpenFailureMessage(2));
-        return 2;
-    }
+    if (url.empty() || url.front() == '-') return 2;
     std::string error;
-    int code = platform::RunProcess({opener, url}, error);
-    if (code < 0) code = 3;  // no opener to run
+    const int code = platform::RunProcess({opener, url}, error);
+    return code < 0 ? 3 : code;  // 3: no opener to run
+}
+
+int OpenUrl(const std::string& url, const std::string& opener) {
+    const int code = OpenUrlQuietly(url, opener);
     if (code != 0) platform::GetHost().Error(OpenFailureMessage(code));
     return code;
 }

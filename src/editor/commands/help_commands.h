@@ -56,6 +56,8 @@ public:
 // Opens an address with the opener program (an argument vector, never a
 // shell); a failure shows the message of its cause. 0 on success.
 int OpenUrl(const std::string& url, const std::string& opener = "xdg-open");
+// The same without any message: a link that cannot be opened stays quiet.
+int OpenUrlQuietly(const std::string& url, const std::string& opener = "xdg-open");
 // The message for an opener's exit code (empty for success).
 std::string OpenFailureMessage(int exitCode);
 

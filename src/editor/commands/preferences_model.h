@@ -140,7 +140,7 @@ class EditorListPage {
 public:
     EditorListPage(std::vector<app::EditorEntry>& list, const EditorPageTexts& texts);
 
-    // The row acted on: the last one when the page opens, though none shows selected.
+    // The row acted on, which the page shows selected: the last one when the page opens.
     int Current() const { return m_nCurrent; }
     // A click in the list: the selected row, or -1 when none is.
     void Click(int selectedRow);

@@ -1,5 +1,7 @@
 #include "editor/commands/text_settings_dialogs.h"
 
+#include <algorithm>
+
 #include "kinds/component/scroll_pane.h"
 
 namespace glim::editor {
@@ -32,7 +34,9 @@ std::vector<std::string> LeadingChoice::Rows() {
 LeadingChoice LeadingChoice::For(int leading) {
     LeadingChoice c;
     c.leading = leading;
-    c.row = leading >= 0 && leading / 2 < kLeadingRows ? leading / 2 : -1;
+    // A leading beyond the list (a field typed elsewhere or read from a file) opens on the nearest
+    // end, so OK gives a value the list can show instead of nothing or a negative spacing.
+    c.row = std::clamp(leading / 2, 0, kLeadingRows - 1);
     return c;
 }
 

@@ -30,7 +30,7 @@ struct LeadingChoice {
 
     // The rows "0", "2", ... "10".
     static std::vector<std::string> Rows();
-    // An odd leading opens on the even row below it; one outside the list on no row.
+    // An odd leading opens on the even row below it; one outside the list on its nearest end.
     static LeadingChoice For(int leading);
     // The chosen row's leading; with no row chosen the leading stays as it was.
     int Value() const { return row >= 0 ? row * 2 : leading; }

@@ -74,7 +74,7 @@ void MovieFrameBlock::OnRename(OverviewShell& shell) {
     if (!frame) return;
     std::string old;
     frame->GetText(old);
-    const std::optional<std::string> name = shell.PromptRename("Rename Frame", old);
+    const std::optional<std::string> name = shell.PromptRename("Rename", old);
     // The same text changes nothing and leaves the document unmodified.
     if (!name || *name == old) return;
     frame->SetText(*name);
@@ -134,7 +134,7 @@ void MovieShape::OnRename(OverviewShell& shell) {
     CShapeParent* parent = m_pState ? m_pState->GetShapeParent() : nullptr;
     if (!parent || IsInClipboard()) return;
     const std::string old = parent->GetName();
-    const std::optional<std::string> name = shell.PromptRename("Rename", old);
+    std::optional<std::string> name = shell.PromptRename("Rename", old);
     if (!name || name->empty() || *name == old) return;
     if (parent->Is(KindTrait::HasInstanceName)) {
         const CFunMovie* movie = shell.Doc().GetCurrentMovie();
@@ -146,8 +146,14 @@ void MovieShape::OnRename(OverviewShell& shell) {
             shell.ShowMessage(kNameMalformed);
             return;
         }
+        parent->SetName(*name);
+        shell.ReplaceNameEverywhere(old, *name);
+    } else {
+        // A plain shape's name is one line: a pasted line break is dropped.
+        std::erase_if(*name, [](char c) { return c == '\r' || c == '\n'; });
+        if (name->empty() || *name == old) return;
+        parent->SetName(*name);
     }
-    parent->SetName(*name);
     shell.RefreshShapeList();
     shell.RebuildOverview();
     shell.RefreshProperties();

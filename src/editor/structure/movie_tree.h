@@ -76,6 +76,8 @@ public:
         return std::nullopt;
     }
     virtual void SetNavBarFrameText(const std::string& text) { (void)text; }
+    // A renamed instance: the scripts and actions that named it by its old name name it anew.
+    virtual void ReplaceNameEverywhere(const std::string& from, const std::string& to) { (void)from, (void)to; }
     virtual void RebuildOverview() {}
     virtual void RefreshShapeList() {}
     virtual void RefreshProperties() {}

@@ -263,13 +263,19 @@ CKeyFrame* ShapeListTreeSync::CurrentFrame() const {
 }
 
 ShapeTreeItem* ShapeListTreeSync::ItemOf(const ShapeByFrame& state) const {
-    for (const auto& it : m_Items)
-        if (auto* s = static_cast<ShapeTreeItem*>(it.get()); &s->State() == &state) return s;
-    return nullptr;
+    const auto it = m_ItemOfState.find(&state);
+    return it == m_ItemOfState.end() ? nullptr : it->second;
+}
+
+void ShapeListTreeSync::Empty() {
+    m_ItemOfState.clear();
+    PaneTreeSync::Empty();
 }
 
 void ShapeListTreeSync::AddShapeRow(ShapeByFrame& state, TreeHandle parent) {
     ShapeTreeItem& item = MakeItem<ShapeTreeItem>(state);
+    // A state shown twice keeps its first row, as a search from the top would find.
+    m_ItemOfState.try_emplace(&state, &item);
     std::string label;
     item.GetLabel(label);
     item.SetName(label);
@@ -284,6 +290,7 @@ void ShapeListTreeSync::Rebuild(bool /*relabel*/) {
     CKeyFrame* frame = CurrentFrame();
     m_pLastSelection = frame;
     if (!StartRebuild()) return;
+    m_ItemOfState.clear();
     const TreeHandle root = m_pTree->InsertRow(kShapesLabel, 0, nullptr, kImageShapes);
     if (frame) {
         const int count = frame->GetShapeCount();

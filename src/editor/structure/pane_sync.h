@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/structure/tree_ctrl.h"
@@ -155,6 +156,7 @@ public:
     explicit ShapeListTreeSync(StructureShell& shell) : PaneTreeSync(kListOfShapesCommand, shell) {}
     void Rebuild(bool relabel) override;
     void Refresh() override;
+    void Empty() override;
     void OnSelChanged(TreeHandle item) override;
 
 private:
@@ -163,6 +165,10 @@ private:
     // Marks the row of a selected state (and of its selected members, opening the group).
     void MarkRow(ShapeByFrame& state, bool& first);
     ShapeTreeItem* ItemOf(const ShapeByFrame& state) const;
+
+    // The row item of each state shown, so that marking a key frame's rows takes one look-up
+    // a shape however many the frame holds.
+    std::unordered_map<const ShapeByFrame*, ShapeTreeItem*> m_ItemOfState;
 };
 
 }  // namespace glim::editor::structure

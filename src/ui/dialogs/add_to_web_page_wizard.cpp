@@ -20,15 +20,15 @@
 #include "editor/frame/play_page_commands.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
+#include "ui/widgets/hyperlink_static.h"
 
 namespace glim::ui {
 
 namespace {
 
-QLabel* AddWebWizardLink(QVBoxLayout* column, QWidget* page, const QString& text, const QString& address) {
-    auto* link = new QLabel(QString("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped()), page);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    column->addWidget(link);
+HyperlinkStatic* AddWebWizardLink(QVBoxLayout* column, QWidget* page, const QString& text) {
+    auto* link = new HyperlinkStatic(text, page);
+    column->addWidget(link, 0, Qt::AlignLeft);
     return link;
 }
 
@@ -63,8 +63,8 @@ AddToWebPageWizardDialog::AddToWebPageWizardDialog(editor::AddToWebPageWizard& m
             case editor::kWebTutorialPage: {
                 auto* column = new QVBoxLayout(page);
                 AddWizardText(column, page, editor::kWebTutorialIntro);
-                tutorialLink = AddWebWizardLink(column, page, QString(), QString("#"));
-                connect(tutorialLink, &QLabel::linkActivated, this, [this] { OpenTutorial(); });
+                tutorialLink = AddWebWizardLink(column, page, QString());
+                tutorialLink->onShowHelp = [this](const std::string&) { OpenTutorial(); };
                 column->addStretch(1);
                 break;
             }
@@ -89,10 +89,11 @@ AddToWebPageWizardDialog::AddToWebPageWizardDialog(editor::AddToWebPageWizard& m
                 AddWizardText(column, page, editor::kFtpProgramsIntro);
                 for (size_t i = 0; i < std::size(editor::kFtpPrograms); ++i) {
                     const editor::FtpProgramLink& program = editor::kFtpPrograms[i];
-                    programLinks[i] = AddWebWizardLink(column, page, program.name, program.address);
-                    connect(programLinks[i], &QLabel::linkActivated, this, [this](const QString& address) {
-                        if (onOpenAddress) onOpenAddress(address.toStdString());
-                    });
+                    programLinks[i] = AddWebWizardLink(column, page, program.name);
+                    programLinks[i]->SetUrl(program.address);
+                    programLinks[i]->onOpenUrl = [this](const std::string& address) {
+                        if (onOpenAddress) onOpenAddress(address);
+                    };
                 }
                 column->addStretch(1);
                 break;
@@ -144,7 +145,8 @@ void AddToWebPageWizardDialog::ShowCurrent() {
         // The first page may have chosen another editor since the link was last shown.
         const int tutorial = m_Model.Tutorial();
         const QString title = tutorial >= 0 ? QString::fromUtf8(editor::kEditorTutorials[tutorial]) : QString();
-        tutorialLink->setText(QString("<a href=\"#\">%1</a>").arg(title.toHtmlEscaped()));
+        tutorialLink->SetText(title);
+        if (tutorial >= 0) tutorialLink->SetHelpTopic(editor::kWebTutorialTopics[tutorial]);
     }
 }
 

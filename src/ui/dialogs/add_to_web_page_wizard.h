@@ -20,6 +20,7 @@ class PlayShell;
 namespace glim::ui {
 
 class AddMovieToPageDialog;
+class HyperlinkStatic;
 class WebCodeDialog;
 
 class AddToWebPageWizardDialog : public WizardSheetDialog {
@@ -40,8 +41,8 @@ public:
     QButtonGroup* htmlSkill = nullptr;
     QButtonGroup* htmlEditor = nullptr;
     QButtonGroup* ftpSkill = nullptr;
-    QLabel* tutorialLink = nullptr;
-    QLabel* programLinks[3] = {};
+    HyperlinkStatic* tutorialLink = nullptr;
+    HyperlinkStatic* programLinks[3] = {};
     WebCodeDialog* codePage = nullptr;
     AddMovieToPageDialog* genericPage = nullptr;
 

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -94,8 +96,8 @@ ConfigureWizardDialog::ConfigureWizardDialog(QWidget* parent) : WizardSheetDialo
     for (const char* entry : editor::kInterfaceLevels) interfaceLevel->addItem(entry);
     durationUnit = new QComboBox(recommend);
     for (const char* entry : editor::kDurationUnits) durationUnit->addItem(entry);
-    defaultTweens = new QSpinBox(recommend);
-    defaultTweens->setRange(0, editor::kMaxDefaultTweenCount);
+    defaultTweens = new QLineEdit(recommend);
+    defaultTweens->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), defaultTweens));
     form->addRow(editor::kInterfaceLevelLabel, interfaceLevel);
     form->addRow(editor::kDurationUnitLabel, durationUnit);
     form->addRow(editor::kDefaultTweensPerKeyFrame, defaultTweens);
@@ -118,7 +120,8 @@ editor::Recommendations ConfigureWizardDialog::Values() const {
     editor::Recommendations r;
     r.interfaceLevel = interfaceLevel->currentIndex();
     r.durationUnit = durationUnit->currentIndex();
-    r.defaultTweens = defaultTweens->value();
+    std::string refusal;
+    r.defaultTweens = editor::ReadRecommendedTweens(defaultTweens->text().toStdString(), refusal).value_or(-1);
     r.drawSymbols = drawSymbols->isChecked() ? 1 : 0;
     r.drawModeAfter = drawModeAfter->isChecked() ? 1 : 0;
     r.retainSelections = retainSelections->isChecked() ? 1 : 0;
@@ -138,7 +141,7 @@ void ConfigureWizardDialog::OnNext() {
     const editor::Recommendations r = editor::RecommendFor(task->checkedId(), skill->checkedId());
     interfaceLevel->setCurrentIndex(r.interfaceLevel);
     durationUnit->setCurrentIndex(r.durationUnit);
-    defaultTweens->setValue(r.defaultTweens);
+    defaultTweens->setText(QString::number(r.defaultTweens));
     drawSymbols->setChecked(r.drawSymbols != 0);
     drawModeAfter->setChecked(r.drawModeAfter != 0);
     retainSelections->setChecked(r.retainSelections != 0);
@@ -148,6 +151,14 @@ void ConfigureWizardDialog::OnNext() {
 }
 
 void ConfigureWizardDialog::OnFinish() {
+    // A count out of range stays on the page to be mended; nothing is applied.
+    std::string refusal;
+    if (!editor::ReadRecommendedTweens(defaultTweens->text().toStdString(), refusal)) {
+        platform::GetHost().Message(refusal, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        defaultTweens->setFocus();
+        defaultTweens->selectAll();
+        return;
+    }
     if (onFinish) onFinish(Values());
     accept();
 }

@@ -13,8 +13,8 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -65,7 +65,7 @@ public:
     QButtonGroup* skill = nullptr;
     QComboBox* interfaceLevel = nullptr;
     QComboBox* durationUnit = nullptr;
-    QSpinBox* defaultTweens = nullptr;
+    QLineEdit* defaultTweens = nullptr;  // digits only; the range is checked on Finish
     QCheckBox* drawSymbols = nullptr;
     QCheckBox* drawModeAfter = nullptr;
     QCheckBox* retainSelections = nullptr;

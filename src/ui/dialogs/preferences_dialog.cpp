@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -335,9 +336,16 @@ QWidget* PreferencesDialog::LibrariesPage() {
 }
 
 void PreferencesDialog::FillEditorList(EditorPageWidgets& w, const EditorListPage& page) {
+    // Refilling is not the user's choice: only their own selection changes the row acted on.
+    const QSignalBlocker quiet(w.list);
     w.list->clear();
     for (const app::EditorEntry& e : page.Entries())
         new QTreeWidgetItem(w.list, {QString::fromStdString(e.name), QString::fromStdString(e.location)});
+    // The row "Edit..." and "Delete" act on shows selected, so they never act on an unseen one.
+    if (QTreeWidgetItem* current = w.list->topLevelItem(page.Current())) {
+        w.list->setCurrentItem(current);
+        current->setSelected(true);
+    }
 }
 
 void PreferencesDialog::UpdateEditorButtons(EditorPageWidgets& w, const EditorListPage& page) {
@@ -366,7 +374,7 @@ QWidget* PreferencesDialog::EditorsPage(EditorPageWidgets& w, EditorListPage& pa
     layout->addLayout(buttons);
     FillEditorList(w, page);
     UpdateEditorButtons(w, page);
-    connect(w.list, &QTreeWidget::itemClicked, this, [this, &w, &page] {
+    connect(w.list, &QTreeWidget::itemSelectionChanged, this, [this, &w, &page] {
         const QList<QTreeWidgetItem*> selected = w.list->selectedItems();
         page.Click(selected.isEmpty() ? -1 : w.list->indexOfTopLevelItem(selected.first()));
         UpdateEditorButtons(w, page);

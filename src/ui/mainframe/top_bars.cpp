@@ -5,6 +5,7 @@
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"
 #include "ui/widgets/toolbar_pictures.h"
+#include "ui/widgets/step_button.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -66,6 +67,19 @@ CImageButton* AddImageButton(QToolBar* bar, const std::function<QAction*(int)>& 
     return button;
 }
 
+// First and Last Key Frame show the step glyphs; the button runs the command's action.
+void AddStepCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int id, StepGlyph glyph,
+                    StepButton*& button) {
+    QAction* a = actionOf(id);
+    if (!a) return;
+    const std::string_view tip = editor::cmd::ToolTipOf(id);
+    if (!tip.empty()) a->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+    button = new StepButton(glyph, bar);
+    button->setObjectName(glyph == StepGlyph::Back ? "StepBack" : "StepForward");
+    button->setDefaultAction(a);
+    bar->addWidget(button);
+}
+
 }  // namespace
 
 CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) : QToolBar(tr("Navigation"), parent) {
@@ -74,7 +88,7 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pTime = ReadOut("ElapsedSecondsField", 50, this);
     addWidget(m_pFrame);
     addWidget(m_pTime);
-    AddCommand(this, actionOf, 111, Pictures(PictureStrip::KeyFrameEnds).Icon(0));
+    AddStepCommand(this, actionOf, editor::cmd::ID_FIRST_KEY_FRAME, StepGlyph::Back, m_pSteps[0]);
     m_pSlider = new QScrollBar(Qt::Horizontal, this);
     m_pSlider->setObjectName("KeyFrameSlider");
     m_pSlider->setToolTip("Scroll Key Frames");
@@ -83,7 +97,7 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSlider->setMinimumWidth(125);
     connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &CNavBar::OnSliderAction);
     addWidget(m_pSlider);
-    AddCommand(this, actionOf, 112, Pictures(PictureStrip::KeyFrameEnds).Icon(1));
+    AddStepCommand(this, actionOf, editor::cmd::ID_LAST_KEY_FRAME, StepGlyph::Forward, m_pSteps[1]);
     AddImageButton(this, actionOf, 496, 0);
     AddImageButton(this, actionOf, 860, 1);
     AddImageButton(this, actionOf, 4143, 2);

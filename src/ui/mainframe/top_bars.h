@@ -23,6 +23,7 @@ class QToolButton;
 namespace glim::ui {
 
 class CZoneImageButton;
+class StepButton;
 
 class CNavBar : public QToolBar {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     QLabel* TimeField() const { return m_pTime; }
     QLabel* IntervalField() const { return m_pInterval; }
     QScrollBar* Slider() const { return m_pSlider; }
+    // First Key Frame (0) and Last Key Frame (1), shown by their step glyphs.
+    StepButton* StepButtonOf(int i) const { return m_pSteps[i]; }
     QLabel* SceneField() const { return m_pScene; }
     // The bar's Select Scene button, and the blank fillers that stand in the places of the scene
     // name (0) and of Select Scene (1) while the scene controls are hidden.
@@ -63,6 +66,7 @@ private:
     QAction* m_pSelectSceneCommand = nullptr;  // the window's command it runs
     QWidget* m_pSelectSceneButton = nullptr;
     QScrollBar* m_pSlider = nullptr;
+    StepButton* m_pSteps[2] = {nullptr, nullptr};
     int m_nSceneFirst = 0;
     bool m_bShowing = false;
 };

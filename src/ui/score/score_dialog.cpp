@@ -374,7 +374,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         };
     };
     m_pModel->hooks.rename = askName("Rename");
-    m_pModel->hooks.renameFrame = askName("Rename Frame");
+    m_pModel->hooks.renameFrame = askName("Rename");
     m_pModel->hooks.editAction = [this](CAction& action, bool isNew) {
         auto* edited = dynamic_cast<Action*>(&action);
         if (!edited) return false;

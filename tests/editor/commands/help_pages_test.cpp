@@ -115,6 +115,17 @@ TEST(HelpPages, EveryPageTheCodeOpensShips) {
     }
 }
 
+// Every help topic of the table opens a page that ships, each under its own folder.
+TEST(HelpPages, EveryTopicHasItsPage) {
+    const fs::path data = fs::path(GLIM_SOURCE_DIR) / "data";
+    int topics = 0;
+    for (const HelpTopicEntry& e : HelpTopics()) {
+        ++topics;
+        EXPECT_TRUE(fs::is_regular_file(HelpPagePath(data.string(), e.text))) << e.topic << " " << e.text;
+    }
+    EXPECT_GE(topics, 70);
+}
+
 // A page's links to other pages of the help lead to pages that are there.
 TEST(HelpPages, LinksBetweenPagesLeadToPages) {
     const fs::path data = fs::path(GLIM_SOURCE_DIR) / "data";

@@ -298,6 +298,7 @@ TEST(StructureOverview, PropertiesRenameAndMenusOfRows) {
     tree.GetMovieItem(f.Find("start"))->OnRename(f.shell);
     EXPECT_EQ(f.shell.movie->GetKeyFrame(0)->m_strName, "begin");
     EXPECT_TRUE(f.shell.doc.m_bModified);
+    EXPECT_EQ(f.shell.renameTitles, (std::vector<std::string>{"Rename", "Rename"})) << "a frame's Rename";
 
     // The document row's movie commands wait while a clip is edited.
     EXPECT_TRUE(f.overview.IsCommandEnabled(kCmdMovieWidthHeight));
@@ -308,6 +309,49 @@ TEST(StructureOverview, PropertiesRenameAndMenusOfRows) {
     f.overview.OnMoved(300, 200);
     EXPECT_EQ(f.settings.m_nXExplorerDlg, 300);
     EXPECT_EQ(f.settings.m_nYExplorerDlg, 176);
+}
+
+// "Rename" of a shape row: an instance name must suit scripts and, once taken, is replaced in
+// everything that named the old one; a plain shape keeps its spaces and loses line breaks.
+TEST(StructureOverview, RenameOfAShapeRowFollowsTheInstanceNameRules) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, AddClipTo(f.shell.doc, *f.shell.movie, "clip"), 0, 0);
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, AddClipTo(f.shell.doc, *f.shell.movie, "used"), 0, 0);
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);
+    f.sync.Rebuild(true);
+    MovieTreeCtrl& tree = f.overview.Tree();
+    struct Row {
+        const char* row;
+        const char* typed;
+        const char* named;    // the shape's name after the rename
+        const char* message;  // the message shown, none when renamed
+    } rows[] = {
+        {"clip", "my clip", "clip", kNameMalformed},
+        {"clip", "2clip", "clip", kNameMalformed},
+        {"clip", "used", "clip", kNameInUse},
+        {"clip", "clip2", "clip2", nullptr},
+        {"sq2", "big square\r\nleft", "big squareleft", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        f.shell.doc.m_Messages.clear();
+        const TreeHandle h = f.Find(r.row);
+        ASSERT_NE(h, 0);
+        CMovieItem* item = tree.GetMovieItem(h);
+        f.shell.renameTo = r.typed;
+        item->OnRename(f.shell);
+        const CShapeParent* shape = f.shell.movie->GetShapeParent(r.row[0] == 's' ? 2 : 0);
+        EXPECT_EQ(shape->GetName(), r.named);
+        if (r.message) {
+            EXPECT_EQ(f.shell.doc.m_Messages, (std::vector<std::string>{r.message}));
+        } else {
+            EXPECT_TRUE(f.shell.doc.m_Messages.empty());
+        }
+    }
+    EXPECT_EQ(f.shell.replaced, (std::vector<std::pair<std::string, std::string>>{{"clip", "clip2"}}))
+        << "only an instance name is replaced in what named it";
+    EXPECT_EQ(f.shell.renameTitles, std::vector<std::string>(std::size(rows), "Rename"));
 }
 
 // Knows the instance names of the current movie.

@@ -747,7 +747,7 @@ T* AddSelectedComponentForDialog(CFunDoc& doc, const char* name) {
 // ---- the settings dialogs of the property rows ----
 
 // The leading dialog opens on the top selected field's leading and its OK goes to every selected
-// field; an odd leading opens on the even row below it, one beyond the list on no row and keeps.
+// field; an odd leading opens on the even row below it, one beyond the list on its nearest end.
 TEST_F(GroupCommandsTest, LeadingGoesFromTheTopSelectedFieldToEverySelectedField) {
     Build(1, 1);
     const std::vector<CTextField*> fields = AddTextFields(*doc, 3, 2, 0);  // below the square
@@ -775,14 +775,16 @@ TEST_F(GroupCommandsTest, LeadingGoesFromTheTopSelectedFieldToEverySelectedField
     EXPECT_EQ(fields[2]->GetLeading(), 2) << "not selected";
     EXPECT_TRUE(doc->IsModified());
 
+    // A leading beyond the list opens on "10" and OK gives 10 to every selected field.
     fields[1]->SetLeading(14);
-    answer = -1;  // OK without choosing a row
+    answer = -1;  // OK on the row it opened on
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_LEADING));
-    EXPECT_EQ(fields[1]->GetLeading(), 14);
-    EXPECT_EQ(fields[0]->GetLeading(), 14);
-    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{7, 3}, {7, 3}, {14, -1}}));
+    EXPECT_EQ(fields[1]->GetLeading(), 10);
+    EXPECT_EQ(fields[0]->GetLeading(), 10);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{7, 3}, {7, 3}, {14, 5}}));
     EXPECT_EQ(LeadingChoice::Rows(), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
-    EXPECT_EQ(LeadingChoice::For(6).Value(), 6);
+    for (const auto& [leading, returned] : {std::pair{0, 0}, {6, 6}, {7, 6}, {10, 10}, {11, 10}, {14, 10}, {-3, 0}})
+        EXPECT_EQ(LeadingChoice::For(leading).Value(), returned) << leading;
 
     controller.Preview().m_bPlaying = 1;
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_TEXT_LEADING));

@@ -14,7 +14,7 @@
 namespace glim::editor {
 
 // The topic the Numeric Transform window's help button opens.
-inline constexpr const char* kNumericHelpTopic = "Context Help\\numerictransform.htm";
+inline constexpr const char* kNumericHelpTopic = "Context Help\\numeric.htm";
 
 class FrameController;
 
