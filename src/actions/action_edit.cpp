@@ -1,6 +1,7 @@
 #include "actions/action_edit.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "base/host/host.h"
@@ -253,6 +254,15 @@ const char* HelpTopicOf(const ActionDialogInfo& dialog) {
 std::string RefusalOf(const ActionDialogInfo& dialog, const ActionEditValues& values) {
     if (dialog.kind == ActionDialog::GetUrl && values.window.size() > kMaxGetUrlTargetLength)
         return "Please enter no more than " + std::to_string(kMaxGetUrlTargetLength) + " characters.";
+    if ((dialog.kind == ActionDialog::LoadMovie || dialog.kind == ActionDialog::UnloadMovie) && values.levelText) {
+        const std::string& text = *values.levelText;
+        long long level = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+        if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
+            return kNotAnInteger;
+        if (error == std::errc::result_out_of_range || level < 0 || level > kMaxMovieLevel)
+            return "Please enter an integer between 0 and " + std::to_string(kMaxMovieLevel) + ".";
+    }
     return {};
 }
 

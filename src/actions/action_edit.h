@@ -63,6 +63,8 @@ struct ActionEditValues {
     std::string url;
     std::string window;
     int level = 1;
+    // The Level field as typed (Load Movie, Unload Movie); OK checks it when it is given.
+    std::optional<std::string> levelText;
     std::string text;  // dynamic text or script
     std::string objectName;
     std::string variableName;  // of the chosen object; taken over without counting as a change
@@ -88,6 +90,10 @@ const char* HelpTopicOf(const ActionDialogInfo& dialog);
 // The longest URL the Get URL dialog's edit keeps, and the longest target its OK accepts.
 inline constexpr std::size_t kMaxGetUrlLength = 511;
 inline constexpr std::size_t kMaxGetUrlTargetLength = 500;
+// A movie's level lies in 0 .. kMaxMovieLevel; a Level field that is no number refuses OK with
+// kNotAnInteger, one out of that range with the range message.
+inline constexpr int kMaxMovieLevel = 100;
+inline constexpr const char* kNotAnInteger = "Please enter an integer.";
 // What OK refuses before the values are taken (the dialog then stays open with the message
 // shown); empty when the values may be taken.
 std::string RefusalOf(const ActionDialogInfo& dialog, const ActionEditValues& values);

@@ -292,6 +292,31 @@ TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
     EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame))), "Context Help/gotoframe.htm");
 }
 
+TEST(ActionEditing, TheLevelFieldTakesAnIntegerFromZeroToOneHundred) {
+    const char* const range = "Please enter an integer between 0 and 100.";
+    struct Case {
+        const char* typed;
+        const char* refusal;
+    };
+    const Case cases[] = {{"0", ""},         {"100", ""},      {"7", ""},    {"101", range}, {"99999999999999999999", range},
+                          {"-1", range},     {"", kNotAnInteger}, {"1a", kNotAnInteger}, {"x", kNotAnInteger}};
+    for (ActionClass id : {ActionClass::LoadMovie, ActionClass::UnloadMovie}) {
+        auto action = MakeAction(id);
+        const ActionDialogInfo dialog = DialogOf(*action);
+        for (const Case& c : cases) {
+            ActionEditValues v = EditValuesOf(*action);
+            v.levelText = c.typed;
+            EXPECT_EQ(RefusalOf(dialog, v), c.refusal) << action->GetClassName() << " '" << c.typed << "'";
+        }
+        // Without a typed text (a scripted editor) the level is taken as it is.
+        EXPECT_TRUE(RefusalOf(dialog, EditValuesOf(*action)).empty());
+    }
+    // Only the level dialogs check it.
+    ActionEditValues v = EditValuesOf(*MakeAction(ActionClass::GetURL));
+    v.levelText = "101";
+    EXPECT_TRUE(RefusalOf(DialogOf(*MakeAction(ActionClass::GetURL)), v).empty());
+}
+
 TEST(ActionEditing, TheDebugTreesShowAParsedScriptOrNothingAfterAnError) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);

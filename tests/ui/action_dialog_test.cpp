@@ -158,7 +158,7 @@ TEST(ActionDialog, GoToFrameChoosesASceneAndAKeyFrame) {
     EXPECT_EQ(plain.keyFrames->count(), 5) << "every key frame";
 }
 
-TEST(ActionDialog, GetUrlRefusesALongTargetAndOffersHelp) {
+TEST(ActionDialog, OkRefusesALongUrlTargetOrALevelPastOneHundredAndHelpOpens) {
     App();
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -183,7 +183,37 @@ TEST(ActionDialog, GetUrlRefusesALongTargetAndOffersHelp) {
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Values().window, "frame2");
+
+    // Load Movie's Level takes digits only; OK refuses an empty field and a level past 100 with
+    // their messages (only the range one warns) and keeps the dialog open.
+    auto load = MakeAction(ActionClass::LoadMovie);
+    ui::ActionEditDialog l(*load, DialogOf(*load), EditValuesOf(*load));
+    ASSERT_NE(l.level, nullptr);
+    l.level->clear();
+    QTest::keyClicks(l.level, "1a0-1");
+    EXPECT_EQ(l.level->text(), "101") << "digits only";
+    struct Case {
+        const char* typed;
+        const char* message;
+        bool warns;
+    };
+    for (const Case& c : {Case{"101", "Please enter an integer between 0 and 100.", true},
+                          Case{"", "Please enter an integer.", false}}) {
+        host.ClearRecords();
+        l.level->setText(c.typed);
+        l.accept();
+        EXPECT_EQ(l.result(), QDialog::Rejected) << "still open";
+        ASSERT_EQ(host.Messages().size(), 1u) << c.typed;
+        EXPECT_EQ(host.Messages()[0].text, c.message);
+        EXPECT_EQ((host.Messages()[0].flags & platform::MB_ICONWARNING) != 0, c.warns) << c.typed;
+    }
+    l.level->setText("100");
+    l.accept();
+    EXPECT_EQ(l.result(), QDialog::Accepted);
+    EXPECT_TRUE(ApplyEdit(*load, l.Values(), false));
+    EXPECT_EQ(load->GetLevel(), 100);
 }
 
 }  // namespace
 }  // namespace glim::test
+

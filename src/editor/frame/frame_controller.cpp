@@ -9,6 +9,7 @@
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/history_list.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/frame/symbol_editing.h"
 #include "editor/properties/properties_commands.h"
@@ -86,6 +87,8 @@ FrameController::FrameController(app::CFunApp& app)
 }
 
 FrameController::~FrameController() {
+    CloseHistoryList(true);
+    CloseHistoryList(false);
     DiscardFrameEditUndo();
     m_Timer.Stop();
     if (m_pDoc) m_pDoc->SetFrame(nullptr);
@@ -95,6 +98,9 @@ std::atomic<int>& FrameController::WaitingFlag() { return m_App.m_bWaitingForTic
 
 void FrameController::SetDocument(CFunDoc* doc) {
     DiscardFrameEditUndo();
+    // The lists' rows are the states of the document left.
+    CloseHistoryList(true);
+    CloseHistoryList(false);
     if (m_pDoc && m_pDoc != doc) m_pDoc->SetFrame(nullptr);
     // A library symbol held for editing belongs to the document left.
     if (m_pDoc != doc && m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
@@ -241,6 +247,8 @@ void FrameController::PrepareForCommand(bool endEdit, bool deselect) {
 }
 
 void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
+    CloseHistoryList(true);
+    CloseHistoryList(false);
     m_bMoveStatePushed = false;
     m_nFlyoutBar = 0;
     if (endTracker) EndPendingEditMode();

@@ -46,6 +46,8 @@ namespace glim::editor {
 
 class FrameCommandGroups;
 class AddClipArtModel;
+class HistoryList;
+enum class FrameListEdit;
 struct ShapeCountChoice;
 struct LineStyleChoice;
 class EaseChooser;
@@ -385,6 +387,15 @@ public:
     // pending edits run it).
     void EndPendingEditMode();
     std::function<void()> onCloseColourWindow;
+
+    // ---- Undo and Redo History lists ----
+    // The window shows an opened list, modeless, until the list's onClose.
+    std::function<void(HistoryList&)> onShowHistoryList;
+    // The open undo (redo) list, or null.
+    HistoryList* OpenHistoryList(bool undo) const { return m_pHistoryLists[undo ? 1 : 0].get(); }
+    void CloseHistoryList(bool undo);
+    // A row of the open list was picked: undo (redo) down to it, close the list, show the result.
+    void ChooseHistoryRow(bool undo, int row);
     bool m_bShowAllMasking = false;
     bool m_bViewAssociatedJoints = false;
     bool m_bTrackerPending = false;
@@ -569,6 +580,10 @@ private:
     std::vector<const FrameState*> m_FrameUndoMarks;
     void MarkFrameEdit();
     bool FrameEditStillUndoable();
+    // The frame-list edit Undo would take back first, which heads the history lists.
+    FrameListEdit PendingFrameListEdit();
+    bool ShowHistoryList(bool undo);
+    std::unique_ptr<HistoryList> m_pHistoryLists[2];  // the redo list, the undo list
     std::unique_ptr<FrameCommandGroups> m_pCommands;
     GestureState m_Gesture;
     OverlayList m_Overlays;

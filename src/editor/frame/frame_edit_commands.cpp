@@ -8,6 +8,7 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
+#include "editor/frame/history_list.h"
 #include "model/movie/frame_state.h"
 
 #include <algorithm>
@@ -71,15 +72,16 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
     switch (id) {
         case cmd::ID_DELETE_FRAME:
             return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
-        case ID_EDIT_UNDO: {
-            if (!movie || m_bImportAsShapes || playing) return false;
-            // A key frame's later edit has given the frame edit up.
-            const_cast<FrameController*>(this)->FrameEditStillUndoable();
+        case ID_EDIT_UNDO:
+        case ID_UNDO_HISTORY: {
+            if (!movie || playing || (id == ID_EDIT_UNDO && m_bImportAsShapes)) return false;
             const int index = std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1);
-            return !m_FrameUndo.empty() || m_nLastFrameOp == 5 || movie->CanUndoFrame(index);
+            return const_cast<FrameController*>(this)->PendingFrameListEdit() != FrameListEdit::None ||
+                   movie->CanUndoFrame(index);
         }
-        case ID_EDIT_REDO: {
-            if (!movie || m_bImportAsShapes || playing) return false;
+        case ID_EDIT_REDO:
+        case ID_REDO_HISTORY: {
+            if (!movie || playing || (id == ID_EDIT_REDO && m_bImportAsShapes)) return false;
             return movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
         }
         case cmd::ID_FORCE_THIS_FRAME:
@@ -141,6 +143,9 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
         case ID_EDIT_REDO:
             PrepareForCommand(1, 1);
             break;
+        case ID_UNDO_HISTORY:
+        case ID_REDO_HISTORY:
+            return ShowHistoryList(id == ID_UNDO_HISTORY);
         case cmd::ID_DELETE_FRAME: {
             PrepareForCommand(1, 1);
             const int n = movie.GetKeyFrameCount();
@@ -223,6 +228,55 @@ bool FrameController::UndoFrameEdit() {
     GoToKeyFrame(m_nCurrentFrame);
     m_pDoc->SetModifiedFlag(true);
     return true;
+}
+
+FrameListEdit FrameController::PendingFrameListEdit() {
+    // A key frame's later edit has given the frame edit up.
+    FrameEditStillUndoable();
+    if (m_nLastFrameOp == 5) return FrameListEdit::Added;
+    return m_FrameUndo.empty() ? FrameListEdit::None : FrameListEdit::Edit;
+}
+
+bool FrameController::ShowHistoryList(bool undo) {
+    // Closes both lists, so that a second Undo History shows one list, made again.
+    PrepareForCommand(1, 1);
+    if (OpenHistoryList(undo) || !onShowHistoryList) return false;
+    auto& slot = m_pHistoryLists[undo ? 1 : 0];
+    slot = std::make_unique<HistoryList>(*this, undo, BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit()));
+    onShowHistoryList(*slot);
+    return true;
+}
+
+void FrameController::CloseHistoryList(bool undo) {
+    std::unique_ptr<HistoryList> list = std::move(m_pHistoryLists[undo ? 1 : 0]);
+    if (list && list->onClose) list->onClose();
+}
+
+void FrameController::ChooseHistoryRow(bool undo, int row) {
+    // The list leaves first: the steps below may close lists themselves.
+    std::unique_ptr<HistoryList> list = std::move(m_pHistoryLists[undo ? 1 : 0]);
+    if (!list) return;
+    if (list->onClose) list->onClose();
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie || IsPlaying()) return;
+    // An edit made while the list stayed open may have dropped the states its rows name: those
+    // rows are not followed.
+    const HistoryRows now = BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit());
+    if (now.rows.size() != list->Rows().rows.size() ||
+        !std::equal(now.rows.begin(), now.rows.end(), list->Rows().rows.begin(), [](const HistoryRow& a, const HistoryRow& b) {
+            return a.state == b.state && a.frameEditMarker == b.frameEditMarker;
+        }))
+        return;
+    if (undo)
+        movie->UndoFromHistory(now.rows, row, [this] { UndoFrameEdit(); });
+    else
+        movie->RedoFromHistory(now.rows, row);
+    m_pDoc->SetModifiedFlag(true);
+    UpdateSelectionFlags();
+    RefreshPane(PaneWindow::ShapeList);
+    RefreshPane(PaneWindow::MovieOverview);
+    platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS);
+    Changed();
 }
 
 void FrameController::DiscardFrameEditUndo() {

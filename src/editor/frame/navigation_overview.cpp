@@ -165,31 +165,41 @@ void GoToFramePage::BuildRows() {
 
 void GoToFramePage::Refresh() {
     CFunMovie* movie = Movie();
-    for (GoToFrameRow& r : m_Rows) {
+    // The row of each key frame index, so that one pass over the buttons' jumps fills every row.
+    std::vector<int> rowOf(movie ? static_cast<std::size_t>(movie->GetKeyFrameCount()) : 0, -1);
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+        GoToFrameRow& r = m_Rows[i];
         r.firstButton.clear();
         r.secondButton.clear();
         r.firstGoTo = r.secondGoTo = r.stopAction = nullptr;
         r.firstOwner = r.secondOwner = nullptr;
-        for (int p = 0; movie && p < movie->GetShapeParentCount() && !r.secondGoTo; ++p) {
-            CShapeParent* shape = movie->GetShapeParent(p);
-            if (!shape) continue;
-            for (int a = 0; a < shape->GetActionCount() && !r.secondGoTo; ++a) {
-                CAction* action = shape->GetAction(a);
-                if (!IsNavGoTo(action) || NavAction(action)->GetKeyFrameIndex() != r.keyFrameIndex) continue;
-                if (!r.firstGoTo) {
-                    r.firstGoTo = action;
-                    r.firstOwner = shape;
-                    r.firstButton = shape->GetName();
-                } else {
-                    r.secondGoTo = action;
-                    r.secondOwner = shape;
-                    r.secondButton = shape->GetName();
-                }
-            }
-        }
+        if (r.keyFrameIndex >= 0 && r.keyFrameIndex < static_cast<int>(rowOf.size()))
+            rowOf[static_cast<std::size_t>(r.keyFrameIndex)] = static_cast<int>(i);
         for (int a = 0; a < r.keyFrame->GetActionCount(); ++a)
             if (IsNavStop(r.keyFrame->GetAction(a))) r.stopAction = r.keyFrame->GetAction(a);
         r.stop = r.stopAction ? kNavigationYes : kNavigationNo;
+    }
+    // In the movie's shape order and each button's action order: a row shows its first two jumps.
+    for (int p = 0; movie && p < movie->GetShapeParentCount(); ++p) {
+        CShapeParent* shape = movie->GetShapeParent(p);
+        if (!shape) continue;
+        for (int a = 0; a < shape->GetActionCount(); ++a) {
+            CAction* action = shape->GetAction(a);
+            if (!IsNavGoTo(action)) continue;
+            const int target = NavAction(action)->GetKeyFrameIndex();
+            if (target < 0 || target >= static_cast<int>(rowOf.size()) || rowOf[static_cast<std::size_t>(target)] < 0)
+                continue;
+            GoToFrameRow& r = m_Rows[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(target)])];
+            if (!r.firstGoTo) {
+                r.firstGoTo = action;
+                r.firstOwner = shape;
+                r.firstButton = shape->GetName();
+            } else if (!r.secondGoTo) {
+                r.secondGoTo = action;
+                r.secondOwner = shape;
+                r.secondButton = shape->GetName();
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 
+#include <charconv>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,9 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -85,9 +87,10 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             url = lineEdit("URL", values.url);
             [[fallthrough]];
         case D::UnloadMovie:
-            level = new QSpinBox(this);
-            level->setRange(0, 65535);
-            level->setValue(values.level);
+            // Digits only; OK checks the range.
+            level = new QLineEdit(QString::number(values.level), this);
+            level->setObjectName("Level");
+            level->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), level));
             form->addRow("Level", level);
             break;
         case D::DynamicText:
@@ -242,7 +245,14 @@ ActionEditValues ActionEditDialog::Values() const {
     if (arguments) v.window = S(arguments->text());
     if (commandLines) v.url = S(commandLines->toPlainText());
     if (argumentLines) v.window = S(argumentLines->toPlainText());
-    if (level) v.level = level->value();
+    if (level) {
+        v.levelText = S(level->text());
+        int typed = 0;
+        const std::string& t = *v.levelText;
+        if (const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), typed);
+            error == std::errc() && end == t.data() + t.size())
+            v.level = typed;
+    }
     if (text) v.text = DocumentLines(text->toPlainText());
     if (object && object->currentIndex() >= 0) {
         v.objectName = S(object->currentText());
@@ -263,7 +273,9 @@ ActionEditValues ActionEditDialog::Values() const {
 
 void ActionEditDialog::accept() {
     if (const std::string refusal = RefusalOf(m_dialog, Values()); !refusal.empty()) {
-        platform::GetHost().Message(refusal, platform::MB_OK | platform::MB_ICONWARNING);
+        // A text that is no number gets a plain box; the range messages warn.
+        platform::GetHost().Message(refusal, refusal == kNotAnInteger ? platform::MB_OK
+                                                                      : platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
     QDialog::accept();

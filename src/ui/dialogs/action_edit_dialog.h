@@ -23,7 +23,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QWidget;
 
 namespace glim {
@@ -65,7 +64,7 @@ public:
     // its limit; Enter is OK (the action stores them on one line).
     QPlainTextEdit* commandLines = nullptr;
     QPlainTextEdit* argumentLines = nullptr;
-    QSpinBox* level = nullptr;
+    QLineEdit* level = nullptr;
     QPlainTextEdit* text = nullptr;
     QComboBox* object = nullptr;
     QComboBox* method = nullptr;

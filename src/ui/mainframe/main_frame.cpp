@@ -56,6 +56,7 @@
 #include "ui/dialogs/export_dialogs.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/button_actions_dialog.h"
+#include "ui/dialogs/history_list_window.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/dialogs/motion_path_dialog.h"
 #include "ui/dialogs/navigation_overview_dialog.h"
@@ -565,6 +566,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
     InstallButtonDialogs(m_controller, this);
+    InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
         QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
@@ -1059,12 +1061,18 @@ void CMainFrame::DropPopup(int commandId) {
     menu->popup(QPoint(r.right() + 1 - size.width(), r.top()));
 }
 
+QWidget* CMainFrame::ListsBarButton(int commandId) const {
+    // The button of the lists bar or mode bar on show.
+    QAction* action = Action(commandId);
+    QWidget* button = m_pListsBar && action ? m_pListsBar->widgetForAction(action) : nullptr;
+    for (const auto& [id, bar] : m_modeBarWidgets)
+        if (!button && bar && bar->isVisible() && action) button = bar->widgetForAction(action);
+    return button;
+}
+
 void CMainFrame::DropExportWebPopup() {
     m_controller.PrepareForCommand(0, 0);
-    // The button of the lists bar or mode bar on show.
-    QWidget* button = m_pListsBar ? m_pListsBar->widgetForAction(Action(kExportForWeb)) : nullptr;
-    for (const auto& [id, bar] : m_modeBarWidgets)
-        if (!button && bar && bar->isVisible()) button = bar->widgetForAction(Action(kExportForWeb));
+    QWidget* button = ListsBarButton(kExportForWeb);
     if (!button) return;
     QMenu* menu = BuildPopupMenu(
         this, kExportWebPopup, "ExportWebPopup", [this](int id) { return IsEnabled(id); },

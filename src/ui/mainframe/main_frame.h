@@ -77,6 +77,8 @@ public:
     editor::FrameController& Controller() const { return m_controller; }
     // The action of a command id; null when the window has none.
     QAction* Action(int commandId) const;
+    // A command's button on the lists bar, or else on the mode bar on show; null when neither has it.
+    QWidget* ListsBarButton(int commandId) const;
     // The menu resource the window shows (128 or 721).
     int MenuId() const { return m_nMenuId; }
     CToolPalette* Palette(editor::palettes::Slot slot) const;

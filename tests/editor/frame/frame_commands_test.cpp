@@ -12,10 +12,13 @@
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/tween_settings.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/history_list.h"
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/selected_square.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
+#include "model/movie/frame_state.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
 
@@ -84,6 +87,127 @@ TEST_F(FrameCommands, ShapeCommandsReachTheScopeAndOneUndoTakesThemBack) {
     EXPECT_EQ(doc->GetKeyFrame(1)->GetShapeCount(), 2);
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_FLIP_HORIZONTALLY)) << "nothing left to flip here";
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+}
+
+// The Undo and Redo History lists: what they say for each kind of step, and a pick stepping
+// down to a row in one go.
+class HistoryLists : public FrameCommands {
+protected:
+    void SetUp() override {
+        FrameCommands::SetUp();
+        controller.onShowHistoryList = [this](HistoryList& list) {
+            shown.push_back(list.Texts());
+            list.onClose = [this] { ++closed; };
+        };
+    }
+    std::vector<std::string> Rows(bool undo) {
+        return BuildHistoryRows(doc->GetKeyFrame(0), undo, FrameListEdit::None).texts;
+    }
+    std::string ActionOf(int state) const { return doc->GetKeyFrame(0)->GetState(state)->m_strAction; }
+
+    std::vector<std::vector<std::string>> shown;
+    int closed = 0;
+};
+
+TEST_F(HistoryLists, RowsNameTheStepsNewestFirstAndMarkThoseOfSeveralFrames) {
+    EXPECT_TRUE(Rows(true).empty()) << "the first state is never undone";
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    // Flip in this frame, then align in every frame (a step recorded for both frames).
+    controller.SetSelectionScope(kScopeThisFrame);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    controller.SetSelectionScope(kScopeAllFrames);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ALIGN_LEFT));
+    const std::string flip = ActionOf(1), align = ActionOf(2);
+    ASSERT_FALSE(flip.empty());
+    EXPECT_EQ(Rows(true), (std::vector<std::string>{align + " (global)", flip}));
+    EXPECT_TRUE(Rows(false).empty());
+    EXPECT_TRUE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+
+    // Undone twice, the redo list runs from the next step on.
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_TRUE(Rows(true).empty());
+    EXPECT_EQ(Rows(false), (std::vector<std::string>{flip, align + " (global)"}));
+    EXPECT_TRUE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+
+    // A frame-list edit heads both lists, whatever the key frame holds.
+    struct Case {
+        FrameListEdit edit;
+        const char* first;
+    };
+    for (const Case& c : {Case{FrameListEdit::Edit, "Frame edit"}, Case{FrameListEdit::Added, "Frame added"}}) {
+        const HistoryRows undo = BuildHistoryRows(doc->GetKeyFrame(0), true, c.edit);
+        ASSERT_EQ(undo.texts, std::vector<std::string>{c.first});
+        EXPECT_EQ(undo.rows[0].state, nullptr);
+        EXPECT_EQ(undo.rows[0].frameEditMarker, 1);
+        EXPECT_EQ(BuildHistoryRows(doc->GetKeyFrame(0), false, c.edit).texts,
+                  (std::vector<std::string>{c.first, flip, align + " (global)"}));
+    }
+    EXPECT_TRUE(BuildHistoryRows(nullptr, true, FrameListEdit::None).texts.empty());
+}
+
+TEST_F(HistoryLists, TheCommandsShowOneListAndAPickStepsDownToItsRow) {
+    doc->m_nLocalUndos = 10;
+    controller.SetSelectionScope(kScopeThisFrame);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    ASSERT_EQ(kf.GetCurrentStateIndex(), 3);
+
+    // Choosing Undo History twice leaves one list, made again.
+    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].size(), 3u);
+    EXPECT_EQ(closed, 1);
+    ASSERT_NE(controller.OpenHistoryList(true), nullptr);
+    EXPECT_FALSE(controller.ExecuteCommand(ID_REDO_HISTORY)) << "nothing to redo yet";
+    closed = 0;
+
+    // The second row: two steps back in one go; the list closes.
+    controller.OpenHistoryList(true)->Choose(1);
+    EXPECT_EQ(kf.GetCurrentStateIndex(), 1);
+    EXPECT_EQ(controller.OpenHistoryList(true), nullptr);
+    EXPECT_EQ(closed, 1);
+
+    // Redo History: its first row brings the next step back.
+    ASSERT_TRUE(controller.ExecuteCommand(ID_REDO_HISTORY));
+    EXPECT_EQ(shown.back().size(), 2u);
+    controller.OpenHistoryList(false)->Choose(0);
+    EXPECT_EQ(kf.GetCurrentStateIndex(), 2);
+    EXPECT_EQ(controller.OpenHistoryList(false), nullptr);
+
+    // A list left open while the key frame took a new step does not follow its old rows.
+    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    kf.PushState(0, "moved", 0, *doc);
+    const int now = kf.GetCurrentStateIndex();
+    controller.OpenHistoryList(true)->Choose(0);
+    EXPECT_EQ(kf.GetCurrentStateIndex(), now);
+    EXPECT_EQ(controller.OpenHistoryList(true), nullptr);
+}
+
+TEST_F(HistoryLists, AFrameListEditHeadsTheListAndItsRowTakesItBack) {
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    const int frames = movie.GetKeyFrameCount();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
+    ASSERT_EQ(movie.GetKeyFrameCount(), frames + 1);
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().front(), "Frame added");
+    controller.OpenHistoryList(true)->Choose(0);
+    EXPECT_EQ(movie.GetKeyFrameCount(), frames);
+}
+
+TEST_F(HistoryLists, TheListHoldsEveryStepPastFourThousand) {
+    doc->m_nLocalUndos = 6000;
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    for (int i = 0; i < 5000; ++i) kf.PushState(0, "step " + std::to_string(i), 0, *doc);
+    const HistoryRows rows = BuildHistoryRows(&kf, true, FrameListEdit::Added);
+    ASSERT_EQ(rows.texts.size(), 5001u);
+    EXPECT_EQ(rows.texts[1], "step 4999");
+    EXPECT_EQ(rows.texts.back(), "step 0");
 }
 
 TEST_F(FrameCommands, ABorderCommandBecomesTheWindowsBorder) {

@@ -239,6 +239,28 @@ TEST_F(NavigationOverviewTest, UrlPageListsAndMovesLinks) {
     EXPECT_FALSE(page.Commit(page.Chooser()->initial));
 }
 
+// Neither page has a fixed row table: 4,100 key frames and 600 links are all listed, and a
+// chooser on the last rows still reaches its key frame and its link.
+TEST_F(NavigationOverviewTest, BothPagesListEveryKeyFrameAndLinkOfALargeMovie) {
+    Frames(4100);
+    CShapeButton* last = nullptr;
+    for (int b = 0; b < 600; ++b) {
+        last = Button("B" + std::to_string(b));
+        Link(*last, "page" + std::to_string(b) + ".html", "");
+    }
+    GoToFramePage frames(controller);
+    ASSERT_EQ(frames.Rows().size(), 4100u);
+    EXPECT_EQ(frames.Rows().back().label, "4100");
+    ASSERT_NE(frames.OpenChooser(4099, nav_column::kFirstButton), nullptr);
+    EXPECT_TRUE(frames.Commit(1));  // the first button now jumps to the last key frame
+    EXPECT_EQ(Jumps(*NavigationButtons(*doc->GetCurrentMovie())[0].button), std::vector<int>{4099});
+
+    GoToUrlPage urls(controller);
+    ASSERT_EQ(urls.Rows().size(), 600u);
+    EXPECT_EQ(urls.Rows().back().url, "page599.html");
+    EXPECT_EQ(urls.Rows().back().owner, last);
+}
+
 TEST_F(NavigationOverviewTest, UrlPageAddsEditsAndDeletesLinks) {
     Frames(1);
     CShapeButton* unused = Button("Spare");
