@@ -4,12 +4,18 @@
 // Enter with its indentation, Backspace, Delete, a pasted block, Tab and
 // Shift+Tab over three lines) at places spread over the script, then every step
 // the history kept (it keeps 1,024 records) undone and redone. Counters, in
-// processor microseconds of this thread: `edit_us` per edit, `edit100_us` and
-// `edit10000_us` per edit among the first 200 and the last 200 (the mean over
-// the kinds of each kind's median; `late_x_early` their ratio, at most 1, the
-// script being some 4% longer at the end), `undo_us` and `redo_us` per step, and `undo_x_edit`
-// and `redo_x_edit`: for each kind of edit, undoing (redoing) the kept edits of
-// that kind against making them, the worst kind shown (at most 2).
+// processor microseconds of this thread: `edit_us` per edit, `undo_us` and
+// `redo_us` per step.
+//
+// `edit100_us` and `edit10000_us`: the first 200 edits made again on a second,
+// fresh copy of the script, each right after one of the last 200 edits of the
+// first copy, so both see the machine in the same state; per kind of edit the
+// median of each, averaged over the kinds. `late_x_early` is their ratio (at
+// most 1, the script being some 4% longer at the end).
+//
+// `undo_x_edit` and `redo_x_edit`: for each kind of edit, the median cost of
+// undoing (redoing) a kept edit of that kind against the median cost of making
+// one, the worst kind shown (at most 2).
 
 #include <benchmark/benchmark.h>
 
@@ -125,48 +131,86 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void BM_MixedEditsUndoRedo(benchmark::State& st)
-{
-    const std::string script = GenerateScript(kScriptLines);
-    constexpr int kKinds = 8;
-    constexpr int kAround = 200;  // 25 rounds of the eight kinds, edits 1 to 200 and the last 200
-    double editTotal = 0, early = 0, late = 0, undoTotal = 0, redoTotal = 0, keptEdits = 0, steps = 0;
-    double worstUndo = 0, worstRedo = 0;
-    for (auto _ : st) {
-        CCrystalTextBuffer buffer;
+// A copy of the script in a buffer with an editing view on it.
+struct EditSession {
+    explicit EditSession(const std::string& script)
+    {
         buffer.CreateEmpty(LINE_END_DOS);
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(nullptr, 0, 0, script.c_str(), endLine, endChar, EDIT_ACT_UNKNOWN);
         buffer.DiscardUndo();
-        const long long madeBefore = buffer.GetRecordsMade();
-        QuietHost host;
-        CCrystalEditView view;
+        madeBefore = buffer.GetRecordsMade();
         view.SetHost(&host);
         view.AttachBuffer(&buffer);
         view.OnSetFocus();
+    }
+    ~EditSession() { view.DetachBuffer(); }
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
 
-        Lcg rng;
-        std::vector<double> edits(kEdits);
+    // Makes the next edit and returns what it cost.
+    double TimedEdit(int i)
+    {
+        const double t0 = ThreadSeconds();
+        MixedEdit(view, buffer, rng, i);
+        return ThreadSeconds() - t0;
+    }
+    long long RecordsMade() const { return buffer.GetRecordsMade() - madeBefore; }
+
+    CCrystalTextBuffer buffer;
+    QuietHost host;
+    CCrystalEditView view;
+    Lcg rng;
+    long long madeBefore = 0;
+};
+
+constexpr int kKinds = 8;
+
+// Per kind (edit i is of kind i % kKinds), the median of the values `use` keeps.
+template <class Use>
+std::vector<double> KindMedians(const std::vector<double>& values, Use use)
+{
+    std::vector<double> medians(kKinds, 0.0);
+    for (int k = 0; k < kKinds; ++k) {
+        std::vector<double> of;
+        for (std::size_t i = static_cast<std::size_t>(k); i < values.size(); i += kKinds)
+            if (use(i))
+                of.push_back(values[i]);
+        if (!of.empty())
+            medians[static_cast<std::size_t>(k)] = Median(std::move(of));
+    }
+    return medians;
+}
+
+void BM_MixedEditsUndoRedo(benchmark::State& st)
+{
+    const std::string script = GenerateScript(kScriptLines);
+    constexpr int kAround = 200;  // 25 rounds of the eight kinds: edits 1 to 200 and the last 200
+    constexpr int kLateFrom = kEdits - kAround;
+    static_assert(kLateFrom % kKinds == 0, "an early edit and the late edit it is measured beside are of one kind");
+    double editTotal = 0, early = 0, late = 0, undoTotal = 0, redoTotal = 0, keptEdits = 0, steps = 0;
+    double worstUndo = 0, worstRedo = 0;
+    for (auto _ : st) {
+        EditSession session(script);
+        EditSession fresh(script);
+        CCrystalTextBuffer& buffer = session.buffer;
+
+        std::vector<double> edits(kEdits), earlyEdits(kAround);
         std::vector<long long> firstRecord(kEdits + 1);  // records made before each edit
         for (int i = 0; i < kEdits; ++i) {
-            firstRecord[static_cast<std::size_t>(i)] = buffer.GetRecordsMade() - madeBefore;
-            const double t0 = ThreadSeconds();
-            MixedEdit(view, buffer, rng, i);
-            edits[static_cast<std::size_t>(i)] = ThreadSeconds() - t0;
+            firstRecord[static_cast<std::size_t>(i)] = session.RecordsMade();
+            edits[static_cast<std::size_t>(i)] = session.TimedEdit(i);
             editTotal += edits[static_cast<std::size_t>(i)];
+            if (i >= kLateFrom)
+                earlyEdits[static_cast<std::size_t>(i - kLateFrom)] = fresh.TimedEdit(i - kLateFrom);
         }
-        firstRecord[kEdits] = buffer.GetRecordsMade() - madeBefore;
-        // Per kind, the median edit of the first and of the last kAround edits: a
-        // median leaves out what other work on the machine adds to a few edits.
-        for (int k = 0; k < kKinds; ++k) {
-            std::vector<double> first, last;
-            for (int i = k; i < kAround; i += kKinds) {
-                first.push_back(edits[static_cast<std::size_t>(i)]);
-                last.push_back(edits[static_cast<std::size_t>(kEdits - kAround + i)]);
-            }
-            early += Median(first);
-            late += Median(last);
-        }
+        firstRecord[kEdits] = session.RecordsMade();
+        const std::vector<double> lateEdits(edits.begin() + kLateFrom, edits.end());
+        const auto all = [](std::size_t) { return true; };
+        for (const double m : KindMedians(earlyEdits, all))
+            early += m;
+        for (const double m : KindMedians(lateEdits, all))
+            late += m;
 
         // The edit that made record r (counted from the first edit).
         const auto editOf = [&](long long r) {
@@ -185,7 +229,7 @@ void BM_MixedEditsUndoRedo(benchmark::State& st)
         std::vector<double> undoOf(kEdits), redoOf(kEdits);
         while (buffer.CanUndoStep()) {
             const double t0 = ThreadSeconds();
-            view.OnUndoEdit();
+            session.view.OnUndoEdit();
             const double t = ThreadSeconds() - t0;
             undoOf[static_cast<std::size_t>(editOf(base + buffer.GetUndoCursor()))] += t;
             undoTotal += t;
@@ -194,30 +238,24 @@ void BM_MixedEditsUndoRedo(benchmark::State& st)
         while (buffer.CanRedoStep()) {
             const int edit = editOf(base + buffer.GetUndoCursor());
             const double t0 = ThreadSeconds();
-            view.OnRedoEdit();
+            session.view.OnRedoEdit();
             const double t = ThreadSeconds() - t0;
             redoOf[static_cast<std::size_t>(edit)] += t;
             redoTotal += t;
         }
-        // Per kind of edit: what undoing (redoing) the kept edits of that kind cost
-        // against what making them cost. An edit whose oldest records were dropped
-        // is left out.
-        double made[kKinds] = {}, undone[kKinds] = {}, redone[kKinds] = {};
-        for (int i = 0; i < kEdits; ++i) {
-            if (firstRecord[static_cast<std::size_t>(i)] < base)
-                continue;
-            keptEdits += 1;
-            made[i % kKinds] += edits[static_cast<std::size_t>(i)];
-            undone[i % kKinds] += undoOf[static_cast<std::size_t>(i)];
-            redone[i % kKinds] += redoOf[static_cast<std::size_t>(i)];
-        }
-        for (int k = 0; k < kKinds; ++k) {
+        // An edit whose oldest records were dropped is left out.
+        const auto kept = [&](std::size_t i) { return firstRecord[i] >= base; };
+        for (int i = 0; i < kEdits; ++i)
+            keptEdits += kept(static_cast<std::size_t>(i)) ? 1 : 0;
+        const std::vector<double> made = KindMedians(edits, kept);
+        const std::vector<double> undone = KindMedians(undoOf, kept);
+        const std::vector<double> redone = KindMedians(redoOf, kept);
+        for (std::size_t k = 0; k < kKinds; ++k) {
             if (made[k] <= 0)
                 continue;
             worstUndo = std::max(worstUndo, undone[k] / made[k]);
             worstRedo = std::max(worstRedo, redone[k] / made[k]);
         }
-        view.DetachBuffer();
     }
     const double runs = static_cast<double>(st.iterations());
     st.counters["edit_us"] = editTotal / (runs * kEdits) * 1e6;

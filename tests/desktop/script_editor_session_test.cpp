@@ -2,17 +2,22 @@
 // frame holds a script action, F8 for the frame's actions, a double click on the action, a line
 // typed in the editor (its keyword, string and comment each in its colour on screen), Undo, Redo,
 // OK, the document saved; the saved movie, exported, traces the typed line's text in the player.
+// And in the same editor: lines pasted from another program's clipboard, Ctrl+F, F3 and Ctrl+H's
+// Replace All, each seen in the saved script.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/action.h"
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
 #include "support/player.h"
+#include "support/temp_folder.h"
 
 namespace glim::test {
 namespace {
@@ -82,43 +87,84 @@ bool WaitGone(DesktopSession& session, const std::string& title) {
     return false;
 }
 
-class ScriptEditorSessionTest : public DocTest {};
+// A document whose first frame holds the script "n = 1;", opened in the editor on a virtual
+// display, and that script's Action Script Editor opened as a user opens it.
+class ScriptEditorSessionTest : public DocTest {
+protected:
+    void OpenScriptEditor() {
+        path = Path("script.fun");
+        {
+            auto doc = NewDoc();
+            auto script = MakeAction(ActionClass::ActionScripting);
+            script->SetText("n = 1;");
+            doc->GetKeyFrame(0)->AddAction(std::move(script));
+            ASSERT_TRUE(doc->OnSave(path));
+        }
+        session = std::make_unique<DesktopSession>(fs::path(Path("home")));
+        ASSERT_TRUE(session->Ok()) << session->Error();
+        ASSERT_TRUE(session->StartEditor({path}, "script")) << session->Error();
+        // A first start asks whether to configure the program for a task, then whether to get help
+        // in getting started: not now.
+        ASSERT_TRUE(session->AnswerQuestion("Glimmerstride", "Escape"));
+        ASSERT_TRUE(session->AnswerQuestion("Glimmerstride", "Escape"));
+
+        // F8: the frame's actions, the first one selected; a double click on it edits it. The
+        // list's white runs from the window's middle up to the selected row.
+        ASSERT_TRUE(session->Keys({"F8"}));
+        actions = session->FindWindow("Frame Actions and Sound");
+        ASSERT_FALSE(actions.empty()) << "no Frame Actions and Sound window";
+        const auto listShown = [](const Grab& g) { return g.At(g.width / 2, g.height / 2) == 0xFFFFFFu; };
+        const Grab list = session->GrabUntil(actions, listShown);
+        ASSERT_TRUE(listShown(list)) << "no action list";
+        const int rowX = list.width / 2;
+        int rowY = list.height / 2;
+        while (rowY > 0 && list.At(rowX, rowY - 1) == 0xFFFFFFu) --rowY;
+        ASSERT_TRUE(session->XDo({"mousemove", "--window", actions, std::to_string(rowX), std::to_string(rowY - 7),
+                                  "click", "--repeat", "2", "1"}));
+        editor = session->FindWindow("Action Script Editor");
+        ASSERT_FALSE(editor.empty()) << "the editor did not open";
+    }
+
+    // OK (84 x 26, left of Cancel at the lower right): the script compiles and the editor closes;
+    // Escape closes the frame's actions; Ctrl+S saves. The script the saved document holds.
+    std::string OkAndSave(const std::string& want) {
+        const Grab shown = session->GrabWindow(editor);
+        if (shown.Empty()) return "<no editor window>";
+        session->Click(editor, shown.width - 140, shown.height - 21);
+        if (!WaitGone(*session, "Action Script Editor")) return "<OK did not close the editor>";
+        session->XDo({"windowfocus", "--sync", actions});
+        session->XDo({"key", "--clearmodifiers", "Escape"});
+        if (!WaitGone(*session, "Frame Actions and Sound")) return "<Escape did not close the frame's actions>";
+        session->Keys({"ctrl+s"});
+        std::string text;
+        for (int attempt = 0; attempt < 40 && text != want; ++attempt) {
+            session->GrabWindow();  // a round trip: the editor goes on saving meanwhile
+            auto saved = NewDoc();
+            if (!saved->OnOpenDocument(path) || saved->GetKeyFrame(0)->GetActionCount() != 1) continue;
+            text = static_cast<const Action*>(saved->GetKeyFrame(0)->GetAction(0))->GetText();
+        }
+        return text;
+    }
+
+    // Keys sent to a window of the editor, focused first once it has painted.
+    bool KeysTo(const std::string& window, const std::vector<std::string>& keys) {
+        if (session->GrabUntil(window, [](const Grab& g) { return !g.Empty(); }).Empty()) return false;
+        if (!session->XDo({"windowfocus", "--sync", window})) return false;
+        for (const std::string& key : keys)
+            if (!session->XDo({"key", "--clearmodifiers", key})) return false;
+        return true;
+    }
+
+    std::string path;
+    std::unique_ptr<DesktopSession> session;
+    std::string actions, editor;
+};
 
 TEST_F(ScriptEditorSessionTest, AScriptTypedInTheEditorShowsItsColoursUndoesRedoesAndTracesInThePlayer) {
-    const std::string path = Path("script.fun");
-    {
-        auto doc = NewDoc();
-        auto script = MakeAction(ActionClass::ActionScripting);
-        script->SetText("n = 1;");
-        doc->GetKeyFrame(0)->AddAction(std::move(script));
-        ASSERT_TRUE(doc->OnSave(path));
-    }
-    DesktopSession session(fs::path(Path("home")));
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    ASSERT_TRUE(session.StartEditor({path}, "script")) << session.Error();
-    // A first start asks whether to configure the program for a task, then whether to get help
-    // in getting started: not now.
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-
-    // F8: the frame's actions, the first one selected; a double click on it edits it. The list's
-    // white runs from the window's middle up to the selected row.
-    ASSERT_TRUE(session.Keys({"F8"}));
-    const std::string actions = session.FindWindow("Frame Actions and Sound");
-    ASSERT_FALSE(actions.empty()) << "no Frame Actions and Sound window";
-    const auto listShown = [](const Grab& g) { return g.At(g.width / 2, g.height / 2) == 0xFFFFFFu; };
-    const Grab list = session.GrabUntil(actions, listShown);
-    ASSERT_TRUE(listShown(list)) << "no action list";
-    const int rowX = list.width / 2;
-    int rowY = list.height / 2;
-    while (rowY > 0 && list.At(rowX, rowY - 1) == 0xFFFFFFu) --rowY;
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", actions, std::to_string(rowX), std::to_string(rowY - 7), "click",
-                             "--repeat", "2", "1"}));
-    const std::string editor = session.FindWindow("Action Script Editor");
-    ASSERT_FALSE(editor.empty()) << "the editor did not open";
+    ASSERT_NO_FATAL_FAILURE(OpenScriptEditor());
 
     // The script shows: its number in its colour on the first line, nothing blue or bright red.
-    const Grab opened = session.GrabUntil(editor, [](const Grab& g) { return !InText(g, NumberRed).Empty(); });
+    const Grab opened = session->GrabUntil(editor, [](const Grab& g) { return !InText(g, NumberRed).Empty(); });
     const PixelBox number = InText(opened, NumberRed);
     ASSERT_FALSE(number.Empty()) << "the script did not show";
     EXPECT_TRUE(InText(opened, KeywordBlue).Empty());
@@ -126,17 +172,17 @@ TEST_F(ScriptEditorSessionTest, AScriptTypedInTheEditorShowsItsColoursUndoesRedo
 
     // A click in the text below the script, then Ctrl+Home, puts the caret before it; a line
     // typed there moves the number down a line once the last key is in.
-    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", editor}));
+    ASSERT_TRUE(session->XDo({"windowfocus", "--sync", editor}));
     const PixelBox area = TextArea(opened);
-    ASSERT_TRUE(session.Click(editor, (area.left + area.right) / 2, (area.top + area.bottom) / 2));
-    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+Home"}));
-    ASSERT_TRUE(session.XDo({"type", "trace(\"hi\"); stop(); // note"}));
-    ASSERT_TRUE(session.XDo({"key", "Return"}));
+    ASSERT_TRUE(session->Click(editor, (area.left + area.right) / 2, (area.top + area.bottom) / 2));
+    ASSERT_TRUE(session->XDo({"key", "--clearmodifiers", "ctrl+Home"}));
+    ASSERT_TRUE(session->XDo({"type", "trace(\"hi\"); stop(); // note"}));
+    ASSERT_TRUE(session->XDo({"key", "Return"}));
     const auto lineTwo = [&](const Grab& g) {
         const PixelBox b = InText(g, NumberRed);
         return !b.Empty() && b.top > number.bottom;
     };
-    const Grab typed = session.GrabUntil(editor, lineTwo);
+    const Grab typed = session->GrabUntil(editor, lineTwo);
     ASSERT_TRUE(lineTwo(typed)) << "the typed line did not show";
     const int numberTop = InText(typed, NumberRed).top;
     // "stop" in blue, "hi" in red, both on the first line; "trace" in black at the line's start,
@@ -158,39 +204,21 @@ TEST_F(ScriptEditorSessionTest, AScriptTypedInTheEditorShowsItsColoursUndoesRedo
     EXPECT_LT(comment, 0xE0);
 
     // Undo takes the typing back (the number leaves the second line); Redo brings it again.
-    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+z"}));
+    ASSERT_TRUE(session->XDo({"key", "--clearmodifiers", "ctrl+z"}));
     const auto undone = [&](const Grab& g) {
         const PixelBox b = InText(g, NumberRed);
         return b.Empty() || b.top <= number.bottom;
     };
-    EXPECT_TRUE(undone(session.GrabUntil(editor, undone))) << "Undo did not take the typing back";
-    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+y"}));
+    EXPECT_TRUE(undone(session->GrabUntil(editor, undone))) << "Undo did not take the typing back";
+    ASSERT_TRUE(session->XDo({"key", "--clearmodifiers", "ctrl+y"}));
     const auto redone = [&](const Grab& g) {
         const PixelBox b = InText(g, NumberRed);
         return !b.Empty() && b.top == numberTop && !InText(g, KeywordBlue).Empty() && !InText(g, StringRed).Empty();
     };
-    EXPECT_TRUE(redone(session.GrabUntil(editor, redone))) << "Redo did not bring the typing back";
-
-    // OK (84 x 26, left of Cancel at the lower right): the script compiles and the editor closes;
-    // Escape closes the frame's actions; Ctrl+S saves.
-    const Grab shown = session.GrabWindow(editor);
-    ASSERT_FALSE(shown.Empty());
-    ASSERT_TRUE(session.Click(editor, shown.width - 140, shown.height - 21));
-    ASSERT_TRUE(WaitGone(session, "Action Script Editor")) << "OK did not close the editor";
-    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", actions}));
-    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "Escape"}));
-    ASSERT_TRUE(WaitGone(session, "Frame Actions and Sound")) << "Escape did not close the frame's actions";
-    ASSERT_TRUE(session.Keys({"ctrl+s"}));
+    EXPECT_TRUE(redone(session->GrabUntil(editor, redone))) << "Redo did not bring the typing back";
 
     const std::string want = "trace(\"hi\"); stop(); // note\r\nn = 1;";
-    std::string text;
-    for (int attempt = 0; attempt < 40 && text != want; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
-        auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path) || saved->GetKeyFrame(0)->GetActionCount() != 1) continue;
-        text = static_cast<const Action*>(saved->GetKeyFrame(0)->GetAction(0))->GetText();
-    }
-    ASSERT_EQ(text, want);
+    ASSERT_EQ(OkAndSave(want), want);
 
     // The saved movie, exported, traces "hi" in the player.
     auto saved = NewDoc();
@@ -203,6 +231,56 @@ TEST_F(ScriptEditorSessionTest, AScriptTypedInTheEditorShowsItsColoursUndoesRedo
     ASSERT_TRUE(played.loaded) << played.runError;
     EXPECT_TRUE(played.Traced("hi"));
     EXPECT_TRUE(played.errors.empty());
+}
+
+TEST_F(ScriptEditorSessionTest, LinesPastedFromAnotherProgramAreFoundAgainAndReplacedEverywhere) {
+    ASSERT_NO_FATAL_FAILURE(OpenScriptEditor());
+    const fs::path lines = Path("lines.txt");
+    WriteFile(lines, "k = 2;\nk = 3;\n");
+    // Another program holds the clipboard (xclip serves it from the background).
+    std::string out;
+    ASSERT_EQ(RunCaptured({"sh", "-c", "xclip -selection clipboard -i '" + lines.string() + "' >/dev/null 2>&1"}, out), 0);
+    // xclip takes the clipboard from its background process: asked until it answers.
+    for (int attempt = 0; attempt < 200 && out != "k = 2;\nk = 3;\n"; ++attempt)
+        RunCaptured({"xclip", "-selection", "clipboard", "-o"}, out);
+    ASSERT_EQ(out, "k = 2;\nk = 3;\n") << "the clipboard was not taken";
+
+    // A click in the text gives it the keys; Ctrl+V at the start: the two lines come in with
+    // their line ends made CR LF.
+    const Grab shown = session->GrabUntil(editor, [](const Grab& g) { return !TextArea(g).Empty(); });
+    const PixelBox area = TextArea(shown);
+    ASSERT_FALSE(area.Empty()) << "no text area";
+    ASSERT_TRUE(session->Click(editor, (area.left + area.right) / 2, (area.top + area.bottom) / 2));
+    ASSERT_TRUE(KeysTo(editor, {"ctrl+Home", "ctrl+v", "ctrl+Home"}));
+    // Ctrl+F for "k" from the caret: the first line's "k" is selected and the dialog closes.
+    ASSERT_TRUE(KeysTo(editor, {"ctrl+f"}));
+    const std::string find = session->FindWindow("Find");
+    ASSERT_FALSE(find.empty()) << "Ctrl+F opened no Find dialog";
+    ASSERT_TRUE(KeysTo(find, {"alt+n"}));
+    ASSERT_TRUE(session->XDo({"type", "k"}));
+    ASSERT_TRUE(KeysTo(find, {"Return"}));
+    ASSERT_TRUE(WaitGone(*session, "Find")) << "Find Next did not close the Find dialog";
+    // F3 selects the next "k", on the second line; "m" typed over it replaces it.
+    ASSERT_TRUE(KeysTo(editor, {"F3"}));
+    ASSERT_TRUE(session->XDo({"type", "m"}));
+    // Ctrl+H from the start: "= " replaced by "== " on every line; Replace All goes on until
+    // nothing more is found, and says so.
+    ASSERT_TRUE(KeysTo(editor, {"ctrl+Home", "ctrl+h"}));
+    const std::string replace = session->FindWindow("Replace");
+    ASSERT_FALSE(replace.empty()) << "Ctrl+H opened no Replace dialog";
+    ASSERT_TRUE(KeysTo(replace, {"alt+n"}));
+    ASSERT_TRUE(session->XDo({"type", "= "}));
+    ASSERT_TRUE(KeysTo(replace, {"alt+p"}));
+    ASSERT_TRUE(session->XDo({"type", "== "}));
+    ASSERT_TRUE(KeysTo(replace, {"alt+a"}));
+    const std::string notFound = session->FindWindow("Glimmerstride");
+    ASSERT_FALSE(notFound.empty()) << "no message at the end of Replace All";
+    ASSERT_TRUE(KeysTo(notFound, {"Return"}));
+    ASSERT_TRUE(KeysTo(replace, {"Escape"}));
+    ASSERT_TRUE(WaitGone(*session, "Replace")) << "Escape did not close the Replace dialog";
+
+    const std::string want = "k == 2;\r\nm == 3;\r\nn == 1;";
+    EXPECT_EQ(OkAndSave(want), want);
 }
 
 }  // namespace

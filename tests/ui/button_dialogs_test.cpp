@@ -13,6 +13,7 @@
 #include "model/shape/shape_parent.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/button_actions_dialog.h"
+#include "script_editor_find_probe.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -124,6 +125,27 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
     ASSERT_EQ(button->GetActionCount(), 1);
     EXPECT_EQ(button->GetAction(0)->GetKindCode(), 4) << "Stop Movie";
     EXPECT_TRUE(shell->Controller()->Document()->IsModified());
+}
+
+// The script editor opened from the button's actions takes its Find values from the settings.
+TEST_F(ButtonDialogsTest, ScriptEditorOfTheButtonsActionsFindsWithTheStoredText) {
+    auto script = MakeAction(ActionClass::BtnActionScripting);
+    script->SetText("play();");
+    button->AddAction(script.release());
+    platform::AppProfile(app::kProfileKey, app::kAppTitle, Store())
+        .WriteProfileString("CrystalEdit\\Find", "FindWhat", "gotoAndPlay");
+    int answered = 0;
+    std::string shown;
+    test::AnswerNextModal<ui::ButtonActionsDialog>(
+        [&](ui::ButtonActionsDialog& dialog) {
+            dialog.panel->lines->setCurrentRow(0);
+            shown = test::FindTextOfOpenedScriptEditor([&] { dialog.panel->edit->click(); });
+            dialog.reject();
+        },
+        answered);
+    frame->OnCommand(editor::cmd::ID_BUTTON_ACTIONS);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(shown, "gotoAndPlay");
 }
 
 TEST_F(ButtonDialogsTest, ActionsAndSoundsKeepsTheOverSoundAndTheDeletedActionOnClosing) {

@@ -22,6 +22,7 @@
 #include "model/movie/scene.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/widgets/parameter_list_view.h"
+#include "script_editor_find_probe.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -77,6 +78,27 @@ TEST_F(ClipDialogsWindow, ActionsListChangesTheClipAtOnce) {
     EXPECT_EQ(answered, 1);
     ASSERT_EQ(clip->GetActionCount(), 1);
     EXPECT_EQ(AsAction(clip->GetActionAt(0))->Class(), ActionClass::StopMovie);
+}
+
+// The script editor opened from the clip's actions takes its Find values from the settings.
+TEST_F(ClipDialogsWindow, ScriptEditorOfTheClipsActionsFindsWithTheStoredText) {
+    auto script = MakeAction(ActionClass::SpriteActionScripting);
+    script->SetText("play();");
+    clip->AddAction(std::move(script));
+    platform::AppProfile(app::kProfileKey, app::kAppTitle, Store())
+        .WriteProfileString("CrystalEdit\\Find", "FindWhat", "gotoAndPlay");
+    int answered = 0;
+    std::string shown;
+    AnswerNextModal<ui::MovieClipActionsDialog>(
+        [&](ui::MovieClipActionsDialog& d) {
+            d.list->setCurrentRow(0);
+            shown = FindTextOfOpenedScriptEditor([&] { d.edit->click(); });
+            d.reject();
+        },
+        answered);
+    Controller().ExecuteCommand(editor::cmd::ID_CLIP_ACTIONS);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(shown, "gotoAndPlay");
 }
 
 TEST_F(ClipDialogsWindow, ParametersAreKeptOnOkAndPutBackOnCancel) {

@@ -179,7 +179,6 @@ bool CCrystalTextBuffer::LoadText(const char* pszFile, int nLineEndStyle)
     const char* lineEnd = LineEndBytes(nLineEndStyle);
     const std::size_t lineEndLength = std::strlen(lineEnd);
 
-    m_Lines.reserve(m_Lines.size() + 4096);
     std::string line;
     std::size_t matched = 0;
     std::size_t pos = 0;
@@ -274,7 +273,7 @@ void CCrystalTextBuffer::StoreNewLine(const char* pszText, int nLength, int nInd
     if (nIndex < 0)
         m_Lines.push_back(std::move(rec));
     else
-        m_Lines.insert(m_Lines.begin() + nIndex, std::move(rec));
+        m_Lines.insert(static_cast<std::size_t>(nIndex), std::move(rec));
 }
 
 void CCrystalTextBuffer::ExtendLine(int nLine, const char* pszText, int nLength)
@@ -459,7 +458,7 @@ bool CCrystalTextBuffer::RawDelete(CCrystalTextView* pSource, int nStartLine, in
         const std::string tail(GetLineView(nEndLine).substr(static_cast<std::size_t>(nEndChar)));
         first.resize(static_cast<std::size_t>(nStartChar));
         ExtendLine(nStartLine, tail.data(), static_cast<int>(tail.size()));
-        m_Lines.erase(m_Lines.begin() + nStartLine + 1, m_Lines.begin() + nEndLine + 1);
+        m_Lines.erase(static_cast<std::size_t>(nStartLine) + 1, static_cast<std::size_t>(nEndLine) + 1);
         flags = TEXTCHG_WIDTH | TEXTCHG_LINES;
     }
     CRemoveHint hint({nStartChar, nStartLine}, {nEndChar, nEndLine});

@@ -6,10 +6,12 @@
 // move the positions it keeps. Positions are byte indices (TextPos).
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/text/chunked_array.h"
 #include "editor/text/text_pos.h"
 
 namespace glim::platform {
@@ -200,8 +202,10 @@ protected:
     bool m_bChanged = false;
     int m_nLineEndStyle = LINE_END_DOS;
     int m_nUndoLimit = kDefaultUndoLimit;
-    std::vector<TextLineRec> m_Lines;
-    std::vector<EditUndoRecord> m_UndoRecords;
+    // Chunked, so lines come and go in a long script as cheaply as in a short one;
+    // a deque, so the oldest records leave the history without moving the rest.
+    ChunkedArray<TextLineRec> m_Lines;
+    std::deque<EditUndoRecord> m_UndoRecords;
     int m_nUndoCursor = 0;
     // The undo cursor of the saved text; -1 when no state of the history is it.
     int m_nSavedUndoCursor = 0;

@@ -163,6 +163,7 @@ void CCrystalTextView::ResetViewState()
     m_pLineCookies.clear();
     m_nCookiesSure = 0;
     m_nCookiesDirtyEnd = -1;
+    m_nCookiesKnownEnd = 0;
     m_pExpandedLengths.clear();
     m_ptCaretPos = m_ptSelFrom = m_ptSelTo = m_ptAnchorPos = TextPos{};
     m_ptOrderedFrom = m_ptOrderedTo = TextPos{};
@@ -469,6 +470,7 @@ std::uint32_t CCrystalTextView::GetLineCookie(int nLine)
         m_pLineCookies.assign(total, kUnknownCookie);
         m_nCookiesSure = 0;
         m_nCookiesDirtyEnd = -1;
+        m_nCookiesKnownEnd = 0;
     }
     int scratch = 0;
     // After a change, the cookies below it are recomputed one line at a time until
@@ -476,9 +478,9 @@ std::uint32_t CCrystalTextView::GetLineCookie(int nLine)
     if (m_nCookiesDirtyEnd >= 0 && nLine >= m_nCookiesSure) {
         for (int j = m_nCookiesSure; j <= nLine; ++j) {
             const std::uint32_t before = j > 0 ? GetLineCookie(j - 1) : 0;
-            const std::uint32_t old = m_pLineCookies[j];
+            const std::uint32_t old = CookieAt(j);
             const std::uint32_t c = ParseLineColors(before, j, nullptr, scratch);
-            m_pLineCookies[j] = c;
+            SetCookie(j, c);
             m_nCookiesSure = j + 1;
             if (j >= m_nCookiesDirtyEnd && c == old) {
                 m_nCookiesDirtyEnd = -1;
@@ -486,16 +488,16 @@ std::uint32_t CCrystalTextView::GetLineCookie(int nLine)
             }
         }
         if (m_nCookiesDirtyEnd >= 0)
-            return m_pLineCookies[nLine];
+            return CookieAt(nLine);
     }
-    if (IsSureCookie(m_pLineCookies[nLine]))
-        return m_pLineCookies[nLine];
-    int known = nLine - 1;
-    while (known >= 0 && !IsSureCookie(m_pLineCookies[known]))
+    if (IsSureCookie(CookieAt(nLine)))
+        return CookieAt(nLine);
+    int known = std::min(nLine - 1, m_nCookiesKnownEnd - 1);
+    while (known >= 0 && !IsSureCookie(CookieAt(known)))
         --known;
     for (int j = known + 1; j <= nLine; ++j)
-        m_pLineCookies[j] = ParseLineColors(j > 0 ? m_pLineCookies[j - 1] : 0, j, nullptr, scratch);
-    return m_pLineCookies[nLine];
+        SetCookie(j, ParseLineColors(j > 0 ? CookieAt(j - 1) : 0, j, nullptr, scratch));
+    return CookieAt(nLine);
 }
 
 TextColorRef CCrystalTextView::GetColorOf(int nColorIndex)
@@ -612,7 +614,7 @@ void CCrystalTextView::DrawTextLine(TextPainter& painter, const TextRect& rc, in
     // The cookie just computed is stored only where the cookies above it are sure.
     if (static_cast<int>(m_pLineCookies.size()) == GetLineTotal()) {
         if (m_nCookiesDirtyEnd < 0 || nLine < m_nCookiesSure)
-            m_pLineCookies[nLine] = cookie;
+            SetCookie(nLine, cookie);
     }
 
     TextPoint origin{rc.left - cw * m_nFirstVisibleColumn, rc.top};
@@ -758,8 +760,8 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
                 }
                 // When the line's own cookie is the same as before, nothing below it changes
                 // colour: only the line is repainted.
-                if (m_nCookiesSure == nLine && (nLine == 0 || IsSureCookie(m_pLineCookies[nLine - 1])) &&
-                    IsSureCookie(m_pLineCookies[nLine])) {
+                if (m_nCookiesSure == nLine && (nLine == 0 || IsSureCookie(CookieAt(nLine - 1))) &&
+                    IsSureCookie(CookieAt(nLine))) {
                     GetLineCookie(nLine);
                     repaintOneLine = m_nCookiesDirtyEnd < 0;
                 }
@@ -780,20 +782,20 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
         }
     } else {
         const int from = std::max(nLine, 0);
-        auto resize = [&](auto& cache, auto unknown, int keepFrom) {
-            if (cache.empty())
-                return;
-            cache.resize(static_cast<std::size_t>(total), unknown);
-            for (int i = std::min(keepFrom, total); i < total; ++i)
-                cache[i] = unknown;
-        };
-        const int cookieFrom = m_nCookiesDirtyEnd >= 0 ? std::min(m_nCookiesSure, from) : from;
-        resize(m_pLineCookies, kUnknownCookie, cookieFrom);
+        // Every cookie from the first changed line on becomes unknown.
+        if (!m_pLineCookies.empty()) {
+            const int cookieFrom = m_nCookiesDirtyEnd >= 0 ? std::min(m_nCookiesSure, from) : from;
+            m_pLineCookies.resize(static_cast<std::size_t>(total), kUnknownCookie);
+            m_nCookiesKnownEnd = std::min({m_nCookiesKnownEnd, cookieFrom, total});
+        }
         m_nCookiesDirtyEnd = -1;
-        if (ShiftExpandedLengths(pHint, from, total))
+        if (ShiftExpandedLengths(pHint, from, total)) {
             longestHolds = true;
-        else
-            resize(m_pExpandedLengths, -1, from);
+        } else if (!m_pExpandedLengths.empty()) {
+            m_pExpandedLengths.resize(static_cast<std::size_t>(total), -1);
+            for (int i = std::min(from, total); i < total; ++i)
+                m_pExpandedLengths[static_cast<std::size_t>(i)] = -1;
+        }
     }
     if (repaintOneLine)
         InvalidateLines(nLine, nLine);
@@ -854,10 +856,10 @@ bool CCrystalTextView::ShiftExpandedLengths(const CTextChangeHint* pHint, int nL
     for (int i = nLine; i <= lastOld; ++i)
         if (lengths[i] < 0 || lengths[i] >= m_nLongestLineCache)
             return false;
-    if (delta > 0)
-        lengths.insert(lengths.begin() + nLine + 1, static_cast<std::size_t>(delta), -1);
-    else if (delta < 0)
-        lengths.erase(lengths.begin() + nLine + 1, lengths.begin() + nLine + 1 - delta);
+    for (int i = 0; i < delta; ++i)
+        lengths.insert(static_cast<std::size_t>(nLine) + 1, -1);
+    if (delta < 0)
+        lengths.erase(static_cast<std::size_t>(nLine) + 1, static_cast<std::size_t>(nLine + 1 - delta));
     lengths[nLine] = -1;
     for (int i = nLine; i <= nLine + std::max(0, delta); ++i)
         m_nLongestLineCache = std::max(m_nLongestLineCache, GetExpandedLength(i));

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/text/chunked_array.h"
 #include "editor/text/text_pos.h"
 #include "editor/text/text_find.h"
 
@@ -230,6 +231,9 @@ bool IsTextWordChar(unsigned char c);
 bool IsTextBlank(unsigned char c);
 // The status text "Ln %d, Col %d": line and byte index one-based (a tab counts one).
 std::string TextPositionStatus(TextPos caret);
+
+// The cookie of a line whose colouring state is not computed yet.
+inline constexpr std::uint32_t kUnknownCookie = 0xFFFFFFFFu;
 
 class CCrystalTextView {
 public:
@@ -478,11 +482,26 @@ protected:
     TextViewFont m_BaseFont;
     // Cookie at the end of each line (kUnknownCookie: not computed). Entries from
     // m_nCookiesSure on are left from before a change and hold again once the
-    // recomputed chain meets them below m_nCookiesDirtyEnd.
+    // recomputed chain meets them below m_nCookiesDirtyEnd. Entries from
+    // m_nCookiesKnownEnd on are unknown whatever they hold, so a change that
+    // makes the rest of the text unknown costs nothing per line (CookieAt, SetCookie).
     std::vector<std::uint32_t> m_pLineCookies;
     int m_nCookiesSure = 0;
     int m_nCookiesDirtyEnd = -1;
-    std::vector<int> m_pExpandedLengths;
+    int m_nCookiesKnownEnd = 0;
+    std::uint32_t CookieAt(int nLine) const
+    {
+        return nLine < m_nCookiesKnownEnd ? m_pLineCookies[static_cast<std::size_t>(nLine)] : kUnknownCookie;
+    }
+    void SetCookie(int nLine, std::uint32_t cookie)
+    {
+        m_pLineCookies[static_cast<std::size_t>(nLine)] = cookie;
+        if (nLine == m_nCookiesKnownEnd)
+            ++m_nCookiesKnownEnd;
+    }
+    // Expanded length of each line (-1: not measured); chunked, so lines added or
+    // taken away move their neighbours' lengths cheaply.
+    ChunkedArray<int> m_pExpandedLengths;
     // The colour blocks of the line being painted (on the heap: a line may be long).
     std::vector<ColorSpan> m_ParseBlocks;
     bool m_bPreparingDrag = false;
@@ -505,7 +524,5 @@ protected:
     int m_nFirstVisibleColumn = 0;
     TextPoint m_ptMouseDown;
 };
-
-inline constexpr std::uint32_t kUnknownCookie = 0xFFFFFFFFu;
 
 }  // namespace glim::editor

@@ -42,10 +42,12 @@ QPushButton* ButtonOfPanel(QWidget* owner, const char* text, const char* name, c
 }
 
 // The actions' edit dialogs open over the dialog that asks for them.
-void WireButtonActionEditor(editor::ButtonActionList& list, editor::FrameController& frame, QWidget* owner) {
-    list.editAction = [&frame, owner](Action& action, bool isNew, const std::vector<TextObjectChoice>& objects) {
+void WireButtonActionEditor(editor::ButtonActionList& list, editor::FrameController& frame, QWidget* owner,
+                            platform::AppProfile* profile) {
+    list.editAction = [&frame, owner, profile](Action& action, bool isNew,
+                                               const std::vector<TextObjectChoice>& objects) {
         CFunDoc* doc = frame.Document();
-        QtActionEditor editor(owner, doc);
+        QtActionEditor editor(owner, doc, profile);
         return EditAction(action, isNew, editor, doc && doc->ScenesActive(), objects);
     };
 }
@@ -167,10 +169,11 @@ void ButtonSoundPanel::ShowFields() {
 
 // ---- the dialogs
 
-ButtonActionsDialog::ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent)
+ButtonActionsDialog::ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent,
+                                         platform::AppProfile* profile)
     : QDialog(parent), m_List(frame, button, editor::ButtonActionList::Host::Dialog) {
     setWindowTitle(editor::kButtonActionsCaption);
-    WireButtonActionEditor(m_List, frame, this);
+    WireButtonActionEditor(m_List, frame, this, profile);
     auto* layout = new QVBoxLayout(this);
     panel = new ButtonActionsPanel(m_List, frame.App().m_nSkillLevel, this);
     UseActionListFont(*panel->lines, frame.App());
@@ -186,10 +189,10 @@ ButtonSoundDialog::ButtonSoundDialog(editor::FrameController& frame, const CShap
 }
 
 ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::FrameController& frame, CShapeParent& button,
-                                                     QWidget* parent)
+                                                     QWidget* parent, platform::AppProfile* profile)
     : QDialog(parent), m_Model(frame, button) {
     setWindowTitle(editor::kButtonActionsSoundsCaption);
-    WireButtonActionEditor(m_Model.Actions(), frame, this);
+    WireButtonActionEditor(m_Model.Actions(), frame, this, profile);
     auto* layout = new QVBoxLayout(this);
     pages = new QTabWidget(this);
     layout->addWidget(pages);
@@ -211,7 +214,8 @@ void ButtonActionsSoundsDialog::done(int result) {
     QDialog::done(result);
 }
 
-void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent) {
+void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent,
+                          std::function<platform::AppProfile*()> profile) {
     editor::FrameCommandGroups& groups = frame.Commands();
     if (!parent) {
         groups.ShapeView().onButtonActions = nullptr;
@@ -225,8 +229,8 @@ void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent) {
         QWidget* modal = QApplication::activeModalWidget();
         return modal ? modal : parent;
     };
-    groups.ShapeView().onButtonActions = [&frame, owner](CShapeParent& button) {
-        ButtonActionsDialog dialog(frame, button, owner());
+    groups.ShapeView().onButtonActions = [&frame, owner, profile](CShapeParent& button) {
+        ButtonActionsDialog dialog(frame, button, owner(), profile ? profile() : nullptr);
         dialog.exec();
     };
     groups.Bones().onButtonSound = [&frame, owner](CShapeParent& button) {
@@ -234,8 +238,8 @@ void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent) {
         dialog.exec();
         dialog.Model().StoreInto(button, editor::score::ButtonSoundSlot::Up);
     };
-    groups.Actions().onButtonActionsSounds = [&frame, owner](CShapeParent& button) {
-        ButtonActionsSoundsDialog dialog(frame, button, owner());
+    groups.Actions().onButtonActionsSounds = [&frame, owner, profile](CShapeParent& button) {
+        ButtonActionsSoundsDialog dialog(frame, button, owner(), profile ? profile() : nullptr);
         dialog.exec();
         return dialog.Result();
     };

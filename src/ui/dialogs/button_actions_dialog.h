@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "editor/frame/button_actions.h"
@@ -19,6 +20,9 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 
+namespace glim::platform {
+class AppProfile;
+}
 namespace glim::editor {
 class FrameController;
 }
@@ -75,7 +79,9 @@ private:
 class ButtonActionsDialog : public QDialog {
     Q_OBJECT
 public:
-    ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent = nullptr);
+    // `profile` (may be null) keeps the script editor's Find and Replace values.
+    ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent = nullptr,
+                        platform::AppProfile* profile = nullptr);
     editor::ButtonActionList& List() { return m_List; }
     ButtonActionsPanel* panel = nullptr;
 
@@ -99,7 +105,8 @@ private:
 class ButtonActionsSoundsDialog : public QDialog {
     Q_OBJECT
 public:
-    ButtonActionsSoundsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent = nullptr);
+    ButtonActionsSoundsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent = nullptr,
+                              platform::AppProfile* profile = nullptr);
     editor::ButtonEventsModel& Model() { return m_Model; }
     // Whether a page changed something; known once the dialog has ended.
     bool Result() const { return m_bResult; }
@@ -117,6 +124,7 @@ private:
 };
 
 // Sets the window's hooks of these dialogs on the controller (null parent: clears them).
-void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent);
+void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent,
+                          std::function<platform::AppProfile*()> profile = nullptr);
 
 }  // namespace glim::ui

@@ -331,14 +331,14 @@ void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
     frame.onAskText = [window](const std::string& caption, const std::string& initial) {
         return AskName(caption.c_str(), initial, window);
     };
-    view.onClipActions = [&frame, window](CShapeParent& shape) {
+    view.onClipActions = [&frame, window, profile](CShapeParent& shape) {
         auto* clip = dynamic_cast<CShapeSymbol*>(&shape);
         if (!clip) return;
         CFunDoc* doc = frame.Document();
-        editor::ClipActionsModel model(*clip, doc, [window, doc](CAction& action, bool isNew) {
+        editor::ClipActionsModel model(*clip, doc, [window, doc, profile](CAction& action, bool isNew) {
             auto* edited = AsAction(&action);
             if (!edited) return false;
-            QtActionEditor editor(window, doc);
+            QtActionEditor editor(window, doc, profile ? profile() : nullptr);
             return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
         });
         MovieClipActionsDialog dialog(model, window);

@@ -565,7 +565,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         return m_controller.Commands().Properties().Manager().IsShown();
     };
     // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
-    InstallButtonDialogs(m_controller, this);
+    InstallButtonDialogs(m_controller, this, [this] { return m_pProfile; });
     InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
     m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {

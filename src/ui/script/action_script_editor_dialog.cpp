@@ -103,6 +103,7 @@ ActionScriptEditorDialog::ActionScriptEditorDialog(const Action& action, const s
     m_pPane->buffer.InsertTextAt(&m_pPane->control, 0, 0, m_strScript.c_str(), endLine, endChar, 0);
     m_pPane->buffer.DiscardUndo();
     editor->SetView(&m_pPane->control);
+    editor->SetProfile(profile);
     ApplyScriptFont();
     UpdateControls();
     // The editor takes the keyboard focus a moment after the dialog opens.

@@ -9,9 +9,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include "render/text/installed_fonts.h"
+#include "ui/script/text_printing.h"
 
 namespace glim::ui {
 
@@ -427,6 +431,43 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+int TextViewWidget::PrintTo(QPrinter& printer)
+{
+    return PrintTextView(printer, *m_view, logicalDpiY(), m_profile);
+}
+
+bool TextViewWidget::RunCommand(int id)
+{
+    if (!m_view)
+        return false;
+    switch (id) {
+    case editor::text_cmd::kPageSetup:
+        RunTextPageSetup(m_profile, this);
+        return true;
+    case editor::text_cmd::kFilePrint: {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintTo(printer);
+        return true;
+    }
+    case editor::text_cmd::kFilePrintDirect: {
+        // The default printer, without asking.
+        QPrinter printer;
+        PrintTo(printer);
+        return true;
+    }
+    case editor::text_cmd::kFilePrintPreview: {
+        QPrintPreviewDialog preview(this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintTo(*printer); });
+        preview.exec();
+        return true;
+    }
+    default:
+        return m_view->OnCommand(id);
+    }
 }
 
 void TextViewWidget::focusInEvent(QFocusEvent* event)

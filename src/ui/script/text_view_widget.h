@@ -12,6 +12,12 @@
 
 #include "editor/text/text_view.h"
 
+class QPrinter;
+
+namespace glim::platform {
+class AppProfile;
+}
+
 namespace glim::ui {
 
 // The Qt font for the view's font description: "FixedSys" is the system's
@@ -29,6 +35,14 @@ public:
 
     void SetView(editor::CCrystalTextView* view);
     editor::CCrystalTextView* View() const { return m_view; }
+
+    // The profile that keeps the page-setup margins (may be null: the defaults).
+    void SetProfile(platform::AppProfile* profile) { m_profile = profile; }
+
+    // A command sent to the view: page setup (57605), print (57607), print direct
+    // (57608) and print preview (57609) run here, where the printer is; every other
+    // id goes to the view. True when the command was handled.
+    bool RunCommand(int id);
 
     // Shown over the text on a right click (after the view moved the caret).
     std::function<void(const QPoint& globalPos)> onContextMenu;
@@ -84,8 +98,10 @@ private:
     void DragOver(QDragMoveEvent* event, bool enter);
     static void TakeDropEffect(QDropEvent* event, int effect);
     void UpdateCursorShape(const QPoint& pos);
+    int PrintTo(QPrinter& printer);
 
     editor::CCrystalTextView* m_view = nullptr;
+    platform::AppProfile* m_profile = nullptr;
     QRect m_caret;
     bool m_caretShown = false;
     int m_scrollTimer = 0;

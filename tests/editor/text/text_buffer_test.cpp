@@ -318,6 +318,50 @@ TEST(TextBuffer, AGroupLargerThanTheLimitStaysOneStepThatRestoresTheText)
     EXPECT_EQ(t.buffer.GetUndoRecordCount(), 1);
 }
 
+// A text of a few thousand lines lives in many chunks: edits that add and take away lines across
+// their boundaries keep every line in place, and undoing them all gives the text back.
+TEST(TextBuffer, LongTextsKeepTheirLinesThroughEditsAcrossManyChunks)
+{
+    std::vector<std::string> model;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        model.push_back("line " + std::to_string(i));
+        text += (i ? "\r\n" : "") + model.back();
+    }
+    BufferOn b(text);
+    struct Edit {
+        bool insert;
+        int line, endLine;  // the lines removed (insert: where)
+        int copies;         // the lines inserted
+    };
+    const std::vector<Edit> edits = {
+        {true, 383, 0, 3},    {true, 511, 0, 700}, {false, 380, 1300, 0}, {true, 0, 0, 1},
+        {false, 0, 2, 0},     {true, 2000, 0, 40}, {false, 1500, 2450, 0}, {true, 10, 0, 1200},
+    };
+    for (const Edit& e : edits) {
+        if (e.insert) {
+            std::string added;
+            std::vector<std::string> lines;
+            for (int k = 0; k < e.copies; ++k) {
+                lines.push_back("new " + std::to_string(e.line) + "." + std::to_string(k));
+                added += lines.back() + "\r\n";
+            }
+            int endLine = 0, endChar = 0;
+            ASSERT_TRUE(b.buffer.InsertTextAt(nullptr, e.line, 0, added.c_str(), endLine, endChar, EDIT_ACT_PASTE));
+            model.insert(model.begin() + e.line, lines.begin(), lines.end());
+        } else {
+            // From the start of e.line to the start of e.endLine.
+            ASSERT_TRUE(b.buffer.RemoveTextRange(nullptr, e.line, 0, e.endLine, 0, EDIT_ACT_DELETE));
+            model.erase(model.begin() + e.line, model.begin() + e.endLine);
+        }
+        ASSERT_EQ(LinesOf(b.buffer), model);
+    }
+    TextPos caret;
+    while (b.buffer.CanUndoStep())
+        b.buffer.UndoStep(caret);
+    EXPECT_EQ(AllText(b.buffer), text);
+}
+
 TEST(TextBuffer, BookmarksMoveBetweenLinesAndMarksWrap)
 {
     BufferOn t("0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");

@@ -3,7 +3,13 @@
 
 #include "ui/ui_fixture.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFont>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <cstdio>
@@ -13,8 +19,10 @@
 #include "base/settings/profile.h"
 #include "support/temp_folder.h"
 #include "editor/text/text_buffer.h"
+#include "editor/text/text_print.h"
 #include "editor/text/text_view.h"
 #include "ui/script/text_printing.h"
+#include "ui/script/text_view_widget.h"
 
 namespace glim::test {
 namespace {
@@ -119,6 +127,101 @@ TEST(ScriptPrinting, TheScriptEditorPrintsRowsCutAtThePageWidth) {
     QPrinter none;
     PdfPrinter(none, temp / "none.pdf");
     EXPECT_EQ(ui::PrintScriptText(none, "", 10), 0);
+}
+
+// The print commands sent to the text view's window: page setup keeps its margins in the
+// profile, print prints the view's pages, print preview shows them.
+TEST(ScriptPrinting, TheViewsWindowRunsPageSetupPrintAndPreview) {
+    App();
+    TempFolder temp;
+    platform::AppProfile profile("Glim", "Test", platform::RegistryStore(temp / "store.txt"));
+    const editor::PageMargins stored{1234, 1500, 800, 2000};
+    editor::WritePageMargins(profile, stored);
+    const auto margins = [&] {
+        const editor::PageMargins m = editor::ReadPageMargins(&profile);
+        return std::vector<int>{m.left, m.right, m.top, m.bottom};
+    };
+    const std::vector<int> before = margins();
+
+    editor::CCrystalTextBuffer buffer;
+    buffer.CreateEmpty(0);
+    int endLine = 0, endChar = 0;
+    buffer.InsertTextAt(nullptr, 0, 0, "stop();\r\nplay();", endLine, endChar, 0);
+    editor::CCrystalTextView view;
+    view.AttachBuffer(&buffer);
+    ui::TextViewWidget widget(&view);
+    widget.SetProfile(&profile);
+    widget.resize(300, 200);
+
+    // Page setup: OK without a change keeps every margin as it was; Cancel after a change
+    // stores nothing; OK after a change stores it, in hundredths of a millimetre.
+    struct Case {
+        const char* name;
+        double topMm;  // < 0: no change
+        bool accept;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"OK unchanged", -1, true, before},
+        {"Cancel after a change", 25.0, false, before},
+        {"OK after a change", 25.0, true, {1234, 1500, 2500, 2000}},
+    };
+    for (const Case& c : cases) {
+        int answered = 0;
+        bool found = true;
+        AnswerNextModal<QPageSetupDialog>(
+            [&](QPageSetupDialog& dialog) {
+                if (c.topMm >= 0) {
+                    auto* units = dialog.findChild<QComboBox*>("unitCombo");
+                    auto* top = dialog.findChild<QDoubleSpinBox*>("topMargin");
+                    found = units && top;
+                    if (found) {
+                        units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Millimeter)));
+                        top->setValue(c.topMm);
+                    }
+                }
+                c.accept ? dialog.accept() : dialog.reject();
+            },
+            answered);
+        EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kPageSetup)) << c.name;
+        EXPECT_EQ(answered, 1) << c.name;
+        ASSERT_TRUE(found) << c.name << ": the page-setup dialog has no margin fields";
+        EXPECT_EQ(margins(), c.expected) << c.name;
+    }
+
+    // Print: the dialog's printer prints the view's page with its footer.
+    const fs::path pdf = temp / "printed.pdf";
+    int answered = 0;
+    AnswerNextModal<QPrintDialog>(
+        [&](QPrintDialog& dialog) {
+            PdfPrinter(*dialog.printer(), pdf);
+            dialog.done(QDialog::Accepted);
+        },
+        answered);
+    EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kFilePrint));
+    EXPECT_EQ(answered, 1);
+    const std::string page = PdfPageText(pdf, 1);
+    EXPECT_NE(page.find("stop();"), std::string::npos) << page;
+    EXPECT_NE(page.find("Page 1/1"), std::string::npos) << page;
+
+    // Print preview: the preview shows the view's one page.
+    int pages = -1;
+    AnswerNextModal<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& dialog) {
+            if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) pages = preview->pageCount();
+            dialog.reject();
+        },
+        answered);
+    EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kFilePrintPreview));
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(pages, 1);
+
+    // Any other command goes to the view.
+    view.SetSelectionRange({}, {});
+    EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kEditSelectAll));
+    EXPECT_TRUE(view.HasSelection());
+    widget.SetView(nullptr);
+    view.DetachBuffer();
 }
 
 }  // namespace
