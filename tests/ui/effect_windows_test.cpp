@@ -309,7 +309,7 @@ protected:
     }
 };
 
-TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
+TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack) {
     StartEditor(Store(), {}, 900, 700);
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
@@ -323,7 +323,7 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
                 EXPECT_GT(dialog.fontList->count(), 0);
                 dialog.textField->setPlainText("Wizard text");
                 // The delayed preview rewrites the text.
-                answers.FireTimer(dialog.Model().HostTimer());
+                answers.FireTimer(dialog.Model().PreviewTimer());
                 QApplication::processEvents();
                 QTest::mouseClick(ok ? dialog.ok : dialog.cancel, Qt::LeftButton);
             },
@@ -333,7 +333,9 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(dynamic_cast<CShapeText*>(made)->GetRawText(), "Wizard text");
         EXPECT_EQ(Posted(editor::cmd::ID_WIZARD_STEP_EDIT), ok);
-        EXPECT_EQ(Posted(editor::ID_EDIT_UNDO), !ok);
+        // Cancel has taken the text back itself: no Undo follows that could reach an earlier edit.
+        EXPECT_FALSE(Posted(editor::ID_EDIT_UNDO));
+        EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(made) != nullptr, ok);
         EXPECT_EQ(Controller().Commands().Wizard().step, 1);
     }
 }
@@ -353,7 +355,7 @@ TEST_F(EffectWizardWindowTest, NewImageEffectFillsItsShapeWithTheChosenPicture) 
             dialog.chooseFile = [this] { return std::optional<std::string>(Path("picture.png")); };
             QTest::mouseClick(dialog.browse, Qt::LeftButton);
             EXPECT_TRUE(dialog.imageBox->text().endsWith("picture.png"));
-            answers.FireTimer(dialog.Model().HostTimer());
+            answers.FireTimer(dialog.Model().PreviewTimer());
             QApplication::processEvents();
             QTest::mouseClick(dialog.ok, Qt::LeftButton);
         },
@@ -396,7 +398,7 @@ TEST_F(EffectWizardPreviewTest, TheTextWizardsPaneShowsItsTextPlaying) {
     dialog.resize(900, 640);
     dialog.show();
     dialog.textField->setPlainText("WWW");
-    answers.FireTimer(dialog.Model().HostTimer());
+    answers.FireTimer(dialog.Model().PreviewTimer());
     EXPECT_GE(dialog.Model().PreviewCount(), 1);
     EXPECT_FALSE(dialog.Model().LastPage().empty());
     const bool shown = QTest::qWaitFor([&] { return DarkPixels(*dialog.pane) > 40; }, 120000);
