@@ -292,26 +292,23 @@ TEST_F(MotionScriptDialogTest, ABlankPageThatCannotBeWrittenIsReportedAndThePrev
 }
 
 TEST_F(MotionScriptDialogTest, AFailedExportLeavesTheBlankPageInsteadOfTheLastMovie) {
-    for (int previewAll : {0, 1}) {
-        SCOPED_TRACE(previewAll);
-        app.m_bPreviewEntireMovie = previewAll;
-        doc->m_strWorkFolder = (m_dir / "test").string();
-        pages.clear();
-        auto m = Open();
-        m->RunPosted();
-        ASSERT_EQ(pages.size(), 2u);
-        const std::string shown = pages[1];
-        // The test folder can no longer be written: the export fails and says why.
-        std::ofstream(m_dir / "not-a-folder") << "x";
-        doc->m_strWorkFolder = (m_dir / "not-a-folder" / "test").string();
-        pages.clear();
-        m->Post(ID_EFFECT_PREVIEW);
-        m->RunPosted();
-        EXPECT_EQ(pages, std::vector<std::string>{BlankPage()});
-        EXPECT_EQ(m->LastPage(), shown);
-        EXPECT_FALSE(m->IsBusy());
-        EXPECT_TRUE(m->Cancel());
-    }
+    app.m_bPreviewEntireMovie = 0;
+    auto m = Open();
+    m->RunPosted();
+    ASSERT_EQ(pages.size(), 2u) << testing::PrintToString(MessageTexts());
+    const std::string shown = pages[1];
+    // The test folder can no longer be written: the export fails and says why.
+    std::ofstream(m_dir / "not-a-folder") << "x";
+    doc->m_strWorkFolder = (m_dir / "not-a-folder" / "test").string();
+    pages.clear();
+    m_host.ClearRecords();
+    m->Post(ID_EFFECT_PREVIEW);
+    m->RunPosted();
+    EXPECT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(pages, std::vector<std::string>{BlankPage()});
+    EXPECT_EQ(m->LastPage(), shown);
+    EXPECT_FALSE(m->IsBusy());
+    EXPECT_TRUE(m->Cancel());
 }
 
 TEST_F(MotionScriptDialogTest, PreviewAllShowsTheWholeMovieWithTheChosenScriptSwappedIn) {

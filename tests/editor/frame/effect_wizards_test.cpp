@@ -116,7 +116,7 @@ TEST_F(EffectWizardsTest, TheTextWizardMakesItsTextWhenItOpensAndRewritesItBefor
     // first wizard and a key frame added since stay.
     EXPECT_TRUE(wizard->Ok());
     EXPECT_NE(StateOf(text), nullptr);
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK_TO_END));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_COPY_TO_END));
     const int frames = Movie().GetKeyFrameCount();
     controller.GoToKeyFrame(0);
     auto cancelled = OpenText({"DejaVu Sans", 400, 0, 24, 0, 0, 0});
@@ -167,7 +167,8 @@ TEST_F(EffectWizardsTest, TheTextLandsCentredOnTheStageFromTheCurrentKeyFrameToT
     CShapeParent* made = wizard->TextShape();
     EXPECT_TRUE(wizard->Cancel());
     EXPECT_EQ(StateOf(made), nullptr);
-    EXPECT_EQ(next->FindShapeOfParent(made), nullptr);
+    for (int k = 0; k < Movie().GetKeyFrameCount(); ++k)
+        EXPECT_EQ(Movie().GetKeyFrame(k)->FindShapeOfParent(made), nullptr) << k;
 }
 
 TEST_F(EffectWizardsTest, TheSizeRuleGivesTheFontHeight) {
