@@ -28,13 +28,16 @@ TEST_F(BlendModeWindowCommand, OpensOnTheSelectedClipAndOkOrCancelDecideTheMode)
     CShapeSprite* clip = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
-    state->Select();
+    ShapeByFrame* placed = state.get();
     ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
     Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
     clip->SetBlendMode(3);
 
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
+        // What the last run posted (the Select tool) has run; the clip is the selection again.
+        QApplication::processEvents();
+        placed->Select();
         int shown = 0;
         std::function<void()> answer = [&] {
             auto* dialog = qobject_cast<ui::BlendModeDialog*>(QApplication::activeModalWidget());

@@ -25,6 +25,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/drop_shadow_window.h"
+#include "editor/frame/frame_controller.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/frame/wizard_launcher.h"

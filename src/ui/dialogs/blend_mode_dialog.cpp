@@ -1,6 +1,5 @@
 #include "ui/dialogs/blend_mode_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -20,15 +19,7 @@ BlendModeDialog::BlendModeDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& 
     : EffectDialog(kBlendModeTemplate, profile, parent) {
     setWindowTitle(editor::kBlendModeCaption);
     editor::PreviewPaneHost host;
-    host.navigate = [this](const std::string& page) { pane->ShowPage(page); };
-    host.refresh = [this] { pane->Replay(); };
-    host.browserSize = [this] { return std::pair{pane->width(), pane->height()}; };
-    host.waitCursor = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
+    ConnectPreviewPane(host, [this] { return pane; });
     m_pChooser = std::make_unique<editor::BlendModeChooser>(doc, app, target, std::move(host));
     SetModel(*m_pChooser);
 
