@@ -169,7 +169,8 @@ TEST(Effect3dChooser, ATransitionRefusesAThreeDEffectAndKeepsThePreviousRow) {
         if (c.has3d) {
             EXPECT_FALSE(f.chooser.Select(f.RowOf(kSwarmCommand)));
             ASSERT_EQ(f.host.messages.size(), 1u);
-            EXPECT_EQ(f.host.messages[0], "Motion scripts cannot be used with regular fade, size, rotate, or spin effects.");
+            EXPECT_EQ(f.host.messages[0],
+                      "Motion scripts cannot be used with regular fade, size, rotate, or spin effects.");
             EXPECT_EQ(f.chooser.CurrentRow(), before);
             EXPECT_EQ(f.Effect()->EffectId(), kTossingCommand);
         } else {
@@ -198,4 +199,39 @@ TEST(Effect3dChooser, ColourTextsKeepRgbAndWriteOpaque) {
     EXPECT_EQ(ColourOfParameterText("#" + std::to_string(0x12FF0000u)), 0xFF0000u);  // alpha ignored
     EXPECT_EQ(ParameterTextOfColour(0x0000FF), "#" + std::to_string(0xFF0000FFu));
     EXPECT_EQ(ColourOfParameterText(""), 0u);
+}
+
+TEST(Effect3dChooser, CancelGivesBackTheShapesLetterEffectsThatTheNoEffectPreviewTookOff) {
+    Chooser3dFixture f;
+    std::unique_ptr<CTableLetterEffect> letters;
+    for (const LetterEffectDesc& desc : LetterEffectDescs())
+        if (*desc.tag && !letters) letters = MakeTableLetterEffect(desc.tag);
+    ASSERT_NE(letters, nullptr);
+    ASSERT_FALSE(letters->IsNoEffect());
+    std::string ownName;
+    letters->GetDisplayName(ownName);
+    f.shape.AddEffect(EffectList::MotionScripts, std::move(letters));
+    f.chooser.Open();
+    // The first preview ("No effect") replaces the letters with the placeholder, which lets a
+    // 3D effect be chosen.
+    f.chooser.Preview();
+    ASSERT_EQ(f.shape.EffectCount(EffectList::MotionScripts), 1);
+    EXPECT_TRUE(f.shape.EffectAt(EffectList::MotionScripts, 0)->IsNoEffect());
+    ASSERT_TRUE(f.chooser.Select(f.RowOf(kTossingCommand)));
+    EXPECT_TRUE(f.chooser.Cancel());
+    EXPECT_EQ(f.shape.EffectCount(EffectList::ThreeD), 0);
+    ASSERT_EQ(f.shape.EffectCount(EffectList::MotionScripts), 1);
+    const CEffect* back = f.shape.EffectAt(EffectList::MotionScripts, 0);
+    EXPECT_FALSE(back->IsNoEffect());
+    std::string name;
+    back->GetDisplayName(name);
+    EXPECT_EQ(name, ownName);
+
+    // The placeholder a shape may carry from an earlier preview is not put back.
+    Chooser3dFixture g;
+    g.shape.AddEffect(EffectList::MotionScripts, MakeNoTextEffect());
+    g.chooser.Open();
+    g.chooser.Preview();
+    EXPECT_TRUE(g.chooser.Cancel());
+    EXPECT_EQ(g.shape.EffectCount(EffectList::MotionScripts), 0);
 }

@@ -24,6 +24,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/drop_shadow_window.h"
+#include "editor/frame/frame_controller.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/frame/wizard_launcher.h"
@@ -324,7 +325,7 @@ protected:
     }
 };
 
-TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
+TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack) {
     StartEditor(Store(), {}, 900, 700);
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
@@ -338,7 +339,7 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
                 EXPECT_GT(dialog.fontList->count(), 0);
                 dialog.textField->setPlainText("Wizard text");
                 // The delayed preview rewrites the text.
-                answers.FireTimer(dialog.Model().HostTimer());
+                answers.FireTimer(dialog.Model().PreviewTimer());
                 QApplication::processEvents();
                 QTest::mouseClick(ok ? dialog.ok : dialog.cancel, Qt::LeftButton);
             },
@@ -348,7 +349,9 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelPostsUndo) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(dynamic_cast<CShapeText*>(made)->GetRawText(), "Wizard text");
         EXPECT_EQ(Posted(editor::cmd::ID_WIZARD_STEP_EDIT), ok);
-        EXPECT_EQ(Posted(editor::ID_EDIT_UNDO), !ok);
+        // Cancel has taken the text back itself: no Undo follows that could reach an earlier edit.
+        EXPECT_FALSE(Posted(editor::ID_EDIT_UNDO));
+        EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(made) != nullptr, ok);
         EXPECT_EQ(Controller().Commands().Wizard().step, 1);
     }
 }
@@ -368,7 +371,7 @@ TEST_F(EffectWizardWindowTest, NewImageEffectFillsItsShapeWithTheChosenPicture) 
             dialog.chooseFile = [this] { return std::optional<std::string>(Path("picture.png")); };
             QTest::mouseClick(dialog.browse, Qt::LeftButton);
             EXPECT_TRUE(dialog.imageBox->text().endsWith("picture.png"));
-            answers.FireTimer(dialog.Model().HostTimer());
+            answers.FireTimer(dialog.Model().PreviewTimer());
             QApplication::processEvents();
             QTest::mouseClick(dialog.ok, Qt::LeftButton);
         },
@@ -411,7 +414,7 @@ TEST_F(EffectWizardPreviewTest, TheTextWizardsPaneShowsItsTextPlaying) {
     dialog.resize(900, 640);
     dialog.show();
     dialog.textField->setPlainText("WWW");
-    answers.FireTimer(dialog.Model().HostTimer());
+    answers.FireTimer(dialog.Model().PreviewTimer());
     EXPECT_GE(dialog.Model().PreviewCount(), 1);
     EXPECT_FALSE(dialog.Model().LastPage().empty());
     const bool shown = QTest::qWaitFor([&] { return DarkPixels(*dialog.pane) > 40; }, 120000);

@@ -217,7 +217,7 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
     EXPECT_EQ(examples, 1);
     EXPECT_TRUE(finishOnly);
     EXPECT_EQ(before, "");
-    EXPECT_EQ(after, "3 slides created") << "every image of the list is counted";
+    EXPECT_EQ(after, "2 slides created; skipped: c.jpg") << "the slides built, and the file that could not be read";
     EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieWidth, 640u);
     EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieHeight, 480u);
     // One show of the two pictures that load, as large as the movie.

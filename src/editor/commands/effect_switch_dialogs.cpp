@@ -15,9 +15,7 @@
 namespace glim::editor {
 namespace {
 
-bool IsFadeKind(CannedEffectKind kind) {
-    return kind == CannedEffectKind::FadeIn || kind == CannedEffectKind::FadeOut;
-}
+bool IsFadeKind(CannedEffectKind kind) { return kind == CannedEffectKind::FadeIn || kind == CannedEffectKind::FadeOut; }
 
 std::vector<EffectSwitchDialogModel::Row> FadeSizeRows() {
     return {{1702, "Initial fade in", CannedEffectKind::FadeIn, 1708, -1},
@@ -52,6 +50,7 @@ CannedEffectValues ValuesOfEffect(const CEffect& e) {
 EffectSwitchDialogModel::EffectSwitchDialogModel(FrameController& frame, CShapeParent& shape, EffectList list,
                                                  std::vector<Row> rows)
     : m_Frame(frame), m_Shape(shape), m_List(list), m_Rows(std::move(rows)), m_Checked(m_Rows.size(), false) {
+    if (const CFunDoc* doc = frame.Document()) m_bWasModified = doc->IsModified();
     // The effects of the opening are kept for Cancel; each row's box shows whether the shape has
     // an effect of its kind.
     for (const auto& e : shape.Effects(list)) {
@@ -85,7 +84,8 @@ void EffectSwitchDialogModel::Toggle(int row) {
         m_Checked[r] = false;
         return;
     }
-    if (const int other = m_Rows[r].excludes; other >= 0 && FindFirst(m_Rows[static_cast<std::size_t>(other)].kind) >= 0) {
+    if (const int other = m_Rows[r].excludes;
+        other >= 0 && FindFirst(m_Rows[static_cast<std::size_t>(other)].kind) >= 0) {
         platform::GetHost().Warning(kNotWithOtherSize);
         m_Checked[r] = false;
         return;
@@ -120,6 +120,8 @@ void EffectSwitchDialogModel::Cancel() {
     m_Shape.ClearEffects(m_List);
     for (auto& e : m_Saved) m_Shape.AddEffect(m_List, std::move(e));
     m_Saved.clear();
+    TakeBackRoom();
+    if (CFunDoc* doc = m_Frame.Document()) doc->SetModifiedFlag(m_bWasModified);
 }
 
 std::unique_ptr<CEffect> EffectSwitchDialogModel::MakeWithOptions(CannedEffectKind kind) {
@@ -144,8 +146,48 @@ void EffectSwitchDialogModel::MakeRoom(int length, int used, bool addFrames) {
     if (last < 0) return;
     int copy = 0, insert = 0;
     CannedEffectGrowth(length, present, last, movie->GetKeyFrameCount(), used, copy, insert);
-    if (copy > 0) CopyShapesIntoFrames(*movie, *doc, m_Frame.CurrentKeyFrame(), last, copy);
-    if (insert > 0 && addFrames) InsertKeyFrames(*movie, *doc, m_Frame.CurrentKeyFrame(), last + copy, insert);
+    // What the room takes is noted for Cancel: the states copied into later key frames and the
+    // key frames inserted.
+    std::vector<std::vector<ShapeByFrame*>> before(static_cast<std::size_t>(std::max(copy, 0)));
+    for (int k = 0; k < copy; ++k)
+        if (CKeyFrame* kf = movie->GetKeyFrame(last + 1 + k))
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                before[static_cast<std::size_t>(k)].push_back(kf->GetShape(i));
+    if (copy > 0 && CopyShapesIntoFrames(*movie, *doc, m_Frame.CurrentKeyFrame(), last, copy)) {
+        for (int k = 0; k < copy; ++k) {
+            CKeyFrame* kf = movie->GetKeyFrame(last + 1 + k);
+            if (!kf) continue;
+            const std::vector<ShapeByFrame*>& had = before[static_cast<std::size_t>(k)];
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                if (ShapeByFrame* s = kf->GetShape(i); s && std::find(had.begin(), had.end(), s) == had.end())
+                    m_AddedStates.emplace_back(kf, s);
+        }
+    }
+    if (insert > 0 && addFrames) {
+        const int count = movie->GetKeyFrameCount();
+        InsertKeyFrames(*movie, *doc, m_Frame.CurrentKeyFrame(), last + copy, insert);
+        for (int k = 0; k < movie->GetKeyFrameCount() - count; ++k)
+            if (CKeyFrame* kf = movie->GetKeyFrame(last + copy + 1 + k)) m_AddedFrames.push_back(kf);
+    }
+}
+
+void EffectSwitchDialogModel::TakeBackRoom() {
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!movie || (m_AddedFrames.empty() && m_AddedStates.empty())) return;
+    for (auto it = m_AddedFrames.rbegin(); it != m_AddedFrames.rend(); ++it) {
+        const int index = movie->GetKeyFrameIndex(*it);
+        if (index < 0) continue;
+        movie->NotifyFramesDeleted(index);
+        std::unique_ptr<CKeyFrame> gone = movie->RemoveKeyFrame(*it);
+    }
+    for (auto& [kf, state] : m_AddedStates)
+        if (movie->GetKeyFrameIndex(kf) >= 0) std::unique_ptr<ShapeByFrame> gone = kf->RemoveShape(state);
+    m_AddedFrames.clear();
+    m_AddedStates.clear();
+    movie->SetFramesChanged(1);
+    movie->SetTreeChanged(1);
+    Renumber();
 }
 
 void EffectSwitchDialogModel::Renumber() {

@@ -4,7 +4,7 @@
 // dialogs (EffectOptionsModel). Every tick changes the shape at once; OK keeps the changes and
 // marks the document modified, Cancel (or the window's close box) gives the shape back the
 // effects it had at opening. Switching an effect on may carry the shape into following key
-// frames or add key frames to the movie; those stay after a Cancel.
+// frames or add key frames to the movie; Cancel takes those back too.
 
 #include <functional>
 #include <memory>
@@ -16,8 +16,10 @@
 #include "model/effect/effect.h"
 
 namespace glim {
+class CKeyFrame;
 class CShapeParent;
-}
+class ShapeByFrame;
+}  // namespace glim
 
 namespace glim::editor {
 
@@ -42,7 +44,7 @@ CannedEffectValues ValuesOfEffect(const CEffect& effect);
 class EffectSwitchDialogModel {
 public:
     struct Row {
-        int box;         // the check box's control id
+        int box;  // the check box's control id
         const char* text;
         CannedEffectKind kind;
         int editButton;  // the "edit" button beside it
@@ -94,7 +96,13 @@ private:
 
     std::vector<Row> m_Rows;
     std::vector<bool> m_Checked;
+    // Cancel takes back the room the new effects made.
+    void TakeBackRoom();
+
     std::vector<std::unique_ptr<CEffect>> m_Saved;
+    std::vector<CKeyFrame*> m_AddedFrames;
+    std::vector<std::pair<CKeyFrame*, ShapeByFrame*>> m_AddedStates;
+    bool m_bWasModified = false;
     bool m_bClosed = false;
 };
 

@@ -86,6 +86,16 @@ bool PlaceWizardText(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
     return PlaceNewObjectToLast(*doc.GetCurrentMovie(), doc, *kf, std::move(state)) != 0;
 }
 
+// The key-frame step that added the wizard's shape (with its copies in later key frames) is
+// undone; a wizard that made nothing leaves every earlier edit alone.
+void TakeBackWizardShape(FrameController& frame, const CShapeParent* made) {
+    CFunDoc* doc = frame.Document();
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!made || !movie) return;
+    const int current = frame.GetCurrentFrameIndex();
+    if (movie->CanUndoFrame(current)) movie->Undo(current);
+}
+
 }  // namespace
 
 // ================================================================ Text Effects Wizard
@@ -150,6 +160,13 @@ void TextEffectsWizardModel::OnInitialised() {
     UpdateValues();
     PrepareTarget();
     m_bInitialised = true;
+}
+
+bool TextEffectsWizardModel::Cancel() {
+    const CShapeParent* made = Target();
+    if (!EffectPreviewDialogModel::Cancel()) return false;
+    TakeBackWizardShape(m_Frame, made);
+    return true;
 }
 
 void TextEffectsWizardModel::BuildStyles() {
@@ -331,6 +348,13 @@ void ImageEffectsModel::OnInitialised() {
     m_strImageBox = kSelectImageFile;
     PrepareTarget();
     m_bInitialised = true;
+}
+
+bool ImageEffectsModel::Cancel() {
+    const CShapeParent* made = Target();
+    if (!EffectPreviewDialogModel::Cancel()) return false;
+    TakeBackWizardShape(m_Frame, made);
+    return true;
 }
 
 void ImageEffectsModel::ChooseImage(const std::string& path) {

@@ -4,7 +4,7 @@
 // font, style, size, script, spacing and colour fields; Image Effects makes a rectangle filled
 // with a chosen picture at a chosen transparency. The shape is added to the current key frame
 // when the dialog opens and rewritten from the fields before every preview; OK keeps it, and
-// after Cancel the caller's Undo takes it back.
+// Cancel takes back the key-frame step that added it.
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +121,9 @@ public:
     // The fields read back: the spacing is refused (with the message) outside -50..50.
     void UpdateValues();
 
+    // Cancel and the close box also take back the text the wizard made (nothing else).
+    bool Cancel() override;
+
 protected:
     bool IsPreviewBlocked() override;
     void PrepareTarget() override;
@@ -180,6 +183,9 @@ public:
     // The transparency read back: refused (with the message) outside 0..100.
     void UpdateValues();
     NSidedShape* Shape() const;
+
+    // Cancel and the close box also take back the shape the wizard made (nothing else).
+    bool Cancel() override;
 
 protected:
     bool IsPreviewBlocked() override;

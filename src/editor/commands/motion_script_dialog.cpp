@@ -169,9 +169,13 @@ EffectPreviewDialogModel::EffectPreviewDialogModel(CFunDoc& doc, app::CFunApp& a
       m_pTarget(target),
       m_ProgramFolder(std::move(programFolder)),
       m_Host(std::move(host)),
-      m_bPreviewAll(app.m_bPreviewEntireMovie != 0) {}
+      m_bPreviewAll(app.m_bPreviewEntireMovie != 0),
+      m_Pane(doc, app, m_Host, [this](int command) {
+          Post(command);
+          RunPosted();
+      }) {}
 
-EffectPreviewDialogModel::~EffectPreviewDialogModel() { StopTimers(); }
+EffectPreviewDialogModel::~EffectPreviewDialogModel() = default;
 
 void EffectPreviewDialogModel::Initialise() {
     m_Saved.clear();
@@ -196,7 +200,7 @@ void EffectPreviewDialogModel::Initialise() {
 }
 
 void EffectPreviewDialogModel::SelectChoice(int index) {
-    StopTimers();
+    m_Pane.StopTimers();
     if (index < 0 || index >= static_cast<int>(m_Choices.size())) return;
     m_nPrevious = m_nCurrent;
     m_nCurrent = index;
@@ -258,11 +262,17 @@ void EffectPreviewDialogModel::Command(int id) {
             CloseEditor();
             Post(ID_EFFECT_PREVIEW);
             return;
-        case ID_EFFECT_COLOUR: ChooseColour(); return;
-        case ID_EFFECT_GRADIENT: ChooseGradient(); return;
-        case ID_EFFECT_PREVIEW: Preview(); return;
+        case ID_EFFECT_COLOUR:
+            ChooseColour();
+            return;
+        case ID_EFFECT_GRADIENT:
+            ChooseGradient();
+            return;
+        case ID_EFFECT_PREVIEW:
+            Preview();
+            return;
         case ID_EFFECT_REPLAY:
-            if (m_Host.refresh) m_Host.refresh();
+            m_Pane.Replay();
             return;
         case ID_EFFECT_PREVIEW_ALL:
             m_bPreviewAll = !m_bPreviewAll;
@@ -273,8 +283,11 @@ void EffectPreviewDialogModel::Command(int id) {
             CommitPendingEdit();
             if (m_Host.showHelp) m_Host.showHelp(HelpTopic());
             return;
-        case ID_EFFECT_ENTER: CommitPendingEdit(); return;
-        default: return;
+        case ID_EFFECT_ENTER:
+            CommitPendingEdit();
+            return;
+        default:
+            return;
     }
 }
 
@@ -306,119 +319,55 @@ void EffectPreviewDialogModel::ChooseGradient() {
         SetCurrentValue(PreloaderGradientText(*chosen));
 }
 
-void EffectPreviewDialogModel::Pump() {
-    if (m_Host.pumpMessages) m_Host.pumpMessages();
-}
-
-bool EffectPreviewDialogModel::WriteBlankPage() {
-    StopTimers();
-    // In the program's working folder; a program without one uses the document's test folder.
-    const std::string& work = m_App.m_strWorkingFolder;
-    const fs::path blank = (work.empty() ? TestFolder(m_Doc) : fs::path(work)) / web::kTestPageName;
-    if (!web::WriteTextFile(blank, web::BlankPreviewPage(m_App.m_bMarkOfWeb != 0))) {
-        platform::GetHost().Message(kCouldNotCreateFile);
-        return false;
-    }
-    if (m_Host.navigate) m_Host.navigate(blank.string());
-    return true;
-}
-
 void EffectPreviewDialogModel::Preview() {
-    StopTimers();
-    if (m_bBusy) return;
-    m_bBusy = true;
-    if (m_Host.waitCursor) m_Host.waitCursor(true);
-    // Whatever is typed but not committed belongs to the preview: its commands run now, and the
-    // preview they ask for again is this one (the busy flag turns it away).
-    CommitPendingEdit();
-    RunPosted();
-    Pump();
-    WriteBlankPage();
-    Pump();
-    if (!IsPreviewBlocked() && m_pTarget) {
-        PrepareTarget();
-        // A shape without a script previews through the "No effect" placeholder.
-        if (m_pTarget->EffectCount(EffectList::MotionScripts) == 0)
-            m_pTarget->AddEffect(EffectList::MotionScripts, MakeNoTextEffect());
-        int width = static_cast<int>(m_Doc.m_Settings.m_nMovieWidth);
-        int height = static_cast<int>(m_Doc.m_Settings.m_nMovieHeight);
-        if (m_Host.browserSize) std::tie(width, height) = m_Host.browserSize();
-        const PreviewScroll scroll = PreviewScrollFor(m_Doc, width, height);
-        ExportPreview(scroll.x, scroll.y);
-    }
-    if (m_Host.waitCursor) m_Host.waitCursor(false);
-    m_bBusy = false;
+    m_Pane.Preview(
+        [this] {
+            m_bBusy = true;
+            // Whatever is typed but not committed belongs to the preview: its commands run now,
+            // and the preview they ask for again is this one (the busy flag turns it away).
+            CommitPendingEdit();
+            RunPosted();
+            return true;
+        },
+        [this](int dx, int dy) -> std::optional<std::string> {
+            if (IsPreviewBlocked() || !m_pTarget) return std::nullopt;
+            PrepareTarget();
+            // A shape without a script previews through the "No effect" placeholder.
+            if (m_pTarget->EffectCount(EffectList::MotionScripts) == 0)
+                m_pTarget->AddEffect(EffectList::MotionScripts, MakeNoTextEffect());
+            return ExportPreview(dx, dy);
+        });
+    m_bBusy = m_Pane.IsBusy();
 }
 
-void EffectPreviewDialogModel::ExportPreview(int dx, int dy) {
+std::optional<std::string> EffectPreviewDialogModel::ExportPreview(int dx, int dy) {
     CEffect* chosen = GetSelectedEffect();
     std::unique_ptr<CEffect> copy = chosen ? chosen->Clone() : nullptr;
-    if (!copy) return;
+    if (!copy) return std::nullopt;
+    std::optional<std::string> page;
     if (!m_bPreviewAll) {
-        MakeMotionScriptTestMovie(m_Doc, copy.get(), dx, dy);
+        page = MakeMotionScriptTestMovie(m_Doc, copy.get(), dx, dy);
     } else {
         // The whole movie, with the copy in place of the first selected shape's script.
         ShapeByFrame* state = nullptr;
         if (CKeyFrame* kf = m_Doc.GetCurrentKeyFrame())
             for (int i = 0; i < kf->GetShapeCount() && !state; ++i)
                 if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->IsSelectable()) state = s;
-        if (!state || !state->GetShapeParent()) return;
+        if (!state || !state->GetShapeParent()) return std::nullopt;
         SwappedMotionScript swapped(*state->GetShapeParent(), std::move(copy));
         CurrentSceneGuard guard(m_Doc);
         guard.SelectScene(m_Doc.GetMainMovieHolder());
-        if (auto page = MakeMovieTestPage(m_Doc, dx, dy)) m_Doc.m_strTestPagePath = page->string();
+        if (auto written = MakeMovieTestPage(m_Doc, dx, dy)) {
+            m_Doc.m_strTestPagePath = written->string();
+            page = m_Doc.m_strTestPagePath;
+        }
     }
     ++m_nPreviews;
-    Pump();
-    // Whatever the export said, the page the document holds is shown.
-    m_strLastPage = m_Doc.m_strTestPagePath;
-    if (!m_strLastPage.empty() && m_Host.navigate) m_Host.navigate(m_strLastPage);
-    Pump();
-}
-
-// ---- timers: one host timer stands for both
-
-void EffectPreviewDialogModel::StopTimers() {
-    if (m_nTimer != 0) platform::GetHost().StopTimer(m_nTimer);
-    m_nTimer = 0;
-    m_bReplayPending = m_bPreviewPending = false;
-}
-
-void EffectPreviewDialogModel::StartReplayTimer() {
-    platform::Host& host = platform::GetHost();
-    if (m_nTimer != 0) host.StopTimer(m_nTimer);
-    m_nTimer = host.StartTimer(kEffectReplayDelayMs, [this] { Tick(); });
-    m_bReplayPending = m_nTimer != 0;
-    if (m_nTimer == 0) host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
-}
-
-void EffectPreviewDialogModel::StartPreviewTimer(unsigned ms) {
-    platform::Host& host = platform::GetHost();
-    if (m_nTimer != 0) host.StopTimer(m_nTimer);
-    // The window timer is restarted with the new interval; a pending replay is still the tick's.
-    m_nTimer = host.StartTimer(ms, [this] { Tick(); });
-    m_bPreviewPending = m_nTimer != 0;
-    if (m_nTimer == 0) {
-        m_bReplayPending = false;
-        host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
-    }
-}
-
-void EffectPreviewDialogModel::Tick() {
-    const bool replay = m_bReplayPending;
-    StopTimers();
-    Post(replay ? ID_EFFECT_REPLAY : ID_EFFECT_PREVIEW);
-    RunPosted();
-}
-
-void EffectPreviewDialogModel::SizeEvent() {
-    // The first two come while the window is made and laid out.
-    if (++m_nSizeEvents < 3) return;
-    StartReplayTimer();
+    return page;
 }
 
 bool EffectPreviewDialogModel::Ok() {
-    StopTimers();
+    m_Pane.StopTimers();
     if (m_bBusy || m_bEnded) return false;
     // The row takes what is typed; the script reads it below (no preview follows).
     m_Rows.CommitEdit();
@@ -434,7 +383,7 @@ bool EffectPreviewDialogModel::Ok() {
 }
 
 bool EffectPreviewDialogModel::Cancel() {
-    StopTimers();
+    m_Pane.StopTimers();
     if (m_bBusy || m_bEnded) return false;
     if (m_pTarget) {
         m_pTarget->ClearEffects(EffectList::MotionScripts);

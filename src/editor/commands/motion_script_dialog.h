@@ -4,12 +4,7 @@
 // pane that shows the shape (or the whole movie) playing it. OK keeps the chosen script, Cancel
 // and the close box put back the scripts the shape had.
 //
-// The preview pane's mechanism is shared by the dialogs that preview an effect: every change
-// posts the preview command (837) to the dialog; a preview first shows a blank page, then
-// exports the test movie and shows its page; a busy flag turns away a preview asked for while
-// one runs, and OK and Cancel wait for it. Two timers (replay after a resize, a delayed preview)
-// share one host timer, as they share one window timer id: when both are pending, the tick is
-// the replay's.
+// The preview pane is the one every previewing dialog shares (PreviewPane).
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +14,7 @@
 #include <vector>
 
 #include "editor/commands/preloader_dialog.h"
+#include "editor/commands/preview_pane.h"
 #include "editor/properties/parameter_rows.h"
 
 namespace glim {
@@ -32,16 +28,9 @@ class CFunApp;
 
 namespace glim::editor {
 
-// The pane's commands.
-inline constexpr int ID_EFFECT_PREVIEW = 837;
-inline constexpr int ID_EFFECT_REPLAY = 1596;
-inline constexpr int ID_EFFECT_PREVIEW_ALL = 1748;
-inline constexpr int ID_EFFECT_HELP = 1674;
-inline constexpr int ID_EFFECT_ENTER = 1182;  // the hidden default button that takes Enter
 inline constexpr int ID_EFFECT_CLOSE_EDITOR = 759;
 inline constexpr int ID_EFFECT_COLOUR = 758;
 inline constexpr int ID_EFFECT_GRADIENT = 997;
-inline constexpr unsigned kEffectReplayDelayMs = 500;
 
 inline constexpr int ID_NO_MOTION_SCRIPT = 791;
 inline constexpr const char* kMotionScriptCaption = "Motion Script Effects";
@@ -49,7 +38,6 @@ inline constexpr const char* kMotionScriptHelpTopic = "Context Help\\motionscrip
 inline constexpr const char* kMotionScriptNote = "* Requires Flash 8 browser plugin   ** May be cpu intensive";
 inline constexpr const char* kMotionScriptWithCanned =
     "Motion scripts cannot be used with regular fade, size, rotate, or spin effects.";
-inline constexpr const char* kPreviewEntireMovieTip = "Preview Entire Movie";
 
 // One line of the choice list: its text and the command that makes its script.
 struct MotionScriptChoice {
@@ -64,20 +52,11 @@ std::vector<MotionScriptChoice> MotionScriptChoices(const std::filesystem::path&
 // A new script of a choice's command (791 gives the "No effect" placeholder); null for others.
 std::unique_ptr<CEffect> MakeMotionScriptForCommand(int command);
 
-// What the dialog asks of its window.
-struct EffectPreviewHost {
-    std::function<void(const std::string& page)> navigate;
-    // Replay: the browser shows its page again.
-    std::function<void()> refresh;
+// What the dialog asks of its window: the pane's needs, the list's editor and the value dialogs.
+struct EffectPreviewHost : PreviewPaneHost {
     // The parameter list's in-place editor is closed (the list shows the rows again).
     std::function<void()> closeEditor;
     std::function<void(const std::string& topic)> showHelp;
-    // The browser's size in pixels; none: the movie's own size (no scroll).
-    std::function<std::pair<int, int>()> browserSize;
-    // Lets pending user-interface work run in the middle of a preview.
-    std::function<void()> pumpMessages;
-    // The hourglass while a preview is built (true), and the cursor back (false).
-    std::function<void(bool)> waitCursor;
     std::function<std::optional<ColorRef>(ColorRef current)> chooseColour;
     std::function<std::optional<std::vector<PreloaderGradientBand>>(const std::vector<PreloaderGradientBand>&)>
         chooseGradient;
@@ -87,8 +66,8 @@ class EffectPreviewDialogModel : public EffectDialogModel {
 public:
     // `target` is the shape whose motion script is chosen (not owned); `programFolder` holds the
     // user scripts. "Preview all" starts from the application's setting.
-    EffectPreviewDialogModel(CFunDoc& doc, app::CFunApp& app, CShapeParent* target,
-                             std::filesystem::path programFolder, EffectPreviewHost host);
+    EffectPreviewDialogModel(CFunDoc& doc, app::CFunApp& app, CShapeParent* target, std::filesystem::path programFolder,
+                             EffectPreviewHost host);
     ~EffectPreviewDialogModel() override;
 
     // Keeps copies of the target's scripts for Cancel, lists the choices with the target's
@@ -111,15 +90,14 @@ public:
     bool PreviewAll() const { return m_bPreviewAll; }
     // How many previews were exported, and the page the last one showed.
     int PreviewCount() const { return m_nPreviews; }
-    const std::string& LastPage() const { return m_strLastPage; }
+    const std::string& LastPage() const { return m_Pane.LastPage(); }
 
     // A size event of the window: from the third on, the replay follows 500 ms after the last.
-    void SizeEvent();
+    void SizeEvent() { m_Pane.SizeEvent(); }
     // The delayed preview (the dialogs that build their shape start it after edits).
-    void StartPreviewTimer(unsigned ms);
-    bool ReplayPending() const { return m_bReplayPending; }
-    bool PreviewPending() const { return m_bPreviewPending; }
-    int HostTimer() const { return m_nTimer; }
+    void StartPreviewTimer(unsigned ms) { m_Pane.StartPreviewTimer(ms); }
+    int PreviewTimer() const { return m_Pane.PreviewTimer(); }
+    PreviewPane& Pane() { return m_Pane; }
 
     // False while a preview runs (nothing happens then). OK keeps the chosen script ("No effect"
     // leaves the shape without one) and marks the document modified; Cancel and the close box
@@ -150,12 +128,7 @@ private:
     void ChooseColour();
     void ChooseGradient();
     void Preview();
-    bool WriteBlankPage();
-    void ExportPreview(int dx, int dy);
-    void StartReplayTimer();
-    void StopTimers();
-    void Tick();
-    void Pump();
+    std::optional<std::string> ExportPreview(int dx, int dy);
     void CloseEditor();
 
     CFunDoc& m_Doc;
@@ -167,12 +140,8 @@ private:
     int m_nCurrent = -1;
     int m_nPrevious = 0;
     bool m_bPreviewAll = false;
-    int m_nSizeEvents = 0;
-    int m_nTimer = 0;
-    bool m_bReplayPending = false;
-    bool m_bPreviewPending = false;
     int m_nPreviews = 0;
-    std::string m_strLastPage;
+    PreviewPane m_Pane;
     std::vector<std::unique_ptr<CEffect>> m_Saved;
 };
 

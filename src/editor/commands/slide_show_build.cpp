@@ -117,7 +117,10 @@ int BuildScriptedShow(SlideShowSettings& s, FrameController& frame, const SlideB
 class SlideKeyFrames {
 public:
     SlideKeyFrames(CFunDoc& doc, int current)
-        : m_Doc(doc), m_Movie(*doc.GetCurrentMovie()), m_nFirst(current), m_nCount(m_Movie.GetKeyFrameCount()),
+        : m_Doc(doc),
+          m_Movie(*doc.GetCurrentMovie()),
+          m_nFirst(current),
+          m_nCount(m_Movie.GetKeyFrameCount()),
           m_nAction(doc.NextObjectId()) {
         // So that Undo takes away exactly the key frames the show added.
         m_Movie.m_MarkingActions.push_back(m_nAction);
@@ -238,7 +241,12 @@ std::string SlideLabel(const std::string& fileName) {
     return label;
 }
 
-std::string SlidesCreatedText(int images) { return std::to_string(images) + " " + kSlidesCreated; }
+std::string SlidesCreatedText(int built, const std::vector<std::string>& skipped) {
+    std::string text = std::to_string(built) + " " + kSlidesCreated;
+    for (std::size_t i = 0; i < skipped.size(); ++i)
+        text += (i == 0 ? std::string("; ") + kSlidesSkipped + " " : ", ") + skipped[i];
+    return text;
+}
 
 int BuildSlideShow(SlideShowSettings& s, FrameController& frame, const SlideBuildProgress& progress) {
     CFunDoc* doc = frame.Document();

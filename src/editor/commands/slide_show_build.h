@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/commands/slide_show_wizard.h"
 
@@ -31,8 +32,10 @@ std::string SlideImagePath(const std::string& folder, const std::string& fileNam
 // The name of an image's symbol and first key frame: the file name without its last four
 // characters, blanks made "_", at most 18 characters.
 std::string SlideLabel(const std::string& fileName);
-// What the page shows at the end: the number of images of the list, not those built.
-std::string SlidesCreatedText(int images);
+// What the page shows at the end: the number of slides built, then the files of the list that
+// could not be read, which no slide shows.
+std::string SlidesCreatedText(int built, const std::vector<std::string>& skipped = {});
+inline constexpr const char* kSlidesSkipped = "skipped:";
 
 // Called after each slide built: its number (from 1) and its image's file name.
 using SlideBuildProgress = std::function<void(int done, const std::string& name)>;

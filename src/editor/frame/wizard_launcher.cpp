@@ -96,11 +96,8 @@ bool WizardLauncher::RunStep1() {
         case kImageEffectWizard: {
             const auto& wizard = choice == kTextEffectWizard ? onTextEffectsWizard : onImageEffectsWizard;
             if (!wizard) return false;
-            if (!wizard()) {
-                // Undo takes back what the wizard added.
-                Post(ID_EDIT_UNDO);
-                return false;
-            }
+            // A cancelled wizard has taken back its own shape.
+            if (!wizard()) return false;
             Post(cmd::ID_SCOPE_TO_LAST);
             platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
             if (!m_Frame.App().m_bDontAskSuggestions) Post(cmd::ID_WIZARD_SUGGESTIONS);

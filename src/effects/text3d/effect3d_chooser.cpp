@@ -81,6 +81,12 @@ void Effect3dChooser::Open() {
     m_Saved.clear();
     for (const auto& e : m_Shape.Effects(EffectList::ThreeD))
         if (auto copy = e->Clone()) m_Saved.push_back(std::move(copy));
+    // The "No effect" preview empties the motion-script list: a shape's own letter effects are
+    // kept for Cancel (the placeholder is the chooser's, not the shape's).
+    m_SavedScripts.clear();
+    for (const auto& e : m_Shape.Effects(EffectList::MotionScripts))
+        if (!e->IsNoEffect())
+            if (auto copy = e->Clone()) m_SavedScripts.push_back(std::move(copy));
     const CEffect* first = m_Shape.EffectAt(EffectList::ThreeD, 0);
     const auto* effect3d = dynamic_cast<const C3dEffect*>(first);
     const int kind = effect3d ? effect3d->EffectId() : 0;
@@ -199,6 +205,7 @@ bool Effect3dChooser::Ok() {
     if (auto* effect = dynamic_cast<CMotionScriptEffect*>(GetSelectedEffect())) effect->ClearParameters();
     m_Host.SetModified();
     m_Saved.clear();
+    m_SavedScripts.clear();
     return true;
 }
 
@@ -207,7 +214,9 @@ bool Effect3dChooser::Cancel() {
     m_bEnded = true;
     RemoveEffects();
     for (auto& e : m_Saved) m_Shape.AddEffect(EffectList::ThreeD, std::move(e));
+    for (auto& e : m_SavedScripts) m_Shape.AddEffect(EffectList::MotionScripts, std::move(e));
     m_Saved.clear();
+    m_SavedScripts.clear();
     return true;
 }
 

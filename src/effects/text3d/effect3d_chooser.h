@@ -110,6 +110,7 @@ private:
     int m_nPrevious = -1;
     ParameterRows m_Parameters;
     std::vector<std::unique_ptr<CEffect>> m_Saved;
+    std::vector<std::unique_ptr<CEffect>> m_SavedScripts;  // the shape's own letter effects
 };
 
 }  // namespace glim

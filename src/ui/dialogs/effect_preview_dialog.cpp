@@ -35,16 +35,8 @@ EffectPreviewDialog::EffectPreviewDialog(unsigned templateId, const char* captio
     : EffectDialog(templateId, profile, parent) {
     setWindowTitle(caption);
     // The model's window hooks: the pane, the cursor and the list's editor are this dialog's.
-    host.navigate = [this](const std::string& page) { pane->ShowPage(page); };
-    host.refresh = [this] { pane->Replay(); };
+    ConnectPreviewPane(host, [this] { return pane; });
     host.closeEditor = [this] { parameters->ShowRows(); };
-    host.browserSize = [this] { return std::pair{pane->width(), pane->height()}; };
-    host.waitCursor = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
     m_pModel = makeModel(std::move(host));
     SetModel(*m_pModel);
 

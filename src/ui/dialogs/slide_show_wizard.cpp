@@ -1,12 +1,12 @@
 #include "ui/dialogs/slide_show_wizard.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,8 +53,7 @@ constexpr const char* kSlideSizeMessage = "Please enter an integer between 2 and
 
 }  // namespace
 
-SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const EffectTables* transitions,
-                                 QWidget* parent)
+SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const EffectTables* transitions, QWidget* parent)
     : QWizard(parent), m_Settings(std::move(settings)), m_pTransitions(transitions) {
     setWindowTitle(editor::kSlideShowWizardCaption);
     setOption(QWizard::NoBackButtonOnStartPage);
@@ -93,14 +92,14 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
         return platform::GetHost().PromptFolder({"Select Directory", start});
     };
     connect(browse, &QPushButton::clicked, this, [this] {
-        const std::optional<std::string> chosen = onChooseFolder ? onChooseFolder(m_Settings.imageFolder) : std::nullopt;
+        const std::optional<std::string> chosen =
+            onChooseFolder ? onChooseFolder(m_Settings.imageFolder) : std::nullopt;
         if (!chosen) return;
         m_Settings.imageFolder = *chosen;
         folder->setText(QString::fromStdString(*chosen));
     });
-    connect(byScript, &QRadioButton::toggled, this, [this](bool on) {
-        m_Settings.construction = on ? editor::kSlidesByScript : editor::kSlidesByKeyFrames;
-    });
+    connect(byScript, &QRadioButton::toggled, this,
+            [this](bool on) { m_Settings.construction = on ? editor::kSlidesByScript : editor::kSlidesByKeyFrames; });
     addPage(step1);
 
     // Step 2
@@ -219,8 +218,12 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
 }
 
 void SlideShowWizard::BuildShow() {
+    // Each slide built reports its place in the list; the places never reported were skipped.
+    std::vector<bool> shown(m_Settings.images.size(), false);
+    int built = 0;
     if (onBuild) {
-        onBuild(m_Settings, [this](int done, const std::string& name) {
+        built = onBuild(m_Settings, [this, &shown](int done, const std::string& name) {
+            if (done >= 1 && done <= static_cast<int>(shown.size())) shown[static_cast<std::size_t>(done - 1)] = true;
             progress->setValue(done);
             status->setText(QString::fromStdString(name));
             // Repaint between slides; the user's clicks wait until the show is built.
@@ -228,7 +231,10 @@ void SlideShowWizard::BuildShow() {
         });
         m_bBuilt = true;
     }
-    status->setText(QString::fromStdString(editor::SlidesCreatedText(static_cast<int>(m_Settings.images.size()))));
+    std::vector<std::string> skipped;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!shown[i]) skipped.push_back(m_Settings.images[i].name);
+    status->setText(QString::fromStdString(editor::SlidesCreatedText(built, skipped)));
 }
 
 void SlideShowWizard::ShowImages() {

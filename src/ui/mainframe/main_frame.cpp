@@ -26,6 +26,7 @@
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/blend_mode_dialog.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "editor/tools/choosers/ease_preview.h"
@@ -423,6 +424,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             host.showHelp = m_controller.onShowHelpTopic;
             FilterEffectsDialog dialog(*m_controller.Document(), shape, host, m_controller.App().m_bMarkOfWeb != 0,
                                        &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
+            dialog.exec();
+            return;
+        }
+        // Effects/Blend Mode...: the shape's mode, the whole movie previewed after every choice.
+        if (command == editor::cmd::ID_EFFECT_BLEND_MODE) {
+            BlendModeDialog dialog(*m_controller.Document(), m_controller.App(), shape,
+                                   &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
+            dialog.Chooser().showHelp = m_controller.onShowHelpTopic;
             dialog.exec();
             return;
         }

@@ -1,7 +1,9 @@
 #include "ui/preview/preview_page_pane.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
+#include "editor/commands/preview_pane.h"
 #include "ui/preview/web_browser.h"
 
 namespace glim::ui {
@@ -24,5 +26,17 @@ void PreviewPagePane::ShowPage(const std::string& page) {
 }
 
 void PreviewPagePane::Replay() { m_pBrowser->Refresh(); }
+
+void ConnectPreviewPane(editor::PreviewPaneHost& host, std::function<PreviewPagePane*()> pane) {
+    host.navigate = [pane](const std::string& page) { pane()->ShowPage(page); };
+    host.refresh = [pane] { pane()->Replay(); };
+    host.browserSize = [pane] { return std::pair{pane()->width(), pane()->height()}; };
+    host.waitCursor = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+}
 
 }  // namespace glim::ui

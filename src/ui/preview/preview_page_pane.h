@@ -4,10 +4,14 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace glim::platform {
 class PageServer;
+}
+namespace glim::editor {
+struct PreviewPaneHost;
 }
 
 namespace glim::ui {
@@ -29,5 +33,9 @@ private:
     WebBrowserCtrl* m_pBrowser = nullptr;
     std::string m_ShownPage;
 };
+
+// A preview presenter's window side: its pages shown and replayed in the pane `pane` gives (asked
+// at each call, so the pane may be made afterwards), the pane's size, and the hourglass.
+void ConnectPreviewPane(editor::PreviewPaneHost& host, std::function<PreviewPagePane*()> pane);
 
 }  // namespace glim::ui

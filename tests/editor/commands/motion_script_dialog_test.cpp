@@ -11,8 +11,8 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/frame/selected_square.h"
 #include "editor/frame/effect_commands.h"
+#include "editor/frame/selected_square.h"
 #include "effects/canned_transitions.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/letter_table.h"
@@ -132,8 +132,8 @@ TEST_F(MotionScriptDialogTest, EveryScriptsRowsHaveTheirNames) {
 TEST_F(MotionScriptDialogTest, OpensOnTheShapesScriptAndOkOrCancelDecideWhatStays) {
     struct Case {
         const char* name;
-        int own;      // the shape's script at opening; 0: none
-        int chosen;   // chosen in the dialog; 0: nothing chosen
+        int own;     // the shape's script at opening; 0: none
+        int chosen;  // chosen in the dialog; 0: nothing chosen
         bool ok;
         std::vector<int> after;
     };
@@ -193,7 +193,8 @@ TEST_F(MotionScriptDialogTest, CancelGivesBackTheShapesOwnValues) {
 }
 
 TEST_F(MotionScriptDialogTest, AShapeWithCannedEffectsRefusesAScriptAndKeepsThePreviousChoice) {
-    shape->AddEffect(EffectList::Transitions, MakeCannedTransition(CannedEffectKind::FadeIn, DefaultEffectValues(CannedEffectKind::FadeIn)));
+    shape->AddEffect(EffectList::Transitions,
+                     MakeCannedTransition(CannedEffectKind::FadeIn, DefaultEffectValues(CannedEffectKind::FadeIn)));
     auto m = Open();
     m->RunPosted();
     m_host.ClearRecords();
@@ -292,6 +293,26 @@ TEST_F(MotionScriptDialogTest, ABlankPageThatCannotBeWrittenIsReportedAndThePrev
     EXPECT_EQ(pages, std::vector<std::string>{doc->m_strTestPagePath});
 }
 
+TEST_F(MotionScriptDialogTest, AFailedExportLeavesTheBlankPageInsteadOfTheLastMovie) {
+    app.m_bPreviewEntireMovie = 0;
+    auto m = Open();
+    m->RunPosted();
+    ASSERT_EQ(pages.size(), 2u) << testing::PrintToString(MessageTexts());
+    const std::string shown = pages[1];
+    // The test folder can no longer be written: the export fails and says why.
+    std::ofstream(m_dir / "not-a-folder") << "x";
+    doc->m_strWorkFolder = (m_dir / "not-a-folder" / "test").string();
+    pages.clear();
+    m_host.ClearRecords();
+    m->Post(ID_EFFECT_PREVIEW);
+    m->RunPosted();
+    EXPECT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(pages, std::vector<std::string>{BlankPage()});
+    EXPECT_EQ(m->LastPage(), shown);
+    EXPECT_FALSE(m->IsBusy());
+    EXPECT_TRUE(m->Cancel());
+}
+
 TEST_F(MotionScriptDialogTest, PreviewAllShowsTheWholeMovieWithTheChosenScriptSwappedIn) {
     shape->AddEffect(EffectList::MotionScripts, MakeMotionScriptForCommand(33118));
     app.m_bPreviewEntireMovie = 0;
@@ -334,23 +355,28 @@ TEST_F(MotionScriptDialogTest, ResizingReplaysOnceFiveHundredMillisecondsAfterTh
     m->SizeEvent();
     m->SizeEvent();
     ASSERT_EQ(m_host.RunningTimerCount(), 1u);
-    EXPECT_EQ(m_host.TimerInterval(m->HostTimer()), kEffectReplayDelayMs);
-    EXPECT_TRUE(m_host.FireTimer(m->HostTimer()));
+    EXPECT_EQ(m_host.TimerInterval(m->Pane().ReplayTimer()), kEffectReplayDelayMs);
+    EXPECT_TRUE(m_host.FireTimer(m->Pane().ReplayTimer()));
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(m_host.RunningTimerCount(), 0u);
     EXPECT_EQ(m->PreviewCount(), 1);
 
-    // The delayed preview shares the window timer: alone it previews, beside a replay the tick
-    // is the replay's.
+    // The replay and the delayed preview are two timers: a resize after an edit leaves the
+    // edit's preview to come, and each tick does its own work.
     m->StartPreviewTimer(1000);
-    EXPECT_TRUE(m_host.FireTimer(m->HostTimer()));
+    EXPECT_EQ(m_host.TimerInterval(m->Pane().PreviewTimer()), 1000u);
+    EXPECT_TRUE(m_host.FireTimer(m->Pane().PreviewTimer()));
     EXPECT_EQ(m->PreviewCount(), 2);
-    m->SizeEvent();
     m->StartPreviewTimer(1000);
-    ASSERT_EQ(m_host.RunningTimerCount(), 1u);
-    EXPECT_TRUE(m_host.FireTimer(m->HostTimer()));
+    m->SizeEvent();
+    ASSERT_EQ(m_host.RunningTimerCount(), 2u);
+    EXPECT_TRUE(m_host.FireTimer(m->Pane().ReplayTimer()));
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(m->PreviewCount(), 2);
+    ASSERT_EQ(m_host.RunningTimerCount(), 1u);
+    EXPECT_TRUE(m_host.FireTimer(m->Pane().PreviewTimer()));
+    EXPECT_EQ(m->PreviewCount(), 3);
+    EXPECT_EQ(refreshes, 2);
     // A choice, a preview and the ends stop a pending timer.
     m->SizeEvent();
     m->SelectChoice(ChoiceOf(*m, 33122));

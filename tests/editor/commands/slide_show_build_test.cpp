@@ -41,6 +41,8 @@ TEST(SlideShowLabels, NamesComeFromTheFileNames) {
     EXPECT_EQ(SlideImagePath("/photos", "a.png"), "/photos/a.png");
     EXPECT_EQ(SlideImagePath("/photos/", "a.png"), "/photos/a.png");
     EXPECT_EQ(SlidesCreatedText(0), "0 slides created");
+    EXPECT_EQ(SlidesCreatedText(2, {"b.png"}), "2 slides created; skipped: b.png");
+    EXPECT_EQ(SlidesCreatedText(0, {"a.jpg", "b.png"}), "0 slides created; skipped: a.jpg, b.png");
 }
 
 // A saved document of `frames` key frames under a controller, with a folder of images beside it.

@@ -31,8 +31,8 @@ using editor::EffectOptionsModel;
 // ---- the option dialogs ----
 
 TEST(EffectOptionsModelTest, TypedCountsStayWithin100AndOkTakes1To999) {
-    EffectOptionsModel fade(CannedEffectKind::FadeIn, "Initial Fade In", editor::DefaultEffectValues(CannedEffectKind::FadeIn),
-                            true);
+    EffectOptionsModel fade(CannedEffectKind::FadeIn, "Initial Fade In",
+                            editor::DefaultEffectValues(CannedEffectKind::FadeIn), true);
     EXPECT_EQ(fade.Form(), EffectOptionsForm::FadeIn);
     EXPECT_EQ(fade.FramesText(), "2");
     struct Typed {
@@ -70,8 +70,8 @@ TEST(EffectOptionsModelTest, ZoomOffersItsPercentagesAndSelectsTheGivenOne) {
     EXPECT_EQ(list[14], 2000);
     EXPECT_EQ(list[22], 10000);
     EXPECT_EQ(list.back(), 20000);
-    EffectOptionsModel zoom(CannedEffectKind::ZoomOut, "Final Zoom Out", editor::DefaultEffectValues(CannedEffectKind::ZoomOut),
-                            true);
+    EffectOptionsModel zoom(CannedEffectKind::ZoomOut, "Final Zoom Out",
+                            editor::DefaultEffectValues(CannedEffectKind::ZoomOut), true);
     EXPECT_EQ(zoom.Form(), EffectOptionsForm::Zoom);
     EXPECT_EQ(list[static_cast<std::size_t>(zoom.ZoomEntry())], 5000);
     zoom.ChooseZoomEntry(0);
@@ -156,14 +156,15 @@ protected:
     }
     // The option dialogs answer `answer` changed by `change`, or nothing when `cancel` is set.
     editor::EffectOptionsRunner Options(std::function<void(CannedEffectValues&)> change, bool cancel = false) {
-        return [this, change, cancel](CannedEffectKind kind, const std::string& caption, const CannedEffectValues& start,
-                                      bool isNew) -> std::optional<CannedEffectValues> {
-            calls.push_back({kind, caption, isNew});
-            if (cancel) return std::nullopt;
-            CannedEffectValues v = start;
-            if (change) change(v);
-            return v;
-        };
+        return
+            [this, change, cancel](CannedEffectKind kind, const std::string& caption, const CannedEffectValues& start,
+                                   bool isNew) -> std::optional<CannedEffectValues> {
+                calls.push_back({kind, caption, isNew});
+                if (cancel) return std::nullopt;
+                CannedEffectValues v = start;
+                if (change) change(v);
+                return v;
+            };
     }
     std::vector<int> FramesHolding() const {
         std::vector<int> out;
@@ -209,38 +210,51 @@ TEST_F(EffectSwitchTest, SwitchingOnMakesRoomAfterTheShapesLastKeyFrame) {
         {"rotate, all 3 key frames, add off", true, 3, 3, 4, false, 3, Range(0, 3)},
         {"rotate, 3 of 10 key frames", true, 10, 3, 4, true, 10, Range(0, 5)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        Build(c.frames, c.present);
-        std::unique_ptr<editor::EffectSwitchDialogModel> dialog;
-        if (c.rotate)
-            dialog = std::make_unique<editor::SpinRotateDialogModel>(controller, *shape);
-        else
-            dialog = std::make_unique<editor::FadeSizeDialogModel>(controller, *shape);
-        dialog->options = Options([&c](CannedEffectValues& v) {
-            v.duration = c.length;
-            v.baf = 0;
-            v.initialOn = 1;
-            v.initialFrames = c.length;
-            v.addFrames = c.addFrames ? 1 : 0;
-        });
-        EXPECT_FALSE(dialog->EditEnabled(0));
-        dialog->Toggle(0);
-        EXPECT_TRUE(dialog->Checked(0));
-        EXPECT_TRUE(dialog->EditEnabled(0));
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_TRUE(calls[0].isNew);
-        if (!c.rotate) {
-            EXPECT_EQ(calls[0].caption, "Initial Fade In");
+    // OK keeps the room; Cancel takes back the key frames inserted and the states copied.
+    for (const Case& c : cases)
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(ok ? "OK" : "Cancel");
+            Fresh();
+            Build(c.frames, c.present);
+            doc->SetModifiedFlag(false);
+            std::unique_ptr<editor::EffectSwitchDialogModel> dialog;
+            if (c.rotate)
+                dialog = std::make_unique<editor::SpinRotateDialogModel>(controller, *shape);
+            else
+                dialog = std::make_unique<editor::FadeSizeDialogModel>(controller, *shape);
+            dialog->options = Options([&c](CannedEffectValues& v) {
+                v.duration = c.length;
+                v.baf = 0;
+                v.initialOn = 1;
+                v.initialFrames = c.length;
+                v.addFrames = c.addFrames ? 1 : 0;
+            });
+            EXPECT_FALSE(dialog->EditEnabled(0));
+            dialog->Toggle(0);
+            EXPECT_TRUE(dialog->Checked(0));
+            EXPECT_TRUE(dialog->EditEnabled(0));
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_TRUE(calls[0].isNew);
+            if (!c.rotate) {
+                EXPECT_EQ(calls[0].caption, "Initial Fade In");
+            }
+            EXPECT_EQ(Movie().GetKeyFrameCount(), c.framesAfter);
+            EXPECT_EQ(FramesHolding(), c.holding);
+            const EffectList list = c.rotate ? EffectList::SpinRotate : EffectList::Transitions;
+            if (ok) {
+                dialog->Ok();
+                EXPECT_EQ(shape->EffectCount(list), 1);
+                EXPECT_TRUE(doc->IsModified());
+            } else {
+                dialog->Cancel();
+                EXPECT_EQ(shape->EffectCount(list), 0);
+                EXPECT_EQ(Movie().GetKeyFrameCount(), c.frames);
+                EXPECT_EQ(FramesHolding(), Range(0, c.present));
+                EXPECT_FALSE(doc->IsModified());
+            }
+            calls.clear();
         }
-        EXPECT_EQ(Movie().GetKeyFrameCount(), c.framesAfter);
-        EXPECT_EQ(FramesHolding(), c.holding);
-        dialog->Ok();
-        EXPECT_EQ(shape->EffectCount(c.rotate ? EffectList::SpinRotate : EffectList::Transitions), 1);
-        EXPECT_TRUE(doc->IsModified());
-        calls.clear();
-    }
 }
 
 TEST_F(EffectSwitchTest, AllFramesRotationNeedsNoKeyFrames) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/files/path_info.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/controller_doc.h"
 #include "formats/image/image_file.h"
@@ -53,8 +54,8 @@ protected:
 
     // Runs the delayed preview the model's timer holds.
     void FireTimer(EffectPreviewDialogModel& model) {
-        ASSERT_NE(model.HostTimer(), 0) << "no preview pending";
-        m_host.FireTimer(model.HostTimer());
+        ASSERT_NE(model.PreviewTimer(), 0) << "no preview pending";
+        m_host.FireTimer(model.PreviewTimer());
     }
 
     CKeyFrame& KeyFrame() { return *Movie().GetCurrentKeyFrame(); }
@@ -90,10 +91,10 @@ TEST_F(EffectWizardsTest, TheTextWizardMakesItsTextWhenItOpensAndRewritesItBefor
 
     // Typing waits 1.5 s, the other fields 1 s; the preview then rewrites the text.
     wizard->TypeText("Hello");
-    EXPECT_EQ(m_host.TimerInterval(wizard->HostTimer()), 1500u);
+    EXPECT_EQ(m_host.TimerInterval(wizard->PreviewTimer()), 1500u);
     wizard->TypeSize("3x0");
     EXPECT_EQ(wizard->SizeText(), "30");
-    EXPECT_EQ(m_host.TimerInterval(wizard->HostTimer()), 1000u);
+    EXPECT_EQ(m_host.TimerInterval(wizard->PreviewTimer()), 1000u);
     wizard->SetTextColour(0x0000FF);
     FireTimer(*wizard);
     EXPECT_EQ(wizard->PreviewCount(), 2);
@@ -111,17 +112,23 @@ TEST_F(EffectWizardsTest, TheTextWizardMakesItsTextWhenItOpensAndRewritesItBefor
     ASSERT_EQ(m_host.Messages().size(), 1u);
     EXPECT_EQ(m_host.Messages()[0].text, "Text string cannot be empty.");
 
-    // OK keeps the text; after Cancel the Undo the launcher posts takes it back.
+    // OK keeps the text; Cancel takes back its own text and nothing before it: the text of the
+    // first wizard and a key frame added since stay.
     EXPECT_TRUE(wizard->Ok());
     EXPECT_NE(StateOf(text), nullptr);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_COPY_TO_END));
+    const int frames = Movie().GetKeyFrameCount();
+    controller.GoToKeyFrame(0);
     auto cancelled = OpenText({"DejaVu Sans", 400, 0, 24, 0, 0, 0});
     CShapeText* second = cancelled->TextShape();
     ASSERT_NE(StateOf(second), nullptr);
     EXPECT_FALSE(StateOf(text)->IsSelected()) << "the new text is the only selected shape";
     EXPECT_TRUE(cancelled->Cancel());
-    controller.ExecuteCommand(ID_EDIT_UNDO);
     EXPECT_EQ(StateOf(second), nullptr);
     EXPECT_NE(StateOf(text), nullptr);
+    EXPECT_EQ(Movie().GetKeyFrameCount(), frames);
+    for (int k = 0; k < Movie().GetKeyFrameCount(); ++k)
+        EXPECT_EQ(Movie().GetKeyFrame(k)->FindShapeOfParent(second), nullptr) << k;
 }
 
 TEST_F(EffectWizardsTest, TheTextLandsCentredOnTheStageFromTheCurrentKeyFrameToTheLast) {
@@ -156,10 +163,12 @@ TEST_F(EffectWizardsTest, TheTextLandsCentredOnTheStageFromTheCurrentKeyFrameToT
     FireTimer(*wizard);
     EXPECT_EQ(copy->GetBodyColor(), 0x00FF00u);
 
-    // Cancel's Undo takes it back from both.
+    // Cancel takes it back from both.
+    CShapeParent* made = wizard->TextShape();
     EXPECT_TRUE(wizard->Cancel());
-    controller.ExecuteCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(StateOf(wizard->TextShape()), nullptr);
+    EXPECT_EQ(StateOf(made), nullptr);
+    for (int k = 0; k < Movie().GetKeyFrameCount(); ++k)
+        EXPECT_EQ(Movie().GetKeyFrame(k)->FindShapeOfParent(made), nullptr) << k;
 }
 
 TEST_F(EffectWizardsTest, TheSizeRuleGivesTheFontHeight) {
@@ -269,7 +278,7 @@ TEST_F(EffectWizardsTest, ImageEffectsMakesAWhiteSquareThenTheChosenPicture) {
     EXPECT_EQ(app::StoredToHostPath(images.ImagePath()), "pictures/p.png");
     EXPECT_EQ(images.ImageBox(), images.ImagePath());
     images.TypeTransparency("50");
-    EXPECT_EQ(m_host.TimerInterval(images.HostTimer()), 1000u);
+    EXPECT_EQ(m_host.TimerInterval(images.PreviewTimer()), 1000u);
     FireTimer(images);
     EXPECT_EQ(images.PreviewCount(), 2);
     ASSERT_NE(shape->GetShapeBitmap(), nullptr);
