@@ -213,7 +213,9 @@ TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
         Controller().ExecuteCommand(editor::cmd::ID_RENAME_SHAPE);
         const bool refused = std::string(entered).find(' ') != std::string::npos;
         ASSERT_EQ(answers.Messages().size(), refused ? 1u : 0u);
-        if (refused) EXPECT_EQ(answers.Messages()[0].text, editor::structure::kNameMalformed);
+        if (refused) {
+            EXPECT_EQ(answers.Messages()[0].text, editor::structure::kNameMalformed);
+        }
     }
     EXPECT_EQ(answered, 3);
     EXPECT_EQ(clip->GetName(), "ball2");

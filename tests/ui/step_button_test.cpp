@@ -76,7 +76,9 @@ TEST_F(StepButtonTest, PaintedGlyphsMatchTheGoldenPictures) {
                       "");
             for (int y = 0; y < canvas.Height(); ++y)
                 for (int x = 0; x < canvas.Width(); ++x)
-                    if (x < 3 || x >= 16 || y < 2 || y >= 20) ASSERT_EQ(canvas.GetPixel(x, y), MakeRgb(1, 2, 3)) << x << "," << y;
+                    if (x < 3 || x >= 16 || y < 2 || y >= 20) {
+                        ASSERT_EQ(canvas.GetPixel(x, y), MakeRgb(1, 2, 3)) << x << "," << y;
+                    }
         }
     }
 }

@@ -219,7 +219,9 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
         EXPECT_EQ(bitmap.GetPixels(), nullptr);
         EXPECT_EQ(doc.m_Messages, std::vector<std::string>{c.message});
         ASSERT_EQ(host.Messages().size(), shown + (c.readerMessage.empty() ? 0 : 1));
-        if (!c.readerMessage.empty()) EXPECT_EQ(host.Messages().back().text, c.readerMessage);
+        if (!c.readerMessage.empty()) {
+            EXPECT_EQ(host.Messages().back().text, c.readerMessage);
+        }
     }
 
     // A document whose registry holds no bitmap-file reader cannot load one.

@@ -125,7 +125,7 @@ TEST(CleanUp, VertexParentsNoPointUsesArePurgedAfterTheStatesGo) {
     ShapeWV* poly = shape.get();
     f.movie.AddShapeParent(std::move(shape));
     CVertexParent* used = poly->AddVertexParent(std::make_unique<CVertexParent>());
-    CVertexParent* unused = poly->AddVertexParent(std::make_unique<CVertexParent>());
+    poly->AddVertexParent(std::make_unique<CVertexParent>());  // never referenced
     used->AddRef();
     f.Frame(0)->PushState(0, "Move", 0, f.doc);
     f.movie.PurgeUnusedVertexParents();
