@@ -87,7 +87,7 @@ TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
         EXPECT_TRUE(ApplyEdit(*fs, d.Values(), false));
     }
     EXPECT_EQ(fs->GetText(), "FScommand:quit");
-    EXPECT_EQ(fs->GetText2(), "onetwo");
+    EXPECT_EQ(fs->GetText2(), "one two");
 
     auto js = MakeAction(ActionClass::Javascript);
     ui::ActionEditDialog d(*js, DialogOf(*js), EditValuesOf(*js));
@@ -95,7 +95,7 @@ TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
     EXPECT_EQ(d.argumentLines, nullptr);
     d.commandLines->setPlainText("alert(1);\nalert(2);");
     EXPECT_TRUE(ApplyEdit(*js, d.Values(), false));
-    EXPECT_EQ(js->GetText(), "alert(1);alert(2);");
+    EXPECT_EQ(js->GetText(), "alert(1); alert(2);");
 }
 
 // The go-to dialog over a document of two scenes: the scene and key-frame choices, the controls

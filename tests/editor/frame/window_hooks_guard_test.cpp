@@ -78,6 +78,9 @@ constexpr HookReason kWindowDoesNotNeed[] = {
     {"CTreeCtrlEx::onChanged",
      "the structure windows reload their trees after each refresh of the panes "
      "(WindowHooksTest.PanesHideAndComeBackAroundButtonStates)"},
+    {"HoverTracker::onTrackLeave",
+     "a widget hears the pointer leave without asking: the flat hover button calls OnMouseLeave "
+     "from its leaveEvent"},
 };
 
 // Hooks whose dialogs are not built yet: their commands still do nothing in the window. None now.
