@@ -187,7 +187,7 @@ const ShapeByFrame* AddVectorItem(VectorShapeBatch& batch, const VectorItem& ite
 
 }  // namespace
 
-int AddVectorItems(CFunDoc& doc, CFunMovie& movie, const std::vector<VectorItem>& items, float dx, float dy) {
+int AddVectorItems(CFunDoc& /*doc*/, CFunMovie& movie, const std::vector<VectorItem>& items, float dx, float dy) {
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
     if (!kf) return 0;
     int made = 0;

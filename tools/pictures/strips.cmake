@@ -13,8 +13,6 @@ set(GLIM_PICTURE_STRIPS
   "fill|16|15|1|0=fill"
   # The navigation bar's image buttons: Play, Add Frame, Delete Frame, frame duration, Select Scene.
   "nav_buttons|16|15|5|0=play,1=add_frame,2=delete_frame,3=frame_duration,4=select_scene"
-  # Its first and last key frame buttons.
-  "key_frame_ends|13|15|2|0=step_back,1=step_forward"
   # The lists bars' level switch (a frame for each skill level: Wizards, Basic, Advanced and the
   # fourth level; only Wizards and Basic are named) and the Wizards level's step switch (no step,
   # then each step lit).

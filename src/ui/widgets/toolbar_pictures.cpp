@@ -30,8 +30,6 @@ StripFile FileOf(PictureStrip strip) {
             return {"fill", 16, 15};
         case PictureStrip::NavButtons:
             return {"nav_buttons", 16, 15};
-        case PictureStrip::KeyFrameEnds:
-            return {"key_frame_ends", 13, 15};
         case PictureStrip::StyleSwitch:
             return {"style_switch", 182, 24};
         case PictureStrip::WizardSteps:

@@ -16,7 +16,6 @@ enum class PictureStrip {
     WizardTools,   // the palette of the Wizards and Basic levels, 20 x 19
     Fill,          // the Tools palette's fill button, 16 x 15
     NavButtons,    // the navigation bar's image buttons, 16 x 15
-    KeyFrameEnds,  // its first and last key frame buttons, 13 x 15
     StyleSwitch,   // the lists bars' level switch, a frame per level, 182 x 24
     WizardSteps,   // the Wizards level's step switch, a frame per step, 249 x 25
     ListsLarge,    // the lists bar, large and small sets, 24 x 24
