@@ -186,7 +186,9 @@ TEST(Body, SampleCountsAreHeldAndEmptyEntriesDropped) {
         ASSERT_EQ(doc.m_GradientSamples.Count(), c.gradients);
         for (int i = 0; i < c.solid; ++i) ASSERT_NE(doc.m_SolidSamples.Get(i), nullptr);
         for (int i = 0; i < c.gradients; ++i) ASSERT_NE(doc.m_GradientSamples.Get(i)->m_pGradient, nullptr);
-        if (c.solid > 0) EXPECT_EQ(doc.m_SolidSamples.Get(c.solid - 1)->m_Color, c.lastSolid);
+        if (c.solid > 0) {
+            EXPECT_EQ(doc.m_SolidSamples.Get(c.solid - 1)->m_Color, c.lastSolid);
+        }
     }
 
     // Lists that still hold an empty entry or a gradientless sample write the counts of their records.
