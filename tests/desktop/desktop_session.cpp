@@ -308,6 +308,25 @@ Grab DesktopSession::GrabUntil(const std::function<bool(const Grab&)>& ready, in
     return GrabUntil(m_window, ready, attempts);
 }
 
+namespace {
+bool WritePpm(const Grab& g, const fs::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", g.width, g.height);
+    std::fwrite(g.rgb.data(), 1, g.rgb.size(), f);
+    std::fclose(f);
+    return true;
+}
+}  // namespace
+
+void KeepGrab(const Grab& grab, const std::string& name) {
+    const char* folder = std::getenv("GLIM_DESKTOP_SHOTS");
+    if (!folder || !*folder || grab.Empty()) return;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    WritePpm(grab, fs::path(folder) / (name + ".ppm"));
+}
+
 Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts) {
     Grab g;
     for (int i = 0; i < attempts; ++i) {
@@ -317,12 +336,7 @@ Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bo
     // What the window showed when the wait gave up, for whoever reads the failure.
     if (!g.Empty()) {
         const fs::path keep = fs::temp_directory_path() / ("desktop-grab-" + std::to_string(getpid()) + ".ppm");
-        if (std::FILE* f = std::fopen(keep.c_str(), "wb")) {
-            std::fprintf(f, "P6\n%d %d\n255\n", g.width, g.height);
-            std::fwrite(g.rgb.data(), 1, g.rgb.size(), f);
-            std::fclose(f);
-            std::fprintf(stderr, "the window as last grabbed: %s\n", keep.c_str());
-        }
+        if (WritePpm(g, keep)) std::fprintf(stderr, "the window as last grabbed: %s\n", keep.c_str());
     }
     return g;
 }

@@ -28,6 +28,10 @@ struct PixelBox {
 };
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match);
 
+// Writes the grab as a PPM file into the folder named by GLIM_DESKTOP_SHOTS, as `name`.ppm, so that
+// a reviewer can look at what a test saw; nothing when the variable is not set.
+void KeepGrab(const Grab& grab, const std::string& name);
+
 // Runs a program with its output read into `out`; its exit code, or -1 when it could not run.
 int RunCaptured(const std::vector<std::string>& argv, std::string& out);
 
@@ -53,6 +57,12 @@ public:
     // Answers the next message box with a key ("Escape" for No): a visible window at least 200 px
     // wide whose title is exactly `title` and that was not answered before; false when none comes.
     bool AnswerQuestion(const std::string& title, const std::string& key);
+
+    // A first start asks whether to configure the program for a task, then whether to get help
+    // in getting started: both answered "not now"; false when either did not come.
+    bool DeclineFirstStartQuestions() {
+        return AnswerQuestion("Glimmerstride", "Escape") && AnswerQuestion("Glimmerstride", "Escape");
+    }
 
     // Waits up to `seconds` for the editor to end by itself: its exit status, or -1 when it was
     // killed by a signal or had to be ended after the wait.

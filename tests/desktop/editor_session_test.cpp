@@ -70,8 +70,7 @@ protected:
     void Start(DesktopSession& session, const std::string& path) {
         ASSERT_TRUE(session.Ok()) << session.Error();
         ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
-        ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-        ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+        ASSERT_TRUE(session.DeclineFirstStartQuestions());
     }
 };
 

@@ -33,8 +33,7 @@ TEST_F(FirstStartTest, OpensWithoutWarningAndItsBrowserPreviewPlaysTheMovie) {
     // before the window shows its name. Then the first start asks whether to configure the program
     // for a task and whether to get help getting started: not now. A box more would leave the
     // second question open, and the window would take no command.
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+    ASSERT_TRUE(session.DeclineFirstStartQuestions());
 
     // Play > Play in Web Browser, the Play menu's first item; the page shows in the Play window.
     ASSERT_TRUE(session.Keys({"alt+l", "Return"}));

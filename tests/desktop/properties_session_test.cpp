@@ -68,8 +68,7 @@ TEST_F(PropertiesSessionTest, CtrlF3OpensThePanelOfTheSelectionAndTypingALabelGo
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
     ASSERT_TRUE(session.StartEditor({path}, "squares")) << session.Error();
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+    ASSERT_TRUE(session.DeclineFirstStartQuestions());
 
     const Grab first = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsBorderBlue).Empty(); });
     const PixelBox blue = FindPixels(first, IsBorderBlue);

@@ -105,8 +105,7 @@ protected:
         ASSERT_TRUE(session->StartEditor({path}, "script")) << session->Error();
         // A first start asks whether to configure the program for a task, then whether to get help
         // in getting started: not now.
-        ASSERT_TRUE(session->AnswerQuestion("Glimmerstride", "Escape"));
-        ASSERT_TRUE(session->AnswerQuestion("Glimmerstride", "Escape"));
+        ASSERT_TRUE(session->DeclineFirstStartQuestions());
 
         // F8: the frame's actions, the first one selected; a double click on it edits it. The
         // list's white runs from the window's middle up to the selected row.

@@ -130,6 +130,12 @@ TEST(ActionDialog, GoToFrameChoosesASceneAndAKeyFrame) {
     d.scenes->setCurrentIndex(0);
     EXPECT_EQ(d.keyFrames->count(), 3);
     EXPECT_EQ(d.keyFrames->currentIndex(), 1) << "the item keeps its place";
+    // The third key frame, then back to the scene of two: its last.
+    d.keyFrames->setCurrentIndex(2);
+    d.scenes->setCurrentIndex(1);
+    EXPECT_EQ(d.keyFrames->currentIndex(), 1);
+    EXPECT_EQ(d.Values().keyFrame, 4);
+    d.scenes->setCurrentIndex(0);
     d.keyFrames->setCurrentIndex(0);
     d.play->setCurrentIndex(1);
     ActionEditValues v = d.Values();

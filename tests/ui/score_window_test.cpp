@@ -618,6 +618,57 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
     EXPECT_TRUE(controller.Document()->IsModified());
 }
 
+// The overview's icons are hot where they are drawn now: after the list scrolls, the pointer
+// over the last row's icon is a hand and a double click there opens that row's key frame, and
+// the place where that icon stood before the scroll holds nothing to open.
+TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
+    editor::FrameController& controller = *shell->Controller();
+    CFunDoc* doc = controller.Document();
+    while (doc->GetKeyFrameCount() < 60) doc->AppendNewKeyFrame();
+    CKeyFrame* last = doc->GetKeyFrame(59);
+    last->AddAction(MakeAction(ActionClass::StopMovie));
+    CKeyFrame* opened = nullptr;
+    controller.Commands().Actions().onFrameActions = [&](CKeyFrame& kf, bool) {
+        opened = &kf;
+        return false;
+    };
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::ActionsSoundsOverviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        QTableWidget* list = dialog->list;
+        ASSERT_EQ(list->rowCount(), 60);
+        QWidget* viewport = list->viewport();
+        const auto hand = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            return viewport->cursor().shape() == Qt::PointingHandCursor;
+        };
+        list->scrollToBottom();
+        QApplication::processEvents();
+        const QRect cell = list->visualItemRect(list->item(59, 3));
+        ASSERT_TRUE(viewport->rect().contains(cell.center())) << "the last row is in view";
+        const QPoint icon(cell.left() + 2 + 8, cell.center().y());
+        EXPECT_TRUE(hand(icon));
+        EXPECT_FALSE(hand(icon + QPoint(ui::kOverviewIconWidth, 0))) << "beside the icon";
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, icon);
+        EXPECT_EQ(opened, last);
+        // Back at the top the same place shows a row without events.
+        opened = nullptr;
+        list->scrollToTop();
+        QApplication::processEvents();
+        ASSERT_NE(list->rowAt(icon.y()), 59);
+        EXPECT_FALSE(hand(icon));
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, icon);
+        EXPECT_EQ(opened, nullptr);
+        dialog->reject();
+    });
+    frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
+    EXPECT_TRUE(shown);
+}
+
 // The Navigation Overview from the main window's command: a click on a stop cell and on a button
 // cell puts a chooser over it, and choosing an entry changes the key frame's and the button's
 // actions at once; the URL page's add menu waits for a placed button.

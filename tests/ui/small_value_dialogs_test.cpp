@@ -343,44 +343,77 @@ TEST_F(SmallValueDialogsTest, AClipCopiedIntoAnEmptyButtonStateAsksShareOrComple
     EXPECT_NE(copy->GetNestedMovie(), clip->GetNestedMovie());
 }
 
-// Pasting a movie clip where it is shown asks whether to share its frames (chosen at the start)
-// or copy them; Cancel leaves it out of the paste, OK pastes it.
-TEST_F(SmallValueDialogsTest, PastingAShownClipAsksShareOrCompleteCopy) {
-    SelectOnly({1});
-    frame->OnCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP);
-    CShapeParent* clip = nullptr;
-    for (int i = 0; i < Frame().GetShapeCount(); ++i)
-        if (Shape(i).IsSelected()) clip = Shape(i).GetShapeParent();
-    ASSERT_NE(clip, nullptr);
-    ASSERT_NE(clip->GetNestedMovie(), nullptr) << "the selection is the new clip";
-    frame->OnCommand(cmd::ID_COPY_SHAPES);
-    const int before = Frame().GetShapeCount();
-    int answered = 0;
-    AnswerNextModal<ui::CopySymbolDialog>([](ui::CopySymbolDialog& d) { d.reject(); }, answered);
-    frame->OnCommand(cmd::ID_PASTE_SHAPES);
-    ASSERT_EQ(answered, 1);
-    EXPECT_EQ(Frame().GetShapeCount(), before);
+// Pasting a movie clip or a button where it is shown asks whether to share its frames or button
+// states (chosen at the start) or copy them: Cancel leaves it out of the paste, OK as offered
+// pastes one sharing the symbol's frames, OK with the second choice one with frames of its own.
+TEST_F(SmallValueDialogsTest, PastingAShownSymbolAsksShareOrCompleteCopy) {
+    struct Row {
+        const char* shape;
+        int convert;
+        const char* title;
+        const char* complete;
+        const char* topic;
+    };
+    const Row rows[] = {
+        {"Mid", cmd::ID_CONVERT_TO_MOVIE_CLIP, "Copy Movie Clip", "Make a complete copy of movie clip frames",
+         "Context Help\\completecopy.htm"},
+        {"High", cmd::ID_CONVERT_TO_BUTTON, "Copy Button", "Make a complete copy of button states",
+         "Context Help\\completebtncopy.htm"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title);
+        for (int i = 0; i < Frame().GetShapeCount(); ++i) Shape(i).Deselect();
+        for (int i = 0; i < Frame().GetShapeCount(); ++i)
+            if (Shape(i).GetShapeParent()->GetName() == row.shape) Shape(i).Select();
+        Controller().UpdateSelectionFlags();
+        frame->OnCommand(row.convert);
+        CShapeParent* symbol = nullptr;
+        for (int i = 0; i < Frame().GetShapeCount(); ++i)
+            if (Shape(i).IsSelected()) symbol = Shape(i).GetShapeParent();
+        ASSERT_NE(symbol, nullptr);
+        ASSERT_NE(symbol->GetNestedMovie(), nullptr) << "the selection is the new symbol";
+        frame->OnCommand(cmd::ID_COPY_SHAPES);
+        int before = Frame().GetShapeCount();
+        int answered = 0;
+        AnswerNextModal<ui::CopySymbolDialog>([](ui::CopySymbolDialog& d) { d.reject(); }, answered);
+        frame->OnCommand(cmd::ID_PASTE_SHAPES);
+        ASSERT_EQ(answered, 1);
+        EXPECT_EQ(Frame().GetShapeCount(), before) << "Cancel pastes nothing";
 
-    AnswerNextModal<ui::CopySymbolDialog>(
-        [](ui::CopySymbolDialog& d) {
-            EXPECT_EQ(d.windowTitle(), "Copy Movie Clip");
-            EXPECT_TRUE(d.share->isChecked());
-            EXPECT_EQ(d.complete->text(), "Make a complete copy of movie clip frames");
-            EXPECT_EQ(d.Choice(), 0);
-            d.help->click();
-            d.complete->click();
-            EXPECT_EQ(d.Choice(), 1);
-            Ok(d.buttons);
-        },
-        answered);
-    std::vector<std::string> topics;
-    Controller().onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
-    frame->OnCommand(cmd::ID_PASTE_SHAPES);
-    ASSERT_EQ(answered, 2);
-    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\completecopy.htm"});
-    ASSERT_EQ(Frame().GetShapeCount(), before + 1);
-    EXPECT_NE(Shape(before).GetShapeParent(), clip);
-    EXPECT_NE(Shape(before).GetShapeParent()->GetNestedMovie(), clip->GetNestedMovie()) << "frames of its own";
+        AnswerNextModal<ui::CopySymbolDialog>(
+            [&](ui::CopySymbolDialog& d) {
+                EXPECT_EQ(d.windowTitle(), row.title);
+                EXPECT_TRUE(d.share->isChecked());
+                EXPECT_EQ(d.Choice(), 0);
+                Ok(d.buttons);
+            },
+            answered);
+        frame->OnCommand(cmd::ID_PASTE_SHAPES);
+        ASSERT_EQ(answered, 2);
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        EXPECT_NE(Shape(before).GetShapeParent(), symbol);
+        EXPECT_EQ(Shape(before).GetShapeParent()->GetNestedMovie(), symbol->GetNestedMovie()) << "frames shared";
+
+        before = Frame().GetShapeCount();
+        AnswerNextModal<ui::CopySymbolDialog>(
+            [&](ui::CopySymbolDialog& d) {
+                EXPECT_EQ(d.complete->text(), row.complete);
+                d.help->click();
+                d.complete->click();
+                EXPECT_EQ(d.Choice(), 1);
+                Ok(d.buttons);
+            },
+            answered);
+        std::vector<std::string> topics;
+        Controller().onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+        frame->OnCommand(cmd::ID_PASTE_SHAPES);
+        ASSERT_EQ(answered, 3);
+        EXPECT_EQ(topics, std::vector<std::string>{row.topic});
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        EXPECT_NE(Shape(before).GetShapeParent(), symbol);
+        EXPECT_NE(Shape(before).GetShapeParent()->GetNestedMovie(), symbol->GetNestedMovie()) << "frames of its own";
+        Controller().onShowHelpTopic = nullptr;
+    }
 }
 
 }  // namespace

@@ -215,7 +215,11 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
     // ---- the frame clipboard and frame order
     if (!*enabled) return false;
     PrepareForCommand(1, 1);
+    // After a cut, paste or reversal the score's rows no longer match the key frames, and the
+    // nearest key frame at or below the target becomes current.
     const auto goNear = [&](int target) {
+        MarkScoreDirty();
+        MarkScoreLayoutDirty();
         const int i = walks::TopLevelAtOrBelow(*movie, target - 1);
         if (i >= 0) GoToKeyFrame(i);
     };

@@ -98,6 +98,32 @@ TEST_F(ActionsSoundsOverviewTest, CellsFollowSoundsActionsAndButtons) {
     EXPECT_EQ(overview.DurationText(2), "5 tweens");
 }
 
+// The Duration and start texts at the document's frame rate; a rate of 0 divides nothing, and
+// a sound still starts in its row.
+TEST_F(ActionsSoundsOverviewTest, DurationAndStartFollowTheFrameRateWhichMayBeZero) {
+    struct Case {
+        int fps, tweens, unit;
+        const char* duration;
+        const char* secondStart;
+    };
+    for (const Case& c : {Case{12, 11, 1, "1.000 sec", "  1.0"}, Case{12, 11, 0, "11 tweens", "  1.0"},
+                          Case{24, 3, 1, "0.167 sec", "  0.2"}, Case{0, 11, 1, "0.000 sec", "  0.0"},
+                          Case{0, 11, 0, "11 tweens", "  0.0"}}) {
+        SCOPED_TRACE(std::to_string(c.fps) + " fps, unit " + std::to_string(c.unit));
+        Reset();
+        Frames(3);
+        doc->m_Settings.m_nFrameRate = static_cast<unsigned>(c.fps);
+        doc->GetKeyFrame(0)->m_nTweens = c.tweens;
+        doc->GetKeyFrame(0)->SetTweenUnit(c.unit);
+        doc->GetKeyFrame(0)->AddSound(Sound("a.wav", 2.0f));
+        ActionsSoundsOverview overview(controller);
+        EXPECT_EQ(overview.DurationText(0), c.duration);
+        ASSERT_EQ(overview.Rows().size(), 3u);
+        EXPECT_EQ(overview.Rows()[1].start, c.secondStart);
+        EXPECT_EQ(overview.Rows()[0].frameCells[0], overview_code::kSoundStart);
+    }
+}
+
 TEST_F(ActionsSoundsOverviewTest, SoundSpansEndAtTheirLengthOrAStopInTheirOwnFrame) {
     struct Case {
         const char* name;

@@ -369,10 +369,18 @@ TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
         for (int k = 0; k < doc->GetKeyFrameCount(); ++k) all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
         return all;
     };
+    // Each change of the frame order leaves the score's shape and effect rows to be built again.
+    const auto scoreStale = [&] {
+        const bool stale = controller.m_ScoreStale.shapeRows && controller.m_ScoreStale.effectRows;
+        controller.m_ScoreStale = {};
+        return stale;
+    };
     for (int k : {2, 5, 7}) Frame(k).SelectInTree();
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_REVERSE_FRAMES));
+    controller.m_ScoreStale = {};
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REVERSE_FRAMES));
     EXPECT_EQ(names(), "f0 f1 f7 f3 f4 f5 f6 f2 ");
+    EXPECT_TRUE(scoreStale());
 
     // Copy Frames, then Undo: the frame clipboard is never pasted by Undo.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
@@ -381,15 +389,19 @@ TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
     controller.ExecuteCommand(ID_EDIT_UNDO);
     EXPECT_EQ(doc->GetKeyFrameCount(), 8);
     // Pasted before the last marked frame; the clipboard keeps them for another paste.
+    scoreStale();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_FRAMES));
     EXPECT_EQ(names(), "f0 f1 f7 f3 f4 f5 f6 f7 f5 f2 f2 ");
+    EXPECT_TRUE(scoreStale());
 
     // Cut Frames takes out exactly the marked frames it put on the clipboard.
     for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).DeselectInTree();
     Frame(1).SelectInTree();
     Frame(4).SelectInTree();
+    scoreStale();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CUT_FRAMES));
     EXPECT_EQ(names(), "f0 f7 f3 f5 f6 f7 f5 f2 f2 ");
+    EXPECT_TRUE(scoreStale());
     EXPECT_EQ(doc->GetCurrentMovie()->GetParsedKeyFrameCount(), 2);
     // Every frame marked: refused.
     for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).SelectInTree();

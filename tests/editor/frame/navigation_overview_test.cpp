@@ -185,6 +185,7 @@ TEST_F(NavigationOverviewTest, StopChoicesAddOrRemoveTheStopMovie) {
         ASSERT_NE(page.OpenChooser(c.keyFrame, nav_column::kStop), nullptr);
         EXPECT_EQ(page.Commit(c.choice), c.changes) << c.keyFrame << " " << c.choice;
         EXPECT_EQ(Stops(*doc->GetKeyFrame(c.keyFrame)), c.stops) << c.keyFrame << " " << c.choice;
+        EXPECT_EQ(doc->IsModified(), c.changes) << c.keyFrame << " " << c.choice;
         EXPECT_EQ(page.Rows()[static_cast<std::size_t>(c.keyFrame)].stop, c.stops ? "yes" : "no");
     }
     EXPECT_EQ(doc->GetKeyFrame(1)->GetActionCount(), 3) << "other frame actions stay";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/action.h"
+#include "base/host/host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tween_settings.h"
@@ -243,6 +245,81 @@ TEST_F(KeyFrameListPaneTest, ButtonsPostTheFrameCommandsUnderTheirEnableTests) {
     for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup)
         EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(item.id)) << item.text;
     controller.Preview().m_bPlaying = 0;
+}
+
+// Cut, Copy, Paste and Reverse act on the rows marked in the list: the frames are known by their
+// tween counts (0 to 3), and the list shows each change once the panes are refreshed.
+TEST_F(KeyFrameListPaneTest, CutCopyPasteAndReverseActOnTheRowsMarkedInTheList) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    const auto order = [&] {
+        std::string all;
+        for (int k = 0; k < doc->GetKeyFrameCount(); ++k) all += std::to_string(KeyFrame(k).m_nTweens);
+        return all;
+    };
+    // Marks the rows of these labels, the first by a plain click, the others with Ctrl.
+    const auto mark = [&](std::initializer_list<const char*> labels) {
+        unsigned keys = 0;
+        for (const char* label : labels) {
+            for (es::TreeHandle h : Tree().AllRows())
+                if (Tree().GetItemText(h) == label) {
+                    Tree().OnLButtonDown(h, true, keys, 0, 0);
+                    Tree().OnLButtonUp(keys);
+                }
+            keys = es::kKeyControl;
+        }
+    };
+    const auto press = [&](int id) {
+        EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(id)) << id;
+        panes.RunKeyFrameButton(id);
+        EXPECT_TRUE(panes.TakeRefreshRequest()) << id;
+        panes.RefreshAll();
+    };
+    constexpr int kCut = 1325, kCopy = 1324, kPaste = 1326, kReverse = 1327;
+
+    // One row: Reverse is off, and Paste too while nothing was copied.
+    mark({"2"});
+    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(kReverse));
+    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(kPaste));
+    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kCopy));
+    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kCut));
+
+    // Rows 2 and 4 swap ends; the others stay.
+    mark({"2", "4"});
+    doc->SetModifiedFlag(false);
+    press(kReverse);
+    EXPECT_EQ(order(), "0321");
+    EXPECT_TRUE(doc->IsModified());
+
+    // Copy asks about the frame actions (No: none copied); Paste puts the copies before the last
+    // marked row, and the clipboard keeps them.
+    mark({"2", "4"});
+    KeyFrame(1).AddAction(MakeAction(ActionClass::StopMovie));
+    m_host.ClearRecords();
+    m_host.QueueAnswer(platform::IDNO);
+    press(kCopy);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Do you want frame actions also copied?"});
+    press(kPaste);
+    EXPECT_EQ(order(), "032311");
+    EXPECT_EQ(KeyFrame(3).GetActionCount(), 0) << "copied without its action";
+    EXPECT_EQ(KeyFrame(1).GetActionCount(), 1);
+    EXPECT_EQ(Labels().size(), 7u);
+
+    // Cut takes the marked rows out onto the clipboard; the next Paste brings them back before
+    // the marked row.
+    mark({"1", "2"});
+    press(kCut);
+    EXPECT_EQ(order(), "2311");
+    EXPECT_EQ(Labels().size(), 5u);
+    mark({"3"});
+    press(kPaste);
+    EXPECT_EQ(order(), "230311");
+
+    // Every row marked: Cut says it may not and changes nothing.
+    mark({"1", "2", "3", "4", "5", "6"});
+    m_host.ClearRecords();
+    panes.RunKeyFrameButton(kCut);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not allowed to cut all the frames."});
+    EXPECT_EQ(order(), "230311");
 }
 
 TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFramesOfTheScene) {
