@@ -60,6 +60,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -543,6 +544,7 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         EXPECT_EQ(first, (QStringList{"1", "  0.0", "2 tweens"}));
         EXPECT_EQ(list->item(2, 2)->text(), "0 tweens");
         EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << "the columns fill the list's width";
         // The preview shows the selected row's square: red, then green.
         auto squarePixels = [&](QRgb colour) {
             const QImage image = dialog->preview->grab().toImage();
@@ -650,6 +652,7 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
         QApplication::processEvents();
         const QRect cell = list->visualItemRect(list->item(59, 3));
         ASSERT_TRUE(viewport->rect().contains(cell.center())) << "the last row is in view";
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << "beside a vertical scroll bar too";
         const QPoint icon(cell.left() + 2 + 8, cell.center().y());
         EXPECT_TRUE(hand(icon));
         EXPECT_FALSE(hand(icon + QPoint(ui::kOverviewIconWidth, 0))) << "beside the icon";

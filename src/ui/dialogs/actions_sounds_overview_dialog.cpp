@@ -122,9 +122,12 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     list->viewport()->installEventFilter(this);
     // The pointer becomes a hand over an icon that opens an editor.
     list->viewport()->setMouseTracking(true);
-    // The column widths of the list's 360 units: 60, 35, 65, 65 and 135.
-    list->setMinimumWidth(720);
+    // The column widths of the list's 360 units: 60, 35, 65, 65 and 135, inside the frame. The
+    // last column takes what the others leave, so that the five fill the list's width beside a
+    // vertical scroll bar too and no horizontal one shows.
+    list->setMinimumWidth(720 + 2 * list->frameWidth());
     for (int c = 0; c < 5; ++c) list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
+    list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     layout->addWidget(list, 1);
     tweens = new QToolButton(list->viewport());
     tweens->setObjectName("EditTweens");
