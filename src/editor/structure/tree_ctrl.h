@@ -161,15 +161,16 @@ protected:
     }
 
 private:
+    // What a rebuild that keeps the rows reads of each row comes first.
     struct TreeRow {
-        TreeHandle parent = 0;
-        std::vector<TreeHandle> children;
         std::string text;
         CTreeItem* item = nullptr;
-        int image = -1;
         bool selected = false;
         bool expanded = false;
         bool deleted = false;
+        int image = -1;
+        TreeHandle parent = 0;
+        std::vector<TreeHandle> children;
     };
     const TreeRow* Row(TreeHandle h) const;
     TreeRow* Row(TreeHandle h);
