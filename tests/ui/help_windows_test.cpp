@@ -95,7 +95,7 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     EXPECT_FALSE(first->isModal());
     EXPECT_EQ(first->windowTitle(), "Hint");
     EXPECT_EQ(first->ProfileSection(), "123a");
-    EXPECT_EQ(first->pos(), QPoint(ui::HintDialog::kLeft, ui::HintDialog::kTop));
+    EXPECT_EQ(first->pos(), QPoint(250, 5));
     EXPECT_TRUE(first->Page().endsWith("Context Help/moviecliphint.htm"));
     EXPECT_TRUE(first->Browser()->toPlainText().contains("Movie clip"));
     EXPECT_FALSE(first->DontShowAgain()->isChecked());

@@ -269,39 +269,143 @@ ShapeTreeItem* ShapeListTreeSync::ItemOf(const ShapeByFrame& state) const {
 
 void ShapeListTreeSync::Empty() {
     m_ItemOfState.clear();
+    m_hRoot = 0;
     PaneTreeSync::Empty();
 }
 
-void ShapeListTreeSync::AddShapeRow(ShapeByFrame& state, TreeHandle parent) {
+ShapeByFrame* ShapeListTreeSync::Level::At(int i) const {
+    return frame ? frame->GetShape(count - 1 - i) : members->GetMember(count - 1 - i);
+}
+
+bool ShapeListTreeSync::CanKeepRows(const CKeyFrame* frame) const {
+    // Rows taken out keep their slots until the tree is emptied: once they outnumber the rows
+    // shown, a build from nothing frees them.
+    return frame && frame == m_pShownFrame && m_pTree == m_pShownTree && m_hRoot &&
+           m_pTree->GetRootRow() == m_hRoot && m_pTree->DeletedRowCount() <= std::max(64, m_pTree->LiveRowCount());
+}
+
+TreeHandle ShapeListTreeSync::InsertShapeRow(ShapeByFrame& state, TreeHandle parent) {
     ShapeTreeItem& item = MakeItem<ShapeTreeItem>(state);
-    // A state shown twice keeps its first row, as a search from the top would find.
-    m_ItemOfState.try_emplace(&state, &item);
     std::string label;
     item.GetLabel(label);
     item.SetName(label);
-    const TreeHandle row = m_pTree->InsertRow(label, parent, &item, item.IsGroup() ? kImageGroup : kImageShapes);
-    // The topmost member first, as the stack is seen.
-    if (const ShapeMembers* members = state.Members())
-        for (int i = members->GetMemberCount() - 1; i >= 0; --i)
-            if (ShapeByFrame* m = members->GetMember(i)) AddShapeRow(*m, row);
+    return m_pTree->InsertRow(label, parent, &item, item.IsGroup() ? kImageGroup : kImageShapes);
+}
+
+bool ShapeListTreeSync::VisitRow(ShapeTreeItem& item, Marks& marks) {
+    ShapeByFrame& state = item.State();
+    const TreeHandle h = item.GetHItem();
+    const CShapeParent* p = state.GetShapeParent();
+    static const std::string kNoLabel;
+    const std::string& label = p ? p->GetName() : kNoLabel;
+    if (m_pTree->RenewRow(h, label)) item.SetName(label);
+    if (state.IsSelected()) marks.rows.push_back(h);
+    // A kept row is of its state's kind: only a group has rows below it.
+    if (!item.IsGroup()) return false;
+    Level members;
+    if ((members.members = state.Members())) members.count = members.members->GetMemberCount();
+    bool anySelected = false;
+    const bool changed = SyncRows(h, members, marks, anySelected);
+    if (anySelected) m_pTree->Expand(h, true);
+    return changed;
+}
+
+bool ShapeListTreeSync::SyncRows(TreeHandle parent, const Level& level, Marks& marks, bool& anySelected) {
+    const bool top = parent == m_hRoot;
+    bool changed = false;
+    auto visit = [&](ShapeTreeItem& item) {
+        const std::size_t before = marks.rows.size();
+        const bool inserted = VisitRow(item, marks);
+        changed = changed || inserted;
+        // A selected row is marked before the rows below it.
+        anySelected = anySelected || (marks.rows.size() > before && marks.rows[before] == item.GetHItem());
+        // The caret ends on the last row marked, the shapes being marked from the bottom one up
+        // and each group's rows in the order shown.
+        if (top && !marks.caret && marks.rows.size() > before) marks.caret = marks.rows.back();
+    };
+    auto keeps = [](const ShapeTreeItem* item, const ShapeByFrame& state) {
+        return item && &item->State() == &state && item->MadeForShape() == state.GetShapeParent();
+    };
+    // The rows that still stand for their shapes, in order, are kept as they are.
+    std::size_t k = 0;
+    int i = 0;
+    const std::vector<TreeHandle>* kept = &m_pTree->GetChildren(parent);
+    for (; i < level.count; ++i) {
+        ShapeByFrame* s = level.At(i);
+        if (!s) continue;
+        ShapeTreeItem* item = k < kept->size() ? RowItem((*kept)[k]) : nullptr;
+        if (!keeps(item, *s)) break;
+        visit(*item);
+        // Rows inserted below it may have moved the list.
+        if (changed) kept = &m_pTree->GetChildren(parent);
+        ++k;
+    }
+    if (i == level.count && k == m_pTree->GetChildren(parent).size()) return changed;
+    const std::vector<TreeHandle> rows = m_pTree->GetChildren(parent);
+
+    // From the first difference on, each shape takes its old row wherever that stood, or a new one.
+    std::vector<TreeHandle> order(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(k));
+    std::unordered_multimap<const ShapeByFrame*, TreeHandle> spare;
+    std::vector<TreeHandle> gone;
+    for (std::size_t j = k; j < rows.size(); ++j)
+        if (const ShapeTreeItem* item = RowItem(rows[j]))
+            spare.emplace(&item->State(), rows[j]);
+        else
+            gone.push_back(rows[j]);
+    for (; i < level.count; ++i) {
+        ShapeByFrame* s = level.At(i);
+        if (!s) continue;
+        TreeHandle h = 0;
+        const auto found = spare.find(s);
+        if (found != spare.end() && keeps(RowItem(found->second), *s)) {
+            h = found->second;
+            spare.erase(found);
+        } else {
+            h = InsertShapeRow(*s, parent);
+        }
+        order.push_back(h);
+        visit(*RowItem(h));
+    }
+    for (const auto& left : spare) gone.push_back(left.second);
+    m_pTree->DeleteRows(gone);
+    m_pTree->ReorderChildren(parent, order);
+    return true;
+}
+
+void ShapeListTreeSync::IndexItems() {
+    // Rows taken out take their items with them.
+    std::erase_if(m_Items, [this](const auto& item) { return !m_pTree->HasRow(item->GetHItem()); });
+    m_ItemOfState.clear();
+    for (TreeHandle h : m_pTree->AllRows())
+        if (ShapeTreeItem* item = RowItem(h)) m_ItemOfState.try_emplace(&item->State(), item);
 }
 
 void ShapeListTreeSync::Rebuild(bool /*relabel*/) {
     CKeyFrame* frame = CurrentFrame();
     m_pLastSelection = frame;
-    if (!StartRebuild()) return;
-    m_ItemOfState.clear();
-    const TreeHandle root = m_pTree->InsertRow(kShapesLabel, 0, nullptr, kImageShapes);
-    if (frame) {
-        const int count = frame->GetShapeCount();
-        for (int i = 0; i < count; ++i)
-            if (ShapeByFrame* s = frame->GetShape(count - 1 - i)) AddShapeRow(*s, root);
+    if (!m_pTree || m_Shell.IsMouseDragging()) return;
+    bool changed = true;
+    if (CanKeepRows(frame)) {
+        // Every row the walk below keeps is renewed; the others go.
+        m_pTree->ResetCaret();
+        m_pTree->ResetMouseState();
+        m_pTree->RenewRow(m_hRoot, kShapesLabel);
+        changed = false;
+    } else {
+        StartRebuild();
+        m_hRoot = m_pTree->InsertRow(kShapesLabel, 0, nullptr, kImageShapes);
+        m_pShownTree = m_pTree;
+        m_pShownFrame = frame;
     }
-    m_pTree->Expand(root, true);
-    bool first = true;
-    if (frame)
-        for (int i = 0; i < frame->GetShapeCount(); ++i)
-            if (ShapeByFrame* s = frame->GetShape(i)) MarkRow(*s, first);
+    Marks marks;
+    bool anySelected = false;
+    Level shapes;
+    if ((shapes.frame = frame)) shapes.count = frame->GetShapeCount();
+    changed = SyncRows(m_hRoot, shapes, marks, anySelected) || changed;
+    if (changed) IndexItems();
+    m_pTree->Expand(m_hRoot, true);
+    for (TreeHandle h : marks.rows) m_pTree->SetSelectedBit(h, true);
+    if (marks.caret) m_pTree->SelectItemKeep(marks.caret, false, true);
 }
 
 void ShapeListTreeSync::MarkRow(ShapeByFrame& state, bool& first) {

@@ -1,9 +1,10 @@
 #pragma once
 // The synchronisers between the document and the trees of the structure panes: a rebuild deletes
-// every row and inserts the rows again from the document, a refresh re-marks the selected rows,
-// and a selection made in a tree is copied into the objects (and, for one ordinary row, makes its
-// object current). One synchroniser per pane, kept by the main window and found by the pane's
-// command id. The synchroniser owns the item objects of its rows; a rebuild replaces them.
+// every row and inserts the rows again from the document (the List of Shapes keeps the rows that
+// still stand for their shapes), a refresh re-marks the selected rows, and a selection made in a
+// tree is copied into the objects (and, for one ordinary row, makes its object current). One
+// synchroniser per pane, kept by the main window and found by the pane's command id. The
+// synchroniser owns the item objects of its rows; a rebuild replaces them.
 
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class CKeyFrame;
 class MovieContext;
 class SceneList;
 class ShapeByFrame;
+class ShapeMembers;
 }  // namespace glim
 
 namespace glim::editor::structure {
@@ -151,6 +153,10 @@ public:
     void OnSelChanged(TreeHandle item) override;
 };
 
+// The List of Shapes keeps its rows between rebuilds: a rebuild of the key frame it shows walks
+// the shapes once, keeps each row that still stands for its shape (its text renewed when the
+// name changed), and inserts, removes and reorders only where the shapes did. What it shows is
+// what a build from nothing shows.
 class ShapeListTreeSync : public PaneTreeSync {
 public:
     explicit ShapeListTreeSync(StructureShell& shell) : PaneTreeSync(kListOfShapesCommand, shell) {}
@@ -160,15 +166,39 @@ public:
     void OnSelChanged(TreeHandle item) override;
 
 private:
+    // The shapes below one row, the topmost first: a key frame's, or a group's members.
+    struct Level {
+        const CKeyFrame* frame = nullptr;
+        const ShapeMembers* members = nullptr;
+        int count = 0;
+        ShapeByFrame* At(int i) const;
+    };
+    // The rows a rebuild selects, and the one that becomes the caret.
+    struct Marks {
+        std::vector<TreeHandle> rows;
+        TreeHandle caret = 0;
+    };
     CKeyFrame* CurrentFrame() const;
-    void AddShapeRow(ShapeByFrame& state, TreeHandle parent);
+    // Whether the rows shown can be kept for `frame`.
+    bool CanKeepRows(const CKeyFrame* frame) const;
+    // Brings `parent`'s rows in line with `level`; true when rows were inserted or removed.
+    bool SyncRows(TreeHandle parent, const Level& level, Marks& marks, bool& anySelected);
+    // A row kept or just inserted: its text, its selection and its members' rows.
+    bool VisitRow(ShapeTreeItem& item, Marks& marks);
+    TreeHandle InsertShapeRow(ShapeByFrame& state, TreeHandle parent);
+    void IndexItems();
     // Marks the row of a selected state (and of its selected members, opening the group).
     void MarkRow(ShapeByFrame& state, bool& first);
     ShapeTreeItem* ItemOf(const ShapeByFrame& state) const;
+    ShapeTreeItem* RowItem(TreeHandle h) const { return static_cast<ShapeTreeItem*>(m_pTree->GetItemObject(h)); }
 
     // The row item of each state shown, so that marking a key frame's rows takes one look-up
     // a shape however many the frame holds.
     std::unordered_map<const ShapeByFrame*, ShapeTreeItem*> m_ItemOfState;
+    // What the rows were built for: the tree, its root row and the key frame.
+    const CTreeCtrlEx* m_pShownTree = nullptr;
+    TreeHandle m_hRoot = 0;
+    const CKeyFrame* m_pShownFrame = nullptr;
 };
 
 }  // namespace glim::editor::structure

@@ -1,5 +1,6 @@
 #include "editor/structure/tree_ctrl.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/host/host.h"
@@ -17,7 +18,8 @@ const std::string kTreeNoText;
 const CTreeCtrlEx::TreeRow* CTreeCtrlEx::Row(TreeHandle h) const {
     const int i = h - m_nBase - 1;
     if (h <= 0 || i < 0 || i >= static_cast<int>(m_Rows.size())) return nullptr;
-    return &m_Rows[static_cast<size_t>(i)];
+    const TreeRow& r = m_Rows[static_cast<size_t>(i)];
+    return r.deleted ? nullptr : &r;
 }
 
 CTreeCtrlEx::TreeRow* CTreeCtrlEx::Row(TreeHandle h) {
@@ -43,11 +45,71 @@ TreeHandle CTreeCtrlEx::InsertRow(const std::string& text, TreeHandle parent, CT
 void CTreeCtrlEx::DeleteAllRows() {
     m_nBase += static_cast<int>(m_Rows.size());
     m_Rows.clear();
+    m_nDeleted = 0;
     m_Top.clear();
     m_hCaret = 0;
     m_hAnchor = 0;
     m_hPressed = 0;
     Changed(true);
+}
+
+void CTreeCtrlEx::ResetCaret() {
+    m_hCaret = 0;
+    m_hAnchor = 0;
+    m_hPressed = 0;
+    Changed(true);
+}
+
+bool CTreeCtrlEx::RenewRow(TreeHandle h, const std::string& text) {
+    TreeRow* r = Row(h);
+    if (!r) return false;
+    r->selected = false;
+    r->expanded = false;
+    if (r->text == text) return false;
+    r->text = text;
+    Changed();
+    return true;
+}
+
+void CTreeCtrlEx::DeleteRows(const std::vector<TreeHandle>& rows) {
+    std::vector<TreeHandle> gone;
+    for (TreeHandle h : rows)
+        if (Row(h)) AllFrom({h}, gone);
+    if (gone.empty()) return;
+    std::vector<TreeHandle> parents;
+    for (TreeHandle h : gone) {
+        TreeRow* r = Row(h);
+        if (!r) continue;  // listed twice
+        parents.push_back(r->parent);
+        r->deleted = true;
+        ++m_nDeleted;
+        // Its text and children go now; the slot stays, so that no handle moves.
+        r->text = std::string();
+        r->children = std::vector<TreeHandle>();
+        r->item = nullptr;
+    }
+    const auto dead = [this](TreeHandle h) { return Row(h) == nullptr; };
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (TreeHandle p : parents)
+        if (TreeRow* r = Row(p)) std::erase_if(r->children, dead);
+    std::erase_if(m_Top, dead);
+    for (TreeHandle* h : {&m_hCaret, &m_hAnchor, &m_hPressed})
+        if (dead(*h)) *h = 0;
+    Changed();
+}
+
+bool CTreeCtrlEx::ReorderChildren(TreeHandle parent, const std::vector<TreeHandle>& rows) {
+    TreeRow* p = Row(parent);
+    std::vector<TreeHandle>& children = p ? p->children : m_Top;
+    if (rows.size() != children.size()) return false;
+    std::vector<TreeHandle> a = children, b = rows;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b) return false;
+    children = rows;
+    Changed();
+    return true;
 }
 
 TreeHandle CTreeCtrlEx::GetRootRow() const { return m_Top.empty() ? 0 : m_Top.front(); }

@@ -74,6 +74,19 @@ public:
     // text, the item data, the image, then the item learns its row.
     TreeHandle InsertRow(const std::string& text, TreeHandle parent, CTreeItem* item, int image = -1);
     void DeleteAllRows();
+    // ---- keeping rows between rebuilds
+    // No caret, anchor or press, as after DeleteAllRows; the rows stay.
+    void ResetCaret();
+    // A kept row as if just inserted with `text`: unselected and closed. True when the text changed.
+    bool RenewRow(TreeHandle h, const std::string& text);
+    // Takes the rows and every row below them out of the tree; their handles stand for no row.
+    void DeleteRows(const std::vector<TreeHandle>& rows);
+    // Puts `parent`'s children (0: the top rows) in the order of `rows`, which holds each of them
+    // once; false, changing nothing, when it does not.
+    bool ReorderChildren(TreeHandle parent, const std::vector<TreeHandle>& rows);
+    // Rows taken out since the last DeleteAllRows (their slots are freed only by it) and rows in.
+    int DeletedRowCount() const { return m_nDeleted; }
+    int LiveRowCount() const { return static_cast<int>(m_Rows.size()) - m_nDeleted; }
     // The one top-level row (the root row of the panes); 0 when there is none.
     TreeHandle GetRootRow() const;
     std::vector<TreeHandle> TopRows() const;
@@ -148,14 +161,16 @@ protected:
     }
 
 private:
+    // What a rebuild that keeps the rows reads of each row comes first.
     struct TreeRow {
-        TreeHandle parent = 0;
-        std::vector<TreeHandle> children;
         std::string text;
         CTreeItem* item = nullptr;
-        int image = -1;
         bool selected = false;
         bool expanded = false;
+        bool deleted = false;
+        int image = -1;
+        TreeHandle parent = 0;
+        std::vector<TreeHandle> children;
     };
     const TreeRow* Row(TreeHandle h) const;
     TreeRow* Row(TreeHandle h);
@@ -166,6 +181,7 @@ private:
     std::vector<TreeHandle> m_Top;
     // Handles are never reused: a rebuild starts after the last handle given out.
     int m_nBase = 0;
+    int m_nDeleted = 0;
     TreeHandle m_hCaret = 0;
     TreeHandle m_hAnchor = 0;
     TreeHandle m_hPressed = 0;

@@ -57,7 +57,9 @@ void SelectStateDeep(ShapeByFrame& state, bool on) {
         state.Deselect();
 }
 
-ShapeTreeItem::ShapeTreeItem(ShapeByFrame& state) : m_State(state) { SetGroupFlag(state.Is(KindTrait::Group)); }
+ShapeTreeItem::ShapeTreeItem(ShapeByFrame& state) : m_State(state), m_pMadeFor(state.GetShapeParent()) {
+    SetGroupFlag(state.Is(KindTrait::Group));
+}
 
 bool ShapeTreeItem::IsEditable() const { return IsShown() && !IsLocked() && !IsMaskShown(); }
 bool ShapeTreeItem::IsLocked() const { return m_State.IsLocked(); }

@@ -9,6 +9,7 @@
 namespace glim {
 class CKeyFrame;
 class CScene;
+class CShapeParent;
 class ShapeByFrame;
 }  // namespace glim
 
@@ -100,6 +101,9 @@ class ShapeTreeItem : public CTreeItem {
 public:
     explicit ShapeTreeItem(ShapeByFrame& state);
     ShapeByFrame& State() const { return m_State; }
+    // The state's shape when the item was made. A state's shape decides its kind, so a state
+    // found at the same place with the same shape is of the kind the item was made for.
+    const CShapeParent* MadeForShape() const { return m_pMadeFor; }
     const void* Wrapped() const override { return &m_State; }
     bool IsEditable() const override;
     bool IsLocked() const override;
@@ -115,6 +119,7 @@ public:
 
 private:
     ShapeByFrame& m_State;
+    const CShapeParent* m_pMadeFor;
 };
 
 // Selects or deselects a state, a group's members first.

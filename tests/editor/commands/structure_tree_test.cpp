@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+
 #include "base/host/scripted_host.h"
 #include "editor/structure/pane_sync.h"
 #include "kinds/group/group.h"
@@ -340,6 +343,129 @@ TEST(StructureShapeList, AGroupShowsItsTopmostMemberFirstAndRefreshMarksTheSelec
     EXPECT_TRUE(g->IsSelected());
     EXPECT_TRUE(g->Members()->GetMember(2)->IsSelected());
     EXPECT_FALSE(single->IsSelected());
+}
+
+// A row as the List of Shapes shows it: depth, text, image, bits, the state it stands for, and
+// whether it is the caret and the anchor; rows whose item lost its way show as such.
+std::vector<std::string> ShapeRows(const CTreeCtrlEx& tree) {
+    std::vector<std::string> out;
+    for (TreeHandle h : tree.AllRows()) {
+        int depth = 0;
+        for (TreeHandle p = tree.GetParent(h); p; p = tree.GetParent(p)) ++depth;
+        const CTreeItem* item = tree.GetItemObject(h);
+        std::ostringstream row;
+        row << depth << ' ' << tree.GetItemText(h) << " img" << tree.GetItemImage(h)
+            << (tree.IsItemSelected(h) ? " sel" : "") << (tree.IsExpanded(h) ? " open" : "")
+            << (h == tree.GetCaret() ? " caret" : "") << (h == tree.GetAnchor() ? " anchor" : "");
+        if (item) {
+            row << ' ' << item->Wrapped() << ' ' << item->GetName() << (item->IsGroup() ? " group" : "");
+            if (item->GetHItem() != h) row << " LOST";
+        }
+        out.push_back(row.str());
+    }
+    return out;
+}
+
+// A rebuild keeps the rows of the shapes still there; whatever changed, it shows exactly what a
+// build from nothing shows, and clicks on the kept rows select the shapes they stand for.
+TEST(StructureShapeList, ARebuildAfterEachEditShowsWhatAFreshBuildShows) {
+    PaneFixture f;
+    f.shell.AddFrames(2);
+    CKeyFrame& kf = *f.shell.movie->GetKeyFrame(0);
+    for (int i = 0; i < 5; ++i) AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);  // sq0..sq4
+    AddSquareTo(f.shell.doc, *f.shell.movie, 1, 0, 0, 5, 0);
+    auto groupParent = std::make_unique<CShapeGroupParent>("grp");
+    auto group = std::make_unique<CShapeGroup>(groupParent.get());
+    CShapeGroup* grp = group.get();
+    f.shell.movie->AddShapeParent(std::move(groupParent));
+    for (const char* name : {"m0", "m1", "m2"}) {
+        auto p = std::make_unique<NSidedShape>(name, 1);
+        group->AddMember(std::make_unique<NSidedByFrame>(p.get(), 0, 1, 0, 1));
+        f.shell.movie->AddShapeParent(std::move(p));
+    }
+    std::unique_ptr<ShapeByFrame> state(std::move(group));
+    kf.AddShapeNoUndo(state, &f.shell.doc);
+    auto named = [&](const std::string& name) -> ShapeByFrame* {
+        for (int i = 0; i < kf.GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf.GetShape(i);
+            if (s->GetShapeParent()->GetName() == name) return s;
+        }
+        for (int i = 0; i < grp->GetMemberCount(); ++i)
+            if (grp->GetMember(i)->GetShapeParent()->GetName() == name) return grp->GetMember(i);
+        ADD_FAILURE() << name;
+        return nullptr;
+    };
+    std::vector<std::unique_ptr<ShapeByFrame>> removed;
+    auto take = [&](const std::string& name) {
+        ShapeByFrame* s = named(name);
+        auto out = kf.RemoveShape(s);
+        return out ? std::move(out) : grp->RemoveMember(s);
+    };
+    auto put = [&](std::unique_ptr<ShapeByFrame> s, int index) { ASSERT_EQ(kf.InsertShapeAt(s, index), 1); };
+
+    const struct {
+        const char* edit;
+        std::function<void()> apply;
+    } edits[] = {
+        {"nothing", [] {}},
+        {"rename", [&] { named("sq2")->GetShapeParent()->SetName("renamed"); }},
+        {"select", [&] { named("sq1")->Select(), named("sq3")->Select(), named("m1")->Select(); }},
+        {"deselect a member", [&] { named("m1")->Deselect(); }},
+        {"delete the middle", [&] { removed.push_back(take("renamed")); }},
+        {"delete the top and the bottom", [&] { removed.push_back(take("grp")), removed.push_back(take("sq0")); }},
+        {"insert in the middle", [&] { put(std::move(removed[0]), 2); }},
+        {"insert at the top", [&] { put(std::move(removed[1]), kf.GetShapeCount()); }},
+        {"reorder", [&] { put(take("sq4"), 0), put(take("sq1"), kf.GetShapeCount()); }},
+        {"reorder members", [&] { grp->InsertMember(take("m0"), grp->GetMemberCount()); }},
+        {"delete a member and rename one", [&] {
+             removed.push_back(take("m2"));
+             named("m1")->GetShapeParent()->SetName("m1b");
+             named("m0")->Select();
+         }},
+        {"another key frame", [&] { f.shell.doc.m_nCurrentFrame = 1; }},
+        {"back", [&] { f.shell.doc.m_nCurrentFrame = 0; }},
+        {"delete every shape", [&] {
+             while (kf.GetShapeCount() > 0) removed.push_back(kf.RemoveShape(kf.GetShape(0)));
+         }},
+        {"insert them again", [&] {
+             for (auto& s : removed)
+                 if (s) put(std::move(s), 0);
+         }},
+    };
+    f.shapes.Rebuild(true);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit);
+        e.apply();
+        f.shapes.Rebuild(true);
+        CTreeCtrlEx fresh;
+        ShapeListTreeSync freshSync(f.shell);
+        freshSync.SetTree(&fresh);
+        freshSync.Rebuild(true);
+        ASSERT_EQ(ShapeRows(f.shapeTree), ShapeRows(fresh));
+    }
+    EXPECT_GT(f.shapeTree.AllRows().size(), 3u);
+
+    // The kept rows still select their shapes, and a shape dropped from the list is no longer
+    // looked for.
+    const std::vector<TreeHandle> rows = f.shapeTree.AllRows();
+    f.shapeTree.SelectByClick(rows[1], 0);
+    ShapeByFrame* top = kf.GetShape(kf.GetShapeCount() - 1);
+    EXPECT_TRUE(top->IsSelected());
+    EXPECT_TRUE(f.shell.doc.m_Messages.empty()) << f.shell.doc.m_Messages.front();
+}
+
+// A rename keeps every row: the one renamed gets its new text, no other row is made again.
+TEST(StructureShapeList, ARenameKeepsTheRowsOfTheShapes) {
+    PaneFixture f;
+    f.shell.AddFrames(1);
+    NSidedByFrame* a = AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);
+    f.shapes.Rebuild(true);
+    const std::vector<TreeHandle> before = f.shapeTree.AllRows();
+    a->GetShapeParent()->SetName("renamed");
+    f.shapes.Rebuild(true);
+    EXPECT_EQ(f.shapeTree.AllRows(), before);
+    EXPECT_EQ(f.Labels(f.shapeTree), (std::vector<std::string>{"Shapes", "  sq1", "  renamed"}));
 }
 
 }  // namespace

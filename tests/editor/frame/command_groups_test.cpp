@@ -120,6 +120,7 @@ TEST(ScaleTranslateInputTest, TypedValuesAreCheckedBeforeAnythingChanges) {
         {{"", "0", "0"}, false, 0},      {{"0", "0", "0"}, false, 0},          {{"1001", "0", "0"}, false, 0},
         {{"-5", "0", "0"}, false, 0},    {{"12abc", "0", "0"}, false, 0},      {{"100", "1.5", "0"}, false, 0},
         {{"100", "0", "401"}, false, 0}, {{"100", "0", "x"}, false, 0},        {{"99999999999", "0", "0"}, false, 0},
+        {{"100", "0", "500"}, false, 0}, {{"100", "0", "-401"}, false, 0},
     };
     for (const Row& r : rows) {
         std::string refusal;

@@ -78,6 +78,14 @@ TEST(EffectOptionsModelTest, ZoomOffersItsPercentagesAndSelectsTheGivenOne) {
     ASSERT_EQ(zoom.Check("3", "", "", ""), "");
     EXPECT_EQ(zoom.Values().zoom, 200.0f);
     EXPECT_EQ(zoom.Values().duration, 3);
+
+    // A percentage the list does not offer selects no row and comes back as it was.
+    CannedEffectValues odd = editor::DefaultEffectValues(CannedEffectKind::ZoomIn);
+    odd.zoom = 250.0f;
+    EffectOptionsModel kept(CannedEffectKind::ZoomIn, "Initial Zoom In", odd, false);
+    EXPECT_EQ(kept.ZoomEntry(), -1);
+    ASSERT_EQ(kept.Check("2", "", "", ""), "");
+    EXPECT_EQ(kept.Values().zoom, 250.0f);
 }
 
 TEST(EffectOptionsModelTest, SpinAndRotationDegreesDirectionsAndFrameChoices) {

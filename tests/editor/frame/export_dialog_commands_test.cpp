@@ -129,9 +129,12 @@ TEST_F(ExportDialogCommandsTest, IncreaseMovieLengthAddsTheAskedFramesToTheScene
     const SceneList& scenes = *doc->GetScenes();
     EXPECT_EQ(scenes.GetScene(scenes.GetCurrentScene())->GetFrameCount(), 6);
     EXPECT_TRUE(doc->IsModified());
-    answer = 1000;  // past what the dialog accepts
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_BLANK_FRAMES));
-    EXPECT_EQ(Movie().GetKeyFrameCount(), 6);
+    for (int refused : {0, 1000}) {  // outside 1 to 999
+        answer = refused;
+        EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_BLANK_FRAMES)) << refused;
+        EXPECT_FALSE(controller.ExecuteCommand(ID_DUPLICATE_LAST_FRAME)) << refused;
+        EXPECT_EQ(Movie().GetKeyFrameCount(), 6);
+    }
 }
 
 TEST_F(ExportDialogCommandsTest, SelectSceneDropsTheScenePopup) {

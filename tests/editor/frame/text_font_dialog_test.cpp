@@ -55,7 +55,10 @@ TEST_F(TextFontDialogTest, DeviceFontsAreListedWhereTheTextKeepsAFontName) {
         {kTextAndFontDialog, 0, false},
         {kDynamicTextDialog, 0, true},
         {kLabelTextDialog, 0, true},
-        {kCaptionTextDialog, 128, false},  // not under the Japanese set
+        // Not under the Japanese set, dynamic text included.
+        {kCaptionTextDialog, 128, false},
+        {kDynamicTextDialog, 128, false},
+        {kLabelTextDialog, 128, false},
     };
     for (const Case& c : cases) {
         TextFontChoice choice;

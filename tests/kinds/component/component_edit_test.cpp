@@ -230,6 +230,7 @@ TEST(ComponentItemEdit, CaptionNumbersOutsideTheirRangesKeepTheDialogOpen) {
         {0, 401, 0, 10, "Please enter an integer between 0 and 400."},
         {0, 0, 31, 10, "Please enter an integer between 0 and 30."},
         {0, 0, 0, 9, "Please enter an integer between 10 and 400."},
+        {0, 0, 0, 401, "Please enter an integer between 10 and 400."},
         {600, 0, 0, 9, "Please enter an integer between 0 and 500."},  // the first field's message
     };
     for (const Case& c : cases) {
