@@ -3,62 +3,32 @@
 //
 // An open is what a user waits for: the program starts with a fresh heap, reads the file and,
 // sooner or later, closes the document again. So every open runs in a new process of this program
-// ("--open-once"), which times the open and the close of the document and reports the heap's peak;
-// the whole process, start to exit, is timed as well. Each measured run is paired with a run of
-// "gzip -dc" (or "gzip -c" for a save) in the same iteration, and the counters give the ratio.
+// ("--open-once"), which times the open and the close of the document and reports its memory:
+// the peak of the C heap (every allocation: new, zlib's, every library's), the object pool's
+// blocks and the peak resident set; the whole process, start to exit, is timed as well. Each
+// measured run is paired with a run of "gzip -dc" (or "gzip -c" for a save) in the same
+// iteration, and the counters give the ratio.
 
 #include "base/files/folders.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 
 #include "../support/bench_document.h"
+#include "../support/bench_heap.h"
+#include "../support/bench_memory.h"
 #include "../support/bench_movie.h"
+#include "../support/bench_open.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
-
-// ---- heap accounting: current and peak bytes in use --------------------------------------------
-
-namespace {
-std::atomic<long long> g_heapNow{0};
-std::atomic<long long> g_heapPeak{0};
-
-void Count(void* p) {
-    if (!p) return;
-    const long long now = g_heapNow += static_cast<long long>(malloc_usable_size(p));
-    long long peak = g_heapPeak.load();
-    while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now)) {
-    }
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    Count(p);
-    return p;
-}
-// The replaceable operators pair malloc with free by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    if (p) g_heapNow -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -68,7 +38,6 @@ using Clock = std::chrono::steady_clock;
 constexpr bench::MovieSize kSize{2000, -1, 200, 4};
 
 struct Files {
-    std::string self;  // this program, for the opens in a fresh process
     size_t textBytes = 0;
     std::filesystem::path plain;
     std::filesystem::path gz;
@@ -77,7 +46,6 @@ struct Files {
 const Files& TheFiles() {
     static const Files files = [] {
         Files f;
-        f.self = std::filesystem::read_symlink("/proc/self/exe").string();
         const auto dir = platform::PrivateTempFolder();
         f.plain = dir / "bench.txt";
         f.gz = dir / "bench.fun";
@@ -94,38 +62,32 @@ const Files& TheFiles() {
 
 // ---- the child: one open and close on a fresh heap ----------------------------------------------
 
-int OpenOnce(const char* path) {
-    const long long before = g_heapNow.load();
-    g_heapPeak = before;
-    const auto t0 = Clock::now();
-    auto doc = std::make_unique<bench::Document>();
-    const bool ok = doc->Open(path);
-    const long long peak = g_heapPeak.load() - before;
-    doc.reset();
-    const std::chrono::duration<double> d = Clock::now() - t0;
-    std::printf("%.9f %lld\n", d.count(), peak);
-    return ok ? 0 : 1;
+// Prints, after the time: the C heap's peak and its allocations during the open, the pool's
+// blocks after it (the pool gives none back before the close) and the peak resident set.
+int OpenOnceCounted(const char* path) {
+    long long before = 0, allocations = 0;
+    return bench::OpenOnce(
+        path,
+        [&] {
+            bench::ResetHeapPeak();
+            before = bench::Heap().now.load();
+            allocations = bench::Heap().allocations.load();
+        },
+        [&] {
+            const bench::HeapCounters& h = bench::Heap();
+            return std::to_string(h.peak.load() - before) + " " + std::to_string(h.allocations.load() - allocations) +
+                   " " + std::to_string(bench::PoolBytes()) + " " + std::to_string(bench::StatusKb("VmHWM") * 1024L);
+        });
 }
 
-// Runs "--open-once" in a new process: the time it reports for open and close, its heap peak and
-// the wall time of the whole process. False when the open failed.
-struct ChildOpen {
-    double openSeconds = 0;
-    double processSeconds = 0;
-    double peakBytes = 0;
+// The child's figures, in the order above.
+struct OpenFigures {
+    double heapPeak = 0, allocations = 0, poolBytes = 0, peakRss = 0;
 };
-bool RunOpenOnce(const Files& f, ChildOpen& out) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const auto t0 = Clock::now();
-    const int rc = bench::RunProgram({f.self, "--open-once", f.gz.string()}, fds[1]);
-    const std::chrono::duration<double> d = Clock::now() - t0;
-    close(fds[1]);
-    char buffer[128] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    out.processSeconds = d.count();
-    return rc == 0 && n > 0 && std::sscanf(buffer, "%lf %lf", &out.openSeconds, &out.peakBytes) == 2;
+bool RunCounted(const Files& f, bench::ChildOpen& child, OpenFigures& figures) {
+    if (!bench::RunOpenOnce(f.gz.string(), child) || child.figures.size() != 4) return false;
+    figures = {child.figures[0], child.figures[1], child.figures[2], child.figures[3]};
+    return true;
 }
 
 double GzipSeconds(const char* flag, const std::filesystem::path& file) {
@@ -133,23 +95,29 @@ double GzipSeconds(const char* flag, const std::filesystem::path& file) {
 }
 
 // First open in a fresh process, the document closed again: the time of open and close.
+// peak_heap_x_text: the C heap's peak plus the pool's blocks, over the text's size.
 void BM_OpenDocument(benchmark::State& state) {
     const Files& f = TheFiles();
-    double open = 0, gzip = 0, peak = 0;
+    double open = 0, gzip = 0;
+    OpenFigures figures;
     for (auto _ : state) {
-        ChildOpen child;
-        if (!RunOpenOnce(f, child)) {
+        bench::ChildOpen child;
+        if (!RunCounted(f, child, figures)) {
             state.SkipWithError("the document did not open");
             return;
         }
         state.SetIterationTime(child.openSeconds);
         open += child.openSeconds;
-        peak = child.peakBytes;
         gzip += GzipSeconds("-dc", f.gz);
     }
-    state.counters["text_MB"] = static_cast<double>(f.textBytes) / 1e6;
+    const auto text = static_cast<double>(f.textBytes);
+    state.counters["text_MB"] = text / 1e6;
     state.counters["x_gzip_dc"] = open / gzip;
-    state.counters["peak_heap_x_text"] = peak / static_cast<double>(f.textBytes);
+    state.counters["peak_heap_x_text"] = (figures.heapPeak + figures.poolBytes) / text;
+    state.counters["heap_peak_MB"] = figures.heapPeak / 1048576.0;
+    state.counters["pool_MB"] = figures.poolBytes / 1048576.0;
+    state.counters["allocations"] = figures.allocations;
+    state.counters["peak_rss_MB"] = figures.peakRss / 1048576.0;
 }
 
 // The same open as a whole process (start, open, close, exit) against the gzip process.
@@ -157,8 +125,8 @@ void BM_OpenProcess(benchmark::State& state) {
     const Files& f = TheFiles();
     double process = 0, gzip = 0;
     for (auto _ : state) {
-        ChildOpen child;
-        if (!RunOpenOnce(f, child)) {
+        bench::ChildOpen child;
+        if (!bench::RunOpenOnce(f.gz.string(), child)) {
             state.SkipWithError("the document did not open");
             return;
         }
@@ -192,23 +160,29 @@ void BM_SaveDocument(benchmark::State& state) {
         return;
     }
     const auto out = f.gz.parent_path() / "saved.fun";
-    double save = 0, gzip = 0, peak = 0;
+    double save = 0, gzip = 0, peak = 0, pool = 0;
+    long peakRssKb = 0;
     for (auto _ : state) {
-        const long long before = g_heapNow.load();
-        g_heapPeak = before;
+        const long long before = bench::Heap().now.load();
+        const long long poolBefore = bench::PoolBytes();
+        bench::ResetHeapPeak();
+        bench::ResetPeakRss();
         const auto t0 = Clock::now();
         if (!doc.Save(out.string())) {
             state.SkipWithError("the document did not save");
             return;
         }
         const std::chrono::duration<double> d = Clock::now() - t0;
-        peak = static_cast<double>(g_heapPeak.load() - before);
+        peak = static_cast<double>(bench::Heap().peak.load() - before);
+        pool = static_cast<double>(bench::PoolBytes() - poolBefore);
+        peakRssKb = bench::StatusKb("VmHWM");
         state.SetIterationTime(d.count());
         save += d.count();
         gzip += GzipSeconds("-c", f.plain);
     }
     state.counters["x_gzip_c"] = save / gzip;
-    state.counters["peak_heap_x_text"] = peak / static_cast<double>(f.textBytes);
+    state.counters["peak_heap_x_text"] = (peak + pool) / static_cast<double>(f.textBytes);
+    state.counters["peak_rss_MB"] = static_cast<double>(peakRssKb) / 1024.0;
 }
 
 void BM_GzipCompress(benchmark::State& state) {
@@ -223,10 +197,10 @@ void BM_GzipCompress(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_OpenProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_OpenProcess)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
@@ -235,7 +209,7 @@ BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseMan
 // benchmark's document to the file, for a profiler.
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
-        return OpenOnce(argv[2]);
+        return OpenOnceCounted(argv[2]);
     }
     if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
         bench::Document doc;

@@ -1,15 +1,21 @@
 #pragma once
-// The export of a movie without compression timed against zlib level 9 compressing its output,
-// each pair in the same iteration: the counter x_zlib9 gives the ratio of their times. The
+// The export of a movie without compression, written to a file as the user's command writes it,
+// timed against zlib level 9 compressing its output, each pair in the same iteration: the counter
+// x_zlib9 gives the ratio of their times. The
 // settings are made afresh before each export (by `makeSettings`, when given), so that a maker
 // can reset what an export leaves behind.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "base/files/folders.h"
 #include "export/swf/movie_export.h"
 
 namespace glim::bench {
@@ -18,6 +24,7 @@ inline void ExportAgainstZlib(benchmark::State& state, CFunMovie& movie, const K
                               const std::function<swf::MovieExportSettings()>& makeSettings = {}) {
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
+    const std::string path = (platform::PrivateTempFolder() / "export_bench.swf").string();
     double exportSeconds = 0, zlibSeconds = 0;
     size_t size = 0;
     for (auto _ : state) {
@@ -25,18 +32,20 @@ inline void ExportAgainstZlib(benchmark::State& state, CFunMovie& movie, const K
         settings.compress = false;
         swf::SwfWriter w;
         auto t0 = Clock::now();
-        auto bytes = swf::ExportMovieToBytes(w, movie, settings, kinds);
+        const bool written = swf::ExportMovieToFile(w, movie, settings, kinds, path);
         const double e = seconds(t0);
-        if (!bytes) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!written || bytes.empty()) {
             state.SkipWithError("the export failed");
             return;
         }
         state.SetIterationTime(e);
         exportSeconds += e;
-        size = bytes->size();
+        size = bytes.size();
         std::string error;
         t0 = Clock::now();
-        auto compressed = swf::CompressSwf(*bytes, error);
+        auto compressed = swf::CompressSwf(bytes, error);
         zlibSeconds += seconds(t0);
         benchmark::DoNotOptimize(compressed);
     }

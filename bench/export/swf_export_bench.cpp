@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/folders.h"
 #include "export/swf/media_export.h"
 #include "export/swf/movie_export.h"
 #include "kinds/builtin.h"
@@ -151,19 +152,19 @@ void BM_ExportMediaUncompressed(benchmark::State& state) {
     });
 }
 
-// The whole export as a user runs it: the movie written and compressed.
+// The whole export as a user runs it: the movie compressed and written to a file.
 void BM_ExportMovie(benchmark::State& state) {
     GeneratedMovie& m = Movie();
     long before = PeakRssKb();
-    size_t size = 0;
+    const auto path = platform::PrivateTempFolder() / "export_bench.swf";
     for (auto _ : state) {
         SwfWriter w;
-        MovieExportSettings settings;
-        auto bytes = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
-        size = bytes ? bytes->size() : 0;
-        benchmark::DoNotOptimize(bytes);
+        if (!ExportMovieToFile(w, m.movie, MovieExportSettings{}, m.doc.Kinds(), path.string())) {
+            state.SkipWithError("the export failed");
+            return;
+        }
     }
-    state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
     state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
     state.counters["model_rss_MB"] = static_cast<double>(before) / 1024.0;
 }

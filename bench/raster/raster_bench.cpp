@@ -1,8 +1,13 @@
 // Rasterizing scenes on a 1920 x 1080 canvas: many filled polygons, one long
 // text-like outline, a solid fill of the whole canvas, a full-canvas radial
 // gradient and a tiled bitmap, unscaled and scaled and turned. With Cairo
-// installed the same scenes are drawn with Cairo too, and the two renderings of
-// the polygons are compared pixel by pixel.
+// installed the same scenes are drawn with Cairo too, ours and Cairo's one
+// after the other in every iteration (BM_Pair_*), so that the machine's load
+// moves both alike; and the two renderings of the polygons are compared pixel
+// by pixel. The factor-8 polygons differ from Cairo's exact area coverage at
+// some pixels by the whole step from the background to the colour: that filler
+// samples one sub-row per pixel row, so a near-horizontal edge or a sharp tip
+// that misses the sample row is left out of its pixel (or fills it whole).
 //
 // Each case runs five times by default (--benchmark_repetitions overrides);
 // at the end a summary gives every case's median beside the one it is judged
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -136,95 +142,129 @@ struct Difference {
 Difference PolygonDifference(bool supersampled);
 #endif
 
-void PolygonCase(benchmark::State& state, int factor, int shift, bool supersample) {
+// ---- our scenes: each draws its picture once per Draw ------------------------------------------
+
+struct Canvas1080 {
+    Canvas1080() { c.Create(kW, kH); }
     RasterCanvas c;
-    c.Create(kW, kH);
-    for (auto _ : state) {
+};
+
+struct PolygonScene : Canvas1080 {
+    PolygonScene(int factor, int shift, bool supersample) : factor(factor), shift(shift), supersample(supersample) {}
+    void Draw() {
         c.Fill(0xFFFFFF);
         FillAll(c, factor, shift, supersample);
         benchmark::DoNotOptimize(c.Pixels());
     }
-#ifdef GLIM_BENCH_WITH_CAIRO
-    // Not timed: how far the picture is from Cairo's exact area coverage, per
-    // colour channel (0..255).
-    const Difference d = PolygonDifference(supersample);
-    state.counters["diff_mean"] = d.mean;
-    state.counters["diff_max"] = d.largest;
-#endif
-}
+    int factor, shift;
+    bool supersample;
+};
+struct PolygonsFactor8 : PolygonScene {
+    PolygonsFactor8() : PolygonScene(8, 3, false) {}
+};
+struct PolygonsSupersampled4 : PolygonScene {
+    PolygonsSupersampled4() : PolygonScene(4, 2, true) {}
+};
 
-void BM_Polygons_Factor8(benchmark::State& state) { PolygonCase(state, 8, 3, false); }
-BENCHMARK(BM_Polygons_Factor8)->Unit(benchmark::kMillisecond);
-
-void BM_Polygons_Supersampled4(benchmark::State& state) { PolygonCase(state, 4, 2, true); }
-BENCHMARK(BM_Polygons_Supersampled4)->Unit(benchmark::kMillisecond);
-
-void BM_TextOutline_Factor8(benchmark::State& state) {
-    RasterCanvas c;
-    c.Create(kW, kH);
-    const std::vector<RasterPoint> pts = ToRaster(TextOutline(), 8, true);
-    for (auto _ : state) {
+struct TextOutlineScene : Canvas1080 {
+    void Draw() {
         c.Fill(0xFFFFFF);
         SolidSpanFiller f(&c, nullptr, 0, 1, 8, 3, 0);
         f.Fill({static_cast<int>(pts.size()), pts.data()});
         benchmark::DoNotOptimize(c.Pixels());
     }
-}
-BENCHMARK(BM_TextOutline_Factor8)->Unit(benchmark::kMillisecond);
+    const std::vector<RasterPoint> pts = ToRaster(TextOutline(), 8, true);
+};
 
 std::vector<RasterPoint> FullCanvas(int factor) {
     return {{0, 0, 0}, {kW * factor, 0, 0}, {kW * factor, kH * factor, 0}, {0, kH * factor, 0}};
 }
 
-void BM_FullCanvas_Solid(benchmark::State& state) {
-    RasterCanvas c;
-    c.Create(kW, kH);
-    const auto pts = FullCanvas(8);
-    for (auto _ : state) {
+struct SolidScene : Canvas1080 {
+    void Draw() {
         SolidSpanFiller f(&c, nullptr, 0, 1, 8, 3, 0x102030);
         f.Fill({4, pts.data()});
         benchmark::DoNotOptimize(c.Pixels());
     }
-}
-BENCHMARK(BM_FullCanvas_Solid)->Unit(benchmark::kMillisecond);
+    const std::vector<RasterPoint> pts = FullCanvas(8);
+};
 
-void BM_FullCanvas_RadialGradient(benchmark::State& state) {
-    RasterCanvas c;
-    c.Create(kW, kH);
-    GradientRamp g;
-    g.linear = false;
-    for (int i = 0; i < 256; ++i) g.red[i] = i, g.green[i] = 255 - i, g.blue[i] = 128;
-    const auto pts = FullCanvas(8);
-    for (auto _ : state) {
+struct RadialScene : Canvas1080 {
+    RadialScene() {
+        g.linear = false;
+        for (int i = 0; i < 256; ++i) g.red[i] = i, g.green[i] = 255 - i, g.blue[i] = 128;
+    }
+    void Draw() {
         RadialGradientSpanFiller f(&c, nullptr, 0, 1, 8, 3, &g, {0, 0, kW, kH}, 0, 0, 1.0f, {}, {}, 0, 0);
         f.Fill({4, pts.data()});
         benchmark::DoNotOptimize(c.Pixels());
     }
-}
-BENCHMARK(BM_FullCanvas_RadialGradient)->Unit(benchmark::kMillisecond);
+    GradientRamp g;
+    const std::vector<RasterPoint> pts = FullCanvas(8);
+};
 
-void BitmapCase(benchmark::State& state, const AffineF& m) {
-    RasterCanvas c;
-    c.Create(kW, kH);
+std::vector<ColorRef> TilePixels() {
     std::vector<ColorRef> px(64 * 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) px[y * 64 + x] = render::SwapRB(TileTexel(x, y));
-    PixelTexture tex(64, 64, px);
-    const auto pts = FullCanvas(8);
-    for (auto _ : state) {
+    return px;
+}
+
+struct BitmapScene : Canvas1080 {
+    explicit BitmapScene(const AffineF& m) : m(m) {}
+    void Draw() {
         BitmapSpanFiller f(&c, nullptr, 0, 1, 8, 3, &tex, 1.0f, 0, {}, m, 0, 0, 0, 0, 0, 0);
         f.Fill({4, pts.data()});
         benchmark::DoNotOptimize(c.Pixels());
     }
+    AffineF m;
+    PixelTexture tex{64, 64, TilePixels()};
+    const std::vector<RasterPoint> pts = FullCanvas(8);
+};
+struct BitmapUnscaled : BitmapScene {
+    BitmapUnscaled() : BitmapScene({}) {}
+};
+struct BitmapTurned : BitmapScene {
+    BitmapTurned() : BitmapScene(TurnedMatrix()) {}
+};
+
+template <class Scene>
+void Alone(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) scene.Draw();
 }
 
-void BM_FullCanvas_TiledBitmap(benchmark::State& state) { BitmapCase(state, {}); }
-BENCHMARK(BM_FullCanvas_TiledBitmap)->Unit(benchmark::kMillisecond);
+void BM_Polygons_Factor8(benchmark::State& state) {
+    Alone<PolygonsFactor8>(state);
+#ifdef GLIM_BENCH_WITH_CAIRO
+    // Not timed: how far the picture is from Cairo's exact area coverage, per colour channel
+    // (0..255).
+    const Difference d = PolygonDifference(false);
+    state.counters["diff_mean"] = d.mean;
+    state.counters["diff_max"] = d.largest;
+#endif
+}
+BENCHMARK(BM_Polygons_Factor8)->Unit(benchmark::kMillisecond);
 
-void BM_FullCanvas_TiledBitmapTurned(benchmark::State& state) { BitmapCase(state, TurnedMatrix()); }
-BENCHMARK(BM_FullCanvas_TiledBitmapTurned)->Unit(benchmark::kMillisecond);
+void BM_Polygons_Supersampled4(benchmark::State& state) {
+    Alone<PolygonsSupersampled4>(state);
+#ifdef GLIM_BENCH_WITH_CAIRO
+    const Difference d = PolygonDifference(true);
+    state.counters["diff_mean"] = d.mean;
+    state.counters["diff_max"] = d.largest;
+#endif
+}
+BENCHMARK(BM_Polygons_Supersampled4)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(Alone<TextOutlineScene>)->Name("BM_TextOutline_Factor8")->Unit(benchmark::kMillisecond);
+BENCHMARK(Alone<SolidScene>)->Name("BM_FullCanvas_Solid")->Unit(benchmark::kMillisecond);
+BENCHMARK(Alone<RadialScene>)->Name("BM_FullCanvas_RadialGradient")->Unit(benchmark::kMillisecond);
+BENCHMARK(Alone<BitmapUnscaled>)->Name("BM_FullCanvas_TiledBitmap")->Unit(benchmark::kMillisecond);
+BENCHMARK(Alone<BitmapTurned>)->Name("BM_FullCanvas_TiledBitmapTurned")->Unit(benchmark::kMillisecond);
 
 #ifdef GLIM_BENCH_WITH_CAIRO
+
+// ---- Cairo's scenes -----------------------------------------------------------------------------
 
 struct CairoCanvas {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
@@ -233,6 +273,9 @@ struct CairoCanvas {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
+    CairoCanvas() = default;
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
     void Clear() {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -286,15 +329,13 @@ Difference PolygonDifference(bool supersampled) {
     return d;
 }
 
-void BM_Cairo_Polygons(benchmark::State& state) {
+struct CairoPolygonScene {
+    void Draw() { CairoPolygons(cc); }
     CairoCanvas cc;
-    for (auto _ : state) CairoPolygons(cc);
-}
-BENCHMARK(BM_Cairo_Polygons)->Unit(benchmark::kMillisecond);
+};
 
-void BM_Cairo_TextOutline(benchmark::State& state) {
-    CairoCanvas cc;
-    for (auto _ : state) {
+struct CairoTextOutlineScene {
+    void Draw() {
         cc.Clear();
         cairo_set_source_rgb(cc.cr, 0, 0, 0);
         cairo_set_fill_rule(cc.cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -302,66 +343,132 @@ void BM_Cairo_TextOutline(benchmark::State& state) {
         cairo_fill(cc.cr);
         cairo_surface_flush(cc.surface);
     }
-}
-BENCHMARK(BM_Cairo_TextOutline)->Unit(benchmark::kMillisecond);
-
-void BM_Cairo_FullCanvas_Solid(benchmark::State& state) {
     CairoCanvas cc;
-    for (auto _ : state) {
+};
+
+struct CairoSolidScene {
+    void Draw() {
         cairo_set_source_rgb(cc.cr, 0.1, 0.2, 0.3);
         cairo_rectangle(cc.cr, 0, 0, kW, kH);
         cairo_fill(cc.cr);
         cairo_surface_flush(cc.surface);
     }
-}
-BENCHMARK(BM_Cairo_FullCanvas_Solid)->Unit(benchmark::kMillisecond);
-
-void BM_Cairo_FullCanvas_RadialGradient(benchmark::State& state) {
     CairoCanvas cc;
-    cairo_pattern_t* g = cairo_pattern_create_radial(kW / 2.0, kH / 2.0, 0, kW / 2.0, kH / 2.0, kW / 2.0);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0, 1, 0.5);
-    cairo_pattern_add_color_stop_rgb(g, 1, 1, 0, 0.5);
-    for (auto _ : state) {
+};
+
+struct CairoRadialScene {
+    CairoRadialScene() {
+        cairo_pattern_add_color_stop_rgb(g, 0, 0, 1, 0.5);
+        cairo_pattern_add_color_stop_rgb(g, 1, 1, 0, 0.5);
+    }
+    ~CairoRadialScene() { cairo_pattern_destroy(g); }
+    CairoRadialScene(const CairoRadialScene&) = delete;
+    CairoRadialScene& operator=(const CairoRadialScene&) = delete;
+    void Draw() {
         cairo_set_source(cc.cr, g);
         cairo_rectangle(cc.cr, 0, 0, kW, kH);
         cairo_fill(cc.cr);
         cairo_surface_flush(cc.surface);
     }
-    cairo_pattern_destroy(g);
-}
-BENCHMARK(BM_Cairo_FullCanvas_RadialGradient)->Unit(benchmark::kMillisecond);
-
-void CairoBitmapCase(benchmark::State& state, const AffineF& m) {
     CairoCanvas cc;
-    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 64);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
-    const int stride = cairo_image_surface_get_stride(tile) / 4;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) data[y * stride + x] = TileTexel(x, y);
-    cairo_surface_mark_dirty(tile);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
-    // The pattern's matrix maps the canvas onto the tile: the inverse of the fill's.
-    cairo_matrix_t toCanvas;
-    cairo_matrix_init(&toCanvas, m.a, m.b, m.c, m.d, 0, 0);
-    cairo_matrix_invert(&toCanvas);
-    cairo_pattern_set_matrix(p, &toCanvas);
-    for (auto _ : state) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(kW / 2.0, kH / 2.0, 0, kW / 2.0, kH / 2.0, kW / 2.0);
+};
+
+struct CairoBitmapScene {
+    explicit CairoBitmapScene(const AffineF& m) {
+        auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
+        const int stride = cairo_image_surface_get_stride(tile) / 4;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) data[y * stride + x] = TileTexel(x, y);
+        cairo_surface_mark_dirty(tile);
+        p = cairo_pattern_create_for_surface(tile);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+        // The pattern's matrix maps the canvas onto the tile: the inverse of the fill's.
+        cairo_matrix_t toCanvas;
+        cairo_matrix_init(&toCanvas, m.a, m.b, m.c, m.d, 0, 0);
+        cairo_matrix_invert(&toCanvas);
+        cairo_pattern_set_matrix(p, &toCanvas);
+    }
+    ~CairoBitmapScene() {
+        cairo_pattern_destroy(p);
+        cairo_surface_destroy(tile);
+    }
+    CairoBitmapScene(const CairoBitmapScene&) = delete;
+    CairoBitmapScene& operator=(const CairoBitmapScene&) = delete;
+    void Draw() {
         cairo_set_source(cc.cr, p);
         cairo_rectangle(cc.cr, 0, 0, kW, kH);
         cairo_fill(cc.cr);
         cairo_surface_flush(cc.surface);
     }
-    cairo_pattern_destroy(p);
-    cairo_surface_destroy(tile);
+    CairoCanvas cc;
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 64);
+    cairo_pattern_t* p = nullptr;
+};
+struct CairoBitmapUnscaled : CairoBitmapScene {
+    CairoBitmapUnscaled() : CairoBitmapScene({}) {}
+};
+struct CairoBitmapTurned : CairoBitmapScene {
+    CairoBitmapTurned() : CairoBitmapScene(TurnedMatrix()) {}
+};
+
+// Our scene and Cairo's drawn one after the other in every iteration, so that the machine's load
+// falls on both alike: the iteration's time is ours; cairo_ms is Cairo's median and x_cairo the
+// ratio of the two medians.
+template <class Ours, class Theirs>
+void Paired(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Ours ours;
+    Theirs theirs;
+    std::vector<double> a, b;
+    auto timed = [](auto& scene) {
+        const auto t0 = Clock::now();
+        scene.Draw();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        a.push_back(timed(ours));
+        b.push_back(timed(theirs));
+        state.SetIterationTime(a.back());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    state.counters["cairo_ms"] = median(b) * 1e3;
+    state.counters["x_cairo"] = median(a) / median(b);
 }
 
-void BM_Cairo_FullCanvas_TiledBitmap(benchmark::State& state) { CairoBitmapCase(state, {}); }
-BENCHMARK(BM_Cairo_FullCanvas_TiledBitmap)->Unit(benchmark::kMillisecond);
-
-void BM_Cairo_FullCanvas_TiledBitmapTurned(benchmark::State& state) { CairoBitmapCase(state, TurnedMatrix()); }
-BENCHMARK(BM_Cairo_FullCanvas_TiledBitmapTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<PolygonsFactor8, CairoPolygonScene>)
+    ->Name("BM_Pair_Polygons_Factor8")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<PolygonsSupersampled4, CairoPolygonScene>)
+    ->Name("BM_Pair_Polygons_Supersampled4")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<TextOutlineScene, CairoTextOutlineScene>)
+    ->Name("BM_Pair_TextOutline")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<SolidScene, CairoSolidScene>)
+    ->Name("BM_Pair_FullCanvas_Solid")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<RadialScene, CairoRadialScene>)
+    ->Name("BM_Pair_FullCanvas_RadialGradient")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<BitmapUnscaled, CairoBitmapUnscaled>)
+    ->Name("BM_Pair_FullCanvas_TiledBitmap")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<BitmapTurned, CairoBitmapTurned>)
+    ->Name("BM_Pair_FullCanvas_TiledBitmapTurned")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #endif
 
@@ -371,19 +478,19 @@ BENCHMARK(BM_Cairo_FullCanvas_TiledBitmapTurned)->Unit(benchmark::kMillisecond);
 struct Judged {
     const char* label;
     const char* ours;
-    const char* against;
-    double target;  // largest ratio allowed; 0 for none
+    const char* against;  // none: a paired case, judged by its own counters
+    double target;        // largest ratio allowed; 0 for none
 };
 
+// Against Cairo: the paired case, whose counters give the ratio of the two medians.
 constexpr Judged kJudged[] = {
-    {"1,000 polygons x 50 points, factor 8 / Cairo", "BM_Polygons_Factor8", "BM_Cairo_Polygons", 1.5},
-    {"1,000 polygons x 50 points, supersampled 4 / Cairo", "BM_Polygons_Supersampled4", "BM_Cairo_Polygons", 1.5},
-    {"20,000-point outline / Cairo", "BM_TextOutline_Factor8", "BM_Cairo_TextOutline", 1.5},
-    {"solid fill 1920x1080 / Cairo", "BM_FullCanvas_Solid", "BM_Cairo_FullCanvas_Solid", 1.5},
-    {"radial gradient / Cairo", "BM_FullCanvas_RadialGradient", "BM_Cairo_FullCanvas_RadialGradient", 1.5},
-    {"tiled bitmap, unscaled / Cairo", "BM_FullCanvas_TiledBitmap", "BM_Cairo_FullCanvas_TiledBitmap", 1.5},
-    {"tiled bitmap, scaled and turned / Cairo", "BM_FullCanvas_TiledBitmapTurned",
-     "BM_Cairo_FullCanvas_TiledBitmapTurned", 1.5},
+    {"1,000 polygons x 50 points, factor 8 / Cairo", "BM_Pair_Polygons_Factor8", nullptr, 1.5},
+    {"1,000 polygons x 50 points, supersampled 4 / Cairo", "BM_Pair_Polygons_Supersampled4", nullptr, 1.5},
+    {"20,000-point outline / Cairo", "BM_Pair_TextOutline", nullptr, 1.5},
+    {"solid fill 1920x1080 / Cairo", "BM_Pair_FullCanvas_Solid", nullptr, 1.5},
+    {"radial gradient / Cairo", "BM_Pair_FullCanvas_RadialGradient", nullptr, 1.5},
+    {"tiled bitmap, unscaled / Cairo", "BM_Pair_FullCanvas_TiledBitmap", nullptr, 1.5},
+    {"tiled bitmap, scaled and turned / Cairo", "BM_Pair_FullCanvas_TiledBitmapTurned", nullptr, 1.5},
     {"radial gradient / solid fill", "BM_FullCanvas_RadialGradient", "BM_FullCanvas_Solid", 3},
     {"tiled bitmap, unscaled / solid fill", "BM_FullCanvas_TiledBitmap", "BM_FullCanvas_Solid", 3},
     {"tiled bitmap, scaled and turned / solid fill", "BM_FullCanvas_TiledBitmapTurned", "BM_FullCanvas_Solid", 0},
@@ -415,17 +522,25 @@ public:
         std::FILE* out = stdout;
         std::fprintf(out, "\n%-54s %10s %10s %7s %7s\n", "case", "ms", "against", "ratio", "target");
         for (const Judged& j : kJudged) {
-            auto a = m_Seen.find(j.ours), b = m_Seen.find(j.against);
+            auto a = m_Seen.find(j.ours);
             if (a == m_Seen.end()) continue;
-            if (b == m_Seen.end()) {
+            double against = 0, ratio = 0;
+            if (!j.against) {
+                const auto& counters = a->second.counters;
+                if (!counters.count("x_cairo")) continue;
+                against = counters.at("cairo_ms");
+                ratio = counters.at("x_cairo");
+            } else if (auto b = m_Seen.find(j.against); b != m_Seen.end()) {
+                against = b->second.ms;
+                ratio = a->second.ms / against;
+            } else {
                 std::fprintf(out, "%-54s %10.3f %10s\n", j.label, a->second.ms, "not run");
                 continue;
             }
-            const double ratio = a->second.ms / b->second.ms;
             char target[32] = "-";
             if (j.target > 0)
                 std::snprintf(target, sizeof target, "%.1f %s", j.target, ratio <= j.target ? "met" : "MISSED");
-            std::fprintf(out, "%-54s %10.3f %10.3f %7.2f %s\n", j.label, a->second.ms, b->second.ms, ratio, target);
+            std::fprintf(out, "%-54s %10.3f %10.3f %7.2f %s\n", j.label, a->second.ms, against, ratio, target);
         }
         for (const char* name : {"BM_Polygons_Factor8", "BM_Polygons_Supersampled4"}) {
             auto a = m_Seen.find(name);

@@ -19,7 +19,8 @@
 // worst_doubling, the largest growth of the time per doubling of the shapes per key frame or of
 // the points per shape (target: at most 2.2).
 //
-// Open: a new document reads the saved file and is closed again. Export: the SWF movie without
+// Open: a first open, as a user waits for it: a new process of this benchmark reads the saved file
+// into a new document and closes it again, its times taken in that process. Export: the SWF movie without
 // compression. Drawing: the first in-between frame of every key frame (its tweens built) on a
 // 640 x 480 canvas.
 
@@ -48,6 +49,7 @@
 #include "../support/bench_clock.h"
 #include "../support/bench_document.h"
 #include "../support/bench_movie.h"
+#include "../support/bench_open.h"
 
 namespace {
 
@@ -102,6 +104,25 @@ std::unique_ptr<bench::Document> Opened(const Case& c) {
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
+// The time one piece of work took: its thread's processor time and the wall time.
+struct Timing {
+    double cpu = 0;
+    double wall = 0;
+};
+
+// Work done in this thread, timed here.
+template <class Work>
+auto InThread(Work work) {
+    return [work](const auto& prepared, Timing& t) {
+        const auto t0 = Clock::now();
+        const double c0 = bench::ThreadSeconds();
+        const bool ok = work(prepared);
+        t.cpu = bench::ThreadSeconds() - c0;
+        t.wall = Seconds(t0);
+        return ok;
+    };
+}
+
 // Runs `work` for every case in every iteration and reports the series. Each case's figure is
 // the median over the iterations of its thread's processor time, so that other work on a shared
 // machine moves it little; the median wall time is given beside it.
@@ -116,16 +137,14 @@ void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare 
     for (auto _ : state) {
         double sum = 0;
         for (size_t i = 0; i < cases.size(); ++i) {
-            const auto t0 = Clock::now();
-            const double c0 = bench::ThreadSeconds();
-            if (!work(prepared[i])) {
+            Timing t;
+            if (!work(prepared[i], t)) {
                 state.SkipWithError(("the work failed at " + cases[i].name).c_str());
                 return;
             }
-            cpu[i].push_back(bench::ThreadSeconds() - c0);
-            const double s = Seconds(t0);
-            wall[i].push_back(s);
-            sum += s;
+            cpu[i].push_back(t.cpu);
+            wall[i].push_back(t.wall);
+            sum += t.wall;
         }
         state.SetIterationTime(sum);
     }
@@ -152,6 +171,15 @@ auto PrepareDocument = [](const Case& c) { return std::shared_ptr<bench::Documen
 bool OpenAndClose(const std::string& path) {
     auto doc = std::make_unique<bench::Document>();
     return doc->Open(path);
+}
+
+// A first open, as a user waits for it: a new process of this program opens and closes the file.
+bool FirstOpen(const std::string& path, Timing& t) {
+    bench::ChildOpen child;
+    if (!bench::RunOpenOnce(path, child)) return false;
+    t.cpu = child.openCpuSeconds;
+    t.wall = child.openSeconds;
+    return true;
 }
 
 bool ExportPlain(const std::shared_ptr<bench::Document>& doc) {
@@ -181,15 +209,13 @@ bool DrawFirstInBetweens(const std::shared_ptr<bench::Document>& doc) {
     return ok;
 }
 
-void BM_Open_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PreparePath, OpenAndClose); }
-void BM_Open_Points(benchmark::State& s) { RunSeries(s, PointCases(), PreparePath, OpenAndClose); }
-void BM_Open_KeyFrames(benchmark::State& s) {
-    RunSeries(s, KeyFrameCases(), PreparePath, OpenAndClose, "worst_tenfold");
-}
-void BM_Export_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, ExportPlain); }
-void BM_Export_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, ExportPlain); }
-void BM_Draw_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, DrawFirstInBetweens); }
-void BM_Draw_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, DrawFirstInBetweens); }
+void BM_Open_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PreparePath, FirstOpen); }
+void BM_Open_Points(benchmark::State& s) { RunSeries(s, PointCases(), PreparePath, FirstOpen); }
+void BM_Open_KeyFrames(benchmark::State& s) { RunSeries(s, KeyFrameCases(), PreparePath, FirstOpen, "worst_tenfold"); }
+void BM_Export_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, InThread(ExportPlain)); }
+void BM_Export_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, InThread(ExportPlain)); }
+void BM_Draw_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, InThread(DrawFirstInBetweens)); }
+void BM_Draw_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, InThread(DrawFirstInBetweens)); }
 
 BENCHMARK(BM_Open_Shapes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Open_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
@@ -226,6 +252,7 @@ int RunOnly(const std::string& name, const std::string& work, int times) {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--open-once") return glim::bench::OpenOnce(argv[2]);
     if (argc >= 4 && std::string(argv[1]) == "--only")
         return RunOnly(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);
     return glim::bench::RunBenchmarks(argc, argv);

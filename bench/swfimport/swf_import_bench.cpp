@@ -1,9 +1,10 @@
 // Importing a generated compressed movie of 2,000 frames that inflates to about 5 MB: 40 shapes
 // of 400 edges each, placed once, then 60 of their instances moved, scaled and recoloured in
 // every frame, with a frame script every tenth frame. Each iteration imports the movie into a new
-// movie and, in the same iteration, inflates it and walks its tags once with a consumer that does
-// nothing; the counter x_walk gives the ratio of the two times (target: at most 3), and x_walk_cpu
-// the same ratio of the thread's processor time, which a busy machine does not stretch.
+// movie and closes it again (timed together, as an open is timed with its close) and, in the same
+// iteration, inflates it and walks its tags once with a consumer that does nothing; the counter
+// x_walk gives the ratio of the two times (target: at most 3), and x_walk_cpu the same ratio of
+// the thread's processor time, which a busy machine does not stretch.
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,8 @@ swf::ShapeDefinition Star(uint16_t id) {
     for (int i = 1; i <= kEdges; ++i) {
         const double a = 2 * 3.141592653589793 * i / kEdges;
         const int r = i % 2 ? 1900 : 1000;
-        const swf::TwipsPoint p{swf::Twips(static_cast<int>(r * std::cos(a))), swf::Twips(static_cast<int>(r * std::sin(a)))};
+        const swf::TwipsPoint p{swf::Twips(static_cast<int>(r * std::cos(a))),
+                                swf::Twips(static_cast<int>(r * std::sin(a)))};
         if (i % 3 == 0)
             s.records.push_back(swf::CurvedEdge{{swf::Twips(p.x.value + 50), swf::Twips(p.y.value + 50)}, p});
         else
@@ -135,6 +137,8 @@ void BM_SwfImport(benchmark::State& state) {
         t0 = Clock::now();
         c0 = ThreadSeconds();
         const SwfMovieImportResult r = ImportSwfMovie(swf, movie, doc);
+        // Closing the movie is timed with the import, as the open benchmark times its close.
+        movie.DeleteContents();
         const double e = seconds(t0);
         importCpu += ThreadSeconds() - c0;
         state.SetIterationTime(e);
@@ -143,9 +147,6 @@ void BM_SwfImport(benchmark::State& state) {
             state.SkipWithError(r.error.c_str());
             return;
         }
-        state.PauseTiming();
-        movie.DeleteContents();
-        state.ResumeTiming();
     }
     state.counters["x_walk"] = walkSeconds > 0 ? importSeconds / walkSeconds : 0;
     state.counters["x_walk_cpu"] = walkCpu > 0 ? importCpu / walkCpu : 0;

@@ -1,16 +1,21 @@
-// Lays out and outlines 10,000 characters of mixed text (letters of both
-// cases, digits, punctuation, blanks and line breaks) in DejaVu Sans at size
-// 24: the font gets its glyphs (outlines come from the per-glyph cache after
-// the first run), the text is measured (box, line starts) and converted into
-// one outline shape, every letter's vertices copied. Reports characters per
-// second.
+// Lays out and outlines 10,000 characters of mixed text (letters of both cases, digits,
+// punctuation, blanks and line breaks) in DejaVu Sans at size 24: the font gets its glyphs, the
+// text is measured (box, line starts) and converted into one outline shape, every letter's
+// vertices copied. Outlines are kept in a process-wide cache, so each iteration runs the work
+// twice, one right after the other: cold, the cache emptied first (every glyph from FreeType), and
+// warm, every glyph from the cache. The counters give the medians: warm_chars_per_s (target: at
+// least 200,000) and x_cold_vs_warm (target: at most 3).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kinds/nsided/nsided_kind.h"
+#include "kinds/text/glyph_outline.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_convert.h"
@@ -37,36 +42,57 @@ std::string MixedText() {
 
 class BenchContext : public MovieContext {};
 
+void LayOutAndOutline(const std::string& text) {
+    BenchContext doc;
+    RegisterVertexShape(doc.Kinds());
+    RegisterNSided(doc.Kinds());
+    CFunMovie movie;
+    doc.SetCurrentMovie(nullptr, &movie);
+    auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+    CShapeFont* font = owned.get();
+    movie.AddShapeFont(std::move(owned));
+    SplitTextIntoLetters(movie, *font, text);
+    CShapeText shape("bench", text, font, 24, 2);
+    RectI box;
+    shape.GetBounds(box);
+    benchmark::DoNotOptimize(box);
+    benchmark::DoNotOptimize(shape.LineStarts());
+    CKeyFrame frame(0);
+    frame.CreateInitialState();
+    CTextByFrame state(&shape, 0, 0, 1);
+    state.Select();
+    ConvertTextToOutline(state, frame, doc);
+    benchmark::DoNotOptimize(frame.GetShapeCount());
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 void BM_LayOutAndOutlineText(benchmark::State& st) {
+    using Clock = std::chrono::steady_clock;
     const std::string text = MixedText();
+    std::vector<double> cold, warm;
+    auto timed = [&text] {
+        const auto t0 = Clock::now();
+        LayOutAndOutline(text);
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
     for (auto _ : st) {
-        BenchContext doc;
-        RegisterVertexShape(doc.Kinds());
-        RegisterNSided(doc.Kinds());
-        CFunMovie movie;
-        doc.SetCurrentMovie(nullptr, &movie);
-        auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
-        CShapeFont* font = owned.get();
-        movie.AddShapeFont(std::move(owned));
-        SplitTextIntoLetters(movie, *font, text);
-        CShapeText shape("bench", text, font, 24, 2);
-        RectI box;
-        shape.GetBounds(box);
-        benchmark::DoNotOptimize(box);
-        benchmark::DoNotOptimize(shape.LineStarts());
-        CKeyFrame frame(0);
-        frame.CreateInitialState();
-        CTextByFrame state(&shape, 0, 0, 1);
-        state.Select();
-        ConvertTextToOutline(state, frame, doc);
-        benchmark::DoNotOptimize(frame.GetShapeCount());
+        ForgetGlyphOutlines();
+        cold.push_back(timed());
+        warm.push_back(timed());
+        st.SetIterationTime(warm.back());
     }
-    st.SetItemsProcessed(st.iterations() * kCharacters);
-    st.counters["chars/s"] =
-        benchmark::Counter(static_cast<double>(kCharacters), benchmark::Counter::kIsIterationInvariantRate);
+    const double c = Median(cold), w = Median(warm);
+    st.counters["warm_chars_per_s"] = kCharacters / w;
+    st.counters["cold_chars_per_s"] = kCharacters / c;
+    st.counters["x_cold_vs_warm"] = c / w;
 }
 
 }  // namespace
 
-BENCHMARK(BM_LayOutAndOutlineText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutAndOutlineText)->Unit(benchmark::kMillisecond)->Iterations(9)->UseManualTime();
 BENCHMARK_MAIN();

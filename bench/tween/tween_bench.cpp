@@ -1,7 +1,8 @@
 // Every in-between state of a 2,000-frame movie: 100 key frames of 19 tweened frames each,
 // 200 vertex shapes of 50 points. Each key frame's tweens are built once; every step of every
-// tween is then computed (points, body colour, transparency). Reports shape states per second
-// and the growth of the resident set over the run (it stays flat: nothing is kept per frame).
+// tween is then computed (points, body colour, transparency). Reports shape states per second of
+// processor time and of wall time, and the growth of the resident set over the run (it stays
+// flat: nothing is kept per frame).
 
 #include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nsided_kind.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -80,12 +82,21 @@ struct BenchMovie {
     }
 };
 
+// States per second of processor time (states_per_s) and of wall time (states_per_wall_s): a loaded
+// machine stretches the second and not the first.
+void CountStates(benchmark::State& st, long states, std::chrono::steady_clock::time_point since) {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - since;
+    st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+    st.counters["states_per_wall_s"] = static_cast<double>(states) / wall.count();
+}
+
 void BM_EveryInBetweenState(benchmark::State& st) {
     BenchMovie m;
     std::vector<PointF> points(kPoints), controls(kPoints);
     long states = 0;
     long before = 0;
     long after = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : st) {
         for (int k = 0; k < kKeyFrames; ++k) {
             const int steps = PrepareFrameTweens(m.movie, m.doc, k);
@@ -104,8 +115,8 @@ void BM_EveryInBetweenState(benchmark::State& st) {
         if (before == 0) before = ResidentKb();
         after = ResidentKb();
     }
+    CountStates(st, states, t0);
     DeleteFrameTweens(m.movie);
-    st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     st.counters["rss_growth_kb"] = static_cast<double>(after - before);
 }
 BENCHMARK(BM_EveryInBetweenState)->Unit(benchmark::kMillisecond);
@@ -116,6 +127,7 @@ void BM_StepPointsOnly(benchmark::State& st) {
     PrepareFrameTweens(m.movie, m.doc, 0);
     std::vector<PointF> points(kPoints), controls(kPoints);
     long states = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : st) {
         for (int step = 0; step <= kTweens; ++step) {
             for (int t = 0; t < m.movie.m_nTweens; ++t) {
@@ -127,8 +139,8 @@ void BM_StepPointsOnly(benchmark::State& st) {
             }
         }
     }
+    CountStates(st, states, t0);
     DeleteFrameTweens(m.movie);
-    st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StepPointsOnly)->Unit(benchmark::kMillisecond);
 

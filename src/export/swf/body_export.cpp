@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +37,7 @@ namespace {
 struct OnDisplay {
     ShapeDefinition definition;  // as last defined, id 0 (empty for a morph)
     uint16_t depth = 0;
-    bool shadow = false;  // a drop shadow sits at depth - 1
+    bool shadow = false;     // a drop shadow sits at depth - 1
     bool scrollBar = false;  // a text field's scroll bar sits at depth + 1
     // A morph (with a morph for its shadow): players let only another morph take its place, so
     // anything else removes it first; likewise a morph never takes a plain shape's place.
@@ -79,10 +80,80 @@ struct BodyMorph {
 };
 
 // Buffers the export reuses from shape to shape, so that their room is allocated once.
+// The shape definitions the body has written, by their bytes, so that a shape drawn again (the
+// same outline, styles and bounds in another key frame) is placed by the id it already has: a
+// long movie of repeated drawings then fits the 16-bit id space.
+class DefinedShapes {
+public:
+    // The id of a definition with the same bytes as the tag `tag` (just written, its id right after
+    // its header), or 0; a new one is kept under `id`.
+    uint16_t Find(std::span<const uint8_t> tag, size_t start, uint16_t id) {
+        const size_t header = HeaderSize(tag);
+        if (tag.size() < header + 2) return 0;
+        const uint64_t key = Hash(tag, header);
+        auto [it, made] = m_Written.try_emplace(key, Written{start, tag.size(), header, id});
+        if (made) return 0;
+        const Written& old = it->second;
+        return m_Out && SameBytes(tag, header, old) ? old.id : 0;
+    }
+    // The writer's buffer, whose earlier tags a match is checked against byte for byte.
+    void SetBuffer(const BitWriter* out) { m_Out = out; }
+
+private:
+    struct Written {
+        size_t start, size, header;
+        uint16_t id;
+    };
+    static size_t HeaderSize(std::span<const uint8_t> tag) {
+        return tag.size() >= 2 && (tag[0] & 0x3F) == 0x3F ? 6 : 2;
+    }
+    static std::string_view View(std::span<const uint8_t> bytes) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+    // The tag's bytes without its id.
+    static uint64_t Hash(std::span<const uint8_t> tag, size_t header) {
+        const std::hash<std::string_view> h;
+        return h(View(tag.subspan(header + 2))) * 0x9E3779B97F4A7C15ull ^ h(View(tag.first(header)));
+    }
+    bool SameBytes(std::span<const uint8_t> tag, size_t header, const Written& old) const {
+        const auto all = m_Out->Bytes();
+        if (old.header != header || old.size != tag.size() || old.start + old.size > all.size()) return false;
+        const auto before = all.subspan(old.start, old.size);
+        return std::equal(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(header), before.begin()) &&
+               std::equal(tag.begin() + static_cast<std::ptrdiff_t>(header + 2), tag.end(),
+                          before.begin() + static_cast<std::ptrdiff_t>(header + 2));
+    }
+
+    std::unordered_map<uint64_t, Written> m_Written;
+    const BitWriter* m_Out = nullptr;
+};
+
 struct BodyScratch {
     ShapeDefinition definition;
     BodyMorph morph;
+    // Set for the main movie's body, written in one pass (a nested movie's two passes must draw the
+    // same ids, so it defines every shape anew).
+    DefinedShapes* defined = nullptr;
 };
+
+// Draws an id for the definition and writes it; when the body keeps its definitions and the same
+// bytes were written before, the new tag and id are taken back and the earlier id answered.
+uint16_t DefineShape(SwfWriterBase& w, ShapeDefinition& def, BodyScratch& scratch) {
+    const uint16_t id = w.NextCharacterId();
+    if (w.Failed()) return 0;
+    BitWriter* out = scratch.defined ? w.DirectBits() : nullptr;
+    const size_t start = out ? out->Size() : 0;
+    def.id = id;
+    WriteDefineShape3(w, def);
+    def.id = 0;
+    if (!out || w.Failed() || out->BitPosition() != 0) return id;
+    scratch.defined->SetBuffer(out);
+    const uint16_t same = scratch.defined->Find(out->Bytes().subspan(start), start, id);
+    if (!same) return id;
+    out->Truncate(start);
+    w.SetCharacterIdCounter(id - 1);
+    return same;
+}
 
 // The morph of a tween that the plan writes as one, through its kind, when the kind finds one
 // morph that carries the tween and is smaller than a shape per frame: into `morph`, whose lists
@@ -327,19 +398,15 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
         shown->matrix = matrix;
         return !w.Failed();
     }
-    uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
+    uint16_t shadowId = 0;
     if (hasShadow && writeDefinitions) {
         ShapeDefinition shadow = ShadowDefinition(kind, s, P, how);
-        shadow.id = shadowId;
-        WriteDefineShape3(w, shadow);
+        shadowId = DefineShape(w, shadow, scratch);
+    } else if (hasShadow) {
+        shadowId = w.NextCharacterId();
     }
-    uint16_t id = w.NextCharacterId();
+    const uint16_t id = writeDefinitions ? DefineShape(w, def, scratch) : w.NextCharacterId();
     if (w.Failed()) return false;
-    if (writeDefinitions) {
-        def.id = id;
-        WriteDefineShape3(w, def);
-        def.id = 0;
-    }
     if (writeControl) {
         // A colour transform or a matrix comes with a new placement, so such a shape is placed anew.
         const bool plain = alphaAdd == 0 && matrix == Matrix{};
@@ -456,8 +523,10 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         v.A = fx.alphaAdd;
         v.colourUnchanged = fx.alphaAdd == 0 && (!replace || alphaBefore == 0);
         PlaceMode first = mode;
-        if (!replace && fx.alphaAdd != 0) first = v.name.empty() ? PlaceMode::NewMatrixColor : PlaceMode::NewMatrixColorName;
-        else if (!replace && !v.name.empty()) first = PlaceMode::NewMatrixName;
+        if (!replace && fx.alphaAdd != 0)
+            first = v.name.empty() ? PlaceMode::NewMatrixColor : PlaceMode::NewMatrixColorName;
+        else if (!replace && !v.name.empty())
+            first = PlaceMode::NewMatrixName;
         WriteObjectPlacement(w, first, v, ExtrasOf(w, &P));
         if (replace)
             WriteObjectPlacement(w, v.colourUnchanged ? PlaceMode::MoveMatrix : PlaceMode::MoveMatrixColorAlways, v,
@@ -682,6 +751,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         return *place;
     };
     BodyScratch scratch;
+    DefinedShapes defined;
+    if (!options.nested) scratch.defined = &defined;
     SymbolPlacements symbols;
     // 1 once the background image stands at depth 1: every object goes one depth higher.
     int shift = 0;

@@ -60,6 +60,11 @@ public:
     // The bytes as a vector (a copy); the writer is emptied.
     std::vector<uint8_t> TakeBytes();
     void Clear();
+    // Drops the bytes from `size` on (size <= Size()): a record written and then found not needed.
+    void Truncate(size_t size) {
+        if (size < m_nSize) m_nSize = size;
+        m_nBitPos = 0;
+    }
     void Reserve(size_t n);
 
     // Filling in place: the first byte past the written ones, with room for at least n more (not

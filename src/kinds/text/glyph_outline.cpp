@@ -159,10 +159,16 @@ FT_Face SizedFace(FontLock& fonts, const GlyphFont& font) {
 
 int LineHeightOf(FT_Face face) { return static_cast<int>((face->size->metrics.height + 32) >> 6); }
 
+// Guarded by the font lock.
+std::map<FetchKey, Fetched>& OutlineCache() {
+    static std::map<FetchKey, Fetched> cache;
+    return cache;
+}
+
 // One fetch per face, size and character for the process, under the font lock.
 const Fetched& FetchCached(const GlyphFont& font, std::uint32_t code) {
-    static std::map<FetchKey, Fetched> cache;
     FontLock fonts;
+    auto& cache = OutlineCache();
     const FetchKey key{std::string(font.face), font.height, font.weight >= 600 ? 700 : 400, font.italic, code};
     auto [it, made] = cache.try_emplace(key);
     Fetched& f = it->second;
@@ -195,6 +201,11 @@ const Fetched& FetchCached(const GlyphFont& font, std::uint32_t code) {
 }
 
 }  // namespace
+
+void ForgetGlyphOutlines() {
+    FontLock fonts;
+    OutlineCache().clear();
+}
 
 bool GlyphOutline::LoadGlyph(std::uint32_t code, const GlyphFont& font, int* lineHeight) {
     if (m_bLoaded) ReleaseOutline();

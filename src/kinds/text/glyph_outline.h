@@ -71,4 +71,8 @@ private:
 // the font has no face.
 int FontLineHeight(const GlyphFont& font);
 
+// Empties the process's outline cache, so that the next fetch of every character asks FreeType
+// again (a measure of text work from cold). Outlines already loaded keep their copies.
+void ForgetGlyphOutlines();
+
 }  // namespace glim

@@ -203,7 +203,7 @@ void BitmapSpanFiller::TexelRun(std::uint32_t* px, int c0, int c1, int row, doub
 void BitmapSpanFiller::LeftEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
     if (f == 0) return;
-    ColorRef B = m_pCanvas->GetPixel(col - 1, row), K;
+    ColorRef B = Backdrop(col - 1, row), K;
     int t;
     if (!TexelAt(col + 1, row, K, t)) return;
     m_pCanvas->BlendPixel(col, row, t, Mix(B, f, K, m_nFactor - f, m_nShift));
@@ -212,7 +212,7 @@ void BitmapSpanFiller::LeftEdgePixel(int col, int row, int x) {
 void BitmapSpanFiller::RightEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
     if (f == 0) return;
-    ColorRef B = m_pCanvas->GetPixel(col + 1, row), K;
+    ColorRef B = Backdrop(col + 1, row), K;
     int t;
     if (!TexelAt(col - 1, row, K, t)) return;
     m_pCanvas->BlendPixel(col, row, t, Mix(B, m_nFactor - f, K, f, m_nShift));

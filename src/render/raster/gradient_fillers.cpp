@@ -216,7 +216,7 @@ void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
 
 void GradientSpanFiller::LeftEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
-    ColorRef B = m_pCanvas->GetPixel(col - 1, row), K;
+    ColorRef B = Backdrop(col - 1, row), K;
     int k;
     ColorAt(col, row, K, k);
     WriteRamp(col, row, B, Mix(B, f, K, m_nFactor - f, m_nShift), k);
@@ -224,7 +224,7 @@ void GradientSpanFiller::LeftEdgePixel(int col, int row, int x) {
 
 void GradientSpanFiller::RightEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
-    ColorRef B = m_pCanvas->GetPixel(col + 1, row), K;
+    ColorRef B = Backdrop(col + 1, row), K;
     int k;
     ColorAt(col, row, K, k);
     WriteRamp(col, row, B, Mix(B, m_nFactor - f, K, f, m_nShift), k);
@@ -243,7 +243,7 @@ void GradientSpanFiller::LeftEdgeRamp(int start, int end, int y, int dir) {
         const long long i = static_cast<long long>(col) << m_nShift;
         if (i < s0 || i > end) continue;
         const int l = static_cast<int>(std::min<long long>(512, std::max<long long>(0, (i - s0) * q)));
-        ColorRef B = m_pCanvas->GetPixel(col, yr + dir), K;
+        ColorRef B = Backdrop(col, yr + dir), K;
         int k;
         ColorAt(col, target, K, k);
         ColorRef M = Mix(B, 512 - l, K, l, 9);
@@ -267,7 +267,7 @@ void GradientSpanFiller::RightEdgeRamp(int start, int end, int y, int dir) {
         const long long i = static_cast<long long>(col) << m_nShift;
         if (i < s0 || i > static_cast<long long>(end) - 1) continue;
         const int l = static_cast<int>(std::min<long long>(512, std::max<long long>(0, (i - s0) * q)));
-        ColorRef B = m_pCanvas->GetPixel(col, yr - dir), K;
+        ColorRef B = Backdrop(col, yr - dir), K;
         int k;
         ColorAt(col, target, K, k);
         ColorRef M = Mix(B, l, K, 512 - l, 9);

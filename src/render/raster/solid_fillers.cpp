@@ -36,13 +36,13 @@ void SolidSpanFiller::FillRun(int c0, int c1, int row) { m_pCanvas->FillSpan(c0,
 
 void SolidSpanFiller::LeftEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
-    ColorRef B = m_pCanvas->GetPixel(col - 1, row);
+    ColorRef B = Backdrop(col - 1, row);
     WriteMixed(col, row, B, Mix(B, f, m_Color, m_nFactor - f, m_nShift));
 }
 
 void SolidSpanFiller::RightEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
-    ColorRef B = m_pCanvas->GetPixel(col + 1, row);
+    ColorRef B = Backdrop(col + 1, row);
     WriteMixed(col, row, B, Mix(B, m_nFactor - f, m_Color, f, m_nShift));
 }
 
@@ -60,7 +60,7 @@ void SolidSpanFiller::LeftEdgeRamp(int start, int end, int y, int dir) {
         const long long i = static_cast<long long>(col) << m_nShift;
         if (i < s0 || i > end) continue;
         const int l = static_cast<int>(std::min<long long>(std::max<long long>(0, (i - s0) * q), 512));
-        ColorRef B = m_pCanvas->GetPixel(col, yr + dir);
+        ColorRef B = Backdrop(col, yr + dir);
         WriteMixed(col, target, B, Mix(B, 512 - l, m_Color, l, 9));
     }
 }
@@ -78,7 +78,7 @@ void SolidSpanFiller::RightEdgeRamp(int start, int end, int y, int dir) {
         const long long i = static_cast<long long>(col) << m_nShift;
         if (i < s0 || i > static_cast<long long>(end) - 1) continue;
         const int l = static_cast<int>(std::min<long long>(std::max<long long>(0, (i - s0) * q), 512));
-        ColorRef B = m_pCanvas->GetPixel(col, yr - dir);
+        ColorRef B = Backdrop(col, yr - dir);
         WriteMixed(col, target, B, Mix(B, l, m_Color, 512 - l, 9));
     }
 }

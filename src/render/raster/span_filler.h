@@ -6,6 +6,7 @@
 // tint, supersampled (solid_fillers.h), gradient (gradient_fillers.h), bitmap
 // (bitmap_fillers.h), or coverage written into a grid (mask_fillers.h).
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,14 @@ protected:
     // Rows (in pixels) of the target; scanning stops below them.
     virtual int TargetHeight() const { return m_pCanvas ? m_pCanvas->Height() : 0; }
     int TargetWidth() const { return m_pCanvas ? m_pCanvas->Width() : 0; }
+    // The canvas pixel an edge pixel or ramp mixes its colour with (a neighbour of the pixel it
+    // writes). A neighbour off the canvas is taken from the nearest pixel on it: what lies past
+    // the canvas's border is not black, and a shape running off the canvas has no dark seam.
+    ColorRef Backdrop(int col, int row) const {
+        const int w = m_pCanvas->Width(), h = m_pCanvas->Height();
+        if (w <= 0 || h <= 0) return 0;
+        return m_pCanvas->GetPixel(std::clamp(col, 0, w - 1), std::clamp(row, 0, h - 1));
+    }
 
     bool BuildEdges(const RasterPolygon& polygon);
     void InsertNewEdges(int y);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,43 @@ TEST(BodyExport, ThePreviewedShapeIsReplacedInPlaceNeverRemoved) {
             EXPECT_EQ(swf.tags[5].body[0] & 0x0E, 0x0C) << "then its matrix and colour transform";
         }
     }
+}
+
+// A drawing that comes back is placed by the id it was defined with: 400 key frames of 170 shapes
+// (one with a drop shadow), each at a spot of its own that swaps between two places, would need
+// 68,400 definitions, past the 16-bit id space, and need 342 (each shape and the shadow at each
+// place). The ids stay in order, one per definition.
+TEST(BodyExport, ARepeatedDrawingIsDefinedOnceAndPlacedAgain) {
+    constexpr int kShapes = 170, kKeyFrames = 400;
+    Movie m;
+    std::vector<VertexParent*> parents;
+    for (int i = 0; i < kShapes; ++i) parents.push_back(m.AddParent(i));
+    parents[0]->SetShadow(true);
+    for (int k = 0; k < kKeyFrames; ++k) {
+        CKeyFrame* kf = m.AddFrame(0);
+        for (int i = 0; i < kShapes; ++i)
+            m.Put(kf, parents[i], static_cast<float>(i % 20 * 12 + k % 2 * 3), static_cast<float>(i / 20 * 12));
+    }
+    const auto swf = Export(m);
+    std::set<uint16_t> defined;
+    std::vector<uint16_t> placed;
+    for (const auto& t : swf.tags) {
+        if (t.code == kShape) {
+            test::ReadShape shape;
+            std::string error;
+            ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
+            EXPECT_EQ(shape.id, defined.size() + 1) << "ids in order, none skipped";
+            defined.insert(shape.id);
+        }
+        if (t.code == kPlace && (t.body[0] & 0x02)) placed.push_back(static_cast<uint16_t>(t.body[3] | t.body[4] << 8));
+    }
+    EXPECT_EQ(defined.size(), 2u * (kShapes + 1));
+    ASSERT_EQ(placed.size(), static_cast<size_t>(kKeyFrames) * (kShapes + 1));
+    for (uint16_t id : placed) EXPECT_TRUE(defined.count(id)) << id;
+    // The third key frame shows the first one's drawings again.
+    const size_t perFrame = kShapes + 1;
+    EXPECT_EQ(std::vector<uint16_t>(placed.begin(), placed.begin() + perFrame),
+              std::vector<uint16_t>(placed.begin() + 2 * perFrame, placed.begin() + 3 * perFrame));
 }
 
 TEST(BodyExport, SkippedKeyFramesWriteNothing) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "render/raster/bitmap_fillers.h"
@@ -92,6 +93,47 @@ TEST(Rasterizer, EndPixelsMixByCrossingOffset) {
     // from the first span of the last sub-row.
     EXPECT_EQ(c.GetPixel(3, 5), 0xFFFFFFu);
     EXPECT_EQ(c.GetPixel(3, 6), 0u);
+}
+
+// An end pixel or ramp mixes the colour with a neighbouring pixel; at the canvas's border that
+// neighbour is off the canvas, and the mix must stay between the colour and what the canvas holds
+// (never towards black). Each polygon has its edge inside a border pixel, at factor 8.
+TEST(Rasterizer, EdgesAtTheCanvasBorderMixWithTheCanvasNotBlack) {
+    constexpr int kW = 12, kH = 8;
+    const ColorRef colour = Rgb(0x40, 0x80, 0xC0);
+    struct Case {
+        const char* name;
+        std::vector<RasterPoint> points;  // sub-pixels (factor 8)
+    };
+    const std::vector<Case> cases = {
+        {"left edge in column 0", {{3, 8, 0}, {60, 8, 0}, {60, 40, 0}, {3, 40, 0}}},
+        {"right edge in the last column", {{20, 8, 0}, {kW * 8 - 3, 8, 0}, {kW * 8 - 3, 40, 0}, {20, 40, 0}}},
+        {"shallow edges into the last row",
+         {{0, 40, 0}, {kW * 8, 56, 0}, {kW * 8, kH * 8 + 16, 0}, {0, kH * 8 + 16, 0}}},
+        {"shallow edges from the first row", {{0, -16, 0}, {kW * 8, -16, 0}, {kW * 8, 6, 0}, {0, 20, 0}}},
+    };
+    for (const Case& c : cases)
+        for (bool tinted : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tinted ? ", tinted" : ""));
+            RasterCanvas canvas;
+            ASSERT_EQ(canvas.Create(kW, kH), 1);
+            canvas.Fill(0xFFFFFF);
+            const RasterPolygon poly{static_cast<int>(c.points.size()), c.points.data()};
+            if (tinted) {
+                TintedSpanFiller f(&canvas, nullptr, 0, 1, 8, 3, colour, 100, 0, 0);
+                ASSERT_EQ(f.Fill(poly), 1);
+            } else {
+                SolidSpanFiller f(&canvas, nullptr, 0, 1, 8, 3, colour);
+                ASSERT_EQ(f.Fill(poly), 1);
+            }
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const ColorRef p = canvas.GetPixel(x, y);
+                    EXPECT_GE(render::RedOf(p), 0x40) << x << "," << y;
+                    EXPECT_GE(render::GreenOf(p), 0x80) << x << "," << y;
+                    EXPECT_GE(render::BlueOf(p), 0xC0) << x << "," << y;
+                }
+        }
 }
 
 TEST(Rasterizer, ShallowEdgesGetRampsOnlyWhileCrossingsAgree) {
@@ -321,7 +363,9 @@ TEST(Rasterizer, PassingOverUnsampledRowsChangesNoPixel) {
 
 // Random polygons through the integer fillers: the checksum of every picture
 // was taken from the scan before its active edges moved from a bubble-sorted
-// list into an array, so any change in which pixels the scan draws shows here.
+// list into an array (and taken again when edge pixels at the canvas's border
+// stopped mixing with black), so any change in which pixels the scan draws
+// shows here.
 TEST(Rasterizer, ScanDrawsTheSamePixelsAsBefore) {
     constexpr int kW = 64, kH = 48;
     Lcg rnd{2024};
@@ -375,7 +419,7 @@ TEST(Rasterizer, ScanDrawsTheSamePixelsAsBefore) {
         sum = Checksum(c.Pixels(), kW * kH, sum);
         for (std::uint8_t b : bytes) sum = (sum ^ b) * 1099511628211ull;
     }
-    EXPECT_EQ(sum, 0x52e354f5c5ba05eaull);
+    EXPECT_EQ(sum, 0xc4d3c0e4bf712cceull);
 }
 
 TEST(Rasterizer, ApplyTransparency) {
