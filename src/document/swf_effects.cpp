@@ -191,7 +191,9 @@ bool EffectClipExport::WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapePar
     const EffectClipSource source = textState ? TextSource(*text, *textState) : ShapeSource(state);
     for (const auto& e : P.Effects(EffectList::MotionScripts)) {
         auto* effect = dynamic_cast<CByCharAS*>(e.get());
-        if (!effect) continue;
+        // The "No effect" placeholder a chooser previews with has no engine: the shape plays as
+        // it is drawn.
+        if (!effect || effect->IsNoEffect()) continue;
         std::optional<EffectClip> clip =
             GenerateEffectClip(*effect, source, folders, [&host](const std::string& m) { host.Error(m); });
         if (!clip) {

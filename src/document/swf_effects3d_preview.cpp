@@ -106,26 +106,21 @@ std::optional<std::string> CFunDoc::Export3dEffectTest(const CEffect& effect, in
     return page;
 }
 
-void Effect3dPreviewHost::SetBrowserSize(int width, int height) {
-    m_nBrowserWidth = width;
-    m_nBrowserHeight = height;
-}
-
 void Effect3dPreviewHost::ShowMessage(const std::string& text) { platform::GetHost().Message(text); }
 
-void Effect3dPreviewHost::ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie) {
-    const auto [dx, dy] = PreviewScrollFor(m_Doc, m_nBrowserWidth, m_nBrowserHeight);
-    std::optional<std::string> page;
+std::optional<std::string> Effect3dPreviewHost::ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie,
+                                                              int dx, int dy) {
     if (entireMovie) {
         // The whole movie, the previewed shape marked in it.
-        if (MakeShapeTestMovie(m_Doc, shape, dx, dy)) page = m_Doc.m_strTestPagePath;
-    } else if (list == EffectList::ThreeD) {
-        if (const CEffect* effect = shape.EffectAt(EffectList::ThreeD, 0)) page = m_Doc.Export3dEffectTest(*effect, dx, dy);
-    } else {
-        // "No effect": the shape with the placeholder letter effect, as the text stands.
-        page = MakeMotionScriptTestMovie(m_Doc, shape.EffectAt(EffectList::MotionScripts, 0), dx, dy);
+        if (MakeShapeTestMovie(m_Doc, shape, dx, dy)) return m_Doc.m_strTestPagePath;
+        return std::nullopt;
     }
-    if (page && onPage) onPage(*page);
+    if (list == EffectList::ThreeD) {
+        const CEffect* effect = shape.EffectAt(EffectList::ThreeD, 0);
+        return effect ? m_Doc.Export3dEffectTest(*effect, dx, dy) : std::nullopt;
+    }
+    // "No effect": the shape with the placeholder letter effect, as the text stands.
+    return MakeMotionScriptTestMovie(m_Doc, shape.EffectAt(EffectList::MotionScripts, 0), dx, dy);
 }
 
 void Effect3dPreviewHost::SetModified() { m_Doc.SetModifiedFlag(true); }

@@ -21,6 +21,21 @@ namespace {
 
 using TestMovies = DocTest;
 
+// "Hi" in blue on the first key frame, selected; null when it could not be placed.
+CShapeText* AddSelectedHi(CFunDoc& doc) {
+    CFunMovie& movie = *doc.GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(movie, *f, "Hi");
+    auto text = std::make_unique<CShapeText>("hello", "Hi", f, 40, 0);
+    CShapeText* raw = text.get();
+    movie.AddShapeParent(std::move(text));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+    state->Select();
+    return doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc) ? raw : nullptr;
+}
+
 TEST_F(TestMovies, ASoundPlaysOnceInASmallWhiteMovie) {
     auto doc = NewDoc();
     doc->m_strWorkFolder = m_dir.string();
@@ -163,17 +178,8 @@ TEST_F(TestMovies, AMotionScriptPreviewBringsTheClipItsEffectNames) {
     auto doc = NewDoc();
     doc->m_strWorkFolder = m_dir.string();
     doc->m_Settings.m_bCompress = false;
-    CFunMovie& movie = *doc->GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "Hi");
-    auto text = std::make_unique<CShapeText>("hello", "Hi", f, 40, 0);
-    CShapeText* raw = text.get();
-    movie.AddShapeParent(std::move(text));
-    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-    state->Select();
-    ASSERT_TRUE(doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get()));
+    CShapeText* raw = AddSelectedHi(*doc);
+    ASSERT_NE(raw, nullptr);
     constexpr int kDefineSprite = 39, kExportAssets = 56;
     for (const char* name : {"VQ8_Button", ""}) {
         SCOPED_TRACE(name);
@@ -193,6 +199,40 @@ TEST_F(TestMovies, AMotionScriptPreviewBringsTheClipItsEffectNames) {
         }
         EXPECT_EQ(raw->EffectCount(EffectList::MotionScripts), 0) << "the shape gets its own effects back";
     }
+}
+
+// The preview pages scroll a movie larger than the browser to its middle; a larger browser gives
+// negative offsets, halves cut toward zero.
+TEST_F(TestMovies, ThePreviewScrollIsHalfTheDifferenceCutTowardZero) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_nMovieWidth = 550;
+    doc->m_Settings.m_nMovieHeight = 400;
+    struct Case {
+        int width, height, dx, dy;
+    };
+    for (const Case& c : {Case{557, 407, -3, -3}, Case{543, 393, 3, 3}, Case{550, 400, 0, 0}, Case{300, 500, 125, -50}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        const PreviewScroll scroll = PreviewScrollFor(*doc, c.width, c.height);
+        EXPECT_EQ(scroll.x, c.dx);
+        EXPECT_EQ(scroll.y, c.dy);
+    }
+}
+
+// The "No effect" placeholder a chooser puts on a shape while it previews the whole movie has no
+// engine: the shape plays as drawn, and the export neither fails nor complains.
+TEST_F(TestMovies, TheNoEffectPlaceholderExportsTheWholeMovieAsDrawn) {
+    auto doc = NewDoc();
+    doc->m_strWorkFolder = m_dir.string();
+    CShapeText* raw = AddSelectedHi(*doc);
+    ASSERT_NE(raw, nullptr);
+    raw->AddEffect(EffectList::MotionScripts, MakeNoTextEffect());
+
+    ASSERT_TRUE(MakeShapeTestMovie(*doc, *raw, 0, 0)) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
+    constexpr int kDefineSprite = 39;
+    const SwfFile swf = ParseSwf(ReadBytes(m_dir / "~player.swf"));
+    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), kDefineSprite), 0) << "no effect clip";
+    EXPECT_EQ(raw->EffectCount(EffectList::MotionScripts), 1) << "the placeholder stays the chooser's";
 }
 
 }  // namespace

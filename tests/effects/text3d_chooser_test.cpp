@@ -27,17 +27,20 @@ struct ChooserHost3d : Effect3dChooserHost {
         std::string effectName;  // the previewed effect's display name
         int effectsInList;
         const CEffect* object;
+        int dx, dy;  // the page's scroll
     };
     std::vector<std::string> messages;
     std::vector<Export> exports;
     int modified = 0;
 
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie) override {
+    std::optional<std::string> ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie, int dx,
+                                             int dy) override {
         const CEffect* e = shape.EffectAt(list, 0);
         std::string name;
         if (e) e->GetDisplayName(name);
-        exports.push_back({list, entireMovie, name, shape.EffectCount(list), e});
+        exports.push_back({list, entireMovie, name, shape.EffectCount(list), e, dx, dy});
+        return "page " + std::to_string(exports.size());
     }
     void SetModified() override { ++modified; }
     std::unique_ptr<CEffect> MakeNoEffect() override { return MakeNoTextEffect(); }
@@ -134,8 +137,11 @@ TEST(Effect3dChooser, OpensOnTheShapesEffectAndCancelPutsBackItsValuesOnce) {
     ASSERT_TRUE(f.chooser.Parameters().SetText(3583, "12"));  // "Number of frames *"
     EXPECT_TRUE(f.chooser.ParameterChanged());
     EXPECT_EQ(f.Effect()->GetFrameCount(), 12);
-    f.chooser.Preview();
+    // The pane's scroll reaches the export, and the page written comes back to be shown.
+    EXPECT_EQ(f.chooser.Preview(-3, 4), "page 1");
     ASSERT_EQ(f.host.exports.size(), 1u);
+    EXPECT_EQ(f.host.exports[0].dx, -3);
+    EXPECT_EQ(f.host.exports[0].dy, 4);
     EXPECT_EQ(f.host.exports[0].list, EffectList::ThreeD);
     EXPECT_EQ(f.host.exports[0].effectName, "Tossing");
     EXPECT_NE(f.host.exports[0].object, own);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/system/page_server.h"
 #include "document/fun_doc.h"
@@ -92,14 +93,20 @@ TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
         m.doc.m_strWorkFolder = folders[i].Path().string();
         editor::EaseTestPageHost host(m.doc);
         std::vector<std::string> pages;
-        host.onPage = [&pages](const std::string& page) { pages.push_back(page); };
-        editor::EaseChooser chooser(*m.states[0], m.doc, 0, rows[i].previewAll);
+        app::CFunApp app;
+        app.m_strWorkingFolder = (folders[i] / "work").string();
+        fs::create_directories(app.m_strWorkingFolder);
+        app.m_bPreviewEntireMovie = rows[i].previewAll ? 1 : 0;
+        editor::EaseChooser chooser(*m.states[0], m.doc, app, 0);
+        chooser.PaneHost().navigate = [&pages](const std::string& page) { pages.push_back(page); };
         chooser.SetPreviewHost(&host);
         chooser.Open();
         ASSERT_TRUE(chooser.SelectRow(editor::EaseRowOfKind(4)));
         chooser.Preview();
-        ASSERT_EQ(pages, std::vector<std::string>{(folders[i] / "~test.html").string()});
-        EXPECT_EQ(m.doc.m_strTestPagePath, pages.front());
+        // The blank page, then the movie's.
+        ASSERT_EQ(pages, (std::vector<std::string>{(folders[i] / "work" / "~test.html").string(),
+                                                   (folders[i] / "~test.html").string()}));
+        EXPECT_EQ(m.doc.m_strTestPagePath, pages.back());
         EXPECT_TRUE(m.host.Messages().empty());
         EXPECT_TRUE(chooser.End());
         EXPECT_EQ(m.doc.GetMainMovie()->GetAltFrameCount(), 0);

@@ -337,15 +337,12 @@ TEST(Text3dInThePlayer, ThePreviewShowsTheSelectedShapeAloneAtTheMiddleOfTheStag
 }
 
 // The chooser previews through the document: a chosen effect gives the page of the shape alone,
-// Preview all the page of the whole movie, each handed on to be shown; OK keeps the choice.
+// Preview all the page of the whole movie, each given back to be shown; OK keeps the choice.
 TEST(Text3dInThePlayer, TheChooserPreviewsEachChoiceAsATestPage) {
     Symbol3dDocument d(PlayerEffect("$tr3d$"), {20, 20});
     test::TempFolder folder;
     d.doc.m_strWorkFolder = folder.Path().string();
     Effect3dPreviewHost host(d.doc);
-    host.SetBrowserSize(300, 200);
-    std::vector<std::string> pages;
-    host.onPage = [&pages](const std::string& page) { pages.push_back(page); };
     Effect3dChooser chooser(*d.symbol, platform::ProgramDataFolder(), host);
     chooser.Open();
     int tossing = -1;
@@ -357,11 +354,9 @@ TEST(Text3dInThePlayer, TheChooserPreviewsEachChoiceAsATestPage) {
     const std::string page = (folder / "~test.html").string();
     for (bool all : {false, true}) {
         SCOPED_TRACE(all ? "the whole movie" : "the shape alone");
-        pages.clear();
         fs::remove(folder / "~player.swf");
         chooser.SetPreviewAll(all);
-        chooser.Preview();
-        ASSERT_EQ(pages, std::vector<std::string>{page});
+        ASSERT_EQ(chooser.Preview(), page);
         EXPECT_EQ(d.doc.m_strTestPagePath, page);
         EXPECT_TRUE(fs::exists(folder / "~player.swf"));
     }
@@ -382,16 +377,14 @@ TEST(Text3dInThePlayer, TheNoEffectPreviewShowsTheShapeAloneAtTheMiddle) {
     test::TempFolder folder;
     d.doc.m_strWorkFolder = folder.Path().string();
     Effect3dPreviewHost host(d.doc);
-    std::vector<std::string> pages;
-    host.onPage = [&pages](const std::string& page) { pages.push_back(page); };
     Effect3dChooser chooser(*d.symbol, platform::ProgramDataFolder(), host);
     chooser.Open();
     ASSERT_TRUE(chooser.Select(0));
     chooser.SetPreviewAll(false);
-    chooser.Preview();
-    ASSERT_EQ(pages, std::vector<std::string>{(folder / "~test.html").string()})
+    const std::optional<std::string> page = chooser.Preview();
+    ASSERT_EQ(page, (folder / "~test.html").string())
         << (d.host.Messages().empty() ? std::string() : d.host.Messages().front().text);
-    EXPECT_EQ(d.doc.m_strTestPagePath, pages.front());
+    EXPECT_EQ(d.doc.m_strTestPagePath, *page);
     EXPECT_TRUE(d.host.Messages().empty());
 
     const int midX = static_cast<int>(d.doc.m_Settings.m_nMovieWidth) / 2;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app/fun_app.h"
 #include "editor/tools/choosers/ease_chooser.h"
 #include "kinds/clip/clip.h"
 #include "kinds/group/group.h"
@@ -87,7 +88,9 @@ TEST_F(ChooserDialogs, EaseListDrivesTheChooserAndEveryEndPutsTheKindBack) {
 
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok);
-        editor::EaseChooser chooser(*state, doc, 0, false);
+        app::CFunApp app;
+        app.m_strWorkingFolder = dir.string();
+        editor::EaseChooser chooser(*state, doc, app, 0);
         chooser.Open();
         std::vector<std::string> topics;
         ui::EaseDialog dialog(chooser, [&](const std::string& t) { topics.push_back(t); });

@@ -3,12 +3,14 @@
 // dialog open, and Cancel that puts the shape's effect back.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include "base/app/fun_app.h"
 #include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
 #include "effects/transition/transitions.h"
@@ -25,15 +27,28 @@ struct Effect3dDialogHost : Effect3dChooserHost {
     std::vector<int> previewedFrames;  // the previewed 3D effect's frames; -1 for "No effect"
     int modified = 0;
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void ExportPreview(CShapeParent& shape, EffectList list, bool) override {
+    std::optional<std::string> ExportPreview(CShapeParent& shape, EffectList list, bool, int, int) override {
         const auto* e = dynamic_cast<const C3dEffect*>(shape.EffectAt(list, 0));
         previewedFrames.push_back(list == EffectList::ThreeD && e ? e->GetFrameCount() : -1);
+        return std::nullopt;
     }
     void SetModified() override { ++modified; }
     std::unique_ptr<CEffect> MakeNoEffect() override { return MakeNoTextEffect(); }
 };
 
-using Effect3dDialogs = ShellTest;
+// A new document and a program whose blank pages go to the test's folder.
+class Effect3dDialogs : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        doc.m_strWorkFolder = dir.string();
+        app.m_strWorkingFolder = dir.string();
+    }
+    CFunDoc doc;
+    app::CFunApp app;
+};
 
 int RowOfText(QListWidget* list, const QString& text) {
     for (int i = 0; i < list->count(); ++i)
@@ -55,7 +70,7 @@ TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
     NSidedShape shape("square");
     shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
     Effect3dDialogHost host;
-    ui::Effect3dDialog dialog(shape, dir, host, false, nullptr);
+    ui::Effect3dDialog dialog(doc, app, shape, dir, host, nullptr, nullptr);
     dialog.show();
     QApplication::processEvents();
     ASSERT_EQ(dialog.effects->count(), 44);
@@ -92,7 +107,7 @@ TEST_F(Effect3dDialogs, ARefusedChoiceShowsThePreviousRowAgainAndOkKeepsTheEffec
     shape.AddEffect(EffectList::Transitions, std::make_unique<CFadeIn>());
     shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
     Effect3dDialogHost host;
-    ui::Effect3dDialog dialog(shape, dir, host, false, nullptr);
+    ui::Effect3dDialog dialog(doc, app, shape, dir, host, nullptr, nullptr);
     const int tossing = dialog.effects->currentRow();
     dialog.effects->setCurrentRow(RowOfText(dialog.effects, "Swarm"));
     ASSERT_EQ(host.messages.size(), 1u);
@@ -106,27 +121,28 @@ TEST_F(Effect3dDialogs, ARefusedChoiceShowsThePreviousRowAgainAndOkKeepsTheEffec
     EXPECT_EQ(shape.EffectCount(EffectList::Transitions), 1);
 }
 
-// The help button opens the chooser's help topic; without a browser control Replay makes the
-// preview again, and every preview first tells the opener (which sizes the page to the pane).
-TEST_F(Effect3dDialogs, HelpOpensItsTopicAndReplayPreviewsAgain) {
+// The help button opens the chooser's help topic; Replay shows the page again without a new
+// export, and "Preview all" previews again and keeps the program's setting.
+TEST_F(Effect3dDialogs, HelpOpensItsTopicReplayShowsThePageAgainAndPreviewAllIsKept) {
     NSidedShape shape("square");
     shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
     Effect3dDialogHost host;
-    ui::Effect3dDialog dialog(shape, dir, host, false, nullptr);
+    ui::Effect3dDialog dialog(doc, app, shape, dir, host, nullptr, nullptr);
     std::vector<std::string> topics;
-    int told = 0;
     dialog.showHelp = [&topics](const std::string& topic) { topics.push_back(topic); };
-    dialog.onPreview = [&told] { ++told; };
     QApplication::processEvents();
     ASSERT_EQ(host.previewedFrames.size(), 1u);
-    EXPECT_EQ(told, 1);
     EXPECT_EQ(dialog.help->toolTip(), "Help");
     QTest::mouseClick(dialog.help, Qt::LeftButton);
     EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\3deffects.htm"});
     QTest::mouseClick(dialog.findChild<QPushButton*>("replay"), Qt::LeftButton);
     QApplication::processEvents();
+    EXPECT_EQ(host.previewedFrames.size(), 1u);
+    dialog.previewAll->click();
+    QApplication::processEvents();
     EXPECT_EQ(host.previewedFrames.size(), 2u);
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(app.m_bPreviewEntireMovie, 1);
+    EXPECT_TRUE(dialog.Chooser().PreviewAll());
     dialog.reject();
 }
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
@@ -49,7 +50,9 @@ TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
         spreadShown = text;
         return std::string("#100|0#40|100");
     };
-    ui::FilterEffectsDialog dialog(doc, clip, host, true, nullptr, nullptr);
+    app::CFunApp app;
+    app.m_strWorkingFolder = dir.string();
+    ui::FilterEffectsDialog dialog(doc, app, clip, host, nullptr, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Filter Effects");
     ASSERT_EQ(dialog.filters->count(), 1);
     EXPECT_EQ(dialog.filters->currentRow(), 0);
@@ -108,7 +111,7 @@ TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
     EXPECT_FALSE(doc.IsModified());
 
     // Delete and OK leave the shape without filters.
-    ui::FilterEffectsDialog second(doc, clip, {}, true, nullptr, nullptr);
+    ui::FilterEffectsDialog second(doc, app, clip, {}, nullptr, nullptr);
     second.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.Model().Posted().empty() && !second.Model().IsBusy(); }, 20000));
     second.remove->click();

@@ -1,14 +1,16 @@
 // The Object Properties tool window offscreen: a pick in a row's drop list reaches the selected
 // shapes and comes back as the row's value; a value typed on one tab is committed to its own
-// row when the user switches tabs.
+// row when the user switches tabs; the Effects page's rows open their dialogs.
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/selected_square.h"
 #include "editor/properties/properties_commands.h"
+#include "kinds/clip/clip.h"
 #include "base/settings/profile.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/flat_combo_box.h"
 #include "ui_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -222,6 +225,43 @@ TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
     EXPECT_EQ(window->size(), QSize(333, 444));
     window.reset();
     std::filesystem::remove(store);
+}
+
+// A movie clip's Effects page reaches the effect dialogs: the Blend mode row's button opens the
+// Blend Mode chooser on the clip, as the Filters row opens Filter Effects.
+TEST_F(PropertiesWindowTest, TheEffectsPageRowsOfAClipOpenTheirDialogs) {
+    auto owned = std::make_unique<CShapeSprite>("clip");
+    owned->CreateNestedMovie(doc.get());
+    CShapeSprite* clip = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+    state->Select();
+    doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+    Open();
+    std::vector<std::pair<int, CShapeParent*>> opened;
+    controller.Commands().Effects().onEffectDialog = [&](int command, CShapeParent& shape) {
+        opened.emplace_back(command, &shape);
+    };
+    constexpr int kEffectsPage = 2;
+    struct Case {
+        const char* label;
+        int command;
+    };
+    for (const Case& c : {Case{"  Blend mode", editor::cmd::ID_EFFECT_BLEND_MODE},
+                          Case{"  Filters", editor::cmd::ID_EFFECT_FILTERS}}) {
+        SCOPED_TRACE(c.label);
+        QTreeWidgetItem* row = Row(kEffectsPage, c.label);
+        ASSERT_NE(row, nullptr);
+        window->List(kEffectsPage)->setCurrentItem(row);
+        auto* button = qobject_cast<QAbstractButton*>(window->Editor(kEffectsPage));
+        ASSERT_NE(button, nullptr);
+        opened.clear();
+        button->click();
+        m_host.FireAllTimers();
+        using Opened = std::vector<std::pair<int, CShapeParent*>>;
+        EXPECT_EQ(opened, (Opened{{c.command, clip}}));
+    }
+    controller.Commands().Effects().onEffectDialog = nullptr;
 }
 
 TEST_F(PropertiesWindowTest, TheMainWindowsKeysWorkInThePanel) {

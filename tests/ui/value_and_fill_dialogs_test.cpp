@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
@@ -42,7 +43,9 @@ TEST_F(ShellTest, SpreadButtonEditsTheValueByFrameOnTheGraph) {
     std::vector<std::string> helped;
     editor::FilterEffectsHost host;
     host.showHelp = [&](const std::string& topic) { helped.push_back(topic); };
-    ui::FilterEffectsDialog dialog(doc, clip, host, true, nullptr, nullptr);
+    app::CFunApp app;
+    app.m_strWorkingFolder = dir.string();
+    ui::FilterEffectsDialog dialog(doc, app, clip, host, nullptr, nullptr);
     dialog.resize(900, 600);
     dialog.show();
     const auto settled = [&] { return dialog.Model().Posted().empty() && !dialog.Model().IsBusy(); };

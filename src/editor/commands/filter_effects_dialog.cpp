@@ -7,8 +7,6 @@
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
 #include "document/web_publish.h"
-#include "editor/commands/library_dialogs.h"
-#include "export/web/web_page.h"
 #include "model/effect/param_holder.h"
 #include "model/effect/parameter.h"
 #include "model/movie/scene.h"
@@ -25,13 +23,17 @@ bool IsFilterValueCommand(int id) {
 
 }  // namespace
 
-FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, CShapeParent& shape, FilterEffectsHost host, bool markOfWeb)
+FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape,
+                                       FilterEffectsHost host)
     : EffectDialogModel(true),
       m_Doc(doc),
       m_Shape(shape),
       m_Host(std::move(host)),
-      m_bMarkOfWeb(markOfWeb),
-      m_Tables(platform::ProgramDataFolder() / "Bin") {}
+      m_Tables(platform::ProgramDataFolder() / "Bin"),
+      m_Pane(doc, app, m_Host.pane, [this](int command) {
+          Post(command);
+          RunPosted();
+      }) {}
 
 FilterEffectsModel::~FilterEffectsModel() = default;
 
@@ -137,6 +139,7 @@ void FilterEffectsModel::MoveDown() {
 }
 
 void FilterEffectsModel::SelectFilter(int index) {
+    m_Pane.KillReplayTimer();
     if (index < 0 || index >= FilterCount() || index == m_nCurrent) return;
     // The filter being left keeps what its rows hold.
     GetSelectedFilter();
@@ -164,6 +167,7 @@ void FilterEffectsModel::Command(int id) {
         case ID_FILTER_GRADIENT: ChooseGradient(); return;
         case ID_FILTER_VALUE_BY_FRAME: EditValueByFrame(); return;
         case ID_FILTER_PREVIEW: Preview(); return;
+        case ID_EFFECT_REPLAY: m_Pane.Replay(); return;
         default: return;
     }
 }
@@ -219,40 +223,30 @@ void FilterEffectsModel::GiveShape(const std::vector<std::unique_ptr<CEffect>>& 
         if (f) m_Shape.AddEffect(EffectList::Filters, f->Clone());
 }
 
-void FilterEffectsModel::SetBrowserSize(int width, int height) {
-    m_nBrowserWidth = width;
-    m_nBrowserHeight = height;
-}
-
 void FilterEffectsModel::Preview() {
-    if (m_bBusy) return;
-    m_bBusy = true;
-    // A value still being typed belongs to the preview: its commands run now, and the preview
-    // they ask for again is this one (the busy flag turns it away).
-    Post(m_Rows.CommitEdit());
-    RunPosted();
-    GetSelectedFilter();
-    // The whole movie shows, with the shape's filters as edited.
-    GiveShape(m_Working);
-    platform::Host& host = platform::GetHost();
-    const std::filesystem::path blank = TestFolder(m_Doc) / web::kTestPageName;
-    if (!web::WriteTextFile(blank, web::BlankPreviewPage(m_bMarkOfWeb))) host.Message(kCouldNotCreateFile);
-    if (m_Host.navigate) m_Host.navigate(blank.string());
-    m_strPreviewPage.clear();
-    const PreviewScroll scroll = PreviewScrollFor(m_Doc, m_nBrowserWidth, m_nBrowserHeight);
-    std::optional<std::filesystem::path> page;
-    {
-        CurrentSceneGuard guard(m_Doc);
-        guard.SelectScene(m_Doc.GetMainMovieHolder());
-        page = MakeMovieTestPage(m_Doc, scroll.x, scroll.y);
-        guard.Restore();
-    }
-    if (page) {
-        m_strPreviewPage = page->string();
-        m_Doc.m_strTestPagePath = m_strPreviewPage;
-        if (m_Host.navigate) m_Host.navigate(m_strPreviewPage);
-    }
-    m_bBusy = false;
+    m_Pane.Preview(
+        [this] {
+            m_bBusy = true;
+            // A value still being typed belongs to the preview: its commands run now, and the
+            // preview they ask for again is this one (the busy flag turns it away).
+            Post(m_Rows.CommitEdit());
+            RunPosted();
+            GetSelectedFilter();
+            // The whole movie shows, with the shape's filters as edited.
+            GiveShape(m_Working);
+            m_strPreviewPage.clear();
+            return true;
+        },
+        [this](int dx, int dy) -> std::optional<std::string> {
+            CurrentSceneGuard guard(m_Doc);
+            guard.SelectScene(m_Doc.GetMainMovieHolder());
+            const std::optional<std::filesystem::path> page = MakeMovieTestPage(m_Doc, dx, dy);
+            if (!page) return std::nullopt;
+            m_strPreviewPage = page->string();
+            m_Doc.m_strTestPagePath = m_strPreviewPage;
+            return m_strPreviewPage;
+        });
+    m_bBusy = m_Pane.IsBusy();
 }
 
 void FilterEffectsModel::Help() {
@@ -261,6 +255,7 @@ void FilterEffectsModel::Help() {
 }
 
 bool FilterEffectsModel::Ok() {
+    m_Pane.StopTimers();
     if (m_bBusy || m_bEnded) return false;
     Post(m_Rows.CommitEdit());
     RunPosted();
@@ -273,6 +268,7 @@ bool FilterEffectsModel::Ok() {
 }
 
 bool FilterEffectsModel::Cancel() {
+    m_Pane.StopTimers();
     if (m_bBusy || m_bEnded) return false;
     GiveShape(m_Saved);
     ClearPosted();

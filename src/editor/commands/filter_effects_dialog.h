@@ -13,12 +13,16 @@
 
 #include "editor/commands/effect_dialog_model.h"
 #include "editor/commands/preloader_dialog.h"
+#include "editor/commands/preview_pane.h"
 #include "effects/effect_tables.h"
 #include "effects/filter/filters.h"
 
 namespace glim {
 class CFunDoc;
 class CShapeParent;
+namespace app {
+class CFunApp;
+}
 }  // namespace glim
 
 namespace glim::editor {
@@ -52,7 +56,7 @@ inline constexpr const char* kFilterDeleteTip = "Delete Action";
 inline constexpr const char* kFilterUpTip = "Move Action Up";
 inline constexpr const char* kFilterDownTip = "Move Action Down";
 
-// What the dialog asks of its window: the value dialogs, the browser and the list's editor.
+// What the dialog asks of its window: the value dialogs, the preview pane and the list's editor.
 struct FilterEffectsHost {
     std::function<std::optional<ColorRef>(ColorRef current)> chooseColour;
     // The bands of a gradient row; `lock` names the pointer the edited filter keeps in place.
@@ -61,8 +65,7 @@ struct FilterEffectsHost {
         chooseGradient;
     // The value-by-frame text of a spread row (with the row's spread flag): the edited text.
     std::function<std::optional<std::string>(int spreadFlag, const std::string& text)> editValueByFrame;
-    std::function<void(const std::string& page)> navigate;
-    std::function<void()> refresh;
+    PreviewPaneHost pane;
     // The in-place editor of the parameter list is closed (the list shows the rows again).
     std::function<void()> closeEditor;
     std::function<void(const std::string& topic)> showHelp;
@@ -70,7 +73,7 @@ struct FilterEffectsHost {
 
 class FilterEffectsModel : public EffectDialogModel {
 public:
-    FilterEffectsModel(CFunDoc& doc, CShapeParent& shape, FilterEffectsHost host, bool markOfWeb = true);
+    FilterEffectsModel(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape, FilterEffectsHost host);
     ~FilterEffectsModel() override;
 
     // Copies the shape's filters (kept for Cancel, and to work on), selects the first, fills the
@@ -99,9 +102,9 @@ public:
     // Runs one command of the dialog (a menu item, a value change, the value dialogs, preview).
     void Command(int id) override;
 
-    // The size of the browser that shows the previews: a larger movie is scrolled to its middle.
-    void SetBrowserSize(int width, int height);
     const std::string& PreviewPage() const { return m_strPreviewPage; }
+    void SizeEvent() { m_Pane.SizeEvent(); }
+    PreviewPane& Pane() { return m_Pane; }
     void Help();
 
     // False while a preview runs. OK gives the shape clones of the working filters and marks the
@@ -126,14 +129,13 @@ private:
     CFunDoc& m_Doc;
     CShapeParent& m_Shape;
     FilterEffectsHost m_Host;
-    bool m_bMarkOfWeb;
     EffectTables m_Tables;
     std::vector<std::unique_ptr<CEffect>> m_Working;
     std::vector<std::unique_ptr<CEffect>> m_Saved;
     int m_nCurrent = -1;
     int m_nPrevious = -1;
-    int m_nBrowserWidth = 0, m_nBrowserHeight = 0;
     std::string m_strPreviewPage;
+    PreviewPane m_Pane;
 };
 
 }  // namespace glim::editor

@@ -166,16 +166,17 @@ bool Effect3dChooser::SetColourParameter(int row, std::uint32_t rgb) {
     return true;
 }
 
-void Effect3dChooser::Preview() {
-    if (m_bBusy || m_bEnded) return;
+std::optional<std::string> Effect3dChooser::Preview(int dx, int dy) {
+    if (m_bBusy || m_bEnded) return std::nullopt;
     m_bBusy = true;
+    std::optional<std::string> page;
     if (m_Shape.EffectCount(EffectList::ThreeD) > 0) {
         CEffect* chosen = GetSelectedEffect();
         std::unique_ptr<CEffect> clone = chosen ? chosen->Clone() : nullptr;
         if (clone) {
             CShapeParent::EffectOwnedList own = m_Shape.TakeEffects(EffectList::ThreeD);
             m_Shape.AddEffect(EffectList::ThreeD, std::move(clone));
-            m_Host.ExportPreview(m_Shape, EffectList::ThreeD, m_bPreviewAll);
+            page = m_Host.ExportPreview(m_Shape, EffectList::ThreeD, m_bPreviewAll, dx, dy);
             m_Shape.ClearEffects(EffectList::ThreeD);
             for (auto& e : own) m_Shape.AddEffect(EffectList::ThreeD, std::move(e));
         }
@@ -189,13 +190,14 @@ void Effect3dChooser::Preview() {
             if (std::unique_ptr<CEffect> clone = placeholder ? placeholder->Clone() : nullptr) {
                 CShapeParent::EffectOwnedList own = m_Shape.TakeEffects(EffectList::MotionScripts);
                 m_Shape.AddEffect(EffectList::MotionScripts, std::move(clone));
-                m_Host.ExportPreview(m_Shape, EffectList::MotionScripts, m_bPreviewAll);
+                page = m_Host.ExportPreview(m_Shape, EffectList::MotionScripts, m_bPreviewAll, dx, dy);
                 m_Shape.ClearEffects(EffectList::MotionScripts);
                 for (auto& e : own) m_Shape.AddEffect(EffectList::MotionScripts, std::move(e));
             }
         }
     }
     m_bBusy = false;
+    return page;
 }
 
 bool Effect3dChooser::Ok() {

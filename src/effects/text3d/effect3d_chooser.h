@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,10 @@ public:
     virtual ~Effect3dChooserHost() = default;
     virtual void ShowMessage(const std::string& text) = 0;
     // Exports a preview while the shape's own effect of `list` is replaced by the one
-    // to preview: the shape alone, or with `entireMovie` the whole movie.
-    virtual void ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie) = 0;
+    // to preview: the shape alone, or with `entireMovie` the whole movie; its page scrolled by
+    // (dx, dy). The page written; none when the export failed.
+    virtual std::optional<std::string> ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie, int dx,
+                                                     int dy) = 0;
     virtual void SetModified() = 0;
     // The placeholder letter effect ("No effect") that previews a text without a 3D effect;
     // null when the host has none, and the preview is skipped.
@@ -83,8 +86,9 @@ public:
     bool SetColourParameter(int row, std::uint32_t rgb);
 
     // Exports the chosen effect through the host, the shape's own effect put back
-    // afterwards. Nothing happens while a preview is running or after OK or Cancel.
-    void Preview();
+    // afterwards, its page scrolled by (dx, dy): the page written. Nothing happens while a
+    // preview is running or after OK or Cancel.
+    std::optional<std::string> Preview(int dx = 0, int dy = 0);
     bool IsBusy() const { return m_bBusy; }
     bool PreviewAll() const { return m_bPreviewAll; }
     void SetPreviewAll(bool on) { m_bPreviewAll = on; }

@@ -76,21 +76,26 @@ void EaseCurveBox::paintEvent(QPaintEvent*) {
         painter.drawLine(plot.samples[i - 1].x, plot.samples[i - 1].y, plot.samples[i].x, plot.samples[i].y);
 }
 
-EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* parent)
+EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* parent, platform::PageServer* server)
     : QDialog(parent), m_Chooser(chooser) {
     setWindowTitle("Ease In/Out");
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    m_pRow = row;
     layout->addLayout(row);
     kinds = new QListWidget(this);
     for (const editor::EaseRow& r : editor::EaseRows()) kinds->addItem(r.text);
     row->addWidget(kinds);
     curve = new EaseCurveBox(chooser, this);
     row->addWidget(curve, 1);
+    m_pPane = new PreviewPagePane(server, this);
+    m_pPane->setObjectName("preview");
+    m_pPane->setMinimumSize(320, 240);
+    row->addWidget(m_pPane, 2);
+    ConnectPreviewPane(chooser.PaneHost(), [this] { return m_pPane; });
+    chooser.post = [this](int command) { Post(command); };
     layout->addWidget(new QLabel(editor::kEaseNote, this));
     previewAll = new QCheckBox("Preview all", this);
-    previewAll->setToolTip("Preview Entire Movie");
+    previewAll->setToolTip(editor::kPreviewEntireMovieTip);
     previewAll->setChecked(chooser.PreviewAll());
     layout->addWidget(previewAll);
     auto* replay = new QPushButton("Replay", this);
@@ -101,38 +106,33 @@ EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* pa
     // The row of the state's kind is selected before the list reports choices.
     kinds->setCurrentRow(chooser.CurrentRow());
     connect(kinds, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_Chooser.Pane().StopTimers();
         if (!m_Chooser.SelectRow(row)) return;
         curve->update();
-        PostPreview();
+        Post(editor::ID_EFFECT_PREVIEW);
     });
     connect(previewAll, &QCheckBox::toggled, this, [this](bool on) {
         m_Chooser.SetPreviewAll(on);
-        PostPreview();
+        Post(editor::ID_EFFECT_PREVIEW);
     });
-    connect(replay, &QPushButton::clicked, this, [this] {
-        if (m_pPane)
-            m_pPane->Replay();
-        else
-            PostPreview();
-    });
-    PostPreview();
+    connect(replay, &QPushButton::clicked, this, [this] { m_Chooser.Command(editor::ID_EFFECT_REPLAY); });
+    Post(editor::ID_EFFECT_PREVIEW);
 }
 
-void EaseDialog::AttachPreviewPane(PreviewPagePane* pane) {
-    if (m_pPane || !pane) return;
-    m_pPane = pane;
-    pane->setParent(this);
-    pane->setMinimumSize(320, 240);
-    m_pRow->addWidget(pane, 2);
+EaseDialog::~EaseDialog() {
+    // The chooser outlives the window: nothing of the window stays in it.
+    m_Chooser.Pane().StopTimers();
+    m_Chooser.post = nullptr;
+    m_Chooser.PaneHost() = {};
 }
 
-void EaseDialog::PostPreview() {
-    if (m_bPreviewPosted) return;
-    m_bPreviewPosted = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bPreviewPosted = false;
-        m_Chooser.Preview();
-    });
+void EaseDialog::Post(int command) {
+    QTimer::singleShot(0, this, [this, command] { m_Chooser.Command(command); });
+}
+
+void EaseDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    m_Chooser.Pane().SizeEvent();
 }
 
 void EaseDialog::accept() {

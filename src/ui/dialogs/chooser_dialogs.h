@@ -19,6 +19,10 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
+namespace glim::platform {
+class PageServer;
+}
+
 namespace glim::ui {
 
 class PreviewPagePane;
@@ -41,8 +45,11 @@ class EaseDialog : public QDialog {
     Q_OBJECT
 public:
     using HelpTopic = std::function<void(const std::string&)>;
-    // The chooser is open (EaseChooser::Open) on the shape's state.
-    EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* parent = nullptr);
+    // The chooser is open (EaseChooser::Open) on the shape's state; its previews play in the
+    // dialog's pane (pages over `server`, or as files without one).
+    EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* parent = nullptr,
+               platform::PageServer* server = nullptr);
+    ~EaseDialog() override;
 
     QListWidget* kinds = nullptr;
     QCheckBox* previewAll = nullptr;
@@ -52,16 +59,17 @@ public:
     void accept() override;
     void reject() override;
 
-    // The pane the previews are shown in, beside the curve; none until attached.
-    void AttachPreviewPane(PreviewPagePane* pane);
+    // The pane the previews are shown in, beside the curve.
     PreviewPagePane* Pane() const { return m_pPane; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void PostPreview();
+    // Runs a pane command once the current event is handled, as a posted command would.
+    void Post(int command);
     editor::EaseChooser& m_Chooser;
-    QHBoxLayout* m_pRow = nullptr;
     PreviewPagePane* m_pPane = nullptr;
-    bool m_bPreviewPosted = false;
 };
 
 class EmbedFontDialog : public QDialog {

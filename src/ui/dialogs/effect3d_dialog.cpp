@@ -1,7 +1,6 @@
 #include "ui/dialogs/effect3d_dialog.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,11 +9,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/app/fun_app.h"
 #include "effects/motion_script.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/dialog_text.h"
-#include "ui/preview/web_browser.h"
+#include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -24,10 +24,13 @@ namespace {
 constexpr unsigned kEffect3dTemplate = 4650;
 }
 
-Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path& programFolder,
-                               Effect3dChooserHost& host, bool previewAllSetting, platform::AppProfile* profile,
-                               QWidget* parent)
-    : ResizableDialog(kEffect3dTemplate, profile, parent), m_Chooser(shape, programFolder, host, previewAllSetting) {
+Effect3dDialog::Effect3dDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& shape,
+                               const std::filesystem::path& programFolder, Effect3dChooserHost& host,
+                               platform::PageServer* server, platform::AppProfile* profile, QWidget* parent)
+    : ResizableDialog(kEffect3dTemplate, profile, parent),
+      m_App(app),
+      m_Chooser(shape, programFolder, host, app.m_bPreviewEntireMovie != 0),
+      m_Pane(doc, app, m_PaneHost, [this](int command) { Post(command); }) {
     setWindowTitle("3D Effects");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -39,14 +42,14 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
         // Handled once the editor that posted them has finished with its event.
         QTimer::singleShot(0, this, [this, commands] { OnRowsPosted(commands); });
     };
-    m_pPreview = new QFrame(this);
-    m_pPreview->setObjectName("preview");
-    m_pPreview->setFrameShape(QFrame::StyledPanel);
-    m_pPreview->setMinimumSize(240, 160);
+    pane = new PreviewPagePane(server, this);
+    pane->setObjectName("preview");
+    pane->setMinimumSize(240, 160);
+    ConnectPreviewPane(m_PaneHost, [this] { return pane; });
     auto* side = new QVBoxLayout;
     side->addWidget(parameters);
     top->addWidget(effects, 1);
-    top->addWidget(m_pPreview, 3);
+    top->addWidget(pane, 3);
     top->addLayout(side, 2);
     outer->addLayout(top, 1);
 
@@ -55,7 +58,8 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     note->setObjectName("note");
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
-    previewAll->setChecked(previewAllSetting);
+    previewAll->setChecked(m_Chooser.PreviewAll());
+    previewAll->setToolTip(editor::kPreviewEntireMovieTip);
     help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
@@ -81,16 +85,10 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     connect(help, &QPushButton::clicked, this, [this] {
         if (showHelp) showHelp(kEffect3dHelpTopic);
     });
-    // Replay restarts the movie shown; without a browser control there is nothing to restart,
-    // and the preview is made again.
-    connect(replay, &QPushButton::clicked, this, [this] {
-        if (m_pBrowser)
-            m_pBrowser->Refresh();
-        else
-            PostPreview();
-    });
+    connect(replay, &QPushButton::clicked, this, [this] { m_Pane.Replay(); });
     connect(previewAll, &QCheckBox::toggled, this, [this](bool on) {
         m_Chooser.SetPreviewAll(on);
+        m_App.m_bPreviewEntireMovie = on ? 1 : 0;
         PostPreview();
     });
     connect(effects, &QListWidget::currentRowChanged, this, &Effect3dDialog::OnSelectEffect);
@@ -107,29 +105,11 @@ Effect3dDialog::Effect3dDialog(CShapeParent& shape, const std::filesystem::path&
     PostPreview();
 }
 
-Effect3dDialog::~Effect3dDialog() = default;
-
-void Effect3dDialog::AttachBrowser(platform::PageServer* server) {
-    if (m_pBrowser) return;
-    m_pBrowser = new WebBrowserCtrl(server, m_pPreview);
-    auto* layout = new QVBoxLayout(m_pPreview);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pBrowser);
-}
-
-void Effect3dDialog::ShowPage(const std::string& page) {
-    // The movie file is rewritten for every preview: the page is fetched again.
-    if (!m_pBrowser) return;
-    if (page == m_ShownPage) {
-        m_pBrowser->Reload();
-        return;
-    }
-    m_ShownPage = page;
-    m_pBrowser->Navigate(page);
-}
+Effect3dDialog::~Effect3dDialog() { m_Pane.StopTimers(); }
 
 void Effect3dDialog::OnSelectEffect(int row) {
     if (m_bFilling || row < 0) return;
+    m_Pane.KillReplayTimer();
     if (!m_Chooser.Select(row)) {
         // Refused: the previous row comes back.
         m_bFilling = true;
@@ -184,9 +164,20 @@ void Effect3dDialog::PostPreview() {
     m_bPreviewPosted = true;
     QTimer::singleShot(0, this, [this] {
         m_bPreviewPosted = false;
-        if (onPreview) onPreview();
-        m_Chooser.Preview();
+        m_Pane.Preview(nullptr, [this](int dx, int dy) { return m_Chooser.Preview(dx, dy); });
     });
+}
+
+void Effect3dDialog::Post(int command) {
+    if (command == editor::ID_EFFECT_REPLAY)
+        QTimer::singleShot(0, this, [this] { m_Pane.Replay(); });
+    else
+        PostPreview();
+}
+
+void Effect3dDialog::resizeEvent(QResizeEvent* event) {
+    ResizableDialog::resizeEvent(event);
+    m_Pane.SizeEvent();
 }
 
 void Effect3dDialog::keyPressEvent(QKeyEvent* event) {
@@ -200,11 +191,15 @@ void Effect3dDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void Effect3dDialog::accept() {
+    m_Pane.StopTimers();
+    if (m_Pane.IsBusy()) return;
     OnRowsPosted(m_Rows.CommitEdit());
     if (m_Chooser.Ok()) ResizableDialog::accept();
 }
 
 void Effect3dDialog::reject() {
+    m_Pane.StopTimers();
+    if (m_Pane.IsBusy()) return;
     if (m_Chooser.Cancel()) ResizableDialog::reject();
 }
 

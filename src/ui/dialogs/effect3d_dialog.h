@@ -1,19 +1,19 @@
 #pragma once
 // The "3D Effects" dialog: the list of 3D effects, the chosen effect's
-// parameter rows and the preview controls over `Effect3dChooser`, which does
+// parameter rows and the preview pane over `Effect3dChooser`, which does
 // the work on the shape. Every choice and edit asks for a new preview; the
-// export of the preview and its display are the opener's (the host).
+// export of the preview is the opener's (the host), the pane shows it.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "editor/commands/preview_pane.h"
 #include "editor/properties/parameter_rows.h"
 #include "effects/text3d/effect3d_chooser.h"
 #include "ui/dialogs/resizable_dialog.h"
 
 class QCheckBox;
-class QFrame;
 class QListWidget;
 class QPushButton;
 
@@ -24,27 +24,21 @@ class PageServer;
 namespace glim::ui {
 
 class ParameterListView;
-class WebBrowserCtrl;
+class PreviewPagePane;
 
 class Effect3dDialog : public ResizableDialog {
     Q_OBJECT
 public:
-    // The dialog opens on the shape's effect at once.
-    Effect3dDialog(CShapeParent& shape, const std::filesystem::path& programFolder, Effect3dChooserHost& host,
-                   bool previewAll, platform::AppProfile* profile, QWidget* parent = nullptr);
+    // The dialog opens on the shape's effect at once; "Preview all" starts from the program's
+    // setting, and its pane shows the pages over `server` (as files without one).
+    Effect3dDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& shape, const std::filesystem::path& programFolder,
+                   Effect3dChooserHost& host, platform::PageServer* server, platform::AppProfile* profile,
+                   QWidget* parent = nullptr);
     ~Effect3dDialog() override;
 
     Effect3dChooser& Chooser() { return m_Chooser; }
-    // Where the opener shows the preview movie.
-    QFrame* PreviewArea() const { return m_pPreview; }
-    // Puts the program's browser control in the preview area (pages over `server`); without it
-    // the pages are written and not shown.
-    void AttachBrowser(platform::PageServer* server);
-    // Shows a preview page in the browser control, when there is one.
-    void ShowPage(const std::string& page);
+    editor::PreviewPane& Pane() { return m_Pane; }
 
-    // Runs just before each preview is exported.
-    std::function<void()> onPreview;
     // Opens a help topic (the help button).
     std::function<void(const std::string& topic)> showHelp;
 
@@ -52,12 +46,14 @@ public:
     ParameterListView* parameters = nullptr;
     QCheckBox* previewAll = nullptr;
     QPushButton* help = nullptr;
+    PreviewPagePane* pane = nullptr;
 
     void accept() override;
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnSelectEffect(int row);
@@ -67,12 +63,14 @@ private:
     void OnRowsPosted(const std::vector<editor::props::PostedCommand>& commands);
     // Runs one preview once the current event is handled, as a posted command would.
     void PostPreview();
+    // The pane's timers: the replay after a resize, a delayed preview.
+    void Post(int command);
 
+    app::CFunApp& m_App;
     Effect3dChooser m_Chooser;
     editor::props::ParameterRowList m_Rows;
-    QFrame* m_pPreview = nullptr;
-    WebBrowserCtrl* m_pBrowser = nullptr;
-    std::string m_ShownPage;
+    editor::PreviewPaneHost m_PaneHost;
+    editor::PreviewPane m_Pane;
     bool m_bPreviewPosted = false;
     bool m_bFilling = false;  // the controls are being filled: their signals change nothing
 };

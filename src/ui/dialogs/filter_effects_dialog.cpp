@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/value_by_frame_dialog.h"
-#include "ui/preview/web_browser.h"
+#include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/parameter_list_view.h"
 
 namespace glim::ui {
@@ -17,20 +17,19 @@ namespace {
 constexpr unsigned kFilterEffectsTemplate = 4652;
 }
 
-FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host,
-                                         bool markOfWeb, platform::PageServer* server,
+FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape,
+                                         editor::FilterEffectsHost host, platform::PageServer* server,
                                          platform::AppProfile* profile, QWidget* parent)
     : EffectDialog(kFilterEffectsTemplate, profile, parent) {
     setWindowTitle(editor::kFilterEffectsCaption);
-    // The model's window hooks: the browser and the list's editor are this dialog's.
-    host.navigate = [this](const std::string& page) { browser->Navigate(page); };
-    host.refresh = [this] { browser->Refresh(); };
+    // The model's window hooks: the preview pane and the list's editor are this dialog's.
+    ConnectPreviewPane(host.pane, [this] { return pane; });
     host.closeEditor = [this] { parameters->ShowRows(); };
     if (!host.editValueByFrame)
         host.editValueByFrame = [this, help = host.showHelp](int signedFlag, const std::string& text) {
             return EditValueByFrameWithDialog(signedFlag, text, this, help);
         };
-    m_pModel = std::make_unique<editor::FilterEffectsModel>(doc, shape, std::move(host), markOfWeb);
+    m_pModel = std::make_unique<editor::FilterEffectsModel>(doc, app, shape, std::move(host));
     SetModel(*m_pModel);
 
     auto* layout = new QVBoxLayout(this);
@@ -69,10 +68,10 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
     left->addWidget(filters);
     left->addWidget(parameters, 1);
     middle->addLayout(left);
-    browser = new WebBrowserCtrl(server, this);
-    browser->setObjectName("browser");
-    browser->setMinimumSize(360, 300);
-    middle->addWidget(browser, 1);
+    pane = new PreviewPagePane(server, this);
+    pane->setObjectName("preview");
+    pane->setMinimumSize(360, 300);
+    middle->addWidget(pane, 1);
     layout->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -104,7 +103,10 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, edit
         ShowModel();
         RunPosted();
     });
-    connect(replay, &QPushButton::clicked, this, [this] { browser->Refresh(); });
+    connect(replay, &QPushButton::clicked, this, [this] {
+        m_pModel->Command(editor::ID_EFFECT_REPLAY);
+        RunPosted();
+    });
     connect(help, &QPushButton::clicked, this, [this] {
         m_pModel->Help();
         RunPosted();
@@ -136,6 +138,9 @@ void FilterEffectsDialog::ShowModel() {
     parameters->ShowRows();
 }
 
-void FilterEffectsDialog::BeforePosted() { m_pModel->SetBrowserSize(browser->width(), browser->height()); }
+void FilterEffectsDialog::resizeEvent(QResizeEvent* event) {
+    EffectDialog::resizeEvent(event);
+    m_pModel->SizeEvent();
+}
 
 }  // namespace glim::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The "Filter Effects" dialog: the shape's filters in a list with add (a menu of the eight
 // filters), delete, up and down buttons, the selected filter's values in the shared parameter
-// list with its spread column, and the browser that plays the movie after every change. The model
+// list with its spread column, and the preview pane that plays the movie after every change. The model
 // does the work; the window shows it and runs the commands the model posts.
 
 #include <memory>
@@ -21,15 +21,15 @@ class PageServer;
 namespace glim::ui {
 
 class ParameterListView;
-class WebBrowserCtrl;
+class PreviewPagePane;
 
 class FilterEffectsDialog : public EffectDialog {
     Q_OBJECT
 public:
-    // The host's colour, gradient, value-by-frame and help hooks are the caller's; the browser and
-    // the list's editor are the dialog's own. Without a value-by-frame hook the dialog runs
+    // The host's colour, gradient, value-by-frame and help hooks are the caller's; the preview pane
+    // and the list's editor are the dialog's own. Without a value-by-frame hook the dialog runs
     // "Specify Value by Frame" itself.
-    FilterEffectsDialog(CFunDoc& doc, CShapeParent& shape, editor::FilterEffectsHost host, bool markOfWeb,
+    FilterEffectsDialog(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape, editor::FilterEffectsHost host,
                         platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
     ~FilterEffectsDialog() override;
 
@@ -44,12 +44,11 @@ public:
     QPushButton* down = nullptr;
     QMenu* addMenu = nullptr;
     ParameterListView* parameters = nullptr;
-    WebBrowserCtrl* browser = nullptr;
+    PreviewPagePane* pane = nullptr;
     QCheckBox* previewAll = nullptr;
 
 protected:
-    // The previews are scrolled to the browser's size.
-    void BeforePosted() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void After(void (editor::FilterEffectsModel::*step)());

@@ -350,15 +350,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         return dialog.exec() == QDialog::Accepted;
     };
     m_controller.onRunEaseChooser = [this](editor::EaseChooser& chooser) {
-        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, this);
         // Each preview's test page is shown beside the curve, scrolled to the movie's middle.
+        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, this, &m_controller.Commands().PlayPages().pageServer);
         std::optional<editor::EaseTestPageHost> host;
         if (CFunDoc* doc = m_controller.Document()) {
             host.emplace(*doc);
-            auto* pane = new PreviewPagePane(&m_controller.Commands().PlayPages().pageServer);
-            dialog.AttachPreviewPane(pane);
-            host->browserSize = [pane] { return std::pair{pane->width(), pane->height()}; };
-            host->onPage = [pane](const std::string& page) { pane->ShowPage(page); };
             chooser.SetPreviewHost(&*host);
         }
         const bool ok = dialog.exec() == QDialog::Accepted;
@@ -422,7 +418,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
                 return ChooseGradientWithDialog(bands, this, lock);
             };
             host.showHelp = m_controller.onShowHelpTopic;
-            FilterEffectsDialog dialog(*m_controller.Document(), shape, host, m_controller.App().m_bMarkOfWeb != 0,
+            FilterEffectsDialog dialog(*m_controller.Document(), m_controller.App(), shape, host,
                                        &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
             dialog.exec();
             return;
@@ -444,18 +440,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             return;
         }
         if (command != editor::cmd::ID_EFFECT_3D) return;
-        app::CFunApp& app = m_controller.App();
         Effect3dPreviewHost host(*m_controller.Document());
-        Effect3dDialog dialog(shape, platform::ProgramDataFolder(), host, app.m_bPreviewEntireMovie != 0, m_pProfile,
-                              this);
-        dialog.AttachBrowser(&m_controller.Commands().PlayPages().pageServer);
+        Effect3dDialog dialog(*m_controller.Document(), m_controller.App(), shape, platform::ProgramDataFolder(), host,
+                              &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
         dialog.showHelp = m_controller.onShowHelpTopic;
-        dialog.onPreview = [&host, &dialog] {
-            host.SetBrowserSize(dialog.PreviewArea()->width(), dialog.PreviewArea()->height());
-        };
-        host.onPage = [&dialog](const std::string& page) { dialog.ShowPage(page); };
         dialog.exec();
-        app.m_bPreviewEntireMovie = dialog.Chooser().PreviewAll() ? 1 : 0;
     };
     // The quick effect commands ask for the effect's values in its option dialog.
     m_controller.Commands().Effects().onEffectOptions = [this](CannedEffectKind kind, const std::string& title,

@@ -4,6 +4,9 @@
 
 #include "editor/commands/filter_effects_dialog.h"
 
+#include <filesystem>
+
+#include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "effects/motion_script.h"
 #include "kinds/clip/clip.h"
@@ -23,14 +26,18 @@ protected:
     void SetUp() override {
         DocTest::SetUp();
         doc = NewDoc();
-        doc->m_strWorkFolder = m_dir.string();
+        doc->m_strWorkFolder = (m_dir / "test").string();
+        app.m_strWorkingFolder = (m_dir / "work").string();
+        for (const std::string& folder : {doc->m_strWorkFolder, app.m_strWorkingFolder})
+            std::filesystem::create_directories(folder);
         doc->SetModifiedFlag(false);
-        host.navigate = [this](const std::string& page) { pages.push_back(page); };
+        host.pane.navigate = [this](const std::string& page) { pages.push_back(page); };
+        host.pane.refresh = [this] { ++refreshes; };
         host.closeEditor = [this] { ++editorsClosed; };
     }
 
     std::unique_ptr<FilterEffectsModel> Open() {
-        auto model = std::make_unique<FilterEffectsModel>(*doc, clip, host);
+        auto model = std::make_unique<FilterEffectsModel>(*doc, app, clip, host);
         model->Initialise();
         return model;
     }
@@ -63,10 +70,12 @@ protected:
     }
 
     std::unique_ptr<CFunDoc> doc;
+    app::CFunApp app;
     CShapeSprite clip{"clip"};
     FilterEffectsHost host;
     std::vector<std::string> pages;
     int editorsClosed = 0;
+    int refreshes = 0;
 };
 
 TEST_F(FilterEffectsDialog, TheListsButtonsFollowTheSelection) {
@@ -179,6 +188,25 @@ TEST_F(FilterEffectsDialog, EditedValuesReachTheShapeAtPreviewAndOk) {
     EXPECT_EQ(dynamic_cast<const CFilterEffect*>(clip.EffectAt(EffectList::Filters, 1))->m_BlurX, 7);
 }
 
+// Each preview first shows the blank page, which lives in the program's working folder beside
+// the other dialogs' (never over the test page in the document's test folder), then the movie;
+// Replay shows the page again without a new export.
+TEST_F(FilterEffectsDialog, APreviewShowsTheWorkingFoldersBlankPageThenTheMovie) {
+    GiveClip({FilterKind::Blur});
+    auto m = Open();
+    m->RunPosted();
+    const std::filesystem::path blank = std::filesystem::path(app.m_strWorkingFolder) / "~test.html";
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], blank.string());
+    EXPECT_NE(ReadBytes(blank).find("<BODY BGCOLOR=\"#ffffff\">"), std::string::npos);
+    EXPECT_EQ(pages[1], m->PreviewPage());
+    EXPECT_EQ(std::filesystem::path(pages[1]).parent_path(), std::filesystem::path(doc->m_strWorkFolder));
+
+    m->Command(ID_EFFECT_REPLAY);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(pages.size(), 2u);
+}
+
 TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
     GiveClip({FilterKind::Glow, FilterKind::GradientBevel, FilterKind::GradientGlow});
     dynamic_cast<CFilterEffect*>(clip.EffectAt(EffectList::Filters, 0))->m_Color = 0x00FF00;
@@ -237,6 +265,9 @@ TEST_F(FilterEffectsDialog, TheValueDialogsWriteTheirResultIntoRowAndFilter) {
     m->Post(m->Rows().ClickButton());
     m->RunPosted();
     EXPECT_EQ(lockShown, GradientPointerLock::First);
+    // Red at 0 and blue at 10000 come back from the gradient dialog as they went.
+    const std::string redBlue = "#4294901760|0#4278190335|10000";
+    EXPECT_EQ(PreloaderGradientText(PreloaderGradientBands(redBlue)), redBlue);
 }
 
 TEST_F(FilterEffectsDialog, AShapeWithAMotionScriptTakesNoFilter) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app/fun_app.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/bones_commands.h"
@@ -145,12 +146,22 @@ protected:
         for (int k = 0; k < doc->GetKeyFrameCount(); ++k) kinds.push_back(ShapeAt(k, 0)->GetEasing());
         return kinds;
     }
+    // A program whose blank page goes to its own working folder, "Preview all" as given.
+    app::CFunApp& App(bool previewAll) {
+        app.m_strWorkingFolder = m_dir.string();
+        app.m_bPreviewEntireMovie = previewAll ? 1 : 0;
+        return app;
+    }
+    app::CFunApp app;
 };
 
 class RecordingEasePreview : public EasePreviewHost {
 public:
-    void ExportMovieTest(CShapeParent& shape) override { movieTests.push_back(&shape); }
-    void ExportAltFramesTest(CFunMovie& movie) override {
+    std::optional<std::string> ExportMovieTest(CShapeParent& shape, int, int) override {
+        movieTests.push_back(&shape);
+        return "movie.html";
+    }
+    std::optional<std::string> ExportAltFramesTest(CFunMovie& movie, int, int) override {
         altOnly = movie.m_bAltFramesOnly;
         frames.clear();
         for (int i = 0; i < movie.GetAltFrameCount(); ++i) {
@@ -159,6 +170,7 @@ public:
             frames.push_back(s ? s->Position().x : -1.0f);
             kinds.push_back(s ? s->GetEasing() : 99);
         }
+        return "frames.html";
     }
     std::vector<CShapeParent*> movieTests;
     std::vector<float> frames;  // the state's x in each alternative frame
@@ -173,7 +185,7 @@ TEST_F(ChooserCommandsTest, EaseChoicesAreTriedOnTheShapeAndPutBackWhateverEndsT
     ShapeAt(2, 0)->SetEasing(0);
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
-        EaseChooser chooser(*ShapeAt(0, 0), *doc, 0, false);
+        EaseChooser chooser(*ShapeAt(0, 0), *doc, App(false), 0);
         chooser.Open();
         EXPECT_EQ(chooser.CurrentRow(), 22);  // "Overshooting cubic ease in"
         EXPECT_EQ(chooser.ChosenKind(), 25);
@@ -204,7 +216,7 @@ TEST_F(ChooserCommandsTest, EasePreviewTweensToTheNextKeyFramesStateInAlternativ
         parents.clear();
         MakeFrames(3);
         RecordingEasePreview host;
-        EaseChooser chooser(*ShapeAt(r.frame, 0), *doc, r.frame, r.previewAll);
+        EaseChooser chooser(*ShapeAt(r.frame, 0), *doc, App(r.previewAll), r.frame);
         chooser.SetPreviewHost(&host);
         chooser.Open();
         chooser.SelectRow(2);
@@ -227,6 +239,35 @@ TEST_F(ChooserCommandsTest, EasePreviewTweensToTheNextKeyFramesStateInAlternativ
         EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{0, 0, 0}));
         controller.SetDocument(nullptr);
     }
+}
+
+// The chooser's pane: each preview shows the blank page of the working folder, then the page
+// the export wrote; Replay shows it again; "Preview all" twice previews twice (the second the
+// two-frame movie again) and leaves the setting as it was.
+TEST_F(ChooserCommandsTest, TheEasePaneShowsTheBlankPageThenThePreviewAndPreviewAllTogglesTheSetting) {
+    MakeFrames(2);
+    RecordingEasePreview host;
+    EaseChooser chooser(*ShapeAt(0, 0), *doc, App(false), 0);
+    std::vector<std::string> pages;
+    int refreshes = 0;
+    chooser.PaneHost().navigate = [&](const std::string& page) { pages.push_back(page); };
+    chooser.PaneHost().refresh = [&] { ++refreshes; };
+    chooser.SetPreviewHost(&host);
+    chooser.Open();
+    chooser.Command(ID_EFFECT_PREVIEW);
+    const std::string blank = (m_dir / "~test.html").string();
+    EXPECT_EQ(pages, (std::vector<std::string>{blank, "frames.html"}));
+    chooser.Command(ID_EFFECT_REPLAY);
+    EXPECT_EQ(refreshes, 1);
+
+    pages.clear();
+    chooser.Command(ID_EFFECT_PREVIEW_ALL);
+    EXPECT_EQ(app.m_bPreviewEntireMovie, 1);
+    chooser.Command(ID_EFFECT_PREVIEW_ALL);
+    EXPECT_EQ(app.m_bPreviewEntireMovie, 0);
+    EXPECT_EQ(pages, (std::vector<std::string>{blank, "movie.html", blank, "frames.html"}));
+    EXPECT_EQ(host.movieTests, (std::vector<CShapeParent*>{parents[0]}));
+    EXPECT_TRUE(chooser.End());
 }
 
 TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {

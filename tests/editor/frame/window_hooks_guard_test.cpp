@@ -68,8 +68,6 @@ constexpr HookSetAt kSetByWindowAs[] = {
     {"ExportDialogCommands::onFlashVersionDialog", "ui/dialogs/export_dialogs.cpp", "commands.onFlashVersionDialog ="},
     {"ToolCommands::onPaletteImage", "ui/mainframe/main_frame.cpp", "Tools().onPaletteImage ="},
     {"ImportCommands::onPaletteImage", "ui/mainframe/window_services.cpp", "Imports().onPaletteImage ="},
-    {"EaseTestPageHost::onPage", "ui/mainframe/main_frame.cpp", "host->onPage ="},
-    {"Effect3dPreviewHost::onPage", "ui/mainframe/main_frame.cpp", "host.onPage ="},
     {"ColourSamplesPanel::onRepaint", "ui/dialogs/colour_fill_dialog.cpp", "panel.onRepaint ="},
 };
 

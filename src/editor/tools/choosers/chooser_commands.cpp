@@ -45,7 +45,7 @@ bool ChooserCommands::EaseInOut() {
     bool done = false;
     if (target && c.Movie() && m_Frame.onRunEaseChooser) {
         CFunDoc& doc = *m_Frame.Document();
-        EaseChooser chooser(*target, doc, m_Frame.GetCurrentFrameIndex(), m_Frame.App().m_bPreviewEntireMovie != 0);
+        EaseChooser chooser(*target, doc, m_Frame.App(), m_Frame.GetCurrentFrameIndex());
         chooser.Open();
         if (m_Frame.onRunEaseChooser(chooser)) {
             doc.SetModifiedFlag(true);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/app/fun_app.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -75,8 +76,18 @@ EaseCurvePlot LayOutEaseCurve(const EaseCurve& curve, const RectI& client, int l
     return plot;
 }
 
-EaseChooser::EaseChooser(ShapeByFrame& target, CFunDoc& doc, int currentFrame, bool previewAll)
-    : m_Target(target), m_Doc(doc), m_nCurrentFrame(currentFrame), m_bPreviewAll(previewAll) {}
+EaseChooser::EaseChooser(ShapeByFrame& target, CFunDoc& doc, app::CFunApp& app, int currentFrame)
+    : m_Target(target),
+      m_Doc(doc),
+      m_App(app),
+      m_nCurrentFrame(currentFrame),
+      m_bPreviewAll(app.m_bPreviewEntireMovie != 0),
+      m_Pane(doc, app, m_PaneHost, [this](int command) {
+          if (post)
+              post(command);
+          else
+              Command(command);
+      }) {}
 
 EaseChooser::~EaseChooser() = default;
 
@@ -125,29 +136,48 @@ const EaseCurve* EaseChooser::CurveToDraw() {
     return nullptr;
 }
 
-void EaseChooser::Preview() {
-    if (m_bBusy) return;
-    m_bBusy = true;
-    const auto kind = static_cast<std::uint32_t>(GetSelectedKind());
-    for (ShapeByFrame* s : StatesOfShape()) s->SetEasingIfSelected(kind);
-    CFunMovie* movie = m_Doc.GetCurrentMovie();
-    if (m_pHost && movie) {
-        if (m_bPreviewAll) {
-            CKeyFrame* kf = movie->GetKeyFrame(m_nCurrentFrame);
-            ShapeByFrame* first = nullptr;
-            for (int i = 0; kf && i < kf->GetShapeCount() && !first; ++i)
-                if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) first = s;
-            if (first && first->GetShapeParent()) m_pHost->ExportMovieTest(*first->GetShapeParent());
-        } else {
-            PreviewAltFrames(*movie);
-        }
-    }
-    m_bBusy = false;
+void EaseChooser::SetPreviewAll(bool on) {
+    m_bPreviewAll = on;
+    m_App.m_bPreviewEntireMovie = on ? 1 : 0;
 }
 
-void EaseChooser::PreviewAltFrames(CFunMovie& movie) {
+void EaseChooser::Command(int id) {
+    switch (id) {
+        case ID_EFFECT_PREVIEW: Preview(); return;
+        case ID_EFFECT_REPLAY: m_Pane.Replay(); return;
+        case ID_EFFECT_PREVIEW_ALL:
+            SetPreviewAll(!m_bPreviewAll);
+            Preview();
+            return;
+        default: return;
+    }
+}
+
+void EaseChooser::Preview() {
+    m_Pane.Preview(
+        [this] {
+            const auto kind = static_cast<std::uint32_t>(GetSelectedKind());
+            for (ShapeByFrame* s : StatesOfShape()) s->SetEasingIfSelected(kind);
+            return true;
+        },
+        [this](int dx, int dy) { return Export(dx, dy); });
+}
+
+std::optional<std::string> EaseChooser::Export(int dx, int dy) {
+    CFunMovie* movie = m_Doc.GetCurrentMovie();
+    if (!m_pHost || !movie) return std::nullopt;
+    if (!m_bPreviewAll) return PreviewAltFrames(*movie, dx, dy);
+    CKeyFrame* kf = movie->GetKeyFrame(m_nCurrentFrame);
+    ShapeByFrame* first = nullptr;
+    for (int i = 0; kf && i < kf->GetShapeCount() && !first; ++i)
+        if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) first = s;
+    if (!first || !first->GetShapeParent()) return std::nullopt;
+    return m_pHost->ExportMovieTest(*first->GetShapeParent(), dx, dy);
+}
+
+std::optional<std::string> EaseChooser::PreviewAltFrames(CFunMovie& movie, int dx, int dy) {
     const CKeyFrame* current = movie.GetKeyFrame(m_nCurrentFrame);
-    if (!current) return;
+    if (!current) return std::nullopt;
     movie.m_bAltFramesOnly = 1;
     movie.m_bAltFramesMerged = 0;
     movie.m_AltFrameOffset = 0;
@@ -167,11 +197,12 @@ void EaseChooser::PreviewAltFrames(CFunMovie& movie) {
     if (end) second->AddShapeNoUndo(end, &m_Doc);
     movie.AddAltFrame(std::move(first));
     movie.AddAltFrame(std::move(second));
-    m_pHost->ExportAltFramesTest(movie);
+    std::optional<std::string> page = m_pHost->ExportAltFramesTest(movie, dx, dy);
     movie.m_bAltFramesOnly = 0;
     movie.m_bAltFramesMerged = 0;
     movie.m_AltFrameOffset = 0;
     movie.DeleteAltFrames();
+    return page;
 }
 
 void EaseChooser::RestoreEasings() {
@@ -181,7 +212,8 @@ void EaseChooser::RestoreEasings() {
 }
 
 bool EaseChooser::End() {
-    if (m_bBusy) return false;
+    m_Pane.StopTimers();
+    if (m_Pane.IsBusy()) return false;
     RestoreEasings();
     return true;
 }

@@ -6,9 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "editor/commands/preview_pane.h"
 #include "geom/point.h"
 #include "geom/rect.h"
 
@@ -18,6 +22,9 @@ class CFunMovie;
 class CShapeParent;
 class EaseCurve;
 class ShapeByFrame;
+namespace app {
+class CFunApp;
+}
 }  // namespace glim
 
 namespace glim::editor {
@@ -48,19 +55,21 @@ inline constexpr const char* kEaseWidestLabel = "100%";
 // The graph of `curve` in a box of `client` whose widest label ("100%") is `labelWidth` wide.
 EaseCurvePlot LayOutEaseCurve(const EaseCurve& curve, const RectI& client, int labelWidth);
 
-// The export of a preview: the whole movie with the shape, or the movie's alternative frames
-// (the two-frame test movie the chooser builds for the time of the call).
+// The export of a preview, its page scrolled by (dx, dy): the whole movie with the shape, or the
+// movie's alternative frames (the two-frame test movie the chooser builds for the time of the
+// call). Each gives the page written; none when the export failed.
 class EasePreviewHost {
 public:
     virtual ~EasePreviewHost() = default;
-    virtual void ExportMovieTest(CShapeParent& shape) = 0;
-    virtual void ExportAltFramesTest(CFunMovie& movie) = 0;
+    virtual std::optional<std::string> ExportMovieTest(CShapeParent& shape, int dx, int dy) = 0;
+    virtual std::optional<std::string> ExportAltFramesTest(CFunMovie& movie, int dx, int dy) = 0;
 };
 
 class EaseChooser {
 public:
-    // `target` is the shape's state in key frame `currentFrame` of the document's current movie.
-    EaseChooser(ShapeByFrame& target, CFunDoc& doc, int currentFrame, bool previewAll);
+    // `target` is the shape's state in key frame `currentFrame` of the document's current movie;
+    // "Preview all" starts from the application's setting.
+    EaseChooser(ShapeByFrame& target, CFunDoc& doc, app::CFunApp& app, int currentFrame);
     ~EaseChooser();
     EaseChooser(const EaseChooser&) = delete;
     EaseChooser& operator=(const EaseChooser&) = delete;
@@ -84,8 +93,17 @@ public:
     void Preview();
     void SetPreviewHost(EasePreviewHost* host) { m_pHost = host; }
     bool PreviewAll() const { return m_bPreviewAll; }
-    void SetPreviewAll(bool on) { m_bPreviewAll = on; }
-    bool IsBusy() const { return m_bBusy; }
+    // The box: the setting follows it.
+    void SetPreviewAll(bool on);
+    bool IsBusy() const { return m_Pane.IsBusy(); }
+
+    // The pane's commands: preview (837), Replay (1596) and Preview all (1748); the commands the
+    // pane's timers post go to `post` (run at once without one).
+    void Command(int id);
+    std::function<void(int)> post;
+    // The window's side of the pane; fill it before the first preview.
+    PreviewPaneHost& PaneHost() { return m_PaneHost; }
+    PreviewPane& Pane() { return m_Pane; }
 
     // OK and Cancel both put every state's kind back; false while a preview runs (the dialog
     // stays open). The chosen kind stays readable.
@@ -94,18 +112,22 @@ public:
 private:
     std::vector<ShapeByFrame*> StatesOfShape() const;
     void RestoreEasings();
-    void PreviewAltFrames(CFunMovie& movie);
+    std::optional<std::string> PreviewAltFrames(CFunMovie& movie, int dx, int dy);
+
+    std::optional<std::string> Export(int dx, int dy);
 
     ShapeByFrame& m_Target;
     CFunDoc& m_Doc;
+    app::CFunApp& m_App;
     int m_nCurrentFrame;
     bool m_bPreviewAll;
     EasePreviewHost* m_pHost = nullptr;
-    bool m_bBusy = false;
     int m_nCurrent = -1;
     int m_nPrevious = -1;
     int m_nChosenKind = 0;
     std::vector<std::pair<ShapeByFrame*, std::uint32_t>> m_Saved;
+    PreviewPaneHost m_PaneHost;
+    PreviewPane m_Pane;
 };
 
 }  // namespace glim::editor
