@@ -1,6 +1,7 @@
 // Every element of the libraries we ship, taken through its dialog's model as the user would:
 // opened, laid onto every key frame of a two-key-frame movie, exported and played in Ruffle. Each
 // plays without error and shows something; each button changes its look when it is pressed.
+// Every library element stands in the middle of the stage (tools/libraries).
 
 #include <algorithm>
 #include <filesystem>
@@ -140,59 +141,51 @@ std::vector<std::pair<int, int>> StageProbes() {
 }
 
 bool IsBackground(const testing::PlayedPixel& p) { return p.r > 245 && p.g > 245 && p.b > 245; }
-int Saturation(const testing::PlayedPixel& p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}); }
 
 TEST_F(LibrariesPlayer, EveryShippedElementInsertsExportsAndPlays) {
     const std::vector<Element> elements = ShippedElements();
     ASSERT_FALSE(elements.empty()) << "no libraries in " << data;
+    // Each element plays once as it is; each button once more pressed in the stage's middle,
+    // where the library's elements stand.
     std::vector<testing::PlayJob> jobs;
+    std::vector<size_t> pressedJob(elements.size(), 0);
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
         SCOPED_TRACE(std::string(FolderOf(e.library)) + "/" + e.category + "/" + e.name);
         const fs::path swf = InsertAndExport(e, "element" + std::to_string(i) + ".swf");
         ASSERT_FALSE(swf.empty());
         testing::PlayOptions options;
-        options.waitMs = 300;
+        options.waitMs = 200;
         options.probes = StageProbes();
+        jobs.push_back({swf, options});
+        if (e.library != Library::Buttons) continue;
+        options.press = {275, 150};
+        pressedJob[i] = jobs.size();
         jobs.push_back({swf, options});
     }
     const std::vector<testing::PlayResult> played = testing::PlaySwfs(jobs);
     ASSERT_EQ(played.size(), jobs.size());
 
-    // Each button pressed where it shows: its down look differs from its up look there.
-    std::vector<testing::PlayJob> presses;
-    std::vector<std::pair<size_t, testing::PlayedPixel>> pressedAt;
-    for (size_t i = 0; i < elements.size(); ++i) {
+    for (size_t i = 0, job = 0; i < elements.size(); ++i, ++job) {
         const Element& e = elements[i];
-        const testing::PlayResult& r = played[i];
         SCOPED_TRACE(std::string(FolderOf(e.library)) + "/" + e.category + "/" + e.name);
+        const testing::PlayResult& r = played[job];
         ASSERT_TRUE(r.ran) << r.runError;
         EXPECT_TRUE(r.loaded);
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-        auto shown = std::find_if(r.pixels.begin(), r.pixels.end(), [](const auto& p) { return !IsBackground(p); });
-        ASSERT_NE(shown, r.pixels.end()) << "the stage is blank";
-        if (e.library != Library::Buttons) continue;
-        // Pressed on its face: the most coloured point shown, away from a white or black icon.
-        const auto face = std::max_element(r.pixels.begin(), r.pixels.end(), [](const auto& a, const auto& b) {
-            return Saturation(a) < Saturation(b);
-        });
-        shown = face;
-        testing::PlayOptions options;
-        options.waitMs = 300;
-        options.press = {shown->x, shown->y};
-        options.probes = {{shown->x, shown->y}};
-        presses.push_back({jobs[i].swf, options});
-        pressedAt.emplace_back(i, *shown);
-    }
-    const std::vector<testing::PlayResult> pressed = testing::PlaySwfs(presses);
-    ASSERT_EQ(pressed.size(), presses.size());
-    for (size_t j = 0; j < pressed.size(); ++j) {
-        const auto [i, up] = pressedAt[j];
-        SCOPED_TRACE(elements[i].category + "/" + elements[i].name);
-        const testing::PlayedPixel* down = pressed[j].Pixel(up.x, up.y);
-        ASSERT_NE(down, nullptr);
-        EXPECT_TRUE(down->r != up.r || down->g != up.g || down->b != up.b)
-            << "pressed, the button shows its down look at (" << up.x << ", " << up.y << ")";
+        EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(), [](const auto& p) { return !IsBackground(p); }))
+            << "the stage is blank";
+        if (pressedJob[i] == 0) continue;
+        job = pressedJob[i];
+        const testing::PlayResult& down = played[job];
+        ASSERT_TRUE(down.ran) << down.runError;
+        ASSERT_EQ(down.pixels.size(), r.pixels.size());
+        bool changed = false;
+        for (size_t p = 0; p < r.pixels.size(); ++p) {
+            const testing::PlayedPixel &a = r.pixels[p], &b = down.pixels[p];
+            changed = changed || a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+        EXPECT_TRUE(changed) << "pressed, the button shows its down look";
     }
 }
 
