@@ -384,7 +384,8 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     EXPECT_FALSE(dialog.swatches[11]->isEnabled());
     EXPECT_GT(dialog.end->count(), 0);
     EXPECT_EQ(dialog.end->currentIndex(), model.EndSelection());
-    EXPECT_TRUE(std::filesystem::exists(TestFolder(doc) / "~player.swf")) << "the preview was exported";
+    EXPECT_TRUE(std::filesystem::exists(LibraryPreviewFolder(doc) / "~player.swf")) << "the preview was exported";
+    EXPECT_FALSE(std::filesystem::exists(TestFolder(doc) / "~player.swf")) << "nothing beside the document";
     // Now typing waits a second for the next refresh.
     QTest::keyClicks(dialog.size, "x2");
     EXPECT_EQ(dialog.size->text().toStdString(), "402");
