@@ -109,9 +109,11 @@ bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool
     return LoadMovieFile(doc, movie, path, MovieLoadSwitches{deleteFirst, adaptColours, setFolder, true, true});
 }
 
-bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons) {
+bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons,
+                       std::vector<std::string>* sources) {
     movie.DeleteAltFrames();
     movie.CleanUpObjects();
+    if (sources) sources->clear();
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -124,6 +126,7 @@ bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder
         if (movie.m_AltFrames.empty()) return false;
         std::string label = file.filename().string();
         label.resize(label.size() - 4);
+        if (sources) sources->resize(movie.m_AltFrames.size(), label);
         std::erase(label, ' ');
         if (CKeyFrame* last = movie.m_AltFrames.back().get()) last->SetText(label);
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geom/point.h"
 
@@ -51,8 +52,11 @@ bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool
 // blanks ("My Button 1.fun": "MyButton1"). With convertButtons, the shapes
 // that carry the button flag become button symbols after each read. Stops at
 // the first document that cannot be read (the frames read before it stay) or
-// when no alternate frame is left: false then.
-bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons);
+// when no alternate frame is left: false then. When `sources` is given, it
+// receives for each alternate frame the file name, without folder and
+// extension, of the document that brought it ("My Button 1").
+bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons,
+                       std::vector<std::string>* sources = nullptr);
 
 // The library button of alternate frame `index` into the key frames of `range`
 // (the ranges of kinds/group/library_insert.h; `sceneEnd` is the key-frame

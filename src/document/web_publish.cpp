@@ -91,7 +91,7 @@ namespace {
 // A whole-movie test page without the preloader; the marked shape carries the preview mark
 // during the export.
 std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int version,
-                                                 const CShapeParent* marked = nullptr) {
+                                                 const CShapeParent* marked = nullptr, fs::path folder = {}) {
     std::unique_ptr<CEffect> preloader;
     SwfBodyExporter previous;
     MovieTestPage request;
@@ -114,7 +114,7 @@ std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int
         doc.m_pPreloader = std::move(preloader);
         if (marked) doc.SetSwfBodyExporter(std::move(previous));
     };
-    return WriteMovieTestPage(doc, TestFolder(doc), request);
+    return WriteMovieTestPage(doc, folder.empty() ? TestFolder(doc) : folder, request);
 }
 
 }  // namespace
@@ -123,8 +123,16 @@ std::optional<fs::path> MakeMovieTestPage(CFunDoc& doc, int x, int y) {
     return TestPageWithoutPreloader(doc, x, y, 6);
 }
 
+fs::path LibraryPreviewFolder(const CFunDoc& doc) {
+    // A folder of their own: the dialogs' blank page has the preview page's name.
+    const fs::path preview = platform::PreviewFolder();
+    std::error_code ec;
+    if (preview.empty() || !platform::EnsureFolder(preview / "library", ec)) return TestFolder(doc);
+    return preview / "library";
+}
+
 std::optional<fs::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y) {
-    return TestPageWithoutPreloader(doc, x, y, 5);
+    return TestPageWithoutPreloader(doc, x, y, 5, nullptr, LibraryPreviewFolder(doc));
 }
 
 std::optional<fs::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y) {

@@ -55,6 +55,10 @@ std::optional<std::filesystem::path> WriteMovieTestPage(CFunDoc& doc, const std:
 // The whole-movie test pages of the previews; the calling dialog keeps the
 // page path and shows the page in its browser control.
 std::optional<std::filesystem::path> MakeMovieTestPage(CFunDoc& doc, int x, int y);
+// The library dialogs' previews (Text Effects Templates, Insert Movie, Animated Clip Art) go to a
+// folder inside the preview folder of the per-user cache (the test folder when there is none),
+// never into the program's, a library's or the document's folder.
+std::filesystem::path LibraryPreviewFolder(const CFunDoc& doc);
 std::optional<std::filesystem::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y);
 // The preloader's test movie: the preloader pretends a download (at the speed the document
 // chooses) for the time of the export.

@@ -297,6 +297,49 @@ TEST_F(Dialogs, InsertMovieFormsDifferInFolderLicenceAndHelp) {
     }
 }
 
+TEST_F(Dialogs, GalleryPagesACategoryOfMoreThanTwelveElements) {
+    namespace fs = std::filesystem;
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ASSERT_TRUE(WriteSquaresDocument(Path("doc.fun")));
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("doc.fun")));
+    // One category, with a dot in its name, of fourteen stars.
+    const fs::path category = dir / "clipart" / "Stars 1.5";
+    fs::create_directories(category);
+    for (int i = 0; i < 14; ++i)
+        fs::copy_file(platform::ProgramDataFolder() / "Clip Art" / "Shapes" / "Star.fun",
+                      category / ("Star " + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".fun"));
+    app::CFunApp app;
+    app.m_strClipArtPath = (dir / "clipart").string();
+    editor::GalleryModel model(editor::GalleryKind::ClipArt, app, doc);
+    ui::GalleryDialog dialog(model, doc.Kinds());
+    dialog.show();
+    EXPECT_EQ(host.Messages().size(), 1u) << "one category is fewer than the library we ship";
+    ASSERT_EQ(dialog.categories->count(), 1);
+    EXPECT_EQ(dialog.categories->item(0)->text().toStdString(), "Stars 1.5");
+    EXPECT_FALSE(dialog.nextPage->isEnabled()) << "nothing loaded yet";
+    dialog.categories->setCurrentRow(0);
+    ASSERT_EQ(model.ElementCount(), 14);
+    EXPECT_FALSE(dialog.previousPage->isEnabled());
+    ASSERT_TRUE(dialog.nextPage->isEnabled());
+
+    // The second page: its second cell holds the fourteenth star, drawn and picked by a click.
+    dialog.nextPage->click();
+    EXPECT_FALSE(dialog.nextPage->isEnabled());
+    EXPECT_TRUE(dialog.previousPage->isEnabled());
+    const int cell = dialog.grid->width() / editor::GalleryModel::kColumns;
+    QTest::mouseClick(dialog.grid, Qt::LeftButton, {}, QPoint(cell + cell / 2, cell / 2));
+    EXPECT_EQ(model.SelectedIndex(), 13);
+    const QImage shown = dialog.grid->grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < cell; ++y)
+        for (int x = cell; x < 2 * cell; ++x) coloured += shown.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(coloured, cell) << "the star is drawn in its cell";
+    dialog.previousPage->click();
+    EXPECT_EQ(model.FirstShown(), 0);
+}
+
 TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -341,7 +384,8 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     EXPECT_FALSE(dialog.swatches[11]->isEnabled());
     EXPECT_GT(dialog.end->count(), 0);
     EXPECT_EQ(dialog.end->currentIndex(), model.EndSelection());
-    EXPECT_TRUE(std::filesystem::exists(TestFolder(doc) / "~player.swf")) << "the preview was exported";
+    EXPECT_TRUE(std::filesystem::exists(LibraryPreviewFolder(doc) / "~player.swf")) << "the preview was exported";
+    EXPECT_FALSE(std::filesystem::exists(TestFolder(doc) / "~player.swf")) << "nothing beside the document";
     // Now typing waits a second for the next refresh.
     QTest::keyClicks(dialog.size, "x2");
     EXPECT_EQ(dialog.size->text().toStdString(), "402");

@@ -2,8 +2,9 @@
 // one small document per template, whose sample letters (or words, or whole text) move in the
 // template's way over a few tweened key frames. The Text Effects Templates dialog replays that
 // motion on the user's text: it copies the template until there is a shape for every letter or
-// word, in the order the template's "$rmode$" names ("rippleL" one copy after another, "ripple"
-// overlapping, anything else all at once).
+// word, in the order the template's "$rmode$" names ("rippleL" one copy after another from its
+// last frame, "rippleF" the same from its first, "ripple" overlapping, "2layers" two rows of the
+// same letters, anything else all at once).
 //
 //   gen_texteffects <folder>
 
@@ -41,6 +42,8 @@ struct TextTemplate {
     int tweens;  // tween frames after each key frame
     // The state of piece i in key frame k.
     std::function<LetterState(int i, int k)> state;
+    // The pieces make this many rows of the same letters, one over the other ("2layers").
+    int layers = 1;
 };
 
 constexpr ColorRef Rgb(int r, int g, int b) {
@@ -61,6 +64,14 @@ LetterState Staggered(int i, int k, LetterState away, ColorRef colour) {
         return away;
     }
     return LetterState{0, 0, colour, 0};
+}
+
+// The letters A, B, C, ... of a row of `n`, twice.
+std::vector<std::string> TwoRows(int n) {
+    std::vector<std::string> pieces;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < n; ++i) pieces.emplace_back(1, static_cast<char>('A' + i));
+    return pieces;
 }
 
 std::vector<TextTemplate> Library() {
@@ -93,6 +104,16 @@ std::vector<TextTemplate> Library() {
          [](int i, int k) { return LetterState{k == 0 ? -30.0f * static_cast<float>(i) : 0.0f, 0, kGold, k == 0 ? 180u : 0u}; }},
         {"Word by Word", "rippleL", {"One", "Two"}, 3, 6,
          [](int i, int k) { return Staggered(i, k, {0, -60, 0, 255}, kCrimson); }},
+        {"Pop Up", "rippleF", kLetters, 4, 4,
+         [](int i, int k) { return Staggered(i, k, {0, 40, 0, 255}, kPurple); }},
+        // Two rows take the same letters from the start, so each row has room for a whole text.
+        {"Shadow Drop", "2layers", TwoRows(24), 2, 10,
+         [](int i, int k) {
+             // The first row is the shadow, behind and below the letters of the second.
+             if (i < 24) return LetterState{k == 0 ? 20.0f : 5.0f, k == 0 ? 20.0f : 5.0f, Rgb(120, 120, 120), k == 0 ? 255u : 100u};
+             return LetterState{0, k == 0 ? -40.0f : 0.0f, kCrimson, k == 0 ? 255u : 0u};
+         },
+         2},
         {"Headline", "", {"Text"}, 3, 8,
          [](int, int k) {
              const float x[] = {360, -10, 0};
@@ -126,7 +147,8 @@ bool WriteTemplate(const TextTemplate& t, const fs::path& file) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const LetterState s = t.state(static_cast<int>(i), k);
             auto state = std::make_unique<CTextByFrame>(texts[i], s.colour, s.colour, 1);
-            state->SetPosition({250.0f + gap * static_cast<float>(i) + s.dx, 190.0f + s.dy});
+            const std::size_t column = i % (texts.size() / static_cast<std::size_t>(t.layers));
+            state->SetPosition({250.0f + gap * static_cast<float>(column) + s.dx, 190.0f + s.dy});
             state->SetBodyTrans(s.trans);
             std::unique_ptr<ShapeByFrame> placed = std::move(state);
             if (!kf->AddShapeNoUndo(placed, &doc)) return false;

@@ -133,6 +133,7 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args) {
     m_strProgramFolder = WithoutTrailingSlash(platform::ProgramDataFolder().string());
     // Folders that runs killed before their normal exit left behind.
     platform::RemoveStaleTempFolders();
+    platform::RemoveStaleTempFolders(platform::PreviewCacheBase());
     const std::filesystem::path temp = platform::PrivateTempFolder();
     if (temp.empty()) {
         m_strTempFolder = m_strWorkingFolder;

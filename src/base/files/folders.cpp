@@ -134,9 +134,8 @@ struct PrivateTemp {
     fs::path folder;
     pid_t owner = ::getpid();
     int lock = -1;
-    PrivateTemp() {
-        std::string templ =
-            (TempBase() / (std::string(kPrivateTempPrefix) + std::to_string(owner) + "-XXXXXX")).string();
+    explicit PrivateTemp(const fs::path& base) {
+        std::string templ = (base / (std::string(kPrivateTempPrefix) + std::to_string(owner) + "-XXXXXX")).string();
         if (!::mkdtemp(templ.data())) return;  // mkdtemp creates 0700
         folder = templ;
         // Held for the life of the process: the folder is still in use.
@@ -186,8 +185,19 @@ fs::path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
 fs::path CacheFolder() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
 
 fs::path PrivateTempFolder() {
-    static PrivateTemp temp;
+    static PrivateTemp temp(TempBase());
     return temp.folder;
+}
+
+fs::path PreviewCacheBase() { return CacheFolder() / "previews"; }
+
+fs::path PreviewFolder() {
+    static PrivateTemp preview([] {
+        std::error_code ec;
+        fs::create_directories(PreviewCacheBase(), ec);
+        return PreviewCacheBase();
+    }());
+    return preview.folder;
 }
 
 fs::path CreateUniqueTempFileIn(const fs::path& folder, std::string_view prefix, std::string_view suffix,

@@ -34,6 +34,14 @@ fs::path CacheFolder();
 // lock on it while it runs. Empty when it cannot be created.
 fs::path PrivateTempFolder();
 
+// Where preview pages and the movies they play are written: a folder of this process alone
+// under "previews" in the per-user cache folder, named, locked and removed as the private
+// temporary folder is. Never the program's or a library's folder, which may be read-only or
+// shared. Empty when it cannot be created.
+fs::path PreviewFolder();
+// The folder the preview folders are made in (for the clean-up of stale ones).
+fs::path PreviewCacheBase();
+
 // Removes the private temporary folders that copies of the program killed
 // before their normal exit left under $TMPDIR (or `base` when given): only
 // folders of the current user whose owning process is gone and whose lock is

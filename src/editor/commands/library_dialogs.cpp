@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
 #include "document/web_publish.h"
+#include "export/web/web_page.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/group/library_insert.h"
@@ -30,12 +32,12 @@ const GalleryTraits kButtonTraits{
     "Button Gallery", "Add Button",
     "The buttons of this library may be used in the animations you make with Glimmerstride and published with "
     "them; they may not be sold or passed on as a library of their own.",
-    "Context Help/buttons.htm", 10, false, true};
+    "Context Help/buttons.htm", 4, false, true};
 const GalleryTraits kClipArtTraits{
     "Clipart Gallery", "Add Clip Art",
     "The clip art of this library may be used in the animations you make with Glimmerstride and published with "
     "them; it may not be sold or passed on as a library of its own.",
-    "Context Help/clipart.htm", 29, true, false};
+    "Context Help/clipart.htm", 5, true, false};
 
 std::string LowerLibraryName(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -60,7 +62,7 @@ std::vector<std::string> SortedEntries(const std::string& folder, bool folders, 
         if (folders != isFolder) continue;
         const std::string name = it->path().filename().string();
         if (extension && !HasFileExtension(name, extension)) continue;
-        names.push_back(folders ? it->path().stem().string() : name);
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -114,8 +116,9 @@ void GalleryModel::ChooseCategory(int index) {
     if (LowerLibraryName(fs::path(m_strCategoryFolder).filename().string()) == "recycled") return;
     CFunMovie* movie = m_Doc.GetCurrentMovie();
     if (!movie) return;
-    LoadLibraryFolder(m_Doc, *movie, m_strCategoryFolder, Traits().convertButtons);
+    LoadLibraryFolder(m_Doc, *movie, m_strCategoryFolder, Traits().convertButtons, &m_ElementFiles);
     m_nSelected = 0;
+    m_nFirst = 0;
 }
 
 int GalleryModel::ElementCount() const {
@@ -125,23 +128,41 @@ int GalleryModel::ElementCount() const {
 
 std::string GalleryModel::ElementName(int index) const {
     std::string name;
-    if (CKeyFrame* kf = ShownElement(index)) kf->GetText(name);
+    if (index >= 0 && index < ElementCount())
+        if (CKeyFrame* kf = m_Doc.GetCurrentMovie()->m_AltFrames[static_cast<size_t>(index)].get()) kf->GetText(name);
     return name;
 }
 
+std::string GalleryModel::ElementFile(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_ElementFiles.size())) return {};
+    return m_ElementFiles[static_cast<size_t>(index)];
+}
+
+void GalleryModel::NextPage() {
+    if (!CanNextPage()) return;
+    m_nFirst += kColumns * kRows;
+    m_nSelected = m_nFirst;
+}
+
+void GalleryModel::PreviousPage() {
+    if (!CanPreviousPage()) return;
+    m_nFirst = std::max(m_nFirst - kColumns * kRows, 0);
+    m_nSelected = m_nFirst;
+}
+
 CKeyFrame* GalleryModel::ShownElement(int index) const {
-    if (index < 0 || index >= ElementCount() || index >= kColumns * kRows) return nullptr;
-    return m_Doc.GetCurrentMovie()->m_AltFrames[static_cast<size_t>(index)].get();
+    if (index < 0 || index >= kColumns * kRows || m_nFirst + index >= ElementCount()) return nullptr;
+    return m_Doc.GetCurrentMovie()->m_AltFrames[static_cast<size_t>(m_nFirst + index)].get();
 }
 
 bool GalleryModel::ClickAt(PointI p, int clientWidth) {
-    const int cell = PickGridCell(p, clientWidth, kColumns, kRows, ElementCount());
+    const int cell = PickGridCell(p, clientWidth, kColumns, kRows, ElementCount() - m_nFirst);
     if (cell < 0) return false;
-    m_nSelected = cell;
+    m_nSelected = m_nFirst + cell;
     return true;
 }
 
-std::optional<PointI> GalleryModel::SelectedCell() const { return CellOf(m_nSelected, kColumns, kRows); }
+std::optional<PointI> GalleryModel::SelectedCell() const { return CellOf(m_nSelected - m_nFirst, kColumns, kRows); }
 
 int GalleryModel::Add() {
     CFunMovie* movie = m_Doc.GetCurrentMovie();
@@ -177,20 +198,23 @@ std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int 
                                          const std::string& playerPackage, const std::string& playerDownload,
                                          const std::string& vendorHome, int playerVersion) {
     const std::string W = std::to_string(w), H = std::to_string(h);
+    // The name stands in attributes and, for the embed tag, in a script's quoted text.
+    const std::string name = web::EscapeHtml(web::EscapeUrlPath(swfName));
+    const std::string scriptName = web::EscapeJs(name);
     const std::string text =
         "The animation cannot be displayed. Either the web browser does not have a Flash plug-in or Javascript "
         "is not enabled. To obtain a free Flash plug-in, go to";
     const std::string missing = "<P>" + text + " <A HREF=\"" + vendorHome + "\">" + vendorHome + "</A></P>";
     std::vector<std::string> lines = {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">", "<HTML>",
                                       "<HEAD>", "<TITLE></TITLE>"};
-    if (markOfWeb) lines.push_back("<!-- saved from url=(0013)about:internet -->");
+    if (markOfWeb) lines.push_back(web::kMarkOfTheWeb);
     const std::vector<std::string> rest = {
         "</HEAD>",
         "<BODY BGCOLOR=\"#ffffff\">",
         "<CENTER>",
         " \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" id=test width=" + W + " height=" + H +
             " codebase=\"" + playerPackage + "#version=" + std::to_string(playerVersion) +
-            ",0,0,0\"> <param name=\"movie\" value=\"" + swfName + "\"> <param name=\"quality\" value=\"high\">",
+            ",0,0,0\"> <param name=\"movie\" value=\"" + name + "\"> <param name=\"quality\" value=\"high\">",
         " <param name=\"play\" value=\"true\">",
         " <param name=\"loop\" value=\"true\">",
         " <param name=\"bgcolor\" value=\"#ffffff\">",
@@ -202,7 +226,7 @@ std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int 
         " \t if (navigator.plugins && navigator.plugins[\"Shockwave Flash\"])",
         " \t   ShockMode = 1;",
         " } if (ShockMode ) {",
-        "   document.write('<embed src=\"" + swfName + "\"');",
+        "   document.write('<embed src=\"" + scriptName + "\"');",
         "   document.write(' width=" + W + " height=" + H + " bgcolor=\"#ffffff\" quality=\"high\" loop=\"true\"');",
         "   document.write(' TYPE=\"application/x-shockwave-flash\" PLUGINSPAGE=\"" + playerDownload + "\">');",
         " document.write('</EMBED>');",
@@ -224,17 +248,24 @@ std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int 
 bool GalleryModel::Play(const std::string& playerPackage, const std::string& playerDownload,
                         const std::string& vendorHome) {
     if (m_nSelected < 0 || m_nSelected >= ElementCount()) return false;
-    std::string name;
-    m_Doc.GetCurrentMovie()->m_AltFrames[static_cast<size_t>(m_nSelected)]->GetText(name);
-    const std::string swfName = name + ".swf";
-    const fs::path page = fs::path(m_strCategoryFolder) / "button.html";
+    // The movie lies beside the element's document under the document's own name.
+    const std::string swfName = ElementFile(m_nSelected) + ".swf";
+    const fs::path movie = fs::path(m_strCategoryFolder) / swfName;
+    // The page and its copy of the movie go to the preview folder: a library's folder may be
+    // read-only or shared.
+    const fs::path folder = platform::PreviewFolder();
+    const fs::path page = folder / "button.html";
+    std::error_code ec;
+    if (folder.empty() || !fs::copy_file(movie, folder / swfName, fs::copy_options::overwrite_existing, ec)) {
+        platform::GetHost().Message(kCouldNotCreateFile);
+        return false;
+    }
     // The movie's size from its header; a movie that cannot be read plays at no size.
     int w = 0, h = 0;
     swf::import::SwfFile file;
     swf::import::MovieHeader header;
     std::string error;
-    if (swf::import::LoadSwfFile((fs::path(m_strCategoryFolder) / swfName).string(), file, error) &&
-        swf::import::ReadMovieHeader(file, header, error)) {
+    if (swf::import::LoadSwfFile(movie.string(), file, error) && swf::import::ReadMovieHeader(file, header, error)) {
         w = header.Width();
         h = header.Height();
     }

@@ -43,7 +43,7 @@ struct GalleryTraits {
     const char* placementCaption;  // of the placement question
     const char* notice;            // the library's terms of use
     const char* helpTopic;
-    int fewestCategories;          // fewer give the missing-libraries message
+    int fewestCategories;          // fewer give the missing-libraries message: the categories we ship
     bool convertButtons;           // passed to the folder read
     bool hasPlay;
 };
@@ -94,12 +94,21 @@ public:
 
     int ElementCount() const;
     std::string ElementName(int index) const;
-    // The element shown in grid cell `index` (the first twelve only).
+    // The file name, without folder and extension, of the document that brought element `index`.
+    std::string ElementFile(int index) const;
+    // The grid shows a page of twelve elements; a category of more has further pages, so that
+    // every element can be picked. The first element of the page shown.
+    int FirstShown() const { return m_nFirst; }
+    bool CanNextPage() const { return m_nFirst + kColumns * kRows < ElementCount(); }
+    bool CanPreviousPage() const { return m_nFirst > 0; }
+    void NextPage();
+    void PreviousPage();
+    // The element shown in grid cell `index` of the page.
     CKeyFrame* ShownElement(int index) const;
     int SelectedIndex() const { return m_nSelected; }
     // A click at p in a grid of the given client width; true when it picked an element.
     bool ClickAt(PointI p, int clientWidth);
-    // The cell framed as selected: (column, row), or none when outside the grid.
+    // The cell framed as selected: (column, row), or none when it is not on the page.
     std::optional<PointI> SelectedCell() const;
 
     // Add: asks where the element goes (unless there is one key frame, the
@@ -112,8 +121,9 @@ public:
     // Whether Add put the element into the movie.
     bool Inserted() const { return m_bInserted; }
 
-    // Play (buttons): writes "button.html" for the element's movie beside it
-    // and hands its path to `showPage`; false with a message when it cannot.
+    // Play (buttons): copies the movie beside the element's document (its file's own name, with
+    // ".swf") into the preview folder, writes "button.html" for it there and hands the page's
+    // path to `showPage`; false with a message when it cannot.
     std::function<void(const std::string& page)> showPage;
     bool Play(const std::string& playerPackage = kPlayerPackage, const std::string& playerDownload = kPlayerDownload,
               const std::string& vendorHome = kPlayerHome);
@@ -125,13 +135,15 @@ private:
     std::string m_strLibraryFolder;
     std::string m_strCategoryFolder;
     std::vector<std::string> m_Categories;
+    std::vector<std::string> m_ElementFiles;
+    int m_nFirst = 0;
     int m_nSelected = 0;
     bool m_bShown = false;
     bool m_bInserted = false;
 };
 
 // The page that plays a library button's movie of w x h pixels (also the transition examples'
-// page, which asks for a later player version).
+// page, which asks for a later player version). The movie's name is written escaped.
 std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int h, bool markOfWeb,
                                          const std::string& playerPackage, const std::string& playerDownload,
                                          const std::string& vendorHome, int playerVersion = 4);
@@ -183,6 +195,9 @@ inline constexpr const char* kAnimatedClipArtHelpTopic = "Context Help\\animated
 inline constexpr const char* kAnimatedClipArtLicence =
     "You may use the animated clip art that comes with Brantelle in the movies you make with Brantelle.";
 
+// The movies of the animated clip-art library we ship; fewer give the missing-libraries message.
+inline constexpr std::size_t kShippedAnimatedClipArt = 8;
+
 // What the Insert Movie browser and the Text Effects Templates dialog share.
 // The .fun files of a folder, sorted, with their extension or without it.
 std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExtension);
@@ -218,7 +233,7 @@ public:
     // The clip art's terms of use, with the product's name; empty for other folders.
     std::string LicenceNote() const;
     // The clip-art library lists too few movies: the missing-libraries message is due.
-    bool TooFewMovies() const { return m_bClipArt && m_Movies.size() < 13; }
+    bool TooFewMovies() const { return m_bClipArt && m_Movies.size() < kShippedAnimatedClipArt; }
 
     const std::string& Folder() const { return m_strFolder; }
     // "..." chose another folder: stored in the setting, the choice starts over.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
@@ -313,10 +314,10 @@ void TextTemplatesModel::Pump() {
 }
 
 bool TextTemplatesModel::WriteBlankPage() {
-    // The program's own folder is read-only: the page goes to the working folder (or, without
-    // one, the document's test folder).
-    const std::string& work = m_Run.app.m_strWorkingFolder;
-    const fs::path blank = (work.empty() ? TestFolder(m_Run.doc) : fs::path(work)) / web::kTestPageName;
+    // The page goes to the preview folder, never the program's, a library's or the user's own
+    // (the previews themselves go to a folder inside it).
+    const fs::path preview = platform::PreviewFolder();
+    const fs::path blank = (preview.empty() ? TestFolder(m_Run.doc) : preview) / web::kTestPageName;
     if (!web::WriteTextFile(blank, web::BlankPreviewPage(m_Run.app.m_bMarkOfWeb != 0))) {
         platform::GetHost().Message(kCouldNotCreateFile);
         return false;

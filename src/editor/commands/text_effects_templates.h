@@ -29,7 +29,7 @@ inline constexpr const char* kEnterTextHere = "Enter Text Here";
 inline constexpr const char* kMissingYourText = "Missing 'Your Text'.";
 inline constexpr const char* kTextEffectsHelpTopic = "Context Help\\texteffectstemplate.htm";
 // The templates this build's library holds; a folder with fewer lacks some of them.
-inline constexpr int kTextEffectsLibrarySize = 12;
+inline constexpr int kTextEffectsLibrarySize = 14;
 inline constexpr int kTextTemplateMaxText = 511;
 inline constexpr int kTextTemplateSmallestSize = 6;
 

@@ -16,9 +16,14 @@ std::vector<std::string> TransitionExamplesPageLines(bool markOfWeb) {
 
 std::filesystem::path TransitionExamplesFolder() { return platform::ProgramDataFolder() / "Bin"; }
 
-bool ShowTransitionExamples(const std::filesystem::path& folder, const app::CFunApp& app,
-                            const TransitionExamplesShell& shell) {
-    const std::filesystem::path page = folder / kTransitionExamplesPage;
+bool ShowTransitionExamples(const std::filesystem::path& pageFolder, const app::CFunApp& app,
+                            const TransitionExamplesShell& shell, const std::filesystem::path& movieFolder) {
+    const std::filesystem::path page = pageFolder / kTransitionExamplesPage;
+    // A movie that is missing leaves the page without one; the page still says so.
+    std::error_code ec;
+    if (movieFolder != pageFolder)
+        std::filesystem::copy_file(movieFolder / kTransitionExamplesMovie, pageFolder / kTransitionExamplesMovie,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
     std::ofstream out(page, std::ios::binary | std::ios::trunc);
     for (const std::string& line : TransitionExamplesPageLines(app.m_bMarkOfWeb != 0))
         if (out) out << line << "\r\n";

@@ -12,6 +12,7 @@
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
 #include "document/test_movies.h"
+#include "export/web/web_page.h"
 #include "kinds/component/media_player.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -170,7 +171,7 @@ bool WritePreviewBlankPage(const std::string& path, bool savedFromUrlLine) {
     if (!out) return false;
     out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n"
         << "<HTML>\r\n<HEAD>\r\n<TITLE></TITLE>\r\n";
-    if (savedFromUrlLine) out << "<!-- saved from url=(0013)about:internet -->\r\n";
+    if (savedFromUrlLine) out << web::kMarkOfTheWeb << "\r\n";
     out << "</HEAD>\r\n<BODY BGCOLOR=\"#ffffff\">\r\n</BODY>\r\n</HTML>\r\n";
     return static_cast<bool>(out.flush());
 }

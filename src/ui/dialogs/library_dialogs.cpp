@@ -86,7 +86,27 @@ GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& ki
         return m_Model.ClickAt(p, grid->width()) ? m_Model.SelectedIndex() : -1;
     };
     grid->m_CellPicked = [this](int) { grid->update(); };
-    row->addWidget(grid);
+    // A category of more than a grid's elements is paged, so that every element can be picked.
+    auto* gridColumn = new QVBoxLayout;
+    row->addLayout(gridColumn);
+    gridColumn->addWidget(grid);
+    auto* pages = new QHBoxLayout;
+    gridColumn->addLayout(pages);
+    previousPage = new QPushButton("< Previous", this);
+    previousPage->setObjectName("PreviousPage");
+    nextPage = new QPushButton("Next >", this);
+    nextPage->setObjectName("NextPage");
+    pages->addStretch();
+    pages->addWidget(previousPage);
+    pages->addWidget(nextPage);
+    connect(previousPage, &QPushButton::clicked, this, [this] {
+        m_Model.PreviousPage();
+        ShowPage();
+    });
+    connect(nextPage, &QPushButton::clicked, this, [this] {
+        m_Model.NextPage();
+        ShowPage();
+    });
     auto* notice = new QPlainTextEdit(traits.notice, this);
     notice->setReadOnly(true);
     notice->setMaximumHeight(60);
@@ -108,8 +128,9 @@ GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& ki
     for (const std::string& name : m_Model.Categories()) categories->addItem(QString::fromStdString(name));
     connect(categories, &QListWidget::currentRowChanged, this, [this](int r) {
         m_Model.ChooseCategory(r);
-        grid->update();
+        ShowPage();
     });
+    ShowPage();
     m_Model.askPlacement = [this](const editor::PlacementQuestion& q) { return AskPlacement(q, this); };
 }
 
@@ -123,6 +144,12 @@ void GalleryDialog::showEvent(QShowEvent* event) {
 }
 
 void GalleryDialog::AddElement() { done(m_Model.Add()); }
+
+void GalleryDialog::ShowPage() {
+    previousPage->setEnabled(m_Model.CanPreviousPage());
+    nextPage->setEnabled(m_Model.CanNextPage());
+    grid->update();
+}
 
 void GalleryDialog::DrawGrid(RasterCanvas& canvas) {
     bool drawn = false;

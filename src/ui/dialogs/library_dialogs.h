@@ -49,12 +49,15 @@ public:
 
     QListWidget* categories = nullptr;
     GalleryPreviewButton* grid = nullptr;
+    QPushButton* previousPage = nullptr;
+    QPushButton* nextPage = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void AddElement();
+    void ShowPage();
     void DrawGrid(RasterCanvas& canvas);
 
     editor::GalleryModel& m_Model;

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/transition_examples.h"
 #include "ui/dialogs/colour_swatch.h"
@@ -226,7 +227,7 @@ void ShowTransitionExamplesWindow(const app::CFunApp& app, platform::PageServer*
                                   app.m_bWarnAnimationMissing != 0, server, nullptr, parent);
         dialog.exec();
     };
-    editor::ShowTransitionExamples(editor::TransitionExamplesFolder(), app, shell);
+    editor::ShowTransitionExamples(platform::PreviewFolder(), app, shell);
 }
 
 }  // namespace glim::ui

@@ -251,7 +251,7 @@ TEST(Skins, APreviewShowsTheBlankPageThenTheSkinAndIgnoresAPreviewMeanwhile) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(),
               "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
-              "<TITLE></TITLE>\r\n<!-- saved from url=(0013)about:internet -->\r\n</HEAD>\r\n"
+              "<TITLE></TITLE>\r\n<!-- saved from url=(0014)about:internet -->\r\n</HEAD>\r\n"
               "<BODY BGCOLOR=\"#ffffff\">\r\n</BODY>\r\n</HTML>\r\n");
 
     PreviewRecorder failing;

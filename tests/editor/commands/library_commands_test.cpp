@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/library_dialogs.h"
@@ -169,48 +170,108 @@ TEST_F(LibraryCommands, TheButtonGalleryAsksWhereUnlessThereIsOneFrameAndSetsThe
     }
 }
 
-TEST_F(LibraryCommands, GalleryGridShowsTwelveAndNeverReadsTheRecycleFolder) {
+TEST_F(LibraryCommands, GalleryGridPagesThroughEveryElementAndNeverReadsTheRecycleFolder) {
     for (int i = 0; i < 14; ++i) SaveElement("clipart/Many/e" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".fun", 1, false);
     SaveElement("clipart/RECYCLED/old.fun", 1, false);
+    SaveElement("clipart/Web 2.0/badge.fun", 1, false);
     GalleryModel gallery(GalleryKind::ClipArt, app, *doc);
     gallery.Open();
     gallery.SetShown();
-    ASSERT_EQ(gallery.Categories(), (std::vector<std::string>{"Many", "RECYCLED"}));
+    ASSERT_EQ(gallery.Categories(), (std::vector<std::string>{"Many", "RECYCLED", "Web 2.0"}))
+        << "a category's name is its folder's whole name";
     gallery.ChooseCategory(1);
     EXPECT_EQ(gallery.ElementCount(), 0);
     EXPECT_EQ(gallery.CategoryFolder(), Path("clipart/RECYCLED"));
+    gallery.ChooseCategory(2);
+    EXPECT_EQ(gallery.ElementCount(), 1) << "a category with a dot in its name loads";
+    EXPECT_FALSE(gallery.CanNextPage());
+
     gallery.ChooseCategory(0);
     EXPECT_EQ(gallery.ElementCount(), 14);
     EXPECT_NE(gallery.ShownElement(11), nullptr);
     EXPECT_EQ(gallery.ShownElement(12), nullptr);
+    EXPECT_FALSE(gallery.CanPreviousPage());
     // Twelve cells of a 4 x 3 grid take clicks; the cell below the grid none.
     EXPECT_TRUE(gallery.ClickAt({95, 65}, 120));
     EXPECT_EQ(gallery.SelectedIndex(), 11);
     EXPECT_FALSE(gallery.ClickAt({5, 95}, 120));
+
+    // The second page holds the last two: both can be picked and framed, the third cell is empty.
+    ASSERT_TRUE(gallery.CanNextPage());
+    gallery.NextPage();
+    EXPECT_EQ(gallery.FirstShown(), 12);
+    EXPECT_EQ(gallery.ShownElement(1), doc->GetMainMovie()->m_AltFrames[13].get());
+    EXPECT_EQ(gallery.ShownElement(2), nullptr);
+    EXPECT_FALSE(gallery.CanNextPage());
+    EXPECT_TRUE(gallery.ClickAt({45, 10}, 120));
+    EXPECT_EQ(gallery.SelectedIndex(), 13);
+    EXPECT_EQ(gallery.ElementName(13), "e13");
+    EXPECT_EQ(gallery.SelectedCell(), (PointI{1, 0}));
+    EXPECT_FALSE(gallery.ClickAt({75, 10}, 120)) << "no element in the third cell";
+    gallery.PreviousPage();
+    EXPECT_EQ(gallery.FirstShown(), 0);
+    EXPECT_EQ(gallery.SelectedCell(), (PointI{0, 0}));
+    // A new category starts on its first page.
+    gallery.NextPage();
+    gallery.ChooseCategory(0);
+    EXPECT_EQ(gallery.FirstShown(), 0);
 }
 
-TEST_F(LibraryCommands, PlayWritesTheButtonPageBesideTheButtonsMovie) {
-    SaveElement("buttons/Round/Blue Button.fun", 1, true);
+TEST_F(LibraryCommands, PlayShowsTheButtonsOwnMovieFromThePreviewFolder) {
     // The button's movie: a SWF header of 120 x 40 pixels.
     const std::string header{"FWS\x06\x16\x00\x00\x00\x68\x00\x12\xC0\x00\x01\x90\x00\x00\x0C\x01\x00\x00\x00", 22};
-    WriteBytes(Path("buttons/Round/BlueButton.swf"), header);
-    std::string shown;
-    for (bool markOfWeb : {true, false}) {
-        app.m_bMarkOfWeb = markOfWeb;
-        GalleryModel gallery(GalleryKind::Buttons, app, *doc);
-        gallery.Open();
-        gallery.SetShown();
-        gallery.ChooseCategory(0);
-        gallery.showPage = [&](const std::string& page) { shown = page; };
-        ASSERT_TRUE(gallery.Play("pkg", "dl", "home"));
-        EXPECT_EQ(shown, Path("buttons/Round/button.html"));
-        const std::vector<std::string> lines = ReadLines(shown);
-        ASSERT_EQ(lines.size(), markOfWeb ? 32u : 31u);
-        const std::string& object = lines[markOfWeb ? 8 : 7];
-        EXPECT_NE(object.find("width=120 height=40"), std::string::npos) << object;
-        EXPECT_NE(object.find("value=\"BlueButton.swf\""), std::string::npos) << object;
-        EXPECT_EQ(lines[markOfWeb ? 4 : 3], markOfWeb ? "<!-- saved from url=(0013)about:internet -->" : "<TITLE></TITLE>");
+    struct Case {
+        const char* file;  // the element's file name without ".fun"
+        const char* value;  // the movie's name as the page writes it in an attribute
+        const char* script;  // and in the embed line's quoted text
+    } const cases[] = {
+        {"Blue Button", "Blue Button.swf", "Blue Button.swf"},
+        {"Salt & \"Pepper\" <1> Tom's", "Salt &amp; &quot;Pepper&quot; &lt;1&gt; Tom&#39;s.swf",
+         "Salt &amp; &quot;Pepper&quot; &lt;1&gt; Tom&#39;s.swf"},
+        {"50% off #1", "50%25 off %231.swf", "50%25 off %231.swf"},
+    };
+    const fs::path previews = platform::PreviewFolder();
+    ASSERT_FALSE(previews.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(Path("buttons"));
+        SaveElement(std::string("buttons/Round/") + c.file + ".fun", 1, true);
+        WriteBytes(Path(std::string("buttons/Round/") + c.file + ".swf"), header);
+        for (bool markOfWeb : {true, false}) {
+            app.m_bMarkOfWeb = markOfWeb;
+            std::string shown;
+            GalleryModel gallery(GalleryKind::Buttons, app, *doc);
+            gallery.Open();
+            gallery.SetShown();
+            gallery.ChooseCategory(0);
+            gallery.showPage = [&](const std::string& page) { shown = page; };
+            ASSERT_TRUE(gallery.Play("pkg", "dl", "home"));
+            EXPECT_EQ(fs::path(shown), previews / "button.html");
+            EXPECT_TRUE(fs::exists(previews / (std::string(c.file) + ".swf"))) << "the movie is copied beside the page";
+            EXPECT_FALSE(fs::exists(Path("buttons/Round/button.html"))) << "nothing is written into the library";
+            const std::vector<std::string> lines = ReadLines(shown);
+            ASSERT_EQ(lines.size(), markOfWeb ? 32u : 31u);
+            const std::string& object = lines[markOfWeb ? 8 : 7];
+            EXPECT_NE(object.find("width=120 height=40"), std::string::npos) << object;
+            EXPECT_NE(object.find(std::string("value=\"") + c.value + "\""), std::string::npos) << object;
+            EXPECT_EQ(lines[markOfWeb ? 19 : 18], std::string("   document.write('<embed src=\"") + c.script + "\"');");
+            EXPECT_EQ(lines[markOfWeb ? 4 : 3], markOfWeb ? "<!-- saved from url=(0014)about:internet -->" : "<TITLE></TITLE>");
+        }
     }
+    // A button without its movie: the message, and nothing is shown.
+    fs::remove(Path("buttons/Round/Blue Button.swf"));
+    fs::remove_all(Path("buttons"));
+    SaveElement("buttons/Round/Lonely.fun", 1, true);
+    GalleryModel gallery(GalleryKind::Buttons, app, *doc);
+    gallery.Open();
+    gallery.SetShown();
+    gallery.ChooseCategory(0);
+    bool showed = false;
+    gallery.showPage = [&](const std::string&) { showed = true; };
+    EXPECT_FALSE(gallery.Play());
+    EXPECT_FALSE(showed);
+    ASSERT_FALSE(m_host.Messages().empty());
+    EXPECT_EQ(m_host.Messages().back().text, kCouldNotCreateFile);
 }
 
 TEST_F(LibraryCommands, StoryBoardPagesAndTheFrameItGoesTo) {

@@ -95,7 +95,7 @@ protected:
 
     // The pages shown that were no blank page.
     int PreviewPages() const {
-        const std::string blank = (fs::path(Path("work")) / "~test.html").string();
+        const std::string blank = (platform::PreviewFolder() / "~test.html").string();
         return static_cast<int>(std::count_if(pages.begin(), pages.end(), [&](const std::string& page) { return page != blank; }));
     }
 
@@ -117,6 +117,9 @@ TEST_F(TextEffectsTemplates, EveryTemplateOfTheLibraryPlaysItsMotionOnTheUsersTe
     const std::map<std::string, std::vector<std::string>> byWords = {
         {"Word by Word", {"Hello", "big", "world"}},
         {"Headline", {"Hello big world"}},
+        // Two rows of the same letters: the shadow's and the letters'.
+        {"Shadow Drop", {"H", "e", "l", "l", "o", "b", "i", "g", "w", "o", "r", "l", "d",
+                         "H", "e", "l", "l", "o", "b", "i", "g", "w", "o", "r", "l", "d"}},
     };
     model.TypeText("  Hello big world ");
     for (int i = 0; i < static_cast<int>(model.Templates().size()); ++i) {

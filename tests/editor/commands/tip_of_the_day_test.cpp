@@ -8,10 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
 #include "base/settings/registry.h"
+#include "editor/commands/command_table.h"
 #include "support/temp_folder.h"
 
 namespace glim::test {
@@ -123,6 +127,66 @@ TEST(ProgramTipsFile, ShipsWithTips) {
         EXPECT_EQ(line.find('\r'), std::string::npos) << line;
     }
     EXPECT_GT(tips, 0);
+}
+
+// Each menu item as a tip names it ("Frames > Scenes > Add Scene..."), with its command, and each
+// pop-up below the bar's (command 0).
+std::vector<std::pair<std::string, int>> MenuItemNames() {
+    std::vector<std::pair<std::string, int>> names;
+    for (const cmd::MenuRow& row : cmd::MenuRows()) {
+        if (row.id == 0) continue;
+        std::string name;
+        for (const char* c = row.path; *c; ++c) {
+            if (*c == '&') continue;
+            if (*c == '\\' && c[1] == '/') {
+                name += *++c;
+            } else if (*c == '/') {
+                // The pop-up so far is a name of its own ("Options > Grid").
+                if (name.find(" > ") != std::string::npos) names.emplace_back(name, 0);
+                name += " > ";
+            } else {
+                name += *c;
+            }
+        }
+        names.emplace_back(name, row.id);
+    }
+    return names;
+}
+
+// Every "Menu > Item" of the program's tips is an item of the menus, and a shortcut given after
+// it in brackets is that item's shortcut.
+TEST(ProgramTipsFile, NamesOnlyMenuItemsThatExistWithTheirShortcuts) {
+    const auto items = MenuItemNames();
+    std::ifstream in(TipsFilePath(GLIM_SOURCE_DIR "/data"));
+    ASSERT_TRUE(in);
+    int named = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == ';' || line[0] == ' ' || line[0] == '\t') continue;
+        for (std::size_t arrow = line.find(" > "); arrow != std::string::npos; arrow = line.find(" > ", arrow + 3)) {
+            // The longest item name that covers this arrow.
+            std::size_t at = std::string::npos, length = 0;
+            int id = 0;
+            for (const auto& [name, itemId] : items) {
+                for (std::size_t p = line.find(name); p != std::string::npos; p = line.find(name, p + 1)) {
+                    if (p < arrow && p + name.size() > arrow && name.size() > length) {
+                        at = p, length = name.size(), id = itemId;
+                    }
+                }
+            }
+            ASSERT_NE(at, std::string::npos) << "no menu item at \"" << line.substr(arrow > 20 ? arrow - 20 : 0, 50)
+                                             << "\" in: " << line;
+            ++named;
+            const std::size_t after = at + length;
+            if (line.compare(after, 2, " (") == 0) {
+                const std::string keys = line.substr(after + 2, line.find(')', after) - after - 2);
+                if (keys.find("Ctrl") != std::string::npos || keys.find("Shift") != std::string::npos ||
+                    (keys.size() <= 3 && keys[0] == 'F')) {
+                    EXPECT_EQ(keys, cmd::AcceleratorOf(id)) << line;
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 10);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(TransitionExamples, ThePagePlaysTheExamplesMovieAtItsSize) {
         EXPECT_EQ(lines.size(), mark ? 32u : 31u);
         EXPECT_TRUE(text.ends_with("</HTML>\r\n"));
         EXPECT_EQ(lines.front(), "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-        EXPECT_EQ(lines[4] == "<!-- saved from url=(0013)about:internet -->", mark == 1);
+        EXPECT_EQ(lines[4] == "<!-- saved from url=(0014)about:internet -->", mark == 1);
         const std::size_t o = mark ? 1 : 0;  // the lines after the mark move down by one
         EXPECT_EQ(lines[5 + o], "<BODY BGCOLOR=\"#ffffff\">");
         EXPECT_TRUE(lines[7 + o].starts_with(" \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" "
@@ -97,6 +97,18 @@ TEST_F(TransitionExamples, TheSettingChoosesTheWindowAndEachClickWritesThePageAg
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "Could not create the file");
     EXPECT_EQ(browsed.size() + played.size(), 2u);
+}
+
+TEST_F(TransitionExamples, ThePageGoesWithACopyOfTheMovieToItsOwnFolderNeverTheProgramsFolder) {
+    const fs::path bin = folder / "Bin", previews = folder / "previews";
+    fs::create_directories(bin);
+    fs::create_directories(previews);
+    std::ofstream(bin / kTransitionExamplesMovie) << "FWS movie";
+    ASSERT_TRUE(ShowTransitionExamples(previews, app, shell, bin));
+    EXPECT_EQ(played, std::vector<std::string>{(previews / kTransitionExamplesPage).string()});
+    std::ifstream copy(previews / kTransitionExamplesMovie);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "FWS movie");
+    EXPECT_FALSE(fs::exists(bin / kTransitionExamplesPage)) << "the program's folder gets nothing";
 }
 
 }  // namespace

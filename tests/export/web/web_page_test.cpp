@@ -34,7 +34,7 @@ TEST(WebPageCode, CompletePageWithSubdirectory) {
     EXPECT_EQ(page,
               Crlf("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n"
                    "<HTML>\n<HEAD>\n<TITLE></TITLE>\n"
-                   "<!-- saved from url=(0013)about:internet -->\n"
+                   "<!-- saved from url=(0014)about:internet -->\n"
                    "<meta name=\"GENERATOR\" content=\"Brantelle\">\n"
                    "<script src=\"AC_RunActiveContent.js\" type=\"text/javascript\"></script>\n"
                    "<script src=\"ruffle/ruffle.js\"></script>\n"
@@ -269,7 +269,7 @@ TEST(TestPages, BodyLineAndCentringOfEachVariant) {
         // Exactly one codebase, the one of the version.
         EXPECT_EQ(page.find("codebase="), page.rfind("codebase="));
         EXPECT_NE(page.find("#version=8,0,0,0\">"), std::string::npos);
-        EXPECT_NE(page.find("<!-- saved from url=(0013)about:internet -->\r\n<script src=\"ruffle/ruffle.js\">"),
+        EXPECT_NE(page.find("<!-- saved from url=(0014)about:internet -->\r\n<script src=\"ruffle/ruffle.js\">"),
                   std::string::npos);
     }
 }
@@ -304,7 +304,7 @@ TEST(PreviewPages, BlankPageWithAndWithoutTheMarkOfTheWeb) {
     const std::string head = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<HTML>\n<HEAD>\n"
                              "<TITLE></TITLE>\n";
     const std::string tail = "</HEAD>\n<BODY BGCOLOR=\"#ffffff\">\n</BODY>\n</HTML>\n";
-    EXPECT_EQ(BlankPreviewPage(true), Crlf(head + "<!-- saved from url=(0013)about:internet -->\n" + tail));
+    EXPECT_EQ(BlankPreviewPage(true), Crlf(head + "<!-- saved from url=(0014)about:internet -->\n" + tail));
     EXPECT_EQ(BlankPreviewPage(false), Crlf(head + tail));
 }
 

@@ -1,0 +1,193 @@
+// Every element of the libraries we ship, taken through its dialog's model as the user would:
+// opened, laid onto every key frame of a two-key-frame movie, exported and played in Ruffle. Each
+// plays without error and shows something; each button changes its look when it is pressed.
+// Every library element stands in the middle of the stage (tools/libraries).
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/insert_commands.h"
+#include "editor/commands/library_dialogs.h"
+#include "editor/frame/frame_controller.h"
+#include "kinds/group/library_insert.h"
+#include "model/movie/scene.h"
+#include "support/player.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+enum class Library { Buttons, ClipArt, AnimatedClipArt, InsertMovie };
+
+struct Element {
+    Library library;
+    std::string category;  // empty for the two flat libraries
+    int index = 0;         // in the category or the movie list
+    std::string name;
+};
+
+const char* FolderOf(Library library) {
+    switch (library) {
+        case Library::Buttons: return "Buttons";
+        case Library::ClipArt: return "Clip Art";
+        case Library::AnimatedClipArt: return "Animated Clip Art";
+        case Library::InsertMovie: return "Insert Movie";
+    }
+    return "";
+}
+
+class LibrariesPlayer : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        data = platform::ProgramDataFolder();
+        app.m_strButtonPath = (data / "Buttons").string();
+        app.m_strClipArtPath = (data / "Clip Art").string();
+        app.m_strAnimatedArtPath = (data / "Animated Clip Art").string();
+        app.m_strInsertMoviePath = (data / "Insert Movie").string();
+    }
+
+    // The shipped elements, listed the way their dialogs list them.
+    std::vector<Element> ShippedElements() {
+        std::vector<Element> all;
+        for (auto [library, kind] : {std::pair{Library::Buttons, GalleryKind::Buttons}, {Library::ClipArt, GalleryKind::ClipArt}}) {
+            auto doc = NewDoc();
+            GalleryModel gallery(kind, app, *doc);
+            EXPECT_FALSE(gallery.Open()) << FolderOf(library) << ": the categories we ship are enough";
+            gallery.SetShown();
+            for (int c = 0; c < static_cast<int>(gallery.Categories().size()); ++c) {
+                gallery.ChooseCategory(c);
+                EXPECT_GE(gallery.ElementCount(), 3) << gallery.CategoryFolder();
+                for (int i = 0; i < gallery.ElementCount(); ++i)
+                    all.push_back({library, gallery.Categories()[static_cast<size_t>(c)], i, gallery.ElementFile(i)});
+            }
+        }
+        for (Library library : {Library::AnimatedClipArt, Library::InsertMovie}) {
+            auto doc = NewDoc();
+            InsertMovieModel dialog(app, *doc, 0, library == Library::AnimatedClipArt);
+            EXPECT_FALSE(dialog.TooFewMovies());
+            EXPECT_FALSE(dialog.Movies().empty()) << FolderOf(library);
+            for (int i = 0; i < static_cast<int>(dialog.Movies().size()); ++i)
+                all.push_back({library, "", i, dialog.Movies()[static_cast<size_t>(i)]});
+        }
+        return all;
+    }
+
+    // A movie of two key frames with the element laid onto both, through the element's command
+    // and dialog; the exported movie's path, or empty.
+    fs::path InsertAndExport(const Element& e, const std::string& file) {
+        auto doc = NewDoc();
+        AddFrame(*doc, 4);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+        FrameController controller{app};
+        controller.SetDocument(doc.get());
+        int command = 0;
+        switch (e.library) {
+            case Library::Buttons:
+            case Library::ClipArt:
+                controller.onRunGallery = [&](GalleryModel& gallery) {
+                    gallery.Open();
+                    gallery.SetShown();
+                    const auto& names = gallery.Categories();
+                    gallery.ChooseCategory(static_cast<int>(std::find(names.begin(), names.end(), e.category) - names.begin()));
+                    // The element's cell, on its page of the grid (cells 30 pixels wide).
+                    while (gallery.FirstShown() + 12 <= e.index) gallery.NextPage();
+                    const int cell = e.index - gallery.FirstShown();
+                    EXPECT_TRUE(gallery.ClickAt({cell % 4 * 30 + 15, cell / 4 * 30 + 15}, 120));
+                    gallery.askPlacement = [](const PlacementQuestion&) { return std::optional<int>(kInsertInAllFrames); };
+                    const int result = gallery.Add();
+                    EXPECT_TRUE(gallery.Inserted());
+                    return result;
+                };
+                command = e.library == Library::Buttons ? ID_INSERT_BUTTON : ID_INSERT_CLIP_ART;
+                break;
+            case Library::AnimatedClipArt:
+            case Library::InsertMovie:
+                controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+                    EXPECT_TRUE(dialog.ChooseMovie(e.index));
+                    EXPECT_GE(dialog.StagedFrameCount(), 1);
+                    return kInsertMovieAdd;
+                };
+                command = e.library == Library::AnimatedClipArt ? ID_INSERT_ANIMATED_CLIP_ART : ID_INSERT_MOVIE;
+                break;
+        }
+        const bool ran = controller.ExecuteCommand(command);
+        controller.SetDocument(nullptr);
+        if (!ran) return {};
+        const CFunMovie& movie = *doc->GetMainMovie();
+        for (int k = 0; k < 2; ++k)
+            if (movie.GetKeyFrame(k)->GetShapeCount() == 0) return {};
+        const fs::path swf = Path(file);
+        return doc->ExportSwfMovie(swf.string(), true, true) ? swf : fs::path();
+    }
+
+    fs::path data;
+    app::CFunApp app;
+};
+
+// Probes over the stage of 550 x 300, every 25 pixels.
+std::vector<std::pair<int, int>> StageProbes() {
+    std::vector<std::pair<int, int>> probes;
+    for (int y = 25; y < 300; y += 25)
+        for (int x = 25; x < 550; x += 25) probes.emplace_back(x, y);
+    return probes;
+}
+
+bool IsBackground(const testing::PlayedPixel& p) { return p.r > 245 && p.g > 245 && p.b > 245; }
+
+TEST_F(LibrariesPlayer, EveryShippedElementInsertsExportsAndPlays) {
+    const std::vector<Element> elements = ShippedElements();
+    ASSERT_FALSE(elements.empty()) << "no libraries in " << data;
+    // Each element plays once as it is; each button once more pressed in the stage's middle,
+    // where the library's elements stand.
+    std::vector<testing::PlayJob> jobs;
+    std::vector<size_t> pressedJob(elements.size(), 0);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        SCOPED_TRACE(std::string(FolderOf(e.library)) + "/" + e.category + "/" + e.name);
+        const fs::path swf = InsertAndExport(e, "element" + std::to_string(i) + ".swf");
+        ASSERT_FALSE(swf.empty());
+        testing::PlayOptions options;
+        options.waitMs = 200;
+        options.probes = StageProbes();
+        jobs.push_back({swf, options});
+        if (e.library != Library::Buttons) continue;
+        options.press = {275, 150};
+        pressedJob[i] = jobs.size();
+        jobs.push_back({swf, options});
+    }
+    const std::vector<testing::PlayResult> played = testing::PlaySwfs(jobs);
+    ASSERT_EQ(played.size(), jobs.size());
+
+    for (size_t i = 0, job = 0; i < elements.size(); ++i, ++job) {
+        const Element& e = elements[i];
+        SCOPED_TRACE(std::string(FolderOf(e.library)) + "/" + e.category + "/" + e.name);
+        const testing::PlayResult& r = played[job];
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(), [](const auto& p) { return !IsBackground(p); }))
+            << "the stage is blank";
+        if (pressedJob[i] == 0) continue;
+        job = pressedJob[i];
+        const testing::PlayResult& down = played[job];
+        ASSERT_TRUE(down.ran) << down.runError;
+        ASSERT_EQ(down.pixels.size(), r.pixels.size());
+        bool changed = false;
+        for (size_t p = 0; p < r.pixels.size(); ++p) {
+            const testing::PlayedPixel &a = r.pixels[p], &b = down.pixels[p];
+            changed = changed || a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+        EXPECT_TRUE(changed) << "pressed, the button shows its down look";
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
