@@ -2,7 +2,9 @@
 // buttons each fill kind shows, an image chosen on the Bitmap page, the sliders window, and the
 // modal "Color Option" run.
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,6 +291,72 @@ TEST_F(ShellTest, ColourFillPicturesSwatchAndTips) {
                               app::kSkillAdvanced, nullptr);
     only.show();
     EXPECT_FALSE(only.pickGradient->isVisible());
+}
+
+// The Gradient Color page adds and deletes colour pointers: Add arms the bar, whose next press
+// adds a pointer there, and while armed the pointer over the bar and the spectrum is the add
+// cursor. Its picture buttons show no words.
+TEST_F(ShellTest, ColourFillGradientPageAddsAPointerWithTheAddCursor) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    ui::ColourFillDialog d(NewShapeFill(MakeRgb(0, 0, 0), 0), app::kSkillAdvanced, nullptr);
+    d.show();
+    d.gradientKind->click();
+    ASSERT_NE(d.addPointer, nullptr);
+    ASSERT_NE(d.deletePointer, nullptr);
+    for (QPushButton* b : {d.slidersButton, d.grab, d.addPointer, d.deletePointer, d.pickGradient}) {
+        SCOPED_TRACE(b->toolTip().toStdString());
+        EXPECT_TRUE(b->text().isEmpty()) << "a picture, not a word";
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+    }
+    EXPECT_EQ(d.addPointer->toolTip(), "Add New Color Pointer");
+    EXPECT_EQ(d.deletePointer->toolTip(), "Delete Selected Color Pointer");
+    const auto bands = [&d] { return d.Model().Bands().size(); };
+    ASSERT_EQ(bands(), 2u);
+    EXPECT_FALSE(d.deletePointer->isEnabled()) << "two pointers stay";
+
+    const QImage addCursor = ui::AddPointerCursor().pixmap().toImage();
+    const QImage dropper = ui::EyedropperCursor().pixmap().toImage();
+    ASSERT_NE(addCursor, dropper);
+    const auto cursorOver = [](QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        return w->cursor().pixmap().toImage();
+    };
+    EXPECT_EQ(cursorOver(d.spectrum), dropper);
+    d.addPointer->click();
+    EXPECT_EQ(cursorOver(d.spectrum), addCursor) << "armed: the add cursor over the spectrum";
+    EXPECT_EQ(d.gradient->cursor().pixmap().toImage(), addCursor) << "and over the bar";
+
+    // The next press on the bar adds a black pointer there and disarms.
+    const int x = d.gradient->XOf(0.25);
+    QTest::mouseClick(d.gradient, Qt::LeftButton, {}, QPoint(x, d.gradient->height() / 2));
+    ASSERT_EQ(bands(), 3u);
+    EXPECT_EQ(d.Model().Bands()[1].colour, MakeRgb(0, 0, 0));
+    EXPECT_NEAR(d.Model().Bands()[1].position, 0.25, 0.01);
+    EXPECT_EQ(cursorOver(d.spectrum), dropper);
+    EXPECT_NE(d.gradient->cursor().pixmap().toImage(), addCursor);
+
+    // Armed again, a press on the page itself disarms.
+    d.addPointer->click();
+    QWidget* page = d.findChild<QWidget*>(QString("page%1").arg(ecol::kGradientPage));
+    ASSERT_NE(page, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), page->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &press);
+    EXPECT_EQ(cursorOver(d.spectrum), dropper);
+    QTest::mouseClick(d.gradient, Qt::LeftButton, {}, QPoint(d.gradient->XOf(0.75), d.gradient->height() / 2));
+    EXPECT_EQ(bands(), 3u) << "a press on the bar adds nothing once disarmed";
+
+    // Delete asks, then takes the current pointer away.
+    ASSERT_TRUE(d.deletePointer->isEnabled());
+    host.QueueAnswer(platform::IDYES);
+    d.deletePointer->click();
+    EXPECT_EQ(bands(), 2u);
+    EXPECT_FALSE(d.deletePointer->isEnabled());
+    d.reject();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolBar>
@@ -491,6 +492,54 @@ TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightT
     QApplication::sendEvent(&button, &leave);
     EXPECT_FALSE(button.Hot());
     EXPECT_EQ(At(button.grab().toImage(), 3, 3), idle);
+}
+
+// The flat drop-down combo: framed in the button shadow until the pointer is over it or its edit
+// field (moving between the two is no leave), its drop button lit with it; on a docked tool bar
+// Enter in its field reports once.
+TEST_F(OwnerDrawnControls, FlatDropComboLightsWithItsEditFieldAndAnswersEnterOnADockedBar) {
+    ui::CFlatDropCombo combo;
+    combo.addItems({"One", "Two"});
+    combo.resize(120, 24);
+    combo.move(QCursor::pos() + QPoint(300, 300));
+    const QPalette& pal = combo.palette();
+    const QRgb highlight = pal.color(QPalette::Highlight).rgb(), shadow = pal.color(QPalette::Dark).rgb();
+    const QColor h = pal.color(QPalette::Highlight);
+    const QRgb hotFill = Rgb(editor::controls::HlsTransform(MakeRgb(h.red(), h.green(), h.blue()), 70, -57));
+    const QPoint inButton = combo.DropButtonRect().topLeft() + QPoint(2, 2);
+    const auto frame = [&combo] { return At(combo.grab().toImage(), 0, 0); };
+    EXPECT_FALSE(combo.OnToolBar());
+    EXPECT_EQ(combo.maxVisibleItems(), 7);
+    EXPECT_EQ(frame(), shadow);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&combo, &enter);
+    ASSERT_TRUE(combo.Hot());
+    QImage image = combo.grab().toImage();
+    EXPECT_EQ(At(image, 0, 0), highlight);
+    EXPECT_EQ(At(image, inButton), hotFill) << "the drop button lights with the box";
+
+    // Into the edit field and out of the box's own area: still hot, until the field is left.
+    QApplication::sendEvent(combo.Edit(), &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&combo, &leave);
+    EXPECT_TRUE(combo.Hot());
+    QApplication::sendEvent(combo.Edit(), &leave);
+    EXPECT_FALSE(combo.Hot());
+    EXPECT_EQ(frame(), shadow);
+
+    QSignalSpy loose(&combo, &ui::CFlatDropCombo::entered);
+    QTest::keyClick(combo.Edit(), Qt::Key_Return);
+    EXPECT_EQ(loose.count(), 0) << "only on a tool bar";
+
+    QMainWindow window;
+    QToolBar* bar = window.addToolBar("bar");
+    auto* docked = new ui::CFlatDropCombo(bar);
+    bar->addWidget(docked);
+    ASSERT_TRUE(docked->OnToolBar());
+    QSignalSpy entered(docked, &ui::CFlatDropCombo::entered);
+    QTest::keyClick(docked->Edit(), Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 1);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     EXPECT_FALSE(field.contains('1')) << field.toStdString();
 
     // A click on the frame ruler goes to the key frame of its column.
-    const auto rulers = score->findChildren<ui::FrameRuler*>();
+    const auto rulers = score->findChildren<ui::CFrameRulerButton*>();
     ASSERT_FALSE(rulers.isEmpty());
     QTest::mouseClick(rulers.front(), Qt::LeftButton, {}, QPoint(left + 8, 5));
     QApplication::processEvents();

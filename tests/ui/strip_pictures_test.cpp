@@ -27,7 +27,8 @@ constexpr StripPicture kEveryStripPicture[] = {
     StripPicture::Paste,         StripPicture::DeleteShapes, StripPicture::Reverse, StripPicture::ToFile,
     StripPicture::Lock,          StripPicture::EditSound,    StripPicture::Play,    StripPicture::Browse,
     StripPicture::Help,          StripPicture::Add,          StripPicture::LockAll, StripPicture::ShowFrame,
-    StripPicture::FrameDuration, StripPicture::Collapse};
+    StripPicture::FrameDuration, StripPicture::Collapse,     StripPicture::Sliders, StripPicture::Eyedropper,
+    StripPicture::GradientPick};
 
 QImage StripImage(const QIcon& icon, QIcon::Mode mode = QIcon::Normal) {
     return icon.pixmap(QSize(ui::kStripPictureSize, ui::kStripPictureSize), 1.0, mode)

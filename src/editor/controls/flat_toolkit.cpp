@@ -114,4 +114,24 @@ PointI ArrowApex(RectI r, unsigned style, bool up) {
     return {x, y};
 }
 
+namespace flat_combo {
+
+unsigned DropButtonStyle(const ComboState& s) {
+    unsigned style = flat_button::kDownArrow | flat_button::kFlat;
+    if (!s.enabled) style |= flat_button::kDisabled;
+    if (!s.onToolBar) style |= flat_button::kNotOnToolBar;
+    if ((s.focused && s.onToolBar) || s.hot) style |= flat_button::kHot;
+    if (s.open) style |= flat_button::kHot | flat_button::kPressed;
+    return style;
+}
+
+FrameColour OuterFrame(const ComboState& s) {
+    if (s.focused || s.open || s.hot) return FrameColour::Highlight;
+    return s.onToolBar ? FrameColour::Window : FrameColour::ButtonShadow;
+}
+
+FrameColour InnerFrame(const ComboState& s) { return s.enabled ? FrameColour::Window : FrameColour::ButtonFace; }
+
+}  // namespace flat_combo
+
 }  // namespace glim::editor::controls

@@ -83,6 +83,32 @@ inline constexpr unsigned kHot = 0x4000;
 inline constexpr unsigned kNoIdleFrame = 0x8000;
 }  // namespace flat_button
 
+// The flat drop-down combo box: its drop button's style, which frame colours it draws, and how
+// high its list drops.
+namespace flat_combo {
+inline constexpr int kDroppedItems = 7;
+// The state the control draws from. On a tool bar means its parent is a docked tool bar.
+struct ComboState {
+    bool enabled = true;
+    bool onToolBar = false;
+    bool focused = false;
+    bool hot = false;
+    bool open = false;
+};
+// The system colours its frames take.
+enum class FrameColour { Highlight, Window, ButtonShadow, ButtonFace };
+unsigned DropButtonStyle(const ComboState& s);
+FrameColour OuterFrame(const ComboState& s);
+FrameColour InnerFrame(const ComboState& s);
+// The height of the control with its list dropped: seven items, the selection field and seven
+// borders.
+inline constexpr int DroppedHeight(int itemHeight, int fieldHeight, int borderHeight) {
+    return kDroppedItems * itemHeight + fieldHeight + kDroppedItems * borderHeight;
+}
+// The selection field's height after a resize to `requested`.
+inline constexpr int FieldHeight(int requested) { return requested - 6; }
+}  // namespace flat_combo
+
 // One line of an arrow glyph: x from `left` up to `right` (exclusive) on row `y`.
 struct GlyphLine {
     int y, left, right;

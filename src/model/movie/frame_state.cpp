@@ -198,6 +198,14 @@ ShapeByFrame* ShapeParentIndex::Last(const CShapeParent* parent, const Slots& sl
 
 // ---------------------------------------------------------------- states
 
+HeldBitmap::HeldBitmap(CShapeBitmap* bitmap) : m_pBitmap(bitmap) {
+    if (m_pBitmap) m_pBitmap->AddRef();
+}
+
+HeldBitmap::~HeldBitmap() {
+    if (m_pBitmap) m_pBitmap->Release();
+}
+
 FrameState::FrameState(int kind, std::string action, int value)
     : m_nKind(kind), m_nValue(value), m_strAction(std::move(action)) {}
 

@@ -16,8 +16,25 @@
 namespace glim {
 
 class CGlyphHolder;
+class CShapeBitmap;
 class CShapeParent;
 class CSharedJoint;
+
+// Keeps a picture counted as used while an undo state may put it back on a parent, so that
+// the movie's clean-up does not delete it under the state.
+class HeldBitmap {
+public:
+    explicit HeldBitmap(CShapeBitmap* bitmap = nullptr);
+    HeldBitmap(HeldBitmap&& other) noexcept : m_pBitmap(other.m_pBitmap) { other.m_pBitmap = nullptr; }
+    HeldBitmap(const HeldBitmap&) = delete;
+    HeldBitmap& operator=(const HeldBitmap&) = delete;
+    HeldBitmap& operator=(HeldBitmap&&) = delete;
+    ~HeldBitmap();
+    CShapeBitmap* Get() const { return m_pBitmap; }
+
+private:
+    CShapeBitmap* m_pBitmap;
+};
 
 // Which state of a shape list belongs to which shape parent. It is made when a list of some
 // length is first searched, and from then on the list tells it of every state that comes and
@@ -126,10 +143,20 @@ public:
         CShapeParent::ShadowSettings after;
     };
 
+    // A picture fill this state's action put on or took off a parent: like the shadow, the
+    // picture belongs to the parent, so undoing the state puts `before` back and redoing it
+    // sets `after`.
+    struct PictureStep {
+        CShapeParent* parent = nullptr;
+        HeldBitmap before;
+        HeldBitmap after;
+    };
+
     // Drawing order, first = bottom. Null entries only while a document is read.
     FrameShapeList m_Shapes;
     std::vector<GlyphStep> m_GlyphSteps;
     std::vector<ShadowStep> m_ShadowSteps;
+    std::vector<PictureStep> m_PictureSteps;
     int m_nKind;
     int m_nValue;
     std::string m_strAction;

@@ -585,6 +585,25 @@ void ApplyShadowSteps(FrameState& state, bool undo) {
         if (state.FindShapeOfParent(step.parent)) step.parent->SetShadowSettings(step.after);
 }
 
+// Whether the state shows the parent, a group member's included.
+bool ShowsParent(const FrameState& state, const CShapeParent* parent) {
+    for (int i = 0; i < state.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = state.GetShape(i); s && s->FindOfParent(parent)) return true;
+    return false;
+}
+
+// The pictures the state's action put on or took off, back (undo) or again (redo), on the
+// parents the state still shows.
+void ApplyPictureSteps(FrameState& state, bool undo) {
+    if (undo) {
+        for (auto it = state.m_PictureSteps.rbegin(); it != state.m_PictureSteps.rend(); ++it)
+            if (ShowsParent(state, it->parent)) it->parent->SetShapeBitmap(it->before.Get());
+        return;
+    }
+    for (const FrameState::PictureStep& step : state.m_PictureSteps)
+        if (ShowsParent(state, step.parent)) step.parent->SetShapeBitmap(step.after.Get());
+}
+
 }  // namespace
 
 void CKeyFrame::StepGlyphHolders(int from, int to) {
@@ -593,10 +612,12 @@ void CKeyFrame::StepGlyphHolders(int from, int to) {
     for (int i = from; i > to; --i) {
         ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], true);
         ApplyShadowSteps(*m_States[static_cast<std::size_t>(i)], true);
+        ApplyPictureSteps(*m_States[static_cast<std::size_t>(i)], true);
     }
     for (int i = from + 1; i <= to; ++i) {
         ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], false);
         ApplyShadowSteps(*m_States[static_cast<std::size_t>(i)], false);
+        ApplyPictureSteps(*m_States[static_cast<std::size_t>(i)], false);
     }
 }
 

@@ -3,6 +3,11 @@
 
 #include "model/movie/key_frame_edit.h"
 
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/movie/frame_state.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
@@ -14,6 +19,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_symbol.h"
+#include "model/shape/state_walk.h"
 
 namespace glim::frameops {
 
@@ -41,6 +47,27 @@ void TwoPass(CKeyFrame& kf, Fn change) {
     if (kf.GetShapeCount() < 1) return;
     ResetSymbolMarks(kf);
     ForEachEditShape(kf, change);
+}
+
+// A fill may put a picture on a parent or take it off, and the parent is shared by every
+// state: the frame's current state records each change so that Undo and Redo follow it.
+template <class Fn>
+void RecordingPictures(CKeyFrame& kf, Fn change) {
+    std::vector<std::pair<CShapeParent*, CShapeBitmap*>> before;
+    std::unordered_set<const CShapeParent*> seen;
+    ForEachEditShape(kf, [&](ShapeByFrame& s) {
+        ForEachStateDeep(s, [&](ShapeByFrame& m) {
+            CShapeParent* p = m.GetShapeParent();
+            if (p && seen.insert(p).second) before.emplace_back(p, p->GetShapeBitmap());
+        });
+    });
+    change();
+    FrameState* state = kf.GetCurrentState();
+    if (!state) return;
+    for (const auto& [parent, bitmap] : before) {
+        CShapeBitmap* now = parent->GetShapeBitmap();
+        if (now != bitmap) state->m_PictureSteps.push_back({parent, HeldBitmap(bitmap), HeldBitmap(now)});
+    }
 }
 
 template <class Fn>
@@ -72,12 +99,12 @@ void DeleteShapesWhere(CKeyFrame& kf, Pred pred) {
 }  // namespace
 
 void SetGradientFill(CKeyFrame& kf, const CGradient& gradient, paint::PaintContext& ctx) {
-    TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyGradientFill(s, gradient, ctx); });
+    RecordingPictures(kf, [&] { TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyGradientFill(s, gradient, ctx); }); });
 }
 
 void SetBitmapFill(CKeyFrame& kf, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
                    const paint::PaintSettings& paint, paint::PaintContext& ctx) {
-    TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyBitmapFill(s, bitmap, matrix, offset, paint, ctx); });
+    RecordingPictures(kf, [&] { TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyBitmapFill(s, bitmap, matrix, offset, paint, ctx); }); });
 }
 
 void SetFilled(CKeyFrame& kf) {
@@ -89,7 +116,7 @@ void SetTransparentFill(CKeyFrame& kf, paint::PaintContext& ctx) {
 }
 
 void SetColor(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {
-    TwoPass(kf, [&](ShapeByFrame& s) { paint::PaintCurrentFill(s, paint, ctx); });
+    RecordingPictures(kf, [&] { TwoPass(kf, [&](ShapeByFrame& s) { paint::PaintCurrentFill(s, paint, ctx); }); });
 }
 
 void SetBorder(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {

@@ -16,6 +16,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -71,6 +72,28 @@ CNotifySliderCtrl* ColourSlider(QWidget* parent) {
 
 int FieldValue(const QLineEdit* field) { return std::atoi(S(field->text()).c_str()); }
 
+// The Gradient Color page's own surface: the add cursor while the bar is armed, and a press on
+// it disarms.
+class GradientColourPage : public QWidget {
+public:
+    explicit GradientColourPage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+    std::function<editor::GradientPageModel*()> model;
+    std::function<void()> onDisarm;
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override {
+        const editor::GradientPageModel* m = model ? model() : nullptr;
+        setCursor(m && m->addMode ? AddPointerCursor() : QCursor(Qt::ArrowCursor));
+    }
+    void mousePressEvent(QMouseEvent*) override {
+        editor::GradientPageModel* m = model ? model() : nullptr;
+        if (!m || !m->addMode) return;
+        m->addMode = false;
+        setCursor(Qt::ArrowCursor);
+        if (onDisarm) onDisarm();
+    }
+};
+
 }  // namespace
 
 // ---- the colour pictures
@@ -91,11 +114,34 @@ QCursor EyedropperCursor() {
     return QCursor(picture, 1, 30);
 }
 
+QCursor AddPointerCursor() {
+    // A colour pointer's marker, its tip at the top (the hot spot), with a plus beside it.
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF({{6, 1}, {11.5, 7}, {11.5, 16.5}, {0.5, 16.5}, {0.5, 7}}));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(15, 12, 11, 5, Qt::white);
+    p.fillRect(18, 9, 5, 11, Qt::white);
+    p.fillRect(16, 13, 9, 3, Qt::black);
+    p.fillRect(19, 10, 3, 9, Qt::black);
+    p.end();
+    return QCursor(picture, 6, 1);
+}
+
 ColourPicture::ColourPicture(QWidget* parent) : QWidget(parent) {
     m_Canvas.Create(ecolour::kColourWheelWidth, ecolour::kColourWheelHeight);
     ecolour::DrawColourWheel(m_Canvas);
     setFixedSize(ecolour::kColourWheelWidth, ecolour::kColourWheelHeight);
     setCursor(EyedropperCursor());
+    setMouseTracking(true);
+}
+
+void ColourPicture::mouseMoveEvent(QMouseEvent*) {
+    setCursor(inAddMode && inAddMode() ? AddPointerCursor() : EyedropperCursor());
 }
 
 QSize ColourPicture::sizeHint() const { return {ecolour::kColourWheelWidth, ecolour::kColourWheelHeight}; }
@@ -319,8 +365,10 @@ QWidget* ColourFillDialog::MakeSolidPage() {
     grid->itemAtPosition(3, 0)->widget()->setVisible(withTransparency);
     slidersButton = new QPushButton("Sliders", page);
     slidersButton->setToolTip(ecolour::kSlidersCaption);
+    SetStripPicture(slidersButton, StripPicture::Sliders);
     grab = new QPushButton("Grab", page);
     grab->setToolTip("Grab Color from Other Shapes");
+    SetStripPicture(grab, StripPicture::Eyedropper);
     grab->setVisible(Model().GrabShown());
     grab->setEnabled(Model().GrabShown());
     grid->addWidget(slidersButton, 0, 2);
@@ -339,7 +387,9 @@ QWidget* ColourFillDialog::MakeSolidPage() {
 }
 
 QWidget* ColourFillDialog::MakeGradientPage() {
-    auto* page = new QWidget(this);
+    auto* page = new GradientColourPage(this);
+    page->model = [this] { return m_pGradient.get(); };
+    page->onDisarm = [this] { gradient->setCursor(Qt::ArrowCursor); };
     page->setObjectName(QString("page%1").arg(ecolour::kGradientPage));
     auto* layout = new QVBoxLayout(page);
     m_pGradient = std::make_unique<editor::GradientPageModel>(Model().Bands());
@@ -361,8 +411,29 @@ QWidget* ColourFillDialog::MakeGradientPage() {
             PaintSwatch();
         });
     }
+    addPointer = new QPushButton("Add", page);
+    addPointer->setToolTip("Add New Color Pointer");
+    SetStripPicture(addPointer, StripPicture::Add);
+    deletePointer = new QPushButton("Delete", page);
+    deletePointer->setToolTip("Delete Selected Color Pointer");
+    SetStripPicture(deletePointer, StripPicture::Delete);
+    deletePointer->setEnabled(m_pGradient->CanDelete());
+    connect(addPointer, &QPushButton::clicked, this, [this] {
+        m_pGradient->addMode = true;
+        gradient->setCursor(AddPointerCursor());
+    });
+    connect(deletePointer, &QPushButton::clicked, this, [this] {
+        const auto confirm = [](const char* question) { return platform::GetHost().AskYesNo(question); };
+        if (m_pGradient->DeleteCurrent(confirm)) {
+            gradient->update();
+            GradientChanged();
+        }
+    });
+    kinds->addWidget(addPointer);
+    kinds->addWidget(deletePointer);
     pickGradient = new QPushButton("Pick", page);
     pickGradient->setToolTip("Grab Gradient Color from Other Shapes");
+    SetStripPicture(pickGradient, StripPicture::GradientPick);
     pickGradient->setVisible(!Model().gradientOnly);
     pickGradient->setEnabled(!Model().gradientOnly);
     connect(pickGradient, &QPushButton::clicked, this, [this] { Model().StartGradientPick(); });
@@ -371,6 +442,7 @@ QWidget* ColourFillDialog::MakeGradientPage() {
     layout->addLayout(kinds);
     spectrum = new ColourPicture(page);
     spectrum->setObjectName("spectrum1198");
+    spectrum->inAddMode = [this] { return m_pGradient && m_pGradient->addMode; };
     spectrum->onPick = [this](ColorRef c) {
         m_pGradient->SetRgb(RedOf(c), GreenOf(c), BlueOf(c));
         gradient->update();
@@ -641,6 +713,7 @@ void ColourFillDialog::BrowseImage() {
 
 void ColourFillDialog::GradientChanged() {
     Model().Bands() = m_pGradient->Markers();
+    if (deletePointer) deletePointer->setEnabled(m_pGradient->CanDelete());
     PaintSwatch();
 }
 

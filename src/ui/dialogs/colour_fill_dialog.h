@@ -47,6 +47,9 @@ class PreviewButton;
 
 // The eyedropper the pointer shows over a colour picture and while a grab tool is armed.
 QCursor EyedropperCursor();
+// The pointer while the next click on the gradient bar adds a colour pointer: a pointer's marker
+// with a plus, its hot spot at the marker's tip.
+QCursor AddPointerCursor();
 
 // The colour wheel picture of the Solid Color page and the spectrum of the Gradient Color page
 // (334 by 160, drawn by code): a click takes the colour of the picture's pixel under it.
@@ -57,10 +60,14 @@ public:
     QSize sizeHint() const override;
     ColorRef ColourAt(QPoint p) const { return m_Canvas.GetPixel(p.x(), p.y()); }
     std::function<void(ColorRef)> onPick;
+    // Asked as the pointer moves over the picture: true shows the add cursor, else the
+    // eyedropper.
+    std::function<bool()> inAddMode;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     RasterCanvas m_Canvas;
@@ -161,6 +168,8 @@ public:
     GradientSliderWidget* gradient = nullptr;
     QRadioButton* linear = nullptr;
     QRadioButton* radial = nullptr;
+    QPushButton* addPointer = nullptr;     // 1201
+    QPushButton* deletePointer = nullptr;  // 1195
     QPushButton* pickGradient = nullptr;   // 701
     ColourPicture* spectrum = nullptr;     // 1198
     // Bitmap page.

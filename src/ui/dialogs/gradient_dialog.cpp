@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "base/host/host.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 
 namespace glim::ui {
 
@@ -70,7 +71,10 @@ void GradientSliderWidget::paintEvent(QPaintEvent*) {
 void GradientSliderWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
-    if (m_Model.ClickTrack(FractionOf(at.x()))) {
+    // A press ends the add mode, whether or not it added a pointer.
+    const bool added = m_Model.ClickTrack(FractionOf(at.x()));
+    setCursor(Qt::ArrowCursor);
+    if (added) {
         update();
         if (onChanged) onChanged();
         return;
@@ -88,7 +92,11 @@ void GradientSliderWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void GradientSliderWidget::mouseMoveEvent(QMouseEvent* event) {
-    setCursor(m_Model.addMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (m_Model.addMode) {
+        setCursor(AddPointerCursor());
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
     if (!m_Model.Dragging() || !(event->buttons() & Qt::LeftButton)) return;
     const auto say = [](const char* text) { platform::GetHost().Message(text); };
     if (m_Model.DragTo(FractionOf(event->position().toPoint().x()), say)) {
@@ -156,7 +164,10 @@ GradientDialog::GradientDialog(const std::vector<editor::GradientMarker>& marker
     remove = new QPushButton("Delete", this);
     remove->setObjectName("delete");
     remove->setToolTip("Delete Selected Color Pointer");
-    connect(add, &QPushButton::clicked, this, [this] { m_pModel->addMode = true; });
+    connect(add, &QPushButton::clicked, this, [this] {
+        m_pModel->addMode = true;
+        slider->setCursor(AddPointerCursor());
+    });
     connect(remove, &QPushButton::clicked, this, [this] {
         const auto confirm = [](const char* question) { return platform::GetHost().AskYesNo(question); };
         if (m_pModel->DeleteCurrent(confirm)) {

@@ -23,6 +23,7 @@
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
 #include "base/system/trace_log.h"
+#include "editor/score/frame_ruler.h"
 #include "editor/score/score_pages.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
@@ -175,52 +176,61 @@ void ScoreListView::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- the frame ruler ----
 
-FrameRuler::FrameRuler(ScoreWindow& score, int pageId, QWidget* parent)
-    : QWidget(parent), m_Score(score), m_nPageId(pageId) {
-    setFixedHeight(14);
+CFrameRulerButton::CFrameRulerButton(ScoreWindow& score, int pageId, QWidget* parent)
+    : CTextToggleButton(QString(), parent), m_Score(score), m_nPageId(pageId) {
+    setFocusPolicy(Qt::NoFocus);
+    setFixedHeight(18);
 }
 
-int FrameRuler::FrameAt(int x) const {
+int CFrameRulerButton::FrameAt(int x) const {
     const int left = m_Score.m_nNameColumnWidth + 3;
     if (x < left - 4) return -1;
     return m_Score.m_nFirstFrame + (x - left + 4) / kColumnWidth;
 }
 
-int FrameRuler::RulerX(int x) const {
-    // The ruler's own coordinates start 2 pixels before the first column, which begins 4 pixels
-    // left of its mark.
-    return x - (m_Score.m_nNameColumnWidth + 3) + 6;
+int CFrameRulerButton::RulerX(int x) const { return x - ItemRect().left(); }
+
+QRect CFrameRulerButton::ItemRect() const {
+    // The first column begins 4 pixels left of its mark, 2 pixels into the ruler.
+    const int left = m_Score.m_nNameColumnWidth + 3 - 6;
+    return QRect(left, 0, std::max(0, width() - left), height());
 }
 
-void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
+void CFrameRulerButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(240, 240, 240));
-    QFont font = painter.font();
-    font.setPointSize(6);
-    painter.setFont(font);
-    const int left = m_Score.m_nNameColumnWidth + 3;
-    const int current = m_Score.CurrentSceneFrame();
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect item = ItemRect();
+    if (item.isEmpty()) return;
+    DrawPushFace(painter, *this, item, true);
     CFunDoc* doc = m_Score.Document();
     const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     const int sceneStart = doc ? doc->GetCurrentSceneStart() : 0, sceneEnd = doc ? doc->GetCurrentSceneEnd() : 0;
-    // The current frame and the selected key frames of the scene are shaded.
-    auto shaded = [&](int frame) {
-        if (frame == current) return true;
-        const int f = sceneStart + frame;
-        const CKeyFrame* kf = movie && f < sceneEnd && f < movie->GetKeyFrameCount() ? movie->GetKeyFrame(f) : nullptr;
-        return kf && kf->IsTreeSelected();
-    };
-    for (int k = 0; left + kColumnWidth * k < width(); ++k) {
-        const int frame = m_Score.m_nFirstFrame + k, x = left + kColumnWidth * k;
-        if (shaded(frame)) painter.fillRect(x - 3, 0, 7, height(), QColor(0xFF, 0xE0, 0xC1));
-        if (frame % 5 == 4 || frame == 0) {
-            painter.drawLine(x, height() - 4, x, height());
-            painter.drawText(x - 10, 0, 20, height() - 3, Qt::AlignCenter, QString::number(frame + 1));
-        }
+    std::vector<bool> selected;
+    for (int j = sceneStart; movie && j < sceneEnd && j < movie->GetKeyFrameCount(); ++j) {
+        const CKeyFrame* kf = movie->GetKeyFrame(j);
+        selected.push_back(kf && kf->IsTreeSelected());
     }
+    const editor::score::FrameRulerPicture pic = editor::score::LayFrameRuler(
+        {item.left(), item.top(), item.left() + item.width(), item.top() + item.height()}, m_Score.m_nFirstFrame,
+        std::max(0, sceneEnd - sceneStart), selected);
+    const auto qrect = [](const RectI& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+    const auto qcolour = [](ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
+    painter.fillRect(qrect(pic.face), Qt::white);
+    for (const RectI& box : pic.selected) painter.fillRect(qrect(box), qcolour(editor::score::kRulerSelectedColour));
+    if (!pic.afterScene.IsEmpty())
+        painter.fillRect(qrect(pic.afterScene), qcolour(editor::score::kRulerAfterSceneColour));
+    painter.setPen(Qt::black);
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    painter.setFont(font);
+    for (const editor::score::RulerLabel& label : pic.labels)
+        painter.drawText(qrect(label.box), Qt::AlignCenter | Qt::TextSingleLine, QString::number(label.number));
+    for (const editor::score::RulerTick& tick : pic.ticks) painter.drawLine(tick.x, tick.top, tick.x, tick.bottom - 1);
 }
 
-void FrameRuler::mousePressEvent(QMouseEvent* event) {
+void CFrameRulerButton::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void CFrameRulerButton::mousePressEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
     if (FrameAt(x) < 0) return;
     if (event->button() == Qt::LeftButton) {
@@ -331,7 +341,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         pageLayout->setContentsMargins(2, 2, 2, 2);
         pageLayout->setSpacing(1);
         pageLayout->addWidget(MakeButtons(tab, page));
-        auto* ruler = new FrameRuler(*m_pModel, kPageOrder[tab], page);
+        auto* ruler = new CFrameRulerButton(*m_pModel, kPageOrder[tab], page);
         ruler->onChanged = [this] { Changed(); };
         pageLayout->addWidget(ruler);
         if (tab < 3) {
@@ -361,7 +371,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     m_pModel->hooks.invalidatePages = [this] {
         for (ScoreListView* v : m_Lists) v->viewport()->update();
         m_pStoryboard->update();
-        for (FrameRuler* r : findChildren<FrameRuler*>()) r->update();
+        for (CFrameRulerButton* r : findChildren<CFrameRulerButton*>()) r->update();
     };
     // The dialogs the pages' commands open.
     auto askName = [this](const char* title) {

@@ -13,6 +13,7 @@
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/latching_buttons.h"
 
 class QScrollBar;
 class QTabWidget;
@@ -56,22 +57,26 @@ private:
     int m_nPageId;
 };
 
-// The frame ruler above a page's rows: frame numbers every fifth column; a left click goes to the
-// key frame of the column (Shift adds it to the selected key frames) and scrolls the storyboard to
-// it, a right click on the current frame's column opens the frame menu.
-class FrameRuler : public QWidget {
+// The frame ruler above a page's rows, a toggle drawn pushed: 8 pixels a frame column, the
+// selected key frames boxed, the frames after the scene greyed, every tenth frame numbered. A left
+// click goes to the key frame of the column (Shift adds it to the selected key frames) and
+// scrolls the storyboard to it; a right click on the current frame's column opens the frame menu.
+class CFrameRulerButton : public CTextToggleButton {
     Q_OBJECT
 public:
-    FrameRuler(editor::score::ScoreWindow& score, int pageId, QWidget* parent);
+    CFrameRulerButton(editor::score::ScoreWindow& score, int pageId, QWidget* parent);
     std::function<void()> onChanged;
     // The scene-relative frame under a ruler x; -1 left of the frame columns.
     int FrameAt(int x) const;
     // The x the score's ruler operations take for a widget x.
     int RulerX(int x) const;
+    // The ruler's own rectangle: it starts 2 pixels before the first column.
+    QRect ItemRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     editor::score::ScoreWindow& m_Score;

@@ -3,7 +3,9 @@
 #include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QToolBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -166,6 +168,149 @@ void CFlatHoverButton::paintEvent(QPaintEvent*) {
         focus.rect = r.adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+// ---- the flat drop-down combo
+
+CFlatComboEdit::CFlatComboEdit(CFlatDropCombo& combo) : QLineEdit(&combo), m_Combo(combo) {
+    setMouseTracking(true);
+    setFrame(false);
+}
+
+void CFlatComboEdit::enterEvent(QEnterEvent* event) {
+    QLineEdit::enterEvent(event);
+    m_Combo.Tracker().OnMouseMove(this);
+}
+
+void CFlatComboEdit::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    m_Combo.Tracker().OnMouseMove(this);
+}
+
+void CFlatComboEdit::leaveEvent(QEvent* event) {
+    QLineEdit::leaveEvent(event);
+    m_Combo.Tracker().OnMouseLeave(this);
+}
+
+void CFlatComboEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (m_Combo.OnToolBar()) m_Combo.update();
+}
+
+void CFlatComboEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    // A field without the focus shows no selection after a size change.
+    if (!hasFocus()) deselect();
+}
+
+CFlatDropCombo::CFlatDropCombo(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    m_pEdit = new CFlatComboEdit(*this);
+    setLineEdit(m_pEdit);
+    setMaxVisibleItems(editor::controls::flat_combo::kDroppedItems);
+    setMouseTracking(true);
+    m_Tracker.Init(this, editor::controls::HoverTracker::Repaint);
+    m_Tracker.onChange = [this](unsigned) { update(); };
+}
+
+bool CFlatDropCombo::OnToolBar() const {
+    const auto* bar = qobject_cast<const QToolBar*>(parentWidget());
+    return bar && !bar->isFloating();
+}
+
+editor::controls::flat_combo::ComboState CFlatDropCombo::State() const {
+    const bool focused = hasFocus() || (m_pEdit && m_pEdit->hasFocus());
+    return {isEnabled(), OnToolBar(), focused, m_Tracker.IsInside(), m_bOpen};
+}
+
+QRect CFlatDropCombo::DropButtonRect() const {
+    const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return QRect(width() - 1 - w, 1, w, height() - 2);
+}
+
+void CFlatDropCombo::showPopup() {
+    m_bOpen = true;
+    update();
+    QComboBox::showPopup();
+}
+
+void CFlatDropCombo::hidePopup() {
+    QComboBox::hidePopup();
+    m_bOpen = false;
+    update();
+}
+
+void CFlatDropCombo::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    using editor::controls::flat_combo::FrameColour;
+    const editor::controls::flat_combo::ComboState state = State();
+    const QPalette& pal = palette();
+    const auto colour = [&pal](FrameColour c) {
+        switch (c) {
+            case FrameColour::Highlight:
+                return pal.color(QPalette::Highlight);
+            case FrameColour::Window:
+                return pal.color(QPalette::Base);
+            case FrameColour::ButtonShadow:
+                return pal.color(QPalette::Dark);
+            case FrameColour::ButtonFace:
+                break;
+        }
+        return pal.color(QPalette::Button);
+    };
+    QPainter p(this);
+    const QRect r = rect();
+    const QRect button = DropButtonRect();
+    const QColor outer = colour(editor::controls::flat_combo::OuterFrame(state));
+    Draw3dRect(p, r, outer, outer);
+    const QColor inner = colour(editor::controls::flat_combo::InnerFrame(state));
+    const QRect field(1, 1, button.left() - 1, r.height() - 2);
+    Draw3dRect(p, field, inner, inner);
+    FlatButtonPainter(editor::controls::flat_combo::DropButtonStyle(state), button).Draw(p, pal);
+    p.fillRect(button.left(), button.top(), 1, button.height(), inner);
+}
+
+void CFlatDropCombo::enterEvent(QEnterEvent* event) {
+    QComboBox::enterEvent(event);
+    m_Tracker.OnMouseMove(this);
+}
+
+void CFlatDropCombo::mouseMoveEvent(QMouseEvent* event) {
+    QComboBox::mouseMoveEvent(event);
+    m_Tracker.OnMouseMove(this);
+}
+
+void CFlatDropCombo::leaveEvent(QEvent* event) {
+    QComboBox::leaveEvent(event);
+    m_Tracker.OnMouseLeave(this);
+}
+
+void CFlatDropCombo::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (OnToolBar()) update();
+}
+
+void CFlatDropCombo::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (OnToolBar()) update();
+}
+
+void CFlatDropCombo::keyPressEvent(QKeyEvent* event) {
+    if (OnToolBar()) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            emit entered();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            if (m_bOpen) {
+                hidePopup();
+            } else if (QWidget* top = window()) {
+                top->setFocus();
+            }
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 }  // namespace glim::ui

@@ -1,9 +1,12 @@
 #pragma once
 // Small flat push buttons drawn by one painter (arrows, a spin pair, an ellipsis, a close cross),
-// and a flat push button that lights under the pointer.
+// a flat push button that lights under the pointer, and a flat drop-down combo box whose edit
+// field shares its hover.
 
 #include "editor/controls/flat_toolkit.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
 
@@ -42,6 +45,63 @@ protected:
 
 private:
     editor::controls::HoverTracker m_Tracker;
+};
+
+class CFlatDropCombo;
+
+// The edit field of a flat drop-down combo: its pointer moves and leaves go to the combo's tracker.
+class CFlatComboEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CFlatComboEdit(CFlatDropCombo& combo);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CFlatDropCombo& m_Combo;
+};
+
+// An editable drop-down combo box with a flat frame and a flat drop button, lit while the pointer
+// is over it or its edit field, while it has the focus or while its list is open. Its list shows
+// seven items. On a docked tool bar, Enter reports `entered` and Escape closes the list or hands
+// the focus back to the window.
+class CFlatDropCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CFlatDropCombo(QWidget* parent = nullptr);
+    CFlatComboEdit* Edit() const { return m_pEdit; }
+    editor::controls::HoverTracker& Tracker() { return m_Tracker; }
+    bool Hot() const { return m_Tracker.IsInside(); }
+    bool Open() const { return m_bOpen; }
+    // Its parent is a docked tool bar.
+    bool OnToolBar() const;
+    editor::controls::flat_combo::ComboState State() const;
+    // The drop button's strip at the right edge.
+    QRect DropButtonRect() const;
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void entered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    editor::controls::HoverTracker m_Tracker;
+    CFlatComboEdit* m_pEdit = nullptr;
+    bool m_bOpen = false;
 };
 
 }  // namespace glim::ui

@@ -1,6 +1,7 @@
 #include "ui/widgets/strip_pictures.h"
 
 #include <QAbstractButton>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
@@ -32,6 +33,19 @@ void PaintStripSheet(QPainter& p, qreal x, qreal y) {
     p.drawPolygon(QPolygonF({{x, y}, {x + 5, y}, {x + 8, y + 3}, {x + 8, y + 10}, {x, y + 10}}));
     p.drawLine(QPointF(x + 5, y), QPointF(x + 5, y + 3));
     p.drawLine(QPointF(x + 5, y + 3), QPointF(x + 8, y + 3));
+}
+
+// A dropper leaning right, its tip at the lower left, filled with `ink`.
+void PaintStripDropper(QPainter& p, const QColor& ink) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{1.5, 14.5}, {2.5, 11}, {8.5, 5}, {11, 7.5}, {5, 13.5}}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({{2.2, 13.8}, {3, 11.5}, {5.5, 9}, {7, 10.5}, {4.5, 13}}));
+    p.setBrush(kStripInk);
+    p.drawEllipse(QRectF(9.5, 1.5, 5, 5));
+    p.drawPolygon(QPolygonF({{7.5, 5}, {11, 1.5}, {14.5, 5}, {11, 8.5}}));
 }
 
 // A padlock; closed, or open with its shackle lifted.
@@ -191,6 +205,31 @@ void PaintStripPicture(QPainter& p, StripPicture picture) {
             p.setFont(font);
             p.setPen(Qt::white);
             p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        }
+        case StripPicture::Sliders:
+            // Three tracks with their knobs at different places.
+            for (int i = 0; i < 3; ++i) {
+                const qreal y = 3.5 + 4.5 * i;
+                p.setPen(QPen(kStripInk, 1));
+                p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+                p.setBrush(i == 0 ? kStripRed : i == 1 ? kStripGreen : kStripBlue);
+                const qreal x = (i == 0 ? 10 : i == 1 ? 4 : 8);
+                p.drawRect(QRectF(x - 1.5, y - 2, 3, 4));
+            }
+            break;
+        case StripPicture::Eyedropper:
+            PaintStripDropper(p, kStripBlue);
+            break;
+        case StripPicture::GradientPick: {
+            QLinearGradient ramp(QPointF(1, 0), QPointF(15, 0));
+            ramp.setColorAt(0, kStripRed);
+            ramp.setColorAt(0.5, kStripGreen);
+            ramp.setColorAt(1, kStripBlue);
+            PaintStripDropper(p, QColor(0xC0, 0xC0, 0xC0));
+            p.setPen(QPen(kStripInk, 0.8));
+            p.setBrush(ramp);
+            p.drawRect(QRectF(7.5, 10.5, 8, 5));
             break;
         }
         case StripPicture::ShowFrame:

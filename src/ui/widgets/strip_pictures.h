@@ -12,7 +12,8 @@ class QAbstractButton;
 namespace glim::ui {
 
 // The pictures by their place in the dialogs' and panes' 16-pixel button strip; the List of Key
-// Frames' tween button and the panes' collapse button have pictures of their own.
+// Frames' tween button, the panes' collapse button and the colour dialog's buttons have pictures
+// of their own.
 enum class StripPicture : int {
     Edit = 0,
     Up = 1,
@@ -36,6 +37,10 @@ enum class StripPicture : int {
     ShowFrame = 35,
     FrameDuration = 100,
     Collapse = 101,
+    // The colour dialog's Sliders, Grab Color and Grab Gradient Color buttons.
+    Sliders = 102,
+    Eyedropper = 103,
+    GradientPick = 104,
 };
 
 inline constexpr int kStripPictureSize = 16;

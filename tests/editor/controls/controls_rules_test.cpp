@@ -301,4 +301,38 @@ TEST(FlatButtonGlyphs, ArrowsWidenAwayFromTheirApex) {
     }
 }
 
+TEST(FlatDropCombo, DropButtonStyleAndFrameColoursFollowTheState) {
+    using namespace flat_combo;
+    namespace fb = flat_button;
+    constexpr unsigned kBase = fb::kDownArrow | fb::kFlat;
+    const struct {
+        const char* what;
+        ComboState state;
+        unsigned style;
+        FrameColour outer, inner;
+    } rows[] = {
+        {"idle in a dialog", {}, kBase | fb::kNotOnToolBar, FrameColour::ButtonShadow, FrameColour::Window},
+        {"idle on a tool bar", {.onToolBar = true}, kBase, FrameColour::Window, FrameColour::Window},
+        {"disabled", {.enabled = false}, kBase | fb::kNotOnToolBar | fb::kDisabled, FrameColour::ButtonShadow,
+         FrameColour::ButtonFace},
+        // Focus lights the button only on a tool bar; the frame lights anywhere.
+        {"focused in a dialog", {.focused = true}, kBase | fb::kNotOnToolBar, FrameColour::Highlight,
+         FrameColour::Window},
+        {"focused on a tool bar", {.onToolBar = true, .focused = true}, kBase | fb::kHot, FrameColour::Highlight,
+         FrameColour::Window},
+        {"hot", {.hot = true}, kBase | fb::kNotOnToolBar | fb::kHot, FrameColour::Highlight, FrameColour::Window},
+        {"open", {.onToolBar = true, .open = true}, kBase | fb::kHot | fb::kPressed, FrameColour::Highlight,
+         FrameColour::Window},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(DropButtonStyle(row.state), row.style);
+        EXPECT_EQ(OuterFrame(row.state), row.outer);
+        EXPECT_EQ(InnerFrame(row.state), row.inner);
+    }
+    // Seven items, the field and seven borders; the field is 6 less than the height asked for.
+    EXPECT_EQ(DroppedHeight(16, 20, 2), 7 * 16 + 20 + 7 * 2);
+    EXPECT_EQ(FieldHeight(100), 94);
+}
+
 }  // namespace

@@ -1286,6 +1286,51 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
     }
 }
 
+// A picture fill belongs to the shape's parent, which every undo state shares: Undo and Redo of
+// a fill put the parent's picture back and take it off again.
+TEST_F(ColourWindowsTest, UndoAndRedoOfAFillFollowTheParentsPicture) {
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(6, 4), 1);
+    canvas.Fill(MakeRgb(0, 0, 250));
+    ASSERT_TRUE(WriteCanvasPng(canvas, Path("tile.png")));
+    // Saved beside the picture, the document finds it by its name.
+    ASSERT_TRUE(doc->OnSave(Path("picture.fun")));
+    const auto picture = [this] {
+        const CShapeBitmap* b = Square().GetShapeParent()->GetShapeBitmap();
+        return b ? b->GetFileName() : std::string("none");
+    };
+    const auto fill = [&](int kind) {
+        ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+        ASSERT_TRUE(open);
+        open->ChooseKind(kind);
+        open->SetColor(MakeRgb(0, 128, 0));
+        open->Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 1.0, 0}};
+        if (kind == ecol::kBitmapKind) open->SetBitmap("tile.png", true);
+        open->Ok();
+    };
+    const auto step = [&](int command) { ASSERT_TRUE(controller.ExecuteCommand(command)); };
+
+    fill(ecol::kBitmapKind);
+    ASSERT_EQ(picture(), "tile.png");
+    step(editor::ID_EDIT_UNDO);
+    EXPECT_EQ(picture(), "none");
+    step(editor::ID_EDIT_REDO);
+    EXPECT_EQ(picture(), "tile.png");
+
+    // Over the picture, a gradient or a colour takes it off; Undo brings it back.
+    for (const int kind : {ecol::kGradientKind, ecol::kSolidKind}) {
+        SCOPED_TRACE(kind);
+        fill(kind);
+        EXPECT_EQ(picture(), "none");
+        step(editor::ID_EDIT_UNDO);
+        EXPECT_EQ(picture(), "tile.png");
+        EXPECT_EQ(Square().GetGradient(), nullptr);
+        step(editor::ID_EDIT_REDO);
+        EXPECT_EQ(picture(), "none");
+        step(editor::ID_EDIT_UNDO);
+    }
+}
+
 }  // namespace
 }  // namespace glim::test
 
