@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "actions/action.h"
 #include "document/fun_doc.h"
@@ -43,6 +44,21 @@ public:
     explicit DependencyWalk(CFunDoc& doc) : m_Doc(doc) {}
 
     void Collect(CFunMovie& movie, const std::string& path) {
+        // Movies may contain each other: one being walked is not entered again from inside it.
+        if (!m_Walking.insert(&movie).second) return;
+        CollectOnce(movie, path);
+        m_Walking.erase(&movie);
+    }
+
+    std::vector<DependencyRow> Rows() {
+        // The list shows its rows ordered by their type.
+        std::stable_sort(m_Rows.begin(), m_Rows.end(),
+                         [](const DependencyRow& a, const DependencyRow& b) { return a.type < b.type; });
+        return std::move(m_Rows);
+    }
+
+private:
+    void CollectOnce(CFunMovie& movie, const std::string& path) {
         const std::string P = path.empty() ? std::string() : path + "/";
         MarkUsedObjects(movie);
         if (&movie == m_Doc.GetMainMovie()) {
@@ -133,14 +149,6 @@ public:
                         Collect(*nested, p->GetName());
     }
 
-    std::vector<DependencyRow> Rows() {
-        // The list shows its rows ordered by their type.
-        std::stable_sort(m_Rows.begin(), m_Rows.end(),
-                         [](const DependencyRow& a, const DependencyRow& b) { return a.type < b.type; });
-        return std::move(m_Rows);
-    }
-
-private:
     static std::vector<CShapeParent*> Parents(const CFunMovie& movie) {
         std::vector<CShapeParent*> out;
         for (const auto& p : movie.m_ShapeParents)
@@ -187,6 +195,7 @@ private:
 
     CFunDoc& m_Doc;
     std::vector<DependencyRow> m_Rows;
+    std::set<const CFunMovie*> m_Walking;
 };
 
 }  // namespace

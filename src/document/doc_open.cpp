@@ -62,7 +62,7 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     // Media files of the new document are found relative to its folder.
     m_strDocFolder = fs::path(fullPath).parent_path().string() + "/";
     m_strMovedFilesFolder.clear();
-    m_bAskForMissingFiles = true;
+    m_bLookInMovedFolderFirst = true;
     m_bBonesChanged = false;
     m_Base = BaseCounts{};
     SetCurrentMovie(&freshHolder, fresh.get());

@@ -7,6 +7,7 @@
 // history of user actions for bug reports. New and open refill the same
 // object; nothing here needs Qt.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ namespace movieops {
 class MediaReloader;
 }
 
+class SwfImportReport;
 class CFunMovie;
 class CFunMovieHolder;
 class NameLabels;
@@ -205,6 +207,17 @@ public:
     bool FindFileInDocumentFolder(const std::string& path, std::string& out) const;
     bool FindMovedFile(const std::string& stored, std::string& found) const override {
         return FindFileInDocumentFolder(stored, found);
+    }
+    // The window's side of the Cannot Find File question (full path, image or sound, message,
+    // the path the user gave); without it every missing file is skipped.
+    std::function<bool(const std::string& fullPath, bool image, const std::string& message, std::string& chosen)>
+        onCannotFindFile;
+    // The window's side of the SWF import report: shows the report of an import as it runs,
+    // sharing its state. Without it the report's lines are shown in a message afterwards.
+    std::function<void(std::shared_ptr<SwfImportReport>)> onSwfImportReport;
+    bool AskForMissingFile(const std::string& fullPath, bool image, const std::string& message,
+                           std::string& chosen) override {
+        return onCannotFindFile && onCannotFindFile(fullPath, image, message, chosen);
     }
 
     // Documents of format version 79 stored the shapes' rotation points in
@@ -386,7 +399,9 @@ public:
     bool m_bOpening = false;
     bool m_bDocumentSaved = false;
     bool m_bNoPreviousFile = false;
-    bool m_bAskForMissingFiles = true;
+    // The "Look in this folder first for other moved files" box of the Cannot Find File question,
+    // as the user last left it; ticked again for every document opened.
+    bool m_bLookInMovedFolderFirst = true;
     bool m_bBonesChanged = false;
     bool m_bShapesOnClipboard = false;
     bool m_bFramesOnClipboard = false;

@@ -142,6 +142,38 @@ TEST_F(Dependencies, EveryUseIsListedOnceForEachPlaceItIsReachedFrom) {
     EXPECT_EQ(CollectDependencies(*doc), expected);
 }
 
+// Two library clips that each place the other: the walk ends, each clip listed from the library
+// and once from the instance inside the other, never again from inside itself.
+TEST_F(Dependencies, ClipsThatContainEachOtherAreWalkedOnce) {
+    auto doc = NewDoc();
+    CFunMovie* clips[2] = {};
+    for (const char* name : {"A", "B"}) {
+        CFunMovie& clip = *doc->AddMovieClip(MakeMovie()).Movie();
+        clip.SetDocument(doc.get());
+        clip.m_bMainMovie = 0;
+        clip.m_Description = name;
+        AddClipFrame(clip, 0);
+        DepBitmapSquare(*doc, clip, std::string("p") + name, DependencyBitmap(clip, std::string(name) + ".png"));
+        clips[*name - 'A'] = &clip;
+    }
+    CShapeSprite* instances[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        CFunMovie& holder = *clips[i];
+        instances[i] = AddClipTo(*doc, holder, i == 0 ? "toB" : "toA");
+        instances[i]->AttachNestedMovie(doc.get(), clips[1 - i]);
+        PlaceClip(*doc, holder, 0, instances[i], 0, 0);
+    }
+    const std::vector<DependencyRow> expected = {
+        {"image", "A.png", "pA", "A/"},
+        {"image", "B.png", "pB", "toB/"},
+        {"image", "B.png", "pB", "B/"},
+        {"image", "A.png", "pA", "toA/"},
+    };
+    EXPECT_EQ(CollectDependencies(*doc), expected);
+    // The clips hold each other: the loop is cut for the document to go.
+    for (CShapeSprite* instance : instances) instance->SetMovieHolder(nullptr);
+}
+
 TEST_F(Dependencies, AButtonsStatesStopAtTheFirstUnusedOne) {
     auto doc = NewDoc();
     CFunMovie& main = *doc->GetMainMovie();

@@ -804,7 +804,7 @@ TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs)
 
     slider->m_nBevelAngle = 5;
     EXPECT_TRUE(RunWith<ui::BevelSettingsDialog>(editor::cmd::ID_BEVEL_SETTINGS, [](ui::BevelSettingsDialog& d) {
-        EXPECT_EQ(d.angle->currentText(), "50") << "the first item beginning with 5";
+        EXPECT_EQ(d.angle->currentIndex(), -1) << "5 is no item, neither 50 nor 55";
         EXPECT_EQ(d.thickness->currentText(), "2");
         d.angle->setCurrentIndex(-1);
         d.thickness->setCurrentText("4");

@@ -19,19 +19,24 @@
 #include "base/settings/profile.h"
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
+#include "document/swf_import/swf_import_report.h"
 #include "document/web_publish.h"
+#include "editor/commands/cannot_find_file.h"
 #include "editor/commands/library_dialogs.h"
 #include "editor/commands/text_effects_templates.h"
 #include "editor/tools/add_clip_art.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/cannot_find_file_dialog.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
+#include "ui/dialogs/swf_import_report_dialog.h"
+#include "ui/widgets/flat_progress.h"
 #include "ui/dialogs/text_effects_dialog.h"
 #include "ui_fixture.h"
 
@@ -198,6 +203,102 @@ TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
         EXPECT_EQ(item->text(1).toStdString(), row.location);
         EXPECT_EQ(item->text(2).toStdString(), row.object);
         EXPECT_EQ(item->text(3).toStdString(), row.where);
+    }
+}
+
+// A moved image asked for through the window: "..." shows the file relative to the document,
+// the box follows the document at once, and OK names the file and remembers its folder.
+TEST_F(Dialogs, CannotFindFileLocatesTheFileAndKeepsItsFolder) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    doc.m_strDocFolder = dir.string() + "/";
+    ui::InstallCannotFindFileDialog(doc, nullptr);
+    const std::string moved = (dir / "moved" / "a.png").string();
+    host.QueueFileAnswer(moved);
+    int answered = 0;
+    AnswerNextModal<ui::CannotFindFileDialog>(
+        [&](ui::CannotFindFileDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), "Cannot Find File");
+            EXPECT_EQ(dialog.message->toPlainText().toStdString(), "Can't find image file  /old/a.png");
+            EXPECT_TRUE(dialog.newPath->text().isEmpty());
+            EXPECT_TRUE(dialog.newPath->isReadOnly());
+            EXPECT_TRUE(dialog.lookFirst->isChecked());
+            dialog.lookFirst->click();
+            EXPECT_FALSE(doc.m_bLookInMovedFolderFirst);
+            dialog.lookFirst->click();
+            EXPECT_TRUE(doc.m_bLookInMovedFolderFirst);
+            dialog.browse->click();
+            EXPECT_EQ(dialog.newPath->text().toStdString(), "moved\\a.png");
+            dialog.ok->click();
+        },
+        answered);
+    std::string chosen;
+    EXPECT_TRUE(doc.AskForMissingFile("/old/a.png", true, "Can't find image file  /old/a.png", chosen));
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(chosen, "moved\\a.png");
+    EXPECT_EQ(doc.m_strMovedFilesFolder, (dir / "moved").string());
+    ASSERT_EQ(host.FilePrompts().size(), 1u);
+    EXPECT_EQ(host.FilePrompts()[0].prompt.title, "Locate File /old/a.png");
+
+    // Skip: the file stays missing, whatever was picked.
+    doc.m_strMovedFilesFolder.clear();
+    host.QueueFileAnswer(moved);
+    AnswerNextModal<ui::CannotFindFileDialog>(
+        [](ui::CannotFindFileDialog& dialog) {
+            dialog.browse->click();
+            dialog.skip->click();
+        },
+        answered);
+    chosen.clear();
+    EXPECT_FALSE(doc.AskForMissingFile("/old/b.wav", false, "Can't find sound file  /old/b.wav", chosen));
+    EXPECT_EQ(answered, 2);
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(doc.m_strMovedFilesFolder.empty());
+}
+
+// The import report follows its import: progress and lines as they come, "Done" and "Close" at
+// the end; it closes by itself when nothing was missing, and Stop ends the import and the window.
+TEST_F(Dialogs, SwfImportReportFollowsTheImportAndStopsIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool stop;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {"a missing element keeps it open", {"Missing shape/text"}, false, true},
+        {"nothing missing closes it", {}, false, false},
+        {"Stop ends the import", {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto report = std::make_shared<SwfImportReport>(1000);
+        ui::SwfImportReportDialog dialog(report);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "SWF Import Report");
+        EXPECT_EQ(dialog.status->text().toStdString(), "Importing...");
+        EXPECT_EQ(dialog.stop->text().toStdString(), "Stop");
+        report->SetProgress(400);
+        EXPECT_EQ(dialog.progress->Pos(), 400);
+        for (const std::string& line : c.lines) report->AddLine(line);
+        ASSERT_EQ(dialog.missing->count(), static_cast<int>(c.lines.size()));
+        for (int i = 0; i < dialog.missing->count(); ++i)
+            EXPECT_EQ(dialog.missing->item(i)->text().toStdString(), c.lines[static_cast<size_t>(i)]);
+        if (c.stop) {
+            dialog.stop->click();
+            EXPECT_FALSE(report->Continue());
+        }
+        report->ImportEnded();
+        EXPECT_EQ(dialog.isVisible(), c.openAfter);
+        EXPECT_EQ(dialog.status->text().toStdString(), "Done");
+        EXPECT_EQ(dialog.stop->text().toStdString(), "Close");
+        if (c.openAfter) {
+            // Close after the import only closes.
+            dialog.stop->click();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_TRUE(report->Continue());
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,20 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), "Add Drop Shadow");
     EXPECT_TRUE(window->directions[1]->isChecked()) << "left and down";
+    // Each direction shows its square with the shadow on its side: a point in the shadow's corner
+    // is drawn, the point across from it on the other axis is not.
+    for (int d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        const QImage picture = window->directionPictures[d]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(picture.size(), QSize(34, 34));
+        const bool right = d == 0 || d == 3;
+        const bool down = d == 0 || d == 1;
+        const int x = right ? 26 : 7;
+        const int y = down ? 26 : 7;
+        EXPECT_GT(qAlpha(picture.pixel(x, y)), 0);
+        EXPECT_LT(qGray(picture.pixel(x, y)), 200);
+        EXPECT_EQ(qAlpha(picture.pixel(x, down ? 7 : 26)), 0);
+    }
     EXPECT_EQ(window->offsetX->text(), "5");
     // Typing past the maximum shows the maximum.
     window->offsetX->selectAll();

@@ -37,4 +37,7 @@ set(GLIM_PICTURE_STRIPS
   "flyout_transforms|16|16|7|0=scale,1=rotate,2=flip_h,3=flip_v,4=slant,5=squish,6=perspective"
   "flyout_effects|16|16|7|0=motion_script,1=effect_3d,2=fade_size,3=spin,4=filters,5=blend_mode,6=drop_shadow"
   "flyout_point_by_point|16|16|2|0=point_by_point,1=point_by_point_open"
-  "flyout_text|16|16|2|0=text,1=dynamic_text")
+  "flyout_text|16|16|2|0=text,1=dynamic_text"
+  # The directions of "Add Drop Shadow": a framed square and its shadow up and right, down and
+  # right, down and left, up and left.
+  "shadow_directions|34|34|4|0=shadow_up_right,1=shadow_down_right,2=shadow_down_left,3=shadow_up_left")

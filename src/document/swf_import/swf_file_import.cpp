@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/host/host.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "document/swf_import/swf_import_report.h"
 #include "formats/swf/import/swf_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
@@ -53,10 +55,21 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         o.mediaFolder = *folder;
         o.mediaStem = file.stem().string();
         o.useSwfSize = options.useSwfSize;
+        // The report window, when there is one, lists what was not carried over as the import
+        // meets it; a message tells why the file could not be read or where its damage ended it.
+        std::shared_ptr<SwfImportReport> report;
+        if (CFunDoc* d = doc.GetDocument(); d && d->onSwfImportReport) {
+            report = std::make_shared<SwfImportReport>(bytes.size());
+            d->onSwfImportReport(report);
+            o.report = report.get();
+        }
         r = ImportSwfMovie(bytes, *movie, doc, o);
-        // Why the file could not be read, or where its damage ended the import, and what was not
-        // carried over.
-        if (const std::string message = SwfImportMessage(r); !message.empty()) doc.ShowMessage(message);
+        if (report) {
+            if (!r.error.empty()) doc.ShowMessage(r.error);
+            report->ImportEnded();
+        } else if (const std::string message = SwfImportMessage(r); !message.empty()) {
+            doc.ShowMessage(message);
+        }
         if (CFunDoc* d = doc.GetDocument()) {
             UpgradeShapeStates(*movie, d->m_nFileVersion);
             ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), *movie);

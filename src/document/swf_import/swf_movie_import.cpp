@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "actions/action.h"
+#include "document/swf_import/swf_import_report.h"
 #include "document/swf_import/swf_media_import.h"
 #include "document/swf_import/swf_morph_import.h"
 #include "document/swf_import/swf_shape_styles.h"
@@ -266,7 +267,12 @@ public:
     }
 
     bool Ok() const { return m_bOk; }
-    bool KeepGoing() const override { return m_bOk; }
+    bool KeepGoing() const override { return m_bOk && (!m_Options.report || m_Options.report->Continue()); }
+    void OnTagEnd(size_t fileOffset) override {
+        if (!m_bProgressDue || !m_Options.report) return;
+        m_bProgressDue = false;
+        m_Options.report->SetProgress(fileOffset);
+    }
     bool ImportedScripts() const { return m_bScripts; }
 
     // The file ended early: what the frame being built holds is committed as
@@ -306,6 +312,7 @@ public:
     }
 
     void OnShowFrame() override {
+        m_bProgressDue = true;
         if (!m_bOk) return;
         m_W.removed.clear();
         if (m_W.frameContent) {
@@ -423,6 +430,7 @@ public:
         m_W.frameContent = true;
     }
     void OnSoundStreamBlock(const si::SoundStreamBlockTag& tag) override {
+        m_bProgressDue = true;
         std::string error;
         if (!m_Stream.Append(tag, error)) Stop(error);
     }
@@ -501,7 +509,9 @@ public:
 
 private:
     void Report(const std::string& line) {
-        if (!line.empty()) m_Result.report.push_back(line);
+        if (line.empty()) return;
+        m_Result.report.push_back(line);
+        if (m_Options.report) m_Options.report->AddLine(line);
     }
 
     // A converted script as the script compiler takes it (the export drops a script that does not
@@ -1052,6 +1062,7 @@ private:
     bool m_bOk = true;
     bool m_bEnded = false;
     bool m_bScripts = false;  // a script was converted
+    bool m_bProgressDue = false;  // a frame was shown or a sound block read since the last progress
 };
 
 }  // namespace
@@ -1070,11 +1081,17 @@ SwfMovieImportResult ImportSwfMovie(std::span<const uint8_t> fileBytes, CFunMovi
         doc.m_Settings.m_nFrameRate = static_cast<unsigned>(std::max(header.FramesPerSecond(), 1));
     }
     doc.SetModifiedFlag(true);
+    // Offsets are those of the uncompressed data, which is what the progress runs through.
+    if (options.report) options.report->SetLength(file.data.size());
     MovieBuilder builder(movie, doc, options, file.version, result);
     si::SwfTagDriver driver(file, header);
     const bool walked = driver.Walk(builder);
+    result.stopped = options.report && !options.report->Continue();
     if (!walked) {
         result.error = driver.Error();
+        builder.FinishDamaged();
+    } else if (result.stopped) {
+        // What was read before Stop stays, as the End tag would leave it.
         builder.FinishDamaged();
     }
     result.ok = walked && builder.Ok();

@@ -31,6 +31,7 @@ namespace glim {
 
 class CFunMovie;
 class MovieContext;
+class SwfImportReport;
 
 // Report lines of the import.
 inline constexpr const char* kSwfMissingShape = "Missing shape/text";
@@ -50,6 +51,9 @@ struct SwfMovieImportOptions {
     std::string mediaStem;
     // The document takes the movie's width, height and frame rate.
     bool useSwfSize = false;
+    // The open report window's state: each report line goes to it as met, its progress follows
+    // the shown frames and sound blocks, and its Stop ends the import after the current tag.
+    SwfImportReport* report = nullptr;
 };
 
 struct SwfMovieImportResult {
@@ -57,6 +61,7 @@ struct SwfMovieImportResult {
     std::string error;                // why the file could not be read, or where it ends damaged
     std::vector<std::string> report;  // features not carried over, in the order met
     int keyFramesWritten = 0;
+    bool stopped = false;  // the user stopped the import
 };
 
 // Imports the SWF file's bytes into `movie` (held by `doc`). Content read

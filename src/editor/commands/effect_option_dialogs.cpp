@@ -30,12 +30,12 @@ std::optional<int> ClosingInteger(const std::string& text) {
     return static_cast<int>(v);
 }
 
-// The count edits' correction while typing: above 100 shows "100", below 0 shows "0".
-std::string CorrectTypedCount(const std::string& text, int& stored) {
+// The count edits' correction while typing: above `maximum` shows the maximum, below 0 shows "0".
+std::string CorrectTypedCount(const std::string& text, int& stored, int maximum) {
     const int v = EditNumber(text);
-    if (v > 100) {
-        stored = 100;
-        return "100";
+    if (v > maximum) {
+        stored = maximum;
+        return std::to_string(maximum);
     }
     if (v < 0) {
         stored = 0;
@@ -94,9 +94,14 @@ EffectOptionsModel::EffectOptionsModel(CannedEffectKind kind, std::string captio
     m_bAddFrames = start.addFrames != 0;
 }
 
-std::string EffectOptionsModel::TypeFrames(const std::string& text) { return CorrectTypedCount(text, m_nFrames); }
-std::string EffectOptionsModel::TypeInitial(const std::string& text) { return CorrectTypedCount(text, m_nInitial); }
-std::string EffectOptionsModel::TypeFinal(const std::string& text) { return CorrectTypedCount(text, m_nFinal); }
+std::string EffectOptionsModel::TypeFrames(const std::string& text) { return CorrectTypedCount(text, m_nFrames, 100); }
+// The rotation's counts go as far as OK takes them.
+std::string EffectOptionsModel::TypeInitial(const std::string& text) {
+    return CorrectTypedCount(text, m_nInitial, kMaxRotationCount);
+}
+std::string EffectOptionsModel::TypeFinal(const std::string& text) {
+    return CorrectTypedCount(text, m_nFinal, kMaxRotationCount);
+}
 
 void EffectOptionsModel::TypeDegrees(const std::string& text) { m_nDegrees = EditNumber(text); }
 
@@ -138,8 +143,8 @@ std::string EffectOptionsModel::Check(const std::string& framesText, const std::
         case EffectOptionsForm::Spin: return CheckClosingRange(degreesText, 1, 180, m_nDegrees);
         case EffectOptionsForm::Rotation:
             if (std::string m = CheckClosingRange(degreesText, 1, 180, m_nDegrees); !m.empty()) return m;
-            if (std::string m = CheckClosingRange(initialText, 1, 999, m_nInitial); !m.empty()) return m;
-            return CheckClosingRange(finalText, 1, 999, m_nFinal);
+            if (std::string m = CheckClosingRange(initialText, 1, kMaxRotationCount, m_nInitial); !m.empty()) return m;
+            return CheckClosingRange(finalText, 1, kMaxRotationCount, m_nFinal);
     }
     return {};
 }

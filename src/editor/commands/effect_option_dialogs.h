@@ -4,8 +4,9 @@
 // every typed text, arrow step and tick to the model, which answers the text to show; OK asks
 // `Check()` and, when it answers no message, reads `Values()`.
 //
-// Typing keeps a key-frame count within 0..100 (a larger number shows "100"); OK then takes
-// 1..999, so 0 typed is refused there. Degrees are not corrected while typed; OK takes 1..180.
+// Typing keeps a fade's or zoom's key-frame count within 0..100 (a larger number shows "100") and
+// a rotation's initial and final counts within 0..999; OK then takes 1..999, so 0 typed is
+// refused there. Degrees are not corrected while typed; OK takes 1..180.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "effects/canned/canned_effects.h"
 
 namespace glim::editor {
+
+inline constexpr int kMaxRotationCount = 999;
 
 // Which of the four templates an effect kind opens.
 enum class EffectOptionsForm { FadeIn, Zoom, Spin, Rotation };

@@ -1,6 +1,7 @@
 #include "editor/commands/value_by_frame.h"
 
 #include "base/text/numbers.h"
+#include "effects/filter/filters.h"
 
 namespace glim::editor {
 
@@ -32,6 +33,18 @@ std::string FormatValueByFrame(const std::vector<CValueByFramePoint>& points) {
     for (const CValueByFramePoint& p : points)
         text += "#" + platform::FormatInt(p.value) + "|" + platform::FormatInt(p.position);
     return text;
+}
+
+std::vector<CValueByFramePoint> ValueByFrameCourse(const std::string& text, bool signedScale) {
+    std::vector<CValueByFramePoint> points = ParseValueByFrame(text);
+    const int minimum = signedScale ? -100 : 0;
+    int previous = -1;
+    for (const CValueByFramePoint& p : points) {
+        if (p.position <= previous || p.position > 100 || p.value < minimum || p.value > 100)
+            return ParseValueByFrame(kDefaultCurve);
+        previous = p.position;
+    }
+    return points;
 }
 
 ValueGraphLayout LayoutValueGraph(RectI item, int labelWidth, int labelHeight, bool signedScale) {

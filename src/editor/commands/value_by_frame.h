@@ -28,6 +28,10 @@ struct CValueByFramePoint {
 // position 0, value 0); a point without "|" ends the text.
 std::vector<CValueByFramePoint> ParseValueByFrame(const std::string& text);
 std::string FormatValueByFrame(const std::vector<CValueByFramePoint>& points);
+// The course the graph shows for a parameter's text: its points, unless their positions do not
+// rise strictly or a position or value lies outside its scale (the text comes from a document),
+// in which case the parameters' default course.
+std::vector<CValueByFramePoint> ValueByFrameCourse(const std::string& text, bool signedScale);
 
 // Where the grid lies in the control, from the control's rectangle and the size of the widest
 // scale label ("-100%" when signed, else "100%").

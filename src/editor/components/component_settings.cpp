@@ -96,10 +96,10 @@ int ApplySliderValues(CKeyFrame& kf, const SliderValues& v) {
 
 // ---- "Bevel Settings"
 
-int FirstItemBeginningWith(const std::vector<std::string>& items, int value) {
+int ItemOfValue(const std::vector<std::string>& items, int value) {
     const std::string text = std::to_string(value);
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].compare(0, text.size(), text) == 0) return static_cast<int>(i);
+        if (items[i] == text) return static_cast<int>(i);
     return -1;
 }
 

@@ -94,8 +94,8 @@ struct BevelValues {
     int angle = 0;
     int thickness = 0;
 };
-// The first item that begins with the value written in decimal; -1 when none does.
-int FirstItemBeginningWith(const std::vector<std::string>& items, int value);
+// The item that is the value written in decimal (5 is not "55"); -1 when none is.
+int ItemOfValue(const std::vector<std::string>& items, int value);
 // A list's text as a decimal number (its leading digits; empty gives 0).
 int BevelNumberOf(const std::string& text);
 // The first selected shape's bevel; 0 and 0 when it has none or nothing is selected.

@@ -52,7 +52,10 @@ bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId, CKeyFrame& kf)
 
 // The values of the selected sliders, or the bevel of the selected components.
 bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
-    if (!kf.GetTopmostSelectedShape()) return false;
+    const ShapeByFrame* top = kf.GetTopmostSelectedShape();
+    if (!top) return false;
+    // Slider Settings opens on a slider only: another shape on top has no values to show.
+    if (commandId == cmd::ID_SLIDER_SETTINGS && !dynamic_cast<const CShapeSlider*>(top->GetShapeParent())) return false;
     m_Frame.PrepareForCommand(1, 1);
     CFunDoc& doc = *m_Frame.Document();
     if (commandId == cmd::ID_SLIDER_SETTINGS) {

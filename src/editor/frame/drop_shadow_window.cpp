@@ -3,7 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <set>
+
 #include "base/host/host.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
@@ -123,7 +127,9 @@ bool DropShadowWindow::Preview() {
         ShapeByFrame* s = kf->GetShape(i);
         CShapeParent* p = s ? s->GetShapeParent() : nullptr;
         if (!p || !s->IsSelected() || !s->IsSelectable()) continue;
-        if (!m_bPreviewed) m_Saved.emplace(p, ReadDropShadow(*p));
+        // A shape's own shadow is kept at its first preview, also when it was selected only
+        // after an earlier one.
+        m_Saved.emplace(p, ReadDropShadow(*p));
         WriteDropShadow(*p, v);
     }
     m_bPreviewed = true;
@@ -132,7 +138,17 @@ bool DropShadowWindow::Preview() {
 }
 
 void DropShadowWindow::PutBack() {
-    for (const auto& [parent, saved] : m_Saved) WriteDropShadow(*parent, saved);
+    // The window is modeless: a previewed shape may have been deleted since.
+    std::set<const CShapeParent*> alive;
+    const auto collect = [&](CFunMovie& m) {
+        for (int i = 0; i < m.GetShapeParentCount(); ++i) alive.insert(m.GetShapeParent(i));
+    };
+    if (CFunDoc* doc = m_Frame.Document()) {
+        WalkMovieTree(doc->GetMainMovie(), collect);
+        if (CFunMovie* current = doc->GetCurrentMovie()) WalkMovieTree(current, collect);
+    }
+    for (const auto& [parent, saved] : m_Saved)
+        if (alive.contains(parent)) WriteDropShadow(*parent, saved);
     m_Saved.clear();
 }
 

@@ -162,7 +162,7 @@ BevelSettingsDialog::BevelSettingsDialog(const editor::BevelValues& values, QWid
     for (const auto& r : rows) {
         *r.list = new QComboBox(this);
         for (const std::string& item : r.items) (*r.list)->addItem(Q(item));
-        (*r.list)->setCurrentIndex(editor::FirstItemBeginningWith(r.items, r.value));
+        (*r.list)->setCurrentIndex(editor::ItemOfValue(r.items, r.value));
         form->addRow(r.label, *r.list);
     }
     layout->addLayout(form);

@@ -18,6 +18,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/notify_slider.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 namespace glim::ui {
 
@@ -59,10 +60,14 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
     grid->addWidget(new QLabel("Direction", group), 0, 0);
     // Left to right as the user sees them: right and down, left and up, right and up, left and down.
     m_pDirections = new QButtonGroup(this);
+    // Each choice shows its picture of the strip: up and right, down and right, down and left,
+    // up and left.
     const struct {
         int direction;
         const char* tip;
-    } shown[] = {{0, "Right and down"}, {2, "Left and up"}, {3, "Right and up"}, {1, "Left and down"}};
+        int picture;
+    } shown[] = {{0, "Right and down", 1}, {2, "Left and up", 3}, {3, "Right and up", 0}, {1, "Left and down", 2}};
+    static const CToolBarPictures kDirectionPictures("shadow_directions", 34, 34);
     auto* row = new QHBoxLayout;
     for (const auto& s : shown) {
         auto* radio = new QRadioButton(group);
@@ -71,6 +76,12 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
         directions[s.direction] = radio;
         m_pDirections->addButton(radio, s.direction);
         row->addWidget(radio);
+        auto* picture = new QLabel(group);
+        picture->setObjectName(QString("picture%1").arg(1311 + s.direction));
+        picture->setPixmap(kDirectionPictures.Picture(s.picture));
+        picture->setToolTip(s.tip);
+        directionPictures[s.direction] = picture;
+        row->addWidget(picture);
     }
     directions[m_Model.direction]->setChecked(true);
     grid->addLayout(row, 0, 1, 1, 4);

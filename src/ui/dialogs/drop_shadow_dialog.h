@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,8 @@ public:
 
     QCheckBox* onBox = nullptr;
     QRadioButton* directions[4] = {};
+    // The picture beside each direction, by direction.
+    QLabel* directionPictures[4] = {};
     QLineEdit* offsetX = nullptr;
     QLineEdit* offsetY = nullptr;
     QLineEdit* percent = nullptr;

@@ -117,7 +117,7 @@ ValueByFrameDialog::ValueByFrameDialog(int signedFlag, const std::string& text, 
     setWindowTitle(editor::kValueByFrameCaption);
     graph = new SpreadParmGraph(this);
     graph->Graph().SetSigned(signedFlag != 0);
-    graph->Graph().SetPoints(editor::ParseValueByFrame(text));
+    graph->Graph().SetPoints(editor::ValueByFrameCourse(text, signedFlag != 0));
     help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");

@@ -38,7 +38,9 @@
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
+#include "ui/dialogs/cannot_find_file_dialog.h"
 #include "ui/dialogs/capture_dialogs.h"
+#include "ui/dialogs/swf_import_report_dialog.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/dialogs/play_portion_dialog.h"
@@ -745,6 +747,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     InstallPropertyRowDialogs(m_controller, this);
     // Movie clip actions, parameters and documentation, and Rename.
     InstallClipDialogs(m_controller, this, [this] { return m_pProfile; });
+    // Moved images and sounds of the documents opened and the movies inserted.
+    if (CFunDoc* doc = m_controller.Document()) {
+        InstallCannotFindFileDialog(*doc, this);
+        InstallSwfImportReport(*doc, this);
+    }
     m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -827,6 +834,10 @@ CMainFrame::~CMainFrame() {
     InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
     InstallClipDialogs(m_controller, nullptr);
+    if (CFunDoc* doc = m_controller.Document()) {
+        doc->onCannotFindFile = nullptr;
+        InstallSwfImportReport(*doc, nullptr);
+    }
     m_controller.onRunAddClipArt = nullptr;
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;

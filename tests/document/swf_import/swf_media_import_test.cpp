@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "document/doc_fixture.h"
 #include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_file_import.h"
+#include "document/swf_import/swf_import_report.h"
 #include "document/swf_import/swf_media_import.h"
 #include "formats/image/image_file.h"
 #include "formats/swf/bitmap.h"
@@ -273,6 +275,76 @@ TEST_F(SwfFileImportIntoDocument, TheNewKeyFramesJoinTheCurrentSceneAndOlderButt
     for (int i = 0; i < movie.GetKeyFrame(0)->GetShapeCount(); ++i)
         converted = converted || dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(0)->GetShape(i)) != nullptr;
     EXPECT_TRUE(converted);
+}
+
+// With a report window, the import shows each element it misses there as it meets it and no
+// message afterwards; the window stays only when something was missing, and Stop ends the
+// import after the tag being read, keeping what came in before.
+TEST_F(SwfFileImportIntoDocument, TheReportListsWhatIsMissingAndStopEndsTheImport) {
+    const Bytes missing = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+        swf::WritePlaceObject2(w, PlaceAt(9, 2, 0, 0));  // no character 9
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 300, 400));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 400, 400));
+        w.WriteShowFrame();
+    });
+    const Bytes clean = SquareMovedInTheSecondFrame();
+    struct Case {
+        const char* what;
+        const Bytes* bytes;
+        bool stopAtFirstFrame;
+        int keyFrames;
+        std::vector<std::string> lines;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"a missing shape keeps the window open", &missing, false, 3, {kSwfMissingShape}, false},
+        {"nothing missing closes it at once", &clean, false, 2, {}, true},
+        {"Stop after the first frame", &missing, true, 1, {kSwfMissingShape}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path swf = m_dir / "report.swf";
+        WriteFile(swf, *c.bytes);
+        auto doc = NewDoc();
+        std::shared_ptr<SwfImportReport> report;
+        bool closed = false;
+        std::vector<size_t> progress;
+        doc->onSwfImportReport = [&](std::shared_ptr<SwfImportReport> r) {
+            report = std::move(r);
+            EXPECT_STREQ(report->Status(), "Importing...");
+            EXPECT_STREQ(report->StopText(), "Stop");
+            report->onCloseReport = [&] { closed = true; };
+            report->onReportChanged = [&] {
+                if (report->Progress() != 0 && (progress.empty() || progress.back() != report->Progress()))
+                    progress.push_back(report->Progress());
+                if (c.stopAtFirstFrame && !progress.empty() && report->Continue()) report->Stop();
+            };
+        };
+        m_host.ClearRecords();
+        m_host.QueueFolderAnswer(m_dir.string());
+        SwfMovieImportResult r;
+        ASSERT_EQ(ImportSwfFileIntoMovie(*doc, swf.string(), {}, &r), 1);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(r.stopped, c.stopAtFirstFrame);
+        EXPECT_EQ(doc->GetMainMovie()->GetKeyFrameCount(), c.keyFrames);
+        EXPECT_EQ(report->Lines(), c.lines);
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_TRUE(report->Finished());
+        EXPECT_STREQ(report->Status(), "Done");
+        EXPECT_STREQ(report->StopText(), "Close");
+        EXPECT_TRUE(m_host.Messages().empty()) << "the lines are in the window, not in a message";
+        // The bar moves forward once per shown frame, within the movie's length.
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        ASSERT_FALSE(progress.empty());
+        EXPECT_LE(progress.back(), report->Length());
+        if (!c.stopAtFirstFrame) {
+            EXPECT_EQ(static_cast<int>(progress.size()), c.keyFrames);
+        }
+    }
 }
 
 }  // namespace

@@ -114,18 +114,18 @@ TEST(SliderSettings, OkChecksTheOrderOfTheThreeValues) {
     }
 }
 
-TEST(BevelSettings, ValuesSelectTheFirstItemThatBeginsWithThem) {
+TEST(BevelSettings, ValuesSelectTheItemThatIsThem) {
     const std::vector<std::string> angles(std::begin(kBevelAngleItems), std::end(kBevelAngleItems));
     const std::vector<std::string> thicknesses(std::begin(kBevelThicknessItems), std::end(kBevelThicknessItems));
     struct Case {
         const std::vector<std::string>* items;
         int value, row;
     };
-    for (const Case& c : {Case{&angles, 45, 3}, Case{&angles, 5, 4}, Case{&angles, 0, -1}, Case{&angles, 3, 0},
+    for (const Case& c : {Case{&angles, 45, 3}, Case{&angles, 5, -1}, Case{&angles, 0, -1}, Case{&angles, 3, -1},
                           Case{&angles, 61, -1}, Case{&thicknesses, 0, 0}, Case{&thicknesses, 5, 5},
                           Case{&thicknesses, 6, -1}}) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(FirstItemBeginningWith(*c.items, c.value), c.row);
+        EXPECT_EQ(ItemOfValue(*c.items, c.value), c.row);
     }
     EXPECT_EQ(BevelNumberOf(""), 0);
     EXPECT_EQ(BevelNumberOf("55"), 55);

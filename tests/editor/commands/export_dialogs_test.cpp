@@ -269,6 +269,9 @@ TEST_F(ExportDialogs, StatisticsShowScaledSharesAndChangeTheirSettings) {
         {{10000, 5000, 2500, 50000, 20000, false}, {"4", "2", "1", "13", "20"}},
         {{0, 0, 0, 30000, 12345, false}, {"0", "0", "0", "12", "12"}},
         {{6000, 6000, 0, 10000, 10000, true}, {"6", "6", "0", "0", "12"}},
+        // An export that wrote nothing measured divides by nothing.
+        {{0, 0, 0, 0, 0, false}, {"0", "0", "0", "0", "0"}},
+        {{0, 0, 0, 0, 4000, false}, {"0", "0", "0", "0", "0"}},
     };
     for (const Case& c : cases) {
         SwfStatisticsModel m(*doc, c.stats);
@@ -286,15 +289,19 @@ TEST_F(ExportDialogs, StatisticsShowScaledSharesAndChangeTheirSettings) {
 
     // "Flash Version": Cancel keeps everything; "Use above minimum version" shows the minimum;
     // another entry shows its number and becomes the choice.
+    // A changed choice is a change of the document, to be saved.
     struct Pick {
         int entry;
         bool ok;
         const char* shown;
         int choice;
+        bool modified;
     };
     doc->m_Settings.m_nFlashVersion = -2;
     std::vector<std::string> recommended;
-    for (const Pick& p : {Pick{3, false, "6", -2}, Pick{0, true, "5", -1}, Pick{3, true, "7", 7}}) {
+    for (const Pick& p : {Pick{3, false, "6", -2, false}, Pick{0, true, "5", -1, true}, Pick{3, true, "7", 7, true},
+                          Pick{3, true, "7", 7, false}}) {
+        doc->SetModifiedFlag(false);
         m.onFlashVersionDialog = [&](FlashVersionModel& v) {
             recommended.push_back(v.MinimumText());
             v.SelectEntry(p.entry);
@@ -303,8 +310,9 @@ TEST_F(ExportDialogs, StatisticsShowScaledSharesAndChangeTheirSettings) {
         m.ChangeVersion();
         EXPECT_EQ(m.Version(), p.shown) << p.entry << p.ok;
         EXPECT_EQ(doc->m_Settings.m_nFlashVersion, p.choice);
+        EXPECT_EQ(doc->IsModified(), p.modified) << p.entry << p.ok;
     }
-    EXPECT_EQ(recommended, (std::vector<std::string>{"5", "5", "5"}));
+    EXPECT_EQ(recommended, (std::vector<std::string>{"5", "5", "5", "5"}));
 }
 
 }  // namespace

@@ -36,6 +36,32 @@ TEST(ValueByFrameText, ReadsAndWritesPoints) {
     }
 }
 
+// A document's text whose points do not rise or leave their scale shows the default course.
+TEST(ValueByFrameText, PointsOutOfOrderOrRangeGiveTheDefaultCourse) {
+    const Points fallback = editor::ParseValueByFrame(kDefaultCurve);
+    const struct {
+        const char* text;
+        bool signedScale;
+        bool kept;
+    } cases[] = {
+        {"#0|0#50|40#100|100", false, true},
+        {"#-100|0#100|100", true, true},
+        {"#5", false, true},
+        {"#7|30#8", false, false},              // back to position 0
+        {"#0|0#1|50#2|50#3|100", false, false},  // two points at one position
+        {"#-1|0#0|100", false, false},           // below an unsigned scale
+        {"#-101|0#0|100", true, false},
+        {"#101|0#0|100", true, false},
+        {"#0|0#0|101", false, false},
+        {"#0|-5#0|100", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(editor::ValueByFrameCourse(c.text, c.signedScale),
+                  c.kept ? editor::ParseValueByFrame(c.text) : fallback);
+    }
+}
+
 TEST(ValueByFrameGraph, LaysOutTheGridAndItsLabels) {
     // 40 pixels of label, 12 high, in a 380 x 280 control.
     const editor::ValueGraphLayout plain = editor::LayoutValueGraph({0, 0, 380, 280}, 40, 12, false);

@@ -877,8 +877,8 @@ TEST_F(GroupCommandsTest, SlidesAndListItemsOpenOnTheTopSelectedComponent) {
     controller.Preview().m_bPlaying = 0;
 }
 
-// "Slider Settings" opens with the top selected slider's values and gives OK's values to every
-// selected slider; "Bevel Settings" opens with the first selected shape's bevel (none for a shape
+// "Slider Settings" opens with the top selected slider's values, and not at all when another shape
+// is on top, and gives OK's values to every selected slider; "Bevel Settings" opens with the first selected shape's bevel (none for a shape
 // without one) and gives OK's to every selected component. Cancel changes nothing.
 TEST_F(GroupCommandsTest, SliderAndBevelSettingsGoToEverySelectedComponent) {
     Build(1, 1);
@@ -905,11 +905,15 @@ TEST_F(GroupCommandsTest, SliderAndBevelSettingsGoToEverySelectedComponent) {
     auto* button = AddSelectedComponentForDialog<CShapePushButton, CPushButtonByFrame>(*doc, "button");
     upper->SetMaximum(50);
     button->m_nBevelAngle = 30;
-    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SLIDER_SETTINGS)) << "the button is on top: default values";
-    doc->GetKeyFrame(0)->GetShape(doc->GetKeyFrame(0)->GetShapeCount() - 1)->Deselect();
     sliderAnswer = SliderValues{5, 20, 7};
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SLIDER_SETTINGS)) << "the button is on top: nothing opens";
+    EXPECT_TRUE(shownMaximums.empty());
+    EXPECT_EQ(lower->GetMaximum(), 100);
+    EXPECT_FALSE(doc->IsModified());
+    doc->GetKeyFrame(0)->GetShape(doc->GetKeyFrame(0)->GetShapeCount() - 1)->Deselect();
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SLIDER_SETTINGS));
-    EXPECT_EQ(shownMaximums, (std::vector<int>{100, 50}));
+    EXPECT_EQ(shownMaximums, (std::vector<int>{50}));
     for (CShapeSlider* s : {lower, upper}) {
         EXPECT_EQ(s->GetMinimum(), 5);
         EXPECT_EQ(s->GetMaximum(), 20);

@@ -163,6 +163,32 @@ TEST_F(DropShadowWindowTest, PreviewIsPutBackByCancelAndOkAppliesToTheShapesSele
     }
 }
 
+// The window stays open while the user works: Cancel gives back exactly what was previewed, a
+// shape first previewed after a change of selection included, and passes over a previewed shape
+// that was deleted meanwhile.
+TEST_F(DropShadowWindowTest, CancelPutsBackEveryPreviewedShapeAfterTheSelectionChanged) {
+    const DropShadowValues own{true, -5, 5, 0x112233, 128};
+    DropShadowWindow window(controller, *parents[0]);
+    window.offsetX = 30;
+    ASSERT_TRUE(window.Preview());
+    states[0]->Deselect();
+    states[1]->Select();
+    window.offsetX = 40;
+    ASSERT_TRUE(window.Preview());
+    EXPECT_EQ(ReadDropShadow(*parents[1]).x, -40);
+    window.Cancel();
+    EXPECT_EQ(ReadDropShadow(*parents[0]), own);
+    EXPECT_EQ(ReadDropShadow(*parents[1]), own);
+
+    DropShadowWindow again(controller, *parents[0]);
+    ASSERT_TRUE(again.Preview());
+    Movie().GetCurrentKeyFrame()->RemoveShape(states[1]);
+    auto removed = Movie().RemoveShapeParent(parents[1]);
+    removed.reset();
+    again.Cancel();
+    EXPECT_EQ(ReadDropShadow(*parents[0]), own);
+}
+
 // The shadow belongs to the shape across its key frames, outside the frames' undo states: Undo
 // and Redo of the command (over one frame or, as one step, over all of them) still carry it, a
 // shadow turned off included.

@@ -119,7 +119,11 @@ TEST(EffectOptionsModelTest, SpinAndRotationDegreesDirectionsAndFrameChoices) {
     EXPECT_TRUE(rotate.InitialOn());
     rotate.SetAll(true);
     EXPECT_FALSE(rotate.InitialOn() || rotate.FinalOn());
-    EXPECT_EQ(rotate.TypeInitial("250"), "100");
+    // The rotation's counts stop at 999 while typed, the most OK takes.
+    for (const auto& [typed, shown] : {std::pair{"250", "250"}, {"999", "999"}, {"1000", "999"}, {"-3", "0"}}) {
+        EXPECT_EQ(rotate.TypeInitial(typed), shown) << typed;
+        EXPECT_EQ(rotate.TypeFinal(typed), shown) << typed;
+    }
     EXPECT_EQ(rotate.Check("", "90", "0", "4"), "Please enter an integer between 1 and 999.");
     EXPECT_EQ(rotate.Check("", "90", "4", "1000"), "Please enter an integer between 1 and 999.");
     rotate.SetDirection(1);

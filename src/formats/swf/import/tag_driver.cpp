@@ -64,6 +64,7 @@ bool SwfTagDriver::WalkList(SwfInput& in, int level, SwfTagConsumer& consumer) {
         } else if (!Dispatch(tag, body, consumer)) {
             return Damaged(TagName(tag.code) + " tag", at);
         }
+        consumer.OnTagEnd(in.FilePosition());
         if (!consumer.KeepGoing()) return false;
     }
 }

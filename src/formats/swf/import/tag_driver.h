@@ -31,6 +31,8 @@ public:
 
     // The walk goes on while this is true (checked after every tag).
     virtual bool KeepGoing() const { return true; }
+    // After every tag: the offset in the file's uncompressed data where the next one starts.
+    virtual void OnTagEnd(size_t /*fileOffset*/) {}
 
     // Frames and tag lists. End closes the top-level list and every sprite's
     // list (a sprite whose tags end without an End tag gets one too).
