@@ -10,6 +10,7 @@
 #include "editor/frame/action_commands.h"
 #include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/component_row_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/navigation_overview.h"
 #include "editor/frame/publish_dialog_commands.h"
@@ -165,7 +166,7 @@ struct ShownHelp {
 ShownHelp HelpShownBy(const std::function<void()>& press) {
     ShownHelp shown;
     int answered = 0;
-    AnswerNextModal<ui::HelpDialog>(
+    test::AnswerNextModal<ui::HelpDialog>(
         [&](ui::HelpDialog& dialog) {
             shown = {dialog.Page(), dialog.Browser()->toPlainText()};
             dialog.close();
@@ -210,7 +211,7 @@ TEST_F(ScoreWindowTest, EachHelpButtonOpensItsTopicsPage) {
     const auto loadMovieHelp = [](const std::function<bool()>& edit) {
         ShownHelp shown;
         int answered = 0;
-        AnswerNextModal<ui::ActionEditDialog>(
+        test::AnswerNextModal<ui::ActionEditDialog>(
             [&](ui::ActionEditDialog& dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Load Movie");
                 if (dialog.help) shown = HelpShownBy([&] { dialog.help->click(); });
