@@ -254,6 +254,8 @@ std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& 
 
 const char* HelpTopicOf(const ActionDialogInfo& dialog) {
     switch (dialog.templateId) {
+        case 348:
+        case 358: return "Context Help/loadmovie.htm";
         case 359: return "Context Help/geturl.htm";
         case 370:
         case 4607: return "Context Help/gotoframe.htm";

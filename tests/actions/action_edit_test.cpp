@@ -290,6 +290,9 @@ TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
     EXPECT_STREQ(HelpTopicOf(dialog), "Context Help/geturl.htm");
     EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame), true)), "Context Help/gotoframe.htm");
     EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame))), "Context Help/gotoframe.htm");
+    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::LoadMovie))), "Context Help/loadmovie.htm");
+    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::BtnLoadMovie))), "Context Help/loadmovie.htm");
+    EXPECT_EQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::UnloadMovie))), nullptr);
 }
 
 TEST(ActionEditing, TheLevelFieldTakesAnIntegerFromZeroToOneHundred) {

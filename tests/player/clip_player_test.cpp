@@ -13,6 +13,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
+#include "editor/frame/clip_dialogs.h"
 #include "model/effect/parameter.h"
 #include "support/clip_shapes.h"
 #include "support/player.h"
@@ -125,6 +126,34 @@ TEST(ClipPlayer, ClipPlaysItsOwnFramesAndButtonFollowsTheMouse) {
     std::error_code ec;
     fs::remove(red, ec);
     fs::remove(green, ec);
+}
+
+// A clip instance renamed in the editor answers to its new name in the player: a frame script that
+// moves it by that name moves it.
+TEST(ClipPlayer, AFrameScriptMovesARenamedClipByItsNewName) {
+    ClipMovie movie(0);
+    CFunMovie& main = *movie.doc.GetMainMovie();
+    CShapeParent* clip = nullptr;
+    for (int i = 0; i < static_cast<int>(main.m_ShapeParents.size()); ++i)
+        if (main.GetShapeParent(i)->GetName() == "mc") clip = main.GetShapeParent(i);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(editor::ApplyShapeName(*clip, "hero", movie.doc));
+    main.GetKeyFrame(0)->AddAction(
+        ScriptAction(ActionClass::ActionScripting, "hero._y += 50;\r\ntrace(\"moved \" + hero._name);"));
+    const fs::path swf = movie.Export("clip-renamed.swf");
+    testing::PlayOptions options;
+    options.untilTrace = "moved hero";
+    options.probes = {{40, 40}, {40, 80}};
+    const testing::PlayResult played = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.loaded) << played.runError;
+    EXPECT_TRUE(played.Traced("moved hero"));
+    // The red square left (20, 20) for (20, 70).
+    testing::ExpectColour(played, 40, 80, 255, 0, 0);
+    const testing::PlayedPixel* left = played.Pixel(40, 40);
+    ASSERT_NE(left, nullptr);
+    EXPECT_FALSE(left->r > 200 && left->g < 60 && left->b < 60) << "still red where the clip stood";
+    std::error_code ec;
+    fs::remove(swf, ec);
 }
 
 // A clip previewed alone: its movie plays in a test movie of its own, its origin at the middle

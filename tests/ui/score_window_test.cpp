@@ -10,6 +10,7 @@
 #include "editor/frame/action_commands.h"
 #include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/component_row_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/navigation_overview.h"
 #include "editor/frame/publish_dialog_commands.h"
@@ -39,6 +40,7 @@
 #include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/frame_actions_sound_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
@@ -48,6 +50,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QTreeWidget>
 #include <QLabel>
@@ -62,6 +65,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -152,6 +156,80 @@ TEST_F(ScoreWindowTest, TheStoryboardPageDrawsEachFramesThumbnailInItsCellAndACl
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
     QTest::mouseClick(storyboard, Qt::LeftButton, {}, QPoint(first.left + 2, storyboard->height() - 2));
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+}
+
+// What a help button showed: the page opened in the help window, and its text.
+struct ShownHelp {
+    QString page, text;
+};
+
+// Presses `press` and reads the help window it opens.
+ShownHelp HelpShownBy(const std::function<void()>& press) {
+    ShownHelp shown;
+    int answered = 0;
+    test::AnswerNextModal<ui::HelpDialog>(
+        [&](ui::HelpDialog& dialog) {
+            shown = {dialog.Page(), dialog.Browser()->toPlainText()};
+            dialog.close();
+        },
+        answered);
+    press();
+    EXPECT_EQ(answered, 1);
+    return shown;
+}
+
+// Each page's help button, and the help of the Load Movie dialogs opened from the score's actions
+// and from a button's actions, opens that topic's page of the help folder.
+TEST_F(ScoreWindowTest, EachHelpButtonOpensItsTopicsPage) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    struct Row {
+        int tab;
+        const char* page;
+        const char* title;
+    } pages[] = {
+        {0, "scorevie.htm", "Score/Timeline: shapes"},
+        {1, "effectsv.htm", "Score/Timeline: effects"},
+        {2, "eventsvi.htm", "Score/Timeline: actions and sounds"},
+        {3, "storyboa.htm", "Score/Timeline: story board"},
+    };
+    const auto expectPage = [](const ShownHelp& shown, const char* page, const char* title) {
+        EXPECT_TRUE(shown.page.endsWith(QStringLiteral("/Context Help/") + page)) << shown.page.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(shown.page)) << shown.page.toStdString();
+        EXPECT_TRUE(shown.text.contains(title)) << page << ": " << shown.text.toStdString();
+    };
+    for (const Row& row : pages) {
+        SCOPED_TRACE(row.page);
+        score->Tabs()->setCurrentIndex(row.tab);
+        auto* help = score->Tabs()->widget(row.tab)->findChild<QToolButton*>("Help");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->toolTip(), "Help");
+        expectPage(HelpShownBy([help] { help->click(); }), row.page, row.title);
+    }
+
+    // The Load Movie dialog of a frame's actions (opened from the score) and of a button's.
+    const auto loadMovieHelp = [](const std::function<bool()>& edit) {
+        ShownHelp shown;
+        int answered = 0;
+        test::AnswerNextModal<ui::ActionEditDialog>(
+            [&](ui::ActionEditDialog& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "Load Movie");
+                if (dialog.help) shown = HelpShownBy([&] { dialog.help->click(); });
+                dialog.reject();
+            },
+            answered);
+        EXPECT_FALSE(edit());
+        EXPECT_EQ(answered, 1);
+        return shown;
+    };
+    auto load = MakeAction(ActionClass::LoadMovie);
+    expectPage(loadMovieHelp([&] { return score->Model().hooks.editAction(*load, true); }), "loadmovie.htm",
+               "Load Movie");
+    auto buttonLoad = MakeAction(ActionClass::BtnLoadMovie);
+    const auto& editButtonAction = shell->Controller()->Commands().ComponentRows().onEditAction;
+    ASSERT_TRUE(editButtonAction);
+    expectPage(loadMovieHelp([&] { return editButtonAction(*buttonLoad, true); }), "loadmovie.htm", "Load Movie");
 }
 
 TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {

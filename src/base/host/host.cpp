@@ -79,6 +79,9 @@ const char* ProgramName() { return "Glimmerstride"; }
 
 Host::~Host() = default;
 
+HostWaitCursor::HostWaitCursor() : m_host(GetHost()) { m_host.BeginWaitCursor(); }
+HostWaitCursor::~HostWaitCursor() { m_host.EndWaitCursor(); }
+
 int Host::Message(const std::string& text, unsigned flags) { return MessageBox(text, std::string(), flags); }
 
 int Host::Question(const std::string& text, unsigned flags) { return MessageBox(text, std::string(), flags); }

@@ -133,6 +133,22 @@ public:
     // Clipboard text (UTF-8).
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+
+    // The wait cursor over the program's windows while work runs; calls nest.
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
+};
+
+// The installed host's wait cursor for the length of a scope.
+class HostWaitCursor {
+public:
+    HostWaitCursor();
+    ~HostWaitCursor();
+    HostWaitCursor(const HostWaitCursor&) = delete;
+    HostWaitCursor& operator=(const HostWaitCursor&) = delete;
+
+private:
+    Host& m_host;
 };
 
 // The host without a user interface (see the top of this file).

@@ -78,6 +78,11 @@ public:
     void StopTimer(int timerId) override;
     std::string GetClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+    void BeginWaitCursor() override { ++m_waitCursorsShown; ++m_waitCursorDepth; }
+    void EndWaitCursor() override { --m_waitCursorDepth; }
+    // How many times the wait cursor was asked for, and how many of those still show it.
+    int WaitCursorsShown() const { return m_waitCursorsShown; }
+    int WaitCursorDepth() const { return m_waitCursorDepth; }
 
 private:
     std::deque<int> m_answers;
@@ -92,6 +97,8 @@ private:
     std::map<int, Timer> m_timers;
     int m_nextTimer = 1;
     std::string m_clipboard;
+    int m_waitCursorsShown = 0;
+    int m_waitCursorDepth = 0;
 };
 
 }  // namespace glim::platform

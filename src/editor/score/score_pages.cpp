@@ -332,7 +332,23 @@ bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
     }
 }
 
+const char* PageHelpTopic(int pageId) {
+    switch (pageId) {
+        case kSelectionPage: return "Context Help\\scorevie.htm";
+        case kEffectsPage: return "Context Help\\effectsv.htm";
+        case kActionsPage: return "Context Help\\eventsvi.htm";
+        case kStoryboardPage: return "Context Help\\storyboa.htm";
+        default: return nullptr;
+    }
+}
+
 bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
+    if (command == page_cmd::kContextHelp) {
+        const char* topic = PageHelpTopic(pageId);
+        if (!topic) return false;
+        if (w.Frame().onShowHelpTopic) w.Frame().onShowHelpTopic(topic);
+        return true;
+    }
     if (!w.Document() || !ScoreMovie(w)) return false;
     if (const int posted = FrameColumnCommand(command)) {
         w.Frame().PostCommand(posted);

@@ -37,7 +37,11 @@ inline constexpr int kEditMark = 33179;
 inline constexpr int kDeleteMark = 33180;
 inline constexpr int kShiftMarkRight = 33188;
 inline constexpr int kShiftMarkLeft = 33189;
+inline constexpr int kContextHelp = 1674;
 }  // namespace page_cmd
+
+// The page of the help that explains a page of the score; null for an unknown page.
+const char* PageHelpTopic(int pageId);
 
 // The main-window command a frame-column menu command posts; 0 for none.
 int FrameColumnCommand(int pageCommand);
@@ -60,7 +64,8 @@ inline constexpr const char* kMsgStopInFirstFrame =
     "It is unreliable to put a stop movie action in the first frame. The Flash player may skip over this action.";
 
 // Runs a page command of the page shown (or a frame-column command); false when the page does not
-// handle it. Frame-column commands are posted to the main window.
+// handle it. Frame-column commands are posted to the main window; the help shows the page's topic,
+// with or without a document.
 bool RunPageCommand(ScoreWindow& window, int pageId, int command);
 bool IsPageCommandEnabled(ScoreWindow& window, int pageId, int command);
 

@@ -65,12 +65,28 @@ const std::vector<TextKeyBinding>& TextViewKeyTable()
     return table;
 }
 
-int TranslateTextKey(int virtualKey, unsigned modifiers)
+int TranslateTextKey(const std::vector<TextKeyBinding>& table, int virtualKey, unsigned modifiers)
 {
-    for (const TextKeyBinding& b : TextViewKeyTable())
+    for (const TextKeyBinding& b : table)
         if (b.virtualKey == virtualKey && b.modifiers == modifiers)
             return b.command;
     return 0;
+}
+
+int TranslateTextKey(int virtualKey, unsigned modifiers)
+{
+    return TranslateTextKey(TextViewKeyTable(), virtualKey, modifiers);
+}
+
+const std::vector<TextKeyBinding>* TextResourceModule::FindKeyTable(int id) const
+{
+    return id == kTextKeyTableId ? &TextViewKeyTable() : nullptr;
+}
+
+const TextResourceModule& ApplicationTextResources()
+{
+    static const TextResourceModule module;
+    return module;
 }
 
 int TextSequenceLength(unsigned char lead)
@@ -209,6 +225,11 @@ void CCrystalTextView::OnDestroy()
     m_pHost = nullptr;
 }
 
+const TextResourceModule& CCrystalTextView::GetResourceModule()
+{
+    return ApplicationTextResources();
+}
+
 CCrystalTextBuffer* CCrystalTextView::FindDefaultBuffer()
 {
     return nullptr;
@@ -280,6 +301,14 @@ void CCrystalTextView::SetTabWidth(int nTabWidth)
 int CCrystalTextView::GetLineTotal()
 {
     return m_pBuffer ? m_pBuffer->GetLineTotal() : 1;
+}
+
+int CCrystalTextView::MeasureStringWidth(const std::string& text)
+{
+    int characters = 0;
+    for (int x = 0; x < static_cast<int>(text.size()); x = TextNextCharIndex(text, x))
+        ++characters;
+    return characters * GetCharWidthPx();
 }
 
 int CCrystalTextView::GetLineLen(int nLine)
@@ -1825,9 +1854,18 @@ bool CCrystalTextView::SelectFoundText(TextPos pos, int nLength)
     return true;
 }
 
+int CCrystalTextView::TranslateKey(int virtualKey, unsigned modifiers)
+{
+    if (!m_bKeyTableLoaded) {
+        m_pKeyTable = GetResourceModule().FindKeyTable(kTextKeyTableId);
+        m_bKeyTableLoaded = true;
+    }
+    return m_pKeyTable ? TranslateTextKey(*m_pKeyTable, virtualKey, modifiers) : 0;
+}
+
 bool CCrystalTextView::OnKey(int virtualKey, unsigned modifiers)
 {
-    const int command = TranslateTextKey(virtualKey, modifiers);
+    const int command = TranslateKey(virtualKey, modifiers);
     if (command == 0)
         return false;
     bool enabled = true;

@@ -137,6 +137,17 @@ inline constexpr int kTextKeyTableId = 22901;
 const std::vector<TextKeyBinding>& TextViewKeyTable();
 // The command a key with these modifiers runs, 0 when the table has none.
 int TranslateTextKey(int virtualKey, unsigned modifiers);
+int TranslateTextKey(const std::vector<TextKeyBinding>& table, int virtualKey, unsigned modifiers);
+
+// Where a view loads its resources: its keyboard map by table id.
+class TextResourceModule {
+public:
+    virtual ~TextResourceModule() = default;
+    // The key table `id`, or null when the module has none.
+    virtual const std::vector<TextKeyBinding>* FindKeyTable(int id) const;
+};
+// The application's module, whose table 22901 is the editor's keyboard map.
+const TextResourceModule& ApplicationTextResources();
 
 // The mouse's modifier flags passed with button messages.
 inline constexpr unsigned kTextMouseShift = 1;
@@ -350,6 +361,8 @@ public:
     // when the command was handled; IsCommandEnabled tells whether it is enabled
     // (nothing when the view does not know the command).
     bool OnKey(int virtualKey, unsigned modifiers);
+    // The command a key runs by the view's keyboard map, 0 for none.
+    int TranslateKey(int virtualKey, unsigned modifiers);
     virtual bool OnCommand(int nId);
     virtual bool IsCommandEnabled(int nId, bool& bEnabled);
     void CopySelection();
@@ -397,6 +410,8 @@ public:
     virtual void SyncSplitterSiblings(bool bVertical);
     virtual void FollowSiblingScroll(CCrystalTextView* pSource, bool bVertical);
     virtual int GetLineTotal();
+    // The sum of the widths of the string's characters (a UTF-8 sequence is one).
+    virtual int MeasureStringWidth(const std::string& text);
     virtual int GetLineLen(int nLine);
     virtual int GetExpandedLength(int nLine);
     virtual const char* GetLineData(int nLine);
@@ -419,6 +434,8 @@ public:
     // nLine out; pBlocks (room for 3 blocks per byte of the line, or null when only the
     // cookie is wanted) gets the line's blocks, nBlocks counting them.
     virtual std::uint32_t ParseLineColors(std::uint32_t dwCookie, int nLine, ColorSpan* pBlocks, int& nBlocks);
+    // The module the view's keyboard map comes from, read at the first key.
+    virtual const TextResourceModule& GetResourceModule();
     virtual CCrystalTextBuffer* FindDefaultBuffer();
     virtual void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
                                  int nLine);
@@ -472,6 +489,9 @@ protected:
     bool m_bCaretConcealed = false;
     int m_nLineHeightPx = -1;
     int m_nCharWidthPx = -1;
+    // The keyboard map from the resource module; loaded once.
+    const std::vector<TextKeyBinding>* m_pKeyTable = nullptr;
+    bool m_bKeyTableLoaded = false;
     int m_nTabWidth = 4;
     int m_nVisibleLinesCache = -1;
     int m_nVisibleColsCache = -1;

@@ -76,7 +76,12 @@ void WriteElement(const CXmlElement& e, int depth, std::string& out) {
 bool CXmlDocument::LoadFile(const std::string& path) {
     std::string text;
     std::error_code ec;
-    if (!platform::ReadWholeFile(path, text, ec)) {
+    bool read = false;
+    {
+        const platform::HostWaitCursor wait;
+        read = platform::ReadWholeFile(path, text, ec);
+    }
+    if (!read) {
         platform::GetHost().Message(kCantFindLanguageXml);
         return false;
     }

@@ -215,4 +215,8 @@ void QtHost::SetClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void QtHost::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtHost::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
 }  // namespace glim::ui

@@ -38,6 +38,8 @@ public:
     void StopTimer(int timerId) override;
     std::string GetClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
 
 private:
     // A message box, with a check box under it when `checkBoxText` is given.

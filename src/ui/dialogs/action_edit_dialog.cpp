@@ -1,5 +1,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 
+#include "editor/frame/frame_controller.h"
+
 #include <charconv>
 
 #include <QCheckBox>
@@ -279,6 +281,12 @@ void ActionEditDialog::accept() {
         return;
     }
     QDialog::accept();
+}
+
+void QtActionEditor::ShowHelpThrough(editor::FrameController& frame) {
+    showHelp = [&frame](const std::string& topic) {
+        if (frame.onShowHelpTopic) frame.onShowHelpTopic(topic);
+    };
 }
 
 std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const ActionDialogInfo& dialog,

@@ -34,6 +34,7 @@ class AppProfile;
 }
 
 namespace glim::editor {
+class FrameController;
 class GoToFrameChoices;
 }
 
@@ -108,6 +109,8 @@ public:
                                         const ActionEditValues& values) override;
     // The help pages of the dialogs that have one.
     std::function<void(const std::string& topic)> showHelp;
+    // Shows the help pages through the main window's help hook, as it is when a page is asked for.
+    void ShowHelpThrough(editor::FrameController& frame);
 
 private:
     QWidget* m_pParent;

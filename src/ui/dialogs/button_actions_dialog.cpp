@@ -48,6 +48,7 @@ void WireButtonActionEditor(editor::ButtonActionList& list, editor::FrameControl
                                                const std::vector<TextObjectChoice>& objects) {
         CFunDoc* doc = frame.Document();
         QtActionEditor editor(owner, doc, profile);
+        editor.ShowHelpThrough(frame);
         return EditAction(action, isNew, editor, doc && doc->ScenesActive(), objects);
     };
 }

@@ -335,10 +335,11 @@ void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
         auto* clip = dynamic_cast<CShapeSymbol*>(&shape);
         if (!clip) return;
         CFunDoc* doc = frame.Document();
-        editor::ClipActionsModel model(*clip, doc, [window, doc, profile](CAction& action, bool isNew) {
+        editor::ClipActionsModel model(*clip, doc, [&frame, window, doc, profile](CAction& action, bool isNew) {
             auto* edited = AsAction(&action);
             if (!edited) return false;
             QtActionEditor editor(window, doc, profile ? profile() : nullptr);
+            editor.ShowHelpThrough(frame);
             return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
         });
         MovieClipActionsDialog dialog(model, window);

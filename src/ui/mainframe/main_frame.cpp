@@ -782,9 +782,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (!edited) return false;
         CFunDoc* doc = m_controller.Document();
         QtActionEditor editor(this, doc, m_pProfile);
-        editor.showHelp = [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        };
+        editor.ShowHelpThrough(m_controller);
         return EditAction(*edited, isNew, editor, doc && doc->ScenesActive() && doc->GetSceneCount() > 1);
     };
     // Frame Actions and Sound: its actions are edited with the same action editor.

@@ -36,6 +36,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/structure/structure_windows.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 namespace {
@@ -390,6 +391,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         if (!edited) return false;
         CFunDoc* doc = m_pModel->Document();
         QtActionEditor editor(this, doc, m_pProfile);
+        editor.ShowHelpThrough(m_pModel->Frame());
         return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };
@@ -486,6 +488,13 @@ QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
     };
     const int pageId = kPageOrder[tab];
     const int level = m_pModel->Frame().App().m_nSkillLevel;
+    auto* help = new QToolButton(row);
+    help->setObjectName("Help");
+    help->setToolTip(QStringLiteral("Help"));
+    help->setAutoRaise(true);
+    SetStripPicture(help, StripPicture::Help);
+    connect(help, &QToolButton::clicked, this, [this, pageId] { RunPageCommand(*m_pModel, pageId, page_cmd::kContextHelp); });
+    layout->addWidget(help);
     switch (pageId) {
         case kSelectionPage:
             button("Copy", "Copy Selected Shapes to Next Frame", [this](QToolButton*) {

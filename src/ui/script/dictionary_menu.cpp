@@ -1,6 +1,7 @@
 #include "ui/script/dictionary_menu.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 
 namespace glim::ui {
@@ -25,6 +26,12 @@ std::string ShowDictionaryMenu(QWidget* owner, const std::string& labelAttribute
     AddDictionaryEntries(menu, dictionary.Entries());
     const QAction* chosen = menu.exec(at);
     return chosen ? dictionary.TextForId(chosen->data().toInt()) : std::string();
+}
+
+std::string ShowDictionaryMenuAtCursor(QWidget* owner, const std::string& labelAttribute, const std::string& path,
+                                       int firstId) {
+    // A pop-up menu takes a release of either button as the choice.
+    return ShowDictionaryMenu(owner, labelAttribute, path, QCursor::pos(), firstId);
 }
 
 }  // namespace glim::ui

@@ -24,5 +24,8 @@ void AddDictionaryEntries(QMenu& menu, const std::vector<editor::DictionaryMenuE
 // be read (after the message "can't find language.xml").
 std::string ShowDictionaryMenu(QWidget* owner, const std::string& labelAttribute, const std::string& path,
                                const QPoint& at, int firstId);
+// The same at the mouse cursor; either mouse button chooses.
+std::string ShowDictionaryMenuAtCursor(QWidget* owner, const std::string& labelAttribute, const std::string& path,
+                                       int firstId);
 
 }  // namespace glim::ui

@@ -29,6 +29,11 @@ private:
     QFontMetrics m_metrics;
 };
 
+// The page-setup dialog's paper and orientation controls.
+constexpr const char* kPageSetupPaperAndOrientation[] = {"pageSizeCombo", "pageWidth",     "pageHeight",
+                                                         "paperSource",   "portrait",      "landscape",
+                                                         "reversePortrait", "reverseLandscape"};
+
 // The printer's paper from its corner: the jobs place their own margins.
 QRect PaperRect(QPrinter& printer) {
     printer.setFullPage(true);
@@ -129,6 +134,9 @@ void RunTextPageSetup(platform::AppProfile* profile, QWidget* parent) {
     printer.setPageMargins(QMarginsF(m.left / 100.0, m.top / 100.0, m.right / 100.0, m.bottom / 100.0),
                            QPageLayout::Millimeter);
     QPageSetupDialog dialog(&printer, parent);
+    // Only the margins are the text's to set: paper and orientation stay the printer's.
+    for (const char* name : kPageSetupPaperAndOrientation)
+        if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name))) control->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted || !profile) return;
     const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
     editor::WritePageMargins(*profile, {static_cast<int>(chosen.left() * 100 + 0.5),

@@ -433,6 +433,13 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
+QPrinter& TextViewWidget::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
 int TextViewWidget::PrintTo(QPrinter& printer)
 {
     return PrintTextView(printer, *m_view, logicalDpiY(), m_profile);
@@ -447,18 +454,15 @@ bool TextViewWidget::RunCommand(int id)
         RunTextPageSetup(m_profile, this);
         return true;
     case editor::text_cmd::kFilePrint: {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
+        QPrintDialog dialog(&Printer(), this);
         if (dialog.exec() == QDialog::Accepted)
-            PrintTo(printer);
+            PrintTo(Printer());
         return true;
     }
-    case editor::text_cmd::kFilePrintDirect: {
-        // The default printer, without asking.
-        QPrinter printer;
-        PrintTo(printer);
+    case editor::text_cmd::kFilePrintDirect:
+        // Without asking.
+        PrintTo(Printer());
         return true;
-    }
     case editor::text_cmd::kFilePrintPreview: {
         QPrintPreviewDialog preview(this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintTo(*printer); });
@@ -605,7 +609,7 @@ bool TextViewWidget::event(QEvent* event)
     if (event->type() == QEvent::ShortcutOverride && m_view) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int vk = TextViewVirtualKey(key->key());
-        if (vk != 0 && editor::TranslateTextKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
+        if (vk != 0 && m_view->TranslateKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
             event->accept();
             return true;
         }

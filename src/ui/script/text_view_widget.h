@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editor/text/text_view.h"
@@ -43,6 +44,9 @@ public:
     // (57608) and print preview (57609) run here, where the printer is; every other
     // id goes to the view. True when the command was handled.
     bool RunCommand(int id);
+    // The printer print and print direct use: the default printer until the print
+    // dialog chooses another, which print direct then keeps using.
+    QPrinter& Printer();
 
     // Shown over the text on a right click (after the view moved the caret).
     std::function<void(const QPoint& globalPos)> onContextMenu;
@@ -106,6 +110,7 @@ private:
     bool m_caretShown = false;
     int m_scrollTimer = 0;
     bool m_settingBars = false;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace glim::ui

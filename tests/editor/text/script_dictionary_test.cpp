@@ -55,6 +55,7 @@ TEST(ScriptDictionary, LabelsComeFromTheAttributeTextOrTagName) {
     EXPECT_EQ(menu.ItemTexts()[4], "tail");  // "name=" is found at the end of a longer attribute name
 }
 
+// Each build reads the file under the wait cursor, which is gone again afterwards.
 TEST(ScriptDictionary, MissingFileTellsAndGivesNothing) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -65,12 +66,16 @@ TEST(ScriptDictionary, MissingFileTellsAndGivesNothing) {
     EXPECT_EQ(host.Messages()[0].text, "can't find language.xml");
     EXPECT_TRUE(menu.Entries().empty());
     EXPECT_EQ(menu.TextForId(500), "");
+    EXPECT_EQ(host.WaitCursorsShown(), 1);
+    EXPECT_EQ(host.WaitCursorDepth(), 0);
 
     const auto path = temp / "language.xml";
     std::ofstream(path) << "<a>\n<b name=\"gotoAndPlay(2);\"/>\n</a>\n";
     EXPECT_TRUE(menu.Build("name", path.string(), 500));
     EXPECT_EQ(menu.TextForId(500), "gotoAndPlay(2);");
     EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.WaitCursorsShown(), 2);
+    EXPECT_EQ(host.WaitCursorDepth(), 0);
 }
 
 TEST(ScriptXml, MalformedTextStillGivesATree) {

@@ -127,6 +127,63 @@ TEST(TextViewLayout, KeyTableMapsKeysToCommands)
         EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
 }
 
+// A view takes its keyboard map from the module it names: the application's gives the editor's
+// keys; another module's table replaces them, and a module without the table leaves no keys.
+TEST(TextViewLayout, KeysComeFromTheViewsResourceModule)
+{
+    struct OwnKeys : TextResourceModule {
+        std::vector<TextKeyBinding> table{{'Q', kTextKeyCtrl, text_cmd::kEditSelectAll}};
+        const std::vector<TextKeyBinding>* FindKeyTable(int id) const override
+        {
+            return id == kTextKeyTableId ? &table : nullptr;
+        }
+    };
+    struct NoKeys : TextResourceModule {
+        const std::vector<TextKeyBinding>* FindKeyTable(int) const override { return nullptr; }
+    };
+    struct ModuleView : CCrystalTextView {
+        const TextResourceModule* module = nullptr;
+        const TextResourceModule& GetResourceModule() override
+        {
+            return module ? *module : CCrystalTextView::GetResourceModule();
+        }
+    };
+    const OwnKeys own;
+    const NoKeys none;
+    struct Case {
+        const char* name;
+        const TextResourceModule* module;
+        int key;
+        unsigned mods;
+        bool selectsAll;
+    } cases[] = {
+        {"application, Ctrl+A", nullptr, 'A', kTextKeyCtrl, true},
+        {"application, Ctrl+Q", nullptr, 'Q', kTextKeyCtrl, false},
+        {"own table, Ctrl+Q", &own, 'Q', kTextKeyCtrl, true},
+        {"own table, Ctrl+A", &own, 'A', kTextKeyCtrl, false},
+        {"no table, Ctrl+A", &none, 'A', kTextKeyCtrl, false},
+    };
+    for (const Case& c : cases) {
+        ViewOnText<ModuleView> t({"abc", "de"});
+        t.view.module = c.module;
+        EXPECT_EQ(t.view.OnKey(c.key, c.mods), c.selectsAll) << c.name;
+        EXPECT_EQ(t.view.HasSelection(), c.selectsAll) << c.name;
+    }
+    EXPECT_EQ(&CCrystalTextView().GetResourceModule(), &ApplicationTextResources());
+}
+
+// A string is as wide as its characters: a tab and a UTF-8 sequence count one cell each.
+TEST(TextViewLayout, MeasureStringWidthSumsTheCharacterWidths)
+{
+    ViewOnText<> t({""});
+    struct Case {
+        std::string text;
+        int width;
+    } cases[] = {{"", 0}, {"abc", 24}, {"a\tb", 24}, {"\xC3\xA9t\xC3\xA9", 24}, {"\xE2\x82\xAC!", 16}};
+    for (const Case& c : cases)
+        EXPECT_EQ(t.view.MeasureStringWidth(c.text), c.width) << c.text;
+}
+
 
 // The kept line lengths and the longest line follow lines added and removed anywhere, as a view
 // that measures the text afresh sees them.

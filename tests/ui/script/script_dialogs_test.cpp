@@ -3,16 +3,20 @@
 // reference tree as it opens, and the menu's submenus and item ids.
 
 #include <QAction>
+#include <QCursor>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
+#include <fstream>
 #include <string>
 
 #include "base/host/scripted_host.h"
+#include "ui/app/qt_host.h"
 #include "base/settings/profile.h"
 #include "editor/text/script_view.h"
 #include "editor/text/text_buffer.h"
@@ -169,6 +173,36 @@ TEST_F(ScriptDialogs, DictionaryMenuHasSubmenusAndNumberedItems) {
     EXPECT_EQ(ui::ShowDictionaryMenu(nullptr, "name", Path("none.xml"), QPoint(0, 0), 500), "");
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "can't find language.xml");
+}
+
+// The menu at the mouse cursor: it opens where the pointer is, the file's wait cursor is gone by
+// then, and a right-button click chooses as the left one does.
+TEST_F(ScriptDialogs, DictionaryMenuAtTheCursorTakesEitherButton) {
+    std::ofstream(Path("language.xml")) << "<l>\n<i name=\"play();\"/>\n<i name=\"stop();\"/>\n</l>\n";
+    ui::QtHost host;
+    platform::HostGuard guard(host);
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QCursor::setPos(QPoint(40, 50));
+        QPoint shownAt;
+        bool waitCursor = true;
+        const auto choose = std::make_shared<std::function<void()>>();
+        *choose = [&, choose] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                QTimer::singleShot(5, *choose);
+                return;
+            }
+            shownAt = menu->pos();
+            waitCursor = QApplication::overrideCursor() != nullptr;
+            const QPoint item = menu->actionGeometry(menu->actions().at(1)).center();
+            QTest::mouseMove(menu, item);
+            QTest::mouseClick(menu, button, {}, item);
+        };
+        QTimer::singleShot(0, *choose);
+        EXPECT_EQ(ui::ShowDictionaryMenuAtCursor(nullptr, "name", Path("language.xml"), 500), "stop();") << button;
+        EXPECT_EQ(shownAt, QPoint(40, 50));
+        EXPECT_FALSE(waitCursor);
+    }
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(ScriptPrinting, TheScriptEditorPrintsRowsCutAtThePageWidth) {
 }
 
 // The print commands sent to the text view's window: page setup keeps its margins in the
-// profile, print prints the view's pages, print preview shows them.
+// profile, print and print direct print the view's pages, print preview shows them.
 TEST(ScriptPrinting, TheViewsWindowRunsPageSetupPrintAndPreview) {
     App();
     TempFolder temp;
@@ -166,11 +166,24 @@ TEST(ScriptPrinting, TheViewsWindowRunsPageSetupPrintAndPreview) {
         {"Cancel after a change", 25.0, false, before},
         {"OK after a change", 25.0, true, {1234, 1500, 2500, 2000}},
     };
+    // Only the margins can be set there: the paper and orientation controls are off.
+    const char* const paperAndOrientation[] = {"pageSizeCombo", "paperSource",     "portrait",
+                                               "landscape",     "reversePortrait", "reverseLandscape"};
     for (const Case& c : cases) {
         int answered = 0;
         bool found = true;
         AnswerNextModal<QPageSetupDialog>(
             [&](QPageSetupDialog& dialog) {
+                for (const char* name : paperAndOrientation) {
+                    auto* control = dialog.findChild<QWidget*>(QLatin1String(name));
+                    ASSERT_NE(control, nullptr) << name;
+                    EXPECT_FALSE(control->isEnabled()) << name;
+                }
+                for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"}) {
+                    auto* control = dialog.findChild<QWidget*>(QLatin1String(name));
+                    ASSERT_NE(control, nullptr) << name;
+                    EXPECT_TRUE(control->isEnabled()) << name;
+                }
                 if (c.topMm >= 0) {
                     auto* units = dialog.findChild<QComboBox*>("unitCombo");
                     auto* top = dialog.findChild<QDoubleSpinBox*>("topMargin");
@@ -203,6 +216,16 @@ TEST(ScriptPrinting, TheViewsWindowRunsPageSetupPrintAndPreview) {
     const std::string page = PdfPageText(pdf, 1);
     EXPECT_NE(page.find("stop();"), std::string::npos) << page;
     EXPECT_NE(page.find("Page 1/1"), std::string::npos) << page;
+
+    // Print direct: no dialog, the view's printer prints at once.
+    const fs::path direct = temp / "direct.pdf";
+    PdfPrinter(widget.Printer(), direct);
+    EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kFilePrintDirect));
+    EXPECT_EQ(answered, 1);
+    const std::string directPage = PdfPageText(direct, 1);
+    EXPECT_NE(directPage.find("stop();"), std::string::npos) << directPage;
+    EXPECT_NE(directPage.find("play();"), std::string::npos) << directPage;
+    EXPECT_NE(directPage.find("Page 1/1"), std::string::npos) << directPage;
 
     // Print preview: the preview shows the view's one page.
     int pages = -1;
