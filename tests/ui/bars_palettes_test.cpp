@@ -19,6 +19,7 @@
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/latching_buttons.h"
+#include "ui/widgets/strip_pictures.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -614,6 +615,16 @@ TEST_F(BarsAndPalettes, PaletteColourIsTheModalOpenersChildColourWindow) {
     EXPECT_FALSE(window);
 }
 
+// Whether the widget, grabbed, shows `picture` somewhere at its full size.
+bool ShowsPicture(QWidget& widget, const QPixmap& picture) {
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + wanted.height() <= shown.height(); ++y)
+        for (int x = 0; x + wanted.width() <= shown.width(); ++x)
+            if (shown.copy(x, y, wanted.width(), wanted.height()) == wanted) return true;
+    return false;
+}
+
 // The options area opens on the selection-scope bar, which shows the scope however it changes
 // and sets it when an entry is chosen; the colour panels show values that a selection changed.
 TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSelection) {
@@ -624,16 +635,26 @@ TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSe
     auto* bar = qobject_cast<ui::SelectionScopeBarWidget*>(palette->OptionsPanel());
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->list->count(), 4);
-    EXPECT_EQ(bar->list->currentText(), "This Frame");
-    EXPECT_EQ(bar->list->itemText(2), "This Frame to First Frame");
+    // The scopes show as four different pictures; their names stay for screen readers.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bar->list->itemText(i), "1");
+        EXPECT_EQ(bar->list->itemData(i, Qt::AccessibleTextRole).toString(),
+                  editor::palettes::ScopeEntries()[static_cast<std::size_t>(i)].text);
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(ui::ScopePicture(i).toImage(), ui::ScopePicture(j).toImage()) << "like entry " << j;
+    }
+    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(0))) << "This Frame";
 
     // From the menu: the bar shows it.
     f.OnCommand(editor::cmd::ID_SCOPE_ALL_FRAMES);
     EXPECT_EQ(controller.GetSelectionScope(), 1);
     EXPECT_EQ(bar->list->currentIndex(), 1);
+    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(1))) << "All Frames";
     // Chosen in the bar: the scope command runs.
     bar->list->setCurrentIndex(3);
     EXPECT_EQ(controller.GetSelectionScope(), 3);
+    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(3))) << "This Frame To Last Frame";
     EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
     // Changed without a command: the bar follows when the window refreshes.
     controller.SetSelectionScope(2);

@@ -9,6 +9,7 @@
 #include "ui/dialogs/small_value_dialogs.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/flat_progress.h"
+#include "ui/widgets/latching_buttons.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ protected:
     }
     void Click(ui::CModeBar* bar, int command) {
         ASSERT_NE(bar, nullptr);
-        QToolButton* button = bar->Button(command);
+        QAbstractButton* button = bar->Button(command);
         ASSERT_NE(button, nullptr) << command;
         ASSERT_TRUE(button->isEnabled()) << command;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -98,7 +99,7 @@ TEST_F(ModeBarsWindowTest, ButtonStatesShowTheSymbolBarWithThePressedStateAndThe
     for (int pick : {1, 2, 0}) {
         if (pick != 0) AnswerNextModal<ui::EmptyButtonStateDialog>([](ui::EmptyButtonStateDialog& d) { d.reject(); }, asked);
         Click(bar, states[pick]);
-        for (int s = 0; s < 3; ++s) EXPECT_EQ(bar->Button(states[s])->isChecked(), s == pick) << pick << " " << s;
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(bar->Pressed(states[s]), s == pick) << pick << " " << s;
         EXPECT_EQ(NavXText(), titles[pick]);
         EXPECT_EQ(controller.GetCurrentFrameIndex(), pick);
     }
@@ -152,13 +153,19 @@ TEST_F(ModeBarsWindowTest, BonesEditingShowsTheBonesBarWithItsStepPressedUntilBa
     EXPECT_EQ(bar->NameField()->text(), " Shape Square");
     EXPECT_EQ(bar->GoToButton()->text(), " Shape body");
     EXPECT_EQ(NavXText(), " Draw Step");
-    EXPECT_TRUE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    EXPECT_TRUE(bar->Pressed(cmd::ID_CREATE_BONES));
     Click(bar, cmd::ID_ORIENT_BONES);
-    EXPECT_TRUE(bar->Button(cmd::ID_ORIENT_BONES)->isChecked());
-    EXPECT_FALSE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    EXPECT_TRUE(bar->Pressed(cmd::ID_ORIENT_BONES));
+    EXPECT_FALSE(bar->Pressed(cmd::ID_CREATE_BONES));
     EXPECT_EQ(NavXText(), " Orient Step");
+    // The steps are text toggles: a press on the pushed one leaves it pushed.
+    auto* orient = qobject_cast<ui::CTextToggleButton*>(bar->Button(cmd::ID_ORIENT_BONES));
+    ASSERT_NE(orient, nullptr);
+    EXPECT_EQ(orient->text(), "  Orient");
+    Click(bar, cmd::ID_ORIENT_BONES);
+    EXPECT_TRUE(bar->Pressed(cmd::ID_ORIENT_BONES));
     Click(bar, cmd::ID_CREATE_BONES);
-    EXPECT_TRUE(bar->Button(cmd::ID_CREATE_BONES)->isChecked());
+    EXPECT_TRUE(bar->Pressed(cmd::ID_CREATE_BONES));
     Click(bar, cmd::ID_BACK_TO_BODY);
     EXPECT_EQ(frame->ModeBar(bars::kBonesBar), nullptr);
     EXPECT_NE(frame->ListsBar(), nullptr);

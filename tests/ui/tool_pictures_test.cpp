@@ -213,7 +213,7 @@ TEST_F(ToolPicturesTest, ToolBarsShowPicturesNotWords) {
         SCOPED_TRACE(bar->BarId());
         std::vector<QToolButton*> buttons;
         for (int id : editor::bars::BarButtons(bar->BarId()))
-            if (QToolButton* b = bar->Button(id); b && b->text().isEmpty()) buttons.push_back(b);
+            if (auto* b = qobject_cast<QToolButton*>(bar->Button(id)); b && b->text().isEmpty()) buttons.push_back(b);
         EXPECT_FALSE(buttons.empty());
         ExpectPictureButtons(*bar, buttons);
     }

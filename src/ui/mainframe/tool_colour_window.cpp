@@ -14,6 +14,7 @@
 #include "editor/palettes/tool_palettes.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -101,10 +102,15 @@ SelectionScopeBarWidget::SelectionScopeBarWidget(editor::FrameController& frame,
     setObjectName(QString("ScopeBar%1").arg(editor::palettes::kScopePage));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    list = new QComboBox(this);
+    list = new CBitmapComboBox(this);
     list->setObjectName(QString("list%1").arg(editor::palettes::kScopeListControl));
     list->setToolTip(editor::palettes::kScopeBarTip);
-    for (const editor::palettes::ScopeEntry& e : editor::palettes::ScopeEntries()) list->addItem(e.text);
+    const auto entries = editor::palettes::ScopeEntries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        // The entry's name stays for screen readers; the picture is what shows.
+        const int item = list->AddBitmap(ScopePicture(i));
+        list->setItemData(item, QString(entries[i].text), Qt::AccessibleTextRole);
+    }
     connect(list, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_bGuard) m_Model.Choose(index);
     });

@@ -15,6 +15,7 @@
 #include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
+#include "ui/widgets/bitmap_lists.h"
 
 class QComboBox;
 class QPushButton;
@@ -59,7 +60,8 @@ public:
     // Shows the frame's scope when it changed without a command.
     void Follow();
 
-    QComboBox* list = nullptr;
+    // The scopes as pictures, in the order of the frame's scope values.
+    CBitmapComboBox* list = nullptr;
 
 private:
     void ShowEntry();

@@ -320,16 +320,13 @@ void CModeBar::Build(const std::function<QWidget*(int placeholder)>& makeField) 
             for (const auto& [command, button] : m_Buttons)
                 if (button == field) m_Placed[command] = placed;
         } else {
-            m_Placed[id] = addWidget(MakeCommandButton(id, {}, false));
+            m_Placed[id] = addWidget(MakeCommandButton(id, {}));
         }
     }
 }
 
-QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text, bool pressable) {
+QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text) {
     auto* button = new QToolButton(this);
-    button->setObjectName(QString("Button%1").arg(commandId));
-    QAction* action = m_ActionOf ? m_ActionOf(commandId) : nullptr;
-    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
     if (!text.isEmpty()) {
         button->setText(text);
     } else {
@@ -339,27 +336,34 @@ QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text, boo
         button->setIconSize(Pictures(BarStrip(m_nBarId)).PictureSize());
         button->setAccessibleName(TipOf(commandId));
     }
+    RunsCommand(button, commandId);
+    return button;
+}
+
+CTextToggleButton* CModeBar::MakeModeButton(int commandId, const QString& text) {
+    auto* button = new CTextToggleButton(text, this);
+    // The press latches the button; the editor's state then decides which stays pushed.
+    m_Pressable.push_back(commandId);
+    RunsCommand(button, commandId);
+    return button;
+}
+
+void CModeBar::RunsCommand(QAbstractButton* button, int commandId) {
+    button->setObjectName(QString("Button%1").arg(commandId));
+    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
     if (!tip.empty()) button->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
-    if (pressable) {
-        button->setCheckable(true);
-        // A click runs the command; the editor's state then decides what is pressed, so the
-        // button's own toggle is taken back before the command runs.
-        connect(button, &QToolButton::clicked, button, [button] { button->setChecked(!button->isChecked()); });
-        m_Pressable.push_back(commandId);
-    }
     // The button runs the window's command and follows its enabled state; its text and pressed
     // state are the bar's own.
-    if (action) {
+    if (QAction* action = m_ActionOf ? m_ActionOf(commandId) : nullptr) {
         button->setEnabled(action->isEnabled());
         connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
-        connect(button, &QToolButton::clicked, action, [action] {
+        connect(button, &QAbstractButton::clicked, action, [action] {
             if (action->isEnabled()) action->trigger();
         });
     } else {
         button->setEnabled(false);
     }
     m_Buttons[commandId] = button;
-    return button;
 }
 
 QComboBox* CModeBar::MakeZoomList(bool selectOneX) {
@@ -373,7 +377,7 @@ QComboBox* CModeBar::MakeZoomList(bool selectOneX) {
     return m_pZoom;
 }
 
-QToolButton* CModeBar::Button(int commandId) const {
+QAbstractButton* CModeBar::Button(int commandId) const {
     auto it = m_Buttons.find(commandId);
     return it == m_Buttons.end() ? nullptr : it->second;
 }
@@ -393,7 +397,12 @@ void CModeBar::SetGoToText(const std::string& text) {
 
 void CModeBar::SetPressed(int commandId) {
     for (int id : m_Pressable)
-        if (QToolButton* b = Button(id)) b->setChecked(id == commandId);
+        if (auto* b = qobject_cast<CTextToggleButton*>(Button(id))) b->SetChecked(id == commandId);
+}
+
+bool CModeBar::Pressed(int commandId) const {
+    auto* b = qobject_cast<CTextToggleButton*>(Button(commandId));
+    return b && b->Latched();
 }
 
 CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
@@ -406,7 +415,7 @@ CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_CLIP, " ", false);
+                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_CLIP, " ");
             case 4174:
                 return MakeZoomList(true);
             default:
@@ -427,13 +436,13 @@ CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_BUTTON_STATES, " ", false);
+                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_BUTTON_STATES, " ");
             case 182:
-                return MakeCommandButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up", true);
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up");
             case 4175:
-                return MakeCommandButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over", true);
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over");
             case 4176:
-                return MakeCommandButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down", true);
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down");
             case 4174:
                 return MakeZoomList(false);
             default:
@@ -454,11 +463,11 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
                 m_pName = ReadOut("SymbolNameField", 100, this);
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_BACK_TO_BODY, " ", false);
+                return m_pGoTo = MakeCommandButton(editor::cmd::ID_BACK_TO_BODY, " ");
             case 182:
-                return MakeCommandButton(editor::cmd::ID_CREATE_BONES, "  Draw", true);
+                return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw");
             case 4175:
-                return MakeCommandButton(editor::cmd::ID_ORIENT_BONES, "  Orient", true);
+                return MakeModeButton(editor::cmd::ID_ORIENT_BONES, "  Orient");
             case 4174:
                 return MakeZoomList(false);
             default:

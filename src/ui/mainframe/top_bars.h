@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -22,6 +23,7 @@ class QToolButton;
 
 namespace glim::ui {
 
+class CTextToggleButton;
 class CZoneImageButton;
 class StepButton;
 
@@ -129,7 +131,9 @@ public:
     QToolButton* GoToButton() const { return m_pGoTo; }
     QComboBox* ZoomList() const { return m_pZoom; }
     // The bar's button of a command id (null when the bar has none).
-    QToolButton* Button(int commandId) const;
+    QAbstractButton* Button(int commandId) const;
+    // Whether the button of that command is drawn pushed (its mode is on).
+    bool Pressed(int commandId) const;
     // Whether the bar shows its button of that command (a bar may hide some).
     bool ButtonShown(int commandId) const;
     // Shows the zoom's entry, or none when the list has no such factor.
@@ -146,14 +150,18 @@ protected:
     // Lays the strip out; makeField turns a placeholder into its widget (null: a spacer).
     void Build(const std::function<QWidget*(int placeholder)>& makeField);
     QComboBox* MakeZoomList(bool selectOneX);
-    QToolButton* MakeCommandButton(int commandId, const QString& text, bool pressable);
+    QToolButton* MakeCommandButton(int commandId, const QString& text);
+    // A mode button: a text that stays pushed once pressed, until the bar releases it.
+    CTextToggleButton* MakeModeButton(int commandId, const QString& text);
+    // The button runs the window's command of that id and follows its enabled state.
+    void RunsCommand(QAbstractButton* button, int commandId);
 
     int m_nBarId;
     std::function<QAction*(int)> m_ActionOf;
     QLabel* m_pName = nullptr;
     QToolButton* m_pGoTo = nullptr;
     QComboBox* m_pZoom = nullptr;
-    std::map<int, QToolButton*> m_Buttons;
+    std::map<int, QAbstractButton*> m_Buttons;
     std::map<int, QAction*> m_Placed;  // the bar's entry of each button, for hiding it
     std::vector<int> m_Pressable;
 };

@@ -364,6 +364,28 @@ QPixmap EventStripPicture(int icon) {
     return pixmap;
 }
 
+QPixmap ScopePicture(int entry) {
+    if (entry < 0 || entry > 3) return {};
+    // Four frames; the current one is the second, or the third when the scope runs back to the
+    // first frame, so that the reached run shows on both sides.
+    const int current = entry == 2 ? 2 : 1;
+    const int first = entry == 1 || entry == 2 ? 0 : current;
+    const int last = entry == 1 || entry == 3 ? 3 : current;
+    QPixmap pixmap(kScopePictureWidth, kScopePictureHeight);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    for (int i = 0; i < 4; ++i) {
+        const QRect cell(1 + 4 * i, 5, 4, 10);
+        p.fillRect(cell, i >= first && i <= last ? kStripBlue : QColor(Qt::white));
+        p.setPen(kStripInk);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    // The current frame's marker: a red head over its cell.
+    p.fillRect(QRect(1 + 4 * current, 1, 4, 3), kStripRed);
+    return pixmap;
+}
+
 QIcon StripIcon(StripPicture picture) {
     QPixmap pixmap(kStripPictureSize, kStripPictureSize);
     pixmap.fill(Qt::transparent);
