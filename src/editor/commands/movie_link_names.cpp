@@ -24,6 +24,25 @@ std::vector<MovieClipLinkRow> MovieClipLinkRows(CFunDoc& doc) {
 
 std::pair<int, int> MovieClipColumnWidths(int listWidth) { return {200 * listWidth / 303, 100 * listWidth / 303}; }
 
+namespace {
+
+// A link name names one exported asset in the movie's asset table, so it must not be held by any
+// other movie clip, sound or image; an empty name exports nothing and clashes with nothing.
+bool LinkNameTaken(CFunDoc& doc, const std::string& name, const void* self) {
+    if (name.empty()) return false;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const CFunMovie* other = doc.GetMovieClip(i).Movie();
+        if (other && other != self && other->m_LinkageName == name) return true;
+    }
+    for (const auto& e : doc.m_ExportSounds)
+        if (e.object && e.object != self && e.object->m_LinkName == name) return true;
+    for (const auto& e : doc.m_ExportBitmaps)
+        if (e.object && e.object != self && e.object->m_LinkName == name) return true;
+    return false;
+}
+
+}  // namespace
+
 bool RenameMovieClipLink(CFunDoc& doc, MovieClipLinkRow& row,
                          const std::function<std::optional<std::string>(const std::string& current)>& dialog) {
     if (row.entry < 0 || row.entry >= doc.GetMovieClipCount() || !dialog) return false;
@@ -31,12 +50,9 @@ bool RenameMovieClipLink(CFunDoc& doc, MovieClipLinkRow& row,
     if (!movie) return false;
     const std::optional<std::string> name = dialog(movie->m_LinkageName);
     if (!name) return false;
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        const CFunMovie* other = doc.GetMovieClip(i).Movie();
-        if (i != row.entry && other && other != movie && other->m_LinkageName == *name) {
-            platform::GetHost().Message(kLinkNameUsed);
-            return false;
-        }
+    if (LinkNameTaken(doc, *name, movie)) {
+        platform::GetHost().Message(kLinkNameUsed);
+        return false;
     }
     movie->m_LinkageName = *name;
     row.linkName = *name;
@@ -77,11 +93,9 @@ bool RenameMediaOf(CFunDoc& doc, MovieClipLinkRow& row,
     if (!asset) return false;
     const std::optional<std::string> name = dialog(asset->m_LinkName);
     if (!name) return false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (static_cast<int>(i) != row.entry && list[i].object && list[i].object->m_LinkName == *name) {
-            platform::GetHost().Message(kLinkNameUsed);
-            return false;
-        }
+    if (LinkNameTaken(doc, *name, asset)) {
+        platform::GetHost().Message(kLinkNameUsed);
+        return false;
     }
     asset->m_LinkName = *name;
     row.linkName = *name;

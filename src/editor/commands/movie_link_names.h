@@ -1,7 +1,7 @@
 #pragma once
 // The "Movie Clips" page of the link names: the document's movie clips (buttons and components
 // left out) with their link names, sorted by description, and the rename of one that refuses a
-// name another movie clip already has.
+// name another movie clip, sound or image already has.
 
 #include <functional>
 #include <optional>
@@ -31,15 +31,16 @@ std::vector<MovieClipLinkRow> MovieClipLinkRows(CFunDoc& doc);
 // The columns' widths for a list of that width: 200 and 100 scaled by width / 303.
 std::pair<int, int> MovieClipColumnWidths(int listWidth);
 
-// "Link Name" on a row: the link-name dialog on the movie's name; on OK a name that any other
-// movie clip has (buttons and components included) is refused with kLinkNameUsed, else the movie
-// takes it and the document is marked modified. False when nothing changed.
+// "Link Name" on a row: the link-name dialog on the movie's name; on OK a non-empty name that any
+// other movie clip (buttons and components included), export sound or export image has is refused
+// with kLinkNameUsed, else the movie takes it and the document is marked modified. Clearing a name
+// is never refused. False when nothing changed.
 bool RenameMovieClipLink(CFunDoc& doc, MovieClipLinkRow& row,
                          const std::function<std::optional<std::string>(const std::string& current)>& dialog);
 
 // ---- the "Sounds" and "Images" pages: the document's export sounds and images, each listed by
 // its file path with its link name; Add from a file, Delete, and Link Name as on the page above
-// (a name is refused only when another asset of the same kind has it).
+// (the same rule: a name is unique across clips, sounds and images; an empty one is always taken).
 
 enum class MediaLinkKind { Sounds, Images };
 inline constexpr const char* kSoundsPageCaption = "Sounds";

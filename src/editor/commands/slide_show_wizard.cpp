@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/host/host.h"
 #include "effects/effect_tables.h"
 
 namespace glim::editor {
@@ -48,8 +49,11 @@ void MoveSelectedSlidesDown(std::vector<SlideImageItem>& images) {
 
 std::vector<SlideImageItem> ScanSlideImages(const std::string& folder, int construction) {
     std::error_code ec;
-    fs::path where = folder;
-    if (folder.empty() || !fs::is_directory(where, ec)) where = fs::current_path(ec);
+    const fs::path where = folder;
+    if (folder.empty() || !fs::is_directory(where, ec)) {
+        platform::GetHost().Message(kSlideFolderMissing);
+        return {};
+    }
     std::vector<std::string> kinds = {"gif", "jpg", "png"};
     if (construction == kSlidesByKeyFrames) {
         kinds.insert(kinds.begin(), "bmp");

@@ -24,6 +24,7 @@ inline constexpr const char* kSlideModeKeyFrames = "Key frame based *";
 inline constexpr const char* kSlideKeyFrameTransitions[] = {"None", "Fade in/fade out"};
 inline constexpr const char* kFitToLargestSlide = "Fit to largest slide";
 inline constexpr const char* kSlideCropScaleLines[] = {"scale to fit", "scale and crop", "crop"};
+inline constexpr const char* kSlideFolderMissing = "The image folder does not exist.";
 inline constexpr const char* kSlideEmbedLoadLines[] = {"embed in swf file", "load externally from same folder as swf"};
 
 struct SlideImageItem {
@@ -58,8 +59,10 @@ SlideShowSettings NewSlideShowSettings(int width, int height, ColorRef backgroun
 void MoveSelectedSlidesUp(std::vector<SlideImageItem>& images);
 void MoveSelectedSlidesDown(std::vector<SlideImageItem>& images);
 
-// Step 2's scan of the image folder (the program's current folder when it cannot be read): GIF,
-// JPG and PNG files, and for key frames BMP files first and TIFF files last; by name within a kind.
+// Step 2's scan of the image folder itself: GIF, JPG and PNG files, and for key frames BMP files
+// first and TIFF files last; by name within a kind. A folder that is not there (or no folder at
+// all) lists nothing and says so with kSlideFolderMissing; the program's own current folder is
+// never listed in its place.
 std::vector<SlideImageItem> ScanSlideImages(const std::string& folder, int construction);
 
 // Step 3's transition list: the two key-frame choices, or the transition table's names.

@@ -1,5 +1,5 @@
 // The "Movie Clips" page of the link names: which movie clips it lists and in what order, and the
-// rename that refuses a name another movie clip has.
+// rename that refuses a name another movie clip, sound or image has.
 
 #include "editor/commands/movie_link_names.h"
 
@@ -45,6 +45,10 @@ TEST_F(MovieLinkNames, ListsPlainClipsByDescriptionAndRefusesADuplicate) {
     AddClip(*doc, "Alpha", "a");
     AddClip(*doc, "Pane", "", false, true);
     AddClip(*doc, "Empty", "");
+    doc->AddExportSound(std::make_unique<CSwfSound>("s.mp3"));
+    doc->m_ExportSounds.back().object->m_LinkName = "used by a sound";
+    doc->AddExportBitmap(std::make_unique<CShapeBitmap>("i.png"));
+    doc->m_ExportBitmaps.back().object->m_LinkName = "used by an image";
     std::vector<MovieClipLinkRow> rows = OwnRows(*doc, first);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (MovieClipLinkRow{"Alpha", "a", first + 2}));
@@ -64,7 +68,9 @@ TEST_F(MovieLinkNames, ListsPlainClipsByDescriptionAndRefusesADuplicate) {
         {"its own name again", 0, "a", true, nullptr},
         {"a button's name", 0, "used by a button", false, kLinkNameUsed},
         {"another clip's name", 2, "a", false, kLinkNameUsed},
-        {"empty while another is empty", 0, "", false, kLinkNameUsed},
+        {"a sound's name", 0, "used by a sound", false, kLinkNameUsed},
+        {"an image's name", 2, "used by an image", false, kLinkNameUsed},
+        {"cleared while another is empty", 0, "", true, nullptr},
         {"cancelled", 0, std::nullopt, false, nullptr},
         {"a new name", 2, "zed", true, nullptr},
     };
@@ -164,18 +170,26 @@ TEST_F(MediaLinkNames, LinkNamesAreUniqueWithinAKindAndDeleteDropsTheEntry) {
     };
     std::vector<MovieClipLinkRow> images = MediaLinkRows(*doc, MediaLinkKind::Images);
     std::vector<MovieClipLinkRow> sounds = MediaLinkRows(*doc, MediaLinkKind::Sounds);
-    // Both images have an empty link name: an empty name is refused.
-    EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("")));
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, kLinkNameUsed);
-    EXPECT_FALSE(doc->IsModified());
+    // Both images have an empty link name: clearing one is no clash.
+    EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("")));
+    EXPECT_TRUE(host.Messages().empty());
     EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("hero")));
     EXPECT_EQ(images[0].linkName, "hero");
     EXPECT_EQ(doc->m_ExportBitmaps[0].object->m_LinkName, "hero");
-    // Its own name again is kept; a sound may share an image's name.
+    // Its own name again is kept; another image, a sound or a movie clip may not share it, since
+    // the exported asset table names each asset once.
     EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Images, images[0], answer("hero")));
-    EXPECT_TRUE(RenameMediaLink(*doc, MediaLinkKind::Sounds, sounds[0], answer("hero")));
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Sounds, sounds[0], answer("hero")));
     EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Images, images[1], answer("hero")));
+    auto clip = std::make_shared<CFunMovie>();
+    clip->m_LinkageName = "clip";
+    doc->AddMovieClip(std::move(clip));
+    EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Sounds, sounds[0], answer("clip")));
+    ASSERT_EQ(host.Messages().size(), 3u);
+    EXPECT_EQ(host.Messages()[2].text, kLinkNameUsed);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->m_ExportSounds[0].object->m_LinkName, "");
     EXPECT_FALSE(RenameMediaLink(*doc, MediaLinkKind::Images, images[1],
                                  [](const std::string&) { return std::optional<std::string>(); }));
 

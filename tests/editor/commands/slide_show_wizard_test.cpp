@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "base/files/folders.h"
+#include "base/host/scripted_host.h"
 #include "effects/effect_tables.h"
 
 namespace glim::test {
@@ -93,6 +95,31 @@ TEST_F(SlideShowWizard, TheScanListsTheKindsOfTheConstruction) {
               (std::vector<std::string>{"d.bmp", "c.gif", "a.JPG", "b.png", "e.tif"}));
     fs::create_directories(folder / "empty");
     EXPECT_TRUE(ScanSlideImages((folder / "empty").string(), kSlidesByKeyFrames).empty());
+}
+
+// A folder that is not there lists nothing and says so; it never falls back to the program's
+// current folder, which here holds images of every kind.
+TEST_F(SlideShowWizard, TheScanOfAMissingFolderListsNothingAndSaysSo) {
+    for (const char* name : {"b.png", "a.jpg"}) Touch(name);
+    struct InFolder {
+        fs::path was = fs::current_path();
+        explicit InFolder(const fs::path& to) { fs::current_path(to); }
+        ~InFolder() { fs::current_path(was); }
+    };
+    std::optional<InFolder> inFolder(std::in_place, folder);
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    for (const std::string& missing : {std::string(), (folder / "gone").string(), (folder / "b.png").string()}) {
+        SCOPED_TRACE(missing);
+        host.ClearRecords();
+        EXPECT_TRUE(ScanSlideImages(missing, kSlidesByScript).empty());
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, kSlideFolderMissing);
+    }
+    inFolder.reset();
+    host.ClearRecords();
+    EXPECT_EQ(ScanSlideImages(folder.string(), kSlidesByScript).size(), 2u);
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(SlideShowWizard, TransitionsFollowTheConstruction) {

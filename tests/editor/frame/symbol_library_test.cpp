@@ -301,21 +301,22 @@ TEST_F(SymbolLibraryTest, DeleteDescribeAndLinkNameChangeOnlyTheLibrary) {
     EXPECT_EQ(wheel->m_Description, "");
     EXPECT_EQ(library.Rows(LibraryPage::MovieClips)[0].description, "");
 
-    // A link name another symbol has is refused: the empty one of Go included.
-    std::string asked;
+    // A link name another symbol has is refused; clearing one is no clash, though Go's is empty.
+    std::vector<std::string> asked;
     for (const auto& [name, accepted] : std::vector<std::pair<std::string, bool>>{
-             {"FListBox", false}, {"", false}, {"spoke", true}}) {
+             {"FListBox", false}, {"spoke", true}, {"", true}}) {
         m_host.ClearRecords();
+        const std::string before = wheel->m_LinkageName;
         library.hooks.askLinkName = [&](const std::string& current) {
-            asked = current;
+            asked.push_back(current);
             return std::optional<std::string>(name);
         };
         EXPECT_EQ(library.Run(lib::kLinkName), accepted) << name;
-        EXPECT_EQ(wheel->m_LinkageName, accepted ? name : "wheel_mc") << name;
+        EXPECT_EQ(wheel->m_LinkageName, accepted ? name : before) << name;
+        EXPECT_EQ(library.Rows(LibraryPage::MovieClips)[0].linkName, wheel->m_LinkageName) << name;
         EXPECT_EQ(MessageTexts().size(), accepted ? 0u : 1u) << name;
     }
-    EXPECT_EQ(library.Rows(LibraryPage::MovieClips)[0].linkName, "spoke");
-    EXPECT_EQ(asked, "wheel_mc");
+    EXPECT_EQ(asked, (std::vector<std::string>{"wheel_mc", "wheel_mc", "spoke"}));
 }
 
 TEST_F(SymbolLibraryTest, ReplaceOffersItsKindOnlyAndMovesEveryInstance) {
