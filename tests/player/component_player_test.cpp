@@ -24,6 +24,7 @@
 #include "model/movie/key_frame.h"
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
+#include "support/component_movie.h"
 #include "support/player.h"
 
 namespace glim {
@@ -67,41 +68,7 @@ void WriteBandsMovie(const fs::path& path) {
     ASSERT_TRUE(w.Finish(path.string())) << w.FailureMessage();
 }
 
-// A movie of one key frame, its components added by the case.
-struct ComponentMovie {
-    ComponentMovie() {
-        EXPECT_TRUE(doc.OnNewDocument());
-        doc.SetUpDocument();
-    }
-
-    template <class Shape, class State>
-    Shape* Add(const std::string& name, int x, int y, int w, int h) {
-        auto shape = std::make_unique<Shape>(name);
-        Shape* raw = shape.get();
-        CFunMovie& movie = *doc.GetMainMovie();
-        raw->m_nLevel = movie.GetShapeParentCount();
-        movie.AddShapeParent(std::move(shape));
-        auto state = std::make_unique<State>(raw);
-        const PointI o = doc.GetStageOffset();
-        state->SetPosition({static_cast<float>(o.x + x), static_cast<float>(o.y + y)});
-        state->SetWidth(static_cast<float>(w));
-        state->SetHeight(static_cast<float>(h));
-        std::unique_ptr<ShapeByFrame> s = std::move(state);
-        EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
-        return raw;
-    }
-
-    fs::path Export(const fs::path& folder, const std::string& name) {
-        const fs::path swf = folder / (name + ".swf");
-        EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
-            << (host.Messages().empty() ? "" : host.Messages()[0].text);
-        return swf;
-    }
-
-    platform::ScriptedHost host;
-    platform::HostGuard guard{host};
-    CFunDoc doc;
-};
+using test::ComponentMovie;
 
 struct ComponentCase {
     const char* name;
