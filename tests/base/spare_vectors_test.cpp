@@ -1,4 +1,5 @@
-// Arrays handed back and taken again keep their room, come back empty, and the store stays small.
+// Arrays handed back and taken again keep their room, come back empty, and the store stays small:
+// bounded in count and in the room it holds.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,18 @@ TEST(SpareVectors, RoomComesBackEmptyAndLargeArraysAreNotKept) {
     size_t kept = 0;
     while (Spares::Take().capacity() > 0) ++kept;
     EXPECT_EQ(kept, Spares::kKept);
+
+    // Arrays of the largest kept room fill the store's total room before its count.
+    constexpr size_t largest = Spares::kMaxKeptBytes / sizeof(SpareTestItem);
+    constexpr size_t fit = Spares::kMaxTotalBytes / Spares::kMaxKeptBytes;
+    static_assert(fit < Spares::kKept);
+    std::vector<std::vector<SpareTestItem>> big(fit + 3);
+    for (auto& b : big) b.reserve(largest);
+    for (auto& b : big) Spares::Give(b);
+    EXPECT_EQ(big.back().capacity(), 0u);  // freed, not kept
+    kept = 0;
+    while (Spares::Take().capacity() > 0) ++kept;
+    EXPECT_EQ(kept, fit);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // objects made and dropped by the thousand (a movie's tweens, built and deleted key frame by key
 // frame as a movie is exported or played) then allocate their arrays once instead of every time.
 //
-// One store per thread and element type. It keeps at most kKept arrays, and none larger than
-// kMaxKeptBytes (at most 16 MB an element type), so that what it holds stays small whatever went
-// before.
+// One store per thread and element type. It keeps at most kKept arrays, none larger than
+// kMaxKeptBytes and at most kMaxTotalBytes of room in all, so that what it holds stays small
+// whatever went before. The count is large enough for a key frame of thousands of shapes: a store
+// that kept fewer arrays than a frame drops would free and allocate the rest again every frame.
 
 #include <cstddef>
 #include <utility>
@@ -16,27 +17,31 @@ namespace glim::app {
 template <class T>
 class SpareVectors {
 public:
-    static constexpr std::size_t kKept = 1024;
+    static constexpr std::size_t kKept = 16384;
     static constexpr std::size_t kMaxKeptBytes = 16 * 1024;
+    static constexpr std::size_t kMaxTotalBytes = 16 * 1024 * 1024;
 
     // An empty array, with the room of one handed back before when there is one.
     static std::vector<T> Take() {
-        std::vector<std::vector<T>>* store = Store();
-        if (!store || store->empty()) return {};
-        std::vector<T> v = std::move(store->back());
-        store->pop_back();
+        Kept* kept = Store();
+        if (!kept || kept->arrays.empty()) return {};
+        std::vector<T> v = std::move(kept->arrays.back());
+        kept->arrays.pop_back();
+        kept->bytes -= v.capacity() * sizeof(T);
         return v;
     }
     // Keeps the room of `v` for a later Take; `v` is left empty.
     static void Give(std::vector<T>& v) noexcept {
-        std::vector<std::vector<T>>* store = Store();
+        Kept* kept = Store();
         const std::size_t room = v.capacity();
-        if (!store || room == 0 || room > kMaxKeptBytes / sizeof(T) || store->size() >= store->capacity()) {
+        if (!kept || room == 0 || room > kMaxKeptBytes / sizeof(T) || kept->arrays.size() >= kept->arrays.capacity() ||
+            kept->bytes + room * sizeof(T) > kMaxTotalBytes) {
             std::vector<T>().swap(v);
             return;
         }
         v.clear();
-        store->push_back(std::move(v));  // within the store's room: no allocation, no throw
+        kept->arrays.push_back(std::move(v));  // within the store's room: no allocation, no throw
+        kept->bytes += room * sizeof(T);
     }
 
 private:
@@ -45,6 +50,7 @@ private:
         Kept() { arrays.reserve(kKept); }
         ~Kept() { Gone() = true; }
         std::vector<std::vector<T>> arrays;
+        std::size_t bytes = 0;  // the room of the arrays kept
     };
     // Set when the thread's store has gone (objects that die later free their arrays); a plain
     // flag, readable to the end of the thread.
@@ -52,10 +58,10 @@ private:
         thread_local bool gone = false;
         return gone;
     }
-    static std::vector<std::vector<T>>* Store() noexcept {
+    static Kept* Store() noexcept {
         if (Gone()) return nullptr;
         thread_local Kept kept;
-        return &kept.arrays;
+        return &kept;
     }
 };
 

@@ -681,6 +681,14 @@ struct StateSlot {
     CTweenShape* tween = nullptr;
     bool morph = false;
     bool morphShadow = false;
+    // A morph that moves by its ratio alone (no shadow, blend, cache or filters): its depth and
+    // where its ratios start in the frame's list, worked out at the key frame while its tween is
+    // at hand, so that the in-between frames read nothing of the tween or the shape. A key frame
+    // of thousands of shapes would otherwise bring every one of them back into the cache at
+    // every in-between frame.
+    bool plainMove = false;
+    ObjectDepth moveAt;
+    size_t firstRatio = 0;
     // For a shape whose transitions, spins or rotations act frame by frame (its own, or those of
     // the group it is a member of): the key frame among those that show the shape or group, and
     // their number.
@@ -763,6 +771,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     MediaExport* media = options.media;
     if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
     std::vector<StateSlot> slots;
+    std::vector<uint16_t> moveRatios;  // the plain morphs' ratios at in-between frames 1..T
     std::unordered_map<const ShapeByFrame*, size_t> slotOf;
     const FrameWalk walk(movie);
     const int n = walk.Count();
@@ -851,6 +860,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             if (!options.nestedMovies->ExportNestedSprites(w, movie, options)) return false;
         }
 
+        moveRatios.clear();
         for (int t = 0; t <= T; ++t) {
             if (media && writeControl) media->AdvanceStream(w, movie);
             if (i == 0 && t == 0 && options.background) {
@@ -932,8 +942,22 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                         if (!PlaceMorph(w, scratch.morph, *P, slot.depth, shift, writeDefinitions, writeControl,
                                         onDisplay))
                             return false;
+                        slot.plainMove = !slot.morphShadow && WithoutExtras(w, P);
+                        if (slot.plainMove) {
+                            slot.moveAt = ComputeObjectDepth(slot.depth, shift, P->IsMask() != 0, P->m_bMasked != 0,
+                                                             P->GetMdValue());
+                            slot.firstRatio = moveRatios.size();
+                            for (int step = 1; step <= T; ++step) moveRatios.push_back(RatioAt(*slot.tween, step));
+                        }
                         continue;
                     }
+                }
+                if (slot.plainMove) {
+                    if (writeControl)
+                        WriteRatioMove(w, slot.moveAt.depth, slot.moveAt.clip,
+                                       moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)]);
+                    if (w.Failed()) return false;
+                    continue;
                 }
                 if (slot.morph) {
                     if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, shift, slot.morphShadow, writeControl))
@@ -947,8 +971,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                     writeDefinitions, writeControl, onDisplay, scratch, P == options.previewed))
                     return false;
             }
+            // A plain morph's shape has no filters, so nothing reads its count before the frame's
+            // end: it is counted for all the in-between frames at once.
             for (const StateSlot& slot : slots)
-                if (slot.kind) ++slot.parent->m_nFilterPlacements;
+                if (slot.kind && !(slot.plainMove && t > 0))
+                    slot.parent->m_nFilterPlacements += slot.plainMove ? T + 1 : 1;
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
                 for (const CKeyFrame* f : {here.kf, here.af})
