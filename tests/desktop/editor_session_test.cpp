@@ -178,9 +178,9 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     ASSERT_FALSE(column.Empty());
     // The first key frame shows the square as the movie does there: not faded in yet, so not at all.
     EXPECT_TRUE(FindPixels(session.GrabWindow(), IsRed).Empty()) << "the square shows before its fade-in";
-    // The rows start below the 14-pixel frame ruler, which is lit in the same column.
+    // The ruler shades only selected key frames, so the lit column is the rows' own.
     PixelBox marks;
-    for (int y = column.top + 15; y <= column.bottom; ++y)
+    for (int y = column.top; y <= column.bottom; ++y)
         for (int x = std::max(column.left - 4, 0); x < std::min(column.left + 28, shown.width); ++x)
             if (IsMarkOutline(shown.At(x, y))) {
                 marks.left = marks.right < marks.left ? x : std::min(marks.left, x);
