@@ -15,19 +15,6 @@ namespace glim::editor::colour {
 
 namespace {
 
-// A solid sample's cell, through the polygon renderer.
-void FillSampleCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour) {
-    const std::vector<RasterPoint> corners = {
-        {cell.left, cell.top, 0}, {cell.right, cell.top, 0}, {cell.right, cell.bottom, 0}, {cell.left, cell.bottom, 0}};
-    PolygonRenderArgs a;
-    a.canvas = &canvas;
-    a.antiAlias = 0;
-    a.count = static_cast<int>(corners.size());
-    a.points = corners.data();
-    a.colour = colour;
-    PolygonRender(a).Fill();
-}
-
 // A see-through sample: the lightened colour crossed by lines of the colour itself every 12 pixels.
 void FillSeeThroughCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour, int transparency) {
     const int r = RedOf(colour), g = GreenOf(colour), b = BlueOf(colour);
@@ -102,7 +89,7 @@ bool ColourSamplesPanel::Draw(RasterCanvas& canvas, int windowWidth, int windowH
             const CSolidSample* s = m_pDoc->m_SolidSamples.Get(i);
             if (!s) continue;
             if (s->m_nTransparency <= 0)
-                FillSampleCell(canvas, cell, s->m_Color);
+                FillSolidCell(canvas, cell, s->m_Color);
             else
                 FillSeeThroughCell(canvas, cell, s->m_Color, s->m_nTransparency);
         } else {

@@ -70,20 +70,35 @@ ColorRef LightenedColour(ColorRef colour, int weight) {
                    Lightened(BlueOf(colour), weight));
 }
 
+namespace {
+
+// `cell`'s rectangle through the polygon renderer, painted as `paint` says.
+void FillCellRect(RasterCanvas& canvas, const RectI& cell, PolygonRenderArgs paint) {
+    const std::vector<RasterPoint> corners = {
+        {cell.left, cell.top, 0}, {cell.right, cell.top, 0}, {cell.right, cell.bottom, 0}, {cell.left, cell.bottom, 0}};
+    paint.canvas = &canvas;
+    paint.antiAlias = 0;
+    paint.count = static_cast<int>(corners.size());
+    paint.points = corners.data();
+    PolygonRender(paint).Fill();
+}
+
+}  // namespace
+
+void FillSolidCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour) {
+    PolygonRenderArgs paint;
+    paint.colour = colour;
+    FillCellRect(canvas, cell, paint);
+}
+
 void FillWithGradient(RasterCanvas& canvas, const RectI& cell, CGradient& gradient) {
     gradient.BuildColorRamp(0);
     const GradientRamp ramp = glim::draw::RampOf(gradient);
-    const std::vector<RasterPoint> corners = {
-        {cell.left, cell.top, 0}, {cell.right, cell.top, 0}, {cell.right, cell.bottom, 0}, {cell.left, cell.bottom, 0}};
-    PolygonRenderArgs args;
-    args.canvas = &canvas;
-    args.antiAlias = 0;
-    args.count = static_cast<int>(corners.size());
-    args.points = corners.data();
-    args.gradient = &ramp;
-    args.shapeBox = cell;
-    args.matrixTwo = gradient.GradientTransform();
-    PolygonRender(args).Fill();
+    PolygonRenderArgs paint;
+    paint.gradient = &ramp;
+    paint.shapeBox = cell;
+    paint.matrixTwo = gradient.GradientTransform();
+    FillCellRect(canvas, cell, paint);
 }
 
 void DrawFillSwatch(RasterCanvas& canvas, const ColourDialog& dialog, const Bitmap32* image, ColorRef face) {

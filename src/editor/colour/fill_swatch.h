@@ -27,6 +27,9 @@ inline constexpr int kColourWheelWidth = 334, kColourWheelHeight = 160;
 // Each channel of `colour` moved toward white by `weight` (0 keeps it, 255 is nearly white).
 ColorRef LightenedColour(ColorRef colour, int weight);
 
+// `cell` filled with one colour, through the polygon renderer.
+void FillSolidCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour);
+
 // `cell` filled with the gradient (its colour ramp built) through the gradient's matrix.
 void FillWithGradient(RasterCanvas& canvas, const RectI& cell, CGradient& gradient);
 
