@@ -25,7 +25,7 @@ class CGradient;
 class ShapeByFrame;
 }  // namespace glim
 namespace glim::app {
-class ProgramSettings;
+struct ProgramSettings;
 }
 
 namespace glim::editor {

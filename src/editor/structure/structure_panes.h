@@ -121,7 +121,7 @@ public:
 
     // ---- the List of Shapes: the current key frame's shapes, the topmost first
     bool CanOpenShapeList() const;
-    bool IsShapeListOpen() const { return m_pShapeTree != nullptr; }
+    bool IsShapeListOpen() const override { return m_pShapeTree != nullptr; }
     void OpenShapeList();
     void CloseShapeList();
     CTreeCtrlEx* ShapeTree() const { return m_pShapeTree.get(); }
@@ -133,7 +133,7 @@ public:
 
     // ---- the List of Key Frames: the current scene's key frames, the current one marked
     bool CanOpenKeyFrameList() const;
-    bool IsKeyFrameListOpen() const { return m_pKeyFrameTree != nullptr; }
+    bool IsKeyFrameListOpen() const override { return m_pKeyFrameTree != nullptr; }
     void OpenKeyFrameList();
     void CloseKeyFrameList();
     FrameTreeCtrl* KeyFrameTree() const { return m_pKeyFrameTree.get(); }

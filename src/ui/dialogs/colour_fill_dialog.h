@@ -32,7 +32,7 @@ namespace glim {
 class FunDocContext;
 }
 namespace glim::app {
-class ProgramSettings;
+struct ProgramSettings;
 }
 namespace glim::editor {
 class FrameController;
