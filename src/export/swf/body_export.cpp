@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -301,19 +302,21 @@ private:
 struct ShownState {
     const ShapeByFrame* state = nullptr;
     const ShapeByFrame* group = nullptr;
+    int top = 0;  // the place in its frame of the state or of the outermost group around it
 };
 
-void CollectShown(const ShapeByFrame& s, const ShapeByFrame* group, std::vector<ShownState>& out, int nesting) {
+void CollectShown(const ShapeByFrame& s, const ShapeByFrame* group, int top, std::vector<ShownState>& out,
+                  int nesting) {
     const auto* members = s.Members();
     if (!members) {
-        out.push_back({&s, group});
+        out.push_back({&s, group, top});
         return;
     }
     if (nesting >= kMaxStateNesting) return;
     if (!group)
         if (const CShapeParent* g = s.GetShapeParent(); g && HasStepEffects(*g)) group = &s;
     for (int i = 0; i < members->GetMemberCount(); ++i)
-        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, group, out, nesting + 1);
+        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, group, top, out, nesting + 1);
 }
 
 // The states a frame index shows: the key frame's, then the alternate frame's. A group is shown
@@ -323,8 +326,20 @@ std::vector<ShownState> StatesOf(const FrameSources& f) {
     for (const CKeyFrame* frame : {f.kf, f.af})
         if (frame)
             for (int k = 0; k < frame->GetShapeCount(); ++k)
-                if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, nullptr, out, 0);
+                if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, nullptr, k, out, 0);
     return out;
+}
+
+// Whether the tweens a key frame's states build all start at the state that builds them: not so
+// for a masked shape, which builds its mask's tween too.
+bool TweensStartAtTheirOwnStates(const CKeyFrame& kf, const std::vector<ShownState>& states) {
+    auto plain = [](const ShapeByFrame* s) {
+        const CShapeParent* p = s ? s->GetShapeParent() : nullptr;
+        return !s || (!s->m_pMaskPartner && !(p && p->IsMask()));
+    };
+    for (int k = 0; k < kf.GetShapeCount(); ++k)
+        if (!plain(kf.GetShape(k))) return false;
+    return std::all_of(states.begin(), states.end(), [&](const ShownState& s) { return plain(s.state); });
 }
 
 // A main movie whose last key frame brings in a shape with a motion script
@@ -678,7 +693,9 @@ struct StateSlot {
     bool clip = false;                // a clip or button instance, placed by its character
     size_t shown = 0;
     int depth = 0;
+    int top = 0;  // its state's (or outermost group's) place in the key frame
     CTweenShape* tween = nullptr;
+    size_t tweenAt = 0;  // the tween's place in the movie's tween list
     bool morph = false;
     bool morphShadow = false;
     // A morph that moves by its ratio alone (no shadow, blend, cache or filters): its depth and
@@ -811,6 +828,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         for (size_t j = 0; j < states.size(); ++j) {
             StateSlot& slot = slots[j];
             slot.state = states[j].state;
+            slot.top = states[j].top;
             slot.parent = slot.state->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
             slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
@@ -837,19 +855,49 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         MovieContext* doc = movie.GetDocument();
         const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
         FrameTweensGuard tweens(movie);
+        // Each state takes the first tween that starts at it, of those at [from, to) in the list.
+        auto takeTweens = [&](size_t from, size_t to) {
+            for (size_t k = from; k < to && k < movie.m_Tweens.size(); ++k)
+                if (CTweenShape* tw = movie.m_Tweens[k].get();
+                    tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
+                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
+                        if (StateSlot& slot = slots[found->second]; !slot.tween) {
+                            slot.tween = tw;
+                            slot.tweenAt = k;
+                        }
+        };
+        // A key frame whose states' tweens all start at their own states has them built one state
+        // at a time, each just before the state is written, and a morph's let go once written: a
+        // frame of thousands of tweens then keeps one in the cache rather than reading them all
+        // back from memory.
+        FrameTweenBuild byState;
+        int builtTo = 0;  // byState: the key frame's states before this one have their tweens
+        auto buildTo = [&](int top) {
+            if (!byState.keyFrame) return;
+            const size_t from = static_cast<size_t>(std::max(movie.m_nTweens, 0));
+            for (; builtTo <= top && builtTo < byState.keyFrame->GetShapeCount(); ++builtTo)
+                BuildFrameStateTweens(byState, builtTo, movie, *doc);
+            takeTweens(from, static_cast<size_t>(std::max(movie.m_nTweens, 0)));
+        };
         if (doc && (ordinal >= 0 || here.af) && T > 0) {
             tweens.prepared = true;
-            // An alternate frame tweens too, with the key frame it lies over.
-            if (here.af)
-                PrepareAltFrameTweens(movie, *doc, movie.m_AltFrameOffset, i - movie.m_AltFrameOffset);
-            else
-                PrepareFrameTweens(movie, *doc, ordinal);
             slotOf.clear();
             for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j].state, j);
-            for (const auto& tw : movie.m_Tweens)
-                if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
-                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
-                        if (StateSlot& slot = slots[found->second]; !slot.tween) slot.tween = tw.get();
+            // An alternate frame tweens too, with the key frame it lies over.
+            if (here.af) {
+                PrepareAltFrameTweens(movie, *doc, movie.m_AltFrameOffset, i - movie.m_AltFrameOffset);
+            } else if (TweensStartAtTheirOwnStates(*here.kf, states) &&
+                       std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
+                // (A frame that places clips may write the nested movies first: built all at once.)
+                byState = BeginFrameTweens(movie, *doc, ordinal);
+                if (byState.keyFrame != here.kf) {
+                    buildTo(std::numeric_limits<int>::max());
+                    byState.keyFrame = nullptr;
+                }
+            } else {
+                PrepareFrameTweens(movie, *doc, ordinal);
+            }
+            if (!byState.keyFrame) takeTweens(0, movie.m_Tweens.size());
         }
 
         // Deferred sprites: the clips and buttons of the whole movie are written at the first
@@ -884,6 +932,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (!options.initClipActions(w)) return false;
             }
             for (StateSlot& slot : slots) {
+                if (t == 0) buildTo(slot.top);
                 const CShapeParent* P = slot.parent;
                 if (slot.clip) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
@@ -948,6 +997,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                                              P->GetMdValue());
                             slot.firstRatio = moveRatios.size();
                             for (int step = 1; step <= T; ++step) moveRatios.push_back(RatioAt(*slot.tween, step));
+                            // Nothing reads the tween again (a stand-in reads every step's state).
+                            if (byState.keyFrame && !options.effectStandIn) {
+                                movie.m_Tweens[slot.tweenAt].reset();
+                                slot.tween = nullptr;
+                            }
                         }
                         continue;
                     }
@@ -971,6 +1025,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                     writeDefinitions, writeControl, onDisplay, scratch, P == options.previewed))
                     return false;
             }
+            // The states after the last one written (none of them exported) build theirs too.
+            if (t == 0) buildTo(std::numeric_limits<int>::max());
             // A plain morph's shape has no filters, so nothing reads its count before the frame's
             // end: it is counted for all the in-between frames at once.
             for (const StateSlot& slot : slots)
