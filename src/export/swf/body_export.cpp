@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -34,26 +35,30 @@ namespace glim::swf {
 
 namespace {
 
+// What a depth shows. A key frame of thousands of shapes visits every entry once, so an entry is
+// kept small: a text's and a clip's larger records live apart, and the fields every placement
+// reads come last, beside the flag of the optional that holds the entry.
 struct OnDisplay {
     ShapeDefinition definition;  // as last defined, id 0 (empty for a morph)
+    // The matrix of a shape's spins, rotations and zooms.
+    Matrix matrix;
+    // An effect's clip stands in for the shape, placed with this matrix.
+    std::optional<Matrix> standIn;
+    // The character (a text) of `character` as its kind gave it.
+    std::unique_ptr<OwnCharacter> own;
+    // A clip or button instance: its last placement.
+    std::unique_ptr<PlacementValues> clip;
+    // The state whose own character (a text) is shown; null for shapes and morphs.
+    const ShapeByFrame* character = nullptr;
+    // The alpha add of a shape's colour transform: a bitmap fill's transparency (a bitmap fill
+    // has no alpha) and the fades.
+    int alphaAdd = 0;
     uint16_t depth = 0;
     bool shadow = false;     // a drop shadow sits at depth - 1
     bool scrollBar = false;  // a text field's scroll bar sits at depth + 1
     // A morph (with a morph for its shadow): players let only another morph take its place, so
     // anything else removes it first; likewise a morph never takes a plain shape's place.
     bool morph = false;
-    // The state whose own character (a text) is shown; null for shapes and morphs.
-    const ShapeByFrame* character = nullptr;
-    // That character as its kind gave it.
-    std::optional<OwnCharacter> own;
-    // The alpha add of a shape's colour transform: a bitmap fill's transparency (a bitmap fill
-    // has no alpha) and the fades; the matrix of its spins, rotations and zooms.
-    int alphaAdd = 0;
-    Matrix matrix;
-    // A clip or button instance: its last placement.
-    std::optional<PlacementValues> clip;
-    // An effect's clip stands in for the shape, placed with this matrix.
-    std::optional<Matrix> standIn;
 };
 
 // What a depth shows after a placement, with everything an earlier placement of another kind left
@@ -301,29 +306,41 @@ private:
 struct ShownState {
     const ShapeByFrame* state = nullptr;
     const ShapeByFrame* group = nullptr;
+    int top = 0;  // the place in its frame of the state or of the outermost group around it
 };
 
-void CollectShown(const ShapeByFrame& s, const ShapeByFrame* group, std::vector<ShownState>& out, int nesting) {
+// The states of a frame index, and whether each builds only tweens that start at itself: a masked
+// shape builds its mask's tween too.
+struct FrameStates {
+    std::vector<ShownState> shown;
+    bool ownTweens = true;
+};
+
+void CollectShown(const ShapeByFrame& s, const ShapeByFrame* group, int top, FrameStates& out, int nesting) {
+    if (s.m_pMaskPartner) out.ownTweens = false;
     const auto* members = s.Members();
     if (!members) {
-        out.push_back({&s, group});
+        out.shown.push_back({&s, group, top});
         return;
     }
-    if (nesting >= kMaxStateNesting) return;
+    if (nesting >= kMaxStateNesting) {
+        out.ownTweens = false;  // members left unseen may be masked
+        return;
+    }
     if (!group)
         if (const CShapeParent* g = s.GetShapeParent(); g && HasStepEffects(*g)) group = &s;
     for (int i = 0; i < members->GetMemberCount(); ++i)
-        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, group, out, nesting + 1);
+        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, group, top, out, nesting + 1);
 }
 
 // The states a frame index shows: the key frame's, then the alternate frame's. A group is shown
 // by its members, bottom first.
-std::vector<ShownState> StatesOf(const FrameSources& f) {
-    std::vector<ShownState> out;
+FrameStates StatesOf(const FrameSources& f) {
+    FrameStates out;
     for (const CKeyFrame* frame : {f.kf, f.af})
         if (frame)
             for (int k = 0; k < frame->GetShapeCount(); ++k)
-                if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, nullptr, out, 0);
+                if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, nullptr, k, out, 0);
     return out;
 }
 
@@ -490,7 +507,7 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         shown->character = &s;
         shown->matrix = placed;
         shown->alphaAdd = fx.alphaAdd;
-        shown->own = std::move(c);
+        shown->own = std::make_unique<OwnCharacter>(std::move(c));
         return !w.Failed();
     }
     const bool hasShadow = c.shadowId != 0;
@@ -543,7 +560,7 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
     shown->matrix = placedMatrix;
     shown->character = &s;
     shown->scrollBar = c.scrollBarId != 0;
-    shown->own = std::move(c);
+    shown->own = std::make_unique<OwnCharacter>(std::move(c));
     return !w.Failed();
 }
 
@@ -662,10 +679,11 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
         ClipActionRecordsWriter actions;
         // A button's actions are its own condition records, not clip actions.
         if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P, s);
-        WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
+        WriteClipPlacement(w, now, fresh ? std::nullopt : std::optional<PlacementValues>(*shown->clip), ExtrasOf(w, &P),
+                           actions);
     }
     Showing(shown, d.depth, false).definition = ShapeDefinition{};
-    shown->clip = now;
+    shown->clip = std::make_unique<PlacementValues>(now);
     return !w.Failed();
 }
 
@@ -673,12 +691,15 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
 // the export's list of shown shapes, its depth, and its tween (as a morph or step by step).
 struct StateSlot {
     const ShapeByFrame* state = nullptr;
-    const CShapeParent* parent = nullptr;
+    CShapeParent* parent = nullptr;
     const KindEntry* kind = nullptr;  // null: not exported
     bool clip = false;                // a clip or button instance, placed by its character
     size_t shown = 0;
     int depth = 0;
+    int top = 0;  // its state's (or outermost group's) place in the key frame
     CTweenShape* tween = nullptr;
+    size_t tweenAt = 0;  // the tween's place in the movie's tween list
+    int8_t heldNext = -1;  // whether the next exported frame holds its shape (-1: not asked yet)
     bool morph = false;
     bool morphShadow = false;
     // A morph that moves by its ratio alone (no shadow, blend, cache or filters): its depth and
@@ -806,11 +827,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         if (!last) T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
         // The states of the frame, each with what its frames need looked up once.
-        const auto states = StatesOf(here);
+        const FrameStates frameStates = StatesOf(here);
+        const std::vector<ShownState>& states = frameStates.shown;
         slots.assign(states.size(), StateSlot{});
         for (size_t j = 0; j < states.size(); ++j) {
             StateSlot& slot = slots[j];
             slot.state = states[j].state;
+            slot.top = states[j].top;
             slot.parent = slot.state->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
             slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
@@ -837,19 +860,53 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         MovieContext* doc = movie.GetDocument();
         const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
         FrameTweensGuard tweens(movie);
+        auto nextHolds = [&](StateSlot& slot) {
+            if (slot.heldNext < 0) slot.heldNext = next->Holds(slot.parent) ? 1 : 0;
+            return slot.heldNext == 1;
+        };
+        // Each state takes the first tween that starts at it, of those at [from, to) in the list.
+        auto takeTweens = [&](size_t from, size_t to) {
+            for (size_t k = from; k < to && k < movie.m_Tweens.size(); ++k)
+                if (CTweenShape* tw = movie.m_Tweens[k].get();
+                    tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
+                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
+                        if (StateSlot& slot = slots[found->second]; !slot.tween) {
+                            slot.tween = tw;
+                            slot.tweenAt = k;
+                        }
+        };
+        // A key frame whose states' tweens all start at their own states has them built one state
+        // at a time, each just before the state is written, and a morph's let go once written: a
+        // frame of thousands of tweens then keeps one in the cache rather than reading them all
+        // back from memory.
+        FrameTweenBuild byState;
+        int builtTo = 0;  // byState: the key frame's states before this one have their tweens
+        auto buildTo = [&](int top) {
+            if (!byState.keyFrame) return;
+            const size_t from = static_cast<size_t>(std::max(movie.m_nTweens, 0));
+            for (; builtTo <= top && builtTo < byState.keyFrame->GetShapeCount(); ++builtTo)
+                BuildFrameStateTweens(byState, builtTo, movie, *doc);
+            takeTweens(from, static_cast<size_t>(std::max(movie.m_nTweens, 0)));
+        };
         if (doc && (ordinal >= 0 || here.af) && T > 0) {
             tweens.prepared = true;
-            // An alternate frame tweens too, with the key frame it lies over.
-            if (here.af)
-                PrepareAltFrameTweens(movie, *doc, movie.m_AltFrameOffset, i - movie.m_AltFrameOffset);
-            else
-                PrepareFrameTweens(movie, *doc, ordinal);
             slotOf.clear();
             for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j].state, j);
-            for (const auto& tw : movie.m_Tweens)
-                if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
-                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
-                        if (StateSlot& slot = slots[found->second]; !slot.tween) slot.tween = tw.get();
+            // An alternate frame tweens too, with the key frame it lies over.
+            if (here.af) {
+                PrepareAltFrameTweens(movie, *doc, movie.m_AltFrameOffset, i - movie.m_AltFrameOffset);
+            } else if (frameStates.ownTweens &&
+                       std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
+                // (A frame that places clips may write the nested movies first: built all at once.)
+                byState = BeginFrameTweens(movie, *doc, ordinal);
+                if (byState.keyFrame != here.kf) {
+                    buildTo(std::numeric_limits<int>::max());
+                    byState.keyFrame = nullptr;
+                }
+            } else {
+                PrepareFrameTweens(movie, *doc, ordinal);
+            }
+            if (!byState.keyFrame) takeTweens(0, movie.m_Tweens.size());
         }
 
         // Deferred sprites: the clips and buttons of the whole movie are written at the first
@@ -884,6 +941,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (!options.initClipActions(w)) return false;
             }
             for (StateSlot& slot : slots) {
+                if (t == 0) buildTo(slot.top);
                 const CShapeParent* P = slot.parent;
                 if (slot.clip) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
@@ -928,7 +986,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     at.frameIndex = i;
                     at.lastFrame = last;
                     at.hasPrevious = onDisplay.has_value();
-                    at.endsAtNext = !last && !next->Holds(slot.state->GetShapeParent());
+                    at.endsAtNext = !last && !nextHolds(slot);
                     ParentPlanState& kept = planState[slot.shown];
                     const TweenPlan plan = PlanTween(PlainTweenFacts(*slot.tween, *P, at), kept);
                     StorePlan(*slot.tween, plan);
@@ -948,6 +1006,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                                              P->GetMdValue());
                             slot.firstRatio = moveRatios.size();
                             for (int step = 1; step <= T; ++step) moveRatios.push_back(RatioAt(*slot.tween, step));
+                            // Counted for all its frames now, while the shape is at hand.
+                            slot.parent->m_nFilterPlacements += T + 1;
+                            // Nothing reads the tween again (a stand-in reads every step's state).
+                            if (byState.keyFrame && !options.effectStandIn) {
+                                movie.m_Tweens[slot.tweenAt].reset();
+                                slot.tween = nullptr;
+                            }
                         }
                         continue;
                     }
@@ -971,11 +1036,12 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                     writeDefinitions, writeControl, onDisplay, scratch, P == options.previewed))
                     return false;
             }
-            // A plain morph's shape has no filters, so nothing reads its count before the frame's
-            // end: it is counted for all the in-between frames at once.
+            // The states after the last one written (none of them exported) build theirs too.
+            if (t == 0) buildTo(std::numeric_limits<int>::max());
+            // A plain morph's shape has no filters, so nothing reads its count: it was counted for
+            // all the in-between frames at once.
             for (const StateSlot& slot : slots)
-                if (slot.kind && !(slot.plainMove && t > 0))
-                    slot.parent->m_nFilterPlacements += slot.plainMove ? T + 1 : 1;
+                if (slot.kind && !slot.plainMove) slot.parent->m_nFilterPlacements += 1;
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
                 for (const CKeyFrame* f : {here.kf, here.af})
@@ -985,11 +1051,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         // Shapes that the next exported frame does not hold leave the display
         // list (everything shown is held by this frame), in stacking order.
         if (!last) {
-            for (const StateSlot& slot : slots) {
-                CShapeParent* P = slot.state->GetShapeParent();
+            for (StateSlot& slot : slots) {
+                CShapeParent* P = slot.parent;
                 if (!P) continue;
-                const size_t* place = shownPlace.find(P);
-                if (!place || !shown[*place] || next->Holds(P)) continue;
+                const size_t* place = slot.kind || slot.clip ? &slot.shown : shownPlace.find(P);
+                if (!place || !shown[*place] || nextHolds(slot)) continue;
                 if (writeControl) Remove(w, *shown[*place]);
                 shown[*place].reset();
             }

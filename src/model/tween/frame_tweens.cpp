@@ -20,12 +20,13 @@ CKeyFrame* ListEntry(CFunMovie& movie, bool altFrames, int i) {
 
 int CountOf(const CKeyFrame* kf, const MovieContext& doc) { return kf ? kf->GetTweenCountFor(doc) : 0; }
 
+int BuildShape(CKeyFrame& kf, int i, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc) {
+    ShapeByFrame* s = i >= 0 && i < kf.GetShapeCount() ? kf.GetShape(i) : nullptr;
+    return s ? BuildStateTweens(doc.Kinds(), *s, args, movie, doc) : 0;
+}
+
 void BuildShapes(CKeyFrame& kf, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc) {
-    for (int i = 0; i < kf.GetShapeCount(); ++i) {
-        ShapeByFrame* s = kf.GetShape(i);
-        if (!s) continue;
-        BuildStateTweens(doc.Kinds(), *s, args, movie, doc);
-    }
+    for (int i = 0; i < kf.GetShapeCount(); ++i) BuildShape(kf, i, args, movie, doc);
 }
 
 int CountNeeds(const CKeyFrame& kf) {
@@ -66,12 +67,13 @@ void DeleteFrameTweens(CFunMovie& movie) {
     movie.ResetTweens(0);
 }
 
-int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     DeleteFrameTweens(movie);
+    FrameTweenBuild build;
     const int total = movie.GetKeyFrameCount();
     const int index = movie.FindNthKeyFrameIndex(f);
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
-    if (!kf) return 0;
+    if (!kf) return build;
     kf->RelinkShapes(doc, 1, 0);
     const int needed = CountNeeds(*kf);
     movie.ResetTweens(needed);
@@ -80,15 +82,25 @@ int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     // drawing starts.
     CountTweensBefore(movie, index);
 
-    TweenBuildArgs args;
-    args.doc = doc.GetDocument();
-    args.context = &doc;
-    FillNeighbours(args, movie, false, f, total, doc);
+    build.keyFrame = kf;
+    build.args.doc = doc.GetDocument();
+    build.args.context = &doc;
+    FillNeighbours(build.args, movie, false, f, total, doc);
     int count = kf->GetTweenCountFor(doc);
     if (f > 0 && f == total - 1) count = 0;
-    args.tweenCount = count;
-    BuildShapes(*kf, args, movie, doc);
-    return count;
+    build.args.tweenCount = count;
+    return build;
+}
+
+int BuildFrameStateTweens(const FrameTweenBuild& build, int i, CFunMovie& movie, MovieContext& doc) {
+    return build.keyFrame ? BuildShape(*build.keyFrame, i, build.args, movie, doc) : 0;
+}
+
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
+    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f);
+    if (!build.keyFrame) return 0;
+    BuildShapes(*build.keyFrame, build.args, movie, doc);
+    return build.args.tweenCount;
 }
 
 void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count) {

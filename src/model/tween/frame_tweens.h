@@ -27,6 +27,21 @@ void DeleteFrameTweens(CFunMovie& movie);
 // and answers its tweened-frame count (0 for the last key frame of a movie of several).
 int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
 
+// A key frame whose tweens are built state by state by the caller.
+struct FrameTweenBuild {
+    CKeyFrame* keyFrame = nullptr;  // null: no such key frame, nothing to build
+    TweenBuildArgs args;            // args.tweenCount: as PrepareFrameTweens answers it
+};
+
+// Everything PrepareFrameTweens does but the building: the caller builds the tweens of each
+// state of `keyFrame`, in its order, with BuildStateTweens and `args`. A caller that works on each
+// state's tweens as they come keeps only those in the cache, not the whole frame's.
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
+
+// Builds the tweens of state i of the key frame begun into the movie's tween list; answers the
+// number built (none for an empty place or an index out of range).
+int BuildFrameStateTweens(const FrameTweenBuild& build, int i, CFunMovie& movie, MovieContext& doc);
+
 // Builds, without clearing, the tweens of the key frame at offset + index with the count given.
 void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count);
 
