@@ -30,6 +30,12 @@ std::string WithoutLineBreaks(const std::string& text) {
     return out;
 }
 
+// A URL typed over several lines is one address: its line breaks go without a trace.
+std::string JoinedLines(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 // Takes a value over and notes whether it changed.
 template <class T>
 void Take(T& field, const T& value, bool& changed) {
@@ -162,7 +168,7 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             break;
         }
         case D::SendVariables: {
-            takeText(WithoutLineBreaks(values.url));
+            takeText(JoinedLines(values.url));
             takeWindow(values.window);
             if (action.GetSendMethod() != values.sendMethod) changed = true;
             action.SetSendMethod(values.sendMethod);
@@ -185,7 +191,7 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             takeText(WithoutLineBreaks(values.url).substr(0, kMaxJavascriptLength));
             break;
         case D::DefineMovie: {
-            takeText(values.url);
+            takeText(values.url.substr(0, kMaxDefineMovieUrlLength));
             const int layer = values.layer == 0 || values.layer == 1 ? values.layer : 0;
             if (action.GetLayer() != layer) changed = true;
             action.SetLayer(layer);
@@ -264,7 +270,8 @@ const char* HelpTopicOf(const ActionDialogInfo& dialog) {
 }
 
 std::string RefusalOf(const ActionDialogInfo& dialog, const ActionEditValues& values) {
-    if (dialog.kind == ActionDialog::GetUrl && values.window.size() > kMaxGetUrlTargetLength)
+    if ((dialog.kind == ActionDialog::GetUrl || dialog.kind == ActionDialog::SendVariables) &&
+        values.window.size() > kMaxGetUrlTargetLength)
         return "Please enter no more than " + std::to_string(kMaxGetUrlTargetLength) + " characters.";
     if ((dialog.kind == ActionDialog::LoadMovie || dialog.kind == ActionDialog::UnloadMovie) && values.levelText) {
         const std::string& text = *values.levelText;

@@ -90,6 +90,8 @@ const char* HelpTopicOf(const ActionDialogInfo& dialog);
 // The longest URL the Get URL dialog's edit keeps, and the longest target its OK accepts.
 inline constexpr std::size_t kMaxGetUrlLength = 511;
 inline constexpr std::size_t kMaxGetUrlTargetLength = 500;
+// The Define Movie dialog keeps at most this much of its URL.
+inline constexpr std::size_t kMaxDefineMovieUrlLength = 512;
 // A movie's level lies in 0 .. kMaxMovieLevel; a Level field that is no number refuses OK with
 // kNotAnInteger, one out of that range with the range message.
 inline constexpr int kMaxMovieLevel = 100;

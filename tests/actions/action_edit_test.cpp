@@ -131,11 +131,16 @@ TEST(ActionEditing, DialogsCleanWhatTheyTakeOver) {
         v.url = "x\r\ny\nz";
         v.window = "a\rb";
     };
-    for (ActionClass id :
-         {ActionClass::SendVariables, ActionClass::LoadVariables, ActionClass::FSCommand, ActionClass::Javascript}) {
+    for (ActionClass id : {ActionClass::LoadVariables, ActionClass::FSCommand, ActionClass::Javascript}) {
         auto a = MakeAction(id);
         EXPECT_TRUE(EditAction(*a, false, editor));
         EXPECT_EQ(a->GetText(), "x y z") << a->GetClassName();
+    }
+    // A Send Variables URL typed over several lines is one address.
+    for (ActionClass id : {ActionClass::SendVariables, ActionClass::BtnSendVariables}) {
+        auto a = MakeAction(id);
+        EXPECT_TRUE(EditAction(*a, false, editor));
+        EXPECT_EQ(a->GetText(), "xyz") << a->GetClassName();
     }
     auto fs = MakeAction(ActionClass::BtnFSCommand);
     EXPECT_TRUE(EditAction(*fs, false, editor));
@@ -169,6 +174,10 @@ TEST(ActionEditing, DialogsCleanWhatTheyTakeOver) {
     auto movie = MakeAction(ActionClass::DefineMovie);
     EXPECT_TRUE(EditAction(*movie, false, editor));
     EXPECT_EQ(movie->GetLayer(), 0);
+    // Define Movie keeps the first 512 characters of its URL.
+    editor.answer = [](ActionEditValues& v) { v.url = std::string(600, 'd'); };
+    EXPECT_TRUE(EditAction(*movie, false, editor));
+    EXPECT_EQ(movie->GetText(), std::string(kMaxDefineMovieUrlLength, 'd'));
 }
 
 TEST(ActionEditing, TheVariableNameAloneIsNoChange) {
@@ -277,6 +286,9 @@ TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
     tooLong.window.assign(501, 't');
     EXPECT_EQ(RefusalOf(dialog, tooLong), "Please enter no more than 500 characters.");
     EXPECT_TRUE(RefusalOf(DialogOf(*MakeAction(ActionClass::FSCommand)), tooLong).empty());
+    // Send Variables' target has the same limit.
+    EXPECT_EQ(RefusalOf(DialogOf(*MakeAction(ActionClass::SendVariables)), tooLong),
+              "Please enter no more than 500 characters.");
 
     // The URL keeps 511 characters; the chosen target is stored as it stands.
     editor.answer = [](ActionEditValues& v) {

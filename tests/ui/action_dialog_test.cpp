@@ -98,6 +98,34 @@ TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
     EXPECT_EQ(js->GetText(), "alert(1); alert(2);");
 }
 
+// Send Variables takes its URL over several lines and stores it as one; Define Movie's URL holds
+// 512 characters and "Bottom" is layer 1.
+TEST(ActionDialog, SendVariablesJoinsItsUrlAndDefineMovieTakesItsLayer) {
+    App();
+    auto send = MakeAction(ActionClass::SendVariables);
+    {
+        ui::ActionEditDialog d(*send, DialogOf(*send), EditValuesOf(*send));
+        EXPECT_EQ(d.windowTitle(), "Send Variables");
+        ASSERT_NE(d.commandLines, nullptr);
+        ASSERT_NE(d.method, nullptr);
+        d.commandLines->setPlainText("http://example.org/\nscores.php");
+        d.method->setCurrentIndex(1);
+        EXPECT_TRUE(ApplyEdit(*send, d.Values(), false));
+    }
+    EXPECT_EQ(send->GetText(), "http://example.org/scores.php");
+    EXPECT_EQ(send->GetSendMethod(), 1);
+
+    auto movie = MakeAction(ActionClass::DefineMovie);
+    ui::ActionEditDialog d(*movie, DialogOf(*movie), EditValuesOf(*movie));
+    ASSERT_NE(d.url, nullptr);
+    d.url->setText(QString(600, 'm'));
+    EXPECT_EQ(d.url->text().size(), 512);
+    d.bottom->setChecked(true);
+    EXPECT_TRUE(ApplyEdit(*movie, d.Values(), false));
+    EXPECT_EQ(movie->GetText(), std::string(512, 'm'));
+    EXPECT_EQ(movie->GetLayer(), 1);
+}
+
 // The go-to dialog over a document of two scenes: the scene and key-frame choices, the controls
 // that follow the radio buttons, and what OK gives back.
 TEST(ActionDialog, GoToFrameChoosesASceneAndAKeyFrame) {

@@ -540,6 +540,55 @@ TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
 
 namespace {
 
+// "Add rotate" opens "Rotation Effect" with a new rotation's values: "To right", 90 degrees over
+// all frames, the counts 4 and 4 greyed, "Add frames if needed" ticked and shown. Degrees of 0
+// and 181 are refused and the dialog stays; 30 "To left" is taken.
+TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefusesDegreesOutOfRange) {
+    editor::FrameController& controller = *shell->Controller();
+    CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
+    ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
+    controller.CurrentKeyFrame()->GetShape(0)->Select();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* options = qobject_cast<ui::EffectOptionsDialog*>(QApplication::activeModalWidget());
+        if (!options) return;
+        shown = true;
+        EXPECT_EQ(options->windowTitle(), "Rotation Effect");
+        ASSERT_TRUE(options->first && options->second && options->degrees && options->allBox &&
+                    options->initialCount && options->finalCount && options->addFrames);
+        EXPECT_TRUE(options->first->isChecked());
+        EXPECT_EQ(options->first->text(), "To right");
+        EXPECT_EQ(options->degrees->text(), "90");
+        EXPECT_TRUE(options->allBox->isChecked());
+        EXPECT_EQ(options->initialCount->text(), "4");
+        EXPECT_EQ(options->finalCount->text(), "4");
+        EXPECT_FALSE(options->initialCount->isEnabled());
+        EXPECT_FALSE(options->finalCount->isEnabled());
+        EXPECT_FALSE(options->addFrames->isHidden());
+        EXPECT_TRUE(options->addFrames->isChecked());
+        for (const char* refused : {"0", "181"}) {
+            answers.ClearRecords();
+            options->degrees->selectAll();
+            QTest::keyClicks(options->degrees, refused);
+            options->accept();
+            EXPECT_TRUE(options->isVisible()) << refused;
+            EXPECT_EQ(answers.Messages().size(), 1u) << refused;
+        }
+        options->degrees->selectAll();
+        QTest::keyClicks(options->degrees, "30");
+        options->second->setChecked(true);
+        options->accept();
+    });
+    frame->OnCommand(editor::cmd::ID_ADD_ROTATE);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(square->EffectCount(EffectList::SpinRotate), 1);
+    const CEffect* rotate = square->EffectAt(EffectList::SpinRotate, 0);
+    EXPECT_TRUE(rotate->IsRotate());
+    EXPECT_EQ(rotate->GetDegrees(), 30);
+    EXPECT_EQ(rotate->GetDirection(), 1);
+    EXPECT_EQ(rotate->GetRotateAllFrames(), 1);
+}
+
 // The effects page's "Motion Script..." opens "Motion Script Effects" on the row's square with "No
 // effect" chosen and its preview shown; choosing "Bounce" attaches it at once with its settings
 // listed, and OK keeps it. Opened again from the Effects menu, another choice and Cancel leave the

@@ -3,6 +3,7 @@
 #include "editor/frame/frame_controller.h"
 
 #include <charconv>
+#include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,7 +105,8 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             form->addRow("Object", object);
             break;
         case D::SendVariables:
-            url = lineEdit("URL", values.url);
+            // The address may be typed over several lines; it is stored as one.
+            commandLines = wrappedEdit("URL", values.url, std::numeric_limits<std::size_t>::max());
             method = new QComboBox(this);
             method->addItems({"POST", "GET"});
             method->setCurrentIndex(values.sendMethod == 1 ? 1 : 0);
@@ -128,6 +130,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             break;
         case D::DefineMovie: {
             url = lineEdit("URL", values.url);
+            url->setMaxLength(static_cast<int>(kMaxDefineMovieUrlLength));
             top = new QRadioButton("Top", this);
             bottom = new QRadioButton("Bottom", this);
             (values.layer == 0 ? top : bottom)->setChecked(true);

@@ -48,6 +48,8 @@ ListBoxItemsDialog::ListBoxItemsDialog(editor::ListBoxItemsModel& model, QWidget
     items = new QTreeWidget(this);
     items->setColumnCount(2);
     items->setHeaderLabels({editor::kListItemColumns[0], editor::kListItemColumns[1]});
+    // Name and value share the width equally.
+    items->header()->setSectionResizeMode(QHeaderView::Stretch);
     items->setRootIsDecorated(false);
     items->setSelectionMode(QAbstractItemView::SingleSelection);
     items->viewport()->installEventFilter(this);

@@ -1784,10 +1784,19 @@ TEST_F(GroupCommandsTest, TaskAssistantPostsTheTasksCommand) {
         {1, false, {136}},
         {2, false, {cmd::ID_VIEW_PROPERTIES}},
         {2, true, {}},
+        {3, false, {32907}},
+        {4, false, {cmd::ID_VIEW_PROPERTIES}},
+        {4, true, {}},
         {5, false, {113}},
         {5, true, {}},
+        {6, false, {cmd::ID_VIEW_PROPERTIES}},
         {7, true, {cmd::ID_BUTTON_TOGGLE}},
+        {8, false, {cmd::ID_SET_BUTTON_FLAG}},
+        {9, false, {cmd::ID_VIEW_PROPERTIES}},
+        {10, false, {cmd::ID_VIEW_PROPERTIES}},
+        {10, true, {}},
         {11, false, {860}},
+        {12, false, {496}},
         {13, false, {33216}},
     };
     for (const Row& r : rows) {
@@ -1799,6 +1808,11 @@ TEST_F(GroupCommandsTest, TaskAssistantPostsTheTasksCommand) {
     }
     task = 14;
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TASK_ASSISTANT));
+    // OK without a task chosen posts nothing.
+    m_host.ClearRecords();
+    task = -1;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TASK_ASSISTANT));
+    EXPECT_TRUE(m_host.PostedCommands().empty());
 }
 
 // ---- property values and queries ----
