@@ -3,6 +3,7 @@
 // its words as its tip, and the latching buttons keep their pushed look.
 
 #include "editor/bars/top_bars.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
 #include "ui/mainframe/tool_palette.h"
@@ -305,6 +306,31 @@ TEST_F(ToolPicturesTest, LatchingButtonsKeepTheirPushedLook) {
     const QImage latchedPicture = both.LatchedPicture().toImage();
     EXPECT_EQ(latchedPicture.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(latchedPicture.pixel(1, 0), normalPicture.pixel(1, 0));
+}
+
+// The bones bar's Draw and Orient show a picture each before their words, and the buttons are
+// wide enough for both.
+TEST_F(ToolPicturesTest, TheBonesBarsDrawAndOrientShowTheirPictures) {
+    ui::CBonesBar bones(actionOf, nullptr);
+    bones.show();
+    std::vector<QImage> pictures;
+    for (const auto& [id, words] : {std::pair{editor::cmd::ID_CREATE_BONES, "  Draw"},
+                                    std::pair{editor::cmd::ID_ORIENT_BONES, "  Orient"}}) {
+        SCOPED_TRACE(words);
+        auto* button = qobject_cast<ui::CImageTextToggleButton*>(bones.Button(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), words);
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        const QPixmap picture = button->NormalPicture();
+        ASSERT_EQ(picture.size(), QSize(16, 16));
+        for (const QImage& other : pictures) EXPECT_NE(picture.toImage(), other);
+        pictures.push_back(picture.toImage());
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(words) + 16 + picture.width())
+            << "the words are not cut";
+        // The picture is drawn at (3, 4).
+        const QImage grab = Grab(*button).copy(3, 4, 16, 16);
+        EXPECT_GT(Ink(grab, 0), 20);
+    }
 }
 
 TEST_F(ToolPicturesTest, AutoRepeatButtonHoldsInItsSquareAndPostsAQuickClick) {

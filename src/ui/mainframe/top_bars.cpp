@@ -290,6 +290,12 @@ QWidget* ModeBarSpacer(int width, QWidget* parent) {
 
 QString ModeBarText(const std::string& text) { return QString::fromStdString(text); }
 
+// The bones bar's Draw (0) and Orient (1) pictures.
+QPixmap BonesModePicture(int index) {
+    static const CToolBarPictures kBonesModes("bones_modes", 16, 16);
+    return kBonesModes.Picture(index);
+}
+
 PictureStrip BarStrip(int barId) {
     switch (barId) {
         case editor::bars::kSpriteBar:
@@ -340,8 +346,15 @@ QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text) {
     return button;
 }
 
-CTextToggleButton* CModeBar::MakeModeButton(int commandId, const QString& text) {
-    auto* button = new CTextToggleButton(text, this);
+CTextToggleButton* CModeBar::MakeModeButton(int commandId, const QString& text, const QPixmap& picture) {
+    CTextToggleButton* button = nullptr;
+    if (picture.isNull()) {
+        button = new CTextToggleButton(text, this);
+    } else {
+        auto* pictured = new CImageTextToggleButton(text, this);
+        pictured->LoadBitmaps(picture);
+        button = pictured;
+    }
     // The press latches the button; the editor's state then decides which stays pushed.
     m_Pressable.push_back(commandId);
     RunsCommand(button, commandId);
@@ -465,9 +478,9 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
             case 154:
                 return m_pGoTo = MakeCommandButton(editor::cmd::ID_BACK_TO_BODY, " ");
             case 182:
-                return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw");
+                return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw", BonesModePicture(0));
             case 4175:
-                return MakeModeButton(editor::cmd::ID_ORIENT_BONES, "  Orient");
+                return MakeModeButton(editor::cmd::ID_ORIENT_BONES, "  Orient", BonesModePicture(1));
             case 4174:
                 return MakeZoomList(false);
             default:
