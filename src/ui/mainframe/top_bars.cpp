@@ -296,6 +296,12 @@ QPixmap BonesModePicture(int index) {
     return kBonesModes.Picture(index);
 }
 
+// The go-to button's picture (0) and the button states' (1 Up, 2 Over, 3 Down).
+QPixmap ModeBarIcon(int index) {
+    static const CToolBarPictures kIcons("mode_bar_icons", 16, 16);
+    return kIcons.Picture(index);
+}
+
 PictureStrip BarStrip(int barId) {
     switch (barId) {
         case editor::bars::kSpriteBar:
@@ -343,6 +349,14 @@ QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text) {
         button->setAccessibleName(TipOf(commandId));
     }
     RunsCommand(button, commandId);
+    return button;
+}
+
+QToolButton* CModeBar::MakeGoToButton(int commandId) {
+    QToolButton* button = MakeCommandButton(commandId, " ");
+    button->setIcon(ModeBarIcon(0));
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
@@ -428,7 +442,7 @@ CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_CLIP, " ");
+                return m_pGoTo = MakeGoToButton(editor::cmd::ID_EXIT_CLIP);
             case 4174:
                 return MakeZoomList(true);
             default:
@@ -449,13 +463,13 @@ CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_BUTTON_STATES, " ");
+                return m_pGoTo = MakeGoToButton(editor::cmd::ID_EXIT_BUTTON_STATES);
             case 182:
-                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up");
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up", ModeBarIcon(1));
             case 4175:
-                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over");
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over", ModeBarIcon(2));
             case 4176:
-                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down");
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down", ModeBarIcon(3));
             case 4174:
                 return MakeZoomList(false);
             default:
@@ -476,7 +490,7 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
                 m_pName = ReadOut("SymbolNameField", 100, this);
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_BACK_TO_BODY, " ");
+                return m_pGoTo = MakeGoToButton(editor::cmd::ID_BACK_TO_BODY);
             case 182:
                 return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw", BonesModePicture(0));
             case 4175:

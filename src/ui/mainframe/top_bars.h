@@ -152,6 +152,8 @@ protected:
     void Build(const std::function<QWidget*(int placeholder)>& makeField);
     QComboBox* MakeZoomList(bool selectOneX);
     QToolButton* MakeCommandButton(int commandId, const QString& text);
+    // The go-to button: its picture, then the text the bar sets.
+    QToolButton* MakeGoToButton(int commandId);
     // A mode button: a text that stays pushed once pressed, until the bar releases it.
     // With a picture, the picture stands before the text.
     CTextToggleButton* MakeModeButton(int commandId, const QString& text, const QPixmap& picture = {});
