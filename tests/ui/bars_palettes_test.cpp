@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QLabel>
@@ -315,6 +316,17 @@ TEST_F(BarsAndPalettes, TheBasicPalettesLibraryAndEffectsButtonsDropTheirMenus) 
         QStringList texts;
         for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
         EXPECT_EQ(texts, c.texts);
+        // Each item shows its tool's picture of the fly-out bar beside its words.
+        std::vector<QImage> pictures;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            SCOPED_TRACE(a->text().toStdString());
+            EXPECT_TRUE(a->isIconVisibleInMenu());
+            const QImage picture = a->icon().pixmap(16, 16).toImage();
+            EXPECT_FALSE(picture.isNull());
+            for (const QImage& other : pictures) EXPECT_NE(picture, other);
+            pictures.push_back(picture);
+        }
         const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
         EXPECT_EQ(menu->geometry().right() + 1, topRight.x());
         EXPECT_EQ(menu->geometry().top(), topRight.y());

@@ -13,6 +13,7 @@
 #include "editor/frame/frame_controller.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/blend_mode_dialog.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -50,6 +51,7 @@ TEST_F(BlendModeWindowCommand, OpensOnTheSelectedClipAndOkOrCancelDecideTheMode)
             ++shown;
             EXPECT_EQ(dialog->windowTitle(), "Blend Mode");
             EXPECT_EQ(dialog->modes->count(), 14);
+            EXPECT_NE(qobject_cast<ui::CBitmapListBox*>(dialog->modes), nullptr) << "the check-mark list";
             ASSERT_NE(dialog->modes->currentItem(), nullptr);
             EXPECT_EQ(dialog->modes->currentItem()->text(), "Multiply");
             EXPECT_FALSE(dialog->previewAll->isVisibleTo(dialog));

@@ -21,6 +21,7 @@
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/select_group_dialog.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -95,6 +96,7 @@ TEST_F(ChooserDialogs, EaseListDrivesTheChooserAndEveryEndPutsTheKindBack) {
         std::vector<std::string> topics;
         ui::EaseDialog dialog(chooser, [&](const std::string& t) { topics.push_back(t); });
         ASSERT_EQ(dialog.kinds->count(), 31);
+        EXPECT_NE(qobject_cast<ui::CBitmapListBox*>(dialog.kinds), nullptr) << "the check-mark list";
         EXPECT_EQ(dialog.kinds->currentRow(), 22);
         EXPECT_EQ(dialog.kinds->item(25)->text(), "Elastic ease in*");
         dialog.kinds->setCurrentRow(25);

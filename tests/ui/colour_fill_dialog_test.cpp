@@ -12,8 +12,17 @@
 #include <QSlider>
 #include <QStackedWidget>
 
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
+#include "document/fun_doc.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/gradient.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_colour_window.h"
+#include "ui/view/fun_view.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_members.h"
 #include "editor/colour/colour_samples_panel.h"
@@ -357,6 +366,157 @@ TEST_F(ShellTest, ColourFillGradientPageAddsAPointerWithTheAddCursor) {
     EXPECT_EQ(bands(), 2u);
     EXPECT_FALSE(d.deletePointer->isEnabled());
     d.reject();
+}
+
+// The main window over a new document holding one selected red square.
+class FillSelectedShapes : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        guard = std::make_unique<platform::HostGuard>(answers);
+        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+        AddSelectedSquareFrames(doc, 1);
+        controller.UpdateSelectionFlags();
+        app.m_nSkillLevel = app::kSkillAdvanced;
+        frame = std::make_unique<ui::CMainFrame>(controller);
+        frame->show();
+    }
+    void TearDown() override {
+        frame.reset();
+        guard.reset();
+        ShellTest::TearDown();
+    }
+    // Fill Selected Shapes as the menu runs it: the window it opened.
+    ui::ColourFillDialog* OpenFill() {
+        frame->OnCommand(ecol::ID_FILL_SELECTED_SHAPES);
+        return frame->ColourWindows().Window();
+    }
+    const ShapeByFrame& Square() { return *doc.GetKeyFrame(0)->GetShape(0); }
+
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    CFunDoc doc;
+    app::CFunApp app;
+    editor::FrameController controller{app};
+    std::unique_ptr<ui::CMainFrame> frame;
+};
+
+// The Gradient Color page shows the current pointer's red, green, blue, transparency and place;
+// typing recolours it (a value out of range is held to its range in the field), the arrows step
+// the field's number, the sliders window writes the fields, and OK gives the shape the pointers.
+TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
+    ui::ColourFillDialog* d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    d->gradientKind->click();
+    const auto shown = [d] {
+        return std::vector<std::string>{d->pointerRed->text().toStdString(), d->pointerGreen->text().toStdString(),
+                                        d->pointerBlue->text().toStdString(), d->pointerTransparency->text().toStdString(),
+                                        d->pointerPosition->text().toStdString()};
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(shown(), (Texts{"255", "255", "255", "0", "0.000"})) << "the first pointer, white";
+    const std::pair<QWidget*, const char*> tips[] = {
+        {d->pointerRed, "Red (0 - 255)"},
+        {d->pointerGreen, "Green (0 - 255)"},
+        {d->pointerBlue, "Blue (0 - 255)"},
+        {d->pointerTransparency, "Transparency (0 - 100 %)"},
+        {d->pointerPosition, "Gradient Pointer Position"},
+        {d->pointerSliders, "RGB and HSL Sliders"},
+    };
+    for (const auto& [w, tip] : tips) EXPECT_EQ(w->toolTip().toStdString(), tip);
+    EXPECT_TRUE(d->pointerPosition->isReadOnly());
+    EXPECT_TRUE(d->pointerSliders->text().isEmpty()) << "a picture, not a word";
+
+    // A press on the last pointer shows it.
+    const int markerY = d->gradient->height() - 10;
+    QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(1.0), markerY));
+    EXPECT_EQ(shown(), (Texts{"0", "0", "0", "0", "1.000"}));
+
+    // Typed values recolour it, held to their ranges.
+    const auto last = [d] { return d->Model().Bands().back(); };
+    d->pointerRed->setText("300");
+    EXPECT_EQ(d->pointerRed->text(), "255");
+    EXPECT_EQ(d->pointerRedArrows->value(), 255);
+    d->pointerGreen->setText("-4");
+    EXPECT_EQ(d->pointerGreen->text(), "0");
+    d->pointerBlue->setText("40");
+    d->pointerTransparency->setText("150");
+    EXPECT_EQ(d->pointerTransparency->text(), "100");
+    EXPECT_EQ(last().colour, MakeRgb(255, 0, 40));
+    EXPECT_EQ(last().transparencyPercent, 100);
+    EXPECT_EQ(d->Model().Bands().front().colour, MakeRgb(255, 255, 255)) << "the other pointer stays";
+
+    // The arrows step the field's number, whatever their own value.
+    d->pointerBlueArrows->setValue(7);
+    d->pointerBlueArrows->stepBy(1);
+    EXPECT_EQ(d->pointerBlue->text(), "41");
+    d->pointerTransparencyArrows->stepBy(-1);
+    EXPECT_EQ(d->pointerTransparency->text(), "99");
+    d->pointerTransparencyArrows->stepBy(5);
+    EXPECT_EQ(d->pointerTransparency->text(), "100");
+    d->pointerTransparencyArrows->stepBy(-1);
+    EXPECT_EQ(last().colour, MakeRgb(255, 0, 41));
+    EXPECT_EQ(last().transparencyPercent, 99);
+
+    // A new pointer shows as black and opaque at its place.
+    d->addPointer->click();
+    QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(0.5), markerY));
+    ASSERT_EQ(d->Model().Bands().size(), 3u);
+    EXPECT_EQ(shown(), (Texts{"0", "0", "0", "0", "0.500"}));
+
+    // The sliders window works on the current pointer through its fields.
+    d->pointerSliders->click();
+    ui::ColourSlidersDialog* sliders = d->Sliders();
+    ASSERT_NE(sliders, nullptr);
+    EXPECT_EQ(sliders->red->value(), 0);
+    EXPECT_TRUE(sliders->transparency->isEnabled());
+    sliders->red->setValue(200);
+    EXPECT_EQ(d->pointerRed->text(), "200");
+    sliders->transparency->setValue(20);
+    EXPECT_EQ(d->pointerTransparency->text(), "20");
+    EXPECT_EQ(d->Model().Bands()[1], (editor::GradientMarker{MakeRgb(200, 0, 0), d->Model().Bands()[1].position, 20}));
+    d->pointerSliders->click();
+    EXPECT_EQ(d->Sliders(), nullptr) << "a second click closes it";
+
+    // OK: the shape's gradient, one undo step.
+    d->ok->click();
+    const CGradient* g = Square().GetGradient();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GetBandCount(), 3);
+    EXPECT_EQ(g->GetBand(1)->m_Color, MakeRgb(200, 0, 0));
+    EXPECT_EQ(g->GetBand(2)->m_Color, MakeRgb(255, 0, 41));
+    EXPECT_EQ(g->GetBand(2)->m_nTransparency, 252) << "99 % of 255, rounded";
+    const CKeyFrame* kf = doc.GetKeyFrame(0);
+    ASSERT_NE(kf->GetCurrentState(), nullptr);
+    EXPECT_EQ(kf->GetCurrentState()->m_strAction, ecol::kGradientFillUndo);
+}
+
+// While Grab Color or Grab Gradient Color waits for a shape, the drawing view shows the
+// eyedropper; once the dialog closes, the tool's own pointer again.
+TEST_F(FillSelectedShapes, ThePickToolsShowTheEyedropperOverTheDrawing) {
+    CFunView* view = frame->GetView();
+    ASSERT_NE(view, nullptr);
+    const auto cursorOverView = [view] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), view->mapToGlobal(QPointF(30, 30)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        return view->cursor();
+    };
+    const QImage dropper = ui::EyedropperCursor().pixmap().toImage();
+    ASSERT_FALSE(dropper.isNull());
+    EXPECT_NE(cursorOverView().shape(), Qt::BitmapCursor);
+    ui::ColourFillDialog* d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    d->grab->click();
+    QCursor shown = cursorOverView();
+    EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shown.pixmap().toImage(), dropper);
+    EXPECT_EQ(shown.hotSpot(), ui::EyedropperCursor().hotSpot());
+    d->gradientKind->click();
+    d->pickGradient->click();
+    EXPECT_EQ(cursorOverView().pixmap().toImage(), dropper);
+    d->cancel->click();
+    EXPECT_NE(cursorOverView().shape(), Qt::BitmapCursor) << "the tool put back, its pointer too";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/slide_dialogs.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/component/component.h"
 #include "ui_fixture.h"
@@ -357,6 +358,7 @@ TEST_F(ComponentDialogs, SkinsDialogIgnoresOkWhileAPreviewIsBuilt) {
     pDlg = &dlg;
     dlg.m_Modified = [&] { ++modified; };
     EXPECT_EQ(dlg.list->currentRow(), 1) << "an empty skin name selects the default skin";
+    EXPECT_NE(qobject_cast<ui::CBitmapListBox*>(dlg.list), nullptr) << "the check-mark list";
     EXPECT_EQ(dlg.description->toPlainText(), "No colors parameterized");
     dlg.show();
     dlg.list->setCurrentRow(0);

@@ -17,6 +17,7 @@
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/effect3d_dialog.h"
 #include "ui/widgets/parameter_list_view.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -74,6 +75,7 @@ TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
     dialog.show();
     QApplication::processEvents();
     ASSERT_EQ(dialog.effects->count(), 44);
+    EXPECT_NE(qobject_cast<ui::CBitmapListBox*>(dialog.effects), nullptr) << "the check-mark list";
     EXPECT_EQ(dialog.effects->currentItem()->text(), "Tossing");
     ASSERT_EQ(host.previewedFrames.size(), 1u);  // the first preview, once opened
 

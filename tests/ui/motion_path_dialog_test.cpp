@@ -13,6 +13,7 @@
 #include "editor/commands/motion_path_dialog.h"
 #include "model/tween/motion_path.h"
 #include "ui/dialogs/motion_path_dialog.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -78,7 +79,25 @@ TEST_F(MotionPathDialogs, ChoicesReachTheShapeThePreviewFollowsAndTheEndsLeaveTh
         EXPECT_EQ(dialog.findChild<QPushButton*>("ok")->x(), okAt.x() + 100);
         EXPECT_EQ(model.PreviewWidth(), dialog.preview->width());
 
+        // The kinds are the check-mark list: only the chosen line shows the mark, left of its
+        // words.
+        auto* list = qobject_cast<ui::CBitmapListBox*>(dialog.kinds);
+        ASSERT_NE(list, nullptr);
+        const auto markShown = [list](int row) {
+            const QImage lines = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect box = list->visualItemRect(list->item(row));
+            const QRgb ground = lines.pixel(box.left() + 1, box.top() + 1);
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left() + 4; x < box.left() + 19; ++x) ink += lines.pixel(x, y) != ground;
+            return ink > 4;
+        };
+        EXPECT_TRUE(markShown(0));
+        EXPECT_FALSE(markShown(1));
+
         dialog.kinds->setCurrentRow(1);
+        EXPECT_FALSE(markShown(0));
+        EXPECT_TRUE(markShown(1));
         ASSERT_NE(square->GetMotionPath(), nullptr);
         EXPECT_EQ(square->GetMotionPath()->GetKind(), CMotionPath::kLinear);
         dialog.view->setCurrentIndex(1);

@@ -16,6 +16,7 @@
 #include "effects/preloader/preloaders.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
@@ -41,6 +42,7 @@ TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
     PreloaderDialog dialog(doc, nullptr, {}, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Preloader");
     ASSERT_EQ(dialog.kinds->count(), 4);
+    EXPECT_NE(qobject_cast<ui::CBitmapListBox*>(dialog.kinds), nullptr) << "the check-mark list";
     EXPECT_EQ(dialog.kinds->item(3)->text(), "Glimmerstride Movie (.fun)");
     EXPECT_EQ(dialog.kinds->currentRow(), 2);
     EXPECT_EQ(dialog.speed->currentText(), "Dial-up");

@@ -44,6 +44,7 @@
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -620,6 +621,7 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
             if (!dialog) return;
             shown = true;
             EXPECT_EQ(dialog->windowTitle(), "Motion Script Effects");
+            EXPECT_NE(qobject_cast<ui::CBitmapListBox*>(dialog->effects), nullptr) << "the check-mark list";
             ASSERT_NE(dialog->effects->currentItem(), nullptr);
             EXPECT_EQ(dialog->effects->currentItem()->text().toStdString(), pass.shown);
             QApplication::processEvents();

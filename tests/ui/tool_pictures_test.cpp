@@ -3,6 +3,7 @@
 // its words as its tip, and the latching buttons keep their pushed look.
 
 #include "editor/bars/top_bars.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
 #include "ui/mainframe/tool_palette.h"
@@ -305,6 +306,50 @@ TEST_F(ToolPicturesTest, LatchingButtonsKeepTheirPushedLook) {
     const QImage latchedPicture = both.LatchedPicture().toImage();
     EXPECT_EQ(latchedPicture.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(latchedPicture.pixel(1, 0), normalPicture.pixel(1, 0));
+}
+
+// The bones bar's Draw and Orient and the button symbol bar's Up, Over and Down show a picture
+// each before their words, the buttons wide enough for both; the go-to buttons show their
+// picture beside the text the bar sets.
+TEST_F(ToolPicturesTest, TheModeBarsTextButtonsShowTheirPictures) {
+    ui::CBonesBar bones(actionOf, nullptr);
+    ui::CSymbolBar symbol(actionOf, nullptr);
+    ui::CSpriteBar sprite(actionOf, nullptr);
+    bones.show();
+    symbol.show();
+    const struct {
+        ui::CModeBar* bar;
+        int id;
+        const char* words;
+    } buttons[] = {{&bones, editor::cmd::ID_CREATE_BONES, "  Draw"},
+                   {&bones, editor::cmd::ID_ORIENT_BONES, "  Orient"},
+                   {&symbol, editor::cmd::ID_BUTTON_STATE_UP, "  Up"},
+                   {&symbol, editor::cmd::ID_BUTTON_STATE_OVER, "  Over"},
+                   {&symbol, editor::cmd::ID_BUTTON_STATE_DOWN, "  Down"}};
+    std::vector<QImage> pictures;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.words);
+        auto* button = qobject_cast<ui::CImageTextToggleButton*>(b.bar->Button(b.id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), b.words);
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        const QPixmap picture = button->NormalPicture();
+        ASSERT_EQ(picture.size(), QSize(16, 16));
+        for (const QImage& other : pictures) EXPECT_NE(picture.toImage(), other);
+        pictures.push_back(picture.toImage());
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(b.words) + 16 + picture.width())
+            << "the words are not cut";
+        // The picture is drawn at (3, 4).
+        EXPECT_GT(Ink(Grab(*button).copy(3, 4, 16, 16), 0), 20);
+    }
+    for (ui::CModeBar* bar : std::initializer_list<ui::CModeBar*>{&bones, &symbol, &sprite}) {
+        SCOPED_TRACE(bar->BarId());
+        QToolButton* goTo = bar->GoToButton();
+        ASSERT_NE(goTo, nullptr);
+        EXPECT_EQ(goTo->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        EXPECT_GT(Opaque(goTo->icon().pixmap(16, 16)), 20);
+    }
+    EXPECT_EQ(bones.GoToButton()->text(), " Shape body") << "the words stay beside the picture";
 }
 
 TEST_F(ToolPicturesTest, AutoRepeatButtonHoldsInItsSquareAndPostsAQuickClick) {

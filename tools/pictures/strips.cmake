@@ -40,4 +40,10 @@ set(GLIM_PICTURE_STRIPS
   "flyout_text|16|16|2|0=text,1=dynamic_text"
   # The directions of "Add Drop Shadow": a framed square and its shadow up and right, down and
   # right, down and left, up and left.
-  "shadow_directions|34|34|4|0=shadow_up_right,1=shadow_down_right,2=shadow_down_left,3=shadow_up_left")
+  "shadow_directions|34|34|4|0=shadow_up_right,1=shadow_down_right,2=shadow_down_left,3=shadow_up_left"
+  # The bones bar's Draw and Orient buttons: a bone drawn joint by joint, and a bone turning
+  # about its joint.
+  "bones_modes|16|16|2|0=bones_draw,1=bones_orient"
+  # The bars' go-to button (back to the movie or shape it belongs to) and the button symbol bar's
+  # Up, Over and Down: a button raised, under the pointer, and pressed.
+  "mode_bar_icons|16|16|4|0=go_back,1=state_up,2=state_over,3=state_down")

@@ -54,6 +54,8 @@ public:
     // The transparency of the current pointer held to 0..100 (a locked pointer stays at 100, and
     // the first time the page says so once); returns the value taken.
     int SetTransparency(int percent, const std::function<void(const char*)>& message = {});
+    // The current pointer keeps its transparency at 100 and its place.
+    bool CurrentLocked() const { return IsLocked(m_nCurrent); }
     // The position text of the current pointer ("%#5.3f").
     std::string PositionText() const;
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/preview/preview_page_pane.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -25,7 +26,7 @@ BlendModeDialog::BlendModeDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& 
 
     auto* layout = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
-    modes = new QListWidget(this);
+    modes = new CBitmapListBox(this);
     modes->setObjectName("modes");
     modes->setMaximumWidth(160);
     for (const editor::BlendModeRow& row : m_pChooser->Modes()) {

@@ -17,6 +17,7 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -82,7 +83,7 @@ EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    kinds = new QListWidget(this);
+    kinds = new CBitmapListBox(this);
     for (const editor::EaseRow& r : editor::EaseRows()) kinds->addItem(r.text);
     row->addWidget(kinds);
     curve = new EaseCurveBox(chooser, this);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/colour_fill_dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QButtonGroup>
@@ -72,6 +73,15 @@ CNotifySliderCtrl* ColourSlider(QWidget* parent) {
 
 int FieldValue(const QLineEdit* field) { return std::atoi(S(field->text()).c_str()); }
 
+// The picture beside a channel's field; its name stays for screen readers.
+QLabel* ChannelLabel(Channel channel, QWidget* parent) {
+    static const char* const kNames[] = {"Red", "Green", "Blue", "Transparency"};
+    auto* label = new QLabel(parent);
+    label->setPixmap(ChannelPicture(channel));
+    label->setAccessibleName(kNames[static_cast<int>(channel)]);
+    return label;
+}
+
 // The Gradient Color page's own surface: the add cursor while the bar is armed, and a press on
 // it disarms.
 class GradientColourPage : public QWidget {
@@ -98,40 +108,6 @@ protected:
 
 // ---- the colour pictures
 
-QCursor EyedropperCursor() {
-    // A dropper leaning right, its tip at the bottom-left corner (the hot spot).
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(2, 29, 20, 11);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(2, 29, 20, 11);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(24, 7), 5, 5);
-    p.end();
-    return QCursor(picture, 1, 30);
-}
-
-QCursor AddPointerCursor() {
-    // A colour pointer's marker, its tip at the top (the hot spot), with a plus beside it.
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({{6, 1}, {11.5, 7}, {11.5, 16.5}, {0.5, 16.5}, {0.5, 7}}));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(15, 12, 11, 5, Qt::white);
-    p.fillRect(18, 9, 5, 11, Qt::white);
-    p.fillRect(16, 13, 9, 3, Qt::black);
-    p.fillRect(19, 10, 3, 9, Qt::black);
-    p.end();
-    return QCursor(picture, 6, 1);
-}
-
 ColourPicture::ColourPicture(QWidget* parent) : QWidget(parent) {
     m_Canvas.Create(ecolour::kColourWheelWidth, ecolour::kColourWheelHeight);
     ecolour::DrawColourWheel(m_Canvas);
@@ -157,8 +133,21 @@ void ColourPicture::mousePressEvent(QMouseEvent* event) {
 
 // ---- the sliders window
 
-ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransparency)
-    : QDialog(&host), m_Host(host) {
+StepArrows::StepArrows(int maximum, QWidget* parent) : QSpinBox(parent) {
+    setRange(0, maximum);
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setFixedWidth(20);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StepArrows::stepBy(int steps) {
+    if (onStep) onStep(steps);
+}
+
+ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransparency, ColorRef colour, int percent,
+                                         std::function<void(ColorRef)> takeColour,
+                                         std::function<void(int)> takeTransparency)
+    : QDialog(&host), m_Host(host), m_TakeColour(std::move(takeColour)), m_TakeTransparency(std::move(takeTransparency)) {
     setObjectName(QString("ColourSliders%1").arg(withTransparency ? ecolour::kSlidersWithTransparency
                                                                   : ecolour::kSlidersWithoutTransparency));
     setWindowTitle(ecolour::kSlidersCaption);
@@ -187,7 +176,7 @@ ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransp
             slider->setEnabled(false);
         }
     }
-    const ColorRef c = host.Model().GetColor();
+    const ColorRef c = colour;
     const ecolour::Hsv hsv = ecolour::RgbToHsv(RedOf(c), GreenOf(c), BlueOf(c));
     const auto rgbMoved = [this](int) { RgbMoved(); };
     const auto hsvMoved = [this](int) { HsvMoved(); };
@@ -199,10 +188,9 @@ ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransp
     lightness->Init(hsvMoved, 0, 255, hsv.lightness);
     transparency->Init(
         [this](int value) {
-            if (m_bSetting) return;
-            m_Host.SetSolidFields(m_Host.Model().GetColor(), value);
+            if (!m_bSetting && m_TakeTransparency) m_TakeTransparency(value);
         },
-        0, 100, host.Model().TransparencyPercent());
+        0, 100, percent);
 }
 
 void ColourSlidersDialog::SetQuietly(CNotifySliderCtrl* slider, int value) {
@@ -213,7 +201,7 @@ void ColourSlidersDialog::SetQuietly(CNotifySliderCtrl* slider, int value) {
 
 void ColourSlidersDialog::RgbMoved() {
     if (m_bSetting) return;
-    m_Host.SetSolidFields(MakeRgb(red->value(), green->value(), blue->value()), m_Host.Model().TransparencyPercent());
+    if (m_TakeColour) m_TakeColour(MakeRgb(red->value(), green->value(), blue->value()));
     const ecolour::Hsv hsv = ecolour::RgbToHsv(red->value(), green->value(), blue->value());
     SetQuietly(hue, hsv.hue);
     SetQuietly(saturation, hsv.saturation);
@@ -223,7 +211,7 @@ void ColourSlidersDialog::RgbMoved() {
 void ColourSlidersDialog::HsvMoved() {
     if (m_bSetting) return;
     const ColorRef c = ecolour::HsvToRgb(hue->value(), saturation->value(), lightness->value());
-    m_Host.SetSolidFields(c, m_Host.Model().TransparencyPercent());
+    if (m_TakeColour) m_TakeColour(c);
     SetQuietly(red, RedOf(c));
     SetQuietly(green, GreenOf(c));
     SetQuietly(blue, BlueOf(c));
@@ -352,10 +340,11 @@ QWidget* ColourFillDialog::MakeSolidPage() {
     hex = new QLineEdit(page);
     hex->setToolTip("HTML Hex Color");
     hex->setMaxLength(20);
-    const std::pair<const char*, QLineEdit*> rows[] = {{"R", red}, {"G", green}, {"B", blue}, {"%", transparency}};
+    const std::pair<Channel, QLineEdit*> rows[] = {
+        {Channel::Red, red}, {Channel::Green, green}, {Channel::Blue, blue}, {Channel::Transparency, transparency}};
     int row = 0;
-    for (const auto& [label, field] : rows) {
-        grid->addWidget(new QLabel(label, page), row, 0);
+    for (const auto& [channel, field] : rows) {
+        grid->addWidget(ChannelLabel(channel, page), row, 0);
         grid->addWidget(field, row++, 1);
     }
     grid->addWidget(hex, row, 0, 1, 2);
@@ -395,8 +384,52 @@ QWidget* ColourFillDialog::MakeGradientPage() {
     m_pGradient = std::make_unique<editor::GradientPageModel>(Model().Bands());
     m_pGradient->kind = Model().radial ? 1 : 0;
     gradient = new GradientSliderWidget(*m_pGradient, page);
-    gradient->onChanged = [this] { GradientChanged(); };
+    gradient->onChanged = [this] {
+        GradientChanged();
+        ShowPointer();
+    };
     layout->addWidget(gradient);
+    // The current pointer's fields.
+    auto* values = new QHBoxLayout;
+    pointerRed = ColourNumberField("Red (0 - 255)", page);
+    pointerGreen = ColourNumberField("Green (0 - 255)", page);
+    pointerBlue = ColourNumberField("Blue (0 - 255)", page);
+    pointerTransparency = ColourNumberField("Transparency (0 - 100 %)", page);
+    pointerRedArrows = new StepArrows(255, page);
+    pointerGreenArrows = new StepArrows(255, page);
+    pointerBlueArrows = new StepArrows(255, page);
+    pointerTransparencyArrows = new StepArrows(100, page);
+    const struct {
+        Channel channel;
+        QLineEdit* field;
+        StepArrows* arrows;
+        int maximum;
+    } fields[] = {{Channel::Red, pointerRed, pointerRedArrows, 255},
+                  {Channel::Green, pointerGreen, pointerGreenArrows, 255},
+                  {Channel::Blue, pointerBlue, pointerBlueArrows, 255},
+                  {Channel::Transparency, pointerTransparency, pointerTransparencyArrows, 100}};
+    for (const auto& f : fields) {
+        values->addWidget(ChannelLabel(f.channel, page));
+        values->addWidget(f.field);
+        values->addWidget(f.arrows);
+        if (f.channel == Channel::Transparency) values->addWidget(new QLabel("%", page));
+        QLineEdit* field = f.field;
+        const int maximum = f.maximum;
+        connect(field, &QLineEdit::textChanged, this, [this, field, maximum] { PointerFieldEdited(field, maximum); });
+        f.arrows->onStep = [this, field](int steps) { StepPointerField(field, steps); };
+    }
+    pointerPosition = new QLineEdit(page);
+    pointerPosition->setReadOnly(true);
+    pointerPosition->setToolTip("Gradient Pointer Position");
+    pointerPosition->setFixedWidth(52);
+    values->addWidget(pointerPosition);
+    pointerSliders = new QPushButton("Sliders", page);
+    pointerSliders->setToolTip(ecolour::kSlidersCaption);
+    SetStripPicture(pointerSliders, StripPicture::Sliders);
+    connect(pointerSliders, &QPushButton::clicked, this, [this] { TogglePointerSliders(); });
+    values->addWidget(pointerSliders);
+    values->addStretch();
+    layout->addLayout(values);
     auto* kinds = new QHBoxLayout;
     linear = new QRadioButton("Linear", page);
     radial = new QRadioButton("Radial", page);
@@ -427,6 +460,7 @@ QWidget* ColourFillDialog::MakeGradientPage() {
         if (m_pGradient->DeleteCurrent(confirm)) {
             gradient->update();
             GradientChanged();
+            ShowPointer();
         }
     });
     kinds->addWidget(addPointer);
@@ -447,6 +481,7 @@ QWidget* ColourFillDialog::MakeGradientPage() {
         m_pGradient->SetRgb(RedOf(c), GreenOf(c), BlueOf(c));
         gradient->update();
         GradientChanged();
+        ShowPointer();
     };
     layout->addWidget(spectrum);
     return page;
@@ -545,6 +580,7 @@ void ColourFillDialog::ShowFill() {
         *m_pGradient = editor::GradientPageModel(m.Bands());
         gradient->update();
     }
+    ShowPointer();
     if (m_pGradient) m_pGradient->kind = m.radial ? 1 : 0;
     (m.radial ? radial : linear)->setChecked(true);
     const int page = m.Page() == ecolour::kGradientPage ? 1 : m.Page() == ecolour::kBitmapPage ? 2 : 0;
@@ -719,17 +755,103 @@ void ColourFillDialog::GradientChanged() {
 
 void ColourFillDialog::PaintSwatch() { swatch->update(); }
 
+StepArrows* ColourFillDialog::ArrowsOf(const QLineEdit* field) const {
+    return field == pointerRed     ? pointerRedArrows
+           : field == pointerGreen ? pointerGreenArrows
+           : field == pointerBlue  ? pointerBlueArrows
+                                   : pointerTransparencyArrows;
+}
+
+void ColourFillDialog::ShowPointer() {
+    if (!pointerRed) return;
+    const editor::GradientMarker& m = m_pGradient->CurrentMarker();
+    const int shown[] = {std::clamp(static_cast<int>(RedOf(m.colour)), 0, 255),
+                         std::clamp(static_cast<int>(GreenOf(m.colour)), 0, 255),
+                         std::clamp(static_cast<int>(BlueOf(m.colour)), 0, 255),
+                         std::clamp(m.transparencyPercent, 0, 100)};
+    QLineEdit* fields[] = {pointerRed, pointerGreen, pointerBlue, pointerTransparency};
+    m_bWriting = true;
+    for (int k = 0; k < 4; ++k) {
+        fields[k]->setText(QString::number(shown[k]));
+        ArrowsOf(fields[k])->setValue(shown[k]);
+    }
+    pointerPosition->setText(Q(m_pGradient->PositionText()));
+    m_bWriting = false;
+}
+
+void ColourFillDialog::PointerFieldEdited(QLineEdit* field, int maximum) {
+    if (m_bWriting) return;
+    // A pointer that stays put keeps its transparency at 100 whatever is typed.
+    if (field == pointerTransparency && m_pGradient->CurrentLocked() && field->text() != "100") {
+        field->setText("100");
+        return;
+    }
+    if (const std::optional<std::string> clamped = ecolour::ClampedFieldText(S(field->text()), maximum)) {
+        // The clamped text raises this handler again.
+        field->setText(Q(*clamped));
+        return;
+    }
+    m_bWriting = true;
+    ArrowsOf(field)->setValue(FieldValue(field));
+    m_bWriting = false;
+    ApplyPointerEdits();
+}
+
+void ColourFillDialog::StepPointerField(QLineEdit* field, int steps) {
+    int value = FieldValue(field) + steps;
+    if (field == pointerTransparency && m_pGradient->CurrentLocked()) {
+        // The arrows say once per page why the value stays.
+        const auto say = [](const char* text) { platform::GetHost().Message(text); };
+        value = m_pGradient->SetTransparency(value, say);
+    }
+    field->setText(QString::number(value));
+}
+
+void ColourFillDialog::ApplyPointerEdits() {
+    m_pGradient->SetRgb(FieldValue(pointerRed), FieldValue(pointerGreen), FieldValue(pointerBlue));
+    m_pGradient->SetTransparency(FieldValue(pointerTransparency));
+    gradient->update();
+    GradientChanged();
+}
+
+void ColourFillDialog::OpenSliders(QPushButton* at, ColorRef colour, int percent,
+                                   std::function<void(ColorRef)> takeColour,
+                                   std::function<void(int)> takeTransparency) {
+    Model().OpenSliders();
+    m_pSliders = new ColourSlidersDialog(*this, Model().slidersTemplate == ecolour::kSlidersWithTransparency, colour,
+                                         percent, std::move(takeColour), std::move(takeTransparency));
+    const QPoint corner = at->mapToGlobal(at->rect().bottomRight());
+    m_pSliders->move(corner.x() + 34, corner.y() - 170);
+    m_pSliders->show();
+}
+
 void ColourFillDialog::ToggleSliders() {
     if (Model().SlidersOpen()) {
         Model().CloseSliders();
         return;
     }
     TakeSolidFields();
-    Model().OpenSliders();
-    m_pSliders = new ColourSlidersDialog(*this, Model().slidersTemplate == ecolour::kSlidersWithTransparency);
-    const QPoint corner = slidersButton->mapToGlobal(slidersButton->rect().bottomRight());
-    m_pSliders->move(corner.x() + 34, corner.y() - 170);
-    m_pSliders->show();
+    OpenSliders(
+        slidersButton, Model().GetColor(), Model().TransparencyPercent(),
+        [this](ColorRef c) { SetSolidFields(c, Model().TransparencyPercent()); },
+        [this](int percent) { SetSolidFields(Model().GetColor(), percent); });
+}
+
+void ColourFillDialog::TogglePointerSliders() {
+    if (Model().SlidersOpen()) {
+        Model().CloseSliders();
+        return;
+    }
+    const editor::GradientMarker& m = m_pGradient->CurrentMarker();
+    // The moves are typed into the pointer's fields, as the user would.
+    OpenSliders(
+        pointerSliders, m.colour, m.transparencyPercent,
+        [this](ColorRef c) {
+            pointerRed->setText(QString::number(RedOf(c)));
+            pointerGreen->setText(QString::number(GreenOf(c)));
+            pointerBlue->setText(QString::number(BlueOf(c)));
+        },
+        [this](int percent) { pointerTransparency->setText(QString::number(percent)); });
 }
 
 void ColourFillDialog::accept() {

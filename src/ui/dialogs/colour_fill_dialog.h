@@ -5,6 +5,7 @@
 // does is the member's (editor/colour/colour_dialog); the controls are plain members for tests.
 
 #include <QDialog>
+#include <QSpinBox>
 
 #include "formats/image/bitmap32.h"
 #include "render/canvas/raster_canvas.h"
@@ -17,6 +18,7 @@
 #include "editor/colour/bitmap_page_editing.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_samples_panel.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/notify_slider.h"
 
 class QButtonGroup;
@@ -45,12 +47,6 @@ class GradientSliderWidget;
 class GridPreviewButton;
 class PreviewButton;
 
-// The eyedropper the pointer shows over a colour picture and while a grab tool is armed.
-QCursor EyedropperCursor();
-// The pointer while the next click on the gradient bar adds a colour pointer: a pointer's marker
-// with a plus, its hot spot at the marker's tip.
-QCursor AddPointerCursor();
-
 // The colour wheel picture of the Solid Color page and the spectrum of the Gradient Color page
 // (334 by 160, drawn by code): a click takes the colour of the picture's pixel under it.
 class ColourPicture : public QWidget {
@@ -73,12 +69,27 @@ private:
     RasterCanvas m_Canvas;
 };
 
+// The arrows beside a number field: each click steps the field's own number (the arrows keep no
+// value of their own that counts).
+class StepArrows : public QSpinBox {
+    Q_OBJECT
+public:
+    StepArrows(int maximum, QWidget* parent);
+    std::function<void(int steps)> onStep;
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+};
+
 // Six sliders (red, green, blue; hue, saturation, lightness) and, in template 398, transparency;
-// every move goes into the Solid Color page's fields.
+// every move goes into the fields of the page that opened it: the Solid Color page's colour, or
+// the Gradient Color page's current pointer.
 class ColourSlidersDialog : public QDialog {
     Q_OBJECT
 public:
-    ColourSlidersDialog(ColourFillDialog& host, bool withTransparency);
+    ColourSlidersDialog(ColourFillDialog& host, bool withTransparency, ColorRef colour, int percent,
+                        std::function<void(ColorRef)> takeColour, std::function<void(int)> takeTransparency);
 
     CNotifySliderCtrl* red = nullptr;
     CNotifySliderCtrl* green = nullptr;
@@ -97,6 +108,8 @@ private:
     void SetQuietly(CNotifySliderCtrl* slider, int value);
 
     ColourFillDialog& m_Host;
+    std::function<void(ColorRef)> m_TakeColour;
+    std::function<void(int)> m_TakeTransparency;
     bool m_bSetting = false;
 };
 
@@ -115,7 +128,11 @@ public:
     void TakeSolidFields();
     void SetSolidFields(ColorRef colour, int percent);
     ColourSlidersDialog* Sliders() const { return m_pSliders; }
+    // The Solid Color page's sliders button: opens the sliders window on the page's colour, or
+    // closes it when it is open.
     void ToggleSliders();
+    // The same for the Gradient Color page's button, on the current colour pointer.
+    void TogglePointerSliders();
 
     void accept() override;
     void reject() override;
@@ -172,6 +189,18 @@ public:
     QPushButton* deletePointer = nullptr;  // 1195
     QPushButton* pickGradient = nullptr;   // 701
     ColourPicture* spectrum = nullptr;     // 1198
+    // The current pointer's red, green and blue (0..255), transparency (0..100 %), each with its
+    // arrows, and its place on the bar (read only).
+    QLineEdit* pointerRed = nullptr;           // 1080
+    QLineEdit* pointerGreen = nullptr;         // 1081
+    QLineEdit* pointerBlue = nullptr;          // 1082
+    QLineEdit* pointerTransparency = nullptr;  // 400
+    StepArrows* pointerRedArrows = nullptr;    // 1083
+    StepArrows* pointerGreenArrows = nullptr;  // 1084
+    StepArrows* pointerBlueArrows = nullptr;   // 1085
+    StepArrows* pointerTransparencyArrows = nullptr;  // 399
+    QLineEdit* pointerPosition = nullptr;      // 1701
+    QPushButton* pointerSliders = nullptr;     // 97
     // Bitmap page.
     QLineEdit* imageFile = nullptr;
     QLineEdit* imageWidth = nullptr;
@@ -193,6 +222,15 @@ private:
     void BrowseImage();
     void ShowImage();
     void GradientChanged();
+    // The current pointer in the Gradient Color page's fields.
+    void ShowPointer();
+    void PointerFieldEdited(QLineEdit* field, int maximum);
+    void StepPointerField(QLineEdit* field, int steps);
+    // The four fields into the current pointer.
+    void ApplyPointerEdits();
+    StepArrows* ArrowsOf(const QLineEdit* field) const;
+    void OpenSliders(QPushButton* at, ColorRef colour, int percent, std::function<void(ColorRef)> takeColour,
+                     std::function<void(int)> takeTransparency);
     void PaintSwatch();
     void UpdateButtons();
 

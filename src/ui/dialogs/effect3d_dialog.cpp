@@ -17,6 +17,7 @@
 #include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -34,7 +35,7 @@ Effect3dDialog::Effect3dDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& sh
     setWindowTitle("3D Effects");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    effects = new QListWidget(this);
+    effects = new CBitmapListBox(this);
     effects->setObjectName("effects");
     parameters = new ParameterListView(m_Rows, false, this);
     parameters->setObjectName("parameters");

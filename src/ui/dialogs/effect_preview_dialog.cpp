@@ -10,6 +10,7 @@
 
 #include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/parameter_list_view.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -44,7 +45,7 @@ EffectPreviewDialog::EffectPreviewDialog(unsigned templateId, const char* captio
     m_pFields = new QVBoxLayout;
     layout->addLayout(m_pFields);
     auto* middle = new QHBoxLayout;
-    effects = new QListWidget(this);
+    effects = new CBitmapListBox(this);
     effects->setObjectName("effects");
     effects->setMaximumWidth(200);
     pane = new PreviewPagePane(server, this);

@@ -21,6 +21,7 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -125,7 +126,7 @@ MediaSkinsDialog::MediaSkinsDialog(const std::vector<CMediaPlayerStyle>& styles,
       m_bSavedFromUrl(savedFromUrlLine) {
     setWindowTitle("Media Player Skins");
     resize(560, 380);
-    list = new QListWidget(this);
+    list = new CBitmapListBox(this);
     list->setObjectName("skins");
     list->setGeometry(10, 10, 180, 300);
     for (int i = 0; i < m_Chooser.Count(); ++i) list->addItem(Q(m_Chooser.Entry(i).displayName));

@@ -9,6 +9,7 @@
 #include "editor/frame/motion_path_command.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -27,7 +28,7 @@ MotionPathDialog::MotionPathDialog(editor::CMotionPathDlg& model, HelpTopic show
     : ResizableDialog(editor::kMotionPathTemplate, profile, parent), m_Model(model) {
     setWindowTitle(editor::kMotionPathCaption);
     resize(600, 465);
-    kinds = new QListWidget(this);
+    kinds = new CBitmapListBox(this);
     kinds->setObjectName("kinds");
     kinds->setGeometry(10, 10, 130, 445);
     preview = new MotionPathPreviewArea(model, this);

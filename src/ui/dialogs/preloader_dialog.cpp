@@ -8,6 +8,7 @@
 
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/parameter_list_view.h"
+#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -36,7 +37,7 @@ PreloaderDialog::PreloaderDialog(CFunDoc& doc, app::CFunApp* app, editor::Preloa
 
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    kinds = new QListWidget(this);
+    kinds = new CBitmapListBox(this);
     for (const editor::PreloaderKindLine& line : editor::kPreloaderKindLines) kinds->addItem(line.text);
     kinds->setMaximumWidth(220);
     kinds->setMaximumHeight(90);

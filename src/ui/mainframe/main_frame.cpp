@@ -121,6 +121,7 @@
 #include <QToolBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <span>
 
 namespace glim::ui {
@@ -204,6 +205,9 @@ constexpr int kAddFrame = 860;
 constexpr int kExportForWeb = 632;
 constexpr int kPaletteLibraries = 727;
 constexpr int kPaletteEffects = 728;
+// The fly-out bars of the libraries and effects groups.
+constexpr int kLibrariesFlyout = 707;
+constexpr int kEffectsFlyout = 987;
 
 // A pop-up of the items, each enabled and run as the frame says.
 QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const char* name,
@@ -1108,6 +1112,17 @@ void CMainFrame::DropPalettePopup(int commandId) {
     QMenu* popup = BuildPopupMenu(
         this, items, libraries ? "PaletteLibrariesPopup" : "PaletteEffectsPopup",
         [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+    // Each item shows beside its words the picture its tool has on the group's fly-out bar.
+    const int barId = libraries ? kLibrariesFlyout : kEffectsFlyout;
+    if (const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId)) {
+        const QList<QAction*> actions = popup->actions();
+        for (qsizetype k = 0; k < actions.size() && k < static_cast<qsizetype>(items.size()); ++k) {
+            const auto place = std::find(bar->buttons.begin(), bar->buttons.end(), items[static_cast<std::size_t>(k)].id);
+            if (!items[static_cast<std::size_t>(k)].text || place == bar->buttons.end()) continue;
+            actions[k]->setIcon(FlyoutPictures(barId).Icon(static_cast<int>(place - bar->buttons.begin())));
+            actions[k]->setIconVisibleInMenu(true);
+        }
+    }
     const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
     popup->popup(QPoint(topRight.x() - popup->sizeHint().width(), topRight.y()));
 }

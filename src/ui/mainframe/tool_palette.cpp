@@ -1,6 +1,8 @@
 #include "ui/mainframe/tool_palette.h"
 
 #include "editor/commands/command_table.h"
+#include "editor/controls/owner_drawn.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -83,7 +85,10 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
         p.drawPixmap(at + (isDown() ? QPoint(1, 1) : QPoint()), picture);
     }
     p.setPen(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
-    if (m_Button.flyoutBar) {
+    if (m_pHold) {
+        // A held button announces its held action with the hold marker.
+        if (isEnabled()) DrawHoldMarker(p, HoldMarker());
+    } else if (m_Button.flyoutBar) {
         // The corner that opens the group's fly-out.
         const QPoint c = rect().bottomRight();
         const QPoint tri[3] = {c + QPoint(-4, 0), c, c + QPoint(0, -4)};
@@ -97,7 +102,8 @@ void CPaletteButton::mousePressEvent(QMouseEvent* event) {
     if (m_pHold && event->button() == Qt::LeftButton) {
         if (isEnabled()) {
             setDown(true);
-            m_pHold->Press(editor::palettes::IsCornerPress({0, 0, width(), height()}, {at.x(), at.y()}));
+            const QPoint marker = HoldMarker();
+            m_pHold->Press(editor::controls::InHoldMarker({marker.x(), marker.y()}, {at.x(), at.y()}));
         }
         event->accept();
         return;
@@ -110,6 +116,11 @@ void CPaletteButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QAbstractButton::mousePressEvent(event);
+}
+
+QPoint CPaletteButton::HoldMarker() const {
+    const PointI at = editor::controls::HoldMarkerAt({0, 0, width(), height()});
+    return {at.x, at.y};
 }
 
 void CPaletteButton::SetHoldActions(std::function<void()> click, std::function<void()> held) {

@@ -34,8 +34,12 @@ public:
     void SetLit(bool lit);
     bool IsLit() const { return m_bLit; }
     // A held button: a release before its repeat timer fires runs `click`; once the timer fires
-    // (or at once for a press in the corner) `held` runs instead and the release does nothing.
+    // (or at once for a press on its hold marker) `held` runs instead and the release does
+    // nothing.
     void SetHoldActions(std::function<void()> click, std::function<void()> held);
+    bool IsHeld() const { return m_pHold != nullptr; }
+    // The top-left corner of the hold marker's 5 x 5 square.
+    QPoint HoldMarker() const;
     QSize sizeHint() const override { return {34, 30}; }
 
 signals:

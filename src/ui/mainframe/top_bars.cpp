@@ -290,6 +290,18 @@ QWidget* ModeBarSpacer(int width, QWidget* parent) {
 
 QString ModeBarText(const std::string& text) { return QString::fromStdString(text); }
 
+// The bones bar's Draw (0) and Orient (1) pictures.
+QPixmap BonesModePicture(int index) {
+    static const CToolBarPictures kBonesModes("bones_modes", 16, 16);
+    return kBonesModes.Picture(index);
+}
+
+// The go-to button's picture (0) and the button states' (1 Up, 2 Over, 3 Down).
+QPixmap ModeBarIcon(int index) {
+    static const CToolBarPictures kIcons("mode_bar_icons", 16, 16);
+    return kIcons.Picture(index);
+}
+
 PictureStrip BarStrip(int barId) {
     switch (barId) {
         case editor::bars::kSpriteBar:
@@ -340,8 +352,23 @@ QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text) {
     return button;
 }
 
-CTextToggleButton* CModeBar::MakeModeButton(int commandId, const QString& text) {
-    auto* button = new CTextToggleButton(text, this);
+QToolButton* CModeBar::MakeGoToButton(int commandId) {
+    QToolButton* button = MakeCommandButton(commandId, " ");
+    button->setIcon(ModeBarIcon(0));
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+CTextToggleButton* CModeBar::MakeModeButton(int commandId, const QString& text, const QPixmap& picture) {
+    CTextToggleButton* button = nullptr;
+    if (picture.isNull()) {
+        button = new CTextToggleButton(text, this);
+    } else {
+        auto* pictured = new CImageTextToggleButton(text, this);
+        pictured->LoadBitmaps(picture);
+        button = pictured;
+    }
     // The press latches the button; the editor's state then decides which stays pushed.
     m_Pressable.push_back(commandId);
     RunsCommand(button, commandId);
@@ -415,7 +442,7 @@ CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_CLIP, " ");
+                return m_pGoTo = MakeGoToButton(editor::cmd::ID_EXIT_CLIP);
             case 4174:
                 return MakeZoomList(true);
             default:
@@ -436,13 +463,13 @@ CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_EXIT_BUTTON_STATES, " ");
+                return m_pGoTo = MakeGoToButton(editor::cmd::ID_EXIT_BUTTON_STATES);
             case 182:
-                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up");
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up", ModeBarIcon(1));
             case 4175:
-                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over");
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over", ModeBarIcon(2));
             case 4176:
-                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down");
+                return MakeModeButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down", ModeBarIcon(3));
             case 4174:
                 return MakeZoomList(false);
             default:
@@ -463,11 +490,11 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
                 m_pName = ReadOut("SymbolNameField", 100, this);
                 return m_pName;
             case 154:
-                return m_pGoTo = MakeCommandButton(editor::cmd::ID_BACK_TO_BODY, " ");
+                return m_pGoTo = MakeGoToButton(editor::cmd::ID_BACK_TO_BODY);
             case 182:
-                return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw");
+                return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw", BonesModePicture(0));
             case 4175:
-                return MakeModeButton(editor::cmd::ID_ORIENT_BONES, "  Orient");
+                return MakeModeButton(editor::cmd::ID_ORIENT_BONES, "  Orient", BonesModePicture(1));
             case 4174:
                 return MakeZoomList(false);
             default:

@@ -8,6 +8,7 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/bars/top_bars.h"
 
+#include <QPixmap>
 #include <QToolBar>
 
 #include <functional>
@@ -151,8 +152,11 @@ protected:
     void Build(const std::function<QWidget*(int placeholder)>& makeField);
     QComboBox* MakeZoomList(bool selectOneX);
     QToolButton* MakeCommandButton(int commandId, const QString& text);
+    // The go-to button: its picture, then the text the bar sets.
+    QToolButton* MakeGoToButton(int commandId);
     // A mode button: a text that stays pushed once pressed, until the bar releases it.
-    CTextToggleButton* MakeModeButton(int commandId, const QString& text);
+    // With a picture, the picture stands before the text.
+    CTextToggleButton* MakeModeButton(int commandId, const QString& text, const QPixmap& picture = {});
     // The button runs the window's command of that id and follows its enabled state.
     void RunsCommand(QAbstractButton* button, int commandId);
 

@@ -4,6 +4,7 @@
 #include "base/host/host.h"
 #include "base/memory/byte_buffer.h"
 #include "document/fun_doc.h"
+#include "editor/colour/colour_dialog.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/trackers/tracker_set.h"
 #include "kinds/text/name_label.h"
@@ -14,6 +15,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "render/frame/tween_frame_draw.h"
+#include "ui/widgets/cursor_pictures.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -327,7 +329,6 @@ Qt::CursorShape ui::CursorShapeFor(int cursorId) {
         case 201: return Qt::OpenHandCursor;   // pan
         case 170: case 171: case 172:          // over a point, an outline or a point to delete
         case 193: case 194: case 195:          // adding, deleting, moving a point
-        case 174:                              // picking a colour
         case 4341: case 4690: case 4691:       // the point tools, over and at a joint
             return Qt::PointingHandCursor;
         default: return Qt::CrossCursor;       // drawing, bending, zooming, turning, placing
@@ -368,7 +369,13 @@ void CFunView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CFunView::ShowToolCursor() {
-    const Qt::CursorShape shape = ui::CursorShapeFor(m_Frame.ViewCursor());
+    const int id = m_Frame.ViewCursor();
+    // The colour and gradient picks show our eyedropper; the other tools a pointer of the system.
+    if (id == editor::colour::kEyedropperCursor) {
+        if (cursor().shape() != Qt::BitmapCursor) setCursor(ui::EyedropperCursor());
+        return;
+    }
+    const Qt::CursorShape shape = ui::CursorShapeFor(id);
     if (cursor().shape() != shape) setCursor(shape);
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace glim::ui {
@@ -207,6 +208,12 @@ void CImageTextToggleButton::LoadBitmaps(const QPixmap& picture) {
             latched.setPixel(x, y, pixels[static_cast<std::size_t>(y) * normal.width() + x]);
     m_Latched = QPixmap::fromImage(latched);
     update();
+}
+
+QSize CImageTextToggleButton::sizeHint() const {
+    // Room for the picture before the text.
+    const QSize text = CTextToggleButton::sizeHint();
+    return {text.width() + m_Normal.width() + 2, std::max(text.height(), m_Normal.height() + 8)};
 }
 
 void CImageTextToggleButton::DrawContent(QPainter& p, bool latched) {

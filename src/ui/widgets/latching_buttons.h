@@ -131,6 +131,7 @@ public:
     void LoadBitmaps(const QPixmap& picture);
     const QPixmap& NormalPicture() const { return m_Normal; }
     const QPixmap& LatchedPicture() const { return m_Latched; }
+    QSize sizeHint() const override;
 
 protected:
     void DrawContent(QPainter& p, bool latched) override;

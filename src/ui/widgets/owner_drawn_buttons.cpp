@@ -211,12 +211,14 @@ void CHoverButton::paintEvent(QPaintEvent*) {
         }
     }
 
-    if (m_bMarker && !disabled) {
-        const int mx = m_Marker.x, my = m_Marker.y;
-        for (const QPoint d : {QPoint(1, 4), QPoint(2, 3), QPoint(3, 2), QPoint(4, 1)}) Pixel(p, mx + d.x(), my + d.y(), kBlack);
-        for (const QPoint d : {QPoint(2, 4), QPoint(3, 4), QPoint(4, 4), QPoint(3, 3), QPoint(4, 3), QPoint(4, 2)})
-            Pixel(p, mx + d.x(), my + d.y(), kMarkerGrey);
-    }
+    if (m_bMarker && !disabled) DrawHoldMarker(p, MarkerAt());
+}
+
+void DrawHoldMarker(QPainter& p, QPoint marker) {
+    const int mx = marker.x(), my = marker.y();
+    for (const QPoint d : {QPoint(1, 4), QPoint(2, 3), QPoint(3, 2), QPoint(4, 1)}) Pixel(p, mx + d.x(), my + d.y(), kBlack);
+    for (const QPoint d : {QPoint(2, 4), QPoint(3, 4), QPoint(4, 4), QPoint(3, 3), QPoint(4, 3), QPoint(4, 2)})
+        Pixel(p, mx + d.x(), my + d.y(), kMarkerGrey);
 }
 
 // ---- CHoverRepeatButton ----

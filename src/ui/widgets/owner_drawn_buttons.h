@@ -25,6 +25,8 @@ namespace glim::ui {
 // bottom-right one covering the corners.
 void Draw3dRect(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 QColor ToQColor(ColorRef c);
+// The hold marker of a press-and-hold button, a small triangle in the 5 x 5 square at `marker`.
+void DrawHoldMarker(QPainter& p, QPoint marker);
 
 class CHoverButton : public QAbstractButton {
     Q_OBJECT

@@ -386,6 +386,32 @@ QPixmap ScopePicture(int entry) {
     return pixmap;
 }
 
+QPixmap ChannelPicture(Channel channel) {
+    QPixmap pixmap(kChannelPictureWidth, kChannelPictureHeight);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    const QRect bar(1, 1, kChannelPictureWidth - 2, kChannelPictureHeight - 2);
+    if (channel == Channel::Transparency) {
+        // A checkerboard showing through more and more towards the top.
+        for (int y = bar.top(); y <= bar.bottom(); y += 2)
+            for (int x = bar.left() + (y / 2) % 2 * 2; x <= bar.right(); x += 4)
+                p.fillRect(QRect(x, y, 2, 2), QColor(0xA0, 0xA0, 0xA0));
+    }
+    QLinearGradient ramp(0, bar.bottom(), 0, bar.top());
+    // No pure channel colour, so that the window's own pictures stay told apart from a
+    // document's colours on a screen grab.
+    const QColor full = channel == Channel::Red     ? QColor(0xDC, 0x60, 0x60)
+                        : channel == Channel::Green ? QColor(0x60, 0xC0, 0x60)
+                        : channel == Channel::Blue  ? QColor(0x60, 0x60, 0xDC)
+                                                    : QColor(0x30, 0x30, 0x30, 0);
+    ramp.setColorAt(0, kStripInk);
+    ramp.setColorAt(1, full);
+    p.fillRect(bar, ramp);
+    p.setPen(kStripInk);
+    p.drawRect(bar.adjusted(-1, -1, 0, 0));
+    return pixmap;
+}
+
 QIcon StripIcon(StripPicture picture) {
     QPixmap pixmap(kStripPictureSize, kStripPictureSize);
     pixmap.fill(Qt::transparent);

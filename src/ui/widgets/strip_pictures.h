@@ -58,6 +58,12 @@ QPixmap EventStripPicture(int icon);
 inline constexpr int kScopePictureWidth = 18, kScopePictureHeight = 17;
 QPixmap ScopePicture(int entry);
 
+// The labels of the colour fields, 9 x 19: a bar running from dark at the bottom to the channel's
+// colour at the top (to clear over a checkerboard, for transparency).
+enum class Channel { Red, Green, Blue, Transparency };
+inline constexpr int kChannelPictureWidth = 9, kChannelPictureHeight = 19;
+QPixmap ChannelPicture(Channel channel);
+
 // Shows `picture` on the button in place of its caption.
 void SetStripPicture(QAbstractButton* button, StripPicture picture);
 
