@@ -1,19 +1,30 @@
 // Texts played in Ruffle: static text in an embedded font stands where it was placed, in its
 // colour, through DefineFont with its info and through DefineFont2, a drop shadow under it; an
 // input field exported from a document takes what is typed into it, a field's scroll bar dragged
-// scrolls it, and a field of the model is drawn with its border where it was placed.
+// scrolls it, and a field of the model is drawn with its border where it was placed. A text typed
+// with the Add Text tool shows in its face and size, and a dynamic text in "_sans" is written as
+// that device font and shows its letters.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "actions/action.h"
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/controller_doc.h"
+#include "editor/tools/draw/draw_tools.h"
+#include "editor/tools/text/add_text_tool.h"
+#include "editor/tools/text/text_commands.h"
 #include "export/swf/movie_export.h"
+#include "formats/image/bitmap32.h"
+#include "formats/image/image_file.h"
 #include "formats/swf/body_placement.h"
 #include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
@@ -29,6 +40,7 @@
 #include "support/clip_shapes.h"
 #include "support/kind_registries.h"
 #include "support/player.h"
+#include "support/stage_mouse.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -333,6 +345,156 @@ TEST(TextInThePlayer, FieldsTakeTypingAndScrollByTheirBarAndShowTheirBorder) {
     for (auto [x, y] : std::vector<std::pair<int, int>>{{100, 55}, {250, 55}, {175, 40}})
         ExpectColour(b, x, y, 0, 0, 0, 60);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{90, 55}, {175, 75}}) ExpectColour(b, x, y, 255, 255, 255);
+}
+
+// The box of the pixels that are not white within `area` of a screenshot; empty when there are none.
+RectI InkBox(const Bitmap32& shot, const RectI& area) {
+    RectI box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = std::max(area.top, 0); y < std::min(area.bottom, shot.height); ++y)
+        for (int x = std::max(area.left, 0); x < std::min(area.right, shot.width); ++x) {
+            const std::uint32_t c = shot.pixels[static_cast<std::size_t>(y) * shot.width + x];
+            if (std::min({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF}) > 160) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+        }
+    return box.left == INT_MAX ? RectI{} : box;
+}
+
+// The name and glyph count of each DefineFont2 of a movie, and the flags of each DefineEditText.
+struct DefinedFields {
+    std::vector<std::pair<std::string, int>> fonts;
+    std::vector<int> editTextFlags;
+};
+DefinedFields ReadDefinedFields(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    swf::test::ReadSwf read;
+    std::string error;
+    EXPECT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
+    DefinedFields out;
+    for (const auto& t : read.tags) {
+        const std::vector<uint8_t>& b = t.body;
+        if (t.code == 48 && b.size() >= 5 && b.size() >= 5u + b[4] + 2) {  // DefineFont2
+            const size_t at = 5 + b[4];
+            out.fonts.emplace_back(std::string(b.begin() + 5, b.begin() + static_cast<std::ptrdiff_t>(at)),
+                                   b[at] | (b[at + 1] << 8));
+        }
+        if (t.code == 37 && b.size() >= 3) {  // DefineEditText: the id, the bounds, two flag bytes
+            const size_t rect = (5 + 4 * static_cast<size_t>(b[2] >> 3) + 7) / 8;
+            if (b.size() >= 2 + rect + 2) out.editTextFlags.push_back(b[2 + rect] << 8 | b[2 + rect + 1]);
+        }
+    }
+    return out;
+}
+
+class TextToolInThePlayer : public test::ControllerDocTest {
+protected:
+    std::optional<editor::TextFontChoice> answer;
+};
+
+// Two lines typed with the Add Text tool in DejaVu Serif at 102 (twice the outlines' reference
+// height), and a dynamic text field given "_sans" through its font dialog, exported from the
+// editor. Each H of the text covers its glyph box at its size, which a DejaVu Sans H does not; the
+// field names the device font "_sans", draws with no outlines of its own, and its letters show.
+TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLetters) {
+    app.m_nSkillLevel = app::kSkillAdvanced;
+    controller.SetViewSize(800, 600);
+    controller.GoToKeyFrame(0);
+    controller.Gesture().drawing.fillColour = MakeRgb(0, 0, 200);
+    controller.Gesture().drawing.lineColour = MakeRgb(0, 0, 200);
+    editor::InstallTextAndFontDialog(controller, [this](editor::TextFontChoice& c) {
+        if (!answer) return false;
+        const int templateId = c.templateId;
+        c = *answer;
+        c.templateId = templateId;
+        return true;
+    });
+    constexpr int kSize = 102;
+    editor::TextFontChoice typed;
+    typed.text = "H\r\nH";
+    typed.faceName = "DejaVu Serif";
+    typed.size = kSize;
+    answer = typed;
+    controller.m_Tools.currentTool = editor::kAddTextTool;
+    test::ClickOnStage(controller, *doc, {60, 150});
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    ASSERT_EQ(kf.GetShapeCount(), 1);
+    auto* text = dynamic_cast<CShapeText*>(kf.GetShape(0)->GetShapeParent());
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetFontSize(), kSize);
+    const CCharGlyph* h = FindCharGlyph(*text->GetFont(), 'H');
+    ASSERT_TRUE(h && h->GetVertexCount() > 0);
+    const RectI glyph = h->Bounds({});
+    const PointI stage = doc->GetStageOffset();
+    const PointF at = kf.GetShape(0)->Position();
+    const int x = static_cast<int>(at.x) - stage.x, y = static_cast<int>(at.y) - stage.y;
+    const double k = kSize / 51.0;
+    const RectI expected{x + static_cast<int>(glyph.left * k), y + static_cast<int>(glyph.top * k),
+                         x + static_cast<int>(glyph.right * k), y + static_cast<int>(glyph.bottom * k)};
+    // The same letter in DejaVu Sans is narrower by more than the measure's slack.
+    TextMovie sans(false);
+    SplitTextIntoLetters(sans.movie, *sans.font, "H");
+    const CCharGlyph* sansH = FindCharGlyph(*sans.font, 'H');
+    ASSERT_NE(sansH, nullptr);
+    ASSERT_GT(std::abs(glyph.Width() - sansH->Bounds({}).Width()) * k, 6.0);
+
+    // The field: drawn with the dynamic text tool, then "_sans" chosen, which draws in Arial.
+    controller.m_Tools.currentTool = editor::draw::kDynamicTextTool;
+    test::DragOnStage(controller, m_host, *doc, {300, 40}, {500, 90});
+    ASSERT_EQ(kf.GetShapeCount(), 2);
+    for (int i = 0; i < 2; ++i) kf.GetShape(i)->SetSelected(i == 1);
+    controller.UpdateSelectionFlags();
+    editor::TextFontChoice device;
+    device.text = "HHHH";
+    device.faceName = "Arial";
+    device.text2 = "_sans";
+    device.size = 20;
+    answer = device;
+    ASSERT_TRUE(controller.ExecuteCommand(editor::kFieldFontCommand));
+    const auto* field = dynamic_cast<const CTextFieldByFrame*>(kf.GetShape(1));
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->GetField()->m_strExportFontName, "_sans");
+    const int fx = static_cast<int>(field->Position().x) - stage.x, fy = static_cast<int>(field->Position().y) - stage.y;
+    const RectI inside{fx + 3, fy + 3, fx + static_cast<int>(field->m_fBoxWidth) - 3,
+                       fy + static_cast<int>(field->m_fBoxHeight) - 3};
+
+    const std::string exported = Path("text-tool.swf");
+    m_host.QueueFileAnswer(exported);
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXPORT_AS_SWF));
+    const DefinedFields defined = ReadDefinedFields(exported);
+    std::string fonts;
+    for (const auto& [name, glyphs] : defined.fonts) fonts += " \"" + name + "\" " + std::to_string(glyphs);
+    EXPECT_NE(std::find(defined.fonts.begin(), defined.fonts.end(), std::pair<std::string, int>("_sans", 0)),
+              defined.fonts.end())
+        << "the field's font is the device font \"_sans\", without glyphs; defined:" << fonts;
+    ASSERT_EQ(defined.editTextFlags.size(), 1u);
+    EXPECT_EQ(defined.editTextFlags[0] & 0x0001, 0) << "a device font draws without outlines";
+    const std::filesystem::path stopped = Path("text-tool-stopped.swf");
+    ASSERT_TRUE(testing::StopAtFrame(exported, stopped, 0));
+    testing::PlayOptions options = testing::StoppedOptions();
+    options.screenshot = Path("text-tool.png");
+    const testing::PlayResult r = testing::PlaySwf(stopped, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    Bitmap32 shot;
+    std::string error;
+    ASSERT_TRUE(ReadPng(options.screenshot.string(), shot, &error)) << error;
+
+    // The first line's H, and the second line's below it of the same size.
+    const RectI first = InkBox(shot, {expected.left - 8, expected.top - 8, expected.right + 8, expected.bottom + 8});
+    EXPECT_NEAR(first.left, expected.left, 2);
+    EXPECT_NEAR(first.top, expected.top, 2);
+    EXPECT_NEAR(first.Width(), expected.Width(), 2);
+    EXPECT_NEAR(first.Height(), expected.Height(), 2);
+    const RectI second = InkBox(shot, {expected.left - 8, expected.bottom + 8, expected.right + 8, expected.bottom + 2 * kSize});
+    EXPECT_NEAR(second.Width(), expected.Width(), 2);
+    EXPECT_NEAR(second.Height(), expected.Height(), 2);
+    EXPECT_NEAR(second.left, first.left, 1);
+    // The field's letters: ink inside its box, away from its edges, as tall as letters of 20.
+    const RectI letters = InkBox(shot, inside);
+    EXPECT_GE(letters.Width(), 30) << "the four letters of \"_sans\" are drawn";
+    EXPECT_GE(letters.Height(), 10);
+    EXPECT_LE(letters.Height(), 20);
 }
 
 // The in-between frames of a text tween are one step state refilled for each frame: every frame

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/host/host.h"
+#include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -257,6 +258,10 @@ void ScenesTreeSync::OnSelChanged(TreeHandle /*item*/) {
 
 // ---- the List of Shapes
 
+namespace {
+const std::string kNoLabel;
+}  // namespace
+
 CKeyFrame* ShapeListTreeSync::CurrentFrame() const {
     CFunMovie* movie = m_Shell.Doc().GetCurrentMovie();
     return movie ? movie->GetKeyFrame(m_Shell.CurrentFrameIndex()) : nullptr;
@@ -269,12 +274,14 @@ ShapeTreeItem* ShapeListTreeSync::ItemOf(const ShapeByFrame& state) const {
 
 void ShapeListTreeSync::Empty() {
     m_ItemOfState.clear();
+    m_Shown.clear();
     m_hRoot = 0;
     PaneTreeSync::Empty();
 }
 
 ShapeByFrame* ShapeListTreeSync::Level::At(int i) const {
-    return frame ? frame->GetShape(count - 1 - i) : members->GetMember(count - 1 - i);
+    if (frame) return frame->GetShape(count - 1 - i);
+    return members ? members->GetMember(count - 1 - i) : nullptr;
 }
 
 bool ShapeListTreeSync::CanKeepRows(const CKeyFrame* frame) const {
@@ -292,14 +299,17 @@ TreeHandle ShapeListTreeSync::InsertShapeRow(ShapeByFrame& state, TreeHandle par
     return m_pTree->InsertRow(label, parent, &item, item.IsGroup() ? kImageGroup : kImageShapes);
 }
 
+void ShapeListTreeSync::RenewShapeRow(const ShapeByFrame& state, TreeHandle h, Marks& marks) {
+    const CShapeParent* p = state.GetShapeParent();
+    const std::string& label = p ? p->GetName() : kNoLabel;
+    if (m_pTree->RenewRow(h, label)) RowItem(h)->SetName(label);
+    if (state.IsSelected()) marks.rows.push_back(h);
+}
+
 bool ShapeListTreeSync::VisitRow(ShapeTreeItem& item, Marks& marks) {
     ShapeByFrame& state = item.State();
     const TreeHandle h = item.GetHItem();
-    const CShapeParent* p = state.GetShapeParent();
-    static const std::string kNoLabel;
-    const std::string& label = p ? p->GetName() : kNoLabel;
-    if (m_pTree->RenewRow(h, label)) item.SetName(label);
-    if (state.IsSelected()) marks.rows.push_back(h);
+    RenewShapeRow(state, h, marks);
     // A kept row is of its state's kind: only a group has rows below it.
     if (!item.IsGroup()) return false;
     Level members;
@@ -372,6 +382,32 @@ bool ShapeListTreeSync::SyncRows(TreeHandle parent, const Level& level, Marks& m
     return true;
 }
 
+bool ShapeListTreeSync::VisitShownRows(const Level& level, Marks& marks, bool& changed) {
+    if (m_Shown.size() != m_pTree->GetChildren(m_hRoot).size()) return false;
+    auto shown = m_Shown.begin();
+    for (int i = 0; i < level.count; ++i) {
+        const ShapeByFrame* s = level.At(i);
+        if (!s) continue;
+        if (shown == m_Shown.end() || shown->state != s || shown->madeFor != s->GetShapeParent()) return false;
+        const std::size_t before = marks.rows.size();
+        if (shown->group)
+            changed = VisitRow(*RowItem(shown->row), marks) || changed;
+        else
+            RenewShapeRow(*s, shown->row, marks);
+        // As SyncRows places the caret on the top level.
+        if (!marks.caret && marks.rows.size() > before) marks.caret = marks.rows.back();
+        ++shown;
+    }
+    return shown == m_Shown.end();
+}
+
+void ShapeListTreeSync::RememberShownRows() {
+    m_Shown.clear();
+    for (TreeHandle h : m_pTree->GetChildren(m_hRoot))
+        if (const ShapeTreeItem* item = RowItem(h))
+            m_Shown.push_back({&item->State(), item->MadeForShape(), h, item->IsGroup()});
+}
+
 void ShapeListTreeSync::IndexItems() {
     // Rows taken out take their items with them.
     std::erase_if(m_Items, [this](const auto& item) { return !m_pTree->HasRow(item->GetHItem()); });
@@ -385,7 +421,8 @@ void ShapeListTreeSync::Rebuild(bool /*relabel*/) {
     m_pLastSelection = frame;
     if (!m_pTree || m_Shell.IsMouseDragging()) return;
     bool changed = true;
-    if (CanKeepRows(frame)) {
+    const bool keep = CanKeepRows(frame);
+    if (keep) {
         // Every row the walk below keeps is renewed; the others go.
         m_pTree->ResetCaret();
         m_pTree->ResetMouseState();
@@ -400,8 +437,15 @@ void ShapeListTreeSync::Rebuild(bool /*relabel*/) {
     Marks marks;
     bool anySelected = false;
     Level shapes;
-    if ((shapes.frame = frame)) shapes.count = frame->GetShapeCount();
-    changed = SyncRows(m_hRoot, shapes, marks, anySelected) || changed;
+    // The key frame's shapes are those of its current state, read there without a call each.
+    if (frame && (shapes.count = frame->GetShapeCount()) > 0) shapes.frame = frame->GetCurrentState();
+    if (!keep || !VisitShownRows(shapes, marks, changed)) {
+        // A walk of the shown rows that stopped at a difference leaves the rows it passed
+        // renewed: SyncRows renews them again and the marks start afresh.
+        marks = Marks{};
+        changed = SyncRows(m_hRoot, shapes, marks, anySelected) || changed;
+        RememberShownRows();
+    }
     if (changed) IndexItems();
     m_pTree->Expand(m_hRoot, true);
     for (TreeHandle h : marks.rows) m_pTree->SetSelectedBit(h, true);

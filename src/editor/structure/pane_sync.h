@@ -17,6 +17,7 @@ namespace glim {
 class CFunMovie;
 class CFunMovieHolder;
 class CKeyFrame;
+class FrameState;
 class MovieContext;
 class SceneList;
 class ShapeByFrame;
@@ -168,7 +169,7 @@ public:
 private:
     // The shapes below one row, the topmost first: a key frame's, or a group's members.
     struct Level {
-        const CKeyFrame* frame = nullptr;
+        const FrameState* frame = nullptr;
         const ShapeMembers* members = nullptr;
         int count = 0;
         ShapeByFrame* At(int i) const;
@@ -185,6 +186,13 @@ private:
     bool SyncRows(TreeHandle parent, const Level& level, Marks& marks, bool& anySelected);
     // A row kept or just inserted: its text, its selection and its members' rows.
     bool VisitRow(ShapeTreeItem& item, Marks& marks);
+    // A kept row's text and selection.
+    void RenewShapeRow(const ShapeByFrame& state, TreeHandle h, Marks& marks);
+    // Renews the top rows while they still stand for `level`'s shapes in order; false, leaving
+    // the rest to SyncRows, at the first difference. `changed` is set when rows below a group
+    // were inserted or removed.
+    bool VisitShownRows(const Level& level, Marks& marks, bool& changed);
+    void RememberShownRows();
     TreeHandle InsertShapeRow(ShapeByFrame& state, TreeHandle parent);
     void IndexItems();
     // Marks the row of a selected state (and of its selected members, opening the group).
@@ -195,6 +203,15 @@ private:
     // The row item of each state shown, so that marking a key frame's rows takes one look-up
     // a shape however many the frame holds.
     std::unordered_map<const ShapeByFrame*, ShapeTreeItem*> m_ItemOfState;
+    // The top rows in the order shown, with what their items hold, so that a rebuild that finds
+    // the same shapes reads no row items.
+    struct ShownRow {
+        const ShapeByFrame* state = nullptr;
+        const CShapeParent* madeFor = nullptr;
+        TreeHandle row = 0;
+        bool group = false;
+    };
+    std::vector<ShownRow> m_Shown;
     // What the rows were built for: the tree, its root row and the key frame.
     const CTreeCtrlEx* m_pShownTree = nullptr;
     TreeHandle m_hRoot = 0;

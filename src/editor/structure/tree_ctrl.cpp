@@ -63,8 +63,9 @@ void CTreeCtrlEx::ResetCaret() {
 bool CTreeCtrlEx::RenewRow(TreeHandle h, const std::string& text) {
     TreeRow* r = Row(h);
     if (!r) return false;
-    r->selected = false;
-    r->expanded = false;
+    // Written only when set: a rebuild renews every row, and most rows keep their bits clear.
+    if (r->selected) r->selected = false;
+    if (r->expanded) r->expanded = false;
     if (r->text == text) return false;
     r->text = text;
     Changed();

@@ -396,7 +396,10 @@ swf::ScrollBarLook ScrollBarLookOf(const ScrollBarSpecs& specs) {
 }
 
 swf::DeviceFontData DeviceFontOf(const CTextField& field) {
-    return swf::DeviceFontData{field.m_strFontName, field.m_nWeight, field.m_nItalic != 0, field.m_nCharSet};
+    // The definition carries the field's export name: a device font ("_sans") is drawn here in an
+    // installed face but named by its device name. A field without one names its face.
+    const std::string& name = field.m_strExportFontName.empty() ? field.m_strFontName : field.m_strExportFontName;
+    return swf::DeviceFontData{name, field.m_nWeight, field.m_nItalic != 0, field.m_nCharSet};
 }
 
 swf::TextFormatData TextFormatOf(const CShapeText& text, std::uint16_t fontId, ColorRef colour, int transparency) {

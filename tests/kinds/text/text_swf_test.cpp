@@ -286,6 +286,9 @@ TEST(TextFieldExport, AlignmentInThePlayersOrderBoxAndScrollBarMargin) {
     EXPECT_EQ(device.name, "Arial");
     EXPECT_EQ(device.charSet, 204);
     EXPECT_EQ(device.weight, 700);
+    // A device font chosen in the font dialog draws in its face here, and is named by its export name.
+    field.m_strExportFontName = "_sans";
+    EXPECT_EQ(DeviceFontOf(field).name, "_sans");
 }
 
 }  // namespace
