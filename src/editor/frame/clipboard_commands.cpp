@@ -9,6 +9,8 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
 #include "model/effect/effect.h"
+#include "model/movie/scene.h"
+#include "model/movie/scene_ops.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -217,6 +219,12 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
     PrepareForCommand(1, 1);
     // After a cut, paste or reversal the score's rows no longer match the key frames, and the
     // nearest key frame at or below the target becomes current.
+    // The navigation bar's range, and the current scene's frame count with it, follows the key
+    // frames cut or pasted, so that the scenes after it keep their own frames.
+    const auto resizeScene = [&](int by) {
+        SceneList* scenes = m_pDoc->GetScenes();
+        if (movie->m_bMainMovie && scenes && scenes->ScenesActive()) sceneops::ResizeCurrentScene(*scenes, by);
+    };
     const auto goNear = [&](int target) {
         MarkScoreDirty();
         MarkScoreLayoutDirty();
@@ -268,18 +276,21 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             // Exactly the key frames put on the clipboard leave the movie: the marked ones of the
             // current scene (a mark outside it stays where it is).
             std::vector<CKeyFrame*> cut;
+            int realCut = 0;
             for (int i = start; i < end; ++i) {
                 CKeyFrame* kf = movie->GetKeyFrame(i);
                 if (!walks::IsMarked(kf)) continue;
                 if (cut.empty()) m_nFrameClipIndex = i;
                 kf->DiscardOtherStates();
                 cut.push_back(kf);
+                if (walks::IsRealKeyFrame(kf)) ++realCut;
             }
             for (CKeyFrame* kf : cut) {
                 kf->DeselectInTree();
                 if (std::unique_ptr<CKeyFrame> taken = movie->RemoveKeyFrame(kf))
                     movie->AddParsedKeyFrame(std::move(taken));
             }
+            resizeScene(-realCut);
             goNear(std::min(m_nCurrentFrame + 1, m_pDoc->GetCurrentSceneEnd()));
             m_pDoc->SetModifiedFlag(true);
             movie->PurgeUnreferencedObjects();
@@ -295,13 +306,16 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             }
             int pos = std::min(m_nFrameClipIndex, n);
             while (pos < n && movie->GetKeyFrame(pos)->GetGroup()) ++pos;
+            int realPasted = 0;
             for (int c = 0; c < movie->GetParsedKeyFrameCount(); ++c) {
+                if (walks::IsRealKeyFrame(movie->GetParsedKeyFrame(c))) ++realPasted;
                 std::unique_ptr<CKeyFrame> copy = movie->GetParsedKeyFrame(c)->Clone(1);
                 copy->DeselectShapes(0);
                 movie->InsertKeyFrameAt(pos, std::move(copy));
                 movie->NotifyFramesInserted(pos);
                 ++pos;
             }
+            resizeScene(realPasted);
             goNear(std::min(m_nCurrentFrame + 1, movie->GetKeyFrameCount()));
             m_pDoc->SetModifiedFlag(true);
             return true;
