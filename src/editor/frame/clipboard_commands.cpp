@@ -9,8 +9,6 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
 #include "model/effect/effect.h"
-#include "model/movie/scene.h"
-#include "model/movie/scene_ops.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -219,12 +217,6 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
     PrepareForCommand(1, 1);
     // After a cut, paste or reversal the score's rows no longer match the key frames, and the
     // nearest key frame at or below the target becomes current.
-    // The navigation bar's range, and the current scene's frame count with it, follows the key
-    // frames cut or pasted, so that the scenes after it keep their own frames.
-    const auto resizeScene = [&](int by) {
-        SceneList* scenes = m_pDoc->GetScenes();
-        if (movie->m_bMainMovie && scenes && scenes->ScenesActive()) sceneops::ResizeCurrentScene(*scenes, by);
-    };
     const auto goNear = [&](int target) {
         MarkScoreDirty();
         MarkScoreLayoutDirty();
@@ -290,7 +282,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
                 if (std::unique_ptr<CKeyFrame> taken = movie->RemoveKeyFrame(kf))
                     movie->AddParsedKeyFrame(std::move(taken));
             }
-            resizeScene(-realCut);
+            ResizeNavRange(-realCut);
             goNear(std::min(m_nCurrentFrame + 1, m_pDoc->GetCurrentSceneEnd()));
             m_pDoc->SetModifiedFlag(true);
             movie->PurgeUnreferencedObjects();
@@ -315,7 +307,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
                 movie->NotifyFramesInserted(pos);
                 ++pos;
             }
-            resizeScene(realPasted);
+            ResizeNavRange(realPasted);
             goNear(std::min(m_nCurrentFrame + 1, movie->GetKeyFrameCount()));
             m_pDoc->SetModifiedFlag(true);
             return true;

@@ -468,6 +468,42 @@ TEST_F(FrameState, CutAndPasteOfFramesResizeTheCurrentSceneAndTheNavigationBar) 
     EXPECT_EQ(navMax(), 4);
 }
 
+// Adding and deleting key frames, and their Undo, change the current scene alone: the frames of
+// the next scene stay its own.
+TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
+    Build(6, 0);
+    SceneList& scenes = SplitScenes(3, "Scene 2");
+    for (int k = 0; k < 6; ++k) Frame(k).m_nTweens = k;
+    const auto scene = [&](int s) {
+        std::string all;
+        for (int k = scenes.GetSceneStart(s); k < std::min(scenes.GetSceneEnd(s), doc->GetKeyFrameCount()); ++k)
+            all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
+        return all;
+    };
+    const auto firstSceneSize = [&] { return scenes.GetScene(0)->GetFrameCount(); };
+    for (int id : {cmd::ID_ADD_BLANK, cmd::ID_ADD_COPY, cmd::ID_ADD_BLANK_TO_END, cmd::ID_ADD_COPY_TO_END}) {
+        SCOPED_TRACE(id);
+        scenes.SetCurrentScene(0);
+        controller.GoToKeyFrame(1);
+        ASSERT_TRUE(controller.ExecuteCommand(id));
+        EXPECT_EQ(firstSceneSize(), 4);
+        EXPECT_EQ(scene(1), "f3 f4 f5 ");
+        EXPECT_EQ(scenes.GetCurrentScene(), 0) << "the new frame is the first scene's";
+        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        EXPECT_EQ(scene(0), "f0 f1 f2 ");
+        EXPECT_EQ(scene(1), "f3 f4 f5 ");
+    }
+
+    Frame(1).SelectInTree();
+    m_host.QueueAnswer(IDYES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+    EXPECT_EQ(scene(0), "f0 f2 ");
+    EXPECT_EQ(scene(1), "f3 f4 f5 ");
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(scene(0), "f0 f1 f2 ");
+    EXPECT_EQ(scene(1), "f3 f4 f5 ");
+}
+
 TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame) {
     // Six key frames known by their tween counts, in two scenes of three.
     struct Case {
