@@ -1003,4 +1003,49 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
     for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
 }
 
+// At a full skill level the add menu of F8's window starts with "Action Script...": it opens the
+// script editor on a new script, and the script typed there becomes the key frame's new action.
+TEST_F(ScoreWindowTest, FrameActionsActionScriptItemAddsTheScriptTypedInTheEditor) {
+    editor::FrameController& controller = *shell->Controller();
+    controller.App().m_nSkillLevel = 33096;
+    controller.GoToKeyFrame(2);
+    CKeyFrame* kf = controller.Document()->GetKeyFrame(2);
+    const int before = kf->GetActionCount();
+    answers.ClearRecords();
+    bool shown = false, edited = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FrameActionsSoundDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<ui::ActionScriptEditorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            edited = true;
+            EXPECT_EQ(editor->windowTitle(), "Action Script Editor");
+            QTest::keyClicks(editor->editor, "trace(\"hi\");");
+            editor->ok->click();
+        });
+        QMenu* menu = dialog->BuildAddMenu();
+        const QList<QAction*> items = menu->actions();
+        EXPECT_FALSE(items.isEmpty());
+        if (!items.isEmpty()) {
+            EXPECT_EQ(items.front()->text(), "Action Script...");
+            items.front()->trigger();
+        }
+        delete menu;
+        EXPECT_EQ(dialog->list->count(), before + 1);
+        dialog->close();
+    });
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FRAME_ACTIONS));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(edited);
+    ASSERT_EQ(kf->GetActionCount(), before + 1);
+    const Action* script = AsAction(kf->GetAction(before));
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetText(), "trace(\"hi\");");
+    EXPECT_EQ(script->GetScriptOption(), 0) << "it compiled";
+    EXPECT_TRUE(controller.Document()->IsModified());
+    for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
+}
+
 }  // namespace

@@ -268,18 +268,21 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             // Exactly the key frames put on the clipboard leave the movie: the marked ones of the
             // current scene (a mark outside it stays where it is).
             std::vector<CKeyFrame*> cut;
+            int realCut = 0;
             for (int i = start; i < end; ++i) {
                 CKeyFrame* kf = movie->GetKeyFrame(i);
                 if (!walks::IsMarked(kf)) continue;
                 if (cut.empty()) m_nFrameClipIndex = i;
                 kf->DiscardOtherStates();
                 cut.push_back(kf);
+                if (walks::IsRealKeyFrame(kf)) ++realCut;
             }
             for (CKeyFrame* kf : cut) {
                 kf->DeselectInTree();
                 if (std::unique_ptr<CKeyFrame> taken = movie->RemoveKeyFrame(kf))
                     movie->AddParsedKeyFrame(std::move(taken));
             }
+            ResizeNavRange(-realCut);
             goNear(std::min(m_nCurrentFrame + 1, m_pDoc->GetCurrentSceneEnd()));
             m_pDoc->SetModifiedFlag(true);
             movie->PurgeUnreferencedObjects();
@@ -295,13 +298,16 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             }
             int pos = std::min(m_nFrameClipIndex, n);
             while (pos < n && movie->GetKeyFrame(pos)->GetGroup()) ++pos;
+            int realPasted = 0;
             for (int c = 0; c < movie->GetParsedKeyFrameCount(); ++c) {
+                if (walks::IsRealKeyFrame(movie->GetParsedKeyFrame(c))) ++realPasted;
                 std::unique_ptr<CKeyFrame> copy = movie->GetParsedKeyFrame(c)->Clone(1);
                 copy->DeselectShapes(0);
                 movie->InsertKeyFrameAt(pos, std::move(copy));
                 movie->NotifyFramesInserted(pos);
                 ++pos;
             }
+            ResizeNavRange(realPasted);
             goNear(std::min(m_nCurrentFrame + 1, movie->GetKeyFrameCount()));
             m_pDoc->SetModifiedFlag(true);
             return true;

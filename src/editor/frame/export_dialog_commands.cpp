@@ -133,8 +133,7 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
     if (added <= 0) return false;
     // The navigation bar's range grows by the frames added, and the current scene with it.
     if (SceneList* scenes = doc.GetScenes(); scenes && movie.m_bMainMovie && scenes->ScenesActive())
-        if (const CScene* scene = scenes->GetScene(scenes->GetCurrentScene()))
-            sceneops::SetCurrentSceneFrameCount(*scenes, scene->GetFrameCount() + added);
+        sceneops::ResizeCurrentScene(*scenes, added);
     m_Frame.RefreshPane(PaneWindow::KeyFrameList);
     m_Frame.RefreshPane(PaneWindow::ShapeList);
     m_Frame.RefreshPane(PaneWindow::MovieOverview);

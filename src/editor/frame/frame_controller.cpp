@@ -20,6 +20,8 @@
 #include "editor/score/score_mark_cache.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/scene.h"
+#include "model/movie/scene_ops.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/tween/movie_stepper.h"
@@ -391,6 +393,12 @@ int FrameController::NavFramePos() const {
     for (int i = 0; i <= m_nCurrentFrame && i < movie.GetKeyFrameCount(); ++i)
         if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++pos;
     return std::max(pos, 1);
+}
+
+void FrameController::ResizeNavRange(int by) {
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
+    if (by && movie && movie->m_bMainMovie && scenes && scenes->ScenesActive()) sceneops::ResizeCurrentScene(*scenes, by);
 }
 
 int FrameController::NavFrameMax() const {

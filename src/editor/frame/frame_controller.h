@@ -318,6 +318,10 @@ public:
     // and the last position, both from the document.
     int NavFramePos() const;
     int NavFrameMax() const;
+    // Key frames added to (`by` > 0) or taken from the current scene by a frame command: the
+    // navigation bar's range changes by as many, and the scene's frame count with it, so that
+    // the scenes after it keep their own frames.
+    void ResizeNavRange(int by);
     // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command
     // put in; any later key-frame edit drops it.
     bool UndoFrameEdit();

@@ -118,6 +118,7 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
         const int n = copy ? m_pDoc->AddCopyOfFrame(m_nCurrentFrame, toEnd ? 1 : 0)
                            : m_pDoc->InsertKeyFrameAfter(m_nCurrentFrame, toEnd ? 1 : 0);
         if (n < 0) return false;
+        ResizeNavRange(1);
         GoToKeyFrame(n);
         m_nAddedFrameIndex = n;
         m_nLastFrameOp = 5;
@@ -171,12 +172,17 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
             m_nLastFrameOp = 0;
             m_nFrameClipIndex = movie.FindKeyFrameIndex(doomed.front());
             std::vector<std::unique_ptr<CKeyFrame>> taken;
-            for (CKeyFrame* kf : doomed) kf->DiscardOtherStates();
+            int topLevel = 0;
+            for (CKeyFrame* kf : doomed) {
+                kf->DiscardOtherStates();
+                if (walks::IsTopLevel(kf)) ++topLevel;
+            }
             for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
                 (*it)->DeselectInTree();
                 movie.NotifyFramesDeleted(movie.FindKeyFrameIndex(*it));
                 taken.push_back(movie.RemoveKeyFrame(*it));
             }
+            ResizeNavRange(-topLevel);
             // The shapes of the deleted frames stay in the movie while Undo can bring them back.
             const int target = walks::TopLevelAtOrBelow(movie, std::min(movie.GetKeyFrameCount(), m_nCurrentFrame + 1) - 1);
             GoToKeyFrame(std::max(target, 0));
@@ -209,6 +215,7 @@ bool FrameController::UndoFrameEdit() {
             added && m_nAddedFrameIndex < movie->GetKeyFrameCount()) {
             movie->NotifyFramesDeleted(m_nAddedFrameIndex);
             std::unique_ptr<CKeyFrame> gone = movie->RemoveKeyFrame(added);
+            ResizeNavRange(-1);
         }
         const int target = walks::TopLevelAtOrBelow(*movie, std::min(movie->GetKeyFrameCount(), m_nCurrentFrame + 1) - 1);
         if (target >= 0) GoToKeyFrame(target);
@@ -219,11 +226,14 @@ bool FrameController::UndoFrameEdit() {
     int at = std::clamp(m_nFrameClipIndex, 0, movie->GetKeyFrameCount());
     std::vector<std::unique_ptr<CKeyFrame>> frames = std::exchange(m_FrameUndo, {});
     m_pFrameUndoMovie = nullptr;
+    int topLevel = 0;
     for (auto& kf : frames) {
+        if (walks::IsTopLevel(kf.get())) ++topLevel;
         movie->InsertKeyFrameAt(at, std::move(kf));
         movie->NotifyFramesInserted(at);
         ++at;
     }
+    ResizeNavRange(topLevel);
     m_nLastFrameOp = 0;
     GoToKeyFrame(m_nCurrentFrame);
     m_pDoc->SetModifiedFlag(true);

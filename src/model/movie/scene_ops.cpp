@@ -129,6 +129,11 @@ void SetCurrentSceneFrameCount(SceneList& scenes, int count) {
     if (CScene* scene = scenes.GetScene(scenes.GetCurrentScene())) scene->SetFrameCount(count);
 }
 
+void ResizeCurrentScene(SceneList& scenes, int by) {
+    if (const CScene* scene = scenes.GetScene(scenes.GetCurrentScene()))
+        SetCurrentSceneFrameCount(scenes, std::max(1, scene->GetFrameCount() + by));
+}
+
 int AddScene(SceneList& scenes, CFunMovie& movie, const std::string& name, int fromFrame) {
     if (name.empty()) return -1;
     const int index = movie.GetKeyFrameCount();

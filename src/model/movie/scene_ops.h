@@ -25,6 +25,9 @@ int CurrentSceneEnd(SceneList& scenes, int keyFrameCount);
 int FindSceneOfFrame(const SceneList& scenes, int frame);
 // The window keeps the current scene's count in step with its frame range.
 void SetCurrentSceneFrameCount(SceneList& scenes, int count);
+// Key frames added to (`by` > 0) or taken from the current scene: its count changes by as many,
+// so that the scenes after it keep their own frames.
+void ResizeCurrentScene(SceneList& scenes, int by);
 
 // Appends a scene of one new key frame (made after key frame `fromFrame`) at
 // the end and makes it current; the new frame's index, -1 when none was made.

@@ -6,6 +6,7 @@
 // requests into Qt calls.
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QFont>
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ namespace glim::ui {
 QFont TextViewQtFont(const editor::TextViewFont& font);
 // The platform's virtual-key code of a Qt key (0 for a key the table cannot name).
 int TextViewVirtualKey(int qtKey);
+// The cursor over the view's left margin (cursor 22900): an arrow leaning right,
+// towards the line it selects, its tip at the top right (the hot spot).
+QCursor TextMarginCursor();
 
 class TextViewWidget : public QAbstractScrollArea, private editor::TextViewHost {
     Q_OBJECT
@@ -110,6 +114,7 @@ private:
     bool m_caretShown = false;
     int m_scrollTimer = 0;
     bool m_settingBars = false;
+    QCursor m_marginCursor;
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -292,5 +292,19 @@ TEST_F(ActionsSoundsOverviewTest, TheCommandOpensTheOverviewOnTheCurrentKeyFrame
     EXPECT_EQ(selected, 2);
 }
 
+// More key frames than the 4,096 rows of a fixed table: every one gets its row, the last one too.
+TEST_F(ActionsSoundsOverviewTest, EveryKeyFrameOfALargeMovieHasItsRow) {
+    HalfSecondFrames(4100);
+    AddAction(4099, ActionClass::StopMovie);
+    controller.GoToKeyFrame(4099);
+    ActionsSoundsOverview overview(controller);
+    ASSERT_EQ(overview.Rows().size(), 4100u);
+    const OverviewRow& last = overview.Rows().back();
+    EXPECT_EQ(last.label, "4100");
+    EXPECT_EQ(last.start, "2049.5");
+    EXPECT_EQ(OverviewCellText(last.frameCells), "4");
+    EXPECT_EQ(overview.SelectedRow(), 4099);
+}
+
 }  // namespace
 }  // namespace glim::test

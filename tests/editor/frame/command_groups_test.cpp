@@ -348,6 +348,28 @@ TEST_F(GroupCommandsTest, MorphSourceOffersShapesThatEndOrGoOnSelectedAndPresele
     EXPECT_EQ(preselected, 0);
 }
 
+// More shapes than the 4,096 candidates of a fixed table: each one ending in the previous key
+// frame is offered, the last one too.
+TEST_F(GroupCommandsTest, MorphSourceOffersEveryShapeOfACrowdedKeyFrame) {
+    Build(2, 1);  // "a", in both key frames and selected
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    for (int i = 0; i < 4100; ++i) {
+        auto p = std::make_unique<NSidedShape>("m" + std::to_string(i), 1);
+        p->AssignNextLevel(movie);
+        parents.push_back(p.get());
+        movie.AddShapeParent(std::move(p));
+        Square(0, i + 1, static_cast<float>(i % 100), 10, 5);
+    }
+    int preselected = -1;
+    const std::vector<MorphCandidate> candidates = MorphSourceCandidates(movie, 0, 1, preselected);
+    ASSERT_EQ(candidates.size(), 4101u);
+    const std::vector<std::string> lines = MorphSourceLines(movie, 0, candidates);
+    ASSERT_EQ(lines.size(), 4102u);
+    EXPECT_EQ(lines[1], "a");
+    EXPECT_EQ(lines.back(), "m4099");
+    EXPECT_EQ(preselected, 1) << "the one that goes on selected";
+}
+
 // ---- grid ----
 
 TEST_F(GroupCommandsTest, GridCommandsSetSizeAndSnapping) {

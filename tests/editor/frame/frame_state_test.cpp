@@ -60,6 +60,15 @@ protected:
         doc->GetKeyFrame(frame)->AddShapeNoUndo(state, doc.get());
     }
     CKeyFrame& Frame(int k) const { return *doc->GetKeyFrame(k); }
+    // The key frames split into a first scene of `first` and a second one, `name`, of the rest.
+    SceneList& SplitScenes(int first, const char* name) {
+        SceneList& scenes = *doc->GetScenes();
+        scenes.GetScene(0)->SetFrameCount(first);
+        auto second = std::make_unique<CScene>(name);
+        second->SetFrameCount(doc->GetKeyFrameCount() - first);
+        scenes.AddScene(std::move(second));
+        return scenes;
+    }
     ShapeByFrame* Shape(int frame, int i) const { return Frame(frame).GetShape(i); }
     int Left(int frame, int i) const { return Shape(frame, i)->Bounds().left; }
     // Selects shapes of the current key frame the way a click would, with the shape tool current.
@@ -160,11 +169,7 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
 
 TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons) {
     Build(4, 0);
-    SceneList& scenes = *doc->GetScenes();
-    scenes.GetScene(0)->SetFrameCount(2);
-    auto second = std::make_unique<CScene>("Intro");
-    second->SetFrameCount(2);
-    scenes.AddScene(std::move(second));
+    SceneList& scenes = SplitScenes(2, "Intro");
     scenes.SetCurrentScene(1);
     struct Case {
         bool keepScenes;
@@ -410,6 +415,95 @@ TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
     EXPECT_EQ(doc->GetKeyFrameCount(), 9);
 }
 
+TEST_F(FrameState, CutAndPasteOfFramesResizeTheCurrentSceneAndTheNavigationBar) {
+    // Six key frames known by their tween counts, in two scenes of three; the first is current.
+    Build(6, 0);
+    SceneList& scenes = SplitScenes(3, "Scene 2");
+    for (int k = 0; k < 6; ++k) Frame(k).m_nTweens = k;
+    controller.GoToKeyFrame(2);
+    const auto scene = [&](int s) {
+        std::string all;
+        for (int k = scenes.GetSceneStart(s); k < std::min(scenes.GetSceneEnd(s), doc->GetKeyFrameCount()); ++k)
+            all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
+        return all;
+    };
+    const auto navMax = [&] { return bars::ReadNavBar(*doc, controller.GetCurrentFrameIndex(), false).rangeMax; };
+    const auto markOnly = [&](std::initializer_list<int> marked) {
+        for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).DeselectInTree();
+        for (int k : marked) Frame(k).SelectInTree();
+    };
+
+    markOnly({0, 1});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CUT_FRAMES));
+    EXPECT_EQ(scene(0), "f2 ") << "the scene loses the frames cut";
+    EXPECT_EQ(scene(1), "f3 f4 f5 ") << "and the next scene keeps its own";
+    EXPECT_EQ(navMax(), 1);
+
+    // Pasted before the marked frame, into the current scene, twice from one clipboard.
+    for (int round = 1; round <= 2; ++round) {
+        markOnly({scenes.GetCurrentSceneEnd() - 1});
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_FRAMES)) << round;
+    }
+    EXPECT_EQ(scene(0), "f0 f1 f0 f1 f2 ");
+    EXPECT_EQ(scene(1), "f3 f4 f5 ");
+    EXPECT_EQ(navMax(), 5);
+
+    // Scene 2 current: its cut leaves the first scene alone.
+    scenes.SetCurrentScene(1);
+    controller.GoToKeyFrame(6);
+    markOnly({5});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CUT_FRAMES));
+    EXPECT_EQ(scene(0), "f0 f1 f0 f1 f2 ");
+    EXPECT_EQ(scene(1), "f4 f5 ");
+    EXPECT_EQ(navMax(), 2);
+
+    // One scene: the bar reaches the pasted frames too.
+    controller.SetDocument(nullptr);
+    Build(3, 0);
+    controller.GoToKeyFrame(0);
+    Frame(0).SelectInTree();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_FRAMES));
+    ASSERT_EQ(doc->GetKeyFrameCount(), 4);
+    EXPECT_EQ(navMax(), 4);
+}
+
+// Adding and deleting key frames, and their Undo, change the current scene alone: the frames of
+// the next scene stay its own.
+TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
+    Build(6, 0);
+    SceneList& scenes = SplitScenes(3, "Scene 2");
+    for (int k = 0; k < 6; ++k) Frame(k).m_nTweens = k;
+    const auto scene = [&](int s) {
+        std::string all;
+        for (int k = scenes.GetSceneStart(s); k < std::min(scenes.GetSceneEnd(s), doc->GetKeyFrameCount()); ++k)
+            all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
+        return all;
+    };
+    const auto firstSceneSize = [&] { return scenes.GetScene(0)->GetFrameCount(); };
+    for (int id : {cmd::ID_ADD_BLANK, cmd::ID_ADD_COPY, cmd::ID_ADD_BLANK_TO_END, cmd::ID_ADD_COPY_TO_END}) {
+        SCOPED_TRACE(id);
+        scenes.SetCurrentScene(0);
+        controller.GoToKeyFrame(1);
+        ASSERT_TRUE(controller.ExecuteCommand(id));
+        EXPECT_EQ(firstSceneSize(), 4);
+        EXPECT_EQ(scene(1), "f3 f4 f5 ");
+        EXPECT_EQ(scenes.GetCurrentScene(), 0) << "the new frame is the first scene's";
+        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        EXPECT_EQ(scene(0), "f0 f1 f2 ");
+        EXPECT_EQ(scene(1), "f3 f4 f5 ");
+    }
+
+    Frame(1).SelectInTree();
+    m_host.QueueAnswer(IDYES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+    EXPECT_EQ(scene(0), "f0 f2 ");
+    EXPECT_EQ(scene(1), "f3 f4 f5 ");
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(scene(0), "f0 f1 f2 ");
+    EXPECT_EQ(scene(1), "f3 f4 f5 ");
+}
+
 TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame) {
     // Six key frames known by their tween counts, in two scenes of three.
     struct Case {
@@ -434,11 +528,7 @@ TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame)
     };
     for (const Case& c : cases) {
         Build(6, 0);
-        SceneList& scenes = *doc->GetScenes();
-        scenes.GetScene(0)->SetFrameCount(3);
-        auto second = std::make_unique<CScene>("Scene 2");
-        second->SetFrameCount(3);
-        scenes.AddScene(std::move(second));
+        SceneList& scenes = SplitScenes(3, "Scene 2");
         scenes.SetCurrentScene(c.scene);
         for (int k = 0; k < 6; ++k) Frame(k).m_nTweens = k;
         for (int k : c.marked) Frame(k).SelectInTree();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/tool_fixture.h"
+#include "editor/score/score_pages.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "model/movie/key_frame.h"
@@ -320,6 +322,46 @@ TEST_F(KeyFrameListPaneTest, CutCopyPasteAndReverseActOnTheRowsMarkedInTheList) 
     panes.RunKeyFrameButton(kCut);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not allowed to cut all the frames."});
     EXPECT_EQ(order(), "230311");
+}
+
+// Paste follows the frame clipboard's own test, as the score's "Paste Before Selection" does:
+// frames copied, no preview playing, no symbol edited, the window not busy. Unlike Copy and Cut
+// it stays on while a marked key frame lies in a frame group.
+TEST_F(KeyFrameListPaneTest, PasteIsOnWhileFramesAreCopiedAndTheMovieMayBeEdited) {
+    constexpr int kPaste = 1326, kCopy = 1324;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    KeyFrame(1).SelectInTree();
+    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(kPaste)) << "nothing copied";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
+    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kPaste));
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    struct Case {
+        const char* state;
+        std::function<void(bool)> set;
+        bool paste, copy;
+    };
+    const Case cases[] = {
+        {"a marked key frame in a frame group",
+         [&](bool on) {
+             KeyFrame(2).SetGroup(on ? &KeyFrame(1) : nullptr);
+             if (on)
+                 KeyFrame(2).SelectInTree();
+             else
+                 KeyFrame(2).DeselectInTree();
+         },
+         true, false},
+        {"a preview playing", [&](bool on) { controller.Preview().m_bPlaying = on ? 1 : 0; }, false, false},
+        {"a symbol edited", [&](bool on) { movie.m_bSymbolMovie = on ? 1 : 0; }, false, false},
+        {"busy", [&](bool on) { controller.m_bBusy = on; }, false, false},
+    };
+    for (const Case& c : cases) {
+        c.set(true);
+        EXPECT_EQ(panes.IsKeyFrameButtonEnabled(kPaste), c.paste) << c.state;
+        EXPECT_EQ(controller.IsCommandEnabled(editor::score::FrameColumnCommand(33165)), c.paste) << c.state;
+        EXPECT_EQ(panes.IsKeyFrameButtonEnabled(kCopy), c.copy) << c.state;
+        c.set(false);
+        EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kPaste)) << c.state;
+    }
 }
 
 TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFramesOfTheScene) {

@@ -130,6 +130,35 @@ TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine)
     EXPECT_EQ(to, (editor::TextPos{0, 2}));
 }
 
+TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelection)
+{
+    const int lineHeight = view.GetLineHeightPx();
+    const int textX = view.GetMarginWidthPx() + view.GetCharWidthPx() / 2;
+    view.SetSelectionRange({0, 2}, {4, 2});
+    const QImage marginPicture = TextMarginCursor().pixmap().toImage();
+    ASSERT_FALSE(marginPicture.isNull());
+    struct Case {
+        const char* where;
+        QPoint at;
+        Qt::CursorShape shape;
+    } const cases[] = {
+        {"the margin", {0, lineHeight / 2}, Qt::BitmapCursor},
+        {"text", {textX, lineHeight / 2}, Qt::IBeamCursor},
+        {"the margin beside the selection", {0, 2 * lineHeight + lineHeight / 2}, Qt::BitmapCursor},
+        {"the selection", {textX, 2 * lineHeight + lineHeight / 2}, Qt::ArrowCursor},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseMove(widget->viewport(), c.at);
+        QApplication::processEvents();
+        const QCursor shown = widget->viewport()->cursor();
+        EXPECT_EQ(shown.shape(), c.shape) << c.where;
+        if (c.shape == Qt::BitmapCursor) {
+            EXPECT_EQ(shown.pixmap().toImage(), marginPicture) << c.where;
+            EXPECT_EQ(shown.hotSpot(), TextMarginCursor().hotSpot()) << c.where;
+        }
+    }
+}
+
 TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView)
 {
     QScrollBar* bar = widget->verticalScrollBar();
