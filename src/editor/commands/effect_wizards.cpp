@@ -105,6 +105,8 @@ void TakeBackWizardShape(FrameController& frame, CShapeParent* made) {
             kf->DiscardStatesAfterCurrent();
     }
     DiscardUnplacedShape(*movie, made);
+    // The panes rebuild from the document, which no longer has the shape.
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
 
 }  // namespace
