@@ -344,7 +344,8 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack)
     StartEditor(Store(), {}, 900, 700);
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        CShapeParent* made = nullptr;
+        // Compared by address only: after Cancel the shape no longer exists.
+        const CShapeParent* made = nullptr;
         int answered = 0;
         AnswerNextModal<ui::TextEffectsWizardDialog>(
             [&](ui::TextEffectsWizardDialog& dialog) {
@@ -356,17 +357,18 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack)
                 // The delayed preview rewrites the text.
                 answers.FireTimer(dialog.Model().PreviewTimer());
                 QApplication::processEvents();
+                EXPECT_EQ(dialog.Wizard().TextShape()->GetRawText(), "Wizard text");
                 QTest::mouseClick(ok ? dialog.ok : dialog.cancel, Qt::LeftButton);
             },
             answered);
         ChooseWizard(editor::kTextEffectWizard);
         ASSERT_EQ(answered, 1);
         ASSERT_NE(made, nullptr);
-        EXPECT_EQ(dynamic_cast<CShapeText*>(made)->GetRawText(), "Wizard text");
         EXPECT_EQ(Posted(editor::cmd::ID_WIZARD_STEP_EDIT), ok);
         // Cancel has taken the text back itself: no Undo follows that could reach an earlier edit.
         EXPECT_FALSE(Posted(editor::ID_EDIT_UNDO));
-        EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(made) != nullptr, ok);
+        EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(const_cast<CShapeParent*>(made)) != nullptr, ok);
+        EXPECT_EQ(Controller().Document()->GetCurrentMovie()->FindShapeParentIndex(made) >= 0, ok);
         EXPECT_EQ(Controller().Commands().Wizard().step, 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "document/movie_insert.h"
 #include "editor/commands/text_effects_templates.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/mouse_tool.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_jobs.h"
 #include "kinds/nsided/nsided.h"
@@ -87,13 +88,25 @@ bool PlaceWizardText(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
 }
 
 // The key-frame step that added the wizard's shape (with its copies in later key frames) is
-// undone; a wizard that made nothing leaves every earlier edit alone.
-void TakeBackWizardShape(FrameController& frame, const CShapeParent* made) {
+// undone and forgotten, and the shape goes with it: a cancelled wizard leaves the document as it
+// was, with no Redo that brings the shape back. A wizard that made nothing leaves every earlier
+// edit alone.
+void TakeBackWizardShape(FrameController& frame, CShapeParent* made) {
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!made || !movie) return;
     const int current = frame.GetCurrentFrameIndex();
-    if (movie->CanUndoFrame(current)) movie->Undo(current);
+    if (!movie->CanUndoFrame(current)) return;
+    const int step = movie->GetKeyFrame(current)->GetCurrentStateValue();
+    movie->Undo(current);
+    for (int k = 0; k < movie->GetKeyFrameCount(); ++k) {
+        CKeyFrame* kf = movie->GetKeyFrame(k);
+        if (kf && kf->CanRedo() && (k == current || (step != 0 && kf->GetNextStateValue() == step)))
+            kf->DiscardStatesAfterCurrent();
+    }
+    DiscardUnplacedShape(*movie, made);
+    // The panes rebuild from the document, which no longer has the shape.
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
 
 }  // namespace
@@ -163,7 +176,7 @@ void TextEffectsWizardModel::OnInitialised() {
 }
 
 bool TextEffectsWizardModel::Cancel() {
-    const CShapeParent* made = Target();
+    CShapeParent* made = Target();
     if (!EffectPreviewDialogModel::Cancel()) return false;
     TakeBackWizardShape(m_Frame, made);
     return true;
@@ -351,7 +364,7 @@ void ImageEffectsModel::OnInitialised() {
 }
 
 bool ImageEffectsModel::Cancel() {
-    const CShapeParent* made = Target();
+    CShapeParent* made = Target();
     if (!EffectPreviewDialogModel::Cancel()) return false;
     TakeBackWizardShape(m_Frame, made);
     return true;

@@ -4,7 +4,8 @@
 // font, style, size, script, spacing and colour fields; Image Effects makes a rectangle filled
 // with a chosen picture at a chosen transparency. The shape is added to the current key frame
 // when the dialog opens and rewritten from the fields before every preview; OK keeps it, and
-// Cancel takes back the key-frame step that added it.
+// Cancel takes back the key-frame step that added it and drops the shape, so that nothing of it
+// stays in the document (not even as a Redo).
 
 #include <cstdint>
 #include <functional>

@@ -780,6 +780,13 @@ void CKeyFrame::DiscardOtherStates() {
     m_pLastState = m_pCurrentState;
 }
 
+void CKeyFrame::DiscardStatesAfterCurrent() {
+    const int cur = IndexOfState(m_pCurrentState);
+    if (cur < 0) return;
+    m_States.erase(m_States.begin() + cur + 1, m_States.end());
+    m_pLastState = m_pCurrentState;
+}
+
 void CKeyFrame::TrimStates(int keep) {
     // A limit below 0 (a bad setting) must not reach the current state.
     keep = std::max(0, keep);

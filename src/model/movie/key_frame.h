@@ -249,6 +249,8 @@ public:
     // Index of the first state carrying the value, -1 when none.
     int FindStateWithValue(int value) const;
     void DiscardOtherStates();
+    // Forgets the states that Redo would step to (those after the current one).
+    void DiscardStatesAfterCurrent();
     virtual void TrimStates(int keep);
     virtual void ClearStateKinds();
     int NewStateValue(MovieContext& doc) const;
