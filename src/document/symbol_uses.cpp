@@ -45,6 +45,15 @@ void CountIn(CFunMovie& movie, const CFunMovie& target, MoviePath& path, int& co
     path.pop_back();
 }
 
+void CountAllIn(CFunMovie& movie, MoviePath& path, std::unordered_map<const CFunMovie*, int>& counts) {
+    path.push_back(&movie);
+    EachSymbolOf(movie, true, path, [&](CShapeParent& p, CFunMovie& nested) {
+        if (MovieShowsShape(movie, p)) ++counts[&nested];
+        CountAllIn(nested, path, counts);
+    });
+    path.pop_back();
+}
+
 void CollectIn(CFunMovie& movie, const CFunMovie& target, MoviePath& path, std::vector<SymbolUse>& out) {
     path.push_back(&movie);
     EachSymbolOf(movie, false, path, [&](CShapeParent& p, CFunMovie& nested) {
@@ -90,6 +99,13 @@ int CountSymbolUses(CFunMovie& main, const CFunMovie& target) {
     int count = 0;
     CountIn(main, target, path, count);
     return count;
+}
+
+std::unordered_map<const CFunMovie*, int> CountAllSymbolUses(CFunMovie& main) {
+    MoviePath path;
+    std::unordered_map<const CFunMovie*, int> counts;
+    CountAllIn(main, path, counts);
+    return counts;
 }
 
 std::vector<SymbolUse> CollectSymbolUses(CFunMovie& main, const CFunMovie& target) {

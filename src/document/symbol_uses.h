@@ -5,6 +5,7 @@
 // not, so an instance inside an unplaced clip counts. A movie inside itself is not entered again.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace glim {
@@ -23,6 +24,8 @@ bool MovieShowsShape(const CFunMovie& movie, const CShapeParent& shape);
 
 // The instances of `target` below `main`, through shape parents and symbol glyph parents.
 int CountSymbolUses(CFunMovie& main, const CFunMovie& target);
+// The same count for every movie used below `main`, in one walk (a movie used nowhere is absent).
+std::unordered_map<const CFunMovie*, int> CountAllSymbolUses(CFunMovie& main);
 // The instances of `target` below `main`, through shape parents, in walk order.
 std::vector<SymbolUse> CollectSymbolUses(CFunMovie& main, const CFunMovie& target);
 // Each instance's place: "Main Movie" and the names of the instances down to it, "/" between

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "base/app/fun_app.h"
@@ -71,6 +72,8 @@ std::optional<fs::path> WriteMovieTestPage(CFunDoc& doc, const fs::path& folder,
     v.color = doc.m_Settings.m_clrBackground;
     v.width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
     v.height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+    if (request.fitWidth > 0 && request.fitHeight > 0)
+        std::tie(v.width, v.height) = web::FitMovieToArea(v.width, v.height, request.fitWidth, request.fitHeight);
     v.version = request.version > 0 ? request.version : doc.GetSwfVersion();
     v.loop = request.loop;
     v.flashVars = doc.m_Settings.m_strFlashVars;
@@ -90,14 +93,10 @@ namespace {
 
 // A whole-movie test page without the preloader; the marked shape carries the preview mark
 // during the export.
-std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int version,
+std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, MovieTestPage request,
                                                  const CShapeParent* marked = nullptr, fs::path folder = {}) {
     std::unique_ptr<CEffect> preloader;
     SwfBodyExporter previous;
-    MovieTestPage request;
-    request.x = x;
-    request.y = y;
-    request.version = version;
     request.before = [&] {
         preloader = std::move(doc.m_pPreloader);
         if (!marked) return;
@@ -117,10 +116,19 @@ std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int
     return WriteMovieTestPage(doc, folder.empty() ? TestFolder(doc) : folder, request);
 }
 
+// A page scrolled by (x, y) for the export of the given version.
+MovieTestPage ScrolledPage(int x, int y, int version) {
+    MovieTestPage request;
+    request.x = x;
+    request.y = y;
+    request.version = version;
+    return request;
+}
+
 }  // namespace
 
 std::optional<fs::path> MakeMovieTestPage(CFunDoc& doc, int x, int y) {
-    return TestPageWithoutPreloader(doc, x, y, 6);
+    return TestPageWithoutPreloader(doc, ScrolledPage(x, y, 6));
 }
 
 fs::path LibraryPreviewFolder(const CFunDoc& doc) {
@@ -131,8 +139,14 @@ fs::path LibraryPreviewFolder(const CFunDoc& doc) {
     return preview / "library";
 }
 
-std::optional<fs::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y) {
-    return TestPageWithoutPreloader(doc, x, y, 5, nullptr, LibraryPreviewFolder(doc));
+std::optional<fs::path> MakeLibraryTestMovie(CFunDoc& doc, int areaWidth, int areaHeight) {
+    // The whole stage in a small pane: no scroll bars, and nothing cut off.
+    MovieTestPage request;
+    request.body = web::TestPageBody::Play;
+    request.version = 5;
+    request.fitWidth = areaWidth;
+    request.fitHeight = areaHeight;
+    return TestPageWithoutPreloader(doc, request, nullptr, LibraryPreviewFolder(doc));
 }
 
 std::optional<fs::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y) {
@@ -150,7 +164,7 @@ std::optional<fs::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y) {
 }
 
 std::optional<fs::path> MakeShapeTestMovie(CFunDoc& doc, const CShapeParent& shape, int x, int y) {
-    std::optional<fs::path> page = TestPageWithoutPreloader(doc, x, y, 6, &shape);
+    std::optional<fs::path> page = TestPageWithoutPreloader(doc, ScrolledPage(x, y, 6), &shape);
     if (page) doc.m_strTestPagePath = page->string();
     return page;
 }

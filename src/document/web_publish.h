@@ -36,6 +36,8 @@ web::WebPageOptions DocumentPageOptions(const CFunDoc& doc);
 struct MovieTestPage {
     web::TestPageBody body = web::TestPageBody::Scroll;
     int x = 0, y = 0;
+    // An area to fit the movie to (scaled, keeping its proportions), or none (0) for its own size.
+    int fitWidth = 0, fitHeight = 0;
     int version = 6;  // 0: the version of the export
     bool loop = false;
     // Changes the document for the export and puts it back afterwards.
@@ -59,7 +61,8 @@ std::optional<std::filesystem::path> MakeMovieTestPage(CFunDoc& doc, int x, int 
 // folder inside the preview folder of the per-user cache (the test folder when there is none),
 // never into the program's, a library's or the document's folder.
 std::filesystem::path LibraryPreviewFolder(const CFunDoc& doc);
-std::optional<std::filesystem::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y);
+// Their page shows the movie scaled to fit a browser of areaWidth x areaHeight, without margins.
+std::optional<std::filesystem::path> MakeLibraryTestMovie(CFunDoc& doc, int areaWidth, int areaHeight);
 // The preloader's test movie: the preloader pretends a download (at the speed the document
 // chooses) for the time of the export.
 std::optional<std::filesystem::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y);

@@ -10,14 +10,20 @@
 
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
+#include "base/system/page_server.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/library_dialogs.h"
+#include "editor/commands/text_effects_templates.h"
+#include "editor/commands/transition_examples.h"
 #include "editor/frame/frame_controller.h"
 #include "kinds/group/library_insert.h"
 #include "model/movie/scene.h"
+#include "render/text/installed_fonts.h"
 #include "support/player.h"
+#include "support/swf/swf_reader.h"
+#include "support/temp_folder.h"
 
 namespace glim::test {
 namespace {
@@ -186,6 +192,124 @@ TEST_F(LibrariesPlayer, EveryShippedElementInsertsExportsAndPlays) {
             changed = changed || a.r != b.r || a.g != b.g || a.b != b.b;
         }
         EXPECT_TRUE(changed) << "pressed, the button shows its down look";
+    }
+}
+
+// Each text-effects template laid onto a two-key-frame movie through its dialog's model with the
+// text "Hello World", exported and played in Ruffle to its last frame, where every template has
+// put its letters in place: no error, and the text shows.
+TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
+    app.m_strTextEffectsPath = (data / "Text Effects").string();
+    InstalledFontList fonts;
+    fonts.Build({{"DejaVu Sans", 0}});
+    fonts.BuildSorted();
+    const auto styles = [](const std::string&) { return std::vector<std::uint32_t>{400}; };
+    std::vector<std::string> names;
+    {
+        auto doc = NewDoc();
+        TextTemplatesRun run{*doc, app, 0};
+        TextTemplatesModel model(run, fonts, styles);
+        EXPECT_FALSE(model.Open()) << "the whole library";
+        names = model.Templates();
+    }
+    ASSERT_EQ(static_cast<int>(names.size()), kTextEffectsLibrarySize);
+
+    std::vector<testing::PlayJob> jobs;
+    std::vector<int> frames;
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        SCOPED_TRACE(names[static_cast<size_t>(i)]);
+        auto doc = NewDoc();
+        AddFrame(*doc, 4);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+        FrameController controller{app};
+        controller.SetDocument(doc.get());
+        controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+            TextTemplatesModel model(run, fonts, styles);
+            model.host.postRefresh = [] {};  // no preview: the movie itself is played
+            model.Open();
+            model.TypeText("Hello World");
+            EXPECT_TRUE(model.ChooseTemplate(i));
+            EXPECT_TRUE(model.Add());
+            return kInsertMovieAdd;
+        };
+        ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+        controller.SetDocument(nullptr);
+        EXPECT_GT(doc->GetMainMovie()->GetKeyFrame(0)->GetShapeCount(), 0) << "the letters were laid on";
+        const fs::path swf = Path("template" + std::to_string(i) + ".swf");
+        ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
+        swf::test::ReadSwf read;
+        std::string error;
+        const std::string bytes = ReadBytes(swf);
+        ASSERT_TRUE(swf::test::ReadSwfFile({bytes.begin(), bytes.end()}, read, error)) << error;
+        const fs::path stopped = Path("template" + std::to_string(i) + "-end.swf");
+        ASSERT_TRUE(testing::StopAtFrame(swf, stopped, read.frameCount - 1));
+        // The text stands about the stage's middle: probes every 4 pixels there.
+        std::vector<std::pair<int, int>> probes;
+        for (int y = 90; y < 210; y += 4)
+            for (int x = 20; x < 530; x += 4) probes.emplace_back(x, y);
+        jobs.push_back({stopped, testing::StoppedOptions(probes)});
+        frames.push_back(read.frameCount);
+    }
+    const std::vector<testing::PlayResult> played = testing::PlaySwfs(jobs);
+    ASSERT_EQ(played.size(), jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const testing::PlayResult& r = played[i];
+        ASSERT_TRUE(r.loaded) << r.runError;
+        EXPECT_TRUE(r.Traced(testing::kStoppedTrace));
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_GE(std::count_if(r.pixels.begin(), r.pixels.end(), [](const auto& p) { return !IsBackground(p); }), 10)
+            << "the text shows on the last of " << frames[i] << " frames";
+    }
+}
+
+// The pages of the gallery's Play and of the transition examples hold the movie in the markup of
+// old plug-ins; served as the Play window serves them, each loads the player beside it and shows
+// its movie at its size.
+TEST_F(LibrariesPlayer, TheGallerysPlayAndTheTransitionExamplesPagesPlayTheirMovies) {
+    struct Shown {
+        std::string page;
+        int width = 0, height = 0;
+    };
+    std::vector<Shown> shown;
+    auto doc = NewDoc();
+    {
+        GalleryModel gallery(GalleryKind::Buttons, app, *doc);
+        gallery.Open();
+        gallery.SetShown();
+        gallery.ChooseCategory(0);
+        gallery.playWindow = [&](const std::string& page, int w, int h) { shown.push_back({page, w, h}); };
+        ASSERT_TRUE(gallery.Play());
+    }
+    TempFolder examples;
+    TransitionExamplesShell shell;
+    shell.playWindow = [&](const std::string& page) {
+        shown.push_back({page, kTransitionExamplesWidth, kTransitionExamplesHeight});
+    };
+    ASSERT_TRUE(ShowTransitionExamples(examples.Path(), app, shell));
+    ASSERT_EQ(shown.size(), 2u);
+
+    platform::PageServer server;
+    std::vector<testing::PlayJob> jobs;
+    for (const Shown& s : shown) {
+        const std::optional<std::string> address = server.AddressOf(s.page);
+        ASSERT_TRUE(address);
+        testing::PlayOptions options;
+        for (int y = 5; y < s.height; y += 10)
+            for (int x = 5; x < s.width; x += 10) options.probes.emplace_back(x, y);
+        jobs.push_back({*address, options});
+    }
+    const std::vector<testing::PlayResult> played = testing::PlaySwfs(jobs);
+    ASSERT_EQ(played.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].page);
+        const testing::PlayResult& r = played[i];
+        ASSERT_TRUE(r.loaded) << r.runError << (r.errors.empty() ? "" : r.errors.front());
+        EXPECT_EQ(testing::ErrorsBesidesMissingResources(r), std::vector<std::string>{});
+        EXPECT_EQ(r.width, shown[i].width);
+        EXPECT_EQ(r.height, shown[i].height);
+        EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(), [](const auto& p) { return !IsBackground(p); }))
+            << "the movie is blank";
     }
 }
 

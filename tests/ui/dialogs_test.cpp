@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <fstream>
+#include <iterator>
 
 #include "base/files/folder_check.h"
 #include "base/host/scripted_host.h"
@@ -38,6 +42,7 @@
 #include "ui/dialogs/swf_import_report_dialog.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/dialogs/text_effects_dialog.h"
+#include "ui/preview/web_browser.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -441,6 +446,79 @@ TEST_F(Dialogs, GalleryPagesACategoryOfMoreThanTwelveElements) {
     EXPECT_EQ(model.FirstShown(), 0);
 }
 
+// Whether a list shows its longest name whole.
+bool ShowsWholeNames(QListWidget* list) { return list->viewport()->width() >= list->sizeHintForColumn(0); }
+
+// The size the library preview page gives its movie ("width=W height=H" of the object).
+QSize PreviewPageMovieSize(const CFunDoc& doc) {
+    std::ifstream in(LibraryPreviewFolder(doc) / "~test.html", std::ios::binary);
+    const QString page = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+    const QRegularExpressionMatch m = QRegularExpression("id=test width=(\\d+) height=(\\d+)").match(page);
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+// The browser pane shows the whole stage scaled to fit it, keeping its proportions.
+void ExpectFitsThePane(const CFunDoc& doc, const QWidget* browser) {
+    const QSize movie = PreviewPageMovieSize(doc);
+    ASSERT_TRUE(movie.isValid());
+    EXPECT_LE(movie.width(), browser->width() - 20);
+    EXPECT_LE(movie.height(), browser->height() - 20);
+    const double stage = static_cast<double>(doc.m_Settings.m_nMovieWidth) / doc.m_Settings.m_nMovieHeight;
+    EXPECT_NEAR(movie.width() / static_cast<double>(movie.height()), stage, 0.02);
+    EXPECT_TRUE(movie.width() >= browser->width() - 21 || movie.height() >= browser->height() - 21)
+        << "as large as the pane allows";
+}
+
+// The shipped libraries' dialogs show each name whole, and their previews show the whole movie:
+// the thumbnail draws the element inside its pane, the browser's page scales the stage to it.
+TEST_F(Dialogs, LibraryListsShowWholeNamesAndPreviewsFitTheirPanes) {
+    // The libraries we ship.
+    const std::filesystem::path data = platform::ProgramDataFolder();
+    app::CFunApp app;
+    app.m_strAnimatedArtPath = (data / "Animated Clip Art").string();
+    app.m_strInsertMoviePath = (data / "Insert Movie").string();
+    app.m_strButtonPath = (data / "Buttons").string();
+    app.m_strClipArtPath = (data / "Clip Art").string();
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ASSERT_TRUE(WriteSquaresDocument(Path("doc.fun")));
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("doc.fun")));
+    for (bool clipArt : {true, false}) {
+        SCOPED_TRACE(clipArt ? "Animated Clip Art" : "Insert Movie");
+        editor::InsertMovieModel model(app, doc, 0, clipArt);
+        ui::InsertMovieDialog dialog(model, doc);
+        dialog.show();
+        auto* movies = dialog.findChild<QListWidget*>("Movies");
+        ASSERT_NE(movies, nullptr);
+        ASSERT_GT(movies->count(), 2);
+        EXPECT_TRUE(ShowsWholeNames(movies)) << movies->viewport()->width() << " < " << movies->sizeHintForColumn(0);
+        for (int row = 0; row < movies->count(); ++row) {
+            SCOPED_TRACE(movies->item(row)->text().toStdString());
+            movies->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            const QImage thumbnail = dialog.findChild<QWidget*>("Thumbnail")->grab().toImage();
+            int ink = 0, onEdge = 0;
+            for (int y = 0; y < thumbnail.height(); ++y)
+                for (int x = 0; x < thumbnail.width(); ++x) {
+                    if (thumbnail.pixelColor(x, y) == QColor(Qt::white)) continue;
+                    const bool edge = x < 3 || y < 3 || x >= thumbnail.width() - 3 || y >= thumbnail.height() - 3;
+                    (edge ? onEdge : ink) += 1;
+                }
+            EXPECT_GT(ink, 100) << "the element is drawn";
+            EXPECT_EQ(onEdge, 0) << "and not cut by the pane's edge";
+            ExpectFitsThePane(doc, dialog.findChild<ui::WebBrowserCtrl*>());
+        }
+    }
+    for (editor::GalleryKind kind : {editor::GalleryKind::Buttons, editor::GalleryKind::ClipArt}) {
+        editor::GalleryModel model(kind, app, doc);
+        ui::GalleryDialog dialog(model, doc.Kinds());
+        dialog.show();
+        ASSERT_GT(dialog.categories->count(), 2);
+        EXPECT_TRUE(ShowsWholeNames(dialog.categories));
+    }
+}
+
 TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -460,6 +538,7 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     dialog.show();
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Text Effects Templates");
     ASSERT_EQ(dialog.templates->count(), editor::kTextEffectsLibrarySize);
+    EXPECT_TRUE(ShowsWholeNames(dialog.templates));
     EXPECT_TRUE(host.Messages().empty()) << "the whole library is there";
     EXPECT_EQ(dialog.text->text().toStdString(), "Enter Text Here");
     EXPECT_EQ(dialog.text->font().family().toStdString(), app.m_strScriptFontName);
@@ -486,6 +565,7 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     EXPECT_GT(dialog.end->count(), 0);
     EXPECT_EQ(dialog.end->currentIndex(), model.EndSelection());
     EXPECT_TRUE(std::filesystem::exists(LibraryPreviewFolder(doc) / "~player.swf")) << "the preview was exported";
+    ExpectFitsThePane(doc, dialog.browser);
     EXPECT_FALSE(std::filesystem::exists(TestFolder(doc) / "~player.swf")) << "nothing beside the document";
     // Now typing waits a second for the next refresh.
     QTest::keyClicks(dialog.size, "x2");

@@ -38,6 +38,28 @@ struct PlayWindowShell : editor::PlayShell {
     std::pair<int, int> size;
 };
 
+// The Play window's browser fits the movie: 22 pixels wider and 3 taller; a smaller movie makes
+// a smaller window, whose buttons stay below the browser. (No page is loaded: nothing is shown.)
+TEST(PlayWindowSize, TheBrowserFitsTheMovieAndTheButtonsStayBelowIt) {
+    App();
+    struct Case {
+        int width, height;
+        QSize browser;
+    } const cases[] = {{550, 400, {572, 403}}, {200, 100, {222, 103}}};
+    std::vector<int> windowWidths;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        MoviePreviewDialog dialog("page.html", c.width, c.height, true, nullptr, nullptr);
+        EXPECT_EQ(dialog.browser->size(), c.browser);
+        for (QWidget* below : {static_cast<QWidget*>(dialog.replay), static_cast<QWidget*>(dialog.help),
+                               static_cast<QWidget*>(dialog.hint)})
+            EXPECT_GE(below->y(), dialog.browser->geometry().bottom()) << below->objectName().toStdString();
+        EXPECT_LE(dialog.replay->geometry().right(), dialog.browser->geometry().right());
+        windowWidths.push_back(dialog.width());
+    }
+    EXPECT_LT(windowWidths[1], windowWidths[0]);
+}
+
 bool IsPreviewRed(QRgb c) { return qRed(c) > 180 && qGreen(c) < 60 && qBlue(c) < 60; }
 
 // The web engine draws nothing without a display (the offscreen platform has no graphics

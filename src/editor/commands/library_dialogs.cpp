@@ -208,6 +208,8 @@ std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int 
     std::vector<std::string> lines = {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">", "<HTML>",
                                       "<HEAD>", "<TITLE></TITLE>"};
     if (markOfWeb) lines.push_back(web::kMarkOfTheWeb);
+    // Today's browsers have no Flash plug-in: the copy of Ruffle beside the page plays the object.
+    lines.push_back(web::RuffleScriptTag());
     const std::vector<std::string> rest = {
         "</HEAD>",
         "<BODY BGCOLOR=\"#ffffff\">",
@@ -260,6 +262,7 @@ bool GalleryModel::Play(const std::string& playerPackage, const std::string& pla
         platform::GetHost().Message(kCouldNotCreateFile);
         return false;
     }
+    web::CopyRuffle(RufflePlayerFolder(), folder);
     // The movie's size from its header; a movie that cannot be read plays at no size.
     int w = 0, h = 0;
     swf::import::SwfFile file;
@@ -282,7 +285,12 @@ bool GalleryModel::Play(const std::string& playerPackage, const std::string& pla
         platform::GetHost().Message(kCouldNotCreateFile);
         return false;
     }
-    if (showPage) showPage(page.string());
+    // The setting "nBrowser" 1 takes the user's browser; otherwise the Play window, sized to the movie.
+    if (m_App.m_nBrowser == 1) {
+        if (openInBrowser) openInBrowser(page.string());
+    } else if (playWindow) {
+        playWindow(page.string(), w, h);
+    }
     return true;
 }
 
@@ -358,7 +366,8 @@ void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int
     frameStep = StagedFrameStep(endFrame, start, stagedFrames);
 }
 
-std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int scrollX, int scrollY) {
+std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int areaWidth,
+                                               int areaHeight) {
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie || movie->m_AltFrames.empty()) return std::nullopt;
     std::optional<fs::path> page;
@@ -370,7 +379,7 @@ std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, in
         movie->m_bAltFramesMerged = previewAll ? 1 : 0;
         movie->m_AltFrameOffset = std::max(start, 0);
         guard.SelectScene(doc.GetMainMovieHolder());
-        page = MakeLibraryTestMovie(doc, scrollX, scrollY);
+        page = MakeLibraryTestMovie(doc, areaWidth, areaHeight);
         guard.Restore();
     }
     movie->m_bAltFramesOnly = 0;
@@ -495,8 +504,8 @@ void InsertMovieModel::SetPreviewAll(bool on) {
     m_App.m_bPreviewEntireMovie = on ? 1 : 0;
 }
 
-std::optional<std::string> InsertMovieModel::Preview(int scrollX, int scrollY) {
-    return ExportStagedPreview(m_Doc, m_bPreviewAll, m_nStartSelection, scrollX, scrollY);
+std::optional<std::string> InsertMovieModel::Preview(int areaWidth, int areaHeight) {
+    return ExportStagedPreview(m_Doc, m_bPreviewAll, m_nStartSelection, areaWidth, areaHeight);
 }
 
 std::vector<std::string> InsertMovieModel::StartEntries() const {

@@ -78,6 +78,7 @@ public:
     GalleryModel& operator=(const GalleryModel&) = delete;
 
     GalleryKind Kind() const { return m_Kind; }
+    const app::CFunApp& App() const { return m_App; }
     const GalleryTraits& Traits() const { return TraitsOf(m_Kind); }
     const std::string& LibraryFolder() const { return m_strLibraryFolder; }
 
@@ -122,9 +123,11 @@ public:
     bool Inserted() const { return m_bInserted; }
 
     // Play (buttons): copies the movie beside the element's document (its file's own name, with
-    // ".swf") into the preview folder, writes "button.html" for it there and hands the page's
-    // path to `showPage`; false with a message when it cannot.
-    std::function<void(const std::string& page)> showPage;
+    // ".swf") and the player into the preview folder, writes "button.html" for it there and shows
+    // the page: in the user's browser when "nBrowser" is 1, else in the Play window at the movie's
+    // size in pixels. False with a message when it cannot.
+    std::function<void(const std::string& page)> openInBrowser;
+    std::function<void(const std::string& page, int width, int height)> playWindow;
     bool Play(const std::string& playerPackage = kPlayerPackage, const std::string& playerDownload = kPlayerDownload,
               const std::string& vendorHome = kPlayerHome);
 
@@ -210,9 +213,10 @@ int StagedFrameStep(int endFrame, int start, int stagedFrames);
 // from the start and the frame step follow (none: no end and step 1, the span kept).
 void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int& span, int& frameStep);
 // Exports the preview of the current movie's staged frames (alone, or with previewAll laid on the
-// whole movie from key frame `start`) with its page scrolled by (x, y); the page's path, or
-// nothing when nothing is staged or the export failed.
-std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int scrollX, int scrollY);
+// whole movie from key frame `start`), its page showing the stage scaled to fit a browser of
+// areaWidth x areaHeight; the page's path, or nothing when nothing is staged or the export failed.
+std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int areaWidth,
+                                               int areaHeight);
 // The "Start at" entries (the movie's key frames, then 20 added ones) and the "End at" entries
 // (the key frames after the start, then added ones up to 50 past the last).
 std::vector<std::string> StagedStartEntries(const CFunMovie* movie);
@@ -266,9 +270,9 @@ public:
     // the staged frames laid on it from "Start at", else the staged frames alone.
     bool PreviewAll() const { return m_bPreviewAll; }
     void SetPreviewAll(bool on);
-    // Exports the preview movie and its page, the page scrolled by (x, y); the page's path, or
-    // nothing when there is nothing staged or the export failed.
-    std::optional<std::string> Preview(int scrollX, int scrollY);
+    // Exports the preview movie and its page, fitted to a browser of areaWidth x areaHeight; the
+    // page's path, or nothing when there is nothing staged or the export failed.
+    std::optional<std::string> Preview(int areaWidth, int areaHeight);
 
     // "Start at" and "End at": their entries, and the choices.
     std::vector<std::string> StartEntries() const;

@@ -372,15 +372,13 @@ void TextTemplatesModel::RefreshPreview() {
     }
     if (!Restage()) return;
 
-    // The page is scrolled so that the middle of the stage shows in the browser.
-    const PreviewScroll scroll = PreviewScrollFor(m_Run.doc, m_nBrowserWidth, m_nBrowserHeight);
     m_bBusy = true;
     if (host.waitCursor) host.waitCursor(true);
     Pump();
     WriteBlankPage();
     Pump();
     const std::optional<std::string> page =
-        ExportStagedPreview(m_Run.doc, m_bPreviewAll, m_nStartFrame, scroll.x, scroll.y);
+        ExportStagedPreview(m_Run.doc, m_bPreviewAll, m_nStartFrame, m_nBrowserWidth, m_nBrowserHeight);
     Pump();
     if (page && host.navigate) host.navigate(*page);
     Pump();

@@ -5,6 +5,8 @@
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "base/host/host.h"
+#include "document/web_publish.h"
+#include "export/web/web_page.h"
 #include "editor/commands/library_dialogs.h"
 
 namespace glim::editor {
@@ -32,6 +34,7 @@ bool ShowTransitionExamples(const std::filesystem::path& pageFolder, const app::
         platform::GetHost().Message(kCouldNotCreateFile);
         return false;
     }
+    web::CopyRuffle(RufflePlayerFolder(), pageFolder);
     const auto& show = app.m_nBrowser == 1 ? shell.openInBrowser : shell.playWindow;
     if (show) show(page.string());
     return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <unordered_map>
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -48,13 +50,17 @@ int EntryIndexOf(CFunDoc& doc, const MovieEntry* entry) {
 std::vector<LibraryRow> LibraryRows(CFunDoc& doc, LibraryPage page) {
     std::vector<LibraryRow> rows;
     CFunMovie* main = doc.GetMainMovie();
+    // One walk of the instance tree counts every row's uses; a page without rows walks nothing.
+    std::optional<std::unordered_map<const CFunMovie*, int>> uses;
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         const MovieEntry& entry = doc.GetMovieClip(i);
         CFunMovie* movie = entry.Movie();
         if (!movie || !OnLibraryPage(*movie, page)) continue;
         LibraryRow row;
         row.description = movie->m_Description;
-        row.used = main ? CountSymbolUses(*main, *movie) : 0;
+        if (main && !uses) uses = CountAllSymbolUses(*main);
+        if (uses)
+            if (const auto found = uses->find(movie); found != uses->end()) row.used = found->second;
         if (page != LibraryPage::Buttons) row.linkName = movie->m_LinkageName;
         row.entry = &entry;
         row.movie = movie;

@@ -9,6 +9,8 @@ namespace glim::web {
 
 namespace fs = std::filesystem;
 
+std::string RuffleScriptTag() { return std::string("<script src=\"") + kRuffleScript + "\"></script>"; }
+
 namespace {
 
 constexpr const char* kClassId = "clsid:D27CDB6E-AE6D-11cf-96B8-444553540000";
@@ -130,8 +132,6 @@ void AppendEmbed(std::string& out, EmbedOrder order, const PageNames& n, const S
 std::string ActiveContentScriptTag() {
     return std::string("<script src=\"") + kActiveContentScript + "\" type=\"text/javascript\"></script>";
 }
-
-std::string RuffleScriptTag() { return std::string("<script src=\"") + kRuffleScript + "\"></script>"; }
 
 // The head and body start of the complete and the published page.
 void AppendCompletePageStart(std::string& out, const SwfFacts& f, const WebPageOptions& o) {

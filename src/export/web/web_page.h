@@ -25,6 +25,8 @@ inline constexpr const char* kTestPageName = "~test.html";
 // The folder beside a page that holds its copy of Ruffle, and the script the page loads.
 inline constexpr const char* kRuffleFolder = "ruffle";
 inline constexpr const char* kRuffleScript = "ruffle/ruffle.js";
+// The head's line that loads it.
+std::string RuffleScriptTag();
 inline constexpr const char* kMarkOfTheWeb = "<!-- saved from url=(0014)about:internet -->";
 
 // The player vendor's addresses. The paths are fixed; the hosts are ours to choose.

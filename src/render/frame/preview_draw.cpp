@@ -31,16 +31,22 @@ PreviewPlacement FittedBoxPlacement(int w, int h, int bw, int bh) {
     return {{Trunc(w * 0.5), Trunc(h * 0.5)}, s};
 }
 
-PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const RectI& b, bool enlarge) {
-    const int c = w / std::max(n, 1);
-    const int q = Trunc(c * 0.8);
+PreviewPlacement AreaPlacement(int w, int h, const RectI& b, bool enlarge) {
+    const int qw = Trunc(w * 0.8), qh = Trunc(h * 0.8);
     const int bw = std::max(1, b.right - b.left), bh = std::max(1, b.bottom - b.top);
-    const float sw = static_cast<float>(q) / bw, sh = static_cast<float>(q) / bh;
+    const float sw = static_cast<float>(qw) / bw, sh = static_cast<float>(qh) / bh;
     float s = sh < sw ? sh : sw;
     if (!enlarge && s > 1.0f) s = 1.0f;
-    const int ox = Trunc(-b.left * static_cast<double>(s) + (c - s * bw) / 2.0);
-    const int oy = Trunc(-b.top * static_cast<double>(s) + (c - s * bh) / 2.0);
-    return {{i * c + ox, j * c + oy}, s};
+    const int ox = Trunc(-b.left * static_cast<double>(s) + (w - s * bw) / 2.0);
+    const int oy = Trunc(-b.top * static_cast<double>(s) + (h - s * bh) / 2.0);
+    return {{ox, oy}, s};
+}
+
+PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const RectI& b, bool enlarge) {
+    const int c = w / std::max(n, 1);
+    PreviewPlacement p = AreaPlacement(c, c, b, enlarge);
+    p.origin = {i * c + p.origin.x, j * c + p.origin.y};
+    return p;
 }
 
 StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int gy, float s, const RectI& r,

@@ -30,6 +30,9 @@ PreviewPlacement FittedPlacement(int w, int h, int movieW, int movieH, bool main
                                  PointI repositionOffset);
 // Around the button's centre, a box of bw x bh with a fifth to spare, never enlarged.
 PreviewPlacement FittedBoxPlacement(int w, int h, int bw, int bh);
+// The bounds fill 80 % of a w x h area (the smaller of the two scales), centred in it. With
+// enlarge false a small picture keeps scale 1.0.
+PreviewPlacement AreaPlacement(int w, int h, const RectI& bounds, bool enlarge);
 // Cell (i, j) of n columns across w; the bounds fill 80 % of the cell. With
 // enlarge false a small picture keeps scale 1.0.
 PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const RectI& bounds, bool enlarge);

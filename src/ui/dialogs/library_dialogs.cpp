@@ -15,11 +15,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <initializer_list>
 
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/help_commands.h"
@@ -31,6 +33,7 @@
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/preview/movie_preview_dialog.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/expandable_area.h"
 #include "ui/widgets/strip_pictures.h"
@@ -42,7 +45,7 @@ namespace {
 // The selection frame of a grid cell.
 constexpr ColorRef kCellFrameColour = 0x8BA6E4;
 
-void DrawInCell(RasterCanvas& canvas, const KindRegistry& kinds, CKeyFrame& frame, int columns, int column, int row) {
+RectI FrameBounds(CKeyFrame& frame) {
     RectI bounds{0, 0, 1, 1};
     bool any = false;
     for (int s = 0; s < frame.GetShapeCount(); ++s)
@@ -50,11 +53,19 @@ void DrawInCell(RasterCanvas& canvas, const KindRegistry& kinds, CKeyFrame& fram
             bounds = any ? bounds.Union(state->Bounds()) : state->Bounds();
             any = true;
         }
+    return bounds;
+}
+
+void DrawPlaced(RasterCanvas& canvas, const KindRegistry& kinds, CKeyFrame& frame, const draw::PreviewPlacement& at) {
     draw::PreviewDrawArgs args;
     args.kinds = &kinds;
     args.canvas = &canvas;
-    draw::DrawKeyFramePreview(frame, draw::GridCellPlacement(canvas.Width(), columns, column, row, bounds, false),
-                              args);
+    draw::DrawKeyFramePreview(frame, at, args);
+}
+
+void DrawInCell(RasterCanvas& canvas, const KindRegistry& kinds, CKeyFrame& frame, int columns, int column, int row) {
+    DrawPlaced(canvas, kinds, frame,
+               draw::GridCellPlacement(canvas.Width(), columns, column, row, FrameBounds(frame), false));
 }
 
 void FrameCell(RasterCanvas& canvas, int columns, PointI cell) {
@@ -66,9 +77,16 @@ void FrameCell(RasterCanvas& canvas, int columns, PointI cell) {
 
 }  // namespace
 
+void FitListToNames(QListWidget* list) {
+    list->ensurePolished();
+    const int names = std::max(list->sizeHintForColumn(0), 0);
+    list->setMinimumWidth(names + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+}
+
 // ---- galleries
 
-GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& kinds, QWidget* parent)
+GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& kinds, QWidget* parent,
+                             platform::PageServer* server)
     : QDialog(parent), m_Model(model), m_Kinds(kinds) {
     const editor::GalleryTraits& traits = model.Traits();
     setWindowTitle(traits.caption);
@@ -118,7 +136,12 @@ GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& ki
     if (traits.hasPlay) {
         QPushButton* play = buttons->addButton("Play", QDialogButtonBox::ActionRole);
         connect(play, &QPushButton::clicked, this, [this] { m_Model.Play(); });
-        m_Model.showPage = [](const std::string& page) { editor::OpenUrl(page); };
+        m_Model.openInBrowser = [server](const std::string& page) { OpenPageInBrowser(page, server); };
+        m_Model.playWindow = [this, server](const std::string& page, int width, int height) {
+            MoviePreviewDialog dialog(page, width, height, m_Model.App().m_bWarnAnimationMissing != 0, server, nullptr,
+                                      this);
+            dialog.exec();
+        };
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &GalleryDialog::AddElement);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -126,6 +149,7 @@ GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& ki
 
     m_bMissingShown = !m_Model.Open();
     for (const std::string& name : m_Model.Categories()) categories->addItem(QString::fromStdString(name));
+    FitListToNames(categories);
     connect(categories, &QListWidget::currentRowChanged, this, [this](int r) {
         m_Model.ChooseCategory(r);
         ShowPage();
@@ -340,8 +364,10 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     m_pMovies = new QListWidget(this);
+    m_pMovies->setObjectName("Movies");
     row->addWidget(m_pMovies);
     m_pPreview = new GalleryPreviewButton(this);
+    m_pPreview->setObjectName("Thumbnail");
     m_pPreview->setFixedSize(320, 240);
     m_pPreview->m_Owner = [this](RasterCanvas& canvas) { DrawStaged(canvas); };
     row->addWidget(m_pPreview);
@@ -441,16 +467,15 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
 
 void InsertMovieDialog::Restaged() {
     ShowPalette();
-    // The page is scrolled so that the middle of the stage shows in the control.
-    const int x = static_cast<int>((static_cast<int>(m_Doc.m_Settings.m_nMovieWidth) - m_pBrowser->width()) * 0.5);
-    const int y = static_cast<int>((static_cast<int>(m_Doc.m_Settings.m_nMovieHeight) - m_pBrowser->height()) * 0.5);
-    if (const std::optional<std::string> page = m_Model.Preview(x, y)) m_pBrowser->Navigate(*page);
+    if (const std::optional<std::string> page = m_Model.Preview(m_pBrowser->width(), m_pBrowser->height()))
+        m_pBrowser->Navigate(*page);
 }
 
 void InsertMovieDialog::FillMovies() {
     QSignalBlocker block(m_pMovies);
     m_pMovies->clear();
     for (const std::string& name : m_Model.Movies()) m_pMovies->addItem(QString::fromStdString(name));
+    FitListToNames(m_pMovies);
 }
 
 void InsertMovieDialog::FillRange() {
@@ -483,7 +508,10 @@ void InsertMovieDialog::ShowPalette() {
 void InsertMovieDialog::DrawStaged(RasterCanvas& canvas) {
     CFunMovie* movie = m_Doc.GetCurrentMovie();
     if (!movie || movie->m_AltFrames.empty() || !movie->m_AltFrames.front()) return;
-    DrawInCell(canvas, m_Doc.Kinds(), *movie->m_AltFrames.front(), 1, 0, 0);
+    // The whole drawing, fitted to the pane, which is wider than it is tall.
+    CKeyFrame& frame = *movie->m_AltFrames.front();
+    DrawPlaced(canvas, m_Doc.Kinds(), frame,
+               draw::AreaPlacement(canvas.Width(), canvas.Height(), FrameBounds(frame), false));
 }
 
 }  // namespace glim::ui

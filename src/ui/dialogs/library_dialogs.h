@@ -40,10 +40,16 @@ class GalleryPreviewButton;
 class StoryBoardPreviewButton;
 class PreviewButton;
 
+// Widens a list of names to its longest entry (with room for its scroll bar), so that no name is
+// cut; call after filling it.
+void FitListToNames(QListWidget* list);
+
 class GalleryDialog : public QDialog {
     Q_OBJECT
 public:
-    GalleryDialog(editor::GalleryModel& model, const KindRegistry& kinds, QWidget* parent = nullptr);
+    // Play shows its page over `server` (the movie's player needs pages served, not opened as files).
+    GalleryDialog(editor::GalleryModel& model, const KindRegistry& kinds, QWidget* parent = nullptr,
+                  platform::PageServer* server = nullptr);
     // The placement question of Add.
     static std::optional<int> AskPlacement(const editor::PlacementQuestion& question, QWidget* parent);
 

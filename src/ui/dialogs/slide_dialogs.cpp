@@ -15,6 +15,7 @@
 
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
+#include "base/system/page_server.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/transition_examples.h"
 #include "ui/dialogs/colour_swatch.h"
@@ -221,10 +222,13 @@ void SlideDialog::accept() {
 
 void ShowTransitionExamplesWindow(const app::CFunApp& app, platform::PageServer* server, QWidget* parent) {
     editor::TransitionExamplesShell shell;
-    shell.openInBrowser = [](const std::string& page) { editor::OpenUrl(page); };
+    shell.openInBrowser = [server](const std::string& page) { OpenPageInBrowser(page, server); };
     shell.playWindow = [&app, server, parent](const std::string& page) {
+        // The player fetches its module and the movie, which a page opened as a file may not do:
+        // without the program's server the window serves the page itself while it is open.
+        platform::PageServer own;
         MoviePreviewDialog dialog(page, editor::kTransitionExamplesWidth, editor::kTransitionExamplesHeight,
-                                  app.m_bWarnAnimationMissing != 0, server, nullptr, parent);
+                                  app.m_bWarnAnimationMissing != 0, server ? server : &own, nullptr, parent);
         dialog.exec();
     };
     editor::ShowTransitionExamples(platform::PreviewFolder(), app, shell);

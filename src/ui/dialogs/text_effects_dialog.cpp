@@ -185,17 +185,25 @@ TextEffectsTemplatesDialog::~TextEffectsTemplatesDialog() {
     m_Model.host = {};
 }
 
+void TextEffectsTemplatesDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_bOpened) m_Model.SetBrowserSize(browser->width(), browser->height());
+}
+
 void TextEffectsTemplatesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_bOpened) return;
     m_bOpened = true;
-    m_Model.SetBrowserSize(browser->width(), browser->height());
     const bool missing = m_Model.Open();
     {
         QSignalBlocker block(templates);
         for (const std::string& name : m_Model.Templates()) templates->addItem(TextEffectsQt(name));
+        FitListToNames(templates);
         templates->setCurrentRow(-1);
     }
+    // The browser's size once the list has taken the room its names need.
+    if (layout()) layout()->activate();
+    m_Model.SetBrowserSize(browser->width(), browser->height());
     if (missing) platform::GetHost().Message(editor::kLibrariesMissing);
 }
 

@@ -75,6 +75,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The preview fits the browser at its current size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void AddEffect();

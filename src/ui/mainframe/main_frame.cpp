@@ -325,7 +325,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones);
     };
     m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
-        GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this);
+        GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this,
+                             &m_controller.Commands().PlayPages().pageServer);
         return dialog.exec();
     };
     m_controller.onRunStoryBoard = [this](editor::StoryBoardModel& board) {

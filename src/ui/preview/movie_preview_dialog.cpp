@@ -3,8 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 
 #include <algorithm>
+#include <optional>
+
+#include "base/system/page_server.h"
+#include "editor/commands/help_commands.h"
 
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/strip_pictures.h"
@@ -16,15 +22,22 @@ constexpr int kPreviewMargin = 10;
 constexpr int kPreviewButtonHeight = 25;
 }  // namespace
 
+void OpenPageInBrowser(const std::string& page, platform::PageServer* server) {
+    const std::optional<std::string> address = server ? server->AddressOf(page) : std::nullopt;
+    editor::OpenUrl(address.value_or(page));
+}
+
 MoviePreviewDialog::MoviePreviewDialog(const std::string& page, int width, int height, bool showHint,
                                        platform::PageServer* server, platform::AppProfile* profile, QWidget* parent)
     : ResizableDialog(4395, profile, parent), m_strPage(page) {
     setWindowTitle("Play");
-    // The browser gets the movie's size and a little room, so the centred movie shows whole.
-    const int bw = std::max(width, 100) + 2 * kPreviewMargin;
-    const int bh = std::max(height, 60) + 2 * kPreviewMargin;
+    // The browser fits the movie, with room beside it for a scroll bar and below it for the
+    // page's line; the page never scrolls, so none shows.
+    const QSize fitted = PlayBrowserSize(std::max(width, 100), std::max(height, 60));
+    const int bw = fitted.width(), bh = fitted.height();
     browser = new WebBrowserCtrl(server, this);
     browser->setObjectName("browser");
+    browser->View()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     browser->setGeometry(kPreviewMargin, kPreviewMargin, bw, bh);
     const int row = kPreviewMargin * 2 + bh;
     hint = new QLabel(kAnimationMissingHint, this);

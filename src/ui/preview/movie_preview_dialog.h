@@ -3,6 +3,8 @@
 // Replay button that restarts the movie, a help button and, when the program's setting asks for
 // it, the hint "Animation missing?". Closed with the window's close box.
 
+#include <QSize>
+
 #include <functional>
 #include <string>
 
@@ -21,6 +23,13 @@ class WebBrowserCtrl;
 
 inline constexpr const char* kAnimationMissingHint = "Animation missing?";
 inline constexpr const char* kMoviePreviewHelpTopic = "Flash Help\\windowssecurity.htm";
+
+// The browser control's size for a movie of width x height pixels.
+inline QSize PlayBrowserSize(int width, int height) { return {width + 22, height + 3}; }
+
+// Opens `page` in the user's browser, over `server` when there is one (the player fetches its
+// module and the movie, which a page opened as a file may not do).
+void OpenPageInBrowser(const std::string& page, platform::PageServer* server);
 
 class MoviePreviewDialog : public ResizableDialog {
     Q_OBJECT

@@ -240,24 +240,47 @@ TEST_F(LibraryCommands, PlayShowsTheButtonsOwnMovieFromThePreviewFolder) {
         for (bool markOfWeb : {true, false}) {
             app.m_bMarkOfWeb = markOfWeb;
             std::string shown;
+            PointI size;
             GalleryModel gallery(GalleryKind::Buttons, app, *doc);
             gallery.Open();
             gallery.SetShown();
             gallery.ChooseCategory(0);
-            gallery.showPage = [&](const std::string& page) { shown = page; };
+            gallery.playWindow = [&](const std::string& page, int w, int h) {
+                shown = page;
+                size = {w, h};
+            };
+            gallery.openInBrowser = [](const std::string&) { ADD_FAILURE() << "the Play window unless nBrowser is 1"; };
             ASSERT_TRUE(gallery.Play("pkg", "dl", "home"));
             EXPECT_EQ(fs::path(shown), previews / "button.html");
+            EXPECT_EQ(size, (PointI{120, 40})) << "the window fits the movie";
             EXPECT_TRUE(fs::exists(previews / (std::string(c.file) + ".swf"))) << "the movie is copied beside the page";
+            EXPECT_TRUE(fs::exists(previews / "ruffle/ruffle.js")) << "and the player the page loads";
             EXPECT_FALSE(fs::exists(Path("buttons/Round/button.html"))) << "nothing is written into the library";
             const std::vector<std::string> lines = ReadLines(shown);
-            ASSERT_EQ(lines.size(), markOfWeb ? 32u : 31u);
-            const std::string& object = lines[markOfWeb ? 8 : 7];
+            ASSERT_EQ(lines.size(), markOfWeb ? 33u : 32u);
+            const std::size_t o = markOfWeb ? 1 : 0;  // the lines after the mark move down by one
+            EXPECT_EQ(lines[4 + o], "<script src=\"ruffle/ruffle.js\"></script>");
+            const std::string& object = lines[8 + o];
             EXPECT_NE(object.find("width=120 height=40"), std::string::npos) << object;
             EXPECT_NE(object.find(std::string("value=\"") + c.value + "\""), std::string::npos) << object;
-            EXPECT_EQ(lines[markOfWeb ? 19 : 18], std::string("   document.write('<embed src=\"") + c.script + "\"');");
-            EXPECT_EQ(lines[markOfWeb ? 4 : 3], markOfWeb ? "<!-- saved from url=(0014)about:internet -->" : "<TITLE></TITLE>");
+            EXPECT_EQ(lines[19 + o], std::string("   document.write('<embed src=\"") + c.script + "\"');");
+            EXPECT_EQ(lines[3 + o], markOfWeb ? "<!-- saved from url=(0014)about:internet -->" : "<TITLE></TITLE>");
         }
     }
+    // "nBrowser" 1: the same page in the user's browser.
+    app.m_nBrowser = 1;
+    {
+        GalleryModel gallery(GalleryKind::Buttons, app, *doc);
+        gallery.Open();
+        gallery.SetShown();
+        gallery.ChooseCategory(0);
+        std::string browsed;
+        gallery.openInBrowser = [&](const std::string& page) { browsed = page; };
+        gallery.playWindow = [](const std::string&, int, int) { ADD_FAILURE() << "the user's browser"; };
+        ASSERT_TRUE(gallery.Play());
+        EXPECT_EQ(fs::path(browsed), previews / "button.html");
+    }
+    app.m_nBrowser = 0;
     // A button without its movie: the message, and nothing is shown.
     fs::remove(Path("buttons/Round/Blue Button.swf"));
     fs::remove_all(Path("buttons"));
@@ -267,7 +290,7 @@ TEST_F(LibraryCommands, PlayShowsTheButtonsOwnMovieFromThePreviewFolder) {
     gallery.SetShown();
     gallery.ChooseCategory(0);
     bool showed = false;
-    gallery.showPage = [&](const std::string&) { showed = true; };
+    gallery.playWindow = [&](const std::string&, int, int) { showed = true; };
     EXPECT_FALSE(gallery.Play());
     EXPECT_FALSE(showed);
     ASSERT_FALSE(m_host.Messages().empty());

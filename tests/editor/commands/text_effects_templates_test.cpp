@@ -266,6 +266,11 @@ TEST_F(TextEffectsTemplates, EndAtStretchesTheTemplateAndTypingWaitsForTheTimer)
     model.TimerFired();
     EXPECT_EQ(PreviewPages(), previews + 1);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"H", "e", "y"}));
+    // Five keys within the timer's second: each restarts it, and its one run refreshes once.
+    for (const char* typed : {"Heya", "Heyad", "Heyadu", "Heyadu!", "Heyadu"}) EXPECT_TRUE(model.TypeText(typed));
+    EXPECT_EQ(PreviewPages(), previews + 1);
+    model.TimerFired();
+    EXPECT_EQ(PreviewPages(), previews + 2);
     EXPECT_EQ(doc->GetMainMovie()->GetAltFrameCount(), 2);
 
     // Another start begins again from the template's timing.

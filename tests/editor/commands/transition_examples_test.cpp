@@ -61,18 +61,20 @@ TEST_F(TransitionExamples, ThePagePlaysTheExamplesMovieAtItsSize) {
         ASSERT_TRUE(ShowTransitionExamples(folder, app, shell));
         const std::string text = Page();
         const std::vector<std::string> lines = Lines(text);
-        EXPECT_EQ(lines.size(), mark ? 32u : 31u);
+        EXPECT_EQ(lines.size(), mark ? 33u : 32u);
         EXPECT_TRUE(text.ends_with("</HTML>\r\n"));
         EXPECT_EQ(lines.front(), "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
         EXPECT_EQ(lines[4] == "<!-- saved from url=(0014)about:internet -->", mark == 1);
         const std::size_t o = mark ? 1 : 0;  // the lines after the mark move down by one
-        EXPECT_EQ(lines[5 + o], "<BODY BGCOLOR=\"#ffffff\">");
-        EXPECT_TRUE(lines[7 + o].starts_with(" \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" "
+        EXPECT_EQ(lines[4 + o], "<script src=\"ruffle/ruffle.js\"></script>") << "the player plays the object";
+        EXPECT_TRUE(fs::exists(folder / "ruffle/ruffle.js"));
+        EXPECT_EQ(lines[6 + o], "<BODY BGCOLOR=\"#ffffff\">");
+        EXPECT_TRUE(lines[8 + o].starts_with(" \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" "
                                              "id=test width=600 height=360 codebase=\""));
-        EXPECT_TRUE(lines[7 + o].ends_with("#version=8,0,0,0\"> <param name=\"movie\" value=\"transition_explorer.swf\">"
+        EXPECT_TRUE(lines[8 + o].ends_with("#version=8,0,0,0\"> <param name=\"movie\" value=\"transition_explorer.swf\">"
                                            " <param name=\"quality\" value=\"high\">"));
-        EXPECT_EQ(lines[18 + o], "   document.write('<embed src=\"transition_explorer.swf\"');");
-        EXPECT_EQ(lines[19 + o],
+        EXPECT_EQ(lines[19 + o], "   document.write('<embed src=\"transition_explorer.swf\"');");
+        EXPECT_EQ(lines[20 + o],
                   "   document.write(' width=600 height=360 bgcolor=\"#ffffff\" quality=\"high\" loop=\"true\"');");
         EXPECT_EQ(lines.back(), "</HTML>");
     }

@@ -137,6 +137,10 @@ TEST_F(SymbolLibraryTest, ButtonStatesAreWalkedOneByOneForUsagePaths) {
     EXPECT_EQ(CollectSymbolUsePaths(main, *wheel),
               (std::vector<std::string>{"Main Movie/" + button->GetName() + " Over/" + inner->GetName()}));
     EXPECT_EQ(CountSymbolUses(main, *wheel), 1);
+    // The count of every symbol in one walk agrees.
+    const auto all = CountAllSymbolUses(main);
+    EXPECT_EQ(all.at(wheel), 1);
+    EXPECT_EQ(all.at(go), 1);
 }
 
 TEST_F(SymbolLibraryTest, ButtonsFollowThePageInFrontTheSelectionAndSymbolEditing) {

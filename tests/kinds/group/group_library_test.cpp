@@ -47,14 +47,19 @@ TEST(LibraryClipArt, EachRangeReceivesOneGroupOfTheFramesShapes) {
         int range;
         int sceneEnd;
         std::vector<int> frames;
+        bool labelled = true;  // key frame 3 has its label
     } const cases[] = {
-        {kInsertInCurrentFrame, 5, {1}},       {kInsertInAllFrames, 5, {0, 1, 2, 3, 4}},
-        {kInsertToLastFrame, 5, {1, 2, 3, 4}}, {kInsertToNextLabelledFrame, 5, {1, 2}},
+        {kInsertInCurrentFrame, 5, {1}},
+        {kInsertInAllFrames, 5, {0, 1, 2, 3, 4}},
+        {kInsertToLastFrame, 5, {1, 2, 3, 4}},
+        {kInsertToNextLabelledFrame, 5, {1, 2}},
+        {kInsertToNextLabelledFrame, 5, {1, 2, 3, 4}, false},  // no later label: to the last
         {kInsertToSceneEnd, 3, {1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
         Library t;
+        if (!c.labelled) t.doc.M().GetKeyFrame(3)->SetText("");
         CShapeGroupParent* group = AddLibraryFrameAsGroup(t.doc.M(), t.doc, c.range, 0, c.sceneEnd);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->GetName(), "G1");
