@@ -1,6 +1,10 @@
 #include "document/symbol_uses.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -63,6 +67,33 @@ void CollectIn(CFunMovie& movie, const CFunMovie& target, MoviePath& path, std::
     path.pop_back();
 }
 
+// The movies below `main` with each movie after every movie that holds it, or nothing when a movie
+// holds itself somewhere down (the walk's own guard then decides what counts).
+std::optional<std::vector<CFunMovie*>> HoldersFirst(CFunMovie& main) {
+    enum class Mark { Open, Done };
+    std::unordered_map<const CFunMovie*, Mark> marks;
+    std::vector<CFunMovie*> order;
+    bool loop = false;
+    const MoviePath none;
+    auto visit = [&](auto& self, CFunMovie& movie) -> void {
+        marks[&movie] = Mark::Open;
+        EachSymbolOf(movie, true, none, [&](CShapeParent&, CFunMovie& nested) {
+            if (loop) return;
+            const auto found = marks.find(&nested);
+            if (found == marks.end())
+                self(self, nested);
+            else if (found->second == Mark::Open)
+                loop = true;
+        });
+        marks[&movie] = Mark::Done;
+        order.push_back(&movie);
+    };
+    visit(visit, main);
+    if (loop) return std::nullopt;
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
 constexpr const char* kStateNames[] = {"Up", "Over", "Down"};
 
 // The places below `movie`; `frame` limits the walk to the symbols of one key frame (a button's
@@ -102,9 +133,32 @@ int CountSymbolUses(CFunMovie& main, const CFunMovie& target) {
 }
 
 std::unordered_map<const CFunMovie*, int> CountAllSymbolUses(CFunMovie& main) {
-    MoviePath path;
     std::unordered_map<const CFunMovie*, int> counts;
-    CountAllIn(main, path, counts);
+    const auto order = HoldersFirst(main);
+    if (!order) {
+        MoviePath path;
+        CountAllIn(main, path, counts);
+        return counts;
+    }
+    // Each movie is read once: the walk would enter it once per path down to it, so its instances
+    // count that many times. The sums can outgrow an int in deep trees; they stop at its maximum.
+    std::unordered_map<const CFunMovie*, std::int64_t> entered{{&main, 1}}, used;
+    const MoviePath none;
+    std::unordered_set<const CShapeParent*> shown;
+    for (CFunMovie* movie : *order) {
+        const std::int64_t times = entered[movie];
+        shown.clear();
+        for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
+            if (const CKeyFrame* kf = movie->GetKeyFrame(k))
+                for (int i = 0; i < kf->GetShapeCount(); ++i)
+                    if (const ShapeByFrame* s = kf->GetShape(i); s && s->GetShapeParent())
+                        shown.insert(s->GetShapeParent());
+        EachSymbolOf(*movie, true, none, [&](CShapeParent& p, CFunMovie& nested) {
+            if (shown.count(&p)) used[&nested] = std::min<std::int64_t>(used[&nested] + times, INT_MAX);
+            entered[&nested] = std::min<std::int64_t>(entered[&nested] + times, INT_MAX);
+        });
+    }
+    for (const auto& [movie, n] : used) counts[movie] = static_cast<int>(n);
     return counts;
 }
 

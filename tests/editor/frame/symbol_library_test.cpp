@@ -143,6 +143,40 @@ TEST_F(SymbolLibraryTest, ButtonStatesAreWalkedOneByOneForUsagePaths) {
     EXPECT_EQ(all.at(go), 1);
 }
 
+TEST_F(SymbolLibraryTest, CountingEverySymbolAtOnceAgreesWithCountingEachAlone) {
+    CFunMovie& main = *doc->GetMainMovie();
+    CFunMovie* hub = Library<CShapeSprite>("Hub", "");
+    // Axle twice in the main movie, once more in no key frame and once inside Hub; Wheel three
+    // times inside Axle, one of them in no key frame; a button inside Hub.
+    Instance(main, *axle);
+    Instance(main, *axle);
+    Instance(main, *axle, false);
+    Instance(main, *hub);
+    Instance(*hub, *axle);
+    Instance(*hub, *go);
+    for (int i = 0; i < 3; ++i) Instance(*axle, *wheel, i < 2);
+    const auto expectAgreement = [&](const std::vector<int>& expected) {
+        const auto all = CountAllSymbolUses(main);
+        std::vector<int> got;
+        for (CFunMovie* m : {axle, wheel, hub, go, list}) {
+            const auto found = all.find(m);
+            got.push_back(found == all.end() ? 0 : found->second);
+            EXPECT_EQ(got.back(), CountSymbolUses(main, *m)) << m->m_Description;
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(all.count(list), 0u) << "a movie used nowhere has no count";
+    };
+    // Axle is entered four times (the unplaced one too), so Wheel counts 4 x 2.
+    expectAgreement({3, 8, 1, 1, 0});
+    // Once Wheel holds a Hub (in no key frame), each of the nine Wheels below the main movie's
+    // Axles enters a Hub and counts its Go, but the Axle in those Hubs is not entered again, nor
+    // the Hub in the Wheels of Hub's own Axle.
+    CShapeSprite* loop = Instance(*wheel, *hub, false);
+    expectAgreement({3, 8, 1, 1 + 9, 0});
+    // The movies hold each other; the loop goes so that they can be freed.
+    wheel->RemoveShapeParent(loop);
+}
+
 TEST_F(SymbolLibraryTest, ButtonsFollowThePageInFrontTheSelectionAndSymbolEditing) {
     es::SymbolLibrary& library = Open();
     const std::vector<int> ids = {lib::kAddToMovie, lib::kEdit,  lib::kNew,  lib::kDelete, lib::kDescribe,
