@@ -1,6 +1,6 @@
 // The movie clip dialogs opened by the window's commands on a selected clip: the actions list
 // changing the clip at once, the parameters kept on OK and put back on Cancel, the documentation
-// taken on Enter, Rename refusing an unsuitable instance name, and the scene's name asked for.
+// taken on Enter, the parameter list's name column placed once for the list's width, Rename refusing an unsuitable instance name, and the scene's name asked for.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +19,7 @@
 #include "editor/commands/scene_commands.h"
 #include "editor/structure/tree_ctrl.h"
 #include "kinds/clip/clip.h"
+#include "model/effect/parameter_edit.h"
 #include "model/movie/scene.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/widgets/parameter_list_view.h"
@@ -172,6 +173,35 @@ TEST_F(ClipDialogsWindow, ParameterListHandsItsKeysToTheMainWindowsKeyMap) {
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(posted, (std::vector<int>{4148}));
     EXPECT_EQ(rowAfterDown, 1);
+}
+
+// Stands in for the parameter dialogs, which placing the columns never asks for.
+struct NoParameterDialogs : ParameterEditor {
+    std::optional<ParameterDialogValues> Run(ParameterDialog, const ParameterDialogValues&) override {
+        return std::nullopt;
+    }
+};
+
+TEST_F(ClipDialogsWindow, ParameterNamesEndHalfwayLessFortyThreeAndStayThereWhenTheDialogGrows) {
+    auto speed = MakeParameter(ParamKind::Numeric);
+    speed->m_Name = "speed";
+    clip->GetParameters().AddParameter(std::move(speed));
+    NoParameterDialogs dialogs;
+    for (int width : {560, 700}) {
+        SCOPED_TRACE(width);
+        editor::ClipParametersModel model(*clip, dialogs, nullptr);
+        ui::MovieClipParametersDialog d(model, {});
+        d.resize(width, 330);
+        d.show();
+        const int listWidth = d.list->width();
+        const int edge = (listWidth - 102) / 2 + 8;
+        EXPECT_EQ(d.list->columnWidth(0), edge);
+        // A shown window's new size comes back from the window system as an event.
+        d.resize(width + 200, 330);
+        QApplication::processEvents();
+        EXPECT_GT(d.list->width(), listWidth);
+        EXPECT_EQ(d.list->columnWidth(0), edge);
+    }
 }
 
 TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {

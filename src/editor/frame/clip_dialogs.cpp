@@ -107,6 +107,7 @@ void ClipParametersBackup::Restore(CShapeSprite& clip) const {
 
 ClipParametersModel::ClipParametersModel(CShapeSprite& clip, ParameterEditor& editor, std::function<void()> modified)
     : m_Clip(clip), m_Editor(editor), m_Modified(std::move(modified)), m_bLocked(clip.GetParametersLocked() != 0) {
+    m_Rows.UseClipParameterSplit();
     Refill(Count() > 0 ? 0 : -1);
 }
 

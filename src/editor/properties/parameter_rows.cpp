@@ -2,6 +2,7 @@
 
 #include "model/effect/parameter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace glim::editor::props {
@@ -149,8 +150,14 @@ ParameterRows ParameterRowList::HolderOf(const ParameterList& parameters) const 
     return holder;
 }
 
+int ClipParameterSplit(int width) {
+    constexpr int kMinNameColumn = 40;
+    return std::max((width - 102) / 2 + 8, std::min(kMinNameColumn, width / 2));
+}
+
 ParameterRowList::Columns ParameterRowList::ColumnsFor(int width) {
-    if (m_nSplit == 0) m_nSplit = width * (m_bSpreadColumn ? 35 : 65) / 100;
+    if (m_nSplit == 0)
+        m_nSplit = m_bClipParameters ? ClipParameterSplit(width) : width * (m_bSpreadColumn ? 35 : 65) / 100;
     if (m_bSpreadColumn && m_nSplit2 == 0) m_nSplit2 = width * 65 / 100;
     return {m_nSplit, m_bSpreadColumn ? m_nSplit2 : 0};
 }

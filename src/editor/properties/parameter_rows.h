@@ -23,6 +23,11 @@ int ChoiceParameterCommand(int index);
 // 89 gradient, 90 file); `parameterId` is the parameter's label id.
 PropRow ParameterRow(const CParameter& parameter);
 
+// The name column's edge in a movie clip's parameter list of that width: (width - 102) / 2 + 8.
+// A narrow list would leave the names no room (none below 86 pixels), so the edge stays at least
+// 40 pixels in (half the width in a list narrower than 80).
+int ClipParameterSplit(int width);
+
 // The parameter list of an effect dialog: one row per parameter, edited in place like any row
 // list; what the rows post goes to the dialog, which reads the values back by the parameters'
 // label ids (the last row of an id answers). The Filter Effects dialog's list has a third,
@@ -44,14 +49,19 @@ public:
     ParameterRows HolderOf(const ParameterList& parameters) const;
 
     // The column edges for a list of that width: the name column ends at `split` (65 % of the
-    // width, 35 % with a spread column); the spread column starts at `spread` (65 %; 0 without
-    // it). Both are worked out once; a splitter drag or a resize clears only the first.
+    // width, 35 % with a spread column, `ClipParameterSplit` in a clip's parameter list); the
+    // spread column starts at `spread` (65 %; 0 without it). Both are worked out once; a splitter
+    // drag or a resize clears only the first, and never a clip parameter list's.
     struct Columns {
         int split = 0;
         int spread = 0;
     };
     Columns ColumnsFor(int width);
-    void ResetSplit() { m_nSplit = 0; }
+    void ResetSplit() {
+        if (!m_bClipParameters) m_nSplit = 0;
+    }
+    // The list is a movie clip's parameter list.
+    void UseClipParameterSplit() { m_bClipParameters = true; }
 
     // The spread column's "..." button of the current row: an enabled spread row posts its
     // spread command; anything else posts nothing.
@@ -61,6 +71,7 @@ private:
     const PropRow* LastRowOf(int parameterId) const;
 
     bool m_bSpreadColumn;
+    bool m_bClipParameters = false;
     int m_nSplit = 0;
     int m_nSplit2 = 0;
 };

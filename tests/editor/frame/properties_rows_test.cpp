@@ -259,5 +259,25 @@ TEST(ParameterLists, TheDialogReadsValuesByLabelIdAndTheSpreadColumnHasItsOwnBut
     EXPECT_EQ(plain.ColumnsFor(400).spread, 0);
 }
 
+TEST(ParameterLists, AClipsParameterNamesEndHalfwayLessFortyThreeWithRoomLeftInANarrowList) {
+    struct Case {
+        int width, split;
+    };
+    // Wide enough, the edge is (width - 102) / 2 + 8; a narrow list keeps 40 pixels for the names,
+    // or half of itself.
+    for (const Case c : {Case{300, 107}, Case{401, 157}, Case{166, 40}, Case{130, 40}, Case{86, 40}, Case{60, 30},
+                         Case{0, 0}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(ClipParameterSplit(c.width), c.split);
+    }
+    // Placed at the first width and kept through a resize.
+    ParameterRowList clip;
+    clip.UseClipParameterSplit();
+    EXPECT_EQ(clip.ColumnsFor(300).split, 107);
+    EXPECT_EQ(clip.ColumnsFor(300).spread, 0);
+    clip.ResetSplit();
+    EXPECT_EQ(clip.ColumnsFor(500).split, 107);
+}
+
 }  // namespace
 }  // namespace glim::test
