@@ -24,6 +24,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
+#include "model/movie/movie_strings.h"
 #include "model/shape/gradient.h"
 
 namespace glim {
@@ -993,8 +994,9 @@ private:
             if (FrameState* state = kf->GetCurrentState())
                 state->m_Shapes.reserve(state->m_Shapes.size() + m_W.table.size());
             for (auto& shape : m_W.table) {
-                if (!kf->AddShapeNoUndo(shape, &m_Doc)) {
-                    m_bOk = false;
+                // The refusal ends the import with its reason, shown once by whoever shows the result.
+                if (!kf->AddShapeNoUndo(shape, nullptr)) {
+                    Stop(kParentNotUnique);
                     break;
                 }
             }
