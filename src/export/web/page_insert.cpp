@@ -100,7 +100,7 @@ void PutScriptTag(std::string& before, const std::string& name, const std::strin
 std::string WithHeadScripts(std::string before, bool withRuffle) {
     PutScriptTag(before, kActiveContentScript,
                  std::string("<script src=\"") + kActiveContentScript + "\" type=\"text/javascript\"></script>");
-    if (withRuffle) PutScriptTag(before, kRuffleScript, std::string("<script src=\"") + kRuffleScript + "\"></script>");
+    if (withRuffle) PutScriptTag(before, kRuffleScript, RuffleScriptTag());
     return before;
 }
 
