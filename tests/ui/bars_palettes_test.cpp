@@ -1,12 +1,8 @@
-#include "base/app/fun_app.h"
-#include "base/host/scripted_host.h"
-#include "document/fun_doc.h"
 #include "editor/colour/colour_members.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
 #include "editor/frame/shape_view_commands.h"
 #include "editor/frame/tracker_commands.h"
 #include "editor/properties/properties_commands.h"
@@ -14,13 +10,12 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/colour_fill_dialog.h"
-#include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/latching_buttons.h"
 #include "ui/widgets/strip_pictures.h"
-#include "ui_fixture.h"
+#include "support/main_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,36 +39,13 @@ using namespace glim;
 namespace {
 
 // A main window over a new document at a chosen skill level, without the application's start-up.
-class BarsAndPalettes : public test::ShellTest {
+class BarsAndPalettes : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        test::ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-    }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        test::ShellTest::TearDown();
-    }
-    ui::CMainFrame& Open(int skillLevel) {
-        app.m_nSkillLevel = skillLevel;
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
-        return *frame;
-    }
     static QStringList MenuTitles(ui::CMainFrame& f) {
         QStringList titles;
         for (QAction* a : f.menuBar()->actions()) titles << a->text();
         return titles;
     }
-
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    editor::FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
 };
 
 TEST_F(BarsAndPalettes, TheAdvancedLevelShowsMenu128WithPoints) {

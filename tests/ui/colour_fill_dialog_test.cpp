@@ -12,15 +12,12 @@
 #include <QSlider>
 #include <QStackedWidget>
 
-#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
-#include "editor/frame/frame_controller.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
-#include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/view/fun_view.h"
 #include "editor/colour/colour_dialog.h"
@@ -30,7 +27,7 @@
 #include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/gradient_dialog.h"
-#include "ui_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace glim::test {
 namespace {
@@ -369,22 +366,12 @@ TEST_F(ShellTest, ColourFillGradientPageAddsAPointerWithTheAddCursor) {
 }
 
 // The main window over a new document holding one selected red square.
-class FillSelectedShapes : public ShellTest {
+class FillSelectedShapes : public MainWindowTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-        AddSelectedSquareFrames(doc, 1);
-        controller.UpdateSelectionFlags();
-        app.m_nSkillLevel = app::kSkillAdvanced;
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
-    }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        ShellTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+        AddSelectedSquares(1);
+        Open(app::kSkillAdvanced);
     }
     // Fill Selected Shapes as the menu runs it: the window it opened.
     ui::ColourFillDialog* OpenFill() {
@@ -392,13 +379,6 @@ protected:
         return frame->ColourWindows().Window();
     }
     const ShapeByFrame& Square() { return *doc.GetKeyFrame(0)->GetShape(0); }
-
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    editor::FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
 };
 
 // The Gradient Color page shows the current pointer's red, green, blue, transparency and place;

@@ -2,18 +2,13 @@
 // main window opening it from the Help menu and taking it away when it asks to close.
 
 #include "ui/dialogs/guide_wizard_sheet.h"
-#include "base/app/fun_app.h"
-#include "base/host/scripted_host.h"
-#include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/guide_wizard.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
 #include "editor/frame/tutorial_commands.h"
 #include "editor/structure/structure_panes.h"
-#include "ui/mainframe/main_frame.h"
+#include "support/main_window_fixture.h"
 #include "ui/structure/structure_windows.h"
-#include "ui_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -86,19 +81,11 @@ TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt
     EXPECT_TRUE(sheet.isVisible());
 }
 
-class GuideWizardWindowTest : public test::ShellTest {
+class GuideWizardWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
-        test::ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
-    }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        test::ShellTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(test::MainWindowTest::SetUp());
+        Open();
     }
     ui::GuideWizardSheet* Sheet() const { return frame->findChild<ui::GuideWizardSheet*>(); }
     // Runs the posted commands until the sheet is gone (a bounded number of event rounds).
@@ -106,13 +93,6 @@ protected:
         for (int i = 0; i < 20 && Sheet(); ++i) QCoreApplication::processEvents();
     }
     editor::TutorialCommands& Tutorial() { return controller.Commands().Tutorial(); }
-
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    editor::FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
 };
 
 TEST_F(GuideWizardWindowTest, TheHelpCommandOpensTheSheetInsteadOfThePanesAndItsCancelBringsThemBack) {

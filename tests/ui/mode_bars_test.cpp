@@ -1,16 +1,14 @@
 // The bars of the editing modes in the main window: the movie-clip bar and the button-symbol bar
 // in place of the lists bar, the single-step bar of a preview, and the flat progress bar.
 
-#include "base/app/fun_app.h"
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "support/main_window_fixture.h"
 #include "ui/dialogs/small_value_dialogs.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"
-#include "ui_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,23 +22,13 @@ using namespace glim::editor;
 
 // A main window at the Basic level over a movie of two key frames, three tweens apart, whose
 // first key frame holds one selected square.
-class ModeBarsWindowTest : public ShellTest {
+class ModeBarsWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-        AddSelectedSquareFrames(doc, 2);
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+        AddSelectedSquares(2);
         doc.GetKeyFrame(0)->m_nTweens = 3;
-        controller.UpdateSelectionFlags();
-        app.m_nSkillLevel = 33095;
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
-    }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        ShellTest::TearDown();
+        Open(33095);
     }
     void Click(ui::CModeBar* bar, int command) {
         ASSERT_NE(bar, nullptr);
@@ -50,13 +38,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QString NavXText() const { return frame->NavBarX() ? frame->NavBarX()->FrameField()->text() : QString(); }
-
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
 };
 
 TEST_F(ModeBarsWindowTest, AClipsBarTakesTheListsBarsPlaceAndItsGoToButtonLeaves) {

@@ -6,52 +6,23 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "base/app/fun_app.h"
-#include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "ui/mainframe/main_frame.h"
+#include "support/main_window_fixture.h"
 #include "ui/mainframe/tool_palette.h"
-#include "ui_fixture.h"
 
 namespace glim::test {
 namespace {
 
-class PaletteHold : public ShellTest {
+// A selected square for Resize/Scale to go round, at the Advanced level.
+class PaletteHold : public MainWindowTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-        // A selected square for Resize/Scale to go round.
-        auto parent = std::make_unique<NSidedShape>("Square", 1);
-        NSidedShape* square = parent.get();
-        doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
-        auto state = std::make_unique<NSidedByFrame>(square, 0, 0, 0, 1);
-        for (PointF p : {PointF{100, 100}, PointF{160, 100}, PointF{160, 160}, PointF{100, 160}})
-            state->AddLineVertexAt(p.x, p.y, 0);
-        state->Select();
-        std::unique_ptr<ShapeByFrame> s = std::move(state);
-        doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc);
-        controller.UpdateSelectionFlags();
-        app.m_nSkillLevel = 33096;
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+        AddSelectedSquares(1);
+        Open(33096);
     }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        ShellTest::TearDown();
-    }
-
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    editor::FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
 };
 
 TEST_F(PaletteHold, HoldingTheTransformButtonOpensTheTransformToolsInsteadOfScale) {

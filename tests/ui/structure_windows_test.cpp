@@ -1,20 +1,15 @@
 // The Movie Overview window and the Scenes panel opened from the main window's Views commands,
 // offscreen, used with the mouse and the keyboard as a user would.
 
-#include "base/app/fun_app.h"
-#include "base/host/scripted_host.h"
-#include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
 #include "editor/frame/selected_square.h"
 #include "editor/structure/structure_panes.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
-#include "ui/mainframe/main_frame.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/structure/symbol_library_window.h"
 #include "support/clip_shapes.h"
-#include "ui_fixture.h"
+#include "support/main_window_fixture.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,23 +31,15 @@ using namespace glim;
 
 namespace {
 
-class StructureWindowsTest : public test::ShellTest {
+class StructureWindowsTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
-        test::ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+        ASSERT_NO_FATAL_FAILURE(test::MainWindowTest::SetUp());
         doc.AppendNewKeyFrame();
         doc.AppendNewKeyFrame();
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
+        Open();
         structure = frame->findChild<ui::StructureWindows*>();
         ASSERT_NE(structure, nullptr);
-    }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        test::ShellTest::TearDown();
     }
     // The point of a row's label in the view, found by its text.
     QPoint RowPoint(ui::StructureTreeView& view, const QString& text) {
@@ -67,12 +54,6 @@ protected:
         return {};
     }
 
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    editor::FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
     ui::StructureWindows* structure = nullptr;
 };
 

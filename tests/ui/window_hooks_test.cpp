@@ -3,7 +3,6 @@
 // last command of their group, the pane windows around button states and bones editing, and the
 // modal test of Movie/Preloader.
 
-#include "base/app/fun_app.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
@@ -11,18 +10,17 @@
 #include "editor/commands/preferences_model.h"
 #include "editor/commands/preloader_dialog.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
 #include "editor/frame/grid_commands.h"
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/properties/properties_manager.h"
+#include "support/main_window_fixture.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/view/fun_view.h"
-#include "ui_fixture.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -36,25 +34,15 @@ using editor::palettes::Slot;
 
 // A main window at the Basic level with its Tools palette, over a movie of two key frames whose
 // first holds one selected square.
-class WindowHooksTest : public ShellTest {
+class WindowHooksTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-        AddSelectedSquareFrames(doc, 2);
-        controller.UpdateSelectionFlags();
-        app.m_nSkillLevel = bars::kLevelBasic;
-        frame = std::make_unique<ui::CMainFrame>(controller);
-        frame->show();
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+        AddSelectedSquares(2);
+        Open(bars::kLevelBasic);
         frame->ShowToolsPalette();
         structure = frame->findChild<ui::StructureWindows*>();
         ASSERT_NE(structure, nullptr);
-    }
-    void TearDown() override {
-        frame.reset();
-        guard.reset();
-        ShellTest::TearDown();
     }
     ui::CPaletteButton* PaletteButton(int control) const {
         for (Slot slot : {Slot::Advanced, Slot::Wizard})
@@ -67,12 +55,6 @@ protected:
         return list && list->Model() ? list->Model()->rowCount(list->Model()->index(0, 0)) : -1;
     }
 
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    CFunDoc doc;
-    app::CFunApp app;
-    FrameController controller{app};
-    std::unique_ptr<ui::CMainFrame> frame;
     ui::StructureWindows* structure = nullptr;
 };
 
@@ -139,10 +121,7 @@ TEST_F(WindowHooksTest, AnImportAtTheWizardsLevelGoesToTheBasicLevelFirst) {
 // chosen from the menu as well as from their fly-out.
 TEST_F(WindowHooksTest, GroupButtonsOfThePaletteShowTheLastCommandOfTheirGroup) {
     // The advanced palette has the three.
-    frame.reset();
-    app.m_nSkillLevel = bars::kLevelAdvanced;
-    frame = std::make_unique<ui::CMainFrame>(controller);
-    frame->show();
+    Open(bars::kLevelAdvanced);
     frame->ShowToolsPalette();
     ui::CPaletteButton* import = PaletteButton(1461);
     ui::CPaletteButton* clip = PaletteButton(1487);
