@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text/string_helpers.h"
@@ -80,10 +81,26 @@ struct ExtendArgs {
     int wordGap = 20;
     int base = 0;
     int templateFrames = 0;
+    // Rows of the same letters, one over the other: each row needs a shape for every letter.
+    int layers = 1;
 };
 
 int NeededParents(const ExtendArgs& a) {
+    if (a.layers > 1) return a.layers * app::MbcsLength(a.text);
     return a.mode == RippleTextMode::Words ? app::MbcsCountSpaces(a.text) + 1 : app::MbcsLength(a.text);
+}
+
+// Mirrors the y positions of the frame's shapes [from, to): the first takes the last one's, and
+// so on to the middle.
+void MirrorRun(CKeyFrame& kf, int from, int to) {
+    for (int i = from, j = to - 1; i < j; ++i, --j) {
+        ShapeByFrame* top = kf.GetShape(i);
+        ShapeByFrame* bottom = kf.GetShape(j);
+        if (!top || !bottom) continue;
+        const float y = top->Position().y;
+        top->MoveBy(0, bottom->Position().y - y);
+        bottom->MoveBy(0, y - bottom->Position().y);
+    }
 }
 
 // Reads the template again while the movie's own alternate frames wait in the first scratch
@@ -178,7 +195,8 @@ int ExtendTemplateOverlapped(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a
     return movie.GetShapeParentCount();
 }
 
-// Every copy animates at the same time, side by side; every other copy is mirrored top to bottom.
+// Every copy animates at the same time, side by side; every other copy is mirrored top to bottom,
+// each of its rows on its own so that the rows keep their heights.
 int ExtendTemplateInParallel(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a) {
     bool mirror = true;
     for (;;) {
@@ -186,15 +204,8 @@ int ExtendTemplateInParallel(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a
         if (!ReadTemplateCopy(doc, movie, a)) break;
         if (mirror) {
             for (const auto& kf : movie.m_RippleFramesB) {
-                const int n = kf->GetShapeCount();
-                for (int i = 0; i < n / 2; ++i) {
-                    ShapeByFrame* top = kf->GetShape(i);
-                    ShapeByFrame* bottom = kf->GetShape(n - 1 - i);
-                    if (!top || !bottom) continue;
-                    const float y = top->Position().y;
-                    top->MoveBy(0, bottom->Position().y - y);
-                    bottom->MoveBy(0, y - bottom->Position().y);
-                }
+                const int run = kf->GetShapeCount() / a.layers;
+                for (int layer = 0; layer < a.layers; ++layer) MirrorRun(*kf, layer * run, (layer + 1) * run);
             }
         }
         const std::size_t frames = std::min(movie.m_RippleFramesB.size(), movie.m_AltFrames.size());
@@ -252,16 +263,18 @@ void DropRepeatedFrames(CFunMovie& movie) {
     }
 }
 
-// Re-spaces the text shapes of parents [first, end) among the frame's shapes [from, to) for the
-// widths their new text gave them.
-void RespaceRange(CFunMovie& movie, CKeyFrame& kf, int first, int end, int from, int to, int fontSize,
-                  int templateSize) {
-    for (int j = first; j < end; ++j) {
-        CShapeParent* pj = movie.GetShapeParent(j);
+// Re-spaces the text shapes of one row, whose parents are `row` from left to right, for the widths
+// their new text gave them: each grown shape pushes the row's later shapes right.
+void RespaceRow(CKeyFrame& kf, const std::vector<CShapeParent*>& row, int fontSize, int templateSize) {
+    std::unordered_map<const CShapeParent*, std::size_t> place;
+    for (std::size_t j = 0; j < row.size(); ++j) place.emplace(row[j], j);
+    const int shapes = kf.GetShapeCount();
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        CShapeParent* pj = row[j];
         if (!IsTextParent(pj)) continue;
-        CShapeParent* pk = j + 1 < end ? movie.GetShapeParent(j + 1) : pj;
-        ShapeByFrame* sj = ShapeOfParentIn(kf, pj, from, to);
-        ShapeByFrame* sk = ShapeOfParentIn(kf, pk, from, to);
+        CShapeParent* pk = j + 1 < row.size() ? row[j + 1] : pj;
+        ShapeByFrame* sj = ShapeOfParentIn(kf, pj, 0, shapes);
+        ShapeByFrame* sk = ShapeOfParentIn(kf, pk, 0, shapes);
         if (!sj || !sk) continue;  // a frame without one of the pair leaves it as it is
         int growth = static_cast<int>(sj->GetWidth()) - TemplateWidth(*sj);
         const int gap = static_cast<int>(std::trunc(sk->Position().x)) - static_cast<int>(std::trunc(sj->Position().x)) -
@@ -270,11 +283,27 @@ void RespaceRange(CFunMovie& movie, CKeyFrame& kf, int first, int end, int from,
             templateSize > 0 ? static_cast<double>(fontSize - templateSize) / static_cast<double>(templateSize) : 0.0;
         const int scaled = ratio > 0 ? static_cast<int>(std::trunc(ratio * gap)) : 0;
         if (scaled < 3 || gap < 3) growth += 3;
-        for (int i = from; i < to; ++i) {
+        for (int i = 0; i < shapes; ++i) {
             ShapeByFrame* s = kf.GetShape(i);
-            if (s && movie.FindShapeParentIndex(s->GetShapeParent()) > j) s->MoveBy(static_cast<float>(growth), 0);
+            const auto later = s ? place.find(s->GetShapeParent()) : place.end();
+            if (later != place.end() && later->second > j) s->MoveBy(static_cast<float>(growth), 0);
         }
     }
+}
+
+// The template's shape parents from `base` row by row, each row from left to right. A template of
+// `layers` rows holds its rows one after another, and every further copy read for a long text
+// does the same, so row r takes the r-th share of each copy.
+std::vector<std::vector<CShapeParent*>> RowsOf(const CFunMovie& movie, int base, int copySize, int layers) {
+    std::vector<std::vector<CShapeParent*>> rows(static_cast<std::size_t>(layers));
+    const int count = movie.GetShapeParentCount();
+    const int share = std::max(1, copySize / layers);
+    for (int i = base; i < count; ++i) {
+        const int inCopy = copySize > 0 ? (i - base) % copySize : 0;
+        const int row = std::min(inCopy / share, layers - 1);
+        rows[static_cast<std::size_t>(row)].push_back(movie.GetShapeParent(i));
+    }
+    return rows;
 }
 
 void DeleteShapesOfParent(CFunMovie& movie, const CShapeParent* parent) {
@@ -463,8 +492,11 @@ int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colo
     }
 
     const std::string kind = doc.m_Settings.m_strRippleMode;
+    // "2layers": two rows of the same letters, one over the other, each taking the whole text.
+    const int layers = kind == "2layers" ? 2 : 1;
+    const int copySize = movie.GetShapeParentCount() - base;
     if (mode != RippleTextMode::WholeText) {
-        ExtendArgs a{text, request.templatePath, mode, wordGap, base, movie.GetAltFrameCount()};
+        ExtendArgs a{text, request.templatePath, mode, wordGap, base, movie.GetAltFrameCount(), layers};
         if (kind == "rippleL" || kind == "rippleF")
             ExtendTemplateInSequence(doc, movie, a, kind == "rippleF");
         else if (kind == "ripple")
@@ -483,22 +515,19 @@ int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colo
     }
     SplitTextIntoLetters(movie, *font, text);
 
-    // The text over the template's text shapes; those left without text leave every frame.
-    const int count = movie.GetShapeParentCount();
-    const bool twoLayers = kind == "2layers";
-    const int middle = base + (count - base) / 2;
-    // Two layers give the letters to each half, from the start both times.
-    TextCursor firstHalf{text, twoLayers ? RippleTextMode::Letters : mode};
-    TextCursor secondHalf{text, RippleTextMode::Letters};
-    for (int i = base; i < count; ++i) {
-        CShapeParent* p = movie.GetShapeParent(i);
-        if (!IsTextParent(p)) continue;
-        TextCursor& cursor = twoLayers && i >= middle ? secondHalf : firstHalf;
-        std::string piece;
-        if (cursor.Next(piece))
-            GiveText(*p, piece, font, request.fontSize);
-        else
-            DeleteShapesOfParent(movie, p);
+    // The text over the template's text shapes, each row from its start (a row of two layers
+    // takes single letters); those left without text leave every frame.
+    const std::vector<std::vector<CShapeParent*>> rows = RowsOf(movie, base, copySize, layers);
+    for (const auto& row : rows) {
+        TextCursor cursor{text, layers > 1 ? RippleTextMode::Letters : mode};
+        for (CShapeParent* p : row) {
+            if (!IsTextParent(p)) continue;
+            std::string piece;
+            if (cursor.Next(piece))
+                GiveText(*p, piece, font, request.fontSize);
+            else
+                DeleteShapesOfParent(movie, p);
+        }
     }
 
     for (int i = movie.GetAltFrameCount() - 1; i >= 0; --i)
@@ -506,15 +535,9 @@ int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colo
             movie.m_AltFrames.erase(movie.m_AltFrames.begin() + i);
     DropRepeatedFrames(movie);
 
-    for (const auto& kf : movie.m_AltFrames) {
-        const int shapes = kf->GetShapeCount();
-        if (twoLayers) {
-            RespaceRange(movie, *kf, base, middle, 0, shapes / 2, request.fontSize, templateSize);
-            RespaceRange(movie, *kf, middle, count, shapes / 2, shapes, request.fontSize, templateSize);
-        } else if (mode != RippleTextMode::WholeText) {
-            RespaceRange(movie, *kf, base, count, 0, shapes, request.fontSize, templateSize);
-        }
-    }
+    if (layers > 1 || mode != RippleTextMode::WholeText)
+        for (const auto& kf : movie.m_AltFrames)
+            for (const auto& row : rows) RespaceRow(*kf, row, request.fontSize, templateSize);
 
     CentreRow(movie, request.timing.offsetX, request.timing.offsetY);
     StretchTemplateFrames(doc, movie, request.timing.stretch, request.timing.frameLimit);

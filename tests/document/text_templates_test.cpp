@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ namespace {
 class TextTemplates : public DocTest {
 protected:
     // Saves a template of one text shape per entry of `pieces`, 30 px apart, over `frames` key
-    // frames in which every shape drops 10 px a frame, each frame tweening 5 frames on.
+    // frames in which every shape drops 10 px a frame, each frame tweening 5 frames on. With
+    // `rows`, the pieces make that many rows 40 px apart, one after another, the first red and the
+    // others blue.
     void SaveTemplate(const std::string& name, const std::string& kind, const std::vector<std::string>& pieces,
-                      int frames) {
+                      int frames, int rows = 1) {
         auto doc = NewDoc();
         CFunMovie& movie = *doc->GetMainMovie();
         auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0);
@@ -41,8 +44,11 @@ protected:
             CKeyFrame* kf = k == 0 ? doc->GetKeyFrame(0) : AddFrame(*doc, 5);
             kf->m_nTweens = 5;
             for (std::size_t i = 0; i < texts.size(); ++i) {
-                auto state = std::make_unique<CTextByFrame>(texts[i], MakeRgb(200, 0, 0), MakeRgb(200, 0, 0), 1);
-                state->SetPosition({100.0f + 30.0f * static_cast<float>(i), 100.0f + 10.0f * static_cast<float>(k)});
+                const std::size_t perRow = texts.size() / static_cast<std::size_t>(rows);
+                const ColorRef colour = i < perRow ? MakeRgb(200, 0, 0) : MakeRgb(0, 0, 200);
+                auto state = std::make_unique<CTextByFrame>(texts[i], colour, colour, 1);
+                state->SetPosition({100.0f + 30.0f * static_cast<float>(i % perRow),
+                                    100.0f + 40.0f * static_cast<float>(i / perRow) + 10.0f * static_cast<float>(k)});
                 std::unique_ptr<ShapeByFrame> s = std::move(state);
                 ASSERT_TRUE(kf->AddShapeNoUndo(s, doc.get()));
             }
@@ -147,6 +153,53 @@ TEST_F(TextTemplates, EveryKindOfCopyGivesEachLetterItsShape) {
         EXPECT_EQ(ShownTexts(movie, base), (std::vector<std::string>{"H", "e", "l", "l", "o"})) << c.kind;
         EXPECT_EQ(ShapesIn(movie, movie.GetAltFrameCount() - 1), c.shapesInLastFrame) << c.kind;
         EXPECT_NEAR(RowMiddle(*movie.GetAltFrame(movie.GetAltFrameCount() - 1)), kTemplateRowCentre, 1) << c.kind;
+    }
+}
+
+TEST_F(TextTemplates, EachRowOfATwoLayerTemplateTakesTheWholeText) {
+    // Two rows of three letters: a shorter text leaves the surplus letters of each row, a longer
+    // one copies both rows until each has a letter for every letter of the text. In every frame
+    // each row then reads the text from left to right at its own height and in its own colour, the
+    // second row's letters standing below the first's.
+    SaveTemplate("layers.fun", "2layers", {"A", "B", "C", "A", "B", "C"}, 2, 2);
+    for (const std::string text : {"Hi", "Hello World"}) {
+        SCOPED_TRACE(text);
+        auto doc = NewDoc();
+        CFunMovie& movie = *doc->GetMainMovie();
+        const int base = ReadTextTemplate(*doc, movie, Path("layers.fun"));
+        ASSERT_GE(base, 0);
+        ASSERT_GT(GenerateRipple(*doc, movie, m_colours, base, Request(text, "layers.fun")), 0);
+        for (int k = 0; k < movie.GetAltFrameCount(); ++k) {
+            const CKeyFrame& kf = *movie.GetAltFrame(k);
+            ASSERT_EQ(ShapesIn(movie, k), 2 * static_cast<int>(text.size())) << k;
+            std::vector<const ShapeByFrame*> rows[2];
+            const float top = kf.GetShape(0)->Position().y;
+            for (int i = 0; i < kf.GetShapeCount(); ++i) {
+                const ShapeByFrame* s = kf.GetShape(i);
+                const float dy = s->Position().y - top;
+                const int row = std::abs(dy) < 1 ? 0 : 1;
+                EXPECT_NEAR(dy, 40.0f * static_cast<float>(row), 1) << "frame " << k << " shape " << i;
+                EXPECT_EQ(s->GetBodyColor(), row == 0 ? MakeRgb(200, 0, 0) : MakeRgb(0, 0, 200))
+                    << "frame " << k << " shape " << i;
+                rows[row].push_back(s);
+            }
+            for (auto& row : rows) {
+                std::sort(row.begin(), row.end(),
+                          [](const ShapeByFrame* a, const ShapeByFrame* b) { return a->Position().x < b->Position().x; });
+                std::string read;
+                for (const ShapeByFrame* s : row) {
+                    std::string piece;
+                    s->GetShapeParent()->GetText(piece);
+                    read += piece;
+                }
+                std::string letters = text;  // a space's shape holds no text
+                std::erase(letters, ' ');
+                EXPECT_EQ(read, letters) << "frame " << k;
+            }
+            ASSERT_EQ(rows[0].size(), rows[1].size());
+            for (std::size_t i = 0; i < rows[0].size(); ++i)
+                EXPECT_EQ(rows[0][i]->Position().x, rows[1][i]->Position().x) << "frame " << k << " letter " << i;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 // Every library element stands in the middle of the stage (tools/libraries).
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "editor/commands/transition_examples.h"
 #include "editor/frame/frame_controller.h"
 #include "kinds/group/library_insert.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "model/shape/shape_parent.h"
 #include "render/text/installed_fonts.h"
 #include "support/player.h"
 #include "support/swf/swf_reader.h"
@@ -195,9 +199,27 @@ TEST_F(LibrariesPlayer, EveryShippedElementInsertsExportsAndPlays) {
     }
 }
 
+// A letter of a two-layer template in the last key frame: its box on the stage and its layer's
+// colour.
+struct LayerLetter {
+    RectI box;
+    ColorRef colour = 0;
+};
+
+// Whether a played pixel is of a letter's colour: the grey of a shadow (a blend of grey and white
+// when see-through) or a colour of its own.
+bool OfColour(const testing::PlayedPixel& p, ColorRef colour) {
+    const int r = static_cast<int>(colour & 0xFF), g = static_cast<int>((colour >> 8) & 0xFF),
+              b = static_cast<int>((colour >> 16) & 0xFF);
+    if (r == g && g == b) return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r < 225;
+    return std::abs(p.r - r) < 60 && std::abs(p.g - g) < 60 && std::abs(p.b - b) < 60;
+}
+
 // Each text-effects template laid onto a two-key-frame movie through its dialog's model with the
 // text "Hello World", exported and played in Ruffle to its last frame, where every template has
-// put its letters in place: no error, and the text shows.
+// put its letters in place: no error, and the text shows. A template of two layers, whose rows
+// are shorter than the text, shows the whole text in each layer: every letter in its layer's
+// colour where the document puts it.
 TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
     app.m_strTextEffectsPath = (data / "Text Effects").string();
     InstalledFontList fonts;
@@ -216,6 +238,8 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
 
     std::vector<testing::PlayJob> jobs;
     std::vector<int> frames;
+    std::vector<std::vector<LayerLetter>> layerLetters(names.size());
+    int twoLayerTemplates = 0;
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
         SCOPED_TRACE(names[static_cast<size_t>(i)]);
         auto doc = NewDoc();
@@ -247,6 +271,35 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
         std::vector<std::pair<int, int>> probes;
         for (int y = 90; y < 210; y += 4)
             for (int x = 20; x < 530; x += 4) probes.emplace_back(x, y);
+        if (doc->m_Settings.m_strRippleMode == "2layers") {
+            // Each layer, told by its colour, reads the text from left to right.
+            ++twoLayerTemplates;
+            const CFunMovie& movie = *doc->GetMainMovie();
+            const CKeyFrame& last = *movie.GetKeyFrame(movie.GetKeyFrameCount() - 1);
+            std::map<ColorRef, std::vector<const ShapeByFrame*>> layers;
+            for (int s = 0; s < last.GetShapeCount(); ++s) layers[last.GetShape(s)->GetBodyColor()].push_back(last.GetShape(s));
+            EXPECT_EQ(layers.size(), 2u);
+            const PointI stage = doc->GetStageOffset();
+            for (auto& [colour, row] : layers) {
+                std::sort(row.begin(), row.end(), [](const ShapeByFrame* a, const ShapeByFrame* b) {
+                    return a->Position().x < b->Position().x;
+                });
+                std::string read;
+                for (const ShapeByFrame* letter : row) {
+                    std::string piece;
+                    letter->GetShapeParent()->GetText(piece);
+                    read += piece;
+                    if (piece.empty()) continue;
+                    const RectI box = letter->Bounds();
+                    const RectI onStage{box.left - stage.x, box.top - stage.y, box.right - stage.x, box.bottom - stage.y};
+                    layerLetters[static_cast<size_t>(i)].push_back({onStage, colour});
+                    for (int y = std::max(onStage.top, 0); y < std::min(onStage.bottom, 400); y += 2)
+                        for (int x = std::max(onStage.left, 0); x < std::min(onStage.right, 550); x += 2)
+                            probes.emplace_back(x, y);
+                }
+                EXPECT_EQ(read, "HelloWorld") << "the layer of colour " << colour;  // a space holds no text
+            }
+        }
         jobs.push_back({stopped, testing::StoppedOptions(probes)});
         frames.push_back(read.frameCount);
     }
@@ -260,7 +313,16 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         EXPECT_GE(std::count_if(r.pixels.begin(), r.pixels.end(), [](const auto& p) { return !IsBackground(p); }), 10)
             << "the text shows on the last of " << frames[i] << " frames";
+        for (const LayerLetter& letter : layerLetters[i])
+            EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(),
+                                    [&](const testing::PlayedPixel& p) {
+                                        return p.x >= letter.box.left && p.x < letter.box.right && p.y >= letter.box.top &&
+                                               p.y < letter.box.bottom && OfColour(p, letter.colour);
+                                    }))
+                << "no letter of colour " << letter.colour << " in (" << letter.box.left << ", " << letter.box.top
+                << ", " << letter.box.right << ", " << letter.box.bottom << ")";
     }
+    EXPECT_GE(twoLayerTemplates, 1) << "the library has a template of two layers";
 }
 
 // The pages of the gallery's Play and of the transition examples hold the movie in the markup of

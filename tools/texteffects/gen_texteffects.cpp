@@ -106,11 +106,11 @@ std::vector<TextTemplate> Library() {
          [](int i, int k) { return Staggered(i, k, {0, -60, 0, 255}, kCrimson); }},
         {"Pop Up", "rippleF", kLetters, 4, 4,
          [](int i, int k) { return Staggered(i, k, {0, 40, 0, 255}, kPurple); }},
-        // Two rows take the same letters from the start, so each row has room for a whole text.
-        {"Shadow Drop", "2layers", TwoRows(24), 2, 10,
+        // Two rows take the same letters, each from the start; a longer text copies both rows.
+        {"Shadow Drop", "2layers", TwoRows(3), 2, 10,
          [](int i, int k) {
              // The first row is the shadow, behind and below the letters of the second.
-             if (i < 24) return LetterState{k == 0 ? 20.0f : 5.0f, k == 0 ? 20.0f : 5.0f, Rgb(120, 120, 120), k == 0 ? 255u : 100u};
+             if (i < 3) return LetterState{k == 0 ? 20.0f : 5.0f, k == 0 ? 20.0f : 5.0f, Rgb(120, 120, 120), k == 0 ? 255u : 100u};
              return LetterState{0, k == 0 ? -40.0f : 0.0f, kCrimson, k == 0 ? 255u : 0u};
          },
          2},

@@ -279,7 +279,8 @@ void ShapeListTreeSync::Empty() {
     PaneTreeSync::Empty();
 }
 
-ShapeByFrame* ShapeListTreeSync::Level::At(int i) const {
+// Asked once a shape by every walk of the rows: inline.
+inline ShapeByFrame* ShapeListTreeSync::Level::At(int i) const {
     if (frame) return frame->GetShape(count - 1 - i);
     return members ? members->GetMember(count - 1 - i) : nullptr;
 }
@@ -299,7 +300,7 @@ TreeHandle ShapeListTreeSync::InsertShapeRow(ShapeByFrame& state, TreeHandle par
     return m_pTree->InsertRow(label, parent, &item, item.IsGroup() ? kImageGroup : kImageShapes);
 }
 
-void ShapeListTreeSync::RenewShapeRow(const ShapeByFrame& state, TreeHandle h, Marks& marks) {
+inline void ShapeListTreeSync::RenewShapeRow(const ShapeByFrame& state, TreeHandle h, Marks& marks) {
     const CShapeParent* p = state.GetShapeParent();
     const std::string& label = p ? p->GetName() : kNoLabel;
     if (m_pTree->RenewRow(h, label)) RowItem(h)->SetName(label);

@@ -15,17 +15,6 @@ const std::string kTreeNoText;
 
 // ---- rows
 
-const CTreeCtrlEx::TreeRow* CTreeCtrlEx::Row(TreeHandle h) const {
-    const int i = h - m_nBase - 1;
-    if (h <= 0 || i < 0 || i >= static_cast<int>(m_Rows.size())) return nullptr;
-    const TreeRow& r = m_Rows[static_cast<size_t>(i)];
-    return r.deleted ? nullptr : &r;
-}
-
-CTreeCtrlEx::TreeRow* CTreeCtrlEx::Row(TreeHandle h) {
-    return const_cast<TreeRow*>(static_cast<const CTreeCtrlEx*>(this)->Row(h));
-}
-
 TreeHandle CTreeCtrlEx::InsertRow(const std::string& text, TreeHandle parent, CTreeItem* item, int image) {
     TreeRow row;
     row.text = text;

@@ -198,6 +198,18 @@ private:
     bool m_bSyncPending = false;
 };
 
+// A row is looked up for every row a rebuild keeps: inline.
+inline const CTreeCtrlEx::TreeRow* CTreeCtrlEx::Row(TreeHandle h) const {
+    const int i = h - m_nBase - 1;
+    if (h <= 0 || i < 0 || i >= static_cast<int>(m_Rows.size())) return nullptr;
+    const TreeRow& r = m_Rows[static_cast<std::size_t>(i)];
+    return r.deleted ? nullptr : &r;
+}
+
+inline CTreeCtrlEx::TreeRow* CTreeCtrlEx::Row(TreeHandle h) {
+    return const_cast<TreeRow*>(static_cast<const CTreeCtrlEx*>(this)->Row(h));
+}
+
 // The tree of the List of Key Frames and of the Scenes panel: a marker stands beside the row of
 // the current key frame (the current scene in the Scenes panel), so that the user sees which one
 // the stage shows. The rows below the root stand for the frames (scenes) in order, a row below

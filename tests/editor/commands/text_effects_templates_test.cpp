@@ -117,9 +117,10 @@ TEST_F(TextEffectsTemplates, EveryTemplateOfTheLibraryPlaysItsMotionOnTheUsersTe
     const std::map<std::string, std::vector<std::string>> byWords = {
         {"Word by Word", {"Hello", "big", "world"}},
         {"Headline", {"Hello big world"}},
-        // Two rows of the same letters: the shadow's and the letters'.
-        {"Shadow Drop", {"H", "e", "l", "l", "o", "b", "i", "g", "w", "o", "r", "l", "d",
-                         "H", "e", "l", "l", "o", "b", "i", "g", "w", "o", "r", "l", "d"}},
+        // Two rows of the same letters, the shadow's and the letters': each copy of the template
+        // gives its three shapes of each row the next three letters, to both rows alike.
+        {"Shadow Drop", {"H", "e", "l", "H", "e", "l", "l", "o", "l", "o", "b", "i", "g", "b", "i", "g",
+                         "w", "o", "w", "o", "r", "l", "d", "r", "l", "d"}},
     };
     model.TypeText("  Hello big world ");
     for (int i = 0; i < static_cast<int>(model.Templates().size()); ++i) {
