@@ -338,13 +338,21 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const Grab edited = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, current, 166, 178) > 0; });
     KeepGrab(edited, "filter-edited");
     EXPECT_GT(ChangedRows(edited, current, 166, 178), 0) << "the spread column did not change";
-    // OK (left of Cancel).
+    // OK (left of Cancel): the window goes, and the clip is no longer selected.
     ASSERT_TRUE(session.Click(filters, edited.width - 138, edited.height - 24));
+    for (int attempt = 0; attempt < 200 && session.XDo({"search", "--onlyvisible", "--name", "^Filter Effects$"});
+         ++attempt)
+        session.GrabWindow();
 
-    // The clip, clicked again, shows its panel; "  Parameters" opens "Movie Clip Parameters".
+    // The clip, clicked again, shows its panel, the blur named in its Filters row; "  Parameters"
+    // opens "Movie Clip Parameters".
     ASSERT_TRUE(session.Click((clipBox.left + clipBox.right) / 2, (clipBox.top + clipBox.bottom) / 2));
     ASSERT_TRUE(session.XDo({"windowfocus", "--sync", panel}));
-    const auto rowsShown = [&](const Grab& g) { return ChangedRows(g, panelShown, 60, filtersRow.first - 2) == 0; };
+    const int filtersY = (filtersRow.first + filtersRow.second) / 2;
+    const auto rowsShown = [&](const Grab& g) {
+        return ChangedRows(g, panelShown, 60, filtersRow.first - 2) == 0 && g.At(10, filtersY) == 0xFFFFFFu &&
+               ChangedRows(g, panelShown, filtersRow.first, filtersRow.second) > 0;
+    };
     KeepGrab(session.GrabUntil(panel, rowsShown), "clip-panel-again");
     std::pair<int, int> parametersRow;
     ASSERT_NO_FATAL_FAILURE(OpenFromPanelRow(session, panel, "  Param", parametersRow));
