@@ -1,7 +1,9 @@
 // Effect dialogs on a virtual display, tried as a new user would: a square selected, Effects/Drop
 // Shadow... ticked on with its offsets typed, Preview, OK, Undo and Redo, each seen on the stage;
 // Effects/Spin/Rotate... with Rotate ticked over the initial 4 key frames, adding the frames the
-// square lacks, seen in the saved document.
+// square lacks, seen in the saved document. And a movie clip's panel: "  Filters" with a blur whose
+// value-by-frame point is dragged on its graph, and "  Parameters" with a number parameter added
+// and its value typed in place, both seen in the saved document.
 
 #include <gtest/gtest.h>
 
