@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,13 +117,22 @@ Grab ReadPpm(const std::string& bytes) {
     return g;
 }
 
-// The width of a window, or -1 when it could not be read.
-int WindowWidth(const std::string& id) {
+// A window's place on the screen: x, y, width, height; all -1 when it could not be read.
+std::array<int, 4> WindowGeometry(const std::string& id) {
     std::string geometry;
-    if (RunCapturedIn({"xdotool", "getwindowgeometry", "--shell", id}, environ, geometry) != 0) return -1;
-    const std::size_t at = geometry.find("WIDTH=");
-    return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + 6);
+    std::array<int, 4> box{-1, -1, -1, -1};
+    if (RunCapturedIn({"xdotool", "getwindowgeometry", "--shell", id}, environ, geometry) != 0) return box;
+    const char* names[] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t at = geometry.find(std::string("\n") + names[i]);
+        if (at == std::string::npos) return {-1, -1, -1, -1};
+        box[static_cast<std::size_t>(i)] = std::atoi(geometry.c_str() + at + 1 + std::strlen(names[i]));
+    }
+    return box;
 }
+
+// The width of a window, or -1 when it could not be read.
+int WindowWidth(const std::string& id) { return WindowGeometry(id)[2]; }
 
 // The visible windows that an xdotool search finds with these arguments.
 std::vector<std::string> VisibleWindows(const std::vector<std::string>& search) {
@@ -291,6 +301,32 @@ Grab DesktopSession::GrabWindow(const std::string& window) {
     std::string out;
     if (RunCaptured({"import", "-window", window, "-depth", "8", "ppm:-"}, out) != 0) return {};
     return ReadPpm(out);
+}
+
+Grab DesktopSession::GrabOnScreen(const std::string& window) {
+    const std::array<int, 4> box = WindowGeometry(window);
+    const Grab screen = GrabWindow("root");
+    if (box[2] <= 0 || box[3] <= 0 || screen.Empty()) return {};
+    Grab g;
+    g.width = std::min(box[2], screen.width - std::max(box[0], 0));
+    g.height = std::min(box[3], screen.height - std::max(box[1], 0));
+    if (g.width <= 0 || g.height <= 0) return {};
+    for (int y = 0; y < g.height; ++y) {
+        const auto row = screen.rgb.begin() + (static_cast<std::ptrdiff_t>(y + std::max(box[1], 0)) * screen.width +
+                                               std::max(box[0], 0)) * 3;
+        g.rgb.insert(g.rgb.end(), row, row + static_cast<std::ptrdiff_t>(g.width) * 3);
+    }
+    return g;
+}
+
+Grab DesktopSession::GrabOnScreenUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
+                                       int attempts) {
+    Grab g;
+    for (int i = 0; i < attempts; ++i) {
+        g = GrabOnScreen(window);
+        if (!g.Empty() && ready(g)) return g;
+    }
+    return g;
 }
 
 std::string DesktopSession::FindWindow(const std::string& title) {

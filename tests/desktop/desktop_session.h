@@ -92,6 +92,11 @@ public:
     // That window as it shows now, and grabbed until `ready` accepts it, as above.
     Grab GrabWindow(const std::string& window);
     Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts = 40);
+    // That window's part of the screen, taken from a grab of the whole screen: for windows that
+    // hold a web view, whose own grab can stall.
+    Grab GrabOnScreen(const std::string& window);
+    Grab GrabOnScreenUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
+                           int attempts = 40);
     // Clicks at a point of that window (window coordinates).
     bool Click(const std::string& window, int x, int y);
 

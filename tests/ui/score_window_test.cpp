@@ -451,7 +451,8 @@ TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound
 
 // The effects page's "Fade/Size..." opens "Fade and Size Transitions"; ticking "Initial fade in"
 // asks for the length in the "Fade In" dialog, which keeps a typed count at 100 at most; OK keeps
-// the fade. The Effects menu's "Spin/Rotate..." adds a spin that Cancel takes away again.
+// the fade. The Effects menu's "Spin/Rotate...": a rotation whose options are cancelled is not
+// added; a spin is, and Cancel takes it away again.
 TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
     editor::FrameController& controller = *shell->Controller();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
@@ -506,15 +507,29 @@ TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
     // The effects row shows the fade.
     EXPECT_EQ(score->Model().EffectList().GetRowCount(), 1);
 
-    bool spinShown = false;
+    bool spinShown = false, rotationShown = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<ui::EffectSwitchDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         EXPECT_EQ(dialog->windowTitle(), "Rotate and Spin Effects");
+        // Each effect's options come under their dialog's own title, not the effect's name; a
+        // cancelled rotation leaves its box clear.
+        QTimer::singleShot(0, [&] {
+            auto* options = qobject_cast<ui::EffectOptionsDialog*>(QApplication::activeModalWidget());
+            if (!options) return;
+            rotationShown = true;
+            EXPECT_EQ(options->windowTitle(), "Rotation Effect");
+            options->reject();
+        });
+        QCheckBox* rotate = dialog->findChild<QCheckBox*>("1702");
+        if (rotate) rotate->click();
+        EXPECT_TRUE(rotate && !rotate->isChecked());
+        EXPECT_TRUE(rotationShown);
         QTimer::singleShot(0, [&] {
             auto* options = qobject_cast<ui::EffectOptionsDialog*>(QApplication::activeModalWidget());
             if (!options) return;
             spinShown = true;
+            EXPECT_EQ(options->windowTitle(), "Spin");
             ASSERT_NE(options->second, nullptr);
             EXPECT_EQ(options->second->text().toStdString(), "Top to bottom");
             options->second->setChecked(true);

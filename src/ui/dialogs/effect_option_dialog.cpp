@@ -25,7 +25,7 @@ using editor::EffectOptionsModel;
 EffectOptionsDialog::EffectOptionsDialog(CannedEffectKind kind, const std::string& caption,
                                          const CannedEffectValues& start, bool showAddFrames, QWidget* parent)
     : QDialog(parent), m_Model(kind, caption, start, showAddFrames) {
-    setWindowTitle(Q(caption));
+    setWindowTitle(Q(m_Model.Caption()));
     auto* layout = new QVBoxLayout(this);
     const EffectOptionsForm form = m_Model.Form();
 
