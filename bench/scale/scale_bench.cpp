@@ -260,7 +260,29 @@ int RunOnly(const std::string& name, const std::string& work, int times) {
     return 2;
 }
 
+// "--write <case> <file>": one case's uncompressed export written to a file, to compare two
+// builds' output.
+int WriteCase(const std::string& name, const std::string& file) {
+    for (const auto& cases : {ShapeCases(), PointCases(), ExportKeyFrameCases()})
+        for (const Case& c : cases) {
+            if (c.name != name) continue;
+            auto doc = Opened(c);
+            swf::SwfWriter w;
+            swf::MovieExportSettings settings;
+            settings.compress = false;
+            const auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings, doc->Kinds());
+            if (!bytes) return 1;
+            std::FILE* out = std::fopen(file.c_str(), "wb");
+            if (!out) return 1;
+            const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+            return std::fclose(out) == 0 && written ? 0 : 1;
+        }
+    std::fprintf(stderr, "no case %s\n", name.c_str());
+    return 2;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write") return WriteCase(argv[2], argv[3]);
     if (argc == 3 && std::string(argv[1]) == "--open-once") return glim::bench::OpenOnce(argv[2]);
     if (argc >= 4 && std::string(argv[1]) == "--only")
         return RunOnly(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);
