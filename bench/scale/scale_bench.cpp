@@ -10,10 +10,10 @@
 // one case to the next.
 //
 // Key frames: 1,000, 10,000 and 100,000 key frames of one shape of 4 points (export: 100, 1,000
-// and 10,000); the data grows tenfold from one case to the next, and so should the time at most: worst_tenfold is the largest growth
-// of the time per tenfold (target: at most 11). Open: adding a key frame, a shape or any other
-// object to a movie must not walk the ones already there. Export: no frame may look for its key
-// frame or its neighbours by walking the frames before it.
+// and 10,000); the data grows tenfold from one case to the next, and so should the time at most:
+// worst_tenfold is the largest growth of the time per tenfold (target: at most 11). Open: adding a
+// key frame, a shape or any other object to a movie must not walk the ones already there. Export:
+// no frame may look for its key frame or its neighbours by walking the frames before it.
 //
 // Every key frame has four in-between frames. Each of five iterations runs every case of its
 // series once; the counters give each case's median processor time in ms (and its wall time) and

@@ -68,10 +68,13 @@ void DeleteFrameTweens(CFunMovie& movie) {
 }
 
 FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
+    return BeginFrameTweens(movie, doc, f, movie.FindNthKeyFrameIndex(f));
+}
+
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index) {
     DeleteFrameTweens(movie);
     FrameTweenBuild build;
     const int total = movie.GetKeyFrameCount();
-    const int index = movie.FindNthKeyFrameIndex(f);
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     if (!kf) return build;
     kf->RelinkShapes(doc, 1, 0);
@@ -97,7 +100,11 @@ int BuildFrameStateTweens(const FrameTweenBuild& build, int i, CFunMovie& movie,
 }
 
 int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
-    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f);
+    return PrepareFrameTweens(movie, doc, f, movie.FindNthKeyFrameIndex(f));
+}
+
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index) {
+    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f, index);
     if (!build.keyFrame) return 0;
     BuildShapes(*build.keyFrame, build.args, movie, doc);
     return build.args.tweenCount;

@@ -26,6 +26,9 @@ void DeleteFrameTweens(CFunMovie& movie);
 // Builds the tweens of the f-th top-level key frame into the movie's tween list (emptied first)
 // and answers its tweened-frame count (0 for the last key frame of a movie of several).
 int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
+// The same for a caller that knows the f-th top-level key frame's place in the key-frame list
+// (FindNthKeyFrameIndex(f)): a walk over the frames then never counts them from the start.
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index);
 
 // A key frame whose tweens are built state by state by the caller.
 struct FrameTweenBuild {
@@ -37,6 +40,7 @@ struct FrameTweenBuild {
 // state of `keyFrame`, in its order, with BuildStateTweens and `args`. A caller that works on each
 // state's tweens as they come keeps only those in the cache, not the whole frame's.
 FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index);
 
 // Builds the tweens of state i of the key frame begun into the movie's tween list; answers the
 // number built (none for an empty place or an index out of range).
