@@ -21,6 +21,7 @@
 #include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
+#include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -798,6 +799,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     const int n = walk.Count();
     // Each key frame's place among the top-level ones, counted once rather than at every frame.
     const std::vector<int> ordinals = movie.KeyFrameOrdinals();
+    // Likewise the key frames that show each shape with transitions or spins.
+    const ShapeFramePlaces effectPlaces(movie);
     // The frames that show each shape whose effects act frame by frame, and how many of them
     // have come so far.
     std::vector<CShapeParent*> stepParents;
@@ -901,13 +904,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             } else if (frameStates.ownTweens &&
                        std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
                 // (A frame that places clips may write the nested movies first: built all at once.)
-                byState = BeginFrameTweens(movie, *doc, ordinal, i);
+                byState = BeginFrameTweens(movie, *doc, ordinal, i, &effectPlaces);
                 if (byState.keyFrame != here.kf) {
                     buildTo(std::numeric_limits<int>::max());
                     byState.keyFrame = nullptr;
                 }
             } else {
-                PrepareFrameTweens(movie, *doc, ordinal, i);
+                PrepareFrameTweens(movie, *doc, ordinal, i, &effectPlaces);
             }
             if (!byState.keyFrame) takeTweens(0, movie.m_Tweens.size());
         }

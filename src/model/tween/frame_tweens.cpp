@@ -71,7 +71,8 @@ FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     return BeginFrameTweens(movie, doc, f, movie.FindNthKeyFrameIndex(f));
 }
 
-FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index) {
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index,
+                                 const ShapeFramePlaces* places) {
     DeleteFrameTweens(movie);
     FrameTweenBuild build;
     const int total = movie.GetKeyFrameCount();
@@ -83,7 +84,10 @@ FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int
     kf->RelinkShapes(doc, 1, 0);
     // The effects of each tween are those of its state's place in the shape's life, wherever the
     // drawing starts.
-    CountTweensBefore(movie, index);
+    if (places)
+        CountTweensBefore(movie, index, *places);
+    else
+        CountTweensBefore(movie, index);
 
     build.keyFrame = kf;
     build.args.doc = doc.GetDocument();
@@ -103,8 +107,8 @@ int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     return PrepareFrameTweens(movie, doc, f, movie.FindNthKeyFrameIndex(f));
 }
 
-int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index) {
-    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f, index);
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index, const ShapeFramePlaces* places) {
+    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f, index, places);
     if (!build.keyFrame) return 0;
     BuildShapes(*build.keyFrame, build.args, movie, doc);
     return build.args.tweenCount;
