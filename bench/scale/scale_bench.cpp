@@ -9,10 +9,11 @@
 // Points: 400 shapes in 20 key frames of 4, 16 and 64 points each; the data grows fourfold from
 // one case to the next.
 //
-// Key frames: 1,000, 10,000 and 100,000 key frames of one shape of 4 points; the data grows tenfold
-// from one case to the next, and so should the time at most: worst_tenfold is the largest growth
-// of the time per tenfold (target: at most 11). Open only: adding a key frame, a shape or any
-// other object to a movie must not walk the ones already there.
+// Key frames: 1,000, 10,000 and 100,000 key frames of one shape of 4 points (export: 100, 1,000
+// and 10,000); the data grows tenfold from one case to the next, and so should the time at most:
+// worst_tenfold is the largest growth of the time per tenfold (target: at most 11). Open: adding a
+// key frame, a shape or any other object to a movie must not walk the ones already there. Export:
+// no frame may look for its key frame or its neighbours by walking the frames before it.
 //
 // Every key frame has four in-between frames. Each of five iterations runs every case of its
 // series once; the counters give each case's median processor time in ms (and its wall time) and
@@ -27,7 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-
+#include <initializer_list>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -73,12 +74,16 @@ std::vector<Case> ShapeCases() {
     return out;
 }
 
-std::vector<Case> KeyFrameCases() {
+std::vector<Case> KeyFrameCases(std::initializer_list<int> counts = {1000, 10000, 100000}) {
     std::vector<Case> out;
-    for (int keyFrames : {1000, 10000, 100000})
+    for (int keyFrames : counts)
         out.push_back({"keyframes_" + std::to_string(keyFrames), {keyFrames, kTweens, 1, 4}, 1});
     return out;
 }
+
+// Export stops below 100,000 key frames: a SWF movie holds at most 65535 frames, and each key frame
+// here gives five.
+std::vector<Case> ExportKeyFrameCases() { return KeyFrameCases({100, 1000, 10000}); }
 
 std::vector<Case> PointCases() {
     std::vector<Case> out;
@@ -214,6 +219,9 @@ void BM_Open_Points(benchmark::State& s) { RunSeries(s, PointCases(), PreparePat
 void BM_Open_KeyFrames(benchmark::State& s) { RunSeries(s, KeyFrameCases(), PreparePath, FirstOpen, "worst_tenfold"); }
 void BM_Export_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, InThread(ExportPlain)); }
 void BM_Export_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, InThread(ExportPlain)); }
+void BM_Export_KeyFrames(benchmark::State& s) {
+    RunSeries(s, ExportKeyFrameCases(), PrepareDocument, InThread(ExportPlain), "worst_tenfold");
+}
 void BM_Draw_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, InThread(DrawFirstInBetweens)); }
 void BM_Draw_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, InThread(DrawFirstInBetweens)); }
 
@@ -222,6 +230,7 @@ BENCHMARK(BM_Open_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManu
 BENCHMARK(BM_Open_KeyFrames)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Export_Shapes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Export_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Export_KeyFrames)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Draw_Shapes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
@@ -229,7 +238,7 @@ BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManu
 
 // "--only <case> <open|export|draw> [times]": one case's work alone, for a profiler.
 int RunOnly(const std::string& name, const std::string& work, int times) {
-    for (const auto& cases : {ShapeCases(), PointCases(), KeyFrameCases()})
+    for (const auto& cases : {ShapeCases(), PointCases(), KeyFrameCases(), ExportKeyFrameCases()})
         for (const Case& c : cases) {
             if (c.name != name) continue;
             const std::string path = SavedFile(c);
@@ -251,7 +260,29 @@ int RunOnly(const std::string& name, const std::string& work, int times) {
     return 2;
 }
 
+// "--write <case> <file>": one case's uncompressed export written to a file, to compare two
+// builds' output.
+int WriteCase(const std::string& name, const std::string& file) {
+    for (const auto& cases : {ShapeCases(), PointCases(), ExportKeyFrameCases()})
+        for (const Case& c : cases) {
+            if (c.name != name) continue;
+            auto doc = Opened(c);
+            swf::SwfWriter w;
+            swf::MovieExportSettings settings;
+            settings.compress = false;
+            const auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings, doc->Kinds());
+            if (!bytes) return 1;
+            std::FILE* out = std::fopen(file.c_str(), "wb");
+            if (!out) return 1;
+            const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+            return std::fclose(out) == 0 && written ? 0 : 1;
+        }
+    std::fprintf(stderr, "no case %s\n", name.c_str());
+    return 2;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write") return WriteCase(argv[2], argv[3]);
     if (argc == 3 && std::string(argv[1]) == "--open-once") return glim::bench::OpenOnce(argv[2]);
     if (argc >= 4 && std::string(argv[1]) == "--only")
         return RunOnly(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);

@@ -21,6 +21,7 @@
 #include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
+#include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -698,7 +699,7 @@ struct StateSlot {
     int depth = 0;
     int top = 0;  // its state's (or outermost group's) place in the key frame
     CTweenShape* tween = nullptr;
-    size_t tweenAt = 0;  // the tween's place in the movie's tween list
+    size_t tweenAt = 0;    // the tween's place in the movie's tween list
     int8_t heldNext = -1;  // whether the next exported frame holds its shape (-1: not asked yet)
     bool morph = false;
     bool morphShadow = false;
@@ -796,6 +797,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     std::unordered_map<const ShapeByFrame*, size_t> slotOf;
     const FrameWalk walk(movie);
     const int n = walk.Count();
+    // Each key frame's place among the top-level ones, counted once rather than at every frame.
+    const std::vector<int> ordinals = movie.KeyFrameOrdinals();
+    // Likewise the key frames that show each shape with transitions or spins.
+    const ShapeFramePlaces effectPlaces(movie);
     // The frames that show each shape whose effects act frame by frame, and how many of them
     // have come so far.
     std::vector<CShapeParent*> stepParents;
@@ -858,7 +863,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         // The tweens of a key frame give each shape's outline and colours at
         // every in-between frame; shapes without one keep their key-frame state.
         MovieContext* doc = movie.GetDocument();
-        const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
+        const int ordinal =
+            here.kf && !here.af && i < static_cast<int>(ordinals.size()) ? ordinals[static_cast<size_t>(i)] : -1;
         FrameTweensGuard tweens(movie);
         auto nextHolds = [&](StateSlot& slot) {
             if (slot.heldNext < 0) slot.heldNext = next->Holds(slot.parent) ? 1 : 0;
@@ -898,13 +904,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             } else if (frameStates.ownTweens &&
                        std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
                 // (A frame that places clips may write the nested movies first: built all at once.)
-                byState = BeginFrameTweens(movie, *doc, ordinal);
+                byState = BeginFrameTweens(movie, *doc, ordinal, i, &effectPlaces);
                 if (byState.keyFrame != here.kf) {
                     buildTo(std::numeric_limits<int>::max());
                     byState.keyFrame = nullptr;
                 }
             } else {
-                PrepareFrameTweens(movie, *doc, ordinal);
+                PrepareFrameTweens(movie, *doc, ordinal, i, &effectPlaces);
             }
             if (!byState.keyFrame) takeTweens(0, movie.m_Tweens.size());
         }

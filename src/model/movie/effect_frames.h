@@ -3,9 +3,26 @@
 // the effects are worked out from the state's place among the key frames that show the shape and
 // from the number of those key frames.
 
+#include <unordered_map>
+#include <vector>
+
 namespace glim {
 
 class CFunMovie;
+class CShapeParent;
+
+// The key frames that hold each shape with a transition or spin/rotate effect, found in one pass:
+// a walk over all the frames then numbers each frame's shapes without walking the frames again.
+// Good while no key frame gains or loses a shape.
+class ShapeFramePlaces {
+public:
+    explicit ShapeFramePlaces(const CFunMovie& movie);
+    // The key-frame indices, in order, that hold the parent; null for a parent without effects.
+    const std::vector<int>* FramesOf(const CShapeParent* parent) const;
+
+private:
+    std::unordered_map<const CShapeParent*, std::vector<int>> m_frames;
+};
 
 // For every shape parent with a transition or spin/rotate effect: counts the frames (key frames,
 // or the alternate frames) that hold a state of it into its effect base value, and stores in
@@ -17,5 +34,7 @@ void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames = false);
 // leaves them: each tween built for k then carries its state's place in its shape's life.
 // Numbers the shapes at k first.
 void CountTweensBefore(CFunMovie& movie, int k);
+// The same, the shapes' frames taken from `places`, made for this movie.
+void CountTweensBefore(CFunMovie& movie, int k, const ShapeFramePlaces& places);
 
 }  // namespace glim

@@ -230,6 +230,14 @@ int CFunMovie::GetKeyFrameOrdinal(int index) const {
     return ordinal;
 }
 
+std::vector<int> CFunMovie::KeyFrameOrdinals() const {
+    std::vector<int> ordinals;
+    ordinals.reserve(m_KeyFrames.size());
+    int ordinal = 0;
+    for (const auto& kf : m_KeyFrames) ordinals.push_back(kf && !kf->GetGroup() ? ordinal++ : -1);
+    return ordinals;
+}
+
 CKeyFrame* CFunMovie::AppendNewKeyFrame() {
     auto kf = std::make_unique<CKeyFrame>(m_pDocument ? m_pDocument->GetTweenUnitSetting() : 0);
     kf->CreateInitialState();

@@ -88,6 +88,9 @@ public:
     int GetKeyFrameIndex(const CKeyFrame* kf) const { return FindKeyFrameIndex(kf); }
     int FindNthKeyFrameIndex(int n) const;
     int GetKeyFrameOrdinal(int index) const;
+    // GetKeyFrameOrdinal of every entry of the list, counted in one pass: for a walk over all
+    // the frames.
+    std::vector<int> KeyFrameOrdinals() const;
     CKeyFrame* AppendNewKeyFrame();
     CKeyFrame* AppendNewBonesFrame();
     // Fills the first empty entry, else appends; returns the index used.

@@ -270,6 +270,10 @@ int CKeyFrame::AddShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext& doc)
     return 1;
 }
 
+void CKeyFrame::ReserveShapes(int n) {
+    if (m_pCurrentState && n > 0) m_pCurrentState->m_Shapes.reserve(static_cast<std::size_t>(n));
+}
+
 int CKeyFrame::AddShapeNoUndo(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc) {
     if (!shape || !m_pCurrentState) return 0;
     if (!IsParentUnique(shape->GetShapeParent())) {

@@ -122,6 +122,8 @@ public:
     // Pushes a "Draw" state, then appends the shape when its parent is unique.
     // On refusal the shape stays with the caller.
     virtual int AddShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext& doc);
+    // Room in the current state's list for n shapes, made before they come one by one.
+    void ReserveShapes(int n);
     // Fills the first empty entry or appends; no state is pushed.
     virtual int AddShapeNoUndo(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc = nullptr);
     // AddShapeNoUndo for a state whose parent was made just now, which no list can hold yet: the

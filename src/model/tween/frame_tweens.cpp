@@ -68,10 +68,14 @@ void DeleteFrameTweens(CFunMovie& movie) {
 }
 
 FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
+    return BeginFrameTweens(movie, doc, f, movie.FindNthKeyFrameIndex(f));
+}
+
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index,
+                                 const ShapeFramePlaces* places) {
     DeleteFrameTweens(movie);
     FrameTweenBuild build;
     const int total = movie.GetKeyFrameCount();
-    const int index = movie.FindNthKeyFrameIndex(f);
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     if (!kf) return build;
     kf->RelinkShapes(doc, 1, 0);
@@ -80,7 +84,10 @@ FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     kf->RelinkShapes(doc, 1, 0);
     // The effects of each tween are those of its state's place in the shape's life, wherever the
     // drawing starts.
-    CountTweensBefore(movie, index);
+    if (places)
+        CountTweensBefore(movie, index, *places);
+    else
+        CountTweensBefore(movie, index);
 
     build.keyFrame = kf;
     build.args.doc = doc.GetDocument();
@@ -97,7 +104,11 @@ int BuildFrameStateTweens(const FrameTweenBuild& build, int i, CFunMovie& movie,
 }
 
 int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
-    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f);
+    return PrepareFrameTweens(movie, doc, f, movie.FindNthKeyFrameIndex(f));
+}
+
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index, const ShapeFramePlaces* places) {
+    const FrameTweenBuild build = BeginFrameTweens(movie, doc, f, index, places);
     if (!build.keyFrame) return 0;
     BuildShapes(*build.keyFrame, build.args, movie, doc);
     return build.args.tweenCount;

@@ -8,6 +8,7 @@ class CFunMovie;
 class CKeyFrame;
 class MovieContext;
 class KindRegistry;
+class ShapeFramePlaces;
 
 // Builds the tweens of one per-frame state of the prepared key frame and hands them to the
 // movie's tween list; answers the number built. The builder is the one the state's kind
@@ -26,6 +27,10 @@ void DeleteFrameTweens(CFunMovie& movie);
 // Builds the tweens of the f-th top-level key frame into the movie's tween list (emptied first)
 // and answers its tweened-frame count (0 for the last key frame of a movie of several).
 int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
+// The same for a caller that knows the f-th top-level key frame's place in the key-frame list
+// (FindNthKeyFrameIndex(f)): a walk over the frames then never counts them from the start.
+// `places`, when given, numbers the shapes' effect frames (see ShapeFramePlaces).
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index, const ShapeFramePlaces* places = nullptr);
 
 // A key frame whose tweens are built state by state by the caller.
 struct FrameTweenBuild {
@@ -37,6 +42,8 @@ struct FrameTweenBuild {
 // state of `keyFrame`, in its order, with BuildStateTweens and `args`. A caller that works on each
 // state's tweens as they come keeps only those in the cache, not the whole frame's.
 FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
+FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int index,
+                                 const ShapeFramePlaces* places = nullptr);
 
 // Builds the tweens of state i of the key frame begun into the movie's tween list; answers the
 // number built (none for an empty place or an index out of range).

@@ -91,6 +91,13 @@ TEST(KeyFrameSequence, LookUpIsClampedAndOrdinalsSkipGroupedFrames) {
     EXPECT_EQ(f.movie.GetKeyFrameOrdinal(2), 1);
     EXPECT_EQ(f.movie.GetKeyFrameOrdinal(1), -1);
     EXPECT_EQ(f.movie.GetKeyFrameOrdinal(9), -1);
+
+    // The ordinals of a whole walk, counted in one pass, are those looked up one by one, an
+    // empty entry's included.
+    f.movie.SetKeyFrameCount(4);
+    EXPECT_EQ(f.movie.KeyFrameOrdinals(), (std::vector<int>{0, -1, 1, -1}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f.movie.KeyFrameOrdinals()[static_cast<size_t>(i)], f.movie.GetKeyFrameOrdinal(i));
 }
 
 TEST(KeyFrameSequence, FramesFiledWithoutAStateGetTheirFirstState) {

@@ -247,7 +247,11 @@ bool MovieStart(BodyParse& p) {
 bool KeyFrameRecord(BodyParse& p) {
     p.cur.shapeParent = nullptr;
     bool isError = true;
+    // Key frames mostly hold as many shapes as the one before: room for that many is made at
+    // once rather than by growing the list a step at a time.
+    const int expected = p.cur.keyFrame ? p.cur.keyFrame->GetShapeCount() : 0;
     CKeyFrame* frame = p.Reader().CreateKeyFrame(p.In(), isError);
+    if (frame) frame->ReserveShapes(expected);
     p.cur.keyFrame = frame;
     p.cur.state = nullptr;
     return frame != nullptr || !isError;
