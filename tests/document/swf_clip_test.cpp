@@ -4,9 +4,11 @@
 #include "doc_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "actions/action.h"
+#include "effects/filter/filters.h"
 #include "kinds/component/component.h"
 #include "kinds/media/media_sound.h"
 #include "support/clip_shapes.h"
@@ -18,7 +20,7 @@ namespace {
 
 using swf::test::ReadTag;
 
-constexpr uint16_t kShowTag = 1, kPlaceTag = 26, kButtonTag = 34, kSpriteTag = 39, kAssetsTag = 56, kInitActionTag = 59;
+constexpr uint16_t kShowTag = 1, kPlaceTag = 26, kPlace3Tag = 70, kButtonTag = 34, kSpriteTag = 39, kAssetsTag = 56, kInitActionTag = 59;
 
 class ClipExport : public DocTest {
 protected:
@@ -191,6 +193,42 @@ TEST_F(ClipExport, AComponentInAClipIsSetUpInsideTheClip) {
     ASSERT_NE(script, nullptr);
     const std::string text(script->body.begin(), script->body.end());
     EXPECT_NE(text.find("VPushButton"), std::string::npos);
+}
+
+// A still clip whose drop shadow's distance follows a course over the clip's life, from -100 %
+// to 100 %: every frame moves it with its filter, the distance rising from -14 to 14.
+TEST_F(ClipExport, AStillClipsFilterFollowsItsCourseFrameByFrame) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bCompress = false;
+    doc->m_Settings.m_nFlashVersion = 8;
+    doc->GetKeyFrame(0)->m_nTweens = 4;
+    AddClipFrame(*doc->GetMainMovie(), 0);
+    CShapeSprite* clip = AddPlacedClip(*doc, "mc", 0);
+    const PointI o = doc->GetStageOffset();
+    PlaceClip(*doc, *doc->GetMainMovie(), 1, clip, static_cast<float>(o.x + 10), static_cast<float>(o.y + 10));
+    std::unique_ptr<CFilterEffect> shadow = MakeFilter(FilterKind::DropShadow);
+    shadow->m_Distance = 14;
+    shadow->m_DistanceCurve = "#-100|0#100|100";
+    clip->AddEffect(EffectList::Filters, std::move(shadow));
+
+    const swf::test::ReadSwf swf = Export(*doc);
+    std::vector<double> distances;  // the filter's distance written in each frame, NaN: none
+    distances.push_back(std::nan(""));
+    for (const ReadTag& t : swf.tags) {
+        if (t.code == kShowTag) {
+            distances.push_back(std::nan(""));
+        } else if (t.code == kPlace3Tag) {
+            swf::test::ReadPlace3 place;
+            std::string error;
+            ASSERT_TRUE(swf::test::ReadPlaceObject3(t.body, place, error)) << error;
+            ASSERT_EQ(place.filters.size(), 1u);
+            distances.back() = place.filters[0].fixed.at(3);
+        }
+    }
+    distances.pop_back();  // after the last frame
+    ASSERT_EQ(distances.size(), 6u);
+    for (std::size_t f = 0; f < distances.size(); ++f)
+        EXPECT_NEAR(distances[f], -14.0 + 28.0 * static_cast<double>(f) / 5.0, 0.01) << "frame " << f;
 }
 
 }  // namespace

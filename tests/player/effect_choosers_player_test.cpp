@@ -1,7 +1,8 @@
 // The Blend Mode chooser and Filter Effects played in Ruffle: a red clip over a blue square, a
 // mode or a filter chosen in the chooser's model as the dialog's clicks would choose it, and the
-// movie its preview exported. "Screen" plays magenta where the plain movie is red; the glow's
-// movie plays without an error (the canvas renderer draws blend modes, not filters).
+// movie its preview exported. "Screen" plays magenta where the plain movie is red; the red glow
+// shows beside the clip, over the blue, where the plain movie is blue (in the wgpu renderer, the
+// one that draws filters here).
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "base/app/fun_app.h"
-#include "base/host/scripted_host.h"
-#include "document/fun_doc.h"
 #include "editor/commands/filter_effects_dialog.h"
 #include "editor/tools/choosers/blend_mode_chooser.h"
-#include "support/clip_shapes.h"
 #include "support/player.h"
-#include "support/temp_folder.h"
+#include "support/red_clip_doc.h"
 
 namespace glim {
 namespace {
@@ -25,23 +22,13 @@ namespace fs = std::filesystem;
 
 // A 200 x 100 stage: a blue 80 x 80 square at (40, 10), and over it a selected clip at (60, 30)
 // whose movie is a red 40 x 40 square.
-struct RedClipOverBlue {
+struct RedClipOverBlue : test::RedClipDoc {
     RedClipOverBlue() {
-        doc.OnNewDocument();
-        doc.SetUpDocument();
-        doc.m_Settings.m_nMovieWidth = 200;
-        doc.m_Settings.m_nMovieHeight = 100;
-        doc.m_Settings.m_nFlashVersion = 8;
-        doc.m_strWorkFolder = folder.Path().string();
-        app.m_strWorkingFolder = (folder / "work").string();
-        fs::create_directories(app.m_strWorkingFolder);
-        CFunMovie& main = *doc.GetMainMovie();
         const PointI o = doc.GetStageOffset();
-        test::AddSquareTo(doc, main, 0, static_cast<float>(o.x + 40), static_cast<float>(o.y + 10), 80,
+        test::AddSquareTo(doc, *doc.GetMainMovie(), 0, static_cast<float>(o.x + 40), static_cast<float>(o.y + 10), 80,
                           MakeRgb(0, 0, 255));
-        clip = test::AddClipTo(doc, main, "mc");
-        test::AddSquareTo(doc, *clip->GetMovie(), 0, 0, 0, 40, MakeRgb(255, 0, 0));
-        test::PlaceClip(doc, main, 0, clip, static_cast<float>(o.x + 60), static_cast<float>(o.y + 30))->Select();
+        AddRedClip();
+        PlaceRedClip(0, 60, 30)->Select();
     }
 
     // The movie the last preview wrote, kept under `name` and stopped on its first frame.
@@ -50,13 +37,6 @@ struct RedClipOverBlue {
         EXPECT_TRUE(testing::StopAtFrame(folder / "~player.swf", kept, 0)) << name;
         return kept;
     }
-
-    platform::ScriptedHost host;
-    platform::HostGuard guard{host};
-    test::TempFolder folder;
-    CFunDoc doc;
-    app::CFunApp app;
-    CShapeSprite* clip = nullptr;
 };
 
 TEST(EffectChoosersInThePlayer, ABlendModeAndAFilterChangeWhatThePreviewShows) {
@@ -96,10 +76,10 @@ TEST(EffectChoosersInThePlayer, ABlendModeAndAFilterChangeWhatThePreviewShows) {
     }
     EXPECT_TRUE(m.host.Messages().empty());
 
-    const int inside = 80, beside = 103, y = 50;
+    const int inside = 80, beside = 101, y = 50;
     for (testing::PlayJob& job : jobs) {
         job.options = testing::StoppedOptions({{inside, y}, {beside, y}});
-        job.options.renderer = "canvas";
+        job.options.renderer = "wgpu-webgl";
     }
     const std::vector<testing::PlayResult> played = testing::PlaySwfs(jobs);
     ASSERT_EQ(played.size(), 3u);
@@ -108,15 +88,19 @@ TEST(EffectChoosersInThePlayer, ABlendModeAndAFilterChangeWhatThePreviewShows) {
         ASSERT_TRUE(r.loaded);
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         EXPECT_GE(r.swfVersion, 8) << "blend modes and filters play from version 8";
-        EXPECT_EQ(r.renderer, "canvas");
+        EXPECT_EQ(r.renderer, "wgpu");
     }
     testing::ExpectColour(played[0], inside, y, 255, 0, 0);
     testing::ExpectColour(played[0], beside, y, 0, 0, 255);
     testing::ExpectColour(played[1], inside, y, 255, 0, 255);
     testing::ExpectColour(played[1], beside, y, 0, 0, 255);
-    // The player here draws no filters (neither renderer): the glow's movie loads and plays with
-    // the clip in place.
+    // The glow: the clip stays red, and just beside it the red glow tints the blue.
     testing::ExpectColour(played[2], inside, y, 255, 0, 0);
+    const testing::PlayedPixel* glow = played[2].Pixel(beside, y);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_GE(glow->r, 25) << "red glow beside the clip";
+    EXPECT_LE(glow->b, 235);
+    EXPECT_LE(glow->g, 8);
 }
 
 }  // namespace

@@ -681,7 +681,7 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
         // A button's actions are its own condition records, not clip actions.
         if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P, s);
         WriteClipPlacement(w, now, fresh ? std::nullopt : std::optional<PlacementValues>(*shown->clip), ExtrasOf(w, &P),
-                           actions);
+                           actions, !fresh && FiltersMoveOn(w, P));
     }
     Showing(shown, d.depth, false).definition = ShapeDefinition{};
     shown->clip = std::make_unique<PlacementValues>(now);
@@ -1047,7 +1047,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             // A plain morph's shape has no filters, so nothing reads its count: it was counted for
             // all the in-between frames at once.
             for (const StateSlot& slot : slots)
-                if (slot.kind && !slot.plainMove) slot.parent->m_nFilterPlacements += 1;
+                if ((slot.kind || slot.clip) && !slot.plainMove) slot.parent->m_nFilterPlacements += 1;
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
                 for (const CKeyFrame* f : {here.kf, here.af})

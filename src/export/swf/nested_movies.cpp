@@ -155,7 +155,8 @@ PlacementValues ClipPlacement(const ShapeByFrame& state, const CShapeParent& par
 }
 
 void WriteClipPlacement(SwfWriterBase& w, PlacementValues now, const std::optional<PlacementValues>& before,
-                        const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
+                        const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions,
+                        bool filtersMoveOn) {
     if (!before) {
         now.colourUnchanged = now.A == 0 && now.R == 0 && now.G == 0 && now.B == 0;
         const bool named = !now.name.empty() || clipActions;
@@ -167,7 +168,9 @@ void WriteClipPlacement(SwfWriterBase& w, PlacementValues now, const std::option
     now.translationUnchanged = now.matrix.tx == before->matrix.tx && now.matrix.ty == before->matrix.ty;
     now.scaleUnchanged = now.matrix.a == before->matrix.a && now.matrix.d == before->matrix.d;
     now.skewUnchanged = now.matrix.b == before->matrix.b && now.matrix.c == before->matrix.c;
-    WriteObjectPlacement(w, PlaceMode::MoveMatrixColor, now, extras);
+    const bool still = now.colourUnchanged && now.translationUnchanged && now.scaleUnchanged && now.skewUnchanged;
+    WriteObjectPlacement(w, still && filtersMoveOn ? PlaceMode::MoveEffectsOnly : PlaceMode::MoveMatrixColor, now,
+                         extras);
 }
 
 }  // namespace glim::swf

@@ -104,9 +104,11 @@ PlacementValues ClipPlacement(const ShapeByFrame& state, const CShapeParent& par
                               const ShapeStateExport& how);
 
 // The placement tag of a clip instance: new (with its name and clip actions) when nothing was
-// shown, else a move of what changed since `before` (nothing when nothing did). A clip is never
-// replaced, so that it keeps playing.
+// shown, else a move of what changed since `before` (nothing when nothing did, unless
+// `filtersMoveOn`: then a move of its filters alone). A clip is never replaced, so that it keeps
+// playing.
 void WriteClipPlacement(SwfWriterBase& w, PlacementValues now, const std::optional<PlacementValues>& before,
-                        const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions);
+                        const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions,
+                        bool filtersMoveOn = false);
 
 }  // namespace glim::swf
