@@ -22,6 +22,7 @@
 #include "model/effect/parameter_edit.h"
 #include "model/movie/scene.h"
 #include "ui/dialogs/clip_dialogs.h"
+#include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "script_editor_find_probe.h"
 #include "ui_fixture.h"
@@ -124,8 +125,9 @@ TEST_F(ClipDialogsWindow, ParametersAreKeptOnOkAndPutBackOnCancel) {
                 // Locked, only the value stays open to change; typed and confirmed by OK.
                 QTest::mouseClick(d.lock, Qt::LeftButton);
                 EXPECT_FALSE(d.add->isEnabled() || d.edit->isEnabled() || d.remove->isEnabled());
-                auto* value = qobject_cast<QLineEdit*>(d.list->Editor());
-                ASSERT_NE(value, nullptr);
+                auto* popup = qobject_cast<ui::InplaceEditDlg*>(d.list->Editor());
+                ASSERT_NE(popup, nullptr);
+                QLineEdit* value = popup->Edit();
                 value->selectAll();
                 QTest::keyClicks(value, "42");
                 QTest::mouseClick(d.ok, Qt::LeftButton);

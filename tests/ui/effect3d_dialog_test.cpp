@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "base/app/fun_app.h"
 #include "effects/letter/letter_table.h"
@@ -16,6 +17,7 @@
 #include "effects/transition/transitions.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/effect3d_dialog.h"
+#include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
@@ -57,12 +59,12 @@ int RowOfText(QListWidget* list, const QString& text) {
     return -1;
 }
 
-// The frame count's row made current: its edit field.
-QLineEdit* FramesEdit(ui::ParameterListView* list) {
+// The frame count's row made current: its edit popup.
+ui::InplaceEditDlg* FramesEdit(ui::ParameterListView* list) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->text(0) == QString::fromUtf8(EffectString(3583))) {
             list->setCurrentItem(list->topLevelItem(i));
-            return qobject_cast<QLineEdit*>(list->Editor());
+            return qobject_cast<ui::InplaceEditDlg*>(list->Editor());
         }
     return nullptr;
 }
@@ -86,13 +88,19 @@ TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
     EXPECT_EQ(swarm->EffectId(), 6039);
     EXPECT_GT(dialog.parameters->topLevelItemCount(), 0);
 
-    // A typed frame count with Enter reaches the effect, is previewed, and the dialog stays.
-    QLineEdit* frames = FramesEdit(dialog.parameters);
-    ASSERT_NE(frames, nullptr);
+    // A typed frame count: Enter in the edit popup leaves it typed; the popup's OK makes it reach
+    // the effect, which is previewed, and the dialog stays.
+    ui::InplaceEditDlg* popup = FramesEdit(dialog.parameters);
+    ASSERT_NE(popup, nullptr);
+    QLineEdit* frames = popup->Edit();
     frames->setFocus();
     frames->selectAll();
     QTest::keyClicks(frames, "12");
     QTest::keyClick(frames, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_NE(swarm->GetFrameCount(), 12);
+    EXPECT_TRUE(popup->isVisible());
+    popup->AcceptButton()->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.previewedFrames.back() == 12; }, 5000));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(swarm->GetFrameCount(), 12);

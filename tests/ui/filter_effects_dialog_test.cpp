@@ -21,6 +21,7 @@
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/gradient_dialog.h"
+#include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
@@ -83,8 +84,9 @@ TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
     ASSERT_EQ(blurX, 0);
     EXPECT_EQ(list.topLevelItem(blurX)->text(2), "100% all frames");
     list.setCurrentItem(list.topLevelItem(blurX));
-    auto* edit = qobject_cast<QLineEdit*>(list.Editor());
-    ASSERT_TRUE(edit);
+    auto* popup = qobject_cast<ui::InplaceEditDlg*>(list.Editor());
+    ASSERT_TRUE(popup);
+    QLineEdit* edit = popup->Edit();
     edit->setText("12");
     emit edit->textEdited(edit->text());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -17,6 +17,8 @@
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/inplace_popups.h"
+#include "ui/widgets/parameter_list_view.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
@@ -61,11 +63,13 @@ TEST_F(ShellTest, PreloaderDialogEditsTheDocumentsPreloader) {
 
     // A value typed into its row's editor and committed edits the document's preloader.
     dialog.parameters->setCurrentItem(dialog.parameters->topLevelItem(0));
-    auto* edit = qobject_cast<QLineEdit*>(dialog.parameters->itemWidget(dialog.parameters->topLevelItem(0), 1));
-    ASSERT_TRUE(edit);
+    auto* popup = qobject_cast<ui::InplaceEditDlg*>(dialog.parameters->Editor());
+    ASSERT_TRUE(popup);
+    QLineEdit* edit = popup->Edit();
     // A click into the editor makes the value's cell of the row current: the editor stays.
     dialog.parameters->setCurrentIndex(dialog.parameters->currentIndex().siblingAtColumn(1));
-    EXPECT_EQ(dialog.parameters->itemWidget(dialog.parameters->topLevelItem(0), 1), edit);
+    EXPECT_EQ(dialog.parameters->Editor(), popup);
+    EXPECT_TRUE(popup->isVisible());
     edit->setText("Loading the movie");
     emit edit->textEdited(edit->text());
     // Enter commits, and the dialog stays open.

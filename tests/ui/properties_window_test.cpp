@@ -5,6 +5,7 @@
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
@@ -16,6 +17,7 @@
 #include "ui/mainframe/pane_keys.h"
 #include "ui/properties/properties_window.h"
 #include "ui/widgets/flat_combo_box.h"
+#include "ui/widgets/inplace_popups.h"
 #include "ui_fixture.h"
 
 #include <QAbstractButton>
@@ -57,6 +59,25 @@ protected:
         ASSERT_TRUE(window->isVisible());
     }
     editor::props::PropertiesManager& Manager() { return controller.Commands().Properties().Manager(); }
+    // Two selected squares with borders 1 px wide.
+    void AddTwoSelectedSquares() {
+        std::vector<NSidedShape*> parents;
+        for (const char* name : {"a", "b"}) {
+            auto p = std::make_unique<NSidedShape>(name, 1);
+            parents.push_back(p.get());
+            doc->GetCurrentMovie()->AddShapeParent(std::move(p));
+        }
+        AddSelectedSquare(*doc, 0, parents[0], 10, 10, 20);
+        AddSelectedSquare(*doc, 0, parents[1], 60, 40, 30);
+    }
+    // Makes `row` of the first page current afresh (from the page's first row), and answers its
+    // popup of type P; null when it shows no such popup.
+    template <class P>
+    P* OpenPopup(QTreeWidgetItem* row) {
+        window->List(0)->setCurrentItem(window->List(0)->topLevelItem(0));
+        window->List(0)->setCurrentItem(row);
+        return qobject_cast<P*>(window->Editor(0));
+    }
     // The row of a page whose label is `label`.
     QTreeWidgetItem* Row(int page, const QString& label) const {
         QTreeWidget* list = window->List(page);
@@ -72,28 +93,22 @@ protected:
 };
 
 TEST_F(PropertiesWindowTest, APickedLineWidthReachesTheShapesAndComesBack) {
-    std::vector<NSidedShape*> parents;
-    for (const char* name : {"a", "b"}) {
-        auto p = std::make_unique<NSidedShape>(name, 1);
-        parents.push_back(p.get());
-        doc->GetCurrentMovie()->AddShapeParent(std::move(p));
-    }
-    AddSelectedSquare(*doc, 0, parents[0], 10, 10, 20);
-    AddSelectedSquare(*doc, 0, parents[1], 60, 40, 30);
+    AddTwoSelectedSquares();
     Open();
     EXPECT_EQ(window->windowTitle(), "Shape Properties");
 
     QTreeWidgetItem* width = Row(0, "  Line width");
     ASSERT_NE(width, nullptr);
     window->List(0)->setCurrentItem(width);
-    auto* box = qobject_cast<QComboBox*>(window->Editor(0));
-    ASSERT_NE(box, nullptr);
+    auto* popup = qobject_cast<ui::CDropListPopupDlg*>(window->Editor(0));
+    ASSERT_NE(popup, nullptr);
+    QComboBox* box = popup->List();
     EXPECT_EQ(box->count(), 12);
     EXPECT_NE(qobject_cast<ui::CCJFlatComboBox*>(box), nullptr) << "the in-place choice is the flat combo box";
     // A click into the drop list gives it the focus, and the list makes the value's cell of the
     // row current: the drop list the click opens stays the row's editor.
     window->List(0)->setCurrentIndex(window->List(0)->currentIndex().siblingAtColumn(1));
-    EXPECT_EQ(window->Editor(0), box);
+    EXPECT_EQ(window->Editor(0), popup);
     box->setCurrentIndex(5);
     emit box->activated(5);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 3u) << i;
@@ -105,6 +120,120 @@ TEST_F(PropertiesWindowTest, APickedLineWidthReachesTheShapesAndComesBack) {
     EXPECT_EQ(window->Editor(0), nullptr) << "a refresh leaves no row current";
 }
 
+// The value cell of a row: from the name column's end to the row's right end.
+QRect ValueCell(QTreeWidget* list, QTreeWidgetItem* item) {
+    return list->visualRect(list->model()->index(list->indexOfTopLevelItem(item), 1));
+}
+
+// The edit popup over a row: Enter and typing commit nothing; "Cancel change" and Escape close it
+// and the row keeps its value, also when the list later commits; OK applies what was typed.
+TEST_F(PropertiesWindowTest, TheEditPopupAppliesOnOkOnlyAndCancelChangeKeepsTheValue) {
+    CTextField* field = AddTextField(*doc, 0, true);
+    Open();
+    doc->SetModifiedFlag(false);
+    QTreeWidget* list = window->List(0);
+    QTreeWidgetItem* name = Row(0, "  Variable name");
+    ASSERT_NE(name, nullptr);
+    const auto open = [&] { return OpenPopup<ui::InplaceEditDlg>(name); };
+    ui::InplaceEditDlg* popup = open();
+    ASSERT_NE(popup, nullptr);
+    // It covers the value cell, its top one pixel up.
+    const QRect cell = ValueCell(list, name);
+    EXPECT_EQ(popup->geometry(), cell.adjusted(0, -1, 0, 0));
+    EXPECT_EQ(popup->geometry().left(), window->Split(0));
+    EXPECT_EQ(popup->CancelButton()->geometry().right(), popup->contentsRect().right());
+
+    for (const char* close : {"Cancel change", "Escape"}) {
+        SCOPED_TRACE(close);
+        EXPECT_EQ(open(), popup) << "made once, then reused";
+        QTest::keyClicks(popup->Edit(), "score");
+        QTest::keyClick(popup->Edit(), Qt::Key_Return);
+        EXPECT_TRUE(popup->isVisible()) << "Enter ends nothing";
+        EXPECT_EQ(field->m_strVariableName, "");
+        if (std::string(close) == "Escape")
+            QTest::keyClick(popup->Edit(), Qt::Key_Escape);
+        else
+            popup->CancelButton()->click();
+        EXPECT_FALSE(popup->isVisible());
+        // Leaving the row, and the page, would commit a pending value: there is none.
+        list->setCurrentItem(list->topLevelItem(0));
+        window->Tabs()->setCurrentIndex(1);
+        window->Tabs()->setCurrentIndex(0);
+        EXPECT_EQ(field->m_strVariableName, "");
+        EXPECT_EQ(name->text(1), "");
+        EXPECT_FALSE(doc->IsModified());
+    }
+
+    ASSERT_EQ(open(), popup);
+    QTest::keyClicks(popup->Edit(), "score");
+    popup->AcceptButton()->click();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(field->m_strVariableName, "score");
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// The drop list over a row: Escape closes it without a change; a pick is applied at once, as one
+// step that Undo takes back.
+TEST_F(PropertiesWindowTest, ADropListPickIsOneUndoStepAndEscapeChangesNothing) {
+    AddTwoSelectedSquares();
+    Open();
+    QTreeWidget* list = window->List(0);
+    QTreeWidgetItem* width = Row(0, "  Line width");
+    ASSERT_NE(width, nullptr);
+    const auto open = [&] { return OpenPopup<ui::CDropListPopupDlg>(width); };
+    ui::CDropListPopupDlg* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const QRect cell = ValueCell(list, width);
+    EXPECT_EQ(popup->geometry().left(), cell.left());
+    EXPECT_EQ(popup->geometry().top(), cell.top() - 1);
+    EXPECT_EQ(popup->width(), cell.width());
+    EXPECT_EQ(popup->List()->currentText(), "1") << "the row's value selected";
+
+    QTest::keyClick(popup->List(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 1u) << i;
+
+    ASSERT_EQ(open(), popup);
+    popup->List()->setCurrentIndex(5);
+    emit popup->List()->activated(5);
+    EXPECT_FALSE(popup->isVisible());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 3u) << i;
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 1u) << i;
+}
+
+// A popup whose row scrolls out of the list closes, and scrolling back does not bring it back.
+TEST_F(PropertiesWindowTest, APopupWhoseRowScrollsAwayCloses) {
+    AddTextField(*doc, 0, true);
+    Open();
+    QTreeWidget* list = window->List(0);
+    window->resize(window->width(), 160);
+    QApplication::processEvents();
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list needs to scroll";
+    list->verticalScrollBar()->setValue(0);
+    QWidget* popup = nullptr;
+    for (int i = 0; i < list->topLevelItemCount() && !popup; ++i) {
+        list->setCurrentItem(list->topLevelItem(i));
+        popup = window->Editor(0);
+        if (qobject_cast<QAbstractButton*>(popup)) popup = nullptr;
+    }
+    ASSERT_NE(popup, nullptr);
+    const int top = popup->y();
+    const int scrolled = list->verticalScrollBar()->value();
+    ASSERT_LT(scrolled, list->verticalScrollBar()->maximum());
+    list->verticalScrollBar()->setValue(scrolled + 1);
+    QApplication::processEvents();
+    if (popup->isVisible()) {
+        EXPECT_LT(popup->y(), top) << "it moves with its row";
+    }
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_FALSE(popup->isVisible());
+    list->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(popup->isVisible());
+}
+
 TEST_F(PropertiesWindowTest, ATabSwitchCommitsTheTypedValueToItsOwnRow) {
     CTextField* field = AddTextField(*doc, 0, true);
     Open();
@@ -112,8 +241,9 @@ TEST_F(PropertiesWindowTest, ATabSwitchCommitsTheTypedValueToItsOwnRow) {
     QTreeWidgetItem* name = Row(0, "  Variable name");
     ASSERT_NE(name, nullptr);
     window->List(0)->setCurrentItem(name);
-    auto* edit = qobject_cast<QLineEdit*>(window->Editor(0));
-    ASSERT_NE(edit, nullptr);
+    auto* popup = qobject_cast<ui::InplaceEditDlg*>(window->Editor(0));
+    ASSERT_NE(popup, nullptr);
+    QLineEdit* edit = popup->Edit();
     edit->setText("score");
     emit edit->textEdited("score");
     EXPECT_EQ(field->m_strVariableName, "") << "nothing before the commit";
@@ -135,8 +265,9 @@ TEST_F(PropertiesWindowTest, TheSplitterIsPlacedOnceAndOnlyADragMovesIt) {
     QTreeWidgetItem* name = Row(0, "  Variable name");
     ASSERT_NE(name, nullptr);
     list->setCurrentItem(name);
-    auto* edit = qobject_cast<QLineEdit*>(window->Editor(0));
-    ASSERT_NE(edit, nullptr);
+    auto* popup = qobject_cast<ui::InplaceEditDlg*>(window->Editor(0));
+    ASSERT_NE(popup, nullptr);
+    QLineEdit* edit = popup->Edit();
     edit->setText("score");
     emit edit->textEdited("score");
     const int y = list->visualItemRect(name).center().y();
@@ -296,8 +427,9 @@ TEST_F(PropertiesWindowTest, TheMainWindowsKeysWorkInThePanel) {
     QTreeWidgetItem* name = Row(0, "  Variable name");
     ASSERT_NE(name, nullptr);
     window->List(0)->setCurrentItem(name);
-    auto* edit = qobject_cast<QLineEdit*>(window->Editor(0));
-    ASSERT_NE(edit, nullptr);
+    auto* popup = qobject_cast<ui::InplaceEditDlg*>(window->Editor(0));
+    ASSERT_NE(popup, nullptr);
+    QLineEdit* edit = popup->Edit();
     pressAndRelease(edit, Qt::Key_Return, Qt::NoModifier);
     EXPECT_TRUE(m_host.PostedCommands().empty());
     EXPECT_EQ(ui::PaneKeyOf(Qt::Key_Return, false, false).data, 0x001C0001u);

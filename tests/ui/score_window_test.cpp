@@ -844,12 +844,18 @@ TEST_F(ScoreWindowTest, TheNavigationOverviewsChoosersChangeTheActions) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         };
         click(0, 3);
-        QComboBox* chooser = dialog->framePage->chooser;
+        ui::NavListDropPopup* chooser = dialog->framePage->chooser;
         ASSERT_NE(chooser, nullptr);
         EXPECT_TRUE(chooser->isVisible());
-        ASSERT_EQ(chooser->count(), 2);
-        EXPECT_EQ(chooser->currentText(), "no");
-        chooser->setCurrentIndex(1);
+        QComboBox* entries = chooser->List();
+        ASSERT_EQ(entries->count(), 2);
+        EXPECT_EQ(entries->currentText(), "no");
+        // The user picks an entry.
+        const auto pick = [&](int entry) {
+            entries->setCurrentIndex(entry);
+            emit entries->activated(entry);
+        };
+        pick(1);
         EXPECT_FALSE(chooser->isVisible());
         ASSERT_EQ(doc->GetKeyFrame(0)->GetActionCount(), 1);
         EXPECT_TRUE(AsAction(doc->GetKeyFrame(0)->GetAction(0))->IsStopMovie());
@@ -857,9 +863,9 @@ TEST_F(ScoreWindowTest, TheNavigationOverviewsChoosersChangeTheActions) {
 
         click(1, 1);
         ASSERT_TRUE(chooser->isVisible());
-        ASSERT_EQ(chooser->count(), 2);
-        EXPECT_EQ(chooser->itemText(1), "Next");
-        chooser->setCurrentIndex(1);
+        ASSERT_EQ(entries->count(), 2);
+        EXPECT_EQ(entries->itemText(1), "Next");
+        pick(1);
         ASSERT_EQ(button->GetActionCount(), 1);
         EXPECT_EQ(AsAction(button->GetAction(0))->GetKeyFrameIndex(), 1);
         EXPECT_EQ(list->item(1, 1)->text(), "Next");

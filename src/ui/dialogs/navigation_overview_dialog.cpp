@@ -80,35 +80,16 @@ QTableWidgetItem* NavButtonItem(const std::string& name) {
     return item;
 }
 
-// Puts the chooser over a cell (made the first time, as a child of the list's viewport so that it
-// scrolls with its row) with the chooser's entries, its opening entry selected.
-QComboBox* PlaceNavChooser(QComboBox*& combo, QTableWidget* list, int row, int column,
-                           const editor::CellChooser& chooser) {
-    if (!combo) {
-        combo = new QComboBox(list->viewport());
-        combo->setObjectName("Chooser");
-    }
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const std::string& entry : chooser.entries) combo->addItem(Q(entry));
-    combo->setCurrentIndex(chooser.initial);
-    const QRect cell = list->visualRect(list->model()->index(row, column));
-    combo->setGeometry(cell.left(), cell.top() - 1, cell.width(), combo->sizeHint().height());
-    combo->show();
-    combo->setFocus();
-    return combo;
-}
-
-// A chooser whose row scrolled out of the list closes.
-void HideNavChooserOutside(QComboBox* combo, QTableWidget* list) {
-    if (!combo || !combo->isVisible()) return;
-    const QRect view = list->viewport()->rect().adjusted(0, -3, 0, 3);
-    if (!view.contains(combo->geometry())) combo->hide();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- both pages
+
+NavListDropPopup::NavListDropPopup(NavigationListPage& owner, QWidget* parent)
+    : CDropListPopupDlg(parent), m_Owner(owner) {
+    setObjectName("Chooser");
+}
+
+void NavListDropPopup::OnSelectionMade() { m_Owner.CommitEdit(); }
 
 NavigationListPage::NavigationListPage(editor::NavigationPage& page, std::vector<int> editable, QWidget* parent)
     : QWidget(parent), m_Base(page), m_Editable(std::move(editable)) {}
@@ -118,8 +99,8 @@ QTableWidget* NavigationListPage::MakeList(const QStringList& headers, const cha
     list->setMinimumWidth(500);
     list->viewport()->installEventFilter(this);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        HideNavChooserOutside(chooser, list);
-        if (chooser && !chooser->isVisible()) m_Base.HideChooser();
+        FollowRow(chooser, *list, m_Cell);
+        if (chooser && chooser->isHidden()) m_Base.HideChooser();
     });
     return list;
 }
@@ -131,13 +112,30 @@ void NavigationListPage::ClickCell(int row, int column) {
         if (chooser) chooser->hide();
         return;
     }
-    const bool first = !chooser;
-    PlaceNavChooser(chooser, list, row, column, *open);
-    if (first)
-        connect(chooser, &QComboBox::currentIndexChanged, this, [this](int choice) {
-            chooser->hide();
-            m_Base.Commit(choice);
-        });
+    // Made the first time, over the list's viewport so that it moves with its row; it keeps its
+    // own height and spans the cell, its top one pixel above the cell's.
+    if (!chooser) chooser = new NavListDropPopup(*this, list->viewport());
+    m_Cell = list->model()->index(row, column);
+    const QRect cell = list->visualRect(m_Cell);
+    chooser->setGeometry(cell.left(), cell.top() - 1, cell.width(), chooser->height());
+    chooser->ResetList();
+    for (std::size_t i = 0; i < open->entries.size(); ++i)
+        chooser->AddString(Q(open->entries[i]), static_cast<CDropListPopupDlg::Data>(i));
+    chooser->SetStoredIndex(open->initial);
+    chooser->show();
+    chooser->raise();
+    chooser->setFocus();
+    chooser->SetSelection(open->initial);
+}
+
+void NavigationListPage::CommitEdit() {
+    if (!chooser) return;
+    const std::optional<CDropListPopupDlg::Data> chosen = chooser->GetSelectedData();
+    chooser->hide();
+    if (chosen)
+        m_Base.Commit(static_cast<int>(*chosen));
+    else
+        m_Base.HideChooser();
 }
 
 void NavigationListPage::HideChooser() {

@@ -14,6 +14,7 @@
 
 #include "editor/frame/navigation_overview.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/inplace_popups.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -28,18 +29,36 @@ class FrameController;
 
 namespace glim::ui {
 
-// What both pages share: the list, the chooser put over a clicked cell (a change of its selection
-// commits), the hand cursor over the editable columns.
+class NavigationListPage;
+
+// The chooser the navigation lists put over a clicked cell: each row's data is its entry of the
+// page's chooser, the stored index the entry the cell showed; picking a row is the list's commit.
+class NavListDropPopup : public CDropListPopupDlg {
+    Q_OBJECT
+public:
+    NavListDropPopup(NavigationListPage& owner, QWidget* parent);
+
+protected:
+    void OnSelectionMade() override;
+
+private:
+    NavigationListPage& m_Owner;
+};
+
+// What both pages share: the list, the chooser put over a clicked cell (a pick in it commits),
+// the hand cursor over the editable columns.
 class NavigationListPage : public QWidget {
     Q_OBJECT
 public:
     QTableWidget* list = nullptr;
     // The chooser; null until the first cell click.
-    QComboBox* chooser = nullptr;
+    NavListDropPopup* chooser = nullptr;
 
     // A click on a cell: selects its row and opens the chooser of an editable cell.
     void ClickCell(int row, int column);
     void HideChooser();
+    // The chooser's pick: applies the chosen entry to the clicked cell.
+    void CommitEdit();
 
 protected:
     NavigationListPage(editor::NavigationPage& page, std::vector<int> editable, QWidget* parent);
@@ -52,6 +71,7 @@ protected:
 private:
     editor::NavigationPage& m_Base;
     std::vector<int> m_Editable;
+    QPersistentModelIndex m_Cell;
 };
 
 class GoToFramePageWidget : public NavigationListPage {

@@ -5,19 +5,17 @@
 #include "editor/properties/properties_manager.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
-#include "ui/widgets/flat_combo_box.h"
+#include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/strip_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -103,14 +101,18 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
                     if (current == previous) return;
                     // Only the current row shows its editor.
                     if (previous) list->removeItemWidget(previous, 1);
+                    m_pPopups[page]->Hide();
                     OnCurrentRow(page, current);
                 });
         m_pLists[page] = list;
+        MakePopups(page);
         m_pTabs->addTab(list, tr(kPropertiesPageTitles[page]));
     }
     // A tab switch commits what was typed on the page being left, to its own row.
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!m_bFilling && page >= 0) m_Manager.SwitchPage(PageList(page));
+        if (m_bFilling || page < 0) return;
+        m_Manager.SwitchPage(PageList(page));
+        HidePopups();
     });
     layout->addWidget(m_pTabs, 1);
     m_pHelp = new QLabel(this);
@@ -151,6 +153,23 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
         hide();
     };
     m_Manager.onCollapsed = [this](bool collapsed) { OnCollapsed(collapsed); };
+}
+
+void PropertiesWindow::MakePopups(int page) {
+    const ListId id = PageList(page);
+    auto* popups = new PropListPopups(*m_pLists[page], 1);
+    m_pPopups[page] = popups;
+    popups->Serve(
+        [this, id]() -> editor::props::RowList* {
+            editor::props::PropertiesPanel* p = m_Manager.Panel();
+            return p ? &p->Rows(id) : nullptr;
+        },
+        [this](const std::vector<editor::props::PostedCommand>& posted) { m_Manager.Send(posted); });
+}
+
+void PropertiesWindow::HidePopups() {
+    for (PropListPopups* popups : m_pPopups)
+        if (popups) popups->Hide();
 }
 
 PropertiesWindow::~PropertiesWindow() {
@@ -206,6 +225,7 @@ QTreeWidget* PropertiesWindow::List(int page) const { return page >= 0 && page <
 QWidget* PropertiesWindow::Editor(int page) const {
     QTreeWidget* list = List(page);
     if (!list || !list->currentItem()) return nullptr;
+    if (QWidget* popup = m_pPopups[page]->Shown()) return popup;
     return list->itemWidget(list->currentItem(), 1);
 }
 
@@ -240,6 +260,7 @@ void PropertiesWindow::ShowValues() {
         QTreeWidget* list = m_pLists[page];
         const std::vector<PropRow>& rows = panel->List(PageList(page));
         if (QTreeWidgetItem* current = list->currentItem()) list->removeItemWidget(current, 1);
+        m_pPopups[page]->Hide();
         // The refresh left no row current: the editors go with it.
         list->setCurrentItem(nullptr);
         for (int i = 0; i < list->topLevelItemCount() && i < static_cast<int>(rows.size()); ++i) {
@@ -277,26 +298,14 @@ void PropertiesWindow::PlaceEditor(int page, int row) {
         case PropRow::Editor::None:
             return;
         case PropRow::Editor::Choice: {
-            auto* box = new CCJFlatComboBox(list);
-            for (const auto& choice : r.choices) box->addItem(QString::fromStdString(choice.text));
-            box->setCurrentIndex(r.selection);
-            connect(box, &QComboBox::activated, this, [this, id](int index) {
-                if (editor::props::PropertiesPanel* p = m_Manager.Panel()) m_Manager.Send(p->PickChoice(id, index));
-            });
-            list->setItemWidget(item, 1, box);
+            std::vector<std::string> texts;
+            for (const auto& choice : r.choices) texts.push_back(choice.text);
+            m_pPopups[page]->ShowChoices(row, texts, r.selection);
             return;
         }
-        case PropRow::Editor::EditField: {
-            auto* edit = new RowEdit(QString::fromStdString(r.value), list);
-            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-                if (editor::props::PropertiesPanel* p = m_Manager.Panel()) p->TypeText(id, text.toStdString());
-            });
-            connect(edit, &QLineEdit::returnPressed, this, [this, id] {
-                if (editor::props::PropertiesPanel* p = m_Manager.Panel()) m_Manager.Send(p->CommitEdit(id));
-            });
-            list->setItemWidget(item, 1, edit);
+        case PropRow::Editor::EditField:
+            m_pPopups[page]->ShowEdit(row, QString::fromStdString(r.value));
             return;
-        }
         case PropRow::Editor::Button: {
             auto* button = new CEllipsisButton(list);
             button->setFixedWidth(16);
@@ -315,8 +324,12 @@ void PropertiesWindow::moveEvent(QMoveEvent* event) {
     if (!isVisible()) return;
     m_App.m_nXPropertyDlg = x();
     m_App.m_nYPropertyDlg = y();
-    // Moving the window commits a value still being typed.
-    if (editor::props::PropertiesPanel* p = m_Manager.Panel()) m_Manager.Send(p->CommitAll());
+    // Moving the window commits a value still being typed, and closes the popups.
+    if (editor::props::PropertiesPanel* p = m_Manager.Panel()) {
+        const std::vector<editor::props::PostedCommand> posted = p->CommitAll();
+        HidePopups();
+        m_Manager.Send(posted);
+    }
 }
 
 void PropertiesWindow::resizeEvent(QResizeEvent* event) {
@@ -337,8 +350,7 @@ bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton || !splitter.Press(mouse->position().toPoint().x())) break;
             // A press on the splitter drops the value being typed or picked; a "..." button stays.
             if (editor::props::PropertiesPanel* panel = m_Manager.Panel()) panel->Rows(PageList(page)).DropEdit();
-            if (QTreeWidgetItem* current = list->currentItem())
-                if (!qobject_cast<QPushButton*>(list->itemWidget(current, 1))) list->removeItemWidget(current, 1);
+            m_pPopups[page]->Hide();
             return true;
         }
         case QEvent::MouseMove: {

@@ -30,6 +30,8 @@ enum class ListId;
 
 namespace glim::ui {
 
+class PropListPopups;
+
 class PropertiesWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,9 +42,11 @@ public:
     QTreeWidget* List(int page) const;
     // Where a page's name column ends (0 until the panel is first built).
     int Split(int page) const { return page >= 0 && page < 4 ? m_Splitters[page].Split() : 0; }
-    // The value column's editor of the current row of a page (a QComboBox, QLineEdit or
-    // QPushButton); null when the row takes none.
+    // The value column's editor of the current row of a page (the drop-list popup, the edit
+    // popup or the "..." button); null when the row takes none.
     QWidget* Editor(int page) const;
+    // The popups a page's list lays over its rows.
+    PropListPopups* Popups(int page) const { return page >= 0 && page < 4 ? m_pPopups[page] : nullptr; }
     // The collapse and help buttons, and the tab shown in the panel's place while it is collapsed.
     QPushButton* CollapseButton() const { return m_pCollapse; }
     QPushButton* HelpButton() const { return m_pHelpButton; }
@@ -66,6 +70,8 @@ private:
     void ShowValues();
     void OnCurrentRow(int page, QTreeWidgetItem* item);
     void PlaceEditor(int page, int row);
+    void MakePopups(int page);
+    void HidePopups();
     void OnCollapsed(bool collapsed);
     void SaveSize();
 
@@ -73,6 +79,7 @@ private:
     app::CFunApp& m_App;
     QTabWidget* m_pTabs = nullptr;
     QTreeWidget* m_pLists[4] = {};
+    PropListPopups* m_pPopups[4] = {};
     QLabel* m_pHelp = nullptr;
     QPushButton* m_pCollapse = nullptr;
     QPushButton* m_pHelpButton = nullptr;

@@ -1,14 +1,13 @@
 #include "ui/widgets/parameter_list_view.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include "ui/widgets/inplace_popups.h"
 
 namespace glim::ui {
 
@@ -41,11 +40,6 @@ QIcon SwatchChip(const std::optional<ColorRef>& colour) {
     return QIcon(chip);
 }
 
-void RowEdit::keyPressEvent(QKeyEvent* event) {
-    QLineEdit::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-}
-
 ParameterListView::ParameterListView(editor::props::ParameterRowList& rows, bool spreadColumn, QWidget* parent)
     : QTreeWidget(parent), m_Rows(rows), m_bSpreadColumn(spreadColumn) {
     setColumnCount(spreadColumn ? 3 : 2);
@@ -57,12 +51,16 @@ ParameterListView::ParameterListView(editor::props::ParameterRowList& rows, bool
         // The focus going into the current row's editor moves the current cell within the row:
         // the editor stays.
         if (current == previous) return;
+        m_pPopups->Hide();
         if (previous) {
             removeItemWidget(previous, kParamValueColumn);
             if (m_bSpreadColumn) removeItemWidget(previous, kParamSpreadColumn);
         }
         OnCurrentRow(current);
     });
+    m_pPopups = new PropListPopups(*this, kParamValueColumn);
+    m_pPopups->Serve([this] { return &m_Rows; },
+                     [this](const std::vector<editor::props::PostedCommand>& posted) { Send(posted); });
 }
 
 void ParameterListView::PlaceColumns() {
@@ -111,6 +109,7 @@ void ParameterListView::ShowRows() {
             item->setForeground(kParamSpreadColumn, row.enabled ? QBrush(Qt::black) : QBrush(QColor(170, 170, 170)));
         }
     }
+    m_pPopups->Hide();
     const int current = m_Rows.Current();
     QTreeWidgetItem* currentItem = current >= 0 ? topLevelItem(current) : nullptr;
     setCurrentItem(currentItem);
@@ -133,21 +132,14 @@ void ParameterListView::PlaceEditors(int row) {
         case PropRow::Editor::None:
             break;
         case PropRow::Editor::Choice: {
-            auto* box = new QComboBox(this);
-            for (const auto& choice : r.choices) box->addItem(QString::fromStdString(choice.text));
-            box->setCurrentIndex(r.selection);
-            connect(box, &QComboBox::activated, this, [this](int index) { Send(m_Rows.PickChoice(index)); });
-            setItemWidget(item, kParamValueColumn, box);
+            std::vector<std::string> texts;
+            for (const auto& choice : r.choices) texts.push_back(choice.text);
+            m_pPopups->ShowChoices(row, texts, r.selection);
             break;
         }
-        case PropRow::Editor::EditField: {
-            auto* edit = new RowEdit(QString::fromStdString(r.value), this);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this](const QString& text) { m_Rows.TypeText(text.toStdString()); });
-            connect(edit, &QLineEdit::returnPressed, this, [this] { Send(m_Rows.CommitEdit()); });
-            setItemWidget(item, kParamValueColumn, edit);
+        case PropRow::Editor::EditField:
+            m_pPopups->ShowEdit(row, QString::fromStdString(r.value));
             break;
-        }
         case PropRow::Editor::Button: {
             auto* button = new QPushButton(QStringLiteral("..."), this);
             button->setMaximumWidth(28);
@@ -170,7 +162,9 @@ void ParameterListView::PlaceEditors(int row) {
 }
 
 QWidget* ParameterListView::Editor() const {
-    return currentItem() ? itemWidget(currentItem(), kParamValueColumn) : nullptr;
+    if (!currentItem()) return nullptr;
+    if (QWidget* popup = m_pPopups->Shown()) return popup;
+    return itemWidget(currentItem(), kParamValueColumn);
 }
 
 QWidget* ParameterListView::SpreadButton() const {

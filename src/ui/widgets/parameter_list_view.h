@@ -1,15 +1,14 @@
 #pragma once
 // An effect dialog's parameter list: the rows of a `ParameterRowList` as lines of name and value
 // (and, for a list with a spread column, the spread summary), the current row edited in place with
-// a drop list, an edit field or a "..." button, and a spread row's second "..." button. Every
-// edit goes to the row list; what its rows post is handed to `onPosted` for the dialog to run.
+// the drop-list popup, the edit popup or a "..." button, and a spread row's second "..." button.
+// Every edit goes to the row list; what its rows post is handed to `onPosted` for the dialog to run.
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include <QIcon>
-#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "editor/properties/parameter_rows.h"
@@ -19,15 +18,7 @@ namespace glim::ui {
 // The chip a colour value shows beside its word; none without a colour.
 QIcon SwatchChip(const std::optional<ColorRef>& colour);
 
-// A row's edit field: Enter commits what was typed and goes no further, so it neither ends a
-// dialog nor reaches a window's keys.
-class RowEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
+class PropListPopups;
 
 class ParameterListView : public QTreeWidget {
     Q_OBJECT
@@ -39,8 +30,10 @@ public:
 
     // Shows the rows again: every value, and the current row with its editor.
     void ShowRows();
-    // The editor of the current row (a QComboBox, QLineEdit or QPushButton); null when it takes none.
+    // The editor of the current row (the drop-list popup, the edit popup or a "..." button); null
+    // when it takes none.
     QWidget* Editor() const;
+    PropListPopups* Popups() const { return m_pPopups; }
     // The second "..." button of a current spread row; null otherwise.
     QWidget* SpreadButton() const;
 
@@ -57,6 +50,7 @@ private:
     editor::props::ParameterRowList& m_Rows;
     bool m_bSpreadColumn;
     bool m_bFilling = false;
+    PropListPopups* m_pPopups = nullptr;
 };
 
 }  // namespace glim::ui

@@ -412,6 +412,23 @@ QPixmap ChannelPicture(Channel channel) {
     return pixmap;
 }
 
+QPixmap InplaceButtonPicture(InplacePicture picture, const QColor& face) {
+    QPixmap pixmap(kInplacePictureSize, kInplacePictureSize);
+    // The picture stands on the face of the button that shows it.
+    pixmap.fill(face);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (picture == InplacePicture::Accept) {
+        p.setPen(QPen(kStripGreen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({{2, 6.5}, {5, 9.5}, {10, 2.5}}));
+    } else {
+        p.setPen(QPen(kStripRed, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(2.5, 2.5), QPointF(9.5, 9.5));
+        p.drawLine(QPointF(9.5, 2.5), QPointF(2.5, 9.5));
+    }
+    return pixmap;
+}
+
 QIcon StripIcon(StripPicture picture) {
     QPixmap pixmap(kStripPictureSize, kStripPictureSize);
     pixmap.fill(Qt::transparent);

@@ -64,6 +64,12 @@ enum class Channel { Red, Green, Blue, Transparency };
 inline constexpr int kChannelPictureWidth = 9, kChannelPictureHeight = 19;
 QPixmap ChannelPicture(Channel channel);
 
+// The pictures of the in-place edit popup's two buttons, 12 x 12 on the button face colour `face`:
+// a green tick (accept) and a red cross (cancel the change).
+enum class InplacePicture { Accept, Cancel };
+inline constexpr int kInplacePictureSize = 12;
+QPixmap InplaceButtonPicture(InplacePicture picture, const QColor& face);
+
 // Shows `picture` on the button in place of its caption.
 void SetStripPicture(QAbstractButton* button, StripPicture picture);
 
