@@ -117,6 +117,7 @@ void AsCompileUnit::Reset() {
     m_InitClipStatements.clear();
     m_Arena.Release();
     m_Names.Clear();
+    m_bHasIncludes = false;
 }
 
 AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsArgumentList*) { return nullptr; }
@@ -166,6 +167,31 @@ bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
     return !TookCodeGenFailure(gen, out);
 }
 
+bool AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilder& out) {
+    // An included file shows its own errors as its code is generated: it keeps the two passes, so
+    // that nothing is shown twice.
+    if (m_bHasIncludes) return false;
+    const size_t start = out.Position();
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::Gather);
+    bool ok;
+    {
+        AsCodeGen gen(*this, out);
+        for (auto& fn : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
+        for (auto& s : m_Statements) {
+            s->m_bTopLevel = true;
+            gen.EmitStatement(*s);
+        }
+        ok = !gen.Failed() && out.Pool().IsUsed();
+    }
+    if (ok) out.InsertConstantPool(start);
+    if (ok && !out.Failed()) return true;
+    // A failure, or a pool that is not worth writing: the two passes give the code and report.
+    out.Truncate(start);
+    out.ClearFailure();
+    out.Pool().Clear();
+    return false;
+}
+
 namespace {
 
 // Restores the builder's pool mode and drops the output of a failed compile.
@@ -208,6 +234,9 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, false));
     }
+    // Most scripts repeat some string, and then the pool's strings can be gathered as the code
+    // is written, in one walk of the tree; the pool goes before the code once it is complete.
+    if (EmitFrameScriptInOnePass(out)) return em.End(true);
     // First pass: collect the strings into the pool. Its bytes are scratch, written where the
     // code will go, so the second pass reuses the memory they took.
     out.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
