@@ -167,13 +167,13 @@ bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
     return !TookCodeGenFailure(gen, out);
 }
 
-bool AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilder& out) {
+AsCompileUnit::OnePass AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilder& out) {
     // An included file shows its own errors as its code is generated: it keeps the two passes, so
     // that nothing is shown twice.
-    if (m_bHasIncludes) return false;
+    if (m_bHasIncludes) return OnePass::Refused;
     const size_t start = out.Position();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::Gather);
-    bool ok;
+    bool failed;
     {
         AsCodeGen gen(*this, out);
         for (auto& fn : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
@@ -181,15 +181,17 @@ bool AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilder& out) {
             s->m_bTopLevel = true;
             gen.EmitStatement(*s);
         }
-        ok = !gen.Failed() && out.Pool().IsUsed();
+        failed = gen.Failed();
     }
-    if (ok) out.InsertConstantPool(start);
-    if (ok && !out.Failed()) return true;
-    // A failure, or a pool that is not worth writing: the two passes give the code and report.
+    const bool poolUsed = out.Pool().IsUsed();
+    if (!failed && poolUsed) out.InsertConstantPool(start);
+    if (!failed && poolUsed && !out.Failed()) return OnePass::Written;
+    // A failure is found and reported by the two passes. Without a repeated string the pool is not
+    // written and every string is pushed as it is; the code then is written again in that form.
     out.Truncate(start);
     out.ClearFailure();
     out.Pool().Clear();
-    return false;
+    return failed || poolUsed ? OnePass::Refused : OnePass::PoolUnused;
 }
 
 namespace {
@@ -236,7 +238,15 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
     }
     // Most scripts repeat some string, and then the pool's strings can be gathered as the code
     // is written, in one walk of the tree; the pool goes before the code once it is complete.
-    if (EmitFrameScriptInOnePass(out)) return em.End(true);
+    switch (EmitFrameScriptInOnePass(out)) {
+        case OnePass::Written:
+            return em.End(true);
+        case OnePass::PoolUnused:
+            out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
+            return em.End(EmitFrameScript(out, false));
+        case OnePass::Refused:
+            break;
+    }
     // First pass: collect the strings into the pool. Its bytes are scratch, written where the
     // code will go, so the second pass reuses the memory they took.
     out.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);

@@ -175,9 +175,10 @@ private:
     // Parses the text for the output's player version; false on an error or a failed output.
     bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
-    // The frame script's code and its constant pool in one walk of the tree; false, with the
-    // output as it was, when that is not the right form (see Compile).
-    bool EmitFrameScriptInOnePass(swf::ActionBuilder& out);
+    // The frame script's code and its constant pool in one walk of the tree (see Compile); the
+    // output is left as it was unless the code was written.
+    enum class OnePass { Written, PoolUnused, Refused };
+    OnePass EmitFrameScriptInOnePass(swf::ActionBuilder& out);
     // Takes over the code generator's first failure as the unit's error; false when there was none.
     bool TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out);
 
