@@ -158,7 +158,6 @@ public:
     // built-in call factory make them here).
     AsNodeArena& Arena() { return m_Arena; }
     const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
-    const std::string& InternNumber(std::string_view text) { return m_Names.InternNumber(text); }
 
     // Parser results (the parser fills them), in the arena.
     std::vector<AsFunctionStatement*> m_Functions;

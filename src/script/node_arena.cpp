@@ -81,7 +81,7 @@ uint64_t HashText(std::string_view text) {
 }  // namespace
 
 const std::string& AsNameTable::Intern(std::string_view text) {
-    if (m_nInterned * 2 >= m_Slots.size()) Grow();
+    if (m_Names.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = HashText(text);
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
@@ -89,18 +89,10 @@ const std::string& AsNameTable::Intern(std::string_view text) {
         if (!slot.name) {
             slot.hash = hash;
             slot.name = &m_Names.emplace_back(text);
-            ++m_nInterned;
             return *slot.name;
         }
         if (slot.hash == hash && *slot.name == text) return *slot.name;
     }
-}
-
-const std::string& AsNameTable::InternNumber(std::string_view text) {
-    if (!m_pRecentNumbers) m_pRecentNumbers = std::make_unique<const std::string*[]>(kRecentNumbers);
-    const std::string*& recent = m_pRecentNumbers[HashText(text) & (kRecentNumbers - 1)];
-    if (!recent || *recent != text) recent = &m_Names.emplace_back(text);
-    return *recent;
 }
 
 void AsNameTable::Grow() {
@@ -121,8 +113,6 @@ void AsNameTable::Clear() {
     m_Slots.shrink_to_fit();
     m_Names.clear();
     m_Names.shrink_to_fit();
-    m_nInterned = 0;
-    m_pRecentNumbers.reset();
 }
 
 }  // namespace glim::script

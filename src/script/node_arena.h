@@ -85,10 +85,6 @@ private:
 class AsNameTable {
 public:
     const std::string& Intern(std::string_view text);
-    // Number literals: a long script has a great many different ones, and in the table every
-    // name is looked up in they would push the names out of the processor's caches. They are
-    // kept apart, shared only when the same number was seen lately (a small cache of fixed size).
-    const std::string& InternNumber(std::string_view text);
     void Clear();
     size_t Count() const { return m_Names.size(); }
 
@@ -100,10 +96,7 @@ private:
     void Grow();
 
     std::vector<Slot> m_Slots;  // open addressing, at most half full
-    size_t m_nInterned = 0;     // texts in m_Slots
     std::deque<std::string> m_Names;
-    static constexpr size_t kRecentNumbers = 1024;
-    std::unique_ptr<const std::string*[]> m_pRecentNumbers;  // by hash, direct-mapped
 };
 
 }  // namespace glim::script

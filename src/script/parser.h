@@ -61,8 +61,6 @@ private:
     Token Next(int* line = nullptr);
     // Consumes the look-ahead token and gives its text, kept in the unit.
     const std::string& NextText(int* line = nullptr);
-    // The next token's text, a number literal's (see AsNameTable::InternNumber).
-    const std::string& NextNumberText();
     int PeekLine();
     bool Failed() const { return m_Unit.HasError(); }
     void Error(AsMessageId messageId);  // at the lexer's current line

@@ -33,11 +33,6 @@ const std::string& AsParser::NextText(int* line) {
     return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
 }
 
-const std::string& AsParser::NextNumberText() {
-    Next();
-    return m_Unit.InternNumber(m_Lookahead.text);
-}
-
 AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
     const int count = mark.Count();
     AsStatement* const* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(count));

@@ -246,29 +246,6 @@ TEST(Parser, TreeShapes) {
     EXPECT_TRUE(doc.messages.empty());
 }
 
-// Number literals are shared only through a small cache of recent ones: with thousands of
-// different numbers many meet in one cache entry, and each node must still keep its own text,
-// however the numbers come back.
-TEST(Parser, ManyNumberLiteralsKeepTheirTexts) {
-    std::vector<std::string> numbers;
-    for (int i = 0; i < 6000; ++i) {
-        const int n = i < 3000 ? i : (i * 7919) % 3000;  // each again, in another order
-        numbers.push_back(n % 2 ? std::to_string(n) + ".5" : std::to_string(n));
-    }
-    std::string text;
-    for (const std::string& n : numbers) text += "v = " + n + ";\n";
-    TestDocument doc;
-    AsScriptCompiler unit(&doc);
-    unit.ParseSilently(text);
-    ASSERT_FALSE(unit.HasError());
-    ASSERT_EQ(unit.GetStatementCount(), static_cast<int>(numbers.size()));
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        auto& s = static_cast<AsExpressionStatement&>(*unit.GetStatement(static_cast<int>(i)));
-        const AsExpression& value = *static_cast<AsSetVariableExpression&>(*s.m_pExpr).m_pValue;
-        ASSERT_EQ(value.GetText(), numbers[i]) << "statement " << i;
-    }
-}
-
 TEST(Parser, ScriptKindsAndInitClip) {
     TestDocument doc;
     AsButtonScriptCompiler button(&doc);
