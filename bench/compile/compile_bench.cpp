@@ -1,5 +1,9 @@
 // Compiling a long generated frame script: lines per second by the wall clock (what the user waits
-// for, five repetitions with their median) and the peak memory of one compile against the source size.
+// for, five repetitions with their median) and the peak memory of one compile against the source size:
+// heap_peak_MiB counts every byte the compile takes from the C heap above what the process held
+// before it (target: at most 38 MiB for the 100,000-line script). BM_CompileGrowth compiles the
+// script four times as long beside it, pair by pair, and gives x_4 the ratio of their median times
+// (target: at most 4.6).
 
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
@@ -8,10 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "../support/bench_heap.h"
 #include "../support/bench_memory.h"
+#include "../support/bench_median.h"
 
 namespace {
 
@@ -76,6 +84,8 @@ void BM_CompileFreshHeap(benchmark::State& state) {
     glim::script::AsScriptDocument doc;
     long before = 0;
     long peak = 0;
+    long long heapBefore = 0;
+    long long heapPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         malloc_trim(0);
@@ -84,10 +94,13 @@ void BM_CompileFreshHeap(benchmark::State& state) {
             return;
         }
         before = StatusKb("VmRSS");
+        glim::bench::ResetHeapPeak();
+        heapBefore = glim::bench::Heap().now.load();
         state.ResumeTiming();
         if (!CompileOnce(script, doc)) state.SkipWithError("the generated script did not compile");
         state.PauseTiming();
         peak = StatusKb("VmHWM");
+        heapPeak = glim::bench::Heap().peak.load() - heapBefore;
         state.ResumeTiming();
     }
     const double source = static_cast<double>(script.size());
@@ -97,6 +110,7 @@ void BM_CompileFreshHeap(benchmark::State& state) {
     state.counters["process_peak_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
     state.counters["compile_peak_MB"] = static_cast<double>(peak - before) * 1024.0 / 1e6;
     state.counters["compile_peak_x_source"] = static_cast<double>(peak - before) * 1024.0 / source;
+    state.counters["heap_peak_MiB"] = static_cast<double>(heapPeak) / 1048576.0;
 }
 
 // Compiles one after another, so later compiles reuse the memory the heap kept.
@@ -110,6 +124,28 @@ void BM_CompileFrameScript(benchmark::State& state) {
     state.counters["lines_per_s"] =
         benchmark::Counter(static_cast<double>(lines) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["source_MB"] = static_cast<double>(script.size()) / 1e6;
+}
+
+// The script of kLines lines and the one four times as long, compiled alternately so that a change
+// of load between them moves both; x_4 is the ratio of their median wall times.
+void BM_CompileGrowth(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string small = GenerateScript(kLines);
+    const std::string large = GenerateScript(4 * kLines);
+    glim::script::AsScriptDocument doc;
+    std::vector<double> smallTimes, largeTimes;
+    auto timed = [&doc, &state](const std::string& script) {
+        const auto t0 = Clock::now();
+        if (!CompileOnce(script, doc)) state.SkipWithError("the generated script did not compile");
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        smallTimes.push_back(timed(small));
+        largeTimes.push_back(timed(large));
+        state.SetIterationTime(largeTimes.back());
+    }
+    state.counters["x_4"] = glim::bench::Median(largeTimes) / glim::bench::Median(smallTimes);
+    state.counters["lines_per_s_400K"] = 4.0 * kLines / glim::bench::Median(largeTimes);
 }
 
 // With UseRealTime the rates are taken over the wall-clock time.
@@ -126,6 +162,7 @@ BENCHMARK(BM_CompileFrameScript)
     ->UseRealTime()
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_CompileGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,6 +22,8 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+
+#include "../support/bench_median.h"
 
 using namespace glim;
 
@@ -65,12 +66,6 @@ void LayOutAndOutline(const std::string& text) {
     benchmark::DoNotOptimize(frame.GetShapeCount());
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void BM_LayOutAndOutlineText(benchmark::State& st) {
     using Clock = std::chrono::steady_clock;
     const std::string text = MixedText();
@@ -86,7 +81,7 @@ void BM_LayOutAndOutlineText(benchmark::State& st) {
         warm.push_back(timed());
         st.SetIterationTime(warm.back());
     }
-    const double c = Median(cold), w = Median(warm);
+    const double c = bench::Median(cold), w = bench::Median(warm);
     st.counters["warm_chars_per_s"] = kCharacters / w;
     st.counters["cold_chars_per_s"] = kCharacters / c;
     st.counters["x_cold_vs_warm"] = c / w;

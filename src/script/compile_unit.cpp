@@ -117,6 +117,7 @@ void AsCompileUnit::Reset() {
     m_InitClipStatements.clear();
     m_Arena.Release();
     m_Names.Clear();
+    m_bHasIncludes = false;
 }
 
 AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsArgumentList*) { return nullptr; }
@@ -166,6 +167,33 @@ bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
     return !TookCodeGenFailure(gen, out);
 }
 
+AsCompileUnit::OnePass AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilder& out) {
+    // An included file shows its own errors as its code is generated: it keeps the two passes, so
+    // that nothing is shown twice.
+    if (m_bHasIncludes) return OnePass::Refused;
+    const size_t start = out.Position();
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::Gather);
+    bool failed;
+    {
+        AsCodeGen gen(*this, out);
+        for (auto& fn : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
+        for (auto& s : m_Statements) {
+            s->m_bTopLevel = true;
+            gen.EmitStatement(*s);
+        }
+        failed = gen.Failed();
+    }
+    const bool poolUsed = out.Pool().IsUsed();
+    if (!failed && poolUsed) out.InsertConstantPool(start);
+    if (!failed && poolUsed && !out.Failed()) return OnePass::Written;
+    // A failure is found and reported by the two passes. Without a repeated string the pool is not
+    // written and every string is pushed as it is; the code then is written again in that form.
+    out.Truncate(start);
+    out.ClearFailure();
+    out.Pool().Clear();
+    return failed || poolUsed ? OnePass::Refused : OnePass::PoolUnused;
+}
+
 namespace {
 
 // Restores the builder's pool mode and drops the output of a failed compile.
@@ -207,6 +235,17 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
     if (out.DirectActions()) {
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, false));
+    }
+    // Most scripts repeat some string, and then the pool's strings can be gathered as the code
+    // is written, in one walk of the tree; the pool goes before the code once it is complete.
+    switch (EmitFrameScriptInOnePass(out)) {
+        case OnePass::Written:
+            return em.End(true);
+        case OnePass::PoolUnused:
+            out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
+            return em.End(EmitFrameScript(out, false));
+        case OnePass::Refused:
+            break;
     }
     // First pass: collect the strings into the pool. Its bytes are scratch, written where the
     // code will go, so the second pass reuses the memory they took.

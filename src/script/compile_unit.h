@@ -130,6 +130,9 @@ public:
 
     // First error of the last parse or compilation.
     bool HasError() const { return m_bError; }
+    // The last parse met an #include (the parser notes it).
+    bool HasIncludes() const { return m_bHasIncludes; }
+    void NoteInclude() { m_bHasIncludes = true; }
     int ErrorLine() const { return m_nErrorLine; }
     const std::string& ErrorText() const { return m_strErrorText; }
 
@@ -171,12 +174,17 @@ private:
     // Parses the text for the output's player version; false on an error or a failed output.
     bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
+    // The frame script's code and its constant pool in one walk of the tree (see Compile); the
+    // output is left as it was unless the code was written.
+    enum class OnePass { Written, PoolUnused, Refused };
+    OnePass EmitFrameScriptInOnePass(swf::ActionBuilder& out);
     // Takes over the code generator's first failure as the unit's error; false when there was none.
     bool TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out);
 
     std::unique_ptr<AsScriptDocument> m_pOwnDocument;  // before m_pDocument: the constructor fills it first
     AsScriptDocument* m_pDocument;
     bool m_bError = false;
+    bool m_bHasIncludes = false;
     bool m_bOmitTraces = false;
     int m_nErrorLine = 0;
     std::string m_strErrorText;

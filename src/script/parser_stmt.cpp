@@ -366,6 +366,7 @@ AsStatement* AsParser::ParseInclude() {
         return nullptr;
     }
     Next();
+    m_Unit.NoteInclude();
     return New<AsIncludeStatement>(line, std::string(m_Lookahead.text), m_Unit.ButtonMode(), m_Unit.ClipMode());
 }
 

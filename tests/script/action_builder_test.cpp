@@ -113,6 +113,40 @@ TEST(ActionBuilder, ConstantPool) {
     }
 }
 
+// The one-pass form (strings gathered as the code is written, the pool put in front afterwards)
+// gives the bytes of the collecting pass followed by the using pass: pool indices in order of first
+// use, strings past index 255 pushed literally, branches intact, and whatever the builder held
+// before the script left in place.
+TEST(ActionBuilder, OnePassPoolMatchesTwoPasses) {
+    const auto script = [](ActionBuilder& b) {
+        const size_t skip = b.BranchForward(glim::swf::kActionJump);
+        for (int i = 0; i < 300; ++i) {
+            b.PushString("s" + std::to_string(i % 7 == 3 ? i / 2 : i));
+            if (i % 5 == 0) b.PushInteger(i);
+            if (i % 11 == 0) b.Action(glim::swf::kActionPop);
+        }
+        b.PatchBranch(skip, b.Position());
+        b.PushString("s256");
+        b.PushString("s0");
+    };
+    ActionBuilder twoPasses(6);
+    twoPasses.Action(glim::swf::kActionPop);  // what came before the script
+    twoPasses.SetPoolMode(ActionBuilder::PoolMode::Collect);
+    script(twoPasses);
+    twoPasses.Truncate(1);
+    twoPasses.WriteConstantPool();
+    twoPasses.SetPoolMode(ActionBuilder::PoolMode::Use);
+    script(twoPasses);
+
+    ActionBuilder onePass(6);
+    onePass.Action(glim::swf::kActionPop);
+    onePass.SetPoolMode(ActionBuilder::PoolMode::Gather);
+    script(onePass);
+    onePass.InsertConstantPool(1);
+    ASSERT_FALSE(onePass.Failed());
+    EXPECT_EQ(onePass.Bytes(), twoPasses.Bytes());
+}
+
 TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     {
         ActionBuilder b(6);

@@ -2,6 +2,7 @@
 
 #include "base/text/codepage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace glim::swf {
@@ -24,12 +25,13 @@ int ActionConstantPool::Find(const std::string& text) const {
     return it == m_Index.end() ? -1 : it->second;
 }
 
-void ActionConstantPool::Note(const std::string& text) {
+int ActionConstantPool::Note(const std::string& text) {
     auto [it, inserted] = m_Index.try_emplace(text, static_cast<int>(m_Strings.size()));
     if (inserted)
         m_Strings.push_back(text);
     else
         m_bUsed = true;
+    return it->second;
 }
 
 // ---------------------------------------------------------------- builder
@@ -153,8 +155,9 @@ void ActionBuilder::PushString(const std::string& text) {
         m_Pool.Note(text);
         return;
     }
-    if (m_PoolMode == PoolMode::Use && m_Pool.IsUsed()) {
-        int index = m_Pool.Find(text);
+    if (m_PoolMode == PoolMode::Gather || (m_PoolMode == PoolMode::Use && m_Pool.IsUsed())) {
+        // A text first met here takes the next index, as the collecting pass would have given it.
+        const int index = m_PoolMode == PoolMode::Gather ? m_Pool.Note(text) : m_Pool.Find(text);
         if (index >= 0 && index <= 255) {
             PushHeader(2, kPushConstant8);
             WriteU8(static_cast<uint32_t>(index));
@@ -259,6 +262,14 @@ void ActionBuilder::WriteConstantPool() {
     WriteU16(static_cast<uint32_t>(body));
     WriteU16(static_cast<uint32_t>(strings.size()));
     for (const auto& s : strings) WriteString(s);
+}
+
+void ActionBuilder::InsertConstantPool(size_t at) {
+    const size_t codeEnd = m_Bytes.size();
+    WriteConstantPool();
+    if (m_bFailed || at >= codeEnd) return;
+    const auto first = m_Bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    std::rotate(first, m_Bytes.begin() + static_cast<std::ptrdiff_t>(codeEnd), m_Bytes.end());
 }
 
 // ---------------------------------------------------------------- branches

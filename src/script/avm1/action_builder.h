@@ -30,8 +30,8 @@ public:
     void Clear();
     // Index of the text (exact comparison), or -1.
     int Find(const std::string& text) const;
-    // Collecting pass: appends a new text, or marks the pool used for a repeat.
-    void Note(const std::string& text);
+    // Collecting pass: appends a new text, or marks the pool used for a repeat; the text's index.
+    int Note(const std::string& text);
     bool IsUsed() const { return m_bUsed; }
     void SetUsed(bool used) { m_bUsed = used; }
     const std::vector<std::string>& Strings() const { return m_Strings; }
@@ -49,6 +49,9 @@ public:
         None,     // always the literal form
         Collect,  // record the string in the pool and write nothing for it (a scratch pass)
         Use,      // constant-8 form for pooled strings at index 0..255 when the pool is used
+        // Collect and Use in one pass, as if the pool will be used: the pool is then inserted
+        // before the code (InsertConstantPool). Only right when the pool turns out used.
+        Gather,
     };
 
     explicit ActionBuilder(int swfVersion = 6);
@@ -122,6 +125,8 @@ public:
     void GotoFrame2(bool play);
     // ActionConstantPool of the pool; nothing when the pool is not used.
     void WriteConstantPool();
+    // The pool's ActionConstantPool written at `at`, before the code written since.
+    void InsertConstantPool(size_t at);
 
     // Branches. Jump/If with a placeholder offset; returns the offset field.
     size_t BranchForward(uint8_t code);
