@@ -28,6 +28,9 @@ struct PixelBox {
 };
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match);
 
+// The strong red the test documents paint their shapes with.
+inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+
 // Writes the grab as a PPM file into the folder named by GLIM_DESKTOP_SHOTS, as `name`.ppm, so that
 // a reviewer can look at what a test saw; nothing when the variable is not set.
 void KeepGrab(const Grab& grab, const std::string& name);
