@@ -88,14 +88,14 @@ int GradientBarRow(const Grab& g) {
 }
 
 // The bands of rows that hold a pixel `match` accepts between columns x0 and x1; rows less than
-// five apart belong to one band, so one picture with gaps in it is one band.
+// ten apart belong to one band, so one picture with gaps in it is one band.
 int RowBands(const Grab& g, const PixelBox& in, int x0, int x1, bool (*match)(std::uint32_t)) {
     int bands = 0, lastHit = -100;
     for (int y = std::max(in.top, 0); y <= std::min(in.bottom, g.height - 1); ++y) {
         bool hit = false;
         for (int x = std::max(x0, 0); x <= std::min(x1, g.width - 1) && !hit; ++x) hit = match(g.At(x, y));
         if (!hit) continue;
-        if (y - lastHit >= 5) ++bands;
+        if (y - lastHit >= 10) ++bands;
         lastHit = y;
     }
     return bands;

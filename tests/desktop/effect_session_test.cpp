@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,21 +96,38 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         return session.FindWindow(dialogTitle);
     };
     // Without a window manager nothing keeps a modal dialog above the main window, which the
-    // panel's command raises after the dialog shows: the dialog is raised before each grab, until
-    // the grab shows the dialog's own face in both its lower corners and `ready` accepts it.
+    // panel's command raises after the dialog shows; and a dialog with a web view gets a new
+    // native window once the view is made. So the dialog is looked for by its title and raised
+    // before each grab, and the screen is grabbed where it lies (a grab of a window that has gone
+    // would wait for a click), until the grab shows the dialog's own face in both its lower
+    // corners and `ready` accepts it. `dialog` is the window found last.
     constexpr std::uint32_t kFace = 0xEFEFEF;
-    const auto grabDialog = [&](const std::string& dialog, const std::function<bool(const Grab&)>& ready,
-                                int attempts) {
+    const auto grabDialog = [&](const std::string& title, std::string& dialog,
+                                const std::function<bool(const Grab&)>& ready, int attempts) {
         Grab g;
         for (int i = 0; i < attempts; ++i) {
-            session.XDo({"windowraise", dialog});
-            g = session.GrabWindow(dialog);
-            if (!g.Empty() && g.At(4, g.height - 6) == kFace && g.At(g.width - 8, g.height - 6) == kFace && ready(g))
-                break;
+            dialog = session.FindWindow(title);
+            std::string geometry;
+            if (dialog.empty() || !session.XDo({"windowraise", dialog}) ||
+                RunCaptured({"xdotool", "getwindowgeometry", "--shell", dialog}, geometry) != 0)
+                continue;
+            const auto value = [&](const char* name) {
+                const std::size_t at = geometry.find(name);
+                return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(name));
+            };
+            const int x = value("X="), y = value("Y="), w = value("WIDTH="), h = value("HEIGHT=");
+            const Grab screen = session.GrabWindow("root");
+            if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > screen.width || y + h > screen.height) continue;
+            g = Grab{w, h, {}};
+            for (int row = y; row < y + h; ++row) {
+                const auto from = screen.rgb.begin() + (static_cast<std::ptrdiff_t>(row) * screen.width + x) * 3;
+                g.rgb.insert(g.rgb.end(), from, from + static_cast<std::ptrdiff_t>(w) * 3);
+            }
+            if (g.At(4, h - 6) == kFace && g.At(w - 8, h - 6) == kFace && ready(g)) break;
         }
         return g;
     };
-    const std::string blend = openFromRow(true, 124, "Blend Mode");
+    std::string blend = openFromRow(true, 124, "Blend Mode");
     ASSERT_FALSE(blend.empty()) << "no Blend Mode chooser";
 
     // The preview pane, right of the list, plays the movie: the red square shows there, and a
@@ -119,7 +138,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (IsRed(g.At(x, y))) return true;
         return false;
     };
-    const Grab playing = grabDialog(blend, paneHasRed, 150);
+    const Grab playing = grabDialog("Blend Mode", blend, paneHasRed, 150);
     KeepGrab(playing, "blend-1-preview");
     ASSERT_TRUE(paneHasRed(playing)) << "the preview pane never showed the movie";
     const auto paneChanged = [&](const Grab& g) {
@@ -128,28 +147,28 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (g.At(x, y) != playing.At(x, y)) return true;
         return false;
     };
-    const Grab later = grabDialog(blend, paneChanged, 60);
+    const Grab later = grabDialog("Blend Mode", blend, paneChanged, 60);
     KeepGrab(later, "blend-2-preview-later");
     EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
 
     // "Screen", the list's fourth mode, and OK.
     ASSERT_TRUE(session.Click(blend, 60, 67));
-    KeepGrab(session.GrabWindow(blend), "blend-3-screen");
+    KeepGrab(grabDialog("Blend Mode", blend, [](const Grab&) { return true; }, 10), "blend-3-screen");
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
 
     // OK leaves nothing selected, and the panel shows that: the clip is clicked again, and its
     // panel follows.
     ASSERT_FALSE(session.FindWindow("Shape Properties").empty()) << "the panel did not follow the selection";
-    const std::string filters = openFromRow(false, 110, "Filter Effects");
+    std::string filters = openFromRow(false, 110, "Filter Effects");
     ASSERT_FALSE(filters.empty()) << "no Filter Effects dialog";
-    const Grab empty = grabDialog(filters, [](const Grab& g) { return g.height > 200; }, 40);
+    const Grab empty = grabDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; }, 40);
     // "add" drops down the filters; Drop Shadow is the fifth.
     ASSERT_TRUE(session.Click(filters, 50, 21));
     ASSERT_FALSE(session.FindWindow("Filter Effects").empty());
     session.GrabWindow("root");  // a round trip: the drop-down opens meanwhile
     ASSERT_TRUE(session.Click(filters, 80, 125));
     const auto listed = [&](const Grab& g) { return g.At(20, 46) != empty.At(20, 46); };
-    const Grab added = grabDialog(filters, listed, 40);
+    const Grab added = grabDialog("Filter Effects", filters, listed, 40);
     KeepGrab(added, "filter-1-drop-shadow");
     ASSERT_TRUE(listed(added)) << "no filter was added";
     ASSERT_TRUE(session.Click(filters, added.width - 138, added.height - 24));
