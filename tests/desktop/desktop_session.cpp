@@ -293,6 +293,21 @@ Grab DesktopSession::GrabWindow(const std::string& window) {
     return ReadPpm(out);
 }
 
+Grab DesktopSession::GrabScreenAt(const std::string& window) {
+    std::string geometry;
+    if (RunCaptured({"xdotool", "getwindowgeometry", "--shell", window}, geometry) != 0) return {};
+    const auto value = [&](const char* name) {
+        const std::size_t at = geometry.find(name);
+        return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(name));
+    };
+    const int x = value("\nX="), y = value("\nY="), w = value("WIDTH="), h = value("HEIGHT=");
+    if (w <= 0 || h <= 0 || x < 0 || y < 0) return {};
+    const std::string area = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
+    std::string out;
+    if (RunCaptured({"import", "-window", "root", "-crop", area, "+repage", "-depth", "8", "ppm:-"}, out) != 0) return {};
+    return ReadPpm(out);
+}
+
 std::string DesktopSession::FindWindow(const std::string& title) {
     std::string out;
     if (RunCaptured({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, out) != 0)

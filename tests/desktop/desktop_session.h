@@ -97,6 +97,10 @@ public:
     Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts = 40);
     // Clicks at a point of that window (window coordinates).
     bool Click(const std::string& window, int x, int y);
+    // The screen where that window lies, whatever shows there: unlike a grab of the window, which
+    // waits for a click when the window has gone meanwhile, it never waits; empty when the
+    // window is not there.
+    Grab GrabScreenAt(const std::string& window);
 
 private:
     bool Start(const std::vector<std::string>& args, const std::string& title, char** envp,

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,23 +105,10 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         Grab g;
         for (int i = 0; i < attempts; ++i) {
             dialog = session.FindWindow(title);
-            std::string geometry;
-            if (dialog.empty() || !session.XDo({"windowraise", dialog}) ||
-                RunCaptured({"xdotool", "getwindowgeometry", "--shell", dialog}, geometry) != 0)
-                continue;
-            const auto value = [&](const char* name) {
-                const std::size_t at = geometry.find(name);
-                return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(name));
-            };
-            const int x = value("X="), y = value("Y="), w = value("WIDTH="), h = value("HEIGHT=");
-            const Grab screen = session.GrabWindow("root");
-            if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > screen.width || y + h > screen.height) continue;
-            g = Grab{w, h, {}};
-            for (int row = y; row < y + h; ++row) {
-                const auto from = screen.rgb.begin() + (static_cast<std::ptrdiff_t>(row) * screen.width + x) * 3;
-                g.rgb.insert(g.rgb.end(), from, from + static_cast<std::ptrdiff_t>(w) * 3);
-            }
-            if (g.At(4, h - 6) == kFace && g.At(w - 8, h - 6) == kFace && ready(g)) break;
+            if (dialog.empty() || !session.XDo({"windowraise", dialog})) continue;
+            g = session.GrabScreenAt(dialog);
+            if (g.Empty()) continue;
+            if (g.At(4, g.height - 6) == kFace && g.At(g.width - 8, g.height - 6) == kFace && ready(g)) break;
         }
         return g;
     };
