@@ -28,6 +28,9 @@ struct PixelBox {
 };
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match);
 
+// The strong red the test documents paint their shapes with.
+inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+
 // Writes the grab as a PPM file into the folder named by GLIM_DESKTOP_SHOTS, as `name`.ppm, so that
 // a reviewer can look at what a test saw; nothing when the variable is not set.
 void KeepGrab(const Grab& grab, const std::string& name);
@@ -93,7 +96,8 @@ public:
     Grab GrabWindow(const std::string& window);
     Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts = 40);
     // That window's part of the screen, taken from a grab of the whole screen: for windows that
-    // hold a web view, whose own grab can stall.
+    // hold a web view, whose own grab can stall (a grab of a window that has gone meanwhile waits
+    // for a click); empty when the window is not there.
     Grab GrabOnScreen(const std::string& window);
     Grab GrabOnScreenUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
                            int attempts = 40);

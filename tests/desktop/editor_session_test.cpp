@@ -20,7 +20,6 @@
 namespace glim::test {
 namespace {
 
-bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
 
 // The square's left and top edges: the red run through the middle of the red pixels, so that the
 // selection handles at the corners do not count.

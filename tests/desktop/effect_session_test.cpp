@@ -1,0 +1,179 @@
+// A movie clip's blend mode and filters chosen through the Object Properties panel at the Basic
+// level, on a virtual display, as a new user would: the clip clicked, Ctrl+F3, the Effects page's
+// "Blend mode" row opens the Blend Mode chooser, whose preview pane plays the movie; "Screen" and
+// OK. The clip clicked again, the "Filters" row opens Filter Effects, "add" gives a Drop Shadow;
+// OK, Ctrl+S, and the saved document holds both.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop_session.h"
+#include "document/doc_fixture.h"
+#include "kinds/clip/clip.h"
+#include "kinds/nsided/nsided.h"
+#include "model/effect/effect.h"
+
+namespace glim::test {
+namespace {
+
+bool IsBlue(std::uint32_t c) { return (c & 0xFF) > 0xC0 && (c >> 16) < 0x40 && ((c >> 8) & 0xFF) < 0x40; }
+
+// A square of 80 px of one colour in the first key frames of `movie`, at one place a frame.
+void AddSquare(CFunDoc& doc, CFunMovie& movie, const char* name, ColorRef colour, const std::vector<PointI>& at) {
+    auto parent = std::make_unique<NSidedShape>(name, 1);
+    NSidedShape* shape = parent.get();
+    movie.AddShapeParent(std::move(parent));
+    for (std::size_t frame = 0; frame < at.size(); ++frame) {
+        auto s = std::make_unique<NSidedByFrame>(shape, colour, 0, colour, 1);
+        for (auto [dx, dy] : {std::pair{0, 0}, {80, 0}, {80, 80}, {0, 80}})
+            s->AddLineVertexAt(static_cast<float>(at[frame].x + dx), static_cast<float>(at[frame].y + dy), 0);
+        std::unique_ptr<ShapeByFrame> owned(s.release());
+        movie.GetKeyFrame(static_cast<int>(frame))->AddShapeNoUndo(owned, &doc);
+    }
+}
+
+class EffectSessionTest : public DocTest {
+protected:
+    // A clip holding a blue square, and a red square going to and fro over eight key frames, so
+    // that the movie plays for a few seconds.
+    std::string ClipAndMover() {
+        auto doc = NewDoc();
+        constexpr int kFrames = 8;
+        while (doc->GetKeyFrameCount() < kFrames) doc->AppendNewKeyFrame();
+        CFunMovie& movie = *doc->GetMainMovie();
+        const PointI o = doc->GetStageOffset();
+        auto owned = std::make_unique<CShapeSprite>("clip");
+        owned->CreateNestedMovie(doc.get());
+        CShapeSprite* clip = owned.get();
+        movie.AddShapeParent(std::move(owned));
+        CFunMovie& nested = *clip->GetNestedMovie();
+        if (!nested.GetKeyFrame(0)) nested.AppendNewKeyFrame();
+        AddSquare(*doc, nested, "inner", MakeRgb(0, 0, 255), {{o.x + 60, o.y + 60}});
+        std::vector<PointI> path;
+        for (int k = 0; k < kFrames; ++k) {
+            std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+            doc->GetKeyFrame(k)->AddShapeNoUndo(state, doc.get());
+            path.push_back({o.x + (k % 2 == 0 ? 200 : 380), o.y + 100});
+        }
+        AddSquare(*doc, movie, "mover", MakeRgb(255, 0, 0), path);
+        const std::string file = Path("clip.fun");
+        EXPECT_TRUE(doc->OnSave(file));
+        return file;
+    }
+};
+
+TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDocument) {
+    const std::string path = ClipAndMover();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    // Started from a folder of its own, as a user starts it: the preview writes its page there.
+    const fs::path work = m_dir / "work";
+    fs::create_directories(work);
+    ASSERT_TRUE(session.StartAsUser({path}, "clip", work)) << session.Error();
+    ASSERT_TRUE(session.DeclineFirstStartQuestions());
+    const PixelBox clip = FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsBlue).Empty(); }), IsBlue);
+    ASSERT_FALSE(clip.Empty()) << "the clip never showed";
+
+    // The clip clicked, its panel; a click on its Effects tab, on a row, and on the row's button.
+    const auto openFromRow = [&](bool openPanel, int rowY, const std::string& dialogTitle) {
+        EXPECT_TRUE(session.Click((clip.left + clip.right) / 2, (clip.top + clip.bottom) / 2));
+        if (openPanel) {
+            EXPECT_TRUE(session.Keys({"ctrl+F3"}));
+        }
+        const std::string panel = session.FindWindow("Movie Clip clip");
+        if (panel.empty()) return std::string();
+        // The panel opens on its first page; the Effects tab shows another.
+        const Grab allPage = session.GrabWindow(panel);
+        EXPECT_TRUE(session.Click(panel, 128, 47));
+        session.GrabUntil(panel, [&](const Grab& g) { return g.rgb != allPage.rgb; });
+        EXPECT_TRUE(session.Click(panel, 60, rowY));
+        EXPECT_TRUE(session.Click(panel, 141, rowY));
+        return session.FindWindow(dialogTitle);
+    };
+    // Without a window manager nothing keeps a modal dialog above the main window, which the
+    // panel's command raises after the dialog shows; and a dialog with a web view gets a new
+    // native window once the view is made. So the dialog is looked for by its title and raised
+    // before each grab, and the screen is grabbed where it lies (a grab of a window that has gone
+    // would wait for a click), until the grab shows the dialog's own face in both its lower
+    // corners and `ready` accepts it. `dialog` is the window found last.
+    constexpr std::uint32_t kFace = 0xEFEFEF;
+    const auto grabDialog = [&](const std::string& title, std::string& dialog,
+                                const std::function<bool(const Grab&)>& ready, int attempts) {
+        Grab g;
+        for (int i = 0; i < attempts; ++i) {
+            dialog = session.FindWindow(title);
+            if (dialog.empty() || !session.XDo({"windowraise", dialog})) continue;
+            g = session.GrabOnScreen(dialog);
+            if (g.Empty()) continue;
+            if (g.At(4, g.height - 6) == kFace && g.At(g.width - 8, g.height - 6) == kFace && ready(g)) break;
+        }
+        return g;
+    };
+    std::string blend = openFromRow(true, 124, "Blend Mode");
+    ASSERT_FALSE(blend.empty()) << "no Blend Mode chooser";
+
+    // The preview pane, right of the list, plays the movie: the red square shows there, and a
+    // later grab of the pane differs.
+    const auto paneHasRed = [](const Grab& g) {
+        for (int y = 0; y < g.height - 50; ++y)
+            for (int x = g.width * 2 / 5; x < g.width; ++x)
+                if (IsRed(g.At(x, y))) return true;
+        return false;
+    };
+    const Grab playing = grabDialog("Blend Mode", blend, paneHasRed, 150);
+    KeepGrab(playing, "blend-1-preview");
+    ASSERT_TRUE(paneHasRed(playing)) << "the preview pane never showed the movie";
+    const auto paneChanged = [&](const Grab& g) {
+        for (int y = 0; y < g.height - 50; ++y)
+            for (int x = g.width * 2 / 5; x < g.width; ++x)
+                if (g.At(x, y) != playing.At(x, y)) return true;
+        return false;
+    };
+    const Grab later = grabDialog("Blend Mode", blend, paneChanged, 60);
+    KeepGrab(later, "blend-2-preview-later");
+    EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
+
+    // "Screen", the list's fourth mode, and OK.
+    ASSERT_TRUE(session.Click(blend, 60, 67));
+    KeepGrab(grabDialog("Blend Mode", blend, [](const Grab&) { return true; }, 10), "blend-3-screen");
+    ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
+
+    // OK leaves nothing selected, and the panel shows that: the clip is clicked again, and its
+    // panel follows.
+    ASSERT_FALSE(session.FindWindow("Shape Properties").empty()) << "the panel did not follow the selection";
+    std::string filters = openFromRow(false, 110, "Filter Effects");
+    ASSERT_FALSE(filters.empty()) << "no Filter Effects dialog";
+    const Grab empty = grabDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; }, 40);
+    // "add" drops down the filters; Drop Shadow is the fifth.
+    ASSERT_TRUE(session.Click(filters, 50, 21));
+    ASSERT_FALSE(session.FindWindow("Filter Effects").empty());
+    session.GrabWindow("root");  // a round trip: the drop-down opens meanwhile
+    ASSERT_TRUE(session.Click(filters, 80, 125));
+    const auto listed = [&](const Grab& g) { return g.At(20, 46) != empty.At(20, 46); };
+    const Grab added = grabDialog("Filter Effects", filters, listed, 40);
+    KeepGrab(added, "filter-1-drop-shadow");
+    ASSERT_TRUE(listed(added)) << "no filter was added";
+    ASSERT_TRUE(session.Click(filters, added.width - 138, added.height - 24));
+
+    // Saved from the window, the document holds the mode and the filter.
+    ASSERT_TRUE(session.Keys({"ctrl+s"}));
+    int mode = 0;
+    bool filtered = false;
+    for (int attempt = 0; attempt < 40 && !(mode == 4 && filtered); ++attempt) {
+        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        auto saved = NewDoc();
+        if (!saved->OnOpenDocument(path)) continue;
+        const CShapeParent* p = saved->GetMainMovie()->GetShapeParent(0);
+        if (!p) continue;
+        mode = p->GetBlendMode();
+        filtered = p->EffectCount(EffectList::Filters) == 1;
+    }
+    EXPECT_EQ(mode, 4) << "Screen";
+    EXPECT_TRUE(filtered) << "one filter";
+}
+
+}  // namespace
+}  // namespace glim::test
