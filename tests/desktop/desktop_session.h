@@ -27,6 +27,9 @@ struct PixelBox {
     bool Empty() const { return right < left; }
 };
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match);
+// The same inside the rectangle [left, right) x [top, bottom) of the grab.
+PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match, int left, int top, int right,
+                    int bottom);
 
 // Writes the grab as a PPM file into the folder named by GLIM_DESKTOP_SHOTS, as `name`.ppm, so that
 // a reviewer can look at what a test saw; nothing when the variable is not set.
