@@ -154,9 +154,14 @@ std::uint32_t Grab::At(int x, int y) const {
 }
 
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match) {
+    return FindPixels(grab, match, 0, 0, grab.width, grab.height);
+}
+
+PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match, int left, int top, int right,
+                    int bottom) {
     PixelBox box{grab.width, grab.height, -1, -1};
-    for (int y = 0; y < grab.height; ++y)
-        for (int x = 0; x < grab.width; ++x)
+    for (int y = std::max(top, 0); y < std::min(bottom, grab.height); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, grab.width); ++x)
             if (match(grab.At(x, y))) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);

@@ -27,6 +27,9 @@ struct PixelBox {
     bool Empty() const { return right < left; }
 };
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match);
+// The same inside the rectangle [left, right) x [top, bottom) of the grab.
+PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match, int left, int top, int right,
+                    int bottom);
 
 // The strong red the test documents paint their shapes with.
 inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <map>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -236,6 +237,43 @@ TEST_F(StructureWindowsTest, ADoubleClickInTheListOfShapesShowsTheShapesProperti
     EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     QCoreApplication::processEvents();
     EXPECT_TRUE(square->IsSelected());
+}
+
+TEST_F(StructureWindowsTest, ListOfShapesRowsShowTheSelectionMarkAndThePadlockAfterTheirLabels) {
+    // "a" locked and not selected; "b" and "c" selected, so that one of them is the tree's caret
+    // row (drawn by the control alone) and the other shows the selection mark. The document's
+    // first drawing, which deselects every shape, is over first.
+    QCoreApplication::processEvents();
+    std::map<std::string, NSidedByFrame*> squares;
+    for (const char* name : {"a", "b", "c"}) {
+        auto parent = std::make_unique<NSidedShape>(name, 1);
+        squares[name] = test::AddSelectedSquare(doc, 0, parent.get(), 10, 10, 20);
+        doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
+    }
+    squares["a"]->Deselect();
+    squares["a"]->GetShapeParent()->m_bLocked = 1;
+    frame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
+    ui::ShapeListWindow* window = structure->ShapesWindow();
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    ui::StructureTreeView& view = *window->TreeView();
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // What a row shows right of its label, as the count of pixels of a colour.
+    const auto rightOfLabel = [&](const QString& text, unsigned rgb) {
+        const QRect row = view.visualRect(view.indexAt(RowPoint(view, text)));
+        const int from = row.left() + view.fontMetrics().horizontalAdvance(text);
+        int n = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = from; x < std::min(shown.width(), from + 60); ++x)
+                n += (shown.pixel(x, y) & 0xFFFFFF) == rgb ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(rightOfLabel("a", ui::kPadlockRgb), 10) << "the locked shape shows no padlock";
+    EXPECT_EQ(rightOfLabel("b", ui::kPadlockRgb) + rightOfLabel("c", ui::kPadlockRgb), 0);
+    EXPECT_EQ(rightOfLabel("a", ui::kSelectionMarkRgb), 0);
+    // One selected row is the caret; the other carries the mark.
+    const int b = rightOfLabel("b", ui::kSelectionMarkRgb), c = rightOfLabel("c", ui::kSelectionMarkRgb);
+    EXPECT_TRUE((b > 4) != (c > 4)) << b << " " << c;
 }
 
 TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWays) {

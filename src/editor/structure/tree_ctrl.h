@@ -141,7 +141,7 @@ public:
     // ---- painting
     // The label is drawn grey: the object is hidden or shows its mask.
     bool IsLabelGrey(TreeHandle h) const;
-    enum class Icon { Masked, Mask, Lock };
+    enum class Icon { Masked, Mask, Lock, Selected };
     struct IconPlace {
         Icon icon;
         int x;
@@ -149,6 +149,11 @@ public:
     };
     // The state icons right of a label (each icon `iconW` by `iconH`).
     std::vector<IconPlace> StateIcons(TreeHandle h, int labelRight, int labelTop, int labelHeight, int iconH) const;
+    // The marks the List of Shapes draws right of a label: the selection mark (`markH` high) of a
+    // selected shape, then the state icons after it; none on the caret row, which the control
+    // draws as its own.
+    std::vector<IconPlace> ShapeListMarks(TreeHandle h, int labelRight, int labelTop, int labelHeight, int markH,
+                                          int iconH) const;
 
 protected:
     PaneTreeSync* FindSync() const;

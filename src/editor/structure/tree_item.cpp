@@ -67,6 +67,7 @@ bool ShapeTreeItem::IsMasked() const { return m_State.IsMasked(); }
 bool ShapeTreeItem::IsMask() const { return m_State.GetShapeParent() && m_State.GetShapeParent()->IsMask(); }
 bool ShapeTreeItem::IsShown() const { return m_State.IsShown(); }
 bool ShapeTreeItem::IsMaskShown() const { return m_State.IsMaskShown(); }
+bool ShapeTreeItem::IsSelected() const { return m_State.IsSelected(); }
 bool ShapeTreeItem::HasInstanceName() const { return m_State.Is(KindTrait::HasInstanceName); }
 
 void ShapeTreeItem::SetLabel(const std::string& label) {

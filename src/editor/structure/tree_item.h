@@ -33,6 +33,8 @@ public:
     virtual bool IsMask() const { return false; }
     virtual bool IsShown() const { return true; }
     virtual bool IsMaskShown() const { return false; }
+    // The object itself is selected (a shape of the stage), whatever its row shows.
+    virtual bool IsSelected() const { return false; }
     virtual bool HasInstanceName() const { return false; }
     // A label edit renames the object (rows that only group others keep their text).
     virtual bool IsRenamable() const { return true; }
@@ -111,6 +113,7 @@ public:
     bool IsMask() const override;
     bool IsShown() const override;
     bool IsMaskShown() const override;
+    bool IsSelected() const override;
     bool HasInstanceName() const override;
     void SetLabel(const std::string& label) override;
     void GetLabel(std::string& out) const override;

@@ -480,6 +480,7 @@ ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
     std::vector<ButtonDef> defs;
     for (const es::ShapeListButton& b : es::kShapeListButtons) defs.push_back({b.id, b.text, b.tip, ShapeListPicture(b.id)});
     AddButtons(defs, [this](int id) { m_Panes.RunShapeListButton(id); });
+    TreeView()->setItemDelegate(new ShapeMarksDelegate(TreeView()));
     TreeView()->onInput = [this] {
         UpdateButtons();
         if (onInput) onInput();
@@ -515,18 +516,31 @@ void ShapeListWindow::moveEvent(QMoveEvent* event) {
 
 // ---- the List of Key Frames
 
+namespace {
+
+// A row's label as drawn: its left and top, its height, and the right edge of its text.
+struct LabelBox {
+    int right, top, height;
+};
+LabelBox LabelOf(const QStyledItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
+                 void (QStyledItemDelegate::*init)(QStyleOptionViewItem*, const QModelIndex&) const) {
+    QStyleOptionViewItem opt = option;
+    (delegate.*init)(&opt, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    return {text.left() + opt.fontMetrics.horizontalAdvance(opt.text) + 4, text.top(), text.height()};
+}
+
+}  // namespace
+
 void FrameMarkerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     const auto* model = qobject_cast<const StructureTreeModel*>(index.model());
     const auto* tree = model ? dynamic_cast<const es::FrameTreeCtrl*>(&model->Tree()) : nullptr;
     if (!tree || tree->MarkerRow() != model->HandleOf(index)) return;
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    const int right = text.left() + opt.fontMetrics.horizontalAdvance(opt.text) + 4;
-    const QRect r = MarkerRect(right, text.top(), text.height());
+    const LabelBox label = LabelOf(*this, option, index, &FrameMarkerDelegate::initStyleOption);
+    const QRect r = MarkerRect(label.right, label.top, label.height);
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor::fromRgb(kFrameMarkerRgb));
@@ -540,6 +554,53 @@ QRect FrameMarkerDelegate::MarkerRect(int labelRight, int labelTop, int labelHei
     constexpr int kHeight = 11;
     // Centred on the label; a marker taller than the label rises above its top.
     return QRect(labelRight + 2, labelTop + 1 + (labelHeight - kHeight) / 2, kWidth, kHeight);
+}
+
+void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto* model = qobject_cast<const StructureTreeModel*>(index.model());
+    if (!model) return;
+    const LabelBox label = LabelOf(*this, option, index, &ShapeMarksDelegate::initStyleOption);
+    const auto marks =
+        model->Tree().ShapeListMarks(model->HandleOf(index), label.right, label.top, label.height, kMarkSize, kIconHeight);
+    if (marks.empty()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QColor ink(0x30, 0x30, 0x30);
+    for (const es::CTreeCtrlEx::IconPlace& m : marks) {
+        const QRect icon(m.x, m.y, kIconWidth, kIconHeight);
+        switch (m.icon) {
+            case es::CTreeCtrlEx::Icon::Selected:
+                // A blue dot ringed in white, so that it shows on a highlighted row too.
+                painter->setRenderHint(QPainter::Antialiasing, true);
+                painter->setPen(QPen(Qt::white, 1));
+                painter->setBrush(QColor::fromRgb(kSelectionMarkRgb));
+                painter->drawEllipse(QRectF(m.x + 0.5, m.y + 0.5, kMarkSize - 1, kMarkSize - 1));
+                painter->setRenderHint(QPainter::Antialiasing, false);
+                break;
+            case es::CTreeCtrlEx::Icon::Masked:
+                // A small grey square.
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(QColor(0x90, 0x90, 0x90));
+                painter->drawRect(icon.adjusted(1, 2, -1, -1));
+                break;
+            case es::CTreeCtrlEx::Icon::Mask:
+                // A hollow frame.
+                painter->setPen(QPen(ink, 1));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(icon.adjusted(1, 2, -2, -2));
+                break;
+            case es::CTreeCtrlEx::Icon::Lock:
+                // A padlock: the shackle over a gold body.
+                painter->setPen(QPen(ink, 1));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(QRect(m.x + 3, m.y, 3, 5));
+                painter->setBrush(QColor::fromRgb(kPadlockRgb));
+                painter->drawRect(QRect(m.x + 1, m.y + 4, 7, 6));
+                break;
+        }
+    }
+    painter->restore();
 }
 
 KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)

@@ -47,6 +47,9 @@ namespace glim::ui {
 // current key frame's row, a blue dot at the bottom right for a selected shape's row.
 inline constexpr unsigned kFrameMarkerRgb = 0xD00000u;
 inline constexpr unsigned kShapeMarkerRgb = 0x0040E0u;
+// The List of Shapes' selection mark and the body of its padlock.
+inline constexpr unsigned kSelectionMarkRgb = 0x1E5AC8u;
+inline constexpr unsigned kPadlockRgb = 0xE0B030u;
 
 // The rows of a tree control as an item model; an index's internal id is the row's handle.
 class StructureTreeModel : public QAbstractItemModel {
@@ -176,6 +179,17 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Where the marker of a row whose label ends at `labelRight` stands (10 x 11 pixels).
     static QRect MarkerRect(int labelRight, int labelTop, int labelHeight);
+};
+
+// The List of Shapes' rows: after each label, the selection mark of a selected shape and the
+// icons of a masked, mask or locked shape.
+class ShapeMarksDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The marks' sizes: the selection mark is a dot, the icons 10 x 11 like the padlock.
+    static constexpr int kMarkSize = 7, kIconWidth = 10, kIconHeight = 11;
 };
 
 // The Movie Overview window (Views/Movie Overview...).

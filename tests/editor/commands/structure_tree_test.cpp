@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "base/host/scripted_host.h"
 #include "editor/structure/pane_sync.h"
@@ -87,6 +89,47 @@ TEST(StructureTreeItem, HiddenShapesAreGreyLockedOnesKeepTheirColourWithTheLock)
             EXPECT_EQ(icons[0].x, 102);
         }
     }
+}
+
+TEST(StructureTreeItem, ListOfShapesMarksFollowTheLabelAndSkipTheCaretRow) {
+    StructureTestShell shell;
+    shell.AddFrames(1);
+    NSidedByFrame* square = AddSquareTo(shell.doc, *shell.movie, 0, 0, 0, 10, 0);
+    NSidedByFrame* other = AddSquareTo(shell.doc, *shell.movie, 0, 20, 0, 10, 0);
+    CTreeCtrlEx tree;
+    const TreeHandle root = tree.InsertRow("Shapes", 0, nullptr);
+    ShapeTreeItem item(*square), otherItem(*other);
+    const TreeHandle row = tree.InsertRow("sq", root, &item);
+    tree.InsertRow("other", root, &otherItem);
+    tree.SelectItemKeep(tree.GetChildren(root)[1], false, true);  // the other row is the caret
+    using Icon = CTreeCtrlEx::Icon;
+    using Places = std::vector<std::tuple<Icon, int, int>>;
+    // Label right 100, top 20, height 16; the mark 7 high, the icons 11.
+    const struct {
+        bool selected, mask, locked;
+        Places places;
+    } cases[] = {
+        {false, false, false, {}},
+        {true, false, false, {{Icon::Selected, 101, 24}}},
+        {false, false, true, {{Icon::Lock, 102, 22}}},
+        {true, false, true, {{Icon::Selected, 101, 24}, {Icon::Lock, 115, 22}}},
+        {true, true, true, {{Icon::Selected, 101, 24}, {Icon::Mask, 115, 22}, {Icon::Lock, 128, 22}}},
+        {false, true, false, {{Icon::Mask, 102, 22}}},
+    };
+    for (const auto& c : cases) {
+        if (c.selected) square->Select();
+        else square->Deselect();
+        square->GetShapeParent()->m_bLocked = c.locked ? 1 : 0;
+        square->GetShapeParent()->SetMask(c.mask ? 1 : 0);
+        Places got;
+        for (const auto& m : tree.ShapeListMarks(row, 100, 20, 16, 7, 11)) got.emplace_back(m.icon, m.x, m.y);
+        EXPECT_EQ(got, c.places) << c.selected << c.mask << c.locked;
+    }
+    // The caret row and the root show none.
+    other->Select();
+    other->GetShapeParent()->m_bLocked = 1;
+    EXPECT_TRUE(tree.ShapeListMarks(tree.GetChildren(root)[1], 100, 20, 16, 7, 11).empty());
+    EXPECT_TRUE(tree.ShapeListMarks(root, 100, 20, 16, 7, 11).empty());
 }
 
 TEST(StructureTreeCtrl, SelectingEveryChildSelectsTheParentAndDeselectingAChildDeselectsIt) {
