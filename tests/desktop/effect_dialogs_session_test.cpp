@@ -375,16 +375,25 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     ASSERT_TRUE(session.XDo({"type", "--delay", "40", "speed"}));
     ASSERT_TRUE(session.XDo({"key", "Return"}));
     // The new row is current with its value, 0, open for editing in the value column: a click
-    // there, 42 typed over it and Enter.
+    // there and 42 typed over it. Enter keeps the editor open; the dialog's OK commits the value.
     const auto rowAdded = [&](const Grab& g) { return ChangedRows(g, noParameters, 70, 88) > 0; };
     const Grab added = session.GrabUntil(params, rowAdded);
     KeepGrab(added, "clip-parameter-added");
     ASSERT_TRUE(rowAdded(added)) << "no parameter row";
-    ASSERT_TRUE(session.Click(params, added.width * 7 / 10, 79));
+    // The row is found in the picture (where the name column changed), not at a fixed height.
+    int rowTop = -1, rowBottom = -1;
+    for (int y = 40; y < std::min(added.height, noParameters.height) - 40; ++y)
+        if (ChangedRows(added, noParameters, y, y) > 0 && added.At(20, y) != noParameters.At(20, y)) {
+            if (rowTop < 0) rowTop = y;
+            rowBottom = y;
+        }
+    ASSERT_GE(rowTop, 0) << "the new row is not in the list";
+    ASSERT_TRUE(session.Click(params, added.width * 7 / 10, (rowTop + rowBottom) / 2));
     ASSERT_TRUE(session.XDo({"key", "ctrl+a"}));
     ASSERT_TRUE(session.XDo({"type", "--delay", "40", "42"}));
     ASSERT_TRUE(session.XDo({"key", "Return"}));
-    const Grab typed = session.GrabUntil(params, [&](const Grab& g) { return ChangedRows(g, added, 70, 88) > 0; });
+    const Grab typed =
+        session.GrabUntil(params, [&](const Grab& g) { return ChangedRows(g, added, rowTop, rowBottom) > 0; });
     KeepGrab(typed, "clip-parameter-typed");
     // OK (left of Cancel at the lower right), then Ctrl+S.
     ASSERT_TRUE(session.Click(params, typed.width - 138, typed.height - 22));

@@ -108,6 +108,23 @@ function serve(served, pages) {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
+// Whether every pixel of the screenshot has the colour of its first.
+async function isOneColour(page, png) {
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${data}`;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    for (let i = 4; i < d.length; i += 4)
+      if (d[i] !== d[0] || d[i + 1] !== d[1] || d[i + 2] !== d[2]) return false;
+    return true;
+  }, png.toString("base64"));
+}
+
 // The colours of the screenshot at the probes, one "pixel x y r g b" line each.
 async function pushProbedPixels(page, png, probes, lines) {
   if (!probes.length) return;
@@ -185,7 +202,19 @@ async function play(page, number, movie, timeoutMs, lines) {
     await page.waitForFunction((t) => window.__traces.includes(t), movie.afterClickTrace, { timeout: timeoutMs })
       .catch(() => lines.push(`error trace "${movie.afterClickTrace}" never came`));
   }
-  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: meta.width, height: meta.height } });
+  const clip = { x: box.x, y: box.y, width: meta.width, height: meta.height };
+  let png = await page.screenshot({ clip });
+  // The GPU renderers show a frame some paints after the page asked for it, later still on a busy
+  // machine: the picture counts once two shots a paint apart agree and show more than one colour.
+  if (/^(wgpu|webgpu)/.test(movie.renderer || "")) {
+    for (let i = 0; i < 100; ++i) {
+      await afterNextPaint(page);
+      const again = await page.screenshot({ clip });
+      const settled = again.equals(png) && !(await isOneColour(page, again));
+      png = again;
+      if (settled) break;
+    }
+  }
   if (movie.screenshot) fs.writeFileSync(movie.screenshot, png);
   await pushProbedPixels(page, png, movie.probes, lines);
   const traces = await page.evaluate(() => window.__traces);
