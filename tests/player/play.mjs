@@ -293,8 +293,11 @@ async function openBrowser() {
   const port = server.address().port;
   const browser = await chromium.launch({
     executablePath: process.env.GLIM_CHROMIUM || "/usr/bin/chromium",
-    // WebGL runs in software (SwiftShader) for the movies that ask for Ruffle's WebGL renderer.
-    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    // WebGL runs in software (SwiftShader) for the movies that ask for Ruffle's WebGL renderers. On
+    // a busy machine a software frame can outlast the GPU watchdog, and a few such restarts would
+    // block WebGL for the rest of the run.
+    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-gpu-watchdog",
+      "--disable-gpu-process-crash-limit", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
   const session = { served, pages, pageNumbers: new Map(), port, server, browser, next: 0, lines: null };
@@ -307,14 +310,19 @@ async function openBrowser() {
       if (m.type() === "error") session.lines.push(`error ${m.text().replace(/\n/g, " ")}`);
     });
     page.on("pageerror", (e) => { if (session.lines) session.lines.push(`error ${String(e).replace(/\n/g, " ")}`); });
-    await page.goto(`http://127.0.0.1:${port}/`);
-    await page.waitForFunction(() => window.RufflePlayer && window.RufflePlayer.newest);
+    await openPlayerPage(page, port);
     session.page = page;
   } catch (e) {
     await closeBrowser(session);
     throw e;
   }
   return session;
+}
+
+// The page that plays the movies, with the player's code loaded.
+async function openPlayerPage(page, port) {
+  await page.goto(`http://127.0.0.1:${port}/`);
+  await page.waitForFunction(() => window.RufflePlayer && window.RufflePlayer.newest);
 }
 
 async function closeBrowser(session) {
@@ -339,6 +347,9 @@ async function run(session, args) {
         continue;
       }
       session.served.set(number, args.movies[i].swf);
+      // A GPU renderer starts on a fresh page: the players played before keep their WebGL
+      // contexts until the page goes, and past the browser's limit a new one draws nothing.
+      if (/^(wgpu|webgpu)/.test(args.movies[i].renderer || "")) await openPlayerPage(session.page, session.port);
       await play(session.page, number, args.movies[i], args.timeoutMs, lines);
       session.served.delete(number);
     }
