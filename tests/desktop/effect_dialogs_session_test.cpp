@@ -397,12 +397,16 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     KeepGrab(typed, "clip-parameter-typed");
     // OK (left of Cancel at the lower right), then Ctrl+S.
     ASSERT_TRUE(session.Click(params, typed.width - 138, typed.height - 22));
+    // Ctrl+S once the dialog has gone, so that it reaches the main window.
+    for (int attempt = 0; attempt < 400 && session.XDo({"search", "--onlyvisible", "--name", "^Movie Clip Parameters$"});
+         ++attempt)
+        session.GrabWindow();
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
 
     // Saved: the clip's blur with the dragged course, and its parameter with the typed value.
     const std::string draggedCourse = "#100|0#100|20#50|59#100|60#100|80#100|100";
     std::string course, value, name;
-    for (int attempt = 0; attempt < 40 && value != "42"; ++attempt) {
+    for (int attempt = 0; attempt < 400 && value != "42"; ++attempt) {
         session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
         auto saved = NewDoc();
         if (!saved->OnOpenDocument(path)) continue;
