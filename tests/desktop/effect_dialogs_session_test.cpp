@@ -380,10 +380,10 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const Grab added = session.GrabUntil(params, rowAdded);
     KeepGrab(added, "clip-parameter-added");
     ASSERT_TRUE(rowAdded(added)) << "no parameter row";
-    // The row is found in the picture (where the name column changed), not at a fixed height.
+    // The row is found in the picture (the first run of lines that changed), not at a fixed height.
     int rowTop = -1, rowBottom = -1;
     for (int y = 40; y < std::min(added.height, noParameters.height) - 40; ++y)
-        if (ChangedRows(added, noParameters, y, y) > 0 && added.At(20, y) != noParameters.At(20, y)) {
+        if (ChangedRows(added, noParameters, y, y) > 0 && (rowTop < 0 || y == rowBottom + 1)) {
             if (rowTop < 0) rowTop = y;
             rowBottom = y;
         }

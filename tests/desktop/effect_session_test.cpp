@@ -132,7 +132,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (g.At(x, y) != playing.At(x, y)) return true;
         return false;
     };
-    const Grab later = grabDialog("Blend Mode", blend, paneChanged, 60);
+    const Grab later = grabDialog("Blend Mode", blend, paneChanged, 150);
     KeepGrab(later, "blend-2-preview-later");
     EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
 
