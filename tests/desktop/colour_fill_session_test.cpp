@@ -13,6 +13,7 @@
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
 #include "kinds/nsided/nsided.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -107,17 +108,9 @@ protected:
     std::string RedBar() {
         auto doc = NewDoc();
         CFunMovie& movie = *doc->GetMainMovie();
-        auto parent = std::make_unique<NSidedShape>("bar", 1);
-        NSidedShape* shape = parent.get();
-        shape->SetLevel(0);
-        movie.AddShapeParent(std::move(parent));
-        auto s = std::make_unique<NSidedByFrame>(shape, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
         const PointI o = doc->GetStageOffset();
-        const float x = static_cast<float>(o.x + 60), y = static_cast<float>(o.y + 80);
-        for (auto [dx, dy] : {std::pair{0, 0}, {240, 0}, {240, 80}, {0, 80}})
-            s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
-        std::unique_ptr<ShapeByFrame> owned(s.release());
-        doc->GetKeyFrame(0)->AddShapeNoUndo(owned, doc.get());
+        AddRectangleState(*doc, movie, AddRectangleParent(movie, "bar"), 0, static_cast<float>(o.x + 60),
+                          static_cast<float>(o.y + 80), 240, 80, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0));
         const std::string path = Path("bar.fun");
         EXPECT_TRUE(doc->OnSave(path));
         return path;

@@ -153,6 +153,18 @@ std::uint32_t Grab::At(int x, int y) const {
     return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
 }
 
+std::pair<int, int> FirstChangedBand(const Grab& a, const Grab& b) {
+    int first = -1, last = -1;
+    for (int y = 0; y < std::min(a.height, b.height); ++y) {
+        bool changed = false;
+        for (int x = 0; x < std::min(a.width, b.width) && !changed; ++x) changed = a.At(x, y) != b.At(x, y);
+        if (changed && first < 0) first = y;
+        if (changed) last = y;
+        if (!changed && first >= 0) break;
+    }
+    return {first, last};
+}
+
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match) {
     return FindPixels(grab, match, 0, 0, grab.width, grab.height);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glim::test {
@@ -33,6 +34,10 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
 
 // The strong red the test documents paint their shapes with.
 inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+
+// The lines of `a` that differ from `b`, a grab of the same window: the first run of them from the
+// top, as [first, last]; {-1, -1} when none differ.
+std::pair<int, int> FirstChangedBand(const Grab& a, const Grab& b);
 
 // Writes the grab as a PPM file into the folder named by GLIM_DESKTOP_SHOTS, as `name`.ppm, so that
 // a reviewer can look at what a test saw; nothing when the variable is not set.

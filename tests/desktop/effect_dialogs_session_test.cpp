@@ -34,17 +34,9 @@ protected:
     std::string SquareDocument() {
         auto doc = NewDoc();
         CFunMovie& movie = *doc->GetMainMovie();
-        auto parent = std::make_unique<NSidedShape>("square", 1);
-        NSidedShape* square = parent.get();
-        square->SetLevel(0);
-        movie.AddShapeParent(std::move(parent));
-        auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
         const PointI o = doc->GetStageOffset();
-        const float x = static_cast<float>(o.x + 100), y = static_cast<float>(o.y + 100);
-        for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {60, 60}, {0, 60}})
-            s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
-        std::unique_ptr<ShapeByFrame> owned(s.release());
-        doc->GetKeyFrame(0)->AddShapeNoUndo(owned, doc.get());
+        AddRectangleState(*doc, movie, AddRectangleParent(movie, "square"), 0, static_cast<float>(o.x + 100),
+                          static_cast<float>(o.y + 100), 60, 60, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0));
         const std::string path = Path("square.fun");
         EXPECT_TRUE(doc->OnSave(path));
         return path;
@@ -175,20 +167,6 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     EXPECT_EQ(rotate->GetFirstFrameCount(), 4);
 }
 
-// The rows of a grab that differ from another grab of the same window: the first run of them
-// from the top, as [first, last]; {-1, -1} when none differ.
-std::pair<int, int> FirstChangedRows(const Grab& a, const Grab& b) {
-    int first = -1, last = -1;
-    for (int y = 0; y < std::min(a.height, b.height); ++y) {
-        bool changed = false;
-        for (int x = 0; x < std::min(a.width, b.width) && !changed; ++x) changed = a.At(x, y) != b.At(x, y);
-        if (changed && first < 0) first = y;
-        if (changed) last = y;
-        if (!changed && first >= 0) break;
-    }
-    return {first, last};
-}
-
 // A window that holds a web view is made again under a new id once the view starts: the window of
 // this title once two looks, a round trip apart, find the same one.
 std::string SettledWindow(DesktopSession& session, const std::string& title) {
@@ -264,7 +242,7 @@ void OpenFromPanelRow(DesktopSession& session, const std::string& panel, const s
     ASSERT_TRUE(session.Click(panel, 24, 80));
     ASSERT_TRUE(session.XDo({"type", "--delay", "40", label}));
     const Grab selected = session.GrabUntil(panel, [&](const Grab& g) {
-        row = FirstChangedRows(before, g);
+        row = FirstChangedBand(before, g);
         return row.first >= 0 && row.second - row.first < 30 && EllipsisLeft(g, (row.first + row.second) / 2) > 0;
     });
     const int y = (row.first + row.second) / 2, x = EllipsisLeft(selected, y);

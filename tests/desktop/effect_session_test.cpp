@@ -15,6 +15,7 @@
 #include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -26,13 +27,9 @@ void AddSquare(CFunDoc& doc, CFunMovie& movie, const char* name, ColorRef colour
     auto parent = std::make_unique<NSidedShape>(name, 1);
     NSidedShape* shape = parent.get();
     movie.AddShapeParent(std::move(parent));
-    for (std::size_t frame = 0; frame < at.size(); ++frame) {
-        auto s = std::make_unique<NSidedByFrame>(shape, colour, 0, colour, 1);
-        for (auto [dx, dy] : {std::pair{0, 0}, {80, 0}, {80, 80}, {0, 80}})
-            s->AddLineVertexAt(static_cast<float>(at[frame].x + dx), static_cast<float>(at[frame].y + dy), 0);
-        std::unique_ptr<ShapeByFrame> owned(s.release());
-        movie.GetKeyFrame(static_cast<int>(frame))->AddShapeNoUndo(owned, &doc);
-    }
+    for (std::size_t frame = 0; frame < at.size(); ++frame)
+        AddRectangleState(doc, movie, shape, static_cast<int>(frame), static_cast<float>(at[frame].x),
+                          static_cast<float>(at[frame].y), 80, 80, colour, 0, colour);
 }
 
 class EffectSessionTest : public DocTest {

@@ -49,20 +49,6 @@ protected:
     }
 };
 
-// The rows of a grab that differ from another grab of the same window: the first run of them
-// from the top, as [first, last]; {-1, -1} when none differ.
-std::pair<int, int> FirstChangedBand(const Grab& a, const Grab& b) {
-    int first = -1, last = -1;
-    for (int y = 0; y < std::min(a.height, b.height); ++y) {
-        bool changed = false;
-        for (int x = 0; x < std::min(a.width, b.width) && !changed; ++x) changed = a.At(x, y) != b.At(x, y);
-        if (changed && first < 0) first = y;
-        if (changed) last = y;
-        if (!changed && first >= 0) break;
-    }
-    return {first, last};
-}
-
 TEST_F(PropertiesSessionTest, CtrlF3OpensThePanelOfTheSelectionAndTypingALabelGoesToItsRow) {
     const std::string path = TwoSquares();
     DesktopSession session(fs::path(Path("home")));

@@ -108,9 +108,10 @@ function serve(served, pages) {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-// Whether every pixel of the screenshot has the colour of its first.
-async function isOneColour(page, png) {
-  return page.evaluate(async (data) => {
+// The screenshot read back in the page: the colours at the probes, each [x, y, r, g, b], and
+// whether every pixel has the colour of its first.
+async function readScreenshot(page, png, probes) {
+  return page.evaluate(async ({ data, probes }) => {
     const img = new Image();
     img.src = `data:image/png;base64,${data}`;
     await img.decode();
@@ -119,25 +120,22 @@ async function isOneColour(page, png) {
     const g = c.getContext("2d");
     g.drawImage(img, 0, 0);
     const d = g.getImageData(0, 0, c.width, c.height).data;
-    for (let i = 4; i < d.length; i += 4)
-      if (d[i] !== d[0] || d[i + 1] !== d[1] || d[i + 2] !== d[2]) return false;
-    return true;
-  }, png.toString("base64"));
+    let oneColour = true;
+    for (let i = 4; i < d.length && oneColour; i += 4)
+      oneColour = d[i] === d[0] && d[i + 1] === d[1] && d[i + 2] === d[2];
+    const pixels = probes.map(({ x, y }) => {
+      if (x < 0 || y < 0 || x >= c.width || y >= c.height) return [x, y, 0, 0, 0];
+      const at = (y * c.width + x) * 4;
+      return [x, y, d[at], d[at + 1], d[at + 2]];
+    });
+    return { pixels, oneColour };
+  }, { data: png.toString("base64"), probes });
 }
 
 // The colours of the screenshot at the probes, one "pixel x y r g b" line each.
 async function pushProbedPixels(page, png, probes, lines) {
   if (!probes.length) return;
-  const pixels = await page.evaluate(async ({ data, probes }) => {
-    const img = new Image();
-    img.src = `data:image/png;base64,${data}`;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width; c.height = img.height;
-    const g = c.getContext("2d");
-    g.drawImage(img, 0, 0);
-    return probes.map(({ x, y }) => { const d = g.getImageData(x, y, 1, 1).data; return [x, y, d[0], d[1], d[2]]; });
-  }, { data: png.toString("base64"), probes });
+  const { pixels } = await readScreenshot(page, png, probes);
   for (const p of pixels) lines.push(`pixel ${p.join(" ")}`);
 }
 
@@ -210,7 +208,7 @@ async function play(page, number, movie, timeoutMs, lines) {
     for (let i = 0; i < 100; ++i) {
       await afterNextPaint(page);
       const again = await page.screenshot({ clip });
-      const settled = again.equals(png) && !(await isOneColour(page, again));
+      const settled = again.equals(png) && !(await readScreenshot(page, again, [])).oneColour;
       png = again;
       if (settled) break;
     }

@@ -24,20 +24,34 @@ inline CKeyFrame* AddClipFrame(CFunMovie& movie, int tweens = -1) {
     return raw;
 }
 
-// A filled square of `side` with its corner at (x, y) in key frame `k` of `movie`.
-inline NSidedByFrame* AddSquareTo(MovieContext& doc, CFunMovie& movie, int k, float x, float y, float side,
-                                  ColorRef colour) {
-    auto parent = std::make_unique<NSidedShape>("sq" + std::to_string(movie.GetShapeParentCount()), 1);
+// A shape parent named `name` at the next level of `movie`, for filled rectangles.
+inline NSidedShape* AddRectangleParent(CFunMovie& movie, const std::string& name) {
+    auto parent = std::make_unique<NSidedShape>(name, 1);
     parent->m_nLevel = movie.GetShapeParentCount();
-    CShapeParent* p = parent.get();
+    NSidedShape* raw = parent.get();
     movie.AddShapeParent(std::move(parent));
-    auto s = std::make_unique<NSidedByFrame>(p, colour, 1, 0, 1);
-    for (PointF q : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
+    return raw;
+}
+
+// A state of `parent` in key frame `k` of `movie`: a filled rectangle of w x h with its corner at
+// (x, y), its border `borderThickness` pixels wide in `border`.
+inline NSidedByFrame* AddRectangleState(MovieContext& doc, CFunMovie& movie, CShapeParent* parent, int k, float x,
+                                        float y, float w, float h, ColorRef fill, std::uint32_t borderThickness,
+                                        ColorRef border) {
+    auto s = std::make_unique<NSidedByFrame>(parent, fill, borderThickness, border, 1);
+    for (PointF q : {PointF{x, y}, PointF{x + w, y}, PointF{x + w, y + h}, PointF{x, y + h}})
         s->AddLineVertexAt(q.x, q.y, 0);
     NSidedByFrame* raw = s.get();
     std::unique_ptr<ShapeByFrame> state(std::move(s));
     movie.GetKeyFrame(k)->AddShapeNoUndo(state, &doc);
     return raw;
+}
+
+// A filled square of `side` with its corner at (x, y) in key frame `k` of `movie`.
+inline NSidedByFrame* AddSquareTo(MovieContext& doc, CFunMovie& movie, int k, float x, float y, float side,
+                                  ColorRef colour) {
+    CShapeParent* p = AddRectangleParent(movie, "sq" + std::to_string(movie.GetShapeParentCount()));
+    return AddRectangleState(doc, movie, p, k, x, y, side, side, colour, 1, 0);
 }
 
 // A glyph holder of `movie` whose drawing is a filled square of `side` with its corner at (x, y),
