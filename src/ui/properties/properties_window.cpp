@@ -164,7 +164,11 @@ void PropertiesWindow::MakePopups(int page) {
             editor::props::PropertiesPanel* p = m_Manager.Panel();
             return p ? &p->Rows(id) : nullptr;
         },
-        [this](const std::vector<editor::props::PostedCommand>& posted) { m_Manager.Send(posted); });
+        [this, page](const std::vector<editor::props::PostedCommand>& posted) {
+            m_Manager.Send(posted);
+            // The popup has gone and the row shows its own text: the value just applied.
+            if (editor::props::PropertiesPanel* p = m_Manager.Panel()) ShowPageValues(page, p->List(PageList(page)));
+        });
 }
 
 void PropertiesWindow::HidePopups() {
@@ -258,19 +262,23 @@ void PropertiesWindow::ShowValues() {
     setWindowTitle(QString::fromStdString(panel->Caption()));
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];
-        const std::vector<PropRow>& rows = panel->List(PageList(page));
         if (QTreeWidgetItem* current = list->currentItem()) list->removeItemWidget(current, 1);
         m_pPopups[page]->Hide();
         // The refresh left no row current: the editors go with it.
         list->setCurrentItem(nullptr);
-        for (int i = 0; i < list->topLevelItemCount() && i < static_cast<int>(rows.size()); ++i) {
-            QTreeWidgetItem* item = list->topLevelItem(i);
-            const PropRow& row = rows[static_cast<std::size_t>(i)];
-            ShowValue(*item, row);
-            item->setForeground(0, QBrush(row.enabled ? QColor(Qt::black) : QColor(Qt::gray)));
-        }
+        ShowPageValues(page, panel->List(PageList(page)));
     }
     m_bFilling = false;
+}
+
+void PropertiesWindow::ShowPageValues(int page, const std::vector<PropRow>& rows) {
+    QTreeWidget* list = m_pLists[page];
+    for (int i = 0; i < list->topLevelItemCount() && i < static_cast<int>(rows.size()); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const PropRow& row = rows[static_cast<std::size_t>(i)];
+        ShowValue(*item, row);
+        item->setForeground(0, QBrush(row.enabled ? QColor(Qt::black) : QColor(Qt::gray)));
+    }
 }
 
 void PropertiesWindow::OnCurrentRow(int page, QTreeWidgetItem* item) {

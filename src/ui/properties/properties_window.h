@@ -68,6 +68,7 @@ protected:
 private:
     void Build(editor::props::PropertiesPanel& panel);
     void ShowValues();
+    void ShowPageValues(int page, const std::vector<editor::props::PropRow>& rows);
     void OnCurrentRow(int page, QTreeWidgetItem* item);
     void PlaceEditor(int page, int row);
     void MakePopups(int page);
