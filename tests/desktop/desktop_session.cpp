@@ -346,11 +346,32 @@ Grab DesktopSession::GrabOnScreenUntil(const std::string& window, const std::fun
     return g;
 }
 
+bool DesktopSession::WaitForWindowGone(const std::string& title, int attempts) {
+    // xdotool's search stops with an X error when a window goes while it looks, which reads as "none
+    // found": gone only when two looks in a row find none.
+    int none = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        none = XDo({"search", "--onlyvisible", "--name", "^" + title + "$"}) ? 0 : none + 1;
+        if (none == 2) return true;
+        GrabWindow();
+    }
+    return false;
+}
+
 std::string DesktopSession::FindWindow(const std::string& title) {
+    // A search that ends early without a window was cut short by an X error (another window went
+    // while it looked): look again until the minute is up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::string out;
-    if (RunCaptured({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, out) != 0)
-        return {};
-    return out.substr(0, out.find('\n'));
+    for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - now).count() + 1;
+        if (RunCaptured({"timeout", std::to_string(left), "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                         "^" + title + "$"},
+                        out) == 0 &&
+            !out.empty())
+            return out.substr(0, out.find('\n'));
+    }
+    return {};
 }
 
 bool DesktopSession::Click(const std::string& window, int x, int y) {

@@ -92,6 +92,10 @@ public:
     // the last grab.
     Grab GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts = 40);
 
+    // Waits until no window whose title is exactly `title` shows; false when one still does after
+    // `attempts` looks, each after a round trip to the display.
+    bool WaitForWindowGone(const std::string& title, int attempts = 400);
+
     // Another window of the editor: the first visible one whose title is exactly `title`,
     // waited for up to a minute; empty when none came.
     std::string FindWindow(const std::string& title);

@@ -77,16 +77,6 @@ int DarkestGrey(const Grab& g, int left, int top, int right, int bottom) {
     return darkest;
 }
 
-// Waits until no window with this exact title shows; false when one still does after 200 looks,
-// each after a round trip to the display.
-bool WaitGone(DesktopSession& session, const std::string& title) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (!session.XDo({"search", "--onlyvisible", "--name", "^" + title + "$"})) return true;
-        session.GrabWindow();
-    }
-    return false;
-}
-
 // A document whose first frame holds the script "n = 1;", opened in the editor on a virtual
 // display, and that script's Action Script Editor opened as a user opens it.
 class ScriptEditorSessionTest : public DocTest {
@@ -130,10 +120,10 @@ protected:
         const Grab shown = session->GrabWindow(editor);
         if (shown.Empty()) return "<no editor window>";
         session->Click(editor, shown.width - 140, shown.height - 21);
-        if (!WaitGone(*session, "Action Script Editor")) return "<OK did not close the editor>";
+        if (!session->WaitForWindowGone("Action Script Editor")) return "<OK did not close the editor>";
         session->XDo({"windowfocus", "--sync", actions});
         session->XDo({"key", "--clearmodifiers", "Escape"});
-        if (!WaitGone(*session, "Frame Actions and Sound")) return "<Escape did not close the frame's actions>";
+        if (!session->WaitForWindowGone("Frame Actions and Sound")) return "<Escape did not close the frame's actions>";
         session->Keys({"ctrl+s"});
         std::string text;
         for (int attempt = 0; attempt < 40 && text != want; ++attempt) {
@@ -258,7 +248,7 @@ TEST_F(ScriptEditorSessionTest, LinesPastedFromAnotherProgramAreFoundAgainAndRep
     ASSERT_TRUE(KeysTo(find, {"alt+n"}));
     ASSERT_TRUE(session->XDo({"type", "k"}));
     ASSERT_TRUE(KeysTo(find, {"Return"}));
-    ASSERT_TRUE(WaitGone(*session, "Find")) << "Find Next did not close the Find dialog";
+    ASSERT_TRUE(session->WaitForWindowGone("Find")) << "Find Next did not close the Find dialog";
     // F3 selects the next "k", on the second line; "m" typed over it replaces it.
     ASSERT_TRUE(KeysTo(editor, {"F3"}));
     ASSERT_TRUE(session->XDo({"type", "m"}));
@@ -276,7 +266,7 @@ TEST_F(ScriptEditorSessionTest, LinesPastedFromAnotherProgramAreFoundAgainAndRep
     ASSERT_FALSE(notFound.empty()) << "no message at the end of Replace All";
     ASSERT_TRUE(KeysTo(notFound, {"Return"}));
     ASSERT_TRUE(KeysTo(replace, {"Escape"}));
-    ASSERT_TRUE(WaitGone(*session, "Replace")) << "Escape did not close the Replace dialog";
+    ASSERT_TRUE(session->WaitForWindowGone("Replace")) << "Escape did not close the Replace dialog";
 
     const std::string want = "k == 2;\r\nm == 3;\r\nn == 1;";
     EXPECT_EQ(OkAndSave(want), want);

@@ -98,6 +98,8 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     // OK, the first button of the bottom row: the two lines show on the stage, 40 px each, about
     // the point clicked.
     ASSERT_TRUE(session.Click(dialog, 122, empty.height - 25));
+    // The stage is read once neither window stands over it.
+    for (const char* title : {"Text and Font", "Help"}) session.WaitForWindowGone(title);
     const auto textInk = [&](const Grab& g) { return FindPixels(g, IsInk, textX - 10, textY - 120, clip.left - 20, clip.top); };
     const Grab text = session.GrabUntil([&](const Grab& g) {
         const PixelBox ink = textInk(g);
