@@ -234,7 +234,9 @@ GatherObject GatherObjectOf(const ShapeByFrame& s, const CFunDoc* doc) {
     o.closed = p->IsClosed();
     const VertexOutline* outline = s.Outline();
     const float scale = outline ? outline->GetBorderWidthScaleValue() : 1.0f;
-    o.lineWidth = static_cast<float>(s.GetBorderWidth()) * (scale > 0.0f ? scale : 1.0f);
+    // An outlined shape answers for its border itself: a drawing kept as a symbol holds it in its glyph.
+    const std::uint32_t width = outline ? s.GetBorderThickness() : s.GetBorderWidth();
+    o.lineWidth = static_cast<float>(width) * (scale > 0.0f ? scale : 1.0f);
     o.hasLineStyle = outline && outline->GetLineStyleValue() != 0;
     o.lineColour = s.GetBorderColor();
     o.lineTransparency = s.GetBorderTrans();

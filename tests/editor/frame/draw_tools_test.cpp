@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/frame/tool_fixture.h"
+#include "editor/properties/properties_commands.h"
 #include "editor/tools/draw/draw_geometry.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/point_tools.h"
@@ -143,6 +144,20 @@ TEST_F(DrawToolsTest, WithTheEffectiveDrawSymbolsStateTheShapeIsASymbolWhoseGlyp
     EXPECT_EQ(instance->GetGlyph()->GetVertexCount(), 4);
     EXPECT_EQ(Now().glyphParents, before.glyphParents + 1);
     EXPECT_EQ(Now().holders, before.holders + 1);
+}
+
+TEST_F(DrawToolsTest, APickedLineWidthOfASymbolRectangleIsWhatItsPropertiesShow) {
+    // The drawing keeps its border in its glyph; the instance's own word stays as it was.
+    app.m_bDrawSymbols = 1;
+    Use(kRectangleTool);
+    Drag({200, 150}, {260, 190});
+    ASSERT_NE(dynamic_cast<CNonTextByFrame*>(Frame().GetShape(0)), nullptr);
+    Frame().GetShape(0)->Select();
+    PropertiesCommands& props = controller.Commands().Properties();
+    const int before = props.GatherState().m_nLineWidth;
+    ASSERT_TRUE(controller.ExecuteCommand(32830));  // width 3
+    EXPECT_EQ(Frame().GetShape(0)->GetBorderThickness(), 3u);
+    EXPECT_EQ(props.GatherState().m_nLineWidth, 5) << "the row of width 3; it read " << before << " before";
 }
 
 TEST_F(DrawToolsTest, ADynamicTextFieldTakesTheDraggedBox) {
