@@ -124,7 +124,8 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
         const Grab moving = session.GrabRaisedDialog("3D Effects", chooser, posed, 60);
         const Grab moved = session.GrabRaisedDialog(
             "3D Effects", chooser, [&](const Grab& g) { return posed(g) && paneDiffers(g, moving); }, 30);
-        KeepGrab(moved, "text3d-5-playing");
+        KeepGrab(moving, "text3d-5-playing-" + std::to_string(round) + "a");
+        KeepGrab(moved, "text3d-5-playing-" + std::to_string(round) + "b");
         plays = posed(moving) && posed(moved) && paneDiffers(moving, moved);
     }
     EXPECT_TRUE(plays) << "the preview does not play the effect";
