@@ -37,6 +37,12 @@ fs::path TestFolder(const CFunDoc& doc) {
     return platform::PrivateTempFolder();
 }
 
+fs::path BlankPreviewPagePath(const app::CFunApp* app) {
+    const fs::path folder =
+        !app || app->m_strTempFolder.empty() ? platform::PrivateTempFolder() : fs::path(app->m_strTempFolder);
+    return folder / web::kTestPageName;
+}
+
 web::WebPageOptions DocumentPageOptions(const CFunDoc& doc) {
     web::WebPageOptions o;
     o.loop = doc.m_Settings.m_bLoop;

@@ -17,6 +17,9 @@ namespace glim {
 
 class CFunDoc;
 class CShapeParent;
+namespace app {
+class CFunApp;
+}
 
 // The size, background colour and version of the SWF file at path. A file
 // that cannot be read shows the reader's message and gives the defaults
@@ -29,6 +32,11 @@ std::filesystem::path RufflePlayerFolder();
 // The folder of the test movie and page: the document's working folder, else
 // the program's temporary folder.
 std::filesystem::path TestFolder(const CFunDoc& doc);
+
+// The blank page a preview shows while its movie is made: "~test.html" in the program's private
+// temporary folder, never the current folder, which may be read-only or the user's own. A
+// program without its settings (null) uses this process's private temporary folder.
+std::filesystem::path BlankPreviewPagePath(const app::CFunApp* app);
 
 // The document's page options for its published page and page code.
 web::WebPageOptions DocumentPageOptions(const CFunDoc& doc);

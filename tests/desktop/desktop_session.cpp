@@ -374,6 +374,32 @@ std::string DesktopSession::FindWindow(const std::string& title) {
     return {};
 }
 
+std::string DesktopSession::SettledWindow(const std::string& title) {
+    std::string seen = FindWindow(title);
+    for (int attempt = 0; attempt < 40 && !seen.empty(); ++attempt) {
+        GrabWindow();
+        const std::string now = FindWindow(title);
+        if (now == seen && !GrabOnScreen(now).Empty()) return now;
+        seen = now;
+    }
+    return {};
+}
+
+Grab DesktopSession::GrabRaisedDialog(const std::string& title, std::string& dialog,
+                                      const std::function<bool(const Grab&)>& ready, int attempts) {
+    constexpr std::uint32_t kFace = 0xEFEFEF;
+    Grab g;
+    for (int i = 0; i < attempts; ++i) {
+        dialog = FindWindow(title);
+        if (dialog.empty() || !XDo({"windowraise", dialog})) continue;
+        g = GrabOnScreen(dialog);
+        if (g.Empty()) continue;
+        // Below the buttons, clear of a size grip in the corner.
+        if (g.At(4, g.height - 3) == kFace && g.At(g.width - 30, g.height - 3) == kFace && ready(g)) break;
+    }
+    return g;
+}
+
 bool DesktopSession::Click(const std::string& window, int x, int y) {
     return XDo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }

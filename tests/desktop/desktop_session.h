@@ -34,6 +34,10 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
 
 // The strong red the test documents paint their shapes with.
 inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+// The program's highlight of a selected row.
+inline bool IsRowHighlight(std::uint32_t c) { return c == 0x0078D7u; }
+// The highlight of a list's current row, as the widget style paints it.
+inline bool IsListHighlight(std::uint32_t c) { return c == 0x308CC6u; }
 
 // The lines of `a` that differ from `b`, a grab of the same window: the first run of them from the
 // top, as [first, last]; {-1, -1} when none differ.
@@ -99,6 +103,17 @@ public:
     // Another window of the editor: the first visible one whose title is exactly `title`,
     // waited for up to a minute; empty when none came.
     std::string FindWindow(const std::string& title);
+    // A window that holds a web view is made again under a new id once the view starts: the window
+    // of this title once two looks, a round trip apart, find the same one; empty when none settles.
+    std::string SettledWindow(const std::string& title);
+    // Without a window manager nothing keeps a modal dialog above the main window, which a command
+    // may raise after the dialog shows; and a dialog with a web view gets a new native window once
+    // the view is made. So the dialog is looked for by its title and raised before each grab, and
+    // the screen is grabbed where it lies (a grab of a window that has gone would wait for a
+    // click), until the grab shows the dialog's own face in both its lower corners and `ready`
+    // accepts it, or `attempts` grabs were taken. `dialog` is the window found last; the last grab.
+    Grab GrabRaisedDialog(const std::string& title, std::string& dialog, const std::function<bool(const Grab&)>& ready,
+                          int attempts);
     // A visible window of the editor narrower than `maxWidth`: a Tools palette. It is found by the
     // process that owns it, not by name: the Basic level's palette has no title, so its WM_NAME is
     // empty (only _NET_WM_NAME carries the program's name) and a search by name never sees it.

@@ -167,19 +167,6 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     EXPECT_EQ(rotate->GetFirstFrameCount(), 4);
 }
 
-// A window that holds a web view is made again under a new id once the view starts: the window of
-// this title once two looks, a round trip apart, find the same one.
-std::string SettledWindow(DesktopSession& session, const std::string& title) {
-    std::string seen = session.FindWindow(title);
-    for (int attempt = 0; attempt < 40 && !seen.empty(); ++attempt) {
-        session.GrabWindow();
-        const std::string now = session.FindWindow(title);
-        if (now == seen && !session.GrabOnScreen(now).Empty()) return now;
-        seen = now;
-    }
-    return {};
-}
-
 // The value-by-frame graph as a grab shows it with its six points at 100 %: the grid's left, top
 // and bottom lines and its steps per 10 %; steps of 0 when it does not show so.
 struct GraphGrid {
@@ -254,7 +241,7 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const std::string path = ClipDocument();
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
-    // Started from a folder of its own: the filter preview writes its page into the current folder.
+    // Started from a folder of its own, as a user starts it.
     const fs::path work = Path("work");
     fs::create_directories(work);
     ASSERT_TRUE(session.StartAsUser({path}, "clip", work)) << session.Error();
@@ -273,7 +260,7 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     KeepGrab(panelShown, "clip-panel");
     std::pair<int, int> filtersRow;
     ASSERT_NO_FATAL_FAILURE(OpenFromPanelRow(session, panel, "  Filt", filtersRow));
-    const std::string filters = SettledWindow(session, "Filter Effects");
+    const std::string filters = session.SettledWindow("Filter Effects");
     ASSERT_FALSE(filters.empty()) << "no Filter Effects window";
     const Grab empty = session.GrabOnScreenUntil(filters, [](const Grab& g) { return g.height > 300; });
     ASSERT_TRUE(session.Click(filters, 50, 21));

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     const std::string path = ClipAndMover();
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
-    // Started from a folder of its own, as a user starts it: the preview writes its page there.
+    // Started from a folder of its own, as a user starts it.
     const fs::path work = m_dir / "work";
     fs::create_directories(work);
     ASSERT_TRUE(session.StartAsUser({path}, "clip", work)) << session.Error();
@@ -90,25 +89,6 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         EXPECT_TRUE(session.Click(panel, 141, rowY));
         return session.FindWindow(dialogTitle);
     };
-    // Without a window manager nothing keeps a modal dialog above the main window, which the
-    // panel's command raises after the dialog shows; and a dialog with a web view gets a new
-    // native window once the view is made. So the dialog is looked for by its title and raised
-    // before each grab, and the screen is grabbed where it lies (a grab of a window that has gone
-    // would wait for a click), until the grab shows the dialog's own face in both its lower
-    // corners and `ready` accepts it. `dialog` is the window found last.
-    constexpr std::uint32_t kFace = 0xEFEFEF;
-    const auto grabDialog = [&](const std::string& title, std::string& dialog,
-                                const std::function<bool(const Grab&)>& ready, int attempts) {
-        Grab g;
-        for (int i = 0; i < attempts; ++i) {
-            dialog = session.FindWindow(title);
-            if (dialog.empty() || !session.XDo({"windowraise", dialog})) continue;
-            g = session.GrabOnScreen(dialog);
-            if (g.Empty()) continue;
-            if (g.At(4, g.height - 6) == kFace && g.At(g.width - 8, g.height - 6) == kFace && ready(g)) break;
-        }
-        return g;
-    };
     std::string blend = openFromRow(true, 124, "Blend Mode");
     ASSERT_FALSE(blend.empty()) << "no Blend Mode chooser";
 
@@ -120,7 +100,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (IsRed(g.At(x, y))) return true;
         return false;
     };
-    const Grab playing = grabDialog("Blend Mode", blend, paneHasRed, 150);
+    const Grab playing = session.GrabRaisedDialog("Blend Mode", blend, paneHasRed, 150);
     KeepGrab(playing, "blend-1-preview");
     ASSERT_TRUE(paneHasRed(playing)) << "the preview pane never showed the movie";
     const auto paneChanged = [&](const Grab& g) {
@@ -129,13 +109,13 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (g.At(x, y) != playing.At(x, y)) return true;
         return false;
     };
-    const Grab later = grabDialog("Blend Mode", blend, paneChanged, 150);
+    const Grab later = session.GrabRaisedDialog("Blend Mode", blend, paneChanged, 150);
     KeepGrab(later, "blend-2-preview-later");
     EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
 
     // "Screen", the list's fourth mode, and OK.
     ASSERT_TRUE(session.Click(blend, 60, 67));
-    KeepGrab(grabDialog("Blend Mode", blend, [](const Grab&) { return true; }, 10), "blend-3-screen");
+    KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 10), "blend-3-screen");
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
 
     // OK leaves nothing selected, and the panel shows that: the clip is clicked again, and its
@@ -143,14 +123,14 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     ASSERT_FALSE(session.FindWindow("Shape Properties").empty()) << "the panel did not follow the selection";
     std::string filters = openFromRow(false, 110, "Filter Effects");
     ASSERT_FALSE(filters.empty()) << "no Filter Effects dialog";
-    const Grab empty = grabDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; }, 40);
+    const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; }, 40);
     // "add" drops down the filters; Drop Shadow is the fifth.
     ASSERT_TRUE(session.Click(filters, 50, 21));
     ASSERT_FALSE(session.FindWindow("Filter Effects").empty());
     session.GrabWindow("root");  // a round trip: the drop-down opens meanwhile
     ASSERT_TRUE(session.Click(filters, 80, 125));
     const auto listed = [&](const Grab& g) { return g.At(20, 46) != empty.At(20, 46); };
-    const Grab added = grabDialog("Filter Effects", filters, listed, 40);
+    const Grab added = session.GrabRaisedDialog("Filter Effects", filters, listed, 40);
     KeepGrab(added, "filter-1-drop-shadow");
     ASSERT_TRUE(listed(added)) << "no filter was added";
     ASSERT_TRUE(session.Click(filters, added.width - 138, added.height - 24));

@@ -24,7 +24,6 @@ bool IsInk(std::uint32_t c) { return (c >> 16) < 0x50 && ((c >> 8) & 0xFF) < 0x5
 bool IsLinkBlue(std::uint32_t c) { return (c >> 16) < 0x40 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) > 0xC0; }
 // The body of the List of Shapes' padlock and its selected rows.
 bool IsPadlock(std::uint32_t c) { return c == 0xE0B030u; }
-bool IsRowHighlight(std::uint32_t c) { return c == 0x0078D7u; }
 
 class TextSessionTest : public DocTest {
 protected:

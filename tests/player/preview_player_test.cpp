@@ -94,8 +94,8 @@ TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
         editor::EaseTestPageHost host(m.doc);
         std::vector<std::string> pages;
         app::CFunApp app;
-        app.m_strWorkingFolder = (folders[i] / "work").string();
-        fs::create_directories(app.m_strWorkingFolder);
+        app.m_strTempFolder = (folders[i] / "private").string();
+        fs::create_directories(app.m_strTempFolder);
         app.m_bPreviewEntireMovie = rows[i].previewAll ? 1 : 0;
         editor::EaseChooser chooser(*m.states[0], m.doc, app, 0);
         chooser.PaneHost().navigate = [&pages](const std::string& page) { pages.push_back(page); };
@@ -104,7 +104,7 @@ TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
         ASSERT_TRUE(chooser.SelectRow(editor::EaseRowOfKind(4)));
         chooser.Preview();
         // The blank page, then the movie's.
-        ASSERT_EQ(pages, (std::vector<std::string>{(folders[i] / "work" / "~test.html").string(),
+        ASSERT_EQ(pages, (std::vector<std::string>{(folders[i] / "private" / "~test.html").string(),
                                                    (folders[i] / "~test.html").string()}));
         EXPECT_EQ(m.doc.m_strTestPagePath, pages.back());
         EXPECT_TRUE(m.host.Messages().empty());

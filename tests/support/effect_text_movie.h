@@ -20,8 +20,8 @@
 
 namespace glim::testing {
 
-// One line of text in DejaVu Sans, size 40, blue, carrying the effect, on the document's first
-// key frame with its base line starting at `at` of the stage.
+// One line of text in DejaVu Sans, size 40, blue, carrying the effect (when there is one), on the
+// document's first key frame with its base line starting at `at` of the stage.
 inline void AddEffectText(CFunDoc& doc, std::unique_ptr<CEffect> effect, const std::string& line, PointF at) {
     CFunMovie& movie = *doc.GetMainMovie();
     auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
@@ -30,7 +30,7 @@ inline void AddEffectText(CFunDoc& doc, std::unique_ptr<CEffect> effect, const s
     SplitTextIntoLetters(movie, *f, line);
     auto text = std::make_unique<CShapeText>("hello", line, f, 40, 0);
     CShapeText* raw = text.get();
-    raw->AddEffect(EffectList::MotionScripts, std::move(effect));
+    if (effect) raw->AddEffect(EffectList::MotionScripts, std::move(effect));
     movie.AddShapeParent(std::move(text));
     auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
     const PointI o = doc.GetStageOffset();

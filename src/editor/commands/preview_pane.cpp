@@ -25,11 +25,7 @@ void PreviewPane::Pump() {
     if (m_Host.pumpMessages) m_Host.pumpMessages();
 }
 
-fs::path PreviewPane::BlankPagePath() const {
-    // In the program's working folder; a program without one uses the document's test folder.
-    const std::string& work = m_App.m_strWorkingFolder;
-    return (work.empty() ? TestFolder(m_Doc) : fs::path(work)) / web::kTestPageName;
-}
+fs::path PreviewPane::BlankPagePath() const { return BlankPreviewPagePath(&m_App); }
 
 bool PreviewPane::WriteBlankPage() {
     StopTimers();

@@ -36,7 +36,7 @@ WebInterfacesModel::WebInterfacesModel(const app::CFunApp& app) : m_App(app), m_
 
 std::optional<std::string> WebInterfacesModel::Start() {
     std::optional<std::string> blank;
-    const fs::path page = fs::path(m_App.m_strWorkingFolder) / web::kTestPageName;
+    const fs::path page = BlankPreviewPagePath(&m_App);
     if (web::WriteTextFile(page, web::BlankPreviewPage(m_App.m_bMarkOfWeb != 0)))
         blank = page.string();
     else

@@ -17,6 +17,7 @@
 #include "document/fun_doc.h"
 #include "editor/frame/media_player_commands.h"
 #include "document/media_resources.h"
+#include "document/web_publish.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
@@ -268,7 +269,7 @@ void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::funct
                              server](CShapeMediaPlayer& player) -> std::optional<std::string> {
         CFunDoc* doc = document ? document() : nullptr;
         if (!doc) return std::nullopt;
-        const std::string blank = (std::filesystem::path(doc->AppWorkFolder()) / kPreviewBlankPage).string();
+        const std::string blank = BlankPreviewPagePath(doc->GetApp()).string();
         MediaSkinsDialog* shown = nullptr;
         MediaSkinsDialog dialog(
             doc->m_MediaPlayerStyles, player.m_strSkin,

@@ -28,7 +28,8 @@ protected:
         doc = NewDoc();
         doc->m_strWorkFolder = (m_dir / "test").string();
         app.m_strWorkingFolder = (m_dir / "work").string();
-        for (const std::string& folder : {doc->m_strWorkFolder, app.m_strWorkingFolder})
+        app.m_strTempFolder = (m_dir / "private").string();
+        for (const std::string& folder : {doc->m_strWorkFolder, app.m_strWorkingFolder, app.m_strTempFolder})
             std::filesystem::create_directories(folder);
         doc->SetModifiedFlag(false);
         host.pane.navigate = [this](const std::string& page) { pages.push_back(page); };
@@ -188,14 +189,21 @@ TEST_F(FilterEffectsDialog, EditedValuesReachTheShapeAtPreviewAndOk) {
     EXPECT_EQ(dynamic_cast<const CFilterEffect*>(clip.EffectAt(EffectList::Filters, 1))->m_BlurX, 7);
 }
 
-// Each preview first shows the blank page, which lives in the program's working folder beside
-// the other dialogs' (never over the test page in the document's test folder), then the movie;
-// Replay shows the page again without a new export.
-TEST_F(FilterEffectsDialog, APreviewShowsTheWorkingFoldersBlankPageThenTheMovie) {
+// Each preview first shows the blank page, which lives in the program's private temporary folder
+// beside the other dialogs' (never in the current folder, which may be read-only, nor over the
+// test page in the document's test folder), then the movie; Replay shows the page again without
+// a new export.
+TEST_F(FilterEffectsDialog, APreviewShowsThePrivateBlankPageThenTheMovie) {
     GiveClip({FilterKind::Blur});
+    // A working folder no one may write to.
+    std::filesystem::permissions(app.m_strWorkingFolder, std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
     auto m = Open();
     m->RunPosted();
-    const std::filesystem::path blank = std::filesystem::path(app.m_strWorkingFolder) / "~test.html";
+    std::filesystem::permissions(app.m_strWorkingFolder, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(MessageTexts().empty()) << testing::PrintToString(MessageTexts());
+    const std::filesystem::path blank = std::filesystem::path(app.m_strTempFolder) / "~test.html";
+    EXPECT_TRUE(std::filesystem::is_empty(app.m_strWorkingFolder));
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], blank.string());
     EXPECT_NE(ReadBytes(blank).find("<BODY BGCOLOR=\"#ffffff\">"), std::string::npos);

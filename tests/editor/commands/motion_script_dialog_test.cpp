@@ -35,6 +35,8 @@ protected:
         fs::create_directories(doc->m_strWorkFolder);
         app.m_strWorkingFolder = (m_dir / "work").string();
         fs::create_directories(app.m_strWorkingFolder);
+        app.m_strTempFolder = (m_dir / "private").string();
+        fs::create_directories(app.m_strTempFolder);
         auto square = std::make_unique<NSidedShape>("square", 1);
         square->AssignNextLevel(*doc->GetCurrentMovie());
         shape = square.get();
@@ -72,7 +74,7 @@ protected:
         for (const auto& e : shape->Effects(EffectList::MotionScripts)) out.push_back(e->m_CommandId);
         return out;
     }
-    std::string BlankPage() const { return (fs::path(app.m_strWorkingFolder) / web::kTestPageName).string(); }
+    std::string BlankPage() const { return (fs::path(app.m_strTempFolder) / web::kTestPageName).string(); }
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
@@ -285,7 +287,7 @@ TEST_F(MotionScriptDialogTest, APreviewShowsTheBlankPageThenTheShapesMovieOnceAt
 }
 
 TEST_F(MotionScriptDialogTest, ABlankPageThatCannotBeWrittenIsReportedAndThePreviewGoesOn) {
-    app.m_strWorkingFolder = (m_dir / "missing" / "folder").string();
+    app.m_strTempFolder = (m_dir / "missing" / "folder").string();
     auto m = Open();
     m->RunPosted();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Could not create the file"});

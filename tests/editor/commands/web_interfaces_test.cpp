@@ -30,6 +30,8 @@ protected:
         fs::create_directories(work);
         app.m_strWebInterfacesPath = library.string();
         app.m_strWorkingFolder = work.string();
+        app.m_strTempFolder = (m_dir / "private").string();
+        fs::create_directories(app.m_strTempFolder);
         app.m_bMarkOfWeb = 0;
     }
     void PutSwf(const std::string& name) {
@@ -46,7 +48,8 @@ TEST_F(WebInterfaces, ListPreviewAndChoice) {
     WebInterfacesModel model(app);
     const std::optional<std::string> blank = model.Start();
     ASSERT_TRUE(blank);
-    EXPECT_EQ(fs::path(*blank), work / "~test.html");
+    EXPECT_EQ(fs::path(*blank), fs::path(app.m_strTempFolder) / "~test.html");
+    EXPECT_FALSE(fs::exists(work / "~test.html")) << "the blank page went to the current folder";
     EXPECT_EQ(ReadBytes(*blank).find("<BODY BGCOLOR=\"#ffffff\">"), ReadBytes(*blank).find("<BODY"));
     EXPECT_EQ(model.Names(), (std::vector<std::string>{"about", "Banner", "menu"}));
     // Fewer than 28 web interfaces: the libraries are taken to be missing.
@@ -79,7 +82,7 @@ TEST_F(WebInterfaces, ListPreviewAndChoice) {
 }
 
 TEST_F(WebInterfaces, UnwritableBlankPageIsReported) {
-    app.m_strWorkingFolder = (m_dir / "missing" / "deeper").string();
+    app.m_strTempFolder = (m_dir / "missing" / "deeper").string();
     WebInterfacesModel model(app);
     EXPECT_FALSE(model.Start());
     const std::vector<std::string> texts = MessageTexts();

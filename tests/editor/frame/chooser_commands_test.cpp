@@ -146,9 +146,9 @@ protected:
         for (int k = 0; k < doc->GetKeyFrameCount(); ++k) kinds.push_back(ShapeAt(k, 0)->GetEasing());
         return kinds;
     }
-    // A program whose blank page goes to its own working folder, "Preview all" as given.
+    // A program whose blank page goes to its own private temporary folder, "Preview all" as given.
     app::CFunApp& App(bool previewAll) {
-        app.m_strWorkingFolder = m_dir.string();
+        app.m_strTempFolder = m_dir.string();
         app.m_bPreviewEntireMovie = previewAll ? 1 : 0;
         return app;
     }
