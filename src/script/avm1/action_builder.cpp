@@ -268,8 +268,12 @@ void ActionBuilder::InsertConstantPool(size_t at) {
     const size_t codeEnd = m_Bytes.size();
     WriteConstantPool();
     if (m_bFailed || at >= codeEnd) return;
-    const auto first = m_Bytes.begin() + static_cast<std::ptrdiff_t>(at);
-    std::rotate(first, m_Bytes.begin() + static_cast<std::ptrdiff_t>(codeEnd), m_Bytes.end());
+    // The pool is small and the code may be megabytes: the code moves up in one block, and the
+    // pool is copied in front of it.
+    const std::vector<uint8_t> pool(m_Bytes.begin() + static_cast<std::ptrdiff_t>(codeEnd), m_Bytes.end());
+    uint8_t* bytes = m_Bytes.data();
+    std::memmove(bytes + at + pool.size(), bytes + at, codeEnd - at);
+    std::memcpy(bytes + at, pool.data(), pool.size());
 }
 
 // ---------------------------------------------------------------- branches
