@@ -417,6 +417,15 @@ protected:
     }
 };
 
+// The view's first drawing turns shapes flagged as buttons into buttons, which clears the
+// selection; a document without any keeps its square selected for Fill Selected Shapes.
+TEST_F(FillSelectedShapes, TheViewsFirstDrawingKeepsTheSelection) {
+    ASSERT_NE(frame->GetView(), nullptr);
+    frame->GetView()->grab();
+    EXPECT_TRUE(Square().IsSelected());
+    EXPECT_NE(OpenFill(), nullptr);
+}
+
 // Fill Selected Shapes through its window, on a square and a text: a solid, a radial gradient of
 // three pointers and a PNG, each one undo step under its name. The text keeps its own fill and
 // says so once; a preview cancelled leaves the saved file as it was.
