@@ -23,9 +23,10 @@ int CFunDoc::LoadImagesInAllMovies() {
 
 void CFunDoc::PrepareDrawing() {
     if (!m_bFirstDrawDone && GetMainMovie()) {
-        // As open and export do: shapes with the button flag are drawn as the button symbols they become.
+        // As open and export do: shapes with the button flag are drawn as the button symbols they
+        // become. A movie without one keeps its selection.
         m_bFirstDrawDone = true;
-        ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), *GetMainMovie());
+        ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), *GetMainMovie(), true);
     }
     m_bDrawingPass = true;
     if (!m_Settings.m_strBackgroundImage.empty() && !m_bHasBackgroundImage) LoadBackgroundImage();

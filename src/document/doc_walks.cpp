@@ -39,12 +39,16 @@ bool Matches(const CFunMovie& movie, const std::function<bool(const CFunMovie&)>
     return found;
 }
 
-int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, std::vector<const CFunMovie*>& path) {
-    CFunMovieHolder* const wasHolder = doc.PeekCurrentMovieHolder();
-    CFunMovie* const wasMovie = doc.GetCurrentMovie();
-    doc.SetCurrentMovie(holder, &movie);
-    int converted = ConvertButtonShapes(doc, movie);
-    doc.SetCurrentMovie(wasHolder, wasMovie);
+int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bool onlyWhereNeeded,
+                     std::vector<const CFunMovie*>& path) {
+    int converted = 0;
+    if (!onlyWhereNeeded || HasButtonShapesToConvert(movie)) {
+        CFunMovieHolder* const wasHolder = doc.PeekCurrentMovieHolder();
+        CFunMovie* const wasMovie = doc.GetCurrentMovie();
+        doc.SetCurrentMovie(holder, &movie);
+        converted = ConvertButtonShapes(doc, movie);
+        doc.SetCurrentMovie(wasHolder, wasMovie);
+    }
     // The conversion adds shapes: the nested movies are listed after it.
     std::vector<std::pair<CFunMovieHolder*, CFunMovie*>> nested;
     for (const OwnedList<CShapeParent>* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
@@ -52,7 +56,7 @@ int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, st
             if (CFunMovie* m = p ? p->GetNestedMovie() : nullptr) nested.emplace_back(p->GetHolder(), m);
     path.push_back(&movie);
     for (auto [h, m] : nested)
-        if (std::find(path.begin(), path.end(), m) == path.end()) converted += ConvertButtonsIn(doc, h, *m, path);
+        if (std::find(path.begin(), path.end(), m) == path.end()) converted += ConvertButtonsIn(doc, h, *m, onlyWhereNeeded, path);
     path.pop_back();
     return converted;
 }
@@ -71,9 +75,9 @@ void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op) 
     Walk(*movie, op, path);
 }
 
-int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie) {
+int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bool onlyWhereNeeded) {
     std::vector<const CFunMovie*> path;
-    return ConvertButtonsIn(doc, holder, movie, path);
+    return ConvertButtonsIn(doc, holder, movie, onlyWhereNeeded, path);
 }
 
 bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test) {

@@ -24,8 +24,10 @@ bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&
 // Turns the shapes that carry the button flag (older documents' buttons, and
 // groups made buttons in the editor) into button symbols, in `movie` and every
 // movie nested in it, each while it is the document's current movie; the
-// number of shapes converted.
-int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie);
+// number of shapes converted. The conversion clears the selection of a movie it converts in; with
+// `onlyWhereNeeded` a movie without such a shape is left alone, its selection too.
+int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie,
+                                   bool onlyWhereNeeded = false);
 
 // Numbering of the nested movies for an export: the document's nested movies
 // get sprite ids 1, 2, ... in list order (none when skip is set, but for the

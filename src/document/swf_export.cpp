@@ -254,8 +254,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     };
 
     checkpoint("before swfexportcleanup");
-    // A shape with the button flag (a group made a button) plays as a button once it is a button symbol.
-    ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), main);
+    // A shape with the button flag (a group made a button) plays as a button once it is a button
+    // symbol. Only the movies holding one are converted: an export leaves the selection as it is.
+    ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), main, true);
     if (publish) PrepareShapesForExport(*this);
 
     checkpoint("before exportswf.init");

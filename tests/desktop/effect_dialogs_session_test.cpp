@@ -85,9 +85,10 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     const std::string shadow = session.FindWindow("Add Drop Shadow");
     ASSERT_FALSE(shadow.empty()) << "no Add Drop Shadow window";
     KeepGrab(session.GrabUntil(shadow, [](const Grab& g) { return g.height > 200; }), "shadow-dialog");
-    // "Drop Shadow " ticked; 10 typed over each offset (a double click selects the 5 there).
-    ASSERT_TRUE(session.Click(shadow, 18, 20));
-    for (const char* y : {"117", "146"}) {
+    // "Drop Shadow ", the title of the values' group, ticked; 10 typed over each offset (a double
+    // click selects the 5 there).
+    ASSERT_TRUE(session.Click(shadow, 18, 18));
+    for (const char* y : {"90", "119"}) {
         ASSERT_TRUE(session.XDo({"mousemove", "--window", shadow, "133", y, "click", "--repeat", "2", "1"}));
         ASSERT_TRUE(session.XDo({"key", "ctrl+a"}));
         ASSERT_TRUE(session.XDo({"type", "10"}));
@@ -251,8 +252,19 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const PixelBox clipBox = FindPixels(first, blue);
     ASSERT_FALSE(clipBox.Empty()) << "the clip never showed";
 
+    // Selected, the clip has red corner handles round it.
+    const auto clipSelected = [&](const Grab& g) {
+        int red = 0;
+        for (int y = std::max(clipBox.top - 8, 0); y <= std::min(clipBox.bottom + 8, g.height - 1); ++y)
+            for (int x = std::max(clipBox.left - 8, 0); x <= std::min(clipBox.right + 8, g.width - 1); ++x)
+                red += IsRed(g.At(x, y));
+        return red > 8;
+    };
+    EXPECT_FALSE(clipSelected(first));
+
     // The clip's panel: "  Filters" opens "Filter Effects"; add, Blur.
     ASSERT_TRUE(session.Keys({"ctrl+a", "ctrl+F3"}));
+    EXPECT_TRUE(clipSelected(session.GrabUntil(clipSelected))) << "Ctrl+A did not select the clip";
     const std::string panel = session.FindWindow("Movie Clip clip");
     ASSERT_FALSE(panel.empty()) << "no panel of the clip";
     ASSERT_TRUE(session.XDo({"windowfocus", "--sync", panel}));
@@ -305,11 +317,15 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const Grab edited = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, current, 166, 178) > 0; });
     KeepGrab(edited, "filter-edited");
     EXPECT_GT(ChangedRows(edited, current, 166, 178), 0) << "the spread column did not change";
-    // OK (left of Cancel): the window goes, and the clip is no longer selected.
+    // OK (left of Cancel): the window goes; the Select/Move tool is current again and the clip
+    // stays selected.
     ASSERT_TRUE(session.Click(filters, edited.width - 138, edited.height - 24));
     for (int attempt = 0; attempt < 200 && session.XDo({"search", "--onlyvisible", "--name", "^Filter Effects$"});
          ++attempt)
         session.GrabWindow();
+    const Grab afterOk = session.GrabUntil(clipSelected);
+    KeepGrab(afterOk, "filter-ok");
+    EXPECT_TRUE(clipSelected(afterOk)) << "the clip is no longer selected";
 
     // The clip, clicked again, shows its panel, the blur named in its Filters row; "  Parameters"
     // opens "Movie Clip Parameters".

@@ -118,9 +118,9 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 10), "blend-3-screen");
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
 
-    // OK leaves nothing selected, and the panel shows that: the clip is clicked again, and its
-    // panel follows.
-    ASSERT_FALSE(session.FindWindow("Shape Properties").empty()) << "the panel did not follow the selection";
+    // OK makes Select/Move the tool again with the clip still selected: its panel stays. The clip
+    // is clicked again, and its panel follows.
+    ASSERT_FALSE(session.FindWindow("Movie Clip clip").empty()) << "the panel did not follow the selection";
     std::string filters = openFromRow(false, 110, "Filter Effects");
     ASSERT_FALSE(filters.empty()) << "no Filter Effects dialog";
     const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; }, 40);

@@ -2,20 +2,28 @@
 // buttons each fill kind shows, an image chosen on the Bitmap page, the sliders window, and the
 // modal "Color Option" run.
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
+#include "editor/commands/movie_commands.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
 #include "ui/mainframe/tool_colour_window.h"
@@ -27,7 +35,11 @@
 #include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/gradient_dialog.h"
+#include "render/canvas/canvas_image.h"
+#include "render/canvas/raster_canvas.h"
 #include "support/main_window_fixture.h"
+#include "support/selected_text.h"
+#include "support/temp_folder.h"
 
 namespace glim::test {
 namespace {
@@ -379,7 +391,198 @@ protected:
         return frame->ColourWindows().Window();
     }
     const ShapeByFrame& Square() { return *doc.GetKeyFrame(0)->GetShape(0); }
+    // The commands the window posted, run as the main window runs them.
+    void RunPosted() {
+        const std::vector<int> posted = answers.PostedCommands();
+        answers.ClearRecords();
+        for (int command : posted) frame->OnCommand(command);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::string TopState() const {
+        const CKeyFrame* kf = doc.GetKeyFrame(0);
+        return kf->GetCurrentState() ? kf->GetCurrentState()->m_strAction : "";
+    }
+    // A picture of one colour written to the test's folder.
+    void WritePng(const std::string& name, int width, int height) {
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(width, height), 1);
+        canvas.Fill(MakeRgb(0, 0, 250));
+        ASSERT_TRUE(WriteCanvasPng(canvas, Path(name)));
+    }
+    // The Bitmap page showing a picture of the test's folder, chosen through Browse.
+    void ChooseImage(ui::ColourFillDialog& d, const std::string& name) {
+        d.bitmapKind->click();
+        d.onBrowseImage = [this, name]() -> std::optional<std::string> { return Path(name); };
+        d.browse->click();
+    }
 };
+
+// The view's first drawing turns shapes flagged as buttons into buttons, which clears the
+// selection; a document without any keeps its square selected for Fill Selected Shapes.
+TEST_F(FillSelectedShapes, TheViewsFirstDrawingKeepsTheSelection) {
+    ASSERT_NE(frame->GetView(), nullptr);
+    frame->GetView()->grab();
+    EXPECT_TRUE(Square().IsSelected());
+    EXPECT_NE(OpenFill(), nullptr);
+}
+
+// Fill Selected Shapes through its window, on a square and a text: a solid, a radial gradient of
+// three pointers and a PNG, each one undo step under its name. The text keeps its own fill and
+// says so once; a preview cancelled leaves the saved file as it was.
+TEST_F(FillSelectedShapes, EachKindFromTheWindowIsOneUndoStep) {
+    AddSelectedText(doc);
+    controller.UpdateSelectionFlags();
+    ASSERT_NO_FATAL_FAILURE(WritePng("tile.png", 6, 4));
+    ASSERT_TRUE(doc.OnSave(Path("fills.fun")));
+    const std::string saved = ReadFile(Path("fills.fun"));
+    const auto text = [this]() -> const ShapeByFrame& { return *doc.GetKeyFrame(0)->GetShape(1); };
+    const ColorRef textColour = text().GetBodyColor();
+    const ColorRef squareColour = Square().GetBodyColor();
+
+    ui::ColourFillDialog* d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    d->gradientKind->click();
+    d->preview->click();
+    ASSERT_NE(Square().GetGradient(), nullptr) << "the preview shows the gradient";
+    d->cancel->click();
+    RunPosted();
+    EXPECT_EQ(Square().GetGradient(), nullptr);
+    ASSERT_TRUE(doc.OnSave(Path("fills.fun")));
+    EXPECT_EQ(ReadFile(Path("fills.fun")), saved) << "the cancelled preview left a trace";
+
+    const struct {
+        const char* undo;
+        int kind;
+    } rows[] = {{ecol::kColourFillUndo, ecol::kSolidKind},
+                {ecol::kGradientFillUndo, ecol::kGradientKind},
+                {ecol::kBitmapFillUndo, ecol::kBitmapKind}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.undo);
+        answers.ClearRecords();
+        const int states = doc.GetKeyFrame(0)->GetStateCount();
+        d = OpenFill();
+        ASSERT_NE(d, nullptr);
+        if (row.kind == ecol::kSolidKind) {
+            d->solidKind->click();
+            d->red->setText("0");
+            d->green->setText("128");
+            d->blue->setText("0");
+        } else if (row.kind == ecol::kGradientKind) {
+            d->gradientKind->click();
+            d->radial->click();
+            d->addPointer->click();
+            QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(0.5), d->gradient->height() - 10));
+            ASSERT_EQ(d->Model().Bands().size(), 3u);
+        } else {
+            ChooseImage(*d, "tile.png");
+            EXPECT_EQ(d->imageWidth->text(), "6");
+        }
+        d->ok->click();
+        EXPECT_EQ(doc.GetKeyFrame(0)->GetStateCount(), states + 1) << "one undo step";
+        EXPECT_EQ(TopState(), row.undo);
+        std::vector<std::string> messages;
+        for (const auto& m : answers.Messages()) messages.push_back(m.text);
+        if (row.kind == ecol::kSolidKind) {
+            EXPECT_EQ(Square().GetBodyColor(), MakeRgb(0, 128, 0));
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{ecol::kTextApplyRefused}) << "said once";
+            EXPECT_EQ(text().GetGradient(), nullptr) << "the text keeps its fill";
+            EXPECT_EQ(text().GetBodyColor(), textColour);
+        }
+        if (row.kind == ecol::kGradientKind) {
+            const CGradient* g = Square().GetGradient();
+            ASSERT_NE(g, nullptr);
+            EXPECT_FALSE(g->IsLinear());
+            EXPECT_EQ(g->GetBandCount(), 3);
+        }
+        if (row.kind == ecol::kBitmapKind) {
+            const CShapeParent* parent = Square().GetShapeParent();
+            ASSERT_NE(parent->GetShapeBitmap(), nullptr);
+            EXPECT_EQ(parent->GetShapeBitmap()->GetFileName(), "tile.png");
+            EXPECT_EQ(text().GetShapeParent()->GetShapeBitmap(), nullptr);
+        }
+        RunPosted();
+        EXPECT_EQ(frame->ColourWindows().Window(), nullptr) << "OK closed the window";
+        // One Undo takes the whole fill back.
+        frame->OnCommand(editor::ID_EDIT_UNDO);
+        EXPECT_EQ(Square().GetBodyColor(), squareColour);
+        EXPECT_EQ(Square().GetGradient(), nullptr);
+        EXPECT_EQ(Square().GetShapeParent()->GetShapeBitmap(), nullptr);
+        EXPECT_EQ(text().GetBodyColor(), textColour);
+    }
+}
+
+// The Bitmap page's Edit button sends the picture to an image editor (here a script copying a
+// bigger picture over it); once the editor ends the page shows the new size. A window closed
+// while its editor runs leaves the next window free to launch again.
+TEST_F(FillSelectedShapes, AnImageEditorsChangeShowsOnTheBitmapPage) {
+    ASSERT_NO_FATAL_FAILURE(WritePng("pic.png", 2, 2));
+    ASSERT_NO_FATAL_FAILURE(WritePng("big.png", 8, 6));
+    ASSERT_TRUE(doc.OnSave(Path("pic.fun")));
+    const std::string script = Path("editor.sh");
+    std::ofstream(script) << "#!/bin/sh\n[ $# -eq 1 ] && cp \"" << Path("big.png") << "\" \"$1\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    app.m_ImageEditors = {{"Copier", script}};
+    // The Edit button's menu answered with its one editor.
+    const auto pickEditor = [] {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no editors' menu";
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions()[0]->text(), "Copier");
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+    };
+
+    ui::ColourFillDialog* d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    ChooseImage(*d, "pic.png");
+    EXPECT_EQ(d->imageWidth->text(), "2");
+    ASSERT_TRUE(d->editImage->isVisible());
+    ASSERT_TRUE(d->editImage->isEnabled());
+    pickEditor();
+    d->editImage->click();
+    EXPECT_TRUE(app.m_Editors.IsRunning());
+    app.m_Editors.WaitForEnd();
+    answers.FireAllTimers();
+    EXPECT_FALSE(app.m_Editors.IsRunning());
+    EXPECT_EQ(d->imageWidth->text(), "8");
+    EXPECT_EQ(d->imageHeight->text(), "6");
+    d->cancel->click();
+    RunPosted();
+
+    // The window closes while the editor runs; its end reaches no window.
+    ASSERT_NO_FATAL_FAILURE(WritePng("pic.png", 2, 2));
+    d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    ChooseImage(*d, "pic.png");
+    EXPECT_EQ(d->imageWidth->text(), "2");
+    pickEditor();
+    d->editImage->click();
+    d->cancel->click();
+    RunPosted();
+    EXPECT_EQ(frame->ColourWindows().Window(), nullptr);
+    app.m_Editors.WaitForEnd();
+    answers.FireAllTimers();
+    EXPECT_FALSE(app.m_Editors.IsRunning());
+
+    // The next window launches again and shows the editor's picture.
+    ASSERT_NO_FATAL_FAILURE(WritePng("pic.png", 2, 2));
+    d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    ChooseImage(*d, "pic.png");
+    EXPECT_EQ(d->imageWidth->text(), "2");
+    pickEditor();
+    d->editImage->click();
+    EXPECT_TRUE(app.m_Editors.IsRunning()) << "the second launch";
+    app.m_Editors.WaitForEnd();
+    answers.FireAllTimers();
+    EXPECT_EQ(d->imageWidth->text(), "8");
+    d->cancel->click();
+    RunPosted();
+}
 
 // The Gradient Color page shows the current pointer's red, green, blue, transparency and place;
 // typing recolours it (a value out of range is held to its range in the field), the arrows step

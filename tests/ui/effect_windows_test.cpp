@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <filesystem>
@@ -52,6 +55,18 @@ namespace glim::test {
 namespace {
 
 using EffectWindowsTest = EditorWindowTest;
+
+// Where the check box of a checkable group's title lies, in the group's own coordinates.
+QRect TitleCheckBoxOf(const QGroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.lineWidth = 1;
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    option.state |= box.isChecked() ? QStyle::State_On : QStyle::State_Off;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box);
+}
 
 TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     StartEditor(Store(), {}, 900, 700);
@@ -97,11 +112,36 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     window->offsetX->selectAll();
     QTest::keyClicks(window->offsetX, "9");
     window->directions[3]->click();
-    // Unticking the box disables the values but not the slider.
-    window->onBox->click();
-    EXPECT_FALSE(window->offsetX->isEnabled());
-    EXPECT_TRUE(window->slider->isEnabled());
-    window->onBox->click();
+    // The check box is the title of the group that holds the values: it sits on the group's top
+    // edge, above every control of the group.
+    QGroupBox& group = *window->onBox;
+    EXPECT_TRUE(group.isCheckable());
+    EXPECT_EQ(group.title(), "Drop Shadow ");
+    EXPECT_TRUE(group.isChecked());
+    const QRect box = TitleCheckBoxOf(group);
+    ASSERT_FALSE(box.isEmpty());
+    for (QWidget* control : std::initializer_list<QWidget*>{window->directions[0], window->offsetX, window->spinY,
+                                                            window->slider, window->colour}) {
+        EXPECT_EQ(control->parentWidget(), &group);
+        EXPECT_LT(box.bottom(), control->geometry().top());
+    }
+    // Unticking it (a click on the title's box) disables the values but not the labels, arrows
+    // and slider; ticking it again enables them.
+    QTest::mouseClick(&group, Qt::LeftButton, {}, box.center());
+    EXPECT_FALSE(group.isChecked());
+    EXPECT_FALSE(window->Model().on);
+    for (QWidget* value : std::initializer_list<QWidget*>{window->directions[2], window->offsetX, window->offsetY,
+                                                          window->percent, window->colour})
+        EXPECT_FALSE(value->isEnabled());
+    for (QWidget* kept : std::initializer_list<QWidget*>{window->slider, window->spinX, window->spinPercent,
+                                                         window->directionPictures[0], window->preview})
+        EXPECT_TRUE(kept->isEnabled());
+    for (const QLabel* label : group.findChildren<QLabel*>()) EXPECT_TRUE(label->isEnabled()) << label->text().toStdString();
+    QTest::mouseClick(&group, Qt::LeftButton, {}, TitleCheckBoxOf(group).center());
+    EXPECT_TRUE(group.isChecked());
+    EXPECT_TRUE(window->Model().on);
+    EXPECT_TRUE(window->offsetX->isEnabled());
+    EXPECT_TRUE(window->directions[2]->isEnabled());
     window->slider->setValue(100);
     EXPECT_EQ(window->percent->text(), "100");
     // The colour swatch opens the drop shadow colour as the one modeless colour window; its OK

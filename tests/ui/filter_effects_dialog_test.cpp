@@ -2,6 +2,8 @@
 // from the add menu, a value typed into the shared parameter list, the spread column's second
 // button, and Cancel and OK on the shape.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -131,7 +133,7 @@ TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
 using FilterEffectsWindowCommand = EditorWindowTest;
 
 // Effects/Filters... on a selected movie clip opens the dialog on it; a filter added there stays
-// after OK.
+// after OK. The command then makes Select/Move Shapes the tool, and the clip stays selected.
 TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
     StartEditor(Store(), {}, 900, 700);
     CFunDoc& doc = *Controller().Document();
@@ -158,10 +160,24 @@ TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
         dialog->accept();
     };
     QTimer::singleShot(0, answer);
+    Controller().UpdateSelectionFlags();
+    answers.ClearRecords();
     EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
     EXPECT_TRUE(shown);
     ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);
     EXPECT_TRUE(clip->EffectAt(EffectList::Filters, 0)->IsBlurFilter());
+
+    // The commands the dialog's end posted run as the window runs them.
+    const std::vector<int> posted = answers.PostedCommands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_SELECT_SHAPES), posted.end());
+    for (int command : posted) Controller().ExecuteCommand(command);
+    QApplication::processEvents();
+    EXPECT_EQ(Controller().CurrentTool(), editor::cmd::ID_SELECT_SHAPES);
+    const CKeyFrame* kf = Controller().CurrentKeyFrame();
+    ASSERT_NE(kf, nullptr);
+    ASSERT_EQ(kf->GetShapeCount(), 1);
+    EXPECT_TRUE(kf->GetShape(0)->IsSelected()) << "the clip is still selected";
+    EXPECT_TRUE(Controller().m_bShapesSelected);
 }
 
 // A gradient row's "..." in the window opens the gradient dialog on the filter's bands, and what OK

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -418,6 +419,49 @@ TEST_F(OwnerDrawnControls, MenuLookSizesHighlightsAndChecksItems) {
     EXPECT_EQ(At(image, 0, 0), menu.palette().color(QPalette::Shadow).rgb());
     EXPECT_EQ(At(image, 1, 1), Rgb(pal.background));
     EXPECT_EQ(At(image, 2, 2), Rgb(pal.background));
+    menu.setStyle(nullptr);
+}
+
+// On the widest row the shortcut stands apart from its caption: between the caption's ink and the
+// shortcut's lies blank space wider than the caption's word spaces.
+TEST_F(OwnerDrawnControls, MenuShortcutsStandApartFromTheWidestCaption) {
+    ui::CMenuLookStyle style;
+    QMenu menu;
+    menu.setStyle(&style);
+    QAction* widest = menu.addAction("Add Copy of Frame to End");
+    widest->setShortcut(QKeySequence("Ctrl+End"));
+    menu.addAction("Delete Frame")->setShortcut(QKeySequence("Del"));
+    menu.addAction("Short");
+    menu.show();
+    QApplication::processEvents();
+
+    const QImage image = menu.grab().toImage();
+    const QRect r = menu.actionGeometry(widest);
+    const QRgb background = image.pixel(r.right() - 2, r.top() + 1);
+    // The row's columns from the caption's start to the shortcut's end: each holds ink or not.
+    std::vector<bool> ink;
+    for (int x = r.left() + editor::controls::kMenuCaptionX; x <= r.right() - editor::controls::kMenuShortcutInset; ++x) {
+        bool any = false;
+        for (int y = r.top() + 2; y < r.bottom() - 1 && !any; ++y) any = image.pixel(x, y) != background;
+        ink.push_back(any);
+    }
+    const QFontMetrics fm(menu.font());
+    const int space = fm.horizontalAdvance(' ');
+    // The widest blank run between the first and the last ink.
+    const auto first = std::find(ink.begin(), ink.end(), true);
+    const auto last = std::find(ink.rbegin(), ink.rend(), true).base();
+    ASSERT_TRUE(first < last) << "no text drawn";
+    int widestBlank = 0, run = 0;
+    for (auto it = first; it != last; ++it) {
+        run = *it ? 0 : run + 1;
+        widestBlank = std::max(widestBlank, run);
+    }
+    EXPECT_GT(widestBlank, 2 * space) << "the shortcut touches the caption";
+    // The caption's measured right edge lies left of the shortcut's left edge.
+    const int captionRight = r.left() + editor::controls::kMenuCaptionX + fm.horizontalAdvance("Add Copy of Frame to End");
+    const int shortcutLeft = r.right() + 1 - editor::controls::kMenuShortcutInset -
+                             fm.horizontalAdvance(QKeySequence("Ctrl+End").toString(QKeySequence::NativeText));
+    EXPECT_LT(captionRight, shortcutLeft);
     menu.setStyle(nullptr);
 }
 

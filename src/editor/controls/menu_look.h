@@ -32,6 +32,9 @@ MenuPalette MakeMenuPalette(ColorRef face, ColorRef darkShadow, ColorRef text, C
 inline constexpr int kMenuIconColumn = 22, kMenuCaptionX = 30, kMenuShortcutInset = 12;
 // Every pull-down item is as wide as the widest caption and shortcut of its pull-down plus this.
 inline constexpr int kMenuItemExtra = 42;
+// Those widths alone put the widest caption's end on the start of its shortcut: a row with a
+// shortcut is wider by this gap, the shortcut's inset from the right mirrored on its left.
+inline constexpr int kMenuShortcutGap = kMenuShortcutInset;
 // The strip right of a menu-bar item that holds its shadow when it is open.
 inline constexpr int kMenuBarShadow = 4;
 

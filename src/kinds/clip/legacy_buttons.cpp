@@ -1,5 +1,6 @@
 #include "kinds/clip/legacy_buttons.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,8 @@ bool CopyMovieIntoMovie(FunDocContext& doc, CFunMovie& source, float dx, float d
 
 namespace {
 
+bool IsButtonShapeToConvert(const CShapeParent* p) { return p && p->GetButtonMark() && p->GetUseCount() > 0; }
+
 // The conversion over `frames` (key frames of `movie`, or its alternate
 // frames); with onlyShown, of the flagged shapes the frames show.
 int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& frames, bool onlyShown) {
@@ -148,7 +151,7 @@ int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vecto
 
     std::vector<CShapeParent*> legacy;
     for (const auto& p : movie.m_ShapeParents) {
-        if (!p || !p->GetButtonMark() || p->GetUseCount() <= 0) continue;
+        if (!IsButtonShapeToConvert(p.get())) continue;
         bool shown = false;
         for (CKeyFrame* kf : frames) shown = shown || (kf && kf->FindLastShapeOfParent(p.get()));
         if (shown || !onlyShown) legacy.push_back(p.get());
@@ -194,6 +197,11 @@ int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vecto
 }
 
 }  // namespace
+
+bool HasButtonShapesToConvert(const CFunMovie& movie) {
+    return std::any_of(movie.m_ShapeParents.begin(), movie.m_ShapeParents.end(),
+                       [](const auto& p) { return IsButtonShapeToConvert(p.get()); });
+}
 
 int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie) {
     const OwnedList<CKeyFrame>& owned = movie.m_AltFrames.empty() ? movie.m_KeyFrames : movie.m_AltFrames;

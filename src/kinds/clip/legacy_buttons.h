@@ -32,6 +32,9 @@ bool CopyMovieIntoMovie(FunDocContext& doc, CFunMovie& source, float dx, float d
 // wrapped into one first (a kind without a stand-alone copy leaves its
 // frame empty, and the up frame then serves).
 int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie);
+// True when `movie` has a used shape with the button flag, that is one ConvertButtonShapes would
+// convert.
+bool HasButtonShapesToConvert(const CFunMovie& movie);
 // The same for the flagged shapes that `frame` shows, in `frame` alone (a
 // frame of a library file, which need not be one of the movie's key frames).
 int ConvertButtonShapesInFrame(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame);

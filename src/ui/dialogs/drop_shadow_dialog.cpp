@@ -1,7 +1,6 @@
 #include "ui/dialogs/drop_shadow_dialog.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,10 +51,12 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
     setModal(false);
 
     auto* layout = new QVBoxLayout(this);
-    onBox = new QCheckBox("Drop Shadow ", this);
+    // The check box is the group's title.
+    onBox = new QGroupBox("Drop Shadow ", this);
+    onBox->setObjectName("check1323");
+    onBox->setCheckable(true);
     onBox->setChecked(m_Model.on);
-    layout->addWidget(onBox);
-    auto* group = new QGroupBox(" ", this);
+    QGroupBox* group = onBox;
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel("Direction", group), 0, 0);
     // Left to right as the user sees them: right and down, left and up, right and up, left and down.
@@ -125,7 +126,7 @@ DropShadowDialog::DropShadowDialog(editor::FrameController& frame, const CShapeP
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(onBox, &QCheckBox::clicked, this, [this] {
+    connect(onBox, &QGroupBox::clicked, this, [this] {
         m_Model.ToggleOn();
         UpdateStates();
     });
@@ -182,6 +183,8 @@ void DropShadowDialog::OpenShadowColour() {
 
 void DropShadowDialog::UpdateStates() {
     const bool on = m_Model.ValuesEnabled();
+    // An unticked title greys the whole group; the labels, arrows and slider stay usable.
+    for (QWidget* child : onBox->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setEnabled(true);
     for (QRadioButton* radio : directions) radio->setEnabled(on);
     offsetX->setEnabled(on);
     offsetY->setEnabled(on);

@@ -1,6 +1,6 @@
 #pragma once
-// The modeless "Add Drop Shadow" window over editor::DropShadowWindow: the check box, the four
-// directions, the offsets and transparency with their spin buttons and slider, the colour swatch,
+// The modeless "Add Drop Shadow" window over editor::DropShadowWindow: the group titled by its
+// check box, the four directions, the offsets and transparency with their spin buttons and slider, the colour swatch,
 // Preview, OK and Cancel.
 
 #include <QDialog>
@@ -11,7 +11,7 @@
 #include "ui/widgets/notify_slider.h"
 
 class QButtonGroup;
-class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,7 +33,8 @@ public:
     // The enabled states follow the check box.
     void UpdateStates();
 
-    QCheckBox* onBox = nullptr;
+    // The group of the values, its title the check box "Drop Shadow ".
+    QGroupBox* onBox = nullptr;
     QRadioButton* directions[4] = {};
     // The picture beside each direction, by direction.
     QLabel* directionPictures[4] = {};

@@ -220,8 +220,9 @@ QSize CMenuLookStyle::sizeFromContents(ContentsType type, const QStyleOption* op
                 return {ctl::MenuItemWidth(0, 0), ctl::MenuSeparatorHeight(textHeight)};
             // The menu adds its widest shortcut itself.
             const QString caption = item->text.section('\t', 0, 0);
+            const bool hasShortcut = !item->text.section('\t', 1).isEmpty();
             const int width = QFontMetrics(ItemFont(*item)).boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption).width();
-            return {ctl::MenuItemWidth(width, 0), ctl::MenuItemHeight(textHeight)};
+            return {ctl::MenuItemWidth(width, 0) + (hasShortcut ? ctl::kMenuShortcutGap : 0), ctl::MenuItemHeight(textHeight)};
         }
     }
     if (type == CT_MenuBarItem) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@
 #include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
+#include "support/selected_text.h"
 
 namespace glim::test {
 namespace {
@@ -902,12 +904,37 @@ TEST_F(ColourWindowsTest, SamplesAreSavedWithTheDocumentAndGoWithANewOne) {
     open->ChooseKind(ecol::kGradientKind);
     open->Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 255, 0), 0.5, 50}, {MakeRgb(0, 0, 255), 1.0, 100}};
     panel.AddSample();
+    // An orange sample, partly see-through, as a document may hold it.
+    auto orange = std::make_unique<CSolidSample>();
+    orange->m_Color = MakeRgb(255, 128, 0);
+    orange->m_nTransparency = 50;
+    doc->m_SolidSamples.Add(std::move(orange), -1);
 
     ASSERT_TRUE(doc->OnSave(Path("samples.fun")));
+    // The saved file, unpacked by the system's gzip, lists the solid samples' records and the
+    // gradient sample's.
+    const std::string unpacked = Path("samples.txt");
+    ASSERT_EQ(std::system(("zcat '" + Path("samples.fun") + "' > '" + unpacked + "'").c_str()), 0);
+    std::vector<std::string> lines;
+    {
+        std::ifstream text(unpacked, std::ios::binary);
+        for (std::string line; std::getline(text, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    const auto holds = [&lines](const std::vector<std::string>& run) {
+        return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+    };
+    EXPECT_TRUE(holds({"$ssam$", "$c$", "197121", "$t$", "0"})) << "the sample of (1, 2, 3)";
+    EXPECT_TRUE(holds({"$ssam$", "$c$", "33023", "$t$", "50"})) << "the orange sample";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "$gsam$"), 1);
     auto reopened = NewDoc();
     ASSERT_TRUE(reopened->OnOpenDocument(Path("samples.fun")));
-    ASSERT_EQ(reopened->m_SolidSamples.Count(), 1);
+    ASSERT_EQ(reopened->m_SolidSamples.Count(), 2);
     EXPECT_EQ(reopened->m_SolidSamples.Get(0)->m_Color, MakeRgb(1, 2, 3));
+    EXPECT_EQ(reopened->m_SolidSamples.Get(1)->m_Color, MakeRgb(255, 128, 0));
+    EXPECT_EQ(reopened->m_SolidSamples.Get(1)->m_nTransparency, 50);
     ASSERT_EQ(reopened->m_GradientSamples.Count(), 1);
     const CGradient* g = reopened->m_GradientSamples.Get(0)->m_pGradient.get();
     ASSERT_NE(g, nullptr);
@@ -1195,23 +1222,6 @@ std::string FileBytes(const std::string& path) {
 
 // Fill Selected Shapes on a rectangle and a text: each kind is one undo step under its name, the
 // text keeps its own fill and says so once, and a preview taken back leaves the file as it was.
-// A selected static text "Hi" on the first key frame.
-void AddSelectedText(CFunDoc& doc) {
-    CFunMovie& movie = *doc.GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    auto text = std::make_unique<CShapeText>("hi", "Hi", f, 40, 0);
-    CShapeText* raw = text.get();
-    movie.AddShapeParent(std::move(text));
-    auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-    const PointI o = doc.GetStageOffset();
-    state->SetPosition({static_cast<float>(o.x) + 100, static_cast<float>(o.y) + 100});
-    state->Select();
-    std::unique_ptr<ShapeByFrame> s = std::move(state);
-    ASSERT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
-}
-
 TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
     AddSelectedText(*doc);
     controller.UpdateSelectionFlags();
