@@ -159,12 +159,20 @@ TEST_F(LibrarySessionTest, ATemplateIsRecolouredAddedAndUndoneAndAGalleryButtonG
     // ends the undo history, so the save waits for the Undo.)
     ASSERT_TRUE(clickUntil(443, 533, [&] { return session.WaitForWindowGone("Text Effects Templates", 20); }))
         << "Add did not close the dialog";
-    ASSERT_TRUE(session.Click(313, 35));  // the bar's Last Key Frame button
-    const Grab last = session.GrabUntil([](const Grab& g) { return Any(g, IsPickedBlue); }, 200);
+    // The bar's Last Key Frame button: until the view has gone there it shows the start key
+    // frame, where the first letters are still coming in (a click while the insert is still
+    // being laid down is lost, and clicked again; a second one leaves the same key frame).
+    const auto whole = [](const Grab& g) {
+        const PixelBox text = FindPixels(g, IsPickedBlue);
+        return !text.Empty() && text.right - text.left > 60;  // five letters
+    };
+    Grab last;
+    for (int attempt = 0; attempt < 5 && !whole(last); ++attempt) {
+        ASSERT_TRUE(session.Click(313, 35));
+        last = session.GrabUntil(whole, 60);
+    }
     KeepGrab(last, "template-last-frame");
-    const PixelBox text = FindPixels(last, IsPickedBlue);
-    ASSERT_FALSE(text.Empty()) << "no recoloured text in the last key frame";
-    EXPECT_GT(text.right - text.left, 60) << "five letters";
+    EXPECT_TRUE(whole(last)) << "no whole recoloured text in the last key frame";
     // One Undo takes the whole insert back: the saved movie has its two key frames again.
     ASSERT_TRUE(session.Keys({"ctrl+z"}));
     EXPECT_FALSE(Any(session.GrabUntil([](const Grab& g) { return !Any(g, IsPickedBlue); }, 200), IsPickedBlue));
