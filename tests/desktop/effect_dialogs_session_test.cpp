@@ -369,19 +369,27 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
             rowBottom = y;
         }
     ASSERT_GE(rowTop, 0) << "the new row is not in the list";
-    ASSERT_TRUE(session.Click(params, added.width * 7 / 10, (rowTop + rowBottom) / 2));
-    ASSERT_TRUE(session.XDo({"key", "ctrl+a"}));
-    ASSERT_TRUE(session.XDo({"type", "--delay", "40", "42"}));
-    ASSERT_TRUE(session.XDo({"key", "Return"}));
-    const Grab typed =
-        session.GrabUntil(params, [&](const Grab& g) { return ChangedRows(g, added, rowTop, rowBottom) > 0; });
+    // The editor's opening changes the row too: the typing counts once the row differs from the
+    // open editor's picture. Keys sent before the editor took the focus are lost, so they are
+    // sent again, as a user types again.
+    Grab typed;
+    bool took = false;
+    for (int attempt = 0; attempt < 3 && !took; ++attempt) {
+        ASSERT_TRUE(session.Click(params, added.width * 7 / 10, (rowTop + rowBottom) / 2));
+        const Grab opened =
+            session.GrabUntil(params, [&](const Grab& g) { return ChangedRows(g, added, rowTop, rowBottom) > 0; });
+        ASSERT_TRUE(session.XDo({"key", "ctrl+a"}));
+        ASSERT_TRUE(session.XDo({"type", "--delay", "40", "42"}));
+        ASSERT_TRUE(session.XDo({"key", "Return"}));
+        typed = session.GrabUntil(params, [&](const Grab& g) { return ChangedRows(g, opened, rowTop, rowBottom) > 0; });
+        took = ChangedRows(typed, opened, rowTop, rowBottom) > 0;
+    }
     KeepGrab(typed, "clip-parameter-typed");
+    ASSERT_TRUE(took) << "the typed value never showed in the row";
     // OK (left of Cancel at the lower right), then Ctrl+S.
     ASSERT_TRUE(session.Click(params, typed.width - 138, typed.height - 22));
     // Ctrl+S once the dialog has gone, so that it reaches the main window.
-    for (int attempt = 0; attempt < 400 && session.XDo({"search", "--onlyvisible", "--name", "^Movie Clip Parameters$"});
-         ++attempt)
-        session.GrabWindow();
+    session.WaitForWindowGone("Movie Clip Parameters");
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
 
     // Saved: the clip's blur with the dragged course, and its parameter with the typed value.
