@@ -172,6 +172,7 @@ function(glim_add_test)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
   glim_test_definitions(test_${name})
+  glim_test_sanitizers(test_${name})
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${GLIM_MOC}
@@ -219,6 +220,16 @@ function(glim_add_test)
   endforeach()
 endfunction()
 
+# The test programs' own code is checked by AddressSanitizer alone. The undefined-behaviour
+# checks stay on the program's code the tests call; on the test files, where GoogleTest's
+# templates dominate, they cost nearly as much compile time as all the rest. The header
+# precompiled for the tests is compiled with the same flags as the files that use it.
+function(glim_test_sanitizers target)
+  if(GLIM_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 # The definitions every test program is compiled with: the folders it points the program at
 # (see tests/support/test_main.cpp).
 function(glim_test_definitions target)
@@ -255,6 +266,7 @@ function(glim_pch_tests_target)
   target_link_libraries(glim_pch_tests PRIVATE glim_common GTest::gtest GTest::gmock)
   target_include_directories(glim_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   glim_test_definitions(glim_pch_tests)
+  glim_test_sanitizers(glim_pch_tests)
   target_precompile_headers(glim_pch_tests PRIVATE ${GLIM_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
 endfunction()
 
