@@ -242,22 +242,11 @@ bool DesktopSession::Start(const std::vector<std::string>& args, const std::stri
         m_error = "the editor did not start";
         return false;
     }
-    // A window that goes while xdotool reads it ends the search with an X error; such a search is
-    // simply asked again, within the same minute.
-    std::string out;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (out.empty() && std::chrono::steady_clock::now() < deadline) {
-        const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
-        if (RunCaptured({"timeout", std::to_string(std::max<long long>(1, left.count())), "xdotool", "search", "--sync",
-                         "--onlyvisible", "--name", title},
-                        out) != 0)
-            out.clear();
-    }
-    if (out.empty()) {
+    m_window = SearchWindow(title);
+    if (m_window.empty()) {
         m_error = "no window named " + title;
         return false;
     }
-    m_window = out.substr(0, out.find('\n'));
     return true;
 }
 
@@ -358,15 +347,17 @@ bool DesktopSession::WaitForWindowGone(const std::string& title, int attempts) {
     return false;
 }
 
-std::string DesktopSession::FindWindow(const std::string& title) {
-    // A search that ends early without a window was cut short by an X error (another window went
-    // while it looked): look again until the minute is up.
+std::string DesktopSession::FindWindow(const std::string& title) { return SearchWindow("^" + title + "$"); }
+
+std::string DesktopSession::SearchWindow(const std::string& pattern) {
+    // A window that goes while xdotool reads it ends the search early with an X error and no
+    // window: such a search is simply asked again, within the same minute.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::string out;
     for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - now).count() + 1;
         if (RunCaptured({"timeout", std::to_string(left), "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                         "^" + title + "$"},
+                         pattern},
                         out) == 0 &&
             !out.empty())
             return out.substr(0, out.find('\n'));

@@ -132,6 +132,9 @@ public:
     bool Click(const std::string& window, int x, int y);
 
 private:
+    // The first visible window whose name matches the regular expression `pattern`, waited for
+    // up to a minute; empty when none came.
+    std::string SearchWindow(const std::string& pattern);
     bool Start(const std::vector<std::string>& args, const std::string& title, char** envp,
                const std::filesystem::path& folder);
     std::string Display() const { return ":" + std::to_string(m_display); }

@@ -536,6 +536,18 @@ TEST_F(FillSelectedShapes, AnImageEditorsChangeShowsOnTheBitmapPage) {
         });
     };
 
+    // A new window on a fresh 2×2 picture, its editor launched; null when the window did not open.
+    const auto launchOnSmallPicture = [&]() -> ui::ColourFillDialog* {
+        WritePng("pic.png", 2, 2);
+        ui::ColourFillDialog* w = HasFatalFailure() ? nullptr : OpenFill();
+        if (!w) return nullptr;
+        ChooseImage(*w, "pic.png");
+        EXPECT_EQ(w->imageWidth->text(), "2");
+        pickEditor();
+        w->editImage->click();
+        return w;
+    };
+
     ui::ColourFillDialog* d = OpenFill();
     ASSERT_NE(d, nullptr);
     ChooseImage(*d, "pic.png");
@@ -554,13 +566,8 @@ TEST_F(FillSelectedShapes, AnImageEditorsChangeShowsOnTheBitmapPage) {
     RunPosted();
 
     // The window closes while the editor runs; its end reaches no window.
-    ASSERT_NO_FATAL_FAILURE(WritePng("pic.png", 2, 2));
-    d = OpenFill();
+    d = launchOnSmallPicture();
     ASSERT_NE(d, nullptr);
-    ChooseImage(*d, "pic.png");
-    EXPECT_EQ(d->imageWidth->text(), "2");
-    pickEditor();
-    d->editImage->click();
     d->cancel->click();
     RunPosted();
     EXPECT_EQ(frame->ColourWindows().Window(), nullptr);
@@ -569,13 +576,8 @@ TEST_F(FillSelectedShapes, AnImageEditorsChangeShowsOnTheBitmapPage) {
     EXPECT_FALSE(app.m_Editors.IsRunning());
 
     // The next window launches again and shows the editor's picture.
-    ASSERT_NO_FATAL_FAILURE(WritePng("pic.png", 2, 2));
-    d = OpenFill();
+    d = launchOnSmallPicture();
     ASSERT_NE(d, nullptr);
-    ChooseImage(*d, "pic.png");
-    EXPECT_EQ(d->imageWidth->text(), "2");
-    pickEditor();
-    d->editImage->click();
     EXPECT_TRUE(app.m_Editors.IsRunning()) << "the second launch";
     app.m_Editors.WaitForEnd();
     answers.FireAllTimers();
