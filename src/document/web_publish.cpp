@@ -32,7 +32,7 @@ web::SwfFacts GetSwfInfo(const std::string& path) {
 fs::path RufflePlayerFolder() { return platform::ProgramDataFolder() / web::kRuffleFolder; }
 
 fs::path TestFolder(const CFunDoc& doc) {
-    if (!doc.m_strWorkFolder.empty()) return doc.m_strWorkFolder;
+    if (!doc.m_strWorkFolder.empty() && platform::CanWriteInFolder(doc.m_strWorkFolder)) return doc.m_strWorkFolder;
     if (const app::CFunApp* app = doc.GetApp(); app && !app->m_strTempFolder.empty()) return app->m_strTempFolder;
     return platform::PrivateTempFolder();
 }

@@ -29,8 +29,9 @@ web::SwfFacts GetSwfInfo(const std::string& path);
 // The folder of Ruffle that pages get a copy of: "ruffle" in the program's data folder.
 std::filesystem::path RufflePlayerFolder();
 
-// The folder of the test movie and page: the document's working folder, else
-// the program's temporary folder.
+// The folder of the test movie and page: the document's working folder, else the program's
+// temporary folder. A working folder that cannot be written (a new document started from a
+// read-only or vanished folder) gives the temporary folder too, so that previews still play.
 std::filesystem::path TestFolder(const CFunDoc& doc);
 
 // The blank page a preview shows while its movie is made: "~test.html" in the program's private

@@ -44,6 +44,23 @@ TEST_F(WebPublish, TestPageBesideItsMovie) {
     EXPECT_TRUE(fs::exists(page->parent_path() / "ruffle" / "ruffle.js"));
 }
 
+// A working folder that cannot take the files (gone, or a file in its place) does not leave the
+// preview blank: the movie and page go to the private temporary folder, and the folder is not made.
+TEST_F(WebPublish, AnUnwritableWorkingFolderGivesThePrivateTemporaryFolder) {
+    WriteBytes(m_dir / "plain file", "x");
+    for (const fs::path& folder : {m_dir / "gone", m_dir / "plain file"}) {
+        SCOPED_TRACE(folder.string());
+        auto doc = NewDoc();
+        doc->m_strWorkFolder = folder.string();
+        EXPECT_EQ(TestFolder(*doc), platform::PrivateTempFolder());
+        const auto page = MakeMovieTestPage(*doc, 0, 0);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->parent_path(), platform::PrivateTempFolder());
+        EXPECT_TRUE(fs::exists(page->parent_path() / "~player.swf"));
+        EXPECT_FALSE(fs::is_directory(m_dir / "gone"));
+    }
+}
+
 // A failed export leaves no page and no movie of an earlier run to show.
 TEST_F(WebPublish, FailedExportRemovesTheEarlierPage) {
     auto doc = NewDoc();

@@ -536,4 +536,9 @@ bool EnsureFolder(const fs::path& folder, std::error_code& ec) {
     return fs::is_directory(folder, ec);
 }
 
+bool CanWriteInFolder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace glim::platform

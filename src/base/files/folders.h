@@ -143,4 +143,7 @@ bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, 
 // Creates a folder and its parents; true when it exists afterwards.
 bool EnsureFolder(const fs::path& folder, std::error_code& ec);
 
+// True when folder is an existing folder in which this process may create files.
+bool CanWriteInFolder(const fs::path& folder);
+
 }  // namespace glim::platform

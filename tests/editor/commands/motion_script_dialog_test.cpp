@@ -301,9 +301,10 @@ TEST_F(MotionScriptDialogTest, AFailedExportLeavesTheBlankPageInsteadOfTheLastMo
     m->RunPosted();
     ASSERT_EQ(pages.size(), 2u) << testing::PrintToString(MessageTexts());
     const std::string shown = pages[1];
-    // The test folder can no longer be written: the export fails and says why.
-    std::ofstream(m_dir / "not-a-folder") << "x";
-    doc->m_strWorkFolder = (m_dir / "not-a-folder" / "test").string();
+    // The test movie can no longer be written (a folder stands in its place): the export fails
+    // and says why.
+    fs::create_directories(m_dir / "blocked" / "~player.swf" / "x");
+    doc->m_strWorkFolder = (m_dir / "blocked").string();
     pages.clear();
     m_host.ClearRecords();
     m->Post(ID_EFFECT_PREVIEW);
