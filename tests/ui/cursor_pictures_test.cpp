@@ -21,13 +21,13 @@ namespace {
 // trackers' corner and turn, pan, zoom, the placement cross and its dark form, the gradient bar's
 // add pointer, the lists' and links' hands and the text editor's margin.
 const std::map<int, std::string> kOurCursors = {
-    {163, "pen"},          {170, "on an outline"},   {171, "over a point to delete"},
-    {172, "over a point"}, {174, "eyedropper"},      {192, "diagonal"},
-    {193, "add point"},    {194, "delete point"},    {195, "move point"},
-    {201, "pan"},          {210, "rotate"},          {324, "add pointer"},
+    {163, "pen"},          {170, "on an outline"},    {171, "over a point to delete"},
+    {172, "over a point"}, {174, "eyedropper"},       {192, "diagonal"},
+    {193, "add point"},    {194, "delete point"},     {195, "move point"},
+    {201, "pan"},          {210, "rotate"},           {324, "add pointer"},
     {377, "placement"},    {1031, "placement, dark"}, {4162, "zoom"},
-    {4341, "points"},      {4366, "mark hand"},      {4618, "bend"},
-    {4630, "link hand"},   {4690, "over a joint"},   {4691, "joint"},
+    {4341, "points"},      {4366, "mark hand"},       {4618, "bend"},
+    {4630, "link hand"},   {4690, "over a joint"},    {4691, "joint"},
     {22900, "margin"},
 };
 
@@ -99,9 +99,8 @@ TEST(CursorPicturesTest, SystemIdsKeepTheSystemShapesAndUnknownIdsShowTheCross) 
         int id;
         Qt::CursorShape shape;
     } cases[] = {
-        {0, Qt::ArrowCursor},     {32644, Qt::SizeHorCursor}, {32645, Qt::SizeVerCursor},
-        {32646, Qt::SizeAllCursor}, {325, Qt::CrossCursor},     {99999, Qt::CrossCursor},
-        {-1, Qt::CrossCursor},
+        {0, Qt::ArrowCursor},   {32644, Qt::SizeHorCursor}, {32645, Qt::SizeVerCursor}, {32646, Qt::SizeAllCursor},
+        {325, Qt::CrossCursor}, {99999, Qt::CrossCursor},   {-1, Qt::CrossCursor},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::CursorFor(c.id).shape(), c.shape) << c.id;
 }
@@ -110,8 +109,8 @@ TEST(CursorPicturesTest, ThePlacementCrossTurnsWhiteOverANearlyBlackPixel) {
     const struct {
         int id, red, green, blue, shown;
     } cases[] = {
-        {377, 0, 0, 0, 1031},   {377, 17, 17, 17, 1031}, {377, 51, 0, 0, 1031}, {377, 52, 0, 0, 377},
-        {377, 20, 20, 12, 377}, {377, 255, 255, 255, 377}, {195, 0, 0, 0, 195},  {0, 0, 0, 0, 0},
+        {377, 0, 0, 0, 1031},   {377, 17, 17, 17, 1031},   {377, 51, 0, 0, 1031}, {377, 52, 0, 0, 377},
+        {377, 20, 20, 12, 377}, {377, 255, 255, 255, 377}, {195, 0, 0, 0, 195},   {0, 0, 0, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::CursorOverPixel(c.id, c.red, c.green, c.blue), c.shown)
