@@ -26,7 +26,7 @@ constexpr ProgramCursor kProgramCursors[] = {
     {193, "cursor_add_point", 2, 2},                    // adding points, off every outline
     {194, "cursor_delete_point", 2, 2},                 // deleting points, off every point
     {195, "cursor_move_point", 2, 2},                   // moving points, off every point
-    {4341, "cursor_points", 2, 2},                      // the point selection tool
+    {kPointsCursorId, "cursor_points", 2, 2},           // the point selection tool, the graphs
     {4690, "cursor_over_joint", 2, 2},                  // over a segment that takes a rotation joint
     {4691, "cursor_joint", 2, 2},                       // placing rotation joints, off every segment
     {kEyedropperCursorId, "cursor_eyedropper", 2, 29},  // the colour and gradient picks

@@ -12,6 +12,7 @@ namespace glim::ui {
 
 // The cursor ids the windows name themselves (the drawing view's come from the tools).
 inline constexpr int kAddPointerCursorId = 324;  // the gradient bar's add mode
+inline constexpr int kPointsCursorId = 4341;     // the points of a value-by-frame graph
 inline constexpr int kMarkCursorId = 4366;       // the lists' marks and hot spots
 inline constexpr int kLinkCursorId = 4630;       // links
 inline constexpr int kMarginCursorId = 22900;    // the text editor's left margin
