@@ -303,6 +303,8 @@ bool DesktopSession::Keys(const std::vector<std::string>& keys) {
 
 Grab DesktopSession::GrabWindow() { return GrabWindow(m_window); }
 
+PointerPicture DesktopSession::Pointer() const { return ReadPointer(Display()); }
+
 Grab DesktopSession::GrabWindow(const std::string& window) {
     std::string out;
     if (RunCaptured({"import", "-window", window, "-depth", "8", "ppm:-"}, out) != 0) return {};

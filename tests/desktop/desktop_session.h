@@ -13,6 +13,21 @@
 
 namespace glim::test {
 
+// The pointer as the display shows it: its size, hot spot and pixels (0xAARRGGBB, rows top first).
+struct PointerPicture {
+    int width = 0;
+    int height = 0;
+    int hotX = 0;
+    int hotY = 0;
+    std::vector<std::uint32_t> argb;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    std::uint32_t At(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// The pointer X display `display` (":N") shows now, asked of its XFIXES extension; empty when it
+// could not be asked. Apart from the session (x_pointer.cpp), so that Xlib's macros stay there.
+PointerPicture ReadPointer(const std::string& display);
+
 // A grabbed picture: 8-bit RGB rows, top first.
 struct Grab {
     int width = 0;
@@ -130,6 +145,9 @@ public:
                            int attempts = 40);
     // Clicks at a point of that window (window coordinates).
     bool Click(const std::string& window, int x, int y);
+    // The pointer the display shows now (asked of the server's XFIXES extension); empty when it
+    // could not be asked.
+    PointerPicture Pointer() const;
 
 private:
     // The first visible window whose name matches the regular expression `pattern`, waited for

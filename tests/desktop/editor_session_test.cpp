@@ -309,6 +309,26 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     EXPECT_GT(ChangedPixels(armed, unlit, 0, 0, armed.width, row), 0);
     EXPECT_EQ(ChangedPixels(armed, unlit, 0, row + 2, armed.width, row * 5 - 2), 0);
 
+    // Over the drawing the armed tool shows the program's own placement cross, not a pointer of
+    // the system: 32 x 32, its hot spot at the crossing, its arms black. The pointer is moved to
+    // and fro until the editor has followed it.
+    PointerPicture cross;
+    for (int attempt = 0; attempt < 40 && !(cross.width == 32 && cross.hotX == 15); ++attempt) {
+        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(400 + attempt % 2), "300"}));
+        session.GrabWindow();  // a round trip: the editor has set its pointer by then
+        cross = session.Pointer();
+    }
+    ASSERT_FALSE(cross.Empty()) << "the display's pointer could not be read";
+    EXPECT_EQ(cross.width, 32);
+    EXPECT_EQ(cross.height, 32);
+    EXPECT_EQ(cross.hotX, 15);
+    EXPECT_EQ(cross.hotY, 15);
+    if (cross.width == 32 && cross.height == 32) {
+        const std::uint32_t arm = cross.At(15, 6);
+        EXPECT_GT(arm >> 24, 0xC0u) << "the arm is drawn";
+        EXPECT_LT(((arm >> 16) & 0xFF) + ((arm >> 8) & 0xFF) + (arm & 0xFF), 150u) << "and black";
+    }
+
     // The armed tool draws: a drag beside the square leaves a rectangle's outline there.
     const Grab before = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
     const PixelBox square = FindPixels(before, IsRed);

@@ -27,6 +27,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/hint_commands.h"
 #include "ui/dialogs/help_dialog.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/hyperlink_static.h"
 #include "ui_fixture.h"
 
@@ -223,7 +224,7 @@ TEST_F(HelpWindows, HyperlinkOpensItsAddressOrTopicOnlyFromTheText) {
         QApplication::sendEvent(&link, &move);
     };
     moveTo(QPoint(2, text.height() / 2));
-    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(link.cursor(), ui::CursorFor(ui::kLinkCursorId)) << "our hand over the link";
     moveTo(QPoint(text.width() + 20, text.height() / 2));
     EXPECT_EQ(link.cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(text.width() + 20, text.height() / 2));

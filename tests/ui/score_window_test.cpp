@@ -45,6 +45,7 @@
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -790,7 +791,7 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
             QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
             QApplication::sendEvent(viewport, &move);
-            return viewport->cursor().shape() == Qt::PointingHandCursor;
+            return viewport->cursor() == ui::CursorFor(ui::kMarkCursorId);
         };
         list->scrollToBottom();
         QApplication::processEvents();

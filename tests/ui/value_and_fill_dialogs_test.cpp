@@ -14,6 +14,7 @@
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/value_by_frame_dialog.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
@@ -107,6 +108,13 @@ TEST_F(ShellTest, SignedValueByFrameDialogKeepsItsMinusSigns) {
     dialog.graph->UpdateLayout();
     const editor::ValueGraphLayout& g = dialog.graph->Graph().Layout();
     ASSERT_TRUE(g.Usable());
+    // The pointer: the arrow over a point's handle, the program's point cursor elsewhere.
+    const PointI handle = dialog.graph->Graph().HandleCentre(1);
+    QTest::mouseMove(dialog.graph, QPoint(handle.x, handle.y));
+    EXPECT_EQ(dialog.graph->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(dialog.graph, QPoint(handle.x - 20, handle.y + 20));
+    EXPECT_EQ(dialog.graph->cursor(), ui::CursorFor(ui::kPointsCursorId));
+    EXPECT_EQ(dialog.graph->cursor().shape(), Qt::BitmapCursor);
     DragSpreadHandle(*dialog.graph, 1, QPoint(g.left + 2, g.bottom + 30));
     dialog.ok->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

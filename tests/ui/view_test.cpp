@@ -12,6 +12,7 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
 #include <QElapsedTimer>
@@ -237,24 +238,59 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
         int trackerCursor;  // -1: no tracker
         int frameCursor;
         int toolCursor;
+        int shown;  // the cursor id the view shows
         Qt::CursorShape shape;
     };
     int x = 40;
-    for (const Case& k : {Case{-1, 0, 0, Qt::ArrowCursor}, Case{-1, 0, 377, Qt::CrossCursor},
-                          Case{-1, 32645, 377, Qt::SizeVerCursor}, Case{-1, 0, 201, Qt::OpenHandCursor},
-                          Case{-1, 0, 193, Qt::PointingHandCursor}, Case{32644, 32645, 377, Qt::SizeHorCursor},
-                          Case{0, 32646, 0, Qt::SizeAllCursor}, Case{192, 0, 0, Qt::SizeFDiagCursor}}) {
+    for (const Case& k : {Case{-1, 0, 0, 0, Qt::ArrowCursor}, Case{-1, 0, 377, 377, Qt::BitmapCursor},
+                          Case{-1, 32645, 377, 32645, Qt::SizeVerCursor}, Case{-1, 0, 201, 201, Qt::BitmapCursor},
+                          Case{-1, 0, 193, 193, Qt::BitmapCursor}, Case{32644, 32645, 377, 32644, Qt::SizeHorCursor},
+                          Case{0, 32646, 0, 32646, Qt::SizeAllCursor}, Case{192, 0, 0, 192, Qt::BitmapCursor},
+                          Case{210, 0, 377, 210, Qt::BitmapCursor}}) {
         c.m_pTracker = k.trackerCursor >= 0 ? &tracker : nullptr;
         tracker.cursor = std::max(k.trackerCursor, 0);
         c.Gesture().frameCursor = k.frameCursor;
         c.m_Tools.cursor = k.toolCursor;
         QTest::mouseMove(view, QPoint(x += 3, 50));
-        EXPECT_EQ(view->cursor().shape(), k.shape) << k.trackerCursor << " " << k.frameCursor << " " << k.toolCursor;
+        SCOPED_TRACE(::testing::Message() << k.trackerCursor << " " << k.frameCursor << " " << k.toolCursor);
+        EXPECT_EQ(view->cursor().shape(), k.shape);
+        EXPECT_EQ(view->cursor(), ui::CursorFor(k.shown));
     }
     c.m_pTracker = nullptr;
     c.m_pTool = nullptr;
     c.Gesture().frameCursor = 0;
     c.m_Tools.cursor = 0;
+}
+
+TEST_F(DrawingView, ArmedToolsShowOurPointersOverTheirTargetsAndOverDarkPictures) {
+    // Move Point: over the square's corner the point-taking pointer, off it the plain one.
+    frame->OnCommand(editor::cmd::ID_MOVE_POINT);
+    ASSERT_EQ(Controller().m_Tools.currentTool, unsigned(editor::cmd::ID_MOVE_POINT));
+    const QPoint corner = ViewPoint(test::kSquareX, test::kSquareY);
+    QTest::mouseMove(view, corner + QPoint(40, -30));
+    EXPECT_EQ(view->cursor(), ui::CursorFor(195)) << "off every point";
+    QTest::mouseMove(view, corner);
+    EXPECT_EQ(view->cursor(), ui::CursorFor(172)) << "over the corner";
+    EXPECT_EQ(view->cursor().shape(), Qt::BitmapCursor);
+
+    // Add Text arms the placement cross; over a nearly black part of the picture it turns white.
+    frame->OnCommand(editor::cmd::ID_ADD_TEXT);
+    ASSERT_EQ(Controller().m_Tools.cursor, 377);
+    const QPoint light = corner + QPoint(60, 60), dark = corner + QPoint(80, 60);
+    QTest::mouseMove(view, light);
+    EXPECT_EQ(view->cursor(), ui::CursorFor(377)) << "over the white stage";
+    RasterCanvas* canvas = view->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const auto paint = [&](QPoint at, std::uint32_t rgb) {
+        canvas->Pixels()[static_cast<std::size_t>(at.y()) * canvas->Width() + at.x()] = rgb;
+    };
+    paint(dark, 0x001A1900);  // red + green + blue = 51
+    QTest::mouseMove(view, dark);
+    EXPECT_EQ(view->cursor(), ui::CursorFor(1031)) << "over a sum of 51";
+    paint(dark, 0x001A1A00);  // 52
+    QTest::mouseMove(view, dark + QPoint(0, 1));
+    QTest::mouseMove(view, dark);
+    EXPECT_EQ(view->cursor(), ui::CursorFor(377)) << "over a sum of 52";
 }
 
 TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {

@@ -1,8 +1,8 @@
-# The picture strips of the Tools palettes and the tool bars: for each, its file (in the data
-# folder's "Pictures"), the size of one picture, the number of pictures and which drawing of
-# svg/ stands at which place (places not listed stay blank). Each strip holds its pictures side
-# by side, left to right, as the bars and palettes number their buttons. The drawings use no
-# saturated red (their red is #dc6060, deepened under the mouse to about #cf4040), so that a
+# The picture strips of the Tools palettes and the tool bars, and the program's cursors: for each,
+# its file (in the data folder's "Pictures"), the size of one picture, the number of pictures and
+# which drawing of svg/ stands at which place (places not listed stay blank). Each strip holds its
+# pictures side by side, left to right, as the bars and palettes number their buttons. The drawings
+# use no saturated red (their red is #dc6060, deepened under the mouse to about #cf4040), so that a
 # document's pure red stays told apart from the window's own pictures on a screen grab.
 set(GLIM_PICTURE_STRIPS
   # The Tools palette: tool groups, and the tools a group button shows once chosen.
@@ -46,4 +46,28 @@ set(GLIM_PICTURE_STRIPS
   "bones_modes|16|16|2|0=bones_draw,1=bones_orient"
   # The bars' go-to button (back to the movie or shape it belongs to) and the button symbol bar's
   # Up, Over and Down: a button raised, under the pointer, and pressed.
-  "mode_bar_icons|16|16|4|0=go_back,1=state_up,2=state_over,3=state_down")
+  "mode_bar_icons|16|16|4|0=go_back,1=state_up,2=state_over,3=state_down"
+  # The program's own cursors, 32 x 32, one file each (their hot spots are kept with the code that
+  # loads them, ui/widgets/cursor_pictures.cpp). Black ringed in white, so that they show on any
+  # picture; the placement cross has a white form for dark pictures.
+  "cursor_pen|32|32|1|*=cursor_pen"
+  "cursor_bend|32|32|1|*=cursor_bend"
+  "cursor_on_outline|32|32|1|*=cursor_on_outline"
+  "cursor_over_delete|32|32|1|*=cursor_over_delete"
+  "cursor_over_point|32|32|1|*=cursor_over_point"
+  "cursor_add_point|32|32|1|*=cursor_add_point"
+  "cursor_delete_point|32|32|1|*=cursor_delete_point"
+  "cursor_move_point|32|32|1|*=cursor_move_point"
+  "cursor_eyedropper|32|32|1|*=cursor_eyedropper"
+  "cursor_diagonal|32|32|1|*=cursor_diagonal"
+  "cursor_pan|32|32|1|*=cursor_pan"
+  "cursor_rotate|32|32|1|*=cursor_rotate"
+  "cursor_add_pointer|32|32|1|*=cursor_add_pointer"
+  "cursor_placement|32|32|1|*=cursor_placement"
+  "cursor_placement_dark|32|32|1|*=cursor_placement_dark"
+  "cursor_zoom|32|32|1|*=cursor_zoom"
+  "cursor_points|32|32|1|*=cursor_points"
+  "cursor_hand|32|32|1|*=cursor_hand"
+  "cursor_over_joint|32|32|1|*=cursor_over_joint"
+  "cursor_joint|32|32|1|*=cursor_joint"
+  "cursor_margin|32|32|1|*=cursor_margin")

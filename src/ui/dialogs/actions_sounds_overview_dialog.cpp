@@ -20,6 +20,7 @@
 #include "editor/frame/frame_controller.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -262,7 +263,7 @@ bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = list->indexAt(p);
         const bool hot = index.isValid() && EventOpener(index.row(), index.column(), p.x());
-        hot ? list->viewport()->setCursor(Qt::PointingHandCursor) : list->viewport()->unsetCursor();
+        hot ? list->viewport()->setCursor(CursorFor(kMarkCursorId)) : list->viewport()->unsetCursor();
     }
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();

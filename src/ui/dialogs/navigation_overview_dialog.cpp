@@ -28,6 +28,7 @@
 #include "editor/frame/task_assistant.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -153,7 +154,7 @@ bool NavigationListPage::eventFilter(QObject* watched, QEvent* event) {
             // The hand cursor over the editable columns.
             const int column = list->columnAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
             if (std::find(m_Editable.begin(), m_Editable.end(), column) != m_Editable.end())
-                list->viewport()->setCursor(Qt::PointingHandCursor);
+                list->viewport()->setCursor(CursorFor(kMarkCursorId));
             else
                 list->viewport()->unsetCursor();
         }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -33,7 +34,7 @@ SpreadParmGraph::SpreadParmGraph(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(kSpreadGraphWidth, kSpreadGraphHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(Qt::CrossCursor);
+    setCursor(CursorFor(kPointsCursorId));
 }
 
 void SpreadParmGraph::UpdateLayout() {
@@ -103,7 +104,7 @@ void SpreadParmGraph::mouseReleaseEvent(QMouseEvent* event) {
 void SpreadParmGraph::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (!m_Graph.IsDragging() || !(event->buttons() & Qt::LeftButton)) {
-        setCursor(m_Graph.HandleAt({at.x(), at.y()}) >= 0 ? Qt::ArrowCursor : Qt::CrossCursor);
+        setCursor(m_Graph.HandleAt({at.x(), at.y()}) >= 0 ? QCursor(Qt::ArrowCursor) : CursorFor(kPointsCursorId));
         QAbstractButton::mouseMoveEvent(event);
         return;
     }

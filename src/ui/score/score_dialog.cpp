@@ -36,6 +36,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/structure/structure_windows.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -156,7 +157,7 @@ void ScoreListView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     switch (m_List.OnMouseMove(p.x(), p.y())) {
-        case ScoreCursor::Mark: viewport()->setCursor(Qt::PointingHandCursor); break;
+        case ScoreCursor::Mark: viewport()->setCursor(CursorFor(kMarkCursorId)); break;
         case ScoreCursor::Sizing: viewport()->setCursor(Qt::SizeHorCursor); break;
         case ScoreCursor::Default: viewport()->unsetCursor(); break;
     }

@@ -16,6 +16,7 @@
 
 #include "render/text/installed_fonts.h"
 #include "ui/script/text_printing.h"
+#include "ui/widgets/cursor_pictures.h"
 
 namespace glim::ui {
 
@@ -161,19 +162,6 @@ int TextViewVirtualKey(int qtKey)
     return 0;
 }
 
-QCursor TextMarginCursor()
-{
-    // The usual arrow turned to point right: the margin selects the line it points at.
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({{13, 1}, {13, 18}, {9, 14}, {6, 21}, {3, 20}, {6, 13}, {1, 13}}));
-    p.end();
-    return QCursor(picture, 13, 1);
-}
-
 TextViewWidget::TextViewWidget(editor::CCrystalTextView* view, QWidget* parent) : QAbstractScrollArea(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -184,7 +172,6 @@ TextViewWidget::TextViewWidget(editor::CCrystalTextView* view, QWidget* parent) 
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
     viewport()->setCursor(Qt::IBeamCursor);
-    m_marginCursor = TextMarginCursor();
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -564,7 +551,7 @@ void TextViewWidget::OnScrollBarMoved(bool vertical, int value)
 void TextViewWidget::UpdateCursorShape(const QPoint& pos)
 {
     switch (m_view->CursorAt({pos.x(), pos.y()})) {
-    case editor::TextCursor::Margin: viewport()->setCursor(m_marginCursor); break;
+    case editor::TextCursor::Margin: viewport()->setCursor(CursorFor(kMarginCursorId)); break;
     case editor::TextCursor::IBeam: viewport()->setCursor(Qt::IBeamCursor); break;
     case editor::TextCursor::Arrow: viewport()->setCursor(Qt::ArrowCursor); break;
     case editor::TextCursor::Unchanged: break;

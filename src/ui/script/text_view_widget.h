@@ -6,7 +6,6 @@
 // requests into Qt calls.
 
 #include <QAbstractScrollArea>
-#include <QCursor>
 #include <QFont>
 #include <functional>
 #include <memory>
@@ -27,9 +26,6 @@ namespace glim::ui {
 QFont TextViewQtFont(const editor::TextViewFont& font);
 // The platform's virtual-key code of a Qt key (0 for a key the table cannot name).
 int TextViewVirtualKey(int qtKey);
-// The cursor over the view's left margin (cursor 22900): an arrow leaning right,
-// towards the line it selects, its tip at the top right (the hot spot).
-QCursor TextMarginCursor();
 
 class TextViewWidget : public QAbstractScrollArea, private editor::TextViewHost {
     Q_OBJECT
@@ -114,7 +110,6 @@ private:
     bool m_caretShown = false;
     int m_scrollTimer = 0;
     bool m_settingBars = false;
-    QCursor m_marginCursor;
     std::unique_ptr<QPrinter> m_printer;
 };
 

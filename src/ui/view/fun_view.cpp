@@ -4,7 +4,6 @@
 #include "base/host/host.h"
 #include "base/memory/byte_buffer.h"
 #include "document/fun_doc.h"
-#include "editor/colour/colour_dialog.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/trackers/tracker_set.h"
 #include "kinds/text/name_label.h"
@@ -319,22 +318,6 @@ void CFunView::resizeEvent(QResizeEvent* event) {
     EnsureBuffers(event->size().width(), event->size().height());
 }
 
-Qt::CursorShape ui::CursorShapeFor(int cursorId) {
-    switch (cursorId) {
-        case 0: return Qt::ArrowCursor;
-        case 32644: return Qt::SizeHorCursor;
-        case 32645: return Qt::SizeVerCursor;
-        case 32646: return Qt::SizeAllCursor;
-        case 192: return Qt::SizeFDiagCursor;  // a corner handle
-        case 201: return Qt::OpenHandCursor;   // pan
-        case 170: case 171: case 172:          // over a point, an outline or a point to delete
-        case 193: case 194: case 195:          // adding, deleting, moving a point
-        case 4341: case 4690: case 4691:       // the point tools, over and at a joint
-            return Qt::PointingHandCursor;
-        default: return Qt::CrossCursor;       // drawing, bending, zooming, turning, placing
-    }
-}
-
 void CFunView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -365,18 +348,20 @@ void CFunView::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     m_Frame.ViewMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
-    ShowToolCursor();
+    ShowToolCursor(p);
 }
 
-void CFunView::ShowToolCursor() {
-    const int id = m_Frame.ViewCursor();
-    // The colour and gradient picks show our eyedropper; the other tools a pointer of the system.
-    if (id == editor::colour::kEyedropperCursor) {
-        if (cursor().shape() != Qt::BitmapCursor) setCursor(ui::EyedropperCursor());
-        return;
+void CFunView::ShowToolCursor(QPoint at) {
+    int id = m_Frame.ViewCursor();
+    // Outside a drag the placement cross turns white over a dark part of the picture (our canvas,
+    // never the screen).
+    if (!m_Frame.m_bMouseDrag && m_pCanvas && m_pCanvas->Pixels() && at.x() >= 0 && at.y() >= 0 &&
+        at.x() < m_pCanvas->Width() && at.y() < m_pCanvas->Height()) {
+        const QRgb pixel = m_pCanvas->Pixels()[static_cast<std::size_t>(at.y()) * m_pCanvas->Width() + at.x()];
+        id = ui::CursorOverPixel(id, qRed(pixel), qGreen(pixel), qBlue(pixel));
     }
-    const Qt::CursorShape shape = ui::CursorShapeFor(id);
-    if (cursor().shape() != shape) setCursor(shape);
+    const QCursor wanted = ui::CursorFor(id);
+    if (!(cursor() == wanted)) setCursor(wanted);
 }
 
 void CFunView::mouseReleaseEvent(QMouseEvent* event) {
@@ -386,7 +371,7 @@ void CFunView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     m_Frame.ViewButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
-    ShowToolCursor();
+    ShowToolCursor(p);
 }
 
 void CFunView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -88,7 +88,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     // Shows the cursor the tools and trackers ask for over the view.
-    void ShowToolCursor();
+    void ShowToolCursor(QPoint at);
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -123,9 +123,6 @@ unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 unsigned VirtualKey(int qtKey);
 // Paints the tools' rubber bands, handles and markers over the drawn frame.
 void PaintOverlays(QPainter& painter, const editor::OverlayList& overlays);
-// The pointer shape standing for a cursor id of the tools and trackers: the system's size cursors
-// as they are, the program's drawing, point, pan and turn cursors as the nearest standard shape.
-Qt::CursorShape CursorShapeFor(int cursorId);
 }  // namespace ui
 
 }  // namespace glim

@@ -1,52 +1,87 @@
 #include "ui/widgets/cursor_pictures.h"
 
-#include <QPainter>
+#include "base/files/folders.h"
+
 #include <QPixmap>
-#include <QPolygonF>
+
+#include <map>
 
 namespace glim::ui {
 
-QCursor EyedropperCursor() {
-    // A dropper leaning right: a clear tube, its tip at the bottom left (the hot spot), and a dark
-    // bulb at the top right; ringed in white so that it shows on dark colours too.
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF tube({{2, 30}, {4, 23}, {17, 10}, {22, 15}, {9, 28}});
-    const QPolygonF collar({{15, 10}, {22, 3}, {29, 10}, {22, 17}});
-    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::white);
-    p.drawPolygon(tube);
-    p.drawPolygon(collar);
-    p.drawEllipse(QPointF(24, 8), 6, 6);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::white);
-    p.drawPolygon(tube);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x30, 0x30, 0x30));
-    p.drawPolygon(collar);
-    p.drawEllipse(QPointF(24, 8), 5, 5);
-    p.end();
-    return QCursor(picture, 2, 29);
+namespace {
+
+constexpr int kEyedropperCursorId = 174;
+constexpr int kPlacementCursorId = 377;
+constexpr int kPlacementDarkCursorId = 1031;
+// A pixel whose channels add up to no more than this counts as dark.
+constexpr int kDarkestSum = 51;
+
+// The arrow-shaped point cursors point with the arrow's tip; the pens with their nib.
+constexpr ProgramCursor kProgramCursors[] = {
+    {163, "cursor_pen", 2, 29},                         // drawing point by point
+    {4618, "cursor_bend", 2, 29},                       // bending the segment just drawn
+    {170, "cursor_on_outline", 2, 2},                   // on an outline: adding, appending, joining
+    {171, "cursor_over_delete", 2, 2},                  // over a point a click deletes
+    {172, "cursor_over_point", 2, 2},                   // over a point a drag moves
+    {193, "cursor_add_point", 2, 2},                    // adding points, off every outline
+    {194, "cursor_delete_point", 2, 2},                 // deleting points, off every point
+    {195, "cursor_move_point", 2, 2},                   // moving points, off every point
+    {kPointsCursorId, "cursor_points", 2, 2},           // the point selection tool, the graphs
+    {4690, "cursor_over_joint", 2, 2},                  // over a segment that takes a rotation joint
+    {4691, "cursor_joint", 2, 2},                       // placing rotation joints, off every segment
+    {kEyedropperCursorId, "cursor_eyedropper", 2, 29},  // the colour and gradient picks
+    {192, "cursor_diagonal", 16, 16},                   // the corner that scales about the centre
+    {201, "cursor_pan", 17, 20},                        // panning
+    {210, "cursor_rotate", 16, 16},                     // turning
+    {4162, "cursor_zoom", 12, 12},                      // zooming
+    {kPlacementCursorId, "cursor_placement", 15, 15},
+    {kPlacementDarkCursorId, "cursor_placement_dark", 15, 15},
+    {kAddPointerCursorId, "cursor_add_pointer", 6, 1},
+    {kMarkCursorId, "cursor_hand", 11, 2},
+    {kLinkCursorId, "cursor_hand", 11, 2},
+    {kMarginCursorId, "cursor_margin", 13, 1},
+};
+
+QCursor BuildCursor(int cursorId) {
+    switch (cursorId) {
+        case 0:
+            return QCursor(Qt::ArrowCursor);
+        case 32644:
+            return QCursor(Qt::SizeHorCursor);
+        case 32645:
+            return QCursor(Qt::SizeVerCursor);
+        case 32646:
+            return QCursor(Qt::SizeAllCursor);
+        default:
+            break;
+    }
+    for (const ProgramCursor& c : kProgramCursors) {
+        if (c.id != cursorId) continue;
+        const std::filesystem::path path = platform::ProgramDataFolder() / "Pictures" / (std::string(c.file) + ".png");
+        const QPixmap picture(QString::fromStdString(path.string()));
+        if (picture.isNull()) break;
+        return QCursor(picture, c.hotX, c.hotY);
+    }
+    return QCursor(Qt::CrossCursor);
 }
 
-QCursor AddPointerCursor() {
-    // A colour pointer's marker, its tip at the top (the hot spot), with a plus beside it.
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({{6, 1}, {11.5, 7}, {11.5, 16.5}, {0.5, 16.5}, {0.5, 7}}));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(15, 12, 11, 5, Qt::white);
-    p.fillRect(18, 9, 5, 11, Qt::white);
-    p.fillRect(16, 13, 9, 3, Qt::black);
-    p.fillRect(19, 10, 3, 9, Qt::black);
-    p.end();
-    return QCursor(picture, 6, 1);
+}  // namespace
+
+std::span<const ProgramCursor> ProgramCursors() { return kProgramCursors; }
+
+QCursor CursorFor(int cursorId) {
+    static std::map<int, QCursor> cursors;
+    auto it = cursors.find(cursorId);
+    if (it == cursors.end()) it = cursors.emplace(cursorId, BuildCursor(cursorId)).first;
+    return it->second;
 }
+
+int CursorOverPixel(int cursorId, int red, int green, int blue) {
+    return cursorId == kPlacementCursorId && red + green + blue <= kDarkestSum ? kPlacementDarkCursorId : cursorId;
+}
+
+QCursor EyedropperCursor() { return CursorFor(kEyedropperCursorId); }
+
+QCursor AddPointerCursor() { return CursorFor(kAddPointerCursorId); }
 
 }  // namespace glim::ui

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "editor/commands/help_commands.h"
+#include "ui/widgets/cursor_pictures.h"
 
 namespace glim::ui {
 
@@ -53,7 +54,7 @@ void HyperlinkStatic::paintEvent(QPaintEvent*) {
 }
 
 void HyperlinkStatic::mouseMoveEvent(QMouseEvent* event) {
-    setCursor(OnText(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(OnText(event->position().toPoint()) ? CursorFor(kLinkCursorId) : QCursor(Qt::ArrowCursor));
     QWidget::mouseMoveEvent(event);
 }
 

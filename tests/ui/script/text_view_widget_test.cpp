@@ -14,6 +14,7 @@
 #include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
 #include "ui/script/text_view_widget.h"
+#include "ui/widgets/cursor_pictures.h"
 #include "ui/ui_fixture.h"
 
 namespace glim::ui {
@@ -135,7 +136,7 @@ TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelectio
     const int lineHeight = view.GetLineHeightPx();
     const int textX = view.GetMarginWidthPx() + view.GetCharWidthPx() / 2;
     view.SetSelectionRange({0, 2}, {4, 2});
-    const QImage marginPicture = TextMarginCursor().pixmap().toImage();
+    const QImage marginPicture = CursorFor(kMarginCursorId).pixmap().toImage();
     ASSERT_FALSE(marginPicture.isNull());
     struct Case {
         const char* where;
@@ -154,7 +155,7 @@ TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelectio
         EXPECT_EQ(shown.shape(), c.shape) << c.where;
         if (c.shape == Qt::BitmapCursor) {
             EXPECT_EQ(shown.pixmap().toImage(), marginPicture) << c.where;
-            EXPECT_EQ(shown.hotSpot(), TextMarginCursor().hotSpot()) << c.where;
+            EXPECT_EQ(shown.hotSpot(), CursorFor(kMarginCursorId).hotSpot()) << c.where;
         }
     }
 }
