@@ -76,8 +76,9 @@ bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc)
 
 // Compiles on a heap that holds no memory of an earlier compile (what a user's first compile meets):
 // the freed memory, the node chunks kept for the next parse among it, goes back to the system
-// before each run, so the compile pays for the pages it touches. Reports lines per second, the process's resident peak during the compile and how far
-// that peak lies above what the process held before it (the source text included there).
+// before each run, so the compile pays for the pages it touches. Reports lines per second, the
+// process's resident peak during the compile and how far that peak lies above what the process
+// held before it (the source text included there).
 void BM_CompileFreshHeap(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string script = GenerateScript(lines);
