@@ -75,9 +75,10 @@ bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc)
 }
 
 // Compiles on a heap that holds no memory of an earlier compile (what a user's first compile meets):
-// the freed memory goes back to the system before each run, so the compile pays for the pages it
-// touches. Reports lines per second, the process's resident peak during the compile and how far
-// that peak lies above what the process held before it (the source text included there).
+// the freed memory, the node chunks kept for the next parse among it, goes back to the system
+// before each run, so the compile pays for the pages it touches. Reports lines per second, the
+// process's resident peak during the compile and how far that peak lies above what the process
+// held before it (the source text included there).
 void BM_CompileFreshHeap(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string script = GenerateScript(lines);
@@ -88,6 +89,7 @@ void BM_CompileFreshHeap(benchmark::State& state) {
     long long heapPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        glim::script::AsNodeArena::ReleaseSpareChunks();
         malloc_trim(0);
         if (!ResetPeakRss()) {
             state.SkipWithError("the resident peak cannot be reset (/proc/self/clear_refs)");
@@ -113,7 +115,7 @@ void BM_CompileFreshHeap(benchmark::State& state) {
     state.counters["heap_peak_MiB"] = static_cast<double>(heapPeak) / 1048576.0;
 }
 
-// Compiles one after another, so later compiles reuse the memory the heap kept.
+// Compiles one after another, so later compiles reuse the memory the heap and the node arena kept.
 void BM_CompileFrameScript(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string script = GenerateScript(lines);

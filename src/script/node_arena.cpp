@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace glim::script {
 
@@ -14,6 +15,25 @@ constexpr size_t kFirstChunk = 16 * 1024;
 constexpr size_t kHugePage = 2 * 1024 * 1024;
 constexpr size_t kLargestChunk = kHugePage;
 
+// Chunks of the largest size that finished parses gave back, for the next parse. Faulting in and
+// clearing fresh pages (and, for huge pages, compacting memory to find them) costs the kernel more
+// than building the tree, and the cost grows faster than the script once memory is fragmented;
+// kept chunks are already in place. The store holds at most the tree of a script of some 500,000
+// lines, and it tells the kernel that their contents are not needed, so that under memory pressure
+// the pages go back to the system without being written out.
+constexpr size_t kMostSpareChunks = 64;
+
+struct SpareChunks {
+    std::mutex lock;
+    std::vector<std::byte*> chunks;
+};
+
+SpareChunks& Spares() {
+    // Never destroyed: a compile unit may be destroyed after the other statics at exit.
+    static SpareChunks* spares = new SpareChunks;
+    return *spares;
+}
+
 }  // namespace
 
 // Chunks of a huge page's size lie on a huge-page boundary and ask for transparent huge pages:
@@ -21,31 +41,66 @@ constexpr size_t kLargestChunk = kHugePage;
 // thousands, and these cost more than building the tree (most of all on a virtual machine).
 // Without huge pages the advice changes nothing.
 AsNodeArena::Chunk AsNodeArena::NewChunk(size_t size) {
+    if (size == kLargestChunk) {
+        SpareChunks& spares = Spares();
+        std::lock_guard<std::mutex> hold(spares.lock);
+        if (!spares.chunks.empty()) {
+            std::byte* p = spares.chunks.back();
+            spares.chunks.pop_back();
+            return {p, size};
+        }
+    }
     const bool huge = size % kHugePage == 0;
     void* p = huge ? std::aligned_alloc(kHugePage, size) : std::malloc(size);
     if (!p) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     if (huge) madvise(p, size, MADV_HUGEPAGE);
 #endif
-    return Chunk(static_cast<std::byte*>(p));
+    return {static_cast<std::byte*>(p), size};
 }
 
-void AsNodeArena::FreeChunk::operator()(std::byte* p) const { std::free(p); }
+void AsNodeArena::FreeChunk(const Chunk& chunk) {
+    if (chunk.size == kLargestChunk) {
+        SpareChunks& spares = Spares();
+        std::lock_guard<std::mutex> hold(spares.lock);
+        if (spares.chunks.size() < kMostSpareChunks) {
+#ifdef MADV_FREE
+            madvise(chunk.bytes, chunk.size, MADV_FREE);
+#endif
+            spares.chunks.push_back(chunk.bytes);
+            return;
+        }
+    }
+    std::free(chunk.bytes);
+}
+
+size_t AsNodeArena::ReleaseSpareChunks() {
+    SpareChunks& spares = Spares();
+    std::lock_guard<std::mutex> hold(spares.lock);
+    for (std::byte* p : spares.chunks) std::free(p);
+    const size_t bytes = spares.chunks.size() * kLargestChunk;
+    spares.chunks.clear();
+    spares.chunks.shrink_to_fit();
+    return bytes;
+}
 
 void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align) {
     if (m_nNextChunk == 0) m_nNextChunk = kFirstChunk;
     const size_t needed = size + align;
     if (needed > m_nNextChunk / 4) {
-        // A large array gets a chunk of its own; the current chunk stays in use.
-        m_Chunks.push_back(NewChunk(needed));
+        // A large array gets a chunk of its own; the current chunk stays in use. The chunk's
+        // entry is made first, so that a chunk is never lost to a failed push.
+        m_Chunks.push_back({nullptr, 0});
+        m_Chunks.back() = NewChunk(needed);
         m_nReserved += needed;
         auto at =
-            (reinterpret_cast<uintptr_t>(m_Chunks.back().get()) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
+            (reinterpret_cast<uintptr_t>(m_Chunks.back().bytes) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
         return reinterpret_cast<void*>(at);
     }
-    m_Chunks.push_back(NewChunk(m_nNextChunk));
+    m_Chunks.push_back({nullptr, 0});
+    m_Chunks.back() = NewChunk(m_nNextChunk);
     m_nReserved += m_nNextChunk;
-    m_pNext = m_Chunks.back().get();
+    m_pNext = m_Chunks.back().bytes;
     m_pEnd = m_pNext + m_nNextChunk;
     if (m_nNextChunk < kLargestChunk) m_nNextChunk *= 2;
     return Allocate(size, align);
@@ -59,6 +114,7 @@ void AsNodeArena::Release() {
         c.destroy(c.object);
     }
     m_Cleanups.shrink_to_fit();
+    for (const Chunk& chunk : m_Chunks) FreeChunk(chunk);
     m_Chunks.clear();
     m_Chunks.shrink_to_fit();
     m_pNext = m_pEnd = nullptr;

@@ -4,14 +4,13 @@
 // A long script makes hundreds of thousands of small nodes. They are placed one after another in
 // the arena, in the order the parser makes them (children before their parent), so the code
 // generator walks memory that lies together; the whole tree goes at once when its compile unit
-// parses again or is destroyed. Texts (names, literal texts) are kept once per parse in the name
-// table, and nodes point to them.
+// parses again or is destroyed, and its largest chunks wait for the next parse in the process.
+// Texts (names, literal texts) are kept once per parse in the name table, and nodes point to them.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -48,10 +47,13 @@ public:
         return copy;
     }
 
-    // Destroys what the arena holds and gives its memory back.
+    // Destroys what the arena holds and gives its memory back. Chunks of the largest size are kept
+    // for the next parse in this process (see ReleaseSpareChunks).
     void Release();
     // Bytes of the chunks the arena holds.
     size_t Reserved() const { return m_nReserved; }
+    // Gives the kept chunks back to the system; returns their bytes.
+    static size_t ReleaseSpareChunks();
 
 private:
     struct Cleanup {
@@ -67,11 +69,12 @@ private:
     }
     void* AllocateInNewChunk(size_t size, size_t align);
 
-    struct FreeChunk {
-        void operator()(std::byte* p) const;
+    struct Chunk {
+        std::byte* bytes;
+        size_t size;
     };
-    using Chunk = std::unique_ptr<std::byte[], FreeChunk>;
     static Chunk NewChunk(size_t size);
+    static void FreeChunk(const Chunk& chunk);
 
     std::vector<Chunk> m_Chunks;
     std::byte* m_pNext = nullptr;

@@ -339,5 +339,33 @@ TEST(Parser, DeepNestingIsAnErrorNotACrash) {
     EXPECT_EQ(FirstError(flat), "");
 }
 
+// The chunks a long script's tree leaves are taken by the next parse: what a reused chunk held
+// (another script's tree) does not reach the code, and the kept chunks go back when asked.
+TEST(NodeArena, ChunksKeptForTheNextParse) {
+    auto script = [](char prefix, int first) {
+        std::string s;
+        for (int i = first; i < first + 5000; ++i)
+            s += "var " + std::string(1, prefix) + std::to_string(i % 300) + " = " + std::to_string(i) +
+                 " * 2 + 1;\nif (a > 10) { total += a; }\n";
+        return s;
+    };
+    const std::string text = script('v', 100000);
+    AsNodeArena::ReleaseSpareChunks();
+    const Bytes fresh = CompilePooled(text);
+    ASSERT_NE(fresh, (Bytes{0xEE, 0xEE}));
+    // The same tree's size with other names and numbers: it fills the kept chunks with its nodes.
+    ASSERT_NE(CompilePooled(script('w', 200000)), (Bytes{0xEE, 0xEE}));
+    {
+        TestDocument doc;
+        AsScriptCompiler unit(&doc);
+        swf::ActionBuilder out(6);
+        ASSERT_TRUE(unit.Compile(text, out));
+        EXPECT_EQ(out.Bytes(), fresh);
+        EXPECT_EQ(AsNodeArena::ReleaseSpareChunks(), 0u) << "the second tree made chunks of its own";
+    }
+    EXPECT_GT(AsNodeArena::ReleaseSpareChunks(), 0u);
+    EXPECT_EQ(AsNodeArena::ReleaseSpareChunks(), 0u);
+}
+
 }  // namespace
 }  // namespace glim::script::test
