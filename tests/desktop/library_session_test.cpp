@@ -2,7 +2,9 @@
 // Library (F11) on two movie clips, with Describe, Link Name, Usage and New; then from the Tools
 // palette's Libraries button "Hello" typed, a text effects template picked and seen playing in
 // the preview, a colour changed on the spectrum, Add, the text seen in the movie's last key
-// frame, Undo; then a gallery button played and added to all frames of a two-key-frame movie.
+// frame, Undo; then a gallery button played and added to all frames of a two-key-frame movie;
+// last a slide show made by the wizard (an image moved up), one of its slides moved up in its
+// content and given a duration in the slide editor.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
+#include "kinds/component/slide_show.h"
 #include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"
 
@@ -60,6 +63,13 @@ int InkRows(const Grab& g, int left, int top, int right, int bottom) {
 // and its buttons' column with the rows of New, Describe, Link Name and Usage.
 constexpr int kListLeft = 14, kListTop = 56, kUsedLeft = 160, kLinkLeft = 212, kListRight = 298, kListBottom = 270;
 constexpr int kButtonsX = 524, kCloseY = 75, kNewY = 103, kDescribeY = 187, kLinkNameY = 215, kUsageY = 243;
+// The wizards bar's list; Step 2's third image and its Up button; the slide show panel's Content
+// row and the button its value shows once the row is current; the content dialog's third row and
+// its up and edit buttons; the slide editor's "Slide duration (sec)" box and OK.
+constexpr int kWizardListX = 80, kWizardListY = 60, kThirdImageY = 81, kUpX = 440, kUpY = 57;
+constexpr int kContentRowY = 95, kContentButtonX = 141;
+constexpr int kThirdSlideY = 74, kSlideButtonsY = 21, kSlideUpX = 309, kSlideEditX = 137;
+constexpr int kDurationX = 300, kDurationY = 106, kSlideOkX = 328, kSlideOkY = 651;
 // The "Main movie" button of the bar shown while a movie clip is edited.
 constexpr int kMainMovieX = 860, kMainMovieY = 39;
 
@@ -196,6 +206,126 @@ protected:
         ASSERT_TRUE(session.WaitForWindowGone("Symbol Library"));
     }
 
+    // The slide show's images, PNGs of 24 bits in the folder the editor starts in.
+    void WriteSlideImages() {
+        std::string out;
+        for (const char* colour : {"red", "green", "blue"})
+            ASSERT_EQ(RunCaptured({"convert", "-size", "60x40", std::string("xc:") + colour,
+                                   "PNG24:" + Path(std::string(colour) + ".png")},
+                                  out),
+                      0);
+    }
+
+    // The saved slide show's images in play order and its slides' durations, read once `wanted`
+    // accepts the images or after 60 reads.
+    std::vector<std::string> SavedSlides(DesktopSession& session, const std::string& path,
+                                         const std::vector<std::string>& wanted, std::vector<int>& durations) {
+        std::vector<std::string> images;
+        for (int attempt = 0; attempt < 60 && images != wanted; ++attempt) {
+            session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+            auto saved = NewDoc();
+            if (!saved->OnOpenDocument(path)) continue;
+            images.clear();
+            durations.clear();
+            CFunMovie& main = *saved->GetMainMovie();
+            for (int i = 0; i < main.GetShapeParentCount(); ++i)
+                if (const auto* show = dynamic_cast<const CShapeSlideShow*>(main.GetShapeParent(i)))
+                    for (int k = 0; k < show->GetSlideCount(); ++k) {
+                        images.push_back(show->GetSlide(k)->m_strImageFile);
+                        durations.push_back(show->GetSlide(k)->m_nSlideDuration);
+                    }
+        }
+        return images;
+    }
+
+    // The slide show as a new user makes one at the Basic level, where no menu inserts the
+    // component: Views/Wizards..., "New slide show" on the wizards bar, the folder the program
+    // started in, red moved up in Step 2, the show built in Step 5; then the component's Content
+    // row, where green moves up and the slide editor gives it 7 seconds.
+    void MakeSlideShow(DesktopSession& session, const std::string& path) {
+        // The Wizards level: its bar's wizard list, whose entries run the wizard once picked.
+        ASSERT_TRUE(session.Keys({"alt+v", "Return"}));
+        const auto wizardsBar = [](const Grab& g) { return g.height > 70 && g.At(kWizardListX, 50) != g.At(kWizardListX, 70); };
+        ASSERT_TRUE(wizardsBar(session.GrabUntil(wizardsBar))) << "no wizards bar";
+        ASSERT_TRUE(session.Click(kWizardListX, kWizardListY));
+        session.GrabWindow();  // a round trip: the list drops meanwhile
+        for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(session.XDo({"key", key}));
+        const std::string wizard = session.FindWindow("Create Slide Show Wizard");
+        ASSERT_FALSE(wizard.empty()) << "no slide show wizard";
+        const auto dark = [](std::uint32_t c) { return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; };
+        // Next (Alt+N) until the page's title changes (a key sent while the wizard turns a page
+        // may be lost: it is pressed again).
+        const auto next = [&] {
+            const Grab before = session.GrabWindow(wizard);
+            const auto turned = [&](const Grab& g) {
+                const int first = FirstChangedBand(before, g).first;
+                return first >= 0 && first < 35;
+            };
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                if (!session.XDo({"windowfocus", "--sync", wizard}) || !session.XDo({"key", "alt+n"})) return false;
+                if (turned(session.GrabUntil(wizard, turned))) return true;
+            }
+            return false;
+        };
+        // Step 1 shows the folder the program started in; Step 2 lists its three images by name.
+        ASSERT_TRUE(next()) << "Step 1";
+        const auto three = [](const Grab& g) { return InkRows(g, 22, 47, 390, 330) == 3; };
+        const Grab listed = session.GrabUntil(wizard, three);
+        KeepGrab(listed, "slide-wizard-images");
+        ASSERT_TRUE(three(listed)) << "Step 2 does not list the three images";
+        ASSERT_TRUE(session.Click(wizard, 50, kThirdImageY));
+        ASSERT_TRUE(session.Click(wizard, kUpX, kUpY));
+        KeepGrab(session.GrabWindow(wizard), "slide-wizard-moved");
+        for (int step = 2; step <= 4; ++step) ASSERT_TRUE(next()) << "Step " << step;
+        // Step 5 builds the show once shown: in a movie of two key frames the component's
+        // placement is asked first (Continue takes the current frame to the last).
+        ASSERT_TRUE(session.AnswerQuestion("Add to Movie", "Return")) << "no placement question";
+        const auto built = [&](const Grab& g) { return !FindPixels(g, dark, 30, 80, 470, 92).Empty(); };
+        const Grab finished = session.GrabUntil(wizard, built, 400);
+        KeepGrab(finished, "slide-wizard-built");
+        ASSERT_TRUE(built(finished)) << "Step 5 built nothing";
+        ASSERT_TRUE(session.XDo({"key", "alt+f"}));
+        ASSERT_TRUE(session.WaitForWindowGone("Create Slide Show Wizard"));
+        ASSERT_TRUE(session.Keys({"ctrl+s"}));
+        std::vector<int> durations;
+        EXPECT_EQ(SavedSlides(session, path, {"blue.png", "red.png", "green.png"}, durations),
+                  (std::vector<std::string>{"blue.png", "red.png", "green.png"}));
+
+        // The new component is selected: its panel's Content row, then the row's button.
+        ASSERT_TRUE(session.Keys({"ctrl+F3"}));
+        const std::string panel = session.FindWindow("Slide Show .*");
+        ASSERT_FALSE(panel.empty()) << "no panel of the slide show";
+        const auto rows = [](const Grab& g) { return InkRows(g, 10, 60, 130, 300) > 5; };
+        KeepGrab(session.GrabUntil(panel, rows), "slide-show-panel");
+        ASSERT_TRUE(session.Click(panel, 60, kContentRowY));
+        ASSERT_TRUE(session.Click(panel, kContentButtonX, kContentRowY));
+        const std::string content = session.FindWindow("Slide Show Content");
+        ASSERT_FALSE(content.empty()) << "no Slide Show Content";
+        const auto slides = [](const Grab& g) { return InkRows(g, 14, 40, 430, 230) == 3; };
+        KeepGrab(session.GrabUntil(content, slides), "slide-show-content");
+        // green (the third row) up, then edited: its duration typed over in the slide editor.
+        ASSERT_TRUE(session.Click(content, 40, kThirdSlideY));
+        ASSERT_TRUE(session.Click(content, kSlideUpX, kSlideButtonsY));
+        KeepGrab(session.GrabWindow(content), "slide-show-content-moved");
+        ASSERT_TRUE(session.Click(content, kSlideEditX, kSlideButtonsY));
+        const std::string editor = session.FindWindow("Slide");
+        ASSERT_FALSE(editor.empty()) << "no slide editor";
+        const auto opened = [](const Grab& g) { return g.height > 600 && g.At(300, 106) == 0xFFFFFFu; };
+        KeepGrab(session.GrabUntil(editor, opened), "slide-editor");
+        ASSERT_TRUE(session.Click(editor, kDurationX, kDurationY));
+        for (const char* key : {"ctrl+a", "7"}) ASSERT_TRUE(session.XDo({"key", key}));
+        KeepGrab(session.GrabWindow(editor), "slide-editor-typed");
+        ASSERT_TRUE(session.Click(editor, kSlideOkX, kSlideOkY));
+        ASSERT_TRUE(session.WaitForWindowGone("Slide"));
+        ASSERT_TRUE(session.XDo({"windowfocus", "--sync", content}));
+        ASSERT_TRUE(session.XDo({"key", "Escape"}));
+        ASSERT_TRUE(session.WaitForWindowGone("Slide Show Content"));
+        ASSERT_TRUE(session.Keys({"ctrl+s"}));
+        EXPECT_EQ(SavedSlides(session, path, {"blue.png", "green.png", "red.png"}, durations),
+                  (std::vector<std::string>{"blue.png", "green.png", "red.png"}));
+        EXPECT_EQ(durations, (std::vector<int>{3, 7, 3}));
+    }
+
     // Whether the saved document's library holds a movie that `wanted` accepts, read until it does
     // or `attempts` reads were made; `out` the document read last.
     bool SavedLibraryHas(DesktopSession& session, const std::string& path, int attempts, std::unique_ptr<CFunDoc>& out,
@@ -224,7 +354,7 @@ protected:
     }
 };
 
-TEST_F(LibrarySessionTest, SymbolsAreDescribedLinkedAndMadeATemplateIsRecolouredAddedAndUndoneAButtonGoesToAllFrames) {
+TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) {
     const std::string path = Path("library.fun");
     // The shapes of each key frame before anything is added.
     std::vector<int> shapes;
@@ -237,7 +367,9 @@ TEST_F(LibrarySessionTest, SymbolsAreDescribedLinkedAndMadeATemplateIsRecoloured
     }
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
-    ASSERT_TRUE(session.StartEditor({path}, "library")) << session.Error();
+    ASSERT_NO_FATAL_FAILURE(WriteSlideImages());
+    // Started in the test's folder, which the slide show wizard offers as its images' folder.
+    ASSERT_TRUE(session.StartEditor({path}, "library", m_dir)) << session.Error();
     ASSERT_TRUE(session.DeclineFirstStartQuestions());
     ASSERT_NO_FATAL_FAILURE(UseSymbolLibrary(session, path));
 
@@ -424,6 +556,8 @@ TEST_F(LibrarySessionTest, SymbolsAreDescribedLinkedAndMadeATemplateIsRecoloured
             placed += saved->GetKeyFrame(k)->GetShapeCount() == shapes[static_cast<std::size_t>(k)] + 1 ? 1 : 0;
     }
     EXPECT_EQ(placed, 2) << "the button is not in both key frames";
+
+    ASSERT_NO_FATAL_FAILURE(MakeSlideShow(session, path));
 }
 
 }  // namespace
