@@ -140,7 +140,8 @@ protected:
             if (!session.Click(library, kButtonsX, button)) return false;
             const std::string dialog = session.FindWindow(title);
             if (dialog.empty() || !session.XDo({"windowfocus", "--sync", dialog})) return false;
-            KeepGrab(session.GrabWindow(dialog), "symbol-" + std::to_string(button));
+            // New's own grab shows the name it offers.
+            KeepGrab(session.GrabWindow(dialog), button == kNewY ? "symbol-new-offered" : title);
             for (const std::string& key : keys)
                 if (!session.XDo({"key", "--clearmodifiers", key})) return false;
             return session.WaitForWindowGone(title);
