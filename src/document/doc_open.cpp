@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "base/files/folders.h"
@@ -72,6 +74,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     // So are the colour samples: the old ones go with the old movie only once the read succeeded.
     auto oldSolidSamples = std::exchange(m_SolidSamples, {});
     auto oldGradientSamples = std::exchange(m_GradientSamples, {});
+    // The read lists the file's library movies after the document's own entries.
+    const std::size_t listedBefore = m_MovieClips.size();
     m_bOpening = true;
     m_bLoading = true;
     bool ok;
@@ -82,12 +86,19 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_bOpening = false;
     m_bLoading = false;
     (void)freshHolder.TakeMovie();  // the movie's owner is decided below
+    // They belong to the read document: kept apart while the old document's entries go.
+    const auto firstRead = m_MovieClips.begin() + static_cast<std::ptrdiff_t>(listedBefore);
+    std::vector<std::unique_ptr<MovieEntry>> readClips(std::make_move_iterator(firstRead),
+                                                       std::make_move_iterator(m_MovieClips.end()));
+    m_MovieClips.erase(firstRead, m_MovieClips.end());
 
     auto newExportBitmaps = std::exchange(m_ExportBitmaps, std::move(oldExportBitmaps));
     auto newExportSounds = std::exchange(m_ExportSounds, std::move(oldExportSounds));
     auto newSolidSamples = std::exchange(m_SolidSamples, std::move(oldSolidSamples));
     auto newGradientSamples = std::exchange(m_GradientSamples, std::move(oldGradientSamples));
     if (!ok) {
+        for (const auto& entry : readClips)
+            if (entry && entry->m_Movie) entry->m_Movie->DropUse();
         m_Scenes.m_Scenes = std::move(oldScenes);
         m_Scenes.SetCurrentScene(oldCurrentScene);
         m_strDocFolder = oldDocFolder;
@@ -101,6 +112,7 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     ClearDocument();
     ReleaseMainMovie();
     InstallMainMovie(std::move(fresh));
+    for (auto& entry : readClips) m_MovieClips.push_back(std::move(entry));
     m_ExportBitmaps = std::move(newExportBitmaps);
     m_ExportSounds = std::move(newExportSounds);
     m_SolidSamples = std::move(newSolidSamples);

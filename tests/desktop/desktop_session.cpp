@@ -220,9 +220,10 @@ DesktopSession::~DesktopSession() {
     Stop(m_xvfb);
 }
 
-bool DesktopSession::StartEditor(const std::vector<std::string>& args, const std::string& title) {
+bool DesktopSession::StartEditor(const std::vector<std::string>& args, const std::string& title,
+                                 const fs::path& folder) {
     Environment env(Overrides{{"QT_QPA_PLATFORM", "xcb"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
-    return Start(args, title, env.Get(), {});
+    return Start(args, title, env.Get(), folder);
 }
 
 bool DesktopSession::StartAsUser(const std::vector<std::string>& args, const std::string& title,

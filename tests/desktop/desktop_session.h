@@ -76,9 +76,11 @@ public:
     bool Ok() const { return m_xvfb > 0; }
     const std::string& Error() const { return m_error; }
 
-    // Starts the editor with these arguments and waits for its main window, whose title holds
-    // `title`; false when the window did not appear.
-    bool StartEditor(const std::vector<std::string>& args, const std::string& title);
+    // Starts the editor with these arguments (in `folder` when one is given, its working folder)
+    // and waits for its main window, whose title holds `title`; false when the window did not
+    // appear.
+    bool StartEditor(const std::vector<std::string>& args, const std::string& title,
+                     const std::filesystem::path& folder = {});
     // The same as a user starts it, from `folder` as current folder: the program finds its data
     // itself (no GLIM_DATA_DIR).
     bool StartAsUser(const std::vector<std::string>& args, const std::string& title, const std::filesystem::path& folder);

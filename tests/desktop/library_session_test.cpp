@@ -1,18 +1,26 @@
-// The animation libraries on a virtual display, tried at the Basic level as a new user would,
-// from the Tools palette's Libraries button: "Hello" typed, a text effects template picked, a
-// colour changed on the spectrum, Add, the text seen in the movie's last key frame, Undo; then a
-// gallery button played and added to all frames of a two-key-frame movie.
+// The libraries on a virtual display, tried at the Basic level as a new user would: the Symbol
+// Library (F11) on two movie clips, with Describe, Link Name, Usage and New; then from the Tools
+// palette's Libraries button "Hello" typed, a text effects template picked and seen playing in
+// the preview, a colour changed on the spectrum, Add, the text seen in the movie's last key
+// frame, Undo; then a gallery button played and added to all frames of a two-key-frame movie;
+// last a slide show made by the wizard (an image moved up), one of its slides moved up in its
+// content and given a duration in the slide editor.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
+#include "kinds/component/slide_show.h"
 #include "model/movie/key_frame.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -25,7 +33,51 @@ bool IsArrowBlue(std::uint32_t c) {
     const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
     return b > 0xC0 && r < 0x40 && g > 0x40 && g < 0x70;
 }
+// The "Bounce" template's own orange letters.
+bool IsTemplateOrange(std::uint32_t c) {
+    return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0x60 && ((c >> 8) & 0xFF) < 0xA0 && (c & 0xFF) < 0x40;
+}
+// The preview pane of the Text Effects Templates dialog, right of the list of templates.
+constexpr int kPaneLeft = 212, kPaneTop = 139, kPaneRight = 566, kPaneBottom = 372;
 bool Any(const Grab& g, bool (*match)(std::uint32_t)) { return !g.Empty() && !FindPixels(g, match).Empty(); }
+
+// The lines of text in a rectangle of a grab on a white list: runs of pixel rows that hold ink
+// (anything but near-white), or on a highlighted row anything but the highlight.
+int InkRows(const Grab& g, int left, int top, int right, int bottom) {
+    const auto ink = [](std::uint32_t c) { return std::min({c >> 16, (c >> 8) & 0xFF, c & 0xFF}) < 0xC0; };
+    left = std::max(left, 0);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = std::max(top, 0); y < std::min(bottom, g.height); ++y) {
+        const std::uint32_t edge = left < g.width ? g.At(left, y) : 0;
+        const bool lit = IsListHighlight(edge) || IsRowHighlight(edge);
+        bool any = false;
+        for (int x = left; x < std::min(right, g.width) && !any; ++x) any = lit ? g.At(x, y) != edge : ink(g.At(x, y));
+        if (any && !inLine) ++lines;
+        inLine = any;
+    }
+    return lines;
+}
+
+// The Symbol Library's list below its header, the start of its "Used" and "Link Name" columns,
+// and its buttons' column with the rows of New, Describe, Link Name and Usage.
+constexpr int kListLeft = 14, kListTop = 56, kUsedLeft = 160, kLinkLeft = 212, kListRight = 298, kListBottom = 270;
+constexpr int kButtonsX = 524, kCloseY = 75, kNewY = 103, kDescribeY = 187, kLinkNameY = 215, kUsageY = 243;
+// The wizards bar's list; Step 2's third image and its Up button; the slide show panel's Content
+// row and the button its value shows once the row is current; the content dialog's third row and
+// its up and edit buttons; the slide editor's "Slide duration (sec)" box and OK.
+constexpr int kWizardListX = 80, kWizardListY = 60, kThirdImageY = 81, kUpX = 440, kUpY = 57;
+constexpr int kContentRowY = 95, kContentButtonX = 141;
+constexpr int kThirdSlideY = 74, kSlideButtonsY = 21, kSlideUpX = 309, kSlideEditX = 137;
+constexpr int kDurationX = 300, kDurationY = 106, kSlideOkX = 328, kSlideOkY = 651;
+// The "Main movie" button of the bar shown while a movie clip is edited.
+constexpr int kMainMovieX = 860, kMainMovieY = 39;
+
+// Return pressed in a window (its OK), which then goes; false when it stays.
+bool Dismiss(DesktopSession& session, const std::string& window, const std::string& title) {
+    return session.XDo({"windowfocus", "--sync", window}) && session.XDo({"key", "Return"}) &&
+           session.WaitForWindowGone(title);
+}
 
 class LibrarySessionTest : public DocTest {
 protected:
@@ -43,6 +95,252 @@ protected:
         for (int i = 0; i <= row; ++i) ASSERT_TRUE(session.XDo({"key", "Down"}));
         ASSERT_TRUE(session.XDo({"key", "Return"}));
     }
+    // The movie clips of the Symbol Library: "Ball", a red square, placed twice in the first key
+    // frame and once inside "Cart", which is placed beside them.
+    static void AddLibraryClips(CFunDoc& doc) {
+        CFunMovie& main = *doc.GetMainMovie();
+        const PointI o = doc.GetStageOffset();
+        CShapeSprite* ball = AddClipTo(doc, main, "ball1");
+        CFunMovie& ballMovie = *ball->GetMovie();
+        AddSquareTo(doc, ballMovie, 0, -20, -20, 40, MakeRgb(255, 0, 0));
+        ballMovie.m_Description = "Ball";
+        doc.AddMovieClip(ballMovie.shared_from_this());
+        CShapeSprite* cart = AddClipTo(doc, main, "cart1");
+        CFunMovie& cartMovie = *cart->GetMovie();
+        cartMovie.m_Description = "Cart";
+        doc.AddMovieClip(cartMovie.shared_from_this());
+        const auto instance = [&](CFunMovie& parent, const std::string& name) {
+            auto shape = std::make_unique<CShapeSprite>(name);
+            shape->AttachNestedMovie(&doc, &ballMovie);
+            shape->AssignNextLevel(parent);
+            CShapeSprite* raw = shape.get();
+            parent.AddShapeParent(std::move(shape));
+            return raw;
+        };
+        PlaceClip(doc, main, 0, ball, static_cast<float>(o.x + 60), static_cast<float>(o.y + 300));
+        PlaceClip(doc, main, 0, instance(main, "ball2"), static_cast<float>(o.x + 120), static_cast<float>(o.y + 300));
+        PlaceClip(doc, cartMovie, 0, instance(cartMovie, "ball3"), 0, 0);
+        PlaceClip(doc, main, 0, cart, static_cast<float>(o.x + 200), static_cast<float>(o.y + 300));
+    }
+
+    // The Symbol Library (F11) as a new user tries it on the movie clips: Describe, Link Name,
+    // Usage, then New, each seen in the saved document or on the window.
+    void UseSymbolLibrary(DesktopSession& session, const std::string& path) {
+        ASSERT_TRUE(session.Keys({"F11"}));
+        const std::string library = session.FindWindow("Symbol Library");
+        ASSERT_FALSE(library.empty()) << "no Symbol Library";
+        // "Ball" first (the rows go by description), selected, its red square in the preview.
+        const Grab shown = session.GrabUntil(library, [](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+        KeepGrab(shown, "symbol-library");
+        ASSERT_FALSE(FindPixels(shown, IsRed).Empty()) << "the preview does not show the selected clip";
+        EXPECT_EQ(InkRows(shown, kListLeft, kListTop, kUsedLeft, kListBottom), 2) << "not one row per movie clip";
+
+        // Describe: the row's name typed over.
+        const auto answer = [&](int button, const std::string& title, const std::vector<std::string>& keys) {
+            if (!session.Click(library, kButtonsX, button)) return false;
+            const std::string dialog = session.FindWindow(title);
+            if (dialog.empty() || !session.XDo({"windowfocus", "--sync", dialog})) return false;
+            // New's own grab shows the name it offers.
+            KeepGrab(session.GrabWindow(dialog), button == kNewY ? "symbol-new-offered" : title);
+            for (const std::string& key : keys)
+                if (!session.XDo({"key", "--clearmodifiers", key})) return false;
+            return session.WaitForWindowGone(title);
+        };
+        const auto typed = [](const std::string& text) {
+            std::vector<std::string> keys{"ctrl+a"};
+            for (char c : text) keys.push_back(c == ' ' ? "space" : std::string(1, c));
+            keys.push_back("Return");
+            return keys;
+        };
+        ASSERT_TRUE(answer(kDescribeY, "Description of Symbol", typed("Red Ball"))) << "Describe";
+        // Link Name: the third column of the row shows it.
+        ASSERT_TRUE(answer(kLinkNameY, "Symbol Link Name", typed("redball"))) << "Link Name";
+        const auto linked = [](const Grab& g) {
+            return InkRows(g, kLinkLeft, kListTop, kListRight, kListBottom) == 1;
+        };
+        const Grab named = session.GrabUntil(library, linked);
+        KeepGrab(named, "symbol-library-named");
+        EXPECT_TRUE(linked(named)) << "the link name is not shown in its row";
+        // Usage: one line for each of the three places "Ball" is used.
+        ASSERT_TRUE(session.Click(library, kButtonsX, kUsageY));
+        const std::string usage = session.FindWindow("Useage");
+        ASSERT_FALSE(usage.empty()) << "no Useage window";
+        const auto listed = [](const Grab& g) { return InkRows(g, 12, 12, g.width - 12, g.height - 50) == 3; };
+        const Grab places = session.GrabUntil(usage, listed);
+        KeepGrab(places, "symbol-usage");
+        EXPECT_TRUE(listed(places)) << "the Useage window does not list the three places";
+        ASSERT_TRUE(Dismiss(session, usage, "Useage"));
+
+        ASSERT_TRUE(session.Keys({"ctrl+s"}));
+        std::unique_ptr<CFunDoc> saved;
+        EXPECT_TRUE(SavedLibraryHas(session, path, 60, saved, [](const CFunMovie& m) {
+            return m.m_Description == "Red Ball" && m.m_LinkageName == "redball";
+        })) << "the saved movie clip lacks its new description or link name";
+
+        // New: the name offered counts every symbol of the document; taken as offered, the new
+        // clip is opened for editing and the library closes.
+        const std::string offered = "Symbol " + std::to_string(saved->GetMovieClipCount() + 1);
+        ASSERT_TRUE(answer(kNewY, "Description of Symbol", {"Return"})) << "New";
+        ASSERT_TRUE(session.WaitForWindowGone("Symbol Library"));
+        // The clip's bar names it; its "Main movie" button goes back, where the document saves.
+        KeepGrab(session.GrabWindow(), "symbol-editing");
+        bool created = false;
+        for (int attempt = 0; attempt < 5 && !created; ++attempt) {
+            ASSERT_TRUE(session.Click(kMainMovieX, kMainMovieY));
+            ASSERT_TRUE(session.Keys({"ctrl+s"}));
+            created = SavedLibraryHas(session, path, 20, saved,
+                                      [&](const CFunMovie& m) { return m.m_Description == offered; });
+        }
+        EXPECT_TRUE(created) << "no \"" << offered << "\" in the saved document";
+        // Opened again, the library lists it beside the other two.
+        ASSERT_TRUE(session.Keys({"F11"}));
+        const std::string again = session.FindWindow("Symbol Library");
+        ASSERT_FALSE(again.empty()) << "the Symbol Library did not open again";
+        const auto three = [](const Grab& g) {
+            return InkRows(g, kListLeft, kListTop, kUsedLeft, kListBottom) == 3 &&
+                   InkRows(g, kUsedLeft, kListTop, kLinkLeft, kListBottom) == 3;
+        };
+        const Grab rows = session.GrabUntil(again, three);
+        KeepGrab(rows, "symbol-library-new");
+        EXPECT_TRUE(three(rows)) << "the new movie clip is not listed with its count";
+        ASSERT_TRUE(session.Click(again, kButtonsX, kCloseY));
+        ASSERT_TRUE(session.WaitForWindowGone("Symbol Library"));
+    }
+
+    // The slide show's images, PNGs of 24 bits in the folder the editor starts in.
+    void WriteSlideImages() {
+        std::string out;
+        for (const char* colour : {"red", "green", "blue"})
+            ASSERT_EQ(RunCaptured({"convert", "-size", "60x40", std::string("xc:") + colour,
+                                   "PNG24:" + Path(std::string(colour) + ".png")},
+                                  out),
+                      0);
+    }
+
+    // The saved slide show's images in play order and its slides' durations, read once `wanted`
+    // accepts the images or after 60 reads.
+    std::vector<std::string> SavedSlides(DesktopSession& session, const std::string& path,
+                                         const std::vector<std::string>& wanted, std::vector<int>& durations) {
+        std::vector<std::string> images;
+        for (int attempt = 0; attempt < 60 && images != wanted; ++attempt) {
+            session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+            auto saved = NewDoc();
+            if (!saved->OnOpenDocument(path)) continue;
+            images.clear();
+            durations.clear();
+            CFunMovie& main = *saved->GetMainMovie();
+            for (int i = 0; i < main.GetShapeParentCount(); ++i)
+                if (const auto* show = dynamic_cast<const CShapeSlideShow*>(main.GetShapeParent(i)))
+                    for (int k = 0; k < show->GetSlideCount(); ++k) {
+                        images.push_back(show->GetSlide(k)->m_strImageFile);
+                        durations.push_back(show->GetSlide(k)->m_nSlideDuration);
+                    }
+        }
+        return images;
+    }
+
+    // The slide show as a new user makes one at the Basic level, where no menu inserts the
+    // component: Views/Wizards..., "New slide show" on the wizards bar, the folder the program
+    // started in, red moved up in Step 2, the show built in Step 5; then the component's Content
+    // row, where green moves up and the slide editor gives it 7 seconds.
+    void MakeSlideShow(DesktopSession& session, const std::string& path) {
+        // The Wizards level: its bar's wizard list, whose entries run the wizard once picked.
+        ASSERT_TRUE(session.Keys({"alt+v", "Return"}));
+        const auto wizardsBar = [](const Grab& g) { return g.height > 70 && g.At(kWizardListX, 50) != g.At(kWizardListX, 70); };
+        ASSERT_TRUE(wizardsBar(session.GrabUntil(wizardsBar))) << "no wizards bar";
+        ASSERT_TRUE(session.Click(kWizardListX, kWizardListY));
+        session.GrabWindow();  // a round trip: the list drops meanwhile
+        for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(session.XDo({"key", key}));
+        const std::string wizard = session.FindWindow("Create Slide Show Wizard");
+        ASSERT_FALSE(wizard.empty()) << "no slide show wizard";
+        const auto dark = [](std::uint32_t c) { return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; };
+        // Next (Alt+N) until the page's title changes (a key sent while the wizard turns a page
+        // may be lost: it is pressed again).
+        const auto next = [&] {
+            const Grab before = session.GrabWindow(wizard);
+            const auto turned = [&](const Grab& g) {
+                const int first = FirstChangedBand(before, g).first;
+                return first >= 0 && first < 35;
+            };
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                if (!session.XDo({"windowfocus", "--sync", wizard}) || !session.XDo({"key", "alt+n"})) return false;
+                if (turned(session.GrabUntil(wizard, turned))) return true;
+            }
+            return false;
+        };
+        // Step 1 shows the folder the program started in; Step 2 lists its three images by name.
+        ASSERT_TRUE(next()) << "Step 1";
+        const auto three = [](const Grab& g) { return InkRows(g, 22, 47, 390, 330) == 3; };
+        const Grab listed = session.GrabUntil(wizard, three);
+        KeepGrab(listed, "slide-wizard-images");
+        ASSERT_TRUE(three(listed)) << "Step 2 does not list the three images";
+        ASSERT_TRUE(session.Click(wizard, 50, kThirdImageY));
+        ASSERT_TRUE(session.Click(wizard, kUpX, kUpY));
+        KeepGrab(session.GrabWindow(wizard), "slide-wizard-moved");
+        for (int step = 2; step <= 4; ++step) ASSERT_TRUE(next()) << "Step " << step;
+        // Step 5 builds the show once shown: in a movie of two key frames the component's
+        // placement is asked first (Continue takes the current frame to the last).
+        ASSERT_TRUE(session.AnswerQuestion("Add to Movie", "Return")) << "no placement question";
+        const auto built = [&](const Grab& g) { return !FindPixels(g, dark, 30, 80, 470, 92).Empty(); };
+        const Grab finished = session.GrabUntil(wizard, built, 400);
+        KeepGrab(finished, "slide-wizard-built");
+        ASSERT_TRUE(built(finished)) << "Step 5 built nothing";
+        ASSERT_TRUE(session.XDo({"key", "alt+f"}));
+        ASSERT_TRUE(session.WaitForWindowGone("Create Slide Show Wizard"));
+        ASSERT_TRUE(session.Keys({"ctrl+s"}));
+        std::vector<int> durations;
+        EXPECT_EQ(SavedSlides(session, path, {"blue.png", "red.png", "green.png"}, durations),
+                  (std::vector<std::string>{"blue.png", "red.png", "green.png"}));
+
+        // The new component is selected: its panel's Content row, then the row's button.
+        ASSERT_TRUE(session.Keys({"ctrl+F3"}));
+        const std::string panel = session.FindWindow("Slide Show .*");
+        ASSERT_FALSE(panel.empty()) << "no panel of the slide show";
+        const auto rows = [](const Grab& g) { return InkRows(g, 10, 60, 130, 300) > 5; };
+        KeepGrab(session.GrabUntil(panel, rows), "slide-show-panel");
+        ASSERT_TRUE(session.Click(panel, 60, kContentRowY));
+        ASSERT_TRUE(session.Click(panel, kContentButtonX, kContentRowY));
+        const std::string content = session.FindWindow("Slide Show Content");
+        ASSERT_FALSE(content.empty()) << "no Slide Show Content";
+        const auto slides = [](const Grab& g) { return InkRows(g, 14, 40, 430, 230) == 3; };
+        KeepGrab(session.GrabUntil(content, slides), "slide-show-content");
+        // green (the third row) up, then edited: its duration typed over in the slide editor.
+        ASSERT_TRUE(session.Click(content, 40, kThirdSlideY));
+        ASSERT_TRUE(session.Click(content, kSlideUpX, kSlideButtonsY));
+        KeepGrab(session.GrabWindow(content), "slide-show-content-moved");
+        ASSERT_TRUE(session.Click(content, kSlideEditX, kSlideButtonsY));
+        const std::string editor = session.FindWindow("Slide");
+        ASSERT_FALSE(editor.empty()) << "no slide editor";
+        const auto opened = [](const Grab& g) { return g.height > 600 && g.At(300, 106) == 0xFFFFFFu; };
+        KeepGrab(session.GrabUntil(editor, opened), "slide-editor");
+        ASSERT_TRUE(session.Click(editor, kDurationX, kDurationY));
+        for (const char* key : {"ctrl+a", "7"}) ASSERT_TRUE(session.XDo({"key", key}));
+        KeepGrab(session.GrabWindow(editor), "slide-editor-typed");
+        ASSERT_TRUE(session.Click(editor, kSlideOkX, kSlideOkY));
+        ASSERT_TRUE(session.WaitForWindowGone("Slide"));
+        ASSERT_TRUE(session.XDo({"windowfocus", "--sync", content}));
+        ASSERT_TRUE(session.XDo({"key", "Escape"}));
+        ASSERT_TRUE(session.WaitForWindowGone("Slide Show Content"));
+        ASSERT_TRUE(session.Keys({"ctrl+s"}));
+        EXPECT_EQ(SavedSlides(session, path, {"blue.png", "green.png", "red.png"}, durations),
+                  (std::vector<std::string>{"blue.png", "green.png", "red.png"}));
+        EXPECT_EQ(durations, (std::vector<int>{3, 7, 3}));
+    }
+
+    // Whether the saved document's library holds a movie that `wanted` accepts, read until it does
+    // or `attempts` reads were made; `out` the document read last.
+    bool SavedLibraryHas(DesktopSession& session, const std::string& path, int attempts, std::unique_ptr<CFunDoc>& out,
+                         const std::function<bool(const CFunMovie&)>& wanted) {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+            out = NewDoc();
+            if (!out->OnOpenDocument(path)) continue;
+            for (const CFunMovie* movie : out->GetLibraryMovies())
+                if (wanted(*movie)) return true;
+        }
+        return false;
+    }
+
     // The key frames of the saved document once `wanted` accepts their count; the last count
     // read (-1 when the file did not open) when it never does.
     int SavedKeyFrames(DesktopSession& session, const std::string& path, const std::function<bool(int)>& wanted,
@@ -57,17 +355,24 @@ protected:
     }
 };
 
-TEST_F(LibrarySessionTest, ATemplateIsRecolouredAddedAndUndoneAndAGalleryButtonGoesToAllFrames) {
+TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) {
     const std::string path = Path("library.fun");
+    // The shapes of each key frame before anything is added.
+    std::vector<int> shapes;
     {
         auto doc = NewDoc();
         doc->AppendNewKeyFrame();
+        ASSERT_NO_FATAL_FAILURE(AddLibraryClips(*doc));
+        for (int k = 0; k < doc->GetKeyFrameCount(); ++k) shapes.push_back(doc->GetKeyFrame(k)->GetShapeCount());
         ASSERT_TRUE(doc->OnSave(path));
     }
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
-    ASSERT_TRUE(session.StartEditor({path}, "library")) << session.Error();
+    ASSERT_NO_FATAL_FAILURE(WriteSlideImages());
+    // Started in the test's folder, which the slide show wizard offers as its images' folder.
+    ASSERT_TRUE(session.StartEditor({path}, "library", m_dir)) << session.Error();
     ASSERT_TRUE(session.DeclineFirstStartQuestions());
+    ASSERT_NO_FATAL_FAILURE(UseSymbolLibrary(session, path));
 
     // Text Effects Templates: "Hello" in the text box, then the first template.
     ASSERT_NO_FATAL_FAILURE(OpenLibrary(session, 0));
@@ -112,10 +417,41 @@ TEST_F(LibrarySessionTest, ATemplateIsRecolouredAddedAndUndoneAndAGalleryButtonG
     ASSERT_TRUE(shown(lit, 40, "templates-chosen")) << "the first template is not chosen";
     // The template's second colour shows on its swatch once the template is read.
     const auto orange = [](const Grab& g) {
-        const std::uint32_t c = g.width > 80 && g.height > 395 ? g.At(78, 392) : 0;
-        return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0x60 && ((c >> 8) & 0xFF) < 0xA0 && (c & 0xFF) < 0x40;
+        return g.width > 80 && g.height > 395 && IsTemplateOrange(g.At(78, 392));
     };
     ASSERT_TRUE(shown(orange, 200, "templates-typed")) << "the template's colours never showed";
+    // The preview beside the list plays the template: its orange letters come in one by one, so
+    // two grabs of the pane differ. The web view starts its player in its own time (slowly on a
+    // busy machine): the pane is grabbed until it changes, within a generous deadline.
+    const auto pane = [](const Grab& g) {
+        Grab p;
+        if (g.width < kPaneRight || g.height < kPaneBottom) return p;
+        p.width = kPaneRight - kPaneLeft;
+        p.height = kPaneBottom - kPaneTop;
+        for (int y = kPaneTop; y < kPaneBottom; ++y)
+            for (int x = kPaneLeft; x < kPaneRight; ++x) {
+                const std::uint32_t c = g.At(x, y);
+                p.rgb.insert(p.rgb.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                                           static_cast<std::uint8_t>(c)});
+            }
+        return p;
+    };
+    const auto letters = [](const Grab& p) { return Any(p, IsTemplateOrange); };
+    Grab before, moving;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const Grab now = pane(session.GrabOnScreen(templates));
+        if (!letters(now)) continue;
+        if (!before.Empty() && now.rgb != before.rgb) {
+            moving = now;
+            break;
+        }
+        before = now;
+    }
+    KeepGrab(before, "template-preview-1");
+    KeepGrab(moving, "template-preview-2");
+    ASSERT_FALSE(before.Empty()) << "the preview never showed the template";
+    ASSERT_FALSE(moving.Empty()) << "the preview shows the template standing still";
     // While the preview is exported the dialog pumps its events but turns a swatch's click and
     // Add away (the wait cursor is all that shows it): each is clicked until it takes, as a
     // user clicks again once the cursor is back. A swatch's colour window opens only once the
@@ -147,9 +483,7 @@ TEST_F(LibrarySessionTest, ATemplateIsRecolouredAddedAndUndoneAndAGalleryButtonG
     const Grab picked = session.GrabUntil(colour, sampleBlue);
     KeepGrab(picked, "template-colour");
     ASSERT_TRUE(sampleBlue(picked)) << "the pick did not take";
-    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", colour}));
-    ASSERT_TRUE(session.XDo({"key", "Return"}));
-    ASSERT_TRUE(session.WaitForWindowGone("Palette Color"));
+    ASSERT_TRUE(Dismiss(session, colour, "Palette Color"));
     // The swatch takes the colour at once.
     ASSERT_TRUE(shown([](const Grab& g) { return g.width > 80 && g.height > 395 && IsPickedBlue(g.At(78, 392)); }, 200,
                       "text-effects-templates"))
@@ -219,9 +553,12 @@ TEST_F(LibrarySessionTest, ATemplateIsRecolouredAddedAndUndoneAndAGalleryButtonG
     for (int attempt = 0; attempt < 60 && placed != 2; ++attempt) {
         ASSERT_EQ(SavedKeyFrames(session, path, [](int n) { return n == 2; }, saved), 2);
         placed = 0;
-        for (int k = 0; k < 2; ++k) placed += saved->GetKeyFrame(k)->GetShapeCount() == 1 ? 1 : 0;
+        for (int k = 0; k < 2; ++k)
+            placed += saved->GetKeyFrame(k)->GetShapeCount() == shapes[static_cast<std::size_t>(k)] + 1 ? 1 : 0;
     }
     EXPECT_EQ(placed, 2) << "the button is not in both key frames";
+
+    ASSERT_NO_FATAL_FAILURE(MakeSlideShow(session, path));
 }
 
 }  // namespace

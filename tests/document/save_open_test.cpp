@@ -2,6 +2,7 @@
 
 #include "formats/fun/doc_io.h"
 #include "model/movie/scene.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -243,6 +244,51 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
         ASSERT_TRUE(doc->WriteText(textAfter));
         EXPECT_EQ(textAfter, textBefore);
     }
+}
+
+// The document's own library movies, in list order (the components' movies left out).
+std::vector<std::string> LibraryDescriptions(CFunDoc& doc) {
+    std::vector<std::string> names;
+    for (const CFunMovie* movie : doc.GetLibraryMovies())
+        if (!movie->m_bComponentMovie) names.push_back(movie->m_Description);
+    return names;
+}
+
+// The Symbol Library lists what the file holds: a movie clip that is placed and one that is not
+// come back from the file, in place of the library of the document open before, and a file that
+// cannot be read leaves that document's library as it was.
+TEST_F(SaveOpen, LibraryMoviesComeBackWithTheDocument) {
+    auto doc = NewDoc();
+    CFunMovie& main = *doc->GetMainMovie();
+    CShapeSprite* placed = AddClipTo(*doc, main, "wheel1");
+    placed->GetMovie()->m_Description = "Wheel";
+    doc->AddMovieClip(placed->GetMovie()->shared_from_this());
+    PlaceClip(*doc, main, 0, placed, 10, 10);
+    auto spare = MakeMovie();
+    spare->SetDocument(doc.get());
+    spare->m_bMainMovie = 0;
+    AddClipFrame(*spare);
+    spare->m_Description = "Spare";
+    doc->AddMovieClip(spare);
+    const std::string path = Path("library.fun");
+    ASSERT_TRUE(doc->OnSave(path));
+    std::string valid;
+    ASSERT_TRUE(doc->WriteText(valid));
+    WriteBytes(Path("truncated.fun"), valid.substr(0, valid.size() - 40));
+
+    auto read = NewDoc();
+    auto own = MakeMovie();
+    own->SetDocument(read.get());
+    own->m_Description = "Before";
+    read->AddMovieClip(own);
+    ASSERT_TRUE(read->OpenFunFile(path));
+    EXPECT_EQ(LibraryDescriptions(*read), (std::vector<std::string>{"Wheel", "Spare"}));
+    auto* shown = dynamic_cast<CShapeSprite*>(read->GetMainMovie()->GetShapeParent(0));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(read->GetLibraryMovies().empty());
+    EXPECT_TRUE(read->IsInMovieClipList(shown->GetMovie())) << "the placed clip shows the library's movie";
+    EXPECT_FALSE(read->OpenFunFile(Path("truncated.fun")));
+    EXPECT_EQ(LibraryDescriptions(*read), (std::vector<std::string>{"Wheel", "Spare"}));
 }
 
 TEST_F(SaveOpen, SaveWritesTheMainMovieWhileANestedOneIsEdited) {
