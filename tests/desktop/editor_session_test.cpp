@@ -104,12 +104,14 @@ TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
     const int cx = start.x + 15, cy = start.y + 15;
     const std::string window = session.Window();
     ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "mousedown", "1"}));
-    bool dragged = false;
-    for (int attempt = 0; attempt < 40 && !dragged; ++attempt) {
-        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx + attempt % 2),
-                                 std::to_string(cy + 40)}));
-        dragged = SquareCorner(session.GrabWindow()).y >= start.y + 40;
-    }
+    bool dragged = false, pointed = true;
+    int wiggle = 0;
+    WaitUntil([&] {
+        pointed = session.XDo({"mousemove", "--window", window, std::to_string(cx + wiggle++ % 2), std::to_string(cy + 40)});
+        dragged = pointed && SquareCorner(session.GrabWindow()).y >= start.y + 40;
+        return dragged || !pointed;
+    });
+    ASSERT_TRUE(pointed);
     ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy + 40), "mouseup", "1"}));
     ASSERT_TRUE(dragged) << "the square never followed the mouse";
     const PointI down = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
@@ -222,13 +224,13 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     ASSERT_TRUE(session.XDo({"windowfocus", "--sync", score}));
     ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+Tab"}));
     ASSERT_FALSE(session.FindWindow("Effects").empty()) << "the Effects tab did not show";
-    session.GrabWindow(score);
+    session.Settle(score);
     const int spanX = column.left + 2, spanY = (marks.top + marks.bottom) / 2;
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
-    session.GrabWindow(score);
+    session.Settle(score);
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 9), std::to_string(spanY)}));
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
-    session.GrabWindow(score);
+    session.Settle(score);
 
     // Views/Movie Overview...: the current key frame's row carries the red marker. Its label is
     // clicked until it opens for editing, renamed, and the document saved with the new name.
@@ -242,24 +244,25 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     ASSERT_FALSE(marker.Empty()) << "no current-frame marker";
     const int labelX = marker.left + 24, labelY = (marker.top + marker.bottom) / 2;
     ASSERT_TRUE(session.Click(overview, labelX, labelY));
-    session.GrabWindow(overview);
+    session.Settle(overview);
     ASSERT_TRUE(session.Click(overview, labelX, labelY));
     ASSERT_TRUE(session.Click(overview, labelX, labelY));
-    session.GrabWindow(overview);
+    session.Settle(overview);
     ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+a"}));
     ASSERT_TRUE(session.XDo({"type", "intro"}));
     ASSERT_TRUE(session.XDo({"key", "Return"}));
-    session.GrabWindow(overview);
+    session.Settle(overview);
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     std::string name;
     int fadeFrames = 0;
-    for (int attempt = 0; attempt < 40 && name != "intro"; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path) || saved->GetKeyFrameCount() != 3) continue;
+        if (!saved->OnOpenDocument(path) || saved->GetKeyFrameCount() != 3) return false;
         name = saved->GetKeyFrame(2)->m_strName;
         fadeFrames = fadeFramesIn(*saved);
-    }
+        return name == "intro";
+    });
     EXPECT_EQ(name, "intro");
     EXPECT_EQ(fadeFrames, 2);
 }
@@ -317,7 +320,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     ASSERT_TRUE(
         session.XDo({"mousemove", "--window", window, std::to_string(left), std::to_string(top), "mousedown", "1"}));
     for (int step = 1; step <= 4; ++step) {
-        session.GrabWindow();  // a round trip: the editor follows the pointer meanwhile
+        session.Settle();  // the editor follows the pointer meanwhile
         ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(left + (right - left) * step / 4),
                                  std::to_string(top + (bottom - top) * step / 4)}));
     }
