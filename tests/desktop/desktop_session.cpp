@@ -323,7 +323,7 @@ bool DesktopSession::WaitForWindowGone(const std::string& title, Patience patien
     }, patience);
 }
 
-void DesktopSession::Settle(const std::string& window) {
+Grab DesktopSession::Settle(const std::string& window) {
     // A moment longer than the view's drag delay, so that a press has armed a drag by the next move.
     constexpr auto kMoment = std::chrono::milliseconds(150);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -331,9 +331,11 @@ void DesktopSession::Settle(const std::string& window) {
     do {
         std::this_thread::sleep_for(kMoment);
         Grab now = GrabWindow(window);
-        if (now.width == last.width && now.height == last.height && now.rgb == last.rgb) return;
+        const bool same = now.width == last.width && now.height == last.height && now.rgb == last.rgb;
         last = std::move(now);
+        if (same) break;
     } while (std::chrono::steady_clock::now() < deadline);
+    return last;
 }
 
 int DesktopSession::ShownWindows() { return m_x->ShownWindows(); }

@@ -112,9 +112,9 @@ public:
     bool WaitForWindowGone(const std::string& title, Patience patience = std::chrono::minutes(1));
 
     // Waits until `window` shows the same picture on two looks a moment apart, as it does once it
-    // has painted what the last keys or clicks did; at most a few seconds.
-    void Settle(const std::string& window);
-    void Settle() { Settle(m_window); }
+    // has painted what the last keys or clicks did, at most a few seconds; the last picture.
+    Grab Settle(const std::string& window);
+    Grab Settle() { return Settle(m_window); }
 
     // How many windows show at the top level now; and a wait until more show than `before`, as a
     // menu or a drop-down list opened by a click does (false when none came within a few seconds:

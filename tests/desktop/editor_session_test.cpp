@@ -178,7 +178,7 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     const PixelBox column = FindPixels(shown, IsCurrentColumn);
     ASSERT_FALSE(column.Empty());
     // The first key frame shows the square as the movie does there: not faded in yet, so not at all.
-    EXPECT_TRUE(FindPixels(session.GrabWindow(), IsRed).Empty()) << "the square shows before its fade-in";
+    EXPECT_TRUE(FindPixels(session.Settle(), IsRed).Empty()) << "the square shows before its fade-in";
     // The ruler shades only selected key frames, so the lit column is the rows' own.
     PixelBox marks;
     for (int y = column.top; y <= column.bottom; ++y)
@@ -286,7 +286,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     const std::string window = session.Window();
     const auto pointAway = [&] { return session.XDo({"mousemove", "--window", window, "600", "600"}); };
     ASSERT_TRUE(pointAway());
-    const Grab unlit = session.GrabWindow(palette);
+    const Grab unlit = session.Settle(palette);
     ASSERT_FALSE(unlit.Empty());
     const int row = unlit.height / 9, x = unlit.width / 2, y = row * 5 + row / 2;
     // The button's own rectangle, and the buttons above it (a tool tip that a slow run lets
@@ -332,7 +332,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     };
     EXPECT_TRUE(drawn(session.GrabUntil(drawn))) << "no rectangle was drawn";
     // Nothing was drawn outside the dragged box.
-    EXPECT_EQ(ChangedPixels(session.GrabWindow(), before, right + 6, top, right + 60, bottom), 0);
+    EXPECT_EQ(ChangedPixels(session.Settle(), before, right + 6, top, right + 60, bottom), 0);
 }
 
 // File/Exit, chosen from the menu with the keyboard, ends the program with status 0 while its

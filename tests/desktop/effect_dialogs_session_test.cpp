@@ -136,8 +136,9 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     ASSERT_TRUE(session.Click(rotation, 29, 146));
     KeepGrab(session.GrabWindow(rotation), "rotation-initial");
     ASSERT_TRUE(session.Click(rotation, options.width - 137, options.height - 23));
+    ASSERT_TRUE(session.WaitForWindowGone("Rotation Effect")) << "OK did not close the Rotation Effect window";
     // Back in "Rotate and Spin Effects", Rotate ticked and its edit button enabled: OK.
-    const Grab ticked = session.GrabWindow(effects);
+    const Grab ticked = session.Settle(effects);
     KeepGrab(ticked, "rotate-ticked");
     ASSERT_TRUE(session.Click(effects, 45, ticked.height - 24));
 
@@ -229,7 +230,7 @@ int EllipsisLeft(const Grab& g, int y) {
 // becomes current, and a click on the "..." button in its value opens its window.
 void OpenFromPanelRow(DesktopSession& session, const std::string& panel, const std::string& label,
                       std::pair<int, int>& row) {
-    const Grab before = session.GrabWindow(panel);
+    const Grab before = session.Settle(panel);
     ASSERT_TRUE(session.Click(panel, 24, 80));
     ASSERT_TRUE(session.XDo({"type", "--delay", "40", label}));
     const Grab selected = session.GrabUntil(panel, [&](const Grab& g) {

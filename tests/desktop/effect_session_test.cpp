@@ -84,7 +84,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         const std::string panel = session.FindWindow("Movie Clip clip");
         if (panel.empty()) return std::string();
         // The panel opens on its first page; the Effects tab shows another.
-        const Grab allPage = session.GrabWindow(panel);
+        const Grab allPage = session.Settle(panel);
         EXPECT_TRUE(session.Click(panel, 128, 47));
         session.GrabUntil(panel, [&](const Grab& g) { return g.rgb != allPage.rgb; });
         EXPECT_TRUE(session.Click(panel, 60, rowY));
