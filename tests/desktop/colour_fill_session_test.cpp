@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "desktop_session.h"
@@ -133,12 +132,6 @@ TEST_F(ColourFillSessionTest, AGradientWithAnAddedGreenPointerFillsTheBarAndUndo
     const int barsBottom = bar.top - 90;
     const std::string window = session.Window();
     const auto pointAway = [&] { return session.XDo({"mousemove", "--window", window, "600", "600"}); };
-    // The window once `ready` accepts it and it has settled: a button the pointer has just left
-    // may still show lit when the stage has already changed.
-    const auto settledWhen = [&](const std::function<bool(const Grab&)>& ready) {
-        session.GrabUntil(ready);
-        return session.Settle();
-    };
 
     // The Basic palette: one column of nine buttons; the paint bucket is the last, the effects
     // drop-down the seventh.
@@ -171,7 +164,7 @@ TEST_F(ColourFillSessionTest, AGradientWithAnAddedGreenPointerFillsTheBarAndUndo
     ASSERT_GE(GradientBarRow(page), 0) << "the Gradient Color page did not show";
     ASSERT_TRUE(clickOk(fill, page));
     ASSERT_TRUE(pointAway());
-    const Grab twoBands = settledWhen([&](const Grab& g) { return FillOf(g, bar) == Fill::TwoBands; });
+    const Grab twoBands = session.GrabUntil([&](const Grab& g) { return FillOf(g, bar) == Fill::TwoBands; });
     KeepGrab(twoBands, "fill-3-stage-two-bands");
     ASSERT_EQ(FillOf(twoBands, bar), Fill::TwoBands);
     // The one change to the tool bars: Undo is on.
@@ -202,14 +195,14 @@ TEST_F(ColourFillSessionTest, AGradientWithAnAddedGreenPointerFillsTheBarAndUndo
     EXPECT_TRUE(IsGreen(page.At(page.width / 2, barRow))) << "the added pointer did not take the green";
     ASSERT_TRUE(clickOk(fill, page));
     ASSERT_TRUE(pointAway());
-    const Grab threeBands = settledWhen([&](const Grab& g) { return FillOf(g, bar) == Fill::ThreeBands; });
+    const Grab threeBands = session.GrabUntil([&](const Grab& g) { return FillOf(g, bar) == Fill::ThreeBands; });
     KeepGrab(threeBands, "fill-5-stage-three-bands");
     ASSERT_EQ(FillOf(threeBands, bar), Fill::ThreeBands);
 
     // The tool bar's Undo: the two bands again, and Redo, right of Undo, turns on.
     ASSERT_TRUE(session.Click((undo.left + undo.right) / 2, (undo.top + undo.bottom) / 2));
     ASSERT_TRUE(pointAway());
-    const Grab undone = settledWhen([&](const Grab& g) {
+    const Grab undone = session.GrabUntil([&](const Grab& g) {
         return FillOf(g, bar) == Fill::TwoBands && !ChangedAbove(twoBands, g, barsBottom).Empty();
     });
     KeepGrab(undone, "fill-6-stage-undone");
@@ -222,7 +215,7 @@ TEST_F(ColourFillSessionTest, AGradientWithAnAddedGreenPointerFillsTheBarAndUndo
     // Redo: the three bands again.
     ASSERT_TRUE(session.Click((redo.left + redo.right) / 2, (redo.top + redo.bottom) / 2));
     ASSERT_TRUE(pointAway());
-    const Grab redone = settledWhen([&](const Grab& g) { return FillOf(g, bar) == Fill::ThreeBands; });
+    const Grab redone = session.GrabUntil([&](const Grab& g) { return FillOf(g, bar) == Fill::ThreeBands; });
     KeepGrab(redone, "fill-7-stage-redone");
     EXPECT_EQ(FillOf(redone, bar), Fill::ThreeBands);
 

@@ -421,10 +421,26 @@ void KeepGrab(const Grab& grab, const std::string& name) {
 
 Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
                                Patience patience) {
-    Grab g;
+    // A picture counts once a second look a moment later shows it again: a window still laying
+    // itself out, or a button the pointer has just left, can pass `ready` on its way. A window
+    // that keeps moving (a movie playing) is taken as the last look shows it, after a while.
+    constexpr auto kMoment = std::chrono::milliseconds(150);
+    constexpr auto kSettling = std::chrono::seconds(3);
+    Grab g, accepted;
+    auto firstAccepted = std::chrono::steady_clock::time_point::max();
     if (WaitUntil([&] {
             g = GrabWindow(window);
-            return !g.Empty() && ready(g);
+            if (g.Empty() || !ready(g)) {
+                accepted = {};
+                return false;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (accepted.Empty()) firstAccepted = now;
+            const bool same = g.width == accepted.width && g.height == accepted.height && g.rgb == accepted.rgb;
+            accepted = g;
+            if (same || now - firstAccepted >= kSettling) return true;
+            std::this_thread::sleep_for(kMoment);
+            return false;
         }, patience))
         return g;
     // What the window showed when the wait gave up, for whoever reads the failure.

@@ -104,7 +104,8 @@ public:
     bool Keys(const std::vector<std::string>& keys);
     // The main window as it shows now.
     Grab GrabWindow();
-    // Grabs until `ready` accepts the picture or `patience` has passed (WaitUntil); the last grab.
+    // Grabs until `ready` accepts the picture and a second look a moment later shows the same, or
+    // `patience` has passed (WaitUntil); the last grab.
     Grab GrabUntil(const std::function<bool(const Grab&)>& ready, Patience patience = kPatience);
 
     // Waits until no window whose title is exactly `title` shows; false when one still does after
