@@ -220,13 +220,15 @@ function(glim_add_test)
   endforeach()
 endfunction()
 
-# The test programs' own code is checked by AddressSanitizer alone. The undefined-behaviour
-# checks stay on the program's code the tests call; on the test files, where GoogleTest's
-# templates dominate, they cost nearly as much compile time as all the rest. The header
-# precompiled for the tests is compiled with the same flags as the files that use it.
+# The test programs' own code is checked by AddressSanitizer alone, and without its checks of
+# locals used after their scope has closed. The undefined-behaviour and scope checks stay on the
+# program's code the tests call; on the test files, where GoogleTest's templates and their many
+# temporaries dominate, the first cost nearly as much compile time as all the rest and the second
+# a sixth of it. The header precompiled for the tests is compiled with the same flags as the files
+# that use it.
 function(glim_test_sanitizers target)
   if(GLIM_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -fno-sanitize-address-use-after-scope)
   endif()
 endfunction()
 

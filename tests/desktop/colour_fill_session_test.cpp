@@ -151,7 +151,7 @@ TEST_F(ColourFillSessionTest, AGradientWithAnAddedGreenPointerFillsTheBarAndUndo
     // The bar selected; the tool bar as it shows with nothing to undo.
     ASSERT_TRUE(session.Click((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2));
     ASSERT_TRUE(pointAway());
-    const Grab nothingToUndo = session.GrabWindow();
+    const Grab nothingToUndo = session.Settle();
 
     // Fill Selected Shapes, Gradient Color: a gradient bar from white to black; OK fills the bar
     // with it.
@@ -221,7 +221,7 @@ TEST_F(ColourFillSessionTest, AGradientWithAnAddedGreenPointerFillsTheBarAndUndo
 
     // The palette's effects drop-down: a picture beside each of its four items, in the column
     // left of their words.
-    const Grab closed = session.GrabWindow("root");
+    const Grab closed = session.Settle("root");
     ASSERT_TRUE(session.Click(palette, column, row * 6 + row / 2));
     PixelBox menu;
     const Grab open = session.GrabUntil("root", [&](const Grab& g) {

@@ -14,6 +14,9 @@
 #include <cstring>
 #include <future>
 #include <sstream>
+#include <thread>
+
+#include "x_display.h"
 
 extern char** environ;
 
@@ -102,38 +105,6 @@ int RunCapturedIn(const std::vector<std::string>& args, char** envp, std::string
     return WaitFor(pid);
 }
 
-// A binary PPM (P6, maximum 255) as ImageMagick writes it.
-Grab ReadPpm(const std::string& bytes) {
-    Grab g;
-    std::istringstream in(bytes);
-    std::string magic;
-    int max = 0;
-    if (!(in >> magic >> g.width >> g.height >> max) || magic != "P6" || max != 255) return {};
-    in.get();
-    const std::size_t size = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height) * 3;
-    const std::size_t at = static_cast<std::size_t>(in.tellg());
-    if (g.width <= 0 || g.height <= 0 || bytes.size() < at + size) return {};
-    g.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
-    return g;
-}
-
-// A window's place on the screen: x, y, width, height; all -1 when it could not be read.
-std::array<int, 4> WindowGeometry(const std::string& id) {
-    std::string geometry;
-    std::array<int, 4> box{-1, -1, -1, -1};
-    if (RunCapturedIn({"xdotool", "getwindowgeometry", "--shell", id}, environ, geometry) != 0) return box;
-    const char* names[] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t at = geometry.find(std::string("\n") + names[i]);
-        if (at == std::string::npos) return {-1, -1, -1, -1};
-        box[static_cast<std::size_t>(i)] = std::atoi(geometry.c_str() + at + 1 + std::strlen(names[i]));
-    }
-    return box;
-}
-
-// The width of a window, or -1 when it could not be read.
-int WindowWidth(const std::string& id) { return WindowGeometry(id)[2]; }
-
 // The visible windows that an xdotool search finds with these arguments.
 std::vector<std::string> VisibleWindows(const std::vector<std::string>& search) {
     std::vector<std::string> argv{"xdotool", "search", "--onlyvisible"};
@@ -185,6 +156,15 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
 
 int RunCaptured(const std::vector<std::string>& argv, std::string& out) { return RunCapturedIn(argv, environ, out); }
 
+bool WaitUntil(const std::function<bool()>& done, Patience patience, Patience pause) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 DesktopSession::DesktopSession(const fs::path& home) {
     std::error_code ec;
     for (const char* sub : {"config", "cache", "runtime"}) fs::create_directories(home / sub, ec);
@@ -213,10 +193,17 @@ DesktopSession::DesktopSession(const fs::path& home) {
     }
     m_display = std::atoi(number.c_str());
     setenv("DISPLAY", Display().c_str(), 1);
+    m_x = std::make_unique<XDisplay>(Display());
+    if (!m_x->Ok()) {
+        m_error = "no connection to Xvfb";
+        m_x.reset();
+        Stop(m_xvfb);
+    }
 }
 
 DesktopSession::~DesktopSession() {
     Stop(m_editor);
+    m_x.reset();
     Stop(m_xvfb);
 }
 
@@ -252,23 +239,32 @@ bool DesktopSession::Start(const std::vector<std::string>& args, const std::stri
 }
 
 bool DesktopSession::AnswerQuestion(const std::string& title, const std::string& key) {
-    // Each look is a round trip to the server, so the editor goes on meanwhile.
-    for (int attempt = 0; attempt < 2000; ++attempt) {
+    std::string box;
+    const bool came = WaitUntil([&] {
         for (const std::string& id : VisibleWindows({"--name", "^" + title + "$"})) {
             if (std::find(m_answered.begin(), m_answered.end(), id) != m_answered.end()) continue;
-            if (WindowWidth(id) < 200) continue;
-            m_answered.push_back(id);
-            return XDo({"windowfocus", "--sync", id}) && XDo({"key", "--clearmodifiers", key});
+            if (m_x->Geometry(id)[2] < 200) continue;
+            box = id;
+            return true;
         }
-    }
-    return false;
+        return false;
+    }, std::chrono::minutes(1));
+    if (!came) return false;
+    m_answered.push_back(box);
+    return XDo({"windowfocus", "--sync", box}) && XDo({"key", "--clearmodifiers", key});
 }
 
 std::string DesktopSession::FindNarrowWindow(int maxWidth) {
-    for (int attempt = 0; attempt < 2000; ++attempt)
+    std::string palette;
+    WaitUntil([&] {
         for (const std::string& id : VisibleWindows({"--pid", std::to_string(m_editor)}))
-            if (const int width = WindowWidth(id); width > 0 && width < maxWidth) return id;
-    return {};
+            if (const int width = m_x->Geometry(id)[2]; width > 0 && width < maxWidth) {
+                palette = id;
+                return true;
+            }
+        return false;
+    }, std::chrono::minutes(1));
+    return palette;
 }
 
 int DesktopSession::WaitForExit(int seconds) {
@@ -306,48 +302,49 @@ Grab DesktopSession::GrabWindow() { return GrabWindow(m_window); }
 
 PointerPicture DesktopSession::Pointer() const { return ReadPointer(Display()); }
 
-Grab DesktopSession::GrabWindow(const std::string& window) {
-    std::string out;
-    if (RunCaptured({"import", "-window", window, "-depth", "8", "ppm:-"}, out) != 0) return {};
-    return ReadPpm(out);
-}
+Grab DesktopSession::GrabWindow(const std::string& window) { return m_x->GrabWindow(window); }
 
-Grab DesktopSession::GrabOnScreen(const std::string& window) {
-    const std::array<int, 4> box = WindowGeometry(window);
-    const Grab screen = GrabWindow("root");
-    if (box[2] <= 0 || box[3] <= 0 || screen.Empty()) return {};
-    Grab g;
-    g.width = std::min(box[2], screen.width - std::max(box[0], 0));
-    g.height = std::min(box[3], screen.height - std::max(box[1], 0));
-    if (g.width <= 0 || g.height <= 0) return {};
-    for (int y = 0; y < g.height; ++y) {
-        const auto row = screen.rgb.begin() + (static_cast<std::ptrdiff_t>(y + std::max(box[1], 0)) * screen.width +
-                                               std::max(box[0], 0)) * 3;
-        g.rgb.insert(g.rgb.end(), row, row + static_cast<std::ptrdiff_t>(g.width) * 3);
-    }
-    return g;
-}
+Grab DesktopSession::GrabOnScreen(const std::string& window) { return m_x->GrabOnScreen(window); }
 
 Grab DesktopSession::GrabOnScreenUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
-                                       int attempts) {
+                                       Patience patience) {
     Grab g;
-    for (int i = 0; i < attempts; ++i) {
+    WaitUntil([&] {
         g = GrabOnScreen(window);
-        if (!g.Empty() && ready(g)) return g;
-    }
+        return !g.Empty() && ready(g);
+    }, patience);
     return g;
 }
 
-bool DesktopSession::WaitForWindowGone(const std::string& title, int attempts) {
+bool DesktopSession::WaitForWindowGone(const std::string& title, Patience patience) {
     // xdotool's search stops with an X error when a window goes while it looks, which reads as "none
     // found": gone only when two looks in a row find none.
     int none = 0;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    return WaitUntil([&] {
         none = XDo({"search", "--onlyvisible", "--name", "^" + title + "$"}) ? 0 : none + 1;
-        if (none == 2) return true;
-        GrabWindow();
-    }
-    return false;
+        return none == 2;
+    }, patience);
+}
+
+Grab DesktopSession::Settle(const std::string& window) {
+    // A moment longer than the view's drag delay, so that a press has armed a drag by the next move.
+    constexpr auto kMoment = std::chrono::milliseconds(150);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Grab last = GrabWindow(window);
+    do {
+        std::this_thread::sleep_for(kMoment);
+        Grab now = GrabWindow(window);
+        const bool same = now.width == last.width && now.height == last.height && now.rgb == last.rgb;
+        last = std::move(now);
+        if (same) break;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return last;
+}
+
+int DesktopSession::ShownWindows() { return m_x->ShownWindows(); }
+
+bool DesktopSession::WaitForMoreWindows(int before) {
+    return WaitUntil([&] { return ShownWindows() > before; }, std::chrono::seconds(5));
 }
 
 std::string DesktopSession::FindWindow(const std::string& title) { return SearchWindow("^" + title + "$"); }
@@ -370,27 +367,31 @@ std::string DesktopSession::SearchWindow(const std::string& pattern) {
 
 std::string DesktopSession::SettledWindow(const std::string& title) {
     std::string seen = FindWindow(title);
-    for (int attempt = 0; attempt < 40 && !seen.empty(); ++attempt) {
-        GrabWindow();
+    if (seen.empty()) return {};
+    std::string settled;
+    WaitUntil([&] {
         const std::string now = FindWindow(title);
-        if (now == seen && !GrabOnScreen(now).Empty()) return now;
+        if (now.empty()) return true;
+        if (now == seen && !GrabOnScreen(now).Empty()) settled = now;
         seen = now;
-    }
-    return {};
+        return !settled.empty();
+    }, kPatience, std::chrono::milliseconds(250));
+    return settled;
 }
 
 Grab DesktopSession::GrabRaisedDialog(const std::string& title, std::string& dialog,
-                                      const std::function<bool(const Grab&)>& ready, int attempts) {
+                                      const std::function<bool(const Grab&)>& ready, Patience patience) {
     constexpr std::uint32_t kFace = 0xEFEFEF;
     Grab g;
-    for (int i = 0; i < attempts; ++i) {
+    WaitUntil([&] {
         dialog = FindWindow(title);
-        if (dialog.empty() || !XDo({"windowraise", dialog})) continue;
-        g = GrabOnScreen(dialog);
-        if (g.Empty()) continue;
+        if (dialog.empty() || !XDo({"windowraise", dialog})) return false;
+        const Grab now = GrabOnScreen(dialog);
+        if (now.Empty()) return false;
+        g = now;
         // Below the buttons, clear of a size grip in the corner.
-        if (g.At(4, g.height - 3) == kFace && g.At(g.width - 30, g.height - 3) == kFace && ready(g)) break;
-    }
+        return g.At(4, g.height - 3) == kFace && g.At(g.width - 30, g.height - 3) == kFace && ready(g);
+    }, patience);
     return g;
 }
 
@@ -398,8 +399,8 @@ bool DesktopSession::Click(const std::string& window, int x, int y) {
     return XDo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
-Grab DesktopSession::GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts) {
-    return GrabUntil(m_window, ready, attempts);
+Grab DesktopSession::GrabUntil(const std::function<bool(const Grab&)>& ready, Patience patience) {
+    return GrabUntil(m_window, ready, patience);
 }
 
 namespace {
@@ -421,12 +422,30 @@ void KeepGrab(const Grab& grab, const std::string& name) {
     WritePpm(grab, fs::path(folder) / (name + ".ppm"));
 }
 
-Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts) {
-    Grab g;
-    for (int i = 0; i < attempts; ++i) {
-        g = GrabWindow(window);
-        if (!g.Empty() && ready(g)) return g;
-    }
+Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
+                               Patience patience) {
+    // A picture counts once a second look a moment later shows it again: a window still laying
+    // itself out, or a button the pointer has just left, can pass `ready` on its way. A window
+    // that keeps moving (a movie playing) is taken as the last look shows it, after a while.
+    constexpr auto kMoment = std::chrono::milliseconds(150);
+    constexpr auto kSettling = std::chrono::seconds(3);
+    Grab g, accepted;
+    auto firstAccepted = std::chrono::steady_clock::time_point::max();
+    if (WaitUntil([&] {
+            g = GrabWindow(window);
+            if (g.Empty() || !ready(g)) {
+                accepted = {};
+                return false;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (accepted.Empty()) firstAccepted = now;
+            const bool same = g.width == accepted.width && g.height == accepted.height && g.rgb == accepted.rgb;
+            accepted = g;
+            if (same || now - firstAccepted >= kSettling) return true;
+            std::this_thread::sleep_for(kMoment);
+            return false;
+        }, patience))
+        return g;
     // What the window showed when the wait gave up, for whoever reads the failure.
     if (!g.Empty()) {
         const fs::path keep = fs::temp_directory_path() / ("desktop-grab-" + std::to_string(getpid()) + ".ppm");

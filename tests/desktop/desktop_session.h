@@ -1,12 +1,14 @@
 #pragma once
 // The editor on a virtual X display of its own (Xvfb), with a fresh settings folder, driven by
-// xdotool as a user would drive it, and its window grabbed with ImageMagick's import.
+// xdotool as a user would drive it, and its windows read from the display by the test itself.
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +67,17 @@ void KeepGrab(const Grab& grab, const std::string& name);
 // Runs a program with its output read into `out`; its exit code, or -1 when it could not run.
 int RunCaptured(const std::vector<std::string>& argv, std::string& out);
 
+// How long a wait for the editor lasts before it counts as failed: generous, for only a failing
+// wait lasts that long, and a busy machine can keep the editor from painting for many seconds.
+using Patience = std::chrono::milliseconds;
+inline constexpr Patience kPatience = std::chrono::seconds(20);
+// Looks again at `done` until it holds or `patience` has passed, `pause` between looks so that the
+// editor and the display get on meanwhile; whether it held.
+bool WaitUntil(const std::function<bool()>& done, Patience patience = kPatience,
+               Patience pause = std::chrono::milliseconds(40));
+
+class XDisplay;
+
 class DesktopSession {
 public:
     // Starts Xvfb on a free display; Ok() is false when it could not.
@@ -108,43 +121,55 @@ public:
     bool Keys(const std::vector<std::string>& keys);
     // The main window as it shows now.
     Grab GrabWindow();
-    // Grabs until `ready` accepts the picture or `attempts` grabs were taken (each grab takes a
-    // round trip to the server, so the editor has painted by the time a later one is taken);
-    // the last grab.
-    Grab GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts = 40);
+    // Grabs until `ready` accepts the picture and a second look a moment later shows the same, or
+    // `patience` has passed (WaitUntil); the last grab.
+    Grab GrabUntil(const std::function<bool(const Grab&)>& ready, Patience patience = kPatience);
 
     // Waits until no window whose title is exactly `title` shows; false when one still does after
-    // `attempts` looks, each after a round trip to the display.
-    bool WaitForWindowGone(const std::string& title, int attempts = 400);
+    // `patience`.
+    bool WaitForWindowGone(const std::string& title, Patience patience = std::chrono::minutes(1));
+
+    // Waits until `window` shows the same picture on two looks a moment apart, as it does once it
+    // has painted what the last keys or clicks did, at most a few seconds; the last picture.
+    Grab Settle(const std::string& window);
+    Grab Settle() { return Settle(m_window); }
+
+    // How many windows show at the top level now; and a wait until more show than `before`, as a
+    // menu or a drop-down list opened by a click does (false when none came within a few seconds:
+    // the keys meant for it can still be sent).
+    int ShownWindows();
+    bool WaitForMoreWindows(int before);
 
     // Another window of the editor: the first visible one whose title is exactly `title`,
     // waited for up to a minute; empty when none came.
     std::string FindWindow(const std::string& title);
     // A window that holds a web view is made again under a new id once the view starts: the window
-    // of this title once two looks, a round trip apart, find the same one; empty when none settles.
+    // of this title once two looks, a quarter of a second apart, find the same one; empty when none
+    // settles.
     std::string SettledWindow(const std::string& title);
     // Without a window manager nothing keeps a modal dialog above the main window, which a command
     // may raise after the dialog shows; and a dialog with a web view gets a new native window once
     // the view is made. So the dialog is looked for by its title and raised before each grab, and
-    // the screen is grabbed where it lies (a grab of a window that has gone would wait for a
-    // click), until the grab shows the dialog's own face in both its lower corners and `ready`
-    // accepts it, or `attempts` grabs were taken. `dialog` is the window found last; the last grab.
+    // the screen is grabbed where it lies, until the grab shows the dialog's own face in both its
+    // lower corners and `ready` accepts it, or `patience` has passed. `dialog` is the window found
+    // last; the last grab.
     Grab GrabRaisedDialog(const std::string& title, std::string& dialog, const std::function<bool(const Grab&)>& ready,
-                          int attempts);
+                          Patience patience = kPatience);
     // A visible window of the editor narrower than `maxWidth`: a Tools palette. It is found by the
     // process that owns it, not by name: the Basic level's palette has no title, so its WM_NAME is
     // empty (only _NET_WM_NAME carries the program's name) and a search by name never sees it.
-    // Looked for up to 2000 times; empty when none came.
+    // Looked for up to a minute; empty when none came.
     std::string FindNarrowWindow(int maxWidth);
-    // That window as it shows now, and grabbed until `ready` accepts it, as above.
+    // That window as it shows now (empty when it does not show), and grabbed until `ready`
+    // accepts it, as above.
     Grab GrabWindow(const std::string& window);
-    Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts = 40);
-    // That window's part of the screen, taken from a grab of the whole screen: for windows that
-    // hold a web view, whose own grab can stall (a grab of a window that has gone meanwhile waits
-    // for a click); empty when the window is not there.
+    Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
+                   Patience patience = kPatience);
+    // That window's part of the screen, read from the screen: for windows that hold a web view,
+    // which a window of their own can cover; empty when the window is not there.
     Grab GrabOnScreen(const std::string& window);
     Grab GrabOnScreenUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
-                           int attempts = 40);
+                           Patience patience = kPatience);
     // Clicks at a point of that window (window coordinates).
     bool Click(const std::string& window, int x, int y);
     // The pointer the display shows now (asked of the server's XFIXES extension); empty when it
@@ -162,6 +187,7 @@ private:
     pid_t m_xvfb = -1;
     pid_t m_editor = -1;
     int m_display = -1;
+    std::unique_ptr<XDisplay> m_x;
     std::string m_window;
     std::vector<std::string> m_answered;
     std::string m_error;

@@ -104,12 +104,14 @@ TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
     const int cx = start.x + 15, cy = start.y + 15;
     const std::string window = session.Window();
     ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "mousedown", "1"}));
-    bool dragged = false;
-    for (int attempt = 0; attempt < 40 && !dragged; ++attempt) {
-        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx + attempt % 2),
-                                 std::to_string(cy + 40)}));
-        dragged = SquareCorner(session.GrabWindow()).y >= start.y + 40;
-    }
+    bool dragged = false, pointed = true;
+    int wiggle = 0;
+    WaitUntil([&] {
+        pointed = session.XDo({"mousemove", "--window", window, std::to_string(cx + wiggle++ % 2), std::to_string(cy + 40)});
+        dragged = pointed && SquareCorner(session.GrabWindow()).y >= start.y + 40;
+        return dragged || !pointed;
+    });
+    ASSERT_TRUE(pointed);
     ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy + 40), "mouseup", "1"}));
     ASSERT_TRUE(dragged) << "the square never followed the mouse";
     const PointI down = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
@@ -176,7 +178,7 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     const PixelBox column = FindPixels(shown, IsCurrentColumn);
     ASSERT_FALSE(column.Empty());
     // The first key frame shows the square as the movie does there: not faded in yet, so not at all.
-    EXPECT_TRUE(FindPixels(session.GrabWindow(), IsRed).Empty()) << "the square shows before its fade-in";
+    EXPECT_TRUE(FindPixels(session.Settle(), IsRed).Empty()) << "the square shows before its fade-in";
     // The ruler shades only selected key frames, so the lit column is the rows' own.
     PixelBox marks;
     for (int y = column.top; y <= column.bottom; ++y)
@@ -222,13 +224,13 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     ASSERT_TRUE(session.XDo({"windowfocus", "--sync", score}));
     ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+Tab"}));
     ASSERT_FALSE(session.FindWindow("Effects").empty()) << "the Effects tab did not show";
-    session.GrabWindow(score);
+    session.Settle(score);
     const int spanX = column.left + 2, spanY = (marks.top + marks.bottom) / 2;
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
-    session.GrabWindow(score);
+    session.Settle(score);
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 9), std::to_string(spanY)}));
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
-    session.GrabWindow(score);
+    session.Settle(score);
 
     // Views/Movie Overview...: the current key frame's row carries the red marker. Its label is
     // clicked until it opens for editing, renamed, and the document saved with the new name.
@@ -242,24 +244,25 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     ASSERT_FALSE(marker.Empty()) << "no current-frame marker";
     const int labelX = marker.left + 24, labelY = (marker.top + marker.bottom) / 2;
     ASSERT_TRUE(session.Click(overview, labelX, labelY));
-    session.GrabWindow(overview);
+    session.Settle(overview);
     ASSERT_TRUE(session.Click(overview, labelX, labelY));
     ASSERT_TRUE(session.Click(overview, labelX, labelY));
-    session.GrabWindow(overview);
+    session.Settle(overview);
     ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+a"}));
     ASSERT_TRUE(session.XDo({"type", "intro"}));
     ASSERT_TRUE(session.XDo({"key", "Return"}));
-    session.GrabWindow(overview);
+    session.Settle(overview);
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     std::string name;
     int fadeFrames = 0;
-    for (int attempt = 0; attempt < 40 && name != "intro"; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path) || saved->GetKeyFrameCount() != 3) continue;
+        if (!saved->OnOpenDocument(path) || saved->GetKeyFrameCount() != 3) return false;
         name = saved->GetKeyFrame(2)->m_strName;
         fadeFrames = fadeFramesIn(*saved);
-    }
+        return name == "intro";
+    });
     EXPECT_EQ(name, "intro");
     EXPECT_EQ(fadeFrames, 2);
 }
@@ -283,7 +286,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     const std::string window = session.Window();
     const auto pointAway = [&] { return session.XDo({"mousemove", "--window", window, "600", "600"}); };
     ASSERT_TRUE(pointAway());
-    const Grab unlit = session.GrabWindow(palette);
+    const Grab unlit = session.Settle(palette);
     ASSERT_FALSE(unlit.Empty());
     const int row = unlit.height / 9, x = unlit.width / 2, y = row * 5 + row / 2;
     // The button's own rectangle, and the buttons above it (a tool tip that a slow run lets
@@ -313,11 +316,12 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     // the system: 32 x 32, its hot spot at the crossing, its arms black. The pointer is moved to
     // and fro until the editor has followed it.
     PointerPicture cross;
-    for (int attempt = 0; attempt < 40 && !(cross.width == 32 && cross.hotX == 15); ++attempt) {
-        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(400 + attempt % 2), "300"}));
-        session.GrabWindow();  // a round trip: the editor has set its pointer by then
+    int moves = 0;
+    WaitUntil([&] {
+        if (!session.XDo({"mousemove", "--window", window, std::to_string(400 + moves++ % 2), "300"})) return false;
         cross = session.Pointer();
-    }
+        return cross.width == 32 && cross.hotX == 15;
+    }, 10s, std::chrono::milliseconds(100));
     ASSERT_FALSE(cross.Empty()) << "the display's pointer could not be read";
     EXPECT_EQ(cross.width, 32);
     EXPECT_EQ(cross.height, 32);
@@ -337,7 +341,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     ASSERT_TRUE(
         session.XDo({"mousemove", "--window", window, std::to_string(left), std::to_string(top), "mousedown", "1"}));
     for (int step = 1; step <= 4; ++step) {
-        session.GrabWindow();  // a round trip: the editor follows the pointer meanwhile
+        session.Settle();  // the editor follows the pointer meanwhile
         ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(left + (right - left) * step / 4),
                                  std::to_string(top + (bottom - top) * step / 4)}));
     }
@@ -349,7 +353,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     };
     EXPECT_TRUE(drawn(session.GrabUntil(drawn))) << "no rectangle was drawn";
     // Nothing was drawn outside the dragged box.
-    EXPECT_EQ(ChangedPixels(session.GrabWindow(), before, right + 6, top, right + 60, bottom), 0);
+    EXPECT_EQ(ChangedPixels(session.Settle(), before, right + 6, top, right + 60, bottom), 0);
 }
 
 // File/Exit, chosen from the menu with the keyboard, ends the program with status 0 while its

@@ -22,6 +22,8 @@
 namespace glim::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 bool IsSquareRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
 // A black shadow three quarters transparent over the white stage.
 bool IsShadowGrey(std::uint32_t c) {
@@ -134,19 +136,21 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     ASSERT_TRUE(session.Click(rotation, 29, 146));
     KeepGrab(session.GrabWindow(rotation), "rotation-initial");
     ASSERT_TRUE(session.Click(rotation, options.width - 137, options.height - 23));
+    ASSERT_TRUE(session.WaitForWindowGone("Rotation Effect")) << "OK did not close the Rotation Effect window";
     // Back in "Rotate and Spin Effects", Rotate ticked and its edit button enabled: OK.
-    const Grab ticked = session.GrabWindow(effects);
+    const Grab ticked = session.Settle(effects);
     KeepGrab(ticked, "rotate-ticked");
     ASSERT_TRUE(session.Click(effects, 45, ticked.height - 24));
 
     // Saved: the square in 5 key frames, 4 of them added, shadowed and turning over the first 4.
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     int keyFrames = 0;
-    for (int attempt = 0; attempt < 40 && keyFrames != 5; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
         if (saved->OnOpenDocument(path)) keyFrames = saved->GetKeyFrameCount();
-    }
+        return keyFrames == 5;
+    });
     ASSERT_EQ(keyFrames, 5);
     auto saved = NewDoc();
     ASSERT_TRUE(saved->OnOpenDocument(path));
@@ -226,7 +230,7 @@ int EllipsisLeft(const Grab& g, int y) {
 // becomes current, and a click on the "..." button in its value opens its window.
 void OpenFromPanelRow(DesktopSession& session, const std::string& panel, const std::string& label,
                       std::pair<int, int>& row) {
-    const Grab before = session.GrabWindow(panel);
+    const Grab before = session.Settle(panel);
     ASSERT_TRUE(session.Click(panel, 24, 80));
     ASSERT_TRUE(session.XDo({"type", "--delay", "40", label}));
     const Grab selected = session.GrabUntil(panel, [&](const Grab& g) {
@@ -298,11 +302,11 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const int toX = grid.left + 8 * grid.stepX, toY = grid.bottom - 5 * grid.stepY;
     ASSERT_TRUE(session.XDo({"mousemove", "--window", spread, std::to_string(fromX), std::to_string(fromY), "mousedown", "1"}));
     for (int step = 1; step <= 4; ++step) {
-        session.GrabWindow(spread);  // a round trip: the graph follows the pointer meanwhile
+        session.Settle(spread);  // the graph follows the pointer meanwhile
         ASSERT_TRUE(session.XDo({"mousemove", "--window", spread, std::to_string(fromX + (toX - fromX) * step / 4),
                                  std::to_string(fromY + (toY - fromY) * step / 4)}));
     }
-    session.GrabWindow(spread);
+    session.Settle(spread);
     ASSERT_TRUE(session.XDo({"mouseup", "1"}));
     // Its handle shows there: 8 black pixels centred on the point.
     const int heldX = grid.left + 59 * grid.stepX / 10 + 1, heldY = grid.bottom - 5 * grid.stepY + 1;
@@ -320,9 +324,7 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     // OK (left of Cancel): the window goes; the Select/Move tool is current again and the clip
     // stays selected.
     ASSERT_TRUE(session.Click(filters, edited.width - 138, edited.height - 24));
-    for (int attempt = 0; attempt < 200 && session.XDo({"search", "--onlyvisible", "--name", "^Filter Effects$"});
-         ++attempt)
-        session.GrabWindow();
+    WaitUntil([&] { return !session.XDo({"search", "--onlyvisible", "--name", "^Filter Effects$"}); }, 1min);
     const Grab afterOk = session.GrabUntil(clipSelected);
     KeepGrab(afterOk, "filter-ok");
     EXPECT_TRUE(clipSelected(afterOk)) << "the clip is no longer selected";
@@ -395,17 +397,18 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     // Saved: the clip's blur with the dragged course, and its parameter with the typed value.
     const std::string draggedCourse = "#100|0#100|20#50|59#100|60#100|80#100|100";
     std::string course, value, name;
-    for (int attempt = 0; attempt < 400 && value != "42"; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path)) continue;
+        if (!saved->OnOpenDocument(path)) return false;
         auto* clip = dynamic_cast<CShapeSprite*>(saved->GetMainMovie()->GetShapeParent(0));
-        if (!clip || clip->EffectCount(EffectList::Filters) != 1 || clip->GetParameterCount() != 1) continue;
+        if (!clip || clip->EffectCount(EffectList::Filters) != 1 || clip->GetParameterCount() != 1) return false;
         if (const auto* filter = dynamic_cast<const CFilterEffect*>(clip->EffectAt(EffectList::Filters, 0)))
             course = filter->IsBlurFilter() ? filter->m_BlurXCurve : "<not a blur>";
         name = clip->GetParameter(0)->m_Name;
         value = clip->GetParameter(0)->GetValue();
-    }
+        return value == "42";
+    }, 2min);
     EXPECT_EQ(course, draggedCourse);
     EXPECT_EQ(name, "speed");
     EXPECT_EQ(value, "42");

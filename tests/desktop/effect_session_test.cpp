@@ -19,6 +19,8 @@
 namespace glim::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 bool IsBlue(std::uint32_t c) { return (c & 0xFF) > 0xC0 && (c >> 16) < 0x40 && ((c >> 8) & 0xFF) < 0x40; }
 
 // A square of 80 px of one colour in the first key frames of `movie`, at one place a frame.
@@ -82,7 +84,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         const std::string panel = session.FindWindow("Movie Clip clip");
         if (panel.empty()) return std::string();
         // The panel opens on its first page; the Effects tab shows another.
-        const Grab allPage = session.GrabWindow(panel);
+        const Grab allPage = session.Settle(panel);
         EXPECT_TRUE(session.Click(panel, 128, 47));
         session.GrabUntil(panel, [&](const Grab& g) { return g.rgb != allPage.rgb; });
         EXPECT_TRUE(session.Click(panel, 60, rowY));
@@ -100,7 +102,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (IsRed(g.At(x, y))) return true;
         return false;
     };
-    const Grab playing = session.GrabRaisedDialog("Blend Mode", blend, paneHasRed, 150);
+    const Grab playing = session.GrabRaisedDialog("Blend Mode", blend, paneHasRed, 60s);
     KeepGrab(playing, "blend-1-preview");
     ASSERT_TRUE(paneHasRed(playing)) << "the preview pane never showed the movie";
     const auto paneChanged = [&](const Grab& g) {
@@ -109,13 +111,13 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
                 if (g.At(x, y) != playing.At(x, y)) return true;
         return false;
     };
-    const Grab later = session.GrabRaisedDialog("Blend Mode", blend, paneChanged, 150);
+    const Grab later = session.GrabRaisedDialog("Blend Mode", blend, paneChanged, 60s);
     KeepGrab(later, "blend-2-preview-later");
     EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
 
     // "Screen", the list's fourth mode, and OK.
     ASSERT_TRUE(session.Click(blend, 60, 67));
-    KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 10), "blend-3-screen");
+    KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 5s), "blend-3-screen");
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
 
     // OK makes Select/Move the tool again with the clip still selected: its panel stays. The clip
@@ -123,14 +125,15 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     ASSERT_FALSE(session.FindWindow("Movie Clip clip").empty()) << "the panel did not follow the selection";
     std::string filters = openFromRow(false, 110, "Filter Effects");
     ASSERT_FALSE(filters.empty()) << "no Filter Effects dialog";
-    const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; }, 40);
+    const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; });
     // "add" drops down the filters; Drop Shadow is the fifth.
+    const int shown = session.ShownWindows();
     ASSERT_TRUE(session.Click(filters, 50, 21));
     ASSERT_FALSE(session.FindWindow("Filter Effects").empty());
-    session.GrabWindow("root");  // a round trip: the drop-down opens meanwhile
+    session.WaitForMoreWindows(shown);  // the drop-down opens
     ASSERT_TRUE(session.Click(filters, 80, 125));
     const auto listed = [&](const Grab& g) { return g.At(20, 46) != empty.At(20, 46); };
-    const Grab added = session.GrabRaisedDialog("Filter Effects", filters, listed, 40);
+    const Grab added = session.GrabRaisedDialog("Filter Effects", filters, listed);
     KeepGrab(added, "filter-1-drop-shadow");
     ASSERT_TRUE(listed(added)) << "no filter was added";
     ASSERT_TRUE(session.Click(filters, added.width - 138, added.height - 24));
@@ -139,15 +142,16 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     int mode = 0;
     bool filtered = false;
-    for (int attempt = 0; attempt < 40 && !(mode == 4 && filtered); ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path)) continue;
+        if (!saved->OnOpenDocument(path)) return false;
         const CShapeParent* p = saved->GetMainMovie()->GetShapeParent(0);
-        if (!p) continue;
+        if (!p) return false;
         mode = p->GetBlendMode();
         filtered = p->EffectCount(EffectList::Filters) == 1;
-    }
+        return mode == 4 && filtered;
+    });
     EXPECT_EQ(mode, 4) << "Screen";
     EXPECT_TRUE(filtered) << "one filter";
 }

@@ -25,6 +25,8 @@
 namespace glim::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The colour picked on the spectrum (#2D30FF) and the gallery's blue arrows.
 bool IsPickedBlue(std::uint32_t c) {
     return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) > 0xE0 && (c >> 16) > 0x10;
@@ -90,8 +92,9 @@ protected:
         ASSERT_FALSE(tools.Empty());
         // The second of its nine buttons.
         const int height = tools.height / 9;
+        const int shown = session.ShownWindows();
         ASSERT_TRUE(session.Click(palette, tools.width / 2, height + height / 2));
-        session.GrabWindow("root");  // a round trip: the menu opens meanwhile
+        session.WaitForMoreWindows(shown);  // the menu opens
         for (int i = 0; i <= row; ++i) ASSERT_TRUE(session.XDo({"key", "Down"}));
         ASSERT_TRUE(session.XDo({"key", "Return"}));
     }
@@ -173,7 +176,7 @@ protected:
 
         ASSERT_TRUE(session.Keys({"ctrl+s"}));
         std::unique_ptr<CFunDoc> saved;
-        EXPECT_TRUE(SavedLibraryHas(session, path, 60, saved, [](const CFunMovie& m) {
+        EXPECT_TRUE(SavedLibraryHas(path, 30s, saved, [](const CFunMovie& m) {
             return m.m_Description == "Red Ball" && m.m_LinkageName == "redball";
         })) << "the saved movie clip lacks its new description or link name";
 
@@ -188,7 +191,7 @@ protected:
         for (int attempt = 0; attempt < 5 && !created; ++attempt) {
             ASSERT_TRUE(session.Click(kMainMovieX, kMainMovieY));
             ASSERT_TRUE(session.Keys({"ctrl+s"}));
-            created = SavedLibraryHas(session, path, 20, saved,
+            created = SavedLibraryHas(path, 10s, saved,
                                       [&](const CFunMovie& m) { return m.m_Description == offered; });
         }
         EXPECT_TRUE(created) << "no \"" << offered << "\" in the saved document";
@@ -217,15 +220,14 @@ protected:
                       0);
     }
 
-    // The saved slide show's images in play order and its slides' durations, read once `wanted`
-    // accepts the images or after 60 reads.
-    std::vector<std::string> SavedSlides(DesktopSession& session, const std::string& path,
-                                         const std::vector<std::string>& wanted, std::vector<int>& durations) {
+    // The saved slide show's images in play order and its slides' durations, read until `wanted`
+    // accepts the images (the editor goes on saving meanwhile) or half a minute has passed.
+    std::vector<std::string> SavedSlides(const std::string& path, const std::vector<std::string>& wanted,
+                                         std::vector<int>& durations) {
         std::vector<std::string> images;
-        for (int attempt = 0; attempt < 60 && images != wanted; ++attempt) {
-            session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        WaitUntil([&] {
             auto saved = NewDoc();
-            if (!saved->OnOpenDocument(path)) continue;
+            if (!saved->OnOpenDocument(path)) return false;
             images.clear();
             durations.clear();
             CFunMovie& main = *saved->GetMainMovie();
@@ -235,7 +237,8 @@ protected:
                         images.push_back(show->GetSlide(k)->m_strImageFile);
                         durations.push_back(show->GetSlide(k)->m_nSlideDuration);
                     }
-        }
+            return images == wanted;
+        }, 30s);
         return images;
     }
 
@@ -248,8 +251,9 @@ protected:
         ASSERT_TRUE(session.Keys({"alt+v", "Return"}));
         const auto wizardsBar = [](const Grab& g) { return g.height > 70 && g.At(kWizardListX, 50) != g.At(kWizardListX, 70); };
         ASSERT_TRUE(wizardsBar(session.GrabUntil(wizardsBar))) << "no wizards bar";
+        const int shown = session.ShownWindows();
         ASSERT_TRUE(session.Click(kWizardListX, kWizardListY));
-        session.GrabWindow();  // a round trip: the list drops meanwhile
+        session.WaitForMoreWindows(shown);  // the list drops
         for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(session.XDo({"key", key}));
         const std::string wizard = session.FindWindow("Create Slide Show Wizard");
         ASSERT_FALSE(wizard.empty()) << "no slide show wizard";
@@ -282,14 +286,14 @@ protected:
         // placement is asked first (Continue takes the current frame to the last).
         ASSERT_TRUE(session.AnswerQuestion("Add to Movie", "Return")) << "no placement question";
         const auto built = [&](const Grab& g) { return !FindPixels(g, dark, 30, 80, 470, 92).Empty(); };
-        const Grab finished = session.GrabUntil(wizard, built, 400);
+        const Grab finished = session.GrabUntil(wizard, built, 2min);
         KeepGrab(finished, "slide-wizard-built");
         ASSERT_TRUE(built(finished)) << "Step 5 built nothing";
         ASSERT_TRUE(session.XDo({"key", "alt+f"}));
         ASSERT_TRUE(session.WaitForWindowGone("Create Slide Show Wizard"));
         ASSERT_TRUE(session.Keys({"ctrl+s"}));
         std::vector<int> durations;
-        EXPECT_EQ(SavedSlides(session, path, {"blue.png", "red.png", "green.png"}, durations),
+        EXPECT_EQ(SavedSlides(path, {"blue.png", "red.png", "green.png"}, durations),
                   (std::vector<std::string>{"blue.png", "red.png", "green.png"}));
 
         // The new component is selected: its panel's Content row, then the row's button.
@@ -322,35 +326,35 @@ protected:
         ASSERT_TRUE(session.XDo({"key", "Escape"}));
         ASSERT_TRUE(session.WaitForWindowGone("Slide Show Content"));
         ASSERT_TRUE(session.Keys({"ctrl+s"}));
-        EXPECT_EQ(SavedSlides(session, path, {"blue.png", "green.png", "red.png"}, durations),
+        EXPECT_EQ(SavedSlides(path, {"blue.png", "green.png", "red.png"}, durations),
                   (std::vector<std::string>{"blue.png", "green.png", "red.png"}));
         EXPECT_EQ(durations, (std::vector<int>{3, 7, 3}));
     }
 
     // Whether the saved document's library holds a movie that `wanted` accepts, read until it does
-    // or `attempts` reads were made; `out` the document read last.
-    bool SavedLibraryHas(DesktopSession& session, const std::string& path, int attempts, std::unique_ptr<CFunDoc>& out,
+    // (the editor goes on saving meanwhile) or `patience` has passed; `out` the document read last.
+    bool SavedLibraryHas(const std::string& path, Patience patience, std::unique_ptr<CFunDoc>& out,
                          const std::function<bool(const CFunMovie&)>& wanted) {
-        for (int attempt = 0; attempt < attempts; ++attempt) {
-            session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        return WaitUntil([&] {
             out = NewDoc();
-            if (!out->OnOpenDocument(path)) continue;
+            if (!out->OnOpenDocument(path)) return false;
             for (const CFunMovie* movie : out->GetLibraryMovies())
                 if (wanted(*movie)) return true;
-        }
-        return false;
+            return false;
+        }, patience);
     }
 
     // The key frames of the saved document once `wanted` accepts their count; the last count
     // read (-1 when the file did not open) when it never does.
-    int SavedKeyFrames(DesktopSession& session, const std::string& path, const std::function<bool(int)>& wanted,
+    int SavedKeyFrames(const std::string& path, const std::function<bool(int)>& wanted,
                        std::unique_ptr<CFunDoc>& out) {
         int frames = -1;
-        for (int attempt = 0; attempt < 60 && !wanted(frames); ++attempt) {
-            session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        // The editor goes on saving meanwhile.
+        WaitUntil([&] {
             out = NewDoc();
             frames = out->OnOpenDocument(path) ? out->GetKeyFrameCount() : -1;
-        }
+            return wanted(frames);
+        }, 30s);
         return frames;
     }
 };
@@ -381,8 +385,8 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     // The dialog holds a web view, so it is read from the screen. It takes a while to load the
     // library before it first paints (until then the screen shows what was there before): the
     // text is typed once the white list shows the templates.
-    const auto shown = [&](const std::function<bool(const Grab&)>& ready, int attempts, const char* keep) {
-        const Grab g = session.GrabOnScreenUntil(templates, ready, attempts);
+    const auto shown = [&](const std::function<bool(const Grab&)>& ready, Patience patience, const char* keep) {
+        const Grab g = session.GrabOnScreenUntil(templates, ready, patience);
         KeepGrab(g, keep);
         return ready(g);
     };
@@ -391,7 +395,7 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
         return g.width > 100 && g.height > 300 && g.At(100, 300) == 0xFFFFFFu &&
                !FindPixels(g, ink, 12, 136, 190, 150).Empty();
     };
-    ASSERT_TRUE(shown(listed, 400, "templates-listed")) << "no templates listed";
+    ASSERT_TRUE(shown(listed, 2min, "templates-listed")) << "no templates listed";
     // Keys sent before the box has taken the focus go elsewhere: typed again until the box shows
     // "Hello", whose ink ends well before where "Enter Text Here" ends.
     const auto typed = [](const Grab& g) {
@@ -404,7 +408,7 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
         ASSERT_TRUE(session.Click(templates, 300, 50));
         ASSERT_TRUE(session.XDo({"key", "ctrl+a"}));
         ASSERT_TRUE(session.XDo({"type", "--delay", "20", "Hello"}));
-        hello = typed(session.GrabOnScreenUntil(templates, typed, 20));
+        hello = typed(session.GrabOnScreenUntil(templates, typed, 5s));
     }
     ASSERT_TRUE(hello) << "the text box never showed \"Hello\"";
     // Typed before a template is chosen, the text waits for no timer: choosing the template
@@ -414,12 +418,12 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
         return !FindPixels(g, [](std::uint32_t c) { return (c & 0xFF) > 0xB0 && (c >> 16) < 0x60; }, 12, 136, 190, 150)
                     .Empty();
     };
-    ASSERT_TRUE(shown(lit, 40, "templates-chosen")) << "the first template is not chosen";
+    ASSERT_TRUE(shown(lit, kPatience, "templates-chosen")) << "the first template is not chosen";
     // The template's second colour shows on its swatch once the template is read.
     const auto orange = [](const Grab& g) {
         return g.width > 80 && g.height > 395 && IsTemplateOrange(g.At(78, 392));
     };
-    ASSERT_TRUE(shown(orange, 200, "templates-typed")) << "the template's colours never showed";
+    ASSERT_TRUE(shown(orange, 1min, "templates-typed")) << "the template's colours never showed";
     // The preview beside the list plays the template: its orange letters come in one by one, so
     // two grabs of the pane differ. The web view starts its player in its own time (slowly on a
     // busy machine): the pane is grabbed until it changes, within a generous deadline.
@@ -438,16 +442,16 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     };
     const auto letters = [](const Grab& p) { return Any(p, IsTemplateOrange); };
     Grab before, moving;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < deadline) {
+    WaitUntil([&] {
         const Grab now = pane(session.GrabOnScreen(templates));
-        if (!letters(now)) continue;
+        if (!letters(now)) return false;
         if (!before.Empty() && now.rgb != before.rgb) {
             moving = now;
-            break;
+            return true;
         }
         before = now;
-    }
+        return false;
+    }, 2min);
     KeepGrab(before, "template-preview-1");
     KeepGrab(moving, "template-preview-2");
     ASSERT_FALSE(before.Empty()) << "the preview never showed the template";
@@ -464,11 +468,7 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
         return false;
     };
     const auto visible = [&](const std::string& title) {
-        for (int look = 0; look < 20; ++look) {
-            if (session.XDo({"search", "--onlyvisible", "--name", "^" + title + "$"})) return true;
-            session.GrabWindow();  // a round trip to the display
-        }
-        return false;
+        return WaitUntil([&] { return session.XDo({"search", "--onlyvisible", "--name", "^" + title + "$"}); }, 6s);
     };
     // Its swatch opens the colour window; a click on the blue of the spectrum and OK recolour it.
     ASSERT_TRUE(clickUntil(78, 392, [&] { return visible("Palette Color"); })) << "no colour window";
@@ -477,7 +477,7 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     // Clicked once the window has painted its spectrum; Enter (OK) once its sample at the top
     // right shows the colour picked.
     const auto spectrumBlue = [](const Grab& g) { return g.width > 400 && g.height > 200 && IsPickedBlue(g.At(398, 175)); };
-    ASSERT_TRUE(spectrumBlue(session.GrabUntil(colour, spectrumBlue, 200))) << "no spectrum";
+    ASSERT_TRUE(spectrumBlue(session.GrabUntil(colour, spectrumBlue, 1min))) << "no spectrum";
     ASSERT_TRUE(session.Click(colour, 398, 175));
     const auto sampleBlue = [](const Grab& g) { return g.width > 510 && IsPickedBlue(g.At(505, 25)); };
     const Grab picked = session.GrabUntil(colour, sampleBlue);
@@ -485,13 +485,13 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     ASSERT_TRUE(sampleBlue(picked)) << "the pick did not take";
     ASSERT_TRUE(Dismiss(session, colour, "Palette Color"));
     // The swatch takes the colour at once.
-    ASSERT_TRUE(shown([](const Grab& g) { return g.width > 80 && g.height > 395 && IsPickedBlue(g.At(78, 392)); }, 200,
+    ASSERT_TRUE(shown([](const Grab& g) { return g.width > 80 && g.height > 395 && IsPickedBlue(g.At(78, 392)); }, 1min,
                       "text-effects-templates"))
         << "the swatch was not recoloured";
     // Add (while the recoloured preview is remade it is turned away): the template's key frames
     // join the movie; at its last key frame the text shows whole in the colour picked. (Saving
     // ends the undo history, so the save waits for the Undo.)
-    ASSERT_TRUE(clickUntil(443, 533, [&] { return session.WaitForWindowGone("Text Effects Templates", 20); }))
+    ASSERT_TRUE(clickUntil(443, 533, [&] { return session.WaitForWindowGone("Text Effects Templates", 8s); }))
         << "Add did not close the dialog";
     // The bar's Last Key Frame button: until the view has gone there it shows the start key
     // frame, where the first letters are still coming in (a click while the insert is still
@@ -503,16 +503,16 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     Grab last;
     for (int attempt = 0; attempt < 5 && !whole(last); ++attempt) {
         ASSERT_TRUE(session.Click(313, 35));
-        last = session.GrabUntil(whole, 60);
+        last = session.GrabUntil(whole, 30s);
     }
     KeepGrab(last, "template-last-frame");
     EXPECT_TRUE(whole(last)) << "no whole recoloured text in the last key frame";
     // One Undo takes the whole insert back: the saved movie has its two key frames again.
     ASSERT_TRUE(session.Keys({"ctrl+z"}));
-    EXPECT_FALSE(Any(session.GrabUntil([](const Grab& g) { return !Any(g, IsPickedBlue); }, 200), IsPickedBlue));
+    EXPECT_FALSE(Any(session.GrabUntil([](const Grab& g) { return !Any(g, IsPickedBlue); }, 1min), IsPickedBlue));
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     std::unique_ptr<CFunDoc> saved;
-    EXPECT_EQ(SavedKeyFrames(session, path, [](int n) { return n == 2; }, saved), 2);
+    EXPECT_EQ(SavedKeyFrames(path, [](int n) { return n == 2; }, saved), 2);
 
     // Buttons: the first button of the first category plays in the Play window, and goes to all
     // frames through the placement question.
@@ -532,7 +532,7 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
         return g.width > 270 && g.height > 340 && !FindPixels(g, IsArrowBlue, 150, 320, 270, g.height).Empty() &&
                !FindPixels(g, IsArrowBlue, 0, 0, g.width, 300).Empty();
     };
-    const Grab playing = session.GrabOnScreenUntil(play, played, 400);
+    const Grab playing = session.GrabOnScreenUntil(play, played, 2min);
     KeepGrab(playing, "button-play");
     EXPECT_TRUE(played(playing)) << "the Play window does not show the button";
     ASSERT_TRUE(session.XDo({"windowfocus", "--sync", play}));
@@ -549,13 +549,16 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     ASSERT_TRUE(session.WaitForWindowGone("Button Gallery"));
     KeepGrab(session.GrabUntil([](const Grab& g) { return Any(g, IsArrowBlue); }), "button-added");
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
-    int placed = 0;
-    for (int attempt = 0; attempt < 60 && placed != 2; ++attempt) {
-        ASSERT_EQ(SavedKeyFrames(session, path, [](int n) { return n == 2; }, saved), 2);
+    int placed = 0, frames = 0;
+    WaitUntil([&] {
+        frames = SavedKeyFrames(path, [](int n) { return n == 2; }, saved);
+        if (frames != 2) return true;
         placed = 0;
         for (int k = 0; k < 2; ++k)
             placed += saved->GetKeyFrame(k)->GetShapeCount() == shapes[static_cast<std::size_t>(k)] + 1 ? 1 : 0;
-    }
+        return placed == 2;
+    }, 30s);
+    ASSERT_EQ(frames, 2);
     EXPECT_EQ(placed, 2) << "the button is not in both key frames";
 
     ASSERT_NO_FATAL_FAILURE(MakeSlideShow(session, path));

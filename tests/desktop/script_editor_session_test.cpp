@@ -126,12 +126,13 @@ protected:
         if (!session->WaitForWindowGone("Frame Actions and Sound")) return "<Escape did not close the frame's actions>";
         session->Keys({"ctrl+s"});
         std::string text;
-        for (int attempt = 0; attempt < 40 && text != want; ++attempt) {
-            session->GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        // The editor goes on saving meanwhile.
+        WaitUntil([&] {
             auto saved = NewDoc();
-            if (!saved->OnOpenDocument(path) || saved->GetKeyFrame(0)->GetActionCount() != 1) continue;
+            if (!saved->OnOpenDocument(path) || saved->GetKeyFrame(0)->GetActionCount() != 1) return false;
             text = static_cast<const Action*>(saved->GetKeyFrame(0)->GetAction(0))->GetText();
-        }
+            return text == want;
+        });
         return text;
     }
 
@@ -230,8 +231,10 @@ TEST_F(ScriptEditorSessionTest, LinesPastedFromAnotherProgramAreFoundAgainAndRep
     std::string out;
     ASSERT_EQ(RunCaptured({"sh", "-c", "xclip -selection clipboard -i '" + lines.string() + "' >/dev/null 2>&1"}, out), 0);
     // xclip takes the clipboard from its background process: asked until it answers.
-    for (int attempt = 0; attempt < 200 && out != "k = 2;\nk = 3;\n"; ++attempt)
+    WaitUntil([&] {
         RunCaptured({"xclip", "-selection", "clipboard", "-o"}, out);
+        return out == "k = 2;\nk = 3;\n";
+    });
     ASSERT_EQ(out, "k = 2;\nk = 3;\n") << "the clipboard was not taken";
 
     // A click in the text gives it the keys; Ctrl+V at the start: the two lines come in with

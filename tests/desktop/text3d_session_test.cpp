@@ -24,6 +24,8 @@
 namespace glim::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The text's blue, also as the 3D engine shades it and fades it in over the white stage.
 bool IsBluish(int r, int g, int b) { return b > 0x60 && b - r > 0x30 && b - g > 0x30; }
 bool IsBluish(std::uint32_t c) {
@@ -82,8 +84,9 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
     const PixelBox row = selected(session.GrabUntil(effects, [&](const Grab& g) { return !selected(g).Empty(); }));
     ASSERT_FALSE(row.Empty()) << "a click on the text's row did not select it";
     const int rowX = (row.left + row.right) / 2, rowY = (row.top + row.bottom) / 2;
+    const int shown = session.ShownWindows();
     ASSERT_TRUE(session.XDo({"mousemove", "--window", effects, std::to_string(rowX), std::to_string(rowY), "click", "3"}));
-    session.GrabWindow("root");  // a round trip: the menu opens meanwhile
+    session.WaitForMoreWindows(shown);  // the menu opens
     ASSERT_TRUE(session.XDo({"key", "Down", "Down", "Down", "Return"}));
 
     // The chooser's preview pane, right of the list, shows the text.
@@ -92,7 +95,7 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
         return !FindPixels(g, [](std::uint32_t c) { return IsBluish(c); }, g.width / 5, 0, g.width * 2 / 3, g.height - 50)
                     .Empty();
     };
-    const Grab opened = session.GrabRaisedDialog("3D Effects", chooser, paneShowsText, 150);
+    const Grab opened = session.GrabRaisedDialog("3D Effects", chooser, paneShowsText, 60s);
     ASSERT_FALSE(chooser.empty()) << "no 3D Effects chooser";
     KeepGrab(opened, "text3d-3-chooser");
     EXPECT_TRUE(paneShowsText(opened)) << "the preview pane never showed the text";
@@ -105,7 +108,7 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
     const Grab chosen = session.GrabRaisedDialog("3D Effects", chooser, [&](const Grab& g) {
         // Two rows further down.
         return FindPixels(g, IsListHighlight, 0, 0, g.width / 6, g.height).top >= 2 * current.bottom - current.top;
-    }, 40);
+    });
     KeepGrab(chosen, "text3d-4-ascension");
     // The pane plays the effect: two grabs show the text otherwise than "No effect" did, and
     // differ. The effect does not loop: once it has ended, Replay (left of OK) plays it again.
@@ -121,9 +124,9 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
         if (round > 0) {
             ASSERT_TRUE(session.Click(chooser, chosen.width - 224, chosen.height - 24));
         }
-        const Grab moving = session.GrabRaisedDialog("3D Effects", chooser, posed, 60);
+        const Grab moving = session.GrabRaisedDialog("3D Effects", chooser, posed, 30s);
         const Grab moved = session.GrabRaisedDialog(
-            "3D Effects", chooser, [&](const Grab& g) { return posed(g) && paneDiffers(g, moving); }, 30);
+            "3D Effects", chooser, [&](const Grab& g) { return posed(g) && paneDiffers(g, moving); }, 15s);
         KeepGrab(moving, "text3d-5-playing-" + std::to_string(round) + "a");
         KeepGrab(moved, "text3d-5-playing-" + std::to_string(round) + "b");
         plays = posed(moving) && posed(moved) && paneDiffers(moving, moved);
@@ -136,16 +139,17 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
     // Saved from the window, the document holds the text's effect.
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     int effectId = 0, frames = 0;
-    for (int attempt = 0; attempt < 40 && effectId == 0; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path)) continue;
+        if (!saved->OnOpenDocument(path)) return false;
         const CShapeParent* p = saved->GetMainMovie()->GetShapeParent(0);
         const auto* effect = p ? dynamic_cast<const C3dEffect*>(p->EffectAt(EffectList::ThreeD, 0)) : nullptr;
-        if (!effect) continue;
+        if (!effect) return false;
         effectId = effect->EffectId();
         frames = effect->Shared().frames;
-    }
+        return effectId != 0;
+    });
     ASSERT_EQ(effectId, 6052) << "Ascension";
     ASSERT_GE(frames, 3);
 

@@ -18,6 +18,8 @@
 namespace glim::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 bool IsClipBlue(std::uint32_t c) { return (c >> 16) < 0x30 && ((c >> 8) & 0xFF) < 0x30 && (c & 0xFF) > 0xD0; }
 bool IsInk(std::uint32_t c) { return (c >> 16) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50; }
 // The help page's link.
@@ -71,8 +73,9 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     ASSERT_TRUE(session.XDo({"key", "Return"}));
     ASSERT_TRUE(session.XDo({"type", "--delay", "20", "World"}));
     // The font list, the first row: opened with a click, a face typed and taken with Enter.
+    const int shown = session.ShownWindows();
     ASSERT_TRUE(session.Click(dialog, empty.width * 3 / 5, 21));
-    session.GrabWindow("root");  // a round trip: the list opens meanwhile
+    session.WaitForMoreWindows(shown);  // the list opens
     ASSERT_TRUE(session.XDo({"type", "--delay", "20", "Liberation Serif"}));
     ASSERT_TRUE(session.XDo({"key", "Return"}));
     // The size box, the second row: 40.
@@ -131,9 +134,10 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     // The clip's pop-up menu: its first item renames it.
     const int cx = (clip.left + clip.right) / 2, cy = (clip.top + clip.bottom) / 2;
     ASSERT_TRUE(session.Click(cx, cy));
+    const int shownBefore = session.ShownWindows();
     ASSERT_TRUE(session.XDo({"mousemove", "--window", session.Window(), std::to_string(cx), std::to_string(cy),
                              "click", "3"}));
-    session.GrabWindow("root");
+    session.WaitForMoreWindows(shownBefore);  // the menu opens
     ASSERT_TRUE(session.XDo({"key", "Down", "Return"}));
     const std::string rename = session.FindWindow("Rename");
     ASSERT_FALSE(rename.empty()) << "no Rename dialog";
@@ -148,10 +152,10 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     std::string clipName, lines, face;
     int size = 0;
-    for (int attempt = 0; attempt < 60 && clipName != "mover2"; ++attempt) {
-        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+    // The editor goes on saving meanwhile.
+    WaitUntil([&] {
         auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path)) continue;
+        if (!saved->OnOpenDocument(path)) return false;
         const CFunMovie& movie = *saved->GetMainMovie();
         for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
             const CShapeParent* p = movie.GetShapeParent(i);
@@ -163,7 +167,8 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
                 clipName = p->GetName();
             }
         }
-    }
+        return clipName == "mover2";
+    }, 30s);
     EXPECT_EQ(lines, "Hello\r\nWorld");
     EXPECT_EQ(face, "Liberation Serif");
     EXPECT_EQ(size, 40);
