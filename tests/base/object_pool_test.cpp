@@ -1,5 +1,6 @@
 // The object pool: objects of each size get room of their own that no other live object shares,
-// freed room is used again, and a block whose objects are all gone goes back to the system.
+// freed room is used again, and a block whose objects are all gone is kept for later objects up to
+// a limit and beyond it goes back to the system.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(ObjectPool, LiveObjectsNeverShareRoomAndFreedRoomIsUsedAgain) {
 }
 
 TEST(ObjectPool, BlocksGoBackWhenTheirObjectsAreGone) {
-    ObjectPool pool;
+    ObjectPool pool(0);  // no empty block kept beyond the one per size
     // More objects of one size than one block holds.
     const std::size_t perBlock = ObjectPool::kBlockSize / 64;
     std::vector<void*> objects;
@@ -71,6 +72,33 @@ TEST(ObjectPool, BlocksGoBackWhenTheirObjectsAreGone) {
     void* again = pool.Allocate(64);
     EXPECT_EQ(pool.BlockCount(), 1u);
     pool.Free(again, 64);
+}
+
+TEST(ObjectPool, EmptyBlocksAreKeptForObjectsOfAnySizeUpToTheLimit) {
+    ObjectPool pool(2);
+    std::vector<void*> small;
+    for (std::size_t i = 0; i < 4 * (ObjectPool::kBlockSize / 64); ++i) small.push_back(pool.Allocate(64));
+    const std::size_t held = pool.BlockCount();
+    ASSERT_GE(held, 4u);
+    for (void* p : small) pool.Free(p, 64);
+    // The size's own spare and two kept for any size; the rest went back.
+    EXPECT_EQ(pool.BlockCount(), 3u);
+
+    // Objects of another size fill the two kept blocks (a block holds this many of them after
+    // its header) before a block is asked of the system.
+    const std::size_t perBlock = (ObjectPool::kBlockSize - 64) / 128;
+    std::vector<void*> large;
+    for (std::size_t i = 0; i < 2 * perBlock; ++i) {
+        large.push_back(pool.Allocate(128));
+        std::memset(large.back(), static_cast<int>(i & 0xFF), 128);
+    }
+    EXPECT_EQ(pool.BlockCount(), 3u);
+    for (std::size_t i = 0; i < large.size(); ++i)
+        ASSERT_EQ(static_cast<unsigned char*>(large[i])[127], static_cast<unsigned char>(i & 0xFF));
+    large.push_back(pool.Allocate(128));
+    EXPECT_EQ(pool.BlockCount(), 4u);
+    for (void* p : large) pool.Free(p, 128);
+    EXPECT_EQ(pool.LiveCount(), 0u);
 }
 
 // A class of the pool, as the model's states and vertices are.

@@ -79,6 +79,9 @@ ObjectPool::~ObjectPool() {
         if (c.spare) ReleaseBlock(c.spare);
     }
     releaseAll(m_full);
+    for (std::size_t i = 0; i < m_nEmpty; ++i) munmap(m_empty[i], kBlockSize);
+    m_nBlocks -= m_nEmpty;
+    m_nEmpty = 0;
 }
 
 ObjectPool& ObjectPool::Shared() {
@@ -109,8 +112,15 @@ void ObjectPool::Unlink(Block*& head, Block* block) {
 }
 
 ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
-    void* memory = MapAlignedBlock();
-    if (!memory) return nullptr;
+    void* memory = nullptr;
+    if (m_nEmpty > 0) {
+        // A kept block: its header and objects are written anew, nothing of it is read.
+        memory = m_empty[--m_nEmpty];
+        --m_nBlocks;
+    } else {
+        memory = MapAlignedBlock();
+        if (!memory) return nullptr;
+    }
     static_assert(sizeof(Block) <= kHeaderSize);
     auto* block = new (memory) Block();
     block->objectSize = static_cast<std::uint32_t>((sizeClass + 1) * kGranule);
@@ -119,6 +129,18 @@ ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
     block->end = static_cast<char*>(memory) + kBlockSize;
     ++m_nBlocks;
     return block;
+}
+
+void ObjectPool::KeepOrRelease(Block* block) noexcept {
+    if (m_nEmpty >= m_nKeepEmpty) {
+        ReleaseBlock(block);
+        return;
+    }
+    // The kernel may take the pages back when it runs short (they then read as zeros) and
+    // otherwise leaves them in place for the next block, with no fault and no clearing.
+    block->~Block();
+    (void)madvise(block, kBlockSize, MADV_FREE);
+    m_empty[m_nEmpty++] = block;
 }
 
 void ObjectPool::ReleaseBlock(Block* block) noexcept {
@@ -182,13 +204,14 @@ void ObjectPool::Free(void* p, std::size_t size) noexcept {
         Link(sc.open, block);
     }
     if (block->live == 0) {
-        // An empty block is kept for the next object of its size; a second one goes back.
+        // An empty block is kept for the next object of its size; a second one is kept for any
+        // size or goes back.
         Unlink(sc.open, block);
-        Block* released = sc.spare;
+        Block* second = sc.spare;
         block->free = nullptr;
         block->unused = reinterpret_cast<char*>(block) + kHeaderSize;
         sc.spare = block;
-        if (released) ReleaseBlock(released);
+        if (second) KeepOrRelease(second);
     }
     Unlock();
 }

@@ -5,9 +5,13 @@
 //
 // Objects of one size (rounded up to 8 bytes) share blocks of 2 MB. A block is asked of the
 // system on its own and advised to the kernel as one large page, so that filling it costs one
-// page fault instead of 512; a freed object goes on its block's free list and is reused first; a
-// block whose last object goes is given back to the system (one empty block per size is kept
-// for the next object). Objects larger than kMaxPooledSize go to the ordinary heap.
+// page fault instead of 512; a freed object goes on its block's free list and is reused first.
+// A block whose last object goes is kept for the next object of its size (one per size); further
+// empty blocks are kept for objects of any size, up to a limit, and the rest go back to the
+// system. A closed document's blocks so serve the next one opened: memory the process already
+// holds costs no fresh pages, which the kernel would clear one by one. The kept blocks' pages are
+// marked free to the kernel, which takes them back when it runs short and otherwise leaves them
+// to be written again. Objects larger than kMaxPooledSize go to the ordinary heap.
 //
 // A class takes its objects from the pool with GLIM_POOLED_OBJECTS in its body; the sized
 // delete gives back the size of the object's own class, so derived classes share it. Builds
@@ -25,8 +29,12 @@ public:
     // Sizes go up in steps of 8 bytes: pooled classes need no alignment beyond 8.
     static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kMaxPooledSize = 512;
+    // Empty blocks kept for objects of any size (beyond the one per size), 128 MB.
+    static constexpr std::size_t kKeptEmptyBlocks = 64;
 
-    ObjectPool() = default;
+    // keptEmptyBlocks: at most kKeptEmptyBlocks.
+    explicit ObjectPool(std::size_t keptEmptyBlocks = kKeptEmptyBlocks)
+        : m_nKeepEmpty(keptEmptyBlocks < kKeptEmptyBlocks ? keptEmptyBlocks : kKeptEmptyBlocks) {}
     // Every block goes back to the system: objects still held by the pool's users die with it.
     ~ObjectPool();
     ObjectPool(const ObjectPool&) = delete;
@@ -56,6 +64,8 @@ private:
     static constexpr std::size_t kClasses = kMaxPooledSize / kGranule;
 
     Block* NewBlock(std::size_t sizeClass);
+    // Keeps an empty block for any size while there is room, else gives it back.
+    void KeepOrRelease(Block* block) noexcept;
     void ReleaseBlock(Block* block) noexcept;
     static void Link(Block*& head, Block* block);
     static void Unlink(Block*& head, Block* block);
@@ -64,6 +74,10 @@ private:
 
     SizeClass m_classes[kClasses];
     Block* m_full = nullptr;  // blocks without room, kept listed so that the pool can free them
+    // Empty blocks kept for any size, listed apart: their pages may go back to the kernel.
+    void* m_empty[kKeptEmptyBlocks] = {};
+    std::size_t m_nEmpty = 0;
+    std::size_t m_nKeepEmpty;
     std::size_t m_nBlocks = 0;
     std::size_t m_nLive = 0;
     std::atomic_flag m_lock = ATOMIC_FLAG_INIT;

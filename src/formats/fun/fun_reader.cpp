@@ -181,8 +181,11 @@ bool FunReader::NextLine(std::string_view& line) {
     std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - base) : left;
     m_pos += nl ? len + 1 : len;
     if (nl && len > 0 && base[len - 1] == '\r') --len;
-    m_line = std::string_view(base, len);
-    line = m_line;
+    // Both copies from the registers: reading m_line back as a whole right after storing it in
+    // halves stalls the processor on every line.
+    const std::string_view read(base, len);
+    m_line = read;
+    line = read;
     ++m_lineNumber;
     return true;
 }

@@ -66,7 +66,7 @@ NSidedByFrame::NSidedByFrame(CShapeParent* parent, ColorRef body, std::uint32_t 
 NSidedByFrame::~NSidedByFrame() {
     m_pGradient.reset();
     m_pSkeleton.reset();
-    m_StrokeOutline.clear();
+    m_pStrokeOutline.reset();
 }
 
 void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
@@ -110,9 +110,14 @@ std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* pare
     return copy;
 }
 
-void NSidedByFrame::SaveBmpMatrix() { m_SavedBitmapFill = m_BitmapFill; }
+void NSidedByFrame::SaveBmpMatrix() {
+    if (m_pSavedBitmapFill)
+        *m_pSavedBitmapFill = m_BitmapFill;
+    else
+        m_pSavedBitmapFill = std::make_unique<AffineF>(m_BitmapFill);
+}
 
-void NSidedByFrame::RestoreBmpMatrix() { m_BitmapFill = m_SavedBitmapFill.value_or(AffineF{}); }
+void NSidedByFrame::RestoreBmpMatrix() { m_BitmapFill = m_pSavedBitmapFill ? *m_pSavedBitmapFill : AffineF{}; }
 
 // ---- fill transforms ------------------------------------------------------------
 
@@ -208,7 +213,12 @@ void NSidedByFrame::MoveBitmapFill(const EditSettings& ed, const NSidedByFrame* 
 
 CVertexByFrame* NSidedByFrame::GetStrokeOutlineVertex(int i) const {
     if (i < 0 || i >= GetStrokeOutlineCount()) return nullptr;
-    return m_StrokeOutline[static_cast<std::size_t>(i)].get();
+    return (*m_pStrokeOutline)[static_cast<std::size_t>(i)].get();
+}
+
+std::vector<std::unique_ptr<CVertexByFrame>>& NSidedByFrame::StrokeOutline() {
+    if (!m_pStrokeOutline) m_pStrokeOutline = std::make_unique<std::vector<std::unique_ptr<CVertexByFrame>>>();
+    return *m_pStrokeOutline;
 }
 
 float NSidedByFrame::StrokeHalfWidth(float p) const {
@@ -251,6 +261,8 @@ int NSidedByFrame::BuildStrokeOutline() {
     ClearStrokeOutline();
     const int n = GetVertexCount();
     if (IsClosed() || n < 2 || !m_pShapeParent) return 0;
+    std::vector<std::unique_ptr<CVertexByFrame>>& outline = StrokeOutline();
+    outline.reserve(2 * static_cast<std::size_t>(n));
     auto V = [this](int i) { return GetVertex(i); };
     auto direction = [&](int i, bool backward, PointF& a, PointF& b) {
         if (i == 0) {
@@ -280,9 +292,9 @@ int NSidedByFrame::BuildStrokeOutline() {
         if (v->IsSpline() && i > 0) {
             const PointF c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
                                               StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
-            m_StrokeOutline.push_back(std::make_unique<CT1SplineVertexByFrame>(v->GetParent(), np.x, np.y, c.x, c.y));
+            outline.push_back(std::make_unique<CT1SplineVertexByFrame>(v->GetParent(), np.x, np.y, c.x, c.y));
         } else {
-            m_StrokeOutline.push_back(std::make_unique<CT1LineVertexByFrame>(v->GetParent(), np.x, np.y));
+            outline.push_back(std::make_unique<CT1LineVertexByFrame>(v->GetParent(), np.x, np.y));
         }
     }
     // Right side, back.
@@ -299,9 +311,9 @@ int NSidedByFrame::BuildStrokeOutline() {
                                                  : PointF{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
             const PointF c =
                 OffsetOrFallback(base, Anchor(v), Anchor(next), -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
-            m_StrokeOutline.push_back(std::make_unique<CT2SplineVertexByFrame>(vp, np.x, np.y, c.x, c.y));
+            outline.push_back(std::make_unique<CT2SplineVertexByFrame>(vp, np.x, np.y, c.x, c.y));
         } else {
-            m_StrokeOutline.push_back(std::make_unique<CT2LineVertexByFrame>(vp, np.x, np.y));
+            outline.push_back(std::make_unique<CT2LineVertexByFrame>(vp, np.x, np.y));
         }
     }
     return n;
@@ -309,7 +321,8 @@ int NSidedByFrame::BuildStrokeOutline() {
 
 void NSidedByFrame::GetSideOutline(std::vector<const CVertexByFrame*>& out) const {
     out.clear();
-    for (const auto& v : m_StrokeOutline)
+    if (!m_pStrokeOutline) return;
+    for (const auto& v : *m_pStrokeOutline)
         if (v) out.push_back(v.get());
 }
 

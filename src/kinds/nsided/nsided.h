@@ -115,8 +115,10 @@ public:
     int BuildStrokeOutline();
     // The stroke outline is the side outline of line-outline tweens.
     void GetSideOutline(std::vector<const CVertexByFrame*>& out) const override;
-    void ClearStrokeOutline() { m_StrokeOutline.clear(); }
-    int GetStrokeOutlineCount() const { return static_cast<int>(m_StrokeOutline.size()); }
+    void ClearStrokeOutline() { m_pStrokeOutline.reset(); }
+    int GetStrokeOutlineCount() const { return m_pStrokeOutline ? static_cast<int>(m_pStrokeOutline->size()) : 0; }
+    // The stroke outline's vertices, made (empty) when there were none.
+    std::vector<std::unique_ptr<CVertexByFrame>>& StrokeOutline();
     CVertexByFrame* GetStrokeOutlineVertex(int i) const;
     // Marks the shape's interior in the view's line-clearance grid: 1 in the
     // cells of every span, grown by two cells on its row and by one on the
@@ -137,12 +139,15 @@ public:
 
     // The bitmap fill's transform: a "$bsx$", b "$bco$", c "$bsi$", d "$bsy$", tx "$btx$", ty "$bty$".
     AffineF m_BitmapFill;
-    // The fill transform SaveBmpMatrix kept (none while none was kept: restoring gives the identity).
-    std::optional<AffineF> m_SavedBitmapFill;
+    // The fill transform SaveBmpMatrix kept, held apart (none while none was kept: restoring gives
+    // the identity). A document holds a state per shape and key frame: what is rarely set is
+    // held apart.
+    std::unique_ptr<AffineF> m_pSavedBitmapFill;
     std::unique_ptr<CGradient> m_pGradient;
     // The skeleton of bones; kept and written, built by the bones features.
     std::unique_ptr<CSkeleton> m_pSkeleton;
-    std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
+    // The stroke outline of a tapered line, held apart while there is one (see BuildStrokeOutline).
+    std::unique_ptr<std::vector<std::unique_ptr<CVertexByFrame>>> m_pStrokeOutline;
 };
 
 }  // namespace glim

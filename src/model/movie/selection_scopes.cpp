@@ -27,7 +27,7 @@ void ForEachVertexParent(const OwnedList<CShapeParent>& parents, Fn fn) {
     }
 }
 
-void ClearShapeParentMarks(CFunMovie& movie, int CVertexParent::*mark) {
+void ClearShapeParentMarks(CFunMovie& movie, VertexFlag CVertexParent::*mark) {
     ForEachVertexParent(movie.m_ShapeParents, [mark](CVertexParent& vp) { vp.*mark = 0; });
 }
 

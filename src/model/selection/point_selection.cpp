@@ -71,13 +71,13 @@ bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
     return ed.onlySelectedHittable && !s.IsSelected();
 }
 
-void MarkParentsOfSelected(const VertexOutline& s, PointPart part, int CVertexParent::*mark) {
+void MarkParentsOfSelected(const VertexOutline& s, PointPart part, VertexFlag CVertexParent::*mark) {
     ForEachPoint(s, part, [mark](PointRef p) {
         if (p.IsSelected() && p.Parent()) p.Parent()->*mark = 1;
     });
 }
 
-void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, int CVertexParent::*mark) {
+void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, VertexFlag CVertexParent::*mark) {
     ForEachPoint(s, part, [mark](PointRef p) {
         if (p.Parent() && p.Parent()->*mark) p.Select();
     });

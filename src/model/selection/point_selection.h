@@ -46,9 +46,9 @@ void ForEachPoint(const VertexOutline& outline, Fn&& fn) {
 }
 
 // Sets `mark` on the vertex parents whose point is selected.
-void MarkParentsOfSelected(const VertexOutline& s, PointPart part, int CVertexParent::*mark);
+void MarkParentsOfSelected(const VertexOutline& s, PointPart part, VertexFlag CVertexParent::*mark);
 // Selects the points whose vertex parent carries `mark`.
-void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, int CVertexParent::*mark);
+void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, VertexFlag CVertexParent::*mark);
 void DeselectPoints(const VertexOutline& s, PointPart part);
 
 // The stage position of the one selected point (vertex or control point):

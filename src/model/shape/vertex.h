@@ -77,6 +77,9 @@ public:
 
 class CVertexByFrame;
 
+// A 0/1 flag or mark of a vertex or vertex parent (millions of them in a large document).
+using VertexFlag = std::uint8_t;
+
 class CVertexParent {
 public:
     static constexpr const char* kClassName = "CVertexParent";
@@ -107,14 +110,16 @@ public:
     bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
-    int m_bAllFramesSelected = 0;
-    int m_bAllFramesControlSelected = 0;
+    // A parent per point of every vertex shape: the flags and marks (0 or 1) take a byte each.
+    // The restart flag stays an int: a document may hold any integer there, kept as read.
     int m_nUseCount = 0;
-    int m_nValid = 1;
-    int m_bMark = 0;
-    int m_bKeepSelected = 0;
-    int m_bKeepControlSelected = 0;
     int m_bRestart = 0;  // "$r$"
+    VertexFlag m_bAllFramesSelected = 0;
+    VertexFlag m_bAllFramesControlSelected = 0;
+    VertexFlag m_nValid = 1;
+    VertexFlag m_bMark = 0;
+    VertexFlag m_bKeepSelected = 0;
+    VertexFlag m_bKeepControlSelected = 0;
 
 protected:
     void CopyFlagsTo(CVertexParent& target) const;
@@ -125,13 +130,14 @@ public:
     static constexpr const char* kClassName = "CLineVertexParent";
     explicit CLineVertexParent(int restart = 0) : CVertexParent(restart) {}
     int GetRotationJoint() const override { return m_bRotationJoint; }
-    void SetRotationJoint(int v) override { m_bRotationJoint = v; }
+    void SetRotationJoint(int v) override { m_bRotationJoint = v != 0 ? 1 : 0; }
     std::unique_ptr<CVertexParent> Clone() const override;
     std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
     bool MakesVertices() const override { return true; }
     std::unique_ptr<CVertexParent> ConvertKind() const override;
 
-    int m_bRotationJoint = 0;  // "$rn$"
+    // 0 or 1: the document holds nothing else there. Fits in the base class's tail.
+    VertexFlag m_bRotationJoint = 0;  // "$rn$"
 };
 
 class CSplineVertexParent : public CVertexParent {
@@ -255,14 +261,16 @@ public:
     bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
-    // Packed without holes: a document holds a vertex per point, shape and key frame.
+    // Packed without holes: a document holds a vertex per point, shape and key frame. The two
+    // flags (0 or 1) take a byte each and leave room in the tail for a curve's control flag; the
+    // bone marks are the bones features' own integers.
     CVertexParent* m_pVertexParent = nullptr;
-    int m_bSelected = 0;
     float m_x = 0.0f;
     float m_y = 0.0f;
     int m_nBoneMark1 = 0;
     int m_nBoneMark2 = 0;
-    int m_nValid = 1;
+    VertexFlag m_bSelected = 0;
+    VertexFlag m_nValid = 1;
 };
 
 class CLineVertexByFrame : public CVertexByFrame {
@@ -329,7 +337,7 @@ public:
     std::unique_ptr<CVertexByFrame> Clone() const override;
     std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
 
-    int m_bControlSelected = 0;
+    VertexFlag m_bControlSelected = 0;
     float m_xControl = 0.0f;
     float m_yControl = 0.0f;
 
@@ -389,5 +397,10 @@ using CT1LineVertexByFrame = CSideVertexByFrame<CLineVertexByFrame, 1>;
 using CT2LineVertexByFrame = CSideVertexByFrame<CLineVertexByFrame, 2>;
 using CT1SplineVertexByFrame = CSideVertexByFrame<CSplineVertexByFrame, 1>;
 using CT2SplineVertexByFrame = CSideVertexByFrame<CSplineVertexByFrame, 2>;
+
+// The sizes the object pool's size classes are chosen for (a curve vertex's fields fill the tail
+// of its base; a line parent's rotation joint the tail of the parent).
+static_assert(sizeof(void*) != 8 || (sizeof(CVertexParent) == 24 && sizeof(CLineVertexParent) == 24 &&
+                                     sizeof(CVertexByFrame) == 40 && sizeof(CSplineVertexByFrame) == 48));
 
 }  // namespace glim

@@ -233,6 +233,27 @@ TEST(ShapeRecords, BadRecordsGiveTheirMessages) {
     }
 }
 
+TEST(ShapeRecords, RestartValuesAndRotationJointsRoundTrip) {
+    // A vertex parent keeps whatever integer its document gives the restart flag; the rotation
+    // joint is 0 or 1.
+    Movie m;
+    const std::string text = WriteBody(m.doc, m.frames);
+    for (const char* restart : {"300", "-2", "65537"}) {
+        std::string patched = Patch(text, "$lv$", "$r$\r\n0\r\n", std::string("$r$\r\n") + restart + "\r\n");
+        patched = Patch(patched, "$lv$", "$rn$\r\n0\r\n", "$rn$\r\n1\r\n");
+        ASSERT_NE(patched, text);
+        TestDoc doc;
+        FrameCollector reader(doc);
+        ASSERT_TRUE(ReadBody(patched, doc, reader)) << restart << ": " << doc.LastMessage();
+        ASSERT_FALSE(doc.parents.empty());
+        const CVertexParent* first = doc.parents[0]->GetVertexParent(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->m_bRestart, std::stoi(restart));
+        EXPECT_EQ(first->GetRotationJoint(), 1);
+        EXPECT_EQ(WriteBody(doc, Raw(reader)), patched) << restart;
+    }
+}
+
 TEST(ShapeRecords, ShortVertexListsLeaveNoEmptySlots) {
     Movie m;
     std::string text = WriteBody(m.doc, m.frames);

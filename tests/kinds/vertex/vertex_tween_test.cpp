@@ -469,18 +469,18 @@ namespace {
 // Gives an n-sided state the outline of its line: first side (T1) then second side (T2) back.
 void SetOutline(NSidedByFrame& state, VertexShape& s, const std::vector<int>& first, const std::vector<int>& second,
                 float offset) {
-    state.m_StrokeOutline.clear();
+    state.ClearStrokeOutline();
     for (int p : first) {
         auto* v = new CT1LineVertexByFrame(s.parent.GetVertexParent(p));
         v->m_x = state.GetVertex(p)->GetX();
         v->m_y = state.GetVertex(p)->GetY() - offset;
-        state.m_StrokeOutline.emplace_back(v);
+        state.StrokeOutline().emplace_back(v);
     }
     for (int p : second) {
         auto* v = new CT2LineVertexByFrame(s.parent.GetVertexParent(p));
         v->m_x = state.GetVertex(p)->GetX();
         v->m_y = state.GetVertex(p)->GetY() + offset;
-        state.m_StrokeOutline.emplace_back(v);
+        state.StrokeOutline().emplace_back(v);
     }
 }
 
