@@ -321,7 +321,7 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
         if (!session.XDo({"mousemove", "--window", window, std::to_string(400 + moves++ % 2), "300"})) return false;
         cross = session.Pointer();
         return cross.width == 32 && cross.hotX == 15;
-    }, 10s, std::chrono::milliseconds(100));
+    }, std::chrono::seconds(10), std::chrono::milliseconds(100));
     ASSERT_FALSE(cross.Empty()) << "the display's pointer could not be read";
     EXPECT_EQ(cross.width, 32);
     EXPECT_EQ(cross.height, 32);
