@@ -300,7 +300,7 @@ bool DesktopSession::Keys(const std::vector<std::string>& keys) {
 
 Grab DesktopSession::GrabWindow() { return GrabWindow(m_window); }
 
-PointerPicture DesktopSession::Pointer() const { return ReadPointer(Display()); }
+PointerPicture DesktopSession::Pointer() { return m_x->Pointer(); }
 
 Grab DesktopSession::GrabWindow(const std::string& window) { return m_x->GrabWindow(window); }
 

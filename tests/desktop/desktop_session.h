@@ -26,10 +26,6 @@ struct PointerPicture {
     std::uint32_t At(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The pointer X display `display` (":N") shows now, asked of its XFIXES extension; empty when it
-// could not be asked. Apart from the session (x_pointer.cpp), so that Xlib's macros stay there.
-PointerPicture ReadPointer(const std::string& display);
-
 // A grabbed picture: 8-bit RGB rows, top first.
 struct Grab {
     int width = 0;
@@ -174,7 +170,7 @@ public:
     bool Click(const std::string& window, int x, int y);
     // The pointer the display shows now (asked of the server's XFIXES extension); empty when it
     // could not be asked.
-    PointerPicture Pointer() const;
+    PointerPicture Pointer();
 
 private:
     // The first visible window whose name matches the regular expression `pattern`, waited for

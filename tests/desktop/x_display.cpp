@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -156,6 +157,25 @@ int XDisplay::ShownWindows() {
     }
     if (children) XFree(children);
     return shown;
+}
+
+PointerPicture XDisplay::Pointer() {
+    PointerPicture pointer;
+    if (!m_display) return pointer;
+    ::Display* display = Dpy(m_display);
+    int event = 0, error = 0;
+    if (!XFixesQueryExtension(display, &event, &error)) return pointer;
+    if (XFixesCursorImage* image = XFixesGetCursorImage(display)) {
+        pointer.width = image->width;
+        pointer.height = image->height;
+        pointer.hotX = image->xhot;
+        pointer.hotY = image->yhot;
+        // Xlib hands the 32-bit pixels over in longs.
+        for (int i = 0; i < image->width * image->height; ++i)
+            pointer.argb.push_back(static_cast<std::uint32_t>(image->pixels[i]));
+        XFree(image);
+    }
+    return pointer;
 }
 
 }  // namespace glim::test

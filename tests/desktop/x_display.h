@@ -30,6 +30,8 @@ public:
     std::array<int, 4> Geometry(const std::string& window);
     // How many windows show at the top level (menus and drop-down lists among them).
     int ShownWindows();
+    // The pointer the display shows now, asked of its XFIXES extension; empty when it could not be asked.
+    PointerPicture Pointer();
 
 private:
     // The window of that id, and whether it shows: its place on the screen as Geometry gives it.
