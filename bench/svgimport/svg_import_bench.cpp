@@ -1,7 +1,7 @@
 // Imports a generated SVG file of 10,000 elements (rects, circles, ellipses, polygons, paths with
 // curves and arcs, groups with transforms, and a text element in every fifty) into the key frame
 // of a new document, and the same file ten times as long. The counter x_10 of the long run gives
-// the ratio of the two times (target: at most 12, the import being linear in the elements);
+// the ratio of the two times (target: at most 11, the import being linear in the elements);
 // x_10_cpu is the same ratio of the thread's processor time, which a busy machine changes less,
 // and faults and base_faults the page faults of one import of each (fresh memory it touched).
 // A second axis imports a file of one path element whose data is 1 MB, and one of 10 MB, with
