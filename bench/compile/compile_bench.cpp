@@ -12,7 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,6 +27,7 @@
 #include "../support/bench_heap.h"
 #include "../support/bench_memory.h"
 #include "../support/bench_median.h"
+#include "../support/bench_process.h"
 
 namespace {
 
@@ -115,6 +123,48 @@ void BM_CompileFreshHeap(benchmark::State& state) {
     state.counters["heap_peak_MiB"] = static_cast<double>(heapPeak) / 1048576.0;
 }
 
+// The first compile of a process, as a user's first compile after the start meets it: the
+// benchmark runs itself again ("--compile-once <lines>") for each run, and the child prints the C
+// heap's peak during its one compile. Target: at most 30 MiB for the 100,000-line script.
+int CompileOnceInThisProcess(int lines) {
+    const std::string script = GenerateScript(lines);
+    glim::script::AsScriptDocument doc;
+    glim::bench::ResetHeapPeak();
+    const long long before = glim::bench::Heap().now.load();
+    if (!CompileOnce(script, doc)) return 1;
+    std::printf("%lld\n", glim::bench::Heap().peak.load() - before);
+    return 0;
+}
+
+void BM_FirstCompileOfAProcess(benchmark::State& state) {
+    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = glim::bench::RunProgram({self, "--compile-once", std::to_string(state.range(0))}, fds[1]);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        close(fds[1]);
+        char buffer[64] = {};
+        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+        close(fds[0]);
+        if (rc != 0 || n <= 0) {
+            state.SkipWithError("the child's compile failed");
+            return;
+        }
+        peaks.push_back(std::strtod(buffer, nullptr) / 1048576.0);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    state.counters["first_heap_peak_MiB"] = glim::bench::Median(peaks);
+    state.counters["first_heap_peak_min_MiB"] = peaks.front();
+    state.counters["first_heap_peak_max_MiB"] = peaks.back();
+    state.counters["first_heap_peak_target_MiB"] = 30;
+}
+
 // Compiles one after another, so later compiles reuse the memory the heap and the node arena kept.
 void BM_CompileFrameScript(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
@@ -165,7 +215,16 @@ BENCHMARK(BM_CompileFrameScript)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_CompileGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstCompileOfAProcess)->Arg(kLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// "--compile-once <lines>": one compile in this process (see BM_FirstCompileOfAProcess).
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--compile-once") == 0) return CompileOnceInThisProcess(std::atoi(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
-// Reading and writing a large document (2,000 key frames x 200 n-sided shapes of four points),
-// against the gzip program decompressing and compressing the same text.
+// Reading and writing documents of n-sided shapes of four points (the large one: 2,000 key frames
+// x 200 shapes, 156 MB of text; and 2 MB and 30 MB of text), against the gzip program
+// decompressing and compressing the same text.
 //
 // An open is what a user waits for: the program starts with a fresh heap, reads the file and,
 // sooner or later, closes the document again. So every open runs in a new process of this program
@@ -21,12 +22,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,13 @@ namespace {
 using namespace glim;
 using Clock = std::chrono::steady_clock;
 
+// The large document (156 MB of text), and the sizes a user opens most: 2 MB and 30 MB of text.
 constexpr bench::MovieSize kSize{2000, -1, 200, 4};
+constexpr bench::MovieSize kSmall{26, -1, 200, 4};
+constexpr bench::MovieSize kMedium{385, -1, 200, 4};
+// Growth with the key frames: the same shapes per frame at a quarter and at the whole.
+constexpr bench::MovieSize kGrowthFrom{3040, -1, 20, 4};
+constexpr bench::MovieSize kGrowthTo{12160, -1, 20, 4};
 
 struct Files {
     size_t textBytes = 0;
@@ -43,22 +52,25 @@ struct Files {
     std::filesystem::path gz;
 };
 
-const Files& TheFiles() {
-    static const Files files = [] {
-        Files f;
-        const auto dir = platform::PrivateTempFolder();
-        f.plain = dir / "bench.txt";
-        f.gz = dir / "bench.fun";
-        bench::Document doc;
-        bench::FillMovie(doc.MainMovie(), doc, kSize);
-        std::string text;
-        if (!doc.WriteText(text) || !doc.Save(f.gz.string())) std::abort();
-        f.textBytes = text.size();
-        std::ofstream(f.plain, std::ios::binary) << text;
-        return f;
-    }();
-    return files;
+const Files& FilesOf(const bench::MovieSize& size) {
+    static std::map<int, Files> made;
+    const int key = size.keyFrames * 1000 + size.shapes;
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    Files f;
+    const auto dir = platform::PrivateTempFolder();
+    const std::string stem = "bench-" + std::to_string(size.keyFrames) + "x" + std::to_string(size.shapes);
+    f.plain = dir / (stem + ".txt");
+    f.gz = dir / (stem + ".fun");
+    bench::Document doc;
+    bench::FillMovie(doc.MainMovie(), doc, size);
+    std::string text;
+    if (!doc.WriteText(text) || !doc.Save(f.gz.string())) std::abort();
+    f.textBytes = text.size();
+    std::ofstream(f.plain, std::ios::binary) << text;
+    return made.emplace(key, std::move(f)).first->second;
 }
+
+const Files& TheFiles() { return FilesOf(kSize); }
 
 // ---- the child: one open and close on a fresh heap ----------------------------------------------
 
@@ -118,6 +130,59 @@ void BM_OpenDocument(benchmark::State& state) {
     state.counters["pool_MB"] = figures.poolBytes / 1048576.0;
     state.counters["allocations"] = figures.allocations;
     state.counters["peak_rss_MB"] = figures.peakRss / 1048576.0;
+}
+
+// A first open in a fresh process of a document of 2 MB or 30 MB of text, as a user meets it: the
+// whole process (start, open, close, exit) against "gzip -dc" of the same file, and the process's
+// peak resident set over the text's size. Targets: at most 2.5 x gzip for the process; a peak of
+// at most 3 x the text (the heap and the pool's pages) and, for 2 MB, at most 15 MB in all.
+void BM_FirstOpenSized(benchmark::State& state) {
+    const Files& f = FilesOf(state.range(0) == 2 ? kSmall : kMedium);
+    double process = 0, gzip = 0;
+    OpenFigures figures;
+    double peakRss = 0;
+    for (auto _ : state) {
+        bench::ChildOpen child;
+        if (!RunCounted(f, child, figures)) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        state.SetIterationTime(child.processSeconds);
+        process += child.processSeconds;
+        peakRss = std::max(peakRss, child.peakRssBytes);
+        gzip += GzipSeconds("-dc", f.gz);
+    }
+    const auto text = static_cast<double>(f.textBytes);
+    state.counters["text_MB"] = text / 1e6;
+    state.counters["process_x_gzip_dc"] = process / gzip;
+    state.counters["process_x_gzip_dc_target"] = 2.5;
+    state.counters["peak_heap_x_text"] = (figures.heapPeak + figures.poolBytes) / text;
+    state.counters["peak_heap_x_text_target"] = 3;
+    state.counters["peak_rss_MB"] = peakRss / 1048576.0;
+    if (state.range(0) == 2) state.counters["peak_rss_MB_target"] = 15;
+}
+
+// How a first open grows with the key frames (x4): the child's processor time in the program and
+// in the kernel, each at most 4.6 x for four times the frames.
+void BM_OpenGrowth(benchmark::State& state) {
+    const Files& from = FilesOf(kGrowthFrom);
+    const Files& to = FilesOf(kGrowthTo);
+    std::vector<double> user, system;
+    for (auto _ : state) {
+        bench::ChildOpen small, large;
+        if (!bench::RunOpenOnce(from.gz.string(), small) || !bench::RunOpenOnce(to.gz.string(), large)) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        state.SetIterationTime(large.processSeconds);
+        user.push_back(large.userSeconds / small.userSeconds);
+        system.push_back(large.systemSeconds / std::max(small.systemSeconds, 1e-3));
+    }
+    std::sort(user.begin(), user.end());
+    std::sort(system.begin(), system.end());
+    state.counters["user_growth_x4"] = user[user.size() / 2];
+    state.counters["system_growth_x4"] = system[system.size() / 2];
+    state.counters["growth_target"] = 4.6;
 }
 
 // The same open as a whole process (start, open, close, exit) against the gzip process.
@@ -199,6 +264,8 @@ void BM_GzipCompress(benchmark::State& state) {
 
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_OpenProcess)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_FirstOpenSized)->Arg(2)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+BENCHMARK(BM_OpenGrowth)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -55,9 +55,11 @@ inline void* CountedIn(void* p) {
 // Starts a new peak at the bytes in use now.
 inline void ResetHeapPeak() { Heap().peak.store(Heap().now.load()); }
 
-// The object pool's blocks, held from the system.
+// What the object pool's blocks hold of the system's memory: the room objects have reached, and
+// the header's page of each block.
 inline long long PoolBytes() {
-    return static_cast<long long>(app::ObjectPool::Shared().BlockCount() * app::ObjectPool::kBlockSize);
+    const app::ObjectPool& pool = app::ObjectPool::Shared();
+    return static_cast<long long>(pool.CarvedBytes() + pool.BlockCount() * 4096);
 }
 
 }  // namespace glim::bench

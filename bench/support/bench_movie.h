@@ -1,16 +1,11 @@
 #pragma once
-// Generated movies and small process helpers the benchmarks share (header only: the folder is
+// Generated movies the benchmarks share, and their process helpers (bench_process.h) (header only: the folder is
 // not a benchmark of its own).
 //
 // A movie of `shapes` closed n-sided shapes of `points` straight points each, in `keyFrames` key
 // frames of `tweens` in-between frames each. Every shape moves, grows and changes colour from one
 // key frame to the next, so every in-between frame differs from its neighbours, and eases along a
 // curve, so that the export can write each tween as one morph.
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,13 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_process.h"
+
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/vertex.h"
-
-extern char** environ;
 
 namespace glim::bench {
 
@@ -71,35 +66,6 @@ inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size
         }
         movie.AddKeyFrame(std::move(kf));
     }
-}
-
-// Runs a program with its output going to `out` (a file descriptor) or thrown away; the
-// program's exit code, -1 when it could not run or did not exit.
-inline int RunProgram(const std::vector<std::string>& args, int out = -1) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out >= 0)
-        posix_spawn_file_actions_adddup2(&actions, out, 1);
-    else
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Wall-clock seconds of a whole program run (start, work, exit); negative when it failed.
-inline double TimeProgram(const std::vector<std::string>& args) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const int rc = RunProgram(args);
-    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-    return rc == 0 ? d.count() : -1.0;
 }
 
 // What BENCHMARK_MAIN does, for a main that first looks at arguments of its own.

@@ -42,6 +42,9 @@ struct ChildOpen {
     double openSeconds = 0;     // open and close, as the child timed them
     double openCpuSeconds = 0;  // the same in the child's processor time
     double processSeconds = 0;  // the whole child, start to exit
+    double userSeconds = 0;     // the whole child's processor time in the program
+    double systemSeconds = 0;   // and in the kernel on its behalf
+    double peakRssBytes = 0;    // the whole child's peak resident set
     std::vector<double> figures;
 };
 
@@ -51,8 +54,13 @@ inline bool RunOpenOnce(const std::string& path, ChildOpen& out) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     const auto t0 = std::chrono::steady_clock::now();
-    const int rc = RunProgram({self, "--open-once", path}, fds[1]);
+    rusage usage{};
+    const int rc = RunProgram({self, "--open-once", path}, fds[1], &usage);
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    out.userSeconds = seconds(usage.ru_utime);
+    out.systemSeconds = seconds(usage.ru_stime);
+    out.peakRssBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     close(fds[1]);
     std::string text;
     char buffer[256];

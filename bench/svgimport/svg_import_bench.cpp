@@ -6,10 +6,13 @@
 // and faults and base_faults the page faults of one import of each (fresh memory it touched).
 // A second axis imports a file of one path element whose data is 1 MB, and one of 10 MB, with
 // the same counters (target: x_10 at most 12, and faults a few times the file's own pages).
+// A third saves the document each of the first two files made (about 8,000 and 80,000 shapes) as a
+// new file, with the same counters (target: x_10 at most 11, the save being linear in the shapes).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,14 +111,18 @@ struct ImportCost {
     }
 };
 
-ImportCost ImportSeconds(const std::string& path) {
+// The cost of `work` on a new document; with `timeImport` false the import comes first, untimed.
+template <class Work>
+ImportCost Measured(const std::string& path, bool timeImport, Work work) {
     CFunDoc doc;
     doc.OnNewDocument();
     doc.SetUpDocument();
+    if (!timeImport) ImportSvg(doc, *doc.GetMainMovie(), path);
     const auto start = Clock::now();
     const double cpuStart = bench::ThreadSeconds();
     const long faultsStart = bench::ThreadMinorFaults();
-    ImportSvg(doc, *doc.GetMainMovie(), path);
+    if (timeImport) ImportSvg(doc, *doc.GetMainMovie(), path);
+    work(doc);
     ImportCost cost;
     cost.faults = bench::ThreadMinorFaults() - faultsStart;
     cost.cpuSeconds = bench::ThreadSeconds() - cpuStart;
@@ -124,9 +131,22 @@ ImportCost ImportSeconds(const std::string& path) {
     return cost;
 }
 
+ImportCost ImportSeconds(const std::string& path) {
+    return Measured(path, true, [](CFunDoc&) {});
+}
+
+ImportCost SaveSeconds(const std::string& path) {
+    return Measured(path, false, [&path](CFunDoc& doc) {
+        const std::string saved = path + ".fun";
+        if (!doc.OnSave(saved)) std::abort();
+        std::filesystem::remove(saved);
+    });
+}
+
 // Imports the file of the benchmark's size on every iteration, and (unless the size is the base
 // size) the file of the base size, ten times smaller, beside it, and gives the counters of the two.
-void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, const char* rateName) {
+void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, const char* rateName,
+               ImportCost (*measure)(const std::string&) = ImportSeconds) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     const int size = static_cast<int>(st.range(0));
@@ -137,10 +157,10 @@ void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, co
     for (auto _ : st) {
         if (scaledRun) {
             st.PauseTiming();
-            base += ImportSeconds(basePath);
+            base += measure(basePath);
             st.ResumeTiming();
         }
-        scaled += ImportSeconds(path);
+        scaled += measure(path);
     }
     st.counters[rateName] = benchmark::Counter(static_cast<double>(size), benchmark::Counter::kIsIterationInvariantRate);
     if (scaledRun && base.seconds > 0) {
@@ -153,6 +173,10 @@ void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, co
 
 void BM_ImportSvg(benchmark::State& st) { RunScaled(st, WriteBenchFile, kElements, "elements/s"); }
 
+void BM_SaveImportedSvg(benchmark::State& st) {
+    RunScaled(st, WriteBenchFile, kElements, "elements/s", SaveSeconds);
+}
+
 constexpr int kPathBytes = 1 << 20;
 
 void BM_ImportSvgOnePath(benchmark::State& st) { RunScaled(st, WritePathFile, kPathBytes, "bytes/s"); }
@@ -161,4 +185,5 @@ void BM_ImportSvgOnePath(benchmark::State& st) { RunScaled(st, WritePathFile, kP
 
 BENCHMARK(BM_ImportSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportSvgOnePath)->Arg(kPathBytes)->Arg(10 * kPathBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveImportedSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

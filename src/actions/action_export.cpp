@@ -124,6 +124,9 @@ bool WriteInitClipActions(swf::SwfWriterBase& w, const std::vector<InitClipMovie
             break;
         }
     }
+    // Orders run from -1 up to ten per listed movie; a movie ordered beyond that is not written.
+    const int lastOrder = 10 * static_cast<int>(listed.size()) - 1;
+    std::erase_if(listed, [lastOrder](const Listed& l) { return l.order > lastOrder; });
     std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.order < b.order; });
     for (const Listed& l : listed) {
         const CKeyFrame& first = *l.movie->movie->GetKeyFrame(0);

@@ -62,7 +62,8 @@ struct InitClipMovie {
 // whose first script declares "#initclip" writes the #initclip parts of that
 // key frame's scripts as one DoInitAction for its sprite. Movies go in the
 // order their directives give (a directive without an order first, then
-// ascending; equal orders as listed). False when the writer failed.
+// ascending; equal orders as listed). Orders run from -1 up to 10 n - 1 for n listed movies; a
+// movie ordered beyond that is left out. False when the writer failed.
 bool WriteInitClipActions(swf::SwfWriterBase& w, const std::vector<InitClipMovie>& movies, ActionEmitContext& ctx);
 
 }  // namespace glim

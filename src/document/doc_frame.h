@@ -45,6 +45,9 @@ public:
     // The document has been filled anew (new or open): the window resets its
     // edit state, its navigation range (1..frameCount) and goes to frame 0.
     virtual void OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {}
+    // File/New has kept the user's copy for the new movie: the window's selection scopes go back
+    // to this frame, and a paste of the copy asks nothing about complete copies.
+    virtual void OnClipboardCarriedOver() {}
     // A global undo removed key frames.
     virtual void OnKeyFramesTidied(CFunMovie& /*movie*/) {}
     // Paints the workspace and the stage (in the document's background colour, with its

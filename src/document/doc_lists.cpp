@@ -1,12 +1,10 @@
 #include "document/doc_lists.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
-#include "model/shape/shape_parent.h"
 
 namespace glim {
 
@@ -27,20 +25,6 @@ T* FindRefByFile(const std::vector<ExportMediaRef<T>>& list, const std::string& 
     auto it = std::find_if(list.begin(), list.end(),
                            [&path](const auto& e) { return e.object && e.object->GetFileName() == path; });
     return it == list.end() ? nullptr : it->object;
-}
-
-// The walk of the movies below `movie` that hold the target, with the movies being walked on the
-// stack; `use` is told of every use met, with the path of its level.
-void WalkUses(CShapeParent* shape, CFunMovie* parentMovie, CFunMovie* movie, const CFunMovie* target,
-              const std::string& path, std::vector<const CFunMovie*>& walking,
-              const std::function<void(CFunMovie*, CShapeParent*, const std::string&)>& use) {
-    if (!movie || std::find(walking.begin(), walking.end(), movie) != walking.end()) return;
-    if (movie == target && parentMovie && parentMovie->AnyKeyFrameUses(shape)) use(parentMovie, shape, path);
-    walking.push_back(movie);
-    for (const auto& p : movie->m_ShapeParents)
-        if (CFunMovie* nested = p ? p->GetNestedMovie() : nullptr)
-            WalkUses(p.get(), movie, nested, target, path + "/" + p->GetName(), walking, use);
-    walking.pop_back();
 }
 
 }  // namespace
@@ -75,30 +59,6 @@ bool CFunDoc::RemoveMovieClipEntry(const MovieEntry* entry, std::unique_ptr<Movi
     list.erase(it);
     if (taken) *taken = std::move(removed);
     return true;
-}
-
-void CollectMovieUses(CShapeParent* shape, CFunMovie* parentMovie, CFunMovie* movie, const CFunMovie* target,
-                      std::vector<MovieUseRecord>& out) {
-    std::vector<const CFunMovie*> walking;
-    WalkUses(shape, parentMovie, movie, target, {}, walking,
-             [&out](CFunMovie* parent, CShapeParent* s, const std::string&) {
-                 out.push_back({parent, s});
-             });
-}
-
-int CountMovieUses(CShapeParent* shape, CFunMovie* parentMovie, CFunMovie* movie, const CFunMovie* target) {
-    int count = 0;
-    std::vector<const CFunMovie*> walking;
-    WalkUses(shape, parentMovie, movie, target, {}, walking,
-             [&count](CFunMovie*, CShapeParent*, const std::string&) { ++count; });
-    return count;
-}
-
-void CollectInstancePaths(CShapeParent* shape, CFunMovie* parentMovie, CFunMovie* movie, const CFunMovie* target,
-                          const std::string& path, std::vector<std::string>& out) {
-    std::vector<const CFunMovie*> walking;
-    WalkUses(shape, parentMovie, movie, target, path, walking,
-             [&out](CFunMovie*, CShapeParent*, const std::string& at) { out.push_back(at); });
 }
 
 }  // namespace glim

@@ -10,6 +10,7 @@
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
 #include "formats/fun/doc_io.h"
+#include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
@@ -90,6 +91,9 @@ void CFunDoc::TakeNewDocumentSettings() {
 }
 
 bool CFunDoc::OnNewDocument() {
+    // What the user copied (shapes or key frames) goes into the new movie: written out of the old
+    // one before it is cleared, read back once the new one is set up.
+    int carried = 0;
     if (m_bFirstDocument) {
         // A command-line file that could not be opened has made the main movie already.
         if (!m_pMainMovie) CreateMainMovie();
@@ -97,6 +101,9 @@ bool CFunDoc::OnNewDocument() {
         RecordUserAction("New Document");
         if (Frame().IsBusy()) return false;
         Frame().PrepareForCommand(true, true);
+        if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0)
+            carried = WriteClipboardBuffer(*this, *movie, "", false);
+        Frame().OnClipboardCarriedOver();
     }
     // A nested movie may be current (a movie clip being edited).
     SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
@@ -114,15 +121,22 @@ bool CFunDoc::OnNewDocument() {
     TakeNewDocumentSettings();
     SetModifiedFlag(false);
 
-    if (!m_bFirstDocument) SetUpDocument();
+    if (!m_bFirstDocument) {
+        SetUpDocument();
+        if (carried && GetCurrentMovie()) MergeFromTempBuffer(*this, *GetCurrentMovie(), carried, 0, 0);
+    }
     m_bFirstDocument = false;
     return true;
 }
 
-void CFunDoc::SetUpDocument() {
+void CFunDoc::MakeWritersAndCurves() {
     if (!m_pSwfWriter) m_pSwfWriter = std::make_unique<swf::SwfWriter>();
     if (!m_pNullSwfWriter) m_pNullSwfWriter = std::make_unique<swf::NullSwfWriter>();
     if (m_EaseCurves.empty()) m_EaseCurves = CreateEaseCurves();
+}
+
+void CFunDoc::SetUpDocument() {
+    MakeWritersAndCurves();
 
     Frame().PrepareForCommand(true, true);
     m_bShapesOnClipboard = false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "base/files/folders.h"
@@ -29,7 +30,55 @@ namespace glim {
 
 namespace fs = std::filesystem;
 
+struct CFunDoc::ContentParts {
+    std::unique_ptr<CFunMovieHolder> mainHolder;
+    CFunMovie* main = nullptr;
+    std::vector<std::unique_ptr<CScene>> scenes, clipboard;
+    int currentScene = 0;
+    std::vector<std::unique_ptr<MovieEntry>> clips;
+    decltype(CFunDoc::m_ExportBitmaps) exportBitmaps;
+    decltype(CFunDoc::m_ExportSounds) exportSounds;
+    decltype(CFunDoc::m_SolidSamples) solidSamples;
+    decltype(CFunDoc::m_GradientSamples) gradientSamples;
+    std::vector<CFunMovie*> spriteMovies;
+    bool componentsLoaded = false, firstDrawDone = false;
+};
+
+void CFunDoc::SwapContentParts(ContentParts& parts) noexcept {
+    using std::swap;
+    swap(m_pMainMovieHolder, parts.mainHolder);
+    swap(m_pMainMovie, parts.main);
+    swap(m_Scenes.m_Scenes, parts.scenes);
+    swap(m_Scenes.m_Clipboard, parts.clipboard);
+    const int scene = m_Scenes.GetCurrentScene();
+    m_Scenes.SetCurrentScene(parts.currentScene);
+    parts.currentScene = scene;
+    swap(m_MovieClips, parts.clips);
+    swap(m_ExportBitmaps, parts.exportBitmaps);
+    swap(m_ExportSounds, parts.exportSounds);
+    swap(m_SolidSamples, parts.solidSamples);
+    swap(m_GradientSamples, parts.gradientSamples);
+    swap(m_SpriteMovies, parts.spriteMovies);
+    swap(m_bComponentsLoaded, parts.componentsLoaded);
+    swap(m_bFirstDrawDone, parts.firstDrawDone);
+}
+
 bool CFunDoc::OpenFunFile(const std::string& path) {
+    bool outOfMemory = false;
+    bool ok = false;
+    try {
+        ok = OpenFunFileSteps(path, outOfMemory);
+    } catch (const std::bad_alloc&) {
+        // Past the set-up of the read document, which has taken the old one's place: the editor
+        // was not told, or the background picture not loaded.
+        outOfMemory = true;
+        ok = false;
+    }
+    if (outOfMemory) platform::GetHost().Error(docmsg::kNotEnoughMemory);
+    return ok;
+}
+
+bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     platform::Host& host = platform::GetHost();
     if (!HasFileExtension(path, "fun")) {
         host.Warning(docmsg::kOpenNotFun);
@@ -53,16 +102,29 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     // untouched until the read has succeeded.
     CFunMovieHolder* oldHolder = PeekCurrentMovieHolder();
     CFunMovie* oldCurrent = GetCurrentMovie();
+    // What the read and the set-up change in place, for a set-up that runs out of memory.
+    DocSettings oldSettings = m_Settings;
+    const int oldFileVersion = m_nFileVersion;
+    const BaseCounts oldBase = m_Base;
+    std::vector<CFunMovie*> oldSavedMovies = m_SavedMovies;
+    std::string oldMovedFolder = m_strMovedFilesFolder;
+    const bool oldLookInMovedFolderFirst = m_bLookInMovedFolderFirst, oldBonesChanged = m_bBonesChanged;
+    const bool wasModified = m_bModified, wasFirstDocument = m_bFirstDocument, wasJustOpened = m_bJustOpened;
+    const int oldPrevFileVersion = m_nPrevFileVersion;
+    const std::string oldPathName = m_strPathName, oldWorkFolder = m_strWorkFolder;
     MovieHandle fresh = MakeMovie();
     fresh->SetDocument(this);
     fresh->m_bMainMovie = 1;
     CFunMovieHolder freshHolder(fresh);
     freshHolder.m_bRoot = 1;
+    std::string oldDocFolder = m_strDocFolder;
+    // Media files of the new document are found relative to its folder.
+    std::string readDocFolder = fs::path(fullPath).parent_path().string() + "/";
+    // From here to the read nothing allocates: the read's own failures, memory included, are put
+    // right below.
     std::vector<std::unique_ptr<CScene>> oldScenes = std::exchange(m_Scenes.m_Scenes, {});
     const int oldCurrentScene = m_Scenes.GetCurrentScene();
-    const std::string oldDocFolder = m_strDocFolder;
-    // Media files of the new document are found relative to its folder.
-    m_strDocFolder = fs::path(fullPath).parent_path().string() + "/";
+    std::swap(m_strDocFolder, readDocFolder);
     m_strMovedFilesFolder.clear();
     m_bLookInMovedFolderFirst = true;
     m_bBonesChanged = false;
@@ -80,8 +142,14 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_bLoading = true;
     bool ok;
     {
-        CFunFileDocument reader(*this, fullPath);
-        ok = reader.ReadDocument();
+        try {
+            CFunFileDocument reader(*this, fullPath);
+            ok = reader.ReadDocument();
+        } catch (const std::bad_alloc&) {
+            // What was read goes below, as for any failed read; the document stays as it was.
+            ok = false;
+            outOfMemory = true;
+        }
     }
     m_bOpening = false;
     m_bLoading = false;
@@ -101,28 +169,87 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
             if (entry && entry->m_Movie) entry->m_Movie->DropUse();
         m_Scenes.m_Scenes = std::move(oldScenes);
         m_Scenes.SetCurrentScene(oldCurrentScene);
-        m_strDocFolder = oldDocFolder;
+        m_strDocFolder = std::move(oldDocFolder);
         SetCurrentMovie(oldHolder, oldCurrent);
         return false;  // the read movie goes with its last handle
     }
 
-    // Replace: the old document goes, the read one takes its place.
+    // The read document takes the old one's place. The old one's contents are kept aside until the
+    // read one is set up: memory that runs out meanwhile puts them back, and the editor, told only
+    // once the set-up is done, still shows the old document.
     std::vector<std::unique_ptr<CScene>> newScenes = std::exchange(m_Scenes.m_Scenes, std::move(oldScenes));
+    m_Scenes.SetCurrentScene(oldCurrentScene);
+    ContentParts old;
+    SwapContentParts(old);
+    try {
+        InstallMainMovie(std::move(fresh));
+        for (auto& entry : readClips) m_MovieClips.push_back(std::move(entry));
+        m_ExportBitmaps = std::move(newExportBitmaps);
+        m_ExportSounds = std::move(newExportSounds);
+        m_SolidSamples = std::move(newSolidSamples);
+        m_GradientSamples = std::move(newGradientSamples);
+        m_Scenes.m_Scenes = std::move(newScenes);
+        m_Scenes.SetCurrentScene(0);
+        m_strWorkFolder = fs::path(fullPath).parent_path().string();
+        SetPathName(fullPath);
+        SetUpReadDocument();
+    } catch (const std::bad_alloc&) {
+        // The read document goes with what its set-up made; the old one is back as it was.
+        if (!m_pMainMovieHolder) m_pMainMovie = nullptr;  // not installed: the movie went with its handle
+        for (auto& entry : readClips)
+            if (entry && entry->m_Movie) entry->m_Movie->DropUse();
+        DropContents();
+        ReleaseMainMovie();
+        SwapContentParts(old);
+        m_Settings = std::move(oldSettings);
+        m_nFileVersion = oldFileVersion;
+        m_nPrevFileVersion = oldPrevFileVersion;
+        m_Base = oldBase;
+        m_SavedMovies = std::move(oldSavedMovies);
+        m_strDocFolder = std::move(oldDocFolder);
+        m_strMovedFilesFolder = std::move(oldMovedFolder);
+        m_bLookInMovedFolderFirst = oldLookInMovedFolderFirst;
+        m_bBonesChanged = oldBonesChanged;
+        m_strPathName = oldPathName;
+        m_strWorkFolder = oldWorkFolder;
+        m_bModified = wasModified;
+        m_bFirstDocument = wasFirstDocument;
+        m_bJustOpened = wasJustOpened;
+        SetCurrentMovie(oldHolder, oldCurrent);
+        throw;
+    }
+    // The old document goes.
+    ContentParts read;
+    SwapContentParts(read);
+    SwapContentParts(old);
     SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
     ClearDocument();
     ReleaseMainMovie();
-    InstallMainMovie(std::move(fresh));
-    for (auto& entry : readClips) m_MovieClips.push_back(std::move(entry));
-    m_ExportBitmaps = std::move(newExportBitmaps);
-    m_ExportSounds = std::move(newExportSounds);
-    m_SolidSamples = std::move(newSolidSamples);
-    m_GradientSamples = std::move(newGradientSamples);
+    SwapContentParts(read);
+    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
+
+    if (m_bFirstDocument) {
+        m_bJustOpened = true;
+    } else {
+        SetUpDocument();
+    }
+    if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
+    if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);
+
+    m_bFirstDocument = false;
+    SetModifiedFlag(false);
+    if (m_bBonesChanged)
+        host.Warning(
+            "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
+            "the orientation of the bones.");
+    return true;
+}
+
+// The parts of an open's set-up that make the read document whole: they change the model only.
+void CFunDoc::SetUpReadDocument() {
+    platform::Host& host = platform::GetHost();
     // Texts draw from their fonts' glyphs: make sure each font holds its texts' characters.
     BuildTextGlyphs(*m_pMainMovie);
-    m_Scenes.m_Scenes = std::move(newScenes);
-    m_Scenes.SetCurrentScene(0);
-    m_strWorkFolder = fs::path(fullPath).parent_path().string();
-    SetPathName(fullPath);
     ClearMovieNumbers(*this);
 
     if (!m_bComponentsLoaded && !LoadComponentsDocument()) host.Warning(docmsg::kComponentsFallback);
@@ -141,35 +268,16 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     WalkMovieTree(m_pMainMovie, [this](CFunMovie& m) { LoadMovieMedia(m, *this); });
     // Buttons of older documents are shapes with the button flag: they become button symbols.
     ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), *m_pMainMovie);
-
-    if (m_bFirstDocument) {
-        m_bJustOpened = true;
-    } else {
-        SetUpDocument();
+    if (!m_bFirstDocument) {
         // Objects that nothing uses any more (an older program left them) go.
         WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.PurgeUnreferencedObjects(); });
+        // Made here rather than in the editor's set-up, which should not run out of memory.
+        MakeWritersAndCurves();
     }
-    if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
-    if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);
-
-    m_bFirstDocument = false;
-    SetModifiedFlag(false);
-    if (m_bBonesChanged)
-        host.Warning(
-            "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
-            "the orientation of the bones.");
-    return true;
 }
 
 void CFunDoc::ConvertShapePointsToStage(CFunMovie* movie, int originX, int originY, float zoom) {
-    if (zoom == 0.0f) return;
-    WalkMovieTree(movie, [&](CFunMovie& m) {
-        for (auto& p : m.m_ShapeParents) {
-            if (!p || (p->m_Pivot.x == -1.0f && p->m_Pivot.y == -1.0f)) continue;
-            p->m_Pivot.x = (p->m_Pivot.x - static_cast<float>(originX)) / zoom;
-            p->m_Pivot.y = (p->m_Pivot.y - static_cast<float>(originY)) / zoom;
-        }
-    });
+    WalkMovieTree(movie, [&](CFunMovie& m) { m.ConvertRotationPointsToStage(PointI{originX, originY}, zoom); });
 }
 
 bool CFunDoc::FindFileInDocumentFolder(const std::string& path, std::string& out) const {

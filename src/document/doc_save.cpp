@@ -56,6 +56,14 @@ bool CFunDoc::WriteText(std::string& text) {
 }
 
 bool CFunDoc::WriteTo(FunWriter& out) {
+    // Each state names its shape by its place in the movie's list: while the text is written the
+    // lists stay as they are, and the places are looked up in a table per movie, not by a walk of
+    // the list for every state (which made saving quadratic in the shapes).
+    struct SaveLookup {
+        explicit SaveLookup(CurrentMovieLists& lists) : m_lists(lists) { m_lists.BeginSave(); }
+        ~SaveLookup() { m_lists.EndSave(); }
+        CurrentMovieLists& m_lists;
+    } lookup(m_Lists);
     m_nSaveCounter = 0;
     m_SavedMovies.clear();
     m_nNextSpriteNumber = 0;

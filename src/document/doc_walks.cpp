@@ -1,6 +1,7 @@
 #include "document/doc_walks.h"
 
-#include <algorithm>
+#include <atomic>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,34 +14,35 @@ namespace glim {
 
 namespace {
 
-void Walk(CFunMovie& movie, const std::function<void(CFunMovie&)>& op, std::vector<const CFunMovie*>& path) {
+using Seen = std::unordered_set<const CFunMovie*>;
+
+std::atomic<std::uint64_t> g_visits{0};
+
+// Marks the movie entered; false when this walk has entered it already (a clip placed in several
+// movies, or a movie inside itself).
+bool Enter(const CFunMovie& movie, Seen& seen) {
+    if (!seen.insert(&movie).second) return false;
+    g_visits.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void Walk(CFunMovie& movie, const std::function<void(CFunMovie&)>& op, Seen& seen) {
+    if (!Enter(movie, seen)) return;
     op(movie);
-    path.push_back(&movie);
-    for (CFunMovie* nested : movie.GetNestedMovies()) {
-        if (!nested || std::find(path.begin(), path.end(), nested) != path.end()) continue;
-        Walk(*nested, op, path);
-    }
-    path.pop_back();
+    for (CFunMovie* nested : movie.GetNestedMovies())
+        if (nested) Walk(*nested, op, seen);
 }
 
-bool Matches(const CFunMovie& movie, const std::function<bool(const CFunMovie&)>& test,
-             std::vector<const CFunMovie*>& path) {
+bool Matches(const CFunMovie& movie, const std::function<bool(const CFunMovie&)>& test, Seen& seen) {
+    if (!Enter(movie, seen)) return false;
     if (test(movie)) return true;
-    path.push_back(&movie);
-    bool found = false;
-    for (CFunMovie* nested : movie.GetNestedMovies()) {
-        if (!nested || std::find(path.begin(), path.end(), nested) != path.end()) continue;
-        if (Matches(*nested, test, path)) {
-            found = true;
-            break;
-        }
-    }
-    path.pop_back();
-    return found;
+    for (CFunMovie* nested : movie.GetNestedMovies())
+        if (nested && Matches(*nested, test, seen)) return true;
+    return false;
 }
 
-int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bool onlyWhereNeeded,
-                     std::vector<const CFunMovie*>& path) {
+int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bool onlyWhereNeeded, Seen& seen) {
+    if (!Enter(movie, seen)) return 0;
     int converted = 0;
     if (!onlyWhereNeeded || HasButtonShapesToConvert(movie)) {
         CFunMovieHolder* const wasHolder = doc.PeekCurrentMovieHolder();
@@ -54,10 +56,7 @@ int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bo
     for (const OwnedList<CShapeParent>* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
         for (const auto& p : *list)
             if (CFunMovie* m = p ? p->GetNestedMovie() : nullptr) nested.emplace_back(p->GetHolder(), m);
-    path.push_back(&movie);
-    for (auto [h, m] : nested)
-        if (std::find(path.begin(), path.end(), m) == path.end()) converted += ConvertButtonsIn(doc, h, *m, onlyWhereNeeded, path);
-    path.pop_back();
+    for (auto [h, m] : nested) converted += ConvertButtonsIn(doc, h, *m, onlyWhereNeeded, seen);
     return converted;
 }
 
@@ -71,19 +70,19 @@ void ClearSpriteIds(CFunMovie* movie) {
 
 void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op) {
     if (!movie) return;
-    std::vector<const CFunMovie*> path;
-    Walk(*movie, op, path);
+    Seen seen;
+    Walk(*movie, op, seen);
 }
 
 int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bool onlyWhereNeeded) {
-    std::vector<const CFunMovie*> path;
-    return ConvertButtonsIn(doc, holder, movie, onlyWhereNeeded, path);
+    Seen seen;
+    return ConvertButtonsIn(doc, holder, movie, onlyWhereNeeded, seen);
 }
 
 bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test) {
     if (!movie) return false;
-    std::vector<const CFunMovie*> path;
-    return Matches(*movie, test, path);
+    Seen seen;
+    return Matches(*movie, test, seen);
 }
 
 void ClearMovieNumbers(CFunDoc& doc) {
@@ -108,6 +107,8 @@ void PrepareMovieClipsForExport(CFunDoc& doc, bool skip) {
         doc.m_SpriteMovies.push_back(m);
     }
 }
+
+std::uint64_t MovieWalkVisits() { return g_visits.load(std::memory_order_relaxed); }
 
 CFunMovie* FindNumberedMovie(CFunDoc& doc, int spriteId) {
     for (CFunMovie* m : doc.m_SpriteMovies) {

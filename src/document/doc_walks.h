@@ -4,6 +4,7 @@
 // own, to any depth. A walk applies one operation to every movie of the tree,
 // each movie before the movies nested in it.
 
+#include <cstdint>
 #include <functional>
 
 namespace glim {
@@ -13,9 +14,9 @@ class CFunMovie;
 class CFunMovieHolder;
 
 // Applies op to movie and, depth first, to every movie its shape parents and
-// symbol glyph parents hold; once per shape that holds a movie. A movie that
-// is already being walked further out (a movie inside itself) is not entered
-// again.
+// symbol glyph parents hold; once per movie, however many shapes hold it (a
+// clip placed twice in each of n nested clips would otherwise be met 2^n
+// times), and a movie inside itself is not entered again.
 void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op);
 
 // True at the first movie of the tree that passes the test.
@@ -28,6 +29,10 @@ bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&
 // `onlyWhereNeeded` a movie without such a shape is left alone, its selection too.
 int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie,
                                    bool onlyWhereNeeded = false);
+
+// The movies the walks above have entered since the program started: the
+// measure of their work (each walk enters a movie at most once).
+std::uint64_t MovieWalkVisits();
 
 // Numbering of the nested movies for an export: the document's nested movies
 // get sprite ids 1, 2, ... in list order (none when skip is set, but for the

@@ -161,12 +161,16 @@ void CFunDoc::DeleteContents() {
 }
 
 void CFunDoc::ClearDocument() {
+    DropContents();
+    ReleaseBackgroundImage();
+}
+
+void CFunDoc::DropContents() {
     ClearExportMedia();
     m_Scenes.m_Clipboard.clear();
     m_Scenes.m_Scenes.clear();
     m_Scenes.SetCurrentScene(0);
     if (m_pMainMovie) m_pMainMovie->DeleteContents();
-    ReleaseBackgroundImage();
     m_SpriteMovies.clear();
     ReleaseMovieClips(false);
     m_bComponentsLoaded = false;

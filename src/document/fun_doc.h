@@ -84,6 +84,8 @@ inline constexpr const char* kWebLinksWithLocalSecurity =
     "Exporting as Flash 8 with Local Playback Security set to Local may cause these pages not to display. "
     "Consider changing the file security to Network.";
 inline constexpr const char* kDontDisplayAgain = "Don't display again";
+// An open, import or export that ran out of memory: the command ends, the program goes on.
+inline constexpr const char* kNotEnoughMemory = "There is not enough memory to finish this command; it was stopped.";
 }  // namespace docmsg
 
 // One nested movie of the document (movie clip, button, component). The entry
@@ -188,6 +190,8 @@ public:
     platform::WriteStepProbe* m_pSaveProbe = nullptr;
     bool OnOpenDocument(const std::string& path) { return OpenFunFile(path); }
     bool OpenFunFile(const std::string& path);
+    // The steps of OpenFunFile, which ends them when memory runs out.
+    bool OpenFunFileSteps(const std::string& path, bool& outOfMemory);
 
     // ---- bug report ----
     void TraceToBugReport(const std::string& message) override;
@@ -352,6 +356,8 @@ public:
     // m_strLastScratchSwf. False after "SWF file was not created." (or the
     // failing step's own message); no file is then left under path.
     bool ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile);
+    // The steps of ExportSwfMovie, which ends them when memory runs out.
+    bool ExportSwfMovieSteps(const std::string& path, bool publish, bool toTargetFile);
     // Before a publish for player 8 or later whose movie may play local files only: warns when a
     // frame or button of any movie gets a web page ("http:"), unless the user asked not to be
     // warned again (the warning's check box keeps that in the program settings).
@@ -494,6 +500,15 @@ private:
     void InstallMainMovie(MovieHandle movie);
     void ReleaseMainMovie();
     void ReleaseMovieClips(bool keepLibrary);
+    // What an open replaces as one: the main movie, scenes, listed movies, export lists and samples.
+    struct ContentParts;
+    void SwapContentParts(ContentParts& parts) noexcept;
+    // ClearDocument but for the background picture.
+    void DropContents();
+    // The set-up of a document just read, on the model alone (the editor is told afterwards).
+    void SetUpReadDocument();
+    // The export writers and ease curves a document set up for editing has.
+    void MakeWritersAndCurves();
     void AddFirstScene(int frameCount);
     void TakeNewDocumentSettings();
 

@@ -147,8 +147,8 @@ void AppendAltFrames(CFunDoc& doc, CFunMovie& movie, bool offset) {
         movie.SetKeyFrameCount(0);
         AdjustLastScene(doc, -1);
     }
-    double dx = 0, dy = 0;
-    GetInsertOffset(movie, dx, dy);
+    float dx = 0, dy = 0;
+    movie.GetLibraryOffset(dx, dy);
     const bool move = offset && !movie.m_bMainMovie;
     OwnedList<CKeyFrame> frames = std::move(movie.m_AltFrames);
     movie.m_AltFrames.clear();
@@ -157,7 +157,7 @@ void AppendAltFrames(CFunDoc& doc, CFunMovie& movie, bool offset) {
         if (move) {
             for (int s = 0; s < kf->GetShapeCount(); ++s) {
                 if (ShapeByFrame* state = kf->GetShape(s)) {
-                    state->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+                    state->MoveBy(dx, dy);
                 }
             }
         }
@@ -221,12 +221,12 @@ namespace glim {
 namespace {
 
 // Copies alternate frame `from` into key frame `to`.
-void CopyAltFrame(const CKeyFrame& from, CKeyFrame& to, CFunDoc& doc, bool move, double dx, double dy) {
+void CopyAltFrame(const CKeyFrame& from, CKeyFrame& to, CFunDoc& doc, bool move, float dx, float dy) {
     for (int s = 0; s < from.GetShapeCount(); ++s) {
         const ShapeByFrame* state = from.GetShape(s);
         std::unique_ptr<ShapeByFrame> copy = state ? state->Clone() : nullptr;
         if (!copy) continue;
-        if (move) copy->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+        if (move) copy->MoveBy(dx, dy);
         to.AddShapeNoUndo(copy, &doc);
     }
     to.m_nTweens = from.m_nTweens;
@@ -261,8 +261,8 @@ void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range
     // Undo must tell the frames this insert appends from the user's own empty frames, even when
     // it appends none.
     movie.m_MarkingActions.push_back(value);
-    double dx = 0, dy = 0;
-    GetInsertOffset(movie, dx, dy);
+    float dx = 0, dy = 0;
+    movie.GetLibraryOffset(dx, dy);
     const bool move = range.offset && !movie.m_bMainMovie;
 
     for (int k = 0; k < count; ++k)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -222,6 +223,18 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
 }
 
 bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile) {
+    try {
+        return ExportSwfMovieSteps(path, publish, toTargetFile);
+    } catch (const std::bad_alloc&) {
+        // No file is written; the document keeps no mark of the export.
+        if (m_pSwfWriter) m_pSwfWriter->Abort();
+        if (m_pMainMovie) ClearKeyFrameMarks(*m_pMainMovie);
+        platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        return false;
+    }
+}
+
+bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool toTargetFile) {
     platform::Host& host = platform::GetHost();
     if (!m_pSwfWriter) m_pSwfWriter = std::make_unique<swf::SwfWriter>();
     swf::SwfWriter& w = *m_pSwfWriter;

@@ -274,7 +274,10 @@ std::optional<std::string> MakeMotionScriptTestMovie(CFunDoc& doc, const CEffect
     PreviewedMotionScript previewed(shape, effect ? effect->Clone() : nullptr);
     // The previewed effect counts for the version: an effect that needs a later player must not
     // be written for an earlier one.
-    const int version = MotionScriptTestVersion(doc.GetCurrentMovie());
+    // Nor may it be written for a player older than its engine needs: a frame engine's script
+    // does nothing in a Flash 5 movie.
+    const int version =
+        std::max(MotionScriptTestVersion(doc.GetCurrentMovie()), effect ? effect->GetMinPlayerVersion() : 5);
     swf::SwfWriter w;
     if (!OpenTestMovie(w, doc, version, width, height)) return files.Remove();
     uint16_t id = 0;

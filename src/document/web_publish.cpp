@@ -184,12 +184,9 @@ std::string SwfHtmlDefaultName(const CFunDoc& doc) {
 bool ExportSwfAndHtml(CFunDoc& doc, const SwfHtmlExport& request) {
     platform::Host& host = platform::GetHost();
     doc.m_Settings.m_strSwfSubfolder = request.subdirectory;
-    if (!doc.ExportSwfMovie(request.swfPath, true, true)) {
-        // A page of an earlier export would now show no movie or an old one.
-        std::error_code ec;
-        fs::remove(request.pagePath, ec);
-        return false;
-    }
+    // The driver has said why the movie was not written. A page would show no movie or an old one,
+    // so none is written, and a file already at that path is the user's and stays as it is.
+    if (!doc.ExportSwfMovie(request.swfPath, true, true)) return false;
     const fs::path pageFolder = fs::path(request.pagePath).parent_path();
     const fs::path programFolder = doc.GetApp() && !doc.GetApp()->m_strProgramFolder.empty()
                                        ? fs::path(doc.GetApp()->m_strProgramFolder)

@@ -175,7 +175,7 @@ const GlobalBuiltin kGlobals[] = {
     {"play", 0, 0, Builtin::Play},
     {"stop", 0, 0, Builtin::Stop},
     {"stopallsounds", 0, 0, Builtin::StopAllSounds},
-    {"fscommand", 2, 2, Builtin::FsCommand},
+    {"fscommand", 1, 2, Builtin::FsCommand},
     {"loadmovie", 1, 3, Builtin::LoadMovie},
     {"loadmovienum", 1, 3, Builtin::LoadMovie},
     {"unloadmovie", 0, 1, Builtin::UnloadMovie},
@@ -465,7 +465,11 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
                 EmitValue(cmd);
                 m_Out.Action(kActionStringAdd);
             }
-            EmitValue(*e.Arg(1));
+            // fscommand("quit") sends the command with no parameters.
+            if (e.ArgCount() > 1)
+                EmitValue(*e.Arg(1));
+            else
+                PushText("");
             m_Out.GetUrl2(0);
             NoValue(want);
             return;

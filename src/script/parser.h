@@ -78,6 +78,7 @@ private:
     AsFunctionLiteral* ParseFunctionExpression();
     bool ParseFunctionPart(bool named, AsFunctionPart& part, int& line);
     AsStatementList* ParseBlock();
+    void ReportMissingBrace();
     // Statements until one cannot begin, pushed on the statement stack.
     bool ParseStatementList(bool withFunctions);
     AsStatement* ParseInclude();

@@ -420,6 +420,9 @@ AsExpression* AsParser::ParsePrimary() {
             return New<AsLiteralExpression>(line, ExprKind::Integer, NextText());
         case Token::String:
             return New<AsLiteralExpression>(line, ExprKind::String, NextText());
+        case Token::Function:
+            // A function is a value wherever a value goes: an argument, an element, a member.
+            return ParseFunctionExpression();
         case Token::Slash: {
             // Regular-expression literals have no action form in the players this
             // compiler writes for.

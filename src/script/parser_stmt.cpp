@@ -256,6 +256,16 @@ bool AsParser::ParseStatementList(bool withFunctions) {
     }
 }
 
+// A block ends where no statement begins: the message says what stood there instead of the '}'.
+void AsParser::ReportMissingBrace() {
+    std::string text = AsMessageText(kMsgExpectingBrace);
+    if (Peek() == Token::Function)
+        text += ": a function is declared only at the top level of a script, not inside a block or another function";
+    else if (Peek() != Token::End)
+        text += ", found " + Describe(Peek(), m_Lookahead);
+    m_Unit.ReportErrorText(m_Lexer.CurrentLine(), text);
+}
+
 AsStatementList* AsParser::ParseBlock() {
     if (Peek() != Token::LBrace) return nullptr;
     int line;
@@ -263,7 +273,7 @@ AsStatementList* AsParser::ParseBlock() {
     StackMark<AsStatement*> statements(m_StatementStack);
     if (Peek() != Token::RBrace && !ParseStatementList(false)) return nullptr;
     if (Peek() != Token::RBrace) {
-        Error(kMsgExpectingBrace);
+        ReportMissingBrace();
         return nullptr;
     }
     AsStatementList* list = MakeStatementList(line, statements);
@@ -301,6 +311,9 @@ AsStatement* AsParser::ParseStatementInner() {
     if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
     if (AsStatement* s = ParseWith(); s || Failed()) return s;
     if (AsStatement* s = ParseLoop(); s || Failed()) return s;
+    // A statement that starts with the word function declares one; a function value stands
+    // inside an expression only.
+    if (Peek() == Token::Function) return nullptr;
     if (AsExpression* e = ParseExpression()) {
         ExpectSemicolon();
         return New<AsExpressionStatement>(e);

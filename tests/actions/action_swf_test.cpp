@@ -250,6 +250,44 @@ TEST(ActionSwf, InitClipOrders) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+// Init clips are written for the orders -1 up to 10 n - 1 of n listed movies: with two movies,
+// order 19 is the last written and order 25 is left out.
+TEST(ActionSwf, InitClipOrdersBeyondTenPerMovieAreNotWritten) {
+    auto movieWith = [](CFunMovie& movie, const std::string& script) {
+        auto kf = std::make_unique<CKeyFrame>();
+        auto a = MakeAction(ActionClass::ActionScripting);
+        a->SetText(script);
+        kf->AddAction(std::move(a));
+        movie.AddKeyFrame(std::move(kf));
+    };
+    CFunMovie late, last, none;
+    movieWith(late, "#initclip 25\r\nx = 1;\r\n#endinitclip");
+    movieWith(last, "#initclip 19\r\ny = 1;\r\n#endinitclip");
+    movieWith(none, "z = 1;");
+    swf::SwfWriter w;
+    w.Open(6);
+    ActionEmitContext ctx;
+    ASSERT_TRUE(WriteInitClipActions(w, {{&late, 1}, {&last, 2}, {&none, 3}}, ctx));
+    // The sprite ids of the DoInitAction tags (59) written.
+    std::vector<int> sprites;
+    const auto bytes = w.Buffer();
+    for (std::size_t at = 8; at + 2 <= bytes.size();) {
+        const unsigned header = bytes[at] | bytes[at + 1] << 8;
+        std::size_t length = header & 0x3F;
+        at += 2;
+        if (length == 0x3F) {
+            ASSERT_LE(at + 4, bytes.size());
+            length = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::size_t{bytes[at + 3]} << 24;
+            at += 4;
+        }
+        ASSERT_LE(at + length, bytes.size());
+        if (header >> 6 == 59) sprites.push_back(bytes[at] | bytes[at + 1] << 8);
+        at += length;
+    }
+    EXPECT_EQ(sprites, std::vector<int>{2});
+    for (CFunMovie* m : {&late, &last, &none}) m->DeleteContents();
+}
+
 // The lines a nested movie's holder sets come in a DoAction of their own when no script of the
 // first key frame carries them.
 TEST(ActionSwf, ScriptPrefixCarrier) {

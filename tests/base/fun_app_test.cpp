@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace glim::app;
 using glim::platform::HostGuard;
 using glim::platform::IDNO;
@@ -290,6 +293,31 @@ TEST(FunApp, KeyboardCodePageFollowsTheLocaleLanguage) {
         else
             unsetenv(s.name.c_str());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A save of a run killed half-way leaves its hidden temporary file in the working folder; the
+// next start removes it, and leaves alone a file of a writer still running and other names.
+TEST_F(FunAppTest, StartRemovesTheSavesThatKilledRunsLeft) {
+    const std::filesystem::path work = dir / "work";
+    std::filesystem::create_directories(work);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(gone, &status, 0);
+    const auto stale = work / (".doc.fun." + std::to_string(gone) + ".abcdefghij.tmp");
+    const auto running = work / (".doc.fun." + std::to_string(::getpid()) + ".abcdefghij.tmp");
+    const auto other = work / ".doc.fun.abcdefghij.tmp";
+    for (const auto& p : {stale, running, other}) std::ofstream(p) << "half";
+    TestApp app;
+    app.currentDirectory = work.string();
+    Start(app);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 }  // namespace

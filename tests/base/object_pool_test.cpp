@@ -74,6 +74,24 @@ TEST(ObjectPool, BlocksGoBackWhenTheirObjectsAreGone) {
     pool.Free(again, 64);
 }
 
+// The room the blocks have given out is what they hold of the system's memory (large pages aside):
+// reused room adds nothing, and an emptied block's room counts no more.
+TEST(ObjectPool, CarvedRoomFollowsTheObjectsThatReachedIt) {
+    ObjectPool pool(0);
+    std::vector<void*> objects;
+    for (int i = 0; i < 1000; ++i) objects.push_back(pool.Allocate(40));
+    EXPECT_EQ(pool.CarvedBytes(), 1000u * 40);
+    pool.Free(objects.back(), 40);
+    objects.back() = pool.Allocate(40);  // the freed room again
+    EXPECT_EQ(pool.CarvedBytes(), 1000u * 40);
+    void* other = pool.Allocate(100);  // rounded up to 104
+    EXPECT_EQ(pool.CarvedBytes(), 1000u * 40 + 104);
+    for (void* p : objects) pool.Free(p, 40);
+    EXPECT_EQ(pool.CarvedBytes(), 104u);
+    pool.Free(other, 100);
+    EXPECT_EQ(pool.CarvedBytes(), 0u);
+}
+
 TEST(ObjectPool, EmptyBlocksAreKeptForObjectsOfAnySizeUpToTheLimit) {
     ObjectPool pool(2);
     std::vector<void*> small;

@@ -167,7 +167,7 @@ TEST_F(SettingsTest, NumbersAreBroughtIntoRangeOnRead) {
         {"nYScoreDlg", 5000, &ProgramSettings::m_nYScoreDlg, 718},
         {"nYFillDlg", 5000, &ProgramSettings::m_nYFillDlg, 678},
         {"nXFillDlg", -20, &ProgramSettings::m_nXFillDlg, 0},
-        {"nSkillLevel", kSkillAdvanced, &ProgramSettings::m_nSkillLevel, kSkillBasic},
+        {"nSkillLevel", kSkillAdvanced, &ProgramSettings::m_nSkillLevel, kSkillAdvanced},
         {"nSkillLevel", kSkillOther, &ProgramSettings::m_nSkillLevel, kSkillBasic},
         {"nSkillLevel", kSkillWizards, &ProgramSettings::m_nSkillLevel, kSkillWizards},
     };

@@ -61,18 +61,7 @@ Fill FillOf(const Grab& g, const PixelBox& bar) {
 }
 
 // The smallest rectangle of the rows above `bottom` where two grabs of a window differ.
-PixelBox ChangedAbove(const Grab& a, const Grab& b, int bottom) {
-    PixelBox box{a.width, a.height, -1, -1};
-    for (int y = 0; y < std::min({bottom, a.height, b.height}); ++y)
-        for (int x = 0; x < std::min(a.width, b.width); ++x)
-            if (a.At(x, y) != b.At(x, y)) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-            }
-    return box;
-}
+PixelBox ChangedAbove(const Grab& a, const Grab& b, int bottom) { return ChangedBox(a, b, 0, 0, a.width, bottom); }
 
 // The row through the middle of the fill window's gradient bar: where a fifth of the way along it
 // is a light grey and four fifths a dark one (white to black), or -1.

@@ -255,16 +255,26 @@ bool DesktopSession::AnswerQuestion(const std::string& title, const std::string&
 }
 
 std::string DesktopSession::FindNarrowWindow(int maxWidth) {
-    std::string palette;
+    return FindWindowSized([maxWidth](int width, int) { return width > 0 && width < maxWidth; },
+                           std::chrono::minutes(1));
+}
+
+std::string DesktopSession::FindWindowSized(const std::function<bool(int width, int height)>& fits,
+                                            Patience patience) {
+    std::string found;
     WaitUntil([&] {
         for (const std::string& id : VisibleWindows({"--pid", std::to_string(m_editor)}))
-            if (const int width = m_x->Geometry(id)[2]; width > 0 && width < maxWidth) {
-                palette = id;
+            if (const std::array<int, 4> g = m_x->Geometry(id); fits(g[2], g[3])) {
+                found = id;
                 return true;
             }
         return false;
-    }, std::chrono::minutes(1));
-    return palette;
+    }, patience);
+    return found;
+}
+
+bool DesktopSession::Shows(const std::string& title) {
+    return !VisibleWindows({"--name", "^" + title + "$"}).empty();
 }
 
 int DesktopSession::WaitForExit(int seconds) {
@@ -289,6 +299,14 @@ bool DesktopSession::XDo(const std::vector<std::string>& args) {
 }
 
 bool DesktopSession::Click(int x, int y) { return Click(m_window, x, y); }
+
+bool DesktopSession::KeysTo(const std::string& window, const std::vector<std::string>& keys) {
+    if (GrabUntil(window, [](const Grab& g) { return !g.Empty(); }).Empty()) return false;
+    if (!XDo({"windowfocus", "--sync", window})) return false;
+    for (const std::string& key : keys)
+        if (!XDo({"key", "--clearmodifiers", key})) return false;
+    return true;
+}
 
 bool DesktopSession::Keys(const std::vector<std::string>& keys) {
     if (!XDo({"windowfocus", "--sync", m_window})) return false;
@@ -413,6 +431,57 @@ bool WritePpm(const Grab& g, const fs::path& path) {
     return true;
 }
 }  // namespace
+
+bool KeywordBlue(std::uint32_t c) {
+    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+    return b >= 0xC0 && b - std::max(r, g) >= 0x40 && r - g < 16 && g - r < 16;
+}
+
+int ChangedPixels(const Grab& a, const Grab& b, int left, int top, int right, int bottom) {
+    int changed = 0;
+    for (int y = std::max(top, 0); y < std::min({bottom, a.height, b.height}); ++y)
+        for (int x = std::max(left, 0); x < std::min({right, a.width, b.width}); ++x)
+            changed += a.At(x, y) != b.At(x, y);
+    return changed;
+}
+
+PixelBox ChangedBox(const Grab& a, const Grab& b, int left, int top, int right, int bottom) {
+    PixelBox box{b.width, b.height, -1, -1};
+    for (int y = std::max(top, 0); y < std::min({bottom, a.height, b.height}); ++y)
+        for (int x = std::max(left, 0); x < std::min({right, a.width, b.width}); ++x)
+            if (a.At(x, y) != b.At(x, y)) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+std::vector<int> MenuItemRows(const Grab& g, const PixelBox& area) {
+    const auto luminance = [](std::uint32_t c) { return int(c >> 16) + int((c >> 8) & 0xFF) + int(c & 0xFF); };
+    const int left = area.left + 26, right = area.right - 24;
+    std::vector<int> rows;
+    if (right - left < 20) return rows;
+    // The face: the lightest colour of the text column.
+    int face = 0;
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = left; x < right; ++x) face = std::max(face, luminance(g.At(x, y)));
+    int runStart = -1;
+    for (int y = area.top; y <= area.bottom + 1; ++y) {
+        int dark = 0;
+        if (y <= area.bottom)
+            for (int x = left; x < right; ++x) dark += luminance(g.At(x, y)) < face - 150 ? 1 : 0;
+        const bool text = dark > 0 && dark < (right - left) * 6 / 10;
+        if (text && runStart < 0) runStart = y;
+        if (!text && runStart >= 0) {
+            // A line of text is several lines of pixels; a separator's end is one or two.
+            if (y - runStart >= 4) rows.push_back((runStart + y - 1) / 2);
+            runStart = -1;
+        }
+    }
+    return rows;
+}
 
 void KeepGrab(const Grab& grab, const std::string& name) {
     const char* folder = std::getenv("GLIM_DESKTOP_SHOTS");

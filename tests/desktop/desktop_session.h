@@ -52,9 +52,28 @@ inline bool IsRowHighlight(std::uint32_t c) { return c == 0x0078D7u; }
 // The highlight of a list's current row, as the widget style paints it.
 inline bool IsListHighlight(std::uint32_t c) { return c == 0x308CC6u; }
 
+// The script editor's keyword blue, drawn with smoothed edges: a pixel belongs to it by its hue.
+bool KeywordBlue(std::uint32_t c);
+
+// How many pixels of the rectangle [left, right) x [top, bottom) differ between two grabs of the
+// same window.
+int ChangedPixels(const Grab& a, const Grab& b, int left, int top, int right, int bottom);
+
 // The lines of `a` that differ from `b`, a grab of the same window: the first run of them from the
 // top, as [first, last]; {-1, -1} when none differ.
 std::pair<int, int> FirstChangedBand(const Grab& a, const Grab& b);
+
+// The smallest rectangle, inside [left, right) x [top, bottom), of the pixels that differ between
+// two grabs of the same window (where a menu opened); empty when none differ.
+PixelBox ChangedBox(const Grab& a, const Grab& b, int left, int top, int right, int bottom);
+
+// The items of a pull-down menu whose face is `area` of the grab, found by their text, as the middle
+// line of each, from the top: a run of lines holding some pixels much darker than the face (black
+// text, or the grey of a disabled item) is one item; a line dark across most of the width (a
+// separator, the frame of the lit item) ends a run and is no item. Disabled items count, which
+// keys skip. The icon column at the left and the sub-menu arrows at the right are not read. A lit
+// item, filled dark across, is not found: the caller knows where it is.
+std::vector<int> MenuItemRows(const Grab& g, const PixelBox& area);
 
 // Writes the grab as a PPM file into the folder named by GLIM_DESKTOP_SHOTS, as `name`.ppm, so that
 // a reviewer can look at what a test saw; nothing when the variable is not set.
@@ -115,6 +134,8 @@ public:
     bool Click(int x, int y);
     // Presses keys (xdotool names: "ctrl+a", "shift+Right") with the main window focused.
     bool Keys(const std::vector<std::string>& keys);
+    // The same to another window of the editor, focused first once it has painted.
+    bool KeysTo(const std::string& window, const std::vector<std::string>& keys);
     // The main window as it shows now.
     Grab GrabWindow();
     // Grabs until `ready` accepts the picture and a second look a moment later shows the same, or
@@ -156,6 +177,11 @@ public:
     // empty (only _NET_WM_NAME carries the program's name) and a search by name never sees it.
     // Looked for up to a minute; empty when none came.
     std::string FindNarrowWindow(int maxWidth);
+    // A visible window of the editor whose size `fits` accepts (a fly-out bar, a history list),
+    // looked for up to `patience`; empty when none came.
+    std::string FindWindowSized(const std::function<bool(int width, int height)>& fits, Patience patience = kPatience);
+    // Whether a window whose title is exactly `title` shows now, without waiting.
+    bool Shows(const std::string& title);
     // That window as it shows now (empty when it does not show), and grabbed until `ready`
     // accepts it, as above.
     Grab GrabWindow(const std::string& window);

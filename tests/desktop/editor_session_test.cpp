@@ -2,7 +2,8 @@
 // keyboard, nudge, undo, drag with the mouse, redo, turn with the Rotate tracker, and see the
 // stage change in the window's own pixels; open the score, click a mark, drag an effect span,
 // and rename a frame in the Movie Overview; point at a Tools palette button and click it; open a
-// menu and see its look.
+// menu and see its look; copy a shape, start a new movie and paste it there; add a button, draw
+// its Up state and see it on the stage and in the Play window.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
@@ -228,7 +230,10 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     const int spanX = column.left + 2, spanY = (marks.top + marks.bottom) / 2;
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
     session.Settle(score);
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 9), std::to_string(spanY)}));
+    // A hand's drag passes every pixel on the way: the edge takes each position inside its limits
+    // and stays at the last of them when the pointer runs past.
+    for (int dx = 1; dx < 18; ++dx)
+        ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + dx), std::to_string(spanY)}));
     ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
     session.Settle(score);
 
@@ -265,15 +270,6 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     });
     EXPECT_EQ(name, "intro");
     EXPECT_EQ(fadeFrames, 2);
-}
-
-// How many pixels of a rectangle differ between two grabs of the same window.
-int ChangedPixels(const Grab& a, const Grab& b, int left, int top, int right, int bottom) {
-    int changed = 0;
-    for (int y = std::max(top, 0); y < std::min({bottom, a.height, b.height}); ++y)
-        for (int x = std::max(left, 0); x < std::min({right, a.width, b.width}); ++x)
-            changed += a.At(x, y) != b.At(x, y);
-    return changed;
 }
 
 TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenClicked) {
@@ -381,6 +377,179 @@ TEST_F(EditorSessionTest, AnOpenMenuShowsTheLightIconColumnAndTheFramedHighlight
     EXPECT_EQ(column, g.At(item.left + 20, item.bottom + 4)) << "the column is 22 pixels wide";
     EXPECT_EQ(face, g.At(item.left + 23, item.bottom + 4));
     ASSERT_TRUE(session.Keys({"Escape", "Escape"}));
+}
+
+// Ctrl+A, Ctrl+C, File > New (Ctrl+N): the stage is empty; Ctrl+V pastes the copied square into
+// the new movie.
+TEST_F(EditorSessionTest, ACopySurvivesFileNew) {
+    const std::string path = SquareDocument();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    const Grab first = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    const PixelBox square = FindPixels(first, IsRed);
+    ASSERT_FALSE(square.Empty()) << "the square never showed";
+
+    ASSERT_TRUE(session.Keys({"ctrl+a", "ctrl+c", "ctrl+n"}));
+    const Grab emptied = session.GrabUntil([](const Grab& g) { return FindPixels(g, IsRed).Empty(); });
+    KeepGrab(emptied, "copy-new");
+    ASSERT_TRUE(FindPixels(emptied, IsRed).Empty()) << "File > New left the square";
+    ASSERT_TRUE(session.Keys({"ctrl+v"}));
+    const Grab pasted = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    KeepGrab(pasted, "copy-new-pasted");
+    const PixelBox again = FindPixels(pasted, IsRed);
+    ASSERT_FALSE(again.Empty()) << "Paste after File > New showed nothing";
+    // The pasted square stands selected, its corner handles beside it: its width is read along
+    // its middle row, where no handle stands.
+    const auto redRun = [](const Grab& g, const PixelBox& box) {
+        const int y = (box.top + box.bottom) / 2;
+        int run = 0;
+        for (int x = box.left; x <= box.right; ++x) run += IsRed(g.At(x, y)) ? 1 : 0;
+        return run;
+    };
+    EXPECT_NEAR(redRun(pasted, again), redRun(first, square), 2);
+    EXPECT_NEAR(again.left, square.left, 8);
+    EXPECT_NEAR(again.top, square.top, 8);
+}
+
+// The stage in a grab of the main window: the top-left corner and width of the first row that
+// holds a run of white at least `minWidth` long; {-1, -1} and 0 when none does.
+struct StageRow {
+    int left = -1, top = -1, width = 0;
+};
+StageRow FindStage(const Grab& g, int minWidth) {
+    for (int y = 0; y < g.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < g.width; ++x) {
+            run = g.At(x, y) == 0xFFFFFFu ? run + 1 : 0;
+            if (run >= minWidth) {
+                const int start = x - run + 1;
+                int end = x;
+                while (end + 1 < g.width && g.At(end + 1, y) == 0xFFFFFFu) ++end;
+                return {start, y, end - start + 1};
+            }
+        }
+    }
+    return {};
+}
+// A shape's border drawn in the default dark colour.
+bool IsDark(std::uint32_t c) { return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; }
+
+// Clicks the item `index` (0 the first, disabled items counted) of the pull-down that `keys` open
+// from the main window, the rows read from a grab of the screen; `area` gets the pull-down's face
+// and `shown` the screen before the click. Keys would skip the disabled rows.
+void ClickMenuRow(DesktopSession& session, const std::vector<std::string>& keys, std::size_t index,
+                  PixelBox& area, Grab& shown, const std::string& shot) {
+    const auto isFrame = [](std::uint32_t c) { return c == 0x000080; };
+    const Grab closed = session.GrabWindow("root");
+    ASSERT_TRUE(session.Keys(keys));
+    const Grab open = session.GrabUntil("root", [&](const Grab& g) { return !FindPixels(g, isFrame).Empty(); });
+    KeepGrab(open, shot);
+    shown = open;
+    const PixelBox lit = FindPixels(open, isFrame);
+    ASSERT_FALSE(lit.Empty()) << "the menu did not open";
+    const PixelBox changed = ChangedBox(closed, open, lit.left, lit.top, lit.right + 1, open.height);
+    area = {lit.left, lit.top, lit.right, changed.bottom};
+    // The first item is the lit one; the others are read below it.
+    std::vector<int> rows = MenuItemRows(open, {lit.left, lit.bottom + 1, lit.right, changed.bottom});
+    rows.insert(rows.begin(), (lit.top + lit.bottom) / 2);
+    ASSERT_GT(rows.size(), index) << "the menu shows " << rows.size() << " items";
+    // The pointer rests on the row, as a hand's does, before the click.
+    const std::string x = std::to_string(area.left + 60), y = std::to_string(rows[index]);
+    ASSERT_TRUE(session.XDo({"mousemove", x, std::to_string(rows[index] - 2), "sleep", "0.3", "mousemove", x, y,
+                             "sleep", "0.3", "click", "1"}))
+        << "row " << index << " at " << y << " of " << rows.size();
+}
+
+// Shapes > Add Button, Shapes > Draw > Rectangle dragged over the middle of the stage in the Up
+// state, the bar's "Main movie" button: the button shows where the rectangle was drawn, and the
+// Play window plays it.
+TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
+    using namespace std::chrono_literals;
+    const std::string path = SquareDocument();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    const Grab main = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    const StageRow stage = FindStage(main, 540);
+    ASSERT_GT(stage.width, 0) << "no stage";
+
+    // Shapes > Add Button: the tenth item of the Basic Shapes menu (Select/Move, Selection Scope,
+    // Select All, Unselect All, Invert Selection, Last Selection, Hide Shapes | Draw, Add Text... |
+    // Add Button).
+    PixelBox shapes;
+    Grab before;
+    ASSERT_NO_FATAL_FAILURE(ClickMenuRow(session, {"alt+s"}, 9, shapes, before, "button-menu"));
+    const Grab states = session.GrabUntil([](const Grab& g) { return FindPixels(g, IsRed).Empty(); });
+    KeepGrab(states, "button-states");
+    ASSERT_TRUE(FindPixels(states, IsRed).Empty())
+        << "the button's states never opened; items read: " << MenuItemRows(session.GrabWindow("root"), shapes).size();
+    const StageRow inStates = FindStage(states, 540);
+    ASSERT_GT(inStates.width, 0) << "no stage in the button's states";
+    // The hint about buttons opens over the stage; it is closed.
+    if (const std::string hint = session.FindWindow("Hint"); !hint.empty()) {
+        ASSERT_TRUE(session.XDo({"windowfocus", "--sync", hint}));
+        ASSERT_TRUE(session.XDo({"key", "Escape"}));
+        ASSERT_TRUE(session.WaitForWindowGone("Hint"));
+    }
+
+    // Shapes > Draw (the eighth item), then the sub-menu's first item, Rectangle.
+    ASSERT_NO_FATAL_FAILURE(ClickMenuRow(session, {"alt+s"}, 7, shapes, before, "button-menu-again"));
+    const Grab sub = session.GrabUntil("root", [&](const Grab& g) {
+        return !ChangedBox(before, g, shapes.right + 1, 0, g.width, g.height).Empty();
+    });
+    KeepGrab(sub, "button-draw-menu");
+    const PixelBox drawMenu = ChangedBox(before, sub, shapes.right + 1, 0, sub.width, sub.height);
+    ASSERT_FALSE(drawMenu.Empty()) << "the Draw sub-menu did not open";
+    const std::vector<int> drawRows = MenuItemRows(sub, drawMenu);
+    ASSERT_FALSE(drawRows.empty());
+    const std::string rectX = std::to_string(drawMenu.left + 60), rectY = std::to_string(drawRows[0]);
+    ASSERT_TRUE(session.XDo({"mousemove", rectX, rectY, "sleep", "0.3", "click", "1"}));
+
+    // The rectangle dragged from (225, 100) to (325, 200) on the stage.
+    const std::string window = session.Window();
+    const auto at = [&](int v, int origin) { return std::to_string(origin + v); };
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, at(225, inStates.left), at(100, inStates.top),
+                             "mousedown", "1", "sleep", "0.3", "mousemove", "--window", window,
+                             at(275, inStates.left), at(150, inStates.top), "sleep", "0.3", "mousemove", "--window",
+                             window, at(325, inStates.left), at(200, inStates.top), "sleep", "0.3", "mouseup", "1"}));
+    const auto drawnBox = [](const Grab& g, const StageRow& s) {
+        return FindPixels(g, IsDark, s.left + 180, s.top + 60, s.left + 370, s.top + 240);
+    };
+    const Grab drawn = session.GrabUntil([&](const Grab& g) { return !drawnBox(g, inStates).Empty(); });
+    KeepGrab(drawn, "button-drawn");
+    ASSERT_FALSE(drawnBox(drawn, inStates).Empty()) << "no rectangle was drawn";
+
+    // The bar's "Main movie" button, right of the symbol's name: back in the main movie.
+    // The first line below the menu bar (whose titles the open menus lit) that the button's bar
+    // changed, read against the grab with the rectangle drawn, where no menu is open.
+    const int menuBottom = FindPixels(main, [&](std::uint32_t c) { return c != main.At(0, 0); }, 0, 0, 4, main.height).top;
+    int barTop = -1;
+    for (int y = std::max(menuBottom, 22); y < std::min(main.height, drawn.height) && barTop < 0; ++y)
+        for (int x = 0; x < std::min(main.width, drawn.width) && barTop < 0; ++x)
+            if (main.At(x, y) != drawn.At(x, y)) barTop = y;
+    ASSERT_GE(barTop, 0);
+    ASSERT_TRUE(session.Click(160, barTop + 12));
+    const Grab back = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    KeepGrab(back, "button-back");
+    ASSERT_FALSE(FindPixels(back, IsRed).Empty()) << "not back in the main movie";
+    const StageRow again = FindStage(back, 540);
+    const PixelBox button = drawnBox(back, again);
+    ASSERT_FALSE(button.Empty()) << "the button does not show on the stage";
+    EXPECT_NEAR(button.left - again.left, 225, 8);
+    EXPECT_NEAR(button.top - again.top, 100, 8);
+    EXPECT_NEAR(button.right - again.left, 325, 8);
+    EXPECT_NEAR(button.bottom - again.top, 200, 8);
+
+    // Play > Play in Web Browser: the Play window shows the button's border, about 100 px wide.
+    ASSERT_TRUE(session.Keys({"alt+l", "Return"}));
+    const std::string play = session.FindWindow("Play");
+    ASSERT_FALSE(play.empty()) << "no Play window";
+    const auto playsButton = [](const Grab& g) {
+        const PixelBox b = FindPixels(g, IsDark, 20, 20, g.width - 20, g.height - 80);
+        return !b.Empty() && b.right - b.left > 80 && b.right - b.left < 120;
+    };
+    const Grab playing = session.GrabOnScreenUntil(play, playsButton, 4min);
+    KeepGrab(playing, "button-play");
+    EXPECT_TRUE(playsButton(playing)) << "the Play window does not show the button";
 }
 
 TEST_F(EditorSessionTest, FileExitEndsTheProgramWithStatusZero) {

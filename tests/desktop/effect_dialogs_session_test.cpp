@@ -276,9 +276,10 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     KeepGrab(panelShown, "clip-panel");
     std::pair<int, int> filtersRow;
     ASSERT_NO_FATAL_FAILURE(OpenFromPanelRow(session, panel, "  Filt", filtersRow));
-    const std::string filters = session.SettledWindow("Filter Effects");
+    // Painted first: the steps below wait for their rows to differ from this grab.
+    std::string filters;
+    const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 300; });
     ASSERT_FALSE(filters.empty()) << "no Filter Effects window";
-    const Grab empty = session.GrabOnScreenUntil(filters, [](const Grab& g) { return g.height > 300; });
     ASSERT_TRUE(session.Click(filters, 50, 21));
     const Grab menu = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, empty, 80, 90) > 0; });
     KeepGrab(menu, "filter-menu");
@@ -318,6 +319,8 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     EXPECT_TRUE(handleThere(dragged)) << "the point does not show at 59 %, 50 %";
     // OK (above Cancel at the lower right): the row's spread column no longer says all frames.
     ASSERT_TRUE(session.Click(spread, graph.width - 52, graph.height - 51));
+    // Gone first: a grab of the rows while it still covers them would show a change of its own.
+    ASSERT_TRUE(session.WaitForWindowGone("Specify Value by Frame"));
     const Grab edited = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, current, 166, 178) > 0; });
     KeepGrab(edited, "filter-edited");
     EXPECT_GT(ChangedRows(edited, current, 166, 178), 0) << "the spread column did not change";

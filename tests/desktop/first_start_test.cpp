@@ -1,7 +1,8 @@
 // The program started as a new user starts it: the built program, from a folder of the user's, with
 // no settings yet and its data found by itself next to it. It opens the sample document without a
 // warning (the components document and the other generated data are there), asks its first-run
-// questions, and Play in Web Browser writes a page that plays the movie with the player beside it.
+// questions, and Play in Web Browser writes a page that plays the movie with the player beside it;
+// File > Exit takes the page and the movie away again.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,16 @@ TEST_F(FirstStartTest, OpensWithoutWarningAndItsBrowserPreviewPlaysTheMovie) {
     EXPECT_TRUE(fs::is_regular_file(work / "ruffle" / "ruffle.js")) << "the page's player is missing";
     EXPECT_NE(page.find("~player.swf"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(work / "~player.swf")) << "the page's movie is missing";
+
+    // The Play window closed, File > Exit ends the program, and the preview's files go with it:
+    // no "~" file is left in the folder the program was started from.
+    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", play}));
+    ASSERT_TRUE(session.XDo({"key", "Escape"}));
+    ASSERT_TRUE(session.WaitForWindowGone("Play"));
+    ASSERT_TRUE(session.Keys({"alt+f", "x"}));
+    EXPECT_EQ(session.WaitForExit(60), 0);
+    for (const fs::directory_entry& e : fs::directory_iterator(work))
+        EXPECT_NE(e.path().filename().string().front(), '~') << e.path().filename() << " left after Exit";
 }
 
 }  // namespace

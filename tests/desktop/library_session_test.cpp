@@ -65,15 +65,15 @@ int InkRows(const Grab& g, int left, int top, int right, int bottom) {
 // and its buttons' column with the rows of New, Describe, Link Name and Usage.
 constexpr int kListLeft = 14, kListTop = 56, kUsedLeft = 160, kLinkLeft = 212, kListRight = 298, kListBottom = 270;
 constexpr int kButtonsX = 524, kCloseY = 75, kNewY = 103, kDescribeY = 187, kLinkNameY = 215, kUsageY = 243;
-// The wizards bar's list; Step 2's third image and its Up button; the slide show panel's Content
+// The wizards bar's list (in the first row of bars: the navigation bar docks at the foot); Step 2's third image and its Up button; the slide show panel's Content
 // row and the button its value shows once the row is current; the content dialog's third row and
 // its up and edit buttons; the slide editor's "Slide duration (sec)" box and OK.
-constexpr int kWizardListX = 80, kWizardListY = 60, kThirdImageY = 81, kUpX = 440, kUpY = 57;
+constexpr int kWizardListX = 80, kWizardListY = 36, kThirdImageY = 81, kUpX = 440, kUpY = 57;
 constexpr int kContentRowY = 95, kContentButtonX = 141;
 constexpr int kThirdSlideY = 74, kSlideButtonsY = 21, kSlideUpX = 309, kSlideEditX = 137;
 constexpr int kDurationX = 300, kDurationY = 106, kSlideOkX = 328, kSlideOkY = 651;
 // The "Main movie" button of the bar shown while a movie clip is edited.
-constexpr int kMainMovieX = 860, kMainMovieY = 39;
+constexpr int kMainMovieX = 215;
 
 // Return pressed in a window (its OK), which then goes; false when it stays.
 bool Dismiss(DesktopSession& session, const std::string& window, const std::string& title) {
@@ -129,6 +129,8 @@ protected:
     // The Symbol Library (F11) as a new user tries it on the movie clips: Describe, Link Name,
     // Usage, then New, each seen in the saved document or on the window.
     void UseSymbolLibrary(DesktopSession& session, const std::string& path) {
+        // The window before the library opens: the clip's bar is found against it later.
+        const Grab plain = session.Settle();
         ASSERT_TRUE(session.Keys({"F11"}));
         const std::string library = session.FindWindow("Symbol Library");
         ASSERT_FALSE(library.empty()) << "no Symbol Library";
@@ -186,10 +188,18 @@ protected:
         ASSERT_TRUE(answer(kNewY, "Description of Symbol", {"Return"})) << "New";
         ASSERT_TRUE(session.WaitForWindowGone("Symbol Library"));
         // The clip's bar names it; its "Main movie" button goes back, where the document saves.
-        KeepGrab(session.GrabWindow(), "symbol-editing");
+        const Grab editing = session.Settle();
+        KeepGrab(editing, "symbol-editing");
+        // The clip's bar: the first line below the menu bar that it changed. Its "Main movie"
+        // button stands right of the clip's name.
+        int barTop = -1;
+        for (int y = 22; y < std::min(plain.height, editing.height) && barTop < 0; ++y)
+            for (int x = 0; x < std::min(plain.width, editing.width) && barTop < 0; ++x)
+                if (plain.At(x, y) != editing.At(x, y)) barTop = y;
+        ASSERT_GE(barTop, 0) << "no bar of the clip";
         bool created = false;
         for (int attempt = 0; attempt < 5 && !created; ++attempt) {
-            ASSERT_TRUE(session.Click(kMainMovieX, kMainMovieY));
+            ASSERT_TRUE(session.Click(kMainMovieX, barTop + 12));
             ASSERT_TRUE(session.Keys({"ctrl+s"}));
             created = SavedLibraryHas(path, 10s, saved,
                                       [&](const CFunMovie& m) { return m.m_Description == offered; });
@@ -502,7 +512,8 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     };
     Grab last;
     for (int attempt = 0; attempt < 5 && !whole(last); ++attempt) {
-        ASSERT_TRUE(session.Click(313, 35));
+        // The navigation bar's "last key frame" button, on the bar at the window's foot.
+        ASSERT_TRUE(session.Click(313, session.GrabWindow().height - 38));
         last = session.GrabUntil(whole, 30s);
     }
     KeepGrab(last, "template-last-frame");

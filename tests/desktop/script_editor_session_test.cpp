@@ -24,10 +24,6 @@ namespace {
 
 // The editor's colours drawn with smoothed edges: a pixel belongs to a colour's family by its hue.
 bool Neutral(int a, int b) { return a - b < 16 && b - a < 16; }
-bool KeywordBlue(std::uint32_t c) {
-    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
-    return b >= 0xC0 && b - std::max(r, g) >= 0x40 && Neutral(r, g);
-}
 bool StringRed(std::uint32_t c) {
     const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
     return r >= 0xF0 && r - std::max(g, b) >= 0x40 && Neutral(g, b);

@@ -1,6 +1,6 @@
 // The .fun document reader under fuzzing: each input is opened as a document the way File/Open
 // opens one (plain or gzip-compressed text, header, scenes, movies, shapes), and a document that
-// opens is written out again. LLVMFuzzerTestOneInput is the libFuzzer entry (built with
+// opens is saved again. LLVMFuzzerTestOneInput is the libFuzzer entry (built with
 // -DGLIM_FUZZER_BUILD, see scripts/fuzz); in the test program a smoke run feeds it the sample
 // documents of the test data and damaged copies of them.
 
@@ -56,10 +56,9 @@ int FuzzDocument(const uint8_t* data, size_t size) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc& doc = Editor();
-    if (doc.OpenFunFile(path)) {
-        std::string text;
-        doc.WriteText(text);
-    }
+    // The save walks the document's movies the way the open does: a tree of clips that share
+    // their movies must not cost time that doubles with each level.
+    if (doc.OpenFunFile(path)) doc.OnSave((Scratch().Folder() / "saved.fun").string());
     return 0;
 }
 

@@ -143,7 +143,9 @@ TEST_F(SaveInterrupt, TheMessageGivesWhatStoodInTheWay) {
         {ENOSPC, "The disk is full."},
         {EDQUOT, "The disk is full."},
         {EROFS, "The disk is read-only."},
-        {EACCES, "The file could not be accessed."},
+        // The new file is made in the document's folder first: that is what was refused.
+        {EACCES, "The folder is not writable."},
+        {EPERM, "The folder is not writable."},
         {EIO, "There was a hardware error."},
     };
     for (const Case& c : cases) {

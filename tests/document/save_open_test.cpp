@@ -1,5 +1,6 @@
 #include "doc_fixture.h"
 
+#include "formats/fun/current_movie_lists.h"
 #include "formats/fun/doc_io.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
@@ -72,6 +73,27 @@ TEST_F(SaveOpen, RoundTripThroughFilesReSavesByteForByte) {
         }
     }
     EXPECT_TRUE(m_host.Messages().empty()) << m_host.Messages().front().text;
+}
+
+// Each state names its shape by its place in the movie's list: a save looks the places up in a
+// table, not by walking the list once per state (which made saves quadratic in the shapes), and
+// the text is the same as before.
+TEST_F(SaveOpen, SaveFindsShapePlacesWithoutWalkingTheList) {
+    auto doc = NewDoc();
+    CFunMovie& main = *doc->GetMainMovie();
+    constexpr int kShapes = 2000;
+    for (int i = 0; i < kShapes; ++i) AddSquareTo(*doc, main, 0, static_cast<float>(i % 50), 0, 10, MakeRgb(0, 0, 255));
+    const std::string first = Path("many.fun");
+    const std::uint64_t before = CurrentMovieLists::ListWalks();
+    ASSERT_TRUE(doc->OnSave(first));
+    EXPECT_LT(CurrentMovieLists::ListWalks() - before, static_cast<std::uint64_t>(kShapes / 10));
+
+    auto read = NewDoc();
+    ASSERT_TRUE(read->OpenFunFile(first));
+    EXPECT_EQ(read->GetMainMovie()->GetShapeParentCount(), kShapes);
+    const std::string second = Path("many-again.fun");
+    ASSERT_TRUE(read->OnSave(second));
+    EXPECT_EQ(Unpacked(second), Unpacked(first));
 }
 
 TEST_F(SaveOpen, SaveRepairsSceneCountsAndKeepsABackup) {

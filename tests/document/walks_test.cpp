@@ -6,6 +6,12 @@
 #include "base/system/trace_log.h"
 #include "document/doc_walks.h"
 #include "document/export_settings.h"
+#include "document/swf_import/swf_file_import.h"
+#include "effects/transition/transitions.h"
+#include "formats/swf/button.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/clip/clip.h"
 #include "model/shape/shape_parent.h"
 #include "support/clip_shapes.h"
 
@@ -27,7 +33,7 @@ void Show(CFunMovie& owner, CFunMovie& shown) { owner.AddShapeParent(std::make_u
 
 using Walks = DocTest;
 
-TEST_F(Walks, EveryUseIsVisitedButAMovieNeverInsideItself) {
+TEST_F(Walks, EachMovieIsVisitedOnceAndNeverInsideItself) {
     CFunMovie top, clip, inner;
     Show(top, clip);
     Show(top, clip);
@@ -37,9 +43,7 @@ TEST_F(Walks, EveryUseIsVisitedButAMovieNeverInsideItself) {
     Show(top, top);     // a shape showing its own movie
     std::map<const CFunMovie*, int> visits;
     WalkMovieTree(&top, [&](CFunMovie& m) { ++visits[&m]; });
-    EXPECT_EQ(visits[&top], 1);
-    EXPECT_EQ(visits[&clip], 3);
-    EXPECT_EQ(visits[&inner], 3);
+    EXPECT_EQ(visits, (std::map<const CFunMovie*, int>{{&top, 1}, {&clip, 1}, {&inner, 1}}));
 
     inner.m_LinkageName = "deep";
     EXPECT_TRUE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "deep"; }));
@@ -65,6 +69,96 @@ TEST_F(Walks, ButtonFlaggedShapesBecomeButtonsInEveryMovieOfTheTree) {
     ASSERT_EQ(inner.GetKeyFrame(0)->GetShapeCount(), 1);
     EXPECT_NE(dynamic_cast<CButtonByFrame*>(inner.GetKeyFrame(0)->GetShape(0)), nullptr);
     EXPECT_EQ(ConvertButtonShapesInMovieTree(*doc, doc->GetMainMovieHolder(), main), 0);
+}
+
+// Clips that share a nested movie: the main movie places clip `depth` twice, and clip k places
+// clip k - 1 twice, so that the deepest movie is reached by 2^depth paths.
+void ShareClips(CFunDoc& doc, int depth) {
+    CFunMovie* owner = doc.GetMainMovie();
+    for (int k = depth; k >= 1; --k) {
+        CShapeSprite* clip = AddClipTo(doc, *owner, "clip" + std::to_string(k));
+        std::unique_ptr<CShapeParent> twin = clip->CloneWithName("twin" + std::to_string(k));
+        auto* second = static_cast<CShapeSprite*>(twin.get());
+        second->m_nLevel = owner->GetShapeParentCount();
+        owner->AddShapeParent(std::move(twin));
+        PlaceClip(doc, *owner, 0, clip, 0, 0);
+        PlaceClip(doc, *owner, 0, second, 50, 0);
+        owner = clip->GetMovie();
+    }
+    AddSquareTo(doc, *owner, 0, 0, 0, 10, MakeRgb(0, 0, 255));
+}
+
+// The same as a SWF file: sprite k places sprite k - 1 at two depths, the main timeline sprite
+// `depth` twice.
+std::string SharedSpritesSwf(int depth) {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(false);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    auto place = [&w](uint16_t id) {
+        for (uint16_t d : {1, 2}) {
+            swf::PlaceObject p;
+            p.depth = d;
+            p.characterId = id;
+            p.matrix = swf::Matrix::Translate(swf::Twips(d * 100), swf::Twips(0));
+            swf::WritePlaceObject2(w, p);
+        }
+        w.WriteShowFrame();
+    };
+    swf::BeginDefineSprite(w, 1, 1);
+    w.WriteShowFrame();
+    swf::EndDefineSprite(w);
+    for (int k = 2; k <= depth; ++k) {
+        swf::BeginDefineSprite(w, static_cast<uint16_t>(k), 1);
+        place(static_cast<uint16_t>(k - 1));
+        swf::EndDefineSprite(w);
+    }
+    place(static_cast<uint16_t>(depth));
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// Open, save, export and import of such a tree enter each movie a bounded number of times, not
+// once per path (2^22 and 2^30 paths).
+TEST_F(Walks, SharedClipsAreWalkedOncePerMovie) {
+    for (const int depth : {22, 30}) {
+        SCOPED_TRACE(depth);
+        // Each command runs a few dozen walks, each entering every movie at most once.
+        const std::uint64_t bound = 64u * static_cast<std::uint64_t>(depth + 8);
+        auto doc = NewDoc();
+        ShareClips(*doc, depth);
+        const std::string saved = Path("shared" + std::to_string(depth) + ".fun");
+        auto measured = [&](const char* command, const std::function<bool()>& run) {
+            const std::uint64_t before = MovieWalkVisits();
+            EXPECT_TRUE(run()) << command;
+            EXPECT_LE(MovieWalkVisits() - before, bound) << command;
+        };
+        measured("save", [&] { return doc->OnSave(saved); });
+        measured("export", [&] { return doc->ExportSwfMovie(Path("shared.swf"), true, true); });
+        {
+            // Clips that grow from small scale about the middle of their bounds, which take every
+            // clip inside them: each movie is measured once for each place it is seen at, not once
+            // per path.
+            auto growing = NewDoc();
+            ShareClips(*growing, depth);
+            for (const auto& p : growing->GetMainMovie()->m_ShapeParents)
+                if (p && p->GetNestedMovie()) p->AddEffect(EffectList::Transitions, std::make_unique<CExpand>());
+            const std::uint64_t before = ClipContentWalks();
+            measured("export growing", [&] { return growing->ExportSwfMovie(Path("growing.swf"), true, true); });
+            const std::uint64_t walks = ClipContentWalks() - before;
+            EXPECT_GT(walks, 0u);
+            EXPECT_LE(walks, 64u * static_cast<std::uint64_t>((depth + 8) * (depth + 8)));
+        }
+        auto opened = NewDoc();
+        measured("open", [&] { return opened->OpenFunFile(saved); });
+
+        const std::string swfPath = Path("shared" + std::to_string(depth) + ".swf");
+        WriteBytes(swfPath, SharedSpritesSwf(depth));
+        auto target = NewDoc();
+        m_host.QueueFolderAnswer(m_dir.string());
+        measured("import", [&] { return ImportSwfFileIntoMovie(*target, swfPath, {}) == 1; });
+    }
 }
 
 TEST_F(Walks, NumberingOfNestedMovies) {

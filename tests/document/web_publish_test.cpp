@@ -74,6 +74,30 @@ TEST_F(WebPublish, FailedExportRemovesTheEarlierPage) {
     EXPECT_FALSE(m_host.Messages().empty());
 }
 
+// When the movie cannot be written, the page is not written either, and a file already standing
+// at the page's path (the user's own page) stays as it was; the user is told.
+TEST_F(WebPublish, FailedSwfAndHtmlExportLeavesThePagePathAlone) {
+    for (const bool pageExists : {true, false}) {
+        SCOPED_TRACE(pageExists);
+        const fs::path folder = m_dir / (pageExists ? "with" : "without");
+        // The movie cannot be written where a folder stands.
+        fs::create_directories(folder / "intro.swf" / "x");
+        if (pageExists) WriteBytes(folder / "intro.html", "the user's own page");
+        auto doc = NewDoc();
+        m_host.ClearRecords();
+        SwfHtmlExport request;
+        request.swfPath = (folder / "intro.swf").string();
+        request.pagePath = (folder / "intro.html").string();
+        request.withRuffle = false;
+        EXPECT_FALSE(ExportSwfAndHtml(*doc, request));
+        EXPECT_FALSE(m_host.Messages().empty());
+        if (pageExists)
+            EXPECT_EQ(ReadBytes(folder / "intro.html"), "the user's own page");
+        else
+            EXPECT_FALSE(fs::exists(folder / "intro.html"));
+    }
+}
+
 TEST_F(WebPublish, ExportWithPublishedPage) {
     auto doc = NewDoc();
     doc->SetPathName(Path("intro.fun"));

@@ -32,6 +32,14 @@ protected:
     }
     void DragOnStage(PointI from, PointI to, int steps = 6) { test::DragOnStage(controller, m_host, *doc, from, to, steps); }
     void ClickOnStage(PointI at) { test::ClickOnStage(controller, *doc, at); }
+    // A new document in an 800 x 600 view, drawn in these settings' fill, border and thickness.
+    void StartDrawing(const app::MainFrameSettings& settings) {
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        controller.SetViewSize(800, 600);
+        controller.GoToKeyFrame(0);
+        editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+    }
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
@@ -39,15 +47,11 @@ protected:
 };
 
 TEST_F(DrawnShapesPlayerTest, TheMovieShowsTheShapesWhereTheyWereDrawnMovedAndTurned) {
-    doc = NewDoc();
-    controller.SetDocument(doc.get());
-    controller.SetViewSize(800, 600);
-    controller.GoToKeyFrame(0);
     app::MainFrameSettings settings;
     settings.m_nFillColorDef = MakeRgb(250, 140, 20);
     settings.m_nBorderColorDef = MakeRgb(20, 40, 200);
     settings.m_nBorderThickDef = 6;
-    editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+    StartDrawing(settings);
 
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_RECTANGLE));
     DragOnStage({40, 40}, {140, 100});
@@ -102,6 +106,36 @@ TEST_F(DrawnShapesPlayerTest, TheMovieShowsTheShapesWhereTheyWereDrawnMovedAndTu
     // The canvas itself shows each shape in the drawing defaults, not white.
     EXPECT_EQ(canvas.GetPixel(120, 90), settings.m_nFillColorDef);
     EXPECT_EQ(canvas.GetPixel(260, 70), settings.m_nFillColorDef);
+}
+
+// Shapes > Add Button, a rectangle drawn in the middle of the stage in the Up state, back to the
+// main movie: the played movie shows the button where the rectangle was drawn.
+TEST_F(DrawnShapesPlayerTest, AButtonDrawnInItsUpStatePlaysWhereItWasDrawn) {
+    app::MainFrameSettings settings;
+    settings.m_nFillColorDef = MakeRgb(250, 140, 20);
+    StartDrawing(settings);
+
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BUTTON));
+    ASSERT_TRUE(controller.IsSymbolState());
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_RECTANGLE));
+    DragOnStage({225, 100}, {325, 200});
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
+    ASSERT_TRUE(controller.IsMainMovieCurrent());
+
+    const std::string exported = Path("button.swf");
+    m_host.QueueFileAnswer(exported);
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXPORT_AS_SWF));
+    const std::filesystem::path stopped = Path("button-stopped.swf");
+    ASSERT_TRUE(testing::StopAtFrame(exported, stopped, 0));
+    testing::PlayOptions options = testing::StoppedOptions();
+    options.probes = {{275, 150}, {235, 110}, {315, 190}, {200, 80}, {400, 250}};
+    const testing::PlayResult r = testing::PlaySwf(stopped, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{275, 150}, {235, 110}, {315, 190}})
+        testing::ExpectColour(r, x, y, 250, 140, 20, 24);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{200, 80}, {400, 250}})
+        testing::ExpectColour(r, x, y, 255, 255, 255, 24);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "document/test_movies.h"
 #include "effects/letter/letter_table.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
@@ -313,6 +314,53 @@ TEST(LetterEnginesInThePlayer, ParticlesAreCopiesOfTheNamedLibraryClip) {
     }
     EXPECT_TRUE(results[0].Traced("particles clip VQ8_Button"));
     EXPECT_TRUE(results[1].Traced("particles clip spark"));
+}
+
+// The Motion Script dialog's preview movie: the chosen effect on the selected text, which stands
+// in the stage's middle. The engine runs there as in the exported movie, and the letters show.
+TEST(LetterEnginesInThePlayer, ThePreviewMoviePlaysTheEngineAndShowsTheLetters) {
+    struct {
+        const char* tag;
+        const char* until;
+    } rows[] = {{"$boms$", "bounce letter9 end 0"}, {"$cwo$", "cursor frame 30 *"}};
+    std::vector<testing::PlayJob> jobs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tag);
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        CFunDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        doc.m_Settings.m_nFrameRate = 60;
+        const fs::path work = platform::PrivateTempFolder() / ("preview-" + std::to_string(std::rand()));
+        fs::create_directories(work);
+        doc.m_strWorkFolder = work.string();
+        testing::AddEffectText(doc, nullptr, "Hello World", {100, 100});
+        doc.GetKeyFrame(0)->GetShape(0)->Select();
+        const std::unique_ptr<CTableLetterEffect> effect = MakeTableLetterEffect(row.tag);
+        const std::optional<std::string> page = MakeMotionScriptTestMovie(doc, effect.get(), 0, 0);
+        ASSERT_TRUE(page) << (host.Messages().empty() ? "" : host.Messages()[0].text);
+        testing::PlayJob job{work / "~player.swf", {}};
+        job.options.waitMs = 0;
+        job.options.untilTrace = row.until;
+        for (int y = 100; y < 200; y += 4)
+            for (int x = 150; x < 400; x += 4) job.options.probes.emplace_back(x, y);
+        jobs.push_back(job);
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    ASSERT_EQ(results.size(), std::size(rows));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(rows[i].tag);
+        const auto& r = results[i];
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(r.Traced(rows[i].until) || !r.traces.empty()) << "the engine ran";
+        // The blue text shows somewhere about the stage's middle.
+        EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(), [](const testing::PlayedPixel& p) {
+            return p.b > 150 && p.r < 100 && p.g < 100;
+        })) << r.traces.size() << " traces, last: " << (r.traces.empty() ? "" : r.traces.back());
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/text.h"
+#include "script/script_test_support.h"
 #include "support/player.h"
 
 namespace glim {
@@ -192,16 +193,7 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
 
 using ActionBytes = std::vector<uint8_t>;
 
-// One action record: the code, and for codes from 0x80 its length and payload.
-ActionBytes Act(uint8_t code, const ActionBytes& payload = {}) {
-    ActionBytes b{code};
-    if (code >= 0x80) {
-        b.push_back(static_cast<uint8_t>(payload.size()));
-        b.push_back(static_cast<uint8_t>(payload.size() >> 8));
-        b.insert(b.end(), payload.begin(), payload.end());
-    }
-    return b;
-}
+ActionBytes Act(uint8_t code, const ActionBytes& payload = {}) { return script::test::ActionRecord(code, payload); }
 
 ActionBytes PushText(const std::string& s) {
     ActionBytes item{0x00};

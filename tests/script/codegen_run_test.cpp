@@ -110,6 +110,9 @@ TEST(CompiledScripts, ObjectsArraysAndMethods) {
         {"o = new Object(); o.x = 2; y = o.x;", "y", "2"},
         {"a = new Array(1, 2); y = a.length;", "y", "2"},
         {"function P(v) { this.v = v; } p = new P(4); y = p.v;", "y", "4"},
+        // A function literal is a value wherever a value goes, an argument or an element.
+        {"function call(g) { return g(2); } y = call(function (v) { return v * 5; });", "y", "10"},
+        {"a = [function () { return 7; }]; y = a[0]();", "y", "7"},
         {"function add(a, b) { return a + b; } y = add(2, 3);", "y", "5"},
         {"y = sq(4); function sq(x) { return x * x; }", "y", "16"},
         {"f = function (x) { return x * 2; }; y = f(21);", "y", "42"},
@@ -221,6 +224,7 @@ TEST(CompiledScripts, BuiltinsReachThePlayerWithTheirOperands) {
         {"getURL('u', '_blank', 'POST');", "GetURL2 u _blank 2"},
         {"getURL('u');", "GetURL2 u  0"},
         {"fscommand('quit', '');", "GetURL2 FSCommand:quit  0"},
+        {"fscommand('quit');", "GetURL2 FSCommand:quit  0"},
         {"c = 'go'; fscommand(c, 'now');", "GetURL2 FSCommand:go now 0"},
         {"unloadMovieNum(2);", "GetURL  _level2"},
         {"setProperty('mc', _width, 5);", "SetProperty mc 8 5"},

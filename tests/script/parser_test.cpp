@@ -138,7 +138,14 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"if (x y = 1;", "Line 1: expecting a right parenthesis"},
         {"if (x)\n", "Line 2: expecting a statement"},
         {"{ x = 1;", "Line 1: expecting a '}'"},
-        {"{ function f() {} }", "Line 1: expecting a '}'"},
+        // A function inside a block or another function: the message says what stood in the way.
+        {"{ function f() {} }",
+         "Line 1: expecting a '}': a function is declared only at the top level of a script, not inside a block or "
+         "another function"},
+        {"function f(){function g(){}}",
+         "Line 1: expecting a '}': a function is declared only at the top level of a script, not inside a block or "
+         "another function"},
+        {"{ x = 1; ) }", "Line 1: expecting a '}', found ')'"},
         {"var ;", "Line 1: expecting one or more variables"},
         {"var a, ;", "Line 1: expecting a variable name"},
         {"var a = ;", "Line 1: expecting an assignment expression"},
@@ -170,7 +177,6 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"x = {a: 1,};", "Line 1: expecting a variable, a string, or an integer"},
         {"x = {a 1};", "Line 1: expecting a colon"},
         {"f(a b);", "Line 1: expecting a , or )"},
-        {"f(function () {});", "Line 1: expecting an assignment expression"},
         {"#include foo", "Line 1: expecting a string"},
         {"#initclip\nx = 1;\n", "Line 3: Expecting #endinitclip."},
         {"function (a) {}", "Line 1: expecting an argument to the function"},
@@ -180,6 +186,9 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"telltarget () { }", "Line 1: expecting one or more arguments"},
         {"with () { }", "Line 1: expecting a variable name"},
         {"with (f()) { }", "Line 1: expecting a right parenthesis"},
+        {"with (a) x = 1;", "Line 1: expecting one or more statements"},
+        {"tellTarget (\"mc\") x = 1;", "Line 1: expecting one or more statements"},
+        {"try", "Line 1: expecting one or more statements"},
         {"function f() {\n  return\n}", "Line 3: missing semicolon"},
         // A comment after the last token still moves the line the end is read on.
         {"return\n// end", "Line 2: missing semicolon"},
@@ -266,6 +275,11 @@ TEST(Parser, ScriptKindsAndInitClip) {
     EXPECT_FALSE(clip.HasError());
     clip.ParseSilently("x = 1;");
     EXPECT_EQ(doc.messages.back(), "Line 1: expecting a clip event statement");
+    clip.ParseSilently("onClipEvent (foo) { }");
+    EXPECT_EQ(doc.messages.back(),
+              "Line 1: expecting enterFrame, load, unload, data, mouseDown, mouseUp, mouseMove, keyDown, or keyUp\n");
+    clip.ParseSilently("onClipEvent (load) x = 1;");
+    EXPECT_EQ(doc.messages.back(), "Line 1: expecting one or more statements");
     clip.ParseSilently("onClipEvent (keyPress) { }");
     EXPECT_EQ(doc.messages.back(), "Line 1: keyPress needs a key, such as keyPress \"<Left>\"");
 

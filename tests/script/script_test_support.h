@@ -112,5 +112,15 @@ inline Bytes Cat(std::initializer_list<Bytes> parts) {
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
+// One action record: the code, and for codes from 0x80 its length and payload.
+inline Bytes ActionRecord(uint8_t code, const Bytes& payload = {}) {
+    Bytes b{code};
+    if (code >= 0x80) {
+        b.push_back(static_cast<uint8_t>(payload.size()));
+        b.push_back(static_cast<uint8_t>(payload.size() >> 8));
+        b.insert(b.end(), payload.begin(), payload.end());
+    }
+    return b;
+}
 
 }  // namespace glim::script::test

@@ -10,9 +10,10 @@
 
 namespace glim::test {
 
-// A point of the stage in view pixels.
+// A point of the stage in view pixels; the stage stays in its place while a symbol is edited.
 inline PointI ViewPointOfStage(const editor::FrameController& controller, const CFunDoc& doc, int x, int y) {
-    const PointI o = controller.ViewOrigin();
+    PointI o{};
+    controller.WorkspaceOrigin(controller.ViewWidth(), controller.ViewHeight(), o.x, o.y);
     const PointI s = doc.GetStageOffset();
     const float z = controller.Zoom();
     return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z), o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};

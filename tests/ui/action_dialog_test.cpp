@@ -65,6 +65,32 @@ TEST(ActionDialog, FieldsShowTheValuesAndGiveBackTheEdits) {
     EXPECT_EQ(go->GetStopFlag(), 0);
 }
 
+// Each mouse-event box explains its event in its tool tip.
+TEST(ActionDialog, MouseEventBoxesCarryTheirToolTips) {
+    App();
+    const struct {
+        ActionEvent event;
+        const char* label;
+        const char* tip;
+    } cases[] = {
+        {kPress, "Press", "Button is clicked on"},
+        {kRelease, "Release", "Mouse is released after button is clicked on"},
+        {kReleaseOutside, "Release outside", "Mouse is released after clicking outside a button"},
+        {kRollOver, "Roll over", "Mouse pointer moves over button"},
+        {kRollOut, "Roll out", "Mouse pointer moves outside button"},
+        {kDragOver, "Drag over", "Mouse pointer dragged over button after clicking outside the button"},
+        {kDragOut, "Drag out", "Mouse pointer dragged outside button after button was clicked on"},
+    };
+    auto url = MakeAction(ActionClass::BtnGetURL);
+    ui::ActionEditDialog d(*url, DialogOf(*url), EditValuesOf(*url));
+    for (const auto& c : cases) {
+        QCheckBox* box = d.events[static_cast<std::size_t>(c.event)];
+        ASSERT_NE(box, nullptr) << c.label;
+        EXPECT_EQ(box->text().toStdString(), c.label);
+        EXPECT_EQ(box->toolTip().toStdString(), c.tip);
+    }
+}
+
 // FS Command and Javascript show wrapped lines held to their limits; Enter is OK, and what is
 // stored is one line.
 TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {

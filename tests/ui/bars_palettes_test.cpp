@@ -10,6 +10,8 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/properties/properties_window.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -18,6 +20,9 @@
 #include "support/main_window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QImage>
 #include <QPointer>
@@ -122,6 +127,126 @@ TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(old.isNull() || old.data() == f.ListsBar());
     }
+}
+
+// File > Preferences..., page View: the style chosen there becomes the window's level.
+void ChooseStyleInPreferences(ui::CMainFrame& f, int choice) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::PreferencesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answered = true;
+        // Wizards, Standard and Advanced are offered; the fourth style is not.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(dialog->skill[static_cast<std::size_t>(i)]->isVisibleTo(dialog)) << i;
+            EXPECT_TRUE(dialog->skill[static_cast<std::size_t>(i)]->isEnabled()) << i;
+        }
+        EXPECT_FALSE(dialog->skill[3]->isVisibleTo(dialog));
+        EXPECT_EQ(dialog->skill[2]->text(), "Advanced");
+        // The level in use is the one checked.
+        const int level = f.Controller().App().m_nSkillLevel;
+        EXPECT_TRUE(dialog->skill[level == 779 ? 0 : level == 33095 ? 1 : 2]->isChecked()) << level;
+        dialog->skill[static_cast<std::size_t>(choice)]->click();
+        dialog->accept();
+    });
+    ASSERT_NE(f.Action(editor::cmd::ID_PREFERENCES), nullptr);
+    f.Action(editor::cmd::ID_PREFERENCES)->trigger();
+    EXPECT_TRUE(answered) << "no Preferences dialog";
+}
+
+// The labels of the properties panel's first list.
+QStringList PanelRows(ui::CMainFrame& f) {
+    QStringList rows;
+    QTreeWidget* list = f.GetPropertiesWindow()->List(0);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0).trimmed();
+    return rows;
+}
+
+// The level's menu, lists bar, style frame and Tools palette are on show, and nothing of another
+// level is left: one palette window, one lists bar, one navigation bar.
+void ExpectWindowAtLevel(ui::CMainFrame& f, int level) {
+    using editor::palettes::Slot;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool wizards = level == 779;
+    EXPECT_EQ(f.MenuId(), level == 33096 ? 128 : 721);
+    QStringList titles;
+    for (QAction* a : f.menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles.contains("&Points"), level == 33096);
+    ASSERT_NE(f.ListsBar(), nullptr);
+    EXPECT_EQ(f.ListsBar()->BarId(), wizards ? 781 : 631);
+    if (!wizards) {
+        EXPECT_EQ(f.ListsBar()->LevelSwitch()->Frame(), level == 33096 ? 2 : 1);
+    }
+    EXPECT_EQ(f.NavBar() != nullptr, !wizards);
+    EXPECT_EQ(f.NavBarX() != nullptr, wizards);
+    EXPECT_EQ(f.findChildren<ui::CListsBar*>().size(), 1);
+    const Slot own = wizards || level == 33095 ? Slot::Wizard : Slot::Advanced;
+    for (Slot s : {Slot::Advanced, Slot::Wizard, Slot::Basic})
+        if (s != own) {
+            EXPECT_EQ(f.Palette(s), nullptr) << int(s);
+        }
+    if (!wizards) {
+        ASSERT_NE(f.Palette(own), nullptr);
+        EXPECT_TRUE(f.Palette(own)->isVisible());
+    }
+    EXPECT_LE(f.findChildren<ui::CToolPalette*>().size(), 1);
+    EXPECT_EQ(f.Flyout(), nullptr);
+}
+
+// Preferences reach the Advanced level: menu 128 with File > Import..., the full Tools palette,
+// the lists bar's third frame, the effective flags from the preferences and the panel's rows of
+// the advanced levels; the lists bar and Views/Wizards... leave it again, and the round goes on.
+TEST_F(BarsAndPalettes, PreferencesChooseAdvancedAndEveryLevelCanBeLeftAndReached) {
+    AddSelectedSquares(1);
+    app.m_bDrawSymbolsPref = 0;
+    app.m_bScenesIconPref = 1;
+    ui::CMainFrame& f = Open(33095);
+    f.ShowToolsPalette();
+    f.OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
+    ASSERT_TRUE(f.GetPropertiesWindow()->isVisible());
+    EXPECT_FALSE(PanelRows(f).contains("Ease in/out"));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ChooseStyleInPreferences(f, 2);
+        EXPECT_EQ(app.m_nSkillLevel, 33096);
+        ExpectWindowAtLevel(f, 33096);
+        EXPECT_TRUE(f.Action(33096)->isChecked());
+        EXPECT_EQ(app.m_bDrawSymbols, 0);
+        EXPECT_EQ(app.m_bScenesIcon, 1);
+        // Import..., Undo History..., Edit Action Script..., Star, Polygon, Freehand Shape.
+        for (int command : {33196, 32918, 33243, 945, 946, 640}) ASSERT_NE(f.Action(command), nullptr) << command;
+        EXPECT_TRUE(f.Action(33196)->isEnabled());
+        // The panel, opened again, builds the rows of the advanced levels.
+        f.OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
+        ASSERT_TRUE(f.GetPropertiesWindow()->isVisible());
+        EXPECT_TRUE(PanelRows(f).contains("Ease in/out"));
+
+        // The shapes fly-out of the full palette (its button's corner square), open while the lists
+        // bar's Basic zone is clicked.
+        ui::CPaletteButton* shapes = f.Palette(editor::palettes::Slot::Advanced)->ButtonOf(1462);
+        ASSERT_NE(shapes, nullptr);
+        f.Palette(editor::palettes::Slot::Advanced)->UpdateButtons();
+        QTest::mousePress(shapes, Qt::LeftButton, {}, QPoint(shapes->width() - 3, shapes->height() - 3));
+        ASSERT_NE(f.Flyout(), nullptr);
+        QTest::mouseClick(f.ListsBar()->LevelSwitch(), Qt::LeftButton, {}, QPoint(120, 12));
+        EXPECT_EQ(app.m_nSkillLevel, 33095);
+        ExpectWindowAtLevel(f, 33095);
+        EXPECT_EQ(app.m_bDrawSymbols, 1);
+        EXPECT_EQ(app.m_bScenesIcon, 0);
+        f.OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
+        EXPECT_FALSE(PanelRows(f).contains("Ease in/out"));
+
+        // Back to Advanced, then Views/Wizards... from there.
+        ChooseStyleInPreferences(f, 2);
+        ExpectWindowAtLevel(f, 33096);
+        f.Action(779)->trigger();
+        EXPECT_EQ(app.m_nSkillLevel, 779);
+        ExpectWindowAtLevel(f, 779);
+        // From Wizards the Preferences go straight to Advanced again at the next round.
+    }
+    ChooseStyleInPreferences(f, 1);
+    ExpectWindowAtLevel(f, 33095);
 }
 
 TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {

@@ -225,6 +225,10 @@ TEST_F(ShellTest, ColourFillSamplesOpenCollapsedAndKeepTheFill) {
                                                     d.samplesPane->width(), d.samplesPane->height())
                            .Cell(0);
     EXPECT_EQ(shown.pixel(cell.left + 3, cell.top + 3) & 0xFFFFFFu, qRgb(10, 20, 30) & 0xFFFFFFu);
+    // A double click on the sample's cell is the Select button.
+    d.red->setText("200");
+    QTest::mouseDClick(d.samplesPane, Qt::LeftButton, {}, QPoint(cell.left + 3, cell.top + 3));
+    EXPECT_EQ(d.red->text(), "10");
 
     // No samples for an image fill: its buttons go.
     d.bitmapKind->click();

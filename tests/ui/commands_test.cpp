@@ -13,14 +13,18 @@
 #include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/view/fun_view.h"
 #include "ui_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -28,6 +32,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 using namespace glim;
@@ -101,6 +106,35 @@ TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts) {
         ASSERT_NE(owner, nullptr);
         EXPECT_TRUE(owner->actions().contains(action));
     }
+}
+
+// Right-clicking the stage with nothing selected offers the frame's actions; the script item
+// explains itself in the status bar, and so do the window's commands.
+TEST_F(FileCommands, TheStagePopupEditsTheFramesActionsAndSaysSoInTheStatusBar) {
+    CFunView* view = frame->GetView();
+    ASSERT_NE(view, nullptr);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), view->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view, &click);
+    QMenu* popup = frame->findChild<QMenu*>("ViewPopup");
+    ASSERT_NE(popup, nullptr);
+    std::map<std::string, QAction*> items;
+    for (QAction* a : popup->actions()) items[a->text().toStdString()] = a;
+    ASSERT_TRUE(items.count("Edit Frame Actions/Sounds..."));
+    ASSERT_TRUE(items.count("Edit Frame Action Script..."));
+    const struct {
+        QAction* action;
+        const char* status;
+    } tips[] = {
+        {items["Edit Frame Action Script..."], "Edit or create new frame action script"},
+        {frame->Action(826), "Set interval between this key frame and the next in seconds or tween frames"},
+    };
+    for (const auto& t : tips) {
+        ASSERT_NE(t.action, nullptr) << t.status;
+        frame->statusBar()->clearMessage();
+        t.action->showStatusText(frame);
+        EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), t.status);
+    }
+    popup->close();
 }
 
 TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWindow) {

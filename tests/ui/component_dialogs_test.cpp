@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -27,11 +28,11 @@
 #include "kinds/component/scroll_pane.h"
 #include "kinds/text/text_field.h"
 #include "kinds/nsided/nsided.h"
-#include "ui/dialogs/border_dialog.h"
 #include "ui/dialogs/component_dialogs.h"
 #include "ui/dialogs/media_player_dialogs.h"
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/parameter_dialogs.h"
+#include "editor/commands/library_dialogs.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/component_settings_dialogs.h"
@@ -404,6 +405,35 @@ TEST_F(ComponentDialogs, APreviewButtonMakesItsCanvasAtItsSize) {
     EXPECT_EQ(drawn, 2);
 }
 
+// The ease preview's small label font: made from the system's fonts without a word; with no font
+// to be had (a fresh process whose font configuration holds none), reported, and the button
+// goes on without it.
+TEST(EasePreviewButtonDeathTest, ALabelFontThatCannotBeMadeIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string conf = ::testing::TempDir() + "glim_no_fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    EXPECT_EXIT(
+        {
+            setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+            test::App();
+            platform::ScriptedHost host;
+            platform::HostGuard guard(host);
+            ui::EasePreviewButton button;
+            const bool reported = button.LabelFont() == nullptr && host.Messages().size() == 1 &&
+                                  host.Messages().front().text == ui::kNoLabelFontMessage;
+            std::exit(reported ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    test::App();
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ui::EasePreviewButton button;
+    ASSERT_NE(button.LabelFont(), nullptr);
+    EXPECT_GT(button.LabelFont()->pixelHeight, 0);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 TEST_F(ComponentDialogs, GridClicksPickTheCellUnderThePoint) {
     struct Case {
         PointI p;
@@ -415,68 +445,17 @@ TEST_F(ComponentDialogs, GridClicksPickTheCellUnderThePoint) {
     };
     // 120 pixels wide, four columns of 30-pixel cells, three rows.
     for (const Case& c : gallery)
-        EXPECT_EQ(ui::PickGalleryCell(c.p, 120, 4, 3, c.items), c.cell) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(editor::PickGridCell(c.p, 120, 4, 3, c.items), c.cell) << c.p.x << "," << c.p.y;
 
     ui::GridPreviewButton button;
     int picked = 3;
-    button.m_PickCell = [](PointI p) { return ui::PickGalleryCell(p, 120, 4, 3, 7); };
+    button.m_PickCell = [](PointI p) { return editor::PickGridCell(p, 120, 4, 3, 7); };
     button.m_CellPicked = [&](int cell) { picked = cell; };
     EXPECT_FALSE(button.ClickAt({5, 65}));
     EXPECT_EQ(picked, 3) << "a click on no cell keeps the selection";
     EXPECT_TRUE(button.ClickAt({35, 35}));
     EXPECT_EQ(picked, 5);
 
-    // Ten cells of 20 x 10 from the third on, in 3 columns and 2 rows, in a 100 x 50 client:
-    // the free 30 x 20 pixels give each column 10 and each row 10 more.
-    const ui::ColorOptionGrid grid{10, 2, 3, 2, 20, 10};
-    struct ColourCase {
-        PointI p;
-        int cell;
-    } colours[] = {
-        {{10, 10}, 2}, {{9, 9}, 2},   {{30, 20}, 2},  {{31, 20}, -1},
-        {{40, 10}, 3}, {{70, 30}, 7}, {{70, 45}, -1}, {{3, 3}, -1},
-    };
-    for (const ColourCase& c : colours)
-        EXPECT_EQ(ui::PickColorOptionCell(c.p, QSize(100, 50), grid), c.cell) << c.p.x << "," << c.p.y;
-
-    ui::LengthBarDrag drag{true, false, 10, 0, 100, 20, 80};
-    EXPECT_TRUE(drag.MoveTo(30));
-    EXPECT_EQ(drag.start, 40);
-    EXPECT_FALSE(drag.MoveTo(90)) << "the start stays below the maximum";
-    drag = {false, true, 0, 0, 100, 20, 80};
-    EXPECT_TRUE(drag.MoveTo(100));
-    EXPECT_EQ(drag.end, 100);
-    EXPECT_FALSE(drag.MoveTo(0));
-}
-
-TEST_F(ComponentDialogs, BorderDialogPreviewsOnTheShapesAndCancelGivesTheBorderBack) {
-    struct NoQuestions : paint::PaintContext {
-        void ShowMessage(const std::string&) override {}
-    } ctx;
-    NSidedShape parent{"r", 1};
-    NSidedByFrame state{&parent, 0x0000FF, 1, 0x111111, 1};
-    for (PointF q : {PointF{0, 0}, PointF{10, 0}, PointF{10, 10}}) state.AddLineVertexAt(q.x, q.y, 0);
-    state.Select();
-    state.SetBorderTrans(0);
-    int redraws = 0;
-    {
-        ui::BorderDialog dlg({&state}, 0x222222, 0, ctx, [&] { ++redraws; });
-        dlg.colour->m_Chooser = [](const ui::ChosenColour&) { return std::optional<ui::ChosenColour>({0x333333, 0}); };
-        dlg.colour->click();
-        EXPECT_EQ(state.GetBorderColor(), 0x333333u);
-        dlg.transparency->setValue(100);
-        EXPECT_EQ(state.GetBorderTrans(), 255u);
-        dlg.reject();
-        EXPECT_EQ(state.GetBorderColor(), 0x111111u);
-        EXPECT_EQ(state.GetBorderTrans(), 0u);
-    }
-    {
-        ui::BorderDialog dlg({&state}, 0x444444, 50, ctx, [&] { ++redraws; });
-        dlg.accept();
-        EXPECT_EQ(state.GetBorderColor(), 0x444444u);
-        EXPECT_EQ(state.GetBorderTrans(), paint::PercentToTransparency(50));
-    }
-    EXPECT_GE(redraws, 4);
 }
 
 // The main window's media-player commands open their dialogs on the selected player and take

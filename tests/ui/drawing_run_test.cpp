@@ -5,6 +5,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
+#include "base/system/trace_log.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/frame_controller.h"
@@ -19,6 +20,7 @@
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/view/fun_view.h"
+#include "support/stage_mouse.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace glim;
@@ -59,11 +62,8 @@ protected:
 
     // A point of the stage (movie pixels from its top-left corner) in view pixels.
     QPoint At(int x, int y) {
-        const PointI o = Controller().ViewOrigin();
-        const PointI s = shell->Document()->GetStageOffset();
-        const float z = Controller().Zoom();
-        return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z),
-                o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
+        const PointI p = test::ViewPointOfStage(Controller(), *shell->Document(), x, y);
+        return {p.x, p.y};
     }
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)), button, held, Qt::NoModifier);
@@ -205,6 +205,68 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
     std::string head(3, '\0');
     ASSERT_TRUE(swf.read(head.data(), 3));
     EXPECT_TRUE(head == "FWS" || head == "CWS") << head;
+}
+
+// Shapes > Add Button, a rectangle drawn in the middle of the stage in the Up state, back to the
+// main movie: the button shows where the rectangle was drawn, inside the stage.
+TEST_F(DrawingRun, AButtonDrawnInItsUpStateStandsWhereItWasDrawn) {
+    const ColorRef white = MakeRgb(255, 255, 255);
+    Command(editor::cmd::ID_ADD_BUTTON);
+    ASSERT_TRUE(Controller().IsSymbolState());
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(225, 100), At(325, 200));
+    ASSERT_EQ(shell->Document()->GetCurrentMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    QImage states = view->grab().toImage();
+    EXPECT_TRUE(DrawnColourNear(Shown(states, 275, 150), kRunFill)) << "the Up state shows the rectangle as drawn";
+
+    Command(editor::cmd::ID_EXIT_BUTTON_STATES);
+    ASSERT_TRUE(Controller().IsMainMovieCurrent());
+    ASSERT_EQ(Frame0().GetShapeCount(), 1);
+    const RectI button = BoundsOf(0);
+    EXPECT_NEAR(button.left, 225, 6);
+    EXPECT_NEAR(button.top, 100, 6);
+    EXPECT_NEAR(button.right, 325, 6);
+    EXPECT_NEAR(button.bottom, 200, 6);
+    QImage main = view->grab().toImage();
+    EXPECT_TRUE(DrawnColourNear(Shown(main, 275, 150), kRunFill));
+    EXPECT_TRUE(DrawnColourNear(Shown(main, 200, 80), white));
+}
+
+// File > Exit with a button's states open and the document changed: the states are left before
+// the save question, the steps go to "trace.log" when "TraceExit" is on, and the preview's page
+// and movie leave the folder the editor was started from.
+TEST_F(DrawingRun, ExitLeavesTheButtonStatesBeforeSavingTracesAndDeletesThePreviewFiles) {
+    namespace fs = std::filesystem;
+    Command(editor::cmd::ID_ADD_BUTTON);
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(225, 100), At(325, 200));
+    ASSERT_TRUE(Controller().IsSymbolState());
+    ASSERT_TRUE(shell->Document()->IsModified());
+    ASSERT_EQ(fs::path(Controller().App().m_strWorkingFolder), dir);
+    std::ofstream(dir / "~test.html") << "page";
+    std::ofstream(dir / "~player.swf") << "movie";
+    Controller().App().m_bTraceExit = 1;
+    fs::remove(app::TraceLogPath());
+
+    const std::string saved = Path("exit.fun");
+    answers.QueueAnswer(platform::IDYES);
+    answers.QueueFileAnswer(saved);
+    Command(editor::cmd::ID_FILE_EXIT);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(Controller().IsMainMovieCurrent()) << "the button's states were left";
+    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(fs::exists(dir / "~test.html"));
+    EXPECT_FALSE(fs::exists(dir / "~player.swf"));
+    std::ifstream in(app::TraceLogPath(), std::ios::binary);
+    const std::string trace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t modes = trace.find("before if (m_bSymbolState()");
+    const size_t save = trace.find("before pDoc->SaveModified()");
+    const size_t files = trace.find("before deleting test.html");
+    ASSERT_NE(modes, std::string::npos) << trace;
+    ASSERT_NE(save, std::string::npos) << trace;
+    ASSERT_NE(files, std::string::npos) << trace;
+    EXPECT_LT(modes, save);
+    EXPECT_LT(save, files);
 }
 
 TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {

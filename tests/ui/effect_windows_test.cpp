@@ -203,6 +203,8 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
     AnswerNextModal<ui::ConfigureWizardDialog>(
         [&](ui::ConfigureWizardDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Task/Skill Assessment to Configure User Interface");
+            // The whole caption fits in the title bar beside its buttons.
+            EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100);
             EXPECT_EQ(dialog.task->checkedId(), -1) << "nothing answered at first";
             dialog.task->button(1)->click();
             dialog.skill->button(2)->click();
@@ -366,6 +368,11 @@ protected:
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(bar->WizardList(), nullptr);
         ASSERT_TRUE(Controller().Commands().Wizard().wizardsBar);
+        // Every wizard's name shows whole in the list.
+        for (int i = 0; i < bar->WizardList()->count(); ++i)
+            EXPECT_GT(bar->WizardList()->width(),
+                      bar->WizardList()->fontMetrics().horizontalAdvance(bar->WizardList()->itemText(i)) + 20)
+                << bar->WizardList()->itemText(i).toStdString();
         bar->WizardList()->setCurrentIndex(choice);
         answers.ClearRecords();
         emit bar->WizardList()->activated(choice);

@@ -5,13 +5,17 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/guide_wizard.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/key_frame_services.h"
 #include "editor/frame/tutorial_commands.h"
+#include "editor/tools/text/add_text_tool.h"
 #include "editor/structure/structure_panes.h"
 #include "support/main_window_fixture.h"
 #include "ui/structure/structure_windows.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace glim;
@@ -33,7 +38,8 @@ QString GuideText(const ui::GuideWizardSheet& sheet, int controlId) {
 TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt) {
     test::App();
     std::vector<int> posted;
-    editor::GuideWizard wizard([&](int id) { posted.push_back(id); });
+    editor::GuideModel model;
+    editor::GuideWizard wizard([&](int id) { posted.push_back(id); }, [&] { return model; });
     ui::GuideWizardSheet sheet(wizard, 8, "Arial");
     sheet.show();
     EXPECT_EQ(sheet.pos(), QPoint(editor::GuideWizard::kLeft, editor::GuideWizard::kTop));
@@ -52,9 +58,13 @@ TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt
     EXPECT_FALSE(sheet.finish->isVisible());
     EXPECT_TRUE(sheet.next->isDefault());
 
-    // Image, Next: the import; Back and Next again with Text: the text.
+    // Image, Next: the import; the page after shows once the picture is there. Back and Next
+    // again with Text: the text.
     sheet.imageChoice->click();
     QTest::mouseClick(sheet.next, Qt::LeftButton);
+    EXPECT_EQ(sheet.windowTitle(), "Interactive Tutorial");
+    ++model.objects;
+    wizard.StepMayHaveBeenDone();
     EXPECT_EQ(sheet.windowTitle(), "Import and Drawing Tools");
     EXPECT_TRUE(sheet.back->isEnabled());
     QTest::mouseClick(sheet.back, Qt::LeftButton);
@@ -66,7 +76,15 @@ TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt
 
     // On to the last page: Back and Finish; Finish, Cancel, Esc and the window's close button only ask
     // the frame to close the sheet, which stays until the frame takes it away.
-    while (sheet.next->isVisible()) QTest::mouseClick(sheet.next, Qt::LeftButton);
+    ++model.objects;
+    wizard.StepMayHaveBeenDone();
+    while (sheet.next->isVisible()) {
+        QTest::mouseClick(sheet.next, Qt::LeftButton);
+        if (!wizard.Waiting()) continue;
+        ++model.keyFrames;
+        ++model.currentKeyFrame;
+        wizard.StepMayHaveBeenDone();
+    }
     EXPECT_EQ(sheet.windowTitle(), "Conclusion");
     EXPECT_EQ(GuideText(sheet, editor::kGuideThirdTextId), "2) To export your animation, use File > Export Movie.");
     EXPECT_TRUE(sheet.back->isEnabled());
@@ -130,6 +148,95 @@ TEST_F(GuideWizardWindowTest, TheHelpCommandOpensTheSheetInsteadOfThePanesAndIts
     frame.reset();
     EXPECT_FALSE(Tutorial().IsOpen());
     EXPECT_EQ(Tutorial().Wizard(), nullptr);
+}
+
+// From the Help menu to the last page in the real window: the text comes through the text dialog
+// (answered by the test) and the frame through the Add Frame pop-up the page drops; each page
+// after a step shows only once the step is done.
+TEST_F(GuideWizardWindowTest, ThePagesWaitForTheTextAndTheFrameAddedThroughTheWindow) {
+    int dialogs = 0;
+    editor::InstallTextAndFontDialog(controller, [&](editor::TextFontChoice& c) {
+        // The first time the user cancels the dialog.
+        if (dialogs++ == 0) return false;
+        c.text = "Hello";
+        c.faceName = "DejaVu Sans";
+        c.size = 20;
+        return true;
+    });
+    frame->OnCommand(editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL);
+    ui::GuideWizardSheet* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    };
+    QTest::mouseClick(sheet->next, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(sheet->windowTitle(), "Interactive Tutorial") << "no text was added";
+    QTest::mouseClick(sheet->next, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(sheet->windowTitle(), "Import and Drawing Tools");
+    ASSERT_EQ(doc.GetKeyFrame(0)->GetShapeCount(), 1);
+
+    // The motion-script dialog that page 4 opens is not the test's: its post goes nowhere.
+    const std::function<void(int)> windowPost = Tutorial().onPostCommand;
+    Tutorial().onPostCommand = [](int) {};
+    while (sheet->windowTitle() != "Add Frame (Extend Movie)") QTest::mouseClick(sheet->next, Qt::LeftButton);
+    Tutorial().onPostCommand = windowPost;
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(sheet->next, Qt::LeftButton);
+        settle();
+        auto* popup = frame->findChild<QMenu*>("AddFramePopup");
+        QMenu* shownPopup = nullptr;
+        for (QMenu* menu : frame->findChildren<QMenu*>("AddFramePopup"))
+            if (menu->isVisible()) shownPopup = menu;
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(shownPopup, nullptr) << "the Add Frame pop-up shows";
+        EXPECT_EQ(sheet->windowTitle(), "Add Frame (Extend Movie)") << "no frame exists yet";
+        if (round == 0) {
+            // Closed without a choice: the page stays.
+            shownPopup->close();
+            settle();
+            EXPECT_EQ(sheet->windowTitle(), "Add Frame (Extend Movie)");
+            EXPECT_EQ(controller.KeyFrameCount(), 1);
+            continue;
+        }
+        QAction* copy = nullptr;
+        for (QAction* action : shownPopup->actions())
+            if (action->text() == "Add Copy of Frame") copy = action;
+        ASSERT_NE(copy, nullptr);
+        copy->trigger();
+        settle();
+    }
+    EXPECT_EQ(controller.KeyFrameCount(), 2);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_EQ(sheet->windowTitle(), "Second Frame Added");
+    QTest::mouseClick(sheet->next, Qt::LeftButton);
+    EXPECT_EQ(sheet->windowTitle(), "Conclusion");
+}
+
+// The pages speak of the bottom navigation tool bar: the bar stands where the setting puts it,
+// at the bottom unless the user chose the top, and Top and Bottom check the side in force.
+TEST_F(GuideWizardWindowTest, TheNavigationBarDocksAtTheSideTheSettingNames) {
+    const struct {
+        int setting;
+        Qt::ToolBarArea area;
+        int checked, unchecked;
+    } cases[] = {
+        {editor::kNavBarBottom, Qt::BottomToolBarArea, editor::cmd::ID_NAV_BAR_BOTTOM, editor::cmd::ID_NAV_BAR_TOP},
+        {editor::kNavBarTop, Qt::TopToolBarArea, editor::cmd::ID_NAV_BAR_TOP, editor::cmd::ID_NAV_BAR_BOTTOM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        app.m_nNavToolBarPos = c.setting;
+        Open();
+        auto* navBar = frame->findChild<QToolBar*>("NavBar");
+        ASSERT_NE(navBar, nullptr);
+        EXPECT_EQ(frame->toolBarArea(navBar), c.area);
+        EXPECT_TRUE(controller.IsCommandChecked(c.checked));
+        EXPECT_FALSE(controller.IsCommandChecked(c.unchecked));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPalette>
@@ -15,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/app/fun_app.h"
@@ -27,6 +33,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/hint_commands.h"
 #include "ui/dialogs/help_dialog.h"
+#include "ui/score/score_dialog.h"
 #include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/hyperlink_static.h"
 #include "ui_fixture.h"
@@ -173,6 +180,67 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     EXPECT_FALSE(hint);
     EXPECT_FALSE(controller.Commands().Hints().IsHintShown());
     EXPECT_FALSE(controller.onShowHelpTopic);
+    controller.SetDocument(nullptr);
+}
+
+// The hints and the Score/Timeline float over the main window; their stored places are the
+// screen's, so on this window they are kept off its menu, tool, navigation and status bars. The
+// hint keeps its size.
+TEST_F(HelpWindows, HintsAndTheScoreStandClearOfTheMainWindowsBars) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    app::CFunApp app;
+    app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
+    app.m_bDontAskSuggestions = 0;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The score's place as a first start has it: near the bottom of the screen.
+    app.m_nXScoreDlg = screen.left() + 20;
+    app.m_nYScoreDlg = screen.bottom() - 185;
+    editor::FrameController controller(app);
+    CFunDoc doc;
+    ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+    auto frame = std::make_unique<ui::CMainFrame>(controller);
+    frame->setGeometry(screen);
+    frame->show();
+    QCoreApplication::processEvents();
+
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto Text = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    std::vector<std::pair<QString, QRect>> bars{{"menu bar", global(frame->menuBar())},
+                                                {"status bar", global(frame->statusBar())}};
+    for (QToolBar* bar : frame->findChildren<QToolBar*>())
+        if (bar->isVisible() && !bar->isFloating()) bars.emplace_back(bar->objectName(), global(bar));
+    ASSERT_GE(bars.size(), 3u);
+    const auto clear = [&](const QWidget& window) {
+        for (const auto& [name, rect] : bars)
+            EXPECT_FALSE(window.frameGeometry().intersects(rect))
+                << name.toStdString() << " " << Text(window.frameGeometry()) << " over " << Text(rect) << ", view "
+                << Text(global(frame->centralWidget()));
+    };
+
+    const ui::HintDialog alone(QString(), nullptr);
+    for (int command : {int{editor::ID_WIZARD_VIEW_SUGGESTIONS}, int{editor::cmd::ID_BUTTON_SUGGESTIONS},
+                        int{editor::cmd::ID_WIZARD_SUGGESTIONS}}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(controller.ExecuteCommand(command));
+        ui::HintDialog* hint = ui::ShownHint(frame.get());
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->size(), alone.size());
+        EXPECT_EQ(hint->pos(), frame->centralWidget()->mapToGlobal(QPoint(ui::HintDialog::kLeft, ui::HintDialog::kTop)));
+        clear(*hint);
+        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_POPUP));
+    }
+
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    QCoreApplication::processEvents();
+    auto* score = frame->findChild<ui::ScoreDialog*>();
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(score->isVisible());
+    clear(*score);
+    frame.reset();
     controller.SetDocument(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/tip_dialog.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QStatusBar>
+#include <QAction>
 
 #include <algorithm>
 #include <memory>
@@ -50,6 +53,31 @@ TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement) {
     EXPECT_EQ(frame->normalGeometry(), placed);
     EXPECT_EQ(answers.Messages().size(), 2u);
     frame->close();
+}
+
+// Views/Status Bar hides and shows the status bar; a run closed without it starts without it.
+TEST_F(MainWindowTest, StatusBarFollowsItsCommandAndTheNextStartKeepsIt) {
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    {
+        ui::EditorShell shell(host, Store());
+        ASSERT_TRUE(shell.Start({}));
+        ui::CMainFrame* frame = shell.MainFrame();
+        EXPECT_FALSE(frame->statusBar()->isHidden());
+        frame->OnCommand(editor::cmd::ID_STATUS_BAR);
+        EXPECT_TRUE(frame->statusBar()->isHidden());
+        EXPECT_FALSE(frame->Action(editor::cmd::ID_STATUS_BAR)->isChecked());
+        frame->OnCommand(editor::cmd::ID_STATUS_BAR);
+        EXPECT_FALSE(frame->statusBar()->isHidden());
+        frame->OnCommand(editor::cmd::ID_STATUS_BAR);
+        frame->close();
+        shell.Exit(0);
+    }
+    ui::EditorShell shell(host, Store());
+    ASSERT_TRUE(shell.Start({}));
+    EXPECT_TRUE(shell.MainFrame()->statusBar()->isHidden());
+    shell.MainFrame()->close();
 }
 
 TEST_F(MainWindowTest, CommandLineDocumentIsRemembered) {

@@ -2,6 +2,7 @@
 // control: the movie plays through Ruffle and its shape shows where the editor draws it.
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -244,4 +245,18 @@ TEST_F(MoviePreviewDialogTest, FrameCapturesShowTheirFrames) {
 }
 
 }  // namespace
+
+// The web engine's own debug lines and its complaints about a GPU it cannot use stay off the
+// user's terminal; its warnings of the context still show.
+TEST(WebEngineStart, TheEnginesOwnDiagnosticsStayOffTheTerminal) {
+    glim::test::App();
+    const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    ASSERT_NE(flags, nullptr);
+    EXPECT_NE(std::string(flags).find(glim::ui::kQuietEngineFlags), std::string::npos) << flags;
+    const QLoggingCategory context("qt.webenginecontext");
+    EXPECT_FALSE(context.isDebugEnabled());
+    EXPECT_FALSE(context.isInfoEnabled());
+    EXPECT_TRUE(context.isWarningEnabled());
+}
+
 }  // namespace glim::test

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -49,15 +50,22 @@ TEST_F(PreferencesDialogTest, PagesShowAndStoreTheWorkingValues) {
     draft.playFolder = "/play";
     draft.program.m_strButtonPath = "/buttons";
     PreferencesDialog dialog(draft);
+    // Every tab shows whole at the window's size: the bar needs no scroll arrows.
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GE(dialog.tabs->tabBar()->width(), dialog.tabs->tabBar()->sizeHint().width());
     dialog.show();
     ASSERT_EQ(dialog.tabs->count(), 9);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(dialog.tabs->tabText(i).toStdString(), editor::kPreferencesPages[i]);
 
-    // View: two levels offered, "Basic" shown as "Standard".
+    // View: three levels offered, "Basic" shown as "Standard"; the fourth stays hidden.
     EXPECT_EQ(dialog.skill[1]->text(), "Standard");
     EXPECT_TRUE(dialog.skill[1]->isChecked());
-    EXPECT_TRUE(dialog.skill[2]->isHidden());
+    EXPECT_FALSE(dialog.skill[2]->isHidden());
+    EXPECT_TRUE(dialog.skill[2]->isEnabled());
     EXPECT_TRUE(dialog.skill[3]->isHidden());
+    dialog.skill[2]->click();
+    EXPECT_EQ(draft.skillChoice, 2);
     dialog.skill[0]->click();
     EXPECT_EQ(draft.skillChoice, 0);
     EXPECT_EQ(dialog.fontSize->currentText(), "9");

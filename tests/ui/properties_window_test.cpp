@@ -396,6 +396,37 @@ TEST_F(PropertiesWindowTest, TheEffectsPageRowsOfAClipOpenTheirDialogs) {
     controller.Commands().Effects().onEffectDialog = nullptr;
 }
 
+// The movie-clip panel shows "Symbol" and "Frames" above its lists, with their tips; "Symbol"
+// starts pushed, and "Frames" latches and takes the user into the clip's frames (704).
+TEST_F(PropertiesWindowTest, TheClipPanelsFramesButtonLatchesAndEntersTheClip) {
+    auto owned = std::make_unique<CShapeSprite>("clip");
+    owned->CreateNestedMovie(doc.get());
+    CShapeSprite* clip = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
+    state->Select();
+    doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+    Open();
+    QPushButton* symbol = window->PanelButton(1485);
+    QPushButton* frames = window->PanelButton(1490);
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(frames, nullptr);
+    EXPECT_EQ(symbol->text(), "Symbol");
+    EXPECT_EQ(frames->text(), "Frames");
+    EXPECT_EQ(symbol->toolTip(), "Properties of movie clip symbol");
+    EXPECT_EQ(frames->toolTip(), "Frames defining the movie clip");
+    EXPECT_TRUE(symbol->isChecked());
+    EXPECT_FALSE(frames->isChecked());
+    EXPECT_EQ(window->PanelButton(1320), nullptr);
+
+    ASSERT_TRUE(controller.IsMainMovieCurrent());
+    frames->click();
+    EXPECT_TRUE(frames->isChecked());
+    EXPECT_FALSE(symbol->isChecked());
+    EXPECT_FALSE(controller.IsMainMovieCurrent());
+    EXPECT_EQ(doc->GetCurrentMovie(), clip->GetMovie());
+}
+
 TEST_F(PropertiesWindowTest, TheMainWindowsKeysWorkInThePanel) {
     AddTextField(*doc, 0, true);
     QWidget main;

@@ -7,6 +7,14 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
+#include "base/files/folders.h"
+#include "editor/commands/command_ids.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/palettes/tool_colour_panels.h"
+#include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/mainframe/tool_colour_window.h"
+#include "editor/commands/library_dialogs.h"
+#include "kinds/group/library_insert.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
@@ -48,6 +56,7 @@
 #include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,6 +113,18 @@ protected:
         shell.reset();
         guard.reset();
         test::ShellTest::TearDown();
+    }
+    // The window closed with the document saved as it is, and the program started again on the
+    // same settings and document.
+    void Restart() {
+        shell->Controller()->Document()->SetModifiedFlag(false);
+        frame->close();
+        QApplication::processEvents();
+        shell.reset();
+        shell = std::make_unique<ui::EditorShell>(host, Store());
+        ASSERT_TRUE(shell->Start({Path("squares.fun")}));
+        frame = shell->MainFrame();
+        QApplication::processEvents();
     }
 
     ui::QtHost host;
@@ -345,7 +366,8 @@ TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
     const RectI span = effects.EffectAreas()[0]->m_Rect;
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 2, span.top + 4));
     ASSERT_TRUE(effects.LengthBar().visible);
-    QTest::mouseMove(list->viewport(), QPoint(span.left + 20, span.top + 4));
+    // The drag passes every pixel to beyond the bar's limit; the edge stays at the last inside.
+    for (int x = span.left + 3; x <= span.left + 20; ++x) QTest::mouseMove(list->viewport(), QPoint(x, span.top + 4));
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 20, span.top + 4));
     EXPECT_EQ(effect->m_nFrames, 2);
     EXPECT_FALSE(effects.LengthBar().visible);
@@ -388,6 +410,18 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     EXPECT_TRUE(score->isVisible());
     EXPECT_FALSE(bar->isVisible());
 
+    // The bar takes the main window's keys; its close box asks the main window to close the score.
+    for (QAction* a : frame->actions())
+        if (!a->shortcuts().isEmpty()) {
+            EXPECT_TRUE(bar->actions().contains(a)) << a->text().toStdString();
+        }
+    score->CollapseButton()->click();
+    QApplication::processEvents();
+    bar->close();
+    QApplication::processEvents();
+    const std::vector<int>& posted = answers.PostedCommands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::score::kCloseScoreCommand), posted.end());
+
     // Opened again in this run, the score shows the page it showed last.
     frame->OnCommand(editor::score::kCloseScoreCommand);
     QApplication::processEvents();
@@ -398,6 +432,72 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     EXPECT_EQ(score->windowTitle(), "Effects");
 }
 
+
+// The score follows the document at once: a key frame added through Frames > Add Copy of Frame
+// gets its column, a button from the gallery its row. Views > Score/Timeline shows its check mark
+// while the score is open and closes an open score; the score open when the editor closes opens
+// again at the next start.
+TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtTheNextStart) {
+    editor::FrameController& controller = *shell->Controller();
+    QAction* view = frame->Action(editor::cmd::ID_VIEW_SCORE);
+    ASSERT_NE(view, nullptr);
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->isCheckable());
+    EXPECT_TRUE(view->isChecked());
+    ui::ScoreListView* list = score->ListView(0);
+    ASSERT_EQ(list->List().GetRowCount(), 1);
+    EXPECT_EQ(list->List().GetRow(0)->GetFrameCount(), 3);
+
+    frame->OnCommand(editor::cmd::ID_ADD_COPY);
+    QApplication::processEvents();
+    ASSERT_EQ(controller.Document()->GetMainMovie()->GetKeyFrameCount(), 4);
+    ASSERT_EQ(list->List().GetRowCount(), 1);
+    EXPECT_EQ(list->List().GetRow(0)->GetFrameCount(), 4) << "the added key frame has its column";
+
+    controller.App().m_strButtonPath = (platform::ProgramDataFolder() / "Buttons").string();
+    controller.onRunGallery = [](editor::GalleryModel& gallery) {
+        gallery.Open();
+        gallery.SetShown();
+        gallery.ChooseCategory(0);
+        EXPECT_TRUE(gallery.ClickAt({15, 15}, 120));
+        gallery.askPlacement = [](const editor::PlacementQuestion&) {
+            return std::optional<int>(kInsertInAllFrames);
+        };
+        return gallery.Add();
+    };
+    frame->OnCommand(editor::ID_INSERT_BUTTON);
+    QApplication::processEvents();
+    EXPECT_EQ(list->List().GetRowCount(), 2) << "the gallery's button has its row";
+
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetScoreWindow(), nullptr) << "the command closes an open score";
+    EXPECT_FALSE(view->isChecked());
+
+    // Open when the window closes: open at the next start.
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ASSERT_NE(frame->GetScoreWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_NE(frame->GetScoreWindow(), nullptr);
+    EXPECT_TRUE(frame->Action(editor::cmd::ID_VIEW_SCORE)->isChecked());
+}
+
+
+// The Movie Overview open when the window closes opens again at the next start.
+TEST_F(ScoreWindowTest, TheMovieOverviewOpenAtTheCloseReopensAtTheNextStart) {
+    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+    auto* structure = frame->findChild<ui::StructureWindows*>();
+    ASSERT_NE(structure, nullptr);
+    ASSERT_NE(structure->OverviewWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    structure = frame->findChild<ui::StructureWindows*>();
+    ASSERT_NE(structure, nullptr);
+    EXPECT_NE(structure->OverviewWindow(), nullptr);
+    EXPECT_TRUE(structure->IsChecked(editor::cmd::ID_VIEW_MOVIE_OVERVIEW));
+}
 
 // A PCM WAV file of 100 16-bit mono samples at 8,000 Hz.
 void WriteScoreWav(const std::string& path) {
@@ -1068,6 +1168,68 @@ TEST_F(ScoreWindowTest, FrameActionsActionScriptItemAddsTheScriptTypedInTheEdito
     EXPECT_EQ(script->GetScriptOption(), 0) << "it compiled";
     EXPECT_TRUE(controller.Document()->IsModified());
     for (const auto& m : answers.Messages()) ADD_FAILURE() << "message: " << m.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of the menu a score page's button drops.
+QStringList DroppedMenu(ui::ScoreDialog& score, const QString& buttonText) {
+    QToolButton* button = nullptr;
+    for (QToolButton* b : score.findChildren<QToolButton*>())
+        if (b->text() == buttonText) button = b;
+    QStringList texts;
+    if (!button) return texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) texts << a->text();
+        menu->close();
+    });
+    button->click();
+    return texts;
+}
+
+// The score's "add" and "+ event" menus and the fill colour window read the level as they open:
+// a live switch, through the level commands the window runs, shows and hides "3D...", the
+// advanced events and the fill's transform buttons, also in a score that stayed open.
+TEST_F(ScoreWindowTest, ALiveLevelSwitchShowsAndHidesTheAdvancedItemsOfTheScoreMenusAndTheFillWindow) {
+    editor::FrameController& controller = *shell->Controller();
+    frame->OnCommand(33095);
+    ASSERT_EQ(controller.App().m_nSkillLevel, 33095);
+    for (int level : {33095, 33096, 33095}) {
+        SCOPED_TRACE(level);
+        frame->OnCommand(level);
+        ASSERT_EQ(controller.App().m_nSkillLevel, level);
+        const bool advanced = level == 33096;
+        if (!frame->GetScoreWindow()) frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+        ui::ScoreDialog* score = frame->GetScoreWindow();
+        ASSERT_NE(score, nullptr);
+        score->resize(640, 300);
+        // The square's row chosen on the effects page, which also selects the square.
+        score->Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        score->ListView(1)->viewport()->grab();
+        QTest::mouseClick(score->ListView(1)->viewport(), Qt::LeftButton, {}, QPoint(10, 9));
+        QApplication::processEvents();
+        const QStringList add = DroppedMenu(*score, "add");
+        ASSERT_FALSE(add.isEmpty());
+        EXPECT_EQ(add.contains("3D..."), advanced);
+        const QStringList events = DroppedMenu(*score, "+ event");
+        ASSERT_FALSE(events.isEmpty());
+        EXPECT_EQ(events.contains("Action Script..."), advanced);
+
+        // The fill colour window of the selected square, on its gradient page.
+        frame->OnCommand(editor::colour::ID_FILL_SELECTED_SHAPES);
+        ui::ColourFillDialog* fill = frame->ColourWindows().Window();
+        ASSERT_NE(fill, nullptr);
+        fill->gradientKind->click();
+        for (QPushButton* b : {fill->rotate, fill->scale, fill->translate}) EXPECT_EQ(b->isVisible(), advanced);
+        frame->OnCommand(editor::palettes::kCloseColourWindowCommand);
+        EXPECT_EQ(frame->ColourWindows().Window(), nullptr);
+    }
 }
 
 }  // namespace

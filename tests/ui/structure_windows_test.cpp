@@ -11,6 +11,7 @@
 #include "support/clip_shapes.h"
 #include "support/main_window_fixture.h"
 
+#include <algorithm>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -168,11 +169,28 @@ TEST_F(StructureWindowsTest, PanesCollapseToTheirTitleBarsAndKeepTheirPlaces) {
     EXPECT_EQ(bar->windowTitle(), window->windowTitle());
     EXPECT_EQ(bar->frameGeometry().right(), window->frameGeometry().right());
     EXPECT_EQ(bar->frameGeometry().top(), window->frameGeometry().top());
+    // Moved, the bar brings the pane back at its own place, right edges and tops together.
+    bar->move(bar->pos() + QPoint(-40, 30));
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(bar->isVisible());
-    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+    EXPECT_EQ(window->frameGeometry().right(), bar->frameGeometry().right());
+    EXPECT_EQ(window->frameGeometry().top(), bar->frameGeometry().top());
+    // The bar takes the main window's keys; its close box posts the pane's close command, which
+    // closes the pane and the bar.
+    for (QAction* a : frame->actions())
+        if (!a->shortcuts().isEmpty()) {
+            EXPECT_TRUE(bar->actions().contains(a)) << a->text().toStdString();
+        }
+    QTest::mouseClick(window->CollapseButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
+    bar->close();
+    const std::vector<int>& posted = answers.PostedCommands();
+    ASSERT_NE(std::find(posted.begin(), posted.end(), editor::structure::kCmdCloseOverview), posted.end());
+    frame->OnCommand(editor::structure::kCmdCloseOverview);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(structure->OverviewWindow(), nullptr);
+    EXPECT_FALSE(structure->Panes().IsOverviewOpen());
 
     SceneList* scenes = doc.GetScenes();
     if (!scenes || !scenes->ScenesActive()) return;

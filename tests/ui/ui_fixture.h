@@ -51,6 +51,9 @@ void AnswerNextModal(const std::function<void(D&)>& answer, int& answered) {
             QTimer::singleShot(5, *attempt);
             return;
         }
+        // The stored attempt holds itself; this running copy does not need it any more, and
+        // dropping it frees both once the copy is done.
+        *attempt = nullptr;
         ++answered;
         answer(*dialog);
     };

@@ -334,9 +334,18 @@ bool Animated(CFunDoc& doc, int frames, int tweens, const std::function<Drawing(
     return true;
 }
 
+// A button's name is its instance name, which scripts use: the element's name without its spaces
+// ("Right Arrow" gives "RightArrow"), so that a button laid into a movie passes the naming rule.
+std::string InstanceName(const std::string& name) {
+    std::string out;
+    for (char c : name)
+        if (c != ' ') out += c;
+    return out;
+}
+
 bool Button(CFunDoc& doc, const std::string& name, ColorRef face, const ButtonFace& look) {
     CFunMovie& main = *doc.GetMainMovie();
-    auto owned = std::make_unique<CShapeButton>(name);
+    auto owned = std::make_unique<CShapeButton>(InstanceName(name));
     CShapeButton* button = owned.get();
     button->m_nLevel = main.GetShapeParentCount();
     button->CreateNestedMovie(&doc);

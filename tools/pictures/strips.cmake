@@ -14,8 +14,8 @@ set(GLIM_PICTURE_STRIPS
   # The navigation bar's image buttons: Play, Add Frame, Delete Frame, frame duration, Select Scene.
   "nav_buttons|16|15|5|0=play,1=add_frame,2=delete_frame,3=frame_duration,4=select_scene"
   # The lists bars' level switch (a frame for each skill level: Wizards, Basic, Advanced and the
-  # fourth level; only Wizards and Basic are named) and the Wizards level's step switch (no step,
-  # then each step lit).
+  # fourth level; only Wizards and Basic take clicks, Advanced lights an "A" tag beside them) and
+  # the Wizards level's step switch (no step, then each step lit).
   "style_switch|182|24|4|*=style_switch"
   "wizard_steps|249|25|4|*=wizard_steps"
   # The bars' buttons in their order; the places of the bars' own fields stay blank.

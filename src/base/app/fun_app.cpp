@@ -180,6 +180,9 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args) {
     }
     // Output never goes into the program's own (read-only) folder.
     m_strWorkingFolder = cwd == m_strProgramFolder ? m_strTempFolder : cwd;
+    // Saves that a killed run left half-written in the working folder go now, not at the next
+    // save there (a document's own folder is cleared when it is opened).
+    platform::RemoveStaleTempFiles(m_strWorkingFolder);
     m_bStartingUp = 0;
 
     FixLibraryFolders();

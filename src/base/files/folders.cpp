@@ -1,5 +1,6 @@
 #include "base/files/folders.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -234,11 +235,17 @@ int RemoveStaleTempFolders(const fs::path& base) {
 
 int RemoveStaleTempFiles(const fs::path& folder) {
     int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // Listed with the system's own calls: the library's directory iterator ends the program when
+    // memory runs out while it opens the folder, where the caller's command should end instead.
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    struct Closer {
+        DIR* dir;
+        ~Closer() { ::closedir(dir); }
+    } closer{dir};
+    while (const dirent* entry = ::readdir(dir)) {
         // ".<name>.<pid>.<random>.tmp", as AtomicFileWriter names them.
-        const std::string name = it->path().filename().string();
-        std::string_view rest(name);
+        std::string_view rest(entry->d_name);
         if (rest.size() < 2 || rest[0] != '.' || !rest.ends_with(".tmp")) continue;
         rest.remove_suffix(4);
         const size_t randomDot = rest.rfind('.');
@@ -248,9 +255,10 @@ int RemoveStaleTempFiles(const fs::path& folder) {
         if (pidDot == std::string_view::npos || pidDot < 2) continue;
         const pid_t pid = ParsePid(rest.substr(pidDot + 1));
         if (pid == 0) continue;
-        int lock = LockIfOwnerGone(it->path(), pid, false);
+        const fs::path path = folder / entry->d_name;
+        int lock = LockIfOwnerGone(path, pid, false);
         if (lock < 0) continue;
-        if (::unlink(it->path().c_str()) == 0) ++removed;
+        if (::unlink(path.c_str()) == 0) ++removed;
         ::close(lock);
     }
     return removed;
@@ -278,6 +286,12 @@ void AtomicFileWriter::Discard() {
     }
 }
 
+// The new file is made in the folder first: a permission refused there is the folder's.
+bool AtomicFileWriter::FolderRefusal(std::error_code& ec) {
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) ec = FolderNotWritableError();
+    return false;
+}
+
 bool AtomicFileWriter::Probe(WriteStep step, std::error_code& ec) {
     const int e = m_probe ? m_probe->Before(step, m_target) : 0;
     if (e != 0) ec = std::error_code(e, std::generic_category());
@@ -301,7 +315,7 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteSt
     ec.clear();
     m_target = real;
     m_probe = probe;
-    if (!Probe(WriteStep::Create, ec)) return false;
+    if (!Probe(WriteStep::Create, ec)) return FolderRefusal(ec);
     // The new file is renamed over the old one, which the folder alone allows: a file that a
     // write into it would refuse is refused here the same way.
     struct stat old {};
@@ -322,7 +336,7 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteSt
     const std::string prefix = "." + real.filename().string() + "." + std::to_string(::getpid()) + ".";
     fs::path temp;
     int fd = CreateExclusive(folder, prefix, ".tmp", temp, ec);
-    if (fd < 0) return false;
+    if (fd < 0) return FolderRefusal(ec);
     m_fd = fd;
     m_temp = temp;
     ::flock(fd, LOCK_EX | LOCK_NB);
@@ -450,18 +464,25 @@ namespace {
 class FileErrorCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "glim.file"; }
-    std::string message(int) const override { return "the file is read-only"; }
+    std::string message(int e) const override {
+        return e == 2 ? "the folder is not writable" : "the file is read-only";
+    }
 };
+
+const FileErrorCategory& FileErrors() {
+    static const FileErrorCategory category;
+    return category;
+}
 
 }  // namespace
 
-std::error_code ReadOnlyFileError() {
-    static const FileErrorCategory category;
-    return std::error_code(1, category);
-}
+std::error_code ReadOnlyFileError() { return std::error_code(1, FileErrors()); }
+
+std::error_code FolderNotWritableError() { return std::error_code(2, FileErrors()); }
 
 std::string FileErrorText(const std::error_code& ec) {
     if (ec == ReadOnlyFileError()) return "The file is read-only.";
+    if (ec == FolderNotWritableError()) return "The folder is not writable.";
     if (ec.category() != std::generic_category() && ec.category() != std::system_category())
         return ec ? "An unspecified error occurred." : "";
     return FileErrorText(ec.value());

@@ -109,6 +109,7 @@ public:
     const fs::path& KeptTempPath() const { return m_kept; }
 
 private:
+    static bool FolderRefusal(std::error_code& ec);
     bool Probe(WriteStep step, std::error_code& ec);
 
     int m_fd = -1;
@@ -135,6 +136,8 @@ std::string FileErrorText(int errnoValue);
 std::string FileErrorText(const std::error_code& ec);
 // The error of a write refused because the file it would replace is marked read-only.
 std::error_code ReadOnlyFileError();
+// A new file cannot be made in the folder (the user may not write there).
+std::error_code FolderNotWritableError();
 
 // Reads a whole file; false (and ec) when it cannot be read. maxBytes guards
 // against reading something absurdly large by mistake.

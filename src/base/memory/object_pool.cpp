@@ -27,8 +27,9 @@ namespace {
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ObjectPool::kGranule; }
 
 // A block of kBlockSize bytes at an address that is a multiple of its size, so that an object
-// finds its block by masking its address; null when the system has no memory left.
-void* MapAlignedBlock() {
+// finds its block by masking its address; null when the system has no memory left. Its pages are
+// the system's ordinary ones, made as objects reach them, unless `large` asks for a large page.
+void* MapAlignedBlock(bool large) {
     constexpr std::size_t size = ObjectPool::kBlockSize;
     void* raw = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
@@ -39,7 +40,7 @@ void* MapAlignedBlock() {
         munmap(reinterpret_cast<void*>(aligned + size), tail);
     auto* block = reinterpret_cast<void*>(aligned);
     // Only an advice: without large pages the block fills page by page as any memory does.
-    (void)madvise(block, size, MADV_HUGEPAGE);
+    if (large) (void)madvise(block, size, MADV_HUGEPAGE);
     return block;
 }
 
@@ -118,7 +119,9 @@ ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
         memory = m_empty[--m_nEmpty];
         --m_nBlocks;
     } else {
-        memory = MapAlignedBlock();
+        // A large page costs its 2 MB from the first object, and the kernel clears it whole: worth
+        // it only once the pool already holds a large document's objects.
+        memory = MapAlignedBlock(m_nCarved >= kLargePagesAfter);
         if (!memory) return nullptr;
     }
     static_assert(sizeof(Block) <= kHeaderSize);
@@ -172,6 +175,7 @@ void* ObjectPool::Allocate(std::size_t size) {
     } else {
         p = block->unused;
         block->unused += block->objectSize;
+        m_nCarved += block->objectSize;
     }
     ++block->live;
     ++m_nLive;
@@ -209,6 +213,7 @@ void ObjectPool::Free(void* p, std::size_t size) noexcept {
         Unlink(sc.open, block);
         Block* second = sc.spare;
         block->free = nullptr;
+        m_nCarved -= static_cast<std::size_t>(block->unused - (reinterpret_cast<char*>(block) + kHeaderSize));
         block->unused = reinterpret_cast<char*>(block) + kHeaderSize;
         sc.spare = block;
         if (second) KeepOrRelease(second);

@@ -4,8 +4,10 @@
 // built in one go by an open or an import and freed in one go by a close.
 //
 // Objects of one size (rounded up to 8 bytes) share blocks of 2 MB. A block is asked of the
-// system on its own and advised to the kernel as one large page, so that filling it costs one
-// page fault instead of 512; a freed object goes on its block's free list and is reused first.
+// system on its own; its pages are made as objects reach them, so a small document costs a few
+// pages per size. Once the pool has given out kLargePagesAfter bytes, further blocks are advised
+// to the kernel as one large page each, so that filling them costs one page fault instead of 512.
+// A freed object goes on its block's free list and is reused first.
 // A block whose last object goes is kept for the next object of its size (one per size); further
 // empty blocks are kept for objects of any size, up to a limit, and the rest go back to the
 // system. A closed document's blocks so serve the next one opened: memory the process already
@@ -31,6 +33,8 @@ public:
     static constexpr std::size_t kMaxPooledSize = 512;
     // Empty blocks kept for objects of any size (beyond the one per size), 128 MB.
     static constexpr std::size_t kKeptEmptyBlocks = 64;
+    // Room given out before new blocks ask for large pages.
+    static constexpr std::size_t kLargePagesAfter = std::size_t(32) << 20;
 
     // keptEmptyBlocks: at most kKeptEmptyBlocks.
     explicit ObjectPool(std::size_t keptEmptyBlocks = kKeptEmptyBlocks)
@@ -50,6 +54,9 @@ public:
     std::size_t BlockCount() const { return m_nBlocks; }
     // Objects given out and not yet given back.
     std::size_t LiveCount() const { return m_nLive; }
+    // Room of the blocks in use that objects have reached so far (freed objects' room included):
+    // what the blocks hold of the system's memory, within a page per block.
+    std::size_t CarvedBytes() const { return m_nCarved; }
 
     // The process's pool.
     static ObjectPool& Shared();
@@ -80,6 +87,7 @@ private:
     std::size_t m_nKeepEmpty;
     std::size_t m_nBlocks = 0;
     std::size_t m_nLive = 0;
+    std::size_t m_nCarved = 0;
     std::atomic_flag m_lock = ATOMIC_FLAG_INIT;
 };
 

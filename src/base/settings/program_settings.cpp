@@ -126,7 +126,7 @@ void ReadFirstSettings(const RegistryKey& key, ProgramSettings& s, const Setting
     s.m_nTweenUnit = viewSpritesStored ? 0 : 1;
     ReadInt(key, "nTweenUnit", s.m_nTweenUnit);
     ReadInt(key, "nSkillLevel", s.m_nSkillLevel);
-    if (s.m_nSkillLevel == kSkillAdvanced || s.m_nSkillLevel == kSkillOther) s.m_nSkillLevel = kSkillBasic;
+    if (s.m_nSkillLevel == kSkillOther) s.m_nSkillLevel = kSkillBasic;
 }
 
 void ReadSecondSettings(const RegistryKey& key, ProgramSettings& s, DocumentSettings& doc,

@@ -2,8 +2,10 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 extern char** environ;
@@ -20,7 +22,10 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-pid_t StartProcess(const std::vector<std::string>& argv, std::string& error) {
+namespace {
+
+// Starts argv[0]; with errorFd >= 0 its error output goes there.
+pid_t Spawn(const std::vector<std::string>& argv, std::string& error, int errorFd) {
     if (argv.empty() || argv[0].empty()) {
         error = "no program given";
         return -1;
@@ -30,13 +35,21 @@ pid_t StartProcess(const std::vector<std::string>& argv, std::string& error) {
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (errorFd >= 0) posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         error = "cannot start " + argv[0] + ": " + std::strerror(rc);
         return -1;
     }
     return pid;
 }
+
+}  // namespace
+
+pid_t StartProcess(const std::vector<std::string>& argv, std::string& error) { return Spawn(argv, error, -1); }
 
 int WaitProcess(pid_t pid) {
     if (pid <= 0) return -1;
@@ -53,6 +66,19 @@ int RunProcess(const std::vector<std::string>& argv, std::string& error) {
     pid_t pid = StartProcess(argv, error);
     if (pid < 0) return -1;
     return WaitProcess(pid);
+}
+
+int RunProcess(const std::vector<std::string>& argv, std::string& error, std::string& output) {
+    output.clear();
+    std::FILE* file = std::tmpfile();
+    if (!file) return RunProcess(argv, error);
+    const pid_t pid = Spawn(argv, error, ::fileno(file));
+    const int code = pid < 0 ? -1 : WaitProcess(pid);
+    char buffer[4096];
+    const ssize_t n = ::pread(::fileno(file), buffer, sizeof buffer, 0);
+    if (n > 0) output.assign(buffer, static_cast<size_t>(n));
+    std::fclose(file);
+    return code;
 }
 
 ProcessWatcher::~ProcessWatcher() { Stop(); }

@@ -22,6 +22,10 @@ int WaitProcess(pid_t pid);
 
 // Starts and waits; -1 (with error) when the program could not be started.
 int RunProcess(const std::vector<std::string>& argv, std::string& error);
+// The same, with what the program wrote to its error output (its first 4 KB) in `output`. The
+// output goes through a file, not a pipe, so a program it starts in the background and leaves
+// running never keeps the wait from ending.
+int RunProcess(const std::vector<std::string>& argv, std::string& error, std::string& output);
 
 // Watches one started process on a thread of its own and calls back (on that
 // thread) with its exit code when it ends. Stop() or the destructor ends the

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "base/host/host.h"
@@ -63,7 +64,13 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
             d->onSwfImportReport(report);
             o.report = report.get();
         }
-        r = ImportSwfMovie(bytes, *movie, doc, o);
+        try {
+            r = ImportSwfMovie(bytes, *movie, doc, o);
+        } catch (const std::bad_alloc&) {
+            // The import stops where memory ran out; what it made so far stays, as for a damaged file.
+            r = SwfMovieImportResult{};
+            r.error = docmsg::kNotEnoughMemory;
+        }
         if (report) {
             if (!r.error.empty()) doc.ShowMessage(r.error);
             report->ImportEnded();

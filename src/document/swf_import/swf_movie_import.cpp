@@ -284,7 +284,7 @@ public:
 
     // A sprite's frames go into a movie of its own, which its placements share.
     void OnBeginSprite(const si::SpriteHeader& header) override {
-        if (m_Outer) return;
+        if (m_Outer || !RoomForCharacter()) return;
         auto sprite = std::make_unique<CShapeSprite>();
         sprite->CreateNestedMovie(&m_Doc);
         CFunMovie* nested = sprite->GetMovie();
@@ -304,6 +304,7 @@ public:
 
     void OnEnd() override {
         if (m_W.written == 0 || m_W.frameContent) OnShowFrame();
+        RepeatLastFrame();
         m_W.placements.clear();
         m_W.removed.clear();
         m_W.table.clear();
@@ -344,6 +345,7 @@ public:
     }
 
     void OnDefineShape(const si::ShapeTag& tag) override {
+        if (!RoomForCharacter()) return;
         const size_t first = m_Contours.size();
         ShapeContourReader(tag, m_Contours).Run();
         m_ShapeTags.insert_or_assign(tag.id, tag);
@@ -361,7 +363,7 @@ public:
     void OnDefineMorphShape(const si::MorphShapeTag& tag) override {
         ImportedMorph morph;
         // A morph whose start edges draw nothing leaves nothing to place.
-        if (!ReadMorphShape(tag, morph)) return;
+        if (!ReadMorphShape(tag, morph) || !RoomForCharacter()) return;
         // A morph that starts where a live one ends carries it on.
         for (const Placement& p : m_W.placements) {
             if (p.instance && OutlineContinues(*p.instance, *morph.shape)) {
@@ -437,11 +439,13 @@ public:
     }
 
     void OnDefineButton(const si::DefineButtonTag& tag) override {
+        if (!RoomForCharacter()) return;
         ImportedButton b = ButtonStates(tag.id, tag.records);
         b.script = Compilable(si::ConvertButtonActions(m_Converter, tag), si::ConvertedScriptKind::Button);
         m_Buttons.insert_or_assign(tag.id, std::move(b));
     }
     void OnDefineButton2(const si::DefineButton2Tag& tag) override {
+        if (!RoomForCharacter()) return;
         ImportedButton b = ButtonStates(tag.id, tag.records);
         b.script = Compilable(si::ConvertButtonConditions(m_Converter, tag), si::ConvertedScriptKind::Button);
         m_Buttons.insert_or_assign(tag.id, std::move(b));
@@ -462,9 +466,11 @@ public:
         if (ImportedFont* font = FindFont(tag.fontId)) ApplyFontInfo(*font, tag);
     }
     void OnDefineText(const si::DefineTextTag& tag) override {
+        if (!RoomForCharacter()) return;
         m_Texts.insert_or_assign(tag.id, TextFromDefineText(tag, [this](uint16_t id) { return FindFont(id); }));
     }
     void OnDefineEditText(const si::DefineEditTextTag& tag) override {
+        if (!RoomForCharacter()) return;
         m_EditTexts.insert_or_assign(tag.id, EditTextFromTag(tag, [this](uint16_t id) { return FindFont(id); }));
     }
 
@@ -509,6 +515,19 @@ public:
     }
 
 private:
+    // A list that is full takes nothing more, and the import ends after the current tag.
+    bool RoomIn(std::size_t used) {
+        if (used < kSwfMaxListSlots) return true;
+        if (m_bOk) Report(kSwfTooManyObjects);
+        m_bOk = false;
+        return false;
+    }
+    bool RoomForCharacter() {
+        if (!RoomIn(m_nCharacters)) return false;
+        ++m_nCharacters;
+        return true;
+    }
+
     void Report(const std::string& line) {
         if (line.empty()) return;
         m_Result.report.push_back(line);
@@ -649,7 +668,7 @@ private:
     // Puts a new instance into the frame being built at the placement's matrix and colour.
     void PlaceInstance(Placement p, std::unique_ptr<ShapeByFrame> instance, const std::optional<swf::Matrix>& matrix,
                        const std::optional<swf::ColorTransform>& color) {
-        if (!instance) return;
+        if (!instance || !RoomIn(m_W.placements.size())) return;
         p.local = instance->Position();
         p.placedThisFrame = true;
         p.instance = instance.get();
@@ -820,6 +839,7 @@ private:
         p.baseTrans = next.GetBodyTrans();
         p.placedThisFrame = true;
         p.instance = clone.get();
+        if (!RoomIn(m_W.placements.size())) return;
         m_W.table.push_back(std::move(clone));
         m_W.placements.push_back(p);
         m_W.frameContent = true;
@@ -1029,6 +1049,19 @@ private:
         return true;
     }
 
+    // The last key frame of a movie plays none of its in-between frames, so the frames held
+    // after it at the end go to a key frame of their own that repeats it: the movie keeps its
+    // length, and its last frame its texts and shapes as placed.
+    void RepeatLastFrame() {
+        if (!m_bOk || m_W.written == 0 || m_W.held <= 1) return;
+        CKeyFrame* last = Movie().GetKeyFrame(m_W.startKeyFrame + m_W.written - 1);
+        if (!last) return;
+        // After a ShowFrame the count held is one ahead: the next frame would be held too.
+        last->SetTweenCount(m_W.held - 2, m_Doc);
+        m_W.frameContent = true;
+        OnShowFrame();
+    }
+
     // The last key frame written lasts for the frames held since it.
     void SetHeldFrames() {
         if (m_W.written == 0) return;
@@ -1045,6 +1078,7 @@ private:
     int m_nVersion;
     FrameWalk m_W;                    // the movie being filled
     std::optional<FrameWalk> m_Outer;  // the main movie's walk while a sprite's runs
+    std::size_t m_nCharacters = 0;  // characters defined and kept
     std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;  // each sprite's movie, until placed
 
     std::vector<ShapeContour> m_Contours;

@@ -21,6 +21,7 @@
 // Features the builder does not carry over are listed in the result's report,
 // one line each time they are met; the import goes on without them.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -76,5 +77,9 @@ inline constexpr int kSwfMaxExportVersion = 8;
 // The instance limit of one movie: a placement that leaves more shapes than
 // this in the movie ends the import.
 inline constexpr int kSwfMaxShapeParents = 1995;
+
+// The slots of the defined characters (shapes, morphs, texts, edit texts, buttons and sprites)
+// and of one display list's placements: one more ends the import.
+inline constexpr std::size_t kSwfMaxListSlots = 2000;
 
 }  // namespace glim

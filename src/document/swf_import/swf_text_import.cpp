@@ -136,6 +136,9 @@ ImportedFont FontFromDefineFont2(const si::DefineFont2Tag& tag) {
     f.font->SetWeight(tag.bold ? 700 : 400);
     f.font->SetCharSet(static_cast<uint8_t>(si::CharSetOfLanguage(tag.languageCode)));
     if (tag.codesRead) SetCodes(*f.font, tag.codes);
+    // Published again in the same tag: the player reads a text's letters from this tag's code
+    // table, not from a DefineFontInfo beside a DefineFont.
+    f.font->SetFont2(1);
     return f;
 }
 

@@ -25,7 +25,24 @@ void SkillLevels::CreateStartBars() {
 }
 
 void SkillLevels::SetStartMenu() {
-    if (!m_Shell.SetMenu(cmd::MenuForSkillLevel(m_Shell.SkillLevel()))) m_Shell.ShowMessage("Could not set menu.");
+    if (!UseMenu(cmd::MenuForSkillLevel(m_Shell.SkillLevel()))) return;
+    // The first menu of a run has no Web Interfaces row at any level (the palette's library
+    // fly-out still carries it); a later level switch loads the level's menu whole.
+    m_Shell.RemoveMenuItem(kWebInterfaces);
+}
+
+bool SkillLevels::UseMenu(int menuId) {
+    if (!m_loadedMenus.contains(menuId)) {
+        if (!m_Shell.LoadMenu(menuId)) {
+            m_Shell.ShowMessage(menuId == cmd::kAdvancedMenu ? "Could not load advanced skill menu."
+                                                             : "Could not load basic skill menu.");
+            return false;
+        }
+        m_loadedMenus.insert(menuId);
+    }
+    if (m_Shell.SetMenu(menuId)) return true;
+    m_Shell.ShowMessage("Could not set menu.");
+    return false;
 }
 
 bool SkillLevels::IsLevelCommand(int commandId) {
@@ -43,7 +60,7 @@ bool SkillLevels::IsChecked(int commandId) const {
 
 bool SkillLevels::Execute(int commandId) {
     if (!IsLevelCommand(commandId)) return false;
-    if (commandId == kLevelWizards || commandId == kLevelBasic) Apply(commandId);
+    if (commandId != kLevelOther) Apply(commandId);
     return true;
 }
 
@@ -51,7 +68,13 @@ void SkillLevels::Apply(int level) {
     const int old = m_Shell.SkillLevel();
     if (old == level) return;
     m_Shell.HidePaneWindows();
-    m_Shell.SetEffectiveFlags(1, 0);
+    // Wizards and Basic draw symbols and hide the scene icons whatever the preferences say.
+    if (level == kLevelAdvanced) {
+        const auto [drawSymbols, scenesIcon] = m_Shell.PreferredFlags();
+        m_Shell.SetEffectiveFlags(drawSymbols, scenesIcon);
+    } else {
+        m_Shell.SetEffectiveFlags(1, 0);
+    }
     DestroyLevelToolBars();
     m_Bars.HideLevelListsBar(old);
     m_Bars.ShowNavBar();
@@ -66,7 +89,7 @@ void SkillLevels::Apply(int level) {
     m_Bars.ShowLevelListsBar(level);
     if (wizards) m_nWizardChoice = 0;
     if (!wizards) m_Shell.RefreshNavBar();
-    if (!m_Shell.SetMenu(cmd::kBasicMenu)) m_Shell.ShowMessage("Could not set menu.");
+    UseMenu(cmd::MenuForSkillLevel(level));
     if (wizards) m_Shell.RemoveMenuItem(kWebInterfaces);
     m_Shell.RestorePaneWindows();
     if (wizards && !m_Shell.DontAskSuggestions()) m_Shell.PostCommand(kWizardSuggestions);

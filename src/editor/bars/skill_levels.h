@@ -1,10 +1,13 @@
 #pragma once
 // The skill levels (779 Wizards, 33095 Basic, 33096 Advanced, 773): which menu, bars and Tools
-// palette each shows, and the two level commands that switch to Wizards or Basic. The window
+// palette each shows, and the level commands that switch to Wizards, Basic or Advanced. The window
 // answers through LevelShell; the bars and palettes are the window's BarSet and PaletteSlots.
 
 #include "editor/bars/bar_set.h"
 #include "editor/palettes/tool_palettes.h"
+
+#include <set>
+#include <utility>
 
 namespace glim::editor::bars {
 
@@ -20,9 +23,13 @@ public:
     virtual void SetSkillLevel(int level) = 0;
     // The effective draw-symbols and scene-icons flags of the application.
     virtual void SetEffectiveFlags(int drawSymbols, int scenesIcon) = 0;
+    // The preferences "bDrawSymbolsPref" and "bScenesIconPref", which the Advanced level follows.
+    virtual std::pair<int, int> PreferredFlags() const = 0;
     virtual void HidePaneWindows() = 0;
     virtual void RestorePaneWindows() = 0;
-    // Makes menu 128 or 721 the window's menu; false when it cannot.
+    // Loads menu 128 or 721 for the window to keep; false when it cannot.
+    virtual bool LoadMenu(int menuId) = 0;
+    // Makes a loaded menu the window's menu; false when it cannot.
     virtual bool SetMenu(int menuId) = 0;
     virtual void RemoveMenuItem(int commandId) = 0;
     // Runs after the current command (in the order posted).
@@ -48,7 +55,7 @@ public:
 
     bool IsEnabled(int commandId, bool playing, bool buttonStates, bool busy, bool mainMovie) const;
     bool IsChecked(int commandId) const;
-    // 779 and 33095 switch the level; 33096 and 773 change nothing. False for other ids.
+    // 779, 33095 and 33096 switch the level; 773 changes nothing. False for other ids.
     bool Execute(int commandId);
     static bool IsLevelCommand(int commandId);
 
@@ -64,7 +71,10 @@ public:
 
 private:
     void Apply(int level);
+    // Makes the menu the window's, loading it the first time; false (after its message) when not.
+    bool UseMenu(int menuId);
 
+    std::set<int> m_loadedMenus;
     LevelShell& m_Shell;
     BarSet& m_Bars;
     palettes::PaletteSlots& m_Palettes;

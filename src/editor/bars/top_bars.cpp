@@ -25,6 +25,13 @@ constexpr int kSymbolButtons[] = {4136, 4150,  0,     154, 0,    182, 4175, 4176
                                   0,    57643, 57644, 0,   4133, 132, 4174, 0,    57670};
 constexpr int kBonesButtons[] = {4136, 4150, 0, 154, 0, 182, 4175, 0, 57643, 57644, 0, 4133, 132, 4174, 0, 57670};
 
+constexpr int kClassicButtons[] = {
+    338,   32881, 32979, 32978, 635,   33195, 32775, 32780, 32997, 32779, 287,   32781, 32783, 640,   945,
+    946,   641,   136,   33063, 32904, 32786, 4147,  4148,  32811, 32812, 146,   32840, 32878, 32784, 32951,
+    33066, 33110, 33085, 33117, 33082, 33081, 33221, 33222, 792,   793,   794,   33224, 795,   33225, 32874,
+    32873, 229,   116,   32872, 33084, 57600, 57601, 57603, 632,   32952, 638,   33150, 32907, 33067, 4144,
+    4145,  57643, 57644, 4133,  132,   57670, 731,   637,   730,   32981, 33227, 993,   33233, 6084,  33223};
+
 std::string Format(const char* format, double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -32,6 +39,8 @@ std::string Format(const char* format, double value) {
 }
 
 }  // namespace
+
+std::span<const int> ClassicToolBarButtons() { return kClassicButtons; }
 
 std::span<const int> BarButtons(int barId, bool large) {
     switch (barId) {

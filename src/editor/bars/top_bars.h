@@ -24,6 +24,11 @@ enum BarId : int {
     kBonesBar = 533,
 };
 
+// The classic tool bar: made with the window and kept hidden; its buttons run the window's
+// commands and show their tips and prompts.
+inline constexpr int kClassicToolBar = 796;
+std::span<const int> ClassicToolBarButtons();
+
 // The button strip of a bar: command buttons, placeholders (turned into controls) and 0 for
 // separators. The lists bar has a large and a small set.
 std::span<const int> BarButtons(int barId, bool large = true);

@@ -491,6 +491,113 @@ constexpr ToolTip kToolTips[] = {
     {33013, "Shift on Timeline"},
 };
 
+// The status-bar prompts. Commands whose texts give no prompt have none here.
+constexpr StatusPrompt kStatusPrompts[] = {
+    // Effects menu
+    {637, "Add, modify, remove fade/size effects for selected shape"},
+    {730, "Add, modify, remove spin/rotate effects for selected shape"},
+    {731, "Add, modify, remove motion script effect"},
+    {33223, "Add, modify, remove 3D effect for selected shape"},
+    {33227, "Flash 8 filters that can applied to movie clips"},
+    {993, "Blend mode "},
+    {32981, "Add a drop shadow for selected shapes"},
+    // the quick effect commands
+    {33119, "Apply motion script to text"},
+    {33120, "Modify motion script"},
+    {33121, "Remove motion script"},
+    {33026, "Add initial fade in for selected shapes"},
+    {33024, "Modify initial fade in for selected shapes"},
+    {33029, "Remove initial fade in for selected shapes"},
+    {33027, "Add final fade out for selected shapes"},
+    {33025, "Modify final fade out for selected shapes"},
+    {33030, "Remove final fade out for selected shapes"},
+    {33043, "Add initial grow from nothing effect for selected shapes"},
+    {33045, "Modify initial grow from nothing for selected shapes"},
+    {33047, "Remove initial grow for selected shapes"},
+    {33044, "Add final shrink to nothing for selected shapes"},
+    {33051, "Modify final shrink to nothing for selected shapes"},
+    {33048, "Remove final shrink for selected shapes"},
+    {33086, "Add zoom from large size to normal effect for selected shapes"},
+    {33088, "Modify initial zoom in for selected shapes"},
+    {33087, "Add zoom from normal size to large size effect for selected shapes"},
+    {33091, "Remove final zoom out for selected shapes"},
+    {33098, "Add spin"},
+    {33099, "Modify spin"},
+    {33100, "Remove spin"},
+    {33106, "Add rotate"},
+    {33107, "Modify rotate"},
+    {33108, "Remove rotate"},
+    {33023, "Modify drop shadow for selected shapes"},
+    {33028, "Remove drop shadow for selected shapes"},
+    // interface components and dynamic text
+    {793, "Draw a check box -- click mouse and drag to define size"},
+    {33225, "Draw a slider -- click mouse and drag to define size"},
+    {794, "Draw a list box -- click mouse and drag to define size"},
+    {33224, "Draw a combo box -- click mouse and drag to define size"},
+    {792, "Draw a push button -- click mouse and drag to define size"},
+    {795, "Draw a content pane -- click mouse and drag to define size"},
+    {33233, "Draw a slide show -- click mouse and drag to define size"},
+    {6084, "Draw a video/mp3 player -- click mouse and drag to define size"},
+    {33063, "Draw a dynamic text box -- click mouse and drag to define shape"},
+    // imports
+    {32979, "Import .bmp, .jpg, .pcx, .png, .tif"},
+    {32978, "Import vector graphic -- .emf, .eps, .dxf, .svg, or .wmf"},
+    {635, "Import SWF movie"},
+    {33031, "Import Flash Movie (swf) as an object that can be positioned and sized"},
+    {33162, "Import Flash movie as shapes"},
+    {33195, "Import FLV movie"},
+    {33196, "Import  image, vector graphic, SWF movie, or FLV video"},
+    // shapes, borders and fills
+    {32827, "Border thickness"},
+    {32944, "Assign actions to button"},
+    {32946, "Is a button if checked"},
+    {4243, "Zoom"},
+    {32887, "Scale/translate selected Frames"},
+    {33013, "Move shape backwards or forwards in time along the time-line"},
+    {32885, "Shape has no border if checked"},
+    {32828, "1 pixel line thickness if checked"},
+    {32829, "2 pixel line thickness if checked"},
+    {32841, "5 pixel border"},
+    {32842, "6 pixel border"},
+    {32843, "7 pixel border"},
+    {32844, "8 pixel border"},
+    {32862, "Shape is filled with either a color or a bitmap if checked"},
+    {32863, "Transparent fill"},
+    {32801, "Last segment of the shape boundary is closed if checked"},
+    // frames and the clipboard
+    {32937, "Copy frames"},
+    {32936, "Cut frames"},
+    {32938, "Paste frames"},
+    {32864, "Reverse frames"},
+    {32975, "Save cut or copied shapes to a file"},
+    {32976, "Save cut or copies frames to a file"},
+    {116, "Convert current tween frame to a key frame"},
+    {826, "Set interval between this key frame and the next in seconds or tween frames"},
+    {4145, "View and edit key frames"},
+    {33067, "Show story board"},
+    // scenes
+    {33201, "Delete current scene"},
+    {922, "Change current scene to a different scene"},
+    // bones
+    {6064, "Create bones"},
+    {6063, "Identify rotation joint of each bone"},
+    // the internal player
+    {32877, "Play once"},
+    {32858, "Play in internal player in a loop"},
+    {32871, "Play in internal player showing each tween frame"},
+    {229, "Stop play"},
+    {32879, "Fastest speed"},
+    {247, "Esc stop"},
+    // web pages, templates and tracing
+    {32990, "Add Flash movie to an existing web page"},
+    {33148, "An alternative method is to copy and paste this code to your HTML"},
+    {32953, "Export generator template swt file"},
+    {32886, "Auto trace image"},
+    // configure wizard and frame scripts
+    {33213, "Configure user interface and settings based on task assessment"},
+    {33243, "Edit or create new frame action script"},
+};
+
 // The pop-up menus, each one pop-up of these items (no text: a separator).
 struct PopupRow {
     int menu;
@@ -530,8 +637,14 @@ constexpr PopupRow kPopupRows[] = {
     {kViewClipsMenu, 33116, "Rename Shape..."},
     {kViewGroupsMenu, 33116, "Rename Group..."},
     {kViewMenu, 33116, "Rename Shape..."},
+    {kViewMenu, 0, nullptr},
+    {kViewMenu, 752, "Edit Frame Actions/Sounds..."},
+    {kViewMenu, 33243, "Edit Frame Action Script..."},
     {kViewBasicMenu, 32905, "Edit Text..."},
     {kViewBasicMenu, 33116, "Rename Shape..."},
+    {kViewBasicMenu, 0, nullptr},
+    {kViewBasicMenu, 752, "Edit Frame Actions/Sounds..."},
+    {kViewBasicMenu, 33243, "Edit Frame Action Script..."},
 };
 
 // "Select\/Move" keeps its slash: a backslash before "/" makes it part of the name.
@@ -569,6 +682,7 @@ void CollectIds(const std::vector<MenuNode>& items, std::vector<int>& ids) {
 std::span<const MenuRow> MenuRows() { return kMenuRows; }
 std::span<const Accelerator> Accelerators() { return kAccelerators; }
 std::span<const ToolTip> ToolTips() { return kToolTips; }
+std::span<const StatusPrompt> StatusPrompts() { return kStatusPrompts; }
 
 std::vector<MenuNode> BuildMenu(int menuId) {
     // The basic levels' button menu holds the same items as the other levels'.
@@ -606,6 +720,12 @@ std::vector<int> CommandIdsOf(const std::vector<MenuNode>& menu) {
 std::string_view ToolTipOf(int id) {
     for (const ToolTip& t : kToolTips)
         if (t.id == id) return t.tip;
+    return {};
+}
+
+std::string_view StatusPromptOf(int id) {
+    for (const StatusPrompt& p : kStatusPrompts)
+        if (p.id == id) return p.prompt;
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window's one command table: the items of the two main menus (128, the advanced menu with
-// Points; 721, the basic menu of the Wizards and Basic levels), the accelerator keys and the tool
-// tips. The Qt window builds its menu bar, shortcuts and bar tips from here; nothing else lists them.
+// Points; 721, the basic menu of the Wizards and Basic levels), the accelerator keys, the tool
+// tips and the status-bar prompts. The Qt window builds its menu bar, shortcuts, bar tips and
+// status texts from here; nothing else lists them.
 
 #include <span>
 #include <string>
@@ -60,9 +61,17 @@ struct ToolTip {
     const char* tip;
 };
 
+// The status-bar prompt of a command: what the status bar says while the pointer rests on a menu
+// item, bar button or palette button that runs it.
+struct StatusPrompt {
+    int id;
+    const char* prompt;
+};
+
 std::span<const MenuRow> MenuRows();
 std::span<const Accelerator> Accelerators();
 std::span<const ToolTip> ToolTips();
+std::span<const StatusPrompt> StatusPrompts();
 
 // The pop-ups of menu 128 or 721 in their order, or the one pop-up of a palette's or the view's
 // pop-up menu; empty for any other id.
@@ -73,6 +82,8 @@ int MenuForSkillLevel(int skillLevel);
 std::vector<int> CommandIdsOf(const std::vector<MenuNode>& menu);
 // The tip of a command; empty when it has none.
 std::string_view ToolTipOf(int id);
+// The status-bar prompt of a command; empty when it has none.
+std::string_view StatusPromptOf(int id);
 // The first accelerator of a command; empty when it has none.
 std::string_view AcceleratorOf(int id);
 

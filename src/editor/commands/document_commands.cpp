@@ -28,7 +28,7 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
     }
 }
 
-bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
+bool IsDocumentCommand(int commandId) {
     switch (commandId) {
         case cmd::ID_FILE_NEW:
         case cmd::ID_FILE_OPEN:
@@ -36,13 +36,17 @@ bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
         case cmd::ID_FILE_SAVE_AS:
         case cmd::ID_EXPORT_AS_SWF:
         case cmd::ID_EXPORT_AS_SVG:
-        case cmd::ID_BACKGROUND_IMAGE: {
-            const CFunMovie* current = doc.GetCurrentMovie();
-            return !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
-        }
+        case cmd::ID_BACKGROUND_IMAGE:
+            return true;
         default:
             return false;
     }
+}
+
+bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
+    if (!IsDocumentCommand(commandId)) return false;
+    const CFunMovie* current = doc.GetCurrentMovie();
+    return !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
 }
 
 }  // namespace glim::editor

@@ -17,5 +17,7 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
 // Menu state of a document command: enabled while no preview plays, the current movie is the
 // main movie and not a button's movie.
 bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId);
+// Whether the id is one of the document's commands.
+bool IsDocumentCommand(int commandId);
 
 }  // namespace glim::editor

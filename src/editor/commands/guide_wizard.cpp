@@ -15,7 +15,8 @@ constexpr GuidePage kGuidePages[GuideWizard::kPageCount] = {
      {"The purpose of this Guide is to provide a quick start. Since most people use text and images in their "
       "movies, let's start there.",
       "Which would you like to add first?", kGuideClickNext},
-     0},
+     0,
+     GuideStep::ObjectAdded},
     {8620,
      "Import and Drawing Tools",
      {"All drawing and import tools are located on the left toolbar.", kGuideClickNext, ""},
@@ -42,7 +43,8 @@ constexpr GuidePage kGuidePages[GuideWizard::kPageCount] = {
       "After clicking Next, select \"Add Copy of Frame\". This will place a new frame immediately after the first "
       "frame.",
       kGuideClickNext},
-     kGuideAddFrameCommand},
+     kGuideAddFrameCommand,
+     GuideStep::FrameAdded},
     {8625,
      "Second Frame Added",
      {"You started on Key Frame 1 and now are on Key Frame 2 due to the previous action. You can navigate from "
@@ -77,12 +79,49 @@ void GuideWizard::Next() {
         command = m_nChoice == kChoiceText    ? kGuideAddTextCommand
                   : m_nChoice == kChoiceImage ? kGuideImportImageCommand
                                               : 0;
-    // The command runs once the following page shows.
-    ++m_nPage;
+    const GuideStep step = Page().step;
+    if (step == GuideStep::None) {
+        // The command runs once the following page shows.
+        m_Waiting = GuideStep::None;
+        ++m_nPage;
+        Post(command);
+        return;
+    }
+    // The following page tells of the step as done: it shows only once the movie holds it.
+    if (!Waiting() && m_Observe) m_Before = m_Observe();
+    m_Waiting = step;
     Post(command);
 }
 
+bool GuideWizard::StepDone() const {
+    if (!m_Observe) return false;
+    const GuideModel now = m_Observe();
+    switch (m_Waiting) {
+        case GuideStep::ObjectAdded:
+            return now.objects > m_Before.objects;
+        case GuideStep::FrameAdded:
+            // "You started on Key Frame 1 and now are on Key Frame 2": a frame more, and the one
+            // after the frame of the start is current.
+            return now.keyFrames > m_Before.keyFrames && now.currentKeyFrame == m_Before.currentKeyFrame + 1;
+        case GuideStep::None:
+            break;
+    }
+    return false;
+}
+
+void GuideWizard::StepMayHaveBeenDone() {
+    if (!Waiting() || !StepDone()) return;
+    m_Waiting = GuideStep::None;
+    ++m_nPage;
+    if (onPageChanged) {
+        // A copy runs, as the page's window may be rebuilt by it.
+        const std::function<void()> changed = onPageChanged;
+        changed();
+    }
+}
+
 void GuideWizard::Back() {
+    m_Waiting = GuideStep::None;
     if (m_nPage > 0) --m_nPage;
 }
 

@@ -29,6 +29,17 @@ inline constexpr int kGuideImageRadioId = 1881;
 inline constexpr const char* kGuideTextChoice = "Text";
 inline constexpr const char* kGuideImageChoice = "Image";
 
+// What the pages' steps leave in the movie, as the wizard reads it: the shapes of the current
+// key frame, the key frames and the index of the current one.
+struct GuideModel {
+    int objects = 0;
+    int keyFrames = 0;
+    int currentKeyFrame = 0;
+};
+
+// A step whose outcome the page after it describes as done.
+enum class GuideStep { None, ObjectAdded, FrameAdded };
+
 // The wizard's buttons on a page.
 enum GuideButton : unsigned { kGuideBack = 1u, kGuideNext = 2u, kGuideFinish = 4u };
 
@@ -39,6 +50,8 @@ struct GuidePage {
     std::array<const char*, 3> texts{};
     // Posted by Next; 0 for none (the first page's depends on the choice).
     int nextCommand = 0;
+    // What the posted command must have done before the following page shows.
+    GuideStep step = GuideStep::None;
 };
 
 class GuideWizard {
@@ -51,8 +64,13 @@ public:
     static constexpr int kChoiceText = 0;
     static constexpr int kChoiceImage = 1;
 
-    // `post` hands a command to the main frame, which runs it after the page has changed.
-    explicit GuideWizard(std::function<void(int)> post) : m_Post(std::move(post)) {}
+    // `post` hands a command to the main frame; `observe` reads the movie, so that a page whose
+    // command is a step the next page describes as done waits for the step.
+    GuideWizard(std::function<void(int)> post, std::function<GuideModel()> observe)
+        : m_Post(std::move(post)), m_Observe(std::move(observe)) {}
+
+    // Told when the page changes by itself, once its step was done.
+    std::function<void()> onPageChanged;
 
     static std::span<const GuidePage> Pages();
 
@@ -64,11 +82,17 @@ public:
     // The first page's radio group as the window last read it: 0 Text, 1 Image, -1 neither.
     int m_nChoice = kChoiceText;
 
-    // Moves to the following page, then posts the page's command (the first page's by the
-    // choice; -1 posts nothing). Nothing on the last page.
+    // Posts the page's command (the first page's by the choice; -1 posts nothing) and moves to
+    // the following page: at once, or, when the command is a step that page describes as done,
+    // once StepMayHaveBeenDone sees it done. Next again meanwhile posts the command again (the
+    // user closed its dialog or menu without doing the step). Nothing on the last page.
     void Next();
-    // Moves to the page before; posts nothing.
+    // Moves to the page before; posts nothing, and stops waiting for a step.
     void Back();
+    // The page's command was posted and its step is not done yet.
+    bool Waiting() const { return m_Waiting != GuideStep::None; }
+    // The frame ran a command: when the step waited for is done, the following page shows.
+    void StepMayHaveBeenDone();
     // Cancel, and closing the window of a page or of the sheet: the close command is posted.
     void Close();
     // The last page's Finish: the close command is posted and the sheet is told not to finish
@@ -82,8 +106,14 @@ private:
         const std::function<void(int)> post = m_Post;
         post(commandId);
     }
+    bool StepDone() const;
+
     std::function<void(int)> m_Post;
+    std::function<GuideModel()> m_Observe;
     int m_nPage = 0;
+    GuideStep m_Waiting = GuideStep::None;
+    // The movie as it was before the step's command was first posted.
+    GuideModel m_Before;
 };
 
 // The pages' font height in pixels (negative: a character height) for the program's font size

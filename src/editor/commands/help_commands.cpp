@@ -33,7 +33,7 @@ bool IsWizard(int commandId) {
 
 }  // namespace
 
-std::string OpenFailureMessage(int exitCode) {
+std::string OpenFailureMessage(int exitCode, const std::string& reason) {
     switch (exitCode) {
         case 0:
             return {};
@@ -41,22 +41,49 @@ std::string OpenFailureMessage(int exitCode) {
             return "The specified file was not found.";
         case 1:
             return "The file name association is incomplete or invalid.";
-        default:
+        case 3:
+            // The opener found no program for the address, or there is no opener at all.
             return "There is no application associated with this file extension.";
+        default: {
+            // The opener found the browser, which then failed: its own last word says why.
+            std::string line;
+            size_t end = reason.find_last_not_of(" \t\r\n");
+            if (end != std::string::npos) {
+                const size_t start = reason.find_last_of('\n', end);
+                line = reason.substr(start == std::string::npos ? 0 : start + 1,
+                                     end - (start == std::string::npos ? 0 : start + 1) + 1);
+            }
+            if (line.size() > 300) line = line.substr(0, 300) + "...";
+            if (line.empty())
+                return "The web browser could not be started (its opener ended with code " + std::to_string(exitCode) +
+                       ").";
+            return "The web browser could not be started: " + line;
+        }
     }
 }
 
-int OpenUrlQuietly(const std::string& url, const std::string& opener) {
+namespace {
+
+// Runs the opener; 3 when there is none to run. `reason` takes its error output.
+int RunOpener(const std::string& url, const std::string& opener, std::string& reason) {
     // An address that starts like an option would be read as one.
     if (url.empty() || url.front() == '-') return 2;
     std::string error;
-    const int code = platform::RunProcess({opener, url}, error);
+    const int code = platform::RunProcess({opener, url}, error, reason);
     return code < 0 ? 3 : code;  // 3: no opener to run
 }
 
+}  // namespace
+
+int OpenUrlQuietly(const std::string& url, const std::string& opener) {
+    std::string reason;
+    return RunOpener(url, opener, reason);
+}
+
 int OpenUrl(const std::string& url, const std::string& opener) {
-    const int code = OpenUrlQuietly(url, opener);
-    if (code != 0) platform::GetHost().Error(OpenFailureMessage(code));
+    std::string reason;
+    const int code = RunOpener(url, opener, reason);
+    if (code != 0) platform::GetHost().Error(OpenFailureMessage(code, reason));
     return code;
 }
 

@@ -58,8 +58,10 @@ public:
 int OpenUrl(const std::string& url, const std::string& opener = "xdg-open");
 // The same without any message: a link that cannot be opened stays quiet.
 int OpenUrlQuietly(const std::string& url, const std::string& opener = "xdg-open");
-// The message for an opener's exit code (empty for success).
-std::string OpenFailureMessage(int exitCode);
+// The message for an opener's exit code (empty for success); `reason` is what the opener said on
+// its error output, the last line of which goes into the message when it could not start the
+// browser.
+std::string OpenFailureMessage(int exitCode, const std::string& reason = {});
 
 bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web,
                         const std::string& opener = "xdg-open");

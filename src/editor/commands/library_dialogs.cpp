@@ -340,16 +340,6 @@ std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExt
     return names;
 }
 
-void CentreStagedFrames(CFunMovie& movie) {
-    // A nested movie's coordinates are centred on its origin.
-    double dx = 0, dy = 0;
-    GetInsertOffset(movie, dx, dy);
-    if (dx != 0 || dy != 0)
-        for (const auto& kf : movie.m_AltFrames)
-            for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
-                if (ShapeByFrame* state = kf->GetShape(s)) state->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
-}
-
 int StagedFrameStep(int endFrame, int start, int stagedFrames) {
     return stagedFrames < 2 ? 1 : (endFrame - start + stagedFrames - 2) / (stagedFrames - 1);
 }
@@ -474,7 +464,7 @@ void InsertMovieModel::Restage() {
     const int count = ApplyTemplateTiming(m_Doc, movie, m_Palette,
                                           TemplateTiming{m_nFrameStep, m_nOffsetX, m_nOffsetY, m_nSpeed, m_nSpan});
     CollectAltFrameColours(m_Palette, movie);
-    CentreStagedFrames(movie);
+    movie.ShiftAltFramesForNestedMovie();
     if (m_nEndSelection == -1 || m_nFrameStep == 1) {
         m_nStagedFrames = count;
         m_nEndSelection = std::max(count - 2, -1);

@@ -204,8 +204,6 @@ inline constexpr std::size_t kShippedAnimatedClipArt = 8;
 // What the Insert Movie browser and the Text Effects Templates dialog share.
 // The .fun files of a folder, sorted, with their extension or without it.
 std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExtension);
-// Moves the staged frames of a nested movie by its centring offset.
-void CentreStagedFrames(CFunMovie& movie);
 // How many key frames each step of `stagedFrames` frames is spread over so that they reach from
 // `start` to `endFrame`.
 int StagedFrameStep(int endFrame, int start, int stagedFrames);

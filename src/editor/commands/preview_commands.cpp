@@ -12,7 +12,9 @@
 #include "base/host/host.h"
 #include "base/system/process.h"
 #include "base/system/trace_log.h"
+#include "base/text/codepage.h"
 #include "document/fun_doc.h"
+#include "document/swf_prepare.h"
 #include "document/test_movies.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/scene_commands.h"
@@ -127,7 +129,50 @@ bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog
         platform::GetHost().Message(kPreloaderOneFrameAdvice);
     const std::optional<SwfHtmlExport> request = dialog ? dialog(SwfHtmlDefaultName(doc)) : std::nullopt;
     if (!request) return false;
+    // The dialog closes with whatever its boxes hold: a name left empty is named as the one
+    // missing, and nothing is written (an empty name would only fail as a file that cannot be made).
+    std::string missing;
+    if (request->swfPath.empty()) missing = kNoSwfFileName;
+    if (request->pagePath.empty()) missing += (missing.empty() ? "" : "\n") + std::string(kNoWebPageName);
+    if (!missing.empty()) {
+        platform::GetHost().Error(missing);
+        return false;
+    }
     return ExportSwfAndHtml(doc, *request);
+}
+
+std::string TemplateCharacters() {
+    const bool utf8 = platform::ActiveCodePage() == platform::CP_UTF8;
+    std::string text;
+    for (int code = 32; code <= 255; ++code) {
+        const std::string byte(1, static_cast<char>(code));
+        // In UTF-8 the codes above 127 are the characters they stand for in Windows-1252, the
+        // code page of the documents that are not UTF-8 (its five unused codes stand for none).
+        if (!utf8 || code < 0x80)
+            text += byte;
+        else if (const std::optional<std::string> character = platform::ToUtf8(byte, platform::CP_1252))
+            text += *character;
+    }
+    return text;
+}
+
+bool ExportTemplateCommand(CFunDoc& doc, PlayShell& shell, const LetterSplit& splitLetters) {
+    if (!IsPreviewCommandEnabled(doc, shell)) return false;
+    platform::FilePrompt prompt;
+    prompt.filter = kTemplateFilter;
+    prompt.defaultExt = "swt";
+    const std::optional<std::string> path = platform::GetHost().PromptSaveFile(prompt);
+    if (!path) return false;
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!movie) return false;
+    PrepareMovieForPublish(*movie);
+    // A template's texts are replaced by the server: every font carries the whole code page.
+    if (splitLetters) {
+        const std::string characters = TemplateCharacters();
+        for (int i = 0; i < movie->GetShapeFontCount(); ++i)
+            if (CShapeFont* font = movie->GetShapeFont(i)) splitLetters(*font, characters);
+    }
+    return doc.ExportSwfMovie(*path, false, true);
 }
 
 bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptureHost& host,

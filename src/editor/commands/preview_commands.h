@@ -18,6 +18,7 @@
 
 namespace glim {
 class CFunDoc;
+class CShapeFont;
 }
 
 namespace glim::editor {
@@ -28,6 +29,11 @@ inline constexpr int ID_EXPORT_SWF_AND_HTML = 32948;  // "&File/Export Movie/As 
 inline constexpr const char* kPlayInBrowserAction = "Play in Browser";
 inline constexpr const char* kPlayCaption = "Play";
 inline constexpr const char* kNoStandAlonePlayer = "You do not have a stand-alone player.";
+// "As SWF (Flash Movie) and HTML Page..." closed with a path box left empty: which one.
+inline constexpr const char* kNoSwfFileName =
+    "No name was chosen for the Swf file: choose one with \"...\" beside \"Swf file\".";
+inline constexpr const char* kNoWebPageName =
+    "No name was chosen for the web page: choose one with \"...\" beside \"Web page\".";
 inline constexpr const char* kPreloaderOneFrameAdvice =
     "It is generally not a good idea to have a one key frame movie with a preloader. It is suggested that "
     "you increase the number of key frames to two.";
@@ -73,6 +79,18 @@ bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last);
 // Cancel) and exports the movie with its page.
 using SwfHtmlDialog = std::function<std::optional<SwfHtmlExport>(const std::string& defaultName)>;
 bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog& dialog);
+
+// "Save as Generator Template" (status text "Export generator template swt file"): asks for a
+// ".swt" file, tidies the current movie as a published one is tidied, gives every font of the
+// current movie the glyphs of the character codes 32 to 255 (`splitLetters`, the text tool's
+// letter splitting) and exports the movie in the template form. Nothing on Cancel.
+inline constexpr int ID_EXPORT_TEMPLATE = 32953;
+inline constexpr const char* kTemplateFilter = "Shockwave Flash Template (*.swt)|*.swt||";
+using LetterSplit = std::function<void(CShapeFont& font, const std::string& text)>;
+bool ExportTemplateCommand(CFunDoc& doc, PlayShell& shell, const LetterSplit& splitLetters);
+// The characters of the codes 32 to 255 in the program's code page, in code order (in UTF-8
+// those above 127 that Windows-1252 has, as it has them).
+std::string TemplateCharacters();
 
 // ---- "As Frame Captures..." through the capture page
 

@@ -198,39 +198,11 @@ bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context)
     return command.Execute(context.movie, context.doc, context.range) > 0;
 }
 
-int SelectSameColor(CFunMovie& movie, int currentFrame, int scope) {
-    CKeyFrame* kf = movie.GetKeyFrame(currentFrame);
-    if (!kf) return 0;
-    std::vector<ColorRef> colours;
-    for (int i = 0; i < kf->GetShapeCount(); ++i) {
-        const ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !s->IsSelected() || !s->IsEditable()) continue;
-        const ColorRef c = s->GetBodyColor();
-        if (std::find(colours.begin(), colours.end(), c) == colours.end() && colours.size() < kSameColorLimit)
-            colours.push_back(c);
-    }
-    int selected = 0;
-    for (int i = 0; i < kf->GetShapeCount(); ++i) {
-        ShapeByFrame* s = kf->GetShape(i);
-        if (!s || s->IsSelected() || !s->IsEditable()) continue;
-        if (std::find(colours.begin(), colours.end(), s->GetBodyColor()) == colours.end()) continue;
-        // The scope decides the key frames the shape is selected in.
-        for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
-            const bool reached = k == currentFrame || scope == 1 || (scope == 2 && k < currentFrame) ||
-                                 (scope == 3 && k > currentFrame);
-            CKeyFrame* other = movie.GetKeyFrame(k);
-            if (!reached || !other) continue;
-            ShapeByFrame* state = other == kf ? s : other->FindShapeOfParent(s->GetShapeParent());
-            if (state) state->Select();
-        }
-        ++selected;
-    }
-    return selected;
-}
-
 bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, bool busy) {
     const ShapeCommand* c = Find(commandId);
-    if (!c || busy || !current || current->GetShapeCount() == 0) return false;
+    if (!c || !current || current->GetShapeCount() == 0) return false;
+    // Deleting points asks only for a still movie, also while bones are being made.
+    if (busy && c->op != Op::DeletePoints) return false;
     return frameops::CountSelectedShapes(*current) >= c->selectedNeeded;
 }
 

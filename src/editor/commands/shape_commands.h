@@ -53,13 +53,6 @@ inline constexpr const char* kEasingUndoName = "Easing";
 // the frames of the scope under one undo step.
 bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context);
 
-// Select Same Color: every editable, unselected shape of the current key frame
-// whose body colour one of the selected shapes has (at most 90 colours, the
-// first met) is selected in the key frames the scope reaches. No undo state.
-// The number of shapes selected.
-inline constexpr std::size_t kSameColorLimit = 90;
-int SelectSameColor(CFunMovie& movie, int currentFrame, int scope);
-
 // Menu state: the align commands need two selected shapes, spacing three, the
 // others one; none while the window is busy or while a frame group is current.
 bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, bool busy);

@@ -348,7 +348,7 @@ bool TextTemplatesModel::Restage() {
         m_nEndFrame = m_nStartFrame + count - 1;
     }
     CollectAltFrameColours(m_Palette, *movie);
-    CentreStagedFrames(*movie);
+    movie->ShiftAltFramesForNestedMovie();
     m_bStale = false;
     if (host.restaged) host.restaged();
     return true;

@@ -43,10 +43,12 @@ std::optional<bool> FrameController::ClipboardCommandEnabled(int id) const {
     };
     const bool frameEdit = !playing && !IsSymbolState() && !m_bBusy && !markedInGroup();
     switch (id) {
+        // Copy, Cut and Delete Shapes stay on with nothing selected: the command itself asks for a
+        // shape to be selected first.
         case cmd::ID_COPY_SHAPES:
-            return !playing && !m_bBusy && shapesSelected;
+            return !playing && !m_bBusy;
         case cmd::ID_CUT_SHAPES:
-            return !playing && shapesSelected;
+            return !playing;
         case cmd::ID_PASTE_SHAPES:
         case cmd::ID_PASTE_COMPLETE_COPY:
             return haveShapes && !playing && !m_bBusy;
@@ -69,7 +71,7 @@ std::optional<bool> FrameController::ClipboardCommandEnabled(int id) const {
         case cmd::ID_DELETE_KEY:
             return (shapesSelected && !playing && m_nButtonState != 3) || (pointsSelected && !playing);
         case cmd::ID_DELETE_SHAPES:
-            return !playing && m_nButtonState != 3 && shapesSelected;
+            return !playing && m_nButtonState != 3;
         case cmd::ID_LOCK_SHAPES:
             return shapesSelected && !playing;
         case cmd::ID_LOCK_ALL_SHAPES:
@@ -93,12 +95,11 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
         if (id == cmd::ID_LOCK_ALL_SHAPES) m_nTool604 = m_nTool604 ? 0 : 1;
         for (int i = 0; i < current->GetShapeCount(); ++i) {
             ShapeByFrame* s = current->GetShape(i);
-            CShapeParent* parent = s ? s->GetShapeParent() : nullptr;
-            if (!parent) continue;
+            if (!s) continue;
             if (id == cmd::ID_LOCK_ALL_SHAPES)
-                parent->m_bLocked = m_nTool604;
-            else if (s->IsSelected())
-                parent->m_bLocked = parent->m_bLocked ? 0 : 1;
+                s->SetLock(m_nTool604);
+            else
+                s->ToggleLock();
         }
         UpdateSelectionFlags();
         Changed();

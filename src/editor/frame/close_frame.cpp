@@ -3,8 +3,10 @@
 // then every setting is written back and the temporary files go.
 
 #include "base/app/fun_app.h"
+#include "base/system/trace_log.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/mouse_tool.h"
 
@@ -13,13 +15,27 @@
 
 namespace glim::editor {
 
-FrameController::CloseResult FrameController::CloseMainFrame() {
+FrameController::CloseResult FrameController::CloseMainFrame(const std::function<void()>& takePlacement) {
     if (m_Preview.OnCloseRequested()) return CloseResult::Deferred;
+    if (takePlacement) takePlacement();
+    app::TraceLog trace(m_App.m_bTraceExit != 0);
     PrepareForCommand(1, 1);
+    trace.Write("after HideSubMenuBar()");
     if (m_pDoc && m_pDoc->IsModified()) {
-        if (!SaveModified(*m_pDoc)) return CloseResult::Cancelled;
+        trace.Write("before if (m_bSymbolState()");
+        // The document is saved from the movie it belongs to: out of a button's states, or from
+        // a skeleton back to its shape.
+        if (IsSymbolState())
+            ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES);
+        else if (m_bBusy)
+            ExecuteCommand(cmd::ID_BACK_TO_BODY);
+        trace.Write("before pDoc->SaveModified()");
+        const bool goOn = SaveModified(*m_pDoc);
+        trace.Write("after pDoc->SaveModified()");
+        if (!goOn) return CloseResult::Cancelled;
         m_pDoc->SetModifiedFlag(false);
     }
+    trace.Write("before registry outputs");
     // The window's and the document's own values go back with the application's.
     m_App.m_FrameSettings.m_nGridSize = m_nGridSize;
     GiveDrawingDefaults(m_Gesture.drawing, m_App.m_FrameSettings);
@@ -31,16 +47,24 @@ FrameController::CloseResult FrameController::CloseMainFrame() {
     }
     m_App.SaveSettings();
     namespace fs = std::filesystem;
-    const std::pair<const std::string*, const char*> temporary[] = {
-        {&m_App.m_strTempFolder, "~tempbuf.fun"},   {&m_App.m_strWorkingFolder, "~tempbuf.txt"},
-        {&m_App.m_strTempFolder, "~temp.bmp"},      {&m_App.m_strWorkingFolder, "~player.swf"},
-        {&m_App.m_strWorkingFolder, "~test.html"},
+    const struct {
+        const std::string* folder;
+        const char* name;
+        const char* trace;
+    } temporary[] = {
+        {&m_App.m_strTempFolder, "~tempbuf.fun", "before deleting tempbuf.fun"},
+        {&m_App.m_strWorkingFolder, "~tempbuf.txt", "before deleting tempbuf.txt"},
+        {&m_App.m_strTempFolder, "~temp.bmp", "before deleting temp.bmp"},
+        {&m_App.m_strWorkingFolder, "~player.swf", "before deleting ~player.swf"},
+        {&m_App.m_strWorkingFolder, "~test.html", "before deleting test.html"},
     };
-    for (const auto& [folder, name] : temporary) {
-        if (folder->empty()) continue;
+    for (const auto& t : temporary) {
+        trace.Write(t.trace);
+        if (t.folder->empty()) continue;
         std::error_code ec;
-        fs::remove(fs::path(*folder) / name, ec);  // a file that is not there is no matter
+        fs::remove(fs::path(*t.folder) / t.name, ec);  // a file that is not there is no matter
     }
+    trace.Write("after closing all dialogs");
     return CloseResult::Closed;
 }
 

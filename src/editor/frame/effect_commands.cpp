@@ -1,6 +1,8 @@
 #include "editor/frame/effect_commands.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -70,6 +72,13 @@ constexpr std::array kQuickCommands{
     QuickCommand{cmd::ID_REMOVE_ROTATE, QuickOp::Remove, CannedEffectKind::Rotate, ""},
     QuickCommand{cmd::ID_REMOVE_MOTION_SCRIPT, QuickOp::Remove, CannedEffectKind::FadeIn, "", Special::MotionScript},
     QuickCommand{cmd::ID_REMOVE_DROP_SHADOW, QuickOp::Remove, CannedEffectKind::FadeIn, "", Special::DropShadow},
+};
+
+constexpr ScoreAddCommand kScoreAdds[] = {
+    {1540, "Add initial fade in", cmd::ID_ADD_FADE_IN},   {1543, "Add final fade out", cmd::ID_ADD_FADE_OUT},
+    {1541, "Add initial grow", cmd::ID_ADD_GROW},         {1544, "Add final shrink", cmd::ID_ADD_SHRINK},
+    {1542, "Add initial zoom in", cmd::ID_ADD_ZOOM_IN},   {1545, "Add final zoom out", cmd::ID_ADD_ZOOM_OUT},
+    {1539, "Add spin", cmd::ID_ADD_SPIN},                 {33109, "Add rotate", cmd::ID_ADD_ROTATE},
 };
 
 const QuickCommand* FindQuick(int id) {
@@ -346,6 +355,36 @@ bool EffectCommands::RunQuick(int commandId) {
             changed += ModifyCannedEffect(*s, q->kind, values, doc);
         else
             changed += RemoveCannedEffect(*s, q->kind, doc);
+    }
+    if (changed) doc.SetModifiedFlag(true);
+    AfterQuick();
+    return changed > 0;
+}
+
+std::span<const ScoreAddCommand> ScoreAddCommands() { return kScoreAdds; }
+
+bool EffectCommands::RunScoreAdd(int scoreCommandId) {
+    const auto* add = std::find_if(std::begin(kScoreAdds), std::end(kScoreAdds),
+                                   [scoreCommandId](const ScoreAddCommand& a) { return a.id == scoreCommandId; });
+    const QuickCommand* q = add == std::end(kScoreAdds) ? nullptr : FindQuick(add->twin);
+    const CommandContext c(m_Frame);
+    CFunMovie* movie = c.Movie();
+    if (!q || !movie || !m_Frame.Document()) return false;
+    CFunDoc& doc = *m_Frame.Document();
+    const std::optional<CannedEffectValues> values =
+        onEffectOptions ? onEffectOptions(q->kind, q->title, DefaultEffectValues(q->kind), true) : std::nullopt;
+    if (!values) return false;
+    // Each marked shape takes the effect once, through its state in the current key frame or,
+    // when it has none there, its first one.
+    std::vector<CShapeParent*> marked;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie->GetShapeParent(i); p && p->m_bScoreMark) marked.push_back(p);
+    int changed = 0;
+    for (CShapeParent* p : marked) {
+        ShapeByFrame* state = c.KeyFrame() ? c.KeyFrame()->FindShapeOfParent(p) : nullptr;
+        for (int k = 0; !state && k < movie->GetKeyFrameCount(); ++k)
+            if (CKeyFrame* kf = movie->GetKeyFrame(k)) state = kf->FindShapeOfParent(p);
+        if (state) changed += AddCannedEffect(*state, q->kind, *values, *movie, doc, CannedScope::Score);
     }
     if (changed) doc.SetModifiedFlag(true);
     AfterQuick();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "editor/frame/command_group.h"
@@ -33,6 +34,11 @@ public:
     // The modeless "Add Drop Shadow" window on the shape.
     std::function<void(ShapeByFrame& shape)> onDropShadowWindow;
 
+    // The score's adders (its effects page's add menu): the same addition as the main window's
+    // twin, with the same option dialog, on every shape the score has marked as the effect
+    // target, selected or not. False for another id, on Cancel or when nothing was added.
+    bool RunScoreAdd(int scoreCommandId);
+
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
@@ -44,6 +50,14 @@ private:
     bool DropShadow(int commandId);
     void AfterQuick();
 };
+
+// The score's adders and the main window's command each stands for.
+struct ScoreAddCommand {
+    int id;
+    const char* text;
+    int twin;
+};
+std::span<const ScoreAddCommand> ScoreAddCommands();
 
 // The values an added effect of the kind starts from.
 CannedEffectValues DefaultEffectValues(CannedEffectKind kind);

@@ -118,6 +118,13 @@ public:
     void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
     // An insert closes the properties panel and leaves it closed.
     void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
+    // What the insert added shows in the score and the lists at once.
+    void RestorePanes() override {
+        m_Frame.MarkScoreDirty();
+        m_Frame.MarkScoreLayoutDirty();
+        m_Frame.RefreshPane(PaneWindow::ShapeList);
+        m_Frame.RefreshPane(PaneWindow::MovieOverview);
+    }
     void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
     int RunGallery(GalleryModel& gallery) override { return m_Frame.onRunGallery ? m_Frame.onRunGallery(gallery) : 2; }
     int RunInsertMovie(InsertMovieModel& dialog) override {

@@ -9,6 +9,7 @@
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/tutorial_commands.h"
 #include "editor/frame/history_list.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/frame/symbol_editing.h"
@@ -460,12 +461,45 @@ namespace {
 int FrameCommandAlias(int id) { return id == cmd::ID_SELECT_SHAPES_BASIC ? cmd::ID_SELECT_SHAPES : id; }
 }  // namespace
 
+// The dispatch, stage by stage. The order matters only where two stages answer for one id: the
+// frame's own groups and the panes come first, the mouse tools and the document's commands last.
+const FrameController::CommandStage FrameController::kCommandStages[] = {
+    {&FrameController::FrameCommandEnabled, &FrameController::RunFrameStage},
+    {&FrameController::PaneStageEnabled, &FrameController::RunPaneStage},
+    {&FrameController::PreviewStageEnabled, &FrameController::RunPreviewStage},
+    {&FrameController::OwnStageEnabled, &FrameController::RunOwnStage},
+    {&FrameController::GroupedStageEnabled, &FrameController::RunGroupedStage},
+    {&FrameController::IsEditingCommandEnabled, &FrameController::RunEditingStage},
+    {&FrameController::ToolStageEnabled, &FrameController::RunToolStage},
+    {&FrameController::DocumentStageEnabled, &FrameController::RunDocumentStage},
+};
+
+const FrameController::CommandStage* FrameController::StageOf(int commandId) const {
+    for (const CommandStage& stage : kCommandStages)
+        if ((this->*stage.enabled)(commandId)) return &stage;
+    return nullptr;
+}
+
 bool FrameController::IsCommandEnabled(int commandId) const {
     commandId = FrameCommandAlias(commandId);
+    for (const CommandStage& stage : kCommandStages)
+        if (const std::optional<bool> enabled = (this->*stage.enabled)(commandId)) return *enabled;
+    return false;
+}
+
+bool FrameController::HasHandler(int commandId) const { return StageOf(FrameCommandAlias(commandId)) != nullptr; }
+
+std::optional<bool> FrameController::PaneStageEnabled(int commandId) const {
+    return m_pPaneHost ? m_pPaneHost->PaneCommandEnabled(commandId) : std::nullopt;
+}
+
+std::optional<bool> FrameController::PreviewStageEnabled(int commandId) const {
+    if (!IsPreviewCommand(commandId)) return std::nullopt;
+    return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
+}
+
+std::optional<bool> FrameController::OwnStageEnabled(int commandId) const {
     const bool playing = IsPlaying();
-    if (const std::optional<bool> own = FrameCommandEnabled(commandId)) return *own;
-    if (m_pPaneHost)
-        if (const std::optional<bool> pane = m_pPaneHost->PaneCommandEnabled(commandId)) return *pane;
     switch (commandId) {
         case cmd::ID_FILE_EXIT:
             return true;
@@ -484,12 +518,20 @@ bool FrameController::IsCommandEnabled(int commandId) const {
         case cmd::ID_STEP_BACKWARD:
             return ActiveStepper() && m_pStepper->CanStepBackward();
         default:
-            if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
-            if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
-            if (const std::optional<bool> grouped = m_pCommands->IsEnabled(commandId)) return *grouped;
-            if (palettes::IsMouseToolCommand(commandId)) return !playing && !m_bBusy;
-            return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
+            return std::nullopt;
     }
+}
+
+std::optional<bool> FrameController::GroupedStageEnabled(int commandId) const { return m_pCommands->IsEnabled(commandId); }
+
+std::optional<bool> FrameController::ToolStageEnabled(int commandId) const {
+    if (!palettes::IsMouseToolCommand(commandId)) return std::nullopt;
+    return !IsPlaying() && !m_bBusy;
+}
+
+std::optional<bool> FrameController::DocumentStageEnabled(int commandId) const {
+    if (!IsDocumentCommand(commandId)) return std::nullopt;
+    return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
 }
 
 bool FrameController::IsCommandChecked(int commandId) const {
@@ -522,49 +564,57 @@ bool FrameController::RunOneCommand(int commandId) {
     if (m_nCommandDepth == 0) UpdateSelectionFlags();
     ++m_nCommandDepth;
     bool done = false;
-    if (const std::optional<bool> own = RunFrameCommand(commandId))
-        done = *own;
-    else if (const std::optional<bool> pane = m_pPaneHost ? m_pPaneHost->RunPaneCommand(commandId) : std::nullopt)
-        done = *pane;
-    else
-        done = ExecuteWindowCommand(commandId);
-    if (--m_nCommandDepth == 0) RunPostedCommands();
+    if (const CommandStage* stage = StageOf(commandId)) {
+        done = (this->*stage->run)(commandId);
+    } else if (m_pDoc) {
+        // An id no stage knows does nothing; the title and view are brought up to date all the same.
+        Changed();
+    }
+    if (--m_nCommandDepth == 0) {
+        RunPostedCommands();
+        if (m_pCommands) m_pCommands->Tutorial().AfterChange();
+    }
     return done;
 }
 
-bool FrameController::ExecuteWindowCommand(int commandId) {
-    if (IsPreviewCommand(commandId)) {
-        if (!IsCommandEnabled(commandId)) return false;
-        switch (commandId) {
-            case cmd::ID_PLAY_ONCE:
-                m_Preview.OnPlayOnce();
-                break;
-            case cmd::ID_PLAY_LOOP:
-                m_Preview.OnPlayLoop();
-                break;
-            case cmd::ID_STOP_PLAY:
-                m_Preview.OnStopPlay();
-                break;
-            case cmd::ID_ESC_STOP:
-                m_Preview.OnEscStop();
-                break;
-            case cmd::ID_FASTEST_SPEED:
-                m_Preview.OnFastestSpeed();
-                break;
-            case cmd::ID_SINGLE_STEP:
-                m_Preview.OnSingleStep();
-                break;
-            case cmd::ID_ANTIALIASED:
-                // Always enabled, but a playing preview keeps the setting it started with.
-                if (IsPlaying()) return false;
-                m_Preview.OnAntialiased();
-                break;
-            default:
-                break;
-        }
-        Changed();
-        return true;
+bool FrameController::RunFrameStage(int commandId) { return RunFrameCommand(commandId).value_or(false); }
+
+bool FrameController::RunPaneStage(int commandId) { return m_pPaneHost->RunPaneCommand(commandId).value_or(false); }
+
+bool FrameController::RunPreviewStage(int commandId) {
+    if (!IsCommandEnabled(commandId)) return false;
+    switch (commandId) {
+        case cmd::ID_PLAY_ONCE:
+            m_Preview.OnPlayOnce();
+            break;
+        case cmd::ID_PLAY_LOOP:
+            m_Preview.OnPlayLoop();
+            break;
+        case cmd::ID_STOP_PLAY:
+            m_Preview.OnStopPlay();
+            break;
+        case cmd::ID_ESC_STOP:
+            m_Preview.OnEscStop();
+            break;
+        case cmd::ID_FASTEST_SPEED:
+            m_Preview.OnFastestSpeed();
+            break;
+        case cmd::ID_SINGLE_STEP:
+            m_Preview.OnSingleStep();
+            break;
+        case cmd::ID_ANTIALIASED:
+            // Always enabled, but a playing preview keeps the setting it started with.
+            if (IsPlaying()) return false;
+            m_Preview.OnAntialiased();
+            break;
+        default:
+            break;
     }
+    Changed();
+    return true;
+}
+
+bool FrameController::RunOwnStage(int commandId) {
     switch (commandId) {
         case cmd::ID_STEP_FORWARD:
         case cmd::ID_STEP_BACKWARD:
@@ -602,25 +652,37 @@ bool FrameController::ExecuteWindowCommand(int commandId) {
             SetZoom(1.0f);
             return true;
         default:
-            break;
+            // Exit: the window closes itself; here it only brings the title and view up to date.
+            if (m_pDoc) Changed();
+            return false;
     }
-    if (const std::optional<bool> grouped = m_pCommands->Execute(commandId)) {
-        Changed();
-        return *grouped;
-    }
-    // The editing commands (the Help menu's need no document).
+}
+
+bool FrameController::RunGroupedStage(int commandId) {
+    const bool done = m_pCommands->Execute(commandId).value_or(false);
+    Changed();
+    return done;
+}
+
+bool FrameController::RunEditingStage(int commandId) {
     bool handled = false;
-    const bool edited = ExecuteEditingCommand(commandId, handled);
-    if (!handled && palettes::IsMouseToolCommand(commandId)) {
-        // A tool command arms its tool; the mouse then draws or selects with it.
-        if (!IsCommandEnabled(commandId)) return false;
-        m_Tools.currentTool = commandId;
-        Changed();
-        return true;
-    }
-    if (!handled && !m_pDoc) return false;
-    const bool done = handled ? edited : ExecuteDocumentCommand(*m_pDoc, commandId);
+    const bool done = ExecuteEditingCommand(commandId, handled);
     // Title and view follow whatever the command did, also when it was cancelled half-way.
+    Changed();
+    return done;
+}
+
+bool FrameController::RunToolStage(int commandId) {
+    // A tool command arms its tool; the mouse then draws or selects with it.
+    if (!IsCommandEnabled(commandId)) return false;
+    m_Tools.currentTool = commandId;
+    Changed();
+    return true;
+}
+
+bool FrameController::RunDocumentStage(int commandId) {
+    if (!m_pDoc) return false;
+    const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
     Changed();
     return done;
 }
@@ -716,6 +778,16 @@ void FrameController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int
         Trunc(m_Gesture.stageOffset.y * static_cast<double>(m_fZoom));
 }
 
+PointI FrameController::MovieOrigin(int viewWidth, int viewHeight) const {
+    PointI origin{};
+    WorkspaceOrigin(viewWidth, viewHeight, origin.x, origin.y);
+    if (m_pDoc && m_pDoc->GetCurrentMovie() && !IsMainMovieCurrent()) {
+        origin.x += Trunc(kWorkspaceCentre.x * static_cast<double>(m_fZoom));
+        origin.y += Trunc(kWorkspaceCentre.y * static_cast<double>(m_fZoom));
+    }
+    return origin;
+}
+
 StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const {
     int x = 0, y = 0;
     WorkspaceOrigin(viewWidth, viewHeight, x, y);
@@ -740,6 +812,8 @@ bool FrameController::DocumentModified() const { return m_pDoc && m_pDoc->IsModi
 
 void FrameController::Changed() {
     if (onChanged) onChanged();
+    // An edit of the view's tools, outside any command, may be the tutorial's step.
+    if (m_nCommandDepth == 0 && m_pCommands) m_pCommands->Tutorial().AfterChange();
 }
 
 }  // namespace glim::editor

@@ -103,6 +103,7 @@ public:
     int GetCurrentFrameIndex() const override { return m_nCurrentFrame; }
     int GetSelectionScope() const override { return m_nFrameScope; }
     void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
+    void OnClipboardCarriedOver() override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
     // The workspace in the window's scheme colour, the stage in the document's background
     // colour and the document's background image on it.
@@ -119,6 +120,9 @@ public:
     // The value the running command came with; nothing for a command without one.
     const std::optional<std::string>& CommandValue() const { return m_CommandValue; }
     bool IsCommandEnabled(int commandId) const;
+    // Whether some handler of the window's answers for the id (a command the window does not
+    // know is never enabled and does nothing).
+    bool HasHandler(int commandId) const;
     // The commands that run through a hook the window has not set (they would do nothing).
     std::vector<int> UnhookedCommands() const;
     bool IsCommandChecked(int commandId) const;
@@ -170,6 +174,9 @@ public:
     void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
     // Where the stage of the document's movie lies in that view.
     StagePlacement Stage(int viewWidth, int viewHeight) const;
+    // Where the current movie's origin lies in that view: the workspace's corner for the main
+    // movie; for a nested movie the workspace's centre, the place its instances stand on the stage.
+    PointI MovieOrigin(int viewWidth, int viewHeight) const;
 
     // ---- preview playback ----
     PreviewController& Preview() { return m_Preview; }
@@ -340,7 +347,7 @@ public:
     // Status read-outs (the status bar's first pane through onStatusText).
     void FormatPositionReadout(int x, int y);
     void FormatSelectionReadout();
-    // The read-out origin: the stage's top-left in the main movie, else the stage origin.
+    // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
     PointI ReadoutOrigin() const;
     // The selection rectangle's left and top in view pixels; false while it is empty.
     bool SelectionTopLeft(float& left, float& top) const {
@@ -359,11 +366,13 @@ public:
     // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
     // at 12 frames per second, " 4 tweens" without seconds.
     std::string NavIntervalText(int value, bool seconds) const;
-    // Closes the main window's work: Deferred while a preview stops first, Cancelled when the
-    // user keeps a modified document open; Closed once the settings are written and the
-    // temporary files deleted.
+    // Closes the main window's work, the one close path of the window (its close box and
+    // File/Exit): Deferred while a preview stops first; then `takePlacement` lets the window keep
+    // its placement; a modified document leaves the button states or the bones first and is
+    // offered for saving, Cancelled when the user keeps it open; Closed once the settings are
+    // written and the temporary files deleted. With "TraceExit" on, the steps go to "trace.log".
     enum class CloseResult { Deferred, Cancelled, Closed };
-    CloseResult CloseMainFrame();
+    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {});
     // The last status text written (two blanks, then the read-out).
     const std::string& StatusText() const { return m_strStatus; }
 
@@ -479,8 +488,8 @@ public:
     const OverlayList& Overlays() const { return m_Overlays; }
     // The view's drag delay after a button down.
     DragTimer& DragDelay() { return m_DragTimer; }
-    // The workspace's corner in the view the controller was last told of: model coordinates are
-    // (view pixel - this) / zoom.
+    // The current movie's origin (MovieOrigin) in the view the controller was last told of: model
+    // coordinates are (view pixel - this) / zoom.
     PointI ViewOrigin() const;
     int ViewWidth() const { return m_nViewWidth; }
     int ViewHeight() const { return m_nViewHeight; }
@@ -520,8 +529,30 @@ private:
     // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
     // file, converting a tween frame): handled answers whether the id is one of them.
     bool ExecuteEditingCommand(int commandId, bool& handled);
-    bool ExecuteWindowCommand(int commandId);
     std::optional<bool> IsEditingCommandEnabled(int commandId) const;
+    // The stages of the command dispatch, in order. The first stage whose enable test answers
+    // for an id (nothing: not mine) is the id's handler; running, enabling and HasHandler all
+    // walk this one list.
+    struct CommandStage {
+        std::optional<bool> (FrameController::*enabled)(int) const;
+        bool (FrameController::*run)(int);
+    };
+    static const CommandStage kCommandStages[];
+    const CommandStage* StageOf(int commandId) const;
+    bool RunFrameStage(int commandId);
+    std::optional<bool> PaneStageEnabled(int commandId) const;
+    bool RunPaneStage(int commandId);
+    std::optional<bool> PreviewStageEnabled(int commandId) const;
+    bool RunPreviewStage(int commandId);
+    std::optional<bool> OwnStageEnabled(int commandId) const;
+    bool RunOwnStage(int commandId);
+    std::optional<bool> GroupedStageEnabled(int commandId) const;
+    bool RunGroupedStage(int commandId);
+    bool RunEditingStage(int commandId);
+    std::optional<bool> ToolStageEnabled(int commandId) const;
+    bool RunToolStage(int commandId);
+    std::optional<bool> DocumentStageEnabled(int commandId) const;
+    bool RunDocumentStage(int commandId);
     // The main frame's own command groups (tools and scope, clipboards, frames, depth, nudges and
     // property commands): nothing when the id is not theirs.
     std::optional<bool> RunFrameCommand(int commandId);

@@ -122,6 +122,11 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
         GoToKeyFrame(n);
         m_nAddedFrameIndex = n;
         m_nLastFrameOp = 5;
+        // The score's rows gain the new key frame's column now, not at the next edit.
+        MarkScoreDirty();
+        MarkScoreLayoutDirty();
+        RefreshPane(PaneWindow::KeyFrameList);
+        RefreshPane(PaneWindow::MovieOverview);
         MarkFrameEdit();
         m_pDoc->SetModifiedFlag(true);
         if (copy) RestoreTracker();

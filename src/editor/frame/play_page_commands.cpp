@@ -6,7 +6,9 @@
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_play_shell.h"
+#include "editor/tools/text/text_tool_base.h"
 
 namespace glim::editor {
 
@@ -64,7 +66,7 @@ std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
         commandId != ID_EXPORT_SWF_AND_HTML && commandId != ID_EXPORT_FRAME_CAPTURES &&
         commandId != ID_ADD_TO_WEB_PAGE_EXPERT && commandId != ID_ADD_TO_PAGE_COPY_PASTE &&
         commandId != ID_INSERT_WEB_INTERFACE && commandId != ID_MOVIE_SIZE && commandId != ID_MOVIE_SPEED &&
-        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE)
+        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE && commandId != ID_EXPORT_TEMPLATE)
         return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
@@ -98,6 +100,13 @@ bool PlayPageCommands::Execute(int commandId) {
             return onSwfHtmlDialog && ExportSwfAndHtmlCommand(*doc, shell, onSwfHtmlDialog);
         case ID_EXPORT_FRAME_CAPTURES:
             return ExportFrameCapturesCommand(*doc, shell, captures);
+        case ID_EXPORT_TEMPLATE: {
+            // The letters come from the text tool, in its colours.
+            auto* text = dynamic_cast<CTextToolBase*>(m_Frame.FindTool(cmd::ID_ADD_TEXT));
+            return ExportTemplateCommand(*doc, shell, [text](CShapeFont& font, const std::string& characters) {
+                if (text) text->SplitTextIntoLetters(font, characters);
+            });
+        }
         case ID_ADD_TO_WEB_PAGE_EXPERT:
             return AddToWebPageExpert(
                 *doc, shell, onAddToPageMethod, [this](int command) { m_Frame.PostCommand(command); },

@@ -39,16 +39,13 @@ bool InRect(int x, int y, int left, int top, int right, int bottom) {
 PointI FrameController::ReadoutOrigin() const {
     const StagePlacement stage = CurrentStage();
     if (!m_pDoc || IsMainMovieCurrent()) return PointI{stage.left, stage.top};
-    int x = 0, y = 0;
-    WorkspaceOrigin(m_nViewWidth, m_nViewHeight, x, y);
-    return PointI{x, y};
+    return ViewOrigin();
 }
 
 DocumentFrame::StageOriginView FrameController::GetStageOriginView() const {
-    int x = 0, y = 0;
-    WorkspaceOrigin(m_nViewWidth, m_nViewHeight, x, y);
+    const PointI origin = ViewOrigin();
     const StagePlacement stage = CurrentStage();
-    return {PointI{x - stage.left, y - stage.top}, m_fZoom};
+    return {PointI{origin.x - stage.left, origin.y - stage.top}, m_fZoom};
 }
 
 PointI FrameController::StageTwips() const {

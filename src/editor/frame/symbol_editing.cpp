@@ -20,8 +20,8 @@ namespace glim::editor {
 
 namespace {
 
-constexpr int kStageCentreX = 304;
-constexpr int kStageCentreY = 203;
+constexpr int kStageCentreX = kWorkspaceCentre.x;
+constexpr int kStageCentreY = kWorkspaceCentre.y;
 constexpr int kSizeAllCursor = 32646;
 inline constexpr const char* kMainMovieLabel = "Main movie";
 inline constexpr const char* kButtonStateLabel = "Button state";

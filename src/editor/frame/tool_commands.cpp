@@ -3,6 +3,7 @@
 // drawing, point, text and depth tools. None of them edits the document; they set the tool, the
 // tracker, the cursor and the scope that the view and the editing commands read.
 
+#include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
@@ -113,7 +114,7 @@ std::optional<bool> FrameController::ToolCommandEnabled(int id) const {
     if (id == cmd::ID_SELECT_POINT_TOOL || id == cmd::ID_SELECT_JOINT_TOOL) return !playing;
     if (id == cmd::ID_ZOOM_OUT_ON_CLICK) return !playing && m_fZoom >= 0.6f;
     if (IsZoomOrPan(id) || id == cmd::ID_PICK_COLOUR || id == cmd::ID_PICK_GRADIENT) return !playing;
-    if (id == cmd::ID_SELECT_SAME_COLOR) return !playing && ShapesSelectedNow();
+    if (id == cmd::ID_SELECT_SAME_COLOR) return !playing && !IsSymbolState() && !m_bBusy && ShapesSelectedNow();
     if (id == cmd::ID_LAST_SELECTION) return !playing && !IsSymbolState() && !m_bBusy && m_Gesture.lastSelectionSaved;
     if (const DrawTool* tool = FindDrawTool(id)) return !playing && (!tool->needsIdle || !m_bBusy);
     if (IsPointTool(id)) {
@@ -313,7 +314,12 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             Changed();
             return true;
         case cmd::ID_SELECT_SAME_COLOR:
+            PrepareForCommand(0, 0);
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
             SelectSameColour(*this);
+            // The shape list and the Movie Overview show the new selection.
+            platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
             return true;
         case cmd::ID_LAST_SELECTION:
             RestoreLastSelection(*this, true);
@@ -340,6 +346,12 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
 void FrameController::ShowScopeOnPalettes(int scope) {
     if (ToolCommands& tools = Commands().Tools(); tools.onShowScope && scope >= 0 && scope <= 3)
         tools.onShowScope(walks::kScopes[scope].scopeCommand);
+}
+
+void FrameController::OnClipboardCarriedOver() {
+    ResetPointSelectionScope();
+    ResetSelectionScope();
+    m_bClipboardFlag = true;
 }
 
 void FrameController::ResetSelectionScope() {

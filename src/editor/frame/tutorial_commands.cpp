@@ -3,6 +3,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/wizard_launcher.h"
+#include "model/movie/key_frame.h"
 
 namespace glim::editor {
 
@@ -12,7 +14,8 @@ std::optional<bool> TutorialCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     switch (commandId) {
         case cmd::ID_HELP_INTERACTIVE_TUTORIAL:
-            return !c.Playing() && !c.Busy();
+            // Open, it closes wherever it is.
+            return !c.Playing() && !c.Busy() && (m_pWizard || TextsHold());
         case kCloseTutorialCommand:
             return true;
         default:
@@ -33,13 +36,14 @@ bool TutorialCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(0, 0);
     // A second "Interactive Tutorial..." closes the open one.
     if (m_pWizard) return CloseTutorial();
+    if (!TextsHold()) return false;
     OpenTutorial();
     return true;
 }
 
 void TutorialCommands::OpenTutorial() {
     m_bShowTutorial = true;
-    m_pWizard = std::make_unique<GuideWizard>([this](int id) { PostToFrame(id); });
+    m_pWizard = std::make_unique<GuideWizard>([this](int id) { PostToFrame(id); }, [this] { return Observe(); });
     if (onShowSheet) onShowSheet(*m_pWizard);
     // The panes open now are the tutorial's to reopen; a preview meanwhile keeps its own memory.
     PreviewController& preview = m_Frame.Preview();
@@ -68,6 +72,31 @@ bool TutorialCommands::CloseTutorial() {
 void TutorialCommands::SheetDestroyed() {
     m_bShowTutorial = false;
     m_pWizard.reset();
+}
+
+bool TutorialCommands::TextsHold() const {
+    return m_Frame.App().m_nSkillLevel != app::kSkillWizards || m_Frame.Commands().Wizard().step == 2;
+}
+
+void TutorialCommands::AfterChange() {
+    if (!m_pWizard) return;
+    if (!TextsHold()) {
+        // Opened before the level became the Wizards view (the first start's configure wizard
+        // chose it after the getting-started question): the question waits for a wizard's
+        // editing bars, where that view asks it.
+        m_Frame.App().m_bDontAskGuideWizard = 0;
+        CloseTutorial();
+        return;
+    }
+    m_pWizard->StepMayHaveBeenDone();
+}
+
+GuideModel TutorialCommands::Observe() const {
+    GuideModel m;
+    m.keyFrames = m_Frame.KeyFrameCount();
+    m.currentKeyFrame = m_Frame.GetCurrentFrameIndex();
+    if (const CKeyFrame* frame = m_Frame.CurrentKeyFrame()) m.objects = frame->GetShapeCount();
+    return m;
 }
 
 void TutorialCommands::PostToFrame(int commandId) {

@@ -33,6 +33,13 @@ public:
     // The sheet's window went by another road than the close command (the main window closing):
     // the frame forgets it and reopens nothing.
     void SheetDestroyed();
+    // The pages tell of the left tool bar and the navigation bar: they hold at every level but
+    // the Wizards view, and there while a wizard's editing bars show.
+    bool TextsHold() const;
+    // A command ran or the movie changed: a tutorial whose texts no longer hold closes (the
+    // Wizards view offers it again with its editing bars), and a page waiting for its step
+    // moves on once the movie shows the step done.
+    void AfterChange();
 
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
@@ -42,6 +49,7 @@ private:
     void OpenTutorial();
     bool CloseTutorial();
     void PostToFrame(int commandId);
+    GuideModel Observe() const;
 
     std::unique_ptr<GuideWizard> m_pWizard;
     bool m_bShowTutorial = false;

@@ -317,6 +317,12 @@ Slot PaletteSlots::ForSkillLevel(int skillLevel) {
 
 std::span<const PaneCompanion> PaneCompanions() { return kCompanions; }
 
+int PaneCloseCommand(std::string_view pane) {
+    for (const PaneCompanion& c : kCompanions)
+        if (pane == c.pane) return c.closeCommand;
+    return 0;
+}
+
 RectI ExpandedPaneRect(RectI companion, RectI pane) {
     const int left = companion.left + companion.Width() - pane.Width();
     return {left, companion.top, left + pane.Width(), companion.top + pane.Height()};

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -216,6 +217,8 @@ struct PaneCompanion {
     int closeCommand;
 };
 std::span<const PaneCompanion> PaneCompanions();
+// The command the close box of a pane's companion posts; 0 for a pane not in the table.
+int PaneCloseCommand(std::string_view pane);
 // Where Expand puts the pane: its size kept, its right edge at the companion's right edge and
 // its top at the companion's top (a pane wider than the space to the left goes off screen).
 RectI ExpandedPaneRect(RectI companion, RectI pane);

@@ -127,6 +127,11 @@ bool EditingOther(const PanelContext& c) { return c.editState != 0 && c.editStat
 // A border is drawn unless every shape has none; shapes that disagree have one to colour.
 bool HasBorder(const PropertyState& s) { return s.m_nLineWidth > 0; }
 
+// Body (back to the shape's points, 531) and Bones (Create bones, 6064) of both bones panels.
+std::vector<PanelButton> BonesButtons() {
+    return {{1320, "Body", 531, "Shape points can be edited"}, {1321, "Bones", 6064, "Add, edit, and delete bones"}};
+}
+
 PanelSpec ShapeSpec(bool bones) {
     PanelSpec p;
     p.kind = bones ? PanelKind::BonesShape : PanelKind::Shape;
@@ -193,7 +198,7 @@ PanelSpec ShapeSpec(bool bones) {
             return !own || own(s, c, list);
         };
     }
-    p.buttons = {{1320, "Body", 531}, {1321, "Bones", 6064}};
+    p.buttons = BonesButtons();
     p.caption = [](const PropertyState& s, const PanelContext& c) {
         return c.editState == 5 ? std::string("Bones Properties") : ShapeCaption(s);
     };
@@ -303,7 +308,8 @@ PanelSpec MovieClipSpec() {
     const auto effects = Ids({39, 27, 38, 87, 88});
     const auto behavior = Join({Ids({72, 37, 43, 42}), Ids({25, 26, 102, 113, 74, 91}, Skill::Advanced)});
     p.lists = Lists{Join({Ids({1, 103, 19}), effects, Ids({10}), behavior}), Ids({103}), effects, behavior};
-    p.buttons = {{1485, "Symbol", 0}, {1490, "Frames", 704}};
+    p.buttons = {{1485, "Symbol", 0, "Properties of movie clip symbol"},
+                 {1490, "Frames", 704, "Frames defining the movie clip"}};
     p.caption = NamedCaption("Movie Clip");
     return p;
 }
@@ -394,7 +400,7 @@ PanelSpec GroupSpec(bool bones) {
     p.lists = Lists{Join({Ids({19}), effects, Ids({10}), behavior}), {}, effects, behavior};
     p.caption = NamedCaption("Group");
     if (!bones) return p;
-    p.buttons = {{1320, "Body", 531}, {1321, "Bones", 6064}};
+    p.buttons = BonesButtons();
     p.caption = [](const PropertyState& s, const PanelContext& c) {
         if (c.editState == 5) return std::string("Bones Properties");
         return s.m_strName.empty() ? std::string("Shape Properties") : "Group " + s.m_strName;
@@ -429,7 +435,7 @@ PanelSpec ButtonSpec() {
     const auto effects = Join({Ids({27, 38}), Ids({87, 88}, Skill::Advanced)});
     const auto behavior = Join({Ids({72}, Skill::Advanced), Ids({12, 16}), Ids({17, 25, 26, 102, 113, 91}, Skill::Advanced)});
     p.lists = Lists{Join({Ids({1, 103, 19}), effects, Ids({10}), behavior}), Ids({103}), effects, behavior};
-    p.buttons = {{1911, "Symbol", 0}, {1910, "States", 960}};
+    p.buttons = {{1911, "Symbol", 0, "Properties of button symbol"}, {1910, "States", 960, "Up/over/down button states"}};
     p.caption = [](const PropertyState& s, const PanelContext&) {
         return s.m_strName.empty() ? std::string("Button Properties") : "Button " + s.m_strName;
     };

@@ -15,6 +15,7 @@ PropertiesCommands::PropertiesCommands(FrameController& frame)
       m_Manager({[this] { return GatherState(); }, [&frame] { return frame.ShapesSelectedNow(); },
                  [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {
     m_Manager.post = [&frame](const props::PostedCommand& c) { frame.PostCommand(c.id, c.value); };
+    m_Manager.setEditState = [&frame](int state) { frame.Commands().Bones().buttonState = state; };
     m_Manager.showHelp = [&frame](const std::string& topic) {
         if (frame.onShowHelpTopic) frame.onShowHelpTopic(topic);
     };
@@ -25,7 +26,8 @@ props::PanelContext PropertiesCommands::Context() const {
     c.buttonMovie = CommandContext(m_Frame).SymbolState();
     c.symbolState = c.buttonMovie;
     c.skillLevel = m_Frame.App().m_nSkillLevel;
-    // The panels read the window's editing state and never change it.
+    // The panels read the window's editing state; only a bones panel built under another state
+    // changes it (to the body's, as it is built).
     c.editState = m_Frame.Commands().Bones().buttonState;
     return c;
 }

@@ -27,8 +27,13 @@ PanelRect PanelPlaceFromTab(const PanelRect& tab, int panelWidth, int panelHeigh
 void PropertiesManager::Build(const PropertyState& state, bool anySelected) {
     // A new panel always shows expanded, even when the one it replaces was collapsed.
     m_bCollapsed = false;
-    const PanelContext context = m_Source.context ? m_Source.context() : PanelContext{};
-    m_pPanel = std::make_unique<PropertiesPanel>(PanelSpecOf(ChoosePanelKind(state, anySelected)), state, context);
+    PanelContext context = m_Source.context ? m_Source.context() : PanelContext{};
+    const PanelKind kind = ChoosePanelKind(state, anySelected);
+    if (TakesBodyEditState(kind, context.editState)) {
+        if (setEditState) setEditState(kBodyEditState);
+        context.editState = kBodyEditState;
+    }
+    m_pPanel = std::make_unique<PropertiesPanel>(PanelSpecOf(kind), state, context);
     ++m_nBuilds;
     if (onPanelBuilt) onPanelBuilt(*m_pPanel);
 }
@@ -119,6 +124,13 @@ void PropertiesManager::StopRefreshTimer() {
 void PropertiesManager::Send(const std::vector<PostedCommand>& commands) {
     if (!post) return;
     for (const PostedCommand& c : commands) post(c);
+}
+
+void PropertiesManager::ClickButton(int controlId) {
+    if (!m_pPanel) return;
+    const std::optional<PostedCommand> posted = m_pPanel->ClickPanelButton(controlId);
+    if (onPanelRefreshed) onPanelRefreshed(*m_pPanel);
+    if (posted) Send({*posted});
 }
 
 void PropertiesManager::SwitchPage(ListId page) {

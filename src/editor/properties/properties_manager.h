@@ -46,6 +46,9 @@ public:
     std::function<void()> onPanelClosed;
     // The open panel took a new record (its rows may show other values and flags).
     std::function<void(PropertiesPanel&)> onPanelRefreshed;
+    // Sets the main frame's editing state: a bones panel built under another state than the
+    // body's or the bones' makes it the body's.
+    std::function<void(int editState)> setEditState;
     // The panel went behind its restore tab (true) or came back from it (false).
     std::function<void(bool collapsed)> onCollapsed;
 
@@ -72,6 +75,9 @@ public:
     void Send(const std::vector<PostedCommand>& commands);
     // A tab switch commits what was typed on the page being left, to its own row.
     void SwitchPage(ListId page);
+    // A button above the lists (Symbol, Frames, States, Body, Bones): it latches, and its
+    // command goes to `post`.
+    void ClickButton(int controlId);
 
     // The collapse button: what was typed is committed, the panel hides behind its restore tab;
     // the tab's button brings it back. The panel stays open either way.

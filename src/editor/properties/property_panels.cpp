@@ -10,7 +10,6 @@ namespace {
 constexpr int kAdvancedSkill = 33096;
 constexpr int kFullSkill = 773;
 constexpr int kCreateBones = 6064;
-constexpr int kBonesEditState = 5;
 
 // ---- kinds ----
 
@@ -40,8 +39,6 @@ constexpr KindFlag kKindFlags[] = {
     {PanelKind::Group, &PropertyState::m_bGroupPanel},
     {PanelKind::BonesGroup, &PropertyState::m_bBonesGroupPanel},
 };
-
-bool IsBonesKind(PanelKind k) { return k == PanelKind::BonesShape || k == PanelKind::BonesGroup; }
 
 // Whether a panel of kind `open` accepts the flag of kind `flag`: every kind test the panel
 // answers must accept it (the shape test takes both shape flags, the group test both group
@@ -81,7 +78,7 @@ bool PanelFits(PanelKind open, const PropertyState& state, bool anySelected) {
     for (const KindFlag& k : kKindFlags)
         if (state.*(k.flag) && !Accepts(open, k.kind)) return false;
     if (state.m_bButtonPanel && open != PanelKind::Button) return false;
-    if ((state.m_bBonesShapePanel || state.m_bBonesGroupPanel) && !IsBonesKind(open)) return false;
+    if ((state.m_bBonesShapePanel || state.m_bBonesGroupPanel) && !IsBonesPanel(open)) return false;
     return true;
 }
 
@@ -116,6 +113,12 @@ const RowBinding* PropertiesPanel::Binding(int id) const {
     for (const RowBinding& b : m_Spec.rows)
         if (b.row.id == id) return &b;
     return nullptr;
+}
+
+bool IsBonesPanel(PanelKind kind) { return kind == PanelKind::BonesShape || kind == PanelKind::BonesGroup; }
+
+bool TakesBodyEditState(PanelKind kind, int editState) {
+    return IsBonesPanel(kind) && editState != kBodyEditState && editState != kBonesEditState;
 }
 
 int PropertiesPanel::PressedButton() const { return m_nPressed; }

@@ -72,7 +72,16 @@ struct PanelButton {
     int controlId = 0;
     std::string label;
     int command = 0;
+    std::string tip;
 };
+
+// The main frame's editing states the bones panels show: the body's points, the bones.
+inline constexpr int kBodyEditState = 4;
+inline constexpr int kBonesEditState = 5;
+// A bones panel shows the body or the bones; under any other editing state it is built with the
+// body shown, and the main frame's state becomes the body's.
+bool IsBonesPanel(PanelKind kind);
+bool TakesBodyEditState(PanelKind kind, int editState);
 
 struct PanelSpec {
     PanelKind kind = PanelKind::Default;

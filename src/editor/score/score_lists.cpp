@@ -462,11 +462,13 @@ void EffectScoreList::ShowLengthBar(const EffectHitArea& area) {
 
 void EffectScoreList::DragLengthBarTo(int x) {
     if (!m_Bar.visible) return;
-    const int clamped = std::clamp(x, m_Bar.lowerLimit, std::max(m_Bar.lowerLimit, m_Bar.upperLimit));
-    if (m_Bar.dragsRightEdge)
-        m_Bar.dragRect.right = clamped;
+    // A position outside the range leaves the edge where the last one inside put it.
+    if (m_Bar.dragsLeftEdge && m_Bar.lowerLimit <= x && x < m_Bar.upperLimit)
+        m_Bar.dragRect.left = x;
+    else if (m_Bar.dragsRightEdge && m_Bar.lowerLimit < x && x <= m_Bar.upperLimit)
+        m_Bar.dragRect.right = x;
     else
-        m_Bar.dragRect.left = clamped;
+        return;
     if (m_pScoreWindow) m_pScoreWindow->InvalidatePages();
 }
 

@@ -162,7 +162,7 @@ public:
     SpanExtents ComputeSpanExtents(const ScoreItem& row) const;
     void ShowLengthBar(const EffectHitArea& area);
     void HideLengthBar() { m_Bar.visible = false; }
-    // The bar's own drag: the dragged edge follows x inside the limits.
+    // The bar's own drag: the dragged edge takes x when x lies inside the limits.
     void DragLengthBarTo(int x);
     // Draws the bar's content on a device context of the bar (bar coordinates).
     void DrawLengthBar(DeviceContext& dc) const;

@@ -7,6 +7,8 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/clip_dialogs.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
 #include "model/movie/fun_movie.h"
@@ -291,6 +293,9 @@ std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel) {
                                         {page_cmd::kFadeSize, "Fade/Size..."},
                                         {page_cmd::kSpinRotate, "Spin/Rotate..."}};
     if (!IsAdvancedLevel(skillLevel)) std::erase_if(items, [](const ScoreMenuItem& i) { return i.id == page_cmd::k3d; });
+    // Below them the quick adders, for every shape of the selected rows at once.
+    items.push_back({0, ""});
+    for (const ScoreAddCommand& add : ScoreAddCommands()) items.push_back({add.id, add.text});
     return items;
 }
 
@@ -415,7 +420,11 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                 case page_cmd::k3d:
                 case page_cmd::kFadeSize:
                 case page_cmd::kSpinRotate: RunEffectDialog(w, command); return true;
-                default: return false;
+                default:
+                    // The adders act on the shapes the add button marked.
+                    if (!w.Frame().Commands().Effects().RunScoreAdd(command)) return false;
+                    w.RefreshShapeRows();
+                    return true;
             }
         case kActionsPage: {
             ActionScoreList& list = w.ActionList();

@@ -455,12 +455,11 @@ void ShapeListTreeSync::Rebuild(bool /*relabel*/) {
 
 void ShapeListTreeSync::MarkRow(ShapeByFrame& state, bool& first) {
     ShapeTreeItem* item = ItemOf(state);
-    if (!item || !item->GetHItem()) {
-        m_Shell.ShowMessage(kGroupRowMissing);
-        return;
-    }
-    if (state.IsSelected()) {
-        m_pTree->SelectItemKeep(item->GetHItem(), !first, true);
+    // A state without a row is reported, and its members are still marked: their rows exist.
+    const TreeHandle row = item ? item->GetHItem() : 0;
+    if (!row) m_Shell.ShowMessage(kGroupRowMissing);
+    if (row && state.IsSelected()) {
+        m_pTree->SelectItemKeep(row, !first, true);
         first = false;
     }
     if (const ShapeMembers* members = state.Members()) {
@@ -470,7 +469,7 @@ void ShapeListTreeSync::MarkRow(ShapeByFrame& state, bool& first) {
                 MarkRow(*m, first);
                 anySelected = anySelected || m->IsSelected();
             }
-        if (anySelected) m_pTree->Expand(item->GetHItem(), true);
+        if (row && anySelected) m_pTree->Expand(row, true);
     }
 }
 

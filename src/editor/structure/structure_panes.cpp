@@ -67,6 +67,8 @@ StructurePanes::~StructurePanes() {
 
 void StructurePanes::OpenOverview() {
     if (m_pOverview || !m_Frame.Document()) return;
+    // Kept in the settings: an overview open at the close opens again at the next start.
+    m_Frame.App().m_bShowExplorer = 1;
     m_pOverview = std::make_unique<MovieOverview>(*this, m_Frame.App());
     m_pOverview->Tree().SetSyncList(&m_Syncs);
     m_OverviewSync.SetOverview(m_pOverview.get());
@@ -74,6 +76,7 @@ void StructurePanes::OpenOverview() {
 }
 
 void StructurePanes::CloseOverview() {
+    if (m_pOverview) m_Frame.App().m_bShowExplorer = 0;
     m_OverviewSync.SetOverview(nullptr);
     m_pOverview.reset();
 }
@@ -160,6 +163,12 @@ void StructurePanes::CloseShapeList() {
 
 bool StructurePanes::IsShapeListButtonEnabled(int id) const {
     if (id == cmd::ID_LOCK_ALL_SHAPES) return true;
+    // The list's Cut, Copy and Delete act on the selected rows, so they also want a selection,
+    // which the menu rows leave to the command.
+    const bool needsSelection = id == cmd::ID_CUT_SHAPES || id == cmd::ID_COPY_SHAPES || id == cmd::ID_DELETE_SHAPES;
+    bool shapesSelected = false, pointsSelected = false;
+    if (needsSelection) m_Frame.SelectionNow(shapesSelected, pointsSelected);
+    if (needsSelection && !shapesSelected) return false;
     return m_Frame.IsCommandEnabled(id);
 }
 

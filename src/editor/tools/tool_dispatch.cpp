@@ -20,11 +20,7 @@ ViewInputTarget* FrameController::InputTargetFor(bool trackerAlways) const {
     return tool;
 }
 
-PointI FrameController::ViewOrigin() const {
-    PointI origin{};
-    WorkspaceOrigin(m_nViewWidth, m_nViewHeight, origin.x, origin.y);
-    return origin;
-}
+PointI FrameController::ViewOrigin() const { return MovieOrigin(m_nViewWidth, m_nViewHeight); }
 
 void FrameController::SaveFrameEditUndo(int, int) {
     if (!m_pDoc) return;

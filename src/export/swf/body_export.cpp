@@ -555,6 +555,8 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
             v.name = P.GetName();
             WriteScrollBarPlacement(w, PlaceMode::NewWithMatrix, v, c.scrollBarId, c.scrollBarAt.x, c.scrollBarAt.y);
         }
+        // An embedded movie is loaded into the instance as it enters.
+        WriteLoadIntoInstance(w, c.loadName, c.name);
     }
     Showing(shown, d.depth, hasShadow).definition.records.clear();
     shown->alphaAdd = fx.alphaAdd;
@@ -672,7 +674,10 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
     if (id == 0) return true;  // not written: nothing to place
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     PlacementValues now = ClipPlacement(s, P, id, d, how);
-    now.matrix = AboutMiddle(fx, now.matrix, s.BoundsF(), how.originX, how.originY);
+    // The bounds of a clip take a walk of every clip inside it, each placement on its own (a tree
+    // of clips that share movies doubles it at each level): they are taken only for an effect
+    // that turns or scales the clip about its middle.
+    if (fx.Moves()) now.matrix = AboutMiddle(fx, now.matrix, s.BoundsF(), how.originX, how.originY);
     now.A += fx.alphaAdd;
     const bool fresh = !shown || !shown->clip || shown->depth != d.depth || shown->clip->id != id;
     if (writeControl) {

@@ -18,6 +18,8 @@ struct OwnCharacter {
     std::string name;          // the instance name it is placed under (empty: none)
     uint16_t scrollBarId = 0;  // a text field's scroll bar, placed one depth above (0: none)
     TwipsPoint scrollBarAt;    // the scroll bar's translation
+    // A movie the frame that places the character loads into it by its name (empty: none).
+    std::string loadName;
     // The text's records as defined (id 0): a text whose records stay the same is moved, not
     // defined again.
     TextDefinition definition;

@@ -13,6 +13,15 @@ std::string RuffleScriptTag() { return std::string("<script src=\"") + kRuffleSc
 
 namespace {
 
+// Shows kOpenedFromFileNotice at the top of the page when the page was opened from a file.
+std::string OpenedFromFileScript() {
+    return std::string("<script type=\"text/javascript\">if (location.protocol == 'file:') "
+                       "document.addEventListener('DOMContentLoaded', function () { var p = document.createElement('p'); "
+                       "p.style.cssText = 'font: 16px sans-serif; background: #ffffe0; color: #000; padding: 8px; "
+                       "border: 1px solid #999'; p.textContent = '") +
+           kOpenedFromFileNotice + "'; document.body.insertBefore(p, document.body.firstChild); });</script>";
+}
+
 constexpr const char* kClassId = "clsid:D27CDB6E-AE6D-11cf-96B8-444553540000";
 constexpr const char* kPageDocType = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">";
 
@@ -386,6 +395,7 @@ std::string PublishedPage(const PublishedPageValues& v, const PlayerAddresses& a
     const PageNames n = DerivePageNames(v.swfPath, v.options);
     std::string out;
     AppendCompletePageStart(out, v.facts, v.options);
+    if (v.options.withRuffle) AppendLine(out, OpenedFromFileScript());
     AppendLine(out, ScriptLine(n, v.facts, v.options, a));
     AppendObjectAndParams(out, n, ObjectId(n.fileName), v.facts, v.options, a);
     AppendEmbed(out, EmbedOrder::Published, n, v.facts, v.options, a);

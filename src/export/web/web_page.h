@@ -25,6 +25,12 @@ inline constexpr const char* kTestPageName = "~test.html";
 // The folder beside a page that holds its copy of Ruffle, and the script the page loads.
 inline constexpr const char* kRuffleFolder = "ruffle";
 inline constexpr const char* kRuffleScript = "ruffle/ruffle.js";
+// What a published page says, above the movie, when it is opened from a file: browsers play no
+// movie in a page opened so.
+inline constexpr const char* kOpenedFromFileNotice =
+    "This page was opened from a file on your computer, and web browsers do not play the movie in a page "
+    "opened that way. Put the page and its movie on a web server and open the page from there, or use "
+    "Play in Web Browser in Glimmerstride.";
 // The head's line that loads it.
 std::string RuffleScriptTag();
 inline constexpr const char* kMarkOfTheWeb = "<!-- saved from url=(0014)about:internet -->";

@@ -1,6 +1,7 @@
 #include "formats/fun/current_movie_lists.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 #include "model/movie/fun_movie.h"
@@ -11,6 +12,8 @@
 namespace glim {
 
 namespace {
+
+std::atomic<std::uint64_t> g_listWalks{0};
 
 // Index of `item` in a copy list of a partial write; -1 when absent.
 template <class List, class T>
@@ -45,6 +48,7 @@ int CurrentMovieLists::FindShapeParentIndex(const CShapeParent* parent, bool bAl
         auto found = table->second.find(parent);
         return found == table->second.end() ? -1 : found->second;
     }
+    g_listWalks.fetch_add(1, std::memory_order_relaxed);
     if (bAllParent) return m->FindShapeParentIndex(parent);
     return IndexInCopyList(m->m_CopyShapeParents, parent);
 }
@@ -98,6 +102,8 @@ void CurrentMovieLists::BeginSave() {
     m_bSaving = true;
     m_ParentIndex.clear();
 }
+
+std::uint64_t CurrentMovieLists::ListWalks() { return g_listWalks.load(std::memory_order_relaxed); }
 
 void CurrentMovieLists::EndSave() {
     m_bSaving = false;

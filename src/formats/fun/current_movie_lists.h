@@ -3,6 +3,7 @@
 // movie: its shape parents and bitmaps, or their copy lists for a partial
 // write. The application's document and FileDocument each keep one.
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -40,6 +41,9 @@ public:
     // is then looked up in a table per movie instead of by a walk of the list.
     void BeginSave();
     void EndSave();
+    // The lookups of a shape parent's index that walked a movie's list, over the whole run (a
+    // save makes none: it looks them up in its tables).
+    static std::uint64_t ListWalks();
 
 private:
     const MovieContext& m_Doc;

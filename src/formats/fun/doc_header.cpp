@@ -1,7 +1,7 @@
 #include "formats/fun/doc_header.h"
 
 #include <algorithm>
-#include <climits>
+#include <optional>
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
@@ -15,43 +15,26 @@ namespace {
 
 constexpr const char* kDoc = "CFunDoc";
 
-// The header's values held to what the program's settings accept, as the
-// settings store holds its own: a damaged or hand-made file with a stage of
-// 99,999,999 x -7 opens with the largest and the smallest stage instead. The
-// unsigned fields are read as signed numbers reinterpreted, so -7 is -7 here.
-void ClampToSettings(DocSettings& s) {
-    auto clamp = [](auto value, int lo, int hi) {
-        return static_cast<decltype(value)>(std::clamp(static_cast<int>(value), lo, hi));
-    };
-    s.m_nMovieWidth = clamp(s.m_nMovieWidth, app::kMinMovieSize, app::kMaxMovieSize);
-    s.m_nMovieHeight = clamp(s.m_nMovieHeight, app::kMinMovieSize, app::kMaxMovieSize);
-    s.m_nFrameRate = clamp(s.m_nFrameRate, app::kMinFrameRate, app::kMaxFrameRate);
-    s.m_nDefaultTweens = clamp(s.m_nDefaultTweens, 0, app::kMaxDefaultTweens);
-    // The Background Image dialog gives positions of -1000..1000 shifted by the
-    // workspace; a stage's size either way is well beyond that.
-    s.m_nBackgroundImageX = clamp(s.m_nBackgroundImageX, -app::kMaxMovieSize, app::kMaxMovieSize);
-    s.m_nBackgroundImageY = clamp(s.m_nBackgroundImageY, -app::kMaxMovieSize, app::kMaxMovieSize);
-    s.m_nBackgroundJpegQuality = clamp(s.m_nBackgroundJpegQuality, 0, 100);
-    s.m_nJpegQuality = clamp(s.m_nJpegQuality, 0, 100);
-    s.m_nSoundBits = clamp(s.m_nSoundBits, 2, 5);
-}
-
-// An unsigned field held to the settings. A 32-bit value is reinterpreted as ReadUInt does (a
-// negative number written unsigned comes back negative); one beyond 32 bits saturates, so that
-// ClampToSettings takes it to the largest (or smallest) value the setting allows instead of the
-// small number it would wrap round to.
-unsigned ReadSaturated(FunReader& in) {
+// A header number held to what the program's settings accept, as the settings store holds its
+// own: a damaged or hand-made file with a stage of 99,999,999 x -7 opens with the largest and the
+// smallest stage instead. The line must be one decimal number (blanks around it allowed); a value
+// beyond a limit takes that limit however far beyond it lies (1e400 too), so that a larger number
+// never reads as a smaller one. Text that is no number, "nan" and "inf" are refused with the
+// field's tag.
+bool ReadHeaderNumber(FunReader& in, const FunTag& tag, int lo, int hi, int& value) {
     std::string_view line;
     in.NextLine(line);
-    const long long v = docfile::ParseInt64Loose(line);
-    if (v > static_cast<long long>(UINT_MAX)) return static_cast<unsigned>(INT_MAX);
-    if (v < INT_MIN) return static_cast<unsigned>(INT_MIN);
-    return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
+    const std::optional<double> v = docfile::ParseRealStrict(line);
+    if (!v) return in.BadValue(tag.Shown(), kDoc);
+    value = static_cast<int>(std::clamp(*v, static_cast<double>(lo), static_cast<double>(hi)));
+    return true;
 }
 
-bool TagSaturated(FunReader& in, const FunTag& tag, unsigned& value) {
-    if (!in.Expect(tag, kDoc)) return false;
-    value = ReadSaturated(in);
+template <class T>
+bool TagHeaderNumber(FunReader& in, const FunTag& tag, int lo, int hi, T& value) {
+    int v = 0;
+    if (!in.Expect(tag, kDoc) || !ReadHeaderNumber(in, tag, lo, hi, v)) return false;
+    value = static_cast<T>(v);
     return true;
 }
 
@@ -175,23 +158,37 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument) {
         in.NextLine(line);
     }
     if (line != "$mw$" && line != "$moviewidth$") return in.Expected("$mw$", kDoc);
-    s.m_nMovieWidth = ReadSaturated(in);
-    if (!TagSaturated(in, {"$mh$", "$movieheight$"}, s.m_nMovieHeight)) return false;
-    if (!TagSaturated(in, {"$fr$", "$framerate$", "$framerate$"}, s.m_nFrameRate)) return false;
+    int width = 0;
+    if (!ReadHeaderNumber(in, "$mw$", app::kMinMovieSize, app::kMaxMovieSize, width)) return false;
+    s.m_nMovieWidth = static_cast<unsigned>(width);
+    if (!TagHeaderNumber(in, {"$mh$", "$movieheight$"}, app::kMinMovieSize, app::kMaxMovieSize, s.m_nMovieHeight))
+        return false;
+    if (!TagHeaderNumber(in, {"$fr$", "$framerate$", "$framerate$"}, app::kMinFrameRate, app::kMaxFrameRate,
+                         s.m_nFrameRate))
+        return false;
     if (!in.TagColor({"$bgc$", "$bgcolor$", "$bgcolor$"}, kDoc, s.m_clrBackground)) return false;
     if (version >= 3 && !in.TagString("$jpeg$", kDoc, s.m_strBackgroundImage)) return false;
+    // The Background Image dialog gives positions of -1000..1000 shifted by the workspace; a
+    // stage's size either way is well beyond that.
     if (version >= 4) {
-        if (!in.TagInt({"$xi$", "$ximage$", "$ximage$"}, kDoc, s.m_nBackgroundImageX)) return false;
-        if (!in.TagInt({"$yi$", "$yimage$", "$yimage$"}, kDoc, s.m_nBackgroundImageY)) return false;
+        if (!TagHeaderNumber(in, {"$xi$", "$ximage$", "$ximage$"}, -app::kMaxMovieSize, app::kMaxMovieSize,
+                             s.m_nBackgroundImageX))
+            return false;
+        if (!TagHeaderNumber(in, {"$yi$", "$yimage$", "$yimage$"}, -app::kMaxMovieSize, app::kMaxMovieSize,
+                             s.m_nBackgroundImageY))
+            return false;
     }
-    if (version >= 6 && !in.TagInt({"$q$", "$quality$", "$quality$"}, kDoc, s.m_nBackgroundJpegQuality)) return false;
-    if (version >= 8 && !in.TagInt({"$sq$", {}, "$quality$"}, kDoc, s.m_nJpegQuality)) return false;
-    if (version >= 16 && !in.TagInt("$sb$", kDoc, s.m_nSoundBits)) return false;
-    if (!TagSaturated(in, {"$dt$", "$defaulttweens$", "$defaulttweens$"}, s.m_nDefaultTweens)) return false;
+    if (version >= 6 &&
+        !TagHeaderNumber(in, {"$q$", "$quality$", "$quality$"}, 0, 100, s.m_nBackgroundJpegQuality))
+        return false;
+    if (version >= 8 && !TagHeaderNumber(in, {"$sq$", {}, "$quality$"}, 0, 100, s.m_nJpegQuality)) return false;
+    if (version >= 16 && !TagHeaderNumber(in, "$sb$", 2, 5, s.m_nSoundBits)) return false;
+    if (!TagHeaderNumber(in, {"$dt$", "$defaulttweens$", "$defaulttweens$"}, 0, app::kMaxDefaultTweens,
+                         s.m_nDefaultTweens))
+        return false;
     LegacyPreloader legacy;
     if (version < 72 && !ReadLegacyPreloader(in, version, legacy)) return false;
 
-    ClampToSettings(s);
     doc.m_nReadWidth = s.m_nMovieWidth;
     doc.m_nReadHeight = s.m_nMovieHeight;
     doc.m_clrReadBackground = s.m_clrBackground;

@@ -40,6 +40,7 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
         return FailRead();
     }
     FunReader in(source, m_doc, asWindows1252);
+    in.SetSourceName(m_fileName);
     const bool ok = ReadFrom(in);
     // The file is read to its end either way: a damaged end fails the read as it always did.
     switch (in.FinishText()) {

@@ -30,6 +30,10 @@ const char* FindLineFeed(const char* p, std::size_t n) {
     return static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
 }
 
+std::string TextLimitText(const char* what) {
+    return std::string(what) + " of more than " + std::to_string(FunReader::kMaxTextBytes >> 20) + " MB";
+}
+
 }  // namespace
 
 FunReader::FunReader(std::string text, FunDocContext& doc)
@@ -166,6 +170,10 @@ bool FunReader::NextLine(std::string_view& line) {
         if (nl || m_state != State::Reading) break;
         // The rest held is part of a line: more text comes in behind it.
         const std::size_t searched = m_text.size() - m_pos;
+        if (searched > kMaxTextBytes) {
+            Refuse(TextLimitText("a line"));
+            break;
+        }
         const bool wasWindows1252 = m_bWindows1252;
         DropReadLines();
         if (!Fill()) break;
@@ -179,6 +187,12 @@ bool FunReader::NextLine(std::string_view& line) {
     const char* base = m_text.data() + m_pos;
     std::size_t left = m_text.size() - m_pos;
     std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - base) : left;
+    if (len > kMaxTextBytes) {
+        Refuse(TextLimitText("a line"));
+        m_line = {};
+        line = m_line;
+        return false;
+    }
     m_pos += nl ? len + 1 : len;
     if (nl && len > 0 && base[len - 1] == '\r') --len;
     // Both copies from the registers: reading m_line back as a whole right after storing it in
@@ -398,11 +412,26 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
         for (std::size_t cr; (cr = line.find('\r')) != std::string_view::npos; line.remove_prefix(cr + 1))
             text.append(line.substr(0, cr));
         text.append(line);
+        if (text.size() > kMaxTextBytes) {
+            Refuse(TextLimitText("a text"));
+            return {};
+        }
     }
     return text;
 }
 
+bool FunReader::Refuse(const std::string& what) {
+    if (m_bRefused) return false;
+    // What is left is not taken in (Fail only checks the rest of a closed text).
+    Close();
+    const std::string name = m_sourceName.empty() ? std::string("The file") : "The file " + m_sourceName;
+    Fail(name + " is not opened: it holds " + what + ".");
+    m_bRefused = true;
+    return false;
+}
+
 bool FunReader::Fail(const std::string& message) {
+    if (m_bRefused) return false;
     // A message about the text holds only for a text that is sound as a whole: the rest is taken
     // in first (and kept, for a caller that reads on).
     while (Fill()) {

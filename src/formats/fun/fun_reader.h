@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/text/codepage.h"
 #include "formats/fun/fun_doc_context.h"
@@ -149,6 +150,16 @@ public:
     // end of the text), carriage returns dropped, joined with `joiner`.
     std::string ReadTextBlock(std::string_view endTag, std::string_view joiner = "\r\n");
 
+    // ---- bounds of what one text may make ----
+    // One line, or one text block, of more than this many bytes ends the reading: a small packed
+    // file would otherwise unpack to gigabytes held in memory.
+    static constexpr std::size_t kMaxTextBytes = std::size_t(64) << 20;
+    // The name refusals give the text (its file's path).
+    void SetSourceName(std::string name) { m_sourceName = std::move(name); }
+    // Ends the reading for a text that holds more than the program takes: shows "The file <name>
+    // is not opened: it holds <what>." and returns false; later failures show nothing more.
+    bool Refuse(const std::string& what);
+
     // ---- messages; each returns false for `return in.Expected(...)` ----
     // Shows the message once the rest of a source's text is known to be sound
     // (read in whole first); a broken or restarted text shows nothing.
@@ -172,6 +183,8 @@ private:
     void DropReadLines();
 
     FunDocContext& m_doc;
+    std::string m_sourceName;
+    bool m_bRefused = false;
     FunTextSource* m_pSource = nullptr;
     // The text held: all of it, or from a source the lines not yet dropped.
     mutable std::string m_text;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -96,6 +97,26 @@ std::optional<int> ParseIntStrict(std::string_view line) {
     int value = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), value);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseRealStrict(std::string_view line) {
+    size_t b = 0, e = line.size();
+    while (b < e && IsBlank(line[b])) ++b;
+    while (e > b && IsBlank(line[e - 1])) --e;
+    std::string_view s = line.substr(b, e - b);
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (s.empty() || !(s[0] == '-' || s[0] == '.' || (s[0] >= '0' && s[0] <= '9'))) return std::nullopt;
+    double value = 0.0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (r.ptr != s.data() + s.size()) return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range) {
+        const size_t exp = s.find_first_of("eE");
+        const bool tiny = exp != std::string_view::npos && exp + 1 < s.size() && s[exp + 1] == '-';
+        if (tiny) return 0.0;
+        return s[0] == '-' ? -DBL_MAX : DBL_MAX;
+    }
+    if (r.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -26,6 +26,10 @@ double ParseRealLoose(std::string_view line);
 // A whole line that is exactly one integer (blanks around allowed); nullopt
 // when the line is anything else or out of the int range.
 std::optional<int> ParseIntStrict(std::string_view line);
+// A whole line that is one decimal number, integral or not (blanks around and a plus sign
+// allowed); a magnitude beyond the double's range gives +-infinity's nearest double, below it 0.
+// nullopt for anything else, "nan" and "inf" among them.
+std::optional<double> ParseRealStrict(std::string_view line);
 
 // The text of a document as UTF-8: unchanged when it is valid UTF-8, else
 // converted from Windows-1252.

@@ -457,6 +457,26 @@ void SvgReader::Emit(VectorItem&& item) {
     m_options.take(std::move(item));
 }
 
+namespace {
+
+// The <use> elements of the text: copies of other elements, which the reader does not make.
+int CountUseElements(std::string_view text) {
+    int count = 0;
+    for (size_t at = text.find("<use"); at != std::string_view::npos; at = text.find("<use", at + 4)) {
+        const size_t next = at + 4;
+        if (next >= text.size() || SvgSourceReader::IsSpace(text[next]) || text[next] == '/' || text[next] == '>')
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string UseElementsSkippedMessage(int count) {
+    return std::to_string(count) + (count == 1 ? " <use> element was" : " <use> elements were") +
+           " not imported: copies of other elements are not supported.";
+}
+
 SvgReadResult ReadSvgText(std::string_view bytes, const SvgReadOptions& options) {
     SvgReadResult result;
     const size_t nul = bytes.find('\0');
@@ -465,8 +485,11 @@ SvgReadResult ReadSvgText(std::string_view bytes, const SvgReadOptions& options)
     // fresh memory again.
     const bool utf8 = platform::IsValidUtf8(raw);
     const std::string decoded = utf8 ? std::string() : platform::DecodeDocumentBytes(raw);
-    SvgReader(options, result).Read(utf8 ? raw : std::string_view(decoded));
+    const std::string_view text = utf8 ? raw : std::string_view(decoded);
+    SvgReader(options, result).Read(text);
     KeepCoordinatesInRange(result.items);
+    if (const int uses = CountUseElements(text); uses > 0)
+        result.messages.push_back(UseElementsSkippedMessage(uses));
     return result;
 }
 

@@ -24,6 +24,8 @@ namespace glim::formats::svg {
 inline constexpr const char* kCouldNotOpenMessage = "Could not open the file";
 inline constexpr const char* kTooManyVerticesMessage =
     "There are too many vertices for this shape so skipping the rest.";
+// The line that tells of <use> elements left out (the reader makes no copies of elements).
+std::string UseElementsSkippedMessage(int count);
 // The most vertices one shape takes; the rest are dropped after one message.
 inline constexpr int kMaxShapeVertices = 997;
 

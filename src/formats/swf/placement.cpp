@@ -150,6 +150,28 @@ void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTra
     WritePlaceObject2(w, p);
 }
 
+void WriteLoadIntoInstance(SwfWriterBase& w, const std::string& url, const std::string& instance) {
+    if (url.empty() || instance.empty()) return;
+    const std::size_t pushed = url.size() + instance.size() + 4;  // two type bytes, two ends
+    if (url.find('\0') != std::string::npos || instance.find('\0') != std::string::npos || pushed > 0xFFFF) {
+        w.Fail("The name of an embedded movie cannot be written.");
+        return;
+    }
+    w.BeginTag(TagCode::DoAction);
+    w.WriteU8(0x96);  // ActionPush
+    w.WriteU16(static_cast<uint32_t>(pushed));
+    for (const std::string* text : {&url, &instance}) {
+        w.WriteU8(0x00);  // a string
+        w.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
+        w.WriteU8(0x00);
+    }
+    w.WriteU8(0x9A);  // ActionGetURL2 into the target clip
+    w.WriteU16(1);
+    w.WriteU8(0x40);
+    w.WriteU8(0x00);  // ActionEndFlag
+    w.EndTag();
+}
+
 uint16_t WriteFrameSequenceSprite(SwfWriterBase& w, uint16_t firstId, int count, bool noStop) {
     uint16_t spriteId = w.NextCharacterId();
     w.BeginSpriteTag();

@@ -84,6 +84,12 @@ void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTra
 // per frame at depth frame + 1, each replacing the previous one; the last frame
 // stops unless noStop. The sprite takes the next id of the writer's counter,
 // which it returns.
+// A DoAction that loads the movie `url` into the instance named `instance`: both pushed, then
+// GetURL2 with the instance as its target. Nothing without a URL or an instance name (the
+// target would be the movie itself, which the load would replace); a text with a zero byte or
+// too long for one record fails the writer.
+void WriteLoadIntoInstance(SwfWriterBase& w, const std::string& url, const std::string& instance);
+
 uint16_t WriteFrameSequenceSprite(SwfWriterBase& w, uint16_t firstId, int count, bool noStop);
 
 }  // namespace glim::swf

@@ -4,8 +4,15 @@
 #include "kinds/clip/clip.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "model/movie/fun_movie.h"
@@ -221,25 +228,79 @@ BoundsMapping CSpriteByFrame::NestedMapping(const BoundsMapping& how) const {
     return nested;
 }
 
+namespace {
+
+// The bounds of a clip's contents depend only on its movie's first key frame and the mapping they
+// are seen through. Within one outermost bounds call (the model does not change meanwhile) each
+// pair is taken once: clips that place a shared movie twice at every level would otherwise take
+// it once per path, 2^n times for n levels.
+using ContentKey = std::pair<const CKeyFrame*, std::array<std::uint32_t, 13>>;
+
+struct ContentMemo {
+    std::map<ContentKey, RectI> bounds;
+    std::set<const CKeyFrame*> entered;  // the movies being measured: a movie inside itself adds nothing
+};
+
+thread_local ContentMemo* t_memo = nullptr;
+std::atomic<std::uint64_t> g_contentWalks{0};
+
+ContentKey KeyOf(const CKeyFrame* kf, const BoundsMapping& m) {
+    const float values[] = {m.origin.x, m.origin.y, m.zoom, m.scale, m.m.a,      m.m.b,
+                            m.m.c,      m.m.d,      m.m.tx, m.m.ty, m.offset.x, m.offset.y};
+    ContentKey key{kf, {}};
+    for (std::size_t i = 0; i < std::size(values); ++i) key.second[i] = std::bit_cast<std::uint32_t>(values[i]);
+    key.second[12] = m.translationIntoOffset ? 1u : 0u;
+    return key;
+}
+
+}  // namespace
+
+std::uint64_t ClipContentWalks() { return g_contentWalks.load(std::memory_order_relaxed); }
+
 RectI CSpriteByFrame::Bounds(const BoundsMapping& how) const {
     const BoundsMapping nested = NestedMapping(how);
     const int px = static_cast<int>(nested.origin.x), py = static_cast<int>(nested.origin.y);
     const CKeyFrame* kf = FirstKeyFrame(GetSprite());
+    ContentMemo own;
+    ContentMemo* const outer = t_memo;
+    ContentMemo& memo = outer ? *outer : own;
+    const ContentKey key = KeyOf(kf, nested);
+    if (kf) {
+        if (auto found = memo.bounds.find(key); found != memo.bounds.end()) return found->second;
+    }
+    const bool inside = kf && !memo.entered.insert(kf).second;
     RectI r{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
     bool any = false;
-    for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
-        const ShapeByFrame* s = kf->GetShape(i);
-        if (!s) continue;
-        const RectI b = s->Bounds(nested);
-        r.left = std::min(r.left, b.left);
-        r.top = std::min(r.top, b.top);
-        r.right = std::max(r.right, b.right);
-        r.bottom = std::max(r.bottom, b.bottom);
-        any = true;
+    if (kf && !inside) {
+        g_contentWalks.fetch_add(1, std::memory_order_relaxed);
+        struct Measuring {
+            ContentMemo& memo;
+            ContentMemo* outer;
+            const CKeyFrame* kf;
+            ~Measuring() {
+                t_memo = outer;
+                memo.entered.erase(kf);
+            }
+        } measuring{memo, outer, kf};
+        t_memo = &memo;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            const RectI b = s->Bounds(nested);
+            r.left = std::min(r.left, b.left);
+            r.top = std::min(r.top, b.top);
+            r.right = std::max(r.right, b.right);
+            r.bottom = std::max(r.bottom, b.bottom);
+            any = true;
+        }
     }
-    if (!any) return RectI{px, py, px + 10, py + 10};
-    if (r.right == r.left) ++r.right;
-    if (r.bottom == r.top) ++r.bottom;
+    if (!any) {
+        r = RectI{px, py, px + 10, py + 10};
+    } else {
+        if (r.right == r.left) ++r.right;
+        if (r.bottom == r.top) ++r.bottom;
+    }
+    if (kf && !inside) memo.bounds.emplace(key, r);
     return r;
 }
 

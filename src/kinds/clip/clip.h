@@ -14,6 +14,7 @@
 // The per-frame classes place the clip by position and the symbol's 2×2
 // transform and draw key frame 0 of the nested movie.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -158,6 +159,10 @@ public:
 
     bool IsStateOfMovie(const CFunMovie* movie) const override;
 };
+
+// The clips' contents measured for bounds since the program started (each outermost bounds
+// call measures a movie once for each mapping it is seen through): the measure of their work.
+std::uint64_t ClipContentWalks();
 
 // ==== Buttons ====
 

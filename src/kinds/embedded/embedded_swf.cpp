@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "actions/action_export.h"
-#include "base/text/string_helpers.h"
 #include "export/swf/own_character.h"
 #include "export/swf/shape_export.h"
 #include "formats/swf/assets.h"
@@ -37,13 +35,11 @@ bool WriteEmbeddedSwfCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, con
     out.id = w.NextCharacterId();
     out.name = swf->GetName();
     out.matrix = EmbeddedMatrix(*state, how);
+    out.loadName = EmbeddedSwfLoadName(swf->GetVideoPath(), swf->GetSwfParameters());
     if (!writeDefinitions) return true;
     w.BeginSpriteTag();
     w.WriteU16(out.id);
     w.WriteU16(1);
-    const std::string script = EmbeddedSwfLoadScript(swf->GetVideoPath(), swf->GetSwfParameters());
-    ActionEmitContext ctx;
-    if (!script.empty() && !WriteGeneratedFrameScript(w, script, ctx)) return false;
     w.WriteShowFrame();
     w.WriteEnd();
     w.EndSpriteTag();
@@ -67,11 +63,10 @@ bool WriteFlvVideoCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const 
 
 }  // namespace
 
-std::string EmbeddedSwfLoadScript(const std::string& file, const std::string& parameters) {
+std::string EmbeddedSwfLoadName(const std::string& file, const std::string& parameters) {
     if (file.empty()) return {};
-    std::string url = file + parameters;
-    std::replace(url.begin(), url.end(), '\\', '/');
-    return "this.loadMovie(\"" + app::EscapeForScript(url) + "\");";
+    const std::size_t slash = file.find_last_of("/\\");
+    return (slash == std::string::npos ? file : file.substr(slash + 1)) + parameters;
 }
 
 std::string FlvClipScript(const CShapeParent* holder) {

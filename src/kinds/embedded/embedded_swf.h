@@ -1,7 +1,7 @@
 #pragma once
-// The SWF export of embedded SWF objects and FLV videos. An embedded SWF is a
-// clip of one frame that loads the file (with its parameters) into itself; a
-// video is a video stream character of its size, placed under its name, which
+// The SWF export of embedded SWF objects and FLV videos. An embedded SWF is an
+// empty clip of one frame, and the frame that places it loads the file (with its
+// parameters) into the instance by name; a video is a video stream character of its size, placed under its name, which
 // the script of the FLV clip holding it feeds from the file.
 
 #include <string>
@@ -14,9 +14,9 @@ class CShapeParent;
 void AddEmbeddedSwfExport(KindEntry& entry);
 void AddFlvVideoExport(KindEntry& entry);
 
-// The script that loads `file` (its parameters appended) into the clip that runs it; empty
-// without a file.
-std::string EmbeddedSwfLoadScript(const std::string& file, const std::string& parameters);
+// The name an embedded SWF is loaded by: the file's name after its folders (the published movie
+// has the file beside it), its parameters appended; empty without a file.
+std::string EmbeddedSwfLoadName(const std::string& file, const std::string& parameters);
 
 // The first-frame script of an FLV clip's movie: the stream that plays the clip's file through
 // its video. Empty for other shapes, and when the file or the video's name cannot be scripted.

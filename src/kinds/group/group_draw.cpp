@@ -150,8 +150,10 @@ void DrawGroupMarks(const ShapeByFrame& state, const draw::MarkArgs& a) {
     const auto& g = static_cast<const CShapeGroup&>(state);
     const CShapeParent* parent = g.GetShapeParent();
     if (!a.canvas || !g.IsEnabled() || a.noDraw || !parent) return;
-    if (!g.IsSelected()) {
-        // A group not selected shows the points of its members.
+    // A mask drawn only into the mask grid shows no points either.
+    if (parent->IsMask() && parent->IsMaskShown()) return;
+    if (!g.IsSelected() || a.showAll) {
+        // A group not selected, or asked to show every point, shows the points of its members.
         if (!a.kinds) return;
         for (int i = 0; i < g.GetMemberCount(); ++i)
             if (const ShapeByFrame* m = g.GetMember(i)) draw::DrawMarks(*a.kinds, *m, a);

@@ -14,10 +14,6 @@ namespace glim {
 
 namespace {
 
-// Library shapes are drawn about the stage's centre; a nested movie's origin is its centre.
-constexpr float kNestedOffsetX = -304.5f;
-constexpr float kNestedOffsetY = -203.0f;
-
 // The key-frame index past the last one before the next labelled key frame after `current`.
 int NextLabelledFrame(const CFunMovie& movie, int current) {
     for (int k = current + 1; k < movie.GetKeyFrameCount(); ++k) {
@@ -67,7 +63,10 @@ void AddToRange(CFunMovie& movie, MovieContext& doc, int range, int sceneEnd, co
     const int id = local ? 0 : doc.NextObjectId();
     const int current = doc.GetCurrentFrameIndex();
     const int labelEnd = NextLabelledFrame(movie, current);
+    // Library shapes are drawn about the stage's centre; a nested movie's origin is its centre.
     const bool nested = !movie.m_bMainMovie;
+    float dx = 0.0f, dy = 0.0f;
+    movie.GetLibraryOffset(dx, dy);
     for (int n = 0, k = movie.FindNthKeyFrameIndex(0); k >= 0; k = movie.FindNthKeyFrameIndex(++n)) {
         CKeyFrame* kf = movie.GetKeyFrame(k);
         if (!kf || !InRange(range, k, current, labelEnd, sceneEnd)) continue;
@@ -77,7 +76,7 @@ void AddToRange(CFunMovie& movie, MovieContext& doc, int range, int sceneEnd, co
             const ShapeByFrame* shape = source.GetShape(i);
             std::unique_ptr<ShapeByFrame> copy = shape ? shape->Clone() : nullptr;
             if (!copy) continue;
-            if (nested) copy->MoveBy(kNestedOffsetX, kNestedOffsetY);
+            if (nested) copy->MoveBy(dx, dy);
             copies.push_back(std::move(copy));
         }
         add(*kf, std::move(copies), k == current);

@@ -12,14 +12,50 @@
 #include "kinds/vertex/vertex_shape.h"
 #include "kinds/vertex/vertex_tween_draw.h"
 #include "model/effect/effect.h"
+#include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 #include "render/frame/outline_draw.h"
+#include "render/raster/bitmap_fillers.h"
 #include "render/raster/render_records.h"
 
 namespace glim::draw {
+
+namespace {
+
+// What a bitmap fill reads of a shape's picture: its colours (0x00RRGGBB in
+// the picture, COLORREF for the filler) and its alpha plane. Empty while the
+// picture is not loaded.
+class ShapeBitmapTexture : public BitmapTexture {
+public:
+    explicit ShapeBitmapTexture(const CShapeBitmap* bitmap)
+        : m_pBitmap(bitmap && bitmap->GetPixels() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0 &&
+                            bitmap->GetPixelCount() >= bitmap->GetWidth() * bitmap->GetHeight()
+                        ? bitmap
+                        : nullptr) {}
+    int GetWidth() const override { return m_pBitmap ? m_pBitmap->GetWidth() : 0; }
+    int GetHeight() const override { return m_pBitmap ? m_pBitmap->GetHeight() : 0; }
+    ColorRef GetPixelClamped(int u, int v) const override {
+        if (!m_pBitmap) return 0xFFFFFF;
+        const std::uint32_t p = m_pBitmap->GetPixels()[Index(u, v)];
+        return render::Rgb(static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
+                           static_cast<int>(p & 0xFF));
+    }
+    bool HasAlpha() const override { return m_pBitmap && m_pBitmap->GetAlphaPlane(); }
+    int AlphaAt(int u, int v) const override { return HasAlpha() ? m_pBitmap->GetAlphaPlane()[Index(u, v)] : 255; }
+
+private:
+    size_t Index(int u, int v) const {
+        u = std::clamp(u, 0, m_pBitmap->GetWidth() - 1);
+        v = std::clamp(v, 0, m_pBitmap->GetHeight() - 1);
+        return static_cast<size_t>(v) * static_cast<size_t>(m_pBitmap->GetWidth()) + static_cast<size_t>(u);
+    }
+    const CShapeBitmap* m_pBitmap;
+};
+
+}  // namespace
 
 void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     RasterCanvas* canvas = a.canvas;
@@ -36,8 +72,17 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     // The frame's transitions, spins and rotations (values the caller gives stand): an overall
     // scale, x and y scales with two turning terms about the middle of the shape, a new place
     // and, for a turning shape, its offset from that middle as the centre shift.
+    // The reference box of a turned bitmap fill: the outline untranslated, unscaled and unturned.
+    const PointF position0 = s.Position();
+    RectI refBox{};
+    if (parent && parent->GetShapeBitmap() && (parent->HasRotate() || a.effects[3] != kUnsetFloat)) {
+        s.m_Position = PointF{};
+        refBox = s.Bounds();
+        s.m_Position = position0;
+    }
     AppliedEffects fx;
     float x = s.Position().x, y = s.Position().y;
+    PointF fillShift{};
     float csx = a.centreShift.x, csy = a.centreShift.y;
     ApplyEffects(s, fx, x, y, csx, csy, parent, INT_MAX, INT_MAX, GivenEffectInputs(a.effects), kUnsetInt, kUnsetInt);
 
@@ -67,6 +112,8 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     if (a.translationIntoCentre) {
         csx += x;
         csy += y;
+        fillShift.x -= x;
+        fillShift.y -= y;
         x = y = 0.0f;
     }
     const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;
@@ -145,16 +192,75 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     st.useMask = s.IsMasked();
     GradientRamp ramp;
     const AffineD matrix{H, K, I, J, 0.0, 0.0};
-    if (CGradient* g = s.GetGradient(); g && E) {
+    // The fill's mapping. A turned shape (a rotate effect, or a turn the caller gives) carries
+    // its turn in the fill's own matrix; the effect's terms are composed into it.
+    const bool turned = (parent && parent->HasRotate()) || a.effects[3] != kUnsetFloat;
+    const double sx = fx.scaleX, sy = fx.scaleY, r0 = fx.angleB, r1 = fx.angleA;
+    auto withEffect = [&](const AffineF& f) {
+        // f: scales a and d, skews b and c.
+        const double m0 = f.a * sx + f.b * r1, m3 = f.d * r0 + f.c * sx, m1 = f.d * sy + f.c * r0,
+                     m2 = f.b * sy + f.a * r1;
+        return AffineF{
+            static_cast<float>(m0), static_cast<float>(m2), static_cast<float>(m3), static_cast<float>(m1), 0.0f, 0.0f};
+    };
+    const AffineF caller{a.matrix.a, a.matrix.b, a.matrix.c, a.matrix.d, 0.0f, 0.0f};
+    const bool plainCaller = caller.IsIdentity();
+    CShapeBitmap* bitmap = parent ? parent->GetShapeBitmap() : nullptr;
+    const ShapeBitmapTexture texture(bitmap);
+    if (bitmap && E && texture.GetWidth() > 0 && texture.GetHeight() > 0) {
+        const AffineF fill = s.FillTransform();
+        const PointF fillOrigin{fill.tx, fill.ty};
+        const double q1 = fx.scale != 0.0f ? 1.0 / fx.scale : 1.0;
+        st.bitmap = &texture;
+        if (fx.scale == 1.0f && identity && !turned) {
+            st.bitmapMatrix = AffineF{static_cast<float>(fill.a * q1),
+                                      static_cast<float>(fill.b * q1),
+                                      static_cast<float>(fill.c * q1),
+                                      static_cast<float>(fill.d * q1),
+                                      0.0f,
+                                      0.0f};
+            const PointF at = a.noMarks ? fillOrigin : PointF{fillOrigin.x + fillShift.x, fillOrigin.y + fillShift.y};
+            st.bitmapCorner = {static_cast<float>(Trunc(at.x * zoom * q1 + a.origin.x + 0.5)),
+                               static_cast<float>(Trunc(at.y * zoom * q1 + a.origin.y + 0.5))};
+            if (!a.noMarks) {
+                // The picture moves with the outline's centre shift.
+                st.bitmapCorner.x += static_cast<float>(csx * zoom);
+                st.bitmapCorner.y += static_cast<float>(csy * zoom);
+            }
+        } else {
+            // The reference box's corner, with the fill origin taken from it, through the
+            // outline's own mapping: the picture is placed, scaled and turned with the outline.
+            const RectI ref = turned ? refBox : RectI{};
+            const double s1 = zoom;
+            auto map = [&](double u, double v) {
+                return PointF{static_cast<float>(H * u * s1 + I * v * s1), static_cast<float>(K * u * s1 + J * v * s1)};
+            };
+            const PointF corner = map(ref.left + csx, ref.top + csy);
+            const PointF rel = map(fillOrigin.x - ref.left - position0.x, fillOrigin.y - ref.top - position0.y);
+            st.bitmapCorner = {static_cast<float>(corner.x + rel.x + tx + a.origin.x),
+                               static_cast<float>(corner.y + rel.y + ty + a.origin.y)};
+            AffineF m = withEffect(fill);
+            if (a.noMarks) m = caller * m;
+            st.bitmapMatrix = m;
+            st.fillTurnsItself = true;
+        }
+    } else if (CGradient* g = s.GetGradient(); g && E) {
         g->BuildColorRamp(st.fillTrans);
         ramp = RampOf(*g);
         st.gradient = &ramp;
         st.gradientMatrix = g->GradientTransform();
-        if (identity) {
-            const RectI box = s.Bounds(
-                {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = zoom});
-            st.box = RectI{box.left, box.top, box.right, box.bottom};
+        if (turned) {
+            st.gradientMatrix = withEffect(st.gradientMatrix);
+            st.fillTurnsItself = true;
         }
+        // The reference box: the outline as the effects place it, or with the caller's
+        // matrix the drawn outline's box mapped back through that matrix. The filler maps
+        // pixels back through the outline's matrix before it reads the box, so a box taken
+        // while that matrix still scales (a spin) is the drawn box mapped back through it.
+        if (turned || identity)
+            st.box = s.EffectBounds(a.origin, a.zoom, GivenEffectInputs(a.effects));
+        else if (!plainCaller)
+            st.boxBack = AffineD{caller.a, caller.b, caller.c, caller.d, 0.0, 0.0};
     }
     // Effect marks: a dashed box around the shape.
     if (!a.noMarks && !a.maskPass && parent) {

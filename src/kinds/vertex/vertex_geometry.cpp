@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kinds/vertex/vertex_shape.h"
+
+#include "effects/canned/canned_effects.h"
 #include "model/shape/gradient.h"
 
 namespace glim {
@@ -215,6 +217,23 @@ RectI ShapeWVByFrame::ControlBounds(const BoundsMapping& how) const {
     const OutlineMapping m = BoundsMap(Position().x, Position().y, how, true);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
+    return BoxOfPoints(pts);
+}
+
+RectI ShapeWVByFrame::EffectBounds(PointI origin, float zoom, const AppliedEffects& given) const {
+    if (m_Vertices.empty()) return RectI{};
+    AppliedEffects fx;
+    float x = Position().x, y = Position().y, dx = 0.0f, dy = 0.0f;
+    ApplyEffects(*this, fx, x, y, dx, dy, GetShapeParent(), INT_MAX, INT_MAX, given, kUnsetInt, kUnsetInt);
+    BoundsMapping how;
+    how.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+    how.zoom = zoom * fx.scale;
+    how.m = AffineF{fx.scaleX, fx.angleA, fx.angleB, fx.scaleY, 0.0f, 0.0f};
+    how.offset = PointF{dx, dy};
+    const OutlineMapping m = BoundsMap(x, y, how, true);
+    PointI cur = ViewPointOf(*m_Vertices.front(), m);
+    std::vector<OutlinePoint> pts;
+    for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
     return BoxOfPoints(pts);
 }
 

@@ -15,6 +15,8 @@
 
 namespace glim {
 
+struct AppliedEffects;
+
 // Outlines with more points than this are reported ("Too many points") and
 // used as far as they were gathered.
 inline constexpr int kMaxOutlinePoints = 4000;
@@ -133,6 +135,9 @@ public:
     static RectI BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
     // The box of the anchors and control points (the control polygon).
     RectI ControlBounds(const BoundsMapping& how = {}) const;
+    // The bounds of the outline as the frame's effects place, scale and turn it (the inputs
+    // a caller gives stand, as in the drawing) at origin and zoom.
+    RectI EffectBounds(PointI origin, float zoom, const AppliedEffects& given) const;
     // The stage span of the anchors: left..right and top..bottom.
     RectF StageRange() const;
     // Outline points of the whole shape in view pixels (flattening depth 3),

@@ -33,26 +33,6 @@ void Reorder(CFunMovie& movie, const std::vector<long long>& position) {
     movie.ForgetFreeSlots();
 }
 
-template <class List>
-void MoveToStash(List& list, List& stash) {
-    stash.clear();
-    for (auto& item : list) stash.push_back(std::move(item));
-    list.clear();
-}
-
-template <class List>
-void DeleteAndTakeBack(List& list, List& stash) {
-    while (!list.empty()) list.pop_back();
-    for (auto& item : stash) list.push_back(std::move(item));
-    stash.clear();
-}
-
-template <class List>
-void AppendStash(List& list, List& stash) {
-    for (auto& item : stash) list.push_back(std::move(item));
-    stash.clear();
-}
-
 }  // namespace
 
 bool MoveSelectedFramesRight(CFunMovie& movie, int sceneEnd) {
@@ -154,37 +134,6 @@ int ReloadChangedSounds(CFunMovie& movie, std::time_t reference, MediaReloader& 
         ++reloaded;
     }
     return reloaded;
-}
-
-void StashLists(CFunMovie& movie) {
-    MoveToStash(movie.m_KeyFrames, movie.m_StashKeyFrames);
-    MoveToStash(movie.m_BonesParents, movie.m_StashBonesParents);
-    MoveToStash(movie.m_ShapeParents, movie.m_StashShapeParents);
-    MoveToStash(movie.m_Sounds, movie.m_StashSounds);
-    MoveToStash(movie.m_ShapeFonts, movie.m_StashShapeFonts);
-    MoveToStash(movie.m_GlyphHolders, movie.m_StashGlyphHolders);
-    MoveToStash(movie.m_CharGlyphParents, movie.m_StashCharGlyphParents);
-    MoveToStash(movie.m_SymbolGlyphParents, movie.m_StashSymbolGlyphParents);
-    MoveToStash(movie.m_ShapeBitmaps, movie.m_StashShapeBitmaps);
-    MoveToStash(movie.m_ParsedShapes, movie.m_StashParsedShapes);
-    MoveToStash(movie.m_ParsedKeyFrames, movie.m_StashParsedKeyFrames);
-    movie.ForgetFreeSlots();
-}
-
-void RestoreLists(CFunMovie& movie) {
-    // The frames go before the shapes their states belong to.
-    DeleteAndTakeBack(movie.m_KeyFrames, movie.m_StashKeyFrames);
-    DeleteAndTakeBack(movie.m_BonesParents, movie.m_StashBonesParents);
-    DeleteAndTakeBack(movie.m_ShapeParents, movie.m_StashShapeParents);
-    DeleteAndTakeBack(movie.m_GlyphHolders, movie.m_StashGlyphHolders);
-    DeleteAndTakeBack(movie.m_SymbolGlyphParents, movie.m_StashSymbolGlyphParents);
-    DeleteAndTakeBack(movie.m_ShapeFonts, movie.m_StashShapeFonts);
-    DeleteAndTakeBack(movie.m_CharGlyphParents, movie.m_StashCharGlyphParents);
-    DeleteAndTakeBack(movie.m_Sounds, movie.m_StashSounds);
-    DeleteAndTakeBack(movie.m_ShapeBitmaps, movie.m_StashShapeBitmaps);
-    AppendStash(movie.m_ParsedShapes, movie.m_StashParsedShapes);
-    AppendStash(movie.m_ParsedKeyFrames, movie.m_StashParsedKeyFrames);
-    movie.ForgetFreeSlots();
 }
 
 }  // namespace glim::movieops

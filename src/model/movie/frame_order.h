@@ -44,11 +44,5 @@ bool FileChangedSince(const std::string& path, std::time_t reference);
 int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
 int ReloadChangedSounds(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
 
-// Moves every list to its stash (emptied first); RestoreLists deletes what the
-// lists then hold and moves the stashes back. The parsed lists are not emptied
-// on restore: their stashed entries follow what they hold.
-void StashLists(CFunMovie& movie);
-void RestoreLists(CFunMovie& movie);
-
 }  // namespace movieops
 }  // namespace glim

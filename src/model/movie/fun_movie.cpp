@@ -69,15 +69,6 @@ void DeleteBackward(OwnedList<T>& list) {
     while (!list.empty()) list.pop_back();
 }
 
-// Base count + n entries; entries past the old size are empty. A cut hands
-// nothing back: the reader sizes lists only to grow them.
-template <class T>
-int ResizeFromBase(OwnedList<T>& list, int base, int n) {
-    long long size = static_cast<long long>(std::max(0, base)) + std::max(0, n);
-    list.resize(static_cast<std::size_t>(size));
-    return static_cast<int>(size);
-}
-
 template <class T>
 std::unique_ptr<T> TakeFirst(OwnedList<T>& list, const T* p) {
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -114,7 +105,6 @@ CFunMovie::~CFunMovie() {
     // bitmaps and sounds they release.
     DeleteBackward(m_Tweens);
     DeleteBackward(m_ParsedShapes);
-    DeleteBackward(m_StashParsedShapes);
     DeleteBackward(m_HeldParsedShapes);
     DeleteBackward(m_KeyFrames);
     DeleteBackward(m_AltFrames);
@@ -122,29 +112,19 @@ CFunMovie::~CFunMovie() {
     DeleteBackward(m_RippleFramesA);
     DeleteBackward(m_RippleFramesB);
     DeleteBackward(m_ParsedKeyFrames);
-    DeleteBackward(m_StashKeyFrames);
-    DeleteBackward(m_StashParsedKeyFrames);
     m_RelinkParents.clear();
     // Symbols release their holders, whose drawings hold uses of the symbol
     // glyph parents, which release their fonts, whose glyphs hold uses of the
     // character glyph parents.
-    for (OwnedList<CShapeParent>* list :
-         {&m_BonesParents, &m_ShapeParents, &m_StashShapeParents, &m_StashBonesParents}) {
-        DeleteBackward(*list);
-    }
+    DeleteBackward(m_BonesParents);
+    DeleteBackward(m_ShapeParents);
     DeleteBackward(m_GlyphHolders);
-    DeleteBackward(m_StashGlyphHolders);
     DeleteBackward(m_SymbolGlyphParents);
-    DeleteBackward(m_StashSymbolGlyphParents);
     DeleteBackward(m_ShapeFonts);
-    DeleteBackward(m_StashShapeFonts);
     m_pDefaultFont.reset();
     DeleteBackward(m_CharGlyphParents);
-    DeleteBackward(m_StashCharGlyphParents);
     DeleteBackward(m_Sounds);
-    DeleteBackward(m_StashSounds);
     DeleteBackward(m_ShapeBitmaps);
-    DeleteBackward(m_StashShapeBitmaps);
 }
 
 void CFunMovie::DeleteContents() {
@@ -444,7 +424,6 @@ int AddParentOfKind(OwnedList<CShapeParent>& list, FreeSlotHint& hint, std::uniq
     if (p) p->m_nListKind = kind;
     return AddFillingHole(list, hint, std::move(p));
 }
-int BaseOf(const MovieContext* doc, int BaseCounts::*member) { return doc ? doc->m_Base.*member : 0; }
 }  // namespace
 
 CShapeParent* CFunMovie::GetShapeParent(int i) const { return At(m_ShapeParents, i); }
@@ -466,9 +445,6 @@ void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> paren
     }
 }
 int CFunMovie::FindShapeParentIndex(const CShapeParent* p) const { return IndexIn(m_ShapeParents, p); }
-int CFunMovie::ResizeShapeParentsFromBase(int n) {
-    return ResizeFromBase(m_ShapeParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseShapeParents), n);
-}
 
 CShapeParent* CFunMovie::FindShapeParentById(int key) const {
     CShapeParent* found = nullptr;
@@ -516,9 +492,6 @@ int CFunMovie::AddBonesParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_BonesParents, m_BonesParentSlots, std::move(p), 2);
 }
 int CFunMovie::FindBonesParentIndex(const CShapeParent* p) const { return IndexIn(m_BonesParents, p); }
-int CFunMovie::ResizeBonesParentsFromBase(int n) {
-    return ResizeFromBase(m_BonesParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseBonesParents), n);
-}
 CShapeParent* CFunMovie::FindBonesParentById(int key) const {
     CShapeParent* found = nullptr;
     for (auto& p : m_BonesParents) {
@@ -532,29 +505,13 @@ int CFunMovie::AddCharGlyphParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_CharGlyphParents, m_CharGlyphParentSlots, std::move(p), 3);
 }
 int CFunMovie::FindCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CharGlyphParents, p); }
-int CFunMovie::ResizeCharGlyphParentsFromBase(int n) {
-    return ResizeFromBase(m_CharGlyphParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseCharGlyphParents), n);
-}
 
 CShapeParent* CFunMovie::GetSymbolGlyphParent(int i) const { return At(m_SymbolGlyphParents, i); }
 int CFunMovie::AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_SymbolGlyphParents, m_SymbolGlyphParentSlots, std::move(p), 4);
 }
 int CFunMovie::FindSymbolGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_SymbolGlyphParents, p); }
-int CFunMovie::ResizeSymbolGlyphParentsFromBase(int n) {
-    return ResizeFromBase(m_SymbolGlyphParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseSymbolGlyphParents), n);
-}
 
-void CFunMovie::AddParentToList5(CShapeParent* p) {
-    if (p) p->m_nListKind = 5;
-    m_CopyShapeParents.push_back(p);
-}
-int CFunMovie::FindList5Index(const CShapeParent* p) const { return IndexIn(m_CopyShapeParents, p); }
-void CFunMovie::AddParentToList6(CShapeParent* p) {
-    if (p) p->m_nListKind = 6;
-    m_CopyBonesParents.push_back(p);
-}
-int CFunMovie::FindList6Index(const CShapeParent* p) const { return IndexIn(m_CopyBonesParents, p); }
 int CFunMovie::GetCopyCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CopyCharGlyphParents, p); }
 int CFunMovie::GetCopyParentIndex(const CShapeParent* p) const { return IndexIn(m_CopySymbolGlyphParents, p); }
 int CFunMovie::GetCopyShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_CopyShapeFonts, f); }
@@ -593,9 +550,6 @@ int CFunMovie::AddShapeFont(std::unique_ptr<CShapeFont> f) {
     return AddFillingHole(m_ShapeFonts, m_ShapeFontSlots, std::move(f));
 }
 int CFunMovie::FindShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_ShapeFonts, f); }
-int CFunMovie::ResizeShapeFontsFromBase(int n) {
-    return ResizeFromBase(m_ShapeFonts, BaseOf(m_pDocument, &BaseCounts::m_nBaseFonts), n);
-}
 
 CShapeFont* CFunMovie::FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet,
                                      int heightMode, int smallText, int styleFlag) const {
@@ -614,9 +568,6 @@ int CFunMovie::AddGlyphHolder(std::unique_ptr<CGlyphHolder> h) {
     return AddFillingHole(m_GlyphHolders, m_GlyphHolderSlots, std::move(h));
 }
 int CFunMovie::FindGlyphHolderIndex(const CGlyphHolder* h) const { return IndexIn(m_GlyphHolders, h); }
-int CFunMovie::ResizeGlyphHoldersFromBase(int n) {
-    return ResizeFromBase(m_GlyphHolders, BaseOf(m_pDocument, &BaseCounts::m_nBaseGlyphHolders), n);
-}
 std::unique_ptr<CGlyphHolder> CFunMovie::RemoveGlyphHolder(CGlyphHolder* h) { return TakeLast(m_GlyphHolders, h); }
 
 CShapeBitmap* CFunMovie::GetShapeBitmap(int i) const { return At(m_ShapeBitmaps, i); }
@@ -624,9 +575,6 @@ int CFunMovie::AddShapeBitmap(std::unique_ptr<CShapeBitmap> b) {
     return AddFillingHole(m_ShapeBitmaps, m_ShapeBitmapSlots, std::move(b));
 }
 int CFunMovie::FindShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_ShapeBitmaps, b); }
-int CFunMovie::ResizeShapeBitmapsFromBase(int n) {
-    return ResizeFromBase(m_ShapeBitmaps, BaseOf(m_pDocument, &BaseCounts::m_nBaseBitmaps), n);
-}
 CShapeBitmap* CFunMovie::FindShapeBitmapByFileName(const std::string& path) const {
     for (auto& b : m_ShapeBitmaps) {
         if (b && b->GetFileName() == path) return b.get();
@@ -637,9 +585,6 @@ CShapeBitmap* CFunMovie::FindShapeBitmapByFileName(const std::string& path) cons
 CSwfSound* CFunMovie::GetSound(int i) const { return At(m_Sounds, i); }
 int CFunMovie::AddSound(std::unique_ptr<CSwfSound> s) { return AddFillingHole(m_Sounds, m_SoundSlots, std::move(s)); }
 int CFunMovie::FindSoundIndex(const CSwfSound* s) const { return IndexIn(m_Sounds, s); }
-int CFunMovie::ResizeSoundsFromBase(int n) {
-    return ResizeFromBase(m_Sounds, BaseOf(m_pDocument, &BaseCounts::m_nBaseSounds), n);
-}
 CSwfSound* CFunMovie::FindSoundByName(const std::string& path) const {
     for (auto& s : m_Sounds) {
         if (s && s->GetFileName() == path) return s.get();
@@ -685,14 +630,6 @@ void CFunMovie::TrimAllStates(int keep) {
 
 // ================================================================ utilities
 
-void CFunMovie::SaveBaseCounts() {
-    if (m_pDocument) m_SavedBaseCounts = m_pDocument->m_Base;
-}
-
-void CFunMovie::RestoreBaseCounts() {
-    if (m_pDocument) m_pDocument->m_Base = m_SavedBaseCounts;
-}
-
 void CFunMovie::RescaleTweenCounts(int oldRate, int newRate) {
     if (!m_pDocument || oldRate == 0) return;
     for (auto& kf : m_KeyFrames) {
@@ -703,14 +640,6 @@ void CFunMovie::RescaleTweenCounts(int oldRate, int newRate) {
         if (n < 0) n = 0;
         kf->SetTweenCount(n, *m_pDocument);
     }
-}
-
-OwnedList<CKeyFrame> CFunMovie::ClearKeyFrameSlots() {
-    OwnedList<CKeyFrame> out;
-    out.reserve(m_KeyFrames.size());
-    for (auto& kf : m_KeyFrames) out.push_back(std::move(kf));
-    m_KeyFrameSlots = {};
-    return out;
 }
 
 void CFunMovie::ForgetFreeSlots() {

@@ -145,7 +145,6 @@ public:
     int FindShapeParentIndex(const CShapeParent* p) const;
     // Clears the mark every shape parent carries for the editing walks.
     void ClearShapeParentMarks();
-    int ResizeShapeParentsFromBase(int n);
     CShapeParent* FindShapeParentById(int key) const;
     int GetShapeParentPosition(const CShapeParent* p) const;
     std::unique_ptr<CShapeParent> RemoveShapeParent(CShapeParent* p);
@@ -156,30 +155,19 @@ public:
     int GetBonesParentCount() const { return static_cast<int>(m_BonesParents.size()); }
     int AddBonesParent(std::unique_ptr<CShapeParent> p);
     int FindBonesParentIndex(const CShapeParent* p) const;
-    int ResizeBonesParentsFromBase(int n);
     CShapeParent* FindBonesParentById(int key) const;
 
     CShapeParent* GetCharGlyphParent(int i) const;
     int GetCharGlyphParentCount() const { return static_cast<int>(m_CharGlyphParents.size()); }
     int AddCharGlyphParent(std::unique_ptr<CShapeParent> p);
     int FindCharGlyphParentIndex(const CShapeParent* p) const;
-    int ResizeCharGlyphParentsFromBase(int n);
 
     CShapeParent* GetSymbolGlyphParent(int i) const;
     int GetSymbolGlyphParentCount() const { return static_cast<int>(m_SymbolGlyphParents.size()); }
     int AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p);
     int FindSymbolGlyphParentIndex(const CShapeParent* p) const;
-    int ResizeSymbolGlyphParentsFromBase(int n);
 
     // Partial-write lists (refer only).
-    CShapeParent* GetParentInList5(int i) const { return RefAt(m_CopyShapeParents, i); }
-    int GetList5Count() const { return static_cast<int>(m_CopyShapeParents.size()); }
-    void AddParentToList5(CShapeParent* p);
-    int FindList5Index(const CShapeParent* p) const;
-    CShapeParent* GetParentInList6(int i) const { return RefAt(m_CopyBonesParents, i); }
-    int GetList6Count() const { return static_cast<int>(m_CopyBonesParents.size()); }
-    void AddParentToList6(CShapeParent* p);
-    int FindList6Index(const CShapeParent* p) const;
     int GetCopyCharGlyphParentIndex(const CShapeParent* p) const;
     int GetCopyParentIndex(const CShapeParent* p) const;
     int GetCopyShapeFontIndex(const CShapeFont* f) const;
@@ -202,7 +190,6 @@ public:
     int GetShapeFontCount() const { return static_cast<int>(m_ShapeFonts.size()); }
     int AddShapeFont(std::unique_ptr<CShapeFont> f);
     int FindShapeFontIndex(const CShapeFont* f) const;
-    int ResizeShapeFontsFromBase(int n);
     CShapeFont* FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet, int heightMode,
                               int smallText, int styleFlag) const;
     bool HasShapeFont(const CShapeFont* f) const { return FindShapeFontIndex(f) >= 0; }
@@ -211,21 +198,18 @@ public:
     int GetGlyphHolderCount() const { return static_cast<int>(m_GlyphHolders.size()); }
     int AddGlyphHolder(std::unique_ptr<CGlyphHolder> h);
     int FindGlyphHolderIndex(const CGlyphHolder* h) const;
-    int ResizeGlyphHoldersFromBase(int n);
     std::unique_ptr<CGlyphHolder> RemoveGlyphHolder(CGlyphHolder* h);
 
     CShapeBitmap* GetShapeBitmap(int i) const;
     int GetShapeBitmapCount() const { return static_cast<int>(m_ShapeBitmaps.size()); }
     int AddShapeBitmap(std::unique_ptr<CShapeBitmap> b);
     int FindShapeBitmapIndex(const CShapeBitmap* b) const;
-    int ResizeShapeBitmapsFromBase(int n);
     CShapeBitmap* FindShapeBitmapByFileName(const std::string& path) const;
 
     CSwfSound* GetSound(int i) const;
     int GetSoundCount() const { return static_cast<int>(m_Sounds.size()); }
     int AddSound(std::unique_ptr<CSwfSound> s);
     int FindSoundIndex(const CSwfSound* s) const;
-    int ResizeSoundsFromBase(int n);
     CSwfSound* FindSoundByName(const std::string& path) const;
     // Takes the last occurrence out of the list and hands it back.
     std::unique_ptr<CSwfSound> RemoveSound(CSwfSound* s);
@@ -298,8 +282,6 @@ public:
     void SetModeWord(int v) { m_ModeWord = v; }
     int GetImportWord() const { return m_ImportWord; }
     void SetImportWord(int v) { m_ImportWord = v; }
-    void SaveBaseCounts();
-    void RestoreBaseCounts();
     void SetOwner(std::unique_ptr<CShapeFont> font);
     CShapeFont* GetOwner() const { return m_pDefaultFont.get(); }
     void SetSaveId(int n) {
@@ -309,8 +291,6 @@ public:
         if (m_bComponentMovie) m_SaveId = n;
     }
     void RescaleTweenCounts(int oldRate, int newRate);
-    // Empties every slot of the sequence (size kept) and hands the key frames over.
-    OwnedList<CKeyFrame> ClearKeyFrameSlots();
     // Code that changes the lists below in place (moves entries out, reorders
     // or refills them) calls this so the next add looks for a hole from the start.
     void ForgetFreeSlots();
@@ -319,8 +299,11 @@ public:
     // nesting that loops back is followed once.
     void ContainsMovie(const CFunMovie* movie, int& found) const;
     bool IsReferencedByParsedObjects(const CFunMovie* movie) const;
-    // Offset of shapes taken into this movie from a library: none for the main movie.
+    // Offset of shapes taken into this movie from a library or an inserted file: none for the
+    // main movie; a nested movie's origin is the centre of the stage, so they move by
+    // (-304.5, -203.0).
     void GetLibraryOffset(float& dx, float& dy) const;
+    // Moves the alternate frames (staged library or file frames) by that offset.
     void ShiftAltFramesForNestedMovie();
     // Stored rotation points from view to stage coordinates.
     void ConvertRotationPointsToStage(PointI viewOrigin, float zoom);
@@ -335,8 +318,6 @@ public:
     OwnedList<CKeyFrame> m_RippleFramesA;
     OwnedList<CKeyFrame> m_RippleFramesB;
     OwnedList<CKeyFrame> m_ParsedKeyFrames;
-    OwnedList<CKeyFrame> m_StashKeyFrames;
-    OwnedList<CKeyFrame> m_StashParsedKeyFrames;
     OwnedList<CShapeParent> m_ShapeParents;
     OwnedList<CShapeParent> m_BonesParents;
     OwnedList<CShapeParent> m_CharGlyphParents;
@@ -344,26 +325,17 @@ public:
     RefList<CShapeParent> m_CopyShapeParents;
     RefList<CShapeParent> m_CopyBonesParents;
     RefList<CShapeParent> m_CopySymbolGlyphParents;
-    OwnedList<CShapeParent> m_StashShapeParents;
-    OwnedList<CShapeParent> m_StashBonesParents;
     RefList<CShapeParent> m_RelinkParents;
     RefList<CShapeParent> m_CopyCharGlyphParents;
-    OwnedList<CShapeParent> m_StashCharGlyphParents;
-    OwnedList<CShapeParent> m_StashSymbolGlyphParents;
     OwnedList<CShapeFont> m_ShapeFonts;
     RefList<CShapeFont> m_CopyShapeFonts;
-    OwnedList<CShapeFont> m_StashShapeFonts;
     OwnedList<CGlyphHolder> m_GlyphHolders;
     RefList<CGlyphHolder> m_CopyGlyphHolders;
-    OwnedList<CGlyphHolder> m_StashGlyphHolders;
     OwnedList<CShapeBitmap> m_ShapeBitmaps;
     RefList<CShapeBitmap> m_CopyShapeBitmaps;
-    OwnedList<CShapeBitmap> m_StashShapeBitmaps;
     OwnedList<CSwfSound> m_Sounds;
     RefList<CSwfSound> m_CopySounds;
-    OwnedList<CSwfSound> m_StashSounds;
     OwnedList<ShapeByFrame> m_ParsedShapes;
-    OwnedList<ShapeByFrame> m_StashParsedShapes;
     OwnedList<CTweenShape> m_Tweens;
     OwnedList<ShapeByFrame> m_HeldParsedShapes;
 
@@ -375,7 +347,6 @@ public:
     int m_nKeyFrameTweens = 0;
     int m_nTweens = 0;
     int m_ModeWord = 0;
-    BaseCounts m_SavedBaseCounts{};
     int m_NextObjectId = 0;
     // Global actions that mark every key frame they append (m_nAppendedByValue): undoing one
     // removes exactly those, none when it appended none.

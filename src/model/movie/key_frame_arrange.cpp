@@ -10,6 +10,7 @@
 
 #include "model/movie/frame_state.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/stage_placement.h"
 #include "model/movie/vertex_kind_conversion.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
@@ -24,8 +25,8 @@ namespace glim::frameops {
 namespace {
 
 // The workspace the stage is centred in, as the editor lays it out.
-constexpr int kWorkspaceCentreX = 609 / 2;
-constexpr int kWorkspaceCentreY = 406 / 2;
+constexpr int kWorkspaceCentreX = kWorkspaceCentre.x;
+constexpr int kWorkspaceCentreY = kWorkspaceCentre.y;
 
 template <class Fn>
 void ForEachShape(const CKeyFrame& kf, Fn fn) {

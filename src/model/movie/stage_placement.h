@@ -10,6 +10,10 @@ namespace glim {
 // The workspace the stage is placed in, in unzoomed pixels.
 inline constexpr int kWorkspaceWidth = 609;
 inline constexpr int kWorkspaceHeight = 406;
+// The workspace's centre, halves truncated. The stage is centred on it, a new symbol of the main
+// movie stands there, and a nested movie (a clip's or a button's) is edited with its origin
+// there, so that its shapes keep the place on the stage where they were drawn.
+inline constexpr PointI kWorkspaceCentre{kWorkspaceWidth / 2, kWorkspaceHeight / 2};
 
 // The stage's top-left corner in the unzoomed workspace, in pixels: the SWF
 // export subtracts it from every coordinate of the main movie.

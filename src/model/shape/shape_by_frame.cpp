@@ -4,6 +4,7 @@
 
 #include "model/shape/change_stamp.h"
 #include "model/shape/gradient.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 
@@ -87,6 +88,17 @@ bool ShapeByFrame::IsEnabled() const { return m_pShapeParent && m_pShapeParent->
 bool ShapeByFrame::IsMaskShown() const { return m_pShapeParent && m_pShapeParent->m_bShowMask != 0; }
 void ShapeByFrame::SetEnabled(int flag) {
     if (m_pShapeParent) m_pShapeParent->m_bEnabled = flag ? 1 : 0;
+}
+
+void ShapeByFrame::SetLock(int value) {
+    if (const ShapeMembers* members = Members())
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (ShapeByFrame* m = members->GetMember(i)) m->SetLock(value);
+    if (m_pShapeParent) m_pShapeParent->m_bLocked = value ? 1 : 0;
+}
+
+void ShapeByFrame::ToggleLock() {
+    if (IsSelected() && m_pShapeParent) SetLock(m_pShapeParent->m_bLocked ? 0 : 1);
 }
 
 bool ShapeByFrame::IsEditable() const { return IsEnabled() && !IsLocked() && !IsMaskShown(); }

@@ -152,6 +152,12 @@ public:
     void SetSelected(int flag);
     bool IsEditable() const;
     bool IsLocked() const;
+    // Sets the locked flag of this state's shape and of every shape inside it (a group's
+    // members, nested groups included), so that nothing in a locked group stays editable.
+    void SetLock(int value);
+    // A selected state's lock turned over: locked when its shape was unlocked, else unlocked,
+    // members with it.
+    void ToggleLock();
     bool IsEnabled() const;
     bool IsMaskShown() const;
     void SetEnabled(int flag);

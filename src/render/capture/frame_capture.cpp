@@ -1,8 +1,14 @@
 #include "render/capture/frame_capture.h"
 
 #include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <new>
 
-#include "render/canvas/canvas_image.h"
+#include "formats/image/bitmap32.h"
+#include "formats/image/image_file.h"
+#include "render/canvas/raster_canvas.h"
 
 namespace glim {
 
@@ -62,10 +68,35 @@ long long CapturePictureCount(const std::vector<int>& tweenCounts) {
     return total;
 }
 
+bool WriteCapturePicture(const RasterCanvas& canvas, const std::string& path, const std::string& extension,
+                         std::string* message) {
+    auto fail = [message](const char* text) {
+        if (message) *message = text;
+        return false;
+    };
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return fail(kCaptureZeroRect);
+    Bitmap32 picture;
+    try {
+        canvas.SaveToBitmap(picture);
+    } catch (const std::bad_alloc&) {
+        return fail(kCaptureNoDib);
+    }
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe(std::fopen(path.c_str(), "wb"), &std::fclose);
+        if (!probe) return fail(kCaptureCannotOpen);
+    }
+    if (!WriteImage(picture, path, extension, nullptr)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+        return fail(kCaptureCannotWrite);
+    }
+    return true;
+}
+
 bool FrameCaptureWriter::WriteNext(const RasterCanvas& canvas, std::string* error) {
     const std::string path = NextPath();
     if (m_nCounter < INT_MAX) ++m_nCounter;
-    return WriteCanvasImage(canvas, path, m_Name.extension, error);
+    return WriteCapturePicture(canvas, path, m_Name.extension, error);
 }
 
 }  // namespace glim

@@ -12,6 +12,13 @@ namespace glim {
 
 class RasterCanvas;
 
+// What a capture says when it cannot make its picture or file.
+inline constexpr const char* kCaptureZeroRect = "Rectangle has a zero dimension!";
+inline constexpr const char* kCaptureNoBitmap = "Not enough memory to create bitmap!";
+inline constexpr const char* kCaptureNoDib = "Not enough memory to create device-independent bitmap!";
+inline constexpr const char* kCaptureCannotOpen = "Cannot open file for writing!";
+inline constexpr const char* kCaptureCannotWrite = "Cannot write to file!";
+
 struct CaptureName {
     std::string prefix;     // everything up to and including the last non-digit before the extension
     std::string extension;  // "bmp", "jpg" or "png"
@@ -28,12 +35,17 @@ int DecimalDigits(long long n);
 // shows its tween count + 1 pictures, the last one picture.
 long long CapturePictureCount(const std::vector<int>& tweenCounts);
 
+// Writes the canvas to `path` as a picture of `extension`; false with one of the capture's
+// messages in *message. A file left half written is deleted.
+bool WriteCapturePicture(const RasterCanvas& canvas, const std::string& path, const std::string& extension,
+                         std::string* message);
+
 class FrameCaptureWriter {
 public:
     FrameCaptureWriter() = default;
     FrameCaptureWriter(CaptureName name, int digits)
         : m_Name(std::move(name)), m_nCounter(m_Name.start), m_nDigits(digits) {}
-    // Writes the canvas as the next numbered file; false with *error when it failed.
+    // Writes the canvas as the next numbered file; false with the capture's message in *error.
     bool WriteNext(const RasterCanvas& canvas, std::string* error = nullptr);
     std::string NextPath() const { return CaptureFileName(m_Name.prefix, m_nCounter, m_nDigits, m_Name.extension); }
     int Counter() const { return m_nCounter; }

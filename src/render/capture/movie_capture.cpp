@@ -43,12 +43,17 @@ int CaptureDigits(CaptureScope scope, const CFunMovie& movie, const MovieContext
     return DecimalDigits(CapturePictureCount(scope, movie, doc));
 }
 
-bool CopyStageArea(const RasterCanvas& view, const RectI& stage, RasterCanvas& out) {
+bool CopyStageArea(const RasterCanvas& view, const RectI& stage, RasterCanvas& out, std::string* message) {
     const long long w = static_cast<long long>(stage.right) - stage.left;
     const long long h = static_cast<long long>(stage.bottom) - stage.top;
-    if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return false;
+    auto fail = [message](const char* text) {
+        if (message) *message = text;
+        return false;
+    };
+    if (w <= 0 || h <= 0) return fail(kCaptureZeroRect);
+    if (w > 32767 || h > 32767) return fail(kCaptureNoBitmap);
     out.CaptureFrom(view, stage.left, stage.top, static_cast<int>(w), static_cast<int>(h));
-    return out.HasSize(static_cast<int>(w), static_cast<int>(h));
+    return out.HasSize(static_cast<int>(w), static_cast<int>(h)) || fail(kCaptureNoBitmap);
 }
 
 int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const RectI& stage, FrameCaptureWriter& writer,
@@ -58,10 +63,7 @@ int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const RectI& st
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         if (CKeyFrame* kf = movie.GetKeyFrame(i)) kf->DeselectShapes(0);
         if (draw) draw(i);
-        if (!CopyStageArea(view, stage, picture)) {
-            if (error) *error = "The stage has no area to capture.";
-            break;
-        }
+        if (!CopyStageArea(view, stage, picture, error)) break;
         if (!writer.WriteNext(picture, error)) break;
         ++written;
     }

@@ -41,7 +41,8 @@ int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const RectI& st
                      const std::function<void(int index)>& draw, std::string* error = nullptr);
 
 // The stage area of the canvas as a canvas of its own (black where the stage
-// leaves the canvas); false for a stage without area.
-bool CopyStageArea(const RasterCanvas& view, const RectI& stage, RasterCanvas& out);
+// leaves the canvas); false, with the capture's message in *message, for a stage
+// without area or a copy that cannot be made.
+bool CopyStageArea(const RasterCanvas& view, const RectI& stage, RasterCanvas& out, std::string* message = nullptr);
 
 }  // namespace glim::draw

@@ -23,7 +23,6 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
     const int F = q.factor;
     const double H = matrix.a, I = matrix.c, J = matrix.d, K = matrix.b;
     const bool identity = matrix.IsIdentity();
-    const double det = matrix.Det();
     const CShapeParent* parent = st.parent;
     const bool E = st.filled;
     const int W = st.width;
@@ -93,26 +92,30 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
         r.tintGreen = a.tintGreen;
         r.tintBlue = a.tintBlue;
         r.zoom = zoom;
-        if (st.gradient) {
+        const AffineF outline{
+            static_cast<float>(H), static_cast<float>(K), static_cast<float>(I), static_cast<float>(J), 0.0f, 0.0f};
+        if (!st.fillTurnsItself && !identity) r.matrixOne = outline;
+        if (st.bitmap) {
+            r.bitmap = st.bitmap;
+            r.matrixTwo = st.bitmapMatrix;
+            r.tx = st.bitmapCorner.x;
+            r.ty = st.bitmapCorner.y;
+        } else if (st.gradient) {
             r.matrixTwo = st.gradientMatrix;
-            if (identity) {
-                r.shapeBox =
-                    st.box ? *st.box : RectI{Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F)};
+            const AffineD back = st.boxBack ? *st.boxBack : matrix;
+            if (st.box) {
+                r.shapeBox = *st.box;
+            } else if (back.IsIdentity()) {
+                r.shapeBox = RectI{Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F)};
             } else {
-                // The filler maps pixels back through the caller's matrix: the
-                // box is the drawn outline's box mapped back the same way.
-                r.matrixOne = {static_cast<float>(H),
-                               static_cast<float>(K),
-                               static_cast<float>(I),
-                               static_cast<float>(J),
-                               0.0f,
-                               0.0f};
-                const double dt = det == 0.0 ? 1.0 : det;
+                // The drawn outline's box mapped back through the matrix and
+                // replaced by the box of its four corners.
+                const double bdet = back.Det() == 0.0 ? 1.0 : back.Det();
                 const double xs[2] = {minX / F, maxX / F}, ys[2] = {minY / F, maxY / F};
                 double l = 1e300, t = 1e300, rr = -1e300, bb = -1e300;
                 for (double px : xs)
                     for (double py : ys) {
-                        const double u = (J * px - I * py) / dt, v = (-K * px + H * py) / dt;
+                        const double u = (back.d * px - back.c * py) / bdet, v = (-back.b * px + back.a * py) / bdet;
                         l = std::min(l, u), rr = std::max(rr, u), t = std::min(t, v), bb = std::max(bb, v);
                     }
                 r.shapeBox = {Trunc(l), Trunc(t), Trunc(rr), Trunc(bb)};
@@ -133,6 +136,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             sh.transparency = static_cast<int>(parent->GetShadowTrans());
             sh.antiAlias = 1;
             sh.gradient = nullptr;
+            sh.bitmap = nullptr;
             sh.matrixTwo = {};
             PolygonRender(sh).Fill();
         }

@@ -15,6 +15,7 @@
 #include "render/raster/span_filler.h"
 
 namespace glim {
+class BitmapTexture;
 class CShapeParent;
 }
 
@@ -33,11 +34,21 @@ struct OutlineStyle {
     bool skipBorder = false;
     int useMask = 0;
     // A gradient fill: ramps ready to read, the gradient's own transform, and
-    // the reference box when the caller's matrix is the identity (the drawn
-    // outline's bounds when not given).
+    // its reference box. Without a box the drawn outline's bounds are taken,
+    // mapped back through `boxBack` (the outline's matrix when not given)
+    // unless that is the identity.
     const GradientRamp* gradient = nullptr;
     AffineF gradientMatrix;
     std::optional<RectI> box;
+    std::optional<AffineD> boxBack;
+    // A bitmap fill: the picture, its matrix (the filler scales it by the
+    // zoom) and the point in pixels its top-left corner is drawn at.
+    const BitmapTexture* bitmap = nullptr;
+    AffineF bitmapMatrix;
+    PointF bitmapCorner;
+    // The fill's own matrix already carries the shape's turn: pixels reach the
+    // gradient or bitmap without going back through the outline's matrix.
+    bool fillTurnsItself = false;
     // Drawn between the fill and the border (the effect marks of a state).
     std::function<void()> beforeBorder;
 };

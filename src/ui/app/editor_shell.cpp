@@ -90,8 +90,10 @@ void EditorShell::ShowStartupPanels() {
     m_pMainFrame->ShowToolsPalette();
     // The lists that were open when the editor last closed open again.
     for (app::StartupPane pane : StartupPanes()) {
+        if (pane == app::StartupPane::Score) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_SCORE);
         if (pane == app::StartupPane::KeyFrameList) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_KEYFRAME_LIST);
         if (pane == app::StartupPane::ShapeList) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
+        if (pane == app::StartupPane::Explorer) m_pMainFrame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
     }
     if (CFunView* view = m_pMainFrame->GetView()) view->setFocus();
 }
@@ -117,18 +119,9 @@ void EditorShell::ShowMainWindow() {
 }
 
 bool EditorShell::OnClose(CMainFrame& frame) {
-    // A modified document asks to be saved first; Cancel keeps the window open.
-    if (m_pDocument && !SaveModified(*m_pDocument)) return false;
-    // The placement is taken first, then every setting is written back once, the document's
-    // own with them.
-    m_placement = frame.CurrentPlacement();
-    m_DocSettings.m_nLocalUndos = m_pDocument->m_nLocalUndos;
-    m_DocSettings.m_nGlobalUndos = m_pDocument->m_nGlobalUndos;
-    m_DocSettings.m_bSaveCompressed = m_pDocument->m_bSaveCompressed ? 1 : 0;
-    m_DocSettings.m_cCanvasColor = m_pDocument->m_nCanvasColor;
-    editor::GiveDrawingDefaults(m_pController->Gesture().drawing, m_FrameSettings);
-    SaveSettings();
-    return true;
+    // The controller runs the close; the window's placement is taken once a preview is over.
+    return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }) ==
+           editor::FrameController::CloseResult::Closed;
 }
 
 void EditorShell::SaveMainWindowPlacement() {

@@ -37,6 +37,15 @@ using D = ActionDialog;
 
 constexpr const char* kEventLabels[kEventCount] = {"Press",    "Release",   "Release outside", "Roll over",
                                                    "Roll out", "Drag over", "Drag out"};
+constexpr const char* kEventTips[kEventCount] = {
+    "Button is clicked on",
+    "Mouse is released after button is clicked on",
+    "Mouse is released after clicking outside a button",
+    "Mouse pointer moves over button",
+    "Mouse pointer moves outside button",
+    "Mouse pointer dragged over button after clicking outside the button",
+    "Mouse pointer dragged outside button after button was clicked on",
+};
 
 }  // namespace
 
@@ -153,6 +162,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
         for (int e = 0; e < kEventCount; ++e) {
             events[static_cast<std::size_t>(e)] = new QCheckBox(kEventLabels[e], box);
             events[static_cast<std::size_t>(e)]->setChecked(values.events[static_cast<std::size_t>(e)] != 0);
+            events[static_cast<std::size_t>(e)]->setToolTip(kEventTips[e]);
             column->addWidget(events[static_cast<std::size_t>(e)]);
         }
         layout->addWidget(box);

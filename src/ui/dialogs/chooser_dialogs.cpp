@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/app/fun_app.h"
+#include "render/canvas/device_context.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/preview_button.h"
 #include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/strip_pictures.h"
 #include "ui/widgets/bitmap_lists.h"
@@ -38,45 +41,6 @@ QDialogButtonBox* OkCancelHelp(QDialog& dialog, const std::function<void()>& hel
 
 // ---- Ease In/Out
 
-EaseCurveBox::EaseCurveBox(editor::EaseChooser& chooser, QWidget* parent) : QWidget(parent), m_Chooser(chooser) {
-    setMinimumSize(160, 120);
-}
-
-void EaseCurveBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const EaseCurve* curve = m_Chooser.CurveToDraw();
-    if (!curve) return;
-    const QFontMetrics metrics(font());
-    const editor::EaseCurvePlot plot = editor::LayOutEaseCurve(*curve, RectI{0, 0, width(), height()},
-                                                               metrics.horizontalAdvance(editor::kEaseWidestLabel));
-    const QColor grey(127, 127, 127);
-    const QColor text(63, 63, 63);
-    for (int i = 0; i <= 10; ++i) {
-        const int y = plot.y0 + i * plot.dy;
-        painter.setPen(grey);
-        painter.drawLine(plot.x0, y, plot.x0 + plot.Width(), y);
-        if (i % 2 == 0) {
-            const QString label = QString("%1%").arg(100 - i * 10);
-            painter.setPen(text);
-            painter.drawText(plot.x0 - metrics.horizontalAdvance(label) - 4,
-                             y - metrics.height() / 2 + metrics.ascent(), label);
-        }
-    }
-    painter.setPen(text);
-    const QString caption(editor::kEaseCaption);
-    painter.drawText((plot.x0 + plot.x0 + plot.Width()) / 2 - metrics.horizontalAdvance(caption) / 2,
-                     plot.y0 + plot.Height() + 3 + metrics.ascent(), caption);
-    painter.setPen(grey);
-    for (int i = 0; i <= 10; ++i) {
-        const int x = plot.x0 + i * plot.dx;
-        painter.drawLine(x, plot.y0, x, plot.y0 + plot.Height());
-    }
-    painter.setPen(QColor(255, 0, 0));
-    for (std::size_t i = 1; i < plot.samples.size(); ++i)
-        painter.drawLine(plot.samples[i - 1].x, plot.samples[i - 1].y, plot.samples[i].x, plot.samples[i].y);
-}
-
 EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* parent, platform::PageServer* server)
     : QDialog(parent), m_Chooser(chooser) {
     setWindowTitle("Ease In/Out");
@@ -86,7 +50,16 @@ EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* pa
     kinds = new CBitmapListBox(this);
     for (const editor::EaseRow& r : editor::EaseRows()) kinds->addItem(r.text);
     row->addWidget(kinds);
-    curve = new EaseCurveBox(chooser, this);
+    curve = new EasePreviewButton(chooser.App().m_strMessageFontName, this);
+    curve->setObjectName("curve1988");
+    curve->setMinimumSize(160, 120);
+    curve->m_Owner = [this](RasterCanvas& canvas) {
+        const EaseCurve* drawn = m_Chooser.CurveToDraw();
+        if (!drawn) return;
+        DeviceContext dc(&canvas);
+        editor::DrawEaseCurvePreview(dc, *drawn, RectI{0, 0, canvas.Width(), canvas.Height()},
+                                      curve->LabelFont() ? *curve->LabelFont() : FontRequest{});
+    };
     row->addWidget(curve, 1);
     m_pPane = new PreviewPagePane(server, this);
     m_pPane->setObjectName("preview");

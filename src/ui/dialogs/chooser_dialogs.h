@@ -25,21 +25,8 @@ class PageServer;
 
 namespace glim::ui {
 
+class EasePreviewButton;
 class PreviewPagePane;
-
-// The curve box: the graph of the chooser's selected kind, blank without one.
-class EaseCurveBox : public QWidget {
-    Q_OBJECT
-public:
-    EaseCurveBox(editor::EaseChooser& chooser, QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {220, 160}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    editor::EaseChooser& m_Chooser;
-};
 
 class EaseDialog : public QDialog {
     Q_OBJECT
@@ -53,7 +40,8 @@ public:
 
     QListWidget* kinds = nullptr;
     QCheckBox* previewAll = nullptr;
-    EaseCurveBox* curve = nullptr;
+    // The curve box: the graph of the chooser's selected kind, blank without one.
+    EasePreviewButton* curve = nullptr;
 
     // Both put the shape's easings back first; neither closes while a preview runs.
     void accept() override;

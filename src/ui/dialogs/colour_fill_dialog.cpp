@@ -617,10 +617,9 @@ void ColourFillDialog::ShowSamples(FunDocContext* doc) {
     if (auto* buttons = findChild<QHBoxLayout*>("colourButtons")) buttons->insertWidget(0, samplesToggle);
     samplesArea = new QWidget(this);
     auto* area = new QHBoxLayout(samplesArea);
-    samplesPane = new GridPreviewButton(samplesArea);
+    samplesPane = new ColorOptionPreviewButton(samplesArea);
     samplesPane->setObjectName("samplesPane1666");
     samplesPane->setMinimumSize(300, 90);
-    samplesPane->SetBackground(MakeRgb(240, 240, 240), PreviewButton::FillWhen::EveryDrawing);
     const QPalette& colours = palette();
     const QColor face = colours.color(QPalette::Button), shadow = colours.color(QPalette::Mid);
     panel.faceColour = MakeRgb(face.red(), face.green(), face.blue());
@@ -628,11 +627,13 @@ void ColourFillDialog::ShowSamples(FunDocContext* doc) {
     samplesPane->m_Owner = [this](RasterCanvas& canvas) {
         m_pSamples->Draw(canvas, samplesPane->width(), samplesPane->height());
     };
+    // The panel walks its own cells (a click on an empty cell selects it too).
     samplesPane->m_PickCell = [this](PointI p) {
         m_pSamples->Click(p);
         return -1;
     };
-    samplesPane->m_DoubleClicked = [this] { m_pSamples->SelectSample(); };
+    // A double click is the "Select" button's command.
+    samplesPane->m_DoubleClicked = [this] { selectSample->click(); };
     area->addWidget(samplesPane, 1);
     auto* side = new QVBoxLayout;
     removeSample = new QPushButton("Remove", samplesArea);

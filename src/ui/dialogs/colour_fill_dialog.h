@@ -44,7 +44,7 @@ namespace glim::ui {
 
 class ColourFillDialog;
 class GradientSliderWidget;
-class GridPreviewButton;
+class ColorOptionPreviewButton;
 class PreviewButton;
 
 // The colour wheel picture of the Solid Color page and the spectrum of the Gradient Color page
@@ -143,7 +143,7 @@ public:
     editor::colour::ColourSamplesPanel* SamplesPanel() const { return m_pSamples.get(); }
     QPushButton* samplesToggle = nullptr;   // 1688
     QWidget* samplesArea = nullptr;         // below the divider
-    GridPreviewButton* samplesPane = nullptr;  // 1666
+    ColorOptionPreviewButton* samplesPane = nullptr;  // 1666
     QPushButton* removeSample = nullptr;    // 1665
     QPushButton* addSample = nullptr;       // 1769
     QPushButton* selectSample = nullptr;    // 1770

@@ -1,5 +1,7 @@
 #include "ui/dialogs/configure_wizard_dialogs.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +64,12 @@ WizardSheetDialog::WizardSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+int TitledWidth(const QWidget& window) {
+    // The title bar's buttons and margins take about as much as eight average characters.
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) + 8 * window.fontMetrics().averageCharWidth() +
+           60;
+}
+
 QWidget* WizardSheetDialog::AddPage(const char* caption) {
     auto* page = new QWidget(pages);
     page->setWindowTitle(QString::fromUtf8(caption));
@@ -72,6 +80,10 @@ QWidget* WizardSheetDialog::AddPage(const char* caption) {
 void WizardSheetDialog::ShowPage(int index, bool canBack, bool canNext, bool canFinish) {
     pages->setCurrentIndex(index);
     setWindowTitle(pages->currentWidget()->windowTitle());
+    // Wide enough that the title bar shows the whole page caption beside its buttons.
+    const int titled = TitledWidth(*this);
+    if (width() < titled) resize(titled, height());
+    setMinimumWidth(std::max(minimumWidth(), titled));
     back->setEnabled(canBack);
     next->setEnabled(canNext);
     finish->setVisible(canFinish);

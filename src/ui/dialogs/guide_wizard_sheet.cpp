@@ -84,12 +84,15 @@ GuideWizardSheet::GuideWizardSheet(editor::GuideWizard& wizard, int pointSize, c
     connect(finish, &QPushButton::clicked, this, [this] { m_Wizard.Finish(); });
     connect(cancel, &QPushButton::clicked, this, [this] { m_Wizard.Close(); });
 
+    // A page waiting for its step moves on when the frame sees the step done.
+    m_Wizard.onPageChanged = [this] { ShowPage(); };
     ShowPage();
     // Its own place on the screen, whatever the main window's.
     move(editor::GuideWizard::kLeft, editor::GuideWizard::kTop);
 }
 
 GuideWizardSheet::~GuideWizardSheet() {
+    m_Wizard.onPageChanged = nullptr;
     if (onGone) onGone();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/dialogs/help_dialog.h"
+#include "ui/widgets/clear_of_bars.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -83,8 +84,10 @@ HintDialog::HintDialog(const QString& page, platform::AppProfile* profile, QWidg
 
 void HintDialog::showEvent(QShowEvent* event) {
     HelpDialog::showEvent(event);
-    // Always the same place, whatever size it was given.
-    move(kLeft, kTop);
+    // Always the same place, whatever size it was given: on the main window, that place taken
+    // from the corner below its menu and tool bars, which it must not cover.
+    const QRect area = AreaClearOfBars(this);
+    move(area.isEmpty() ? QPoint(kLeft, kTop) : area.topLeft() + QPoint(kLeft, kTop));
 }
 
 void HintDialog::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -95,6 +97,9 @@ PreferencesDialog::PreferencesDialog(PreferencesDraft& draft, QWidget* parent) :
                                              EditorsPage(audio, *m_pAudioPage), EditorsPage(image, *m_pImagePage),
                                              WarningsPage()};
     for (int i = 0; i < kPreferencesPageCount; ++i) tabs->addTab(pages[i], kPreferencesPages[i]);
+    // Every page's tab shows at once, none behind the bar's scroll arrows.
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     layout->addWidget(tabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
@@ -127,11 +132,10 @@ QWidget* PreferencesDialog::ViewPage() {
         group->addButton(skill[static_cast<std::size_t>(i)], i);
         styleLayout->addWidget(skill[static_cast<std::size_t>(i)]);
     }
-    for (int i : {2, 3}) {
-        skill[static_cast<std::size_t>(i)]->setVisible(false);
-        skill[static_cast<std::size_t>(i)]->setEnabled(false);
-    }
-    if (m_Draft.skillChoice == 0 || m_Draft.skillChoice == 1)
+    // The fourth level stays out of reach: its command changes nothing.
+    skill[3]->setVisible(false);
+    skill[3]->setEnabled(false);
+    if (m_Draft.skillChoice >= 0 && m_Draft.skillChoice <= 2)
         skill[static_cast<std::size_t>(m_Draft.skillChoice)]->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { m_Draft.skillChoice = id; });
     layout->addWidget(style);

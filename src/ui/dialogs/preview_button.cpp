@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/preview_button.h"
 
+#include "base/host/host.h"
 #include "editor/commands/library_dialogs.h"
 
 #include <QImage>
@@ -29,10 +30,13 @@ bool PreviewButton::event(QEvent* event) {
 }
 PreviewButton::~PreviewButton() = default;
 
-EasePreviewButton::EasePreviewButton(QWidget* parent) : PreviewButton(parent) {
+EasePreviewButton::EasePreviewButton(const std::string& face, QWidget* parent) : PreviewButton(parent) {
     SetBackground(kPreviewWhite, FillWhen::FirstDrawing);
-    m_LabelFont.setPointSize(7);
-    m_LabelFont.setWeight(QFont::Medium);
+    // 7 points at the screen's resolution, rounded as the pixel height of a point size is.
+    m_LabelFont.pixelHeight = (7 * logicalDpiY() + 36) / 72;
+    if (!face.empty()) m_LabelFont.face = face;
+    m_bHasLabelFont = FontLock().Face(m_LabelFont) != nullptr;
+    if (!m_bHasLabelFont) platform::GetHost().MessageBox(kNoLabelFontMessage, "", platform::MB_OK);
 }
 
 ColorOptionPreviewButton::ColorOptionPreviewButton(QWidget* parent) : GridPreviewButton(parent) {
@@ -97,38 +101,6 @@ void GridPreviewButton::mouseReleaseEvent(QMouseEvent*) {}
 
 void GridPreviewButton::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_DoubleClicked) m_DoubleClicked();
-}
-
-int PickGalleryCell(PointI p, int clientWidth, int columns, int rows, int itemCount) {
-    return editor::PickGridCell(p, clientWidth, columns, rows, itemCount);
-}
-
-int PickColorOptionCell(PointI p, QSize client, const ColorOptionGrid& g) {
-    if (g.columns <= 0 || g.rows <= 0) return -1;
-    const int shareX = (client.width() - (g.cellWidth * g.columns + 10)) / g.columns;
-    const int shareY = (client.height() - (g.cellHeight * g.rows + 10)) / g.rows;
-    for (int i = g.first; i < g.cellCount; ++i) {
-        const int col = (i - g.first) % g.columns;
-        const int row = (i - g.first) / g.columns;
-        if (row >= g.rows) break;
-        const int left = g.cellWidth * col + 5 + shareX / 2 + col * shareX;
-        const int top = g.cellHeight * row + 5 + shareY / 2 + row * shareY;
-        if (p.x >= left - 1 && p.x < left + g.cellWidth + 1 && p.y >= top - 1 && p.y < top + g.cellHeight + 1) return i;
-    }
-    return -1;
-}
-
-bool LengthBarDrag::MoveTo(int x) {
-    x += scroll;
-    if (movesStart && minimum <= x && x < maximum) {
-        start = x;
-        return true;
-    }
-    if (movesEnd && minimum < x && x <= maximum) {
-        end = x;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace glim::ui

@@ -2,19 +2,19 @@
 // Buttons that show a preview their owning dialog paints: each keeps a raster
 // canvas (and a mask) of its own size, made at its first drawing and remade
 // when it is resized, fills it with its background and then lets the owner
-// paint into it. Some turn a click into the choice of a grid cell; the cell
-// walks are plain functions below, so that they are tested without a window.
+// paint into it. Some turn a click into the choice of a grid cell, which their
+// owner's Qt-free model walks.
 
-#include <QFont>
 #include <QPushButton>
-#include <QSize>
 
 #include <functional>
+#include <string>
 
 #include "base/memory/byte_buffer.h"
 #include "geom/color.h"
 #include "geom/point.h"
 #include "render/canvas/raster_canvas.h"
+#include "render/text/font_cache.h"
 
 class QWidget;
 
@@ -103,14 +103,19 @@ class PromptButton : public PreviewButton {
 public:
     using PreviewButton::PreviewButton;
 };
-// White on the first drawing, with a small label font made once.
+inline constexpr const char* kNoLabelFontMessage = "Could Not create spreadparm font";
+
+// White on the first drawing, with a small label font of 7 points in the given face, made once on
+// its canvas. A font that cannot be made is reported and the button goes on without.
 class EasePreviewButton : public PreviewButton {
 public:
-    explicit EasePreviewButton(QWidget* parent = nullptr);
-    const QFont& LabelFont() const { return m_LabelFont; }
+    explicit EasePreviewButton(const std::string& face = FontRequest{}.face, QWidget* parent = nullptr);
+    // Null when the font could not be made.
+    const FontRequest* LabelFont() const { return m_bHasLabelFont ? &m_LabelFont : nullptr; }
 
 private:
-    QFont m_LabelFont;
+    FontRequest m_LabelFont;
+    bool m_bHasLabelFont = false;
 };
 class SpreadPreviewButton : public PreviewButton {
 public:
@@ -138,44 +143,11 @@ public:
         SetBackground(kPreviewWhite, FillWhen::EveryDrawing);
     }
 };
-// The button-face colour on every drawing; a double click is the owner's "Select".
+// The colour samples' pane: the button-face colour on every drawing; the owner walks its cells,
+// and a double click is the owner's "Select".
 class ColorOptionPreviewButton : public GridPreviewButton {
 public:
     explicit ColorOptionPreviewButton(QWidget* parent = nullptr);
-};
-
-// ---- the cell walks
-
-// A gallery's grid (and the story board's, with the end frame of the scene as
-// the item count): square cells of clientWidth / columns, row by row, left to
-// right, stopping at itemCount. The index of the first cell holding p, -1 for none.
-int PickGalleryCell(PointI p, int clientWidth, int columns, int rows, int itemCount);
-
-// The colour options' grid of cells shown from `first`: the free space beside
-// and below the cells (5 pixels of margin on each side) is shared among the
-// columns and rows; a cell's hit rectangle is one pixel wider on each side.
-struct ColorOptionGrid {
-    int cellCount = 0;
-    int first = 0;
-    int columns = 1;
-    int rows = 1;
-    int cellWidth = 1;
-    int cellHeight = 1;
-};
-int PickColorOptionCell(PointI p, QSize client, const ColorOptionGrid& grid);
-
-// The score's length bar: dragging moves the start marker or the end marker
-// within the allowed range.
-struct LengthBarDrag {
-    bool movesStart = false;
-    bool movesEnd = false;
-    int scroll = 0;
-    int minimum = 0;
-    int maximum = 0;
-    int start = 0;
-    int end = 0;
-    // The mouse moved with the left button down to x (client pixels); true when a marker moved.
-    bool MoveTo(int x);
 };
 
 }  // namespace glim::ui

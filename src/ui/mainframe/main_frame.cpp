@@ -1,15 +1,19 @@
 #include "ui/mainframe/main_frame.h"
+#include "ui/widgets/clear_of_bars.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/bars/nav_readouts.h"
+#include "editor/bars/top_bars.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/preview_web_interfaces.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/text_effects_templates.h"
+#include "editor/frame/key_frame_services.h"
+#include "editor/frame/tutorial_commands.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/mode_bars.h"
@@ -65,6 +69,7 @@
 #include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/tool_colour_window.h"
+#include "ui/mainframe/status_prompts.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/mainframe/window_services.h"
@@ -146,6 +151,7 @@ QKeySequence KeysOf(std::string_view keys) {
 // The commands whose actions show a check mark.
 bool IsCheckable(int id) {
     switch (id) {
+        case editor::cmd::ID_VIEW_SCORE:
         case editor::cmd::ID_PLAY_ONCE:
         case editor::cmd::ID_PLAY_LOOP:
         case editor::cmd::ID_FASTEST_SPEED:
@@ -215,6 +221,7 @@ QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const c
     auto* menu = new QMenu(parent);
     menu->setObjectName(name);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    ClearPromptOnHide(*menu, *parent);
     for (const PopupItem& item : items) {
         if (!item.text) {
             menu->addSeparator();
@@ -222,6 +229,7 @@ QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const c
         }
         QAction* a = menu->addAction(item.text);
         const int id = item.id;
+        ShowPromptOnHover(*a, id, *parent);
         a->setEnabled(enabled(id));
         QObject::connect(a, &QAction::triggered, parent, [run, id] { run(id); });
     }
@@ -276,6 +284,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     // The commands of the bars that no menu carries.
     for (int id : {111, 112, kPlayMovie, kAddFrame, 4143, 826, 922, int{editor::cmd::ID_ESC_STOP}, 33095, 33096, 773})
         EnsureAction(id, FromView(editor::cmd::ToolTipOf(id)));
+
+    BuildClassicToolBar();
+    ShowPromptsOfDisabledRows(*this);
 
     m_pView = new CFunView(m_controller, this);
     m_pView->onStatusText = [this](const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); };
@@ -658,7 +669,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         return dialog.exec() == QDialog::Accepted;
     };
     setCentralWidget(m_pView);
-    statusBar();
+    ShowStatusBarBySetting();
     m_controller.Commands().Tools().onOpenNumeric = [this] {
         if (!m_pNumeric) {
             m_pNumeric = new NumericTransformDialog(m_controller, this);
@@ -886,11 +897,36 @@ QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {
     action->setData(commandId);
     action->setCheckable(IsCheckable(commandId));
     if (!tip.empty()) action->setToolTip(FromView(tip));
+    // Menus and bars show it in the status bar while the pointer is on the command.
+    action->setStatusTip(StatusPromptText(commandId));
     connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
     // The window holds every action, so its keys work wherever the menu is.
     addAction(action);
     m_actions[commandId] = action;
     return action;
+}
+
+void CMainFrame::BuildClassicToolBar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QString("ClassicToolBar%1").arg(editor::bars::kClassicToolBar));
+    bar->setFloatable(true);
+    bar->setMovable(true);
+    addToolBar(Qt::TopToolBarArea, bar);
+    for (int id : editor::bars::ClassicToolBarButtons()) {
+        // A button of its own: the bar has no pictures, so the menus take none from it.
+        const std::string_view tip = editor::cmd::ToolTipOf(id);
+        auto* button = new QAction(FromView(tip), bar);
+        button->setData(id);
+        button->setToolTip(FromView(tip));
+        button->setStatusTip(StatusPromptText(id));
+        connect(button, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        // It follows the enabled state of the window's action of the command.
+        QAction* command = EnsureAction(id, QString());
+        button->setEnabled(command->isEnabled());
+        connect(command, &QAction::changed, button, [button, command] { button->setEnabled(command->isEnabled()); });
+        bar->addAction(button);
+    }
+    bar->hide();
 }
 
 QAction* CMainFrame::Action(int commandId) const {
@@ -919,8 +955,7 @@ void CMainFrame::BuildMenuBar(int menuId) {
     // The old pop-ups may be the ones whose item asked for the new menu: they go once it is done.
     for (QMenu* m : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) m->deleteLater();
     menuBar()->clear();
-    const std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
-    for (const editor::cmd::MenuNode& popup : menu) {
+    for (const editor::cmd::MenuNode& popup : m_levelMenus[menuId]) {
         QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.text));
         connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         connect(m, &QMenu::aboutToShow, this, [this, m] { LendToolBarIcons(*m, *this); });
@@ -977,79 +1012,102 @@ void CMainFrame::PostCommand(int commandId) {
     Refresh();
 }
 
+const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
+    {editor::cmd::ID_FILE_EXIT, &CMainFrame::RunExit, nullptr},
+    {kViewsTools, &CMainFrame::RunViewsTools, &CMainFrame::NotPlaying},
+    {kPlayMovie, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingNorBusy},
+    {kAddFrame, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingNorBusy},
+    {kExportForWeb, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
+    {kPaletteLibraries, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
+    {kPaletteEffects, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
+    {editor::cmd::ID_VIEW_SCORE, &CMainFrame::RunViewScore, &CMainFrame::NotPlayingBusyNorInSymbol},
+    {editor::score::kCloseScoreCommand, &CMainFrame::RunCloseScore, nullptr},
+};
+
+const CMainFrame::OwnCommand* CMainFrame::FindOwnCommand(int commandId) {
+    for (const OwnCommand& own : kOwnCommands)
+        if (own.id == commandId) return &own;
+    return nullptr;
+}
+
 void CMainFrame::RunCommand(int commandId) {
-    if (commandId == editor::cmd::ID_FILE_EXIT) {
-        close();
-        return;
-    }
-    // A new command ends the fly-out bar.
-    CloseFlyout();
+    // A new command ends the fly-out bar; Exit leaves it to the close.
+    if (commandId != editor::cmd::ID_FILE_EXIT) CloseFlyout();
     if (editor::bars::SkillLevels::IsLevelCommand(commandId)) {
         if (IsEnabled(commandId)) m_levels.Execute(commandId);
+        // The window runs the level switch itself: the tutorial hears of it as of any command.
+        m_controller.Commands().Tutorial().AfterChange();
         return;
     }
-    switch (commandId) {
-        case kViewsTools:
-            if (!m_controller.IsPlaying()) m_slots.ToggleTools(m_controller.m_bBusy);
-            return;
-        case kPlayMovie:
-        case kAddFrame:
-            if (IsEnabled(commandId)) DropPopup(commandId);
-            return;
-        case kExportForWeb:
-            if (IsEnabled(commandId)) DropExportWebPopup();
-            return;
-        case kPaletteLibraries:
-        case kPaletteEffects:
-            if (IsEnabled(commandId)) DropPalettePopup(commandId);
-            return;
-        case editor::cmd::ID_VIEW_SCORE:
-            if (!m_controller.IsPlaying()) ShowScore();
-            return;
-        case editor::score::kCloseScoreCommand:
-            CloseScore();
-            return;
-        default:
-            if (StructureWindows::Handles(commandId)) {
-                if (StructureWindows* structure = StructureWindowsOf(*this)) structure->Execute(commandId);
-                Refresh();
-                return;
-            }
-            m_controller.ExecuteCommand(commandId);
-            // The properties panel reads the restored values once the view has drawn them.
-            if (m_pView && (commandId == editor::ID_EDIT_UNDO || commandId == editor::ID_EDIT_REDO))
-                m_pView->m_bRefreshAfterUndo = 1;
-            return;
+    if (const OwnCommand* own = FindOwnCommand(commandId)) {
+        (this->*own->run)(commandId);
+        return;
     }
+    if (StructureWindows::Handles(commandId)) {
+        if (StructureWindows* structure = StructureWindowsOf(*this)) structure->Execute(commandId);
+        Refresh();
+        return;
+    }
+    m_controller.ExecuteCommand(commandId);
+    // The properties panel reads the restored values once the view has drawn them.
+    if (m_pView && (commandId == editor::ID_EDIT_UNDO || commandId == editor::ID_EDIT_REDO))
+        m_pView->m_bRefreshAfterUndo = 1;
 }
+
+void CMainFrame::RunExit(int) { close(); }
+
+void CMainFrame::RunViewsTools(int) {
+    if (!m_controller.IsPlaying()) m_slots.ToggleTools(m_controller.m_bBusy);
+}
+
+void CMainFrame::RunBarPopup(int commandId) {
+    if (!IsEnabled(commandId)) return;
+    if (commandId == kExportForWeb)
+        DropExportWebPopup();
+    else if (commandId == kPaletteLibraries || commandId == kPaletteEffects)
+        DropPalettePopup(commandId);
+    else
+        DropPopup(commandId);
+}
+
+void CMainFrame::RunViewScore(int) {
+    // The command opens the score, or closes it when it is open.
+    if (m_controller.IsPlaying()) return;
+    if (m_pScore)
+        CloseScore();
+    else
+        ShowScore();
+}
+
+void CMainFrame::RunCloseScore(int) { CloseScore(); }
+
+bool CMainFrame::NotPlaying(int) const { return !m_controller.IsPlaying(); }
+
+bool CMainFrame::NotPlayingNorBusy(int) const { return !m_controller.IsPlaying() && !m_controller.m_bBusy; }
+
+bool CMainFrame::NotPlayingBusyNorInSymbol(int id) const { return NotPlayingNorBusy(id) && !m_controller.IsSymbolState(); }
 
 bool CMainFrame::IsEnabled(int commandId) const {
     if (editor::bars::SkillLevels::IsLevelCommand(commandId))
         return m_levels.IsEnabled(commandId, m_controller.IsPlaying(), false, m_controller.m_bBusy,
                                   m_controller.IsMainMovieCurrent());
-    switch (commandId) {
-        case kViewsTools:
-            return !m_controller.IsPlaying();
-        case kPlayMovie:
-        case kAddFrame:
-            return !m_controller.IsPlaying() && !m_controller.m_bBusy;
-        case kExportForWeb:
-        case kPaletteLibraries:
-        case kPaletteEffects:
-        case editor::cmd::ID_VIEW_SCORE:
-            return !m_controller.IsPlaying();
-        default:
-            if (StructureWindows::Handles(commandId)) {
-                const StructureWindows* structure = StructureWindowsOf(*this);
-                return structure && structure->IsEnabled(commandId);
-            }
-            return m_controller.IsCommandEnabled(commandId);
+    if (const OwnCommand* own = FindOwnCommand(commandId); own && own->enabled) return (this->*own->enabled)(commandId);
+    if (StructureWindows::Handles(commandId)) {
+        const StructureWindows* structure = StructureWindowsOf(*this);
+        return structure && structure->IsEnabled(commandId);
     }
+    return m_controller.IsCommandEnabled(commandId);
+}
+
+bool CMainFrame::HasHandler(int commandId) const {
+    return editor::bars::SkillLevels::IsLevelCommand(commandId) || FindOwnCommand(commandId) ||
+           StructureWindows::Handles(commandId) || m_controller.HasHandler(commandId);
 }
 
 bool CMainFrame::IsChecked(int commandId) const {
     if (editor::bars::SkillLevels::IsLevelCommand(commandId)) return m_levels.IsChecked(commandId);
     if (commandId == kViewsTools) return m_slots.ToolsChecked();
+    if (commandId == editor::cmd::ID_VIEW_SCORE) return m_pScore != nullptr;
     if (StructureWindows::Handles(commandId)) {
         const StructureWindows* structure = StructureWindowsOf(*this);
         return structure && structure->IsChecked(commandId);
@@ -1128,8 +1186,12 @@ void CMainFrame::DropPalettePopup(int commandId) {
     popup->popup(QPoint(topRight.x() - popup->sizeHint().width(), topRight.y()));
 }
 
+// Shown or hidden as the setting says; Views/Status Bar changes the setting.
+void CMainFrame::ShowStatusBarBySetting() { statusBar()->setVisible(m_controller.App().m_bStatusBarOn != 0); }
+
 void CMainFrame::Refresh() {
     UpdateTitle();
+    ShowStatusBarBySetting();
     UpdateCommandStates();
     RefreshNavBar();
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
@@ -1153,9 +1215,13 @@ void CMainFrame::ShowScore() {
         m_pScore->ShowPage(m_nScorePage);
         m_pScore->ShowAtStoredPlace();
     }
+    // Open when the editor closes, the score opens again at the next start.
+    m_controller.App().m_bShowScore = 1;
     if (m_pScore->TitleBar()) m_pScore->TitleBar()->hide();
     m_pScore->show();
     m_pScore->raise();
+    // Shown over the window, it leaves the navigation and status bars uncovered.
+    if (const QPoint clear = PlaceClearOfBars(*m_pScore); clear != m_pScore->pos()) m_pScore->move(clear);
 }
 
 void CMainFrame::CloseScore() {
@@ -1166,6 +1232,7 @@ void CMainFrame::CloseScore() {
         m_pScore->deleteLater();
     }
     m_pScore = nullptr;
+    m_controller.App().m_bShowScore = 0;
 }
 
 void CMainFrame::ResetTool() {
@@ -1186,6 +1253,7 @@ void CMainFrame::RefreshNavBar() {
 
 void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TITLE) UpdateTitle();
+    if (flags & platform::REFRESH_STATUSBAR) ShowStatusBarBySetting();
     if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
@@ -1212,6 +1280,15 @@ CToolPalette* CMainFrame::Palette(Slot slot) const {
     return it == m_palettes.end() ? nullptr : it->second;
 }
 
+Qt::ToolBarArea CMainFrame::NavBarArea() {
+    // The navigation bars dock at the side the setting named when they were built; a change of
+    // the setting takes effect at the next start.
+    editor::KeyFrameServices& frames = m_controller.Commands().KeyFrames();
+    frames.navBarDock = m_controller.App().m_nNavToolBarPos == editor::kNavBarTop ? editor::kNavBarTop
+                                                                                  : editor::kNavBarBottom;
+    return frames.navBarDock == editor::kNavBarTop ? Qt::TopToolBarArea : Qt::BottomToolBarArea;
+}
+
 void CMainFrame::OnBarChanged(int id, bool shown) {
     using namespace editor::bars;
     auto actionOf = [this](int command) { return Action(command) ? Action(command) : EnsureAction(command, {}); };
@@ -1221,7 +1298,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 m_pNavBar = new CNavBar(actionOf, this);
                 m_pNavBar->isPlaying = [this] { return m_controller.IsPlaying(); };
                 m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame, true); };
-                addToolBar(Qt::TopToolBarArea, m_pNavBar);
+                addToolBar(NavBarArea(), m_pNavBar);
             } else {
                 RemoveBar(*this, m_pNavBar);
                 m_pNavBar = nullptr;
@@ -1231,7 +1308,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
             if (shown) {
                 m_pNavBarX = new CNavBarX(this);
                 m_pNavBarX->SetFrameText(QString::fromStdString(m_bars.NavBarXTitle()));
-                addToolBar(Qt::TopToolBarArea, m_pNavBarX);
+                addToolBar(NavBarArea(), m_pNavBarX);
             } else {
                 RemoveBar(*this, m_pNavBarX);
                 m_pNavBarX = nullptr;
@@ -1427,7 +1504,19 @@ void CMainFrame::SetEffectiveFlags(int drawSymbols, int scenesIcon) {
     m_controller.App().m_bScenesIcon = scenesIcon;
 }
 
+std::pair<int, int> CMainFrame::PreferredFlags() const {
+    return {m_controller.App().m_bDrawSymbolsPref, m_controller.App().m_bScenesIconPref};
+}
+
+bool CMainFrame::LoadMenu(int menuId) {
+    std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
+    if (menu.empty()) return false;
+    m_levelMenus[menuId] = std::move(menu);
+    return true;
+}
+
 bool CMainFrame::SetMenu(int menuId) {
+    if (!m_levelMenus.contains(menuId)) return false;
     if (menuId != m_nMenuId) BuildMenuBar(menuId);
     return true;
 }

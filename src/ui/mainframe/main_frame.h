@@ -3,6 +3,7 @@
 #include "base/settings/window_placement.h"
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
+#include "editor/commands/command_table.h"
 #include "editor/frame/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
 
@@ -75,6 +76,9 @@ public:
     CFunView* GetView() const { return m_pView; }
     PropertiesWindow* GetPropertiesWindow() const { return m_pProperties; }
     editor::FrameController& Controller() const { return m_controller; }
+    // Whether the window or its controller has a handler for the command (menus, bars and
+    // palettes offer no command without one).
+    bool HasHandler(int commandId) const;
     // The action of a command id; null when the window has none.
     QAction* Action(int commandId) const;
     // A command's button on the lists bar, or else on the mode bar on show; null when neither has it.
@@ -104,14 +108,37 @@ protected:
 
 private:
     QAction* EnsureAction(int commandId, const QString& text);
+    // The classic tool bar 796 with its buttons, hidden once made.
+    void BuildClassicToolBar();
     void BuildMenuBar(int menuId);
     void AddMenuItems(QMenu* menu, const void* node);
     void UpdateCommandStates();
     void UpdateTitle();
+    void ShowStatusBarBySetting();
     void RunCommand(int commandId);
     bool IsEnabled(int commandId) const;
+    // The commands the window runs itself (the level commands, the structure panes and the
+    // controller take the rest). Running, enabling and HasHandler read this one table; a null
+    // enable test leaves the rule to the controller.
+    struct OwnCommand {
+        int id;
+        void (CMainFrame::*run)(int);
+        bool (CMainFrame::*enabled)(int) const;
+    };
+    static const OwnCommand kOwnCommands[];
+    static const OwnCommand* FindOwnCommand(int commandId);
+    void RunExit(int commandId);
+    void RunViewsTools(int commandId);
+    void RunBarPopup(int commandId);
+    void RunViewScore(int commandId);
+    void RunCloseScore(int commandId);
+    bool NotPlaying(int commandId) const;
+    bool NotPlayingNorBusy(int commandId) const;
+    bool NotPlayingBusyNorInSymbol(int commandId) const;
     bool IsChecked(int commandId) const;
     void OnBarChanged(int id, bool shown);
+    // The side the navigation bars dock at, as the setting names it when they are built.
+    Qt::ToolBarArea NavBarArea();
     void UpdateModeBar(int id);
     void ZoomFromList(float zoom);
     // The Wizards bar's steps and the levels' copy of the wizard step follow the launcher.
@@ -131,8 +158,10 @@ private:
     int SkillLevel() const override;
     void SetSkillLevel(int level) override;
     void SetEffectiveFlags(int drawSymbols, int scenesIcon) override;
+    std::pair<int, int> PreferredFlags() const override;
     void HidePaneWindows() override;
     void RestorePaneWindows() override;
+    bool LoadMenu(int menuId) override;
     bool SetMenu(int menuId) override;
     void RemoveMenuItem(int commandId) override;
     bool DontAskSuggestions() const override;
@@ -156,6 +185,8 @@ private:
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
     int m_nMenuId = 0;
+    // The level menus loaded so far, kept for the next switch to their level.
+    std::map<int, std::vector<editor::cmd::MenuNode>> m_levelMenus;
     editor::bars::BarSet m_bars;
     editor::palettes::PaletteSlots m_slots;
     editor::bars::SkillLevels m_levels{*this, m_bars, m_slots};

@@ -2,6 +2,7 @@
 
 #include "editor/commands/command_table.h"
 #include "editor/controls/owner_drawn.h"
+#include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ CPaletteButton::CPaletteButton(const PaletteButton& button, QWidget* parent)
     : QAbstractButton(parent), m_Button(button), m_nCommand(button.command) {
     setObjectName(QString("PaletteButton%1").arg(button.control));
     setToolTip(QString::fromUtf8(button.tip));
+    setStatusTip(StatusPromptText(button.command));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
@@ -42,6 +44,7 @@ CPaletteButton::CPaletteButton(const PaletteButton& button, QWidget* parent)
 void CPaletteButton::SetCommand(int command, const QString& label, int image) {
     m_nCommand = command;
     setToolTip(label);
+    setStatusTip(StatusPromptText(command));
     if (image >= 0 && m_Strip == PictureStrip::Tools) m_nPicture = image;
     update();
 }
@@ -154,6 +157,7 @@ CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
         b->setIconSize(pictures.PictureSize());
         b->setAccessibleName(CommandLabel(command));
         b->setToolTip(CommandLabel(command));
+        b->setStatusTip(StatusPromptText(command));
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, command] {
             if (onChosen) onChosen(command);
@@ -165,6 +169,7 @@ CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
 int CFlyoutBar::AddDropDownButton(std::function<void(int command)> owner, int buttonId, int menuId) {
     m_bDropDownStyle = true;
     auto* menu = new QMenu(this);
+    ClearPromptOnHide(*menu, *this);
     m_DropDownButtons.push_back({buttonId, menuId, std::move(owner), menu});
     // The menu is read when it drops, under the button's left edge.
     connect(menu, &QMenu::aboutToShow, this, [this, buttonId] {
@@ -198,9 +203,10 @@ void CFlyoutBar::FillDropDown(const DropDownButton& record) {
         } else if (!node.IsPopup()) {
             const int command = node.id;
             auto owner = record.pOwner;
-            record.menu->addAction(QString::fromStdString(node.text), this, [owner, command] {
+            QAction* item = record.menu->addAction(QString::fromStdString(node.text), this, [owner, command] {
                 if (owner) owner(command);
             });
+            ShowPromptOnHover(*item, command, *this);
         }
     }
 }
@@ -288,6 +294,10 @@ void CToolPalette::moveEvent(QMoveEvent* event) {
     // The outer corner: the point move() takes when the palette opens again.
     if (onMoved) onMoved(pos().x(), pos().y());
 }
+
+bool CFlyoutBar::event(QEvent* event) { return PassStatusTipToParent(*this, event) || QWidget::event(event); }
+
+bool CToolPalette::event(QEvent* event) { return PassStatusTipToParent(*this, event) || QWidget::event(event); }
 
 void CToolPalette::closeEvent(QCloseEvent* event) {
     // The palette closes through the window's Views/Tools only.

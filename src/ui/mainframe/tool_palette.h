@@ -75,6 +75,10 @@ public:
     // The drop-down menu of a button (filled when it opens); null without a record.
     QMenu* DropDownMenu(int buttonId) const;
 
+protected:
+    // The buttons' status prompts go to the main window's status bar.
+    bool event(QEvent* event) override;
+
 private:
     struct DropDownButton {
         int nButtonId;
@@ -112,6 +116,8 @@ public:
     std::function<void(int x, int y)> onMoved;
 
 protected:
+    // The buttons' status prompts go to the main window's status bar.
+    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"
 #include "ui/widgets/toolbar_pictures.h"
@@ -49,6 +50,7 @@ CImageButton* AddImageButton(QToolBar* bar, const std::function<QAction*(int)>& 
     button->setObjectName(QString("ImageButton%1").arg(id));
     button->SetBitmap(Pictures(PictureStrip::NavButtons), index, id);
     button->setToolTip(TipOf(id));
+    button->setStatusTip(StatusPromptText(id));
     button->setAccessibleName(TipOf(id));
     button->setFixedSize(35, 23);
     if (QAction* action = actionOf(id)) {
@@ -222,6 +224,9 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         auto* wizards = new QComboBox(this);
         wizards->setObjectName("WizardList");
         for (const std::string& text : editor::bars::WizardListTexts()) wizards->addItem(QString::fromStdString(text));
+        // Every wizard's name shows whole, whatever room the bar has.
+        wizards->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        wizards->setMinimumWidth(wizards->sizeHint().width());
         addWidget(wizards);
         m_pWizards = wizards;
         connect(wizards, &QComboBox::activated, this, [this] {
@@ -379,6 +384,7 @@ void CModeBar::RunsCommand(QAbstractButton* button, int commandId) {
     button->setObjectName(QString("Button%1").arg(commandId));
     const std::string_view tip = editor::cmd::ToolTipOf(commandId);
     if (!tip.empty()) button->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+    button->setStatusTip(StatusPromptText(commandId));
     // The button runs the window's command and follows its enabled state; its text and pressed
     // state are the bar's own.
     if (QAction* action = m_ActionOf ? m_ActionOf(commandId) : nullptr) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQuickWidget>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -47,15 +49,27 @@ void PrepareWebEngine() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && !std::getenv("QTWEBENGINE_DISABLE_SANDBOX"))
         ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    // The offscreen platform has no GL context to share with the engine's compositor.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && std::string(platform) == "offscreen" && !std::getenv("QTWEBENGINE_CHROMIUM_FLAGS"))
-        ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+    // The engine's own diagnostics (its context's debug lines, the complaints about a GPU or WebGL
+    // it cannot use) are nothing a user can act on: only its fatal ones reach the terminal. Flags
+    // and logging rules the user sets still win.
+    if (!std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        std::string flags = kQuietEngineFlags;
+        // The offscreen platform has no GL context to share with the engine's compositor.
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform && std::string(platform) == "offscreen") flags += " --disable-gpu";
+        ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 }
 
 WebBrowserCtrl::WebBrowserCtrl(platform::PageServer* server, QWidget* parent) : QWidget(parent), m_pServer(server) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The view draws into a texture-drawn child that it makes only once its first page loads. A
+    // window that gains such a child after it is shown is destroyed and made again (it flickers,
+    // and loses its place for anything that holds it): a hidden child of that kind, made now,
+    // makes the window that way from the start.
+    (new QQuickWidget(this))->hide();
     m_pView = new QWebEngineView(this);
     auto* page = new ConsolePage(this, m_pView);
     m_pView->setPage(page);

@@ -19,6 +19,8 @@ namespace glim::ui {
 // As root Chromium refuses to start its sandbox, so the sandbox is turned off then and only then;
 // on the offscreen platform the engine draws in software.
 void PrepareWebEngine();
+// The engine's logging flags PrepareWebEngine sets: fatal messages only.
+inline constexpr const char* kQuietEngineFlags = "--log-level=3";
 
 class WebBrowserCtrl : public QWidget {
     Q_OBJECT

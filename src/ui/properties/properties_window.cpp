@@ -77,6 +77,10 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     m_pCollapse->setFixedSize(18, 14);
     connect(m_pCollapse, &QPushButton::clicked, this, [this] { m_Manager.Collapse(); });
     buttons->addWidget(m_pHelpButton);
+    // The panel's own buttons (Symbol and Frames, Symbol and States, Body and Bones) follow.
+    m_pPanelButtons = new QHBoxLayout;
+    m_pPanelButtons->setSpacing(2);
+    buttons->addLayout(m_pPanelButtons);
     buttons->addStretch(1);
     buttons->addWidget(m_pCollapse);
     layout->addLayout(buttons);
@@ -233,7 +237,30 @@ QWidget* PropertiesWindow::Editor(int page) const {
     return list->itemWidget(list->currentItem(), 1);
 }
 
+void PropertiesWindow::BuildPanelButtons(const editor::props::PropertiesPanel& panel) {
+    for (const auto& [control, b] : m_PanelButtons) b->deleteLater();
+    m_PanelButtons.clear();
+    for (const editor::props::PanelButton& pb : panel.Buttons()) {
+        auto* button = new QPushButton(QString::fromStdString(pb.label), this);
+        button->setObjectName(QString("PanelButton%1").arg(pb.controlId));
+        button->setToolTip(QString::fromStdString(pb.tip));
+        // A click latches the button; the panel says which one stays pushed.
+        button->setCheckable(true);
+        const int control = pb.controlId;
+        connect(button, &QPushButton::clicked, this, [this, control] { m_Manager.ClickButton(control); });
+        m_pPanelButtons->addWidget(button);
+        m_PanelButtons.push_back({control, button});
+    }
+}
+
+QPushButton* PropertiesWindow::PanelButton(int controlId) const {
+    for (const auto& [control, b] : m_PanelButtons)
+        if (control == controlId) return b;
+    return nullptr;
+}
+
 void PropertiesWindow::Build(editor::props::PropertiesPanel& panel) {
+    BuildPanelButtons(panel);
     m_bFilling = true;
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];
@@ -260,6 +287,7 @@ void PropertiesWindow::ShowValues() {
     if (!panel) return;
     m_bFilling = true;
     setWindowTitle(QString::fromStdString(panel->Caption()));
+    for (const auto& [control, b] : m_PanelButtons) b->setChecked(control == panel->PressedButton());
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];
         if (QTreeWidgetItem* current = list->currentItem()) list->removeItemWidget(current, 1);

@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 #include "editor/properties/property_rows.h"
 #include "ui/mainframe/pane_companion.h"
 
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -51,6 +55,9 @@ public:
     QPushButton* CollapseButton() const { return m_pCollapse; }
     QPushButton* HelpButton() const { return m_pHelpButton; }
     PaneCompanion* RestoreTab() const { return m_pRestoreTab; }
+    // The open panel's button of that control (1485 Symbol, 1490 Frames, 1911 Symbol, 1910
+    // States, 1320 Body, 1321 Bones); null when the panel has none.
+    QPushButton* PanelButton(int controlId) const;
     // The profile the panel's size is kept in (section "148", CX and CY); may be null.
     void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
     // The main window's keys work in the panel too: its key map first, then its accelerators.
@@ -67,6 +74,7 @@ protected:
 
 private:
     void Build(editor::props::PropertiesPanel& panel);
+    void BuildPanelButtons(const editor::props::PropertiesPanel& panel);
     void ShowValues();
     void ShowPageValues(int page, const std::vector<editor::props::PropRow>& rows);
     void OnCurrentRow(int page, QTreeWidgetItem* item);
@@ -84,6 +92,9 @@ private:
     QLabel* m_pHelp = nullptr;
     QPushButton* m_pCollapse = nullptr;
     QPushButton* m_pHelpButton = nullptr;
+    QHBoxLayout* m_pPanelButtons = nullptr;
+    // The panel's buttons by control id.
+    std::vector<std::pair<int, QPushButton*>> m_PanelButtons;
     QPointer<PaneCompanion> m_pRestoreTab;
     platform::AppProfile* m_pProfile = nullptr;
     bool m_bFilling = false;

@@ -419,7 +419,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
     m_pTabs->setCornerWidget(m_pCollapse, Qt::TopRightCorner);
     connect(m_pCollapse, &QToolButton::clicked, this, [this] { CollapseToTitleBar(); });
-    m_pTitleBar = new PaneTitleBar(*this, parent);
+    m_pTitleBar = new PaneTitleBar(*this, "Score/Timeline", parent);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
         m_pModel->SelectTab(tab);
         setWindowTitle(QString::fromUtf8(m_pModel->Title()));
@@ -488,7 +488,6 @@ QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
         layout->addWidget(b);
     };
     const int pageId = kPageOrder[tab];
-    const int level = m_pModel->Frame().App().m_nSkillLevel;
     auto* help = new QToolButton(row);
     help->setObjectName("Help");
     help->setToolTip(QStringLiteral("Help"));
@@ -507,13 +506,15 @@ QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
             button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kSelectionPage, b); });
             break;
         case kEffectsPage:
-            button("add", "Add Effect", [this, level](QToolButton* b) {
-                if (PrepareAddEffect(*m_pModel)) PopupMenu(AddEffectMenu(level), kEffectsPage, b);
+            // The menus read the level as they open: it may have changed since the window opened.
+            button("add", "Add Effect", [this](QToolButton* b) {
+                if (PrepareAddEffect(*m_pModel)) PopupMenu(AddEffectMenu(SkillLevel()), kEffectsPage, b);
             });
             button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kEffectsPage, b); });
             break;
         case kActionsPage:
-            button("+ event", "Add Action or Sound", [this, level](QToolButton* b) { PopupMenu(EventMenu(level), kActionsPage, b); });
+            button("+ event", "Add Action or Sound",
+                   [this](QToolButton* b) { PopupMenu(EventMenu(SkillLevel()), kActionsPage, b); });
             break;
         default:
             break;
@@ -521,6 +522,8 @@ QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
     layout->addStretch(1);
     return row;
 }
+
+int ScoreDialog::SkillLevel() const { return m_pModel->Frame().App().m_nSkillLevel; }
 
 void ScoreDialog::PopupMenu(const std::vector<ScoreMenuItem>& items, int pageId, QWidget* below) {
     QMenu menu(this);

@@ -139,6 +139,7 @@ private:
     void Changed();
     // The page's buttons and the menus they open.
     QWidget* MakeButtons(int tab, QWidget* page);
+    int SkillLevel() const;
     void PopupMenu(const std::vector<editor::score::ScoreMenuItem>& items, int pageId, QWidget* below);
 
     std::unique_ptr<editor::score::ScoreWindow> m_pModel;

@@ -1,4 +1,5 @@
 #include "ui/structure/structure_windows.h"
+#include "ui/widgets/clear_of_bars.h"
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
@@ -6,6 +7,7 @@
 #include "editor/structure/structure_panes.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/palettes/tool_palettes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "ui/structure/symbol_library_window.h"
 
@@ -298,15 +300,19 @@ void StructureTreeView::keyPressEvent(QKeyEvent* event) {
 
 // ---- the collapsed panes
 
-PaneTitleBar::PaneTitleBar(QWidget& window, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_Window(window) {
+PaneTitleBar::PaneTitleBar(QWidget& window, const char* pane, QWidget* parent)
+    : PaneCompanion(parent), m_Window(window), m_nCloseCommand(editor::palettes::PaneCloseCommand(pane)) {
     setObjectName("PaneTitleBar");
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
     m_pLabel = new QLabel(this);
-    layout->addWidget(m_pLabel);
+    if (auto* row = qobject_cast<QHBoxLayout*>(layout())) row->insertWidget(0, m_pLabel);
     setFixedSize(160, 22);
     setAutoFillBackground(true);
+    onExpand = [this] { Restore(); };
+    // The main window closes the pane (and the bar with it) through the pane's close command.
+    onClose = [this] {
+        if (m_nCloseCommand) platform::GetHost().PostCommand(m_nCloseCommand);
+    };
+    if (parent) ShareKeys(*parent);
     hide();
 }
 
@@ -317,10 +323,18 @@ void PaneTitleBar::Collapse() {
     setWindowTitle(m_Window.windowTitle());
     move(rect.x() + rect.width() - frameGeometry().width(), rect.y());
     show();
+    // The frame is known once the bar is shown: right edges and tops meet exactly.
+    const QRect frame = frameGeometry();
+    move(pos() + QPoint(rect.right() - frame.right(), rect.top() - frame.top()));
 }
 
 void PaneTitleBar::Restore() {
+    // The pane comes back where the bar stands now: right edges and tops together.
+    const auto rectOf = [](const QRect& r) { return RectI{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; };
+    const QRect pane = m_Window.frameGeometry();
+    const RectI to = editor::palettes::ExpandedPaneRect(rectOf(frameGeometry()), rectOf(pane));
     hide();
+    m_Window.move(m_Window.pos() + QPoint(to.left - pane.left(), to.top - pane.top()));
     m_Window.show();
     m_Window.raise();
 }
@@ -331,7 +345,8 @@ void PaneTitleBar::mousePressEvent(QMouseEvent* event) {
 
 // ---- the pane windows
 
-StructurePaneWindow::StructurePaneWindow(const char* title, es::StructurePanes& panes, QWidget* parent)
+StructurePaneWindow::StructurePaneWindow(const char* title, const char* companion, es::StructurePanes& panes,
+                                         QWidget* parent)
     : QWidget(parent, Qt::Tool), m_Panes(panes) {
     setWindowTitle(title);
     auto* layout = new QHBoxLayout(this);
@@ -344,7 +359,7 @@ StructurePaneWindow::StructurePaneWindow(const char* title, es::StructurePanes& 
         if (onInput) onInput();
     };
     // The collapse button heads the column.
-    m_pTitleBar = new PaneTitleBar(*this, parent);
+    m_pTitleBar = new PaneTitleBar(*this, companion, parent);
     m_pCollapse = new QToolButton(this);
     m_pCollapse->setText(QStringLiteral("_"));
     m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
@@ -395,7 +410,7 @@ void StructurePaneWindow::closeEvent(QCloseEvent* event) {
 // ---- the Movie Overview
 
 MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* parent)
-    : StructurePaneWindow("Movie Overview", panes, parent) {
+    : StructurePaneWindow("Movie Overview", "Movie Overview", panes, parent) {
     AddButtons({{es::kCmdOverviewProperties, "edit", "Show Properties of Selected Item"},
                 {es::kCmdViewAllActions, "act", "View All Actions"},
                 {es::kCmdViewAllSounds, "sou", "View All Sounds"},
@@ -442,7 +457,7 @@ void MovieOverviewWindow::moveEvent(QMoveEvent* event) {
 // ---- the Scenes panel
 
 ScenesPanelWindow::ScenesPanelWindow(es::StructurePanes& panes, QWidget* parent)
-    : StructurePaneWindow("Scenes", panes, parent) {
+    : StructurePaneWindow("Scenes", "List of Scenes", panes, parent) {
     AddButtons({{es::kSceneAdd, "add", "Add Scene"},
                 {es::kSceneUp, "Up", "Move Up"},
                 {es::kSceneDown, "Down", "Move Down"},
@@ -476,7 +491,7 @@ void ScenesPanelWindow::Reload() {
 // ---- the List of Shapes
 
 ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
-    : StructurePaneWindow("Shapes", panes, parent) {
+    : StructurePaneWindow("Shapes", "List of Shapes", panes, parent) {
     std::vector<ButtonDef> defs;
     for (const es::ShapeListButton& b : es::kShapeListButtons) defs.push_back({b.id, b.text, b.tip, ShapeListPicture(b.id)});
     AddButtons(defs, [this](int id) { m_Panes.RunShapeListButton(id); });
@@ -604,7 +619,7 @@ void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)
-    : StructurePaneWindow(es::kKeyFrameListTitle, panes, parent) {
+    : StructurePaneWindow(es::kKeyFrameListTitle, "List of Key Frames", panes, parent) {
     std::vector<ButtonDef> defs;
     for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons)
         defs.push_back({b.id, b.text, b.tip, KeyFrameListPicture(b.id)});
@@ -705,7 +720,8 @@ bool StructureWindows::Handles(int commandId) {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
            commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand ||
            commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == es::kCloseKeyFrameListCommand ||
-           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == es::symlib::kCloseCommand;
+           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == es::symlib::kCloseCommand ||
+           commandId == es::kCloseScenesPanel || commandId == es::kCmdCloseOverview;
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
@@ -723,13 +739,18 @@ bool StructureWindows::IsChecked(int commandId) const {
 void ShowOnScreen(QWidget& window, int x, int y) {
     window.move(x, y);
     window.show();
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top()) window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+        const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+        if (left != frame.left() || top != frame.top())
+            window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
+    }
+    // The stored places are the screen's; the main window's bars (menu, tools, navigation,
+    // status) stay uncovered.
+    const QPoint clear = PlaceClearOfBars(window);
+    if (clear != window.pos()) window.move(clear);
 }
 
 void StructureWindows::Execute(int commandId) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "editor/structure/scenes_panel.h"
+#include "ui/mainframe/pane_companion.h"
 #include "ui/widgets/strip_pictures.h"
 
 class QComboBox;
@@ -110,17 +111,20 @@ private:
     bool m_bSyncingExpansion = false;
 };
 
-// The small bar that stands for a collapsed pane window: it shows the window's title and brings
-// the window back when clicked. Made hidden together with its window.
-class PaneTitleBar : public QWidget {
+// The companion that stands for a collapsed pane window: it shows the window's title and brings
+// the window back when clicked; its close box posts the pane's close command (`pane` names the
+// pane in the companions' table); the main window's keys work in it. Made hidden together with
+// its window.
+class PaneTitleBar : public PaneCompanion {
     Q_OBJECT
 public:
-    PaneTitleBar(QWidget& window, QWidget* parent);
+    PaneTitleBar(QWidget& window, const char* pane, QWidget* parent);
     // Hides the window and shows the bar in its place: the bar keeps its size, takes the
     // window's title, and its right edge and top meet the window's.
     void Collapse();
     // Hides the bar and shows the window again.
     void Restore();
+    int CloseCommand() const { return m_nCloseCommand; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -128,13 +132,16 @@ protected:
 private:
     QWidget& m_Window;
     QLabel* m_pLabel = nullptr;
+    int m_nCloseCommand = 0;
 };
 
 // A structure pane's window: its tree beside a column of buttons.
 class StructurePaneWindow : public QWidget {
     Q_OBJECT
 public:
-    StructurePaneWindow(const char* title, editor::structure::StructurePanes& panes, QWidget* parent);
+    // `companion`: the pane's name in the companions' table.
+    StructurePaneWindow(const char* title, const char* companion, editor::structure::StructurePanes& panes,
+                        QWidget* parent);
     ~StructurePaneWindow() override;
     StructureTreeView* TreeView() const { return m_pView; }
     StructureTreeModel* Model() const { return m_pModel; }

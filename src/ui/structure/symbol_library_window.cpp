@@ -143,7 +143,7 @@ SymbolLibraryWindow::SymbolLibraryWindow(es::SymbolLibrary& library, editor::Fra
         corner->addWidget(b);
     }
     column->addLayout(corner);
-    m_pTitleBar = new PaneTitleBar(*this, parent);
+    m_pTitleBar = new PaneTitleBar(*this, "Symbol Library", parent);
     connect(collapse, &QPushButton::clicked, this, [this] { m_pTitleBar->Collapse(); });
     column->addWidget(makeButton(es::symlib::kAddToMovie, "Add to Movie"));
     column->addWidget(makeButton(es::symlib::kClose, "Close"));

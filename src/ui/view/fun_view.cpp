@@ -233,7 +233,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         args.kinds = &doc->Kinds();
         args.canvas = m_pCanvas.get();
         args.grid = m_pByteGrid.get();
-        m_Frame.WorkspaceOrigin(m_pCanvas->Width(), m_pCanvas->Height(), args.origin.x, args.origin.y);
+        args.origin = m_Frame.MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
         args.zoom = m_Frame.Zoom();
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
         args.marks.pointColour = kPointColour;
@@ -256,7 +256,7 @@ void CFunView::DrawFrameAt(int ordinal, int step) {
         draw::MovieFrameArgs args;
         args.canvas = m_pCanvas.get();
         args.grid = m_pByteGrid.get();
-        m_Frame.WorkspaceOrigin(m_pCanvas->Width(), m_pCanvas->Height(), args.origin.x, args.origin.y);
+        args.origin = m_Frame.MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
         args.zoom = m_Frame.Zoom();
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
         // While a preview plays nothing edits the movie, so the tweens built for this key frame's

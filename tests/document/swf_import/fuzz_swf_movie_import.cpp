@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "document/doc_walks.h"
 #include "document/swf_import/swf_movie_import.h"
 #include "kinds/nsided/nontext/nontext_kind.h"
 #include "model/movie/fun_movie.h"
@@ -32,6 +33,12 @@ bool ImportSwfMovieBytes(const uint8_t* data, size_t size, int* keyFrames = null
     if (!r.ok && r.error.empty() && r.report.empty()) std::abort();
     if (r.keyFramesWritten > movie.GetKeyFrameCount()) std::abort();
     if (keyFrames) *keyFrames = movie.GetKeyFrameCount();
+    // The import command walks the movies made (clips that share a movie included) the way the
+    // open, save and export do.
+    int movies = 0;
+    WalkMovieTree(&movie, [&movies](CFunMovie&) { ++movies; });
+    if (movies < 1 || AnyMovieMatches(&movie, [](const CFunMovie& m) { return m.GetKeyFrameCount() < 0; }))
+        std::abort();
     movie.DeleteContents();
     return r.ok;
 }

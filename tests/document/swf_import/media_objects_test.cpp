@@ -276,11 +276,12 @@ TEST_F(MediaObjects, ThePublishedMovieLoadsTheSwfAndStreamsTheVideo) {
 
     bool loader = false, holder = false;
     for (const auto& t : file.tags) {
+        // The frame that places the SWF's clip loads the file into it, its parameters after its name.
+        if (t.code == kDoActionTag && HoldsText(t.body, "intro.swf?conf=a\"b")) loader = true;
         if (t.code != kSpriteDefTag) continue;
         for (const auto& c : t.children) {
             if (c.code != kDoActionTag) continue;
-            // The SWF goes into its own clip, its parameters after its name, escaped.
-            if (HoldsText(c.body, "intro.swf?conf=a\"b")) loader = true;
+            EXPECT_FALSE(HoldsText(c.body, "intro.swf")) << "the clip itself loads nothing";
             if (HoldsText(c.body, "clips/walk.flv")) holder = true;
         }
         for (const auto& p : Placements(t.children))

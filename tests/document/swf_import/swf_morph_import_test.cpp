@@ -233,10 +233,11 @@ TEST(SwfMorphImport, AMorphPlacedAcrossRatiosBecomesKeyFramesThatTweenItsStartTo
         }));
         ASSERT_TRUE(m.result.ok) << m.result.error;
         EXPECT_TRUE(m.result.report.empty()) << m.result.report.front();
-        ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+        // The last frame repeats the end.
+        ASSERT_EQ(m.movie.GetKeyFrameCount(), 3);
         // The in-between ratios are the first key frame's tween.
         EXPECT_EQ(m.Tweens(0), 2);
-        EXPECT_EQ(m.Tweens(1), 1);
+        EXPECT_EQ(m.Tweens(1), 0);
         const NSidedByFrame* start = MorphState(m, 0);
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(Corners(*start), small);

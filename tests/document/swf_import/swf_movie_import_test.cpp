@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ namespace {
 
 using namespace swfimport_test;
 
+// The frames held after the last change go to a key frame that repeats it: the last key frame
+// plays none of its in-between frames, and the movie keeps its length.
 TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeThem) {
     struct Case {
         const char* name;
@@ -30,8 +34,8 @@ TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeT
              swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
              for (int i = 0; i < 3; ++i) w.WriteShowFrame();
          },
-         {2},
-         {{{200, 400}}}},
+         {1, 0},
+         {{{200, 400}}, {{200, 400}}}},
         {"a move in the third frame",
          [](swf::SwfWriter& w) {
              swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
@@ -41,8 +45,8 @@ TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeT
              w.WriteShowFrame();
              w.WriteShowFrame();
          },
-         {1, 1},
-         {{{200, 400}}, {{600, 400}}}},
+         {1, 0, 0},
+         {{{200, 400}}, {{600, 400}}, {{600, 400}}}},
         {"a move right after a new placement in the same frame",
          [](swf::SwfWriter& w) {
              swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
@@ -61,8 +65,8 @@ TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeT
              w.WriteShowFrame();
              w.WriteShowFrame();
          },
-         {0, 1},
-         {{{20, 20}}, {}}},
+         {0, 0, 0},
+         {{{20, 20}}, {}, {}}},
         {"no ShowFrame before End still gives a key frame",
          [](swf::SwfWriter& w) { swf::WritePlaceObject2(w, PlaceAt(1, 1, 40, 60)); },
          {0},
@@ -275,6 +279,26 @@ TEST(SwfMovieImport, WhatIsNotCarriedOverIsReportedAndDamageEndsWithAMessage) {
     ImportedMovie none(Bytes{'X', 'Y', 'Z', 8, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_FALSE(none.result.ok);
     EXPECT_EQ(none.movie.GetKeyFrameCount(), 0);
+}
+
+// The defined characters have 2000 slots: the next one is reported and ends the import. (The
+// placements have as many, but every placement makes a shape of its own, so the movie's limit of
+// shapes is met first.)
+TEST(SwfMovieImport, TheTwoThousandAndFirstCharacterEndsTheImport) {
+    for (const int characters : {2000, 2001}) {
+        SCOPED_TRACE(characters);
+        ImportedMovie imported(Movie([characters](swf::SwfWriter& w) {
+            for (int id = 1; id <= characters; ++id)
+                swf::WriteDefineShape3(w, Square(static_cast<uint16_t>(id), 400, {0, 0, 0, 255}));
+            swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+            w.WriteShowFrame();
+        }));
+        const bool over = characters > 2000;
+        const auto reported =
+            std::count(imported.result.report.begin(), imported.result.report.end(), std::string(kSwfTooManyObjects));
+        EXPECT_EQ(reported, over ? 1 : 0);
+        EXPECT_EQ(imported.result.ok, !over) << imported.result.error;
+    }
 }
 
 TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {

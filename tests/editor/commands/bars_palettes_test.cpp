@@ -1,6 +1,7 @@
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
+#include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
 
@@ -315,6 +316,9 @@ TEST(PaneCompanions, CloseCommandsAndExpand) {
     std::set<int> commands;
     for (const auto& c : palettes::PaneCompanions()) commands.insert(c.closeCommand);
     EXPECT_EQ(commands, (std::set<int>{548, 928, 947, 601, 639, 499, 667, 497, 750}));
+    EXPECT_EQ(palettes::PaneCloseCommand("Score/Timeline"), 639);
+    EXPECT_EQ(palettes::PaneCloseCommand("List of Shapes"), 601);
+    EXPECT_EQ(palettes::PaneCloseCommand("Timeline"), 0);
     // Right edges meet; near the screen's left edge a wide pane goes partly off screen.
     EXPECT_EQ(palettes::ExpandedPaneRect({500, 100, 620, 120}, {0, 0, 300, 400}), (RectI{320, 100, 620, 500}));
     EXPECT_EQ(palettes::ExpandedPaneRect({0, 10, 120, 30}, {0, 0, 300, 400}), (RectI{-180, 10, 120, 410}));
@@ -329,6 +333,11 @@ public:
     void SetEffectiveFlags(int drawSymbols, int scenesIcon) override { flags = {drawSymbols, scenesIcon}; }
     void HidePaneWindows() override { log.push_back("hide panes"); }
     void RestorePaneWindows() override { log.push_back("restore panes"); }
+    std::pair<int, int> PreferredFlags() const override { return preferred; }
+    bool LoadMenu(int menuId) override {
+        ++loads[menuId];
+        return menuId != unloadableMenu;
+    }
     bool SetMenu(int menuId) override {
         menu = menuId;
         return menuId != refusedMenu;
@@ -344,6 +353,9 @@ public:
     std::pair<int, int> flags{0, 1};
     int menu = 0;
     int refusedMenu = 0;
+    int unloadableMenu = 0;
+    std::map<int, int> loads;
+    std::pair<int, int> preferred{0, 1};
     bool dontAsk = false;
     std::vector<std::string> log;
     std::vector<int> removed, posted;
@@ -371,6 +383,7 @@ TEST(SkillLevels, StartMenusAndBarsFollowTheLevel) {
         levels.SetStartMenu();
         levels.CreateStartBars();
         EXPECT_EQ(shell.menu, c.menu) << c.level;
+        EXPECT_EQ(shell.removed, std::vector<int>{33117}) << c.level;
         EXPECT_TRUE(set.Exists(c.navBar)) << c.level;
         EXPECT_TRUE(set.Exists(c.listsBar)) << c.level;
         // The Wizards palette waits for the wizard's second step.
@@ -419,14 +432,130 @@ TEST(SkillLevels, WizardsTwiceIsWizardsOnce) {
     EXPECT_EQ(shell.posted.back(), 32882);
     EXPECT_EQ(std::count(shell.posted.begin(), shell.posted.end(), 1020), 1);
     EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "nav"), 1);
-    // The other two levels change nothing; the commands are off while playing or in button states.
-    EXPECT_TRUE(levels.Execute(33096));
+    // The fourth level changes nothing; the commands are off while playing or in button states.
+    EXPECT_TRUE(levels.Execute(773));
     EXPECT_EQ(shell.level, 33095);
     EXPECT_TRUE(levels.IsEnabled(33096, false, false, false, true));
     EXPECT_FALSE(levels.IsEnabled(779, true, false, false, true));
     EXPECT_FALSE(levels.IsEnabled(779, false, true, false, true));
     EXPECT_FALSE(levels.IsEnabled(779, false, false, false, false));
     EXPECT_FALSE(levels.Execute(1));
+}
+
+// What a level shows once the switch to it is over: its menu, its bars and only its palette.
+void ExpectLevelShown(const LevelAnswers& shell, const bars::BarSet& set, const palettes::PaletteSlots& slots,
+                      int level) {
+    using palettes::Slot;
+    const bool wizards = level == 779;
+    EXPECT_EQ(shell.level, level);
+    EXPECT_EQ(shell.menu, level == 33096 ? 128 : 721);
+    EXPECT_EQ(set.Exists(bars::kNavBarX), wizards);
+    EXPECT_EQ(set.Exists(bars::kNavBar), !wizards);
+    EXPECT_EQ(set.Exists(bars::kListsBarW), wizards);
+    EXPECT_EQ(set.Exists(bars::kListsBarA), !wizards);
+    if (!wizards) {
+        EXPECT_EQ(set.ListsBarLevelTab(), level == 33096 ? 2 : 1);
+    }
+    const Slot own = palettes::PaletteSlots::ForSkillLevel(level);
+    for (Slot s : {Slot::Advanced, Slot::Wizard, Slot::Basic})
+        if (s != own) {
+            EXPECT_FALSE(slots.Exists(s)) << int(s);
+        }
+    // The Wizards palette waits for the wizard's second step.
+    EXPECT_EQ(slots.Visible(own), !wizards);
+    // Advanced follows the preferences; Wizards and Basic draw symbols without scene icons.
+    EXPECT_EQ(shell.flags, (level == 33096 ? shell.preferred : std::pair<int, int>(1, 0)));
+}
+
+TEST(SkillLevels, AdvancedTakesMenu128ItsPaletteAndTheListsBarsThirdTab) {
+    LevelAnswers shell;
+    shell.preferred = {0, 1};
+    bars::BarSet set;
+    palettes::PaletteSlots slots;
+    bars::SkillLevels levels(shell, set, slots);
+    levels.SetStartMenu();
+    levels.CreateStartBars();
+    levels.ShowToolsPalette();
+    EXPECT_TRUE(levels.Execute(33096));
+    ExpectLevelShown(shell, set, slots, 33096);
+    EXPECT_TRUE(levels.IsChecked(33096));
+    EXPECT_FALSE(levels.IsChecked(33095));
+    // Like Basic: Web Interfaces kept (only the start menu lost it), no suggestions, the
+    // navigation bar brought up to date.
+    EXPECT_EQ(shell.removed, std::vector<int>{33117});
+    EXPECT_EQ(shell.posted, std::vector<int>{32882});
+    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "nav"), 1);
+    EXPECT_EQ(shell.log.front(), "hide panes");
+    // Choosing it again changes nothing.
+    const auto log = shell.log;
+    levels.Execute(33096);
+    EXPECT_EQ(shell.log, log);
+}
+
+// Every order of the three levels, twice over: each switch leaves exactly the new level's menu,
+// bars and palette, hides the panes once and brings them back once, and loads each menu once.
+TEST(SkillLevels, SwitchingInAnyOrderLeavesOnlyTheNewLevel) {
+    std::vector<int> order{779, 33095, 33096};
+    do {
+        for (int start : {779, 33095, 33096}) {
+            LevelAnswers shell;
+            shell.level = start;
+            shell.preferred = {0, 1};
+            // The flags the application started with at that level.
+            shell.flags = start == 33096 ? shell.preferred : std::pair<int, int>(1, 0);
+            bars::BarSet set;
+            palettes::PaletteSlots slots;
+            bars::SkillLevels levels(shell, set, slots);
+            levels.SetStartMenu();
+            levels.CreateStartBars();
+            levels.ShowToolsPalette();
+            for (int round = 0; round < 2; ++round) {
+                for (int level : order) {
+                    SCOPED_TRACE(::testing::Message() << "from " << shell.level << " to " << level);
+                    const long hides = std::count(shell.log.begin(), shell.log.end(), "hide panes");
+                    const bool change = shell.level != level;
+                    levels.Execute(level);
+                    ExpectLevelShown(shell, set, slots, level);
+                    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "hide panes"), hides + change);
+                    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "hide panes"),
+                              std::count(shell.log.begin(), shell.log.end(), "restore panes"));
+                }
+            }
+            for (auto [menu, count] : shell.loads) EXPECT_EQ(count, 1) << menu;
+            EXPECT_TRUE(shell.messages.empty());
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(SkillLevels, AMenuThatCannotLoadSaysWhichAndIsAskedForAgain) {
+    struct Case {
+        int from;
+        int to;
+        int unloadable;
+        const char* message;
+    } cases[] = {{33095, 33096, 128, "Could not load advanced skill menu."},
+                 {33096, 33095, 721, "Could not load basic skill menu."},
+                 {33096, 779, 721, "Could not load basic skill menu."}};
+    for (const Case& c : cases) {
+        LevelAnswers shell;
+        shell.level = c.from;
+        bars::BarSet set;
+        palettes::PaletteSlots slots;
+        bars::SkillLevels levels(shell, set, slots);
+        levels.SetStartMenu();
+        shell.unloadableMenu = c.unloadable;
+        levels.Execute(c.to);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{c.message}) << c.to;
+        // The level is in place under the old menu; a later switch tries the load again.
+        EXPECT_EQ(shell.menu, cmd::MenuForSkillLevel(c.from)) << c.to;
+        EXPECT_EQ(shell.level, c.to);
+        shell.unloadableMenu = 0;
+        levels.Execute(c.from);
+        levels.Execute(c.to);
+        EXPECT_EQ(shell.menu, cmd::MenuForSkillLevel(c.to));
+        EXPECT_EQ(shell.loads[c.unloadable], 2);
+        EXPECT_EQ(shell.loads[cmd::MenuForSkillLevel(c.from)], 1);
+    }
 }
 
 TEST(FrameTree, WalkPlacesRowsAndMarker) {

@@ -177,3 +177,29 @@ TEST(CommandTable, CommandsReachedOnlyByTheMenuHaveTheirRows) {
         EXPECT_EQ(AcceleratorOf(row.id), row.accel) << row.path;
     }
 }
+
+// The status bar's prompts: one per command, each the command's own words (spaces kept), and the
+// commands whose texts give none have none.
+TEST(CommandTable, StatusPromptsAreTheCommandsOwnWords) {
+    std::set<int> ids;
+    for (const StatusPrompt& p : StatusPrompts()) {
+        EXPECT_TRUE(ids.insert(p.id).second) << p.id;
+        EXPECT_FALSE(std::string(p.prompt).empty()) << p.id;
+    }
+    const std::pair<int, const char*> prompts[] = {
+        {637, "Add, modify, remove fade/size effects for selected shape"},
+        {993, "Blend mode "},
+        {33196, "Import  image, vector graphic, SWF movie, or FLV video"},
+        {6084, "Draw a video/mp3 player -- click mouse and drag to define size"},
+        {33063, "Draw a dynamic text box -- click mouse and drag to define shape"},
+        {32871, "Play in internal player showing each tween frame"},
+        {32953, "Export generator template swt file"},
+        {32886, "Auto trace image"},
+        {33067, "Show story board"},
+        {4145, "View and edit key frames"},
+        {33013, "Move shape backwards or forwards in time along the time-line"},
+    };
+    for (const auto& [id, prompt] : prompts) EXPECT_EQ(StatusPromptOf(id), prompt) << id;
+    // Commands that have a tool tip and no prompt: the tip does not stand in for one.
+    for (int id : {4133, 57600, 32775, 33090, 33094}) EXPECT_TRUE(StatusPromptOf(id).empty()) << id;
+}

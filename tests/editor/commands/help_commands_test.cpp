@@ -65,6 +65,22 @@ TEST(HelpCommands, WebCommandsOpenTheirAddressesAndReportFailures) {
     host.ClearRecords();
     EXPECT_EQ(OpenUrl(web.home, (dir / "no opener").string()), 3);
     EXPECT_EQ(host.Messages().at(0).text, failures[0].message);
+
+    // An opener that found the browser, which refused to start: the message says so, with the
+    // last line the opener wrote on its error output; without one, with the opener's code.
+    const fs::path refusing = dir / "refusing.sh";
+    std::ofstream(refusing) << "#!/bin/sh\necho 'opening the browser' >&2\n"
+                               "echo 'Running as root without --no-sandbox is not supported.' >&2\nexit 4\n";
+    fs::permissions(refusing, fs::perms::owner_all);
+    host.ClearRecords();
+    EXPECT_EQ(OpenUrl(web.forum, refusing.string()), 4);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "The web browser could not be started: Running as root without --no-sandbox is not supported.");
+    host.ClearRecords();
+    EXPECT_EQ(OpenUrl(web.forum, Opener(dir, "fail4.sh", 4)), 4);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "The web browser could not be started (its opener ended with code 4).");
     // An address that looks like an option never reaches the opener.
     const std::string before = ReadFile(dir / "opened");
     EXPECT_NE(OpenUrl("--help", ok), 0);

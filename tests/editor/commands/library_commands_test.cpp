@@ -18,6 +18,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/symbol_commands.h"
+#include "editor/structure/movie_tree.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/group/group.h"
 #include "kinds/group/library_insert.h"
@@ -560,6 +561,48 @@ TEST_F(LibraryCommands, GalleriesAndStoryBoardAreRefusedInAButtonsMovie) {
     for (int id : {ID_INSERT_CLIP_ART, ID_INSERT_BUTTON, ID_STORY_BOARD, ID_INSERT_TEXT_TEMPLATE})
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
     EXPECT_TRUE(controller.IsCommandEnabled(ID_INSERT_MOVIE));
+}
+
+// Every document we ship (the galleries' elements, the templates, the movies to insert) passes the
+// naming rule a document is checked against when it is opened: a button laid from the gallery into
+// the user's movie brings no warning each time the movie is opened again.
+TEST_F(LibraryCommands, EveryShippedDocumentsInstanceNamesPassTheNamingRule) {
+    const fs::path data = platform::ProgramDataFolder();
+    int buttons = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.path().extension() != ".fun") continue;
+        SCOPED_TRACE(entry.path().string());
+        CFunDoc shipped;
+        ASSERT_TRUE(shipped.OnOpenDocument(entry.path().string()));
+        EXPECT_EQ(structure::MalformedInstanceNames(shipped.GetMainMovieHolder()), std::vector<std::string>{});
+        buttons += entry.path().string().find("/Buttons/") != std::string::npos;
+    }
+    EXPECT_GE(buttons, 12) << "the button gallery is among them";
+}
+
+// A gallery button in the user's movie, saved and opened again: nothing is shown.
+TEST_F(LibraryCommands, AShippedGalleryButtonSavedAndReopenedBringsNoWarning) {
+    app.m_strButtonPath = (platform::ProgramDataFolder() / "Buttons").string();
+    controller.onRunGallery = [&](GalleryModel& gallery) {
+        gallery.Open();
+        gallery.SetShown();
+        const auto& names = gallery.Categories();
+        gallery.ChooseCategory(static_cast<int>(std::find(names.begin(), names.end(), "Arrows") - names.begin()));
+        EXPECT_TRUE(gallery.ClickAt({15, 15}, 120));
+        gallery.askPlacement = [](const PlacementQuestion&) { return std::optional<int>(kInsertInAllFrames); };
+        return gallery.Add();
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_BUTTON));
+    ASSERT_GE(ShapesIn(0), 1);
+    ASSERT_TRUE(doc->OnSave(Path("with button.fun")));
+    controller.SetDocument(nullptr);
+    auto reopened = std::make_unique<CFunDoc>();
+    ASSERT_TRUE(reopened->OnOpenDocument(Path("with button.fun")));
+    const size_t shown = m_host.Messages().size();
+    controller.SetDocument(reopened.get());
+    controller.OnDocumentLoaded(*reopened, 0);
+    EXPECT_EQ(m_host.Messages().size(), shown) << m_host.Messages().back().text;
+    controller.SetDocument(nullptr);
 }
 
 }  // namespace

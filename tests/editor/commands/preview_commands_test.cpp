@@ -1,6 +1,8 @@
 // The Play menu's exported previews and the export with a web page.
 
 #include "editor/commands/preview_commands.h"
+#include "kinds/text/letter_splitter.h"
+#include "model/movie/movie_objects.h"
 
 #include "base/app/fun_app.h"
 #include "base/system/trace_log.h"
@@ -139,6 +141,29 @@ TEST_F(Previews, ExportWithPageAsksAndAdvises) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kPreloaderOneFrameAdvice), 0);
 }
 
+// The dialog closed with a path box empty: the message names the missing name, and nothing is
+// exported or written.
+TEST_F(Previews, ExportWithPageNamesTheMissingName) {
+    auto doc = PreviewDoc();
+    PreviewWindow window;
+    struct {
+        std::string swf, page, message;
+    } cases[] = {{"", Path("p.html"), kNoSwfFileName},
+                 {Path("m.swf"), "", kNoWebPageName},
+                 {"", "", std::string(kNoSwfFileName) + "\n" + kNoWebPageName}};
+    for (const auto& c : cases) {
+        m_host.ClearRecords();
+        SwfHtmlExport request;
+        request.swfPath = c.swf;
+        request.pagePath = c.page;
+        request.withRuffle = false;
+        EXPECT_FALSE(ExportSwfAndHtmlCommand(*doc, window, [&](const std::string&) { return request; }));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(fs::exists(Path("p.html")));
+        EXPECT_FALSE(fs::exists(Path("m.swf")));
+    }
+}
+
 }  // namespace
 }  // namespace glim::test
 
@@ -210,6 +235,56 @@ TEST_F(AddMovieDialog, PagesWithoutImagesOrBodies) {
     m_host.QueueFileAnswer(Path("out.html"));
     EXPECT_EQ(dialog.SaveAs(), AddMovieToPage::SaveAsResult::Failed);
     EXPECT_FALSE(fs::exists(m_dir / "out.html"));
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+// "Save as Generator Template": a ".swt" file asked for; the current movie's fonts get the glyphs
+// of the codes 32 to 255 before the movie is written in the template form. Cancel writes nothing.
+TEST_F(Previews, TemplateExportFillsTheFontsAndWritesTheTemplateForm) {
+    auto doc = PreviewDoc();
+    auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+    CShapeFont* font = owned.get();
+    // A text of the document uses it.
+    font->AddRef();
+    doc->GetCurrentMovie()->AddShapeFont(std::move(owned));
+    PreviewWindow window;
+    const LetterSplit split = [&](CShapeFont& f, const std::string& text) {
+        glim::SplitTextIntoLetters(*doc->GetCurrentMovie(), f, text);
+    };
+
+    EXPECT_FALSE(ExportTemplateCommand(*doc, window, split));
+    ASSERT_EQ(m_host.FilePrompts().size(), 1u);
+    EXPECT_TRUE(m_host.FilePrompts()[0].save);
+    EXPECT_EQ(m_host.FilePrompts()[0].prompt.filter, kTemplateFilter);
+    EXPECT_EQ(m_host.FilePrompts()[0].prompt.defaultExt, "swt");
+    EXPECT_TRUE(m_host.FilePrompts()[0].prompt.defaultName.empty());
+    EXPECT_FALSE(font->HasGlyph('A'));
+
+    m_host.QueueFileAnswer(Path("show.swt"));
+    ASSERT_TRUE(ExportTemplateCommand(*doc, window, split));
+    for (std::uint16_t code : {std::uint16_t{' '}, std::uint16_t{'A'}, std::uint16_t{'~'}, std::uint16_t{0xE9},
+                               std::uint16_t{0x20AC}})
+        EXPECT_TRUE(font->HasGlyph(code)) << code;
+    const std::string bytes = ReadBytes(Path("show.swt"));
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_TRUE(bytes.substr(0, 3) == "FWS" || bytes.substr(0, 3) == "CWS") << bytes.substr(0, 3);
+
+    // The characters: every code once, those above 127 as Windows-1252 has them.
+    const std::string characters = TemplateCharacters();
+    EXPECT_EQ(characters.substr(0, 3), " !\"");
+    EXPECT_NE(characters.find("\xE2\x82\xAC"), std::string::npos);  // 0x80, the euro sign
+    EXPECT_NE(characters.find("\xC3\xBF"), std::string::npos);      // 0xFF
+
+    // Not while a preview plays.
+    window.playing = true;
+    m_host.QueueFileAnswer(Path("again.swt"));
+    EXPECT_FALSE(ExportTemplateCommand(*doc, window, split));
+    EXPECT_FALSE(fs::exists(Path("again.swt")));
 }
 
 }  // namespace

@@ -295,32 +295,6 @@ TEST(ShapeCommands, LineStyleAndEasingShareTheUndoNameAndReachTheScope) {
     EXPECT_STREQ(ShapeCommandUndoName(kLineStyleCommand), kEasingUndoName);
 }
 
-TEST(ShapeCommands, SelectSameColorMatchesTheFirstNinetyColoursInTheScope) {
-    // 95 selected shapes of distinct colours, then 95 unselected ones of the same colours.
-    CommandFixture f({{}});
-    CKeyFrame* kf = f.movie.GetKeyFrame(0);
-    CommandFixture two({{{0, 0, 10, 10}, {0, 0, 10, 10}}, {{0, 0, 10, 10}, {0, 0, 10, 10}}});
-    for (int i = 0; i < 190; ++i) {
-        auto parent = std::make_unique<NSidedShape>("c", 1);
-        auto s = std::make_unique<NSidedByFrame>(parent.get(), 0, 1, 0, 1);
-        f.movie.AddShapeParent(std::move(parent));
-        s->SetBodyColor(static_cast<ColorRef>(i % 95 + 1));
-        if (i < 95) s->Select();
-        std::unique_ptr<ShapeByFrame> state = std::move(s);
-        kf->AddShapeNoUndo(state, &f.doc);
-    }
-    EXPECT_EQ(SelectSameColor(f.movie, 0, kScopeThisFrame), 90);
-    EXPECT_TRUE(kf->GetShape(95 + 89)->IsSelected());
-    EXPECT_FALSE(kf->GetShape(95 + 90)->IsSelected());
-
-    // All frames: the matching shape is selected in the other key frame too.
-    for (int k = 0; k < 2; ++k) two.movie.GetKeyFrame(k)->GetShape(1)->Deselect();
-    two.movie.GetKeyFrame(1)->GetShape(0)->Deselect();
-    EXPECT_EQ(SelectSameColor(two.movie, 0, kScopeAllFrames), 1);
-    EXPECT_TRUE(two.movie.GetKeyFrame(1)->GetShape(1)->IsSelected());
-    EXPECT_FALSE(two.movie.GetKeyFrame(1)->GetShape(0)->IsSelected());
-}
-
 TEST(TransformCommands, TheGestureIsCarriedIntoTheOtherFramesByTheirOwnBoxes) {
     CommandFixture f({{{0, 0, 20, 10}}, {{50, 0, 70, 10}}, {{100, 0, 120, 10}}, {{1, 0, 0, 0}}, {{300, 0, 320, 10}}});
     f.movie.GetKeyFrame(1)->GetShape(0)->Deselect();

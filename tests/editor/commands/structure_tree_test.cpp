@@ -388,6 +388,36 @@ TEST(StructureShapeList, AGroupShowsItsTopmostMemberFirstAndRefreshMarksTheSelec
     EXPECT_FALSE(single->IsSelected());
 }
 
+// A group whose row went missing is reported, and the marking goes on into its members.
+TEST(StructureShapeList, AGroupWithoutItsRowIsReportedAndItsMembersAreStillMarked) {
+    PaneFixture f;
+    f.shell.AddFrames(1);
+    auto groupParent = std::make_unique<CShapeGroupParent>("grp");
+    auto group = std::make_unique<CShapeGroup>(groupParent.get());
+    f.shell.movie->AddShapeParent(std::move(groupParent));
+    for (const char* name : {"bottom", "top"}) {
+        auto p = std::make_unique<NSidedShape>(name, 1);
+        auto s = std::make_unique<NSidedByFrame>(p.get(), 0, 1, 0, 1);
+        f.shell.movie->AddShapeParent(std::move(p));
+        group->AddMember(std::move(s));
+    }
+    CShapeGroup* grp = group.get();
+    std::unique_ptr<ShapeByFrame> state(std::move(group));
+    f.shell.movie->GetKeyFrame(0)->AddShapeNoUndo(state, &f.shell.doc);
+    f.shapes.Rebuild(true);
+    ASSERT_EQ(f.Labels(f.shapeTree), (std::vector<std::string>{"Shapes", "  grp", "  top", "  bottom"}));
+    f.shapeTree.GetItemObject(f.shapeTree.AllRows()[1])->SetTreeItem(0);
+    grp->Members()->GetMember(1)->Select();
+    f.shell.doc.m_Messages.clear();
+    f.shapes.Refresh();
+    ASSERT_EQ(f.shell.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(f.shell.doc.m_Messages.front(), kGroupRowMissing);
+    std::vector<std::string> marked;
+    for (TreeHandle h : f.shapeTree.AllRows())
+        if (f.shapeTree.IsItemSelected(h)) marked.push_back(f.shapeTree.GetItemText(h));
+    EXPECT_EQ(marked, std::vector<std::string>{"top"});
+}
+
 // A row as the List of Shapes shows it: depth, text, image, bits, the state it stands for, and
 // whether it is the caret and the anchor; rows whose item lost its way show as such.
 std::vector<std::string> ShapeRows(const CTreeCtrlEx& tree) {

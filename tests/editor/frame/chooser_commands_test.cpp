@@ -23,6 +23,7 @@
 #include "kinds/bones/bones.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
+#include "render/canvas/device_context.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/vertex.h"
@@ -122,6 +123,27 @@ TEST(EaseCurveGraph, PlotsTheCurveOnTenByTenCells) {
     for (const PointI& p : over.samples) highest = std::min(highest, p.y);
     EXPECT_LT(highest, 20);
     EXPECT_EQ(LayOutEaseCurve(linear, RectI{0, 0, 200, 9}, 30).dy, 0);
+
+    // Drawn into the curve box's canvas: white, the grey grid laid out by the labels' font, its
+    // labels left of it, the curve in red.
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(200, 100), 1);
+    canvas.Fill(0x000000);
+    DeviceContext dc(&canvas);
+    FontRequest font;
+    font.pixelHeight = 10;
+    DrawEaseCurvePreview(dc, linear, RectI{0, 0, 200, 100}, font);
+    dc.SelectFont(font);
+    const EaseCurvePlot drawn = LayOutEaseCurve(linear, RectI{0, 0, 200, 100}, dc.GetTextExtent(kEaseWidestLabel).width);
+    EXPECT_EQ(canvas.GetPixel(1, 1), MakeRgb(255, 255, 255));
+    EXPECT_EQ(canvas.GetPixel(drawn.x0 + drawn.dx / 2, drawn.y0), MakeRgb(127, 127, 127));
+    EXPECT_EQ(canvas.GetPixel(drawn.x0, drawn.y0 + drawn.dy / 2), MakeRgb(127, 127, 127));
+    const PointI middle = drawn.samples[drawn.samples.size() / 2];
+    EXPECT_EQ(canvas.GetPixel(middle.x, middle.y), MakeRgb(255, 0, 0));
+    int labelPixels = 0;
+    for (int y = drawn.y0 - 6; y <= drawn.y0 + 6; ++y)
+        for (int x = 0; x < drawn.x0 - 4; ++x) labelPixels += canvas.GetPixel(x, y) != MakeRgb(255, 255, 255);
+    EXPECT_GT(labelPixels, 0) << "the 100% label";
 }
 
 // Key frames with one selected square each, all states of one shape.

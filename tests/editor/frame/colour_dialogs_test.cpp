@@ -391,6 +391,7 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
 
 TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
     Square().SetBorderColor(MakeRgb(4, 5, 6));
+    Square().SetBorderTrans(0);
     ASSERT_TRUE(controller.IsCommandEnabled(ecol::ID_LINE_COLOUR));
     ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
     ASSERT_TRUE(open);
@@ -398,10 +399,13 @@ TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
     EXPECT_EQ(open->GetColor(), MakeRgb(4, 5, 6));
 
     open->SetColor(MakeRgb(40, 50, 60));
+    open->SetTransparencyPercent(100);
     open->PreviewCommand();
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(40, 50, 60));
+    EXPECT_EQ(Square().GetBorderTrans(), 255u);
     open->Cancel();
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(4, 5, 6));
+    EXPECT_EQ(Square().GetBorderTrans(), 0u) << "Cancel gives the border back";
 
     ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
     open->SetColor(MakeRgb(40, 50, 60));

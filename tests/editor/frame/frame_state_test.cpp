@@ -16,7 +16,9 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
 
@@ -357,12 +359,62 @@ TEST_F(FrameState, PastedShapesContinueOrComeAsNewShapesFurtherOff) {
     EXPECT_EQ(Left(1, 0), 10);
     EXPECT_TRUE(controller.m_bShapesSelected);
 
-    // Without a selection, copy says so and keeps the clipboard.
+    // Without a selection, copy stays on, says so and keeps the clipboard.
     Select({});
-    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_COPY_SHAPES));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_COPY_SHAPES));
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
     EXPECT_EQ(MessageTexts().back(), "First select a shape.");
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_PASTE_SHAPES));
+}
+
+// File > New keeps what the user copied: shapes, or key frames, paste into the new movie.
+TEST_F(FrameState, CopiedShapesAndFramesSurviveFileNew) {
+    for (const bool frames : {false, true}) {
+        SCOPED_TRACE(frames ? "key frames" : "shapes");
+        parents.clear();
+        Build(3, 2);
+        if (frames) {
+            Frame(1).SelectInTree();
+            Frame(2).SelectInTree();
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
+        } else {
+            Select({1});
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
+        }
+        doc->SetModifiedFlag(false);
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
+        ASSERT_EQ(doc->GetKeyFrameCount(), 1);
+        ASSERT_EQ(Frame(0).GetShapeCount(), 0);
+        const int paste = frames ? cmd::ID_PASTE_FRAMES : cmd::ID_PASTE_SHAPES;
+        ASSERT_TRUE(controller.IsCommandEnabled(paste));
+        ASSERT_TRUE(controller.ExecuteCommand(paste));
+        if (frames) {
+            // The two copied frames, each with both squares, beside the new movie's empty one.
+            ASSERT_EQ(doc->GetKeyFrameCount(), 3);
+            int filled = 0;
+            for (int k = 0; k < 3; ++k) filled += Frame(k).GetShapeCount() == 2 ? 1 : 0;
+            EXPECT_EQ(filled, 2);
+        } else {
+            ASSERT_EQ(Frame(0).GetShapeCount(), 1);
+            EXPECT_NEAR(Left(0, 0), 50, 6);
+        }
+        controller.SetDocument(nullptr);
+    }
+}
+
+TEST_F(FrameState, FileNewPutsTheSelectionScopeBackToThisFrameOnThePalettes) {
+    Build(3, 2);
+    std::vector<int> shown;
+    controller.Commands().Tools().onShowScope = [&](int command) { shown.push_back(command); };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
+    ASSERT_EQ(controller.GetSelectionScope(), 1);
+    ASSERT_EQ(shown.back(), cmd::ID_SCOPE_ALL_FRAMES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
+    EXPECT_EQ(controller.GetSelectionScope(), 0);
+    // The palettes show the scope the new movie is edited in, not the old one's.
+    EXPECT_EQ(shown.back(), cmd::ID_SCOPE_THIS_FRAME);
+    controller.Commands().Tools().onShowScope = nullptr;
+    controller.SetDocument(nullptr);
 }
 
 TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {

@@ -18,6 +18,7 @@
 #include "editor/frame/frame_services.h"
 #include "editor/frame/selected_square.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/properties/properties_manager.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -234,6 +235,78 @@ TEST(PropertyPanels, PanelButtonsPostTheirCommands) {
         editing.editState = state;
         EXPECT_EQ(MakePanel(PanelKind::BonesShape, bones, editing).PressedButton(), 1320) << state;
     }
+}
+
+// The buttons above the lists carry their tips; a click latches the button and posts its
+// command through the manager, and a bones panel built under an editing state other than the
+// body's or the bones' makes the main frame's state the body's.
+TEST(PropertyPanels, TemplateButtonsCarryTipsAndTheBonesPanelsTakeTheBodyState) {
+    struct Case {
+        PanelKind kind;
+        std::vector<PanelButton> buttons;
+    };
+    const Case cases[] = {
+        {PanelKind::MovieClip,
+         {{1485, "Symbol", 0, "Properties of movie clip symbol"}, {1490, "Frames", 704, "Frames defining the movie clip"}}},
+        {PanelKind::Button,
+         {{1911, "Symbol", 0, "Properties of button symbol"}, {1910, "States", 960, "Up/over/down button states"}}},
+        {PanelKind::BonesShape,
+         {{1320, "Body", 531, "Shape points can be edited"}, {1321, "Bones", 6064, "Add, edit, and delete bones"}}},
+        {PanelKind::BonesGroup,
+         {{1320, "Body", 531, "Shape points can be edited"}, {1321, "Bones", 6064, "Add, edit, and delete bones"}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PanelButton>& got = PanelSpecOf(c.kind).buttons;
+        ASSERT_EQ(got.size(), c.buttons.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].controlId, c.buttons[i].controlId);
+            EXPECT_EQ(got[i].label, c.buttons[i].label);
+            EXPECT_EQ(got[i].command, c.buttons[i].command);
+            EXPECT_EQ(got[i].tip, c.buttons[i].tip);
+        }
+    }
+
+    PropertyState bones = ShapeState();
+    bones.m_bShapePanel = 0;
+    bones.m_bBonesShapePanel = 1;
+    for (const auto& [state, kept] : {std::pair{1, false}, {2, false}, {6, false}, {0, false}, {4, true}, {5, true}}) {
+        SCOPED_TRACE(state);
+        int editState = state;
+        std::vector<PostedCommand> posted;
+        PropertiesManager manager({[&] { return bones; }, [] { return true; },
+                                   [&] {
+                                       PanelContext c;
+                                       c.editState = editState;
+                                       return c;
+                                   },
+                                   nullptr});
+        manager.setEditState = [&](int s) { editState = s; };
+        manager.post = [&](const PostedCommand& c) { posted.push_back(c); };
+        int refreshed = 0;
+        manager.onPanelRefreshed = [&](PropertiesPanel&) { ++refreshed; };
+        manager.Open();
+        ASSERT_NE(manager.Panel(), nullptr);
+        ASSERT_EQ(manager.Panel()->Kind(), PanelKind::BonesShape);
+        EXPECT_EQ(editState, kept ? state : kBodyEditState);
+        EXPECT_EQ(manager.Panel()->PressedButton(), state == 5 ? 1321 : 1320);
+        manager.ClickButton(1321);
+        EXPECT_EQ(manager.Panel()->PressedButton(), 1321);
+        EXPECT_EQ(refreshed, 1);
+        ASSERT_EQ(posted.size(), 1u);
+        EXPECT_EQ(posted[0].id, 6064);
+    }
+    // Other panels leave the state alone.
+    int editState = 2;
+    PropertiesManager shapes({[] { return ShapeState(); }, [] { return true; },
+                              [&] {
+                                  PanelContext c;
+                                  c.editState = editState;
+                                  return c;
+                              },
+                              nullptr});
+    shapes.setEditState = [&](int s) { editState = s; };
+    shapes.Open();
+    EXPECT_EQ(editState, 2);
 }
 
 TEST(PropertyPanels, EveryListedRowIsBuilt) {

@@ -2,6 +2,7 @@
 // shared horizontal scroll, the effects length bar, the selection page's shifts, the actions
 // page's marks and the storyboard's grid.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,7 +14,10 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/doc_fixture.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
+#include "effects/builtin.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/score_fixture.h"
 #include "editor/score/score_pages.h"
@@ -273,13 +277,29 @@ TEST_F(ScoreLengthBarTest, TheSpansKeepFivePointSixPixelsApart) {
     const EffectHitArea* end = Span(false);
     ASSERT_TRUE(start && end);
     const RectI startRect = start->m_Rect, endRect = end->m_Rect;
-    Press(*start);
-    window->EffectList().DragLengthBarTo(10000);
-    EXPECT_EQ(window->EffectList().LengthBar().dragRect.right, static_cast<int>(endRect.left - 5.6));
-    Paint(window->EffectList());
-    Press(*Span(false));
-    window->EffectList().DragLengthBarTo(-10000);
-    EXPECT_EQ(window->EffectList().LengthBar().dragRect.left, static_cast<int>(startRect.right + 5.6));
+    const int startLimit = static_cast<int>(endRect.left - 5.6), endLimit = static_cast<int>(startRect.right + 5.6);
+    // The dragged edge takes a position inside its range (the start span's end up to and with
+    // its upper limit, the end span's start from and with its lower limit); a position outside
+    // leaves the edge where it was.
+    struct Case {
+        bool startSpan;
+        int x;
+        int edge;
+    } cases[] = {
+        {true, startLimit, startLimit},
+        {true, startLimit + 1, startRect.right},
+        {true, 10000, startRect.right},
+        {false, endLimit, endLimit},
+        {false, endLimit - 1, endRect.left},
+        {false, -10000, endRect.left},
+    };
+    for (const Case& c : cases) {
+        Paint(window->EffectList());
+        Press(*Span(c.startSpan));
+        window->EffectList().DragLengthBarTo(c.x);
+        const RectI& drag = window->EffectList().LengthBar().dragRect;
+        EXPECT_EQ(c.startSpan ? drag.right : drag.left, c.edge) << c.startSpan << " " << c.x;
+    }
 }
 
 // ---- the selection page's shifts ----
@@ -357,6 +377,38 @@ TEST_F(ScoreListsTest, EffectCommandsCheckTheSelectionAndTheShape) {
     b->SetInFrameMark(0);
     RunPageCommand(*window, kEffectsPage, page_cmd::kFadeSize);
     EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(ScoreListsTest, TheAddMenuAddsTheEffectToEveryMarkedShape) {
+    if (!doc->Kinds().CannedFamily()) RegisterBuiltInEffects(doc->Kinds());
+    Frames(2);
+    // a and c marked (c only in the second key frame), b not; no state is selected.
+    CShapeParent* a = Shape("a", 0, 0, 1);
+    CShapeParent* b = Shape("b", 0, 0, 1);
+    CShapeParent* c = Shape("c", 0, 1, 1);
+    window->RefreshAll();
+    a->SetInFrameMark(1);
+    c->SetInFrameMark(1);
+    ASSERT_TRUE(PrepareAddEffect(*window));
+    std::vector<std::string> titles;
+    window->Frame().Commands().Effects().onEffectOptions = [&](CannedEffectKind, const std::string& title,
+                                                               const CannedEffectValues& start, bool) {
+        titles.push_back(title);
+        CannedEffectValues v = start;
+        v.addFrames = 0;
+        return std::optional<CannedEffectValues>(v);
+    };
+    const std::vector<ScoreMenuItem> menu = AddEffectMenu(33096);
+    ASSERT_TRUE(std::any_of(menu.begin(), menu.end(), [](const ScoreMenuItem& i) { return i.id == 1540; }));
+    EXPECT_TRUE(RunPageCommand(*window, kEffectsPage, 1540));
+    EXPECT_TRUE(RunPageCommand(*window, kEffectsPage, 1539));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Initial Fade In", "Spin"}));
+    for (const auto& [shape, count] : {std::pair{a, 1}, std::pair{b, 0}, std::pair{c, 1}}) {
+        EXPECT_EQ(shape->EffectCount(EffectList::Transitions), count) << shape->GetName();
+        EXPECT_EQ(shape->EffectCount(EffectList::SpinRotate), count) << shape->GetName();
+    }
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(RunPageCommand(*window, kEffectsPage, 1540)) << "a second fade in is refused by the shapes";
 }
 
 TEST_F(ScoreListsTest, RenamingToTheSameNameChangesNothing) {
@@ -587,11 +639,13 @@ TEST_F(ScoreListsTest, ButtonMenusFollowTheSkillLevel) {
     };
     for (int level : {779, 33095}) {
         EXPECT_EQ(ids(EventMenu(level)), (std::vector<int>{1150, 32962, 32972, 32956, 32955, 32958}));
-        EXPECT_EQ(ids(AddEffectMenu(level)), (std::vector<int>{33126, 734, 735}));
+        EXPECT_EQ(ids(AddEffectMenu(level)),
+                  (std::vector<int>{33126, 734, 735, 1540, 1543, 1541, 1544, 1542, 1545, 1539, 33109}));
     }
     for (int level : {33096, 773}) {
         EXPECT_EQ(ids(EventMenu(level)).size(), 13u);
-        EXPECT_EQ(ids(AddEffectMenu(level)), (std::vector<int>{33126, 33234, 734, 735}));
+        EXPECT_EQ(ids(AddEffectMenu(level)),
+                  (std::vector<int>{33126, 33234, 734, 735, 1540, 1543, 1541, 1544, 1542, 1545, 1539, 33109}));
     }
     // Dynamic text actions wait for a dynamic text field.
     Frames(1);

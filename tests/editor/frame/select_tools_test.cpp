@@ -352,6 +352,20 @@ TEST_F(SelectToolsTest, SelectSameColorMatchesTheFirstNinetyColoursOfTheSelectio
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SELECT_SAME_COLOR)) << "nothing selected";
 }
 
+TEST_F(SelectToolsTest, SelectSameColorSelectsOverTheFrameScope) {
+    // Two key frames of three shapes; the first and the third share a colour.
+    MakeStage(2, {{10, 10, 20}, {40, 10, 20}, {70, 10, 20}});
+    for (int k = 0; k < 2; ++k) ShapeAt(k, 1)->SetBodyColor(0x00FF00);
+    for (int k = 0; k < 2; ++k) SelectOnly(k, {});
+    ShapeAt(0, 0)->Select();
+    controller.SetSelectionScope(1);
+    controller.m_Tools.currentTracker = 5;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SAME_COLOR));
+    EXPECT_EQ(Selected(0), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Selected(1), (std::vector<bool>{false, false, true})) << "the matching shape in every key frame";
+    EXPECT_EQ(controller.m_Tools.currentTracker, 0);
+}
+
 TEST(PointMarkColourTable, TheScopeTheJointsToolAndTheShadeChooseTheColour) {
     const struct {
         int scope, tool, shade;

@@ -29,6 +29,7 @@
 #include "model/movie/frame_state.h"
 #include "model/movie/scene.h"
 #include "model/shape/kind.h"
+#include "model/shape/shape_members.h"
 
 namespace glim::test {
 namespace {
@@ -245,6 +246,44 @@ TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRu
     const std::vector<CShapeParent*> second = parentsOf(1);
     EXPECT_EQ(second, (std::vector<CShapeParent*>{parents[2], first[2]}));
     EXPECT_EQ(doc->m_Actions.GetAt(doc->m_Actions.GetCount() - 1), "Group Objects");
+}
+
+// Lock and Lock All reach the shapes inside a group: while the group is locked neither it nor a
+// member is editable and a nudge leaves the group where it is; unlocking frees them again.
+TEST_F(SelectionCommandsTest, LockingAGroupLocksItsMembers) {
+    SelectOnly({0, 1});
+    ASSERT_TRUE(controller.ExecuteCommand(kGroupId));
+    ASSERT_EQ(Frame().GetShapeCount(), 2);
+    // A nudge keeps the key frame's states for its undo: the group is looked up each time.
+    const auto group = [&] { return Frame().GetShape(0); };
+    ASSERT_NE(group()->Members(), nullptr);
+    ASSERT_EQ(group()->Members()->GetMemberCount(), 2);
+    const auto membersEditable = [&] {
+        int editable = 0;
+        for (int i = 0; i < group()->Members()->GetMemberCount(); ++i)
+            editable += group()->Members()->GetMember(i)->IsEditable() ? 1 : 0;
+        return editable;
+    };
+
+    struct Step {
+        int command;
+        bool locked;
+    };
+    // Lock toggles the selected group; Lock All sets every shape, then clears it.
+    for (const Step& step : {Step{cmd::ID_LOCK_SHAPES, true}, Step{cmd::ID_LOCK_SHAPES, false},
+                             Step{cmd::ID_LOCK_ALL_SHAPES, true}, Step{cmd::ID_LOCK_ALL_SHAPES, false}}) {
+        SCOPED_TRACE(std::to_string(step.command) + (step.locked ? " locks" : " unlocks"));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES));
+        SelectOnly({0});
+        controller.UpdateSelectionFlags();
+        ASSERT_TRUE(controller.ExecuteCommand(step.command));
+        EXPECT_EQ(group()->IsEditable(), !step.locked);
+        EXPECT_EQ(membersEditable(), step.locked ? 0 : 2);
+        EXPECT_EQ(group()->IsSelectedAndEditable(), !step.locked);
+        const int left = group()->Bounds().left;
+        controller.ExecuteCommand(cmd::ID_NUDGE_RIGHT);
+        EXPECT_EQ(group()->Bounds().left, step.locked ? left : left + 10);
+    }
 }
 
 TEST_F(SelectionCommandsTest, UngroupBreaksUpTheSelectedGroupAndRecordsTheAction) {

@@ -222,6 +222,31 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
     controller.Preview().m_bPlaying = 0;
 }
 
+// Each list pane keeps its open flag in the settings, which the close writes and the next start
+// reads to open the pane again: set by its command, cleared by the command again and by its close
+// box.
+TEST_F(KeyFrameListPaneTest, EachPaneKeepsItsOpenFlagForTheNextStart) {
+    struct Pane {
+        int command;
+        int closeBox;
+        int app::CFunApp::*flag;
+    } const panesToOpen[] = {
+        {cmd::ID_VIEW_SHAPE_LIST, es::kCloseShapeListCommand, &app::CFunApp::m_bShowShapes},
+        {cmd::ID_VIEW_KEYFRAME_LIST, es::kCloseKeyFrameListCommand, &app::CFunApp::m_bShowFrames},
+        {cmd::ID_VIEW_MOVIE_OVERVIEW, es::kCmdCloseOverview, &app::CFunApp::m_bShowExplorer},
+    };
+    for (const Pane& p : panesToOpen) {
+        SCOPED_TRACE(p.command);
+        ASSERT_TRUE(controller.ExecuteCommand(p.command));
+        EXPECT_EQ(app.*p.flag, 1);
+        ASSERT_TRUE(controller.ExecuteCommand(p.closeBox));
+        EXPECT_EQ(app.*p.flag, 0);
+        ASSERT_TRUE(controller.ExecuteCommand(p.command));
+        ASSERT_TRUE(controller.ExecuteCommand(p.command));
+        EXPECT_EQ(app.*p.flag, 0);
+    }
+}
+
 TEST_F(KeyFrameListPaneTest, ButtonsPostTheFrameCommandsUnderTheirEnableTests) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
     // The first frame marked: Up is off, Down moves it and the current frame with it.

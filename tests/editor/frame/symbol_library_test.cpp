@@ -173,6 +173,8 @@ TEST_F(SymbolLibraryTest, CountingEverySymbolAtOnceAgreesWithCountingEachAlone) 
     // the Hub in the Wheels of Hub's own Axle.
     CShapeSprite* loop = Instance(*wheel, *hub, false);
     expectAgreement({3, 8, 1, 1 + 9, 0});
+    EXPECT_EQ(CollectSymbolUses(main, *hub).size(), 1u) << "the walk ends where the movies hold each other";
+    EXPECT_EQ(CollectSymbolUsePaths(main, *hub).size(), 1u);
     // The movies hold each other; the loop goes so that they can be freed.
     wheel->RemoveShapeParent(loop);
 }

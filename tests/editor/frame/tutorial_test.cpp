@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,22 +14,48 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/tutorial_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/frame/wizard_launcher.h"
+#include "editor/tools/text/add_text_tool.h"
+#include "model/movie/key_frame.h"
 
 namespace glim::test {
 namespace {
 
 using namespace glim::editor;
 
-// The wizard's posts, each with the page showing when it was posted.
+// The wizard's posts, each with the page showing when it was posted, over a movie the test
+// changes as the posted commands would.
 struct GuidePosts {
     GuideWizard* wizard = nullptr;
     std::vector<std::pair<int, int>> posted;  // command, page index
+    GuideModel model{0, 1, 0};
+    int pageChanges = 0;
     GuideWizard Make() {
-        return GuideWizard([this](int id) { posted.emplace_back(id, wizard ? wizard->PageIndex() : -1); });
+        GuideWizard made([this](int id) { posted.emplace_back(id, wizard ? wizard->PageIndex() : -1); },
+                         [this] { return model; });
+        made.onPageChanged = [this] { ++pageChanges; };
+        return made;
+    }
+    // What the step of `page`'s command does to the movie.
+    void DoStep(int page) {
+        if (page == 0) ++model.objects;
+        if (page == 5) {
+            ++model.keyFrames;
+            ++model.currentKeyFrame;
+        }
+    }
+    // From the first page to the last, each step done.
+    void WalkToTheEnd(GuideWizard& w) {
+        while (w.PageIndex() < GuideWizard::kPageCount - 1) {
+            const int page = w.PageIndex();
+            w.Next();
+            DoStep(page);
+            w.StepMayHaveBeenDone();
+        }
     }
 };
 
-TEST(GuideWizardTest, NextPostsEachPagesCommandAfterThePageHasChanged) {
+TEST(GuideWizardTest, EachPageShowsOnlyOnceTheStepItTellsOfIsDone) {
     GuidePosts posts;
     GuideWizard wizard = posts.Make();
     posts.wizard = &wizard;
@@ -36,15 +63,16 @@ TEST(GuideWizardTest, NextPostsEachPagesCommandAfterThePageHasChanged) {
         unsigned buttons;
         const char* caption;
         std::vector<std::pair<int, int>> posted;  // by Next on this page
+        bool waits;                               // for the step of the posted command
     } steps[] = {
-        {kGuideNext, "Interactive Tutorial", {{kGuideAddTextCommand, 1}}},
-        {kGuideBack | kGuideNext, "Import and Drawing Tools", {}},
-        {kGuideBack | kGuideNext, "Adding Text and Images", {}},
-        {kGuideBack | kGuideNext, "Apply Effect", {{cmd::ID_EFFECT_MOTION_SCRIPT, 4}}},
-        {kGuideBack | kGuideNext, "Effects", {}},
-        {kGuideBack | kGuideNext, "Add Frame (Extend Movie)", {{kGuideAddFrameCommand, 6}}},
-        {kGuideBack | kGuideNext, "Second Frame Added", {}},
-        {kGuideBack | kGuideFinish, "Conclusion", {}},
+        {kGuideNext, "Interactive Tutorial", {{kGuideAddTextCommand, 0}}, true},
+        {kGuideBack | kGuideNext, "Import and Drawing Tools", {}, false},
+        {kGuideBack | kGuideNext, "Adding Text and Images", {}, false},
+        {kGuideBack | kGuideNext, "Apply Effect", {{cmd::ID_EFFECT_MOTION_SCRIPT, 4}}, false},
+        {kGuideBack | kGuideNext, "Effects", {}, false},
+        {kGuideBack | kGuideNext, "Add Frame (Extend Movie)", {{kGuideAddFrameCommand, 5}}, true},
+        {kGuideBack | kGuideNext, "Second Frame Added", {}, false},
+        {kGuideBack | kGuideFinish, "Conclusion", {}, false},
     };
     for (int i = 0; i < GuideWizard::kPageCount; ++i) {
         SCOPED_TRACE(i);
@@ -54,6 +82,18 @@ TEST(GuideWizardTest, NextPostsEachPagesCommandAfterThePageHasChanged) {
         posts.posted.clear();
         wizard.Next();
         EXPECT_EQ(posts.posted, steps[i].posted);
+        if (!steps[i].waits) continue;
+        // The dialog or menu closed without the step: the page stays, and nothing says otherwise.
+        EXPECT_TRUE(wizard.Waiting());
+        wizard.StepMayHaveBeenDone();
+        EXPECT_EQ(wizard.PageIndex(), i);
+        EXPECT_EQ(posts.pageChanges, 0);
+        posts.DoStep(i);
+        wizard.StepMayHaveBeenDone();
+        EXPECT_EQ(wizard.PageIndex(), i + 1);
+        EXPECT_FALSE(wizard.Waiting());
+        EXPECT_EQ(posts.pageChanges, 1);
+        posts.pageChanges = 0;
     }
     // Next has nowhere to go from the last page.
     EXPECT_EQ(wizard.PageIndex(), GuideWizard::kPageCount - 1);
@@ -63,6 +103,49 @@ TEST(GuideWizardTest, NextPostsEachPagesCommandAfterThePageHasChanged) {
     for (int i = 0; i < GuideWizard::kPageCount + 1; ++i) wizard.Back();
     EXPECT_EQ(wizard.PageIndex(), 0);
     EXPECT_TRUE(posts.posted.empty());
+}
+
+TEST(GuideWizardTest, TheAddFramePageWaitsForAFrameAddedAfterTheCurrentOneWhateverTheMenuDid) {
+    GuidePosts posts;
+    GuideWizard wizard = posts.Make();
+    posts.wizard = &wizard;
+    posts.model = {1, 3, 0};  // the first of three key frames is current
+    posts.WalkToTheEnd(wizard);
+    for (int i = 0; i < 2; ++i) wizard.Back();
+    ASSERT_STREQ(wizard.Page().caption, "Add Frame (Extend Movie)");
+    posts.model = {1, 3, 0};
+    const struct {
+        const char* what;
+        GuideModel after;
+        bool moves;
+    } cases[] = {
+        {"the menu closed without a choice", {1, 3, 0}, false},
+        {"another frame made current", {1, 3, 1}, false},
+        {"a frame added at the end, the first still current", {1, 4, 0}, false},
+        {"a frame added after the current one and made current", {1, 4, 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        posts.posted.clear();
+        // Next again posts the menu again and keeps the movie of the first Next to compare with.
+        wizard.Next();
+        EXPECT_EQ(posts.posted, (std::vector<std::pair<int, int>>{{kGuideAddFrameCommand, 5}}));
+        posts.model = c.after;
+        wizard.StepMayHaveBeenDone();
+        EXPECT_EQ(wizard.PageIndex(), c.moves ? 6 : 5);
+    }
+    // Back stops the wait: a frame added afterwards moves nothing.
+    wizard.Back();
+    wizard.Next();
+    ASSERT_TRUE(wizard.Waiting());
+    wizard.Back();
+    wizard.Next();
+    ASSERT_EQ(wizard.PageIndex(), 5);
+    ASSERT_FALSE(wizard.Waiting());
+    ++posts.model.keyFrames;
+    ++posts.model.currentKeyFrame;
+    wizard.StepMayHaveBeenDone();
+    EXPECT_EQ(wizard.PageIndex(), 5);
 }
 
 TEST(GuideWizardTest, TheFirstPagesChoiceDecidesItsCommandEveryTimeItIsLeft) {
@@ -79,6 +162,10 @@ TEST(GuideWizardTest, TheFirstPagesChoiceDecidesItsCommandEveryTimeItIsLeft) {
         posts.posted.clear();
         wizard.m_nChoice = choice;
         wizard.Next();
+        // The page after tells of the object as added: an object must be there first.
+        EXPECT_EQ(wizard.PageIndex(), 0);
+        posts.DoStep(0);
+        wizard.StepMayHaveBeenDone();
         EXPECT_EQ(wizard.PageIndex(), 1);
         wizard.Back();
         EXPECT_EQ(posts.posted, expected);
@@ -89,7 +176,7 @@ TEST(GuideWizardTest, CancelCloseAndFinishOnlyPostTheCloseCommand) {
     GuidePosts posts;
     GuideWizard wizard = posts.Make();
     wizard.Close();
-    for (int i = 0; i < GuideWizard::kPageCount; ++i) wizard.Next();
+    posts.WalkToTheEnd(wizard);
     posts.posted.clear();
     EXPECT_FALSE(wizard.Finish()) << "the sheet never finishes by itself";
     wizard.Close();
@@ -242,6 +329,84 @@ TEST_F(TutorialTest, NothingOpensOrClosesWhilePlayingBusyOrInButtonStates) {
     EXPECT_TRUE(controller.ExecuteCommand(kCloseTutorialCommand));
     controller.m_bBusy = false;
     EXPECT_FALSE(tutorial().IsOpen());
+}
+
+// The real commands do the steps: a text placed through the text dialog, a key frame added
+// after the current one.
+TEST_F(TutorialTest, ThePagesWaitForTheTextAndTheFrameTheCommandsAdd) {
+    std::optional<std::string> typed;
+    InstallTextAndFontDialog(controller, [&](TextFontChoice& c) {
+        if (!typed) return false;
+        c.text = *typed;
+        c.faceName = "DejaVu Sans";
+        c.size = 20;
+        return true;
+    });
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    ASSERT_NE(shown, nullptr);
+    GuideWizard& wizard = *shown;
+    int changes = 0;
+    wizard.onPageChanged = [&] { ++changes; };
+    std::vector<int> posted;
+    tutorial().onPostCommand = [&](int id) { posted.push_back(id); };
+    const auto run = [&] {
+        std::vector<int> now;
+        now.swap(posted);
+        for (int id : now) controller.ExecuteCommand(id);
+    };
+
+    wizard.Next();
+    ASSERT_EQ(posted, std::vector<int>{kGuideAddTextCommand});
+    run();  // the text dialog cancelled
+    EXPECT_EQ(wizard.PageIndex(), 0);
+    wizard.Next();
+    typed = "Hello";
+    run();
+    EXPECT_EQ(wizard.PageIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 1);
+
+    while (wizard.PageIndex() < 5) wizard.Next();
+    posted.clear();
+    wizard.Next();
+    ASSERT_EQ(posted, std::vector<int>{kGuideAddFrameCommand});
+    posted.clear();
+    // The Add Frame menu closed without a choice: some other command runs, no frame comes.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
+    EXPECT_EQ(wizard.PageIndex(), 5);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_COPY));
+    EXPECT_EQ(controller.KeyFrameCount(), 2);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_EQ(wizard.PageIndex(), 6);
+    EXPECT_STREQ(wizard.Page().caption, "Second Frame Added");
+}
+
+// The pages speak of the left tool bar, which the Wizards view shows only with a wizard's
+// editing bars.
+TEST_F(TutorialTest, TheWizardsViewOffersTheTutorialOnlyWithItsEditingBars) {
+    app.m_nSkillLevel = app::kSkillWizards;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    EXPECT_FALSE(tutorial().IsOpen());
+    controller.Commands().Wizard().step = 2;
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    EXPECT_TRUE(tutorial().IsOpen());
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    controller.Commands().Wizard().step = 0;
+
+    // Opened at Basic, as the first start's question does, before the configure wizard's choice
+    // of the Wizards view takes effect: the next command closes it, and the Wizards view's own
+    // question will be asked.
+    app.m_nSkillLevel = app::kSkillBasic;
+    app.m_bDontAskGuideWizard = 1;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
+    ASSERT_TRUE(tutorial().IsOpen());
+    app.m_nSkillLevel = app::kSkillWizards;
+    controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES);
+    EXPECT_FALSE(tutorial().IsOpen());
+    EXPECT_EQ(shown, nullptr);
+    EXPECT_EQ(app.m_bDontAskGuideWizard, 0);
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ TEST(ViewPopupMenus, EachMenuCarriesItsCommands) {
         {cmd::kViewGroupsMenu, cmd::ID_RENAME_SHAPE, "Rename Group..."},
         {cmd::kViewMenu, cmd::ID_RENAME_SHAPE, "Rename Shape..."},
         {cmd::kViewBasicMenu, cmd::ID_EDIT_TEXT, "Edit Text..."},
+        {cmd::kViewMenu, cmd::ID_FRAME_ACTIONS, "Edit Frame Actions/Sounds..."},
+        {cmd::kViewMenu, cmd::ID_FRAME_ACTION_SCRIPT, "Edit Frame Action Script..."},
+        {cmd::kViewBasicMenu, cmd::ID_FRAME_ACTIONS, "Edit Frame Actions/Sounds..."},
+        {cmd::kViewBasicMenu, cmd::ID_FRAME_ACTION_SCRIPT, "Edit Frame Action Script..."},
     };
     for (const auto& c : cases) {
         const auto menu = cmd::BuildMenu(c.menu);

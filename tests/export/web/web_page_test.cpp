@@ -298,6 +298,23 @@ TEST(PublishedPages, EmbedOrderAndNames) {
     EXPECT_TRUE(page.ends_with(Crlf("</object></noscript>\n</CENTER>\n</BODY>\n</HTML>\n")));
 }
 
+// A published page with the player says in plain words, when it was opened from a file, how to
+// see the movie; the script shows it only then.
+TEST(PublishedPages, OpenedFromAFileThePageSaysHowToSeeTheMovie) {
+    PublishedPageValues v;
+    v.swfPath = "/site/intro.swf";
+    v.facts = Facts(300, 200, 0xFFFFFF, 8);
+    v.options.withRuffle = true;
+    const std::string page = PublishedPage(v);
+    const size_t notice = page.find(kOpenedFromFileNotice);
+    ASSERT_NE(notice, std::string::npos);
+    EXPECT_LT(page.find("if (location.protocol == 'file:')"), notice);
+    EXPECT_LT(notice, page.find("AC_FL_RunContent"));
+    EXPECT_EQ(std::string(kOpenedFromFileNotice).find('\''), std::string::npos) << "it stands in a quoted script string";
+    v.options.withRuffle = false;
+    EXPECT_EQ(PublishedPage(v).find(kOpenedFromFileNotice), std::string::npos);
+}
+
 // ---- the library previews: the blank page and the Web Interfaces page, fitted to the browser
 
 TEST(PreviewPages, BlankPageWithAndWithoutTheMarkOfTheWeb) {

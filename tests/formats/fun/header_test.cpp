@@ -119,13 +119,16 @@ TEST(DocHeader, ValuesBeyondTheSettingsAreHeldToThem) {
     const Case cases[] = {
         {"huge", "99999999 -7 100000 2147483647 -2147483648 1000 200 99 50000",
          settings(2880, 1, 120, 2880, -2880, 100, 100, 5, 10000)},
-        // -7 as an unsigned number is still -7.
-        {"unsigned", "4294967289 4294967295 4294967295 0 0 85 85 4 4294967295", settings(1, 1, 1, 0, 0, 85, 85, 4, 0)},
+        // Numbers past the int range are larger still: they take the largest value.
+        {"unsigned", "4294967289 2147483648 4294967295 0 0 85 85 4 4294967295",
+         settings(2880, 2880, 120, 0, 0, 85, 85, 4, 10000)},
         {"negative", "-1 0 -5 -3000 3000 -1 -1 -9 -1", settings(1, 1, 1, -2880, 2880, 0, 0, 2, 0)},
         {"limits", "2880 1 120 -2880 2880 0 100 2 10000", settings(2880, 1, 120, -2880, 2880, 0, 100, 2, 10000)},
-        // Beyond 32 bits a number saturates; it does not wrap round to a small one.
-        {"beyond 32 bits", "4294967296 -4294967296 4294967297 0 0 85 85 4 18446744073709551617",
-         settings(2880, 1, 120, 0, 0, 85, 85, 4, 10000)},
+        // Beyond 32 bits or the double's range a number takes the nearest limit; it does not wrap
+        // round to a small one.
+        {"beyond 32 bits", "4294967296 -4294967296 1e400 -1e400 1e-400 -0 +12 4 18446744073709551617",
+         settings(2880, 1, 120, -2880, 0, 0, 12, 4, 10000)},
+        {"fractions", "640.9 0.5 24.99 -0.5 7.5 99.9 50 4.2 12.7", settings(640, 1, 24, 0, 7, 99, 50, 4, 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +147,47 @@ TEST(DocHeader, ValuesBeyondTheSettingsAreHeldToThem) {
             EXPECT_EQ(doc.m_Settings, open ? c.expected : DocSettings());
         }
     }
+}
+
+// A header value that is no number is refused with its field's tag, in every field; a larger
+// number never reads as a smaller one.
+TEST(DocHeader, ValuesThatAreNoNumberAreRefusedWithTheirField) {
+    const char* const tags[] = {"$mw$", "$mh$", "$fr$", "$xi$", "$yi$", "$q$", "$sq$", "$sb$", "$dt$"};
+    const char* const good[] = {"640", "480", "12", "0", "0", "85", "85", "4", "8"};
+    // The messages name the fields by their long tags.
+    const char* const shown[] = {"$mw$",     "$mh$",      "$framerate$", "$ximage$",       "$yimage$",
+                                 "$quality$", "$quality$", "$sb$",        "$defaulttweens$"};
+    for (const char* bad : {"nan", "inf", "-inf", "-nan", "12abc", "", "abc", "0x10", "1e", "- 5", "++1"}) {
+        for (int field = 0; field < 9; ++field) {
+            SCOPED_TRACE(std::string(tags[field]) + " = '" + bad + "'");
+            std::string text = "$v$\n94\n";
+            for (int i = 0; i < 9; ++i) {
+                text += std::string(tags[i]) + "\n" + (i == field ? bad : good[i]) + "\n";
+                if (i == 2) text += "$bgc$\n16777215\n$jpeg$\n\n";
+            }
+            text += "$end$\n";
+            test::RecordingDoc doc;
+            test::PlainReader reader(doc, "mem");
+            EXPECT_FALSE(reader.ReadText(text));
+            ASSERT_EQ(doc.messages.size(), 1u);
+            EXPECT_EQ(doc.messages[0], std::string("bad value for ") + shown[field] + " in CFunDoc");
+            EXPECT_EQ(doc.m_Settings, DocSettings());
+        }
+    }
+    // Growing widths read as widths that never shrink.
+    unsigned last = 0;
+    for (const char* width : {"-1e400", "-4294967296", "-1", "-0", "0", "1", "2", "2879.5", "2880", "2147483647",
+                              "2147483648", "4294967295", "4294967296", "1e400"}) {
+        SCOPED_TRACE(width);
+        test::RecordingDoc doc;
+        test::PlainReader reader(doc, "mem");
+        ASSERT_TRUE(reader.ReadText(std::string("$v$\n94\n$mw$\n") + width +
+                                    "\n$mh$\n480\n$fr$\n12\n$bgc$\n0\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n85\n$sq$\n85\n"
+                                    "$sb$\n4\n$dt$\n8\n$end$\n"));
+        EXPECT_GE(doc.m_Settings.m_nMovieWidth, last);
+        last = doc.m_Settings.m_nMovieWidth;
+    }
+    EXPECT_EQ(last, 2880u);
 }
 
 struct VersionCase {

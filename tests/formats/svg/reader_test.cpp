@@ -157,6 +157,26 @@ TEST(SvgReader, AFailedElementEndsTheReading) {
     EXPECT_EQ(ShapesOf(r.items).size(), 1u);
 }
 
+// The reader makes no copies of elements: the <use> elements it leaves out are told in one line.
+TEST(SvgReader, UseElementsLeftOutAreTold) {
+    struct UseCase {
+        const char* svg;
+        Messages messages;
+    };
+    const UseCase cases[] = {
+        {"<rect/><use href='#a'/>", {UseElementsSkippedMessage(1)}},
+        {"<use xlink:href='#a' x='5'/><g><use\nhref='#a'></use><rect/></g>", {UseElementsSkippedMessage(2)}},
+        {"<rect/><user/><useful/>", {}},  // other names that begin alike
+    };
+    for (const UseCase& c : cases) {
+        const SvgReadResult r = ReadSvgText(c.svg);
+        EXPECT_TRUE(r.ok) << c.svg;
+        EXPECT_EQ(r.messages, c.messages) << c.svg;
+        EXPECT_FALSE(ShapesOf(r.items).empty()) << c.svg;
+    }
+    EXPECT_EQ(UseElementsSkippedMessage(2), "2 <use> elements were not imported: copies of other elements are not supported.");
+}
+
 TEST(SvgReader, TooManyVerticesAreDroppedAfterOneMessage) {
     std::string points, d = "M0 0", arcs = "M0 0";
     for (int i = 0; i < 1200; ++i) {

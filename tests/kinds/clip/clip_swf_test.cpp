@@ -14,6 +14,8 @@
 #include "export/swf/nested_movies.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/clip/button_swf.h"
+#include "kinds/embedded/embedded.h"
+#include "kinds/embedded/embedded_kind.h"
 #include "kinds/media/media_sound.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
@@ -271,6 +273,47 @@ ButtonRead ReadButton(const ReadTag& t) {
         out.firstCondition = U16(b, conditions + 2);
     }
     return out;
+}
+
+// An embedded SWF is an empty clip; the frame that places it loads the file, by its name after
+// the folders and with its parameters, into the instance with GetURL2.
+TEST(ClipExport, EmbeddedSwfIsLoadedIntoItsInstanceByTheFramePlacingIt) {
+    for (const char* path : {"movies/sub/intro.swf", "C:\\clips\\intro.swf", "intro.swf"}) {
+        SCOPED_TRACE(path);
+        ClipDoc doc;
+        RegisterEmbeddedSwf(doc.Kinds());
+        auto swf = std::make_unique<CShapeSwf>("swf1a", path, RectI{0, 0, 100, 50});
+        swf->SetSwfParameters("?level=2");
+        CShapeSwf* raw = swf.get();
+        raw->AssignNextLevel(doc.M());
+        doc.M().AddShapeParent(std::move(swf));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CSwfByFrame>(raw);
+        test::AddClipFrame(doc.M(), 0);
+        doc.M().GetKeyFrame(0)->AddShapeNoUndo(state, &doc);
+
+        const ClipSwf out = ExportBody(doc);
+        ASSERT_TRUE(out.ok);
+        std::vector<uint16_t> main;
+        const ReadTag* sprite = nullptr;
+        const ReadTag* action = nullptr;
+        for (const ReadTag& t : out.file.tags) {
+            main.push_back(t.code);
+            if (t.code == kSpriteTag) sprite = &t;
+            if (t.code == 12) action = &t;
+        }
+        EXPECT_EQ(main, (std::vector<uint16_t>{kSpriteTag, kPlaceTag, 12, kShowTag, 0}));
+        ASSERT_NE(sprite, nullptr);
+        std::vector<uint16_t> inside;
+        for (const ReadTag& t : sprite->children) inside.push_back(t.code);
+        EXPECT_EQ(inside, (std::vector<uint16_t>{kShowTag, 0})) << "the clip itself runs no script";
+        ASSERT_NE(action, nullptr);
+        const std::string nul(1, '\0');
+        const std::string pushed = nul + "intro.swf?level=2" + nul + nul + "swf1a" + nul;
+        std::vector<uint8_t> want{0x96, static_cast<uint8_t>(pushed.size()), 0x00};
+        want.insert(want.end(), pushed.begin(), pushed.end());
+        want.insert(want.end(), {0x9A, 0x01, 0x00, 0x40, 0x00});
+        EXPECT_EQ(action->body, want);
+    }
 }
 
 TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {

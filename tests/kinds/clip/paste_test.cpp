@@ -14,7 +14,6 @@
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
 #include "kinds/nsided/nontext/nontext_kind.h"
-#include "model/movie/alt_frames.h"
 #include "model/movie/movie_objects.h"
 
 namespace glim {
@@ -118,21 +117,6 @@ namespace {
 
 using test::ClipDoc;
 
-// An alternate frame of `movie` holding a square with its corner at (x, y).
-NSidedByFrame* AddAltFrameWithSquare(CFunMovie& movie, float x, float y) {
-    auto kf = std::make_unique<CKeyFrame>(0);
-    kf->CreateInitialState();
-    auto parent = std::make_unique<NSidedShape>("alt" + std::to_string(movie.GetShapeParentCount()), 1);
-    auto s = std::make_unique<NSidedByFrame>(parent.get(), MakeRgb(0, 90, 0), 1, 0, 1);
-    movie.AddShapeParent(std::move(parent));
-    for (PointF q : {PointF{x, y}, PointF{x + 10, y}, PointF{x + 10, y + 10}}) s->AddLineVertexAt(q.x, q.y, 0);
-    NSidedByFrame* raw = s.get();
-    std::unique_ptr<ShapeByFrame> state(std::move(s));
-    kf->AddShapeNoUndo(state, nullptr);
-    movie.m_AltFrames.push_back(std::move(kf));
-    return raw;
-}
-
 TEST(LegacyButtonDrawings, AnOverDrawingThatIsNoMovieYetBecomesTheOverState) {
     SymbolClipDoc doc;
     CKeyFrame* kf = ClipDoc::AddFrame(doc.M());
@@ -163,43 +147,6 @@ TEST(LegacyButtonDrawings, AnOverDrawingThatIsNoMovieYetBecomesTheOverState) {
     const RectI shown = states.GetKeyFrame(1)->GetShape(0)->Bounds();
     EXPECT_NEAR(shown.left, up.left, 1);
     EXPECT_NEAR(shown.right, up.right, 1);
-}
-
-TEST(AltFrames, TheyBecomeKeyFramesOrPasteIntoOne) {
-    ClipDoc doc;
-    CShapeSprite* clip = doc.AddClip(doc.M(), "mc1");
-    CFunMovie& nested = *clip->GetMovie();
-    AddAltFrameWithSquare(nested, 100, 50);
-    AddAltFrameWithSquare(nested, 110, 50)->SetBtFlag(1);
-    // The empty key frame the new clip had gives way; a nested movie's
-    // shapes come round its origin.
-    AdoptAltFramesAsKeyFrames(nested, 100, 50, true);
-    EXPECT_TRUE(nested.m_AltFrames.empty());
-    ASSERT_EQ(nested.GetKeyFrameCount(), 2);
-    EXPECT_EQ(nested.GetKeyFrame(0)->GetShape(0)->Bounds().left, 0);
-    EXPECT_EQ(nested.GetKeyFrame(1)->GetShape(0)->Bounds().left, 10);
-    EXPECT_EQ(nested.GetKeyFrame(1)->GetShape(0)->GetShapeParent()->GetButtonMark(), 0);
-    // The main movie keeps the places.
-    ClipDoc::AddFrame(doc.M());
-    doc.AddSquare(doc.M(), 0, 0, 0);
-    AddAltFrameWithSquare(doc.M(), 30, 30);
-    AdoptAltFramesAsKeyFrames(doc.M(), 100, 50);
-    ASSERT_EQ(doc.M().GetKeyFrameCount(), 2);
-    EXPECT_EQ(doc.M().GetKeyFrame(1)->GetShape(0)->Bounds().left, 30);
-
-    // Pasting: copies of alternate frame 0's shapes join key frame 1, moved.
-    AddAltFrameWithSquare(nested, 20, 20);
-    AddAltFrameWithSquare(nested, 90, 90);
-    PasteAltFrameShapesInto(nested, 20, 20, 1, &doc);
-    EXPECT_TRUE(nested.m_AltFrames.empty());
-    ASSERT_EQ(nested.GetKeyFrameCount(), 2);
-    ASSERT_EQ(nested.GetKeyFrame(1)->GetShapeCount(), 2);
-    EXPECT_EQ(nested.GetKeyFrame(1)->GetShape(1)->Bounds().left, 0);
-    // Without alternate frames nothing happens.
-    PasteAltFrameShapesInto(nested, 0, 0, 0, &doc);
-    AdoptAltFramesAsKeyFrames(nested, 0, 0);
-    EXPECT_EQ(nested.GetKeyFrameCount(), 2);
-    EXPECT_EQ(nested.GetKeyFrame(0)->GetShapeCount(), 1);
 }
 
 }  // namespace

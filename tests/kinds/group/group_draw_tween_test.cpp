@@ -76,6 +76,49 @@ TEST(GroupDraw, MembersThenHandlesOfASelectedGroup) {
     EXPECT_EQ(c.c.GetPixel(1 + draw::GetScaledHandleSize(3, 1.0f), 1), MakeRgb(0, 0, 0));
 }
 
+// Show-all passes the points on to the members instead of the handles; a mask drawn only into
+// the mask grid shows no points at all.
+TEST(GroupDraw, ShowAllPassesThePointsOnAndAShownMaskHidesThem) {
+    GroupDoc doc;
+    auto* a = doc.AddShape("a");
+    auto* g = doc.AddGroupParent("g");
+    CShapeGroup group(g);
+    group.AddMember(Square(a, 20, 20, 20));
+    const struct {
+        bool selected, showAll, mask, maskShown;
+        bool handles, memberDots;
+    } cases[] = {
+        {true, false, false, false, true, false},
+        {true, true, false, false, false, true},
+        {false, true, false, false, false, true},
+        {true, false, true, false, true, false},
+        {true, false, true, true, false, false},
+        {false, true, true, true, false, false},
+    };
+    const RectI r = group.Bounds();
+    const int h = draw::GetScaledHandleSize(3, 1.0f);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.selected << k.showAll << k.mask << k.maskShown);
+        g->SetMask(1);
+        g->SetShowMask(k.maskShown ? 1 : 0);
+        g->SetMask(k.mask ? 1 : 0);
+        group.SetSelected(k.selected ? 1 : 0);
+        Canvas c;
+        draw::MarkArgs marks;
+        marks.canvas = &c.c;
+        marks.showAll = k.showAll;
+        marks.pointColour = MakeRgb(0, 0, 255);
+        marks.dotColour = MakeRgb(0, 200, 0);
+        draw::DrawMarks(doc.Kinds(), group, marks);
+        // On the left edge of the top-left handle, between the member's dots.
+        EXPECT_EQ(c.c.GetPixel(r.left - h, r.top - h + 1), k.handles ? MakeRgb(0, 0, 255) : kWhite);
+        bool dots = false;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x) dots = dots || c.c.GetPixel(x, y) == MakeRgb(0, 200, 0);
+        EXPECT_EQ(dots, k.memberDots);
+    }
+}
+
 // A stand-in effect: an expand that doubles the zoom at the segment's end and
 // a fade that makes the body half transparent at its start.
 class StubEffect : public CEffect {

@@ -1,11 +1,15 @@
 // Drawing vertex shapes of the model into the canvas.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/host/scripted_host.h"
 #include "base/memory/byte_buffer.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_draw.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
@@ -349,6 +353,71 @@ TEST(VertexDraw, StatesDrawThroughTheirKindsRegistration) {
     AddVertexKinds(kinds);
     DrawState(kinds, s, d);
     EXPECT_EQ(c.GetPixel(5, 5), render::Rgb(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+// A picture held in memory, as a loaded bitmap file gives it.
+struct HeldPicture : CShapeBitmap {
+    std::vector<std::uint32_t> pixels;
+    HeldPicture(int w, int h) : CShapeBitmap("held.png") {
+        m_nWidth = w;
+        m_nHeight = h;
+    }
+    const std::uint32_t* GetPixels() const override { return pixels.data(); }
+    int GetPixelCount() const override { return static_cast<int>(pixels.size()); }
+};
+
+// A gradient or a picture fills a shape that the frame's effects scale or turn as the shape
+// is drawn: the fill is placed, scaled and turned with the outline, not through the shape's
+// plain bounds. The square 0..40 at (20, 20) is red on its left half and blue on its right.
+TEST(VertexDraw, GradientAndPictureFollowTheScaledOrTurnedShape) {
+    HeldPicture picture(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) picture.pixels.push_back(x < 20 ? 0xFF0000u : 0x0000FFu);
+    struct Case {
+        const char* name;
+        bool bitmap;
+        float effects[5];
+        PointI red, blue;  // a pixel of each half where it lands
+    } cases[] = {
+        // Half size about the middle: drawn at 30..50.
+        {"gradient, scaled", false, {0.5f, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat}, {32, 40}, {48, 40}},
+        {"picture, scaled", true, {0.5f, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat}, {32, 40}, {48, 40}},
+        // A quarter turn about the middle: the left half comes to the top.
+        {"gradient, turned", false, {1.0f, 0.0f, 0.0f, 1.0f, -1.0f}, {40, 24}, {40, 56}},
+        {"picture, turned", true, {1.0f, 0.0f, 0.0f, 1.0f, -1.0f}, {48, 28}, {32, 52}},
+    };
+    for (const Case& k : cases) {
+        NSidedShape parent("f", 1);
+        NSidedByFrame st(&parent, Rgb(0, 160, 0), 0, 0, 1);
+        for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}}) st.AddLineVertexAt(p.x, p.y, 0);
+        st.m_Position = {20, 20};
+        if (k.bitmap) {
+            parent.SetShapeBitmap(&picture);
+            st.SetFillTransform(AffineF::Translation(20, 20));
+        } else {
+            auto g = std::make_unique<CGradient>();
+            g->AddBand(std::make_unique<CGradientBand>(Rgb(255, 0, 0), 0.0f, 0));
+            g->AddBand(std::make_unique<CGradientBand>(Rgb(0, 0, 255), 1.0f, 0));
+            st.SetGradient(std::move(g));
+        }
+        RasterCanvas c;
+        White(c, 80, 80);
+        StateDrawArgs a;
+        a.canvas = &c;
+        a.noMarks = true;
+        std::copy(std::begin(k.effects), std::end(k.effects), std::begin(a.effects));
+        DrawVertexShape(st, a);
+        const ColorRef red = c.GetPixel(k.red.x, k.red.y), blue = c.GetPixel(k.blue.x, k.blue.y);
+        EXPECT_GT(render::RedOf(red), render::BlueOf(red) + 60) << k.name;
+        EXPECT_GT(render::BlueOf(blue), render::RedOf(blue) + 60) << k.name;
+        parent.SetShapeBitmap(nullptr);
+    }
 }
 
 }  // namespace

@@ -106,24 +106,5 @@ TEST(FrameOrder, OnlyChangedFilesAreReloaded) {
     EXPECT_EQ(r.sounds, std::vector<std::string>{sound});
 }
 
-TEST(FrameOrder, StashedListsComeBack) {
-    MovieFixture f(2);
-    f.AddParent("kept");
-    f.movie.m_ParsedKeyFrames.push_back(std::make_unique<CKeyFrame>());
-    movieops::StashLists(f.movie);
-    EXPECT_EQ(f.movie.GetKeyFrameCount(), 0);
-    EXPECT_EQ(f.movie.GetShapeParentCount(), 0);
-    // The second movie built meanwhile goes; the parsed list keeps what it got.
-    f.movie.AppendNewKeyFrame();
-    f.AddParent("temporary");
-    f.movie.m_ParsedKeyFrames.push_back(std::make_unique<CKeyFrame>());
-    movieops::RestoreLists(f.movie);
-    EXPECT_EQ(f.movie.GetKeyFrameCount(), 2);
-    ASSERT_EQ(f.movie.GetShapeParentCount(), 1);
-    EXPECT_EQ(f.movie.m_ShapeParents[0]->GetName(), "kept");
-    EXPECT_EQ(f.movie.m_ParsedKeyFrames.size(), 2u);
-    EXPECT_TRUE(f.movie.m_StashKeyFrames.empty());
-}
-
 }  // namespace
 }  // namespace glim::test

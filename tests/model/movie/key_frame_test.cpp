@@ -451,12 +451,6 @@ TEST(MovieUtilities, SmallOperationsOfTheMovie) {
     f.movie.SetSaveId(9);
     EXPECT_EQ(f.movie.m_SaveId, 3);
 
-    f.doc.m_Base.m_nBaseFonts = 4;
-    f.movie.SaveBaseCounts();
-    f.doc.m_Base.m_nBaseFonts = 0;
-    f.movie.RestoreBaseCounts();
-    EXPECT_EQ(f.doc.m_Base.m_nBaseFonts, 4);
-
     float dx = 1.0f, dy = 1.0f;
     f.movie.GetLibraryOffset(dx, dy);
     EXPECT_EQ(dx, 0.0f);

@@ -167,28 +167,13 @@ TEST(KeyFrameSequence, FrameCommandsInsertWhereAskedAndTellTheActions) {
     EXPECT_EQ(heard->lastInsert, 0);
 }
 
-TEST(ObjectLists, SavedListsRefillHolesAndResizeFromTheDocumentsBase) {
+TEST(ObjectLists, ParentsCarryTheKindOfTheirListAlsoWhenFillingAHole) {
     MovieFixture f;
-    auto s1 = std::make_unique<CSwfSound>("a.wav");
-    auto s2 = std::make_unique<CSwfSound>("b.wav");
-    CSwfSound* first = s1.get();
-    f.movie.AddSound(std::move(s1));
-    f.movie.AddSound(std::move(s2));
-    f.doc.m_Base.m_nBaseSounds = 2;
-    EXPECT_EQ(f.movie.ResizeSoundsFromBase(3), 5);
-    EXPECT_EQ(f.movie.GetSound(0), first);
-    EXPECT_EQ(f.movie.GetSound(4), nullptr);
-    EXPECT_EQ(f.movie.AddSound(std::make_unique<CSwfSound>("c.wav")), 2);
-
-    // Parents carry the kind of list that holds them, also when filling a hole.
     f.movie.m_ShapeParents.resize(1);
     auto p = std::make_unique<TestParent>("x");
     TestParent* raw = p.get();
     EXPECT_EQ(f.movie.AddShapeParent(std::move(p)), 0);
     EXPECT_EQ(raw->m_nListKind, 1);
-    f.movie.AddParentToList5(raw);
-    EXPECT_EQ(raw->m_nListKind, 5);
-    EXPECT_EQ(f.movie.FindList5Index(raw), 0);
 }
 
 // One list that refills its first hole, seen through the movie's own calls.
@@ -203,15 +188,10 @@ struct SlotList {
 
 template <class T>
 SlotList ListOf(const char* name, OwnedList<T> CFunMovie::*list, int (CFunMovie::*add)(std::unique_ptr<T>),
-                int (CFunMovie::*resize)(int), std::function<std::unique_ptr<T>()> make) {
+                std::function<std::unique_ptr<T>()> make) {
     return {name,
             [=](CFunMovie& m, bool object) { return (m.*add)(object ? make() : nullptr); },
-            [=](CFunMovie& m, int n) {
-                if (resize)
-                    (m.*resize)(n);
-                else
-                    (m.*list).resize(static_cast<std::size_t>(n));
-            },
+            [=](CFunMovie& m, int n) { (m.*list).resize(static_cast<std::size_t>(n)); },
             [=](CFunMovie& m, int i) {
                 (m.*list)[static_cast<std::size_t>(i)].reset();
                 m.ForgetFreeSlots();
@@ -227,31 +207,26 @@ SlotList ListOf(const char* name, OwnedList<T> CFunMovie::*list, int (CFunMovie:
 std::vector<SlotList> SlotLists() {
     auto frame = [] { return NewFrame(); };
     auto parent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<TestParent>("p")); };
-    SlotList keyFrames =
-        ListOf<CKeyFrame>("key frames", &CFunMovie::m_KeyFrames, &CFunMovie::AddKeyFrame, nullptr, frame);
+    SlotList keyFrames = ListOf<CKeyFrame>("key frames", &CFunMovie::m_KeyFrames, &CFunMovie::AddKeyFrame, frame);
     keyFrames.grow = [](CFunMovie& m, int n) { m.SetKeyFrameCount(n); };
     keyFrames.empty = [](CFunMovie& m, int i) { m.SetKeyFrameAt(nullptr, i).reset(); };
     keyFrames.erase = [](CFunMovie& m, int i) { m.RemoveKeyFrame(m.GetKeyFrame(i)).reset(); };
-    return {
-        keyFrames,
-        ListOf<CKeyFrame>("alternate frames", &CFunMovie::m_AltFrames, &CFunMovie::AddAltFrame, nullptr, frame),
-        ListOf<CShapeParent>("shape parents", &CFunMovie::m_ShapeParents, &CFunMovie::AddShapeParent,
-                             &CFunMovie::ResizeShapeParentsFromBase, parent),
-        ListOf<CShapeParent>("bones parents", &CFunMovie::m_BonesParents, &CFunMovie::AddBonesParent,
-                             &CFunMovie::ResizeBonesParentsFromBase, parent),
-        ListOf<CShapeParent>("char glyph parents", &CFunMovie::m_CharGlyphParents, &CFunMovie::AddCharGlyphParent,
-                             &CFunMovie::ResizeCharGlyphParentsFromBase, parent),
-        ListOf<CShapeParent>("symbol glyph parents", &CFunMovie::m_SymbolGlyphParents, &CFunMovie::AddSymbolGlyphParent,
-                             &CFunMovie::ResizeSymbolGlyphParentsFromBase, parent),
-        ListOf<CShapeFont>("fonts", &CFunMovie::m_ShapeFonts, &CFunMovie::AddShapeFont,
-                           &CFunMovie::ResizeShapeFontsFromBase, [] { return std::make_unique<CShapeFont>(); }),
-        ListOf<CGlyphHolder>("glyph holders", &CFunMovie::m_GlyphHolders, &CFunMovie::AddGlyphHolder,
-                             &CFunMovie::ResizeGlyphHoldersFromBase, [] { return std::make_unique<CGlyphHolder>(); }),
-        ListOf<CShapeBitmap>("bitmaps", &CFunMovie::m_ShapeBitmaps, &CFunMovie::AddShapeBitmap,
-                             &CFunMovie::ResizeShapeBitmapsFromBase,
-                             [] { return std::make_unique<CShapeBitmap>("b.png"); }),
-        ListOf<CSwfSound>("sounds", &CFunMovie::m_Sounds, &CFunMovie::AddSound, &CFunMovie::ResizeSoundsFromBase,
-                          [] { return std::make_unique<CSwfSound>("s.wav"); })};
+    return {keyFrames,
+            ListOf<CKeyFrame>("alternate frames", &CFunMovie::m_AltFrames, &CFunMovie::AddAltFrame, frame),
+            ListOf<CShapeParent>("shape parents", &CFunMovie::m_ShapeParents, &CFunMovie::AddShapeParent, parent),
+            ListOf<CShapeParent>("bones parents", &CFunMovie::m_BonesParents, &CFunMovie::AddBonesParent, parent),
+            ListOf<CShapeParent>("char glyph parents", &CFunMovie::m_CharGlyphParents, &CFunMovie::AddCharGlyphParent,
+                                 parent),
+            ListOf<CShapeParent>("symbol glyph parents", &CFunMovie::m_SymbolGlyphParents,
+                                 &CFunMovie::AddSymbolGlyphParent, parent),
+            ListOf<CShapeFont>("fonts", &CFunMovie::m_ShapeFonts, &CFunMovie::AddShapeFont,
+                               [] { return std::make_unique<CShapeFont>(); }),
+            ListOf<CGlyphHolder>("glyph holders", &CFunMovie::m_GlyphHolders, &CFunMovie::AddGlyphHolder,
+                                 [] { return std::make_unique<CGlyphHolder>(); }),
+            ListOf<CShapeBitmap>("bitmaps", &CFunMovie::m_ShapeBitmaps, &CFunMovie::AddShapeBitmap,
+                                 [] { return std::make_unique<CShapeBitmap>("b.png"); }),
+            ListOf<CSwfSound>("sounds", &CFunMovie::m_Sounds, &CFunMovie::AddSound,
+                              [] { return std::make_unique<CSwfSound>("s.wav"); })};
 }
 
 // Saved documents store these indices: whatever made the holes, an add takes
@@ -291,12 +266,6 @@ TEST(ObjectLists, EveryAddTakesTheFirstHoleWhateverMadeIt) {
         EXPECT_EQ(l.add(m, true), 8);
         EXPECT_EQ(l.slots(m), "xxxxxxxxx");
     }
-
-    // Key frames handed over leave every slot empty.
-    MovieFixture f;
-    for (int i = 0; i < 3; ++i) f.movie.AddKeyFrame(NewFrame());
-    OwnedList<CKeyFrame> taken = f.movie.ClearKeyFrameSlots();
-    EXPECT_EQ(f.movie.AddKeyFrame(NewFrame()), 0);
 
     // A batch of parents fills the first hole, then appends.
     MovieFixture h;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/capture/frame_capture.h"
+#include "render/capture/movie_capture.h"
 
 namespace glim {
 namespace {
@@ -100,6 +102,53 @@ TEST(FrameCapture, WritesReadablePictures) {
     RasterCanvas empty;
     EXPECT_FALSE(WriteCanvasImage(empty, dir + "e.png", "png"));
     EXPECT_FALSE(ReadPngIntoCanvas(back, dir + "glim_cap.bmp"));
+}
+
+// Each failure of a capture says what went wrong where it happens: no area, no copy of it, a
+// file that cannot be opened, a file that cannot be written (which is not left behind).
+TEST(FrameCapture, FailuresGiveTheCapturesMessages) {
+    RasterCanvas view;
+    ASSERT_EQ(view.Create(8, 8), 1);
+    const std::string dir = ::testing::TempDir();
+    RasterCanvas copy;
+    const struct {
+        const char* what;
+        RectI stage;
+        const char* message;
+    } areas[] = {
+        {"no width", RectI{4, 0, 4, 8}, kCaptureZeroRect},
+        {"no height", RectI{0, 5, 8, 5}, kCaptureZeroRect},
+        {"too large to copy", RectI{0, 0, 40000, 8}, kCaptureNoBitmap},
+    };
+    for (const auto& a : areas) {
+        std::string message;
+        EXPECT_FALSE(draw::CopyStageArea(view, a.stage, copy, &message)) << a.what;
+        EXPECT_EQ(message, a.message) << a.what;
+    }
+    std::string message;
+    ASSERT_TRUE(draw::CopyStageArea(view, RectI{0, 0, 4, 4}, copy, &message)) << message;
+
+    const struct {
+        const char* what;
+        bool emptyCanvas;
+        std::string path;
+        const char* message;
+    } files[] = {
+        {"empty canvas", true, dir + "glim_zero.bmp", kCaptureZeroRect},
+        {"no such folder", false, dir + "no/such/folder/x.bmp", kCaptureCannotOpen},
+        {"full device", false, "/dev/full", kCaptureCannotWrite},
+    };
+    for (const auto& f : files) {
+        RasterCanvas empty;
+        message.clear();
+        EXPECT_FALSE(WriteCapturePicture(f.emptyCanvas ? empty : copy, f.path, "bmp", &message)) << f.what;
+        EXPECT_EQ(message, f.message) << f.what;
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+    // Through the numbered writer as well.
+    FrameCaptureWriter writer(CaptureName{dir + "no/such/folder/cap", "png", 1}, 1);
+    EXPECT_FALSE(writer.WriteNext(copy, &message));
+    EXPECT_EQ(message, kCaptureCannotOpen);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/tween/ease_curve.h"
+#include "render/canvas/device_context.h"
 
 namespace glim::editor {
 
@@ -74,6 +75,38 @@ EaseCurvePlot LayOutEaseCurve(const EaseCurve& curve, const RectI& client, int l
         plot.samples.push_back(PointI{static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)});
     }
     return plot;
+}
+
+void DrawEaseCurvePreview(DeviceContext& dc, const EaseCurve& curve, const RectI& client, const FontRequest& labelFont) {
+    constexpr ColorRef kGrid = MakeRgb(127, 127, 127), kText = MakeRgb(63, 63, 63), kCurve = MakeRgb(255, 0, 0);
+    dc.FillSolidRect(client.left, client.top, client.Width(), client.Height(), 0xFFFFFF);
+    const FontRequest oldFont = dc.SelectFont(labelFont);
+    const ColorRef oldText = dc.SetTextColor(kText);
+    const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
+    const EaseCurvePlot plot = LayOutEaseCurve(curve, client, dc.GetTextExtent(kEaseWidestLabel).width);
+    const Pen oldPen = dc.SelectPen({PenStyle::Solid, 1, kGrid});
+    for (int i = 0; i <= 10; ++i) {
+        const int y = plot.y0 + i * plot.dy;
+        dc.MoveTo(plot.x0, y);
+        dc.LineTo(plot.x0 + plot.Width(), y);
+        if (i % 2 != 0) continue;
+        const std::string label = std::to_string(100 - i * 10) + "%";
+        const TextExtent size = dc.GetTextExtent(label);
+        dc.TextOut(plot.x0 - size.width - 4, y - size.height / 2, label);
+    }
+    const TextExtent caption = dc.GetTextExtent(kEaseCaption);
+    dc.TextOut((plot.x0 + plot.x0 + plot.Width()) / 2 - caption.width / 2, plot.y0 + plot.Height() + 3, kEaseCaption);
+    for (int i = 0; i <= 10; ++i) {
+        const int x = plot.x0 + i * plot.dx;
+        dc.MoveTo(x, plot.y0);
+        dc.LineTo(x, plot.y0 + plot.Height());
+    }
+    dc.SelectPen({PenStyle::Solid, 1, kCurve});
+    if (plot.samples.size() > 1) dc.Polyline(plot.samples.data(), static_cast<int>(plot.samples.size()));
+    dc.SelectPen(oldPen);
+    dc.SetBkMode(oldMode);
+    dc.SetTextColor(oldText);
+    dc.SelectFont(oldFont);
 }
 
 EaseChooser::EaseChooser(ShapeByFrame& target, CFunDoc& doc, app::CFunApp& app, int currentFrame)

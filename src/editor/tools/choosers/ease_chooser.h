@@ -17,6 +17,8 @@
 #include "geom/rect.h"
 
 namespace glim {
+class DeviceContext;
+struct FontRequest;
 class CFunDoc;
 class CFunMovie;
 class CShapeParent;
@@ -54,6 +56,9 @@ inline constexpr const char* kEaseCaption = "Tweens";
 inline constexpr const char* kEaseWidestLabel = "100%";
 // The graph of `curve` in a box of `client` whose widest label ("100%") is `labelWidth` wide.
 EaseCurvePlot LayOutEaseCurve(const EaseCurve& curve, const RectI& client, int labelWidth);
+// Draws the graph into the curve box's canvas: white, the grey grid with its labels and caption
+// in `labelFont`, the curve in red.
+void DrawEaseCurvePreview(DeviceContext& dc, const EaseCurve& curve, const RectI& client, const FontRequest& labelFont);
 
 // The export of a preview, its page scrolled by (dx, dy): the whole movie with the shape, or the
 // movie's alternative frames (the two-frame test movie the chooser builds for the time of the
@@ -78,6 +83,7 @@ public:
     void Open();
     int CurrentRow() const { return m_nCurrent; }
     int ChosenKind() const { return m_nChosenKind; }
+    const app::CFunApp& App() const { return m_App; }
 
     // The user picks row i: its kind is set on the target. True when a preview should follow.
     bool SelectRow(int row);

@@ -65,12 +65,6 @@ bool WriteRegistered(FunWriter& out, const std::vector<std::unique_ptr<T>>& list
 
 }  // namespace
 
-void GetInsertOffset(const CFunMovie& movie, double& dx, double& dy) {
-    if (movie.m_bMainMovie) return;
-    dx = -304.5;
-    dy = -203.0;
-}
-
 BaseCounts ListSizesOf(const CFunMovie& movie) {
     BaseCounts b;
     b.m_nBaseShapeParents = movie.GetShapeParentCount();

@@ -68,11 +68,6 @@ void ClearSaveIndices(CFunMovie& movie);
 void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie, const std::vector<CFunMovie*>& library,
                         bool forExport);
 
-// Where the frames of an inserted file land: unchanged for the document's
-// main movie; a nested movie's origin is the centre of the stage, so its
-// inserts move by (-304.5, -203.0).
-void GetInsertOffset(const CFunMovie& movie, double& dx, double& dy);
-
 // Sizes of the eight counted lists of a movie, as base counts.
 BaseCounts ListSizesOf(const CFunMovie& movie);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "base/text/numbers.h"
@@ -88,6 +90,24 @@ const char* FloatText(uint32_t bits) {
     }
 }
 
+// A double as a literal that reads back as the same value: eight decimals would lose digits
+// (0.1 + 0.2, 1e-10) and make large values long.
+std::string DoubleText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "(-Infinity)" : "Infinity";
+    // The shortest text that reads back as the value; negative zero keeps its sign through 0 * -1.
+    if (value == 0 && std::signbit(value)) return "(-0)";
+    std::string text = platform::FormatDouble(value);
+    if (text.front() == '-') text = "(" + text + ")";
+    return text;
+}
+
+// The untyped operators of older players convert their operands first: Add, Equals and Less
+// compare numbers, the string actions strings. The script's own operators decide by the
+// operands' types, so the conversion is written out.
+bool IsNumericOperator(uint8_t code) { return code == 0x0A || code == 0x0E || code == 0x0F; }
+bool IsStringOperator(uint8_t code) { return code == 0x13 || code == 0x29 || code == 0x68; }
+
 const char* BinaryOperator(uint8_t code) {
     switch (code) {
         case 0x0A:
@@ -133,6 +153,8 @@ const char* BinaryOperator(uint8_t code) {
         case 0x67:
         case 0x68:  // StringGreater
             return " > ";
+        case 0x29:  // StringLess
+            return " < ";
         default:
             return nullptr;
     }
@@ -264,6 +286,32 @@ std::string ActionConverter::PopArguments(const std::string& countText) {
     return "(" + list + ")";
 }
 
+std::string ActionConverter::ObjectLiteral(const std::string& countText) {
+    // Each pair is a value above its name; the last pair written is on top.
+    long long count = countText.find('.') == std::string::npos ? platform::LeadingInt(countText) : 0;
+    count = std::clamp<long long>(count, 0, static_cast<long long>(m_Stack.size() / 2));
+    std::vector<std::string> pairs;
+    for (long long i = 0; i < count; ++i) {
+        const std::string value = Operand(Unparen(Pop()));
+        const std::string key = Pop();
+        const std::string name = Unquote(key);
+        // A name that is no identifier stays a string, which the literal takes too.
+        pairs.push_back((IsIdentifier(name) ? name : key.empty() || key.front() != '"' ? Quoted(key) : key) + ": " +
+                        value);
+    }
+    // In the order written, which is the order the player makes the members in.
+    std::string text;
+    for (auto p = pairs.rbegin(); p != pairs.rend(); ++p) text += (text.empty() ? "" : ", ") + *p;
+    return "{" + text + "}";
+}
+
+std::string ActionConverter::ClipText(const std::string& target) {
+    // A path names its clip as a variable does; any other value is looked up.
+    const std::string path = VariablePath(Unquote(target));
+    if (!path.empty() && target.front() == '"') return path;
+    return "eval(" + Operand(Unparen(target)) + ")";
+}
+
 std::string ActionConverter::MemberAccess(std::string object, std::string name) const {
     const bool wasQuoted = !name.empty() && name.front() == '"' && name.back() == '"';
     name = Unquote(std::move(name));
@@ -378,6 +426,164 @@ bool ActionConverter::ConvertLogical() {
     return true;
 }
 
+bool ActionConverter::ConvertSwitch() {
+    // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
+    // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
+    // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
+    if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth) return false;
+    ActionConverter before = *this;
+    const auto fail = [&] {
+        *this = std::move(before);
+        return false;
+    };
+    const auto readJump = [&](uint8_t code) -> long long {
+        if (m_In.Remaining() < 5 || m_In.ReadU8() != code || m_In.ReadU16() != 2) return -1;
+        const long long offset = static_cast<int16_t>(m_In.ReadU16());
+        // A stub's jump to the clause right after it goes nowhere: offset 0.
+        return offset >= 0 ? static_cast<long long>(m_In.Position()) + offset : -1;
+    };
+    const size_t depth = m_Stack.size();  // the value tested is on top
+    const size_t scriptSize = m_strScript.size();
+    std::vector<std::pair<std::string, long long>> cases;  // value, its stub
+    for (;;) {
+        ++m_nDepth;
+        while (!m_In.AtEnd()) {
+            const uint8_t code = m_In.Data()[m_In.Position()];
+            if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
+                code == kActionJump || !ConvertNextAction())
+                break;
+        }
+        --m_nDepth;
+        if (m_In.AtEnd() || m_Stack.size() != depth + 1 || m_strScript.size() != scriptSize) return fail();
+        const uint8_t test = m_In.ReadU8();
+        if (test != kActionStrictEquals && test != kActionEquals2) return fail();
+        const std::string value = Operand(Unparen(Pop()));
+        const long long stub = readJump(kActionIf);
+        if (stub < 0) return fail();
+        cases.emplace_back(value, stub);
+        if (m_In.AtEnd()) return fail();
+        const uint8_t next = m_In.ReadU8();
+        if (next == kActionPop) break;
+        if (next != kActionPushDuplicate) return fail();
+    }
+    const long long noMatch = readJump(kActionJump);
+    if (noMatch < 0) return fail();
+    std::vector<long long> entries;
+    for (const auto& c : cases) {
+        if (static_cast<long long>(m_In.Position()) != c.second || m_In.AtEnd() || m_In.ReadU8() != kActionPop)
+            return fail();
+        const long long entry = readJump(kActionJump);
+        if (entry < 0) return fail();
+        entries.push_back(entry);
+    }
+    // The end: past every entry and every jump forward out of the clauses (a break), within the
+    // block around and short of the loop around's own jumps.
+    const auto first = static_cast<long long>(m_In.Position());
+    const long long limit = m_Blocks.empty() ? static_cast<long long>(m_In.Size()) : m_Blocks.back().end;
+    const Block* loop = InnermostLoop();
+    long long end = *std::max_element(entries.begin(), entries.end());
+    end = std::max(end, noMatch);
+    if (end > limit || std::any_of(entries.begin(), entries.end(), [&](long long e) { return e < first; }) ||
+        noMatch < first)
+        return fail();
+    SwfInput scan = m_In;
+    while (static_cast<long long>(scan.Position()) < end && !scan.AtEnd()) {
+        const uint8_t code = scan.ReadU8();
+        if (code == 0) break;
+        const size_t length = code >= 0x80 ? scan.ReadU16() : 0;
+        if (code == kActionJump && length == 2) {
+            const long long offset = static_cast<int16_t>(scan.ReadU16());
+            const long long target = static_cast<long long>(scan.Position()) + offset;
+            const bool loopJump = loop && (target == loop->loopTop || target >= loop->end - 5);
+            if (offset > 0 && target > end && target <= limit && !loopJump) end = target;
+        } else if (!scan.Skip(length)) {
+            break;
+        }
+    }
+    FlushRegisters();
+    const std::string value = Operand(Unparen(Pop()));
+    EmitLine("switch (" + value + ") {", false);
+    m_nIndent += 6;
+    OpenBlock(end, 0);
+    if (m_Blocks.empty() || m_Blocks.back().end != end) return true;
+    Block& block = m_Blocks.back();
+    block.isSwitch = true;
+    block.loopTop = -1;
+    for (size_t i = 0; i < cases.size(); ++i) block.labels.emplace_back(entries[i], "case " + cases[i].first + ":");
+    if (noMatch < end) block.labels.emplace_back(noMatch, "default:");
+    std::stable_sort(block.labels.begin(), block.labels.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SetLastCode(kActionJump);
+    return true;
+}
+
+void ActionConverter::EmitLabels(long long position) {
+    if (m_Blocks.empty() || !m_Blocks.back().isSwitch) return;
+    auto& labels = m_Blocks.back().labels;
+    size_t n = 0;
+    m_nIndent -= 3;
+    for (; n < labels.size() && labels[n].first <= position; ++n) EmitLine(labels[n].second, false);
+    m_nIndent += 3;
+    labels.erase(labels.begin(), labels.begin() + static_cast<long long>(n));
+}
+
+bool ActionConverter::ConvertConditional(const std::string& condition, long long offset) {
+    // c ? a : b compiles as an if whose part ends with a jump over the else part, each part
+    // leaving one value and writing nothing; an if statement of that layout writes lines.
+    if (offset <= 5 || m_nDepth >= kMaxBodyDepth || offset - 5 > static_cast<long long>(m_In.Remaining())) return false;
+    const size_t jumpAt = m_In.Position() + static_cast<size_t>(offset) - 5;
+    SwfInput peek = m_In;
+    peek.Skip(static_cast<size_t>(offset) - 5);
+    if (peek.ReadU8() != kActionJump || peek.ReadU16() != 2) return false;
+    const auto elseSize = static_cast<int16_t>(peek.ReadU16());
+    if (peek.Failed() || elseSize <= 0 || static_cast<size_t>(elseSize) > peek.Remaining()) return false;
+    const size_t end = peek.Position() + static_cast<size_t>(elseSize);
+
+    ActionConverter before = *this;
+    const size_t depth = m_Stack.size();
+    const size_t scriptSize = m_strScript.size();
+    const auto part = [&](size_t to) {
+        ++m_nDepth;
+        while (m_In.Position() < to && ConvertNextAction()) {
+        }
+        --m_nDepth;
+        return m_In.Position() == to && m_Stack.size() == depth + 1 && m_strScript.size() == scriptSize;
+    };
+    if (part(jumpAt)) {
+        const std::string then = Operand(Pop());
+        m_In.Skip(5);
+        if (part(end)) {
+            const std::string otherwise = Operand(Pop());
+            PushText("(" + condition + " ? " + then + " : " + otherwise + ")");
+            return true;
+        }
+    }
+    // Not a value: the if is converted as a statement.
+    *this = std::move(before);
+    return false;
+}
+
+bool ActionConverter::ConvertDoWhile(long long offset) {
+    // A branch back, taken while the value is true, to a record that started at this block's
+    // depth: the records from there are the body of a do-while loop.
+    const long long target = static_cast<long long>(m_In.Position()) + offset;
+    const auto start = std::find_if(m_RecordStarts.begin(), m_RecordStarts.end(),
+                                    [&](const RecordStart& r) { return static_cast<long long>(r.position) == target; });
+    if (start == m_RecordStarts.end() || start->blocks != m_Blocks.size() || start->textSize > m_strScript.size())
+        return false;
+    const std::string condition = Operand(Unparen(Pop()));
+    FlushRegisters();
+    const std::string indent(static_cast<size_t>(std::clamp(m_nIndent, 0, kMaxIndent)), ' ');
+    std::string body = m_strScript.substr(start->textSize);
+    m_strScript.resize(start->textSize);
+    // The body's lines go one step deeper.
+    if (!body.empty() && body.compare(0, 2, "\r\n") != 0) body.insert(0, "\r\n");
+    for (size_t at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at + 5)) body.insert(at + 2, "   ");
+    m_strScript += (m_strScript.empty() ? "" : "\r\n") + indent + "do {" + body;
+    EmitLine("} while (" + condition + ")");
+    return true;
+}
+
 void ActionConverter::DefineFunction(SwfInput& payload, bool withRegisters) {
     const uint8_t code = withRegisters ? 0x8E : kActionDefineFunction;
     const std::string name = ReadString(payload);
@@ -415,23 +621,38 @@ void ActionConverter::DefineFunction(SwfInput& payload, bool withRegisters) {
     SetLastCode(code);
     if (withRegisters) m_RegisterNames.push_back(std::move(registers));
     const std::vector<Block> outerBlocks = std::exchange(m_Blocks, {});
+    // The body's records start in the body's own text.
+    const std::vector<RecordStart> outerStarts = std::exchange(m_RecordStarts, {});
     ConvertBody(size);
     CloseEndedBlocks();
     FlushRegisters();
     // Blocks the body left open end with it.
     while (!m_Blocks.empty()) CloseBlock();
     m_Blocks = outerBlocks;
+    m_RecordStarts = outerStarts;
     if (withRegisters) m_RegisterNames.pop_back();
-    // A function expression has no name in the script's syntax: the name stays with a statement.
-    std::string head = "function " + (m_Stack.empty() ? VariablePath(name) : std::string()) + "(" + parameters + ") {";
+    // A function without a name is a value (an argument, say, pushed before the others), and
+    // one with a name on a stack that holds values is a function expression; the script's
+    // syntax names statements only.
+    const std::string statementName = m_Stack.empty() ? VariablePath(name) : std::string();
+    std::string head = "function " + statementName + "(" + parameters + ") {";
     head += "\r\n" + m_strScript;
     m_nIndent -= 3;
     head += "\r\n" + std::string(static_cast<size_t>(std::clamp(m_nIndent, 0, kMaxIndent)), ' ') + "}";
     m_strScript = std::move(outer);
-    if (m_Stack.empty())
+    if (!statementName.empty())
         EmitLine(head, false);  // a function statement
     else
         PushText(head);  // a function expression for the SetVariable or SetMember that follows
+}
+
+void ActionConverter::SetTarget(const std::string& name) {
+    if (!m_Blocks.empty() && m_Blocks.back().isTellTarget) CloseBlock();
+    if (name.empty()) return;
+    EmitLine("tellTarget (" + Quoted(name) + ") {", false);
+    m_nIndent += 3;
+    OpenBlock(std::numeric_limits<long long>::max(), 0);
+    if (!m_Blocks.empty()) m_Blocks.back().isTellTarget = true;
 }
 
 void ActionConverter::NameForInVariable(const std::string& variable) {
@@ -454,16 +675,70 @@ void ActionConverter::OpenBlock(long long end, long long textPos, bool isIf) {
         return;
     }
     m_Blocks.push_back(Block{end, textPos, isIf});
+    // A jump back to the top of a loop around is that loop's continue, not a loop of its own.
+    const long long top = LoopTopBefore(end);
+    const bool outerTop = std::any_of(m_Blocks.begin(), m_Blocks.end() - 1, [&](const Block& b) { return b.loopTop == top; });
+    m_Blocks.back().loopTop = outerTop ? -1 : top;
+}
+
+long long ActionConverter::LoopTopBefore(long long end) const {
+    const auto data = m_In.Data();
+    if (end < 5 || end > static_cast<long long>(data.size())) return -1;
+    const auto at = static_cast<size_t>(end - 5);
+    if (data[at] != kActionJump || data[at + 1] != 2 || data[at + 2] != 0) return -1;
+    const long long offset = static_cast<int16_t>(data[at + 3] | data[at + 4] << 8);
+    return offset < 0 && end + offset >= 0 ? end + offset : -1;
+}
+
+const ActionConverter::Block* ActionConverter::InnermostLoop() const {
+    for (auto b = m_Blocks.rbegin(); b != m_Blocks.rend(); ++b)
+        if (b->loopTop >= 0) return &*b;
+    return nullptr;
+}
+
+bool ActionConverter::ConvertContinue(long long at, long long target) {
+    const Block* loop = InnermostLoop();
+    if (!loop || at == loop->end) return false;
+    const long long back = loop->end - 5;  // the loop's jump back
+    if (target == loop->loopTop || target == back) {
+        EmitLine("continue");
+        return true;
+    }
+    // A jump forward to the loop's step (a for loop's update): the converted loop is a while,
+    // whose continue would pass the step over, so the step's lines go first.
+    if (target < at || target > back || m_nDepth >= kMaxBodyDepth) return false;
+    ActionConverter step = *this;
+    step.ClearScript();
+    step.m_Blocks.clear();
+    step.m_RecordStarts.clear();
+    step.m_In.Seek(static_cast<size_t>(target));
+    ++step.m_nDepth;
+    while (step.m_In.Position() < static_cast<size_t>(back) && step.ConvertNextAction()) {
+    }
+    step.FlushRegisters();
+    while (!step.m_Blocks.empty()) step.CloseBlock();
+    FlushRegisters();
+    if (!step.m_strScript.empty()) m_strScript += (m_strScript.empty() ? "" : "\r\n") + step.m_strScript;
+    EmitLine("continue");
+    return true;
 }
 
 void ActionConverter::CloseBlock() {
+    if (m_Blocks.back().isSwitch) {
+        // Labels of empty clauses at the end still stand in the switch.
+        EmitLabels(std::numeric_limits<long long>::max());
+        m_nIndent -= 3;
+    }
     m_nIndent -= 3;
     EmitLine("}", false);
     m_Blocks.pop_back();
 }
 
 void ActionConverter::CloseEndedBlocks() {
-    while (!m_Blocks.empty() && static_cast<long long>(m_In.Position()) >= m_Blocks.back().end) CloseBlock();
+    // A tellTarget block has no end of its own: it closes with the block around it.
+    const auto pos = static_cast<long long>(m_In.Position());
+    const auto ended = std::find_if(m_Blocks.begin(), m_Blocks.end(), [&](const Block& b) { return pos >= b.end; });
+    for (auto n = m_Blocks.end() - ended; n > 0; --n) CloseBlock();
 }
 
 long long ActionConverter::FindBlockTextPos(long long position) const {
@@ -477,6 +752,7 @@ long long ActionConverter::FindBlockTextPos(long long position) const {
 size_t ActionConverter::ConvertActions(std::span<const uint8_t> actions) {
     m_In = SwfInput(actions, m_nVersion);
     m_Blocks.clear();
+    m_RecordStarts.clear();
     size_t count = 0;
     while (ConvertNextAction()) ++count;
     FlushRegisters();
@@ -487,7 +763,9 @@ size_t ActionConverter::ConvertActions(std::span<const uint8_t> actions) {
 
 bool ActionConverter::ConvertNextAction() {
     CloseEndedBlocks();
+    EmitLabels(static_cast<long long>(m_In.Position()));
     if (m_In.AtEnd() || m_In.Failed()) return false;
+    m_RecordStarts.push_back({m_In.Position(), m_strScript.size(), m_Blocks.size()});
     const uint8_t code = m_In.ReadU8();
     if (code == 0) return false;
     const size_t length = code >= 0x80 ? m_In.ReadU16() : 0;
@@ -536,7 +814,7 @@ void ActionConverter::Push(SwfInput& in) {
             case kPushDouble: {
                 const uint64_t high = in.ReadU32();
                 const uint64_t low = in.ReadU32();
-                text = platform::FormatFixed(std::bit_cast<double>(high << 32 | low), 8);
+                text = DoubleText(std::bit_cast<double>(high << 32 | low));
                 break;
             }
             case kPushInteger:
@@ -559,7 +837,23 @@ void ActionConverter::Push(SwfInput& in) {
 void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
     if (const char* op = BinaryOperator(code)) {
         const std::string b = Pop(), a = Pop();
-        PushText("(" + Operand(a) + op + Operand(b) + ")");
+        if (code == kActionAnd || code == kActionOr)
+            // And and Or give a boolean, where the script's && and || give the deciding operand.
+            PushText("(!!" + Operand(a) + op + "!!" + Operand(b) + ")");
+        else if (IsNumericOperator(code)) {
+            const std::string na = "Number(" + Operand(Unparen(a)) + ")", nb = "Number(" + Operand(Unparen(b)) + ")";
+            // The player takes NaN as equal to NaN, and a comparison with NaN as undefined; the
+            // untyped actions give false for both.
+            if (code == 0x0E)
+                PushText("((" + na + " - " + nb + ") == 0)");
+            else if (code == 0x0F)
+                PushText("((" + na + " < " + nb + ") == true)");
+            else
+                PushText("(" + na + op + nb + ")");
+        } else if (IsStringOperator(code))
+            PushText("(String(" + Operand(Unparen(a)) + ")" + op + "String(" + Operand(Unparen(b)) + "))");
+        else
+            PushText("(" + Operand(a) + op + Operand(b) + ")");
         SetLastCode(code);
         return;
     }
@@ -590,7 +884,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             EmitLine("stopSounds()");
             break;
         case kActionEndDrag:
-            EmitLine("StopDragMovie()");
+            EmitLine("stopDrag()");
             break;
         case kActionGetTime:
             PushText("getTimer()");
@@ -610,9 +904,12 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             EmitLine("waitForFrame(" + platform::FormatInt(frame) + ", " + platform::FormatInt(skip) + ")");
             break;
         }
-        case kActionSetTarget:
-            EmitLine("setTarget(" + ReadString(payload) + ")");
+        case kActionSetTarget: {
+            // The actions up to the next SetTarget act on the target: a tellTarget block, which
+            // the next SetTarget closes (an empty name goes back to the movie itself).
+            SetTarget(ReadString(payload));
             break;
+        }
         case 0x8C:  // GotoLabel: a Play after it makes it a gotoAndPlay, as after GotoFrame
             EmitLine("gotoAndStop(" + Quoted(ReadString(payload)) + ")");
             break;
@@ -635,8 +932,13 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             Push(payload);
             break;
         case kActionStringAdd: {
+            // Two strings make one; any other operands are joined as strings.
             const std::string b = Pop(), a = Pop();
-            PushText(a + b);
+            const auto literal = [](const std::string& t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; };
+            if (literal(a) && literal(b))
+                PushText(a.substr(0, a.size() - 1) + b.substr(1));
+            else
+                PushText("(\"\" + " + Operand(a) + " + " + Operand(b) + ")");
             break;
         }
         case kActionNot: {
@@ -644,9 +946,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             PushText(b.empty() ? "!" : "!(" + Unparen(b) + ")");
             break;
         }
-        case 0x18:
-            PushText("Int(" + Pop() + ")");
-            break;  // ToInteger
+        case 0x18:  // ToInteger: the script has no int(); a bit operation truncates the same way
+            PushText("(" + Operand(Pop()) + " | 0)");
+            break;
         case kActionTypeOf:
             PushText("typeof " + Pop());
             break;
@@ -667,7 +969,12 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 PushText("eval(" + Unparen(b) + ")");
             break;
         }
-        case kActionDelete:
+        case kActionDelete: {
+            // The member's name above its object.
+            std::string name = Pop();
+            PushText("delete " + MemberAccess(Pop(), std::move(name)));
+            break;
+        }
         case kActionDelete2:
             PushText("delete " + Unquote(Pop()));
             break;
@@ -733,11 +1040,14 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             PushText("new " + name + args);
             break;
         }
-        case kActionInitArray:
-            PushText("new Array" + PopArguments(Pop()));
+        case kActionInitArray: {
+            // A literal: new Array(3) would make three empty elements, not the one element 3.
+            const std::string list = PopArguments(Pop());
+            PushText("[" + list.substr(1, list.size() - 2) + "]");
             break;
+        }
         case kActionInitObject:
-            PushText("new Object" + PopArguments(Pop()));
+            PushText(ObjectLiteral(Pop()));
             break;
         case kActionPop: {
             const std::string b = Pop();
@@ -775,25 +1085,36 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             }
             break;
         }
-        case 0x20:
-            EmitLine("SetTargetExpression(" + Unparen(Pop()) + ")");
-            break;    // SetTarget2
+        case 0x20: {  // SetTarget2
+            // A named target acts as SetTarget's; the script has no target taken from a value.
+            const std::string target = Pop();
+            if (!target.empty() && target.front() == '"' && target.back() == '"' && target.size() >= 2)
+                SetTarget(Unquote(target));
+            else
+                EmitLine("SetTargetExpression(" + Unparen(target) + ")");
+            break;
+        }
         case 0x24: {  // CloneSprite
             const std::string depth = Pop(), target = Pop(), source = Pop();
-            EmitLine("Duplicate(" + source + ", " + target + ", " + depth + ")");
+            EmitLine("duplicateMovieClip(" + Operand(Unparen(source)) + ", " + Operand(Unparen(target)) + ", " +
+                     Operand(Unparen(depth)) + ")");
             break;
         }
         case 0x25:
-            EmitLine("RemoveClip(" + Pop() + ")");
+            EmitLine(ClipText(Pop()) + ".removeMovieClip()");
             break;  // RemoveSprite
         case 0x26:
             EmitLine("trace(" + Unparen(Pop()) + ")");
             break;  // Trace
         case kActionStartDrag: {
+            // The bounds, when constrained, are the last four arguments, left first.
             const std::string target = Pop(), lock = Pop(), constrain = Pop();
-            std::string text = "startDragMovie(" + target + ", " + lock + ", " + constrain;
-            if (platform::LeadingInt(constrain) > 0)
-                for (int i = 0; i < 4; ++i) text += ", " + Pop();
+            std::string text = "startDrag(" + Operand(Unparen(target)) + ", " + Operand(Unparen(lock));
+            if (platform::LeadingInt(constrain) > 0) {
+                std::string bounds[4];
+                for (int i = 3; i >= 0; --i) bounds[i] = Operand(Unparen(Pop()));
+                for (const std::string& b : bounds) text += ", " + b;
+            }
             EmitLine(text + ")");
             break;
         }
@@ -834,9 +1155,11 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             EmitLine(text + ")");
             break;
         }
-        case 0x45:  // TargetPath
-            Pop();
+        case 0x45: {  // TargetPath: a clip's dotted path, which its text is; anything else has none
+            const std::string value = Operand(Unparen(Pop()));
+            PushText("(typeof (" + value + ") == \"movieclip\" ? String(" + value + ") : undefined)");
             break;
+        }
         case kActionEnumerate:
         case kActionEnumerate2: {
             // The names come back one by one through a loop that a for-in head stands for.
@@ -848,11 +1171,13 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         }
         case kActionIf: {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
+            if (offset < 0 && ConvertDoWhile(offset)) break;
             std::string condition = Pop();
             // An if statement compiles to Not and a branch over its body.
             if (!condition.empty() && condition.front() == '!') condition.erase(0, 1);
             condition = Operand(Unparen(std::move(condition)));
             FlushRegisters();
+            if (ConvertConditional(condition, offset)) break;
             const long long textPos = static_cast<long long>(m_strScript.size()) +
                                       std::clamp(m_nIndent, 0, kMaxIndent) + (m_strScript.empty() ? 0 : 2);
             if (condition == kEnumerated + " == null" && offset > 0) {
@@ -879,7 +1204,24 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
             const long long at = static_cast<long long>(m_In.Position());
             // Only the last record of the innermost block shapes the text.
-            if (m_Blocks.empty() || offset == 0 || at != m_Blocks.back().end) break;
+            if (m_Blocks.empty() || offset == 0) break;
+            // A jump to the end of the innermost loop or switch leaves it.
+            const auto breakable = std::find_if(m_Blocks.rbegin(), m_Blocks.rend(),
+                                                [](const Block& b) { return b.isSwitch || b.loopTop >= 0; });
+            if (offset > 0 && breakable != m_Blocks.rend() && at + offset == breakable->end) {
+                EmitLine("break");
+                break;
+            }
+            const Block& inner = m_Blocks.back();
+            // The jump that ends an if over its else: the else follows when its end nests in the
+            // block around the if. An if whose part is only this jump is a continue.
+            const long long outer = m_Blocks.size() >= 2 ? m_Blocks[m_Blocks.size() - 2].end : 0;
+            const bool endsIf = at == inner.end && inner.isIf && inner.loopTop < 0;
+            const bool onlyJump = endsIf && static_cast<long long>(m_nLastLinePos) == inner.textPos &&
+                                  m_strScript.size() == m_nLastLinePos + m_strLastLine.size();
+            const bool elseNests = endsIf && offset > 0 && (outer == 0 || at + offset <= outer);
+            if (at + offset != outer && (onlyJump || !elseNests) && ConvertContinue(at, at + offset)) break;
+            if (at != inner.end) break;
             if (offset > 0) {
                 // An else follows an if only (a second else would not compile).
                 if (!m_Blocks.back().isIf) break;
@@ -894,7 +1236,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 }
             } else {
                 // A branch back to an if makes it a loop.
-                const long long pos = FindBlockTextPos(at);
+                const long long pos = inner.loopTop == at + offset ? inner.textPos : FindBlockTextPos(at);
                 if (pos >= 0 && pos + 1 < static_cast<long long>(m_strScript.size())) {
                     const size_t p = static_cast<size_t>(pos);
                     const char i = m_strScript[p], f = m_strScript[p + 1];
@@ -922,6 +1264,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             break;
         }
         case kActionPushDuplicate:
+            if (ConvertSwitch()) return;
             if (!ConvertLogical()) PushText(m_Stack.empty() ? std::string() : m_Stack.back());
             break;
         case kActionStackSwap: {
@@ -1066,6 +1409,59 @@ bool IsCommentLine(const std::string& line) {
     return at == std::string::npos || line.compare(at, 2, "//") == 0;
 }
 
+// The braces a line opens minus those it closes, strings and comments left out.
+int BraceBalance(const std::string& line) {
+    int balance = 0;
+    char quote = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+            break;
+        } else if (c == '{') {
+            ++balance;
+        } else if (c == '}') {
+            --balance;
+        }
+    }
+    return balance;
+}
+
+// A line that goes on with the statement of the lines above it: a closing brace, an else.
+bool ContinuesStatement(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos && line[at] == '}';
+}
+
+// The last line of the statement that starts at line `first`: where the braces it opens are
+// closed again (the line itself when it opens none); the last line when they never are.
+size_t StatementEnd(const std::vector<std::string>& lines, size_t first) {
+    int depth = 0;
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (IsCommentLine(lines[i])) continue;
+        depth += BraceBalance(lines[i]);
+        if (depth <= 0) return i;
+    }
+    return lines.size() - 1;
+}
+
+// The first and last line of the smallest statement that holds line `line`: the nearest
+// statement start at or above it whose braces close at or below it.
+std::pair<size_t, size_t> EnclosingStatement(const std::vector<std::string>& lines, size_t line) {
+    for (size_t s = line + 1; s-- > 0;) {
+        if (IsCommentLine(lines[s]) || ContinuesStatement(lines[s])) continue;
+        const size_t end = StatementEnd(lines, s);
+        if (end >= line) return {s, end};
+    }
+    return {line, line};
+}
+
 }  // namespace
 
 std::string CompilableScript(std::string text, ConvertedScriptKind kind, int version,
@@ -1080,26 +1476,38 @@ std::string CompilableScript(std::string text, ConvertedScriptKind kind, int ver
         if (to == std::string::npos) break;
         from = to + 2;
     }
-    const auto comment = [&](std::string& line) {
-        const size_t at = line.find_first_not_of(' ');
-        losses.push_back("Missing script line: " + line.substr(at));
-        line.insert(at, "// ");
+    // The lines of a statement become comments together; the loss names its first line, once.
+    const auto comment = [&](size_t first, size_t last) {
+        bool reported = false;
+        for (size_t i = first; i <= last; ++i) {
+            std::string& line = lines[i];
+            if (IsCommentLine(line)) continue;
+            const size_t at = line.find_first_not_of(' ');
+            if (!reported) losses.push_back("Missing script line: " + line.substr(at));
+            reported = true;
+            line.insert(at, "// ");
+        }
     };
-    // Each round makes one more line a comment, so the rounds end; past a number of them the
+    // Each round makes one more statement comments, so the rounds end; past a number of them the
     // text is taken as not convertible and all of it goes at once, which keeps the work bounded.
     for (int round = 0; errorLine != 0; ++round) {
         const auto i = static_cast<size_t>(errorLine - 1);
         if (i < lines.size() && !IsCommentLine(lines[i]) && round < kMaxCommentRounds) {
-            comment(lines[i]);
+            const auto [first, last] = EnclosingStatement(lines, i);
+            comment(first, last);
         } else {
-            // An error the compiler places on no line of code: all of it goes.
-            for (std::string& line : lines)
-                if (!IsCommentLine(line)) comment(line);
+            // An error the compiler places on no line of code: every statement goes.
+            for (size_t k = 0; k < lines.size(); ++k)
+                if (!IsCommentLine(lines[k])) {
+                    const size_t last = ContinuesStatement(lines[k]) ? k : StatementEnd(lines, k);
+                    comment(k, last);
+                    k = last;
+                }
         }
         text.clear();
         for (size_t k = 0; k < lines.size(); ++k) text += (k ? "\r\n" : "") + lines[k];
+        if (std::all_of(lines.begin(), lines.end(), IsCommentLine)) break;
         errorLine = FirstErrorLine(text, kind, version);
-        if (errorLine != 0 && std::all_of(lines.begin(), lines.end(), IsCommentLine)) break;
     }
     return text;
 }

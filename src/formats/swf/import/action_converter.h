@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/swf/import/swf_input.h"
@@ -69,6 +70,13 @@ private:
         long long textPos;  // offset of an if block's "if" in the script text; 0 for else and with
         bool isIf;
         bool isForIn = false;
+        bool isTellTarget = false;  // closed by the next SetTarget
+        // Where the loop's jump back goes, when the block's last record is one; else -1.
+        long long loopTop = -1;
+        // A switch: its case and default labels, by the position of the record they stand
+        // before, in the order written.
+        bool isSwitch = false;
+        std::vector<std::pair<long long, std::string>> labels;
     };
     // A register outside DefineFunction2 bodies: the text stored in it, and
     // whether that text is an assignment still to be written as a statement.
@@ -94,12 +102,26 @@ private:
     // At a PushDuplicate: a && b or a || b compiled with a value, converted as one
     // expression; false when the records that follow are not one.
     bool ConvertLogical();
+    // At a PushDuplicate: the case tests of a switch statement, its entries and its clauses'
+    // labels; false (nothing changed) when the records that follow are not one.
+    bool ConvertSwitch();
+    // The labels of the innermost switch that stand at or before `position`.
+    void EmitLabels(long long position);
+    // At an If: c ? a : b converted as one expression; false (nothing changed) when the records
+    // that follow are not one.
+    bool ConvertConditional(const std::string& condition, long long offset);
+    // The actions up to the next SetTarget act on the clip named: a tellTarget block, closed by
+    // the next one (an empty name goes back to the movie itself).
+    void SetTarget(const std::string& name);
     // The for-in loop being converted gets its variable.
     void NameForInVariable(const std::string& variable);
     void SetLastCode(int code) {
         m_nPrevCode = m_nLastCode;
         m_nLastCode = code;
     }
+    // At an If that branches back: the records from its target are a do-while loop's body, which
+    // the text gets round it; false (nothing changed) when the target is no record of this block.
+    bool ConvertDoWhile(long long offset);
     void DefineFunction(SwfInput& payload, bool withRegisters);
     void Lost(uint8_t code);
 
@@ -119,9 +141,20 @@ private:
     void PushText(std::string text) { m_Stack.push_back(std::move(text)); }
     std::string PopArguments(const std::string& countText);
     std::string MemberAccess(std::string object, std::string name) const;
+    // The clip a target value names, as an object of a method call.
+    static std::string ClipText(const std::string& target);
+    // An InitObject's pairs as an object literal, in the order they were written.
+    std::string ObjectLiteral(const std::string& countText);
     std::string ReadString(SwfInput& in) const;
 
     void OpenBlock(long long end, long long textPos, bool isIf = false);
+    // The target of the jump back that ends at `end`, or -1 when the record there is none.
+    long long LoopTopBefore(long long end) const;
+    // The innermost open loop, or nullptr.
+    const Block* InnermostLoop() const;
+    // A jump from inside the innermost loop to its top or to its step: a continue, the step's
+    // lines written before it when the loop is written as a while. False when it is none.
+    bool ConvertContinue(long long at, long long target);
     void CloseBlock();
     void CloseEndedBlocks();
     long long FindBlockTextPos(long long position) const;
@@ -137,6 +170,13 @@ private:
     std::vector<std::string> m_Stack;
     std::vector<std::string> m_Pool;
     std::vector<Block> m_Blocks;
+    // Where each record of the list being converted started, in the data and in the text.
+    struct RecordStart {
+        size_t position;
+        size_t textSize;
+        size_t blocks;  // blocks open there
+    };
+    std::vector<RecordStart> m_RecordStarts;
     std::array<Register, 256> m_Registers;
     int m_nPendingRegisters = 0;
     int m_nStoredRegister = -1;  // the register the last StoreRegister wrote, while the value is on the stack

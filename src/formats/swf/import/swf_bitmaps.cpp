@@ -1,5 +1,7 @@
 #include "formats/swf/import/swf_bitmaps.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <new>
 
@@ -47,7 +49,40 @@ bool ReadImageHeader(jpeg_decompress_struct& c) {
 
 uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
 
-uint32_t Expand5(uint32_t c) { return c << 3 | c >> 2; }
+// The 256 colours a 15-bit or 32-bit picture is reduced to, in the order they
+// first appear; a colour keeps the alpha of its first pixel. Once the table is
+// full, a colour not in it takes the nearest entry.
+class ReducedColours {
+public:
+    ReducedColours() { m_Slot.fill(-1); }
+    // The entry for a colour whose components are multiples of 16.
+    uint32_t Index(uint32_t argb) {
+        const size_t key = (argb >> 12 & 0xF00) | (argb >> 8 & 0xF0) | (argb >> 4 & 0xF);
+        if (m_Slot[key] < 0) m_Slot[key] = Add(argb);
+        return m_Table[static_cast<size_t>(m_Slot[key])];
+    }
+
+private:
+    int Add(uint32_t argb) {
+        if (m_Table.size() < 256) {
+            m_Table.push_back(argb);
+            return static_cast<int>(m_Table.size()) - 1;
+        }
+        auto distance = [argb](uint32_t e) {
+            const int dr = static_cast<int>(e >> 16 & 0xFF) - static_cast<int>(argb >> 16 & 0xFF);
+            const int dg = static_cast<int>(e >> 8 & 0xFF) - static_cast<int>(argb >> 8 & 0xFF);
+            const int db = static_cast<int>(e & 0xFF) - static_cast<int>(argb & 0xFF);
+            return dr * dr + dg * dg + db * db;
+        };
+        size_t best = 0;
+        for (size_t i = 1; i < m_Table.size(); ++i)
+            if (distance(m_Table[i]) < distance(m_Table[best])) best = i;
+        return static_cast<int>(best);
+    }
+
+    std::array<int, 4096> m_Slot{};
+    std::vector<uint32_t> m_Table;
+};
 
 }  // namespace
 
@@ -80,6 +115,8 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
         return Fail(error, kJpegDataErrorMessage);
     }
     c.out_color_space = JCS_RGB;
+    // The picture is reduced to at most 256 colours by the library's own quantizer.
+    c.quantize_colors = TRUE;
     jpeg_start_decompress(&c);
     try {
         out.pixels.assign(static_cast<size_t>(c.output_width) * c.output_height, 0xFF000000u);
@@ -93,11 +130,22 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
     // The row lives in the library's pool and goes with the decompressor.
     JSAMPARRAY row = (*c.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&c), JPOOL_IMAGE,
                                             c.output_width * static_cast<JDIMENSION>(c.output_components), 1);
+    // Each pixel is an index into the quantizer's colour map (one row per component). The table
+    // lives in the library's pool too: a damaged stream leaves through the jump above, past any
+    // destructor of ours.
+    const size_t colourCount = static_cast<size_t>(std::max(c.actual_number_of_colors, 0));
+    auto* colours = static_cast<uint32_t*>((*c.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&c), JPOOL_IMAGE,
+                                                                  std::max<size_t>(colourCount, 1) * sizeof(uint32_t)));
+    for (size_t i = 0; i < colourCount; ++i) {
+        const auto component = [&](int n) { return c.colormap[c.out_color_components > n ? n : 0][i]; };
+        colours[i] = Argb(0xFF, component(0), component(1), component(2));
+    }
     while (c.output_scanline < c.output_height) {
         uint32_t* dst = out.pixels.data() + static_cast<size_t>(c.output_scanline) * c.output_width;
         if (jpeg_read_scanlines(&c, row, 1) != 1) break;
         const JSAMPLE* s = row[0];
-        for (JDIMENSION x = 0; x < c.output_width; ++x, s += 3) dst[x] = Argb(0xFF, s[0], s[1], s[2]);
+        for (JDIMENSION x = 0; x < c.output_width; ++x)
+            if (s[x] < colourCount) dst[x] = colours[s[x]];
     }
     jpeg_finish_decompress(&c);
     jpeg_destroy_decompress(&c);
@@ -161,6 +209,7 @@ bool DecodeSwfLossless(const DefineBitsLosslessTag& tag, SwfPicture& out, std::s
         const uint8_t* e = raw.data() + i * (alpha ? 4 : 3);
         table[i] = Argb(alpha ? e[3] : 0xFF, e[0], e[1], e[2]);
     }
+    ReducedColours reduced;
     out.width = tag.width;
     out.height = tag.height;
     out.pixels.resize(w * h);
@@ -173,13 +222,16 @@ bool DecodeSwfLossless(const DefineBitsLosslessTag& tag, SwfPicture& out, std::s
                     dst[x] = table[row[x]];
                     break;
                 case kLossless15Bit: {
-                    const uint32_t v = static_cast<uint32_t>(row[2 * x]) << 8 | row[2 * x + 1];
-                    dst[x] = Argb(0xFF, Expand5(v >> 10 & 0x1F), Expand5(v >> 5 & 0x1F), Expand5(v & 0x1F));
+                    // Four bits of each five-bit component are kept.
+                    const uint32_t b0 = row[2 * x], b1 = row[2 * x + 1];
+                    dst[x] =
+                        reduced.Index(Argb(0xFF, (b0 & 0x78) * 2, (b0 & 3) * 64 + (b1 & 0xC0) / 4, (b1 & 0x1E) * 8));
                     break;
                 }
                 default: {
+                    // Three bits of each component are kept.
                     const uint8_t* p = row + 4 * x;
-                    dst[x] = Argb(alpha ? p[0] : 0xFF, p[1], p[2], p[3]);
+                    dst[x] = reduced.Index(Argb(alpha ? p[0] : 0xFF, p[1] & 0xE0u, p[2] & 0xE0u, p[3] & 0xE0u));
                     break;
                 }
             }

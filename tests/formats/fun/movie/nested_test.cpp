@@ -162,13 +162,13 @@ TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
 TEST(NestedMovies, InsertsIntoANestedMovieMoveToItsOrigin) {
     CFunMovie main, nested;
     nested.m_bMainMovie = 0;
-    double dx = 1, dy = 2;
-    GetInsertOffset(main, dx, dy);
-    EXPECT_EQ(dx, 1);
-    EXPECT_EQ(dy, 2);
-    GetInsertOffset(nested, dx, dy);
-    EXPECT_EQ(dx, -304.5);
-    EXPECT_EQ(dy, -203.0);
+    float dx = 1, dy = 2;
+    main.GetLibraryOffset(dx, dy);
+    EXPECT_EQ(dx, 0.0f);
+    EXPECT_EQ(dy, 0.0f);
+    nested.GetLibraryOffset(dx, dy);
+    EXPECT_EQ(dx, -304.5f);
+    EXPECT_EQ(dy, -203.0f);
 }
 
 TEST(NestedMovies, SaveNumbersOfTheLibrary) {

@@ -6,8 +6,13 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "formats/swf/import/swf_bitmaps.h"
 
@@ -18,8 +23,11 @@ using Bytes = std::vector<uint8_t>;
 
 enum class JpegForm { Whole, TablesOnly, ImageOnly };
 
-// A w x h picture of one colour encoded with libjpeg, whole or as one of the two abbreviated streams.
-Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form) {
+using Rgb = std::array<uint8_t, 3>;
+
+// A w x h picture, colourAt(x, y) per pixel, encoded with libjpeg, whole or as one of the two
+// abbreviated streams.
+Bytes Jpeg(int w, int h, const std::function<Rgb(int, int)>& colourAt, JpegForm form, int quality = 95) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -32,7 +40,7 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form) {
     c.input_components = 3;
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_set_quality(&c, quality, TRUE);
     if (form == JpegForm::TablesOnly) {
         jpeg_write_tables(&c);
     } else {
@@ -40,12 +48,11 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form) {
         if (form == JpegForm::ImageOnly) jpeg_suppress_tables(&c, TRUE);
         jpeg_start_compress(&c, form == JpegForm::Whole ? TRUE : FALSE);
         std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-        for (int x = 0; x < w; ++x) {
-            row[3 * x] = r;
-            row[3 * x + 1] = g;
-            row[3 * x + 2] = b;
-        }
         while (c.next_scanline < c.image_height) {
+            for (int x = 0; x < w; ++x) {
+                const Rgb rgb = colourAt(x, static_cast<int>(c.next_scanline));
+                std::copy(rgb.begin(), rgb.end(), row.begin() + 3 * x);
+            }
             JSAMPROW rows[1] = {row.data()};
             jpeg_write_scanlines(&c, rows, 1);
         }
@@ -55,6 +62,16 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form) {
     Bytes bytes(out, out + size);
     std::free(out);
     return bytes;
+}
+
+// A w x h picture of one colour.
+Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form) {
+    return Jpeg(
+        w, h,
+        [&](int, int) {
+            return Rgb{r, g, b};
+        },
+        form);
 }
 
 Bytes Deflate(const Bytes& raw) {
@@ -129,6 +146,32 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms) {
     }
 }
 
+// A picture of many colours comes out in at most 256, each pixel still close to its own.
+TEST(SwfBitmaps, JpegPicturesAreReducedToTwoHundredFiftySixColours) {
+    constexpr int w = 64, h = 64;
+    auto colourAt = [](int x, int y) { return Rgb{uint8_t(x * 4), uint8_t(y * 4), uint8_t(128)}; };
+    const Bytes jpeg = Jpeg(w, h, colourAt, JpegForm::Whole, 100);
+
+    SwfPicture p;
+    std::string error;
+    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg2, jpeg), {}, p, error)) << error;
+    ASSERT_EQ(p.pixels.size(), size_t{w * h});
+    const std::set<uint32_t> colours(p.pixels.begin(), p.pixels.end());
+    EXPECT_LE(colours.size(), 256u);
+    EXPECT_GT(colours.size(), 64u);
+    double error2 = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t got = p.pixels[static_cast<size_t>(y) * w + x];
+            const auto want = colourAt(x, y);
+            for (int k = 0; k < 3; ++k) {
+                const double d = static_cast<double>((got >> (16 - 8 * k)) & 0xFF) - want[static_cast<size_t>(k)];
+                error2 += d * d;
+            }
+        }
+    EXPECT_LT(std::sqrt(error2 / (w * h * 3)), 12.0) << "each pixel near its colour";
+}
+
 TEST(SwfBitmaps, JpegAlpha) {
     const Bytes whole = Jpeg(4, 2, 255, 255, 255, JpegForm::Whole);
     const Bytes alpha{0, 16, 32, 48, 64, 80, 96, 255};
@@ -174,22 +217,68 @@ TEST(SwfBitmaps, LosslessFormats) {
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000, 0x800000FF, 0x800000FF, 0xFFFF0000, 0x800000FF, 0x800000FF,
                                                0x800000FF, 0x800000FF, 0x800000FF, 0xFFFF0000}));
 
-    // 15 bits, 3 wide: rows of 8 bytes; 0x7C00 is red, 0x03E0 green, 0x001F blue.
+    // 15 bits, 3 wide: rows of 8 bytes; 0x7C00 is red, 0x03E0 green, 0x001F blue. Each five-bit
+    // component c keeps (c / 2) x 16.
     const Bytes rgb15 = Deflate({0x7C, 0x00, 0x03, 0xE0, 0x00, 0x1F, 0, 0});
     ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 4, 3, 1, 0, rgb15), p, error)) << error;
-    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFF00000, 0xFF00F000, 0xFF0000F0}));
 
-    // 32 bits: alpha (reserved in Lossless), red, green, blue.
+    // 32 bits: alpha (reserved in Lossless), red, green, blue; three bits of each component are
+    // kept: red 0x37, green 0xFF, blue 0x00 become 0x20, 0xE0, 0x00.
     const Bytes argb = Deflate({0x40, 0x37, 0xFF, 0x00, 0x00, 1, 2, 3});
     ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless2, 5, 2, 1, 0, argb), p, error)) << error;
-    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0x4037FF00, 0x00010203}));
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0x4020E000, 0x00000000}));
     ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 5, 2, 1, 0, argb), p, error)) << error;
-    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFF37FF00, 0xFF010203}));
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFF20E000, 0xFF000000}));
+    // Two pixels that differ only in the low five bits of a component share one entry, with the
+    // alpha of the first.
+    const Bytes near = Deflate({0x80, 0x37, 0xFF, 0x00, 0x10, 0x3F, 0xE1, 0x1F});
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless2, 5, 2, 1, 0, near), p, error)) << error;
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0x8020E000, 0x8020E000}));
 
     // The pad after the last row may be missing.
     ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 4, 1, 1, 0, Deflate({0x7C, 0x00})), p, error))
         << error;
-    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000}));
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFF00000}));
+}
+
+// A 32-bit picture of all 512 reduced colours: the table keeps the first 256 in the order they
+// appear, and each later colour takes the nearest of them instead of an index of nothing.
+TEST(SwfBitmaps, LosslessColoursPastTheTableTakeTheNearestEntry) {
+    Bytes raw;
+    std::vector<uint32_t> colours;
+    for (uint32_t r = 0; r < 8; ++r)
+        for (uint32_t g = 0; g < 8; ++g)
+            for (uint32_t b = 0; b < 8; ++b) {
+                raw.insert(raw.end(), {0xFF, static_cast<uint8_t>(r << 5), static_cast<uint8_t>(g << 5),
+                                       static_cast<uint8_t>(b << 5)});
+                colours.push_back(0xFF000000u | r << 21 | g << 13 | b << 5);
+            }
+    SwfPicture p;
+    std::string error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 5, 512, 1, 0, Deflate(raw)), p, error)) << error;
+    ASSERT_EQ(p.pixels.size(), 512u);
+    const std::vector<uint32_t> table(colours.begin(), colours.begin() + 256);
+    auto distance = [](uint32_t a, uint32_t b) {
+        int d = 0;
+        for (int shift : {16, 8, 0}) {
+            const int c = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
+            d += c * c;
+        }
+        return d;
+    };
+    for (size_t i = 0; i < 512; ++i) {
+        if (i < 256) {
+            EXPECT_EQ(p.pixels[i], colours[i]) << i;
+            continue;
+        }
+        ASSERT_NE(std::find(table.begin(), table.end(), p.pixels[i]), table.end()) << i;
+        int best = distance(table[0], colours[i]);
+        for (uint32_t e : table) best = std::min(best, distance(e, colours[i]));
+        EXPECT_EQ(distance(p.pixels[i], colours[i]), best) << i;
+    }
+    // Red 0xE0 with green and blue 0x20 is past the table (red above 0x60): it takes red 0x60.
+    EXPECT_EQ(p.pixels[7 * 64 + 1 * 8 + 1], 0xFF602020u);
 }
 
 TEST(SwfBitmaps, LosslessDataThatDoesNotFit) {

@@ -29,20 +29,14 @@ const std::set<std::pair<std::string, int>> kApproximate = {
     {"switch (x) { case 1: a; break; default: b; }", 6},
     {"try { a; } catch (e) { b; }", 7},
     {"try { a; } finally { b; }", 7},
-    // Operators and literals written another way (~, void, comma, array and object literals).
+    // Operators written another way (~, void, comma).
     {"r = ~x;", 6},
     {"r = void x;", 6},
     {"r = (a, b);", 6},
-    {"r = [];", 6},
-    {"r = [1, 2];", 6},
-    {"r = {};", 6},
-    {"r = {a: 1};", 6},
     // Loops it rebuilds as if or while only, and breaks inside them.
-    {"do {} while (a);", 6},
     {"for (;;) {}", 6},
     {"while (a) { break; }", 6},
     // Built-ins that come back as the actions they compile to.
-    {"tellTarget ('mc') { play(); }", 6},
     {"getURL('u', '_blank', m());", 6},
     {"setProperty(mc, _height, 5);", 6},
     {"v = getProperty(mc, _y);", 6},
@@ -65,6 +59,35 @@ TEST(ConverterRoundTrip, CompilerTableConvertsToScriptsThatCompileAgain) {
         }
     }
     EXPECT_GE(exact, 40u);
+}
+
+// Constructs the converter rebuilds from several records come back as themselves: the same
+// actions, at both versions whose compilers differ.
+TEST(ConverterRoundTrip, RebuiltConstructsCompileToTheirOwnActions) {
+    const char* const scripts[] = {
+        "r = a ? b : c;",
+        "trace(a < 1 ? 'yes' : f(2));",
+        "r = [3];",
+        "r = {b: 1, a: 'x'};",
+        "f(function (v) { return v; });",
+        "tellTarget ('mc') { play(); stop(); }",
+        "if (x) { tellTarget ('mc') { play(); } }",
+        "fscommand('quit');",
+        "i = 0; do { i++; } while (i < 4);",
+        "do { if (a) { b(); } } while (c);",
+    };
+    for (int version : {6, 8}) {
+        for (const char* script : scripts) {
+            SCOPED_TRACE(std::string(script) + " (SWF " + std::to_string(version) + ")");
+            const std::vector<uint8_t> bytes = CompileDirect(script, version);
+            ASSERT_NE(bytes, (std::vector<uint8_t>{0xEE, 0xEE}));
+            ActionConverter converter(version);
+            std::vector<uint8_t> actions = bytes;
+            actions.push_back(0);
+            converter.ConvertActions(actions);
+            EXPECT_EQ(CompileDirect(converter.Script(), version), bytes) << converter.Script();
+        }
+    }
 }
 
 }  // namespace

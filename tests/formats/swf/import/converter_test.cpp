@@ -17,15 +17,7 @@ using script::test::PushInt;
 using script::test::PushStr;
 
 // One action record: the code, and for codes from 0x80 the length and payload.
-Bytes A(uint8_t code, const Bytes& payload = {}) {
-    Bytes b{code};
-    if (code >= 0x80) {
-        b.push_back(static_cast<uint8_t>(payload.size()));
-        b.push_back(static_cast<uint8_t>(payload.size() >> 8));
-        b.insert(b.end(), payload.begin(), payload.end());
-    }
-    return b;
-}
+Bytes A(uint8_t code, const Bytes& payload = {}) { return script::test::ActionRecord(code, payload); }
 
 Bytes S16(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
 
@@ -70,7 +62,7 @@ TEST(ActionConverter, ActionListsConvertToTheirText) {
          Cat({A(0x96, {0x00, 's', 0x00, 0x07, 7, 0, 0, 0, 0x05, 0x00}), kPop, kPop, kPop, kEnd}),
          "false;\r\n7;\r\n\"s\";"},
         {"double as member name", Cat({PushStr("o"), kGetVar, PushDouble(0.25), {0x4E}, kPop, kEnd}), "o[0];"},
-        {"double", Cat({PushStr("r"), PushDouble(1.5), kSetVar, kEnd}), "r = 1.50000000;"},
+        {"double", Cat({PushStr("r"), PushDouble(1.5), kSetVar, kEnd}), "r = 1.5;"},
         {"return without a value", Cat({{0x3E}, kEnd}), "return;"},
         {"return a value", Cat({PushStr("x"), {0x3E}, kEnd}), "return \"x\";"},
         {"function statement", Cat({A(0x9B, {'f', 0, 2, 0, 'a', 0, 'b', 0, 1, 0}), kStop, kEnd}),
@@ -138,7 +130,7 @@ TEST(ActionConverter, EveryPushTypeComesBackAsItsValue) {
         {"true", A(0x96, {0x05, 1}), "r = true;", Value::Bool, "true"},
         {"false", A(0x96, {0x05, 0}), "r = false;", Value::Bool, "false"},
         {"integer", A(0x96, {0x07, 0xFD, 0xFF, 0xFF, 0xFF}), "r = -3;", Value::Number, "-3"},
-        {"double", PushDouble(1.5), "r = 1.50000000;", Value::Number, "1.5"},
+        {"double", PushDouble(1.5), "r = 1.5;", Value::Number, "1.5"},
         {"float", A(0x96, {0x01, 0, 0, 0x80, 0x3F}), "r = 1;", Value::Number, "1"},
         {"constant", Cat({A(0x88, {1, 0, 'q', '"', 0}), A(0x96, {0x08, 0})}), R"(r = "q\"";)", Value::String, "q\""},
         {"wide constant", Cat({A(0x88, {1, 0, 'q', 0}), A(0x96, {0x09, 0, 0})}), R"(r = "q";)", Value::String, "q"},
@@ -228,8 +220,9 @@ TEST(ActionConverter, StackAndFunctionActionsConvertToScriptsThatCompile) {
 }
 
 // An action the converter does not render is a loss the import reports; text the compiler
-// refuses loses its refused lines as comments and keeps the rest.
-TEST(ActionConverter, LossesAreReportedAndRefusedLinesBecomeComments) {
+// refuses loses the smallest statements that hold its refused lines, as comments, and keeps the
+// rest whole.
+TEST(ActionConverter, LossesAreReportedAndRefusedStatementsBecomeComments) {
     ActionConverter converter(7);
     converter.ConvertActions(Cat({PushStr("e"), {0x2B}, {0x2B}, A(0x8F, {0, 0, 0, 0, 0, 0, 0, 0}), kStop, kEnd}));
     EXPECT_EQ(converter.TakeLosses(), (std::vector<std::string>{"Missing script action 0x2B", "Missing script action 0x8F"}));
@@ -246,8 +239,14 @@ TEST(ActionConverter, LossesAreReportedAndRefusedLinesBecomeComments) {
         {"compiles as it is", "a = 1;", ConvertedScriptKind::Frame, "a = 1;", {}},
         {"a refused line", "a = 1;\r\nb = ;\r\nc = 3;", ConvertedScriptKind::Frame, "a = 1;\r\n// b = ;\r\nc = 3;",
          {"Missing script line: b = ;"}},
-        {"a refused block head", "if (a b) {\r\n   c = 1;\r\n}\r\nd = 2;", ConvertedScriptKind::Frame,
-         "// if (a b) {\r\n   c = 1;\r\n// }\r\nd = 2;", {"Missing script line: if (a b) {", "Missing script line: }"}},
+        {"a refused block head takes its block", "if (a b) {\r\n   c = 1;\r\n} else {\r\n   e = 1;\r\n}\r\nd = 2;",
+         ConvertedScriptKind::Frame, "// if (a b) {\r\n   // c = 1;\r\n// } else {\r\n   // e = 1;\r\n// }\r\nd = 2;",
+         {"Missing script line: if (a b) {"}},
+        {"a refused line in a block", "if (a) {\r\n   b = ;\r\n   c = 1;\r\n}", ConvertedScriptKind::Frame,
+         "if (a) {\r\n   // b = ;\r\n   c = 1;\r\n}", {"Missing script line: b = ;"}},
+        {"a refused function literal goes whole", "f = function (a b) {\r\n   c = \"{\";\r\n};\r\nd = 2;",
+         ConvertedScriptKind::Frame, "// f = function (a b) {\r\n   // c = \"{\";\r\n// };\r\nd = 2;",
+         {"Missing script line: f = function (a b) {"}},
         {"clip events", "onClipEvent (load) {\r\n   x = ;\r\n}", ConvertedScriptKind::ClipEvents,
          "onClipEvent (load) {\r\n   // x = ;\r\n}", {"Missing script line: x = ;"}},
         {"button handlers", "on (release) {\r\n   )\r\n}", ConvertedScriptKind::Button,
@@ -267,6 +266,43 @@ TEST(ActionConverter, LossesAreReportedAndRefusedLinesBecomeComments) {
     EXPECT_EQ(script::test::FirstError(kept, 7), "");
     EXPECT_EQ(kept.find("\r\na = 1;"), std::string::npos);
     EXPECT_EQ(losses.size(), 400u);  // every line, each once
+}
+
+// Actions the compiler writes in other forms convert to the built-ins that do what they did, so
+// the text compiles to a script that acts the same.
+TEST(ActionConverter, ClipActionsConvertToTheBuiltInsThatDoTheSame) {
+    const TextCase cases[] = {
+        {"stop drag", Cat({{0x28}, kEnd}), "stopDrag();"},
+        {"drag unconstrained", Cat({PushInt(0), PushInt(1), PushStr("mc"), {0x27}, kEnd}), "startDrag(\"mc\", 1);"},
+        {"drag constrained, left first",
+         Cat({PushInt(10), PushInt(20), PushInt(30), PushInt(40), PushInt(1), PushInt(0), PushStr("mc"), {0x27}, kEnd}),
+         "startDrag(\"mc\", 0, 10, 20, 30, 40);"},
+        {"clone", Cat({PushStr("mc"), PushStr("copy"), PushInt(2), {0x24}, kEnd}),
+         "duplicateMovieClip(\"mc\", \"copy\", 2);"},
+        {"remove by path", Cat({PushStr("copy"), {0x25}, kEnd}), "copy.removeMovieClip();"},
+        {"remove by value", Cat({PushStr("c"), kGetVar, {0x25}, kEnd}), "eval(c).removeMovieClip();"},
+        {"delete a member", Cat({PushStr("o"), kGetVar, PushStr("d"), {0x3A}, kPop, kEnd}), "delete o.d;"},
+        {"tell target", Cat({A(0x8B, {'m', 'c', 0}), kStop, A(0x8B, {0}), kStop, kEnd}),
+         "tellTarget (\"mc\") {\r\n   stop();\r\n}\r\nstop();"},
+        {"an array of one number", Cat({PushStr("a"), PushInt(3), PushInt(1), {0x42}, kSetVar, kEnd}), "a = [3];"},
+        {"an object in the order written",
+         Cat({PushStr("o"), PushStr("b"), PushInt(1), PushStr("my key"), PushInt(2), PushInt(2), {0x43}, kSetVar, kEnd}),
+         "o = {b: 1, \"my key\": 2};"},
+        {"and, or: booleans", Cat({PushStr("a"), kGetVar, PushInt(1), {0x10}, PushInt(0), {0x11}, kPop, kEnd}),
+         "(!!(!!a && !!1) || !!0);"},
+        {"string add of strings", Cat({PushStr("mc"), PushStr(":"), {0x21}, PushStr("x"), {0x21}, kGetVar, kPop, kEnd}),
+         "mc.x;"},
+        {"string add of values", Cat({PushStr("a"), kGetVar, PushInt(1), {0x21}, kPop, kEnd}), "(\"\" + a + 1);"},
+        {"a function without a name as an argument",
+         Cat({A(0x9B, {0, 1, 0, 'v', 0, 1, 0}), kStop, PushInt(1), PushStr("f"), {0x3D}, kPop, kEnd}),
+         "f(function (v) {\r\n   stop();\r\n});"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Convert(c.actions);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(script::test::FirstError(text, 6), "");
+    }
 }
 
 TEST(ActionConverter, StackAndPoolOutliveOneList) {

@@ -150,6 +150,15 @@ TEST(SwfImportFuzz, SmokeRunFindsNoCrash) {
     }
 }
 
+// Inputs a fuzzing run found, each the fault it showed kept as it was: they are read through to
+// the end, and the sanitizers see that nothing is left behind (a JPEG whose data breaks off in
+// its rows left the colour table of its decoder).
+TEST(SwfImportFuzz, FoundInputsAreReadWithoutFault) {
+    const std::vector<std::string> found = test::FuzzSeeds("formats/swf/import/found");
+    ASSERT_FALSE(found.empty());
+    for (const std::string& input : found) FuzzSwfImport(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+}
+
 }  // namespace
 }  // namespace glim::fuzz
 
