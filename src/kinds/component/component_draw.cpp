@@ -25,6 +25,8 @@ void DrawComponent(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     canvas.FrameBox(box.left, box.top, box.right, box.bottom);
     canvas.DrawWideLine(box.left, box.top, box.right - 1, box.bottom - 1, 0, 1, 0);
     canvas.DrawWideLine(box.right - 1, box.top, box.left, box.bottom - 1, 0, 1, 0);
+    // Its look is only known when the movie runs: the name tells the boxes apart.
+    s->DrawNameLabel(a.nameLabels, canvas, box.left, box.right, box.top);
 }
 
 // The start state's box at the step's place; a slider keeps only its track's width across.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/host/host.h"
 #include "base/text/string_helpers.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -168,6 +169,7 @@ void CShapeScrollPane::WriteClipScript(std::string& s, int width, int height) co
     for (int i = 0; i < count; ++i) {
         const CContentPage* p = GetPage(i);
         if (!p) continue;
+        if (LacksSwfSize(*p)) platform::GetHost().Message(kSwfPageWithoutSize);
         if (count == 1)
             s += "setContent(" + PageEntry(*p, m_bIgnoreCR == 1) + ");" + kEol;
         else

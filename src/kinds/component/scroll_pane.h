@@ -13,6 +13,11 @@
 
 namespace glim {
 
+// Shown at export for each page of a SWF file whose stage size is unknown; the export goes on
+// without the page's rectangle.
+inline constexpr const char* kSwfPageWithoutSize =
+    "Re-select the swf file and then export/play again. The Flash 8 component is missing some information.";
+
 // What a page's text holds.
 enum class ContentKind : int {
     Text = 0,
@@ -75,8 +80,8 @@ public:
     void SwapPages(int i, int j) { m_Pages.Swap(i, j); }
     void RemoveAllPages() { m_Pages.Clear(); }
     // True when a page of a SWF file lacks its stage size: its clip script
-    // entry then goes without the rectangle, and the user should choose the
-    // file again.
+    // entry then goes without the rectangle, and WriteClipScript asks the
+    // user to choose the file again (kSwfPageWithoutSize).
     bool HasSwfPageWithoutSize() const;
 
     int m_bWordWrap = 1;                      // "$ww$"

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "component_fixture.h"
 #include "render/canvas/raster_canvas.h"
@@ -227,7 +228,20 @@ TEST(Component, DuplicateForBindsTheCopyToAnotherComponent) {
     EXPECT_EQ(c->GetHeight(), 12.0f);
 }
 
-TEST(Component, PlaceholderIsACrossedBox) {
+// Records the labels the drawing asks for.
+class LabelLog : public draw::NameLabelPainter {
+public:
+    void DrawNameLabel(RasterCanvas&, const std::string& name, int left, int right, int top) override {
+        labels.push_back({name, left, right, top});
+    }
+    struct Label {
+        std::string name;
+        int left, right, top;
+    };
+    std::vector<Label> labels;
+};
+
+TEST(Component, PlaceholderIsACrossedBoxWithItsName) {
     ComponentDoc doc;
     doc.AddFrame();
     auto* button = doc.AddComponent<CShapePushButton>("btn");
@@ -235,14 +249,22 @@ TEST(Component, PlaceholderIsACrossedBox) {
     RasterCanvas canvas;
     canvas.Create(60, 40);
     canvas.Fill(0xFFFFFF);
+    LabelLog names;
     draw::StateDrawArgs args;
     args.canvas = &canvas;
+    args.nameLabels = &names;
     draw::DrawState(doc.Kinds(), *s, args);
     EXPECT_EQ(canvas.GetPixel(10, 10), 0u);         // corner
     EXPECT_EQ(canvas.GetPixel(20, 10), 0u);         // top edge
     EXPECT_EQ(canvas.GetPixel(20, 15), 0u);         // where the diagonals cross
     EXPECT_EQ(canvas.GetPixel(20, 12), 0xFFFFFFu);  // inside, between the diagonals
     EXPECT_EQ(canvas.GetPixel(40, 30), 0xFFFFFFu);
+    // The component's name goes with its box.
+    ASSERT_EQ(names.labels.size(), 1u);
+    EXPECT_EQ(names.labels[0].name, "btn");
+    EXPECT_EQ(names.labels[0].left, 10);
+    EXPECT_EQ(names.labels[0].right, 31);
+    EXPECT_EQ(names.labels[0].top, 10);
 }
 
 }  // namespace

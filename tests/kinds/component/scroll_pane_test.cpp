@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/host/scripted_host.h"
 #include "component_fixture.h"
 #include "formats/fun/fun_reader.h"
 #include "kinds/component/component_records.h"
@@ -101,11 +102,21 @@ TEST(ScrollPane, ClipScriptContentByPages) {
          1, "setContent(4,\"intro.swf\",2,3,new flash.geom.Rectangle(0,0,320,240));\r\n"},
     };
     for (const Case& c : cases) {
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
         CShapeScrollPane pane("sp1");
         pane.m_bIgnoreCR = c.ignoreCR;
         for (auto& p : c.pages()) pane.AddPage(std::move(p));
         EXPECT_EQ(ContentLines(pane), c.lines) << c.name;
-        EXPECT_EQ(pane.HasSwfPageWithoutSize(), std::string(c.name) == "SWF file without its size") << c.name;
+        const bool lacksSize = std::string(c.name) == "SWF file without its size";
+        EXPECT_EQ(pane.HasSwfPageWithoutSize(), lacksSize) << c.name;
+        // The user is asked to choose the file again, and the script is still written.
+        if (lacksSize) {
+            ASSERT_EQ(host.Messages().size(), 1u) << c.name;
+            EXPECT_EQ(host.Messages()[0].text, kSwfPageWithoutSize);
+        } else {
+            EXPECT_TRUE(host.Messages().empty()) << c.name;
+        }
     }
 }
 
