@@ -225,6 +225,11 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
 bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile) {
     try {
         return ExportSwfMovieSteps(path, publish, toTargetFile);
+    } catch (const swf::OutputBufferFull&) {
+        // A record writer filled the buffer past its limit directly: the writer's own overflow.
+        if (m_pSwfWriter) m_pSwfWriter->Overflow();
+        if (m_pMainMovie) ClearKeyFrameMarks(*m_pMainMovie);
+        return false;
     } catch (const std::bad_alloc&) {
         // No file is written; the document keeps no mark of the export.
         if (m_pSwfWriter) m_pSwfWriter->Abort();

@@ -3,9 +3,13 @@
 // and an export of such a movie fails with a message instead of writing wrong
 // numbers.
 
+#include <algorithm>
+
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
+#include "document/swf_body.h"
+#include "formats/swf/swf_writer.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/vertex.h"
 
@@ -154,6 +158,48 @@ TEST_F(HugeValues, AnExportBeyondWhatASwfHoldsFailsWithAMessage) {
         EXPECT_NE(m_host.Messages().front().text.find("outside the range a SWF file can hold"), std::string::npos)
             << m_host.Messages().front().text;
     }
+}
+
+// The movie passes what the writer's output buffer may hold (its limit lowered from the largest
+// file a SWF header can count): whichever write meets the limit, a plain field or a record filled
+// straight into the buffer, the export fails with the overflow message once and leaves no file;
+// with room enough the same movie comes out whole.
+TEST_F(HugeValues, AMovieItsOutputBufferCannotHoldFailsWithTheOverflowMessage) {
+    auto doc = NewDoc();
+    AddHugeSquare(*doc);
+    doc->m_Settings.m_bCompress = false;
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("whole.swf"), true, true));
+    const std::string whole = ReadBytes(Path("whole.swf"));
+    ASSERT_GT(whole.size(), 40u);
+    swf::SwfWriter& writer = *doc->GetSwfWriter();
+    auto expectOverflow = [&] {
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->ExportSwfMovie(Path("limited.swf"), true, true));
+        EXPECT_FALSE(fs::exists(Path("limited.swf")));
+        EXPECT_FALSE(writer.IsOpen());
+        const std::vector<std::string> texts = MessageTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), swf::kOutputBufferOverflowMessage), 1);
+    };
+    // In the header, the background, the square's definition and its placement.
+    for (const size_t limit : {size_t{8}, size_t{20}, whole.size() / 2, whole.size() - 10, whole.size() - 1}) {
+        SCOPED_TRACE(limit);
+        writer.SetBufferLimit(limit);
+        expectOverflow();
+    }
+    // A record writer that fills the buffer in place, past the limit.
+    writer.SetBufferLimit(whole.size());
+    doc->SetSwfBodyExporter([](swf::SwfWriterBase& w, CFunDoc&, CFunMovie&, const SwfBodyOptions&) {
+        if (swf::BitWriter* out = w.DirectBits()) out->WriteBytes(std::vector<uint8_t>(4096, 0));
+        return true;
+    });
+    expectOverflow();
+    doc->SetSwfBodyExporter(nullptr);
+    // Records filled in place ask for room a little ahead of what they write.
+    writer.SetBufferLimit(whole.size() + 256);
+    m_host.ClearRecords();
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("limited.swf"), true, true));
+    EXPECT_EQ(ReadBytes(Path("limited.swf")), whole);
+    EXPECT_TRUE(m_host.Messages().empty());
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ namespace glim::swf {
 void BitWriter::Free::operator()(uint8_t* p) const { std::free(p); }
 
 void BitWriter::Grow(size_t more) {
+    if (more > m_nLimit || m_nSize > m_nLimit - more) throw OutputBufferFull();
     if (more > std::numeric_limits<size_t>::max() / 2 - m_nSize) throw std::bad_alloc();
-    const size_t capacity = std::max({m_nSize + more, m_nCapacity * 2, size_t{4096}});
+    // Never more room than the limit allows: every write past it comes here and is refused.
+    const size_t capacity = std::min(std::max({m_nSize + more, m_nCapacity * 2, size_t{4096}}), m_nLimit);
     void* grown = std::realloc(m_pData.get(), capacity);
     if (!grown) throw std::bad_alloc();
     (void)m_pData.release();
@@ -27,6 +29,7 @@ void BitWriter::Grow(size_t more) {
 }
 
 void BitWriter::Reserve(size_t n) {
+    n = std::min(n, m_nLimit);
     if (n > m_nCapacity) Grow(n - m_nSize);
 }
 

@@ -3,7 +3,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -18,6 +20,13 @@ inline int SignedBitCount(int64_t value) {
     const uint64_t magnitude = value < 0 ? static_cast<uint64_t>(~value) : static_cast<uint64_t>(value);
     return UnsignedBitCount(magnitude) + 1;
 }
+
+// Thrown by a BitWriter whose write would carry it past its limit (SetLimit). It is a bad_alloc,
+// so that code which only knows about running out of memory still stops cleanly.
+class OutputBufferFull : public std::bad_alloc {
+public:
+    const char* what() const noexcept override { return "output buffer full"; }
+};
 
 // A growing byte buffer with a most-significant-bit-first bit writer on top.
 // Byte writes always start on a byte boundary: a partly used byte is closed first.
@@ -65,7 +74,12 @@ public:
         if (size < m_nSize) m_nSize = size;
         m_nBitPos = 0;
     }
+    // A hint: room for n bytes in all (never more than the limit).
     void Reserve(size_t n);
+    // The most bytes the buffer may hold; a write past it stores nothing and throws
+    // OutputBufferFull. Kept by Clear.
+    void SetLimit(size_t bytes) { m_nLimit = bytes; }
+    size_t Limit() const { return m_nLimit; }
 
     // Filling in place: the first byte past the written ones, with room for at least n more (not
     // yet counted as written), and the end of that room. Commit counts the bytes filled up to
@@ -100,6 +114,7 @@ private:
     std::unique_ptr<uint8_t, Free> m_pData;
     size_t m_nSize = 0;
     size_t m_nCapacity = 0;
+    size_t m_nLimit = std::numeric_limits<size_t>::max();
     int m_nBitPos = 0;  // bits used in the last byte; 0 when it is complete
 };
 

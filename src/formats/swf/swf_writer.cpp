@@ -85,11 +85,15 @@ void SwfWriterBase::WriteRect(const Rect& r) {
     if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
         // Gathered in a word: a rectangle starts every shape and morph definition.
         const uint64_t mask = (uint64_t{1} << n) - 1;
-        BufferBits bits(*out);
-        bits.Put(static_cast<uint64_t>(n), 5);
-        for (const int64_t v : {r.xMin.value, r.xMax.value, r.yMin.value, r.yMax.value})
-            bits.Put(static_cast<uint64_t>(v) & mask, n);
-        bits.Finish();
+        try {
+            BufferBits bits(*out);
+            bits.Put(static_cast<uint64_t>(n), 5);
+            for (const int64_t v : {r.xMin.value, r.xMax.value, r.yMin.value, r.yMax.value})
+                bits.Put(static_cast<uint64_t>(v) & mask, n);
+            bits.Finish();
+        } catch (const OutputBufferFull&) {
+            Overflow();
+        }
         return;
     }
     WriteBits(n, 5);
@@ -137,23 +141,27 @@ void SwfWriterBase::WriteMatrix(const Matrix& m) {
     if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
         // Gathered in a word: every placement and text definition carries a matrix.
         auto field = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
-        BufferBits bits(*out);
-        bits.Put(hasScale ? 1 : 0, 1);
-        if (hasScale) {
-            bits.Put(static_cast<uint64_t>(nScale), 5);
-            bits.Put(field(m.a.raw, nScale), nScale);
-            bits.Put(field(m.d.raw, nScale), nScale);
+        try {
+            BufferBits bits(*out);
+            bits.Put(hasScale ? 1 : 0, 1);
+            if (hasScale) {
+                bits.Put(static_cast<uint64_t>(nScale), 5);
+                bits.Put(field(m.a.raw, nScale), nScale);
+                bits.Put(field(m.d.raw, nScale), nScale);
+            }
+            bits.Put(hasRotate ? 1 : 0, 1);
+            if (hasRotate) {
+                bits.Put(static_cast<uint64_t>(nRotate), 5);
+                bits.Put(field(m.b.raw, nRotate), nRotate);
+                bits.Put(field(m.c.raw, nRotate), nRotate);
+            }
+            bits.Put(static_cast<uint64_t>(nTranslate), 5);
+            bits.Put(field(m.tx.value, nTranslate), nTranslate);
+            bits.Put(field(m.ty.value, nTranslate), nTranslate);
+            bits.Finish();
+        } catch (const OutputBufferFull&) {
+            Overflow();
         }
-        bits.Put(hasRotate ? 1 : 0, 1);
-        if (hasRotate) {
-            bits.Put(static_cast<uint64_t>(nRotate), 5);
-            bits.Put(field(m.b.raw, nRotate), nRotate);
-            bits.Put(field(m.c.raw, nRotate), nRotate);
-        }
-        bits.Put(static_cast<uint64_t>(nTranslate), 5);
-        bits.Put(field(m.tx.value, nTranslate), nTranslate);
-        bits.Put(field(m.ty.value, nTranslate), nTranslate);
-        bits.Finish();
         return;
     }
     WriteBits(hasScale ? 1 : 0, 1);
@@ -265,12 +273,14 @@ bool SwfWriter::Open(int version) {
         return false;
     }
     m_bOpen = true;
-    m_Out.WriteU8('F');
-    m_Out.WriteU8('W');
-    m_Out.WriteU8('S');
-    m_Out.WriteU8(static_cast<uint32_t>(version));
-    m_Out.WriteU32(0);  // file length, filled in at the end
-    return true;
+    Guarded([&] {
+        m_Out.WriteU8('F');
+        m_Out.WriteU8('W');
+        m_Out.WriteU8('S');
+        m_Out.WriteU8(static_cast<uint32_t>(version));
+        m_Out.WriteU32(0);  // file length, filled in at the end
+    });
+    return !Failed();
 }
 
 void SwfWriter::WriteBits(int64_t value, int nBits) {
@@ -279,7 +289,7 @@ void SwfWriter::WriteBits(int64_t value, int nBits) {
         Fail("A bit field of " + std::to_string(nBits) + " bits cannot be written.");
         return;
     }
-    m_Out.WriteBits(value, nBits);
+    Guarded([&] { m_Out.WriteBits(value, nBits); });
 }
 
 void SwfWriter::FlushBits() {
@@ -287,26 +297,28 @@ void SwfWriter::FlushBits() {
 }
 
 void SwfWriter::WriteU8(uint32_t v) {
-    if (Writable()) m_Out.WriteU8(v);
+    if (Writable()) Guarded([&] { m_Out.WriteU8(v); });
 }
 
 void SwfWriter::WriteU16(uint32_t v) {
-    if (Writable()) m_Out.WriteU16(v);
+    if (Writable()) Guarded([&] { m_Out.WriteU16(v); });
 }
 
 void SwfWriter::WriteU32(uint32_t v) {
-    if (Writable()) m_Out.WriteU32(v);
+    if (Writable()) Guarded([&] { m_Out.WriteU32(v); });
 }
 
 void SwfWriter::WriteBytes(std::span<const uint8_t> bytes) {
-    if (Writable()) m_Out.WriteBytes(bytes);
+    if (Writable()) Guarded([&] { m_Out.WriteBytes(bytes); });
 }
 
 void SwfWriter::WriteString(std::string_view utf8, bool terminate) {
     if (!Writable()) return;
     std::string bytes = EncodeSwfString(utf8, Version());
-    m_Out.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    if (terminate) m_Out.WriteU8(0);
+    Guarded([&] {
+        m_Out.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        if (terminate) m_Out.WriteU8(0);
+    });
 }
 
 void SwfWriter::PatchU16(size_t pos, uint16_t v) {
@@ -329,8 +341,11 @@ void SwfWriter::BeginTag(TagCode code) {
         m_bEndWritten = code == TagCode::End;
     }
     m_Out.FlushBits();
-    m_OpenTags.push_back(OpenTag{m_Out.Size(), c});
-    m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
+    Guarded([&] {
+        const size_t at = m_Out.Size();
+        m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
+        m_OpenTags.push_back(OpenTag{at, c});
+    });
 }
 
 void SwfWriter::BeginLongTag(TagCode code) {
@@ -338,7 +353,7 @@ void SwfWriter::BeginLongTag(TagCode code) {
     BeginTag(code);
     if (m_OpenTags.size() == open) return;  // not begun: the writer failed
     m_OpenTags.back().longHeader = true;
-    m_Out.WriteU32(0);  // the length, filled in by EndTag
+    Guarded([&] { m_Out.WriteU32(0); });  // the length, filled in by EndTag
 }
 
 void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
@@ -352,8 +367,10 @@ void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
         if (code == TagCode::ShowFrame) ++m_nFramesWritten;
         m_bEndWritten = code == TagCode::End;
     }
-    m_Out.WriteU16(static_cast<uint32_t>(c << 6) | static_cast<uint32_t>(body.size()));
-    m_Out.WriteBytes(body);
+    Guarded([&] {
+        m_Out.WriteU16(static_cast<uint32_t>(c << 6) | static_cast<uint32_t>(body.size()));
+        m_Out.WriteBytes(body);
+    });
 }
 
 int SwfWriter::EndTag(bool forceLong) {
@@ -384,7 +401,8 @@ int SwfWriter::EndTag(bool forceLong) {
         Fail("A tag of the movie is too long for a SWF file.");
         return 0;
     }
-    m_Out.InsertZeros(tag.headerPos + 2, 4);
+    Guarded([&] { m_Out.InsertZeros(tag.headerPos + 2, 4); });
+    if (!Writable()) return 0;
     m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | 0x3F));
     m_Out.PatchU32(tag.headerPos + 2, static_cast<uint32_t>(body));
     return 4;
@@ -453,6 +471,11 @@ bool SwfWriter::Finish(const std::string& targetPath) {
     }
     if (length > kLargeFileSize) ShowMessage(kLargeFileMessage);
     return true;
+}
+
+void SwfWriter::Overflow() {
+    Fail(kOutputBufferOverflowMessage);
+    Abort();
 }
 
 void SwfWriter::Abort() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,14 @@ inline constexpr const char* kLargeFileMessage =
     "The swf file size is greater than 5 MB. This may cause the Flash player to crash or people's computers to "
     "hang. See Help topic entitled Swf Too Big.";
 inline constexpr size_t kLargeFileSize = 5000000;
+// Shown once when a write would carry the output past what its buffer may hold.
+inline constexpr const char* kOutputBufferOverflowMessage =
+    "Exceeded size of SWF 2 MB output buffer.\r\n\r\nMost likely cause is a very large wav file or a very large "
+    "image with a high jpeg quality setting.\r\n\r\nSee Help Index topic entitled Exceeded Swf Buffer Size for more "
+    "information.";
+// What the output buffer may hold: the whole uncompressed file, whose length the header counts in
+// 32 bits. The buffer grows as the movie needs, so this is the only size that refuses a write.
+inline constexpr size_t kMaxSwfFileLength = 0xFFFFFFFF;
 
 // Running byte totals that the SWF statistics command shows.
 struct WriterStatistics {
@@ -62,6 +71,10 @@ public:
     void SetMessageSink(MessageSink sink) { m_Sink = std::move(sink); }
     // Shows a message that is not a failure (warnings).
     void ShowMessage(const std::string& message);
+    // A write the buffer could not hold (OutputBufferFull, also from a record writer filling the
+    // buffer through DirectBits): the overflow message once and the export failed; SwfWriter also
+    // drops its output.
+    virtual void Overflow() { Fail(kOutputBufferOverflowMessage); }
 
     // --- Primitives ----------------------------------------------------
     // Low nBits bits of value, most significant first (0..32 bits).
@@ -218,6 +231,11 @@ public:
     bool Finish(const std::string& targetPath);
     // Drops the output; the writer stays closed until the next Open.
     void Abort();
+    void Overflow() override;
+    // The most bytes the buffer may hold, header included (kMaxSwfFileLength unless set lower);
+    // kept across exports.
+    void SetBufferLimit(size_t bytes) { m_Out.SetLimit(std::min(bytes, kMaxSwfFileLength)); }
+    size_t BufferLimit() const { return m_Out.Limit(); }
     bool IsOpen() const { return m_bOpen; }
 
     // The bytes written so far (uncompressed, header length not yet patched).
@@ -225,6 +243,15 @@ public:
 
 private:
     bool Writable() const { return m_bOpen && !Failed(); }
+    // Runs a write into the buffer; a write it cannot hold becomes the overflow.
+    template <class Write>
+    void Guarded(Write&& write) {
+        try {
+            write();
+        } catch (const OutputBufferFull&) {
+            Overflow();
+        }
+    }
     // Ends the file in the buffer (End tag, frame count, file length); false, the writer closed,
     // when the export failed.
     bool Close();
@@ -234,7 +261,12 @@ private:
         uint16_t code;
         bool longHeader = false;  // begun with its length field in place
     };
-    BitWriter m_Out;
+    BitWriter m_Out = LimitedBuffer();
+    static BitWriter LimitedBuffer() {
+        BitWriter out;
+        out.SetLimit(kMaxSwfFileLength);
+        return out;
+    }
     std::vector<OpenTag> m_OpenTags;
     bool m_bOpen = false;
     bool m_bCompress = true;

@@ -200,11 +200,14 @@ void ActionScriptEditorDialog::Build() {
 }
 
 void ActionScriptEditorDialog::ApplyScriptFont() {
-    const app::CFunApp* app = m_pDoc ? m_pDoc->GetApp() : nullptr;
+    app::CFunApp* app = m_pDoc ? m_pDoc->GetApp() : nullptr;
     if (!app) return;
-    std::string face = app->m_strScriptFontName;
+    // A face that is not installed gives way to the first installed one, in the setting too, so
+    // that Preferences and the next editor carry the face actually shown.
     const InstalledFontList& installed = InstalledFonts();
-    if (!installed.Find(face) && !installed.Fonts().empty()) face = installed.Fonts().front().GetName();
+    if (!installed.Find(app->m_strScriptFontName) && !installed.Fonts().empty())
+        app->m_strScriptFontName = installed.Fonts().front().GetName();
+    const std::string& face = app->m_strScriptFontName;
     const int dpi = screen() ? static_cast<int>(screen()->logicalDotsPerInchY()) : 96;
     editor::TextViewFont font;
     font.face = face;

@@ -513,6 +513,91 @@ TEST(WholeFile, OutOfRangeRectangleFailsInsteadOfWrapping) {
     EXPECT_TRUE(w.Failed());
 }
 
+// The buffer grows as the movie needs: a movie far beyond two megabytes is written whole; only a
+// write past the buffer's limit (the largest file the header's length can count, lowered here) is
+// refused, with the overflow message once, and the export fails without a file.
+TEST(BufferLimit, AMovieOfManyMegabytesIsWritten) {
+    TempDir dir;
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    SwfWriter w;
+    EXPECT_EQ(w.BufferLimit(), kMaxSwfFileLength);
+    w.SetCompress(false);
+    w.Open(6);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    w.BeginTag(TagCode::JpegTables);
+    w.WriteBytes(Bytes(3000000, 0x5A));
+    w.EndTag();
+    w.WriteShowFrame();
+    const auto target = dir.path / "large.swf";
+    ASSERT_TRUE(w.Finish(target.string())) << w.FailureMessage();
+    EXPECT_TRUE(host.Messages().empty());
+    test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(test::ReadSwfFile(ReadFile(target), swf, error)) << error;
+    EXPECT_GT(swf.fileLength, 3000000u);
+    EXPECT_EQ(swf.frameCount, 1);
+}
+
+TEST(BufferLimit, AWritePastTheLimitFailsTheExportWithTheOverflowMessageOnce) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        size_t fill;  // bytes written after the 8 of the file header, up to the limit
+        std::function<void(SwfWriter&)> before;
+        std::function<void(SwfWriter&)> past;
+    };
+    const std::vector<Case> cases = {
+        {"u8", 16, nullptr, [](SwfWriter& w) { w.WriteU8(1); }},
+        {"u16", 15, nullptr, [](SwfWriter& w) { w.WriteU16(1); }},
+        {"u32", 13, nullptr, [](SwfWriter& w) { w.WriteU32(1); }},
+        {"bits", 16, nullptr, [](SwfWriter& w) { w.WriteBits(1, 1); }},
+        {"bytes", 10, nullptr, [](SwfWriter& w) { w.WriteBytes(Bytes(7, 1)); }},
+        {"string", 14, nullptr, [](SwfWriter& w) { w.WriteString("ab", true); }},
+        {"tag header", 15, nullptr, [](SwfWriter& w) { w.BeginTag(TagCode::ShowFrame); }},
+        {"short tag", 14, nullptr, [](SwfWriter& w) { w.WriteShortTag(TagCode::DoAction, Bytes(1, 0)); }},
+        {"rectangle", 16, nullptr,
+         [](SwfWriter& w) {
+             w.WriteRect(Rect{Twips(0), Twips(11000), Twips(0), Twips(8000)});
+         }},
+        {"matrix", 16, nullptr, [](SwfWriter& w) { w.WriteMatrix(Matrix{}); }},
+        // The header and 63 body bytes fit; the long header's length field does not.
+        {"long form of a tag", 63, [](SwfWriter& w) { w.BeginTag(TagCode::JpegTables); },
+         [](SwfWriter& w) { w.EndTag(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        SwfWriter w;
+        const size_t before = c.before ? 2 : 0;
+        w.SetBufferLimit(8 + before + c.fill);
+        ASSERT_TRUE(w.Open(6));
+        if (c.before) c.before(w);
+        w.WriteBytes(Bytes(c.fill, 0));
+        ASSERT_FALSE(w.Failed()) << "a buffer filled to its limit holds every byte";
+        EXPECT_EQ(w.Position(), 8 + before + c.fill);
+        c.past(w);
+        EXPECT_TRUE(w.Failed());
+        EXPECT_EQ(w.FailureMessage(), kOutputBufferOverflowMessage);
+        EXPECT_FALSE(w.IsOpen()) << "the output is dropped at once";
+        // Later writes fail silently.
+        w.WriteU8(1);
+        w.BeginTag(TagCode::ShowFrame);
+        w.WriteRect(Rect{});
+        const auto target = dir.path / "movie.swf";
+        EXPECT_FALSE(w.Finish(target.string()));
+        EXPECT_FALSE(std::filesystem::exists(target));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, kOutputBufferOverflowMessage);
+        EXPECT_EQ(host.Messages()[0].flags & platform::MB_ICONMASK, platform::MB_ICONSTOP);
+        // The limit stays; the next export starts clean.
+        w.SetBufferLimit(kMaxSwfFileLength);
+        WriteSmallMovie(w, 6, 1);
+        EXPECT_TRUE(w.FinishToBytes());
+    }
+}
+
 // Pixels beyond a twip field come out at its ends, which no record holds, so
 // the export fails instead of writing a wrapped-round number.
 TEST(Units, ConversionsAndSumsSaturateAtTheFieldsEnds) {

@@ -10,13 +10,19 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <QScreen>
+
 #include <cstdlib>
 
 #include "actions/action.h"
 #include "actions/action_edit.h"
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/preferences_model.h"
 #include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
+#include "render/text/installed_fonts.h"
 #include "script/syntax_display.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -250,6 +256,62 @@ TEST_F(ActionScriptEditorTest, PrintingPutsTheScriptsLinesOnThePage) {
     const std::string text = ReadFile(temp / "s.txt");
     EXPECT_NE(text.find("trace(\"one\");"), std::string::npos) << text;
     EXPECT_NE(text.find("trace(\"two\");"), std::string::npos);
+}
+
+// The editor shows the script-font settings of the application: the face, its size in points at
+// the screen's resolution and the weight; a face that is not installed gives way to the first
+// installed one, in the setting too. Settings changed in Preferences reach the next editor.
+TEST_F(ActionScriptEditorTest, TheEditorUsesTheScriptFontSettings) {
+    const InstalledFontList& installed = InstalledFonts();
+    if (installed.Fonts().size() < 2) GTEST_SKIP() << "needs two installed faces";
+    const std::string first = installed.Fonts().front().GetName();
+    const std::string other = installed.Fonts().back().GetName();
+    app::CFunApp app;
+    CFunDoc doc;
+    doc.SetApp(&app);
+    struct Case {
+        std::string face;
+        int size;
+        int weight;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {other, 14, 700, other},
+        {first, 9, 500, first},
+        {"No Such Face Glim", 10, 400, first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        app.m_strScriptFontName = c.face;
+        app.m_nScriptFontSize = c.size;
+        app.m_nScriptFontWeight = c.weight;
+        app.m_nScriptCharSet = 0;
+        ActionScriptEditorDialog box(*frame, "stop();", &doc);
+        editor::TextViewFont font;
+        box.Control().GetBaseFont(font);
+        const int dpi = box.screen() ? static_cast<int>(box.screen()->logicalDotsPerInchY()) : 96;
+        EXPECT_EQ(font.face, c.shown);
+        EXPECT_EQ(std::abs(font.height), (c.size * dpi + 36) / 72);
+        EXPECT_EQ(font.weight, c.weight);
+        EXPECT_FALSE(font.italic);
+        EXPECT_EQ(ui::TextViewQtFont(font).family().toStdString(), c.shown);
+        EXPECT_EQ(app.m_strScriptFontName, c.shown);
+    }
+
+    // Preferences carry the settings; the next editor opens with what they hold.
+    ASSERT_TRUE(editor::PreferencesCommand(app, doc, true, true,
+                                           [&](editor::PreferencesDraft& draft) {
+                                               draft.program.m_strScriptFontName = other;
+                                               draft.program.m_nScriptFontSize = 20;
+                                               return true;
+                                           },
+                                           {}));
+    ActionScriptEditorDialog box(*frame, "stop();", &doc);
+    editor::TextViewFont font;
+    box.Control().GetBaseFont(font);
+    EXPECT_EQ(font.face, other);
+    const int dpi = box.screen() ? static_cast<int>(box.screen()->logicalDotsPerInchY()) : 96;
+    EXPECT_EQ(std::abs(font.height), (20 * dpi + 36) / 72);
 }
 
 }  // namespace
