@@ -119,6 +119,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     ASSERT_TRUE(session.Click(blend, 60, 67));
     KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 5s), "blend-3-screen");
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
+    ASSERT_TRUE(session.WaitForWindowGone("Blend Mode")) << "OK did not close the chooser";
 
     // OK makes Select/Move the tool again with the clip still selected: its panel stays. The clip
     // is clicked again, and its panel follows.
@@ -137,12 +138,21 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     KeepGrab(added, "filter-1-drop-shadow");
     ASSERT_TRUE(listed(added)) << "no filter was added";
     ASSERT_TRUE(session.Click(filters, added.width - 138, added.height - 24));
+    // A key pressed while the dialog is still up goes to the dialog, not the main window.
+    ASSERT_TRUE(session.WaitForWindowGone("Filter Effects")) << "OK did not close the dialog";
 
     // Saved from the window, the document holds the mode and the filter.
+    const auto written = [&] {
+        std::error_code error;
+        return fs::last_write_time(path, error);
+    };
+    const auto before = written();
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
+    EXPECT_TRUE(WaitUntil([&] { return written() != before; }, std::chrono::minutes(1)))
+        << "Ctrl+S wrote no file";
     int mode = 0;
     bool filtered = false;
-    // The editor goes on saving meanwhile.
+    // The editor may still be writing it.
     WaitUntil([&] {
         auto saved = NewDoc();
         if (!saved->OnOpenDocument(path)) return false;

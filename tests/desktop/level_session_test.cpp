@@ -269,11 +269,15 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     // the third row takes the three shapes back.
     std::string history;
     for (int downs = 1; downs <= 2 && history.empty(); ++downs) {
-        std::vector<std::string> keys{"alt+e"};
-        keys.insert(keys.end(), static_cast<std::size_t>(downs), "Down");
+        if (downs > 1) ASSERT_TRUE(session->Keys({"Escape", "Escape"}));  // whatever the first try left open
+        // The rows are chosen once the menu shows: a busy machine can take seconds to open it.
+        const int shown = session->ShownWindows();
+        ASSERT_TRUE(session->Keys({"alt+e"}));
+        session->WaitForMoreWindows(shown);
+        std::vector<std::string> keys(static_cast<std::size_t>(downs), "Down");
         keys.push_back("Return");
-        ASSERT_TRUE(session->Keys(keys));
-        history = session->FindWindowSized([](int w, int h) { return w == 220 && h == 160; }, 5s);
+        for (const std::string& key : keys) ASSERT_TRUE(session->XDo({"key", key}));
+        history = session->FindWindowSized([](int w, int h) { return w == 220 && h == 160; }, downs == 1 ? 30s : 20s);
     }
     ASSERT_FALSE(history.empty()) << "Edit > Undo History... opened no list";
     KeepGrab(session->Settle(history), "level_history");
