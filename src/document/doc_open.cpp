@@ -18,6 +18,7 @@
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
 #include "kinds/media/media_kind.h"
@@ -84,10 +85,19 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         host.Warning(docmsg::kOpenNotFun);
         return false;
     }
+    // What the user copied (shapes or key frames) goes into the opened movie, as with File/New.
+    int carried = 0;
+    std::string carriedText;
     if (!m_bFirstDocument) {
         RecordUserAction("Open Document");
         if (Frame().IsBusy()) return false;
         Frame().PrepareForCommand(true, true);
+        if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0) {
+            carried = WriteClipboardBuffer(*this, *movie, "", false);
+            // The set-up of the read document passes other texts through the same buffer.
+            if (carried) carriedText = m_strTempBuffer;
+        }
+        Frame().OnClipboardCarriedOver();
     }
     WaitCursorScope wait(Frame());
     if (!m_pMainMovie) CreateMainMovie();
@@ -232,6 +242,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         m_bJustOpened = true;
     } else {
         SetUpDocument();
+        if (carried && GetCurrentMovie()) {
+            m_strTempBuffer = std::move(carriedText);
+            MergeFromTempBuffer(*this, *GetCurrentMovie(), carried, 0, 0);
+        }
     }
     if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
     if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);

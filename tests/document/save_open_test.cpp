@@ -268,6 +268,57 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
     }
 }
 
+// What the user copied, shapes or key frames, is there to paste in the next document, whether
+// File/New or File/Open made it.
+TEST_F(SaveOpen, TheClipboardGoesOverToTheNextDocument) {
+    SaveTwoFrameDocument("other.fun");
+    struct Case {
+        const char* name;
+        bool frames;  // key frames copied, else shapes
+        bool open;    // File/Open, else File/New
+    };
+    const Case cases[] = {
+        {"shapes, new", false, false},
+        {"frames, new", true, false},
+        {"shapes, open", false, true},
+        {"frames, open", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        NSidedByFrame* square = AddSquareTo(*doc, movie, 0, 40, 30, 20, 0x00336699);
+        if (c.frames)
+            movie.AddParsedKeyFrame(movie.GetKeyFrame(0)->Clone(1));
+        else
+            movie.AddParsedShape(square->Clone());
+        ASSERT_TRUE(c.open ? doc->OpenFunFile(Path("other.fun")) : doc->OnNewDocument());
+
+        // File/New refills the same movie, emptied first; File/Open reads a new one.
+        CFunMovie* next = doc->GetCurrentMovie();
+        ASSERT_EQ(next->GetKeyFrameCount(), c.open ? 2 : 1);
+        const ShapeByFrame* copied = nullptr;
+        if (c.frames) {
+            ASSERT_EQ(next->GetParsedKeyFrameCount(), 1);
+            EXPECT_EQ(next->GetParsedShapeCount(), 0);
+            ASSERT_EQ(next->GetParsedKeyFrame(0)->GetShapeCount(), 1);
+            copied = next->GetParsedKeyFrame(0)->GetShape(0);
+        } else {
+            ASSERT_EQ(next->GetParsedShapeCount(), 1);
+            EXPECT_EQ(next->GetParsedKeyFrameCount(), 0);
+            copied = next->GetParsedShape(0);
+        }
+        ASSERT_NE(copied, nullptr);
+        ASSERT_NE(copied->GetShapeParent(), nullptr);
+        EXPECT_GE(next->FindShapeParentIndex(copied->GetShapeParent()), 0);
+    }
+    // Nothing copied: nothing comes over.
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OpenFunFile(Path("other.fun")));
+    EXPECT_EQ(doc->GetCurrentMovie()->GetParsedShapeCount(), 0);
+    EXPECT_EQ(doc->GetCurrentMovie()->GetParsedKeyFrameCount(), 0);
+}
+
 // The document's own library movies, in list order (the components' movies left out).
 std::vector<std::string> LibraryDescriptions(CFunDoc& doc) {
     std::vector<std::string> names;
