@@ -23,6 +23,7 @@
 #include "formats/image/image_decode.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/text/letter_splitter.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/shape_upgrade.h"
 #include "model/shape/shape_parent.h"
@@ -42,6 +43,8 @@ struct CFunDoc::ContentParts {
     decltype(CFunDoc::m_SolidSamples) solidSamples;
     decltype(CFunDoc::m_GradientSamples) gradientSamples;
     std::vector<CFunMovie*> spriteMovies;
+    std::unique_ptr<CEffect> preloader;
+    int hasPreloader = 0;
     bool componentsLoaded = false, firstDrawDone = false;
 };
 
@@ -60,6 +63,8 @@ void CFunDoc::SwapContentParts(ContentParts& parts) noexcept {
     swap(m_SolidSamples, parts.solidSamples);
     swap(m_GradientSamples, parts.gradientSamples);
     swap(m_SpriteMovies, parts.spriteMovies);
+    swap(m_pPreloader, parts.preloader);
+    swap(m_bHasPreloader, parts.hasPreloader);
     swap(m_bComponentsLoaded, parts.componentsLoaded);
     swap(m_bFirstDrawDone, parts.firstDrawDone);
 }
@@ -146,6 +151,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     // So are the colour samples: the old ones go with the old movie only once the read succeeded.
     auto oldSolidSamples = std::exchange(m_SolidSamples, {});
     auto oldGradientSamples = std::exchange(m_GradientSamples, {});
+    // And the preloader: the file's own takes its place only with the rest of the file.
+    std::unique_ptr<CEffect> oldPreloader = std::move(m_pPreloader);
+    // A file from before the version setting was saved leaves it unchosen.
+    m_Settings.m_nFlashVersion = -2;
     // The read lists the file's library movies after the document's own entries.
     const std::size_t listedBefore = m_MovieClips.size();
     m_bOpening = true;
@@ -174,7 +183,9 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     auto newExportSounds = std::exchange(m_ExportSounds, std::move(oldExportSounds));
     auto newSolidSamples = std::exchange(m_SolidSamples, std::move(oldSolidSamples));
     auto newGradientSamples = std::exchange(m_GradientSamples, std::move(oldGradientSamples));
+    std::unique_ptr<CEffect> newPreloader = std::exchange(m_pPreloader, std::move(oldPreloader));
     if (!ok) {
+        m_Settings = std::move(oldSettings);
         for (const auto& entry : readClips)
             if (entry && entry->m_Movie) entry->m_Movie->DropUse();
         m_Scenes.m_Scenes = std::move(oldScenes);
@@ -198,6 +209,8 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         m_ExportSounds = std::move(newExportSounds);
         m_SolidSamples = std::move(newSolidSamples);
         m_GradientSamples = std::move(newGradientSamples);
+        m_pPreloader = std::move(newPreloader);
+        m_bHasPreloader = m_pPreloader ? 1 : 0;
         m_Scenes.m_Scenes = std::move(newScenes);
         m_Scenes.SetCurrentScene(0);
         m_strWorkFolder = fs::path(fullPath).parent_path().string();

@@ -166,6 +166,9 @@ void CFunDoc::ClearDocument() {
 }
 
 void CFunDoc::DropContents() {
+    // The preloader is the document's, as its frames are: a new or opened document has its own.
+    m_pPreloader.reset();
+    m_bHasPreloader = 0;
     ClearExportMedia();
     m_Scenes.m_Clipboard.clear();
     m_Scenes.m_Scenes.clear();
