@@ -163,6 +163,10 @@ void CFunDoc::DeleteContents() {
 void CFunDoc::ClearDocument() {
     DropContents();
     ReleaseBackgroundImage();
+    // The trace image was loaded to draw this document over.
+    m_pTraceBitmap.reset();
+    m_TracePalette.clear();
+    m_bTraceImageShown = 0;
 }
 
 void CFunDoc::DropContents() {
