@@ -18,10 +18,12 @@
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/text/letter_splitter.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/shape_upgrade.h"
 #include "model/shape/shape_parent.h"
@@ -41,6 +43,8 @@ struct CFunDoc::ContentParts {
     decltype(CFunDoc::m_SolidSamples) solidSamples;
     decltype(CFunDoc::m_GradientSamples) gradientSamples;
     std::vector<CFunMovie*> spriteMovies;
+    std::unique_ptr<CEffect> preloader;
+    int hasPreloader = 0;
     bool componentsLoaded = false, firstDrawDone = false;
 };
 
@@ -59,6 +63,8 @@ void CFunDoc::SwapContentParts(ContentParts& parts) noexcept {
     swap(m_SolidSamples, parts.solidSamples);
     swap(m_GradientSamples, parts.gradientSamples);
     swap(m_SpriteMovies, parts.spriteMovies);
+    swap(m_pPreloader, parts.preloader);
+    swap(m_bHasPreloader, parts.hasPreloader);
     swap(m_bComponentsLoaded, parts.componentsLoaded);
     swap(m_bFirstDrawDone, parts.firstDrawDone);
 }
@@ -84,10 +90,19 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         host.Warning(docmsg::kOpenNotFun);
         return false;
     }
+    // What the user copied (shapes or key frames) goes into the opened movie, as with File/New.
+    int carried = 0;
+    std::string carriedText;
     if (!m_bFirstDocument) {
         RecordUserAction("Open Document");
         if (Frame().IsBusy()) return false;
         Frame().PrepareForCommand(true, true);
+        if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0) {
+            carried = WriteClipboardBuffer(*this, *movie, "", false);
+            // The set-up of the read document passes other texts through the same buffer.
+            if (carried) carriedText = m_strTempBuffer;
+        }
+        Frame().OnClipboardCarriedOver();
     }
     WaitCursorScope wait(Frame());
     if (!m_pMainMovie) CreateMainMovie();
@@ -136,6 +151,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     // So are the colour samples: the old ones go with the old movie only once the read succeeded.
     auto oldSolidSamples = std::exchange(m_SolidSamples, {});
     auto oldGradientSamples = std::exchange(m_GradientSamples, {});
+    // And the preloader: the file's own takes its place only with the rest of the file.
+    std::unique_ptr<CEffect> oldPreloader = std::move(m_pPreloader);
+    // A file from before the version setting was saved leaves it unchosen.
+    m_Settings.m_nFlashVersion = -2;
     // The read lists the file's library movies after the document's own entries.
     const std::size_t listedBefore = m_MovieClips.size();
     m_bOpening = true;
@@ -164,7 +183,9 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     auto newExportSounds = std::exchange(m_ExportSounds, std::move(oldExportSounds));
     auto newSolidSamples = std::exchange(m_SolidSamples, std::move(oldSolidSamples));
     auto newGradientSamples = std::exchange(m_GradientSamples, std::move(oldGradientSamples));
+    std::unique_ptr<CEffect> newPreloader = std::exchange(m_pPreloader, std::move(oldPreloader));
     if (!ok) {
+        m_Settings = std::move(oldSettings);
         for (const auto& entry : readClips)
             if (entry && entry->m_Movie) entry->m_Movie->DropUse();
         m_Scenes.m_Scenes = std::move(oldScenes);
@@ -188,6 +209,8 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         m_ExportSounds = std::move(newExportSounds);
         m_SolidSamples = std::move(newSolidSamples);
         m_GradientSamples = std::move(newGradientSamples);
+        m_pPreloader = std::move(newPreloader);
+        m_bHasPreloader = m_pPreloader ? 1 : 0;
         m_Scenes.m_Scenes = std::move(newScenes);
         m_Scenes.SetCurrentScene(0);
         m_strWorkFolder = fs::path(fullPath).parent_path().string();
@@ -232,6 +255,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         m_bJustOpened = true;
     } else {
         SetUpDocument();
+        if (carried && GetCurrentMovie()) {
+            m_strTempBuffer = std::move(carriedText);
+            MergeFromTempBuffer(*this, *GetCurrentMovie(), carried, 0, 0);
+        }
     }
     if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
     if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);

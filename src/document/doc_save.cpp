@@ -10,6 +10,7 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "document/media_rebase.h"
+#include "effects/preloader/preloaders.h"
 #include "formats/fun/doc_header.h"
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
@@ -118,6 +119,11 @@ bool CFunDoc::OnSave(const std::string& path) {
     const std::string oldDocFolder = m_strDocFolder;
     const std::string oldWorkFolder = m_strWorkFolder;
     const std::string oldBackground = m_Settings.m_strBackgroundImage;
+    // A movie-file preloader names its movie like the background image: relative to the folder.
+    auto* filePreloader = m_pPreloader && m_pPreloader->IsFunFilePreloader()
+                              ? static_cast<CPreloaderEffect*>(m_pPreloader.get())
+                              : nullptr;
+    const std::string oldPreloaderFile = filePreloader ? filePreloader->m_FileName : std::string();
     const std::string newFolder = FolderOf(target);
     // Linked media are stored relative to the document's folder: a save into
     // another folder names them from there, and a failed save names them back.
@@ -129,13 +135,16 @@ bool CFunDoc::OnSave(const std::string& path) {
         m_strDocFolder = oldDocFolder;
         m_strWorkFolder = oldWorkFolder;
         m_Settings.m_strBackgroundImage = oldBackground;
+        if (filePreloader) filePreloader->m_FileName = oldPreloaderFile;
     };
     if (!oldDocFolder.empty()) m_strWorkFolder = WithoutTrailingSlash(oldDocFolder);
     if (newFolder != oldDocFolder) {
         std::string image = m_Settings.m_strBackgroundImage;
         if (!image.empty()) image = MakeFullPath(image);
+        const std::string movieFile = oldPreloaderFile.empty() ? std::string() : MakeFullPath(oldPreloaderFile);
         m_strDocFolder = newFolder;
         if (!image.empty()) m_Settings.m_strBackgroundImage = MakeRelativePath(image);
+        if (!movieFile.empty()) filePreloader->m_FileName = MakeRelativePath(movieFile);
         rebaseMedia(oldDocFolder, newFolder);
     }
 

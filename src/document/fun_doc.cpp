@@ -163,9 +163,16 @@ void CFunDoc::DeleteContents() {
 void CFunDoc::ClearDocument() {
     DropContents();
     ReleaseBackgroundImage();
+    // The trace image was loaded to draw this document over.
+    m_pTraceBitmap.reset();
+    m_TracePalette.clear();
+    m_bTraceImageShown = 0;
 }
 
 void CFunDoc::DropContents() {
+    // The preloader is the document's, as its frames are: a new or opened document has its own.
+    m_pPreloader.reset();
+    m_bHasPreloader = 0;
     ClearExportMedia();
     m_Scenes.m_Clipboard.clear();
     m_Scenes.m_Scenes.clear();

@@ -253,6 +253,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     const bool templateFile = HasFileExtension(path, "swt");
     WaitCursorScope wait(Frame());
 
+    checkpoint("before cleanup resource lists");
     // A scratch movie of an earlier run must never stand in for this one.
     if (!toTargetFile && !m_strLastScratchSwf.empty()) {
         std::error_code ec;
@@ -306,6 +307,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     m_nPreloaderFrames2 = 0;
     checkpoint("before preload section");
     if (!WritePreloadSection(w, *this, m_nPreloaderFrames)) return fail(false);
+    checkpoint("before cleanup resource lists");
     checkpoint("before assignsharedresources");
     ResetExportState(*this);
     // A published movie defines equal fonts of different movies once, with all their glyphs.
@@ -318,12 +320,9 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     // A Flash 6 component anywhere in the movie tree brings the Flash 6 control library.
     if (AnyMovieMatches(&main, [](const CFunMovie& m) { return HasFlash6Component(m); }))
         m_Settings.m_bFlash6Components = true;
-    checkpoint("before loadorhascomponents");
-    if (movieFrames + m_nPreloaderFrames + m_nPreloaderFrames2 > kMaxSwfFrames) {
-        host.Error(docmsg::kTooManyFrames);
-        return fail(true);
-    }
 
+    checkpoint("before initshaperesourceids");
+    checkpoint("before loadresourcesfirst");
     // Sounds and bitmaps that load first, the library's linked ones, the transitions bitmap and
     // the assets that name them for scripts all come before the first frame.
     ResetLibraryMediaIds(*this);
@@ -335,10 +334,13 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     MarkUsedMediaPlayerStyles(*this);
     if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
     if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
+    checkpoint("before exportmotionscriptfonts");
     if (m_Settings.m_bLoadFirst)
         for (const auto& font : mergedFonts.Merged())
             if (!WriteFontDefinition(w, *font, w.NextCharacterId())) return fail(true);
+    checkpoint("before exportmotionscriptbitmaps");
     if (!WriteLibraryMedia(*this, w, media)) return fail(true);
+    checkpoint("before exportspritedefineswithms");
     // The slides' images and sounds are named before any clip is written, so that a slide show
     // inside a clip names this export's characters.
     m_nTransitionsBitmapId = -1;
@@ -355,10 +357,18 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     // each clip's; their random numbers are drawn from one generator seeded for this export, so
     // that an export can be repeated.
     EffectClipExport effectClips;
+    checkpoint("before exportmotionscripts");
     if (!effectClips.WriteClips(w, *this, main)) return fail(true);
+    checkpoint("before loadresourcesfirst");
     if (!WriteClipsFirst(*this, w, media, nestedMovies, effectClips)) return fail(true);
     if (m_Settings.m_bFlash8Components && !ExportVideoHolder(*this, w, media, nestedMovies)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages, slideAssets));
+
+    checkpoint("before loadorhascomponents");
+    if (movieFrames + m_nPreloaderFrames + m_nPreloaderFrames2 > kMaxSwfFrames) {
+        host.Error(docmsg::kTooManyFrames);
+        return fail(true);
+    }
 
     checkpoint("before exportswfbody");
     m_nBodyExtraFrames = 0;

@@ -1,6 +1,7 @@
 #include "doc_fixture.h"
 
 #include "base/system/user_actions.h"
+#include "effects/preloader/preloaders.h"
 
 namespace glim::test {
 namespace {
@@ -55,6 +56,29 @@ TEST_F(Paths, SaveMakesTheBackgroundImageRelativeToTheNewFolder) {
     ASSERT_TRUE(other->OpenFunFile(Path("b/doc.fun")));
     EXPECT_EQ(other->m_Settings.m_strBackgroundImage, "..\\a\\img\\back.png");
     EXPECT_TRUE(other->m_bHasBackgroundImage);
+}
+
+// A movie-file preloader's movie follows the document the same way, and a failed save names it
+// as before.
+TEST_F(Paths, SaveMakesThePreloaderMovieRelativeToTheNewFolder) {
+    fs::create_directories(m_dir / "a" / "pre");
+    fs::create_directories(m_dir / "b");
+    auto doc = NewDoc();
+    auto preloader = std::make_unique<CFunFilePreloader>();
+    preloader->m_FileName = (m_dir / "a" / "pre" / "loading.fun").string();
+    auto* pre = preloader.get();
+    doc->SetPreloader(std::move(preloader));
+    ASSERT_TRUE(doc->OnSave(Path("a/doc.fun")));
+    EXPECT_EQ(pre->m_FileName, "pre\\loading.fun");
+    ASSERT_TRUE(doc->OnSave(Path("b/doc.fun")));
+    EXPECT_EQ(pre->m_FileName, "..\\a\\pre\\loading.fun");
+    EXPECT_EQ(doc->MakeFullPath(pre->m_FileName), (m_dir / "a" / "pre" / "loading.fun").string());
+
+    // Refused saves leave the name as it was.
+    fs::create_directories(m_dir / "c" / "blocked.fun");
+    EXPECT_FALSE(doc->OnSave(Path("c/blocked.fun")));
+    EXPECT_EQ(pre->m_FileName, "..\\a\\pre\\loading.fun");
+    EXPECT_EQ(doc->m_strDocFolder, (m_dir / "b").string() + "/");
 }
 
 TEST_F(Paths, BackgroundImagesOfOtherKindsOrMissingAreCleared) {

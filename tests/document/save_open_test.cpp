@@ -1,5 +1,6 @@
 #include "doc_fixture.h"
 
+#include "effects/preloader/preloaders.h"
 #include "formats/fun/current_movie_lists.h"
 #include "formats/fun/doc_io.h"
 #include "model/movie/scene.h"
@@ -266,6 +267,117 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
         ASSERT_TRUE(doc->WriteText(textAfter));
         EXPECT_EQ(textAfter, textBefore);
     }
+}
+
+// What the user copied, shapes or key frames, is there to paste in the next document, whether
+// File/New or File/Open made it.
+TEST_F(SaveOpen, TheClipboardGoesOverToTheNextDocument) {
+    SaveTwoFrameDocument("other.fun");
+    struct Case {
+        const char* name;
+        bool frames;  // key frames copied, else shapes
+        bool open;    // File/Open, else File/New
+    };
+    const Case cases[] = {
+        {"shapes, new", false, false},
+        {"frames, new", true, false},
+        {"shapes, open", false, true},
+        {"frames, open", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        NSidedByFrame* square = AddSquareTo(*doc, movie, 0, 40, 30, 20, 0x00336699);
+        if (c.frames)
+            movie.AddParsedKeyFrame(movie.GetKeyFrame(0)->Clone(1));
+        else
+            movie.AddParsedShape(square->Clone());
+        ASSERT_TRUE(c.open ? doc->OpenFunFile(Path("other.fun")) : doc->OnNewDocument());
+
+        // File/New refills the same movie, emptied first; File/Open reads a new one.
+        CFunMovie* next = doc->GetCurrentMovie();
+        ASSERT_EQ(next->GetKeyFrameCount(), c.open ? 2 : 1);
+        const ShapeByFrame* copied = nullptr;
+        if (c.frames) {
+            ASSERT_EQ(next->GetParsedKeyFrameCount(), 1);
+            EXPECT_EQ(next->GetParsedShapeCount(), 0);
+            ASSERT_EQ(next->GetParsedKeyFrame(0)->GetShapeCount(), 1);
+            copied = next->GetParsedKeyFrame(0)->GetShape(0);
+        } else {
+            ASSERT_EQ(next->GetParsedShapeCount(), 1);
+            EXPECT_EQ(next->GetParsedKeyFrameCount(), 0);
+            copied = next->GetParsedShape(0);
+        }
+        ASSERT_NE(copied, nullptr);
+        ASSERT_NE(copied->GetShapeParent(), nullptr);
+        EXPECT_GE(next->FindShapeParentIndex(copied->GetShapeParent()), 0);
+    }
+    // Nothing copied: nothing comes over.
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OpenFunFile(Path("other.fun")));
+    EXPECT_EQ(doc->GetCurrentMovie()->GetParsedShapeCount(), 0);
+    EXPECT_EQ(doc->GetCurrentMovie()->GetParsedKeyFrameCount(), 0);
+}
+
+std::string PreloaderMessage(const CFunDoc& doc) {
+    const auto* preloader = dynamic_cast<const CPreloaderEffect*>(doc.GetPreloader());
+    return preloader ? preloader->m_Message : "(none)";
+}
+
+void SetTextPreloader(CFunDoc& doc, const std::string& message) {
+    auto preloader = MakePreloader(PreloaderKind::Text);
+    preloader->m_Message = message;
+    doc.SetPreloader(std::move(preloader));
+}
+
+// The preloader and the header's settings are the document's own: a new or opened document has
+// the ones of its file (none, and the version setting -2, when the file names none), and a file
+// that cannot be read changes neither.
+TEST_F(SaveOpen, PreloaderAndSettingsBelongToTheirDocument) {
+    // A file without a preloader, and one written before the version setting was saved.
+    auto plain = NewDoc();
+    plain->m_bSaveCompressed = false;
+    ASSERT_TRUE(plain->OnSave(Path("plain.fun")));
+    std::string text = ReadBytes(Path("plain.fun"));
+    const size_t fv = text.find("$fv$");
+    ASSERT_NE(fv, std::string::npos);
+    const size_t valueEnd = text.find('\n', text.find('\n', fv) + 1);
+    ASSERT_NE(valueEnd, std::string::npos);
+    WriteBytes(Path("older.fun"), text.erase(fv, valueEnd + 1 - fv));
+    // A file of another document that breaks off after its header and its preloader.
+    auto other = NewDoc();
+    other->m_Settings.m_nMovieWidth = 800;
+    other->m_Settings.m_nFlashVersion = 8;
+    SetTextPreloader(*other, "theirs");
+    AddFrame(*other, 1);
+    AddFrame(*other, 1);
+    std::string otherText;
+    ASSERT_TRUE(other->WriteText(otherText));
+    WriteBytes(Path("broken.fun"), otherText.substr(0, otherText.size() - 40));
+
+    auto doc = NewDoc();
+    auto mine = [&] {
+        doc->m_Settings.m_nMovieWidth = 640;
+        doc->m_Settings.m_nFlashVersion = 7;
+        SetTextPreloader(*doc, "mine");
+    };
+    mine();
+    EXPECT_FALSE(doc->OpenFunFile(Path("broken.fun")));
+    EXPECT_EQ(PreloaderMessage(*doc), "mine");
+    EXPECT_EQ(doc->m_Settings.m_nMovieWidth, 640u);
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, 7);
+
+    ASSERT_TRUE(doc->OpenFunFile(Path("older.fun")));
+    EXPECT_EQ(PreloaderMessage(*doc), "(none)");
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, -2);
+    EXPECT_EQ(doc->m_Settings.m_nMovieWidth, 550u);
+
+    mine();
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(PreloaderMessage(*doc), "(none)");
+    EXPECT_EQ(doc->m_bHasPreloader, 0);
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, -2);
 }
 
 // The document's own library movies, in list order (the components' movies left out).

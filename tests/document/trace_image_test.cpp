@@ -65,6 +65,26 @@ TEST_F(TraceImage, ABadFileLeavesNoImage) {
     EXPECT_EQ(m_host.Messages().back().text, std::string(glim::kCantOpenBitmapMessage) + Path("none.bmp"));
 }
 
+// The trace image goes with the document it was loaded for: File/New and a successful File/Open
+// drop it, a file that cannot be opened leaves it.
+TEST_F(TraceImage, ANewOrOpenedDocumentHasNone) {
+    SaveTwoFrameDocument("other.fun");
+    auto doc = NewDoc();
+    ASSERT_TRUE(LoadTraceImage(*doc, Bmp("t.bmp", 20, 20)));
+    EXPECT_FALSE(doc->OpenFunFile(Path("missing.fun")));
+    EXPECT_EQ(doc->m_bTraceImageShown, 1);
+    ASSERT_TRUE(doc->OpenFunFile(Path("other.fun")));
+    EXPECT_EQ(doc->m_bTraceImageShown, 0);
+    EXPECT_EQ(doc->m_pTraceBitmap, nullptr);
+    EXPECT_TRUE(doc->m_TracePalette.empty());
+
+    ASSERT_TRUE(LoadTraceImage(*doc, Bmp("t.bmp", 20, 20)));
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(doc->m_bTraceImageShown, 0);
+    EXPECT_EQ(doc->m_pTraceBitmap, nullptr);
+    EXPECT_FALSE(TraceImageCommandState(*doc, ID_CLEAR_TRACE_IMAGE).enabled);
+}
+
 TEST_F(TraceImage, DisplayAsksForABitmapAndClearDropsIt) {
     auto doc = NewDoc();
     const std::string path = Bmp("t.bmp", 30, 30);

@@ -237,15 +237,23 @@ TEST_F(Walks, TracedExportWritesItsCheckpointsInOrder) {
     ASSERT_TRUE(doc.OnNewDocument());
     doc.SetUpDocument();
     ASSERT_TRUE(doc.ExportSwfMovie(Path("traced.swf"), true, true));
-    std::string log = ReadBytes(app::TraceLogPath());
-    size_t first = log.find("before test for extension");
-    size_t body = log.find("before exportswfbody");
-    size_t last = log.find("after endwaitcursor");
-    ASSERT_NE(first, std::string::npos) << log;
-    ASSERT_NE(body, std::string::npos);
-    ASSERT_NE(last, std::string::npos);
-    EXPECT_LT(first, body);
-    EXPECT_LT(body, last);
+    const std::string log = ReadBytes(app::TraceLogPath());
+    // One line a step, each ended by CR LF, and nothing in between.
+    const char* const steps[] = {
+        "before test for extension",      "before cleanup resource lists",  "before swfexportcleanup",
+        "before exportswf.init",          "before putmoviesize",            "before putframerate",
+        "before count frames",            "after count frames",             "before putframecount",
+        "before putsetbackground",        "before preload section",         "before cleanup resource lists",
+        "before assignsharedresources",   "before initshaperesourceids",    "before loadresourcesfirst",
+        "before exportmotionscriptfonts", "before exportmotionscriptbitmaps", "before exportspritedefineswithms",
+        "before exportmotionscripts",     "before loadresourcesfirst",      "before loadorhascomponents",
+        "before exportswfbody",           "before resetframeskips",         "before update frame count",
+        "before putend",                  "before writefile",               "before copycomponentswf",
+        "before initsharedpointers",      "after endwaitcursor",
+    };
+    std::string expected;
+    for (const char* step : steps) expected += std::string(step) + "\r\n";
+    EXPECT_NE(log.find(expected), std::string::npos) << log;
 }
 
 }  // namespace

@@ -489,6 +489,12 @@ constexpr ToolTip kToolTips[] = {
     {32946, "Button"},
     {4243, "Zoom"},
     {33013, "Shift on Timeline"},
+    // commands that no bar carries keep the tips their texts give
+    {32990, "Add Flash Movie to Web Page"},
+    {33148, "Copy and Paste to HTML"},
+    {32953, "Save as Generator Template"},
+    {33201, "Delete Scene"},
+    {32976, "Paste to File"},
 };
 
 // The status-bar prompts. Commands whose texts give no prompt have none here.

@@ -51,10 +51,15 @@ bool WriteCompressed(SwfWriterBase& w, std::span<const uint8_t> data) {
     return true;
 }
 
+// What the user can do about a picture the JPEG compression refuses.
+constexpr const char* kJpegFailureAdvice =
+    "To solve this problem, convert the file into bmp format and use that instead. Please send the file which "
+    "caused the problem to support@glimmerstride.org";
+
 // The failure of a JPEG compression, named after the bitmap.
 void FailJpeg(SwfWriterBase& w, const std::string& name, const JpegError& error) {
     w.Fail("This file cannot be exported to swf -- " + name + "\n\nJpeg error code is " + std::to_string(error.code) +
-           (error.text.empty() ? "" : " (" + error.text + ")"));
+           (error.text.empty() ? "" : " (" + error.text + ")") + "\n\n" + kJpegFailureAdvice);
 }
 
 // A JPEG tag: the id, then what `body` writes; the bytes count as bitmap bytes.

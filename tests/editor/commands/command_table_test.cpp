@@ -111,6 +111,14 @@ TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
     EXPECT_EQ(AcceleratorOf(57643), "Ctrl+Z");
     EXPECT_EQ(ToolTipOf(4133), "Pan the View");
     EXPECT_TRUE(ToolTipOf(1).empty());
+    // The tip halves of the document commands' texts, carried by no bar.
+    const std::pair<int, const char*> documentTips[] = {
+        {32990, "Add Flash Movie to Web Page"}, {33148, "Copy and Paste to HTML"},
+        {32953, "Save as Generator Template"},  {33201, "Delete Scene"},
+        {32976, "Paste to File"},               {922, "Select Scene"},
+        {116, "Convert to Key"},                {33067, "Story Board"},
+    };
+    for (const auto& [id, tip] : documentTips) EXPECT_EQ(ToolTipOf(id), tip) << id;
     // A menu's accelerator text names a key that runs the same command.
     for (const MenuRow& row : MenuRows()) {
         if (!*row.accel || std::string(row.accel) == "Ctrtl+F3" || row.id == 32796) continue;

@@ -311,6 +311,14 @@ TEST(SwfBitmap, BadPicturesAndLibjpegErrorsFailTheExport) {
         Written(c.write, &failure);
         EXPECT_EQ(failure.rfind(c.starts, 0), 0u) << c.name << ": " << failure;
     }
+    // A refused JPEG ends with what the user can do about it.
+    std::string failure;
+    Written(cases[0].write, &failure);
+    const std::string advice =
+        "\n\nTo solve this problem, convert the file into bmp format and use that instead. Please send the file "
+        "which caused the problem to support@glimmerstride.org";
+    ASSERT_GE(failure.size(), advice.size());
+    EXPECT_EQ(failure.substr(failure.size() - advice.size()), advice);
 }
 
 TEST(SwfBitmap, BitmapBytesAreCounted) {
