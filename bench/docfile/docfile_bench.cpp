@@ -64,7 +64,7 @@ const Files& FilesOf(const bench::MovieSize& size) {
     bench::Document doc;
     bench::FillMovie(doc.MainMovie(), doc, size);
     std::string text;
-    if (!doc.WriteText(text) || !doc.Save(f.gz.string())) std::abort();
+    if (!doc.SaveText(f.gz.string(), text)) std::abort();
     f.textBytes = text.size();
     std::ofstream(f.plain, std::ios::binary) << text;
     return made.emplace(key, std::move(f)).first->second;
@@ -219,7 +219,7 @@ void BM_GzipDecompress(benchmark::State& state) {
 // whole text is held.
 void BM_SaveDocument(benchmark::State& state) {
     const Files& f = TheFiles();
-    bench::Document doc;
+    bench::Document doc(bench::Document::Start::FirstOpen);
     if (!doc.Open(f.gz.string())) {
         state.SkipWithError("the document did not open");
         return;

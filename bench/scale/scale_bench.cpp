@@ -102,7 +102,7 @@ std::string SavedFile(const Case& c) {
 }
 
 std::unique_ptr<bench::Document> Opened(const Case& c) {
-    auto doc = std::make_unique<bench::Document>();
+    auto doc = std::make_unique<bench::Document>(bench::Document::Start::FirstOpen);
     if (!doc->Open(SavedFile(c))) std::abort();
     return doc;
 }
@@ -174,7 +174,7 @@ auto PreparePath = [](const Case& c) { return SavedFile(c); };
 auto PrepareDocument = [](const Case& c) { return std::shared_ptr<bench::Document>(Opened(c).release()); };
 
 bool OpenAndClose(const std::string& path) {
-    auto doc = std::make_unique<bench::Document>();
+    auto doc = std::make_unique<bench::Document>(bench::Document::Start::FirstOpen);
     return doc->Open(path);
 }
 

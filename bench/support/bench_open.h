@@ -29,7 +29,7 @@ inline int OpenOnce(const char* path, const std::function<void()>& start = {},
     if (start) start();
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = ThreadSeconds();
-    auto doc = std::make_unique<Document>();
+    auto doc = std::make_unique<Document>(Document::Start::FirstOpen);
     const bool ok = doc->Open(path);
     const std::string figures = opened ? opened() : std::string();
     doc.reset();

@@ -49,13 +49,6 @@ void RepairSceneCounts(SceneList& scenes, int keyFrameCount) {
 
 }  // namespace
 
-bool CFunDoc::WriteText(std::string& text) {
-    FunWriter out(*this);
-    if (!WriteTo(out)) return false;
-    text = out.TakeText();
-    return true;
-}
-
 bool CFunDoc::WriteTo(FunWriter& out) {
     // Each state names its shape by its place in the movie's list: while the text is written the
     // lists stay as they are, and the places are looked up in a table per movie, not by a walk of

@@ -181,9 +181,8 @@ public:
     // ---- saving and opening ----
     bool OnSaveDocument(const std::string& path) { return OnSave(path); }
     bool OnSave(const std::string& path);
-    // The whole document text (header, scenes, the main movie, "$end$").
-    bool WriteText(std::string& text);
-    // The same text into a writer (that may send it on as it goes).
+    // The whole document text (header, scenes, the main movie, "$end$") into a writer (that
+    // may send it on as it goes).
     bool WriteTo(FunWriter& out);
     // Asked before each step of the file writes of a save (tests interrupt a
     // save there); none in the program.

@@ -14,6 +14,7 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "formats/fun/fun_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/canvas_image.h"
@@ -76,6 +77,15 @@ class CacheFolderOverride : public EnvOverride {
 public:
     explicit CacheFolderOverride(const fs::path& folder) : EnvOverride("XDG_CACHE_HOME", folder) {}
 };
+
+// The text a save of the document writes, as it stands, without a file; false when the
+// writers fail.
+inline bool DocumentText(CFunDoc& doc, std::string& text) {
+    FunWriter out(doc);
+    if (!doc.WriteTo(out)) return false;
+    text = out.TakeText();
+    return true;
+}
 
 class DocTest : public ::testing::Test {
 protected:

@@ -231,12 +231,12 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
     ASSERT_TRUE(doc->OnSave(good));
     doc->SetModifiedFlag(true);
     std::string textBefore;
-    ASSERT_TRUE(doc->WriteText(textBefore));
+    ASSERT_TRUE(DocumentText(*doc, textBefore));
     CFunMovie* movie = doc->GetMainMovie();
     CKeyFrame* frame0 = doc->GetKeyFrame(0);
 
     std::string valid;
-    ASSERT_TRUE(doc->WriteText(valid));
+    ASSERT_TRUE(DocumentText(*doc, valid));
     std::string truncated = valid.substr(0, valid.size() - 40);
     // The third key frame's record turned into a tag nobody knows.
     std::string badTag = valid;
@@ -264,7 +264,7 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
         EXPECT_EQ(doc->m_strDocFolder, m_dir.string() + "/");
         EXPECT_TRUE(doc->IsModified());
         std::string textAfter;
-        ASSERT_TRUE(doc->WriteText(textAfter));
+        ASSERT_TRUE(DocumentText(*doc, textAfter));
         EXPECT_EQ(textAfter, textBefore);
     }
 }
@@ -407,7 +407,7 @@ TEST_F(SaveOpen, LibraryMoviesComeBackWithTheDocument) {
     const std::string path = Path("library.fun");
     ASSERT_TRUE(doc->OnSave(path));
     std::string valid;
-    ASSERT_TRUE(doc->WriteText(valid));
+    ASSERT_TRUE(DocumentText(*doc, valid));
     WriteBytes(Path("truncated.fun"), valid.substr(0, valid.size() - 40));
 
     auto read = NewDoc();

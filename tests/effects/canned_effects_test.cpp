@@ -1,5 +1,5 @@
 #include "effects/canned/canned_effects.h"
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -243,7 +243,7 @@ public:
 }  // namespace
 
 TEST(CannedEffects, CopyIntoSymbolMovieGoesThroughTheBufferInMemory) {
-    WithVertexKinds<FileDocument> doc;
+    test::LiveDoc doc(test::LiveDoc::Start::NoKeyFrames);
     CFunMovie& movie = doc.MainMovie();
     auto parent = std::make_unique<NSidedShape>("square");
     NSidedShape* shape = parent.get();

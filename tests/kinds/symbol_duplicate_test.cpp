@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/builtin.h"
 #include "kinds/clip/clip.h"
 #include "kinds/media/media_sound.h"
@@ -25,8 +25,8 @@
 namespace glim {
 namespace {
 
-struct AllKindsDoc : FileDocument {
-    AllKindsDoc() { RegisterBuiltInKinds(Kinds()); }
+struct AllKindsDoc : test::LiveDoc {
+    AllKindsDoc() : LiveDoc(Start::NoKeyFrames) {}
     CFunMovie& M() { return MainMovie(); }
     CKeyFrame* Frame(CFunMovie& movie) {
         auto kf = std::make_unique<CKeyFrame>(0);
@@ -169,9 +169,9 @@ TEST(SymbolDuplicate, EachKindCopiesAsANewShapeThatDrawsAndSavesLikeItsOriginal)
         EXPECT_EQ(Pixels(doc, *placed), Pixels(doc, *original));
 
         std::string text;
-        ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.front());
+        ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
         AllKindsDoc read;
-        ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+        ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
         ASSERT_EQ(read.M().GetKeyFrameCount(), 2);
         ASSERT_EQ(read.M().GetKeyFrame(1)->GetShapeCount(), 1);
         ShapeByFrame* readCopy = read.M().GetKeyFrame(1)->GetShape(0);

@@ -61,7 +61,7 @@ void FillOpenDocument(CFunDoc& doc) {
 // The open document as its saved text: what a failed open must leave unchanged.
 std::string TextOf(CFunDoc& doc) {
     std::string text;
-    EXPECT_TRUE(doc.WriteText(text));
+    EXPECT_TRUE(DocumentText(doc, text));
     return text;
 }
 

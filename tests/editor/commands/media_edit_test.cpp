@@ -9,7 +9,7 @@
 
 #include "base/host/scripted_host.h"
 #include "editor/commands/media_edit.h"
-#include "formats/fun/movie/file_document.h"
+#include "document/fun_doc.h"
 #include "formats/image/image_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_reload.h"
@@ -111,8 +111,10 @@ TEST(MediaEdit, TheEditedPictureIsDecodedAgainAndAVanishedOneIsMarkedMissing) {
     std::atomic<int> notify{1};
     app::ExternalEditors editors(audio, image, running, notify);
 
-    FileDocument doc;
-    CFunMovie& movie = doc.MainMovie();
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    CFunMovie& movie = *doc.GetMainMovie();
     auto owned = std::make_unique<CDavBitmap>(picture.string());
     CDavBitmap* bitmap = owned.get();
     movie.m_ShapeBitmaps.push_back(std::move(owned));

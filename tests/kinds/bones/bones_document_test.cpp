@@ -6,7 +6,7 @@
 #include <string>
 
 #include "formats/fun/movie/buffer_doc.h"
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/bones/bones_kind.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "kinds/holes/holes.h"
@@ -19,12 +19,9 @@
 namespace glim {
 namespace {
 
-class Doc : public WithVertexKinds<FileDocument> {
+class Doc : public test::LiveDoc {
 public:
-    Doc() {
-        RegisterShapeWithHoles(Kinds());
-        RegisterBones(Kinds());
-    }
+    Doc() : LiveDoc(Start::NoKeyFrames) {}
 };
 
 // Two key frames, each with a shape with a hole and a square bent by a bone.
@@ -32,6 +29,7 @@ void Fill(Doc& doc) {
     CFunMovie& m = doc.MainMovie();
     auto ring = std::make_unique<CShapeWHole>("ring");
     CShapeWHole* ringParent = ring.get();
+    ringParent->SetLevel(0);
     m.AddShapeParent(std::move(ring));
     auto square = std::make_unique<NSidedShape>("square", 1);
     NSidedShape* squareParent = square.get();
@@ -88,10 +86,10 @@ TEST(BonesDocuments, HolesAndSkeletonsKeepThroughSaveAndOpen) {
     Doc doc;
     Fill(doc);
     std::string first;
-    ASSERT_TRUE(doc.WriteText(first)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_TRUE(doc.WriteText(first)) << doc.LastMessage();
 
     Doc read;
-    ASSERT_TRUE(read.OpenText(first)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    ASSERT_TRUE(read.OpenText(first)) << (read.FirstMessage());
     CFunMovie& m = read.MainMovie();
     ASSERT_EQ(m.GetKeyFrameCount(), 2);
     ASSERT_EQ(m.GetBonesParentCount(), 1);
@@ -116,9 +114,9 @@ TEST(BonesDocuments, ACopiedBonedShapeTakesItsBonesShapeAlong) {
     Fill(doc);
     CFunMovie& m = doc.MainMovie();
     ASSERT_TRUE(WriteKeyFrameTempBuffer(doc, m, *m.GetKeyFrame(1), false, false))
-        << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+        << doc.LastMessage();
     EXPECT_NE(doc.m_strTempBuffer.find("$bop$"), std::string::npos);
-    ASSERT_TRUE(MergeFromTempBuffer(doc, m, 1, 0, 0)) << (doc.m_Messages.empty() ? "" : doc.m_Messages.back());
+    ASSERT_TRUE(MergeFromTempBuffer(doc, m, 1, 0, 0)) << (doc.LastMessage());
     EXPECT_EQ(m.GetBonesParentCount(), 2);
     ASSERT_EQ(m.GetParsedShapeCount(), 2);
     CBonesSkeleton* k = BonesSkeletonOf(*m.GetParsedShape(1));

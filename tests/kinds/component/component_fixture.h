@@ -9,7 +9,6 @@
 #include "actions/action.h"
 #include "actions/register_actions.h"
 #include "effects/parameter_records.h"
-#include "formats/fun/movie/file_document.h"
 #include "kinds/clip/clip_kind.h"
 #include "kinds/component/component.h"
 #include "kinds/component/component_kind.h"
@@ -20,19 +19,12 @@
 #include "model/effect/parameter.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 namespace glim::test {
 
-struct ComponentDoc : FileDocument {
-    explicit ComponentDoc(bool withLibrary = true) {
-        AddCoreTags(Kinds());
-        AddVertexKinds(Kinds());
-        RegisterParameterTags(Kinds());
-        RegisterMovieClips(Kinds());
-        RegisterSymbolRecords(Kinds());
-        RegisterActions(Kinds());
-        RegisterComponents(Kinds());
+struct ComponentDoc : LiveDoc {
+    explicit ComponentDoc(bool withLibrary = true, Start start = Start::NoKeyFrames) : LiveDoc(start) {
         if (!withLibrary) return;
         for (const char* name : {kButtonLinkage, kSliderLinkage, kComboBoxLinkage, kContentPaneLinkage,
                                  kSlideShowLinkage, kMediaPlayerLinkage}) {

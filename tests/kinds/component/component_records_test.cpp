@@ -16,7 +16,7 @@ namespace {
 
 using test::ComponentDoc;
 
-std::string FirstMessage(const FileDocument& d) { return d.m_Messages.empty() ? "" : d.m_Messages.front(); }
+std::string FirstMessage(const test::LiveDoc& d) { return d.FirstMessage(); }
 
 // One component of each simple kind with settings away from their defaults.
 void FillDocument(ComponentDoc& doc) {
@@ -73,16 +73,16 @@ TEST(ComponentRecords, EveryKindReadsBackToIdenticalText) {
     ComponentDoc doc;
     FillDocument(doc);
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.front());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
     for (const char* tag : {"$pbn$", "$sdr$", "$lbx$", "$obx$", "$cbx$", "$sbr$", "$pbs$", "$sls$", "$lbs$", "$obs$",
                             "$cbs$", "$sbs$", "$cas$"})
         EXPECT_NE(text.find(std::string("\r\n") + tag + "\r\n"), std::string::npos) << tag;
     // A library clip is never stored with the component.
     EXPECT_EQ(text.find("$mci$"), std::string::npos);
 
-    ComponentDoc read;
+    ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(text)) << FirstMessage(read);
-    EXPECT_TRUE(read.m_Messages.empty()) << FirstMessage(read);
+    EXPECT_TRUE(read.Messages().empty()) << FirstMessage(read);
     std::string again;
     ASSERT_TRUE(read.WriteText(again));
     EXPECT_EQ(again, text);
@@ -113,7 +113,7 @@ TEST(ComponentRecords, LabelWithLineBreaksKeepsItsLines) {
     doc.Place<CPushButtonByFrame>(0, button, 0, 0, 10, 10);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
-    ComponentDoc read;
+    ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(text)) << FirstMessage(read);
     EXPECT_EQ(dynamic_cast<CShapeComponent*>(read.M().GetShapeParent(0))->GetLabel(), "first\r\n$txe$\r\nlast");
 }
@@ -123,7 +123,7 @@ TEST(ComponentRecords, ConvertedComponentWithoutItsLibraryClipFailsTheLoad) {
     FillDocument(doc);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
-    ComponentDoc read(false);
+    ComponentDoc read(false, test::LiveDoc::Start::FirstOpen);
     EXPECT_FALSE(read.OpenText(text));
     EXPECT_EQ(FirstMessage(read), kCantAttachComponent);
 }
@@ -264,14 +264,14 @@ TEST(ComponentRecords, KindTokenErrorsStopTheLoad) {
         const std::size_t at = t.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.from;
         t.replace(at, c.from.size(), c.to);
-        ComponentDoc read;
+        ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
         EXPECT_FALSE(read.OpenText(t)) << c.message;
         EXPECT_EQ(FirstMessage(read), c.message);
     }
     // A maximum that is no number reads as 0.
     std::string t = text;
     t.replace(t.find("$ma$\r\n100"), 9, "$ma$\r\nabc");
-    ComponentDoc read;
+    ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(t)) << FirstMessage(read);
     EXPECT_EQ(dynamic_cast<CShapeSlider*>(read.M().GetShapeParent(0))->GetMaximum(), 0);
 }
@@ -287,7 +287,7 @@ TEST(ComponentRecords, StateSizeTokensAreRequired) {
     for (const char* tag : {"$wd$", "$ht$"}) {
         std::string t = text;
         t.replace(t.find(tag), 4, "$xx$");
-        ComponentDoc read;
+        ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
         EXPECT_FALSE(read.OpenText(t));
         EXPECT_EQ(FirstMessage(read), std::string("expected ") + tag + " in CComponentByFrame");
     }

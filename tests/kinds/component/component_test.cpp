@@ -37,7 +37,7 @@ TEST(Component, BindingTakesTheLibraryClipOfTheKindsLinkage) {
     EXPECT_FALSE(slider.IsConverted());
     EXPECT_FALSE(slider.HasNestedMovie());
     EXPECT_LE(doc.m_Library[kSliderLinkage].use_count(), uses);
-    EXPECT_TRUE(doc.m_Messages.empty());
+    EXPECT_TRUE(doc.Messages().empty());
 }
 
 TEST(Component, FailedBindingLeavesTheFlash6Version) {
@@ -52,7 +52,9 @@ TEST(Component, FailedBindingLeavesTheFlash6Version) {
         EXPECT_FALSE(c->HasNestedMovie());
         EXPECT_EQ(c->m_clrArrow, 0xF0F0F0u) << "the colours are restored";
         EXPECT_EQ(c->m_clrFace, 0x808080u);
-        EXPECT_EQ(d->m_Messages.back(), kCantAttachComponent);
+        // The newest document hears the messages of both.
+        EXPECT_EQ(bare.LastMessage(), kCantAttachComponent);
+        bare.ClearMessages();
     }
     // The binding alone keeps what it changed, as the reader expects.
     EXPECT_FALSE(button.AttachMovieClip(bare, true));

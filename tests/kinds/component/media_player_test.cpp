@@ -99,8 +99,8 @@ TEST(MediaPlayer, PlayListRoundTripsAndCopiesKeepEverySetting) {
     doc.Place<CMediaPlayerByFrame>(0, player, 0, 0, 320, 240);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
-    ComponentDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
+    ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
     auto* p = dynamic_cast<CShapeMediaPlayer*>(read.M().GetShapeParent(0));
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->GetItemCount(), 2);

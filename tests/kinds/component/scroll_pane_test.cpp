@@ -178,8 +178,8 @@ TEST(ScrollPane, PagesRoundTripWithTheirWholeText) {
     ASSERT_TRUE(doc.WriteText(text));
     EXPECT_NE(text.find("$du$\r\n2.5\r\n"), std::string::npos);
 
-    ComponentDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
+    ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
     auto* p = dynamic_cast<CShapeScrollPane*>(read.M().GetShapeParent(0));
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->GetPageCount(), 2);

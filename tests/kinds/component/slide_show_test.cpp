@@ -124,8 +124,8 @@ TEST(SlideShow, SlidesAndCaptionsRoundTrip) {
                   "$tt$\r\n1\r\n$ei$\r\n0\r\n$es$\r\n1\r\n$im$\r\na.jpg\r\n$au$\r\n\r\n$bg$\r\n16777215\r\n"),
         std::string::npos);
 
-    ComponentDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    ComponentDoc read(true, test::LiveDoc::Start::FirstOpen);
+    ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
     auto* s = dynamic_cast<CShapeSlideShow*>(read.M().GetShapeParent(0));
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->GetSlideCount(), 2);

@@ -55,11 +55,11 @@ TEST(GroupDocument, NestedGroupsRoundTrip) {
     GroupDoc doc;
     Fill(doc);
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.front());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
     EXPECT_NE(text.find("$sgp$\r\n$n$\r\nG2"), std::string::npos);
 
-    GroupDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    GroupDoc read(test::LiveDoc::Start::FirstOpen);
+    ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
     CFunMovie& m = read.M();
     ASSERT_EQ(m.GetKeyFrameCount(), 2);
     for (int k = 0; k < 2; ++k) {
@@ -123,10 +123,10 @@ TEST(GroupDocument, BadRecordsGiveTheirMessages) {
         const auto at = bad.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.what;
         bad.replace(at, c.from.size(), c.to);
-        GroupDoc read;
+        GroupDoc read(test::LiveDoc::Start::FirstOpen);
         EXPECT_FALSE(read.OpenText(bad)) << c.what;
-        ASSERT_FALSE(read.m_Messages.empty()) << c.what;
-        EXPECT_EQ(read.m_Messages.back(), c.message) << c.what;
+        ASSERT_FALSE(read.Messages().empty()) << c.what;
+        EXPECT_EQ(read.LastMessage(), c.message) << c.what;
         EXPECT_EQ(read.M().GetShapeParentCount(), 0) << c.what;
     }
 }
@@ -141,20 +141,20 @@ TEST(GroupDocument, MemberLinksThatWouldLoopAreRefused) {
     ASSERT_NE(second, std::string::npos);
     std::string bad = text;
     bad.replace(second, 22, "$sg$\r\n$p$\r\n5\r\n$gp$\r\n4\r");
-    GroupDoc read;
+    GroupDoc read(test::LiveDoc::Start::FirstOpen);
     EXPECT_FALSE(read.OpenText(bad));
-    ASSERT_FALSE(read.m_Messages.empty());
-    EXPECT_EQ(read.m_Messages.back(), "bad value for $gp$ in CShapeGroup");
+    ASSERT_FALSE(read.Messages().empty());
+    EXPECT_EQ(read.LastMessage(), "bad value for $gp$ in CShapeGroup");
 
     // A plain state naming its own shape as its group.
     std::string self = text;
     const auto at = self.find("$p$\r\n0\r\n$gp$\r\n-1");
     ASSERT_NE(at, std::string::npos);
     self.replace(at, 16, "$p$\r\n0\r\n$gp$\r\n0\r");
-    GroupDoc read2;
+    GroupDoc read2(test::LiveDoc::Start::FirstOpen);
     EXPECT_FALSE(read2.OpenText(self));
-    ASSERT_FALSE(read2.m_Messages.empty());
-    EXPECT_EQ(read2.m_Messages.back(), "bad value for $gp$ in ShapeByFrame");
+    ASSERT_FALSE(read2.Messages().empty());
+    EXPECT_EQ(read2.LastMessage(), "bad value for $gp$ in ShapeByFrame");
 }
 
 TEST(GroupRecords, OldVersionsAndTheSingleShapeCopy) {
@@ -207,8 +207,8 @@ TEST(GroupDocument, ACopiedGroupPastesWithItsMembersAndGoesToAFile) {
     CKeyFrame* kf = source.M().GetKeyFrame(0);
     kf->GetShape(1)->Select();
     ASSERT_TRUE(WriteKeyFrameTempBuffer(source, source.M(), *kf, true, false))
-        << (source.m_Traces.empty() ? "" : source.m_Traces.front());
-    EXPECT_TRUE(source.m_Traces.empty());
+        << source.LastMessage();
+    EXPECT_TRUE(source.Messages().empty());
 
     GroupDoc target;
     target.AddShape("T");

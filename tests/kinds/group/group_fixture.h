@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "formats/fun/movie/file_document.h"
 #include "kinds/group/group.h"
 #include "kinds/group/group_kind.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 namespace glim::test {
 
-struct GroupDoc : FileDocument {
-    GroupDoc() {
-        AddCoreTags(Kinds());
-        AddVertexKinds(Kinds());
-        RegisterGroup(Kinds());
-    }
+struct GroupDoc : LiveDoc {
+    explicit GroupDoc(Start start = Start::NoKeyFrames) : LiveDoc(start) {}
     int GetCurrentFrameIndex() const override { return current; }
     int current = 0;
 

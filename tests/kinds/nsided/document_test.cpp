@@ -6,11 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -45,7 +44,7 @@ NSidedShape* AddParent(CFunMovie& movie, const std::string& name, int closed, in
 // Three shapes over three key frames: a closed straight square with a
 // gradient fill, an open curved line with a tapered style, and a closed
 // outline with a hole, moving from frame to frame.
-void Fill(FileDocument& doc) {
+void Fill(test::LiveDoc& doc) {
     CFunMovie& m = doc.MainMovie();
     NSidedShape* square = AddParent(m, "Square", 1, 0);
     NSidedShape* line = AddParent(m, "Line", 0, 1);
@@ -96,14 +95,14 @@ void Fill(FileDocument& doc) {
 }
 
 TEST(ShapeDocument, SavesOpensAndSavesAgainUnchanged) {
-    WithVertexKinds<FileDocument> doc;
+    test::LiveDoc doc(test::LiveDoc::Start::NoKeyFrames);
     Fill(doc);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
     if (const char* out = std::getenv("GLIM_SHAPE_DOCUMENT_OUT")) std::ofstream(out, std::ios::binary) << text;
 
-    WithVertexKinds<FileDocument> read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    test::LiveDoc read;
+    ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
     CFunMovie& m = read.MainMovie();
     ASSERT_EQ(m.GetKeyFrameCount(), 3);
     ASSERT_EQ(m.GetShapeParentCount(), 3);
@@ -124,15 +123,19 @@ TEST(ShapeDocument, SavesOpensAndSavesAgainUnchanged) {
 TEST(ShapeDocument, FixtureDocumentRoundTrips) {
     const std::string text = ReadFile(DataPath("nsided_document.fun"));
     ASSERT_FALSE(text.empty());
-    WithVertexKinds<FileDocument> doc;
-    ASSERT_TRUE(doc.OpenText(text)) << (doc.m_Messages.empty() ? "" : doc.m_Messages.front());
+    test::LiveDoc doc;
+    ASSERT_TRUE(doc.OpenText(text)) << (doc.FirstMessage());
     std::string again;
     ASSERT_TRUE(doc.WriteText(again));
-    EXPECT_EQ(again, text);
+    // A document without scenes opens with one that holds every key frame.
+    std::string withScene = text;
+    const std::string settingsEnd = "$esa$\r\n";
+    withScene.insert(withScene.find(settingsEnd) + settingsEnd.size(), "$sce$\r\n$n$\r\nScene 1\r\n$s$\r\n3\r\n");
+    EXPECT_EQ(again, withScene);
 }
 
 TEST(ShapeDocument, DamagedVertexIndexLeavesTheDocumentUnchanged) {
-    WithVertexKinds<FileDocument> doc;
+    test::LiveDoc doc(test::LiveDoc::Start::NoKeyFrames);
     Fill(doc);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
@@ -140,10 +143,10 @@ TEST(ShapeDocument, DamagedVertexIndexLeavesTheDocumentUnchanged) {
     ASSERT_NE(at, std::string::npos);
     std::string bad = text;
     bad.replace(at, 11 + 1, "$ps$\r\n$p$\r\n9");
-    WithVertexKinds<FileDocument> read;
+    test::LiveDoc read;
     EXPECT_FALSE(read.OpenText(bad));
-    ASSERT_FALSE(read.m_Messages.empty());
-    EXPECT_EQ(read.m_Messages.back(), "bad value for $parent$ in CVertexByFrame");
+    ASSERT_FALSE(read.Messages().empty());
+    EXPECT_EQ(read.LastMessage(), "bad value for $parent$ in CVertexByFrame");
     EXPECT_EQ(read.MainMovie().GetShapeParentCount(), 0);
 }
 
@@ -154,7 +157,7 @@ namespace glim {
 namespace {
 
 TEST(ShapeDocument, TopLevelIsOneAboveTheMovieHighest) {
-    WithVertexKinds<FileDocument> doc;
+    test::LiveDoc doc;
     CFunMovie& m = doc.MainMovie();
     auto first = std::make_unique<NSidedShape>("a", 1);
     first->AssignNextLevel(m);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/host/scripted_host.h"
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/group/group.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
@@ -37,11 +37,8 @@ constexpr ColorRef kBlue = MakeRgb(0, 0, 255);
 constexpr ColorRef kGreen = MakeRgb(0, 160, 0);
 
 // A document whose registry holds everything a non-text symbol needs.
-struct SymbolDoc : WithVertexKinds<FileDocument> {
-    SymbolDoc() {
-        RegisterSymbolRecords(Kinds());
-        RegisterNonText(Kinds());
-    }
+struct SymbolDoc : test::LiveDoc {
+    SymbolDoc() : LiveDoc(Start::NoKeyFrames) {}
 };
 
 CKeyFrame* AddNonTextFrame(CFunMovie& movie) {
@@ -464,12 +461,12 @@ TEST(NonTextRecords, ADocumentWithSymbolsSavesOpensAndSavesAgainUnchanged) {
     ASSERT_EQ(kf->AddShapeNoUndo(b, &doc), 1);
 
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
     for (const char* tag : {"$ntgp$\r\n", "$ntg$\r\n", "$ntp$\r\n", "$nts$\r\n", "$gh$\r\n"})
         EXPECT_NE(text.find(tag), std::string::npos) << tag;
 
     SymbolDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
     CFunMovie& r = read.MainMovie();
     ASSERT_EQ(r.GetGlyphHolderCount(), 1);
     EXPECT_EQ(r.GetGlyphHolder(0)->GetRefCount(), 2);
@@ -717,9 +714,10 @@ TEST(MakeSymbol, BothAnswersToTheQuestionAndWhatTheSymbolKeeps) {
 
         // Saved and opened again, unchanged.
         std::string text;
-        ASSERT_TRUE(f.doc.WriteText(text)) << (f.doc.m_Traces.empty() ? "" : f.doc.m_Traces.back());
-        SymbolDoc read;
-        ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+        ASSERT_TRUE(f.doc.WriteText(text)) << f.doc.LastMessage();
+        // Opened as the first document of a run, which keeps what no frame uses.
+        test::LiveDoc read(test::LiveDoc::Start::FirstOpen);
+        ASSERT_TRUE(read.OpenText(text)) << (read.FirstMessage());
         std::string again;
         ASSERT_TRUE(read.WriteText(again));
         EXPECT_EQ(again, text);

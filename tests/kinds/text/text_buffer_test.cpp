@@ -7,21 +7,20 @@
 #include <string>
 
 #include "formats/fun/movie/buffer_doc.h"
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "support/kind_registries.h"
 
 using namespace glim;
 
 namespace {
 
-struct TextDoc : WithVertexKinds<FileDocument> {
-    TextDoc() { RegisterText(Kinds()); }
+struct TextDoc : test::LiveDoc {
+    TextDoc() : LiveDoc(Start::NoKeyFrames) {}
     CKeyFrame* Frame() {
         auto kf = std::make_unique<CKeyFrame>(0);
         kf->CreateInitialState();

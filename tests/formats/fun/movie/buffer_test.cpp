@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "formats/fun/movie/buffer_doc.h"
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
 
 // Shape parents named by their label, with a state in the given key frame.
-class ShapesDoc : public WithVertexKinds<FileDocument> {
+class ShapesDoc : public test::LiveDoc {
 public:
+    ShapesDoc() : LiveDoc(Start::NoKeyFrames) {}
     CKeyFrame* Frame(const std::string& name) {
         auto kf = std::make_unique<CKeyFrame>(0);
         kf->CreateInitialState();
@@ -51,10 +51,10 @@ TEST(BufferDocuments, AMovieWithShapesOpensSavesAndOpensAgainUnchanged) {
     doc.State(f0, b, 30, 40);
     doc.State(doc.Frame("Next"), b, 35, 45);
     std::string first;
-    ASSERT_TRUE(doc.WriteText(first)) << doc.m_Messages.front();
+    ASSERT_TRUE(doc.WriteText(first)) << doc.FirstMessage();
 
     ShapesDoc read;
-    ASSERT_TRUE(read.OpenText(first)) << read.m_Messages.front();
+    ASSERT_TRUE(read.OpenText(first)) << read.FirstMessage();
     ASSERT_EQ(read.MainMovie().GetShapeParentCount(), 2);
     ASSERT_EQ(read.MainMovie().GetKeyFrame(0)->GetShapeCount(), 2);
     EXPECT_EQ(read.MainMovie().GetKeyFrame(1)->GetShape(0)->GetShapeParent(), read.MainMovie().m_ShapeParents[1].get());
@@ -76,21 +76,20 @@ TEST(BufferDocuments, ASecondStateOfTheSameParentInAFrameIsRefusedAndTheReadGoes
 
     ShapesDoc read;
     ASSERT_TRUE(read.OpenText(text));
-    ASSERT_EQ(read.m_Messages.size(), 1u);
-    EXPECT_EQ(read.m_Messages[0], "Cannot add this shape -- parent is not unique");
+    ASSERT_EQ(read.Messages().size(), 1u);
+    EXPECT_EQ(read.Messages()[0], "Cannot add this shape -- parent is not unique");
     EXPECT_EQ(read.MainMovie().GetKeyFrame(0)->GetShapeCount(), 1);
 }
 
-TEST(BufferDocuments, AStateWhoseParentIsNotInTheMovieFailsTheSave) {
+// The file is written without the state, and the user is told that shapes will be missing.
+TEST(BufferDocuments, AStateWhoseParentIsNotInTheMovieIsSavedWithAWarning) {
     ShapesDoc doc;
     doc.Parent("S1", 0);
     NSidedShape stray("Stray");
     doc.State(doc.Frame("Start"), &stray, 0, 0);
-    std::string text = "unchanged";
-    EXPECT_FALSE(doc.WriteText(text));
-    EXPECT_EQ(text, "unchanged");
-    ASSERT_FALSE(doc.m_Messages.empty());
-    EXPECT_EQ(doc.m_Messages.back(), "Problem encountered. Movie cannot be saved.");
+    std::string text;
+    EXPECT_TRUE(doc.WriteText(text));
+    EXPECT_EQ(doc.Messages(), std::vector<std::string>{docmsg::kSaveProblem});
     doc.MainMovie().m_KeyFrames.clear();  // the state goes before the stray parent
 }
 
@@ -130,7 +129,7 @@ TEST(BufferDocuments, WhatIsWrittenWithoutParentsOrSelection) {
     empty.m_strTempBuffer = "previous";
     EXPECT_FALSE(WriteTempBuffer(empty, empty.MainMovie(), false, false));
     EXPECT_EQ(empty.m_strTempBuffer, "previous");
-    EXPECT_TRUE(empty.m_Messages.empty());
+    EXPECT_TRUE(empty.Messages().empty());
 
     ShapesDoc doc;
     NSidedShape* a = doc.Parent("S1", 0);
@@ -183,7 +182,7 @@ TEST(BufferDocuments, ClipboardKeyFramesRoundTripAndFailuresAddNothing) {
     ASSERT_FALSE(MergeFromTempBuffer(doc, m, 2, 0, 0));
     EXPECT_EQ(m.GetParsedKeyFrameCount(), 1);
     EXPECT_EQ(m.GetShapeParentCount(), 2);
-    ASSERT_FALSE(doc.m_Messages.empty());
+    ASSERT_FALSE(doc.Messages().empty());
     EXPECT_EQ(doc.GetCurrentMovie(), &m);
 }
 

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
-#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -34,8 +33,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // could hold, must either read or fail with one message, leaving the
 // document as it was, and never crash.
 TEST(DamagedDocuments, EveryLineReplacedReadsOrFailsCleanly) {
-    WithVertexKinds<FileDocument> source;
-    source.UseScenes().AddScene(std::make_unique<CScene>("One"));
+    test::LiveDoc source(test::LiveDoc::Start::NoKeyFrames);
     CFunMovie& m = source.MainMovie();
     std::vector<NSidedShape*> parents;
     for (int i = 0; i < 2; ++i) {
@@ -61,31 +59,29 @@ TEST(DamagedDocuments, EveryLineReplacedReadsOrFailsCleanly) {
     ASSERT_TRUE(source.WriteText(text));
     const std::vector<std::string> lines = SplitLines(text);
 
-    WithVertexKinds<FileDocument> target;
-    target.UseScenes();
-    std::string before;
-    ASSERT_TRUE(target.WriteText(before));
+    test::LiveDoc target;
+    // The document's text is compared without a file: each case's save would take longer than
+    // its open.
+    const std::string before = target.Text();
+    ASSERT_FALSE(before.empty());
     const char* replacements[] = {"-1", "99999999999", "", "$end$", "abc", "2", "$mce$", "-2147483648"};
     int failures = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         for (const char* r : replacements) {
             std::vector<std::string> damaged = lines;
             damaged[i] = r;
-            target.m_Messages.clear();
+            target.ClearMessages();
             const bool ok = target.OpenText(JoinLines(damaged));
             if (ok) {
-                std::string again;
-                ASSERT_TRUE(target.WriteText(again)) << "line " << i << " = " << r;
+                ASSERT_FALSE(target.Text().empty()) << "line " << i << " = " << r;
                 // Put the empty document back for the next case.
                 ASSERT_TRUE(target.OpenText(before));
                 continue;
             }
             ++failures;
-            ASSERT_EQ(target.m_Messages.size(), 1u) << "line " << i << " = " << r;
-            std::string after;
+            ASSERT_EQ(target.Messages().size(), 1u) << "line " << i << " = " << r;
             target.m_nFileVersion = 94;
-            ASSERT_TRUE(target.WriteText(after));
-            ASSERT_EQ(after, before) << "line " << i << " = " << r;
+            ASSERT_EQ(target.Text(), before) << "line " << i << " = " << r;
         }
     }
     EXPECT_GT(failures, 0);

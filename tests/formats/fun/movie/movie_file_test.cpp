@@ -8,16 +8,17 @@
 
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
-#include "formats/fun/movie/file_document.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
-#include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {
+
+using test::LiveDoc;
 
 namespace fs = std::filesystem;
 
@@ -43,10 +44,11 @@ CKeyFrame* AddFrame(CFunMovie& movie, const std::string& name, int tweens, int u
 }
 
 // A document with scenes, a frame group and key frames of unusual labels.
-void Fill(FileDocument& doc) {
+void Fill(LiveDoc& doc) {
     doc.m_Settings.m_nMovieWidth = 800;
     doc.m_Settings.m_strMetaTitle = "Title";
-    doc.UseScenes().AddScene(std::make_unique<CScene>("One"));
+    doc.GetScenes()->m_Scenes.clear();
+    doc.GetScenes()->AddScene(std::make_unique<CScene>("One"));
     doc.GetScenes()->AddScene(std::make_unique<CScene>("Two \xE2\x82\xAC"));
     doc.GetScenes()->m_Scenes[0]->SetFrameCount(2);
     CFunMovie& m = doc.MainMovie();
@@ -61,14 +63,13 @@ void Fill(FileDocument& doc) {
 }
 
 TEST(MovieFile, OpensSavesAndOpensAgainUnchanged) {
-    WithCoreTags<FileDocument> doc;
+    LiveDoc doc(LiveDoc::Start::NoKeyFrames);
     Fill(doc);
     std::string first;
     ASSERT_TRUE(doc.WriteText(first));
 
-    WithCoreTags<FileDocument> read;
-    read.UseScenes();
-    ASSERT_TRUE(read.OpenText(first)) << read.m_Messages.front();
+    LiveDoc read;
+    ASSERT_TRUE(read.OpenText(first)) << read.FirstMessage();
     CFunMovie& m = read.MainMovie();
     ASSERT_EQ(m.GetKeyFrameCount(), 4);
     EXPECT_NE(dynamic_cast<CFrameGroup*>(m.GetKeyFrame(0)), nullptr);
@@ -84,13 +85,13 @@ TEST(MovieFile, OpensSavesAndOpensAgainUnchanged) {
     EXPECT_EQ(read.GetScenes()->GetScene(1)->GetName(), "Two \xE2\x82\xAC");
     EXPECT_EQ(read.m_Settings.m_nMovieWidth, 800u);
     EXPECT_EQ(read.m_Settings.m_strMetaTitle, "Title");
-    ASSERT_EQ(read.m_SavedMovies.size(), 1u);
+    // The file's one movie is read first; the components document's library movies follow.
+    ASSERT_FALSE(read.m_SavedMovies.empty());
     EXPECT_EQ(read.m_SavedMovies[0], &m);
 
     std::string second;
     ASSERT_TRUE(read.WriteText(second));
-    WithCoreTags<FileDocument> third;
-    third.UseScenes();
+    LiveDoc third;
     ASSERT_TRUE(third.OpenText(second));
     std::string again;
     ASSERT_TRUE(third.WriteText(again));
@@ -100,7 +101,7 @@ TEST(MovieFile, OpensSavesAndOpensAgainUnchanged) {
 }
 
 TEST(MovieFile, EmptyMovieSectionIsNineZeroCounts) {
-    WithCoreTags<FileDocument> doc;
+    LiveDoc doc(LiveDoc::Start::NoKeyFrames);
     FunWriter out(doc);
     ASSERT_TRUE(SaveMovie(out, doc.MainMovie(), doc.MainHolder(), doc));
     EXPECT_EQ(out.Text(),
@@ -127,13 +128,16 @@ TEST(MovieFile, FixturesOfEveryVersionOpen) {
     } cases[] = {
         {"frames_v94.fun", 3, "Chapter", 0, 2},
         {"frames_v94.fun.gz", 3, "Chapter", 0, 2},
-        {"frames_v38.fun", 2, "First", 0, 0},
-        {"frames_v12.fun", 1, "Only", 0, 0},
+        // A document without scenes opens with one.
+        {"frames_v38.fun", 2, "First", 0, 1},
+        {"frames_v12.fun", 1, "Only", 0, 1},
     };
     for (const Case& c : cases) {
-        WithCoreTags<FileDocument> doc;
-        doc.UseScenes();
-        ASSERT_TRUE(doc.Open(DataPath(c.file))) << c.file << ": " << doc.m_Messages.front();
+        LiveDoc doc;
+        // Only ".fun" files open; a compressed one is known by its content.
+        const std::string path = doc.FilePath("fixture.fun");
+        fs::copy_file(DataPath(c.file), path);
+        ASSERT_TRUE(doc.Open(path)) << c.file << ": " << doc.FirstMessage();
         CFunMovie& m = doc.MainMovie();
         ASSERT_EQ(m.GetKeyFrameCount(), c.frames) << c.file;
         std::string label;
@@ -143,14 +147,12 @@ TEST(MovieFile, FixturesOfEveryVersionOpen) {
         // Read, write, read, write gives the same text.
         std::string one, two;
         ASSERT_TRUE(doc.WriteText(one));
-        WithCoreTags<FileDocument> again;
-        again.UseScenes();
+        LiveDoc again;
         ASSERT_TRUE(again.OpenText(one));
         ASSERT_TRUE(again.WriteText(two));
         EXPECT_EQ(one, two) << c.file;
     }
-    WithCoreTags<FileDocument> v94;
-    v94.UseScenes();
+    LiveDoc v94;
     ASSERT_TRUE(v94.Open(DataPath("frames_v94.fun")));
     EXPECT_EQ(v94.GetScenes()->GetScene(1)->GetName(), "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC");
     EXPECT_EQ(v94.MainMovie().GetKeyFrame(1)->GetGroup(), v94.MainMovie().GetKeyFrame(0));
@@ -162,7 +164,7 @@ TEST(MovieFile, FixturesOfEveryVersionOpen) {
     ASSERT_TRUE(v94.WriteText(written));
     EXPECT_EQ(written, ReadFile(DataPath("frames_v94.fun")));
     // An old Windows-1252 document reads as UTF-8.
-    WithCoreTags<FileDocument> v12;
+    LiveDoc v12;
     ASSERT_TRUE(v12.Open(DataPath("frames_v12.fun")));
     EXPECT_EQ(v12.MainMovie().m_Description, "Cr\xC3\xA8me");
 }
@@ -171,7 +173,7 @@ TEST(MovieFile, SavedFilesAreGzipWithCrLfLinesAndReopen) {
     fs::path dir = fs::temp_directory_path() / ("glim-moviefile-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "doc.fun").string();
-    WithCoreTags<FileDocument> doc;
+    LiveDoc doc(LiveDoc::Start::NoKeyFrames);
     Fill(doc);
     ASSERT_TRUE(doc.Save(path));
     std::string cmd = "zcat '" + path + "' > '" + (dir / "z.txt").string() + "'";
@@ -179,8 +181,7 @@ TEST(MovieFile, SavedFilesAreGzipWithCrLfLinesAndReopen) {
     std::string unpacked = ReadFile((dir / "z.txt").string());
     EXPECT_EQ(unpacked.rfind("$v$\r\n94\r\n$mw$\r\n800\r\n", 0), 0u);
     EXPECT_NE(unpacked.find("\r\n$kf$\r\n$n$\r\nStart\r\n$g$\r\n0\r\n"), std::string::npos);
-    WithCoreTags<FileDocument> read;
-    read.UseScenes();
+    LiveDoc read;
     ASSERT_TRUE(read.Open(path));
     const std::string plain = (dir / "plain.fun").string();
     read.m_bSaveCompressed = false;
@@ -209,16 +210,16 @@ TEST_P(MalformedDocuments, GiveTheirMessageAndLeaveTheDocumentAsItWas) {
         text.replace(at, std::string(c.from).size(), c.to);
     }
 
-    WithCoreTags<FileDocument> doc;
+    LiveDoc doc(LiveDoc::Start::NoKeyFrames);
     Fill(doc);
     std::string before;
     ASSERT_TRUE(doc.WriteText(before));
     CFunMovie* movie = &doc.MainMovie();
-    doc.m_Messages.clear();
+    doc.ClearMessages();
 
     EXPECT_FALSE(doc.OpenText(text));
-    ASSERT_EQ(doc.m_Messages.size(), 1u);
-    EXPECT_EQ(doc.m_Messages[0], c.message);
+    ASSERT_EQ(doc.Messages().size(), 1u);
+    EXPECT_EQ(doc.Messages()[0], c.message);
     EXPECT_EQ(&doc.MainMovie(), movie);
     EXPECT_EQ(doc.GetCurrentMovie(), movie);
     EXPECT_EQ(doc.PeekCurrentMovieHolder(), doc.MainHolder());
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReaderKinds, InsertPutsTopLevelFramesInTheSecondListAndUndoesAFailure) {
-    WithCoreTags<FileDocument> target;
+    LiveDoc target(LiveDoc::Start::NoKeyFrames);
     AddFrame(target.MainMovie(), "Existing", -1, 0);
     std::string text = ReadFile(DataPath("frames_v94.fun"));
     {
@@ -275,15 +276,15 @@ TEST(ReaderKinds, InsertPutsTopLevelFramesInTheSecondListAndUndoesAFailure) {
     EXPECT_FALSE(insert.ReadDocumentText(broken));
     EXPECT_EQ(target.MainMovie().GetKeyFrameCount(), 2);
     EXPECT_EQ(target.MainMovie().GetAltFrameCount(), 2);
-    EXPECT_EQ(target.m_Messages.back(), "File is corrupted. End tag was not reached.");
+    EXPECT_EQ(target.LastMessage(), "File is corrupted. End tag was not reached.");
 }
 
 TEST(ReaderKinds, PastedFramesKeepTheValuesOfNewFramesAndPastedShapesSkipTheFrame) {
     std::string text = ReadFile(DataPath("frames_v94.fun"));
-    WithCoreTags<FileDocument> target;
+    LiveDoc target(LiveDoc::Start::NoKeyFrames);
     {
         CFunFilePasteFrames paste(target, "mem");
-        ASSERT_TRUE(paste.ReadDocumentText(text)) << target.m_Messages.front();
+        ASSERT_TRUE(paste.ReadDocumentText(text)) << target.FirstMessage();
     }
     CFunMovie& m = target.MainMovie();
     ASSERT_EQ(m.GetParsedKeyFrameCount(), 2);
@@ -293,7 +294,7 @@ TEST(ReaderKinds, PastedFramesKeepTheValuesOfNewFramesAndPastedShapesSkipTheFram
     EXPECT_EQ(m.GetParsedKeyFrame(1)->m_nTweens, -1);
     EXPECT_EQ(target.m_Settings.m_nMovieWidth, 550u);
 
-    WithCoreTags<FileDocument> shapes;
+    LiveDoc shapes(LiveDoc::Start::NoKeyFrames);
     CFunFilePasteShapes pasteShapes(shapes, "mem");
     ASSERT_TRUE(pasteShapes.ReadDocumentText(text));
     EXPECT_EQ(shapes.MainMovie().GetParsedKeyFrameCount(), 0);

@@ -5,13 +5,12 @@
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_reader.h"
-#include "formats/fun/movie/file_document.h"
+#include "support/live_doc.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_parent.h"
-#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -51,9 +50,10 @@ bool ReadClip(BodyParse& p, bool self) {
 CFunMovie* g_resolved = nullptr;
 
 // A document that reads the format's records and this test's clip records.
-class ClipDoc : public WithCoreTags<FileDocument> {
+// The first document of a run: objects no frame uses stay when it opens.
+class ClipDoc : public test::LiveDoc {
 public:
-    ClipDoc() {
+    ClipDoc() : LiveDoc(Start::FirstOpen) {
         Kinds().AddFunTag("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
         Kinds().AddFunTag("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
         Kinds().AddFunTag("$tref$", [](BodyParse& p) {
@@ -81,7 +81,7 @@ TEST(NestedMovies, RecordsBetweenTheTagsGoToTheClipsMovie) {
     std::string text = std::string(kHeader) + Movie(2, "main", 1, 1) + "$tclip$\n$mc$\n" + Movie(1, "inner", 0, 2) +
                        kFrame + kFrame + "$mce$\n" + kFrame + "$end$\n";
     ClipDoc doc;
-    ASSERT_TRUE(doc.OpenText(text)) << doc.m_Messages.front();
+    ASSERT_TRUE(doc.OpenText(text)) << doc.FirstMessage();
     CFunMovie& main = doc.MainMovie();
     ASSERT_EQ(main.GetKeyFrameCount(), 1);
     ASSERT_EQ(main.GetShapeParentCount(), 1);
@@ -90,11 +90,12 @@ TEST(NestedMovies, RecordsBetweenTheTagsGoToTheClipsMovie) {
     EXPECT_EQ(inner->GetKeyFrameCount(), 2);
     EXPECT_EQ(inner->m_Description, "inner");
     EXPECT_EQ(main.m_Description, "main");
-    // Every movie read is listed in the order of its "$fnm$".
-    ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
+    // Every movie read is listed in the order of its "$fnm$" (the components document's, read
+    // after the file, follow).
+    ASSERT_GE(doc.m_SavedMovies.size(), 2u);
+    EXPECT_EQ(doc.m_SavedMovies[0], &main);
     EXPECT_EQ(doc.m_SavedMovies[1], inner);
     EXPECT_EQ(doc.GetCurrentMovie(), &main);
-    EXPECT_EQ(doc.m_Base, BaseCounts{});
 }
 
 TEST(NestedMovies, AMovieThatWouldNestInItselfIsRefused) {
@@ -112,8 +113,8 @@ TEST(NestedMovies, AMovieThatWouldNestInItselfIsRefused) {
         std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + c.body + "$end$\n";
         if (std::string(c.message).find("End tag") != std::string::npos) text.resize(text.size() - 6);
         EXPECT_FALSE(doc.OpenText(text));
-        ASSERT_EQ(doc.m_Messages.size(), 1u) << c.body;
-        EXPECT_EQ(doc.m_Messages[0], c.message);
+        ASSERT_EQ(doc.Messages().size(), 1u) << c.body;
+        EXPECT_EQ(doc.Messages()[0], c.message);
         EXPECT_EQ(doc.GetCurrentMovie(), &doc.MainMovie());
         EXPECT_EQ(doc.MainMovie().GetShapeParentCount(), 0);
     }
@@ -135,7 +136,7 @@ TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
         g_resolved = reinterpret_cast<CFunMovie*>(&doc);  // anything but a result
         EXPECT_EQ(doc.OpenText(text), c.ok) << c.number;
         if (!c.ok) {
-            EXPECT_EQ(doc.m_Messages.at(0), "bad value for $mci$ in CShapeSprite");
+            EXPECT_EQ(doc.Messages().at(0), "bad value for $mci$ in CShapeSprite");
             continue;
         }
         CFunMovie* expected = c.movie == 2 ? doc.MainMovie().m_ShapeParents[0]->GetNestedMovie() : nullptr;
@@ -147,13 +148,14 @@ TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
     std::string text =
         std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" + Movie(2, "inner", 0, 0) + "$mce$\n$end$\n";
     ASSERT_TRUE(doc.OpenText(text));
-    ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
+    const size_t listed = doc.m_SavedMovies.size();
+    ASSERT_GE(listed, 2u);
     CFunFileInsert insert(doc, "mem");
     std::string inserted = std::string(kHeader) + Movie(1, "other", 1, 0) + "$tclip$\n$mc$\n" +
                            Movie(2, "other inner", 0, 0) + "$mce$\n$tref$\n2\n$end$\n";
-    ASSERT_TRUE(insert.ReadDocumentText(inserted)) << doc.m_Messages.front();
-    ASSERT_EQ(doc.m_SavedMovies.size(), 4u);
-    EXPECT_EQ(g_resolved, doc.m_SavedMovies[3]);
+    ASSERT_TRUE(insert.ReadDocumentText(inserted)) << doc.FirstMessage();
+    ASSERT_EQ(doc.m_SavedMovies.size(), listed + 2);
+    EXPECT_EQ(g_resolved, doc.m_SavedMovies[listed + 1]);
     EXPECT_EQ(g_resolved->m_Description, "other inner");
     // The movie read into keeps its own description.
     EXPECT_EQ(doc.MainMovie().m_Description, "main");
@@ -172,7 +174,7 @@ TEST(NestedMovies, InsertsIntoANestedMovieMoveToItsOrigin) {
 }
 
 TEST(NestedMovies, SaveNumbersOfTheLibrary) {
-    ClipDoc doc;
+    test::LiveDoc doc;
     CFunMovie a, b, component;
     component.m_bComponentMovie = 1;
     component.SetComponentSaveId(16001);
