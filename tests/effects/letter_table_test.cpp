@@ -457,6 +457,11 @@ const LetterRowCase kLetterRows[] = {
     {"$mtr$", "shape_rotation", -2, 3258, 0, "", 2, nullptr, 0},
     {"$fra$", "alpha3", 25, 3265, -1, "75", -1, "40", 60},
     {"$exl$", "lastsubframe", 24, 2991, 0, "", -1, nullptr, 30},
+    // Editable numbers drop trailing zeros, leading blanks and a bare point.
+    {"$riw$", "water_fill_speed", 0.15f, 3329, -1, "0.15", -1, "0,5", 0.5},
+    {"$ldi$", "block_height", 1.5, 3389, -1, "1.5", -1, nullptr, 1.5},
+    {"$alb$", "max_speed", 2.0, 3519, -1, "2", -1, nullptr, 2.0},
+    {"$alb$", "min_speed", 0.5, 3518, -1, "0.5", -1, "1.25", 1.25},
 };
 
 class LetterRows : public testing::TestWithParam<LetterRowCase> {};
@@ -549,6 +554,8 @@ TEST(LetterTable, LinkNamesGoToTheEngineOnlyAsNames) {
     particles->BuildParameterList();
     ParameterRows rows(particles->Parameters());
     EXPECT_EQ(rows.Find(3232)->index, 2);
+    ASSERT_EQ(rows.Find(3232)->choices.size(), 3u);
+    EXPECT_EQ(rows.Find(3232)->choices[0].text, "default_particle");
     std::string block;
     particles->WriteParameterScript(block, 4);
     EXPECT_NE(block.find("link_name = \"dot\";"), std::string::npos);
@@ -622,6 +629,18 @@ TEST(LetterTable, UserEnginesAndThePlaceholder) {
     EXPECT_EQ(shown, "");
     EXPECT_EQ(none->m_Name, "No effect");
     EXPECT_EQ(MakeTableLetterEffect(""), nullptr);
+}
+
+TEST(LetterTable, OnlyTheBuiltInEffectsOfferAParameterList) {
+    for (const LetterEffectDesc& s : LetterEffectDescs()) {
+        const auto e = *s.tag ? MakeTableLetterEffect(s.tag) : MakeNoTextEffect();
+        ASSERT_NE(e, nullptr) << s.tag;
+        const std::set<std::string> userOrNoneTags{"$ms1$", "$ms2$", "$ms3$", "$ms4$", "$ms5$", ""};
+        const bool userOrNone = userOrNoneTags.count(s.tag) > 0;
+        EXPECT_EQ(e->HasParameterList(), !userOrNone) << s.tag;
+    }
+    EXPECT_TRUE(MakeLetterEffect("$spms$")->HasParameterList());
+    EXPECT_TRUE(MakeLetterEffect("$ftc$")->HasParameterList());
 }
 
 TEST(LetterTable, ShapesKeepTheirBandsAndNameTheirShape) {

@@ -81,6 +81,7 @@ public:
     CSpinAS();
 
     bool IsStockEffect() const override { return true; }
+    bool HasParameterList() const override { return true; }
     int WriteTokens(FunWriter& out, int) override;
     int ReadTokens(FunReader& in) override;
     std::unique_ptr<CEffect> Clone() const override;

@@ -305,6 +305,12 @@ void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
             AddNumber(row.label, static_cast<float>(v), row.width, row.decimals, static_cast<float>(row.low),
                       static_cast<float>(row.high));
             break;
+        case LetterRowKind::Editable: {
+            const std::string format = "%#" + std::to_string(row.width) + "." + std::to_string(row.decimals) + "f";
+            AddNumberParameterById(static_cast<float>(v), row.label, static_cast<float>(row.low),
+                                   static_cast<float>(row.high), format.c_str());
+            break;
+        }
         case LetterRowKind::Color:
             AddColorParameterById(static_cast<std::uint32_t>(iv), row.label);
             break;
@@ -450,7 +456,8 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
             GetLoopWithPauseParameters(h, &value);
             Set(row.value, value);
             break;
-        case LetterRowKind::Number: {
+        case LetterRowKind::Number:
+        case LetterRowKind::Editable: {
             float f = static_cast<float>(Number(row.value));
             GetNumberParameterById(h, &f, row.label);
             Set(row.value, f);
