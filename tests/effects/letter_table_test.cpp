@@ -9,6 +9,7 @@
 #include "effects/letter/float_to_center.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "kinds/nsided/nsided.h"
 #include "model/effect/param_holder.h"
 #include "support/test_doc.h"
 
@@ -692,6 +693,16 @@ TEST(LetterTable, PlayerVersionsAndScriptNumbers) {
     EXPECT_EQ(bars->GetEngineGeneration(), 8);
     EXPECT_EQ(bars->GetMinPlayerVersion(), 8);
     EXPECT_EQ(MakeTableLetterEffect("$dis$")->GetEngineGeneration(), 8);
+    // The others by their engine file: a frame-based engine needs player 6.
+    EXPECT_EQ(MakeTableLetterEffect("$bli$")->GetEngineGeneration(), 6);
+    EXPECT_EQ(MakeTableLetterEffect("$boms$")->GetEngineGeneration(), 5);
+    EXPECT_EQ(MakeLetterEffect("$ftc$")->GetEngineGeneration(), 6);
+    EXPECT_EQ(MakeLetterEffect("$spms$")->GetEngineGeneration(), 5);
+    // A shape asked for its motion scripts of a player generation answers by them.
+    NSidedShape square("square");
+    square.AddEffect(EffectList::MotionScripts, MakeTableLetterEffect("$bli$"));
+    EXPECT_TRUE(square.HasMotionScriptOfKind(6));
+    EXPECT_FALSE(square.HasMotionScriptOfKind(5));
 
     // A float far beyond its row goes to the script at the row's limit, whole.
     auto water = MakeTableLetterEffect("$riw$");
