@@ -502,6 +502,13 @@ TEST(LetterTable, ValuesWithoutRowsSurviveAnEdit) {
         e->ReadValuesFromHolder(rows);
         EXPECT_EQ(e->Int(name), before) << tag;
     }
+    // A direction from a document outside the list stays when the holder lacks its row.
+    auto twirl = MakeTableLetterEffect("$tw1$");
+    twirl->Set("sub_order", 15);
+    ParameterList other;
+    other.push_back(std::make_unique<CIntegerParm>(4242));
+    EXPECT_EQ(twirl->ReadValuesFromHolder(ParameterRows(other)), 1);
+    EXPECT_EQ(twirl->Int("sub_order"), 15);
     // An empty holder changes nothing.
     auto e = MakeTableLetterEffect("$dims$");
     e->Set("top", 33);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "base/text/numbers.h"
@@ -388,11 +389,16 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
         case LetterRowKind::Unbounded:
         case LetterRowKind::YesNo:
         case LetterRowKind::Choice:
-        case LetterRowKind::Flow:
             h.GetParamInt(row.label, &value);
-            if (row.kind == LetterRowKind::Flow && (value < 0 || value > 14)) value = 0;
             Set(row.value, value);
             break;
+        case LetterRowKind::Flow: {
+            // The shown choice is read back; without the row a document's value stays as it is.
+            int index = std::numeric_limits<int>::min();
+            h.GetParamInt(row.label, &index);
+            if (index != std::numeric_limits<int>::min()) Set(row.value, index < 0 || index > 14 ? 0 : index);
+            break;
+        }
         case LetterRowKind::NotYesNo: {
             int index = 1 - value;
             h.GetParamInt(row.label, &index);
