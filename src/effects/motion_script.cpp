@@ -11,6 +11,8 @@ namespace glim {
 namespace {
 
 constexpr int kNo = 2380, kYes = 2356;
+// What a read-back's index holds when the holder has no row with its label.
+constexpr int kNoRow = -2;
 const std::initializer_list<int> kSpeedChoices = {2501, 2502, 2503, 2504, 2505};
 const std::initializer_list<int> kLevelChoices = {2597, 2598, 2503, 2599, 2600};
 const std::initializer_list<int> kFlowChoices = {2955, 2956, 2957, 2958, 2959, 2960, 2961, 2962,
@@ -380,10 +382,11 @@ void CMotionScriptEffect::GetSpeed100To1000Parameter(const ParamHolder& h, float
     static const float values[] = {100, 200, 300, 500, 1000};
     MappedIndex(h, 2898, values, out);
 }
+// Without a row the index stays kNoRow and the field keeps its value.
 void CMotionScriptEffect::GetSpinAxisParameter(const ParamHolder& h, std::string* out) {
-    int index = -1;
+    int index = kNoRow;
     h.GetParamInt(2899, &index);
-    *out = index == 1 ? "v" : "h";
+    if (index != kNoRow) *out = index == 1 ? "v" : "h";
 }
 void CMotionScriptEffect::GetEffectDirectionParameter(const ParamHolder& h, int* reverse, int* random) {
     int index = -1;
@@ -393,14 +396,14 @@ void CMotionScriptEffect::GetEffectDirectionParameter(const ParamHolder& h, int*
     *random = index == 2;
 }
 void CMotionScriptEffect::GetCharacterSequencingParameter(const ParamHolder& h, int* out) {
-    int index = 0;
+    int index = kNoRow;
     h.GetParamInt(2902, &index);
-    *out = index != 0;
+    if (index != kNoRow) *out = index != 0;
 }
 void CMotionScriptEffect::GetLoopParameter(const ParamHolder& h, int* out) {
-    int index = 0;
+    int index = kNoRow;
     h.GetParamInt(2903, &index);
-    *out = index == 1;
+    if (index != kNoRow) *out = index == 1;
 }
 void CMotionScriptEffect::GetGravityParameter(const ParamHolder& h, float* out) {
     static const float values[] = {0.5f, 1, 2, 4, 6};
@@ -419,30 +422,34 @@ void CMotionScriptEffect::GetFrameSpeedParameter(const ParamHolder& h, int* out)
     MappedIndex(h, 2991, values, out);
 }
 void CMotionScriptEffect::GetRotationCountParameter(const ParamHolder& h, float* out) {
-    int index = 0;
+    int index = kNoRow;
     h.GetParamInt(3044, &index);
-    *out = static_cast<float>(index) * 0.5f;
+    if (index != kNoRow) *out = static_cast<float>(index) * 0.5f;
 }
 void CMotionScriptEffect::GetRotationSpeedParameter(const ParamHolder& h, int* out) {
-    int index = 2;
+    int index = kNoRow;
     h.GetParamInt(3258, &index);
-    *out = index - 2;
+    if (index != kNoRow) *out = index - 2;
 }
+// The pairs of rows over one value: without the switch row the value stays.
 void CMotionScriptEffect::GetLoopWithPauseParameters(const ParamHolder& h, int* out) {
-    int loop = 0;
+    int loop = kNoRow;
     h.GetParamInt(2903, &loop);
+    if (loop == kNoRow) return;
     h.GetParamInt(2996, out);
     if (loop != 1) *out = -1;
 }
 void CMotionScriptEffect::GetRotateMaskParameters(const ParamHolder& h, int* out) {
-    int rotate = 0;
+    int rotate = kNoRow;
     h.GetParamInt(3134, &rotate);
+    if (rotate == kNoRow) return;
     h.GetParamInt(3081, out);
     if (rotate == 0) *out = 0;
 }
 void CMotionScriptEffect::GetCursorBlinkParameters(const ParamHolder& h, int* out) {
-    int blinks = 0, speed = 0;
+    int blinks = kNoRow, speed = *out == 0 ? 11 : 21 - *out;
     h.GetParamInt(3300, &blinks);
+    if (blinks == kNoRow) return;
     h.GetParamInt(3299, &speed);
     *out = blinks != 0 ? 21 - speed : 0;
 }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kClassName = "CMotionScriptEffect";
 
     bool IsTextEffect() const override { return true; }
+    // Whether the effect offers parameter rows for its dialog to show.
+    virtual bool HasParameterList() const { return false; }
 
     // ---- the parameter list ----
     int GetParameterCount() const override { return static_cast<int>(m_Parameters.size()); }

@@ -92,6 +92,83 @@ TEST(LetterEffects, SpinRecordsRowsAndBlock) {
     EXPECT_EQ(static_cast<CSpinAS*>(copy.get())->GetInitialWait(), 9);
 }
 
+TEST(LetterEffects, SpinFreshRowsPreselectTheDefaults) {
+    CSpinAS spin;
+    spin.BuildParameterList();
+    ParameterRows rows(spin.Parameters());
+    struct Row {
+        int label;
+        const char* shown;  // the selected choice's text, or the integer's text
+    };
+    const Row expected[] = {{2898, "medium"},        {2899, "vertical"},    {2901, "1"}, {2900, "left to right"},
+                            {2902, "all at once"},   {2905, "0"},           {2903, "yes"}, {2904, "0"}};
+    ASSERT_EQ(rows.Rows().size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.Rows().size(); ++i) {
+        const ParameterRows::Row& r = rows.Rows()[i];
+        EXPECT_EQ(r.labelId, expected[i].label) << i;
+        std::string text;
+        rows.GetParamText(r.labelId, &text);
+        EXPECT_EQ(text, expected[i].shown) << i;
+    }
+    // Building again appends a second set.
+    spin.BuildParameterList();
+    EXPECT_EQ(spin.GetParameterCount(), 16);
+}
+
+TEST(LetterEffects, SpinReadBackKeepsFieldsWithoutRows) {
+    // A holder with rows, none of them the effect's: every field keeps its value.
+    CSpinAS spin;
+    spin.loop = 1;
+    spin.waitCharEnd = 1;
+    spin.reverse = 1;
+    spin.speed = -0.9f;
+    spin.numCir = 7;
+    ParameterList other;
+    other.push_back(std::make_unique<CIntegerParm>(4242));
+    other.back()->SetIntValue(3);
+    ParameterRows rows(other);
+    EXPECT_EQ(spin.ReadValuesFromHolder(rows), 1);
+    EXPECT_EQ(spin.loop, 1);
+    EXPECT_EQ(spin.waitCharEnd, 1);
+    EXPECT_EQ(spin.reverse, 1);
+    EXPECT_EQ(spin.speed, -0.9f);
+    EXPECT_EQ(spin.numCir, 7);
+    EXPECT_EQ(spin.axis, "v");
+}
+
+TEST(LetterEffects, SpinDocumentFailureAndUnreadableNumbers) {
+    auto read = [](const std::string& text, CSpinAS& spin, std::vector<std::string>& messages) {
+        test::TestDoc doc;
+        int result = 0;
+        {
+            FunReader in(text, doc);
+            result = spin.ReadTokens(in);
+        }
+        messages = doc.messages;
+        return result;
+    };
+    std::vector<std::string> messages;
+    CSpinAS wrong;
+    EXPECT_EQ(read("$nc$\r\n4\r\n", wrong, messages), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "expected $sp$ in CSpinAS");
+    CSpinAS fresh;
+    EXPECT_EQ(wrong.speed, fresh.speed);
+    EXPECT_EQ(wrong.numCir, fresh.numCir);
+    EXPECT_EQ(wrong.axis, fresh.axis);
+    EXPECT_EQ(wrong.loop, fresh.loop);
+
+    CSpinAS letters;
+    EXPECT_EQ(read("$sp$\r\nfast\r\n$nc$\r\n2\r\n$ra$\r\n0\r\n$re$\r\n0\r\n$lo$\r\n1\r\n$ld$\r\n0\r\n"
+                   "$ax$\r\nh\r\n$wc$\r\n0\r\n$de$\r\n0\r\n",
+                   letters, messages),
+              1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(letters.speed, 0.0f);
+    EXPECT_EQ(letters.numCir, 2);
+    EXPECT_EQ(letters.axis, "h");
+}
+
 TEST(LetterEffects, FloatToCenterRowsBlockAndOlderDocuments) {
     CFloatToCenterAS e;
     EXPECT_EQ(e.m_Name, "Float to Center");

@@ -9,6 +9,7 @@
 #include "effects/letter/float_to_center.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "kinds/nsided/nsided.h"
 #include "model/effect/param_holder.h"
 #include "support/test_doc.h"
 
@@ -457,6 +458,11 @@ const LetterRowCase kLetterRows[] = {
     {"$mtr$", "shape_rotation", -2, 3258, 0, "", 2, nullptr, 0},
     {"$fra$", "alpha3", 25, 3265, -1, "75", -1, "40", 60},
     {"$exl$", "lastsubframe", 24, 2991, 0, "", -1, nullptr, 30},
+    // Editable numbers drop trailing zeros, leading blanks and a bare point.
+    {"$riw$", "water_fill_speed", 0.15f, 3329, -1, "0.15", -1, "0,5", 0.5},
+    {"$ldi$", "block_height", 1.5, 3389, -1, "1.5", -1, nullptr, 1.5},
+    {"$alb$", "max_speed", 2.0, 3519, -1, "2", -1, nullptr, 2.0},
+    {"$alb$", "min_speed", 0.5, 3518, -1, "0.5", -1, "1.25", 1.25},
 };
 
 class LetterRows : public testing::TestWithParam<LetterRowCase> {};
@@ -496,6 +502,13 @@ TEST(LetterTable, ValuesWithoutRowsSurviveAnEdit) {
         e->ReadValuesFromHolder(rows);
         EXPECT_EQ(e->Int(name), before) << tag;
     }
+    // A direction from a document outside the list stays when the holder lacks its row.
+    auto twirl = MakeTableLetterEffect("$tw1$");
+    twirl->Set("sub_order", 15);
+    ParameterList other;
+    other.push_back(std::make_unique<CIntegerParm>(4242));
+    EXPECT_EQ(twirl->ReadValuesFromHolder(ParameterRows(other)), 1);
+    EXPECT_EQ(twirl->Int("sub_order"), 15);
     // An empty holder changes nothing.
     auto e = MakeTableLetterEffect("$dims$");
     e->Set("top", 33);
@@ -549,6 +562,8 @@ TEST(LetterTable, LinkNamesGoToTheEngineOnlyAsNames) {
     particles->BuildParameterList();
     ParameterRows rows(particles->Parameters());
     EXPECT_EQ(rows.Find(3232)->index, 2);
+    ASSERT_EQ(rows.Find(3232)->choices.size(), 3u);
+    EXPECT_EQ(rows.Find(3232)->choices[0].text, "default_particle");
     std::string block;
     particles->WriteParameterScript(block, 4);
     EXPECT_NE(block.find("link_name = \"dot\";"), std::string::npos);
@@ -624,6 +639,18 @@ TEST(LetterTable, UserEnginesAndThePlaceholder) {
     EXPECT_EQ(MakeTableLetterEffect(""), nullptr);
 }
 
+TEST(LetterTable, OnlyTheBuiltInEffectsOfferAParameterList) {
+    for (const LetterEffectDesc& s : LetterEffectDescs()) {
+        const auto e = *s.tag ? MakeTableLetterEffect(s.tag) : MakeNoTextEffect();
+        ASSERT_NE(e, nullptr) << s.tag;
+        const std::set<std::string> userOrNoneTags{"$ms1$", "$ms2$", "$ms3$", "$ms4$", "$ms5$", ""};
+        const bool userOrNone = userOrNoneTags.count(s.tag) > 0;
+        EXPECT_EQ(e->HasParameterList(), !userOrNone) << s.tag;
+    }
+    EXPECT_TRUE(MakeLetterEffect("$spms$")->HasParameterList());
+    EXPECT_TRUE(MakeLetterEffect("$ftc$")->HasParameterList());
+}
+
 TEST(LetterTable, ShapesKeepTheirBandsAndNameTheirShape) {
     auto shapes = MakeTableLetterEffect("$shs$");
     EXPECT_TRUE(shapes->Bands().empty());
@@ -673,6 +700,16 @@ TEST(LetterTable, PlayerVersionsAndScriptNumbers) {
     EXPECT_EQ(bars->GetEngineGeneration(), 8);
     EXPECT_EQ(bars->GetMinPlayerVersion(), 8);
     EXPECT_EQ(MakeTableLetterEffect("$dis$")->GetEngineGeneration(), 8);
+    // The others by their engine file: a frame-based engine needs player 6.
+    EXPECT_EQ(MakeTableLetterEffect("$bli$")->GetEngineGeneration(), 6);
+    EXPECT_EQ(MakeTableLetterEffect("$boms$")->GetEngineGeneration(), 5);
+    EXPECT_EQ(MakeLetterEffect("$ftc$")->GetEngineGeneration(), 6);
+    EXPECT_EQ(MakeLetterEffect("$spms$")->GetEngineGeneration(), 5);
+    // A shape asked for its motion scripts of a player generation answers by them.
+    NSidedShape square("square");
+    square.AddEffect(EffectList::MotionScripts, MakeTableLetterEffect("$bli$"));
+    EXPECT_TRUE(square.HasMotionScriptOfKind(6));
+    EXPECT_FALSE(square.HasMotionScriptOfKind(5));
 
     // A float far beyond its row goes to the script at the row's limit, whole.
     auto water = MakeTableLetterEffect("$riw$");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -327,6 +328,59 @@ TEST(SharedReadBacks, ChoicesMapToTheirValues) {
     CMotionScriptEffect::GetEffectDirectionParameter(rows, &reverse, &random);
     EXPECT_EQ(reverse, 0);
     EXPECT_EQ(random, 1);
+}
+
+TEST(SharedReadBacks, FieldsWithoutTheirRowKeepTheirValue) {
+    // A holder with one row that none of the read-backs asks for.
+    Declaring e;
+    e.AddIntegerParameterById(3, 4242, 0, 10);
+    const ParameterRows rows(e.Parameters());
+    struct Case {
+        const char* name;
+        std::function<void(int*)> read;
+    };
+    const Case cases[] = {
+        {"sequencing", [&](int* v) { CMotionScriptEffect::GetCharacterSequencingParameter(rows, v); }},
+        {"loop", [&](int* v) { CMotionScriptEffect::GetLoopParameter(rows, v); }},
+        {"loop with pause", [&](int* v) { CMotionScriptEffect::GetLoopWithPauseParameters(rows, v); }},
+        {"rotate mask", [&](int* v) { CMotionScriptEffect::GetRotateMaskParameters(rows, v); }},
+        {"cursor blink", [&](int* v) { CMotionScriptEffect::GetCursorBlinkParameters(rows, v); }},
+        {"rotation speed", [&](int* v) { CMotionScriptEffect::GetRotationSpeedParameter(rows, v); }},
+        {"spin speed",
+         [&](int* v) {
+             float f = static_cast<float>(*v);
+             CMotionScriptEffect::GetSpinSpeedParameter(rows, &f);
+             *v = static_cast<int>(f);
+         }},
+        {"rotations",
+         [&](int* v) {
+             float f = static_cast<float>(*v);
+             CMotionScriptEffect::GetRotationCountParameter(rows, &f);
+             *v = static_cast<int>(f);
+         }},
+    };
+    for (const Case& c : cases) {
+        int v = 7;
+        c.read(&v);
+        EXPECT_EQ(v, 7) << c.name;
+    }
+    std::string axis = "v";
+    CMotionScriptEffect::GetSpinAxisParameter(rows, &axis);
+    EXPECT_EQ(axis, "v");
+
+    // With the switch row present the pairs still read both rows.
+    Declaring pair;
+    pair.AddCursorBlinkParameters(10);
+    pair.AddLoopWithPauseParameters(-1);
+    ParameterRows edited(pair.Parameters());
+    int blink = 10, loop = -1;
+    CMotionScriptEffect::GetCursorBlinkParameters(edited, &blink);
+    CMotionScriptEffect::GetLoopWithPauseParameters(edited, &loop);
+    EXPECT_EQ(blink, 10);
+    EXPECT_EQ(loop, -1);
+    edited.SetIndex(2903, 1);
+    CMotionScriptEffect::GetLoopWithPauseParameters(edited, &loop);
+    EXPECT_EQ(loop, 18);
 }
 
 }  // namespace

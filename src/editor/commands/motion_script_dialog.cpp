@@ -13,6 +13,7 @@
 #include "effects/letter/float_to_center.h"
 #include "effects/letter/letter_table.h"
 #include "export/web/web_page.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_by_frame.h"
@@ -228,7 +229,22 @@ CEffect* EffectPreviewDialogModel::GetSelectedEffect() {
     return effect;
 }
 
+std::vector<std::string> EffectLinkNames(CFunDoc& doc) {
+    std::vector<std::string> names;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const CFunMovie* movie = doc.GetMovieClip(i).Movie();
+        if (movie && !movie->m_LinkageName.empty() && !movie->m_bComponentMovie) names.push_back(movie->m_LinkageName);
+    }
+    return names;
+}
+
+void EffectPreviewDialogModel::OfferLinkNames(CEffect& effect) {
+    // The link-name rows list the document's clips as they are now, both when built and when read.
+    if (auto* table = dynamic_cast<CTableLetterEffect*>(&effect)) table->SetLinkNames(EffectLinkNames(m_Doc));
+}
+
 void EffectPreviewDialogModel::ReadBack(CEffect& effect) {
+    OfferLinkNames(effect);
     auto* script = dynamic_cast<CMotionScriptEffect*>(&effect);
     // The script reads its values the way it reads a dialog's list: by label id.
     if (script && !script->Parameters().empty()) script->ReadValuesFromHolder(m_Rows.HolderOf(script->Parameters()));
@@ -239,6 +255,7 @@ void EffectPreviewDialogModel::RebuildParameterList() {
     m_Rows.rows.clear();
     auto* script = dynamic_cast<CMotionScriptEffect*>(GetSelectedEffect());
     if (!script) return;
+    OfferLinkNames(*script);
     script->ClearParameters();
     script->BuildParameterList();
     m_Rows.Fill(script->Parameters());

@@ -49,6 +49,9 @@ struct MotionScriptChoice {
 bool IsUserMotionScriptInstalled(const std::filesystem::path& programFolder, int n);
 // "No effect", the program's scripts in their fixed order, then the installed user scripts.
 std::vector<MotionScriptChoice> MotionScriptChoices(const std::filesystem::path& programFolder);
+// The link names a script's clip row offers: those of the document's movie clips that have one
+// and are no interface component, in list order.
+std::vector<std::string> EffectLinkNames(CFunDoc& doc);
 // A new script of a choice's command (791 gives the "No effect" placeholder); null for others.
 std::unique_ptr<CEffect> MakeMotionScriptForCommand(int command);
 
@@ -122,6 +125,7 @@ protected:
 private:
     void SelectEffect(std::unique_ptr<CEffect> effect);
     void RebuildParameterList();
+    void OfferLinkNames(CEffect& effect);
     void ReadBack(CEffect& effect);
     void RowValueChanged();
     void SetCurrentValue(const std::string& text);

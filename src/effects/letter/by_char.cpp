@@ -59,7 +59,9 @@ int CByCharAS::LocateEngineScript(const std::filesystem::path& programFolder) co
     return 0;
 }
 
-int CByCharAS::GetMinPlayerVersion() const { return LocateEngineScript(platform::ProgramDataFolder()) == 2 ? 6 : 5; }
+int CByCharAS::GetEngineGeneration() const { return LocateEngineScript(platform::ProgramDataFolder()) == 2 ? 6 : 5; }
+
+int CByCharAS::GetMinPlayerVersion() const { return CByCharAS::GetEngineGeneration(); }
 
 bool CByCharAS::WriteLetterSetupScript(const std::filesystem::path& enginePath,
                                        const std::filesystem::path& fallbackPath, const LetterSource& shape,

@@ -33,6 +33,8 @@ public:
     // engine, 0 none.
     int LocateEngineScript(const std::filesystem::path& programFolder) const;
     int GetMinPlayerVersion() const override;
+    // 6 for a frame-based engine ("effect2.txt" alone in the folder), else 5.
+    int GetEngineGeneration() const override;
     // The engine kind of the last generation.
     int EngineKind() const { return m_EngineKind; }
     void SetEngineKind(int kind) { m_EngineKind = kind; }
@@ -81,6 +83,7 @@ public:
     CSpinAS();
 
     bool IsStockEffect() const override { return true; }
+    bool HasParameterList() const override { return true; }
     int WriteTokens(FunWriter& out, int) override;
     int ReadTokens(FunReader& in) override;
     std::unique_ptr<CEffect> Clone() const override;

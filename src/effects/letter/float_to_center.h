@@ -18,6 +18,7 @@ public:
     CFloatToCenterAS();
 
     bool IsStockEffect() const override { return true; }
+    bool HasParameterList() const override { return true; }
     int WriteTokens(FunWriter& out, int version) override;
     // The field tokens after the class tag.
     int WriteFieldTokens(FunWriter& out, int version);

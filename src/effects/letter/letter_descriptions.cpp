@@ -68,6 +68,12 @@ LetterRowDesc RNum(const char* name, int label, double low, double high, int wid
     r.decimals = decimals;
     return r;
 }
+// A float row that shows its text without trailing zeros and leading blanks.
+LetterRowDesc REdit(const char* name, int label, double low, double high, int width, int decimals) {
+    LetterRowDesc r = RNum(name, label, low, high, width, decimals);
+    r.kind = R::Editable;
+    return r;
+}
 LetterRowDesc RColor(const char* name, int label) { return {R::Color, name, label}; }
 LetterRowDesc RFlip(const char* name, int label, int flipLabel) {
     LetterRowDesc r{R::Flip, name, label};
@@ -667,7 +673,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   RInv("original_alpha", 3327),
                   RYes("solid_color_end", 3328),
-                  RNum("water_fill_speed", 3329, 0.01, 2.0, 6, 3),
+                  REdit("water_fill_speed", 3329, 0.01, 2.0, 6, 3),
                   RInt("water_wave_length", 3330, 5, 40),
                   RInt("water_motion_speed", 3331, 1, 10),
                   RInt("water_levels", 3332, 1, 5),
@@ -729,7 +735,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("loop_delay", -1, "$ld$")};
         s.script = {"lastsubframe", "block_width", "block_height", "block_angle", "out_effect", "loop_delay"};
         s.rows = {RPause(), ROut(), RFrames(), RInt("block_width", 3388, 5, 100),
-                  RNum("block_height", 3389, 0.2, 5.0, 6, 3), RInt("block_angle", 3390, 0, 180), RLoop()};
+                  REdit("block_height", 3389, 0.2, 5.0, 6, 3), RInt("block_angle", 3390, 0, 180), RLoop()};
     }
     {
         auto& s = add(Frames("CAlphaBarsAS", "$alb$", "Alpha Bars", 1013, "Motion Scripts/Alpha Bars", PausePair::None));
@@ -752,8 +758,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RInt("thin_width", 3516, 0, 1000),
                   RInv("thick_alpha", 3515),
                   RInt("thick_width", 3517, 0, 1000),
-                  RNum("min_speed", 3518, 0, 10, 5, 1),
-                  RNum("max_speed", 3519, 0, 10, 5, 1),
+                  REdit("min_speed", 3518, 0, 10, 5, 1),
+                  REdit("max_speed", 3519, 0, 10, 5, 1),
                   blendRow};
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "base/text/numbers.h"
@@ -305,6 +306,12 @@ void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
             AddNumber(row.label, static_cast<float>(v), row.width, row.decimals, static_cast<float>(row.low),
                       static_cast<float>(row.high));
             break;
+        case LetterRowKind::Editable: {
+            const std::string format = "%#" + std::to_string(row.width) + "." + std::to_string(row.decimals) + "f";
+            AddNumberParameterById(static_cast<float>(v), row.label, static_cast<float>(row.low),
+                                   static_cast<float>(row.high), format.c_str());
+            break;
+        }
         case LetterRowKind::Color:
             AddColorParameterById(static_cast<std::uint32_t>(iv), row.label);
             break;
@@ -382,11 +389,16 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
         case LetterRowKind::Unbounded:
         case LetterRowKind::YesNo:
         case LetterRowKind::Choice:
-        case LetterRowKind::Flow:
             h.GetParamInt(row.label, &value);
-            if (row.kind == LetterRowKind::Flow && (value < 0 || value > 14)) value = 0;
             Set(row.value, value);
             break;
+        case LetterRowKind::Flow: {
+            // The shown choice is read back; without the row a document's value stays as it is.
+            int index = std::numeric_limits<int>::min();
+            h.GetParamInt(row.label, &index);
+            if (index != std::numeric_limits<int>::min()) Set(row.value, index < 0 || index > 14 ? 0 : index);
+            break;
+        }
         case LetterRowKind::NotYesNo: {
             int index = 1 - value;
             h.GetParamInt(row.label, &index);
@@ -450,7 +462,8 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
             GetLoopWithPauseParameters(h, &value);
             Set(row.value, value);
             break;
-        case LetterRowKind::Number: {
+        case LetterRowKind::Number:
+        case LetterRowKind::Editable: {
             float f = static_cast<float>(Number(row.value));
             GetNumberParameterById(h, &f, row.label);
             Set(row.value, f);

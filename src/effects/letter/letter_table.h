@@ -60,6 +60,7 @@ enum class LetterRowKind : unsigned char {
     LoopPause,     // "Loop" and "Pause between loops (frames)" over one value, -1 for no loop
     Flow,          // the fifteen directions, out-of-range values shown as the first
     Number,        // a float as text, `width` and `decimals`
+    Editable,      // a float as text, `width` and `decimals`, less trailing zeros and leading blanks
     Color,         // an RGB value
     Flip,          // a scale shown as its size and a flip
     HalfTurns,     // "0" .. "3" in half turns
@@ -140,6 +141,8 @@ public:
 
     bool IsStockEffect() const override { return true; }
     bool IsNoEffect() const override { return m_Desc->rule == LetterRule::Placeholder; }
+    // The user's own engines and the placeholder have no rows.
+    bool HasParameterList() const override { return !m_Desc->rows.empty(); }
     bool AddBand(BandList list, const FilterBand& band) override;
     const std::vector<FilterBand>& Bands() const { return m_Bands; }
     int GetEngineGeneration() const override;

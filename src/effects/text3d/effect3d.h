@@ -44,8 +44,6 @@ public:
     bool Is3dEffect() const override { return true; }
     int GetEngineGeneration() const override { return 6; }
     int GetMinPlayerVersion() const override { return 6; }
-    // 1 when the effect offers parameter rows.
-    virtual bool HasParameterList() const { return false; }
 
     // The shared settings as token pairs, without a class tag.
     int WriteTokens(FunWriter& out, int) override;

@@ -286,6 +286,7 @@ constexpr Entry kStrings[] = {
     {3257, "fast counter clockwise"},
     {3258, "Rotation speed"},
     {3259, "Hide original mouse"},
+    {3260, "default_particle"},
     {3261, "Padding"},
     {3262, "Thickness"},
     {3263, "Transparency 1"},

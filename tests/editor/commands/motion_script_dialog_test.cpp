@@ -19,6 +19,7 @@
 #include "export/web/web_page.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
 
 namespace glim::test {
 namespace {
@@ -128,6 +129,55 @@ TEST_F(MotionScriptDialogTest, EveryScriptsRowsHaveTheirNames) {
         }
         for (const props::PropRow& row : m->Rows().rows)
             EXPECT_FALSE(row.label.empty()) << "the row of label " << row.parameterId << " has no name";
+    }
+}
+
+TEST_F(MotionScriptDialogTest, ClipRowsOfferTheDocumentsLinkedClips) {
+    // Clips with a link name are offered in list order; one without and a component's are not.
+    struct Clip {
+        const char* link;
+        int component;
+    } clips[] = {{"star", 0}, {"", 0}, {"VButton", 1}, {"dot", 0}};
+    for (const Clip& c : clips) {
+        auto movie = std::make_shared<CFunMovie>();
+        movie->m_bMainMovie = 0;
+        movie->m_LinkageName = c.link;
+        movie->m_bComponentMovie = c.component;
+        doc->AddMovieClip(std::move(movie));
+    }
+    EXPECT_EQ(EffectLinkNames(*doc), (std::vector<std::string>{"star", "dot"}));
+
+    struct Case {
+        int command;
+        std::vector<std::string> shown;
+        int pick;
+        const char* stored;  // the value that names the clip
+        const char* name;
+    };
+    const Case cases[] = {
+        {938, {"default_particle", "star", "dot"}, 2, "dot", "link_name"},
+        {938, {"default_particle", "star", "dot"}, 0, "", "link_name"},
+        {983, {"star", "flower", "heart", "star", "dot"}, 4, "dot", "shape_id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        shape->ClearEffects(EffectList::MotionScripts);
+        auto m = Open();
+        m->RunPosted();
+        Choose(*m, c.command);
+        const int row = RowOf(*m, 3232);
+        ASSERT_GE(row, 0);
+        std::vector<std::string> shown;
+        for (const props::PropChoice& choice : m->Rows().rows[static_cast<std::size_t>(row)].choices)
+            if (!choice.text.empty()) shown.push_back(choice.text);
+        EXPECT_EQ(shown, c.shown);
+        m->Post(m->Rows().SelectRow(row));
+        m->Post(m->Rows().PickChoice(c.pick));
+        m->RunPosted();
+        ASSERT_TRUE(m->Ok());
+        const auto* effect = dynamic_cast<const CTableLetterEffect*>(shape->EffectAt(EffectList::MotionScripts, 0));
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->Text(c.name), c.stored);
     }
 }
 
