@@ -44,8 +44,16 @@ void DrawTaperedLine(NSidedByFrame& s, const draw::StateDrawArgs& a) {
     }
     // The outline is drawn as a filled shape of the line's colour, with the
     // state's place, effects and transparency, and no border of its own.
+    // Only what the drawing reads is taken over: a whole copy would count the line's selection
+    // as a selection change of the shape.
     ShapeWVByFrame line;
-    s.ShapeByFrame::CopyTo(&line);
+    line.SetShapeParent(s.GetShapeParent());
+    line.SetGroupParent(s.GetGroupParent());
+    line.m_pMaskPartner = s.m_pMaskPartner;
+    line.m_Position = s.m_Position;
+    line.m_Pivot = s.m_Pivot;
+    line.m_nEffectFrame = s.m_nEffectFrame;
+    line.m_nEasing = s.m_nEasing;
     line.m_bFilled = 1;
     line.m_BodyColor = s.GetBorderColor();
     line.m_nBodyTrans = s.GetBorderTrans();

@@ -71,14 +71,18 @@ TEST(NSidedDraw, TaperedLinesAreDrawnOnlyForOpenUnfilledLinesWithAStyle) {
     }
 }
 
-TEST(NSidedDraw, ATaperedLineTakesTheBorderColourAndNotTheShapesBitmapFill) {
+TEST(NSidedDraw, ATaperedLineTakesTheBorderColourAndLeavesTheShapeAsItWas) {
     Line l;
     l.state.SetLineStyle(1);
     CShapeBitmap bitmap;
     l.parent.SetShapeBitmap(&bitmap);
+    l.state.Select();
+    const auto selectionChanges = l.parent.m_nSelectionChanges;
     l.Draw();
-    EXPECT_EQ(l.canvas.GetPixel(60, 23), kLine);
+    EXPECT_EQ(l.canvas.GetPixel(60, 24), kLine);
     EXPECT_EQ(l.parent.GetShapeBitmap(), &bitmap);
+    // Drawing a selected line is no change of the shape's selection.
+    EXPECT_EQ(l.parent.m_nSelectionChanges, selectionChanges);
     l.parent.SetShapeBitmap(nullptr);
 }
 
