@@ -153,6 +153,14 @@ void DrawSkeletonJointMarks(CBonesSkeleton& skeleton, const draw::MarkArgs& args
         if (const CBonesByFrame* bone = skeleton.GetBone(i)) DrawJointMarks(*bone, args);
 }
 
+void DrawSkeletonMarks(CSkeleton& skeleton, const draw::MarkArgs& args) {
+    auto* bones = dynamic_cast<CBonesSkeleton*>(&skeleton);
+    if (!bones) return;
+    for (int i = 0; i < bones->GetBoneCount(); ++i)
+        if (const CBonesByFrame* bone = bones->GetBone(i)) DrawBoneHandles(*bone, args);
+    DrawSkeletonJointMarks(*bones, args);
+}
+
 void AddBonesDrawing(KindEntry& entry) {
     entry.draw = [](ShapeByFrame& s, const draw::StateDrawArgs& a) {
         if (auto* bone = dynamic_cast<CBonesByFrame*>(&s)) DrawBone(*bone, a);

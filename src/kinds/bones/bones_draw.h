@@ -10,6 +10,7 @@ namespace glim {
 
 class CBonesByFrame;
 class CBonesSkeleton;
+class CSkeleton;
 struct KindEntry;
 
 namespace draw {
@@ -45,6 +46,9 @@ void DrawBoneHandles(const CBonesByFrame& bone, const draw::MarkArgs& args);
 void DrawJointMarks(const CBonesByFrame& bone, const draw::MarkArgs& args);
 // Marks the joints of the selected vertices, then draws every bone's joint marks.
 void DrawSkeletonJointMarks(CBonesSkeleton& skeleton, const draw::MarkArgs& args);
+// The points of every bone of a skeleton, then the joint marks of its bones
+// (the marks of the state that owns the skeleton; other skeletons draw nothing).
+void DrawSkeletonMarks(CSkeleton& skeleton, const draw::MarkArgs& args);
 
 // Sets the drawing of the bones kind's entry.
 void AddBonesDrawing(KindEntry& entry);

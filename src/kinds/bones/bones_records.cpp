@@ -11,6 +11,7 @@
 #include "formats/fun/records/shape_records.h"
 #include "formats/fun/records/vertex_records.h"
 #include "formats/fun/shape_doc_lists.h"
+#include "kinds/bones/bones_draw.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "model/registry/kind_registry.h"
 
@@ -252,6 +253,7 @@ bool AddSkeletonTags(KindRegistry& registry) {
     registry.SetSkeletonSupport(SkeletonSupport{
         [] { return std::unique_ptr<CSkeleton>(std::make_unique<CBonesSkeleton>()); },
         WriteSkeleton,
+        DrawSkeletonMarks,
     });
     const bool sk = registry.AddFunTag("$sk$", ReadSkeleton);
     const bool sj = registry.AddFunTag("$sj$", ReadSharedJoint);

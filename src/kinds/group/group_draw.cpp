@@ -157,6 +157,7 @@ void DrawGroupMarks(const ShapeByFrame& state, const draw::MarkArgs& a) {
         if (!a.kinds) return;
         for (int i = 0; i < g.GetMemberCount(); ++i)
             if (const ShapeByFrame* m = g.GetMember(i)) draw::DrawMarks(*a.kinds, *m, a);
+        draw::DrawSkeletonMarks(g, a);
         return;
     }
     // Four corner handles: white blended in, then outlined.
@@ -175,6 +176,7 @@ void DrawGroupMarks(const ShapeByFrame& state, const draw::MarkArgs& a) {
         c.DrawLine(p.x + h, p.y + h, p.x - h, p.y + h, red, green, blue);
         c.DrawLine(p.x - h, p.y + h, p.x - h, p.y - h, red, green, blue);
     }
+    draw::DrawSkeletonMarks(g, a);
 }
 
 }  // namespace

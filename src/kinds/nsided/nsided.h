@@ -115,6 +115,8 @@ public:
     int BuildStrokeOutline();
     // The stroke outline is the side outline of line-outline tweens.
     void GetSideOutline(std::vector<const CVertexByFrame*>& out) const override;
+    void RebuildSideOutline() override { BuildStrokeOutline(); }
+    void DiscardSideOutline() override { ClearStrokeOutline(); }
     void ClearStrokeOutline() { m_pStrokeOutline.reset(); }
     int GetStrokeOutlineCount() const { return m_pStrokeOutline ? static_cast<int>(m_pStrokeOutline->size()) : 0; }
     // The stroke outline's vertices, made (empty) when there were none.

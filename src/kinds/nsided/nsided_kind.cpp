@@ -4,6 +4,7 @@
 
 #include "kinds/nsided/nontext/nontext_convert.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/nsided/nsided_draw.h"
 #include "kinds/nsided/nsided_records.h"
 #include "kinds/vertex/vertex_copies.h"
 #include "kinds/vertex/vertex_draw.h"
@@ -23,6 +24,8 @@ bool RegisterNSided(KindRegistry& registry) {
     e.duplicateAsNewShape = DuplicateVertexShapeAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);
+    e.draw = DrawNSidedState;
+    e.drawMarks = DrawNSidedMarks;
     e.parentTags = {"$np$", "$nsidedshape$"};
     e.stateTags = {"$ns$", "$nsidedbyframe$"};
     e.readParent = ReadNSidedShape;

@@ -1025,12 +1025,14 @@ std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
         std::unique_ptr<CVertexByFrame> v = vp ? vp->CreateVertexByFrame() : nullptr;
         if (!v) continue;
-        const int j = SecondSideIndex(i, n);
-        v->m_x = (GetLocalPointXAt(i, step) + GetLocalPointXAt(j, step)) / 2;
-        v->m_y = (GetLocalPointYAt(i, step) + GetLocalPointYAt(j, step)) / 2;
+        // The point lies between the two sides at vertex i; its handle between the two
+        // handles of the segment that ends at vertex i.
+        const int across = OppositeIndex(i, n), handle = SecondSideIndex(i, n);
+        v->m_x = (GetLocalPointXAt(i, step) + GetLocalPointXAt(across, step)) / 2;
+        v->m_y = (GetLocalPointYAt(i, step) + GetLocalPointYAt(across, step)) / 2;
         if (v->IsSpline()) {
-            v->SetControlX((GetLocalHandleXAt(i, step) + GetLocalHandleXAt(j, step)) / 2);
-            v->SetControlY((GetLocalHandleYAt(i, step) + GetLocalHandleYAt(j, step)) / 2);
+            v->SetControlX((GetLocalHandleXAt(i, step) + GetLocalHandleXAt(handle, step)) / 2);
+            v->SetControlY((GetLocalHandleYAt(i, step) + GetLocalHandleYAt(handle, step)) / 2);
         }
         state->AddVertex(std::move(v));
     }

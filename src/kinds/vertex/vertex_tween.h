@@ -199,7 +199,13 @@ public:
     bool DescribeEnds(int, TweenStepOutline&, TweenStepOutline&) const override { return false; }
 
     // Index of the second-side tween vertex that follows vertex parent `parent` (0 ≤ parent < n).
+    // Coming back, the second side's point at vertex j carries the vertex parent of vertex j + 1
+    // (vertex 0's for the last vertex) and the handle of the segment ending at vertex j + 1, so
+    // this entry holds the other side of vertex `parent`'s handle.
     static int SecondSideIndex(int parent, int n) { return parent == 0 ? n : 2 * n - parent; }
+    // Index of the second-side tween vertex that lies beside vertex i, across the line from
+    // first-side entry i.
+    static int OppositeIndex(int i, int n) { return 2 * n - 1 - i; }
 
 protected:
     // The line's state is made anew for every step.

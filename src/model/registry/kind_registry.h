@@ -154,6 +154,9 @@ struct ActionEntry {
 struct SkeletonSupport {
     std::unique_ptr<CSkeleton> (*make)() = nullptr;
     bool (*write)(const CSkeleton&, FunWriter&, FunDocContext&, bool allParents) = nullptr;
+    // The points of the skeleton's bones and their joint marks, drawn with the
+    // marks of the state that owns the skeleton.
+    void (*drawMarks)(CSkeleton&, const draw::MarkArgs&) = nullptr;
 };
 
 class KindRegistry {

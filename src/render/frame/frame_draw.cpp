@@ -8,6 +8,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/registry/kind_registry.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "render/raster/render_records.h"
@@ -83,6 +84,13 @@ void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkA
     MarkArgs withKinds = a;
     withKinds.kinds = &kinds;
     entry->drawMarks(state, withKinds);
+}
+
+void DrawSkeletonMarks(const ShapeByFrame& owner, const MarkArgs& a) {
+    const ShapeBones* bones = owner.Bones();
+    CSkeleton* skeleton = bones ? bones->GetSkeleton() : nullptr;
+    if (!skeleton || !a.kinds || !a.canvas || a.noDraw || !owner.IsSelectable()) return;
+    if (const auto drawMarks = a.kinds->Skeletons().drawMarks) drawMarks(*skeleton, a);
 }
 
 void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::ByteGrid& grid, PointI origin) {

@@ -144,6 +144,10 @@ struct MarkArgs {
 // Draws a state's point marks by the drawing its kind registers; a kind that
 // registers none draws no marks.
 void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkArgs& args);
+// The points of the bones of `owner`'s skeleton and their joint marks, drawn
+// by the registry's bones support when the owner is selectable and has a
+// skeleton (groups and n-sided states, after their own marks).
+void DrawSkeletonMarks(const ShapeByFrame& owner, const MarkArgs& args);
 // Paints a state's cells into the view's line-clearance grid by what its kind
 // registers; a kind that registers nothing paints nothing.
 void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::ByteGrid& grid, PointI origin);

@@ -175,6 +175,36 @@ TEST(NonTextInstance, EachInstanceDrawsTheSharedGlyphInItsOwnColourAndPlace) {
     EXPECT_EQ(g->Position(), (PointF{0, 0}));
 }
 
+TEST(NonTextInstance, AGlyphThatIsATaperedLineIsDrawnAsItsOutline) {
+    CFunMovie movie;
+    auto parent = std::make_unique<CNonTextGlyphParent>("L", 0);
+    parent->AssignNextLevel(movie);
+    auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), kGreen, 2, kBlue, 0);
+    for (float x : {0.0f, 50.0f, 100.0f}) glyph->AddLineVertexAt(x, 10, 0);
+    glyph->m_nLineStyle = 1;
+    glyph->m_nWidestLineWidth = 12;
+    movie.AddSymbolGlyphParent(std::move(parent));
+    auto holder = std::make_unique<CGlyphHolder>();
+    holder->PushState(std::move(glyph));
+    CGlyphHolder* h = holder.get();
+    movie.AddGlyphHolder(std::move(holder));
+    auto owned = std::make_unique<CShapeNonText>("Line", h);
+    CShapeNonText* symbol = owned.get();
+    movie.AddShapeParent(std::move(owned));
+    auto line = Instance(symbol, {10, 10});
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(120, 40), 1);
+    canvas.Fill(0xFFFFFF);
+    draw::StateDrawArgs args;
+    args.canvas = &canvas;
+    draw::DrawNonTextInstance(*line, args);
+    // Six pixels wide on each side in the middle, one at the ends.
+    EXPECT_EQ(canvas.GetPixel(60, 24), kBlue);
+    EXPECT_EQ(canvas.GetPixel(60, 16), kBlue);
+    EXPECT_EQ(canvas.GetPixel(15, 24), 0xFFFFFFu);
+    EXPECT_EQ(symbol->GetGlyph()->GetStrokeOutlineCount(), 0);
+}
+
 TEST(NonTextInstance, CopiesShareTheHolderAndCountTheirUses) {
     CFunMovie movie;
     CShapeNonText* symbol = AddSquareSymbol(movie);

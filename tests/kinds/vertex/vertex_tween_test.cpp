@@ -462,26 +462,16 @@ TEST(VertexShapeTween, LineOutlineTweenIsChosenOnlyForOpenUnfilledOutlineLines) 
     }
 }
 
-// ---- line-outline tween ------------------------------------------------------
+// ---- line-outline tween ----------------------------------------------------------
 
 namespace {
 
-// Gives an n-sided state the outline of its line: first side (T1) then second side (T2) back.
-void SetOutline(NSidedByFrame& state, VertexShape& s, const std::vector<int>& first, const std::vector<int>& second,
-                float offset) {
-    state.ClearStrokeOutline();
-    for (int p : first) {
-        auto* v = new CT1LineVertexByFrame(s.parent.GetVertexParent(p));
-        v->m_x = state.GetVertex(p)->GetX();
-        v->m_y = state.GetVertex(p)->GetY() - offset;
-        state.StrokeOutline().emplace_back(v);
-    }
-    for (int p : second) {
-        auto* v = new CT2LineVertexByFrame(s.parent.GetVertexParent(p));
-        v->m_x = state.GetVertex(p)->GetX();
-        v->m_y = state.GetVertex(p)->GetY() + offset;
-        state.StrokeOutline().emplace_back(v);
-    }
+// Makes a state a tapered line of the same width everywhere: half-width `half`
+// on both sides, so that its outline lies `half` above and below a level line.
+void MakeTapered(NSidedByFrame& state, int half) {
+    state.SetLineStyle(1);
+    state.SetBorderWidth(static_cast<std::uint32_t>(2 * half));
+    state.SetWidestLineWidth(2 * half);
 }
 
 }  // namespace
@@ -493,16 +483,22 @@ TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder) {
     auto& b = s.State(0, 0, Range(3), {{0, 10}, {10, 10}, {20, 10}}, 0, 0);
     a.SetBorderColor(MakeRgb(0, 0, 200));
     b.SetBorderColor(MakeRgb(0, 100, 0));
-    a.SetBorderWidth(4);
-    SetOutline(a, s, {0, 1, 2}, {0, 2, 1}, 2);
-    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 2);
+    MakeTapered(a, 2);
+    MakeTapered(b, 2);
     CTweenShapeWVTL t(nullptr, 1, MakeRgb(255, 255, 255), &a, 1, &b, 0);
     t.Build();
     ASSERT_EQ(t.GetVertexCount(), 6);
     const int parents[] = {0, 1, 2, 0, 2, 1};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(t.GetTweenVertex(i)->GetParent(), s.parent.GetVertexParent(parents[i])) << i;
-    EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
-    EXPECT_FLOAT_EQ(t.GetLocalEndX(5), 10.0f);
+    // The outlines the states build: the first side forward above the line, the
+    // second side back below it.
+    const struct { float x, y; } startPoints[] = {{0, -2}, {10, -2}, {20, -2}, {20, 2}, {10, 2}, {0, 2}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(t.GetLocalStartX(i), startPoints[i].x) << i;
+        EXPECT_FLOAT_EQ(t.GetLocalStartY(i), startPoints[i].y) << i;
+    }
+    EXPECT_FLOAT_EQ(t.GetLocalEndX(4), 10.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalEndY(4), 12.0f);
     // The body is the line: its colour, no outline of its own, closed and filled.
     EXPECT_EQ(t.GetBodyColorAt(0), MakeRgb(0, 0, 200));
     EXPECT_EQ(t.GetBodyColorAt(1), MakeRgb(0, 50, 100));
@@ -512,29 +508,37 @@ TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder) {
     EXPECT_EQ(t.IsClosed(), 0);
     EXPECT_EQ(CTweenShapeWVTL::SecondSideIndex(0, 3), 3);
     EXPECT_EQ(CTweenShapeWVTL::SecondSideIndex(1, 3), 5);
+    // The states' outlines are emptied once the tween is built.
+    EXPECT_EQ(a.GetStrokeOutlineCount(), 0);
+    EXPECT_EQ(b.GetStrokeOutlineCount(), 0);
 }
 
 TEST(LineOutlineTween, MatchedSecondSidePointsKeepTheirValuesWhenTheOutlineIsShort) {
     VertexShape s(0);
     s.MakeParents(3);
-    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
+    // The start lacks the vertex of parent 1 (added in a later key frame): its outline
+    // has four points instead of six.
+    auto& a = s.State(0, 0, {0, 2}, {{0, 0}, {20, 0}}, 0, 0);
     auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
-    // The start outline lacks the first-side point of vertex 1 and the second-side point of
-    // vertex 2 (four points instead of six).
-    SetOutline(a, s, {0, 2}, {0, 1}, 2);
-    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 2);
+    MakeTapered(a, 2);
+    MakeTapered(b, 2);
     CTweenShapeWVTL t(nullptr, 1, 0, &a, 1, &b, 0);
     t.Build();
-    // Every second-side point that matched keeps its own value ...
-    EXPECT_FLOAT_EQ(t.GetLocalStartX(3), 0.0f);
+    // Every point that matched keeps its own value: the second side of the two-point
+    // line names parent 0 at its last vertex and parent 1 at its first ...
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(0), 0.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(0), -2.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(2), 20.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(3), 20.0f);
     EXPECT_FLOAT_EQ(t.GetLocalStartY(3), 2.0f);
-    EXPECT_FLOAT_EQ(t.GetLocalStartX(5), 10.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(5), 0.0f);
     EXPECT_FLOAT_EQ(t.GetLocalStartY(5), 2.0f);
-    // ... and each missing point is placed between its present neighbours: the first-side point
-    // of vertex 1 between entries 0 and 2, the second-side point of vertex 2 between 3 and 5.
+    // ... and each missing point is placed between its present neighbours: the first-side
+    // point of parent 1 between entries 0 and 2, the second-side point of parent 2 between
+    // 3 and 5.
     EXPECT_FLOAT_EQ(t.GetLocalStartX(1), 10.0f);
     EXPECT_FLOAT_EQ(t.GetLocalStartY(1), -2.0f);
-    EXPECT_FLOAT_EQ(t.GetLocalStartX(4), 5.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(4), 10.0f);
     EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
 }
 
@@ -545,8 +549,8 @@ TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides) {
     auto& b = s.State(0, 0, Range(3), {{0, 10}, {10, 10}, {20, 10}}, 0, 0);
     a.SetBorderColor(MakeRgb(0, 0, 200));
     b.SetBorderColor(MakeRgb(0, 100, 0));
-    SetOutline(a, s, {0, 1, 2}, {0, 2, 1}, 2);
-    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 3);
+    MakeTapered(a, 2);
+    MakeTapered(b, 3);
     CTweenShapeWVTL t(nullptr, 1, 0, &a, 1, &b, 0);
     t.Build();
     std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(1));

@@ -282,6 +282,10 @@ bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& ke
     return WriteFrames(doc, movie, {&keyFrame}, selectedOnly, mergeDuplicates);
 }
 
+bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates) {
+    return WriteFrames(doc, movie, Frames(movie.m_BonesSavedFrames), selectedOnly, mergeDuplicates);
+}
+
 bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state) {
     std::vector<FrameOut> frames(1);
     frames[0].states.push_back(&state);

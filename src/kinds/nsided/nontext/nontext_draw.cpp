@@ -8,6 +8,7 @@
 #include "base/memory/byte_buffer.h"
 #include "effects/canned/canned_effects.h"
 #include "kinds/nsided/nontext/nontext.h"
+#include "kinds/nsided/nsided_draw.h"
 #include "kinds/symbol/symbol_step_draw.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "model/effect/effect.h"
@@ -144,6 +145,7 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
             const PointI d = symbol->ShadowOffset();
             g->m_Position = {at.x + static_cast<float>(d.x), at.y + static_cast<float>(d.y)};
             DrawVertexShape(*g, ga);
+            DrawTaperedLine(*g, ga);
         }
         g->m_Position = at;
         g->m_BodyColor = s.GetBodyColor();
@@ -152,6 +154,7 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         g->m_nBorderTrans = static_cast<std::uint32_t>(std::clamp(border, 0, 255));
         g->m_nBorderThickness = kept.Thickness();
         DrawVertexShape(*g, ga);
+        DrawTaperedLine(*g, ga);
     }
     if (a.noMarks || a.maskPass) return;
     const RectI box =

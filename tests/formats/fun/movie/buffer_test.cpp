@@ -144,6 +144,42 @@ TEST(BufferDocuments, WhatIsWrittenWithoutParentsOrSelection) {
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
 }
 
+TEST(BufferDocuments, TheKeyFramesPutAsideByBonesEditingAreWrittenFromTheirOwnList) {
+    ShapesDoc doc;
+    NSidedShape* a = doc.Parent("S1", 0);
+    NSidedShape* b = doc.Parent("S2", 1);
+    CKeyFrame* first = doc.Frame("First");
+    doc.State(first, a, 1, 2);
+    doc.State(first, b, 3, 4)->Select();
+    doc.State(doc.Frame("Second"), a, 5, 6);
+    // Bones editing moves the key frames aside and leaves a frame of bones in their place.
+    CFunMovie& m = doc.MainMovie();
+    for (auto& kf : m.m_KeyFrames) m.m_BonesSavedFrames.push_back(std::move(kf));
+    m.m_KeyFrames.clear();
+    m.ForgetFreeSlots();
+    doc.Frame("Bones");
+
+    ASSERT_TRUE(WriteFrameList3TempBuffer(doc, m, false, false));
+    std::string t = doc.m_strTempBuffer;
+    EXPECT_NE(t.find("$n$\r\nFirst\r\n"), std::string::npos);
+    EXPECT_NE(t.find("$n$\r\nSecond\r\n"), std::string::npos);
+    EXPECT_EQ(t.find("Bones"), std::string::npos);
+    EXPECT_NE(t.find("$nsp$\r\n2\r\n"), std::string::npos);
+
+    // Only the selected state, and only the key frame that holds it.
+    ASSERT_TRUE(WriteFrameList3TempBuffer(doc, m, true, false));
+    t = doc.m_strTempBuffer;
+    EXPECT_NE(t.find("$n$\r\nFirst\r\n"), std::string::npos);
+    EXPECT_EQ(t.find("Second"), std::string::npos);
+    EXPECT_NE(t.find("$nsp$\r\n1\r\n"), std::string::npos);
+    ShapesDoc target;
+    target.m_strTempBuffer = t;
+    ASSERT_TRUE(MergeFromTempBuffer(target, target.MainMovie(), 2, 0, 0));
+    ASSERT_EQ(target.MainMovie().GetParsedKeyFrameCount(), 1);
+    ASSERT_EQ(target.MainMovie().GetParsedKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_EQ(target.MainMovie().GetParsedKeyFrame(0)->GetShape(0)->m_Position.x, 3.0f);
+}
+
 class NumberingDoc : public ShapesDoc {
 public:
     std::vector<bool> calls;

@@ -1,0 +1,106 @@
+// Drawing of n-sided states: the vertex shape's drawing, then the bones of the
+// state's skeleton and the tapered line of an open, unfilled line with a line
+// style; and the grey point markers.
+
+#include "kinds/nsided/nsided_draw.h"
+
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_draw.h"
+#include "model/registry/kind_registry.h"
+#include "render/canvas/raster_canvas.h"
+
+namespace glim {
+
+namespace {
+
+constexpr ColorRef kPointMarkerGrey = 0xC1C1C1;
+
+// While a tapered line is drawn the shape's bitmap is not its fill: the line
+// takes the border colour alone.
+class BitmapSetAside {
+public:
+    explicit BitmapSetAside(CShapeParent* parent) : m_pShape(dynamic_cast<NSidedShape*>(parent)) {
+        if (m_pShape) std::swap(m_pBitmap, m_pShape->m_pShapeBitmap);
+    }
+    ~BitmapSetAside() {
+        if (m_pShape) std::swap(m_pBitmap, m_pShape->m_pShapeBitmap);
+    }
+    BitmapSetAside(const BitmapSetAside&) = delete;
+    BitmapSetAside& operator=(const BitmapSetAside&) = delete;
+
+private:
+    NSidedShape* m_pShape;
+    CShapeBitmap* m_pBitmap = nullptr;
+};
+
+}  // namespace
+
+void DrawTaperedLine(NSidedByFrame& s, const draw::StateDrawArgs& a) {
+    const CShapeParent* parent = s.GetShapeParent();
+    if (s.GetLineStyle() == 0 || !parent || parent->IsClosed() || a.outlineOnly || s.IsFilled()) return;
+    if (s.BuildStrokeOutline() == 0 || s.GetStrokeOutlineCount() == 0) {
+        s.ClearStrokeOutline();
+        return;
+    }
+    // The outline is drawn as a filled shape of the line's colour, with the
+    // state's place, effects and transparency, and no border of its own.
+    // Only what the drawing reads is taken over: a whole copy would count the line's selection
+    // as a selection change of the shape.
+    ShapeWVByFrame line;
+    line.SetShapeParent(s.GetShapeParent());
+    line.SetGroupParent(s.GetGroupParent());
+    line.m_pMaskPartner = s.m_pMaskPartner;
+    line.m_Position = s.m_Position;
+    line.m_Pivot = s.m_Pivot;
+    line.m_nEffectFrame = s.m_nEffectFrame;
+    line.m_nEasing = s.m_nEasing;
+    line.m_bFilled = 1;
+    line.m_BodyColor = s.GetBorderColor();
+    line.m_nBodyTrans = s.GetBorderTrans();
+    line.m_nBorderThickness = 0;
+    // The outline's vertices go to the line state, which deletes them: the
+    // stroke outline is empty again after every drawing.
+    for (auto& v : s.StrokeOutline()) line.AddVertex(std::move(v));
+    s.ClearStrokeOutline();
+    BitmapSetAside aside(line.GetShapeParent());
+    draw::DrawVertexShape(line, a);
+}
+
+void DrawNSidedState(ShapeByFrame& state, const draw::StateDrawArgs& a) {
+    auto* s = dynamic_cast<NSidedByFrame*>(&state);
+    if (!s) {
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(&state)) draw::DrawVertexShape(*wv, a);
+        return;
+    }
+    draw::DrawVertexShape(*s, a);
+    if (const CSkeleton* skeleton = s->GetSkeleton(); skeleton && a.kinds) {
+        for (int i = 0; i < skeleton->GetBoneStateCount(); ++i)
+            if (ShapeByFrame* bone = skeleton->GetBoneState(i)) draw::DrawState(*a.kinds, *bone, a);
+    }
+    if (a.canvas && s->IsEnabled()) DrawTaperedLine(*s, a);
+}
+
+void DrawNSidedMarks(const ShapeByFrame& state, const draw::MarkArgs& a) {
+    const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state);
+    if (!wv) return;
+    draw::DrawVertexMarks(*wv, a);
+    const auto* s = dynamic_cast<const NSidedByFrame*>(&state);
+    if (s) draw::DrawSkeletonMarks(*s, a);
+}
+
+int DrawPointMarkers(const NSidedByFrame& s, RasterCanvas& canvas, PointI origin, float zoom) {
+    const int n = s.GetVertexCount();
+    if (n == 0) return 0;
+    canvas.SetLineWidth(1);
+    const int cx = draw::Trunc(s.Position().x * zoom), cy = draw::Trunc(s.Position().y * zoom);
+    auto mark = [&](int x, int y) { canvas.FillRect(RectI{x - 2, y - 2, x + 2, y + 2}, kPointMarkerGrey); };
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = s.GetVertex(i);
+        if (!v) continue;
+        mark(v->GetViewX(origin, zoom) + cx, v->GetViewY(origin, zoom) + cy);
+        if (v->IsSpline()) mark(v->GetControlViewX(origin, zoom) + cx, v->GetControlViewY(origin, zoom) + cy);
+    }
+    return 0;
+}
+
+}  // namespace glim
