@@ -269,7 +269,9 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     // the third row takes the three shapes back.
     std::string history;
     for (int downs = 1; downs <= 2 && history.empty(); ++downs) {
-        if (downs > 1) ASSERT_TRUE(session->Keys({"Escape", "Escape"}));  // whatever the first try left open
+        if (downs > 1) {
+            ASSERT_TRUE(session->Keys({"Escape", "Escape"}));  // whatever the first try left open
+        }
         // The rows are chosen once the menu shows: a busy machine can take seconds to open it.
         const int shown = session->ShownWindows();
         ASSERT_TRUE(session->Keys({"alt+e"}));

@@ -353,7 +353,7 @@ TEST_F(SaveOpen, PreloaderAndSettingsBelongToTheirDocument) {
     AddFrame(*other, 1);
     AddFrame(*other, 1);
     std::string otherText;
-    ASSERT_TRUE(other->WriteText(otherText));
+    ASSERT_TRUE(DocumentText(*other, otherText));
     WriteBytes(Path("broken.fun"), otherText.substr(0, otherText.size() - 40));
 
     auto doc = NewDoc();
