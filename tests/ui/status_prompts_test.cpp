@@ -30,6 +30,7 @@
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/commands/preview_web_interfaces.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
@@ -276,9 +277,12 @@ struct State {
     unsigned selected;  // bit i: the i-th shape from the bottom of the current key frame
     bool clipboard = false;
     bool bones = false;
+    int grid = 0;  // the grid size in pixels, 0 for none
 };
 // The fixture: the main movie's three key frames hold three squares, none, and one square; a clip's
 // movie has one key frame, a button's three states, and the first of each holds three squares.
+// The main movie's last key frame was flipped twice and once undone: it can undo and redo.
+// Of the preview only `m_bPlaying` is set, never play once, loop play or single step.
 int KeyFrames(const State& s) { return s.in == In::Clip ? 1 : 3; }
 int Shapes(const State& s) { return s.in != In::Main || s.frame == 0 ? 3 : s.frame == 1 ? 0 : 1; }
 int SelectedCount(const State& s) {
@@ -292,6 +296,7 @@ bool BottomSelected(const State& s) { return Shapes(s) > 0 && (s.selected & 1); 
 bool First(const State& s) { return s.frame == 0; }
 bool Last(const State& s) { return s.frame == KeyFrames(s) - 1; }
 bool MainMovie(const State& s) { return s.in == In::Main; }
+bool Edited(const State& s) { return MainMovie(s) && s.frame == 2; }
 bool ButtonStates(const State& s) { return s.in == In::Button; }
 // Not playing, not busy.
 bool Idle(const State& s) { return !s.playing && !s.busy; }
@@ -350,6 +355,17 @@ const RowRule kRowRules[] = {
     {32908, Usual, "`m_bPlaying` clear, `CMainFrame::IsSymbolState` false and `m_bBusy` clear"},
     {57665, Always, "Exit"},
     // Edit
+    {57643, [](const State& s) { return !s.playing && Edited(s); },
+     "disabled while `m_bImportAsShapes` is set; otherwise enabled when not playing and at least one of: the key "
+     "frame has a previous modification state, the parsed-key-frame list is not empty, `m_nLastFrameOp` is 5"},
+    {57644, [](const State& s) { return !s.playing && Edited(s); },
+     "disabled while `m_bImportAsShapes` is set, otherwise enabled when not playing and the key frame has a later "
+     "state"},
+    {32918, [](const State& s) { return !s.playing && Edited(s); },
+     "enabled when not playing and the current key frame can undo or the movie's parsed-key-frame list is not "
+     "empty or `m_nLastFrameOp` is 5"},
+    {32919, [](const State& s) { return !s.playing && Edited(s); },
+     "enabled when not playing and `CFunDoc::CanRedoFrame` for the current key frame"},
     {57635, NotPlaying, "`m_bPlaying` clear"},
     {57634, Idle, "`m_bPlaying` and `m_bBusy` clear"},
     {57637, [](const State& s) { return s.clipboard && Idle(s); }, "clipboard not empty, `m_bPlaying` and `m_bBusy` clear"},
@@ -546,6 +562,15 @@ const RowRule kRowRules[] = {
     {33185, DocA, "as Play in Web Browser"},
     {4241, DocA, "as Play in Web Browser"},
     {33226, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
+    {32877, [](const State& s) { return KeyFrames(s) > 1 && !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "Play Once: the current movie has more than one key frame, not single step, not loop play, not in "
+     "symbol-editing state, the main frame's bones state clear, the current movie is the main movie"},
+    {32858, [](const State& s) { return !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "loop play: not single step, not play once, not in symbol-editing state, bones state clear, current movie is "
+     "the main movie"},
+    {32871, [](const State& s) { return !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "Single Step: not play once, not loop play, not in symbol-editing state, bones state clear, current movie is "
+     "the main movie"},
     {229, [](const State& s) { return s.playing; }, "Stop Play: `m_bPlayLoop`, `m_bPlayOnce` or `m_bPlaying`"},
     {32879, Always, "Fastest Speed: always"},
     {32873, Never, "the main window is in single-step playback and the last frame is still ahead"},
@@ -558,6 +583,8 @@ const RowRule kRowRules[] = {
     {4133, NotPlaying, "enabled when not playing"},
     {32839, NotPlaying, "enabled when `m_bPlaying` is clear"},
     {32966, NotPlaying, "the grid commands are enabled while `m_bPlaying` is clear"},
+    {33004, [](const State& s) { return !s.playing && s.grid >= 1; },
+     "enabled while `m_bPlaying` is clear; Snap to Grid additionally requires `m_nGridSize` of at least 1"},
     {32969, NotPlaying, "as No Grid"},
     {33187, NotPlaying, "as No Grid"},
     {32970, NotPlaying, "as No Grid"},
@@ -601,6 +628,9 @@ std::vector<State> RuleStates() {
     states.push_back({In::Main, 2, false, false, 0u});
     states.push_back({In::Main, 2, false, false, 1u});
     states.push_back({In::Main, 2, false, true, 1u});
+    states.push_back({In::Main, 2, true, false, 1u});
+    states.push_back({In::Main, 0, false, false, 1u, false, false, 12});
+    states.push_back({In::Main, 0, true, false, 1u, false, false, 12});
     // Bones mode sets the second busy flag.
     states.push_back({In::Main, 0, false, true, 0u, false, true});
     states.push_back({In::Main, 0, false, true, 7u, true, true});
@@ -644,12 +674,19 @@ void CheckRowRules(int level) {
     ASSERT_EQ(controller.KeyFrameCount(), 3);
     AddSquares(w.doc, *w.doc.GetKeyFrame(0), 3);
     AddSquares(w.doc, *w.doc.GetKeyFrame(2), 1);
+    controller.GoToKeyFrame(2);
+    w.doc.GetKeyFrame(2)->GetShape(0)->Select();
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
     In in = In::Main;
     const auto reset = [&] {
         controller.Preview().m_bPlaying = 0;
         controller.m_bBusy = false;
         controller.Commands().Bones().bones.active = false;
         controller.Commands().Bones().buttonState = editor::kButtonStateNormal;
+        controller.App().m_FrameSettings.m_nGridSize = 0;
     };
     for (const State& s : RuleStates()) {
         if (s.in != in) {
@@ -680,6 +717,7 @@ void CheckRowRules(int level) {
         controller.UpdateSelectionFlags();
         controller.Preview().m_bPlaying = s.playing;
         controller.m_bBusy = s.busy;
+        controller.App().m_FrameSettings.m_nGridSize = s.grid;
         controller.Commands().Bones().bones.active = s.bones;
         controller.Commands().Bones().buttonState = s.bones ? editor::kBonesDrawStep : editor::kButtonStateNormal;
         frame.Refresh();
