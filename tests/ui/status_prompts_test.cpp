@@ -368,7 +368,8 @@ const RowRule kRowRules[] = {
      "enabled when not playing and `CFunDoc::CanRedoFrame` for the current key frame"},
     {57635, NotPlaying, "`m_bPlaying` clear"},
     {57634, Idle, "`m_bPlaying` and `m_bBusy` clear"},
-    {57637, [](const State& s) { return s.clipboard && Idle(s); }, "clipboard not empty, `m_bPlaying` and `m_bBusy` clear"},
+    {57637, [](const State& s) { return s.clipboard && Idle(s); },
+     "clipboard not empty, `m_bPlaying` and `m_bBusy` clear"},
     {33241, [](const State& s) { return s.clipboard && Idle(s); }, "as Paste Shapes"},
     {288, [](const State& s) { return s.clipboard && Usual(s); },
      "clipboard not empty, `m_bPlaying` clear, not in symbol-editing state, `m_bBusy` clear"},
@@ -391,6 +392,9 @@ const RowRule kRowRules[] = {
     {33208, [](const State& s) { return Idle(s) && MainMovie(s); },
      "not playing, the current movie's main-movie flag set, its nested-movie flag clear and not busy"},
     {33204, Idle, "not playing and not busy"},
+    {4144, Idle,
+     "playing, symbol-editing state unless the current movie's flag is set, busy (a button's states are its "
+     "movie's)"},
     {33191, Usual, "not playing, not in button states, not second-busy"},
     // Shapes
     {32882, NotPlaying, "shape select tool, scope 0: not playing"},
@@ -402,8 +406,13 @@ const RowRule kRowRules[] = {
     {32823, [](const State& s) { return Shapes(s) > 0 && !s.playing; },
      "the current key frame has shapes and `m_bPlaying` is clear"},
     {32824, [](const State& s) { return Selected(s) && !s.playing; }, "`m_bShapesSelected` set and `m_bPlaying` clear"},
-    {32903, [](const State& s) { return Selected(s) && Usual(s); }, "enabled when `m_bShapesSelected` and the usual test"},
-    {32929, [](const State& s) { return Selected(s) && Usual(s); }, "enabled when `m_bShapesSelected` and the usual test"},
+    {32903, [](const State& s) { return Selected(s) && Usual(s); },
+     "enabled when `m_bShapesSelected` and the usual test"},
+    {32929, [](const State& s) { return Selected(s) && Usual(s); },
+     "enabled when `m_bShapesSelected` and the usual test"},
+    {32991, Never,
+     "`m_bLastSelectionSaved`, not playing, not in symbol state, `m_bBusy` clear (every state here is reached "
+     "without carrying a selection, so none is saved)"},
     {32902, [](const State& s) { return Selected(s) && Usual(s); },
      "enabled when (`m_bShapesSelected` or `m_bShapesHidden`) and the usual test"},
     // The drawing tools: "enabled when not playing and `m_bBusy` clear, except 32784 and 619,
@@ -432,9 +441,11 @@ const RowRule kRowRules[] = {
     {793, Usual, "enabled unless `m_bPlaying` or `m_bBusy` is set or in symbol-editing state"},
     {33225, Usual, "as Check Box"},
     {33082, Idle, "not busy (allowed in button states)"},
-    {33081, [](const State& s) { return Selected(s) && Usual(s); }, "not busy, a shape is selected, not in button states"},
+    {33081, [](const State& s) { return Selected(s) && Usual(s); },
+     "not busy, a shape is selected, not in button states"},
     {33221, Usual, "not busy, not in button states"},
-    {33222, [](const State& s) { return Selected(s) && Usual(s); }, "not busy, a shape is selected, not in button states"},
+    {33222, [](const State& s) { return Selected(s) && Usual(s); },
+     "not busy, a shape is selected, not in button states"},
     {33205, Idle, "not playing, not second-busy"},
     {32816, [](const State& s) { return SelectedCount(s) >= 2 && Usual(s); },
      "`m_bShapesSelected` set and the usual test; disabled when the current key frame has shapes of which "
@@ -475,6 +486,9 @@ const RowRule kRowRules[] = {
     {32865, Usual, "enabled when `m_bPlaying` is clear, not in symbol-editing state and `m_bBusy` clear"},
     {32904, NotPlaying, "Points/Add: not playing"},
     {32786, NotPlaying, "Points/Delete: not playing"},
+    {32883, Never,
+     "(`m_bPointsSelected` or `m_bShapesSelected`), not playing, and `CKeyFrame::CanAppendToLine` (the squares "
+     "count as closed: it returns 0)"},
     {32900, Never, "enabled when `m_bPointsSelected`, ... (no point is selected here)"},
     {32899, Never, "as 32900"},
     {32832, NotPlaying, "enabled when `m_bPlaying` is clear"},
@@ -532,6 +546,17 @@ const RowRule kRowRules[] = {
     {4143, [](const State& s) { return Usual(s) && KeyFrames(s) >= 2; },
      "`CMainFrame::HasSeveralNavBarFrames`: not playing, the navigation bar's frame range ends at 2 or more, "
      "not in symbol-editing state, `m_bBusy` clear"},
+    // Copy, Cut and Paste Frames have no update handler of their own: the row shares its senders' tests.
+    {32937, Usual,
+     "`CMainFrame::IsFrameEditAllowed`: `m_bPlaying` clear, no marked frame in a group, not in symbol-editing "
+     "state, `m_bBusy` clear"},
+    {32936, [](const State& s) { return Usual(s) && KeyFrames(s) > 1; },
+     "`CMainFrame::IsMultiFrameEditAllowed`: as `CMainFrame::IsFrameEditAllowed` and more than one entry in the "
+     "key-frame list"},
+    {32938, Never, "`CMainFrame::CanPasteFrames`: the frame clipboard is not empty (it is), ..."},
+    {32864, Never,
+     "`CMainFrame::HasSeveralMarkedKeyFrames`: false at once when neither `m_bPlaying` nor `m_bShowFrames` is set, "
+     "else at least two marked real key frames (only the current one is marked)"},
     {33211, [](const State& s) { return Usual(s) && !Last(s); },
      "not playing, current key frame index below the current scene's end - 1, not in button states, not "
      "second-busy"},
