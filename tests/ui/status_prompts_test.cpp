@@ -15,9 +15,11 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -624,6 +626,14 @@ const RowRule kRowRules[] = {
      "not playing and the current movie is not a main movie"},
     {33078, [](const State& s) { return Usual(s) && MainMovie(s); },
      "not busy, not in button states, the current movie is a main movie"},
+    // Buttons of the bars only
+    {632, NotPlaying, "tool tip \"Export for Web as SWF, HTML, or Image Files\": not playing"},
+    {132, NotPlaying, "\"Zoom\" (tool-bar button): enabled when not playing"},
+    {635, Usual, "Import SWF Movie: as 32978"},
+    {33195, Usual, "Import FLV Movie: as 32978"},
+    {33067, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
+     "Story Board: not a button movie, not bones mode, not playing"},
+    {116, Never, "Convert to Key: single-step playback stands on a tween frame (there is no single step here)"},
     // Help
     {57670, Always, "always"},
     {33220, Idle, "not playing and not busy"},
@@ -746,15 +756,30 @@ void CheckRowRules(int level) {
         controller.Commands().Bones().bones.active = s.bones;
         controller.Commands().Bones().buttonState = s.bones ? editor::kBonesDrawStep : editor::kButtonStateNormal;
         frame.Refresh();
+        // The buttons of the bars shown now, by command.
+        std::multimap<int, QAbstractButton*> barButtons;
+        for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+            if (!bar->isVisible()) continue;
+            for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+                if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
+        }
         for (const RowRule& row : kRowRules) {
-            if (!inMenu.count(row.id)) continue;
-            QAction* action = frame.Action(row.id);
-            ASSERT_NE(action, nullptr) << row.id;
-            EXPECT_TRUE(frame.HasHandler(row.id)) << row.id;
-            EXPECT_EQ(action->isEnabled(), row.enabled(s))
-                << row.id << " " << action->text().toStdString() << " (" << row.words << ") in the " << NameOf(s.in)
-                << " at key frame " << s.frame << ", playing " << s.playing << " busy " << s.busy << " bones "
-                << s.bones << " selected " << s.selected << " clipboard " << s.clipboard;
+            const auto [first, last] = barButtons.equal_range(row.id);
+            const bool menuRow = inMenu.count(row.id) != 0;
+            if (!menuRow && first == last) continue;
+            std::ostringstream where;
+            where << row.id << " (" << row.words << ") in the " << NameOf(s.in) << " at key frame " << s.frame
+                  << ", playing " << s.playing << " busy " << s.busy << " bones " << s.bones << " selected "
+                  << s.selected << " clipboard " << s.clipboard;
+            EXPECT_TRUE(frame.HasHandler(row.id)) << where.str();
+            if (menuRow) {
+                QAction* action = frame.Action(row.id);
+                ASSERT_NE(action, nullptr) << where.str();
+                EXPECT_EQ(action->isEnabled(), row.enabled(s)) << "menu row " << where.str();
+            }
+            for (auto it = first; it != last; ++it)
+                EXPECT_EQ(it->second->isEnabled(), row.enabled(s))
+                    << it->second->parentWidget()->objectName().toStdString() << " button " << where.str();
         }
     }
     reset();
