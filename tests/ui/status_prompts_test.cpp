@@ -648,6 +648,36 @@ const RowRule kRowRules[] = {
     {57664, Always, "always"},
 };
 
+// The Tools palettes' buttons (4319 and 4360) have enable tests of their own, by control id.
+const RowRule kPaletteRules[] = {
+    {1449, NotPlaying, "sel sha: `CMainFrame::CanUseSelectShapeTool`: `m_bPlaying` clear"},
+    {1506, NotPlaying, "sel: `CMainFrame::CanUseSelectShapeTool`"},
+    {1460, NotPlaying, "pt: `CMainFrame::CanUsePointTool`: `m_bPlaying` clear"},
+    {1461, Idle, "imp: `CMainFrame::CanUseImportTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1508, Idle, "img: `CMainFrame::CanUseImportTool`"},
+    {1487, Idle, "mc: `CMainFrame::CanUseMovieClipTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1912, Idle, "bu: `CMainFrame::CanUseButtonTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1486, Idle, "libs: `CMainFrame::CanUseLibraryTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1520, Idle, "lib: `CMainFrame::CanUseLibraryTool`"},
+    {1462, Idle, "cir: `CMainFrame::CanUseShapeTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1510, Idle, "oval: `CMainFrame::CanUseShapeTool`"},
+    {1509, Idle, "rect: `CMainFrame::CanUseShapeTool`"},
+    {1531, Idle, "com: `CMainFrame::CanUseComponentTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1466, Idle, "free: `CMainFrame::CanUseFreehandTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1471, Idle, "boo: `CMainFrame::CanUsePointByPointTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1465, Idle, "tex: `CMainFrame::CanUseTextTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1512, Idle, "tex: `CMainFrame::CanUseTextTool`"},
+    {1463, NotPlaying, "lin: `CMainFrame::CanUseLineTool`: `m_bPlaying` clear"},
+    {1469, NotPlaying, "cur: `CMainFrame::CanUseCurveTool`: `m_bPlaying` clear"},
+    {1467, NotPlaying, "add: `CMainFrame::CanUseAddPointTool`: `m_bPlaying` clear"},
+    {1472, NotPlaying, "del: `CMainFrame::CanUseDeletePointTool`: `m_bPlaying` clear"},
+    {1468, NotPlaying, "tra: `CMainFrame::CanUseTransformTool`: `m_bPlaying` clear"},
+    {1513, NotPlaying, "tra: `CMainFrame::CanUseTransformTool`"},
+    {1936, NotPlaying, "eff: `CMainFrame::CanUseEffectsTool`: `m_bPlaying` clear"},
+    {1470, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`: `m_bPlaying` clear"},
+    {1511, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`"},
+};
+
 // The states the rules are checked in, grouped by the movie edited.
 std::vector<State> RuleStates() {
     std::vector<State> states;
@@ -716,6 +746,7 @@ void CheckRowRules(int level) {
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
     ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
     In in = In::Main;
+    int paletteButtons = 0;
     const auto reset = [&] {
         controller.Preview().m_bPlaying = 0;
         controller.m_bBusy = false;
@@ -781,8 +812,25 @@ void CheckRowRules(int level) {
                 EXPECT_EQ(it->second->isEnabled(), row.enabled(s))
                     << it->second->parentWidget()->objectName().toStdString() << " button " << where.str();
         }
+        // The Tools palette shown.
+        for (editor::palettes::Slot slot : {editor::palettes::Slot::Advanced, editor::palettes::Slot::Basic,
+                                            editor::palettes::Slot::Wizard}) {
+            ui::CToolPalette* palette = frame.Palette(slot);
+            if (!palette || !palette->isVisible()) continue;
+            for (ui::CPaletteButton* button : palette->Buttons()) {
+                const int control = button->Button().control;
+                for (const RowRule& rule : kPaletteRules)
+                    if (rule.id == control)
+                        EXPECT_EQ(button->isEnabled(), rule.enabled(s))
+                            << "palette " << palette->Template() << " button " << control << " (" << rule.words
+                            << ") in the " << NameOf(s.in) << " at key frame " << s.frame << ", playing "
+                            << s.playing << " busy " << s.busy << " bones " << s.bones << " selected " << s.selected;
+                ++paletteButtons;
+            }
+        }
     }
     reset();
+    EXPECT_GT(paletteButtons, 0);
 }
 
 TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelOther); }
