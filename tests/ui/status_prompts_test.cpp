@@ -320,6 +320,14 @@ struct RowRule {
     const char* words;
 };
 bool Always(const State&) { return true; }
+// The transforms: "enabled when (`m_bShapesSelected` or `m_bPointsSelected` is set) and `m_bPlaying` is clear".
+bool SelectedStill(const State& s) { return Selected(s) && !s.playing; }
+// Align: "enabled unless `m_bPlaying` is set or in symbol-editing state, and only when
+// `CMainFrame::HasSeveralSelectedShapes`"; Space Evenly asks more than two.
+bool Alignable(const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }
+bool Spaceable(const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 2; }
+bool BringableForward(const State& s) { return Shapes(s) > 1 && !TopSelected(s) && Depth(s); }
+bool SendableBackward(const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); }
 bool Never(const State&) { return false; }
 bool NotPlaying(const State& s) { return !s.playing; }
 const RowRule kRowRules[] = {
@@ -407,7 +415,7 @@ const RowRule kRowRules[] = {
     {559, Usual, "as 557"},
     {32823, [](const State& s) { return Shapes(s) > 0 && !s.playing; },
      "the current key frame has shapes and `m_bPlaying` is clear"},
-    {32824, [](const State& s) { return Selected(s) && !s.playing; }, "`m_bShapesSelected` set and `m_bPlaying` clear"},
+    {32824, SelectedStill, "`m_bShapesSelected` set and `m_bPlaying` clear"},
     {32903, [](const State& s) { return Selected(s) && Usual(s); },
      "enabled when `m_bShapesSelected` and the usual test"},
     {32929, [](const State& s) { return Selected(s) && Usual(s); },
@@ -456,27 +464,27 @@ const RowRule kRowRules[] = {
     {33210, [](const State& s) { return SelectedCount(s) >= 2 && Usual(s); },
      "not playing, a shape selected, not in button states, not second-busy and, when the current key frame has "
      "shapes, at least two of them are selected and editable"},
-    {32807, [](const State& s) { return Shapes(s) > 1 && !TopSelected(s) && Depth(s); }, "as 32808"},
-    {602, [](const State& s) { return Shapes(s) > 1 && !TopSelected(s) && Depth(s); },
+    {32807, BringableForward, "as 32808"},
+    {602, BringableForward,
      "`CMainFrame::CanBringForward`: no masks, so the test of 32808"},
-    {32808, [](const State& s) { return Shapes(s) > 1 && !TopSelected(s) && Depth(s); },
+    {32808, BringableForward,
      "the current key frame has more than one shape, its top shape is not selected, and the depth conditions hold"},
-    {603, [](const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); },
+    {603, SendableBackward,
      "`CMainFrame::CanSendBackward`: no masks, so the test of 32809"},
-    {32809, [](const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); },
+    {32809, SendableBackward,
      "more than one shape, the bottom shape is not selected, and the depth conditions hold"},
-    {32810, [](const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); }, "as 32809"},
-    {33071, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; },
+    {32810, SendableBackward, "as 32809"},
+    {33071, Alignable,
      "enabled unless `m_bPlaying` is set or in symbol-editing state, and only when "
      "`CMainFrame::HasSeveralSelectedShapes`"},
-    {33072, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }, "as Left"},
-    {33073, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }, "as Left"},
-    {33074, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }, "as Left"},
-    {33075, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }, "as Left"},
-    {33076, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }, "as Left"},
-    {33237, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 2; },
+    {33072, Alignable, "as Left"},
+    {33073, Alignable, "as Left"},
+    {33074, Alignable, "as Left"},
+    {33075, Alignable, "as Left"},
+    {33076, Alignable, "as Left"},
+    {33237, Spaceable,
      "the playing flag clear, `CMainFrame::IsSymbolState` false, more than two shapes selected and editable"},
-    {33238, [](const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 2; }, "as Horizontally"},
+    {33238, Spaceable, "as Horizontally"},
     {32889, [](const State& s) { return SelectedCount(s) == 1 && !First(s) && Usual(s); },
      "`m_bShapesSelected`; a previous key frame; the current key frame holds a shape; exactly one selection; not "
      "playing, not in symbol-editing state, `m_bBusy` clear"},
@@ -512,19 +520,19 @@ const RowRule kRowRules[] = {
     {32981, Usual, "standard enable"},
     // Transforms: "All ten commands are enabled when (`m_bShapesSelected` or `m_bPointsSelected` is
     // set) and `m_bPlaying` is clear"
-    {4147, [](const State& s) { return Selected(s) && !s.playing; }, "Resize/Scale"},
-    {4148, [](const State& s) { return Selected(s) && !s.playing; }, "Rotate"},
-    {146, [](const State& s) { return Selected(s) && !s.playing; }, "Slant"},
-    {32840, [](const State& s) { return Selected(s) && !s.playing; }, "Squish"},
-    {32878, [](const State& s) { return Selected(s) && !s.playing; }, "Perspective"},
-    {32811, [](const State& s) { return Selected(s) && !s.playing; }, "Flip Horizontally"},
-    {32812, [](const State& s) { return Selected(s) && !s.playing; }, "Flip Vertically"},
-    {32813, [](const State& s) { return Selected(s) && !s.playing; }, "Rotate Left 90"},
-    {32814, [](const State& s) { return Selected(s) && !s.playing; }, "Rotate Right 90"},
-    {33235, [](const State& s) { return Selected(s) && !s.playing; }, "Reset Rotate Center"},
+    {4147, SelectedStill, "Resize/Scale"},
+    {4148, SelectedStill, "Rotate"},
+    {146, SelectedStill, "Slant"},
+    {32840, SelectedStill, "Squish"},
+    {32878, SelectedStill, "Perspective"},
+    {32811, SelectedStill, "Flip Horizontally"},
+    {32812, SelectedStill, "Flip Vertically"},
+    {32813, SelectedStill, "Rotate Left 90"},
+    {32814, SelectedStill, "Rotate Right 90"},
+    {33235, SelectedStill, "Reset Rotate Center"},
     {33002, [](const State& s) { return Selected(s) && Usual(s); },
      "`m_bShapesSelected`, not playing, not in symbol state, `m_bBusy` clear"},
-    {33077, [](const State& s) { return Selected(s) && !s.playing; },
+    {33077, SelectedStill,
      "enabled when `m_bShapesSelected` or `m_bPointsSelected` is set and `m_bPlaying` is clear"},
     {32884, [](const State& s) { return Usual(s) && MainMovie(s); },
      "enabled when not playing, not in symbol-editing state, `m_bBusy` clear, and the current movie's "
