@@ -827,13 +827,14 @@ void CheckRowRules(int level) {
             if (!palette || !palette->isVisible()) continue;
             for (ui::CPaletteButton* button : palette->Buttons()) {
                 const int control = button->Button().control;
-                for (const RowRule& rule : kPaletteRules)
-                    if (rule.id == control)
-                        EXPECT_EQ(button->isEnabled(), rule.enabled(s))
-                            << "palette " << palette->Template() << " button " << control << " (" << rule.words
-                            << ") in the " << NameOf(s.in) << " at key frame " << s.frame << ", playing "
-                            << s.playing << " busy " << s.busy << " bones " << s.bones << " selected " << s.selected;
-                ++paletteButtons;
+                for (const RowRule& rule : kPaletteRules) {
+                    if (rule.id != control) continue;
+                    EXPECT_EQ(button->isEnabled(), rule.enabled(s))
+                        << "palette " << palette->Template() << " button " << control << " (" << rule.words
+                        << ") in the " << NameOf(s.in) << " at key frame " << s.frame << ", playing " << s.playing
+                        << " busy " << s.busy << " bones " << s.bones << " selected " << s.selected;
+                    ++paletteButtons;
+                }
             }
         }
     }
