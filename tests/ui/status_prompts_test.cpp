@@ -15,9 +15,11 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,10 @@
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/commands/preview_web_interfaces.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "ui/mainframe/main_frame.h"
@@ -262,101 +267,584 @@ TEST_F(StatusPrompts, TheBasicMenuAndPaletteReachTheirHandlersAndShowTheirPrompt
     Walk(w, editor::cmd::kBasicMenu, editor::palettes::kWizardPalette);
 }
 
-// The whole enable rule of the menu rows whose rule reads only the window's flags: a preview
-// playing, a bones creation under way (busy) and shapes selected. Each row of menu 128 follows
-// its rule in every combination, through the window's own update of its menu.
-struct Flags {
-    bool playing, busy, selected, clipboard;
+// The whole enable rule of each menu row, through the window's own update of its menu, in the
+// states the rules tell apart: a preview playing, the second busy flag (bones mode sets it too),
+// which shapes are selected, shapes on the clipboard, the first, an empty middle and the last key
+// frame of the main movie, a movie clip's movie and a button's states.
+enum class In { Main, Clip, Button };
+struct State {
+    In in;
+    int frame;
+    bool playing, busy;
+    unsigned selected;  // bit i: the i-th shape from the bottom of the current key frame
+    bool clipboard = false;
+    bool bones = false;
+    int grid = 0;  // the grid size in pixels, 0 for none
 };
-bool Usual(const Flags& f) { return !f.playing && !f.busy; }  // and not in a symbol's movie
+// The fixture: the main movie's three key frames hold three squares, none, and one square; a clip's
+// movie has one key frame, a button's three states, and the first of each holds three squares.
+// The main movie's last key frame was flipped twice and once undone: it can undo and redo.
+// Of the preview only `m_bPlaying` is set, never play once, loop play or single step.
+int KeyFrames(const State& s) { return s.in == In::Clip ? 1 : 3; }
+int Shapes(const State& s) { return s.in != In::Main || s.frame == 0 ? 3 : s.frame == 1 ? 0 : 1; }
+int SelectedCount(const State& s) {
+    int n = 0;
+    for (int i = 0; i < Shapes(s); ++i) n += (s.selected >> i) & 1;
+    return n;
+}
+bool Selected(const State& s) { return SelectedCount(s) > 0; }
+bool TopSelected(const State& s) { return Shapes(s) > 0 && ((s.selected >> (Shapes(s) - 1)) & 1); }
+bool BottomSelected(const State& s) { return Shapes(s) > 0 && (s.selected & 1); }
+bool First(const State& s) { return s.frame == 0; }
+bool Last(const State& s) { return s.frame == KeyFrames(s) - 1; }
+bool MainMovie(const State& s) { return s.in == In::Main; }
+bool Edited(const State& s) { return MainMovie(s) && s.frame == 2; }
+bool ButtonStates(const State& s) { return s.in == In::Button; }
+// Not playing, not busy.
+bool Idle(const State& s) { return !s.playing && !s.busy; }
+// "the usual test = not playing, not in symbol-editing state, `m_bBusy` clear"; the standard
+// enable of the effect commands is the same.
+bool Usual(const State& s) { return Idle(s) && !ButtonStates(s); }
+// The document's update handlers: "(B) enabled when the internal player is not playing, the
+// current movie is not a button movie and the main window is not in bones mode; (A) the same and,
+// in addition, the current movie is the main movie".
+bool DocB(const State& s) { return !s.playing && !ButtonStates(s) && !s.bones; }
+bool DocA(const State& s) { return DocB(s) && MainMovie(s); }
+// The depth conditions: "`m_bShapesSelected` set, `m_bPlaying` clear, either not in symbol-editing
+// state or the current movie is a symbol's nested movie, and `m_bBusy` clear".
+bool Depth(const State& s) { return Selected(s) && Idle(s); }
+
 struct RowRule {
     int id;
-    bool (*enabled)(const Flags&);
+    bool (*enabled)(const State&);
     const char* words;
 };
+bool Always(const State&) { return true; }
+// The transforms: "enabled when (`m_bShapesSelected` or `m_bPointsSelected` is set) and `m_bPlaying` is clear".
+bool SelectedStill(const State& s) { return Selected(s) && !s.playing; }
+// Align: "enabled unless `m_bPlaying` is set or in symbol-editing state, and only when
+// `CMainFrame::HasSeveralSelectedShapes`"; Space Evenly asks more than two.
+bool Alignable(const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 1; }
+bool Spaceable(const State& s) { return !s.playing && !ButtonStates(s) && SelectedCount(s) > 2; }
+bool BringableForward(const State& s) { return Shapes(s) > 1 && !TopSelected(s) && Depth(s); }
+bool SendableBackward(const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); }
+bool Never(const State&) { return false; }
+bool NotPlaying(const State& s) { return !s.playing; }
 const RowRule kRowRules[] = {
-    {33196, [](const Flags& f) { return !f.playing && !f.busy; }, "enabled unless `m_bPlaying` or `m_bBusy` is set"},
-    {32890, [](const Flags&) { return true; }, "not bones mode"},
-    {32951, [](const Flags&) { return true; }, "not a button movie, not bones mode"},
-    {33066, [](const Flags& f) { return !f.playing; }, "not a button movie, not bones mode, not playing"},
-    {33110, [](const Flags&) { return true; }, "not a button movie, not bones mode"},
-    {33085, [](const Flags& f) { return !f.playing; }, "not a button movie, not bones mode, not playing"},
-    {33117, [](const Flags&) { return true; }, "not a button movie, not bones mode"},
-    {33213, [](const Flags& f) { return !f.playing; },
+    // File
+    {32979, Idle, "Import Image (menu 721): enabled unless `m_bPlaying` or `m_bBusy` is set"},
+    {32978, Usual,
+     "Import Vector Graphic (menu 721): enabled unless `m_bPlaying` or `m_bBusy` is set or in symbol-editing state"},
+    {57600, [](const State& s) { return !s.playing && MainMovie(s); },
+     "no movie is playing, not in symbol-editing state, and the current movie is the document's main movie"},
+    {57601, [](const State& s) { return !s.playing && MainMovie(s); }, "as New"},
+    {57603, [](const State& s) { return !s.playing && MainMovie(s); }, "as New"},
+    {57604, [](const State& s) { return !s.playing && MainMovie(s); }, "as New"},
+    {33196, Idle, "enabled unless `m_bPlaying` or `m_bBusy` is set"},
+    {32890, [](const State& s) { return !s.bones; }, "not bones mode"},
+    {32951, [](const State& s) { return !ButtonStates(s) && !s.bones; }, "not a button movie, not bones mode"},
+    {33066, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
+     "not a button movie, not bones mode, not playing"},
+    {33110, [](const State& s) { return !ButtonStates(s) && !s.bones; }, "not a button movie, not bones mode"},
+    {33085, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
+     "not a button movie, not bones mode, not playing"},
+    {33117, [](const State& s) { return !ButtonStates(s) && !s.bones; }, "not a button movie, not bones mode"},
+    {4000, DocA, "not playing, not a button movie, not bones mode, the current movie is the main movie"},
+    {32948, DocA, "as As SWF"},
+    {33216, [](const State& s) { return !s.playing && !ButtonStates(s); }, "as Configure"},
+    {33149, DocA, "(A)"},
+    {32872, DocA, "neither playing, nor editing a symbol, nor in bones-editing mode, and the main movie"},
+    {33184, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
+    {33217, [](const State& s) { return !s.playing && !ButtonStates(s); }, "as Configure"},
+    {33181, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
+    {32866, [](const State& s) { return Idle(s) && !ButtonStates(s); },
+     "disabled while playing, while the second busy flag is set or while the current movie's flag is set"},
+    {32870, Never, "as Display Image, and clear image needs a trace bitmap (there is none)"},
+    {33213, [](const State& s) { return !s.playing && !ButtonStates(s); },
      "no preview playing and the current movie is not a button's movie"},
-    {57635, [](const Flags& f) { return !f.playing; }, "`m_bPlaying` clear"},
-    {57634, [](const Flags& f) { return !f.playing && !f.busy; }, "`m_bPlaying` and `m_bBusy` clear"},
-    {57637, [](const Flags& f) { return f.clipboard && !f.playing && !f.busy; },
+    {32908, Usual, "`m_bPlaying` clear, `CMainFrame::IsSymbolState` false and `m_bBusy` clear"},
+    {57665, Always, "Exit"},
+    // Edit
+    {57643, [](const State& s) { return !s.playing && Edited(s); },
+     "disabled while `m_bImportAsShapes` is set; otherwise enabled when not playing and at least one of: the key "
+     "frame has a previous modification state, the parsed-key-frame list is not empty, `m_nLastFrameOp` is 5"},
+    {57644, [](const State& s) { return !s.playing && Edited(s); },
+     "disabled while `m_bImportAsShapes` is set, otherwise enabled when not playing and the key frame has a later "
+     "state"},
+    {32918, [](const State& s) { return !s.playing && Edited(s); },
+     "enabled when not playing and the current key frame can undo or the movie's parsed-key-frame list is not "
+     "empty or `m_nLastFrameOp` is 5"},
+    {32919, [](const State& s) { return !s.playing && Edited(s); },
+     "enabled when not playing and `CFunDoc::CanRedoFrame` for the current key frame"},
+    {57635, NotPlaying, "`m_bPlaying` clear"},
+    {57634, Idle, "`m_bPlaying` and `m_bBusy` clear"},
+    {57637, [](const State& s) { return s.clipboard && Idle(s); },
      "clipboard not empty, `m_bPlaying` and `m_bBusy` clear"},
-    {33241, [](const Flags& f) { return f.clipboard && !f.playing && !f.busy; }, "as Paste Shapes"},
-    {288, [](const Flags& f) { return f.clipboard && Usual(f); },
+    {33241, [](const State& s) { return s.clipboard && Idle(s); }, "as Paste Shapes"},
+    {288, [](const State& s) { return s.clipboard && Usual(s); },
      "clipboard not empty, `m_bPlaying` clear, not in symbol-editing state, `m_bBusy` clear"},
-    {32891, [](const Flags& f) { return f.clipboard && Usual(f); }, "as Paste Shapes to End"},
-    {32796, [](const Flags& f) { return !f.playing; }, "`m_bPlaying` clear and `m_nButtonState` not 3"},
-    {638, [](const Flags& f) { return Usual(f); },
-     "enabled unless `m_bPlaying` or `m_bBusy` is set or in symbol-editing state"},
-    {33191, [](const Flags& f) { return !f.playing && !f.busy; }, "not playing, not in button states, not second-busy"},
-    {32823, [](const Flags& f) { return !f.playing; },
+    {32891, [](const State& s) { return s.clipboard && Usual(s); }, "as Paste Shapes to End"},
+    {32975, [](const State& s) { return s.clipboard && Idle(s) && !ButtonStates(s) && !s.bones; },
+     "shapes are on the internal clipboard, not playing, not a button movie, not bones mode; the movie's own "
+     "test: the main frame is not busy"},
+    {32796, NotPlaying, "`m_bPlaying` clear and `m_nButtonState` not 3"},
+    // Views
+    {779, [](const State& s) { return Usual(s) && MainMovie(s); },
+     "not playing, not in button states, not second-busy, the current movie is a main movie"},
+    {32927, NotPlaying, "enabled when not playing"},
+    {32930, Always, "always enabled"},
+    {32952, Idle, "enabled when neither `m_bPlaying` nor `m_bBusy` is set"},
+    {638, Usual, "enabled unless `m_bPlaying` or `m_bBusy` is set or in symbol-editing state"},
+    {33150, Idle, "not playing and not busy"},
+    {32907, [](const State& s) { return !s.playing && !ButtonStates(s) && !s.bones; },
+     "not playing, not a button movie, not bones mode"},
+    {4145, Usual, "playing, symbol-editing state, busy"},
+    {33208, [](const State& s) { return Idle(s) && MainMovie(s); },
+     "not playing, the current movie's main-movie flag set, its nested-movie flag clear and not busy"},
+    {33204, Idle, "not playing and not busy"},
+    {4144, Idle,
+     "playing, symbol-editing state unless the current movie's flag is set, busy (a button's states are its "
+     "movie's)"},
+    {33191, Usual, "not playing, not in button states, not second-busy"},
+    // Shapes
+    {32882, NotPlaying, "shape select tool, scope 0: not playing"},
+    {338, NotPlaying, "Select/Move of menu 721: as 32882"},
+    {554, NotPlaying, "not playing"},
+    {557, Usual, "not playing, not in symbol state, `m_bBusy` clear"},
+    {558, Usual, "as 557"},
+    {559, Usual, "as 557"},
+    {32823, [](const State& s) { return Shapes(s) > 0 && !s.playing; },
      "the current key frame has shapes and `m_bPlaying` is clear"},
-    {32824, [](const Flags& f) { return f.selected && !f.playing; }, "`m_bShapesSelected` set and `m_bPlaying` clear"},
-    {32888, [](const Flags& f) { return f.selected && Usual(f); },
-     "enabled when `m_bShapesSelected`, not playing, not in symbol-editing state and `m_bBusy` clear"},
-    {32902, [](const Flags& f) { return f.selected && Usual(f); },
+    {32824, SelectedStill, "`m_bShapesSelected` set and `m_bPlaying` clear"},
+    {32903, [](const State& s) { return Selected(s) && Usual(s); },
+     "enabled when `m_bShapesSelected` and the usual test"},
+    {32929, [](const State& s) { return Selected(s) && Usual(s); },
+     "enabled when `m_bShapesSelected` and the usual test"},
+    {32991, Never,
+     "`m_bLastSelectionSaved`, not playing, not in symbol state, `m_bBusy` clear (every state here is reached "
+     "without carrying a selection, so none is saved)"},
+    {32902, [](const State& s) { return Selected(s) && Usual(s); },
      "enabled when (`m_bShapesSelected` or `m_bShapesHidden`) and the usual test"},
-    {32903, [](const Flags& f) { return f.selected && Usual(f); }, "enabled when `m_bShapesSelected` and the usual test"},
-    {32929, [](const Flags& f) { return f.selected && Usual(f); }, "enabled when `m_bShapesSelected` and the usual test"},
-    {32939, [](const Flags& f) { return Usual(f); }, "enabled when the usual test holds"},
-    {640, [](const Flags& f) { return Usual(f); }, "enabled when not playing and `m_bBusy` clear"},
-    {641, [](const Flags& f) { return Usual(f); }, "as 640"},
     // The drawing tools: "enabled when not playing and `m_bBusy` clear, except 32784 and 619,
     // which only need not playing".
-    {32775, [](const Flags& f) { return Usual(f); }, "Rectangle"},
-    {32780, [](const Flags& f) { return Usual(f); }, "Square"},
-    {32779, [](const Flags& f) { return Usual(f); }, "Ellipse"},
-    {32997, [](const Flags& f) { return Usual(f); }, "Rounded Rectangle"},
-    {32778, [](const Flags& f) { return Usual(f); }, "Circle with Line Segments"},
-    {945, [](const Flags& f) { return Usual(f); }, "Star"},
-    {946, [](const Flags& f) { return Usual(f); }, "Polygon"},
-    {32784, [](const Flags& f) { return !f.playing; }, "Line: only not playing"},
-    {32904, [](const Flags& f) { return !f.playing; }, "Points/Add: not playing"},
-    {32786, [](const Flags& f) { return !f.playing; }, "Points/Delete: not playing"},
-    {32927, [](const Flags& f) { return !f.playing; }, "Views/Tools: enabled when not playing"},
-    {33010, [](const Flags& f) { return !f.playing; }, "enabled when not playing"},
-    {33009, [](const Flags& f) { return !f.playing; }, "enabled when not playing"},
-    {32930, [](const Flags&) { return true; }, "always enabled"},
+    {32775, Idle, "Rectangle"},
+    {32780, Idle, "Square"},
+    {32997, Idle, "Rounded Rectangle"},
+    {32779, Idle, "Ellipse"},
+    {287, Idle, "Circle with Curves"},
+    {32778, Idle, "Circle with Line Segments"},
+    {945, Idle, "Star"},
+    {946, Idle, "Polygon"},
+    {640, Idle, "enabled when not playing and `m_bBusy` clear"},
+    {641, Idle, "as 640"},
+    {32781, Idle, "Point by Point"},
+    {32783, Idle, "Point by Point, Open Border"},
+    {32784, NotPlaying, "Line: only not playing"},
+    {136, Idle, "Add Text: not playing, `m_bBusy` clear"},
+    {33063, Idle, "enabled unless `m_bPlaying` or `m_bBusy` is set"},
+    {6084, Usual, "as Check Box"},
+    {33233, Usual, "as Check Box"},
+    {795, Usual, "as Check Box"},
+    {794, Usual, "as Check Box"},
+    {33224, Usual, "as Check Box"},
+    {792, Usual, "as Check Box"},
+    {793, Usual, "enabled unless `m_bPlaying` or `m_bBusy` is set or in symbol-editing state"},
+    {33225, Usual, "as Check Box"},
+    {33082, Idle, "not busy (allowed in button states)"},
+    {33081, [](const State& s) { return Selected(s) && Usual(s); },
+     "not busy, a shape is selected, not in button states"},
+    {33221, Usual, "not busy, not in button states"},
+    {33222, [](const State& s) { return Selected(s) && Usual(s); },
+     "not busy, a shape is selected, not in button states"},
+    {33205, Idle, "not playing, not second-busy"},
+    {32816, [](const State& s) { return SelectedCount(s) >= 2 && Usual(s); },
+     "`m_bShapesSelected` set and the usual test; disabled when the current key frame has shapes of which "
+     "fewer than two are selected and selectable"},
+    {32817, Never, "some selected shape of the current key frame is a group (there is none)"},
+    {33210, [](const State& s) { return SelectedCount(s) >= 2 && Usual(s); },
+     "not playing, a shape selected, not in button states, not second-busy and, when the current key frame has "
+     "shapes, at least two of them are selected and editable"},
+    {32807, BringableForward, "as 32808"},
+    {602, BringableForward,
+     "`CMainFrame::CanBringForward`: no masks, so the test of 32808"},
+    {32808, BringableForward,
+     "the current key frame has more than one shape, its top shape is not selected, and the depth conditions hold"},
+    {603, SendableBackward,
+     "`CMainFrame::CanSendBackward`: no masks, so the test of 32809"},
+    {32809, SendableBackward,
+     "more than one shape, the bottom shape is not selected, and the depth conditions hold"},
+    {32810, SendableBackward, "as 32809"},
+    {33071, Alignable,
+     "enabled unless `m_bPlaying` is set or in symbol-editing state, and only when "
+     "`CMainFrame::HasSeveralSelectedShapes`"},
+    {33072, Alignable, "as Left"},
+    {33073, Alignable, "as Left"},
+    {33074, Alignable, "as Left"},
+    {33075, Alignable, "as Left"},
+    {33076, Alignable, "as Left"},
+    {33237, Spaceable,
+     "the playing flag clear, `CMainFrame::IsSymbolState` false, more than two shapes selected and editable"},
+    {33238, Spaceable, "as Horizontally"},
+    {32889, [](const State& s) { return SelectedCount(s) == 1 && !First(s) && Usual(s); },
+     "`m_bShapesSelected`; a previous key frame; the current key frame holds a shape; exactly one selection; not "
+     "playing, not in symbol-editing state, `m_bBusy` clear"},
+    // Points
+    {32881, NotPlaying, "point select tool, scope 0: not playing"},
+    {32895, Usual, "as 557"},
+    {32915, Usual, "as 557"},
+    {32914, Usual, "as 557"},
+    {32865, Usual, "enabled when `m_bPlaying` is clear, not in symbol-editing state and `m_bBusy` clear"},
+    {32904, NotPlaying, "Points/Add: not playing"},
+    {32786, NotPlaying, "Points/Delete: not playing"},
+    {32883, Never,
+     "(`m_bPointsSelected` or `m_bShapesSelected`), not playing, and `CKeyFrame::CanAppendToLine` (the squares "
+     "count as closed: it returns 0)"},
+    {32900, Never, "enabled when `m_bPointsSelected`, ... (no point is selected here)"},
+    {32899, Never, "as 32900"},
+    {32832, NotPlaying, "enabled when `m_bPlaying` is clear"},
+    {32833, NotPlaying, "enabled when `m_bPlaying` is clear"},
+    {32834, NotPlaying, "enabled when `m_bPlaying` is clear"},
+    {32942, NotPlaying, "enabled when not playing"},
+    {32940, NotPlaying, "enabled when not playing"},
+    {32941, NotPlaying, "enabled when not playing"},
+    {33010, NotPlaying, "enabled when not playing"},
+    {33009, NotPlaying, "enabled when not playing"},
+    // Effects: "standard enable means enabled unless `m_bPlaying` or `m_bBusy` is set or the editor is
+    // in symbol-editing state"
+    {731, Usual, "standard enable"},
+    {637, Usual, "standard enable"},
+    {730, Usual, "standard enable"},
+    {33223, Usual, "standard enable"},
+    {33227, Usual, "standard enable"},
+    {993, Usual, "standard enable"},
+    {32981, Usual, "standard enable"},
+    // Transforms: "All ten commands are enabled when (`m_bShapesSelected` or `m_bPointsSelected` is
+    // set) and `m_bPlaying` is clear"
+    {4147, SelectedStill, "Resize/Scale"},
+    {4148, SelectedStill, "Rotate"},
+    {146, SelectedStill, "Slant"},
+    {32840, SelectedStill, "Squish"},
+    {32878, SelectedStill, "Perspective"},
+    {32811, SelectedStill, "Flip Horizontally"},
+    {32812, SelectedStill, "Flip Vertically"},
+    {32813, SelectedStill, "Rotate Left 90"},
+    {32814, SelectedStill, "Rotate Right 90"},
+    {33235, SelectedStill, "Reset Rotate Center"},
+    {33002, [](const State& s) { return Selected(s) && Usual(s); },
+     "`m_bShapesSelected`, not playing, not in symbol state, `m_bBusy` clear"},
+    {33077, SelectedStill,
+     "enabled when `m_bShapesSelected` or `m_bPointsSelected` is set and `m_bPlaying` is clear"},
+    {32884, [](const State& s) { return Usual(s) && MainMovie(s); },
+     "enabled when not playing, not in symbol-editing state, `m_bBusy` clear, and the current movie's "
+     "main-stage flag is set"},
+    {32888, [](const State& s) { return Selected(s) && Usual(s); },
+     "enabled when `m_bShapesSelected`, not playing, not in symbol-editing state and `m_bBusy` clear"},
+    {32934, Never, "the usual test, and disabled again when a selected visible shape is not text (squares)"},
+    {32935, Never, "as 32934"},
+    // The fill transforms count the selected gradient or image fills: the squares have plain fills.
+    {32999, Never, "`ShapeByFrame::CountSelectedImageFills`"},
+    {33000, Never, "`ShapeByFrame::CountSelectedImageFills`"},
+    {643, Never, "`ShapeByFrame::CountSelectedImageFills`"},
+    {32950, Never, "`ShapeByFrame::CountSelectedGradientFills`"},
+    {33018, Never, "`ShapeByFrame::CountSelectedGradientFills`"},
+    // Frames: "the update handlers enable them when not playing, not in symbol-editing state and not busy"
+    {32825, Usual, "Add Copy of Frame"},
+    {142, Usual, "Add Copy of Frame to End"},
+    {32826, Usual, "Add Blank Frame"},
+    {4001, Usual, "Add Blank Frame to End"},
+    {270, Usual, "Default Tweens"},
+    {4143, [](const State& s) { return Usual(s) && KeyFrames(s) >= 2; },
+     "`CMainFrame::HasSeveralNavBarFrames`: not playing, the navigation bar's frame range ends at 2 or more, "
+     "not in symbol-editing state, `m_bBusy` clear"},
+    // Copy, Cut and Paste Frames have no update handler of their own: the row shares its senders' tests.
+    {32937, Usual,
+     "`CMainFrame::IsFrameEditAllowed`: `m_bPlaying` clear, no marked frame in a group, not in symbol-editing "
+     "state, `m_bBusy` clear"},
+    {32936, [](const State& s) { return Usual(s) && KeyFrames(s) > 1; },
+     "`CMainFrame::IsMultiFrameEditAllowed`: as `CMainFrame::IsFrameEditAllowed` and more than one entry in the "
+     "key-frame list"},
+    {32938, Never, "`CMainFrame::CanPasteFrames`: the frame clipboard is not empty (it is), ..."},
+    {32864, Never,
+     "`CMainFrame::HasSeveralMarkedKeyFrames`: false at once when neither `m_bPlaying` nor `m_bShowFrames` is set, "
+     "else at least two marked real key frames (only the current one is marked)"},
+    {33211, [](const State& s) { return Usual(s) && !Last(s); },
+     "not playing, current key frame index below the current scene's end - 1, not in button states, not "
+     "second-busy"},
+    {33212, [](const State& s) { return Usual(s) && !First(s); },
+     "not playing, current key frame index above the current scene's first frame, not in button states, not "
+     "second-busy"},
+    {33158, DocB, "(B)"},
+    {33157, DocB, "(B)"},
+    {752, Usual, "not playing, not in button states, not second-busy"},
+    {33243, Usual, "as 752"},
+    {33192, Never, "exactly one selected editable shape, and it is a symbol instance (squares)"},
+    {33200, DocA, "not playing and scene mode applies"},
+    {33201, DocA, "not playing and scene mode applies"},
+    {33202, DocA, "not playing and scene mode applies"},
+    {33207, DocA, "not playing and scene mode applies"},
+    // Movie
+    {269, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
+    {268, DocA, "as 269"},
+    {1055, [](const State& s) { return Idle(s) && MainMovie(s); },
+     "not playing, no colour window open, `m_bBusy` clear, the main-movie flag set and the button flag clear"},
+    {32933, DocA, "(A)"},
+    {33070, [](const State& s) { return Usual(s) && MainMovie(s); },
+     "disabled while playing, second busy or the current movie's flag set; needs the top-level flag"},
+    {32977, [](const State& s) { return Usual(s) && MainMovie(s); },
+     "not playing, the second busy flag clear, the current movie's flag clear, the top-level flag"},
+    // Play
+    {32928, DocA, "not playing, not a button movie, not bones mode, the main movie"},
+    {33185, DocA, "as Play in Web Browser"},
+    {4241, DocA, "as Play in Web Browser"},
+    {33226, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
+    {32877, [](const State& s) { return KeyFrames(s) > 1 && !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "Play Once: the current movie has more than one key frame, not single step, not loop play, not in "
+     "symbol-editing state, the main frame's bones state clear, the current movie is the main movie"},
+    {32858, [](const State& s) { return !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "loop play: not single step, not play once, not in symbol-editing state, bones state clear, current movie is "
+     "the main movie"},
+    {32871, [](const State& s) { return !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "Single Step: not play once, not loop play, not in symbol-editing state, bones state clear, current movie is "
+     "the main movie"},
+    {229, [](const State& s) { return s.playing; }, "Stop Play: `m_bPlayLoop`, `m_bPlayOnce` or `m_bPlaying`"},
+    {32879, Always, "Fastest Speed: always"},
+    {32873, Never, "the main window is in single-step playback and the last frame is still ahead"},
+    {32874, Never, "single-step playback and not at the first frame"},
+    // Options
+    {4149, NotPlaying, "enabled when not playing"},
+    {108, NotPlaying, "enabled when not playing; when `m_fZoom` is below 0.6 disabled (it is 1)"},
+    {32949, NotPlaying, "enabled when not playing"},
+    {110, NotPlaying, "enabled when not playing"},
+    {4133, NotPlaying, "enabled when not playing"},
+    {32839, NotPlaying, "enabled when `m_bPlaying` is clear"},
+    {32966, NotPlaying, "the grid commands are enabled while `m_bPlaying` is clear"},
+    {33004, [](const State& s) { return !s.playing && s.grid >= 1; },
+     "enabled while `m_bPlaying` is clear; Snap to Grid additionally requires `m_nGridSize` of at least 1"},
+    {32969, NotPlaying, "as No Grid"},
+    {33187, NotPlaying, "as No Grid"},
+    {32970, NotPlaying, "as No Grid"},
+    {32968, NotPlaying, "as No Grid"},
+    {32971, NotPlaying, "as No Grid"},
+    {33005, NotPlaying, "not playing"},
+    {633, NotPlaying, "not playing"},
+    {32869, Always, "no enable test"},
+    {32939, Usual, "enabled when the usual test holds"},
+    {32961, DocB, "(B)"},
+    {33084, [](const State& s) { return !s.playing && !MainMovie(s); },
+     "not playing and the current movie is not a main movie"},
+    {33078, [](const State& s) { return Usual(s) && MainMovie(s); },
+     "not busy, not in button states, the current movie is a main movie"},
+    // Buttons of the bars only
+    {632, NotPlaying, "tool tip \"Export for Web as SWF, HTML, or Image Files\": not playing"},
+    {132, NotPlaying, "\"Zoom\" (tool-bar button): enabled when not playing"},
+    {635, Usual, "Import SWF Movie: as 32978"},
+    {33195, Usual, "Import FLV Movie: as 32978"},
+    {33067, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
+     "Story Board: not a button movie, not bones mode, not playing"},
+    {116, Never, "Convert to Key: single-step playback stands on a tween frame (there is no single step here)"},
+    // Help
+    {57670, Always, "always"},
+    {33220, Idle, "not playing and not busy"},
+    {33219, Idle, "not playing, not second-busy"},
+    {33183, Always, "always"},
+    {33209, Always, "always (no update handler)"},
+    {33193, NotPlaying, "while not playing"},
+    {33194, NotPlaying, "while not playing"},
+    {32922, NotPlaying, "while not playing"},
+    {32947, NotPlaying, "while not playing"},
+    {33236, NotPlaying, "while not playing"},
+    {57664, Always, "always"},
 };
 
-TEST_F(StatusPrompts, TheRowsFollowTheirWholeEnableRule) {
-    LevelWindow w(editor::bars::kLevelOther);
-    ASSERT_TRUE(w.started);
-    AddSelectedSquareFrames(w.doc, 1);
-    ShapeByFrame* square = w.doc.GetKeyFrame(0)->GetShape(0);
-    ui::CMainFrame& frame = *w.frame;
-    CFunMovie* movie = w.doc.GetCurrentMovie();
+// The Tools palettes' buttons (4319 and 4360) have enable tests of their own, by control id.
+const RowRule kPaletteRules[] = {
+    {1449, NotPlaying, "sel sha: `CMainFrame::CanUseSelectShapeTool`: `m_bPlaying` clear"},
+    {1506, NotPlaying, "sel: `CMainFrame::CanUseSelectShapeTool`"},
+    {1460, NotPlaying, "pt: `CMainFrame::CanUsePointTool`: `m_bPlaying` clear"},
+    {1461, Idle, "imp: `CMainFrame::CanUseImportTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1508, Idle, "img: `CMainFrame::CanUseImportTool`"},
+    {1487, Idle, "mc: `CMainFrame::CanUseMovieClipTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1912, Idle, "bu: `CMainFrame::CanUseButtonTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1486, Idle, "libs: `CMainFrame::CanUseLibraryTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1520, Idle, "lib: `CMainFrame::CanUseLibraryTool`"},
+    {1462, Idle, "cir: `CMainFrame::CanUseShapeTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1510, Idle, "oval: `CMainFrame::CanUseShapeTool`"},
+    {1509, Idle, "rect: `CMainFrame::CanUseShapeTool`"},
+    {1531, Idle, "com: `CMainFrame::CanUseComponentTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1466, Idle, "free: `CMainFrame::CanUseFreehandTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1471, Idle, "boo: `CMainFrame::CanUsePointByPointTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1465, Idle, "tex: `CMainFrame::CanUseTextTool`: `m_bPlaying` and `m_bBusy` clear"},
+    {1512, Idle, "tex: `CMainFrame::CanUseTextTool`"},
+    {1463, NotPlaying, "lin: `CMainFrame::CanUseLineTool`: `m_bPlaying` clear"},
+    {1469, NotPlaying, "cur: `CMainFrame::CanUseCurveTool`: `m_bPlaying` clear"},
+    {1467, NotPlaying, "add: `CMainFrame::CanUseAddPointTool`: `m_bPlaying` clear"},
+    {1472, NotPlaying, "del: `CMainFrame::CanUseDeletePointTool`: `m_bPlaying` clear"},
+    {1468, NotPlaying, "tra: `CMainFrame::CanUseTransformTool`: `m_bPlaying` clear"},
+    {1513, NotPlaying, "tra: `CMainFrame::CanUseTransformTool`"},
+    {1936, NotPlaying, "eff: `CMainFrame::CanUseEffectsTool`: `m_bPlaying` clear"},
+    {1470, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`: `m_bPlaying` clear"},
+    {1511, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`"},
+};
+
+// The states the rules are checked in, grouped by the movie edited.
+std::vector<State> RuleStates() {
+    std::vector<State> states;
     for (bool clipboard : {false, true})
-    for (bool selected : {false, true})
-        for (const Flags flags : {Flags{false, false, selected, clipboard}, Flags{true, false, selected, clipboard},
-                                  Flags{false, true, selected, clipboard}}) {
-            // Shapes on the clipboard are the movie's parsed shapes, as Copy Shapes leaves them.
-            movie->DeleteParsedObjects();
-            if (clipboard) movie->AddParsedShape(square->Clone());
-            selected ? square->Select() : square->Deselect();
-            w.controller.UpdateSelectionFlags();
-            w.controller.Preview().m_bPlaying = flags.playing;
-            w.controller.m_bBusy = flags.busy;
-            frame.Refresh();
-            for (const RowRule& row : kRowRules) {
+        for (unsigned selected : {0u, 1u})
+            for (auto [playing, busy] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}})
+                states.push_back({In::Main, 0, playing, busy, selected, clipboard});
+    for (unsigned selected : {2u, 4u, 3u, 7u}) states.push_back({In::Main, 0, false, false, selected});
+    states.push_back({In::Main, 0, true, false, 7u});
+    states.push_back({In::Main, 0, false, true, 7u});
+    states.push_back({In::Main, 1, false, false, 0u});
+    states.push_back({In::Main, 1, true, false, 0u});
+    states.push_back({In::Main, 2, false, false, 0u});
+    states.push_back({In::Main, 2, false, false, 1u});
+    states.push_back({In::Main, 2, false, true, 1u});
+    states.push_back({In::Main, 2, true, false, 1u});
+    states.push_back({In::Main, 0, false, false, 1u, false, false, 12});
+    states.push_back({In::Main, 0, true, false, 1u, false, false, 12});
+    // Bones mode sets the second busy flag.
+    states.push_back({In::Main, 0, false, true, 0u, false, true});
+    states.push_back({In::Main, 0, false, true, 7u, true, true});
+    for (In in : {In::Clip, In::Button}) {
+        for (unsigned selected : {0u, 1u, 4u, 7u}) states.push_back({in, 0, false, false, selected});
+        states.push_back({in, 0, true, false, 1u});
+        states.push_back({in, 0, false, true, 1u});
+        states.push_back({in, 0, false, false, 1u, true});
+    }
+    return states;
+}
+
+// Squares stacked in a key frame of the current movie, none selected.
+void AddSquares(CFunDoc& doc, CKeyFrame& kf, int count) {
+    for (int i = 0; i < count; ++i) {
+        auto parent = std::make_unique<NSidedShape>("Square", 1);
+        NSidedShape* square = parent.get();
+        doc.GetCurrentMovie()->AddShapeParent(std::move(parent));
+        auto state = std::make_unique<NSidedByFrame>(square, MakeRgb(220, 0, 0), 0, 0, 1);
+        const float x = 100.0f + 40.0f * static_cast<float>(i);
+        for (PointF p : {PointF{x, 100}, PointF{x + 60, 100}, PointF{x + 60, 160}, PointF{x, 160}})
+            state->AddLineVertexAt(p.x, p.y, 0);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        kf.AddShapeNoUndo(s, &doc);
+    }
+}
+
+const char* NameOf(In in) { return in == In::Main ? "main movie" : in == In::Clip ? "movie clip" : "button states"; }
+
+// Each row of the window's menu that the table lists follows its rule in every state.
+void CheckRowRules(int level) {
+    LevelWindow w(level);
+    ASSERT_TRUE(w.started);
+    ui::CMainFrame& frame = *w.frame;
+    const std::vector<int> menuIds = editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(frame.MenuId()));
+    const std::set<int> inMenu(menuIds.begin(), menuIds.end());
+    editor::FrameController& controller = w.controller;
+    // Key frames added as the menu adds them, so that the scene counts them.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
+    ASSERT_EQ(controller.KeyFrameCount(), 3);
+    AddSquares(w.doc, *w.doc.GetKeyFrame(0), 3);
+    AddSquares(w.doc, *w.doc.GetKeyFrame(2), 1);
+    controller.GoToKeyFrame(2);
+    w.doc.GetKeyFrame(2)->GetShape(0)->Select();
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    In in = In::Main;
+    int paletteButtons = 0;
+    const auto reset = [&] {
+        controller.Preview().m_bPlaying = 0;
+        controller.m_bBusy = false;
+        controller.Commands().Bones().bones.active = false;
+        controller.Commands().Bones().buttonState = editor::kButtonStateNormal;
+        controller.App().m_FrameSettings.m_nGridSize = 0;
+    };
+    for (const State& s : RuleStates()) {
+        if (s.in != in) {
+            // Into a new movie clip's or button's movie, with its own squares.
+            reset();
+            if (in == In::Clip) {
+                ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXIT_CLIP));
+            }
+            controller.GoToKeyFrame(0);
+            ASSERT_TRUE(controller.ExecuteCommand(s.in == In::Clip ? editor::cmd::ID_ADD_MOVIE_CLIP
+                                                                   : editor::cmd::ID_ADD_BUTTON));
+            in = s.in;
+            ASSERT_EQ(controller.IsSymbolState(), s.in == In::Button);
+            ASSERT_FALSE(controller.IsMainMovieCurrent());
+            ASSERT_EQ(controller.KeyFrameCount(), KeyFrames(s));
+            AddSquares(w.doc, *w.doc.GetKeyFrame(0), 3);
+        }
+        reset();
+        controller.GoToKeyFrame(s.frame);
+        CKeyFrame* kf = w.doc.GetKeyFrame(s.frame);
+        ASSERT_EQ(kf->GetShapeCount(), Shapes(s));
+        for (int i = 0; i < kf->GetShapeCount(); ++i)
+            (s.selected >> i) & 1 ? kf->GetShape(i)->Select() : kf->GetShape(i)->Deselect();
+        // Shapes on the clipboard are the movie's parsed shapes, as Copy Shapes leaves them.
+        CFunMovie* movie = w.doc.GetCurrentMovie();
+        movie->DeleteParsedObjects();
+        if (s.clipboard) movie->AddParsedShape(w.doc.GetKeyFrame(0)->GetShape(0)->Clone());
+        controller.UpdateSelectionFlags();
+        controller.Preview().m_bPlaying = s.playing;
+        controller.m_bBusy = s.busy;
+        controller.App().m_FrameSettings.m_nGridSize = s.grid;
+        controller.Commands().Bones().bones.active = s.bones;
+        controller.Commands().Bones().buttonState = s.bones ? editor::kBonesDrawStep : editor::kButtonStateNormal;
+        frame.Refresh();
+        // The buttons of the bars shown now, by command.
+        std::multimap<int, QAbstractButton*> barButtons;
+        for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+            if (!bar->isVisible()) continue;
+            for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+                if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
+        }
+        for (const RowRule& row : kRowRules) {
+            const auto [first, last] = barButtons.equal_range(row.id);
+            const bool menuRow = inMenu.count(row.id) != 0;
+            if (!menuRow && first == last) continue;
+            std::ostringstream where;
+            where << row.id << " (" << row.words << ") in the " << NameOf(s.in) << " at key frame " << s.frame
+                  << ", playing " << s.playing << " busy " << s.busy << " bones " << s.bones << " selected "
+                  << s.selected << " clipboard " << s.clipboard;
+            EXPECT_TRUE(frame.HasHandler(row.id)) << where.str();
+            if (menuRow) {
                 QAction* action = frame.Action(row.id);
-                ASSERT_NE(action, nullptr) << row.id;
-                EXPECT_TRUE(frame.HasHandler(row.id)) << row.id;
-                EXPECT_EQ(action->isEnabled(), row.enabled(flags))
-                    << row.id << " (" << row.words << ") playing " << flags.playing << " busy " << flags.busy
-                    << " selected " << flags.selected << " clipboard " << flags.clipboard;
+                ASSERT_NE(action, nullptr) << where.str();
+                EXPECT_EQ(action->isEnabled(), row.enabled(s)) << "menu row " << where.str();
+            }
+            for (auto it = first; it != last; ++it)
+                EXPECT_EQ(it->second->isEnabled(), row.enabled(s))
+                    << it->second->parentWidget()->objectName().toStdString() << " button " << where.str();
+        }
+        // The Tools palette shown.
+        for (editor::palettes::Slot slot : {editor::palettes::Slot::Advanced, editor::palettes::Slot::Basic,
+                                            editor::palettes::Slot::Wizard}) {
+            ui::CToolPalette* palette = frame.Palette(slot);
+            if (!palette || !palette->isVisible()) continue;
+            for (ui::CPaletteButton* button : palette->Buttons()) {
+                const int control = button->Button().control;
+                for (const RowRule& rule : kPaletteRules) {
+                    if (rule.id != control) continue;
+                    EXPECT_EQ(button->isEnabled(), rule.enabled(s))
+                        << "palette " << palette->Template() << " button " << control << " (" << rule.words
+                        << ") in the " << NameOf(s.in) << " at key frame " << s.frame << ", playing " << s.playing
+                        << " busy " << s.busy << " bones " << s.bones << " selected " << s.selected;
+                    ++paletteButtons;
+                }
             }
         }
-    w.controller.Preview().m_bPlaying = 0;
-    w.controller.m_bBusy = false;
+    }
+    reset();
+    EXPECT_GT(paletteButtons, 0);
 }
+
+TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelOther); }
+
+TEST_F(StatusPrompts, TheRowsOfTheBasicMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelBasic); }
 
 // A button of the hidden classic tool bar runs its command as the menu row does, and is off
 // while the command is.

@@ -38,7 +38,8 @@ bool ClearThenChange(SceneTarget& t, Change change) {
 }  // namespace
 
 bool IsSceneCommandEnabled(const SceneTarget& t) {
-    return !t.shell.IsPlaying() && t.scenes.ScenesActive() && t.movie.m_bMainMovie;
+    return !t.shell.IsPlaying() && t.scenes.ScenesActive() && t.movie.m_bMainMovie && !t.movie.m_bSymbolMovie &&
+           !t.shell.InBonesMode();
 }
 
 void ShowCurrentScene(SceneTarget& t) {

@@ -88,6 +88,7 @@ class ControllerShell : public SceneShell, public HelpShell {
 public:
     explicit ControllerShell(FrameController& frame) : m_Frame(frame) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool InBonesMode() const override { return m_Frame.IsBonesState(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void ShowAbout() override {
@@ -205,8 +206,12 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
     if (IsFillOrBorderCommand(commandId)) return !IsPlaying();
-    if (ShapeCommandUndoName(commandId))
-        return !IsPlaying() && IsShapeCommandEnabled(commandId, CurrentKeyFrame(), m_bBusy);
+    if (ShapeCommandUndoName(commandId)) {
+        bool shapesSelected = false, pointsSelected = false;
+        SelectionNow(shapesSelected, pointsSelected);
+        return !IsPlaying() && IsShapeCommandEnabled(commandId, CurrentKeyFrame(),
+                                                     {m_bBusy, IsSymbolState(), pointsSelected});
+    }
     if (IsSceneMenuCommand(commandId)) {
         ControllerShell shell(const_cast<FrameController&>(*this));
         SceneTarget target{*m_pDoc->GetScenes(), movie, *m_pDoc, shell};

@@ -507,10 +507,17 @@ std::optional<bool> FrameController::OwnStageEnabled(int commandId) const {
             return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() >= 2;
         case cmd::ID_LAST_KEY_FRAME:
             return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() < NavFrameMax();
+        // Next and Previous stay inside the current scene (the top-level movie's), and are off in
+        // a button's states.
         case cmd::ID_PREVIOUS_KEY_FRAME:
-            return !playing && !m_bBusy && m_nCurrentFrame > 0;
-        case cmd::ID_NEXT_KEY_FRAME:
-            return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
+        case cmd::ID_NEXT_KEY_FRAME: {
+            if (playing || m_bBusy || IsSymbolState() || !m_pDoc) return false;
+            const bool scenes = IsMainMovieCurrent();
+            if (commandId == cmd::ID_PREVIOUS_KEY_FRAME)
+                return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
+            const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
+            return m_nCurrentFrame < end - 1;
+        }
         case cmd::ID_ZOOM_NONE:
             return !playing;
         case cmd::ID_STEP_FORWARD:
@@ -531,6 +538,8 @@ std::optional<bool> FrameController::ToolStageEnabled(int commandId) const {
 
 std::optional<bool> FrameController::DocumentStageEnabled(int commandId) const {
     if (!IsDocumentCommand(commandId)) return std::nullopt;
+    // The exports also wait for bones editing to end.
+    if ((commandId == cmd::ID_EXPORT_AS_SWF || commandId == cmd::ID_EXPORT_AS_SVG) && IsBonesState()) return false;
     return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
 }
 
@@ -681,7 +690,7 @@ bool FrameController::RunToolStage(int commandId) {
 }
 
 bool FrameController::RunDocumentStage(int commandId) {
-    if (!m_pDoc) return false;
+    if (!m_pDoc || !DocumentStageEnabled(commandId).value_or(false)) return false;
     const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
     Changed();
     return done;

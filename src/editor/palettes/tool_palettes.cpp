@@ -176,6 +176,34 @@ bool IsCornerPress(RectI button, PointI press) {
            press.y < button.bottom;
 }
 
+std::optional<bool> ToolTestHolds(ToolTest test, bool playing, bool busy) {
+    switch (test) {
+        case ToolTest::Import:
+        case ToolTest::MovieClip:
+        case ToolTest::Button:
+        case ToolTest::Library:
+        case ToolTest::StandardShape:
+        case ToolTest::Component:
+        case ToolTest::Freehand:
+        case ToolTest::PointByPoint:
+        case ToolTest::Text:
+            return !playing && !busy;
+        case ToolTest::SelectShape:
+        case ToolTest::Point:
+        case ToolTest::Line:
+        case ToolTest::AddPoint:
+        case ToolTest::DeletePoint:
+        case ToolTest::Curve:
+        case ToolTest::Transform:
+        case ToolTest::Effect:
+        case ToolTest::Fill:
+        case ToolTest::NotPlaying:
+            return !playing;
+        default:
+            return std::nullopt;
+    }
+}
+
 ButtonState UpdateButton(const PaletteButton& button, const PaletteHost& host) {
     ButtonState state;
     state.enabled = button.test == ToolTest::Always || host.IsToolAvailable(button.test, button.command);

@@ -7,6 +7,7 @@
 #include "geom/rect.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +103,12 @@ public:
     // The frame scope the select buttons post their tool for (0 this frame .. 3 to the last).
     virtual int FrameScope() const { return 0; }
 };
+
+// A palette button's own enable test, which need not be its command's: every tool asks for a
+// still movie, and those that add to the movie (import, symbols, libraries, shapes, components,
+// freehand, point by point, text) also for the busy flag clear. Empty for the tests the window
+// answers from the key frame (the joint buttons) and for Always.
+std::optional<bool> ToolTestHolds(ToolTest test, bool playing, bool busy);
 
 struct ButtonState {
     bool enabled = false;

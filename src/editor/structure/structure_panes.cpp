@@ -86,7 +86,10 @@ void StructurePanes::CloseOverview() {
 bool StructurePanes::CanOpenScenes() const {
     const CFunDoc* doc = m_Frame.Document();
     const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
-    return scenes && scenes->ScenesActive() && !IsSymbolState() && !m_Frame.IsBonesState();
+    // Scenes belong to the top-level movie: a clip's movie has none.
+    const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    return scenes && scenes->ScenesActive() && movie && movie->m_bMainMovie && !IsSymbolState() &&
+           !m_Frame.IsBonesState();
 }
 
 void StructurePanes::OpenScenes() {

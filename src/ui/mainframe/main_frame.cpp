@@ -1531,7 +1531,13 @@ bool CMainFrame::DontAskSuggestions() const { return m_controller.App().m_bDontA
 
 void CMainFrame::ShowMessage(const char* text) { platform::GetHost().Message(text, platform::MB_OK); }
 
-bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest /*test*/, int command) const { return IsEnabled(command); }
+bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest test, int command) const {
+    // The palette's buttons have enable tests of their own, looser than some of their commands'.
+    if (const std::optional<bool> holds =
+            editor::palettes::ToolTestHolds(test, m_controller.IsPlaying(), m_controller.m_bBusy))
+        return *holds;
+    return IsEnabled(command);
+}
 
 int CMainFrame::CurrentTool() const { return m_controller.CurrentTool(); }
 
