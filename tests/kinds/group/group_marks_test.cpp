@@ -7,7 +7,6 @@
 
 #include "base/memory/clearance_grid.h"
 #include "group_fixture.h"
-#include "kinds/bones/bones_kind.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
@@ -18,7 +17,6 @@ namespace {
 TEST(GroupMarks, TheJointsOfSelectedMemberPointsAreMarked) {
     for (const bool pointSelected : {true, false}) {
         GroupDoc doc;
-        ASSERT_TRUE(RegisterBones(doc.Kinds()));
         CBonesShape boneParent{"B1"};
         auto* a = doc.AddShape("a");
         auto* g = doc.AddGroupParent("g");
