@@ -3,6 +3,7 @@
 // checks, OK and Cancel, and what reaches the model.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -156,6 +157,79 @@ TEST_F(ComponentDialogs, ScrollBarDetailsChecksItsNumbersAndKeepsCancelledColour
     EXPECT_EQ(v.trackBorderThickness, 0);
     EXPECT_EQ(v.trackFillColour, 0x00FF00u);
     EXPECT_EQ(v.trackFillTrans, 128);
+}
+
+TEST_F(ComponentDialogs, TextOverlayShowsItsBoxesAndChecksThemInControlOrder) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ui::TextOverlayDialog dlg{OverlayDialogValues{}};
+    EXPECT_EQ(dlg.windowTitle(), "Text Overlay");
+    EXPECT_EQ(dlg.x->text(), "20");
+    EXPECT_EQ(dlg.y->text(), "10");
+    EXPECT_EQ(dlg.height->text(), "30");
+    EXPECT_EQ(dlg.radius->text(), "4");
+    EXPECT_TRUE(dlg.fromTop->isChecked());
+    EXPECT_EQ(dlg.fromTop->text(), "From top");
+    EXPECT_EQ(dlg.fromBottom->text(), "From bottom");
+    QStringList groups;
+    for (const QGroupBox* g : dlg.findChildren<QGroupBox*>()) groups << g->title();
+    EXPECT_EQ(groups, (QStringList{"Text", "Box Surrounding Text", "http:// Link (Optional)"}));
+
+    // Each row sets the four boxes (X, Y, height, corner radius); the first refused in the
+    // controls' order (X, corner radius, Y, height) gives its message and takes the focus.
+    struct Case {
+        const char *x, *y, *height, *radius;
+        std::string message;
+        QLineEdit* focused;
+    } cases[] = {
+        {"0", "0", "10", "0", "", nullptr},
+        {"500", "400", "400", "30", "", nullptr},
+        {"501", "0", "10", "0", "Please enter an integer between 0 and 500.", dlg.x},
+        {"0", "401", "10", "0", "Please enter an integer between 0 and 400.", dlg.y},
+        {"0", "0", "9", "0", "Please enter an integer between 10 and 400.", dlg.height},
+        {"0", "0", "401", "0", "Please enter an integer between 10 and 400.", dlg.height},
+        {"0", "0", "10", "31", "Please enter an integer between 0 and 30.", dlg.radius},
+        {"", "0", "10", "0", "Please enter an integer.", dlg.x},
+        {"0", "401", "9", "31", "Please enter an integer between 0 and 30.", dlg.radius},
+        {"0", "", "9", "0", "Please enter an integer.", dlg.y},
+    };
+    dlg.show();
+    for (const Case& c : cases) {
+        dlg.x->setText(c.x);
+        dlg.y->setText(c.y);
+        dlg.height->setText(c.height);
+        dlg.radius->setText(c.radius);
+        dlg.setFocus();
+        const std::size_t before = host.Messages().size();
+        dlg.setResult(QDialog::Rejected);
+        dlg.accept();
+        const std::string where = std::string(c.x) + "," + c.y + "," + c.height + "," + c.radius;
+        if (c.message.empty()) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted) << where;
+            EXPECT_EQ(host.Messages().size(), before) << where;
+            continue;
+        }
+        EXPECT_EQ(dlg.result(), QDialog::Rejected) << where;
+        ASSERT_EQ(host.Messages().size(), before + 1) << where;
+        EXPECT_EQ(host.Messages().back().text, c.message) << where;
+        EXPECT_EQ(dlg.focusWidget(), c.focused) << where;
+    }
+
+    // The values OK takes, the Y reference from its radio buttons.
+    dlg.x->setText("35");
+    dlg.y->setText("12");
+    dlg.height->setText("44");
+    dlg.radius->setText("6");
+    dlg.fromBottom->setChecked(true);
+    dlg.link->setText("http://example.com");
+    const OverlayDialogValues v = dlg.Values();
+    EXPECT_EQ(v.x, 35);
+    EXPECT_EQ(v.y, 12);
+    EXPECT_EQ(v.height, 44);
+    EXPECT_EQ(v.radius, 6);
+    EXPECT_EQ(v.fromBottom, 1);
+    EXPECT_EQ(v.link, "http://example.com");
+    EXPECT_FALSE(dlg.fromTop->isChecked());
 }
 
 TEST_F(ComponentDialogs, ContentDialogShowsTheSourceAndTakesItsContentOnOk) {

@@ -241,15 +241,4 @@ std::string IntegerRangeMessage(int value, int low, int high) {
     return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
 }
 
-std::string CheckOverlayValues(const OverlayDialogValues& v) {
-    const struct {
-        int value, low, high;
-    } fields[] = {{v.x, 0, 500}, {v.y, 0, 400}, {v.radius, 0, 30}, {v.height, 10, 400}};
-    for (const auto& f : fields) {
-        std::string message = IntegerRangeMessage(f.value, f.low, f.high);
-        if (!message.empty()) return message;
-    }
-    return {};
-}
-
 }  // namespace glim

@@ -134,8 +134,4 @@ bool EditPlayerItem(CPlayerItem& item, ComponentEditor& editor);
 // when value lies in [low, high], otherwise the message that keeps the dialog open.
 std::string IntegerRangeMessage(int value, int low, int high);
 
-// The "Text Overlay" dialog's checks, in field order: the first failing
-// field's message, empty when every value is in range.
-std::string CheckOverlayValues(const OverlayDialogValues& values);
-
 }  // namespace glim

@@ -1,6 +1,7 @@
 #include "ui/dialogs/component_dialogs.h"
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -328,45 +331,63 @@ void ContentDialog::accept() {
 TextOverlayDialog::TextOverlayDialog(const OverlayDialogValues& v, QWidget* parent) : QDialog(parent) {
     setWindowTitle("Text Overlay");
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    text = new QPlainTextEdit(EditLines(v.text), this);
-    form->addRow("Text", text);
-    // The fields take any whole number; OK checks the ranges with their message.
-    auto spin = [&](const char* label, int value) {
-        auto* box = new QSpinBox(this);
-        box->setRange(-100000, 100000);
-        box->setValue(value);
-        form->addRow(label, box);
-        return box;
+    auto* textGroup = new QGroupBox("Text", this);
+    auto* textLayout = new QVBoxLayout(textGroup);
+    text = new QPlainTextEdit(EditLines(v.text), textGroup);
+    textLayout->addWidget(text);
+    layout->addWidget(textGroup);
+
+    auto* box = new QGroupBox("Box Surrounding Text", this);
+    auto* form = new QFormLayout(box);
+    // Digits only; an emptied box is refused on OK with the integer message.
+    auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    auto number = [&](int value) {
+        auto* edit = new QLineEdit(QString::number(value), box);
+        edit->setValidator(digits);
+        return edit;
     };
-    x = spin("X", v.x);
-    y = spin("Y", v.y);
-    height = spin("Height", v.height);
-    radius = spin("Corner radius", v.radius);
-    fromBottom = new QComboBox(this);
-    fromBottom->addItems({"Top", "Bottom"});
-    fromBottom->setCurrentIndex(v.fromBottom ? 1 : 0);
-    form->addRow("Y from", fromBottom);
-    link = new QLineEdit(Q(v.link), this);
-    form->addRow("Link", link);
-    fill = new ColourSwatch({v.fill, 0}, this);
+    x = number(v.x);
+    form->addRow("X position", x);
+    y = number(v.y);
+    auto* yRow = new QHBoxLayout;
+    yRow->addWidget(y);
+    fromTop = new QRadioButton("From top", box);
+    fromBottom = new QRadioButton("From bottom", box);
+    auto* reference = new QButtonGroup(this);
+    reference->addButton(fromTop, 0);
+    reference->addButton(fromBottom, 1);
+    (v.fromBottom ? fromBottom : fromTop)->setChecked(true);
+    yRow->addWidget(fromTop);
+    yRow->addWidget(fromBottom);
+    form->addRow("Y position", yRow);
+    height = number(v.height);
+    form->addRow("Height", height);
+    radius = number(v.radius);
+    form->addRow("Corner radius", radius);
+    fill = new ColourSwatch({v.fill, 0}, box);
     fill->m_Chooser = ChooseOpaqueSwatchColour;
-    form->addRow("Fill color", fill);
-    border = new ColourSwatch({v.border, 0}, this);
+    form->addRow("Background color", fill);
+    border = new ColourSwatch({v.border, 0}, box);
     border->m_Chooser = ChooseOpaqueSwatchColour;
     form->addRow("Border color", border);
+    layout->addWidget(box);
+
+    auto* linkGroup = new QGroupBox("http:// Link (Optional)", this);
+    auto* linkLayout = new QVBoxLayout(linkGroup);
+    link = new QLineEdit(Q(v.link), linkGroup);
+    linkLayout->addWidget(link);
+    layout->addWidget(linkGroup);
     OkCancel(this, layout);
 }
 
 OverlayDialogValues TextOverlayDialog::Values() const {
     OverlayDialogValues v;
     v.text = DocumentLines(text->toPlainText());
-    v.x = x->value();
-    v.y = y->value();
-    v.height = height->value();
-    v.radius = radius->value();
-    v.fromBottom = fromBottom->currentIndex() == 1 ? 1 : 0;
+    ReadInteger(x, 0, 500, v.x);
+    ReadInteger(y, 0, 400, v.y);
+    ReadInteger(height, 10, 400, v.height);
+    ReadInteger(radius, 0, 30, v.radius);
+    v.fromBottom = fromBottom->isChecked() ? 1 : 0;
     v.link = S(link->text());
     v.fill = fill->Value().colour;
     v.border = border->Value().colour;
@@ -374,9 +395,18 @@ OverlayDialogValues TextOverlayDialog::Values() const {
 }
 
 void TextOverlayDialog::accept() {
-    const std::string message = CheckOverlayValues(Values());
-    if (!message.empty()) {
+    // The boxes are checked in the order of their controls; the first one refused takes the focus.
+    const struct {
+        QLineEdit* box;
+        int low, high;
+    } checks[] = {{x, 0, 500}, {radius, 0, 30}, {y, 0, 400}, {height, 10, 400}};
+    for (const auto& c : checks) {
+        int value = 0;
+        const std::string message = ReadInteger(c.box, c.low, c.high, value);
+        if (message.empty()) continue;
         platform::GetHost().Warning(message);
+        c.box->setFocus();
+        c.box->selectAll();
         return;
     }
     QDialog::accept();

@@ -115,16 +115,17 @@ class TextOverlayDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TextOverlayDialog(const OverlayDialogValues& values, QWidget* parent = nullptr);
-    // OK: a number out of range gives its message and keeps the dialog open.
+    // OK: a box that is not a whole number or is out of range gives its message and keeps the dialog open.
     void accept() override;
     OverlayDialogValues Values() const;
 
     QPlainTextEdit* text = nullptr;
-    QSpinBox* x = nullptr;
-    QSpinBox* y = nullptr;
-    QSpinBox* height = nullptr;
-    QSpinBox* radius = nullptr;
-    QComboBox* fromBottom = nullptr;
+    QLineEdit* x = nullptr;
+    QLineEdit* y = nullptr;
+    QLineEdit* height = nullptr;
+    QLineEdit* radius = nullptr;
+    QRadioButton* fromTop = nullptr;
+    QRadioButton* fromBottom = nullptr;
     QLineEdit* link = nullptr;
     ColourSwatch* fill = nullptr;
     ColourSwatch* border = nullptr;

@@ -218,30 +218,5 @@ TEST(ComponentItemEdit, ASlideTakesItsValuesAndClonesOfTheDialogsCaptions) {
     EXPECT_EQ(slide.GetOverlay(1)->m_strText, "added");
 }
 
-TEST(ComponentItemEdit, CaptionNumbersOutsideTheirRangesKeepTheDialogOpen) {
-    struct Case {
-        int x, y, radius, height;
-        std::string message;
-    } cases[] = {
-        {0, 0, 0, 10, ""},
-        {500, 400, 30, 400, ""},
-        {-1, 0, 0, 10, "Please enter an integer between 0 and 500."},
-        {501, 0, 0, 10, "Please enter an integer between 0 and 500."},
-        {0, 401, 0, 10, "Please enter an integer between 0 and 400."},
-        {0, 0, 31, 10, "Please enter an integer between 0 and 30."},
-        {0, 0, 0, 9, "Please enter an integer between 10 and 400."},
-        {0, 0, 0, 401, "Please enter an integer between 10 and 400."},
-        {600, 0, 0, 9, "Please enter an integer between 0 and 500."},  // the first field's message
-    };
-    for (const Case& c : cases) {
-        OverlayDialogValues v;
-        v.x = c.x;
-        v.y = c.y;
-        v.radius = c.radius;
-        v.height = c.height;
-        EXPECT_EQ(CheckOverlayValues(v), c.message) << c.x << " " << c.y << " " << c.radius << " " << c.height;
-    }
-}
-
 }  // namespace
 }  // namespace glim
