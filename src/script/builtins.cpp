@@ -5,6 +5,7 @@
 #include "script/compile_unit.h"
 #include "script/word_table.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -164,6 +165,9 @@ struct GlobalBuiltin {
     Builtin id;
 };
 
+// Any number of arguments; the built-in reads only those it knows.
+constexpr int kAnyCount = INT_MAX;
+
 const GlobalBuiltin kGlobals[] = {
     {"gotoandplay", 1, 2, Builtin::GotoAndPlay},
     {"gotoandstop", 1, 2, Builtin::GotoAndStop},
@@ -178,9 +182,9 @@ const GlobalBuiltin kGlobals[] = {
     {"fscommand", 1, 2, Builtin::FsCommand},
     {"loadmovie", 1, 3, Builtin::LoadMovie},
     {"loadmovienum", 1, 3, Builtin::LoadMovie},
-    {"unloadmovie", 0, 1, Builtin::UnloadMovie},
+    {"unloadmovie", 0, kAnyCount, Builtin::UnloadMovie},  // only the first argument counts
     {"print", 1, 2, Builtin::Print},
-    {"unloadmovienum", 0, 1, Builtin::UnloadMovie},
+    {"unloadmovienum", 0, kAnyCount, Builtin::UnloadMovie},
     {"loadvariables", 2, 3, Builtin::LoadVariables},
     {"loadvariablesnum", 2, 3, Builtin::LoadVariablesNum},
     // startDrag(): this clip; (target), (target, lock), (target, lock, l, t, r, b);

@@ -227,6 +227,9 @@ TEST(CompiledScripts, BuiltinsReachThePlayerWithTheirOperands) {
         {"fscommand('quit');", "GetURL2 FSCommand:quit  0"},
         {"c = 'go'; fscommand(c, 'now');", "GetURL2 FSCommand:go now 0"},
         {"unloadMovieNum(2);", "GetURL  _level2"},
+        // Only the first argument names the movie; further ones are read past.
+        {"unloadMovie('mc', 'other');", "GetURL  mc"},
+        {"unloadMovieNum(2, 3, 4);", "GetURL  _level2"},
         {"setProperty('mc', _width, 5);", "SetProperty mc 8 5"},
         {"setProperty('mc', _x, 5);", "SetProperty mc 0 5"},
         {"print('mc', 'bFrame');", "GetURL2 print:#bframe mc 0"},
