@@ -3,7 +3,7 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "base/settings/registry_key.h"
-#include "base/system/win_version.h"
+#include "base/system/offscreen_gl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,7 +115,10 @@ CFunApp::~CFunApp() = default;
 SettingsEnvironment CFunApp::QueryEnvironment() {
     SettingsEnvironment env;
     env.charSet = CharSetFromCodePage(KeyboardCodePage());
-    env.openGLDefault = platform::CXWinVersion().IsNt5OrLater();
+    // The probe makes an OpenGL context, so it runs only while the setting has no stored value.
+    const platform::RegistryKey key(m_SettingsStore);
+    std::int32_t stored = 0;
+    env.openGLDefault = key.ReadDword(kSettingsKey, "bEnableOpenGL", stored) ? stored != 0 : platform::ProbeOpenGL();
     return env;
 }
 

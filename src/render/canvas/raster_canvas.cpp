@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include "render/canvas/device_context.h"
 #include "render/raster/pixel_runs.h"
 
@@ -58,15 +62,82 @@ int RasterCanvas::Create(int width, int height) {
     m_nWidth = width;
     m_nHeight = height;
     m_bHasBitmap = 1;
+    if (m_nOpenGLSwitch) InitOpenGL();
     return 1;
 }
 
 void RasterCanvas::Release() {
+    m_pGL.reset();
     m_pDC.reset();
     m_Pixels.clear();
     m_Pixels.shrink_to_fit();
     m_nWidth = m_nHeight = 0;
     m_bHasBitmap = 0;
+}
+
+void RasterCanvas::RecreateOpenGL() {
+    if (m_nOpenGLSwitch && m_bHasBitmap) InitOpenGL();
+}
+
+void RasterCanvas::InitOpenGL() {
+    m_pGL.reset();
+    m_bOpenGLReady = SetupOpenGL();
+}
+
+int RasterCanvas::SetupOpenGL() {
+    m_pGL = platform::OffscreenGL::Create(m_nWidth, m_nHeight);
+    if (!m_pGL) return 0;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glShadeModel(GL_FLAT);
+    // The fourth byte of a canvas pixel is not coverage: the drawing leaves it alone.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glViewport(0, 0, m_nWidth, m_nHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, m_nWidth, 0, m_nHeight, 1, -1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    return 1;
+}
+
+bool RasterCanvas::BeginOpenGL(const RectI& region) {
+    if (!IsReady() || !m_pGL->MakeCurrent()) return false;
+    int x = region.left, y = region.top, w = region.right - region.left, h = region.bottom - region.top;
+    if (!ClipRect(x, y, w, h)) return false;
+    m_GLRegion = {x, y, x + w, y + h};
+    // OpenGL's rows run from the bottom up: the region's rows go in reversed.
+    m_GLRows.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        const std::uint32_t* from = &m_Pixels[Index(x, y + row)];
+        std::copy(from, from + w, &m_GLRows[static_cast<size_t>(h - 1 - row) * w]);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glWindowPos2i(x, m_nHeight - (y + h));
+    glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, m_GLRows.data());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glEnable(GL_BLEND);
+    return true;
+}
+
+void RasterCanvas::EndOpenGL() {
+    const int x = m_GLRegion.left, y = m_GLRegion.top;
+    const int w = m_GLRegion.right - x, h = m_GLRegion.bottom - y;
+    if (w <= 0 || h <= 0) return;
+    glFinish();
+    glReadPixels(x, m_nHeight - (y + h), w, h, GL_BGRA, GL_UNSIGNED_BYTE, m_GLRows.data());
+    for (int row = 0; row < h; ++row) {
+        const std::uint32_t* from = &m_GLRows[static_cast<size_t>(h - 1 - row) * w];
+        std::uint32_t* to = &m_Pixels[Index(x, y + row)];
+        for (int i = 0; i < w; ++i) to[i] = (from[i] & 0x00FFFFFFu) | (to[i] & 0xFF000000u);
+    }
+    m_GLRegion = {};
 }
 
 void RasterCanvas::EnsureSize(int width, int height) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/system/offscreen_gl.h"
 #include "formats/image/bitmap32.h"
 #include "geom/rect.h"
 #include "render/canvas/mask_view.h"
@@ -49,11 +50,17 @@ public:
     bool HasBitmap() const { return m_bHasBitmap != 0; }
     void SetHasBitmap(int on) { m_bHasBitmap = on; }
 
-    // OpenGL is not available: the switch is kept so that callers can ask, and
-    // IsReady stays false, so callers always use the canvas's own lines.
+    // OpenGL outlines. The switch takes effect at the next Create (or RecreateOpenGL); IsReady
+    // follows the last set-up together with the switch, so turning the switch off stops OpenGL
+    // drawing at once. A failed set-up leaves the canvas usable and is not reported.
     void EnableOpenGL(int on) { m_nOpenGLSwitch = on; }
-    void RecreateOpenGL() {}
-    bool IsReady() const { return m_bOpenGLReady != 0 && m_nOpenGLSwitch != 0; }
+    void RecreateOpenGL();
+    bool IsReady() const { return m_bOpenGLReady != 0 && m_nOpenGLSwitch != 0 && m_pGL != nullptr; }
+    // OpenGL drawing into a region of the canvas: Begin makes the context current and gives it the
+    // region's pixels (in OpenGL coordinates: canvas pixels, origin at the bottom left, y up); End
+    // takes the drawn pixels back, leaving the fourth byte of each as it was.
+    bool BeginOpenGL(const RectI& region);
+    void EndOpenGL();
 
     DeviceContext* GetDC();
 
@@ -179,6 +186,8 @@ private:
     void LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, std::uint32_t value, bool clip, bool dashed,
                   int blendAlpha);
     void WideLineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, ColorRef colour, int width, int t);
+    void InitOpenGL();
+    int SetupOpenGL();
 
     int m_bHasBitmap = 0;
     int m_bOpenGLReady = 0;
@@ -192,6 +201,9 @@ private:
     int m_nHeight = 0;
     std::vector<std::uint32_t> m_Pixels;
     std::unique_ptr<DeviceContext> m_pDC;
+    std::unique_ptr<platform::OffscreenGL> m_pGL;
+    RectI m_GLRegion;  // the region between BeginOpenGL and EndOpenGL
+    std::vector<std::uint32_t> m_GLRows;
 };
 
 }  // namespace glim

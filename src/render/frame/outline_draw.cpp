@@ -171,9 +171,25 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             outlineCount = std::min(openCount, static_cast<int>(line.size()));
         }
         const int count = static_cast<int>(line.size());
-        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count, line.data(),
-                      st.body, st.border, W, st.borderTrans)
-            .Draw();
+        // OpenGL smooths slanted and curved outlines; straight axis-aligned ones, outlines of
+        // several contours and masked ones keep the canvas's own lines.
+        const auto share = [&](int i, int j) { return line[i].x == line[j].x || line[i].y == line[j].y; };
+        const bool axisAligned = W == 1 && ((count == 2 && share(0, 1)) ||
+                                            (count == 4 && share(0, 1) && share(1, 2) && share(2, 3) && share(3, 0)));
+        if (canvas->IsReady() && !axisAligned && !several && !(useMask && mask.active)) {
+            std::vector<GLLinePoint> smooth;
+            smooth.reserve(pts.size());
+            const float h = static_cast<float>(canvas->Height());
+            // Pixel centres, so that the smoothed line lies where the canvas's line would.
+            for (const auto& p : pts) smooth.push_back({p.p.x / F + 0.5f, h - (p.p.y / F + 0.5f), p.restart, 1});
+            GLOutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count,
+                            smooth.data(), st.body, st.border, W, st.borderTrans)
+                .Draw();
+        } else {
+            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count,
+                          line.data(), st.body, st.border, W, st.borderTrans)
+                .Draw();
+        }
         if (parent && parent->HasShadow() && !E) {
             const int sx = Trunc(parent->ShadowOffset().x * zoom), sy = Trunc(parent->ShadowOffset().y * zoom);
             for (auto& p : line) {

@@ -1,6 +1,9 @@
 #include "render/raster/render_records.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <GL/gl.h>
 
 #include "render/canvas/device_context.h"
 #include "render/raster/gradient_fillers.h"
@@ -73,6 +76,71 @@ void OutlineRender::Draw() {
         }
         Segment(m_pPoints[i - 1], p, extra, m_nExtraOne != 0);
     }
+}
+
+GLOutlineRender::GLOutlineRender(RasterCanvas* canvas, MaskView*, int, int, int extraInColourOne,
+                                 int extraInColourTwo, int n1, int n, const GLLinePoint* points, ColorRef colourTwo,
+                                 ColorRef colourOne, int width, int transparency)
+    : m_pCanvas(canvas),
+      m_nExtraOne(extraInColourOne),
+      m_nExtraTwo(extraInColourTwo),
+      m_nOutline(n1),
+      m_nCount(n),
+      m_pPoints(points),
+      m_ColourTwo(colourTwo),
+      m_ColourOne(colourOne),
+      m_nWidth(width),
+      m_nTransparency(std::clamp(transparency, 0, 255)) {}
+
+void GLOutlineRender::Draw() {
+    if (!m_pCanvas || !m_pPoints || m_nCount <= 0 || !m_pCanvas->IsReady()) return;
+    const int n = m_nCount;
+    const int n1 = std::clamp(m_nOutline, 0, n);
+    const bool extra = m_nExtraOne || m_nExtraTwo;
+    // The pixels the lines can reach, in canvas rows (top down), with room for the width and the
+    // smoothing.
+    float left = m_pPoints[0].x, right = left, low = m_pPoints[0].y, high = low;
+    for (int i = 1; i < n; ++i) {
+        left = std::min(left, m_pPoints[i].x);
+        right = std::max(right, m_pPoints[i].x);
+        low = std::min(low, m_pPoints[i].y);
+        high = std::max(high, m_pPoints[i].y);
+    }
+    const int h = m_pCanvas->Height();
+    const float room = static_cast<float>(std::max(m_nWidth, 1)) / 2 + 3;
+    const auto clampToInt = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    const RectI region{clampToInt(std::floor(left - room)), clampToInt(std::floor(h - high - room)),
+                       clampToInt(std::ceil(right + room)), clampToInt(std::ceil(h - low + room))};
+    if (!m_pCanvas->BeginOpenGL(region)) return;
+
+    const auto colour = [this](ColorRef c) {
+        if (m_nTransparency != 0)
+            glColor4ub(render::RedOf(c), render::GreenOf(c), render::BlueOf(c),
+                       static_cast<GLubyte>(255 - m_nTransparency));
+        else
+            glColor3ub(render::RedOf(c), render::GreenOf(c), render::BlueOf(c));
+    };
+    colour(m_ColourOne);
+    GLfloat range[2] = {1, 1};
+    glGetFloatv(GL_LINE_WIDTH_RANGE, range);
+    // A width below one would be refused and leave the last width in place.
+    glLineWidth(static_cast<GLfloat>(std::max(1, std::min(m_nWidth, static_cast<int>(range[1])))));
+    glBegin(GL_LINES);
+    for (int i = 0; i < n1; ++i) {
+        const GLLinePoint& prev = m_pPoints[i == 0 ? n - 1 : i - 1];
+        glVertex2f(prev.x, prev.y);
+        glVertex2f(m_pPoints[i].x, m_pPoints[i].y);
+    }
+    if (extra) {
+        colour(m_nExtraOne ? m_ColourOne : m_ColourTwo);
+        for (int i = std::max(n1, 1); i < n; ++i) {
+            glVertex2f(m_pPoints[i - 1].x, m_pPoints[i - 1].y);
+            glVertex2f(m_pPoints[i].x, m_pPoints[i].y);
+        }
+    }
+    glEnd();
+    glFlush();
+    m_pCanvas->EndOpenGL();
 }
 
 PolygonRender::PolygonRender(const PolygonRenderArgs& args) : m_Args(args) {

@@ -41,6 +41,33 @@ private:
     int m_nWidth, m_nTransparency;
 };
 
+// A point of an OpenGL outline, in OpenGL coordinates: canvas pixels, origin at the bottom left,
+// y up. The break and extra values are carried but not read.
+struct GLLinePoint {
+    float x = 0;
+    float y = 0;
+    int brk = 0;
+    int extra = 0;
+};
+
+// The same outline as OutlineRender, drawn as smoothed OpenGL line segments in the canvas's
+// OpenGL context. Only for a canvas that IsReady, and never where a mask applies: the mask, the
+// wide flag and the break flags are not read.
+class GLOutlineRender {
+public:
+    GLOutlineRender(RasterCanvas* canvas, MaskView* mask, int useMask, int wide, int extraInColourOne,
+                    int extraInColourTwo, int n1, int n, const GLLinePoint* points, ColorRef colourTwo,
+                    ColorRef colourOne, int width, int transparency);
+    void Draw();
+
+private:
+    RasterCanvas* m_pCanvas;
+    int m_nExtraOne, m_nExtraTwo, m_nOutline, m_nCount;
+    const GLLinePoint* m_pPoints;
+    ColorRef m_ColourTwo, m_ColourOne;
+    int m_nWidth, m_nTransparency;
+};
+
 // Everything a polygon fill can take; the filler is chosen from it.
 struct PolygonRenderArgs {
     RasterCanvas* canvas = nullptr;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "base/system/offscreen_gl.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "model/movie/key_frame.h"
@@ -47,6 +49,55 @@ TEST(FrameDraw, LinearGradientSpansTheShape) {
     // Grey everywhere inside: red = green = blue.
     const ColorRef p = c.GetPixel(60, 30);
     EXPECT_EQ(render::RedOf(p), render::GreenOf(p));
+}
+
+TEST(FrameDraw, OpenGLSmoothsSlantedBordersAndLeavesStraightOnesToTheCanvas) {
+    ASSERT_TRUE(platform::ProbeOpenGL()) << "no OpenGL context can be made on this machine";
+    NSidedShape parent("t", 1);
+    const auto outline = [&](std::initializer_list<PointF> corners) {
+        auto s = std::make_unique<NSidedByFrame>(&parent, Rgb(255, 255, 255), 1, Rgb(0, 0, 0), 0);
+        for (PointF p : corners) s->AddLineVertexAt(p.x, p.y, 0);
+        return s;
+    };
+    const auto differing = [](const RasterCanvas& x, const RasterCanvas& y) {
+        int count = 0;
+        for (int row = 0; row < x.Height(); ++row)
+            for (int col = 0; col < x.Width(); ++col) count += x.GetPixel(col, row) != y.GetPixel(col, row);
+        return count;
+    };
+    // The darkest pixel of one canvas within a pixel of a place.
+    const auto darkestNear = [](const RasterCanvas& c, int x, int y) {
+        int least = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) least = std::min(least, render::GreenOf(c.GetPixel(x + dx, y + dy)));
+        return least;
+    };
+    const auto draw = [](NSidedByFrame& s, bool openGL, RasterCanvas& c) {
+        c.EnableOpenGL(openGL ? 1 : 0);
+        ASSERT_EQ(c.Create(100, 80), 1);
+        ASSERT_EQ(c.IsReady(), openGL);
+        c.Fill(Rgb(255, 255, 255));
+        StateDrawArgs a;
+        a.canvas = &c;
+        DrawVertexShape(s, a);
+    };
+    auto triangle = outline({{10, 10}, {90, 30}, {30, 70}});
+    RasterCanvas smooth, plain;
+    draw(*triangle, true, smooth);
+    draw(*triangle, false, plain);
+    EXPECT_GT(differing(smooth, plain), 40) << "a slanted border is drawn through OpenGL";
+    // Both ways the border runs through the same places: along each side, and round the corner.
+    for (PointF p : {PointF{50, 20}, PointF{60, 50}, PointF{20, 40}, PointF{90, 30}}) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        EXPECT_LT(darkestNear(smooth, x, y), 100) << x << "," << y;
+        EXPECT_LT(darkestNear(plain, x, y), 100) << x << "," << y;
+    }
+    EXPECT_GT(render::GreenOf(smooth.GetPixel(40, 35)), 250) << "inside stays white";
+
+    auto square = outline({{10, 10}, {90, 10}, {90, 70}, {10, 70}});
+    draw(*square, true, smooth);
+    draw(*square, false, plain);
+    EXPECT_EQ(differing(smooth, plain), 0) << "an axis-aligned one-pixel border keeps the canvas's lines";
 }
 
 TEST(FrameDraw, OwnShapesOpaqueGhostsDimmedAndNestedMark) {
