@@ -12,6 +12,9 @@ namespace {
 std::string Rebased(CFunDoc& doc, const std::string& name, const std::string& oldFolder, const std::string& newFolder) {
     doc.m_strDocFolder = oldFolder;
     const std::string full = doc.MakeFullPath(name);
+    // A relative name of a document without a folder yet is relative to no folder: it stays as
+    // stored rather than turning into the host's form of the same relative name.
+    if (oldFolder.empty() && !full.starts_with('/') && full.find(':') == std::string::npos) return name;
     doc.m_strDocFolder = newFolder;
     return doc.MakeRelativePath(full);
 }

@@ -19,6 +19,7 @@
 #include "model/movie/key_frame.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/wav_file.h"
 
 namespace glim::test {
 
@@ -126,18 +127,8 @@ protected:
 
     // A PCM WAV file of 200 16-bit mono samples at 11,025 Hz.
     std::string Wav(const std::string& name) {
-        std::string b = "RIFF";
-        auto put = [&b](uint32_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
-        };
-        put(36 + 400, 4);
-        b += "WAVEfmt ";
-        put(16, 4), put(1, 2), put(1, 2), put(11025, 4), put(22050, 4), put(2, 2), put(16, 2);
-        b += "data";
-        put(400, 4);
-        for (int i = 0; i < 200; ++i) put(static_cast<uint32_t>((i % 20) * 1000), 2);
         const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary) << b;
+        WriteWavFile(path);
         return path;
     }
 

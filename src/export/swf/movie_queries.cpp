@@ -61,19 +61,6 @@ int GetExportFrameCount(const CFunMovie& movie) {
     return sum + 1;
 }
 
-void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& first, int& last,
-                        bool altFrames) {
-    count = 0;
-    first = last = -1;
-    const auto& frames = FramesOf(movie, altFrames);
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (!frames[i] || !StateIn(*frames[i], parent)) continue;
-        ++count;
-        if (first < 0) first = static_cast<int>(i);
-        last = static_cast<int>(i);
-    }
-}
-
 void ComputeFilterFrameSpans(CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
     // The parents of each key frame's own states: a shape found there needs no walk through the

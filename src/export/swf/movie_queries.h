@@ -17,11 +17,6 @@ namespace glim::swf {
 // key frames as the movie's alternate-frame mode says.
 int GetExportFrameCount(const CFunMovie& movie);
 
-// How many frames hold a state of parent, and the first and last of them
-// (0, -1, -1 when none).
-void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& first, int& last,
-                        bool altFrames);
-
 // For every filtered shape parent in use: the number of exported frames from its
 // first to its last key frame (at least 1).
 void ComputeFilterFrameSpans(CFunMovie& movie);

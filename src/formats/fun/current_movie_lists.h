@@ -1,7 +1,7 @@
 #pragma once
 // The lists that records refer to by index, over the document's current
 // movie: its shape parents and bitmaps, or their copy lists for a partial
-// write. The application's document and FileDocument each keep one.
+// write. The document keeps one.
 
 #include <cstdint>
 #include <memory>

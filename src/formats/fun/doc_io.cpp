@@ -199,12 +199,4 @@ DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDo
     return DocSaveResult::Saved;
 }
 
-DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
-                                   const std::function<bool(FunWriter&)>& write, std::string* error) {
-    std::error_code ec;
-    const DocSaveResult result = SaveDocumentStreamed(path, compress, doc, write, ec);
-    if (result == DocSaveResult::FileFailed && error) *error = ec.message();
-    return result;
-}
-
 }  // namespace glim

@@ -79,8 +79,5 @@ enum class DocSaveResult { Saved, TextFailed, FileFailed };
 DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
                                    const std::function<bool(FunWriter&)>& write, std::error_code& ec,
                                    platform::WriteStepProbe* probe = nullptr);
-// The same with the cause as a text in `error`.
-DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
-                                   const std::function<bool(FunWriter&)>& write, std::string* error = nullptr);
 
 }  // namespace glim

@@ -58,10 +58,8 @@ public:
     // current key frame.
     virtual CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError);
 
-    // Movie numbers ("$mci$") of the text count from this entry of the
-    // document's list of movies read: the list's size when a whole document is
-    // added to a movie, 0 for the documents and buffers that number from the
-    // list's start.
+    // The first entry of the document's list of movies read that this read
+    // lists: the movies its "$mci$" numbers name are looked for from there on.
     int SavedMovieBase() const { return m_nSavedMovieBase; }
     void SetSavedMovieBase(int base) { m_nSavedMovieBase = base; }
 

@@ -234,18 +234,7 @@ void GiveNestedMovie(BodyParse& parse, CShapeSprite& s, int saveNumber) {
         s.CreateNestedMovie(&doc);
         return;
     }
-    CFunMovie* found = nullptr;
-    const auto& saved = doc.m_SavedMovies;
-    if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) {
-        // Component movies keep their fixed number wherever they are listed.
-        for (CFunMovie* m : saved)
-            if (m && m->m_bComponentMovie && m->m_SaveId == saveNumber) found = m;
-    } else {
-        const long long entry = static_cast<long long>(parse.Reader().SavedMovieBase()) + saveNumber - 1;
-        if (entry >= 0 && entry < static_cast<long long>(saved.size())) found = saved[static_cast<std::size_t>(entry)];
-    }
-    // A movie still being read would hold itself.
-    if (found && !IsMovieOpenForReading(parse, found)) {
+    if (CFunMovie* found = FindSavedMovie(parse, saveNumber)) {
         s.AttachNestedMovie(&doc, found);
         return;
     }

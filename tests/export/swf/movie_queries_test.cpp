@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "export/swf/movie_queries.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -102,24 +104,34 @@ TEST(ExportFrameCount, KeyFramesAndAlternateFrames) {
     }
 }
 
-TEST(ShapeFrameRange, CountsFramesHoldingTheParent) {
-    QueriesMovie m;
-    auto* p = m.AddParent();
-    auto* other = m.AddParent();
-    std::vector<CKeyFrame*> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(m.AddFrame(0));
-    m.Put(frames[1], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
-    m.Put(frames[3], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
-    m.Put(frames[2], std::make_unique<MatrixState>(other, 1, 1, 0, 0, 0, 0));
-    int count = 0, first = 0, last = 0;
-    GetShapeFrameRange(m.movie, p, count, first, last, false);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(last, 3);
-    GetShapeFrameRange(m.movie, p, count, first, last, true);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(first, -1);
-    EXPECT_EQ(last, -1);
+// A filtered shape spans the frames from its first key frame to its last, in-between frames
+// included, but for the tweens of the movie's last key frame.
+TEST(FilterFrameSpan, RunsFromTheFirstKeyFrameHoldingTheShapeToItsLast) {
+    struct Filter : CEffect {
+        bool IsFilter() const override { return true; }
+    };
+    struct Case {
+        std::vector<int> holding;  // the key frames (tweens 2, 3, 4, 5) with a state of the shape
+        int span;
+    } const cases[] = {
+        {{1, 3}, 4 + 5 + 6 - 5},
+        {{0, 2}, 3 + 4 + 5},
+        {{2}, 5},
+        {{}, 0},  // not computed: the shape is in no key frame
+    };
+    for (const Case& c : cases) {
+        QueriesMovie m;
+        auto* p = m.AddParent();
+        p->AddEffect(EffectList::Filters, std::make_unique<Filter>());
+        auto* plain = m.AddParent();
+        std::vector<CKeyFrame*> frames;
+        for (int t : {2, 3, 4, 5}) frames.push_back(m.AddFrame(t));
+        for (int k : c.holding) m.Put(frames[static_cast<size_t>(k)], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
+        m.Put(frames[3], std::make_unique<MatrixState>(plain, 1, 1, 0, 0, 0, 0));
+        ComputeFilterFrameSpans(m.movie);
+        EXPECT_EQ(p->m_nFilterFrameSpan, c.span) << c.holding.size();
+        EXPECT_EQ(plain->m_nFilterFrameSpan, 0);
+    }
 }
 
 TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {

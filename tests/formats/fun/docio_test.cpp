@@ -128,7 +128,8 @@ TEST_F(DocIo, StreamedSavesWriteTheWholeTextAndKeepThePreviousFileOnFailure) {
     const std::string path = (dir / "streamed.fun").string();
     for (bool compress : {true, false}) {
         Write("streamed.fun", "old");
-        ASSERT_EQ(SaveDocumentStreamed(path, compress, doc, writeLines), DocSaveResult::Saved) << compress;
+        std::error_code ec;
+        ASSERT_EQ(SaveDocumentStreamed(path, compress, doc, writeLines, ec), DocSaveResult::Saved) << compress;
         std::string read;
         bool wasCompressed = !compress;
         ASSERT_EQ(LoadDocumentText(path, read, &wasCompressed), DocLoadError::None);
@@ -142,7 +143,8 @@ TEST_F(DocIo, StreamedSavesWriteTheWholeTextAndKeepThePreviousFileOnFailure) {
         writeLines(out);
         return false;
     };
-    EXPECT_EQ(SaveDocumentStreamed(path, true, doc, failing), DocSaveResult::TextFailed);
+    std::error_code ec;
+    EXPECT_EQ(SaveDocumentStreamed(path, true, doc, failing, ec), DocSaveResult::TextFailed);
     std::string kept;
     ASSERT_EQ(LoadDocumentText(path, kept), DocLoadError::None);
     EXPECT_EQ(kept, text);
@@ -151,10 +153,10 @@ TEST_F(DocIo, StreamedSavesWriteTheWholeTextAndKeepThePreviousFileOnFailure) {
     EXPECT_EQ(files, 0);
     // Where no file can be made the text is still written, so that the two failures are told apart.
     const std::string nowhere = (dir / "no" / "x.fun").string();
-    EXPECT_EQ(SaveDocumentStreamed(nowhere, true, doc, failing), DocSaveResult::TextFailed);
-    std::string why;
-    EXPECT_EQ(SaveDocumentStreamed(nowhere, false, doc, writeLines, &why), DocSaveResult::FileFailed);
-    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(SaveDocumentStreamed(nowhere, true, doc, failing, ec), DocSaveResult::TextFailed);
+    ec.clear();
+    EXPECT_EQ(SaveDocumentStreamed(nowhere, false, doc, writeLines, ec), DocSaveResult::FileFailed);
+    EXPECT_TRUE(ec);
     EXPECT_EQ(calls, 2);
 }
 

@@ -15,13 +15,14 @@
 #include "kinds/media/media_sound.h"
 #include "model/movie/movie_objects.h"
 #include "support/test_doc.h"
+#include "support/wav_file.h"
 
 namespace glim {
 namespace {
 
 using test::ClipDoc;
 
-std::string FirstGlyphMessage(const FileDocument& d) { return d.m_Messages.empty() ? "" : d.m_Messages.front(); }
+std::string FirstGlyphMessage(const test::LiveDoc& d) { return d.FirstMessage(); }
 
 TEST(Button, SoundsLoopsAndHitAreaRoundTrip) {
     ClipDoc doc;
@@ -45,7 +46,9 @@ TEST(Button, SoundsLoopsAndHitAreaRoundTrip) {
     EXPECT_NE(text.find("$os$\r\n1\r\n$ol$\r\n2\r\n$ds$\r\n0\r\n$dl$\r\n3\r\n$ha$\r\n150\r\n$mci$"), std::string::npos);
     EXPECT_NE(text.find("$buf$"), std::string::npos);
 
-    ClipDoc read;
+    // The sounds' files lie beside the document: sounds that cannot be played are dropped.
+    ClipDoc read(ClipDoc::Start::FirstOpen);
+    for (const char* f : {"a.wav", "b.wav"}) ASSERT_TRUE(test::WriteWavFile(read.FilePath(f)));
     ASSERT_TRUE(read.OpenText(text)) << FirstGlyphMessage(read);
     auto* s = dynamic_cast<CShapeButton*>(read.M().GetShapeParent(0));
     auto* r = dynamic_cast<CShapeButton*>(read.M().GetShapeParent(1));
@@ -206,11 +209,11 @@ TEST(SpriteGlyph, ParentAndGlyphRoundTripThroughAHolder) {
     EXPECT_EQ(g->GetMovie()->m_bSymbolMovie, 1);
 
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.front());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
     EXPECT_NE(text.find("$mgp$\r\n$sf$\r\n1\r\n"), std::string::npos);
     EXPECT_NE(text.find("$mg$\r\n$p$\r\n0\r\n"), std::string::npos);
 
-    ClipDoc read;
+    ClipDoc read(ClipDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(text)) << FirstGlyphMessage(read);
     ASSERT_EQ(read.M().GetSymbolGlyphParentCount(), 1);
     auto* rg = dynamic_cast<CSpriteGlyphParent*>(read.M().GetSymbolGlyphParent(0));

@@ -86,8 +86,8 @@ TEST(ConvertToButton, StatesLoseEffectsStartAlikeAndNoButtonNestsInAButton) {
     t.a->GetShapeParent()->SetShadow(true);
     CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true);
     ASSERT_NE(state, nullptr);
-    ASSERT_EQ(t.doc.m_Messages.size(), 1u);
-    EXPECT_EQ(t.doc.m_Messages[0], kButtonEffectsRemovedMessage);
+    ASSERT_EQ(t.doc.Messages().size(), 1u);
+    EXPECT_EQ(t.doc.Messages()[0], kButtonEffectsRemovedMessage);
     CFunMovie& nested = *state->GetSprite()->GetMovie();
     ASSERT_EQ(nested.GetKeyFrameCount(), 3);
     for (int k = 0; k < 3; ++k) {
@@ -97,11 +97,11 @@ TEST(ConvertToButton, StatesLoseEffectsStartAlikeAndNoButtonNestsInAButton) {
     for (int i = 0; i < nested.GetShapeParentCount(); ++i) EXPECT_FALSE(nested.GetShapeParent(i)->HasShadow()) << i;
 
     // A button among the selection stops the conversion.
-    t.doc.m_Messages.clear();
+    t.doc.ClearMessages();
     t.other->Select();
     const int parents = t.doc.M().GetShapeParentCount();
     EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true), nullptr);
-    EXPECT_EQ(t.doc.m_Messages, std::vector<std::string>{kButtonInSelectionMessage});
+    EXPECT_EQ(t.doc.Messages(), std::vector<std::string>{kButtonInSelectionMessage});
     EXPECT_EQ(t.kf->GetShapeCount(), 2);
     EXPECT_EQ(t.doc.M().GetShapeParentCount(), parents);
 }
@@ -123,7 +123,7 @@ TEST(MergeFrameIntoButton, TheFramesDrawingBecomesTheUpStateWithoutItsHiddenShap
     EXPECT_FALSE(MergeFrameIntoButton(plain, plain.M(), *lone));
     EXPECT_EQ(lone->GetShapeCount(), 1);
 
-    ASSERT_TRUE(MergeFrameIntoButton(doc, doc.M(), *frame)) << (doc.m_Messages.empty() ? "" : doc.m_Messages[0]);
+    ASSERT_TRUE(MergeFrameIntoButton(doc, doc.M(), *frame)) << doc.FirstMessage();
     ASSERT_EQ(frame->GetShapeCount(), 1);
     EXPECT_TRUE(frame->GetShape(0)->Is(KindTrait::Button));
     CKeyFrame* up = button->GetMovie()->GetKeyFrame(0);

@@ -1,37 +1,24 @@
 #pragma once
-// A document with movie clips, buttons and sprite glyphs whose nested movies
-// hold n-sided squares, for the clip tests.
+// The program's document with movie clips, buttons and sprite glyphs whose nested
+// movies hold n-sided squares, for the clip tests.
 
 #include <memory>
 #include <string>
 
-#include "effects/parameter_records.h"
-#include "formats/fun/movie/file_document.h"
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_kind.h"
-#include "kinds/clip/library_records.h"
-#include "kinds/media/media_kind.h"
 #include "kinds/nsided/nsided.h"
-#include "kinds/symbol/symbol_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"
-#include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 namespace glim::test {
 
-struct ClipDoc : FileDocument {
-    ClipDoc() {
-        AddCoreTags(Kinds());
-        AddVertexKinds(Kinds());
-        RegisterParameterTags(Kinds());
-        RegisterMovieClips(Kinds());
-        RegisterButtons(Kinds());
-        RegisterSpriteGlyphs(Kinds());
-        RegisterMovieLibrary(Kinds());
-        RegisterSymbolRecords(Kinds());
-        RegisterMedia(Kinds());
-    }
+// The program's document without key frames; a document made to read a text back opens it as the
+// first document of a run.
+struct ClipDoc : LiveDoc {
+    explicit ClipDoc(Start start = Start::NoKeyFrames) : LiveDoc(start) {}
 
     CFunMovie& M() { return MainMovie(); }
 

@@ -28,7 +28,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-std::string Messages(const FileDocument& d) { return d.m_Messages.empty() ? "" : d.m_Messages.front(); }
+std::string Messages(const test::LiveDoc& d) { return d.FirstMessage(); }
 
 // Clip A with a square in its movie, placed twice through A and its clone B.
 struct TwoClips {
@@ -66,7 +66,7 @@ TEST(MovieClip, SharedMovieIsWrittenOnceAndReadBackShared) {
     EXPECT_EQ(t.b->GetParameter(1)->GetValue(), "label");
 
     std::string text;
-    ASSERT_TRUE(t.doc.WriteText(text)) << (t.doc.m_Traces.empty() ? "" : t.doc.m_Traces.front());
+    ASSERT_TRUE(t.doc.WriteText(text)) << t.doc.LastMessage();
     EXPECT_EQ(Count(text, "\r\n$mc$\r\n"), 1u);
     // The main movie is number 1, the clip's movie 2: the clone names it.
     EXPECT_NE(text.find("$mci$\r\n0\r\n"), std::string::npos);
@@ -78,7 +78,7 @@ TEST(MovieClip, SharedMovieIsWrittenOnceAndReadBackShared) {
     ASSERT_TRUE(t.doc.WriteText(again));
     EXPECT_EQ(again, text);
 
-    ClipDoc read;
+    ClipDoc read(ClipDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(text)) << Messages(read);
     auto* a = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(0));
     auto* b = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(1));
@@ -96,7 +96,7 @@ TEST(MovieClip, SharedMovieIsWrittenOnceAndReadBackShared) {
     EXPECT_EQ(b->GetParameter(0)->GetValue(), "speed");
     ASSERT_EQ(read.M().GetKeyFrame(0)->GetShapeCount(), 2);
     EXPECT_EQ(read.M().GetKeyFrame(0)->GetShape(1)->GetShapeParent(), b);
-    EXPECT_TRUE(read.m_Messages.empty());
+    EXPECT_TRUE(read.Messages().empty());
 }
 
 TEST(MovieClip, MovieNotFoundGivesMessageAndEmptyMovie) {
@@ -107,7 +107,7 @@ TEST(MovieClip, MovieNotFoundGivesMessageAndEmptyMovie) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 10, "$mci$\r\n9\r\n");
 
-    ClipDoc read;
+    ClipDoc read(ClipDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(text)) << Messages(read);
     EXPECT_EQ(Messages(read), "Can't find previously defined movie.");
     auto* b = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(1));
@@ -153,7 +153,7 @@ struct Library {
 TEST(MovieLibrary, AClipAndAButtonInTheLibraryRoundTripToIdenticalText) {
     Library lib;
     std::string text;
-    ASSERT_TRUE(lib.doc.WriteText(text)) << (lib.doc.m_Traces.empty() ? "" : lib.doc.m_Traces.front());
+    ASSERT_TRUE(lib.doc.WriteText(text)) << lib.doc.LastMessage();
     // The library comes first and takes numbers 1 and 2; the main movie's
     // clip names its movie by number and holds no section of it.
     const std::size_t clip = text.find("$mcl$\r\n$fnm$\r\n$si$\r\n1\r\n");
@@ -168,10 +168,13 @@ TEST(MovieLibrary, AClipAndAButtonInTheLibraryRoundTripToIdenticalText) {
     EXPECT_EQ(Count(text, "\r\n$mc$\r\n"), 0u);
     EXPECT_NE(text.find("$mci$\r\n1\r\n", main), std::string::npos);
 
-    ClipDoc read;
+    ClipDoc read(ClipDoc::Start::FirstOpen);
     ASSERT_TRUE(read.OpenText(text)) << Messages(read);
-    EXPECT_TRUE(read.m_Messages.empty());
-    const std::vector<CFunMovie*> library = read.GetLibraryMovies();
+    EXPECT_TRUE(read.Messages().empty());
+    // The components document's movies are in the library too.
+    std::vector<CFunMovie*> library;
+    for (CFunMovie* m : read.GetLibraryMovies())
+        if (!m->m_bComponentMovie) library.push_back(m);
     ASSERT_EQ(library.size(), 2u);
     EXPECT_EQ(library[0]->m_Description, "a library clip");
     EXPECT_EQ(library[0]->m_bSymbolMovie, 0);
@@ -187,6 +190,37 @@ TEST(MovieLibrary, AClipAndAButtonInTheLibraryRoundTripToIdenticalText) {
     std::string again;
     ASSERT_TRUE(read.WriteText(again));
     EXPECT_EQ(again, text);
+}
+
+// A paste within the document: the buffer names the library movie by the number its writer gave
+// it and holds the movie two clips share once, whatever else the document lists (the components
+// document's movies among them).
+TEST(MovieLibrary, PasteKeepsTheLibraryMovieAndASharedMovieShared) {
+    Library lib;
+    CShapeSprite* a = lib.doc.AddClip(lib.doc.M(), "mc2");
+    lib.doc.AddSquare(*a->GetMovie(), 0, 0, 0);
+    auto clone = a->CloneWithName("mc3");
+    auto* b = static_cast<CShapeSprite*>(clone.get());
+    b->m_nLevel = lib.doc.M().GetShapeParentCount();
+    lib.doc.M().AddShapeParent(std::move(clone));
+    lib.doc.Place(lib.doc.M(), 0, a, 60, 20);
+    lib.doc.Place(lib.doc.M(), 0, b, 90, 20);
+    CFunMovie& m = lib.doc.M();
+    ASSERT_TRUE(WriteKeyFrameTempBuffer(lib.doc, m, *m.GetKeyFrame(0), false, false));
+    EXPECT_EQ(Count(lib.doc.m_strTempBuffer, "\r\n$mc$\r\n"), 1u);
+
+    ASSERT_TRUE(MergeFromTempBuffer(lib.doc, m, 1, 0, 0)) << Messages(lib.doc);
+    EXPECT_TRUE(lib.doc.Messages().empty()) << Messages(lib.doc);
+    ASSERT_EQ(m.GetParsedShapeCount(), 3);
+    CFunMovie* shown = m.GetParsedShape(0)->GetShapeParent()->GetNestedMovie();
+    CFunMovie* first = m.GetParsedShape(1)->GetShapeParent()->GetNestedMovie();
+    CFunMovie* second = m.GetParsedShape(2)->GetShapeParent()->GetNestedMovie();
+    EXPECT_EQ(shown, lib.clipMovie);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, a->GetMovie());
+    EXPECT_FALSE(first->m_bComponentMovie);
+    EXPECT_EQ(first->GetKeyFrame(0)->GetShapeCount(), 1);
 }
 
 TEST(MovieLibrary, MisplacedLibraryTagsFailTheRead) {
@@ -215,9 +249,9 @@ TEST(MovieLibrary, MisplacedLibraryTagsFailTheRead) {
          }()},
     };
     for (const Case& c : cases) {
-        ClipDoc read;
+        ClipDoc read(ClipDoc::Start::FirstOpen);
         EXPECT_FALSE(read.OpenText(c.text)) << c.what;
-        EXPECT_FALSE(read.m_Messages.empty()) << c.what;
+        EXPECT_FALSE(read.Messages().empty()) << c.what;
     }
 }
 
@@ -240,7 +274,7 @@ TEST(MovieClip, CopiedClipsSharingAMoviePasteSharingOneMovie) {
     EXPECT_EQ(a->GetMovie(), b->GetMovie());
     ASSERT_EQ(a->GetMovie()->GetKeyFrameCount(), 1);
     EXPECT_EQ(a->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
-    EXPECT_TRUE(target.m_Messages.empty()) << Messages(target);
+    EXPECT_TRUE(target.Messages().empty()) << Messages(target);
 }
 
 TEST(MovieClip, CopiesShareTheHolderUntilTheLastGoes) {

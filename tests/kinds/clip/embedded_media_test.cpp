@@ -167,12 +167,12 @@ struct MediaScene {
 TEST(EmbeddedMedia, DocumentRoundTripKeepsEveryKindAndWritesTheSameText) {
     MediaScene s;
     std::string text;
-    ASSERT_TRUE(s.doc.WriteText(text)) << (s.doc.m_Traces.empty() ? "" : s.doc.m_Traces.front());
+    ASSERT_TRUE(s.doc.WriteText(text)) << s.doc.LastMessage();
     for (const char* tag : {"$swp$", "$sws$", "$sfv$", "$fcs$", "$flv$", "$fls$"})
         EXPECT_NE(text.find(std::string("\r\n") + tag + "\r\n"), std::string::npos) << tag;
 
     MediaDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    ASSERT_TRUE(read.OpenText(text)) << read.FirstMessage();
     ASSERT_EQ(read.M().GetShapeParentCount(), 2);
     auto* swf = dynamic_cast<CShapeSwf*>(read.M().GetShapeParent(0));
     auto* clip = dynamic_cast<CShapeFlvSprite*>(read.M().GetShapeParent(1));

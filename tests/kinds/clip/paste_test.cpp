@@ -75,7 +75,7 @@ TEST(PasteIntoAnotherMovie, SymbolsClipsAndButtonsKeepWhatTheyShareAndUse) {
     target.M().AddGlyphHolder(std::make_unique<CGlyphHolder>());
     target.m_strTempBuffer = source.doc.m_strTempBuffer;
     ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0))
-        << (target.m_Messages.empty() ? "" : target.m_Messages.front());
+        << target.FirstMessage();
     CFunMovie& m = target.M();
     ASSERT_EQ(m.GetParsedShapeCount(), 5);
 
@@ -132,9 +132,9 @@ TEST(LegacyButtonDrawings, AnOverDrawingThatIsNoMovieYetBecomesTheOverState) {
     symbol->SetButtonMark(1);
     // The copied drawing stands on vertex parents of its own, so it saves.
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
 
-    ASSERT_EQ(ConvertButtonShapes(doc, doc.M()), 1) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_EQ(ConvertButtonShapes(doc, doc.M()), 1) << doc.LastMessage();
     auto* state = dynamic_cast<CButtonByFrame*>(kf->GetShape(0));
     ASSERT_NE(state, nullptr);
     CFunMovie& states = *state->GetSprite()->GetMovie();

@@ -14,7 +14,7 @@ TEST(MediaBuffers, CopiedShapesTakeTheirBitmapsAlongAndDuplicatesMerge) {
     auto* sky = source.AddBitmap<CDavBitmap>("pics\\sky.png");
     sky->m_Name = "Sky";
     source.AddBitmap<CDavBitmap>("pics\\unused.png");
-    CKeyFrame* kf = source.Frame();
+    CKeyFrame* kf = source.NewKeyFrame();
     source.Shape(kf, sky, "S1");
     source.Shape(kf, nullptr, "S2")->SetLevel(1);
     ASSERT_TRUE(WriteKeyFrameTempBuffer(source, source.MainMovie(), *kf, true, false));
@@ -26,7 +26,7 @@ TEST(MediaBuffers, CopiedShapesTakeTheirBitmapsAlongAndDuplicatesMerge) {
 
     MediaDoc target;
     auto* own = target.AddBitmap<CDavBitmap>("pics\\own.png");
-    target.Shape(target.Frame(), own, "T1");
+    target.Shape(target.NewKeyFrame(), own, "T1");
     CFunMovie& m = target.MainMovie();
     for (int paste = 1; paste <= 2; ++paste) {
         target.m_strTempBuffer = buffer;
@@ -49,7 +49,7 @@ TEST(MediaBuffers, ClipboardKeyFramesTakeTheirSoundsAlong) {
     MediaDoc source;
     auto* click = source.AddSound<CWavSound>("click.wav");
     source.AddSound<CMP3Sound>("unused.mp3");
-    CKeyFrame* kf = source.Frame();
+    CKeyFrame* kf = source.NewKeyFrame();
     source.Shape(kf, nullptr);
     kf->AddSound(click);  // merging drops the sounds nothing uses
     CFunMovie& sm = source.MainMovie();
@@ -63,8 +63,8 @@ TEST(MediaBuffers, ClipboardKeyFramesTakeTheirSoundsAlong) {
     EXPECT_NE(buffer.find("$fs$\r\n0\r\n"), std::string::npos);
 
     MediaDoc target;
-    target.Shape(target.Frame(), nullptr, "T1");
-    target.Frame()->AddSound(target.AddSound<CMP3Sound>("theme.mp3"));
+    target.Shape(target.NewKeyFrame(), nullptr, "T1");
+    target.NewKeyFrame()->AddSound(target.AddSound<CMP3Sound>("theme.mp3"));
     target.m_strTempBuffer = buffer;
     CFunMovie& m = target.MainMovie();
     ASSERT_TRUE(MergeFromTempBuffer(target, m, 2, 0, 0));

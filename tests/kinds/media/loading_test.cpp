@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "base/host/scripted_host.h"
 #include "formats/image/dib_file.h"
 #include "formats/image/image_file.h"
 #include "formats/sound/wav.h"
 #include "media_doc.h"
+#include "support/test_doc.h"
 
 namespace glim::media_test {
 namespace {
@@ -85,7 +85,7 @@ TEST(MediaBitmaps, PicturesLoadWithTheirAlphaAndColourMappedData) {
 
         MediaDoc doc;
         CDavBitmap bitmap(path);
-        ASSERT_TRUE(bitmap.Load(&doc, true, true, false)) << (doc.m_Messages.empty() ? "" : doc.m_Messages[0]);
+        ASSERT_TRUE(bitmap.Load(&doc, true, true, false)) << doc.FirstMessage();
         EXPECT_EQ(bitmap.GetWidth(), 4);
         EXPECT_EQ(bitmap.GetHeight(), 2);
         EXPECT_EQ(bitmap.GetPixelCount(), 8);
@@ -117,7 +117,7 @@ TEST(MediaBitmaps, PicturesLoadWithTheirAlphaAndColourMappedData) {
         } else {
             EXPECT_EQ(bitmap.GetColorMappedData(), nullptr);
         }
-        EXPECT_TRUE(doc.m_Messages.empty());
+        EXPECT_TRUE(doc.Messages().empty());
     }
 }
 
@@ -141,8 +141,8 @@ TEST(MediaBitmaps, FilesThatCannotBeReadAreMissingWithTheLoadersMessage) {
         EXPECT_FALSE(bitmap.Load(&doc, true, true, false)) << c.path;
         EXPECT_TRUE(bitmap.m_bMissing);
         EXPECT_FALSE(bitmap.IsLoaded());
-        ASSERT_EQ(doc.m_Messages.size(), 1u) << c.path;
-        EXPECT_EQ(doc.m_Messages[0], c.code ? PictureResultMessage(c.code, c.path) : bitmapmsg::kFourBit);
+        ASSERT_EQ(doc.Messages().size(), 1u) << c.path;
+        EXPECT_EQ(doc.Messages()[0], c.code ? PictureResultMessage(c.code, c.path) : bitmapmsg::kFourBit);
     }
     EXPECT_EQ(PictureResultMessage(5, "a.png").rfind("a.png  Error opening the file", 0), 0u);
 }
@@ -168,8 +168,6 @@ void WritePlainTestBmp(const std::string& path, int bits) {
 }
 
 TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
     const fs::path dir = Folder("plain_bitmaps");
     const std::string colours = (dir / "colours.bmp").string(), indexed = (dir / "indexed.bmp").string(),
                       sixteen = (dir / "sixteen.bmp").string(), text = (dir / "notes.bmp").string(),
@@ -181,7 +179,7 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
 
     MediaDoc doc;
     CShapeBitmap bitmap(colours);
-    ASSERT_TRUE(bitmap.Load(&doc, true, true, false)) << (doc.m_Messages.empty() ? "" : doc.m_Messages[0]);
+    ASSERT_TRUE(bitmap.Load(&doc, true, true, false)) << doc.FirstMessage();
     EXPECT_TRUE(bitmap.IsLoaded());
     EXPECT_EQ(bitmap.GetWidth(), 2);
     EXPECT_EQ(bitmap.GetHeight(), 2);
@@ -193,8 +191,7 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
     ASSERT_TRUE(sizeOnly.Load(&doc, false, true, false));
     EXPECT_EQ(sizeOnly.GetWidth(), 2);
     EXPECT_EQ(sizeOnly.GetPixels(), nullptr) << "the colours are kept only when asked for";
-    EXPECT_TRUE(doc.m_Messages.empty());
-    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_TRUE(doc.Messages().empty());
 
     // The document's message follows the reader's own, if it gave one.
     struct Case {
@@ -208,8 +205,7 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
                           Case{text, "", problem + text},
                           Case{absent, kCantOpenBitmapMessage + absent, problem + absent}}) {
         SCOPED_TRACE(c.path);
-        const size_t shown = host.Messages().size();
-        doc.m_Messages.clear();
+        doc.ClearMessages();
         // A failed load also drops what an earlier one read.
         bitmap.SetFileName(c.path);
         bitmap.m_bMissing = false;
@@ -217,19 +213,18 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
         EXPECT_TRUE(bitmap.m_bMissing);
         EXPECT_FALSE(bitmap.IsLoaded());
         EXPECT_EQ(bitmap.GetPixels(), nullptr);
-        EXPECT_EQ(doc.m_Messages, std::vector<std::string>{c.message});
-        ASSERT_EQ(host.Messages().size(), shown + (c.readerMessage.empty() ? 0 : 1));
-        if (!c.readerMessage.empty()) {
-            EXPECT_EQ(host.Messages().back().text, c.readerMessage);
-        }
+        const std::vector<std::string> shown =
+            c.readerMessage.empty() ? std::vector<std::string>{c.message}
+                                    : std::vector<std::string>{c.readerMessage, c.message};
+        EXPECT_EQ(doc.Messages(), shown);
     }
 
     // A document whose registry holds no bitmap-file reader cannot load one.
-    FileDocument bare;
+    test::TestDoc bare;
     CShapeBitmap unread(colours);
     EXPECT_FALSE(unread.Load(&bare, true, true, false));
     EXPECT_TRUE(unread.m_bMissing);
-    EXPECT_EQ(bare.m_Messages, std::vector<std::string>{problem + colours});
+    EXPECT_EQ(bare.messages, std::vector<std::string>{problem + colours});
 }
 
 TEST(MediaBitmaps, TheWrittenBmpHasTheAlphaMultipliedInAndOpensInImageMagick) {
@@ -260,7 +255,7 @@ TEST(MediaSounds, SoundsAreMeasuredFromTheirFilesAlone) {
         << "sox (Debian package sox) could not make the sound";
     MediaDoc doc;
     CWavSound wave(wav);
-    ASSERT_TRUE(wave.Play(doc, true)) << (doc.m_Messages.empty() ? "" : doc.m_Messages[0]);
+    ASSERT_TRUE(wave.Play(doc, true)) << doc.FirstMessage();
     EXPECT_EQ(wave.m_nSampleRate, 44100);
     EXPECT_FLOAT_EQ(wave.m_fDuration, 1.0f);
 
@@ -269,7 +264,7 @@ TEST(MediaSounds, SoundsAreMeasuredFromTheirFilesAlone) {
     ASSERT_TRUE(music.Play(doc, true));
     EXPECT_EQ(music.m_nSampleRate, 44100);
     EXPECT_FLOAT_EQ(music.m_fDuration, static_cast<float>(11 * 1152 / 44100.0));
-    EXPECT_TRUE(doc.m_Messages.empty());
+    EXPECT_TRUE(doc.Messages().empty());
 }
 
 // Measuring plays nothing; playing for the user goes to the sound's own document, WAV and MP3
@@ -337,8 +332,8 @@ TEST(MediaSounds, AFormatWithoutRateOrBlockSizeIsRefusedAndChangesNothing) {
         sound.m_nSampleRate = 11025;
         sound.m_fDuration = 3;
         EXPECT_FALSE(sound.Play(doc, true)) << c.name;
-        ASSERT_EQ(doc.m_Messages.size(), 1u);
-        EXPECT_EQ(doc.m_Messages[0], sound::kWavNoRateMessage);
+        ASSERT_EQ(doc.Messages().size(), 1u);
+        EXPECT_EQ(doc.Messages()[0], sound::kWavNoRateMessage);
         EXPECT_EQ(sound.m_nSampleRate, 11025);
         EXPECT_EQ(sound.m_fDuration, 3.0f);
     }
@@ -352,14 +347,14 @@ TEST(MediaLoading, AfterAReadMediaAreFoundLoadedAndMeasuredOrMarkedMissing) {
                        "sine", "440"}),
               0);
     MediaDoc doc;
-    doc.m_MovedFolder = moved.string();
+    doc.m_strMovedFilesFolder = moved.string();
     auto* sky = doc.AddBitmap<CDavBitmap>((dir / "sky.png").string());  // moved away
     auto* lost = doc.AddBitmap<CDavBitmap>((dir / "lost.png").string());
     auto* beep = doc.AddSound<CWavSound>((dir / "beep.wav").string());
     auto* gone = doc.AddSound<CWavSound>((dir / "gone.wav").string());
     WritePlainTestBmp((dir / "plain.bmp").string(), 24);
     auto* plain = doc.AddBitmap<CShapeBitmap>((dir / "plain.bmp").string());
-    CKeyFrame* kf = doc.Frame();
+    CKeyFrame* kf = doc.NewKeyFrame();
     NSidedShape* filledWithSky = doc.Shape(kf, sky);
     NSidedShape* filledWithLost = doc.Shape(kf, lost, "S2");
     kf->AddSound(beep);

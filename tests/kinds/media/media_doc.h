@@ -1,6 +1,6 @@
 #pragma once
-// A document for the media tests: the vertex kinds and the media records in
-// its registry, pictures and sounds made by the tests in a folder of their own.
+// The program's document for the media tests, without key frames; pictures and sounds made by the
+// tests in a folder of their own.
 
 #include <gtest/gtest.h>
 
@@ -10,32 +10,23 @@
 #include <vector>
 
 #include "base/system/process.h"
-#include "formats/fun/movie/file_document.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/media/media_sound.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 namespace glim::media_test {
 
 namespace fs = std::filesystem;
 
-class MediaDoc : public WithVertexKinds<FileDocument> {
+class MediaDoc : public test::LiveDoc {
 public:
-    MediaDoc() { RegisterMedia(Kinds()); }
+    explicit MediaDoc(Start start = Start::NoKeyFrames) : LiveDoc(start) {}
 
-    bool FindMovedFile(const std::string& stored, std::string& found) const override {
-        if (m_MovedFolder.empty()) return false;
-        const fs::path candidate = fs::path(m_MovedFolder) / fs::path(stored).filename();
-        if (!fs::exists(candidate)) return false;
-        found = candidate.string();
-        return true;
-    }
-
-    CKeyFrame* Frame() {
+    CKeyFrame* NewKeyFrame() {
         auto kf = std::make_unique<CKeyFrame>(0);
         kf->CreateInitialState();
         CKeyFrame* raw = kf.get();
@@ -69,8 +60,6 @@ public:
         MainMovie().AddSound(std::move(s));
         return raw;
     }
-
-    std::string m_MovedFolder;
 };
 
 // A folder of the test's own under the test temporary folder.

@@ -23,22 +23,25 @@ TEST(MediaRecords, MovieListsAndExportEntriesRoundTrip) {
     auto* wav = doc.AddSound<CWavSound>("sounds\\a.wav");
     wav->m_Name = "Click";
     wav->m_LinkName = "clickSound";
-    doc.AddSound<CMP3Sound>("b.mp3")->m_Name = "Music";
+    auto* mp3 = doc.AddSound<CMP3Sound>("b.mp3");
+    mp3->m_Name = "Music";
     auto* dav = doc.AddBitmap<CDavBitmap>("pics\\sky.png");
     dav->m_Name = "Sky";
     dav->m_LinkName = "skyPicture";
     auto* res = doc.AddBitmap<CResBitmap>("res://glimmerstride.exe/stripe.png");
-    CKeyFrame* kf = doc.Frame();
+    CKeyFrame* kf = doc.NewKeyFrame();
     doc.Shape(kf, dav);
     kf->AddSound(wav);
+    kf->AddSound(mp3);  // the save keeps the sounds something uses
     doc.AddExportBitmap(res);
     doc.AddExportSound(wav);
 
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Messages.empty() ? "" : doc.m_Messages.front());
-    EXPECT_EQ(Between(text, "$nso$", "$ncp$"), "$nso$\r\n2\r\n$nbi$\r\n2\r\n");
-    EXPECT_EQ(Between(text, "$s$\r\n", "$ncp$"), "");  // the lists follow the counts
-    EXPECT_EQ(Between(text, "$s$\r\n", "$np$"),
+    ASSERT_TRUE(doc.WriteText(text)) << doc.FirstMessage();
+    const std::string movie = text.substr(text.find("$fnm$"));  // after the scene's "$s$"
+    EXPECT_EQ(Between(movie, "$nso$", "$ncp$"), "$nso$\r\n2\r\n$nbi$\r\n2\r\n");
+    EXPECT_EQ(Between(movie, "$s$\r\n", "$ncp$"), "");  // the lists follow the counts
+    EXPECT_EQ(Between(movie, "$s$\r\n", "$np$"),
               "$s$\r\n$n$\r\nClick\r\n$fi$\r\nsounds\\a.wav\r\n$lk$\r\nclickSound\r\n"
               "$mp3$\r\n$n$\r\nMusic\r\n$fi$\r\nb.mp3\r\n$lk$\r\n\r\n"
               "$dvb$\r\n$fi$\r\npics\\sky.png\r\n$n$\r\nSky\r\n$lk$\r\nskyPicture\r\n"
@@ -48,8 +51,18 @@ TEST(MediaRecords, MovieListsAndExportEntriesRoundTrip) {
               "$dlb$\r\n$fi$\r\nres://glimmerstride.exe/stripe.png\r\n$n$\r\n\r\n$lk$\r\n\r\n"
               "$slb$\r\n$n$\r\nClick\r\n$fi$\r\nsounds\\a.wav\r\n$lk$\r\nclickSound\r\n");
 
-    MediaDoc read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    // The files lie where the text says, beside the document: media that cannot be had are dropped.
+    // Opened as the first document of a run, which keeps the objects nothing uses.
+    MediaDoc read(MediaDoc::Start::FirstOpen);
+    const fs::path folder = read.FilePath("");
+    fs::create_directories(folder / "sounds");
+    fs::create_directories(folder / "pics");
+    ASSERT_EQ(RunTool({"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", (folder / "sounds/a.wav").string(), "synth",
+                       "0.1", "sine", "440"}),
+              0);
+    fs::copy_file(fs::path(GLIM_TEST_SOURCE_DIR) / "tests/data/sound/tone_128k.mp3", folder / "b.mp3");
+    ASSERT_EQ(RunTool({"convert", "-size", "3x2", "xc:red", "PNG24:" + (folder / "pics/sky.png").string()}), 0);
+    ASSERT_TRUE(read.OpenText(text)) << read.FirstMessage();
     CFunMovie& m = read.MainMovie();
     ASSERT_EQ(m.GetSoundCount(), 2);
     ASSERT_EQ(m.GetShapeBitmapCount(), 2);
@@ -67,9 +80,16 @@ TEST(MediaRecords, MovieListsAndExportEntriesRoundTrip) {
     EXPECT_STREQ(read.m_ExportBitmaps[0].object->ClassName(), "CDavBitmap");
     EXPECT_NE(read.m_ExportSounds[0].object, m.GetSound(0));
 
+    // Written again, the text is the same but for the resource bitmap: once its export entry is an
+    // object of its own nothing uses it, and the save drops what nothing uses.
+    std::string expected = text;
+    const std::string resource = "$reb$\r\n$fi$\r\nres://glimmerstride.exe/stripe.png\r\n$n$\r\n\r\n$lk$\r\n\r\n";
+    ASSERT_NE(expected.find(resource), std::string::npos);
+    expected.erase(expected.find(resource), resource.size());
+    expected.replace(expected.find("$nbi$\r\n2\r\n"), 10, "$nbi$\r\n1\r\n");
     std::string again;
     ASSERT_TRUE(read.WriteText(again));
-    EXPECT_EQ(again, text);
+    EXPECT_EQ(again, expected);
 }
 
 TEST(MediaRecords, AnObjectNoLongerValidFailsTheSaveWithItsBugReportLine) {
@@ -80,25 +100,30 @@ TEST(MediaRecords, AnObjectNoLongerValidFailsTheSaveWithItsBugReportLine) {
     for (const Case c : {Case{false, false, "bad CDavBitmap pointer"}, Case{false, true, "bad CShapeBitmap pointer"},
                          Case{true, false, "bad CWavSound pointer"}, Case{true, true, "bad CWavSound pointer"}}) {
         MediaDoc doc;
-        CKeyFrame* kf = doc.Frame();
-        doc.Shape(kf, nullptr);
-        // Broken objects of the movie's lists, or entries the export list owns.
+        CKeyFrame* kf = doc.NewKeyFrame();
+        // Broken objects of the movie's lists, in use (the save drops what nothing uses), or entries
+        // the export list owns.
+        CShapeBitmap* fill = nullptr;
         if (c.sound && c.exportEntry) {
             auto owned = std::make_unique<CWavSound>("a.wav");
             owned->m_nValid = 0;
             doc.AddExportSound(std::unique_ptr<CSwfSound>(std::move(owned)));
         } else if (c.sound) {
-            doc.AddSound<CWavSound>("a.wav")->m_nValid = 0;
+            CWavSound* sound = doc.AddSound<CWavSound>("a.wav");
+            sound->m_nValid = 0;
+            kf->AddSound(sound);
         } else if (c.exportEntry) {
             auto owned = std::make_unique<CDavBitmap>("a.png");
             owned->m_nValid = 0;
             doc.AddExportBitmap(std::unique_ptr<CShapeBitmap>(std::move(owned)));
         } else {
-            doc.AddBitmap<CDavBitmap>("a.png")->m_nValid = 0;
+            fill = doc.AddBitmap<CDavBitmap>("a.png");
+            fill->m_nValid = 0;
         }
+        doc.Shape(kf, fill);
         std::string text;
         EXPECT_FALSE(doc.WriteText(text)) << c.trace;
-        EXPECT_NE(std::find(doc.m_Traces.begin(), doc.m_Traces.end(), c.trace), doc.m_Traces.end()) << c.trace;
+        EXPECT_NE(doc.BugReport().find(c.trace), std::string::npos) << c.trace;
     }
 }
 
@@ -137,8 +162,8 @@ TEST(MediaRecords, OlderVersionsAndTagFormsReadAsTheirPartsSay) {
         const bool ok = c.sound ? fun::ReadSound(in, sound) : fun::ReadBitmap(in, bitmap);
         EXPECT_EQ(ok, c.ok);
         if (*c.message) {
-            ASSERT_FALSE(doc.m_Messages.empty());
-            EXPECT_EQ(doc.m_Messages.back(), c.message);
+            ASSERT_FALSE(doc.Messages().empty());
+            EXPECT_EQ(doc.LastMessage(), c.message);
         }
         EXPECT_EQ(c.sound ? sound.GetFileName() : bitmap.GetFileName(), c.file);
         EXPECT_EQ(c.sound ? sound.m_LinkName : bitmap.m_LinkName, c.link);

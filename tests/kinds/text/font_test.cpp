@@ -220,23 +220,17 @@ TEST(FontRecords, GlyphOfOldVersionAndBadParent) {
     EXPECT_EQ(d.doc.LastMessage(), "bad value for $parent$ in CCharGlyph");
 }
 
-#include "formats/fun/movie/file_document.h"
+#include "kinds/text/static_text.h"
 #include "kinds/text/text_kind.h"
-#include "support/kind_registries.h"
+#include "support/live_doc.h"
 
-namespace {
-
-template <class Doc>
-struct WithText : WithVertexKinds<Doc> {
-    WithText() { EXPECT_TRUE(RegisterText(this->Kinds())); }
-};
-
-}  // namespace
-
+// The save keeps the fonts that texts use, each with the glyphs of its texts' characters.
 TEST(FontDocument, FontsAndGlyphsSaveOpenAndSaveAgainUnchanged) {
-    WithText<FileDocument> doc;
+    test::LiveDoc doc(test::LiveDoc::Start::NoKeyFrames);
     CFunMovie& m = doc.MainMovie();
+    m.AddShapeFont(std::make_unique<CShapeFont>("DejaVu Serif", 400, 0, 0, 1));  // no text uses it
     auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+    CShapeFont* used = font.get();
     font->SetLineHeight(59);
     for (char c : std::string("oB ")) {
         auto parent = std::make_unique<CGlyphParent>(c == ' ' ? "space" : std::string(1, c));
@@ -250,11 +244,13 @@ TEST(FontDocument, FontsAndGlyphsSaveOpenAndSaveAgainUnchanged) {
         font->AddGlyph(std::move(glyph));
     }
     m.AddShapeFont(std::move(font));
+    m.AddShapeParent(std::make_unique<CShapeText>("t", "B o", used, 20, 0));
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
+    EXPECT_EQ(text.find("DejaVu Serif"), std::string::npos);
 
-    WithText<FileDocument> read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    test::LiveDoc read(test::LiveDoc::Start::FirstOpen);
+    ASSERT_TRUE(read.OpenText(text)) << read.FirstMessage();
     CFunMovie& r = read.MainMovie();
     ASSERT_EQ(r.GetShapeFontCount(), 1);
     ASSERT_EQ(r.GetCharGlyphParentCount(), 3);
@@ -263,7 +259,7 @@ TEST(FontDocument, FontsAndGlyphsSaveOpenAndSaveAgainUnchanged) {
     const CCharGlyph* o = CharGlyphAt(*f, 0);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->GetShapeParent(), r.GetCharGlyphParent(0));
-    EXPECT_EQ(o->GetVertexCount(), CharGlyphAt(*m.GetShapeFont(0), 0)->GetVertexCount());
+    EXPECT_EQ(o->GetVertexCount(), CharGlyphAt(*used, 0)->GetVertexCount());
     EXPECT_EQ(CharGlyphAt(*f, 2)->GetVertexCount(), 0);
     std::string again;
     ASSERT_TRUE(read.WriteText(again));
@@ -271,15 +267,14 @@ TEST(FontDocument, FontsAndGlyphsSaveOpenAndSaveAgainUnchanged) {
 }
 
 #include "kinds/text/letter_splitter.h"
-#include "kinds/text/static_text.h"
 
 TEST(FontDocument, TextGlyphsOfHoldersSaveWithoutButtonSettingsAndReadBack) {
-    WithText<FileDocument> doc;
+    test::LiveDoc doc(test::LiveDoc::Start::NoKeyFrames);
     CFunMovie& m = doc.MainMovie();
     auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
     CShapeFont* f = font.get();
     m.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(m, *f, "Over");
+    SplitTextIntoLetters(m, *f, "Over$tx");  // a glyph for every character of the text
     auto glyphParent = std::make_unique<CTextGlyphParent>();
     glyphParent->SetRawText("Over\r\n$txe$");
     glyphParent->SetFont(f);
@@ -294,10 +289,10 @@ TEST(FontDocument, TextGlyphsOfHoldersSaveWithoutButtonSettingsAndReadBack) {
     holder->PushState(std::move(glyph));
     m.AddGlyphHolder(std::move(holder));
     std::string text;
-    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_TRUE(doc.WriteText(text)) << doc.LastMessage();
 
-    WithText<FileDocument> read;
-    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    test::LiveDoc read(test::LiveDoc::Start::FirstOpen);
+    ASSERT_TRUE(read.OpenText(text)) << read.FirstMessage();
     CFunMovie& r = read.MainMovie();
     ASSERT_EQ(r.GetSymbolGlyphParentCount(), 1);
     ASSERT_EQ(r.GetGlyphHolderCount(), 1);
@@ -318,14 +313,12 @@ TEST(FontDocument, TextGlyphsOfHoldersSaveWithoutButtonSettingsAndReadBack) {
 }
 
 #include "kinds/clip/clip.h"
-#include "kinds/clip/clip_kind.h"
 #include "kinds/clip/glyph_wrap.h"
 
 // A text drawing of a button state becomes a movie clip whose one frame shows it as a static
 // text of its own, with its font, text, colour and place; the drawing itself stays as it was.
 TEST(FontDocument, ATextGlyphWrapsIntoAMovieClipOfItsText) {
-    WithText<FileDocument> doc;
-    ASSERT_TRUE(RegisterSpriteGlyphs(doc.Kinds()));
+    test::LiveDoc doc(test::LiveDoc::Start::NoKeyFrames);
     CFunMovie& m = doc.MainMovie();
     auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
     CShapeFont* f = font.get();
@@ -342,7 +335,7 @@ TEST(FontDocument, ATextGlyphWrapsIntoAMovieClipOfItsText) {
     const int shapes = m.GetShapeParentCount(), glyphParents = m.GetSymbolGlyphParentCount();
 
     std::unique_ptr<CSpriteGlyph> wrapped = WrapGlyphInSpriteGlyph(doc, m, glyph);
-    ASSERT_NE(wrapped, nullptr) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    ASSERT_NE(wrapped, nullptr) << doc.LastMessage();
     EXPECT_EQ(m.GetShapeParentCount(), shapes) << "the stand-alone copy leaves the movie";
     EXPECT_EQ(m.GetSymbolGlyphParentCount(), glyphParents + 1);
     CFunMovie* inner = wrapped->GetSprite() ? wrapped->GetSprite()->GetMovie() : nullptr;

@@ -208,19 +208,27 @@ bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag
 
 bool LeaveNestedMovie(BodyParse& parse) { return parse.PopNested(); }
 
-bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className, CFunMovie*& movie) {
-    movie = nullptr;
-    if (saveNumber == 0) return true;
-    if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) return true;
-    const auto& saved = parse.Doc().m_SavedMovies;
-    const long long entry = static_cast<long long>(parse.Reader().SavedMovieBase()) + saveNumber - 1;
-    if (saveNumber < 0 || entry >= static_cast<long long>(saved.size())) {
-        return parse.In().BadValue(tag, className);
+CFunMovie* FindSavedMovie(BodyParse& parse, int saveNumber) {
+    if (saveNumber <= 0) return nullptr;
+    FunDocContext& doc = parse.Doc();
+    const auto& saved = doc.m_SavedMovies;
+    auto usable = [&](const CFunMovie* m) { return m && m->m_SaveId == saveNumber && !IsMovieOpenForReading(parse, m); };
+    if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) {
+        // Component movies keep their fixed number wherever they are listed.
+        for (CFunMovie* m : saved)
+            if (m && m->m_bComponentMovie && usable(m)) return m;
+        return nullptr;
     }
-    CFunMovie* found = saved[static_cast<size_t>(entry)];
-    if (!found || IsMovieOpenForReading(parse, found)) return parse.In().BadValue(tag, className);
-    movie = found;
-    return true;
+    // The movies this read listed, by the number each was read with: the list may hold movies of
+    // other reads before them (the components document's among them), so a position says nothing.
+    const std::size_t first = static_cast<std::size_t>(std::max(parse.Reader().SavedMovieBase(), 0));
+    for (std::size_t i = saved.size(); i > first; --i)
+        if (usable(saved[i - 1])) return saved[i - 1];
+    // A buffer names the document's library movies by the numbers its writer gave them.
+    if (parse.Reader().IsPasteBuffer())
+        for (CFunMovie* m : doc.GetLibraryMovies())
+            if (usable(m) && !m->m_bComponentMovie) return m;
+    return nullptr;
 }
 
 // ---- body tags of the movie and its key frames ----

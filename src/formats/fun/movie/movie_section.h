@@ -49,14 +49,14 @@ bool LeaveNestedMovie(BodyParse& parse);
 // read under way (a reference to it from inside would make a cycle).
 bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie);
 
-// The movie a symbol names by its save number ("$mci$"): entry n - 1 of the
-// movies read, counted from the reader's SavedMovieBase(). Checks the number
-// and refuses a movie that is open for reading (it would nest in itself).
-// 0 gives none; the fixed numbers of the component movies (16001 to 16009)
-// also give none here, for the components code to attach its own movie.
+// The movie a symbol names by its save number ("$mci$"): the latest of the movies this read listed
+// that was read with that number ("$si$"), and for a paste buffer then the document's library
+// movie its writer numbered so. The fixed numbers of the component movies (16001 to 16009) name
+// the component movie listed with it. Null for 0 and below, for a number no movie has and for a
+// movie open for reading (it would nest in itself).
 inline constexpr int kFirstComponentMovieNumber = 16001;
 inline constexpr int kLastComponentMovieNumber = 16009;
-bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className, CFunMovie*& movie);
+CFunMovie* FindSavedMovie(BodyParse& parse, int saveNumber);
 
 // Save numbers. ClearSaveIndices clears the number of the movie and of every
 // movie nested in it at any depth (a nesting that loops back is followed

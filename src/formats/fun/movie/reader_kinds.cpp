@@ -118,20 +118,10 @@ bool CFunFileModel::Guarded(const std::function<bool()>& read) {
     snapshot.Take(Doc(), movie);
     Doc().m_Base = (AddsToMovie() && movie) ? ListSizesOf(*movie) : BaseCounts{};
     std::vector<CFunMovie*> savedBefore;
-    switch (Numbering()) {
-        case MovieNumbers::Fresh:
-            savedBefore = std::exchange(Doc().m_SavedMovies, {});
-            SetSavedMovieBase(0);
-            break;
-        case MovieNumbers::Appended:
-            SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
-            break;
-        case MovieNumbers::Document:
-            SetSavedMovieBase(0);
-            break;
-    }
+    if (ListsMoviesAfresh()) savedBefore = std::exchange(Doc().m_SavedMovies, {});
+    SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
     if (read()) return true;
-    if (Numbering() == MovieNumbers::Fresh) {
+    if (ListsMoviesAfresh()) {
         Doc().m_SavedMovies = std::move(savedBefore);
         snapshot.savedMovies = Doc().m_SavedMovies.size();
     }

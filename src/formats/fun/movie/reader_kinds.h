@@ -36,11 +36,9 @@ protected:
     // Whether the read adds to what the movie holds (base counts from its
     // lists) or builds it from nothing (base counts 0).
     virtual bool AddsToMovie() const { return true; }
-    // How the text numbers its movies: a new document starts the document's
-    // list afresh, an inserted document counts after the movies already listed,
-    // buffers use the document's own numbers.
-    enum class MovieNumbers { Fresh, Appended, Document };
-    virtual MovieNumbers Numbering() const { return MovieNumbers::Document; }
+    // Whether the read starts the document's list of movies read afresh (a new
+    // document) or lists its movies after those already listed.
+    virtual bool ListsMoviesAfresh() const { return false; }
     // Paste of shapes at top level: states go to the parsed-shape list.
     virtual bool StatesToParsedList() const { return false; }
 
@@ -57,7 +55,7 @@ public:
 
 protected:
     bool AddsToMovie() const override { return false; }
-    MovieNumbers Numbering() const override { return MovieNumbers::Fresh; }
+    bool ListsMoviesAfresh() const override { return true; }
 };
 
 class CFunFileExport : public CFunFileDocument {
@@ -66,7 +64,7 @@ public:
     bool IsDocumentOpen() const override { return false; }
 
 protected:
-    MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
+    bool ListsMoviesAfresh() const override { return false; }
 };
 
 class CFunFileInsert : public CFunFileDocument {
@@ -77,7 +75,7 @@ public:
 
 protected:
     bool AddsToMovie() const override { return true; }
-    MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
+    bool ListsMoviesAfresh() const override { return false; }
 };
 
 class CFunFilePaste : public CFunFileModel {

@@ -57,7 +57,8 @@ public:
         Kinds().AddFunTag("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
         Kinds().AddFunTag("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
         Kinds().AddFunTag("$tref$", [](BodyParse& p) {
-            return ResolveSavedMovie(p, p.In().ReadInt(), "$mci$", "CShapeSprite", g_resolved);
+            g_resolved = FindSavedMovie(p, p.In().ReadInt());
+            return true;
         });
     }
 };
@@ -123,22 +124,16 @@ TEST(NestedMovies, AMovieThatWouldNestInItselfIsRefused) {
 TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
     struct Case {
         const char* number;
-        bool ok;
-        int movie;  // 0 none, 1 main, 2 the clip's
+        int movie;  // 0 none, 2 the clip's
     } cases[] = {
-        {"2", true, 2},  {"0", true, 0},   {"16001", true, 0},        {"1", false, 0},
-        {"3", false, 0}, {"-1", false, 0}, {"99999999999", false, 0},
+        {"2", 2}, {"0", 0}, {"16001", 0}, {"1", 0} /* the main movie, open for reading */, {"3", 0}, {"-1", 0},
     };
     for (const Case& c : cases) {
         std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" + Movie(2, "inner", 0, 0) +
                            "$mce$\n$tref$\n" + c.number + "\n$end$\n";
         ClipDoc doc;
         g_resolved = reinterpret_cast<CFunMovie*>(&doc);  // anything but a result
-        EXPECT_EQ(doc.OpenText(text), c.ok) << c.number;
-        if (!c.ok) {
-            EXPECT_EQ(doc.Messages().at(0), "bad value for $mci$ in CShapeSprite");
-            continue;
-        }
+        ASSERT_TRUE(doc.OpenText(text)) << c.number << doc.FirstMessage();
         CFunMovie* expected = c.movie == 2 ? doc.MainMovie().m_ShapeParents[0]->GetNestedMovie() : nullptr;
         EXPECT_EQ(g_resolved, expected) << c.number;
     }
