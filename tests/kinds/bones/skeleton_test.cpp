@@ -399,6 +399,18 @@ TEST(Skeleton, MovingTheOwnerMovesItsBonesFromTheSavedCopy) {
     EXPECT_FLOAT_EQ(r.bone->GetVertex(0)->m_y, 50);
 }
 
+TEST(Skeleton, DeselectingTheOwnerDeselectsItsBones) {
+    // With and without keeping the owner selected in every frame, its bones end unselected.
+    for (int keep : {0, 1}) {
+        Rig r;
+        r.state.Select();
+        r.bone->Select();
+        r.state.DeselectAll(keep);
+        EXPECT_FALSE(r.bone->IsSelected()) << keep;
+        EXPECT_EQ(r.state.IsSelected(), keep != 0) << keep;
+    }
+}
+
 TEST(Skeleton, DeselectingTheBonePointsThroughTheOwner) {
     Rig r;
     r.bone->GetVertex(0)->Select();
