@@ -136,6 +136,9 @@ TEST(GroupQueries, RulesOnEmptyAndNestedGroups) {
     deep->Select();
     EXPECT_TRUE(out->IsSelectedAndEditable());
     EXPECT_EQ(out->GetSelectedEditable(), deep);
+    // A selected member lies inside a group; a selected group only when it is a member itself.
+    EXPECT_TRUE(out->IsSelectedInGroup());
+    EXPECT_FALSE(empty.IsSelectedInGroup());
     out->AddSelectedCount(&count);
     EXPECT_EQ(count, 1);
     a->m_bLocked = 1;
