@@ -71,6 +71,26 @@ TEST(GroupMembers, LinksFollowMembershipAndNesting) {
     EXPECT_EQ(out->GetMemberCount(), 1);
 }
 
+TEST(GroupMembers, ClearingTheGroupSelectionReachesEveryEnclosingGroup) {
+    GroupDoc doc;
+    CKeyFrame* kf = doc.AddFrame();
+    auto* a = doc.AddShape("a");
+    auto* inner = doc.AddGroupParent("inner");
+    auto* outer = doc.AddGroupParent("outer");
+    auto in = GroupOf(inner, {a});
+    CShapeGroup* innerState = in.get();
+    ShapeByFrame* member = in->GetMember(0);
+    auto out = std::make_unique<CShapeGroup>(outer);
+    out->AddMember(std::move(in));
+    CShapeGroup* outerState = Put(kf, std::move(out), doc);
+    outerState->Select();
+    ASSERT_TRUE(innerState->IsSelected());
+    member->ClearGroupSelection(kf);
+    EXPECT_FALSE(innerState->IsSelected());
+    EXPECT_FALSE(outerState->IsSelected());
+    EXPECT_TRUE(member->IsSelected());
+}
+
 TEST(GroupMembers, DeleteOfKindReachesNestedGroupsWhichStay) {
     GroupDoc doc;
     auto* a = doc.AddShape("a");
