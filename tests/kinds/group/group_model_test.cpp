@@ -9,6 +9,7 @@
 #include "kinds/group/grouping.h"
 #include "model/movie/key_frame_arrange.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
 #include "model/movie/selection_scopes.h"
 
@@ -141,6 +142,34 @@ TEST(GroupPoints, ThePointToolReachesTheMembersOfAGroup) {
     EXPECT_FLOAT_EQ(moved.GetVertex(2)->GetY(), 11.0f);
     EXPECT_FLOAT_EQ(moved.GetVertex(0)->GetX(), 20.0f);
     EXPECT_FLOAT_EQ(inner->GetMember(0)->Outline()->GetVertex(2)->GetX(), 10.0f);
+}
+
+TEST(GroupPoints, PointsAreAddedBentAndDeletedOnTheTopmostMemberUnderTheMouse) {
+    // Two overlapping squares in a group: "a" at x = 0, "b" (on top) at x = 5; side 10.
+    GroupDoc doc;
+    CKeyFrame* kf = doc.AddFrame();
+    auto* a = doc.AddShape("a");
+    auto* b = doc.AddShape("b");
+    auto owned = std::make_unique<CShapeGroup>(doc.AddGroupParent("g"));
+    ShapeByFrame* low = owned->AddMember(Square(a, 0, 0));
+    ShapeByFrame* top = owned->AddMember(Square(b, 5, 0));
+    CShapeGroup* group = Put(kf, std::move(owned), doc);
+    EditSettings ed;
+    auto count = [](const ShapeByFrame* s) { return s->Outline()->GetVertexCount(); };
+
+    // The top side of both squares runs through (7, 0): the topmost member takes the point.
+    EXPECT_EQ(selection::AddPointOnOutline(*group, ed, {7, 0}, {0, 0}, 1.0f), 1);
+    EXPECT_EQ(count(top), 5);
+    EXPECT_EQ(count(low), 4);
+    EXPECT_EQ(ed.addedShapeParent, b);
+    // Bending the new point's segment makes a curve of it.
+    EXPECT_EQ(selection::BendSegmentAt(*group, ed, {6, 0}, nullptr), 1);
+    // Deleting at (0, 10) reaches the lower member, the only one with a point there.
+    EXPECT_EQ(selection::DeletePointAt(*group, ed, {0, 10}), 1);
+    EXPECT_EQ(count(low), 3);
+    // Nothing under the mouse: no member changes.
+    EXPECT_EQ(selection::DeletePointAt(*group, ed, {60, 60}), 0);
+    EXPECT_EQ(count(top), 5);
 }
 
 TEST(GroupMembers, DeleteOfKindReachesNestedGroupsWhichStay) {
