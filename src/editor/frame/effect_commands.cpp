@@ -14,6 +14,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim::editor {
@@ -164,6 +165,18 @@ const char* RefusalFor(int id, const ShapeByFrame& t) {
     }
 }
 
+// The states a canned-effect command reaches through one state of the key frame: the state
+// itself when it takes the effect as a whole; otherwise, for a group, what its members reach (a
+// selected member of a group that is not selected takes its own effect).
+template <class State, class Fn>
+bool ForCannedTargets(State& s, Fn&& fn) {
+    if (CanTakeCannedEffect(s)) return fn(s);
+    const ShapeMembers* members = s.Members();
+    for (int i = 0, n = members ? members->GetMemberCount() : 0; i < n; ++i)
+        if (ShapeByFrame* m = members->GetMember(i); m && ForCannedTargets(static_cast<State&>(*m), fn)) return true;
+    return false;
+}
+
 }  // namespace
 
 CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
@@ -205,7 +218,9 @@ std::optional<bool> EffectCommands::IsEnabled(int commandId) const {
     const CKeyFrame* kf = c.KeyFrame();
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf->GetShape(i);
-        if (s && s->IsSelectedAndEditable() && s->GetShapeParent() && CanTakeAdded(*s->GetShapeParent(), q->kind))
+        if (s && ForCannedTargets(*s, [q](const ShapeByFrame& t) {
+                return t.GetShapeParent() && CanTakeAdded(*t.GetShapeParent(), q->kind);
+            }))
             return true;
     }
     return false;
@@ -344,17 +359,20 @@ bool EffectCommands::RunQuick(int commandId) {
     // The walk holds the shapes by index: an adder may carry a shape into other key frames.
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !CanTakeCannedEffect(*s)) continue;
-        if (q->special == Special::MotionScript)
-            changed += RemoveMotionScript(*s, doc);
-        else if (q->special == Special::DropShadow)
-            changed += RemoveDropShadow(*s, doc);
-        else if (q->op == QuickOp::Add)
-            changed += AddCannedEffect(*s, q->kind, values, movie, doc);
-        else if (q->op == QuickOp::Modify)
-            changed += ModifyCannedEffect(*s, q->kind, values, doc);
-        else
-            changed += RemoveCannedEffect(*s, q->kind, doc);
+        if (!s) continue;
+        ForCannedTargets(*s, [&](ShapeByFrame& t) {
+            if (q->special == Special::MotionScript)
+                changed += RemoveMotionScript(t, doc);
+            else if (q->special == Special::DropShadow)
+                changed += RemoveDropShadow(t, doc);
+            else if (q->op == QuickOp::Add)
+                changed += AddCannedEffect(t, q->kind, values, movie, doc);
+            else if (q->op == QuickOp::Modify)
+                changed += ModifyCannedEffect(t, q->kind, values, doc);
+            else
+                changed += RemoveCannedEffect(t, q->kind, doc);
+            return false;
+        });
     }
     if (changed) doc.SetModifiedFlag(true);
     AfterQuick();

@@ -11,6 +11,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
+#include "model/selection/selection_queries.h"
 
 namespace glim {
 
@@ -408,7 +409,7 @@ bool CShapeGroup::IsSelectedInGroup() const {
     if (IsSelected() && IsEditable()) return m_pGroupParent != nullptr;
     return AnyMember([](ShapeByFrame& m) {
         const auto* inner = dynamic_cast<const CShapeGroup*>(&m);
-        return inner ? inner->IsSelectedInGroup() : false;
+        return inner ? inner->IsSelectedInGroup() : selection::IsSelectedInGroup(m);
     });
 }
 

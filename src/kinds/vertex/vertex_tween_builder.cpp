@@ -23,12 +23,14 @@ void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args) {
 
 ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent) { return kf ? kf->FindShapeOfParent(parent) : nullptr; }
 
-// The cubic tween when the four states around the current key frame exist with equal vertex
-// counts; null otherwise.
+// The cubic tween through four states of the shape: the first of the four neighbourhoods whose key
+// frames exist is taken, and it gives a cubic tween only when each of its key frames holds the
+// shape with the same vertex count; null otherwise.
 std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background) {
     CShapeParent* parent = state.GetShapeParent();
     struct Choice {
         int mode;
+        CKeyFrame* frames[3];  // the neighbours the neighbourhood needs
         ShapeByFrame* s[4];
         int n[3];
     };
@@ -40,13 +42,17 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
     ShapeByFrame* p2 = StateIn(args.prev[2], parent);
     const int c = args.tweenCount;
     const Choice choices[] = {
-        {0, {&state, n0, n1, n2}, {c, args.nextCount[0], args.nextCount[1]}},
-        {-1, {p0, &state, n0, n1}, {args.prevCount[0], c, args.nextCount[0]}},
-        {-2, {p1, p0, &state, n0}, {args.prevCount[1], args.prevCount[0], c}},
-        {-3, {p2, p1, p0, &state}, {args.prevCount[2], args.prevCount[1], args.prevCount[0]}},
+        {0, {args.next[0], args.next[1], args.next[2]}, {&state, n0, n1, n2}, {c, args.nextCount[0], args.nextCount[1]}},
+        {-1, {args.next[0], args.next[1], args.prev[0]}, {p0, &state, n0, n1}, {args.prevCount[0], c, args.nextCount[0]}},
+        {-2, {args.next[0], args.prev[0], args.prev[1]}, {p1, p0, &state, n0}, {args.prevCount[1], args.prevCount[0], c}},
+        {-3,
+         {args.prev[0], args.prev[1], args.prev[2]},
+         {p2, p1, p0, &state},
+         {args.prevCount[2], args.prevCount[1], args.prevCount[0]}},
     };
     for (const Choice& ch : choices) {
-        if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3]) continue;
+        if (!ch.frames[0] || !ch.frames[1] || !ch.frames[2]) continue;
+        if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3]) return nullptr;
         const int count = VertexCountOf(*ch.s[0]);
         if (VertexCountOf(*ch.s[1]) != count || VertexCountOf(*ch.s[2]) != count || VertexCountOf(*ch.s[3]) != count)
             return nullptr;
@@ -56,13 +62,14 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
     return nullptr;
 }
 
-// The outermost group enclosing the shape that has a rotate effect.
+// The outermost of the rotating groups that enclose the shape from the innermost outwards: the
+// walk stops at the first enclosing group without a rotate effect.
 CShapeParent* RotatingGroup(const CShapeParent* parent) {
     CShapeParent* found = nullptr;
     int guard = 0;
-    for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && guard < 64;
+    for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && g->HasRotate() && guard < 64;
          g = g->m_pEnclosingGroup, ++guard)
-        if (g->HasRotate()) found = g;
+        found = g;
     return found;
 }
 

@@ -18,6 +18,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/shape_symbol.h"
+#include "model/shape/state_walk.h"
 #include "model/shape/vertex_outline.h"
 
 namespace glim::frameops {
@@ -267,9 +268,22 @@ int PointDragStep(CKeyFrame& kf, const HeldPoint& held, int dx, int dy, float zo
 int PointSelectDragStep(CKeyFrame& kf, int dx, int dy, float zoom) {
     if (zoom == 0.0f) return kf.GetShapeCount();
     const float mx = static_cast<float>(dx) / zoom, my = static_cast<float>(dy) / zoom;
-    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
-        if (VertexOutline* outline = s.Outline()) outline->MovePointsFrom(&prev, mx, my);
-    });
+    // A container's members are paired with those of its saved copy by their place.
+    const auto move = [&](const auto& self, ShapeByFrame& s, const ShapeByFrame& prev, int nesting) -> void {
+        if (VertexOutline* outline = s.Outline()) {
+            outline->MovePointsFrom(&prev, mx, my);
+            return;
+        }
+        const ShapeMembers* members = s.Members();
+        const ShapeMembers* saved = prev.Members();
+        if (!members || !saved || nesting >= kMaxStateNesting) return;
+        for (int i = 0; i < members->GetMemberCount() && i < saved->GetMemberCount(); ++i) {
+            ShapeByFrame* m = members->GetMember(i);
+            const ShapeByFrame* was = saved->GetMember(i);
+            if (m && was) self(self, *m, *was, nesting + 1);
+        }
+    };
+    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) { move(move, s, prev, 0); });
     MarkForRedraw(kf);
     return n;
 }

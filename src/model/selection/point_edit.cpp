@@ -18,6 +18,20 @@
 
 namespace glim {
 
+namespace {
+
+// A container answers through its members, the topmost first: the first member that takes the
+// edit ends the walk.
+template <class State, class Fn>
+int AnyMemberTopFirst(State& state, Fn fn) {
+    const ShapeMembers* members = state.Members();
+    for (int i = members ? members->GetMemberCount() - 1 : -1; i >= 0; --i)
+        if (ShapeByFrame* m = members->GetMember(i); m && fn(*m)) return 1;
+    return 0;
+}
+
+}  // namespace
+
 namespace selection {
 
 int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
@@ -62,6 +76,8 @@ void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, 
 }
 
 int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI origin, float zoom) {
+    if (state.Members())
+        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return AddPointOnOutline(m, ed, p, origin, zoom); });
     VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->HitTestOutlineAt(p, origin, zoom);
@@ -74,6 +90,8 @@ int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI or
 }
 
 int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie) {
+    if (state.Members())
+        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return BendSegmentAt(m, ed, p, movie); });
     const VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->HitTestOutlineAt(p, ed.origin, ed.zoom);
@@ -89,6 +107,8 @@ int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* mo
 }
 
 bool CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
+    if (state.Members())
+        return AnyMemberTopFirst(state, [&](const ShapeByFrame& m) { return CanExtendFromEndPoint(m, ed); });
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
     const VertexOutline* outline = state.Outline();
     const int n = outline ? outline->GetVertexCount() : 0;
@@ -98,6 +118,8 @@ bool CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
 }
 
 int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
+    if (state.Members())
+        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return ExtendFromEndPoint(m, ed, p); });
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
     VertexOutline* outline = state.Outline();
     const int n = outline ? outline->GetVertexCount() : 0;
@@ -122,6 +144,8 @@ int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
 }
 
 int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p) {
+    if (state.Members())
+        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return DeletePointAt(m, ed, p); });
     VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
@@ -139,6 +163,8 @@ int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p) {
 }
 
 int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie) {
+    if (state.Members())
+        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return RemoveControlAt(m, ed, p, movie); });
     const VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);

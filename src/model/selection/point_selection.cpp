@@ -6,6 +6,7 @@
 
 #include "model/selection/edit_settings.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 
@@ -14,6 +15,16 @@ namespace glim {
 namespace {
 
 constexpr unsigned kShiftKey = 4;
+
+// Calls fn on each member of a container state, bottom first or top first; stops at the first
+// member for which fn answers true, and answers whether one did.
+template <class Fn>
+bool AnyMemberOf(const ShapeMembers& members, bool topFirst, Fn fn) {
+    const int n = members.GetMemberCount();
+    for (int k = 0; k < n; ++k)
+        if (ShapeByFrame* m = members.GetMember(topFirst ? n - 1 - k : k); m && fn(*m)) return true;
+    return false;
+}
 
 PointI ViewOf(const ShapeByFrame& s, float x, float y, PointI origin, float zoom) {
     return PointI{static_cast<int>(x * zoom + origin.x + s.Position().x * zoom + 0.5f),
@@ -206,6 +217,9 @@ int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flag
 }
 
 bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
+    // A container answers for its members.
+    if (const ShapeMembers* members = state.Members())
+        return AnyMemberOf(*members, false, [&](ShapeByFrame& m) { return IsPointUnderMouse(m, ed, p); });
     if (OnlySelectedRefuses(ed, state)) return 0;
     const VertexOutline* outline = state.Outline();
     if (!outline) return 0;
@@ -214,6 +228,8 @@ bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI
 }
 
 bool IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
+    if (const ShapeMembers* members = state.Members())
+        return AnyMemberOf(*members, true, [&](ShapeByFrame& m) { return IsSelectedPointUnderMouse(m, ed); });
     if (!state.m_bPointsEditable) return 0;
     const VertexOutline* outline = state.Outline();
     if (!outline) return 0;
@@ -245,6 +261,14 @@ ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* 
 }
 
 void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, PointI p, int* changed, int* taken) {
+    // The points of a container are its members' points, the lowest member first.
+    if (const ShapeMembers* members = state.Members()) {
+        AnyMemberOf(*members, false, [&](ShapeByFrame& m) {
+            SelectPointAt(m, ed, keyFlags, p, changed, taken);
+            return false;
+        });
+        return;
+    }
     if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
     const int tx = static_cast<int>(ed.zoom * state.m_Position.x), ty = static_cast<int>(ed.zoom * state.m_Position.y);
@@ -283,6 +307,13 @@ void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, Poi
 
 void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const RectI& r, int* changed,
                         int* newlySelected) {
+    if (const ShapeMembers* members = state.Members()) {
+        AnyMemberOf(*members, true, [&](ShapeByFrame& m) {
+            SelectPointsInRect(m, ed, keyFlags, r, changed, newlySelected);
+            return false;
+        });
+        return;
+    }
     if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
     int dummy1 = 0, dummy2 = 0;
@@ -310,6 +341,13 @@ void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags
 }
 
 void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed) {
+    if (const ShapeMembers* members = state.Members()) {
+        AnyMemberOf(*members, false, [&](ShapeByFrame& m) {
+            RunSelectPointCommands(m, ed);
+            return false;
+        });
+        return;
+    }
     const VertexOutline* outline = state.Outline();
     if (!state.IsEditable() || !outline) return;
     for (int i = 0; i < outline->GetVertexCount(); ++i) {
@@ -320,6 +358,16 @@ void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed) {
 }
 
 ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force) {
+    // Each member of a container decides for itself; the container offers points when one does.
+    if (const ShapeMembers* members = state.Members()) {
+        bool any = false;
+        AnyMemberOf(*members, false, [&](ShapeByFrame& m) {
+            any = SetPointsEditable(m, force) != nullptr || any;
+            return false;
+        });
+        state.m_bPointsEditable = any ? 1 : 0;
+        return any ? &state : nullptr;
+    }
     if (force || state.IsSelectedAndEditable()) {
         state.m_bPointsEditable = 1;
         return &state;

@@ -8,7 +8,9 @@
 
 #include "model/selection/edit_settings.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/skeleton.h"
 
 namespace glim {
 
@@ -166,6 +168,11 @@ int ShapeByFrame::DeselectAll(int keep) {
     const int was = IsSelected();
     Deselect();
     if (keep && was && m_pShapeParent) m_pShapeParent->m_bSelectedAll = 1;
+    // The bones of its skeleton go with it.
+    if (const ShapeBones* bones = Bones())
+        if (const CSkeleton* skeleton = bones->GetSkeleton())
+            for (int i = 0; i < skeleton->GetBoneStateCount(); ++i)
+                if (ShapeByFrame* bone = skeleton->GetBoneState(i)) bone->Deselect();
     return 1;
 }
 

@@ -117,6 +117,8 @@ int ShapeByFrame::RemoveAllEffects(int* flag) {
     CShapeParent* p = m_pShapeParent;
     if (flag && HasShadowOrEffects(*p)) *flag = 1;
     p->ClearAllEffects();
+    p->DeleteAllActions();
+    // Only the switch: the shadow keeps its offsets, colour and transparency.
     p->m_bShadow = 0;
     p->SetIsMask(0);
     return 1;

@@ -165,11 +165,12 @@ int AlignTo(ShapeByFrame& s, int which, float v) {
         case 3:
             cur = static_cast<float>(r.bottom);
             break;
+        // The centre is the rectangle's whole-pixel centre point.
         case 4:
-            cur = static_cast<float>(r.left + r.right) * 0.5f;
+            cur = static_cast<float>((r.left + r.right) / 2);
             break;
         default:
-            cur = static_cast<float>(r.top + r.bottom) * 0.5f;
+            cur = static_cast<float>((r.top + r.bottom) / 2);
             break;
     }
     if (which == 0 || which == 1 || which == 4) return s.MoveBy(v - cur, 0.0f);

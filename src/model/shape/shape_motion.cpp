@@ -154,7 +154,10 @@ void ShapeByFrame::ClearGroupSelection(CKeyFrame* keyFrame) {
     for (CShapeParent* group = m_pGroupParent; group;) {
         if (std::find(seen.begin(), seen.end(), group) != seen.end()) break;
         seen.push_back(group);
-        ShapeByFrame* s = keyFrame->FindShapeOfParent(group);
+        // The key frame answers the state that holds the group; the group's own state may lie
+        // inside it.
+        ShapeByFrame* holder = keyFrame->FindShapeOfParent(group);
+        ShapeByFrame* s = holder ? holder->FindOfParent(group) : nullptr;
         if (!s) break;
         s->SetSelected(0);
         group = s->GetGroupParent();

@@ -4,7 +4,9 @@
 #include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/skeleton.h"
 
 namespace glim {
 
@@ -46,6 +48,17 @@ void ShapeByFrame::MatchPositionOf(const ShapeByFrame* saved, float dx, float dy
     fill.tx = was.tx + dx;
     fill.ty = was.ty + dy;
     SetFillTransform(fill);
+    // The bones of the state's skeleton go with it, each from its saved place.
+    ShapeBones* bones = Bones();
+    const ShapeBones* savedBones = saved->Bones();
+    CSkeleton* skeleton = bones ? bones->GetSkeleton() : nullptr;
+    const CSkeleton* savedSkeleton = savedBones ? savedBones->GetSkeleton() : nullptr;
+    if (!skeleton || !savedSkeleton) return;
+    for (int i = 0; i < skeleton->GetBoneStateCount() && i < savedSkeleton->GetBoneStateCount(); ++i) {
+        ShapeByFrame* bone = skeleton->GetBoneState(i);
+        const ShapeByFrame* was = savedSkeleton->GetBoneState(i);
+        if (bone && was) bone->SetPosition({was->m_Position.x + dx, was->m_Position.y + dy});
+    }
 }
 
 int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* v,

@@ -167,6 +167,7 @@ public:
 
     bool HasRotateEffect() const;
     bool HasRotatingGroup() const { return m_pRotatingGroup != nullptr; }
+    const CShapeParent* GetRotatingGroup() const { return m_pRotatingGroup; }
     bool HasColourChange() const;
     bool HasAnimatedFilter() const;
     bool HasMotionScriptEffect() const;

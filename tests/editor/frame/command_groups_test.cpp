@@ -41,6 +41,7 @@
 #include "editor/frame/wizard_launcher.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/media_player.h"
+#include "kinds/group/group.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/embedded/embedded.h"
@@ -534,6 +535,47 @@ TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_GROW));
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ADD_ZOOM_IN));
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_ZOOM_OUT));
+}
+
+TEST_F(GroupCommandsTest, CannedEffectsGoToASelectedGroupOrElseToItsSelectedMembers) {
+    Build(1);
+    Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
+        CannedEffectValues chosen = v;
+        chosen.addFrames = 0;
+        return std::optional<CannedEffectValues>(chosen);
+    };
+    // Both squares in one group, which is not selected; only "a" is.
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto owned = std::make_unique<CShapeGroupParent>("g");
+    owned->AssignNextLevel(movie);
+    CShapeGroupParent* g = owned.get();
+    movie.AddShapeParent(std::move(owned));
+    CKeyFrame* kf = doc->GetKeyFrame(0);
+    auto group = std::make_unique<CShapeGroup>(g);
+    ShapeByFrame* a = Shape(0, 0);
+    ShapeByFrame* b = Shape(0, 1);
+    group->AddMember(kf->RemoveShape(a));
+    group->AddMember(kf->RemoveShape(b));
+    CShapeGroup* state = group.get();
+    std::unique_ptr<ShapeByFrame> filed = std::move(group);
+    kf->AddShapeNoUndo(filed, doc.get());
+    b->Deselect();
+    ASSERT_FALSE(state->IsSelected());
+
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_FADE_IN));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_IN));
+    EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 1);
+    EXPECT_EQ(parents[1]->EffectCount(EffectList::Transitions), 0);
+    EXPECT_EQ(g->EffectCount(EffectList::Transitions), 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REMOVE_FADE_IN));
+    EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 0);
+
+    // The group selected: it takes the effect as one shape, its members none.
+    state->Select();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
+    EXPECT_EQ(g->EffectCount(EffectList::Transitions), 1);
+    EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 0);
+    EXPECT_EQ(parents[1]->EffectCount(EffectList::Transitions), 0);
 }
 
 TEST_F(GroupCommandsTest, EffectsMenuNeedsExactlyOneSelectedShape) {

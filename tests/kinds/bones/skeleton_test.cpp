@@ -385,6 +385,32 @@ TEST(Skeleton, MappedPointsStayRelativeToTheirBone) {
     EXPECT_FLOAT_EQ(r.bone->GetVertex(2)->m_y, 50);
 }
 
+TEST(Skeleton, MovingTheOwnerMovesItsBonesFromTheSavedCopy) {
+    // Mid-drag: the bone already stands elsewhere; the move starts again from the saved copy.
+    Rig r, saved;
+    saved.bone->SetPosition({10, 0});
+    r.bone->SetPosition({50, 50});
+    r.state.Select();
+    r.state.MoveFrom(nullptr, &saved.state, 7, 3, nullptr);
+    EXPECT_EQ(r.state.m_Position, (PointF{7, 3}));
+    EXPECT_EQ(r.bone->m_Position, (PointF{17, 3}));
+    // The bone's joints stay where they are on the bone.
+    EXPECT_FLOAT_EQ(r.bone->GetVertex(0)->m_x, 20);
+    EXPECT_FLOAT_EQ(r.bone->GetVertex(0)->m_y, 50);
+}
+
+TEST(Skeleton, DeselectingTheOwnerDeselectsItsBones) {
+    // With and without keeping the owner selected in every frame, its bones end unselected.
+    for (int keep : {0, 1}) {
+        Rig r;
+        r.state.Select();
+        r.bone->Select();
+        r.state.DeselectAll(keep);
+        EXPECT_FALSE(r.bone->IsSelected()) << keep;
+        EXPECT_EQ(r.state.IsSelected(), keep != 0) << keep;
+    }
+}
+
 TEST(Skeleton, DeselectingTheBonePointsThroughTheOwner) {
     Rig r;
     r.bone->GetVertex(0)->Select();

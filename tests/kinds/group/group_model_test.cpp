@@ -7,6 +7,10 @@
 
 #include "group_fixture.h"
 #include "kinds/group/grouping.h"
+#include "model/movie/key_frame_arrange.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
+#include "model/selection/point_selection.h"
 #include "model/movie/selection_scopes.h"
 
 namespace glim {
@@ -69,6 +73,103 @@ TEST(GroupMembers, LinksFollowMembershipAndNesting) {
     EXPECT_EQ(taken->GetGroupParent(), nullptr);
     EXPECT_EQ(a->m_pEnclosingGroup, nullptr);
     EXPECT_EQ(out->GetMemberCount(), 1);
+}
+
+TEST(GroupMembers, ClearingTheGroupSelectionReachesEveryEnclosingGroup) {
+    GroupDoc doc;
+    CKeyFrame* kf = doc.AddFrame();
+    auto* a = doc.AddShape("a");
+    auto* inner = doc.AddGroupParent("inner");
+    auto* outer = doc.AddGroupParent("outer");
+    auto in = GroupOf(inner, {a});
+    CShapeGroup* innerState = in.get();
+    ShapeByFrame* member = in->GetMember(0);
+    auto out = std::make_unique<CShapeGroup>(outer);
+    out->AddMember(std::move(in));
+    CShapeGroup* outerState = Put(kf, std::move(out), doc);
+    outerState->Select();
+    ASSERT_TRUE(innerState->IsSelected());
+    member->ClearGroupSelection(kf);
+    EXPECT_FALSE(innerState->IsSelected());
+    EXPECT_FALSE(outerState->IsSelected());
+    EXPECT_TRUE(member->IsSelected());
+}
+
+TEST(GroupPoints, ThePointToolReachesTheMembersOfAGroup) {
+    // An unselected group of two squares (side 10 at x = 0 and x = 20) inside another group; the
+    // second square is selected and offers its points.
+    GroupDoc doc;
+    CKeyFrame* kf = doc.AddFrame();
+    auto* a = doc.AddShape("a");
+    auto* b = doc.AddShape("b");
+    auto in = GroupOf(doc.AddGroupParent("inner"), {a, b});
+    ShapeByFrame* first = in->GetMember(0);
+    ShapeByFrame* second = in->GetMember(1);
+    auto out = std::make_unique<CShapeGroup>(doc.AddGroupParent("outer"));
+    out->AddMember(std::move(in));
+    CShapeGroup* group = Put(kf, std::move(out), doc);
+    second->Select();
+    EXPECT_EQ(selection::SetPointsEditable(*group, 0), group);
+    EXPECT_EQ(second->m_bPointsEditable, 1);
+    EXPECT_EQ(first->m_bPointsEditable, 0);
+
+    EditSettings ed;
+    ed.handleSize = 3;
+    const VertexOutline& points = *second->Outline();
+    EXPECT_TRUE(selection::IsPointUnderMouse(*group, ed, {30, 0}));
+    EXPECT_FALSE(selection::IsPointUnderMouse(*group, ed, {60, 60}));
+    int changed = 0, taken = 0;
+    selection::SelectPointAt(*group, ed, 0, {30, 0}, &changed, &taken);
+    EXPECT_TRUE(points.GetVertex(1)->IsSelected());
+    EXPECT_FALSE(points.GetVertex(0)->IsSelected());
+    EXPECT_EQ(taken, 1);
+    // A band round the bottom side takes its two corners instead.
+    selection::SelectPointsInRect(*group, ed, 0, RectI{15, 5, 35, 15}, &changed, &taken);
+    EXPECT_FALSE(points.GetVertex(1)->IsSelected());
+    EXPECT_TRUE(points.GetVertex(2)->IsSelected());
+    EXPECT_TRUE(points.GetVertex(3)->IsSelected());
+
+    // Dragging moves the member's selected points from the saved copy.
+    kf->PushState(0, "Step", 0, doc);
+    frameops::PointSelectDragStep(*kf, 3, 4, 1.0f);
+    frameops::PointSelectDragStep(*kf, 5, 1, 1.0f);
+    const ShapeMembers* outer = kf->GetShape(0)->Members();
+    ASSERT_NE(outer, nullptr);
+    const ShapeMembers* inner = outer->GetMember(0)->Members();
+    ASSERT_NE(inner, nullptr);
+    const VertexOutline& moved = *inner->GetMember(1)->Outline();
+    EXPECT_FLOAT_EQ(moved.GetVertex(2)->GetX(), 35.0f);
+    EXPECT_FLOAT_EQ(moved.GetVertex(2)->GetY(), 11.0f);
+    EXPECT_FLOAT_EQ(moved.GetVertex(0)->GetX(), 20.0f);
+    EXPECT_FLOAT_EQ(inner->GetMember(0)->Outline()->GetVertex(2)->GetX(), 10.0f);
+}
+
+TEST(GroupPoints, PointsAreAddedBentAndDeletedOnTheTopmostMemberUnderTheMouse) {
+    // Two overlapping squares in a group: "a" at x = 0, "b" (on top) at x = 5; side 10.
+    GroupDoc doc;
+    CKeyFrame* kf = doc.AddFrame();
+    auto* a = doc.AddShape("a");
+    auto* b = doc.AddShape("b");
+    auto owned = std::make_unique<CShapeGroup>(doc.AddGroupParent("g"));
+    ShapeByFrame* low = owned->AddMember(Square(a, 0, 0));
+    ShapeByFrame* top = owned->AddMember(Square(b, 5, 0));
+    CShapeGroup* group = Put(kf, std::move(owned), doc);
+    EditSettings ed;
+    auto count = [](const ShapeByFrame* s) { return s->Outline()->GetVertexCount(); };
+
+    // The top side of both squares runs through (7, 0): the topmost member takes the point.
+    EXPECT_EQ(selection::AddPointOnOutline(*group, ed, {7, 0}, {0, 0}, 1.0f), 1);
+    EXPECT_EQ(count(top), 5);
+    EXPECT_EQ(count(low), 4);
+    EXPECT_EQ(ed.addedShapeParent, b);
+    // Bending the new point's segment makes a curve of it.
+    EXPECT_EQ(selection::BendSegmentAt(*group, ed, {6, 0}, nullptr), 1);
+    // Deleting at (0, 10) reaches the lower member, the only one with a point there.
+    EXPECT_EQ(selection::DeletePointAt(*group, ed, {0, 10}), 1);
+    EXPECT_EQ(count(low), 3);
+    // Nothing under the mouse: no member changes.
+    EXPECT_EQ(selection::DeletePointAt(*group, ed, {60, 60}), 0);
+    EXPECT_EQ(count(top), 5);
 }
 
 TEST(GroupMembers, DeleteOfKindReachesNestedGroupsWhichStay) {
@@ -136,6 +237,9 @@ TEST(GroupQueries, RulesOnEmptyAndNestedGroups) {
     deep->Select();
     EXPECT_TRUE(out->IsSelectedAndEditable());
     EXPECT_EQ(out->GetSelectedEditable(), deep);
+    // A selected member lies inside a group; a selected group only when it is a member itself.
+    EXPECT_TRUE(out->IsSelectedInGroup());
+    EXPECT_FALSE(empty.IsSelectedInGroup());
     out->AddSelectedCount(&count);
     EXPECT_EQ(count, 1);
     a->m_bLocked = 1;

@@ -84,6 +84,16 @@ TEST(ArrangeShapes, AlignMovesEachShapeToTheSelectionsEdge) {
     }
 }
 
+TEST(ArrangeShapes, AShapeAlignsByTheWholePixelCentreOfItsBounds) {
+    // Bounds 10 - 31 and 10 - 23: whole-pixel centres 20 and 16; the selection's centres are 40
+    // and 45 (bounds 10 - 70 by 10 - 80). Each shape moves by whole pixels.
+    RectFrame frame({{10, 10, 31, 23}, {40, 30, 70, 80}});
+    frameops::Align(frame.kf(), AlignEdge::CenterX, {});
+    EXPECT_FLOAT_EQ(frame.FirstPoint(0).x, 30.0f);
+    frameops::Align(frame.kf(), AlignEdge::CenterY, {});
+    EXPECT_FLOAT_EQ(frame.FirstPoint(0).y, 39.0f);
+}
+
 TEST(ArrangeShapes, AlignLeavesShapesWhenThereIsNothingToAlign) {
     {  // one shape: its own edge is the target
         RectFrame frame({{10, 10, 30, 20}});

@@ -515,6 +515,34 @@ TEST_F(ShapeOps, OutlinesMasksAndEffects) {
     EXPECT_EQ(parent.HasShadow(), 0);
 }
 
+TEST_F(ShapeOps, RemovingAllEffectsEmptiesTheActionsAndKeepsTheShadowSettings) {
+    // A parent with actions, as symbols have.
+    class Acting : public NSidedShape {
+    public:
+        using NSidedShape::NSidedShape;
+        int actions = 2;
+        int GetActionCount() const override { return actions; }
+        void DeleteAllActions() override { actions = 0; }
+    };
+    Acting parent("p", 1);
+    auto s = Poly(parent, {{0, 0}, {10, 0}, {10, 10}});
+    parent.SetShadow(true);
+    parent.SetShadowOffset({9, 4});
+    parent.SetIsMask(1);
+    parent.SetMaskDepth(2);
+    int flag = 0;
+    // Not selected: nothing goes.
+    EXPECT_EQ(s->RemoveAllEffects(&flag), 0);
+    EXPECT_EQ(parent.GetActionCount(), 2);
+    s->Select();
+    EXPECT_EQ(s->RemoveAllEffects(&flag), 1);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(parent.GetActionCount(), 0);
+    EXPECT_EQ(parent.HasShadow(), 0);
+    EXPECT_EQ(parent.ShadowOffset(), (PointI{9, 4}));
+    EXPECT_EQ(parent.IsMask(), 0);
+}
+
 // ---- ordering and the score -------------------------------------------------------------------
 
 TEST_F(ShapeOps, MoveParentAfterTable) {

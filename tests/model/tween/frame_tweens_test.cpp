@@ -109,6 +109,55 @@ TEST(FrameTweens, SmoothMotionUsesTheCubicTweenOnlyWithFourMatchingStates) {
     EXPECT_EQ(m.movie.GetTween(0)->IsCubicTween(), 0);
 }
 
+TEST(FrameTweens, SmoothMotionTakesTheFirstNeighbourhoodWhoseKeyFramesExist) {
+    // Key frames 2, 3 and 4 follow key frame 1, but the last of them does not show the shape: the
+    // cubic tween through key frames 0 to 3 is not tried instead, the plain tween is used.
+    SteppedMovie m({2, 2, 2, 2, 2});
+    m.shape->SetSmoothMotion(1);
+    CKeyFrame* last = m.movie.GetKeyFrame(4);
+    std::unique_ptr<ShapeByFrame> removed = last->RemoveShape(last->GetShape(0));
+    ASSERT_EQ(last->GetShapeCount(), 0);
+    PrepareFrameTweens(m.movie, m.doc, 1);
+    EXPECT_EQ(m.movie.GetTween(0)->IsCubicTween(), 0);
+}
+
+namespace {
+class RotateStub : public CEffect {
+public:
+    bool IsSpinRotate() const override { return true; }
+    bool IsRotate() const override { return true; }
+};
+}  // namespace
+
+TEST(FrameTweens, TheRotatingGroupIsTheOutermostOfTheRotatingGroupsFromTheShapeOut) {
+    // The enclosing groups from the innermost out, which of them rotate, and which is the tween's
+    // rotating group (-1: none).
+    const struct {
+        std::vector<bool> rotates;
+        int expected;
+    } rows[] = {
+        {{}, -1},
+        {{true}, 0},
+        {{false, true}, -1},
+        {{true, true, false, true}, 1},
+    };
+    for (const auto& r : rows) {
+        SteppedMovie m({2, 2});
+        std::vector<std::unique_ptr<NSidedShape>> groups;
+        CShapeParent* inner = m.shape;
+        for (bool rotates : r.rotates) {
+            groups.push_back(std::make_unique<NSidedShape>("group"));
+            if (rotates) groups.back()->AddEffect(EffectList::SpinRotate, std::make_unique<RotateStub>());
+            inner->m_pEnclosingGroup = groups.back().get();
+            inner = groups.back().get();
+        }
+        PrepareFrameTweens(m.movie, m.doc, 0);
+        const CShapeParent* expected = r.expected < 0 ? nullptr : groups[static_cast<std::size_t>(r.expected)].get();
+        EXPECT_EQ(m.movie.GetTween(0)->GetRotatingGroup(), expected) << r.rotates.size();
+        m.shape->m_pEnclosingGroup = nullptr;
+    }
+}
+
 TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     SteppedMovie m({2, 2});
     auto maskParent = std::make_unique<NSidedShape>("mask");

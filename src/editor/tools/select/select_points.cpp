@@ -10,6 +10,7 @@
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/state_walk.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
 
@@ -179,9 +180,15 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
                 any = bones::HasSelectedJoint(*s);
                 continue;
             }
-            const VertexOutline* outline = s->Outline();
-            for (int v = 0; outline && v < outline->GetVertexCount() && !any; ++v)
-                any = outline->GetVertex(v)->IsSelected() || outline->GetVertex(v)->IsControlSelected();
+            // A group's points are its members'.
+            ForEachStateDeep(
+                *s,
+                [&any](const ShapeByFrame& leaf) {
+                    const VertexOutline* outline = leaf.Outline();
+                    for (int v = 0; outline && v < outline->GetVertexCount() && !any; ++v)
+                        any = outline->GetVertex(v)->IsSelected() || outline->GetVertex(v)->IsControlSelected();
+                },
+                true);
         }
         if (Joints())
             g.jointsSelected = any;
