@@ -1,5 +1,8 @@
 #include "editor/frame/symbol_editing.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -8,6 +11,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/complete_copy.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/hint_commands.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -60,6 +64,18 @@ void DeselectAllShapes(CFunMovie& movie) {
 }
 
 int ButtonStateValue(int state) { return state == 1 ? 1 : state == 2 ? 2 : kButtonStateNormal; }
+
+// Before the editor goes down into a symbol it proves that the working folder takes files: one
+// line in "~tempbuf.txt". A run without a working folder has nothing to prove.
+bool ProbeWorkingFolder(app::CFunApp& app) {
+    app.m_bLevelSwitch = 1;
+    if (app.m_strWorkingFolder.empty()) return true;
+    std::ofstream probe(std::filesystem::path(app.m_strWorkingFolder) / "~tempbuf.txt", std::ios::trunc);
+    if (probe) probe << "dummy\n";
+    if (probe) return true;
+    ShowCommandMessage("Could not create the file");
+    return false;
+}
 
 }  // namespace
 
@@ -304,7 +320,7 @@ bool SymbolEditing::EditLibrarySymbol(CFunMovie& movie) {
 void SymbolEditing::ForgetLibrarySymbol() { m_pLibrarySymbol.reset(); }
 
 bool SymbolEditing::EnterMovieClipFrames(CShapeParent& clip, int frame) {
-    if (CommandContext(m_Frame).Playing()) return false;
+    if (!ProbeWorkingFolder(m_Frame.App()) || CommandContext(m_Frame).Playing()) return false;
     CFunMovieHolder* holder = HolderOf(clip);
     CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
     if (!movie) return false;
@@ -317,11 +333,12 @@ bool SymbolEditing::EnterMovieClipFrames(CShapeParent& clip, int frame) {
                                         : "Edit sprite frames - inside movie clip";
     if (!Switch(holder, *movie, EditLevel::MovieClip, frame, true, action)) return false;
     if (onLevelBars) onLevelBars(EditLevel::MovieClip, clip.GetName(), IsMain(left) ? kMainMovieLabel : parentLabel);
+    m_Frame.Document()->RecordUserAction("Edit sprite frames");
     return true;
 }
 
 bool SymbolEditing::EditButtonStates(CShapeParent& button, int state) {
-    if (CommandContext(m_Frame).Playing()) return false;
+    if (!ProbeWorkingFolder(m_Frame.App()) || CommandContext(m_Frame).Playing()) return false;
     CFunMovieHolder* holder = HolderOf(button);
     CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
     if (!movie) return false;
@@ -333,6 +350,7 @@ bool SymbolEditing::EditButtonStates(CShapeParent& button, int state) {
     if (!Switch(holder, *movie, EditLevel::ButtonStates, index, true, action)) return false;
     m_Frame.Commands().Bones().buttonState = ButtonStateValue(index);
     if (onLevelBars) onLevelBars(EditLevel::ButtonStates, button.GetName(), parentLabel);
+    m_Frame.Document()->RecordUserAction("Edit button states");
     return true;
 }
 
@@ -341,6 +359,8 @@ bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
     CFunMovie* movie = target.GetMovie();
     if (!movie) return false;
     CFunDoc& doc = *m_Frame.Document();
+    // The advice about the level left has nothing to say about the one entered.
+    m_Frame.Commands().Hints().CloseExtraPane();
     DeselectAllShapes(*doc.GetCurrentMovie());
     if (IsButtonHolder(target)) {
         // Back to the button's states: the state it was left in; the clip keeps no key frame here.
@@ -369,6 +389,8 @@ bool SymbolEditing::ExitButtonStates(CFunMovieHolder& target, int frame) {
     CFunMovie* movie = target.GetMovie();
     if (!movie) return false;
     CFunDoc& doc = *m_Frame.Document();
+    // The advice about the level left has nothing to say about the one entered.
+    m_Frame.Commands().Hints().CloseExtraPane();
     DeselectAllShapes(*doc.GetCurrentMovie());
     const bool main = IsMain(movie);
     if (!Switch(&target, *movie, main ? EditLevel::MainMovie : EditLevel::MovieClip, frame, true,

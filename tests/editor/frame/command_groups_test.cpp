@@ -11,6 +11,7 @@
 
 #include "actions/action.h"
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/action_commands.h"
@@ -24,6 +25,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/grid_commands.h"
+#include "editor/frame/hint_commands.h"
 #include "editor/frame/import_commands.h"
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/media_player_commands.h"
@@ -1662,6 +1664,48 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     ASSERT_EQ(main->m_ParsedShapes.size(), 1u);
     EXPECT_FLOAT_EQ(main->m_ParsedShapes[0]->BoundsF().left, x);
     EXPECT_EQ(levels, (std::vector<EditLevel>{EditLevel::MovieClip, EditLevel::MainMovie}));
+}
+
+// Going down into a clip or a button first proves the working folder takes files; where it does
+// not, the editor stays where it was. Each switch names its steps in the user actions.
+TEST_F(GroupCommandsTest, EnteringASymbolProvesTheWorkingFolderAndNamesTheSwitch) {
+    Build(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    CFunMovie* main = doc->GetCurrentMovie();
+    auto actionsSince = [&](int from) {
+        std::vector<std::string> out;
+        for (int i = from; i < doc->m_Actions.GetCount(); ++i) out.push_back(doc->m_Actions.GetAt(i));
+        return out;
+    };
+
+    app.m_strWorkingFolder = (m_dir / "missing").string();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Could not create the file"});
+    EXPECT_EQ(doc->GetCurrentMovie(), main);
+    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+
+    app.m_strWorkingFolder = m_dir.string();
+    app.m_bLevelSwitch = 0;
+    int from = doc->m_Actions.GetCount();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    EXPECT_NE(doc->GetCurrentMovie(), main);
+    EXPECT_EQ(app.m_bLevelSwitch, 1);
+    std::string probe;
+    std::error_code ec;
+    ASSERT_TRUE(platform::ReadWholeFile(m_dir / "~tempbuf.txt", probe, ec));
+    EXPECT_EQ(probe, "dummy\n");
+    EXPECT_EQ(actionsSince(from), (std::vector<std::string>{"Edit sprite frames", "Edit sprite frames"}));
+
+    // Leaving closes the hint the clip's entry may have opened.
+    bool hintClosed = false;
+    Groups().Hints().onCloseHint = [&] { hintClosed = true; };
+    Groups().Hints().onShowHint = [](int, const std::string&) {};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CLIP_SUGGESTIONS));
+    from = doc->m_Actions.GetCount();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    EXPECT_TRUE(hintClosed);
+    EXPECT_EQ(actionsSince(from),
+              (std::vector<std::string>{"Exiting sprite frames to main movie", "Out of sprite frames"}));
 }
 
 TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
