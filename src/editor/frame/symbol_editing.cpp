@@ -259,8 +259,10 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     // No key frame keeps undo states across a level switch.
     for (int k = 0; k < left->GetKeyFrameCount(); ++k)
         if (CKeyFrame* kf = left->GetKeyFrame(k)) kf->DiscardOtherStates();
-    // The clipboard goes with the editor; it is emptied first when it shows the movie entered.
+    // The clipboard goes with the editor; it is emptied first when it shows the movie entered, and
+    // copied key frames stay out of a button's states, which are three frames and no more.
     if (left->IsReferencedByParsedObjects(&entered)) left->DeleteParsedObjects();
+    if (states && left->GetParsedShapeCount() == 0 && left->GetParsedKeyFrameCount() > 0) left->DeleteParsedObjects();
     const int written = WriteClipboardBuffer(doc, *left, "", false);
     left->DeleteParsedObjects();
     if (rememberLeft) left->SetModeWord(m_Frame.GetCurrentFrameIndex());

@@ -1708,6 +1708,27 @@ TEST_F(GroupCommandsTest, EnteringASymbolProvesTheWorkingFolderAndNamesTheSwitch
               (std::vector<std::string>{"Exiting sprite frames to main movie", "Out of sprite frames"}));
 }
 
+// Copied key frames go with the editor into a movie clip, but never into a button's states.
+TEST_F(GroupCommandsTest, CopiedKeyFramesStayOutOfButtonStates) {
+    Build(1);
+    CFunMovie* main = doc->GetCurrentMovie();
+    main->AddParsedKeyFrame(main->GetKeyFrame(0)->Clone(1));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP));
+    CFunMovie* clip = doc->GetCurrentMovie();
+    ASSERT_NE(clip, main);
+    EXPECT_EQ(clip->GetParsedKeyFrameCount(), 1) << "a clip takes the copied frames";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    ASSERT_EQ(main->GetParsedKeyFrameCount(), 1);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    CFunMovie* states = doc->GetCurrentMovie();
+    ASSERT_TRUE(controller.IsSymbolState());
+    EXPECT_EQ(states->GetParsedKeyFrameCount(), 0);
+    EXPECT_EQ(main->GetParsedKeyFrameCount(), 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
+    EXPECT_EQ(main->GetParsedKeyFrameCount(), 0);
+}
+
 TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
     Build(1);
     CFunMovie* main = doc->GetCurrentMovie();
