@@ -1,5 +1,6 @@
 #include "editor/frame/symbol_editing.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -293,6 +294,21 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
 }
 
 SymbolEditing::~SymbolEditing() = default;
+
+std::optional<SymbolEditing::ParentBackdrop> SymbolEditing::ParentBackdropAt(PointI symbolOrigin, float zoom) const {
+    const CFunDoc* doc = m_Frame.Document();
+    const CFunMovieHolder* holder = doc ? doc->PeekCurrentMovieHolder() : nullptr;
+    if (!showParent || !holder || IsMain(holder->GetMovie())) return std::nullopt;
+    const CFunMovieHolder* parent = holder->GetParent();
+    const CFunMovie* movie = parent && parent->GetMovie() ? parent->GetMovie() : doc->GetMainMovie();
+    CShapeParent* symbol = FindSymbolOf(*holder);
+    CKeyFrame* kf = movie && symbol ? movie->GetKeyFrame(movie->GetModeWord()) : nullptr;
+    const ShapeByFrame* instance = kf ? kf->FindShapeOfParent(symbol) : nullptr;
+    if (!instance) return std::nullopt;
+    const PointF at = instance->Position();
+    return ParentBackdrop{kf, PointI{symbolOrigin.x - static_cast<int>(std::lround(at.x * zoom)),
+                                     symbolOrigin.y - static_cast<int>(std::lround(at.y * zoom))}};
+}
 
 CShapeParent* SymbolEditing::EditedButton() const {
     const CFunDoc* doc = m_Frame.Document();

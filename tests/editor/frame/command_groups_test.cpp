@@ -4,6 +4,7 @@
 // media player's rows, the armed tools, the timers and key map, the wizards.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -1727,6 +1728,32 @@ TEST_F(GroupCommandsTest, CopiedKeyFramesStayOutOfButtonStates) {
     EXPECT_EQ(main->GetParsedKeyFrameCount(), 0);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
     EXPECT_EQ(main->GetParsedKeyFrameCount(), 0);
+}
+
+// View Parent Movie shows the enclosing movie behind a symbol, placed so that the symbol's origin
+// falls on its instance; never at the main movie.
+TEST_F(GroupCommandsTest, ViewParentMoviePutsTheSymbolsInstanceOnItsOrigin) {
+    Build(2);
+    controller.GoToKeyFrame(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    CFunMovie* main = doc->GetCurrentMovie();
+    const PointF at = Shape(1, 0)->Position();
+    SymbolEditing& levels = Groups().Levels();
+    const PointI symbolOrigin{300, 200};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    ASSERT_NE(doc->GetCurrentMovie(), main);
+    EXPECT_FALSE(levels.ParentBackdropAt(symbolOrigin, 2.0f)) << "off until asked for";
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PARENT_MOVIE));
+    const auto backdrop = levels.ParentBackdropAt(symbolOrigin, 2.0f);
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->frame, main->GetKeyFrame(1)) << "the key frame the main movie was left at";
+    EXPECT_EQ(backdrop->origin.x, symbolOrigin.x - static_cast<int>(std::lround(at.x * 2.0f)));
+    EXPECT_EQ(backdrop->origin.y, symbolOrigin.y - static_cast<int>(std::lround(at.y * 2.0f)));
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    EXPECT_TRUE(levels.showParent);
+    EXPECT_FALSE(levels.ParentBackdropAt(symbolOrigin, 2.0f));
 }
 
 TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
