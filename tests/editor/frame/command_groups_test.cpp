@@ -1876,7 +1876,11 @@ TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheB
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS));
     EXPECT_EQ(opened, std::vector<CShapeParent*>{parents[1]});
     Groups().Bones().buttonState = kButtonStateNormal;
+    m_host.ClearRecords();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS)) << "the Up state opens nothing";
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(m_host.RefreshedPanes() & (platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW),
+              platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW);
     Groups().Bones().bones.source = nullptr;
     doc->GetCurrentMovie()->m_bSymbolMovie = 0;
 }
