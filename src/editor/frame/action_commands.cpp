@@ -142,9 +142,9 @@ bool ActionCommands::ButtonActionsSounds() {
     CShapeParent* button = nullptr;
     if (c.SymbolState()) {
         // Inside button states the button is the one being edited, never the bones-mode target;
-        // the Up state opens nothing.
-        if (m_Frame.Commands().Bones().buttonState == kButtonStateNormal) return false;
-        button = onEditedButton ? onEditedButton() : nullptr;
+        // the Up state opens nothing (the panes still refresh).
+        if (m_Frame.Commands().Bones().buttonState != kButtonStateNormal)
+            button = onEditedButton ? onEditedButton() : nullptr;
     } else {
         const CKeyFrame* kf = c.KeyFrame();
         if (!kf || kf->GetShapeCount() < 1) return false;

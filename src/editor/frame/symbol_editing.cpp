@@ -1,5 +1,9 @@
 #include "editor/frame/symbol_editing.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -8,6 +12,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/complete_copy.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/hint_commands.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -60,6 +65,18 @@ void DeselectAllShapes(CFunMovie& movie) {
 }
 
 int ButtonStateValue(int state) { return state == 1 ? 1 : state == 2 ? 2 : kButtonStateNormal; }
+
+// Before the editor goes down into a symbol it proves that the working folder takes files: one
+// line in "~tempbuf.txt". A run without a working folder has nothing to prove.
+bool ProbeWorkingFolder(app::CFunApp& app) {
+    app.m_bLevelSwitch = 1;
+    if (app.m_strWorkingFolder.empty()) return true;
+    std::ofstream probe(std::filesystem::path(app.m_strWorkingFolder) / "~tempbuf.txt", std::ios::trunc);
+    if (probe) probe << "dummy\n";
+    if (probe) return true;
+    ShowCommandMessage("Could not create the file");
+    return false;
+}
 
 }  // namespace
 
@@ -243,8 +260,10 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     // No key frame keeps undo states across a level switch.
     for (int k = 0; k < left->GetKeyFrameCount(); ++k)
         if (CKeyFrame* kf = left->GetKeyFrame(k)) kf->DiscardOtherStates();
-    // The clipboard goes with the editor; it is emptied first when it shows the movie entered.
+    // The clipboard goes with the editor; it is emptied first when it shows the movie entered, and
+    // copied key frames stay out of a button's states, which are three frames and no more.
     if (left->IsReferencedByParsedObjects(&entered)) left->DeleteParsedObjects();
+    if (states && left->GetParsedShapeCount() == 0 && left->GetParsedKeyFrameCount() > 0) left->DeleteParsedObjects();
     const int written = WriteClipboardBuffer(doc, *left, "", false);
     left->DeleteParsedObjects();
     if (rememberLeft) left->SetModeWord(m_Frame.GetCurrentFrameIndex());
@@ -276,6 +295,21 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
 
 SymbolEditing::~SymbolEditing() = default;
 
+std::optional<SymbolEditing::ParentBackdrop> SymbolEditing::ParentBackdropAt(PointI symbolOrigin, float zoom) const {
+    const CFunDoc* doc = m_Frame.Document();
+    const CFunMovieHolder* holder = doc ? doc->PeekCurrentMovieHolder() : nullptr;
+    if (!showParent || !holder || IsMain(holder->GetMovie())) return std::nullopt;
+    const CFunMovieHolder* parent = holder->GetParent();
+    const CFunMovie* movie = parent && parent->GetMovie() ? parent->GetMovie() : doc->GetMainMovie();
+    CShapeParent* symbol = FindSymbolOf(*holder);
+    CKeyFrame* kf = movie && symbol ? movie->GetKeyFrame(movie->GetModeWord()) : nullptr;
+    const ShapeByFrame* instance = kf ? kf->FindShapeOfParent(symbol) : nullptr;
+    if (!instance) return std::nullopt;
+    const PointF at = instance->Position();
+    return ParentBackdrop{kf, PointI{symbolOrigin.x - static_cast<int>(std::lround(at.x * zoom)),
+                                     symbolOrigin.y - static_cast<int>(std::lround(at.y * zoom))}};
+}
+
 CShapeParent* SymbolEditing::EditedButton() const {
     const CFunDoc* doc = m_Frame.Document();
     const CFunMovieHolder* holder = doc ? doc->PeekCurrentMovieHolder() : nullptr;
@@ -304,7 +338,7 @@ bool SymbolEditing::EditLibrarySymbol(CFunMovie& movie) {
 void SymbolEditing::ForgetLibrarySymbol() { m_pLibrarySymbol.reset(); }
 
 bool SymbolEditing::EnterMovieClipFrames(CShapeParent& clip, int frame) {
-    if (CommandContext(m_Frame).Playing()) return false;
+    if (!ProbeWorkingFolder(m_Frame.App()) || CommandContext(m_Frame).Playing()) return false;
     CFunMovieHolder* holder = HolderOf(clip);
     CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
     if (!movie) return false;
@@ -317,11 +351,12 @@ bool SymbolEditing::EnterMovieClipFrames(CShapeParent& clip, int frame) {
                                         : "Edit sprite frames - inside movie clip";
     if (!Switch(holder, *movie, EditLevel::MovieClip, frame, true, action)) return false;
     if (onLevelBars) onLevelBars(EditLevel::MovieClip, clip.GetName(), IsMain(left) ? kMainMovieLabel : parentLabel);
+    m_Frame.Document()->RecordUserAction("Edit sprite frames");
     return true;
 }
 
 bool SymbolEditing::EditButtonStates(CShapeParent& button, int state) {
-    if (CommandContext(m_Frame).Playing()) return false;
+    if (!ProbeWorkingFolder(m_Frame.App()) || CommandContext(m_Frame).Playing()) return false;
     CFunMovieHolder* holder = HolderOf(button);
     CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
     if (!movie) return false;
@@ -333,6 +368,7 @@ bool SymbolEditing::EditButtonStates(CShapeParent& button, int state) {
     if (!Switch(holder, *movie, EditLevel::ButtonStates, index, true, action)) return false;
     m_Frame.Commands().Bones().buttonState = ButtonStateValue(index);
     if (onLevelBars) onLevelBars(EditLevel::ButtonStates, button.GetName(), parentLabel);
+    m_Frame.Document()->RecordUserAction("Edit button states");
     return true;
 }
 
@@ -341,6 +377,8 @@ bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
     CFunMovie* movie = target.GetMovie();
     if (!movie) return false;
     CFunDoc& doc = *m_Frame.Document();
+    // The advice about the level left has nothing to say about the one entered.
+    m_Frame.Commands().Hints().CloseExtraPane();
     DeselectAllShapes(*doc.GetCurrentMovie());
     if (IsButtonHolder(target)) {
         // Back to the button's states: the state it was left in; the clip keeps no key frame here.
@@ -369,6 +407,8 @@ bool SymbolEditing::ExitButtonStates(CFunMovieHolder& target, int frame) {
     CFunMovie* movie = target.GetMovie();
     if (!movie) return false;
     CFunDoc& doc = *m_Frame.Document();
+    // The advice about the level left has nothing to say about the one entered.
+    m_Frame.Commands().Hints().CloseExtraPane();
     DeselectAllShapes(*doc.GetCurrentMovie());
     const bool main = IsMain(movie);
     if (!Switch(&target, *movie, main ? EditLevel::MainMovie : EditLevel::MovieClip, frame, true,

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/frame/command_group.h"
+#include "geom/point.h"
 
 namespace glim {
 class CFunMovie;
@@ -56,6 +57,16 @@ public:
     bool ExitButtonStates(CFunMovieHolder& target, int frame);
     // Jumps to any level; the key frame, when given, is found in the target's movie.
     bool EditSymbol(CFunMovieHolder& target, const CKeyFrame* keyFrame);
+
+    // While View Parent Movie is on inside a symbol: the enclosing movie's key frame (the one it
+    // was left at) and where that movie's origin lies in the view, so that the symbol's origin
+    // falls on its instance there. Nothing at the main movie, or when that key frame holds no
+    // instance of the symbol.
+    struct ParentBackdrop {
+        CKeyFrame* frame = nullptr;
+        PointI origin;
+    };
+    std::optional<ParentBackdrop> ParentBackdropAt(PointI symbolOrigin, float zoom) const;
 
     // The button whose states are being edited (a placed one or the library's); null outside
     // button states.

@@ -496,8 +496,18 @@ std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
                 {0, "Quality of Shape Images..."},
                 {0, "Wav Sound Compression..."},
                 {0, "Advanced/Order for Loading Resources..."}};
-    if (menuId == 0) return {};
-    return {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}};
+    // Each row's menu names its properties item by what it opens; scenes only rename.
+    switch (menuId) {
+        case 4431: return {{kCmdPopupProperties, "List of Frames..."}};
+        case 4608: return {{kCmdPopupRename, "Rename..."}};
+        case 4432: return {{kCmdPopupProperties, "Actions and Sound..."}, {kCmdPopupRename, "Rename..."}};
+        case 4491: return {{kCmdPopupProperties, "Actions and Sound..."}};
+        case 4430: return {{kCmdPopupProperties, "List of Shapes..."}};
+        case 4429: return {{kCmdPopupProperties, "Edit..."}};
+        case 4426: return {{kCmdPopupProperties, "Properties..."}};
+        case 4442: return {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}};
+        default: return {};
+    }
 }
 
 int MovieOverview::OpenContextMenu(TreeHandle h) {

@@ -4,7 +4,9 @@
 #include "base/host/host.h"
 #include "base/memory/byte_buffer.h"
 #include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/symbol_editing.h"
 #include "editor/tools/trackers/tracker_set.h"
 #include "kinds/text/name_label.h"
 #include "model/movie/fun_movie.h"
@@ -236,6 +238,17 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         args.origin = m_Frame.MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
         args.zoom = m_Frame.Zoom();
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
+        // View Parent Movie: the enclosing movie lies behind the symbol's own shapes, untouchable.
+        if (const auto backdrop = m_Frame.Commands().Levels().ParentBackdropAt(args.origin, args.zoom)) {
+            draw::KeyFrameDrawArgs parent;
+            parent.kinds = args.kinds;
+            parent.canvas = args.canvas;
+            parent.origin = backdrop->origin;
+            parent.zoom = args.zoom;
+            parent.antiAlias = args.antiAlias;
+            parent.drawMarks = false;
+            draw::DrawKeyFrame(*backdrop->frame, parent);
+        }
         args.marks.pointColour = kPointColour;
         args.marks.dotColour = kPointColour;
         // A preview shows the movie as it plays: no vertex marks.

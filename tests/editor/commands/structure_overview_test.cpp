@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "actions/action.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
@@ -404,9 +408,31 @@ TEST(StructureOverview, TheDocumentRowsMenuEnablesOnlyTheMovieSettingsTheWindowH
     EXPECT_EQ(enabled, (std::vector<std::string>{"Movie Width/Height...", "Movie Speed...", "Background Color..."}));
     f.overview.OnCommand(items[1].id);
     EXPECT_EQ(f.shell.posted, std::vector<int>{kCmdMovieSpeed});
-    // Other rows keep their Properties and Rename.
-    EXPECT_EQ(OverviewMenuItems(4442).front().id, kCmdPopupProperties);
     EXPECT_TRUE(OverviewMenuItems(0).empty());
+}
+
+// The other rows' menus name the properties item by what it opens; only scenes, frames and
+// shapes can be renamed from theirs.
+TEST(StructureOverview, EachRowsMenuNamesWhatItsItemsOpen) {
+    using Items = std::vector<std::pair<int, std::string>>;
+    const struct {
+        int menu;
+        Items items;
+    } menus[] = {
+        {4431, {{kCmdPopupProperties, "List of Frames..."}}},
+        {4608, {{kCmdPopupRename, "Rename..."}}},
+        {4432, {{kCmdPopupProperties, "Actions and Sound..."}, {kCmdPopupRename, "Rename..."}}},
+        {4491, {{kCmdPopupProperties, "Actions and Sound..."}}},
+        {4430, {{kCmdPopupProperties, "List of Shapes..."}}},
+        {4429, {{kCmdPopupProperties, "Edit..."}}},
+        {4426, {{kCmdPopupProperties, "Properties..."}}},
+        {4442, {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}}},
+    };
+    for (const auto& m : menus) {
+        Items got;
+        for (const OverviewMenuItem& item : OverviewMenuItems(m.menu)) got.emplace_back(item.id, item.text);
+        EXPECT_EQ(got, m.items) << m.menu;
+    }
 }
 
 TEST(StructureOverview, ARenameReachesTheNamesOfEveryMovieOfTheDocument) {

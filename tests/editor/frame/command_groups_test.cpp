@@ -4,6 +4,7 @@
 // media player's rows, the armed tools, the timers and key map, the wizards.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "actions/action.h"
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/action_commands.h"
@@ -24,6 +26,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/grid_commands.h"
+#include "editor/frame/hint_commands.h"
 #include "editor/frame/import_commands.h"
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/media_player_commands.h"
@@ -1706,6 +1709,95 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     EXPECT_EQ(levels, (std::vector<EditLevel>{EditLevel::MovieClip, EditLevel::MainMovie}));
 }
 
+// Going down into a clip or a button first proves the working folder takes files; where it does
+// not, the editor stays where it was. Each switch names its steps in the user actions.
+TEST_F(GroupCommandsTest, EnteringASymbolProvesTheWorkingFolderAndNamesTheSwitch) {
+    Build(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    CFunMovie* main = doc->GetCurrentMovie();
+    auto actionsSince = [&](int from) {
+        std::vector<std::string> out;
+        for (int i = from; i < doc->m_Actions.GetCount(); ++i) out.push_back(doc->m_Actions.GetAt(i));
+        return out;
+    };
+
+    app.m_strWorkingFolder = (m_dir / "missing").string();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Could not create the file"});
+    EXPECT_EQ(doc->GetCurrentMovie(), main);
+    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+
+    app.m_strWorkingFolder = m_dir.string();
+    app.m_bLevelSwitch = 0;
+    int from = doc->m_Actions.GetCount();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    EXPECT_NE(doc->GetCurrentMovie(), main);
+    EXPECT_EQ(app.m_bLevelSwitch, 1);
+    std::string probe;
+    std::error_code ec;
+    ASSERT_TRUE(platform::ReadWholeFile(m_dir / "~tempbuf.txt", probe, ec));
+    EXPECT_EQ(probe, "dummy\n");
+    EXPECT_EQ(actionsSince(from), (std::vector<std::string>{"Edit sprite frames", "Edit sprite frames"}));
+
+    // Leaving closes the hint the clip's entry may have opened.
+    bool hintClosed = false;
+    Groups().Hints().onCloseHint = [&] { hintClosed = true; };
+    Groups().Hints().onShowHint = [](int, const std::string&) {};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CLIP_SUGGESTIONS));
+    from = doc->m_Actions.GetCount();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    EXPECT_TRUE(hintClosed);
+    EXPECT_EQ(actionsSince(from),
+              (std::vector<std::string>{"Exiting sprite frames to main movie", "Out of sprite frames"}));
+}
+
+// Copied key frames go with the editor into a movie clip, but never into a button's states.
+TEST_F(GroupCommandsTest, CopiedKeyFramesStayOutOfButtonStates) {
+    Build(1);
+    CFunMovie* main = doc->GetCurrentMovie();
+    main->AddParsedKeyFrame(main->GetKeyFrame(0)->Clone(1));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP));
+    CFunMovie* clip = doc->GetCurrentMovie();
+    ASSERT_NE(clip, main);
+    EXPECT_EQ(clip->GetParsedKeyFrameCount(), 1) << "a clip takes the copied frames";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    ASSERT_EQ(main->GetParsedKeyFrameCount(), 1);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    CFunMovie* states = doc->GetCurrentMovie();
+    ASSERT_TRUE(controller.IsSymbolState());
+    EXPECT_EQ(states->GetParsedKeyFrameCount(), 0);
+    EXPECT_EQ(main->GetParsedKeyFrameCount(), 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
+    EXPECT_EQ(main->GetParsedKeyFrameCount(), 0);
+}
+
+// View Parent Movie shows the enclosing movie behind a symbol, placed so that the symbol's origin
+// falls on its instance; never at the main movie.
+TEST_F(GroupCommandsTest, ViewParentMoviePutsTheSymbolsInstanceOnItsOrigin) {
+    Build(2);
+    controller.GoToKeyFrame(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    CFunMovie* main = doc->GetCurrentMovie();
+    const PointF at = Shape(1, 0)->Position();
+    SymbolEditing& levels = Groups().Levels();
+    const PointI symbolOrigin{300, 200};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    ASSERT_NE(doc->GetCurrentMovie(), main);
+    EXPECT_FALSE(levels.ParentBackdropAt(symbolOrigin, 2.0f)) << "off until asked for";
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PARENT_MOVIE));
+    const auto backdrop = levels.ParentBackdropAt(symbolOrigin, 2.0f);
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->frame, main->GetKeyFrame(1)) << "the key frame the main movie was left at";
+    EXPECT_EQ(backdrop->origin.x, symbolOrigin.x - static_cast<int>(std::lround(at.x * 2.0f)));
+    EXPECT_EQ(backdrop->origin.y, symbolOrigin.y - static_cast<int>(std::lround(at.y * 2.0f)));
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    EXPECT_TRUE(levels.showParent);
+    EXPECT_FALSE(levels.ParentBackdropAt(symbolOrigin, 2.0f));
+}
+
 TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
     Build(1);
     CFunMovie* main = doc->GetCurrentMovie();
@@ -1826,7 +1918,11 @@ TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheB
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS));
     EXPECT_EQ(opened, std::vector<CShapeParent*>{parents[1]});
     Groups().Bones().buttonState = kButtonStateNormal;
+    m_host.ClearRecords();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS)) << "the Up state opens nothing";
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(m_host.RefreshedPanes() & (platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW),
+              platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW);
     Groups().Bones().bones.source = nullptr;
     doc->GetCurrentMovie()->m_bSymbolMovie = 0;
 }

@@ -6,6 +6,8 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/tool_fixture.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/movie_objects.h"
@@ -160,6 +162,32 @@ TEST_F(SelectToolsTest, DraggingAStageEdgeResizesTheMovieWithinItsLimits) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(controller.FindTool(cmd::ID_SELECT_SHAPES) != nullptr, true);
     EXPECT_EQ(static_cast<CSelectShapesTool*>(controller.FindTool(cmd::ID_SELECT_SHAPES))->StageEdgeAt(PointI{-50, -50}), 0);
+}
+
+// Hovering a stage edge offers the resize cursor of that edge, but not over a selected shape that
+// overlaps the edge, and not while bones mode is on.
+TEST_F(SelectToolsTest, TheStageEdgeCursorGivesWayToTheSelectedShapes) {
+    MakeStage(1, {{0, 100, 40}});
+    Arm(cmd::ID_SELECT_SHAPES);
+    const StagePlacement stage = controller.CurrentStage();
+    // The square straddles the stage's left edge.
+    const float edgeX = static_cast<float>(stage.left - View(0, 0).x) / controller.Zoom();
+    ShapeAt(0, 0)->MoveBy(edgeX - 20.0f, 0.0f);
+    const PointI onShape{stage.left, View(0, 120).y};
+    const PointI belowShape{stage.left, View(0, 200).y};
+    const PointI onTop{(stage.left + stage.right) / 2, stage.top};
+    auto cursorAt = [&](PointI p) {
+        controller.ViewMouseMove(0, p.x, p.y);
+        return controller.Gesture().frameCursor;
+    };
+    EXPECT_EQ(cursorAt(onShape), 0) << "the selected shape wins";
+    EXPECT_EQ(cursorAt(belowShape), kCursorSizeWE);
+    EXPECT_EQ(cursorAt(onTop), kCursorSizeNS);
+    SelectOnly(0, {});
+    EXPECT_EQ(cursorAt(onShape), kCursorSizeWE);
+    controller.Commands().Bones().bones.active = true;
+    EXPECT_EQ(cursorAt(onTop), 0);
+    controller.Commands().Bones().bones.active = false;
 }
 
 TEST_F(SelectToolsTest, ADoubleClickOnASelectedShapeAsksForItsProperties) {

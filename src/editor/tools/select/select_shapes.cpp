@@ -117,6 +117,15 @@ int CSelectShapesTool::StageEdgeAt(PointI p) const {
     return 0;
 }
 
+int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
+    const FrameController& o = Owner();
+    if (!o.Document() || !o.IsMainMovieCurrent() || o.IsPlaying() || o.IsSymbolState() || o.IsBonesState()) return 0;
+    // Over the selection the shapes win: a drag there moves them.
+    const CKeyFrame* kf = o.CurrentKeyFrame();
+    if (kf && kf->GetShapeCount() > 0 && SelectionBoxOf(o, *kf).Contains(p)) return 0;
+    return StageEdgeAt(p);
+}
+
 void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
     FrameController& o = Owner();
     GestureState& g = o.Gesture();
@@ -134,15 +143,13 @@ void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
     CKeyFrame* kf = o.CurrentKeyFrame();
     // Inside the selection box a later drag moves the selection.
     if (kf && kf->GetShapeCount() > 0 && SelectionBoxOf(o, *kf).Contains(p)) return;
-    CFunDoc* doc = o.Document();
-    if (doc && o.IsMainMovieCurrent() && !o.IsPlaying() && !o.IsSymbolState() && !o.IsBonesState()) {
-        m_nEdge = StageEdgeAt(p);
-        if (m_nEdge != 0) {
-            g.frameCursor = m_nEdge <= 2 ? kCursorSizeNS : kCursorSizeWE;
-            m_nInitialWidth = static_cast<int>(doc->m_Settings.m_nMovieWidth);
-            m_nInitialHeight = static_cast<int>(doc->m_Settings.m_nMovieHeight);
-            return;
-        }
+    m_nEdge = OfferedStageEdgeAt(p);
+    if (m_nEdge != 0) {
+        const CFunDoc* doc = o.Document();
+        g.frameCursor = m_nEdge <= 2 ? kCursorSizeNS : kCursorSizeWE;
+        m_nInitialWidth = static_cast<int>(doc->m_Settings.m_nMovieWidth);
+        m_nInitialHeight = static_cast<int>(doc->m_Settings.m_nMovieHeight);
+        return;
     }
     g.frameCursor = 0;
 }
@@ -157,7 +164,7 @@ void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
     }
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) {
         // Hovering: the resize cursors over the stage edges.
-        const int edge = o.IsMainMovieCurrent() && !o.IsSymbolState() ? StageEdgeAt(p) : 0;
+        const int edge = OfferedStageEdgeAt(p);
         g.frameCursor = edge == 0 ? 0 : edge <= 2 ? kCursorSizeNS : kCursorSizeWE;
         return;
     }

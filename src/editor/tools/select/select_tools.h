@@ -73,6 +73,9 @@ public:
 
     // The stage edge under a view point: 0 none, 1 top, 2 bottom, 3 left, 4 right.
     int StageEdgeAt(PointI p) const;
+    // The edge the stage offers for a resize there: only at the main movie while nothing plays and
+    // bones mode is off, and never over the selected shapes; 0 where none is offered.
+    int OfferedStageEdgeAt(PointI p) const;
 
 private:
     void DragSelection(unsigned flags, PointI p);
