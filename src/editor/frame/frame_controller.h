@@ -371,8 +371,12 @@ public:
     // its placement; a modified document leaves the button states or the bones first and is
     // offered for saving, Cancelled when the user keeps it open; Closed once the settings are
     // written and the temporary files deleted. With "TraceExit" on, the steps go to "trace.log".
+    // Once committed, `closeWindows` closes the window's panes: the score first, then the Movie
+    // Overview, then every other window and palette.
     enum class CloseResult { Deferred, Cancelled, Closed };
-    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {});
+    enum class CloseStage { Score, Overview, Others };
+    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {},
+                               const std::function<void(CloseStage)>& closeWindows = {});
     // The last status text written (two blanks, then the read-out).
     const std::string& StatusText() const { return m_strStatus; }
 

@@ -4,6 +4,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/structure/movie_tree.h"
 #include "editor/bars/nav_readouts.h"
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_ids.h"
@@ -1559,15 +1560,24 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    CloseFlyout();
     // The close goes ahead: the score and every palette and window of the main window go with it
     // (the palettes refuse a close of their own, which would keep the program from ending), and
     // the program ends with its main window.
     CloseScore();
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child->isWindow() && child->isVisible()) child->hide();
+    CloseOtherWindowsAtExit();
     event->accept();
     QCoreApplication::quit();
+}
+
+void CMainFrame::CloseOverviewAtExit() {
+    if (StructureWindows* structure = StructureWindowsOf(*this); structure && structure->OverviewWindow())
+        structure->Execute(editor::structure::kCmdCloseOverview);
+}
+
+void CMainFrame::CloseOtherWindowsAtExit() {
+    CloseFlyout();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible()) child->hide();
 }
 
 }  // namespace glim::ui

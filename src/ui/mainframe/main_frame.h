@@ -65,6 +65,11 @@ public:
     // Called when the window is asked to close, before it closes: the application saves its
     // placement and settings here. Returning false keeps the window open.
     void SetCloseHandler(std::function<bool(CMainFrame&)> handler) { m_closeHandler = std::move(handler); }
+    // The steps of a committed close: the score, the Movie Overview, then every other window and
+    // palette of the main window.
+    void CloseScoreAtExit() { CloseScore(); }
+    void CloseOverviewAtExit();
+    void CloseOtherWindowsAtExit();
 
     // Brings title, view, bars, palettes and menu states up to date with the controller.
     void Refresh();
