@@ -469,9 +469,10 @@ public:
     void ResetBoundingBox();
     int m_nGridSize = 0;
     // The window's dialogs of these commands; unset, the command does nothing. The complete-copy
-    // question of a movie clip or button being pasted where it is shown: nothing is Cancel, else
-    // 0 share or 1 complete copy.
-    std::function<std::optional<int>(bool button)> onAskCopyClip;
+    // question of a movie clip or button being pasted where it is shown, or copied into another
+    // button state (then with the question's words, else empty): nothing is Cancel, else 0 share
+    // or 1 complete copy.
+    std::function<std::optional<int>(bool button, const std::string& question)> onAskCopyClip;
     // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
     // listed (the highest first); nothing is Cancel.
     std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;
