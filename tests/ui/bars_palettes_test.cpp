@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -471,6 +472,20 @@ TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     f.Refresh();
     EXPECT_EQ(nav->TimeField()->text(), " ");
     EXPECT_EQ(nav->IntervalField()->text(), "");
+}
+
+// The navigation slider follows the window's width on a wide screen: 580 pixels less, never
+// below 100.
+TEST_F(BarsAndPalettes, TheNavigationSliderGrowsAndShrinksWithTheWindow) {
+    ui::CMainFrame& f = Open(33096);
+    ASSERT_GT(f.screen()->geometry().width(), 650) << "a wide screen";
+    f.show();
+    for (const auto& [window, slider] : {std::pair{1000, 420}, std::pair{1200, 620}, std::pair{600, 100}}) {
+        f.resize(window, 700);
+        QApplication::processEvents();
+        ASSERT_NE(f.NavBar(), nullptr);
+        EXPECT_EQ(f.NavBar()->Slider()->width(), slider) << "window " << window;
+    }
 }
 
 // The navigation bars' read-outs and slider name themselves in their tips.

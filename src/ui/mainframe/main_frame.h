@@ -187,6 +187,8 @@ private:
     int m_nScorePage = 4375;
     void ShowScore();
     void CloseScore();
+    // The screen's full width, which the bars' wide-screen widths are chosen by.
+    int FullScreenWidth() const;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
     int m_nMenuId = 0;

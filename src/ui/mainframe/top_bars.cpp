@@ -98,7 +98,6 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSlider->setToolTip("Scroll Key Frames");
     m_pSlider->setPageStep(1);
     m_pSlider->setRange(1, 1);
-    m_pSlider->setMinimumWidth(125);
     connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &CNavBar::OnSliderAction);
     addWidget(m_pSlider);
     AddStepCommand(this, actionOf, editor::cmd::ID_LAST_KEY_FRAME, StepGlyph::Forward, m_pSteps[1]);
@@ -134,6 +133,10 @@ QWidget* CNavBar::SelectSceneButton() const { return m_pSelectSceneButton; }
 
 QWidget* CNavBar::ImageButton(int commandId) const {
     return findChild<CImageButton*>(QString("ImageButton%1").arg(commandId), Qt::FindDirectChildrenOnly);
+}
+
+void CNavBar::SetSliderWidth(int fullScreenWidth, int newWidth) {
+    m_pSlider->setFixedWidth(editor::bars::NavSliderWidth(fullScreenWidth, newWidth));
 }
 
 void CNavBar::ShowSceneControls(bool show) {
