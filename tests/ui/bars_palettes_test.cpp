@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -448,13 +449,13 @@ TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     ui::CNavBar* nav = f.NavBar();
     ASSERT_NE(nav, nullptr);
     EXPECT_EQ(nav->FrameField()->text(), " 1");
-    EXPECT_EQ(nav->TimeField()->text(), "0.0 sec");
+    EXPECT_EQ(nav->TimeField()->text(), " 0.0 sec");
     EXPECT_EQ(nav->IntervalField()->text(), " 1.000 sec");
     EXPECT_EQ(nav->Slider()->maximum(), 2);
     nav->Slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
     EXPECT_EQ(nav->FrameField()->text(), " 2");
-    EXPECT_EQ(nav->TimeField()->text(), "1.0 sec");
+    EXPECT_EQ(nav->TimeField()->text(), " 1.0 sec");
     EXPECT_EQ(nav->IntervalField()->text(), " 4 tweens");
     EXPECT_EQ(nav->Slider()->value(), 2);
     // At the end a step right does nothing; while a preview plays the slider does not react.
@@ -469,9 +470,46 @@ TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
     // A movie without a rate shows no times.
     doc.m_Settings.m_nFrameRate = 0;
     f.Refresh();
-    EXPECT_EQ(nav->TimeField()->text(), "");
+    EXPECT_EQ(nav->TimeField()->text(), " ");
     EXPECT_EQ(nav->IntervalField()->text(), "");
 }
+
+// The navigation slider follows the window's width on a wide screen: 580 pixels less, never
+// below 100.
+TEST_F(BarsAndPalettes, TheNavigationSliderGrowsAndShrinksWithTheWindow) {
+    ui::CMainFrame& f = Open(33096);
+    ASSERT_GT(f.screen()->geometry().width(), 650) << "a wide screen";
+    f.show();
+    for (const auto& [window, slider] : {std::pair{1000, 420}, std::pair{1200, 620}, std::pair{600, 100}}) {
+        f.resize(window, 700);
+        QApplication::processEvents();
+        ASSERT_NE(f.NavBar(), nullptr);
+        EXPECT_EQ(f.NavBar()->Slider()->width(), slider) << "window " << window;
+    }
+}
+
+// The navigation bars' read-outs and slider name themselves in their tips.
+TEST_F(BarsAndPalettes, TheNavigationBarsReadOutsCarryTheirTips) {
+    ui::CMainFrame& f = Open(33095);
+    ui::CNavBar* nav = f.NavBar();
+    ASSERT_NE(nav, nullptr);
+    const struct {
+        const char* name;
+        const char* tip;
+    } rows[] = {{"KeyFrameField", "Key Frame"},
+                {"ElapsedSecondsField", "Elapsed Seconds"},
+                {"KeyFrameSlider", "Scroll Key Frames"},
+                {"IntervalField", "Interval between this Frame and Next"}};
+    for (const auto& row : rows) {
+        const QWidget* w = nav->findChild<QWidget*>(row.name);
+        ASSERT_NE(w, nullptr) << row.name;
+        EXPECT_EQ(w->toolTip(), row.tip) << row.name;
+    }
+    f.Action(779)->trigger();
+    ASSERT_NE(f.NavBarX(), nullptr);
+    EXPECT_EQ(f.NavBarX()->FrameField()->toolTip(), "Key Frame");
+}
+
 
 }  // namespace
 

@@ -243,6 +243,11 @@ void CFunApp::SaveSettings(const std::string& playerPath) {
     WriteSettings(key, *this, m_FrameSettings, m_DocSettings, m_strLibraryVersion, playerPath);
 }
 
+void CFunApp::SaveSettings(const std::function<void(const char*)>& trace) {
+    platform::RegistryKey key(m_SettingsStore);
+    WriteSettings(key, *this, m_FrameSettings, m_DocSettings, m_strLibraryVersion, m_strWorkingFolder, trace);
+}
+
 std::vector<StartupPane> CFunApp::StartupPanes() const {
     std::vector<StartupPane> panes;
     if (m_bShowScore) panes.push_back(StartupPane::Score);

@@ -80,6 +80,8 @@ public:
     // working folder, which is the document's folder).
     void SaveSettings();
     void SaveSettings(const std::string& playerPath);
+    // The same, telling `trace` where it has come (before each list of outside editors).
+    void SaveSettings(const std::function<void(const char*)>& trace);
 
     // Where the settings are read from and written to (the current user's store by default).
     void SetSettingsStore(platform::RegistryStore store) { m_SettingsStore = std::move(store); }

@@ -224,7 +224,8 @@ void ReadDocumentSettings(const RegistryKey& key, DocumentSettings& doc) {
 }
 
 void WriteSettings(RegistryKey& key, const ProgramSettings& s, const MainFrameSettings& frame,
-                   const DocumentSettings& doc, const std::string& libraryVersion, const std::string& playerPath) {
+                   const DocumentSettings& doc, const std::string& libraryVersion, const std::string& playerPath,
+                   const std::function<void(const char*)>& trace) {
     auto dword = [&](const char* name, std::uint32_t value) { key.WriteDword(kSettingsKey, name, value); };
     auto number = [&](const char* name, int value) {
         key.WriteDword(kSettingsKey, name, static_cast<std::int32_t>(value));
@@ -306,7 +307,9 @@ void WriteSettings(RegistryKey& key, const ProgramSettings& s, const MainFrameSe
     number("nPrevFontSize", s.m_nPrevFontSize);
     number("nPrevFontCharSet", s.m_nPrevFontCharSet);
     number("nPrevFontSizeUnit", s.m_nPrevFontSizeUnit);
+    if (trace) trace("before outputting audio editors");
     WriteEditors(key, "AudEditors", "AudEditorLocs", s.m_AudioEditors);
+    if (trace) trace("before outputting image editors");
     WriteEditors(key, "ImgEditors", "ImgEditorLocs", s.m_ImageEditors);
     key.WriteString(kSettingsKey, "Last Version", libraryVersion);
     key.WriteString(kSettingsKey, "Clip Art Path", s.m_strClipArtPath);

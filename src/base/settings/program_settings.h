@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,9 +190,11 @@ void ReadMainFrameSettings(const platform::RegistryKey& key, MainFrameSettings& 
 void ReadDocumentSettings(const platform::RegistryKey& key, DocumentSettings& doc);
 
 // Writes every value marked for writing, in the order the main frame writes them at close.
-// libraryVersion goes to "Last Version"; playerPath to "sPlayerPath".
+// libraryVersion goes to "Last Version"; playerPath to "sPlayerPath". `trace`, when given, is told
+// before the audio editors and before the image editors are written.
 void WriteSettings(platform::RegistryKey& key, const ProgramSettings& s, const MainFrameSettings& frame,
-                   const DocumentSettings& doc, const std::string& libraryVersion, const std::string& playerPath);
+                   const DocumentSettings& doc, const std::string& libraryVersion, const std::string& playerPath,
+                   const std::function<void(const char*)>& trace = {});
 
 // Reads the six switches of the "Settings" section when the file exists; otherwise they stay.
 void ReadTraceSwitches(const std::filesystem::path& iniFile, ProgramSettings& s);

@@ -25,7 +25,8 @@ NavReadouts ReadNavBar(const CFunDoc& doc, int currentFrame, bool sceneIcons) {
         const CKeyFrame* kf = doc.GetKeyFrame(i);
         tweens.push_back(kf ? kf->GetTweenCount(doc) : 0);
     }
-    r.timeText = KeyFrameTimeText(tweens, currentFrame, rate);
+    // The elapsed-seconds field, like the key-frame field, shows its text after a space.
+    r.timeText = " " + KeyFrameTimeText(tweens, currentFrame, rate);
     if (const CKeyFrame* kf = doc.GetKeyFrame(currentFrame))
         r.intervalText = IntervalText(kf->GetTweenCount(doc), kf->GetTweenUnit() == 1, rate);
     r.limitState = NavLimitState(r.position, r.rangeMax);

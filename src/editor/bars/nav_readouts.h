@@ -17,7 +17,7 @@ struct NavReadouts {
     int sceneFirst = 0;
     int limitState = 1;
     std::string frameText;     // " 3"
-    std::string timeText;      // "2.5 sec"
+    std::string timeText;      // " 2.5 sec"
     std::string intervalText;  // " 6 tweens", " 1.000 sec"
     bool showSceneControls = false;
     std::string sceneName;  // " Scene 1" while scenes are on

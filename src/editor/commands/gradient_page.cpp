@@ -1,10 +1,16 @@
 #include "editor/commands/gradient_page.h"
 
+#include "editor/controls/flat_toolkit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace glim::editor {
+
+ColorRef SwatchColour(const GradientMarker& marker) {
+    return controls::BlendTowardWhite(marker.colour, controls::WeightOfPercent(marker.transparencyPercent));
+}
 
 GradientPageModel::GradientPageModel(std::vector<GradientMarker> markers) : m_Markers(std::move(markers)) {
     if (m_Markers.empty()) m_Markers = {{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}};

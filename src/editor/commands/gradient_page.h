@@ -32,6 +32,10 @@ struct GradientMarker {
     bool operator==(const GradientMarker&) const = default;
 };
 
+// The colour a pointer's swatch is painted in: moved towards white as its transparency grows
+// (never quite reaching it), its own colour when opaque.
+ColorRef SwatchColour(const GradientMarker& marker);
+
 class GradientPageModel {
 public:
     // With no markers the page starts from white at 0 and black at 1, both opaque.

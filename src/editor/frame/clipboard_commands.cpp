@@ -363,7 +363,7 @@ bool FrameController::PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool com
                 duplicate = true;
             } else {
                 const std::optional<int> choice =
-                    onAskCopyClip ? onAskCopyClip(p->Is(KindTrait::Button)) : std::optional<int>(0);
+                    onAskCopyClip ? onAskCopyClip(p->Is(KindTrait::Button), {}) : std::optional<int>(0);
                 if (!choice) continue;  // Cancel skips this shape
                 duplicate = *choice == 1;
             }

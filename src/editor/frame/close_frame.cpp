@@ -15,7 +15,8 @@
 
 namespace glim::editor {
 
-FrameController::CloseResult FrameController::CloseMainFrame(const std::function<void()>& takePlacement) {
+FrameController::CloseResult FrameController::CloseMainFrame(const std::function<void()>& takePlacement,
+                                                             const std::function<void(CloseStage)>& closeWindows) {
     if (m_Preview.OnCloseRequested()) return CloseResult::Deferred;
     if (takePlacement) takePlacement();
     app::TraceLog trace(m_App.m_bTraceExit != 0);
@@ -45,7 +46,10 @@ FrameController::CloseResult FrameController::CloseMainFrame(const std::function
         m_App.m_DocSettings.m_bSaveCompressed = m_pDoc->m_bSaveCompressed ? 1 : 0;
         m_App.m_DocSettings.m_cCanvasColor = m_pDoc->m_nCanvasColor;
     }
-    m_App.SaveSettings();
+    m_App.SaveSettings([&trace](const char* step) { trace.Write(step); });
+    // The editor lists go with the application; the lines mark the steps of the close.
+    trace.Write("before destructing audio editors");
+    trace.Write("before destructing image editors");
     namespace fs = std::filesystem;
     const struct {
         const std::string* folder;
@@ -64,6 +68,11 @@ FrameController::CloseResult FrameController::CloseMainFrame(const std::function
         std::error_code ec;
         fs::remove(fs::path(*t.folder) / t.name, ec);  // a file that is not there is no matter
     }
+    trace.Write("before closing scoredlg");
+    if (closeWindows) closeWindows(CloseStage::Score);
+    trace.Write("before closing explorerdlg");
+    if (closeWindows) closeWindows(CloseStage::Overview);
+    if (closeWindows) closeWindows(CloseStage::Others);
     trace.Write("after closing all dialogs");
     return CloseResult::Closed;
 }

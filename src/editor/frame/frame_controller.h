@@ -371,8 +371,12 @@ public:
     // its placement; a modified document leaves the button states or the bones first and is
     // offered for saving, Cancelled when the user keeps it open; Closed once the settings are
     // written and the temporary files deleted. With "TraceExit" on, the steps go to "trace.log".
+    // Once committed, `closeWindows` closes the window's panes: the score first, then the Movie
+    // Overview, then every other window and palette.
     enum class CloseResult { Deferred, Cancelled, Closed };
-    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {});
+    enum class CloseStage { Score, Overview, Others };
+    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {},
+                               const std::function<void(CloseStage)>& closeWindows = {});
     // The last status text written (two blanks, then the read-out).
     const std::string& StatusText() const { return m_strStatus; }
 
@@ -465,9 +469,10 @@ public:
     void ResetBoundingBox();
     int m_nGridSize = 0;
     // The window's dialogs of these commands; unset, the command does nothing. The complete-copy
-    // question of a movie clip or button being pasted where it is shown: nothing is Cancel, else
-    // 0 share or 1 complete copy.
-    std::function<std::optional<int>(bool button)> onAskCopyClip;
+    // question of a movie clip or button being pasted where it is shown, or copied into another
+    // button state (then with the question's words, else empty): nothing is Cancel, else 0 share
+    // or 1 complete copy.
+    std::function<std::optional<int>(bool button, const std::string& question)> onAskCopyClip;
     // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
     // listed (the highest first); nothing is Cancel.
     std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;

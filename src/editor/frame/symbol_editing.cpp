@@ -231,7 +231,8 @@ void SymbolEditing::CopyShapeIntoState(ShapeByFrame& shape, CKeyFrame& target) {
     // A clip or button asks whether to share its frames (Cancel shares too) or copy them whole.
     bool complete = false;
     if (HoldsOwnMovie(shape) && m_Frame.onAskCopyClip) {
-        const std::optional<int> choice = m_Frame.onAskCopyClip(shape.Is(KindTrait::Button));
+        const std::optional<int> choice =
+            m_Frame.onAskCopyClip(shape.Is(KindTrait::Button), CompleteCopyQuestion(shape.GetShapeParent()->GetName()));
         complete = choice && *choice == 1;
     }
     std::unique_ptr<ShapeByFrame> copy =

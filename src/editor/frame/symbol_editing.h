@@ -26,6 +26,12 @@ namespace glim::editor {
 // The level kinds, as the workspace colour and the bars know them.
 enum class EditLevel { MainMovie, MovieClip, ButtonStates };
 
+// The question put before a clip or button is copied into another button state: its name
+// between the question's two halves.
+inline std::string CompleteCopyQuestion(const std::string& name) {
+    return "Do you want a complete copy of movie clip " + name + "?";
+}
+
 // How far the clipboard moves between two movies: between the stage's corner and a symbol's
 // origin it moves by the stage's centre; between movies of one kind it stays.
 void CopyBufferShift(const CFunMovie* left, const CFunMovie* entered, int& dx, int& dy);

@@ -120,7 +120,16 @@ void EditorShell::ShowMainWindow() {
 
 bool EditorShell::OnClose(CMainFrame& frame) {
     // The controller runs the close; the window's placement is taken once a preview is over.
-    return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }) ==
+    using Stage = editor::FrameController::CloseStage;
+    const auto closeWindows = [&frame](Stage stage) {
+        if (stage == Stage::Score)
+            frame.CloseScoreAtExit();
+        else if (stage == Stage::Overview)
+            frame.CloseOverviewAtExit();
+        else
+            frame.CloseOtherWindowsAtExit();
+    };
+    return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }, closeWindows) ==
            editor::FrameController::CloseResult::Closed;
 }
 

@@ -63,7 +63,8 @@ void GradientSliderWidget::paintEvent(QPaintEvent*) {
         const int x = XOf(markers[static_cast<std::size_t>(i)].position);
         const QRect head(x - kMarkerHalf, kMarkerTop, 2 * kMarkerHalf, kMarkerHeight);
         p.setPen(i == m_Model.Current() ? palette().highlight().color() : palette().dark().color());
-        p.setBrush(GradientMarkerColour(markers[static_cast<std::size_t>(i)]));
+        const ColorRef swatch = editor::SwatchColour(markers[static_cast<std::size_t>(i)]);
+        p.setBrush(QColor(RedOf(swatch), GreenOf(swatch), BlueOf(swatch)));
         p.drawRect(head.adjusted(0, 0, -1, -1));
     }
 }

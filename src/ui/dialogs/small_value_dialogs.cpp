@@ -79,8 +79,8 @@ void InstallSmallValueHooks(editor::FrameController& c, QWidget* parent) {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Chosen();
     };
-    c.onAskCopyClip = [&c, parent](bool button) -> std::optional<int> {
-        CopySymbolDialog dialog(button, parent);
+    c.onAskCopyClip = [&c, parent](bool button, const std::string& question) -> std::optional<int> {
+        CopySymbolDialog dialog(button, parent, question);
         dialog.onHelp = [&c](const std::string& topic) {
             if (c.onShowHelpTopic) c.onShowHelpTopic(topic);
         };
@@ -198,9 +198,14 @@ void SetPointPositionDialog::accept() {
     QDialog::accept();
 }
 
-CopySymbolDialog::CopySymbolDialog(bool button, QWidget* parent) : QDialog(parent) {
+CopySymbolDialog::CopySymbolDialog(bool button, QWidget* parent, const std::string& question) : QDialog(parent) {
     setWindowTitle(button ? "Copy Button" : "Copy Movie Clip");
     auto* layout = new QVBoxLayout(this);
+    if (!question.empty()) {
+        auto* words = new QLabel(QString::fromStdString(question), this);
+        words->setObjectName("Question");
+        layout->addWidget(words);
+    }
     help = SmallDialogHelp(*this, *layout, onHelp,
                            button ? "Context Help\\completebtncopy.htm" : "Context Help\\completecopy.htm");
     auto* box = new QGroupBox(button ? "Button States" : "Movie Clip Frames", this);

@@ -68,11 +68,11 @@ private:
 };
 
 // "Copy Movie Clip" / "Copy Button": share the symbol's frames (0, chosen at the start) or make
-// a complete copy of them (1).
+// a complete copy of them (1); a question, when given, stands above the choices.
 class CopySymbolDialog : public QDialog {
     Q_OBJECT
 public:
-    CopySymbolDialog(bool button, QWidget* parent = nullptr);
+    CopySymbolDialog(bool button, QWidget* parent = nullptr, const std::string& question = {});
     int Choice() const;
     QRadioButton* share = nullptr;
     QRadioButton* complete = nullptr;

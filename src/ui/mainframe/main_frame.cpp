@@ -4,6 +4,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/structure/movie_tree.h"
 #include "editor/bars/nav_readouts.h"
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_ids.h"
@@ -1298,6 +1299,8 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
                 m_pNavBar = new CNavBar(actionOf, this);
                 m_pNavBar->isPlaying = [this] { return m_controller.IsPlaying(); };
                 m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame, true); };
+                // Built again while the window is up, the bar takes the window's width as a resize does.
+                m_pNavBar->SetSliderWidth(FullScreenWidth(), isVisible() ? width() : 0);
                 addToolBar(NavBarArea(), m_pNavBar);
             } else {
                 RemoveBar(*this, m_pNavBar);
@@ -1317,9 +1320,7 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
         case kListsBarA:
         case kListsBarW:
             if (shown) {
-                const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-                const int width = s ? s->geometry().width() : 1024;
-                const bool large = ListsBarUsesLargeSet(width, m_controller.App().m_bLargeIconToolbar);
+                const bool large = ListsBarUsesLargeSet(FullScreenWidth(), m_controller.App().m_bLargeIconToolbar);
                 m_pListsBar = new CListsBar(id, large, actionOf, this);
                 m_pListsBar->SetStyleFrame(
                     id == kListsBarW ? 0 : editor::bars::StyleSwitchFrame(m_controller.App().m_nSkillLevel));
@@ -1543,8 +1544,15 @@ int CMainFrame::CurrentTool() const { return m_controller.CurrentTool(); }
 
 int CMainFrame::FrameScope() const { return m_controller.GetSelectionScope(); }
 
+int CMainFrame::FullScreenWidth() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The navigation slider grows and shrinks with the window.
+    if (m_pNavBar) m_pNavBar->SetSliderWidth(FullScreenWidth(), width());
     // Pictures edited outside while the window was in the background are taken anew.
     if (CFunDoc* doc = m_controller.Document()) doc->ReloadChangedImages();
 }
@@ -1559,15 +1567,24 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    CloseFlyout();
     // The close goes ahead: the score and every palette and window of the main window go with it
     // (the palettes refuse a close of their own, which would keep the program from ending), and
     // the program ends with its main window.
     CloseScore();
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child->isWindow() && child->isVisible()) child->hide();
+    CloseOtherWindowsAtExit();
     event->accept();
     QCoreApplication::quit();
+}
+
+void CMainFrame::CloseOverviewAtExit() {
+    if (StructureWindows* structure = StructureWindowsOf(*this); structure && structure->OverviewWindow())
+        structure->Execute(editor::structure::kCmdCloseOverview);
+}
+
+void CMainFrame::CloseOtherWindowsAtExit() {
+    CloseFlyout();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible()) child->hide();
 }
 
 }  // namespace glim::ui

@@ -65,6 +65,11 @@ public:
     // Called when the window is asked to close, before it closes: the application saves its
     // placement and settings here. Returning false keeps the window open.
     void SetCloseHandler(std::function<bool(CMainFrame&)> handler) { m_closeHandler = std::move(handler); }
+    // The steps of a committed close: the score, the Movie Overview, then every other window and
+    // palette of the main window.
+    void CloseScoreAtExit() { CloseScore(); }
+    void CloseOverviewAtExit();
+    void CloseOtherWindowsAtExit();
 
     // Brings title, view, bars, palettes and menu states up to date with the controller.
     void Refresh();
@@ -182,6 +187,8 @@ private:
     int m_nScorePage = 4375;
     void ShowScore();
     void CloseScore();
+    // The screen's full width, which the bars' wide-screen widths are chosen by.
+    int FullScreenWidth() const;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
     int m_nMenuId = 0;

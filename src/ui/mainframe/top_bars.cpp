@@ -87,7 +87,9 @@ void AddStepCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf,
 CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) : QToolBar(tr("Navigation"), parent) {
     setObjectName("NavBar");
     m_pFrame = ReadOut("KeyFrameField", 100, this);
+    m_pFrame->setToolTip("Key Frame");
     m_pTime = ReadOut("ElapsedSecondsField", 50, this);
+    m_pTime->setToolTip("Elapsed Seconds");
     addWidget(m_pFrame);
     addWidget(m_pTime);
     AddStepCommand(this, actionOf, editor::cmd::ID_FIRST_KEY_FRAME, StepGlyph::Back, m_pSteps[0]);
@@ -96,7 +98,6 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSlider->setToolTip("Scroll Key Frames");
     m_pSlider->setPageStep(1);
     m_pSlider->setRange(1, 1);
-    m_pSlider->setMinimumWidth(125);
     connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &CNavBar::OnSliderAction);
     addWidget(m_pSlider);
     AddStepCommand(this, actionOf, editor::cmd::ID_LAST_KEY_FRAME, StepGlyph::Forward, m_pSteps[1]);
@@ -104,6 +105,7 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     AddImageButton(this, actionOf, 860, 1);
     AddImageButton(this, actionOf, 4143, 2);
     m_pInterval = ReadOut("IntervalField", 70, this);
+    m_pInterval->setToolTip("Interval between this Frame and Next");
     addWidget(m_pInterval);
     AddImageButton(this, actionOf, 826, 3);
     // Blank button-face fillers keep the places of the scene controls while those are hidden.
@@ -131,6 +133,10 @@ QWidget* CNavBar::SelectSceneButton() const { return m_pSelectSceneButton; }
 
 QWidget* CNavBar::ImageButton(int commandId) const {
     return findChild<CImageButton*>(QString("ImageButton%1").arg(commandId), Qt::FindDirectChildrenOnly);
+}
+
+void CNavBar::SetSliderWidth(int fullScreenWidth, int newWidth) {
+    m_pSlider->setFixedWidth(editor::bars::NavSliderWidth(fullScreenWidth, newWidth));
 }
 
 void CNavBar::ShowSceneControls(bool show) {
@@ -192,6 +198,7 @@ void CNavBar::OnSliderAction(int action) {
 CNavBarX::CNavBarX(QWidget* parent) : QToolBar(tr("Navigation"), parent) {
     setObjectName("NavBarX");
     m_pFrame = ReadOut("KeyFrameField", 100, this);
+    m_pFrame->setToolTip("Key Frame");
     addWidget(m_pFrame);
 }
 

@@ -51,6 +51,8 @@ public:
     // With show, the scene name and Select Scene (enabled) in place of the fillers; without, the
     // fillers in their places and Select Scene disabled.
     void ShowSceneControls(bool show);
+    // The slider's width from the full screen's width, or the window's new width after a resize.
+    void SetSliderWidth(int fullScreenWidth, int newWidth);
     // A key frame the slider asks for (its scroll codes, while no preview plays).
     std::function<void(int keyFrame)> onGoToKeyFrame;
     std::function<bool()> isPlaying;

@@ -9,6 +9,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/structure/tree_ctrl.h"
+#include "editor/panes/frame_tree.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
@@ -567,8 +568,7 @@ void FrameMarkerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 QRect FrameMarkerDelegate::MarkerRect(int labelRight, int labelTop, int labelHeight) {
     constexpr int kWidth = 10;
     constexpr int kHeight = 11;
-    // Centred on the label; a marker taller than the label rises above its top.
-    return QRect(labelRight + 2, labelTop + 1 + (labelHeight - kHeight) / 2, kWidth, kHeight);
+    return QRect(labelRight + 2, editor::panes::MarkerTop(labelTop, labelHeight, kHeight), kWidth, kHeight);
 }
 
 void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

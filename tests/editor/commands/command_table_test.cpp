@@ -117,8 +117,24 @@ TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
         {32953, "Save as Generator Template"},  {33201, "Delete Scene"},
         {32976, "Paste to File"},               {922, "Select Scene"},
         {116, "Convert to Key"},                {33067, "Story Board"},
+        {32975, "Paste to File"},               {32937, "Copy Frames"},
+        {32936, "Cut Frames"},                  {32938, "Paste Frames"},
+        {32864, "Reverse Frames"},              {32801, "Last Segment Closed"},
+        {32828, "1 Pixel Line Thickness"},      {32829, "2 Pixel Line Thickness"},
+        {32841, "5 Pixel Border"},              {32844, "8 Pixel Border"},
     };
     for (const auto& [id, tip] : documentTips) EXPECT_EQ(ToolTipOf(id), tip) << id;
+    // The shape select tools of the scopes other than This Frame are named by their scope,
+    const std::pair<int, const char*> scopeToolTips[] = {
+        {32894, "Select/Move Shapes  -  All Frames"},
+        {32916, "Select/Move Shapes  -  This Frame to First Frame"},
+        {32917, "Select/Move Shapes  -  This Frame to Last Frame"},
+        // and the bones palette's joint and skeleton commands by what they do.
+        {553, "Share Joints between Bones"},
+        {629, "Unjoin Shared Joints"},
+        {634, "Add Basic Human Skeleton"},
+    };
+    for (const auto& [id, tip] : scopeToolTips) EXPECT_EQ(ToolTipOf(id), tip) << id;
     // A menu's accelerator text names a key that runs the same command.
     for (const MenuRow& row : MenuRows()) {
         if (!*row.accel || std::string(row.accel) == "Ctrtl+F3" || row.id == 32796) continue;

@@ -42,6 +42,21 @@ TEST(GradientPage, StartsWhiteToBlackAndHoldsEditsToTheirRanges) {
     EXPECT_EQ(m.Current(), 1);
 }
 
+TEST(GradientPage, SwatchesPaleTowardsWhiteWithTransparency) {
+    struct Case {
+        ColorRef colour;
+        int transparency;
+        ColorRef painted;
+    } cases[] = {
+        {MakeRgb(0, 0, 0), 100, MakeRgb(254, 254, 254)},  // never quite white
+        {MakeRgb(0, 0, 0), 0, MakeRgb(0, 0, 0)},
+        {MakeRgb(10, 200, 255), 0, MakeRgb(10, 200, 255)},
+        {MakeRgb(0, 128, 255), 50, MakeRgb(127, 191, 255)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SwatchColour({c.colour, 0.5, c.transparency}), c.painted) << c.colour << " at " << c.transparency;
+}
+
 TEST(GradientPage, AddingTakesOneClickInTheTrackAndAtMostEightPointers) {
     GradientPageModel m({{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 1.0, 0}});
     // Without add mode a click adds nothing.

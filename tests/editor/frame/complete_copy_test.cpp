@@ -44,8 +44,9 @@ protected:
         Frame().GetShape(0)->Select();
         controller.UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
-        controller.onAskCopyClip = [this](bool isButton) {
+        controller.onAskCopyClip = [this](bool isButton, const std::string& question) {
             asked.push_back(isButton);
+            questions.push_back(question);
             return answer;
         };
     }
@@ -65,6 +66,7 @@ protected:
     NSidedShape* square = nullptr;
     std::optional<int> answer;
     std::vector<bool> asked;
+    std::vector<std::string> questions;
 };
 
 TEST_F(CompleteCopyTest, APastedSymbolSharesItsFramesOrGetsItsOwnCopyAsAnswered) {
@@ -190,6 +192,7 @@ TEST_F(CompleteCopyTest, AClipCopiedIntoAnotherButtonStateAsksShareOrCompleteCop
         doc = NewDoc();
         controller.SetDocument(doc.get());
         asked.clear();
+        questions.clear();
         Build(false);
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
@@ -207,6 +210,7 @@ TEST_F(CompleteCopyTest, AClipCopiedIntoAnotherButtonStateAsksShareOrCompleteCop
         answer = a;
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_OVER));
         EXPECT_EQ(asked, std::vector<bool>{false}) << "asked once, for the clip, not for the square";
+        EXPECT_EQ(questions, std::vector<std::string>{"Do you want a complete copy of movie clip " + source.GetName() + "?"});
         ASSERT_EQ(over.GetShapeCount(), up.GetShapeCount()) << "every shape copied";
         ShapeByFrame* copied = nullptr;
         for (int i = 0; i < over.GetShapeCount(); ++i)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/app/fun_app.h"
 #include "base/settings/program_settings.h"
 #include "base/settings/registry.h"
+#include "base/system/trace_log.h"
 #include "document/doc_fixture.h"
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/frame_range_command.h"
@@ -754,6 +756,47 @@ TEST_F(FrameState, CloseWritesEverySettingWithItsTypeAndCancelWritesNone) {
     std::uint32_t grid = 0;
     written.ReadDword(app::kSettingsKey, "nGridSize", grid);
     EXPECT_EQ(grid, 12u);
+}
+
+// With "TraceExit" on, every step of a committed close leaves its line, in order, and the window
+// closes the score, then the Movie Overview, then the rest between the lines that name them.
+TEST_F(FrameState, CloseTracesItsStepsAndClosesTheScoreBeforeTheOverview) {
+    Build(1, 1);
+    namespace fs = std::filesystem;
+    app.SetSettingsStore(platform::RegistryStore(m_dir / "registry.txt"));
+    app.m_strWorkingFolder = m_dir.string();
+    app.m_bTraceExit = 1;
+    fs::remove(app::TraceLogPath());
+    const auto traced = [] {
+        std::ifstream in(app::TraceLogPath(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::vector<std::string> closed;
+    const auto closeWindows = [&](FrameController::CloseStage stage) {
+        // The line last written when the stage's windows close.
+        std::string at = traced();
+        if (at.ends_with("\r\n")) at.resize(at.size() - 2);
+        const size_t start = at.rfind('\n');
+        const char* names[] = {"score", "overview", "others"};
+        closed.push_back(std::string(names[static_cast<int>(stage)]) + " after " +
+                         at.substr(start == std::string::npos ? 0 : start + 1));
+    };
+    EXPECT_EQ(controller.CloseMainFrame({}, closeWindows), FrameController::CloseResult::Closed);
+    const std::string trace = traced();
+    size_t last = 0;
+    for (const char* line : {"after HideSubMenuBar()", "before registry outputs", "before outputting audio editors",
+                             "before outputting image editors", "before destructing audio editors",
+                             "before destructing image editors", "before deleting tempbuf.fun",
+                             "before deleting test.html", "before closing scoredlg", "before closing explorerdlg",
+                             "after closing all dialogs"}) {
+        const size_t at = trace.find(std::string(line) + "\r\n");
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << trace;
+        EXPECT_GE(at, last) << line;
+        last = at;
+    }
+    EXPECT_EQ(closed, (std::vector<std::string>{"score after before closing scoredlg",
+                                                "overview after before closing explorerdlg",
+                                                "others after before closing explorerdlg"}));
 }
 
 }  // namespace
