@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
@@ -40,8 +42,10 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
+#include "kinds/bones/bones_skeleton.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/properties/properties_window.h"
 #include "ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -970,6 +974,34 @@ TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEna
     frame.OnCommand(editor::cmd::ID_BACK_TO_BODY);
     EXPECT_FALSE(w.controller.IsBonesState());
     EXPECT_EQ(frame.Palette(editor::palettes::Slot::Bones), nullptr);
+}
+
+// At the Advanced level bones editing, and with it the bones palette, is reached from the window:
+// the properties panel of a shape with bones offers its Bones button.
+TEST_F(StatusPrompts, TheBonesPaletteIsReachedFromThePropertiesPanelAtTheAdvancedLevel) {
+    LevelWindow w(editor::bars::kLevelAdvanced);
+    ASSERT_TRUE(w.started);
+    ui::CMainFrame& frame = *w.frame;
+    AddSquares(w.doc, *w.doc.GetKeyFrame(0), 1);
+    ShapeByFrame* square = w.doc.GetKeyFrame(0)->GetShape(0);
+    ASSERT_NE(square->Bones(), nullptr);
+    square->Bones()->SetSkeleton(std::make_unique<CBonesSkeleton>());
+    square->Select();
+    w.controller.UpdateSelectionFlags();
+    frame.OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
+    QApplication::processEvents();
+    ui::PropertiesWindow* properties = frame.GetPropertiesWindow();
+    ASSERT_NE(properties, nullptr);
+    QPushButton* bones = properties->PanelButton(1321);
+    ASSERT_NE(bones, nullptr);
+    EXPECT_EQ(bones->text(), "Bones");
+    ASSERT_TRUE(bones->isEnabled());
+    bones->click();
+    EXPECT_TRUE(w.controller.IsBonesState());
+    ui::CToolPalette* palette = frame.Palette(editor::palettes::Slot::Bones);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    frame.OnCommand(editor::cmd::ID_BACK_TO_BODY);
 }
 
 // A button of the hidden classic tool bar runs its command as the menu row does, and is off
