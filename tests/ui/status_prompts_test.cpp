@@ -667,6 +667,12 @@ const RowRule kRowRules[] = {
     {33067, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
      "Story Board: not a button movie, not bones mode, not playing"},
     {116, Never, "Convert to Key: single-step playback stands on a tween frame (there is no single step here)"},
+    // The movie-clip and button-symbol bars
+    {703, Always, "the movie-clip bar's Go to: always (the handler does nothing while playing)"},
+    {959, Always, "the button-symbol bar's Go to: always"},
+    {504, Always, "Up: no update handler"},
+    {505, Always, "Over: no update handler"},
+    {506, Always, "Down: no update handler"},
     // The navigation bar
     {111, [](const State& s) { return Usual(s) && !First(s); },
      "First Key Frame: not playing, the navigation bar's current position is 2 or more, not in symbol state, "
@@ -722,6 +728,7 @@ const RowRule kPaletteRules[] = {
     {1936, NotPlaying, "eff: `CMainFrame::CanUseEffectsTool`: `m_bPlaying` clear"},
     {1470, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`: `m_bPlaying` clear"},
     {1511, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`"},
+    {1514, Always, "eff: always enabled"},
 };
 
 // The states the rules are checked in, grouped by the movie edited.
@@ -780,6 +787,10 @@ void CheckRowRules(int level) {
     ui::CMainFrame& frame = *w.frame;
     const std::vector<int> menuIds = editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(frame.MenuId()));
     const std::set<int> inMenu(menuIds.begin(), menuIds.end());
+    // Every row of the menu has its rule here.
+    for (int id : inMenu)
+        EXPECT_TRUE(std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
+            << "menu " << frame.MenuId() << " row " << id << " has no rule in the table";
     editor::FrameController& controller = w.controller;
     // Key frames added as the menu adds them, so that the scene counts them.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
@@ -847,6 +858,9 @@ void CheckRowRules(int level) {
             for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
                 if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
         }
+        for (const auto& [id, button] : barButtons)
+            EXPECT_TRUE(std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
+                << button->parentWidget()->objectName().toStdString() << " button " << id << " has no rule in the table";
         for (const RowRule& row : kRowRules) {
             const auto [first, last] = barButtons.equal_range(row.id);
             const bool menuRow = inMenu.count(row.id) != 0;
@@ -876,6 +890,9 @@ void CheckRowRules(int level) {
             if (!palette || !palette->isVisible()) continue;
             for (ui::CPaletteButton* button : palette->Buttons()) {
                 const int control = button->Button().control;
+                EXPECT_TRUE(std::any_of(std::begin(kPaletteRules), std::end(kPaletteRules),
+                                        [control](const RowRule& r) { return r.id == control; }))
+                    << "palette " << palette->Template() << " button " << control << " has no rule in the table";
                 for (const RowRule& rule : kPaletteRules) {
                     if (rule.id != control) continue;
                     EXPECT_EQ(button->isEnabled(), rule.enabled(s))
