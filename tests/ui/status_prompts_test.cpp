@@ -972,6 +972,12 @@ TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEna
             ASSERT_NE(button, nullptr) << rule.control;
             EXPECT_EQ(button->isEnabled(), rule.enabled(s)) << rule.control << " (" << rule.words << ") " << s.name;
         }
+        // The bones bar's Body, Draw and Orient have no update rule: always on.
+        for (int id : {editor::cmd::ID_BACK_TO_BODY, editor::cmd::ID_CREATE_BONES, editor::cmd::ID_ORIENT_BONES}) {
+            QAbstractButton* button = frame.ModeBar(editor::bars::kBonesBar)->Button(id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(button->isEnabled()) << "bones bar button " << id << " " << s.name;
+        }
         w.controller.Preview().m_bPlaying = 0;
         frame.Refresh();
     };
