@@ -1,7 +1,8 @@
 // Every row of the two main menus, every button of the Tools palettes and of the bars offers a
 // command the window handles (with its hook set), and shows the command's status-bar prompt while
 // the pointer is on it. Menu 128 and palette 4319 are the ones a window at level 773 starts with;
-// menu 721 and palette 4360 those of the Basic level.
+// menu 721 and palette 4360 those of the Basic level; the bones palette 4320 comes with bones
+// editing.
 
 #include <QAbstractButton>
 #include <QAction>
