@@ -1,7 +1,8 @@
 // Every row of the two main menus, every button of the Tools palettes and of the bars offers a
 // command the window handles (with its hook set), and shows the command's status-bar prompt while
 // the pointer is on it. Menu 128 and palette 4319 are the ones a window at level 773 starts with;
-// menu 721 and palette 4360 those of the Basic level.
+// menu 721 and palette 4360 those of the Basic level; the bones palette 4320 comes with bones
+// editing.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,10 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -28,6 +31,8 @@
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
@@ -38,8 +43,10 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
+#include "kinds/bones/bones_skeleton.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/properties/properties_window.h"
 #include "ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -130,16 +137,60 @@ protected:
         guard.reset();
         ShellTest::TearDown();
     }
+    // A command the window runs itself, through no unset hook.
+    static void ExpectLive(LevelWindow& w, int id, const std::string& where) {
+        const std::vector<int> unhooked = w.controller.UnhookedCommands();
+        EXPECT_TRUE(w.frame->HasHandler(id)) << where << ": command " << id << " has no handler";
+        EXPECT_EQ(std::count(unhooked.begin(), unhooked.end(), id), 0)
+            << where << ": command " << id << " runs through an unset hook";
+    }
+    // Every button of a palette: all of the template's, each live, with its command's prompt as
+    // its status tip and in the status bar while the pointer is on it.
+    static void WalkPalette(LevelWindow& w, ui::CToolPalette& palette) {
+        ui::CMainFrame& frame = *w.frame;
+        EXPECT_EQ(palette.Buttons().size(), editor::palettes::PaletteButtons(palette.Template()).size());
+        for (ui::CPaletteButton* button : palette.Buttons()) {
+            const int id = button->Command();
+            const std::string where =
+                "palette " + std::to_string(palette.Template()) + " button " + std::to_string(button->Button().control);
+            ExpectLive(w, id, where);
+            EXPECT_EQ(button->statusTip().toStdString(), Prompt(id)) << where;
+            frame.statusBar()->showMessage("before");
+            Hover(*button);
+            EXPECT_EQ(Message(frame), Prompt(id).empty() ? "before" : Prompt(id)) << where;
+            Unhover(*button);
+        }
+    }
+    // A bar button's prompt: its status tip, shown while the pointer is on it.
+    static void PromptShown(ui::CMainFrame& frame, QAbstractButton& button, int id, const std::string& where) {
+        EXPECT_EQ(button.statusTip().toStdString(), Prompt(id)) << where;
+        if (Prompt(id).empty()) return;
+        frame.statusBar()->clearMessage();
+        Hover(button);
+        EXPECT_EQ(Message(frame), Prompt(id)) << where;
+        Unhover(button);
+    }
+    // The buttons of the bars shown, each live with its prompt; answers how many there are.
+    static int WalkBars(LevelWindow& w) {
+        int barButtons = 0;
+        for (QToolBar* bar : w.frame->findChildren<QToolBar*>()) {
+            if (!bar->isVisible()) continue;
+            for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+                const int id = BarButtonCommand(*button);
+                if (id <= 0) continue;
+                ++barButtons;
+                const std::string where = bar->objectName().toStdString() + " button " + std::to_string(id);
+                ExpectLive(w, id, where);
+                PromptShown(*w.frame, *button, id, where);
+            }
+        }
+        return barButtons;
+    }
     // Checks one window: its menu, its palettes and its bars.
     void Walk(LevelWindow& w, int menuId, int paletteTemplate) {
         ui::CMainFrame& frame = *w.frame;
         ASSERT_EQ(frame.MenuId(), menuId);
-        const std::vector<int> unhookedList = w.controller.UnhookedCommands();
-        const std::set<int> unhooked(unhookedList.begin(), unhookedList.end());
-        auto live = [&](int id, const std::string& where) {
-            EXPECT_TRUE(frame.HasHandler(id)) << where << ": command " << id << " has no handler";
-            EXPECT_FALSE(unhooked.count(id)) << where << ": command " << id << " runs through an unset hook";
-        };
+        auto live = [&](int id, const std::string& where) { ExpectLive(w, id, where); };
 
         // Every row of the menu, as the table gives it.
         std::vector<std::pair<QMenu*, QAction*>> items;
@@ -193,42 +244,12 @@ protected:
             if (ui::CToolPalette* p = frame.Palette(slot); p && p->isVisible()) palette = p;
         ASSERT_NE(palette, nullptr);
         EXPECT_EQ(palette->Template(), paletteTemplate);
-        EXPECT_EQ(palette->Buttons().size(), editor::palettes::PaletteButtons(paletteTemplate).size());
-        for (ui::CPaletteButton* button : palette->Buttons()) {
-            const int id = button->Command();
-            const std::string where = "palette button " + std::to_string(button->Button().control);
-            live(id, where);
-            EXPECT_EQ(button->statusTip().toStdString(), Prompt(id)) << where;
-            frame.statusBar()->showMessage("before");
-            Hover(*button);
-            EXPECT_EQ(Message(frame), Prompt(id).empty() ? "before" : Prompt(id)) << where;
-            Unhover(*button);
-        }
+        WalkPalette(w, *palette);
 
-        // A bar button's prompt: its status tip, shown while the pointer is on it.
         const auto promptShown = [&](QAbstractButton& button, int id, const std::string& where) {
-            EXPECT_EQ(button.statusTip().toStdString(), Prompt(id)) << where;
-            if (Prompt(id).empty()) return;
-            frame.statusBar()->clearMessage();
-            Hover(button);
-            EXPECT_EQ(Message(frame), Prompt(id)) << where;
-            Unhover(button);
+            PromptShown(frame, button, id, where);
         };
-
-        // The buttons of the bars.
-        int barButtons = 0;
-        for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
-            if (!bar->isVisible()) continue;
-            for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
-                const int id = BarButtonCommand(*button);
-                if (id <= 0) continue;
-                ++barButtons;
-                const std::string where = bar->objectName().toStdString() + " button " + std::to_string(id);
-                live(id, where);
-                promptShown(*button, id, where);
-            }
-        }
-        EXPECT_GT(barButtons, 0);
+        EXPECT_GT(WalkBars(w), 0);
 
         // The classic tool bar: made hidden, its buttons in their order, each live with its tip
         // and, where the command has one, its prompt.
@@ -270,7 +291,8 @@ TEST_F(StatusPrompts, TheBasicMenuAndPaletteReachTheirHandlersAndShowTheirPrompt
 // The whole enable rule of each menu row, through the window's own update of its menu, in the
 // states the rules tell apart: a preview playing, the second busy flag (bones mode sets it too),
 // which shapes are selected, shapes on the clipboard, the first, an empty middle and the last key
-// frame of the main movie, a movie clip's movie and a button's states.
+// frame of the main movie, a movie clip's movie and a button's states, a support forum address or
+// none. The rows of the bars' buttons are checked on every button shown.
 enum class In { Main, Clip, Button };
 struct State {
     In in;
@@ -280,6 +302,7 @@ struct State {
     bool clipboard = false;
     bool bones = false;
     int grid = 0;  // the grid size in pixels, 0 for none
+    bool noForum = false;  // no support forum address configured
 };
 // The fixture: the main movie's three key frames hold three squares, none, and one square; a clip's
 // movie has one key frame, a button's three states, and the first of each holds three squares.
@@ -363,6 +386,9 @@ const RowRule kRowRules[] = {
     {33213, [](const State& s) { return !s.playing && !ButtonStates(s); },
      "no preview playing and the current movie is not a button's movie"},
     {32908, Usual, "`m_bPlaying` clear, `CMainFrame::IsSymbolState` false and `m_bBusy` clear"},
+    {32896, [](const State& s) { return Idle(s) && MainMovie(s); },
+     "Background Image: the main window in neither of its busy states (playing, `m_bBusy`), the current movie the "
+     "main movie and its symbol-state flag clear"},
     {57665, Always, "Exit"},
     // Edit
     {57643, [](const State& s) { return !s.playing && Edited(s); },
@@ -642,6 +668,23 @@ const RowRule kRowRules[] = {
     {33067, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
      "Story Board: not a button movie, not bones mode, not playing"},
     {116, Never, "Convert to Key: single-step playback stands on a tween frame (there is no single step here)"},
+    // The movie-clip and button-symbol bars
+    {703, Always, "the movie-clip bar's Go to: always (the handler does nothing while playing)"},
+    {959, Always, "the button-symbol bar's Go to: always"},
+    {504, Always, "Up: no update handler"},
+    {505, Always, "Over: no update handler"},
+    {506, Always, "Down: no update handler"},
+    // The navigation bar
+    {111, [](const State& s) { return Usual(s) && !First(s); },
+     "First Key Frame: not playing, the navigation bar's current position is 2 or more, not in symbol state, "
+     "`m_bBusy` clear"},
+    {112, [](const State& s) { return Usual(s) && !Last(s); },
+     "Last Key Frame: not playing, the navigation bar's current position is below the end of its range, not in "
+     "symbol state, `m_bBusy` clear"},
+    {496, Usual, "Play Movie: not playing, not in symbol-editing state and `m_bBusy` clear"},
+    {860, Usual, "Add Frame: as 496"},
+    {826, Always, "Frame Duration: no update rule"},
+    {922, DocA, "Select Scene: not playing and scene mode applies"},
     // Help
     {57670, Always, "always"},
     {33220, Idle, "not playing and not busy"},
@@ -650,6 +693,8 @@ const RowRule kRowRules[] = {
     {33209, Always, "always (no update handler)"},
     {33193, NotPlaying, "while not playing"},
     {33194, NotPlaying, "while not playing"},
+    {32960, [](const State& s) { return !s.playing && !s.noForum; },
+     "while not playing and `m_strForumUrl` is not empty"},
     {32922, NotPlaying, "while not playing"},
     {32947, NotPlaying, "while not playing"},
     {33236, NotPlaying, "while not playing"},
@@ -684,6 +729,7 @@ const RowRule kPaletteRules[] = {
     {1936, NotPlaying, "eff: `CMainFrame::CanUseEffectsTool`: `m_bPlaying` clear"},
     {1470, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`: `m_bPlaying` clear"},
     {1511, NotPlaying, "pai: `CMainFrame::CanUsePaintTool`"},
+    {1514, Always, "eff: always enabled"},
 };
 
 // The states the rules are checked in, grouped by the movie edited.
@@ -704,6 +750,8 @@ std::vector<State> RuleStates() {
     states.push_back({In::Main, 2, true, false, 1u});
     states.push_back({In::Main, 0, false, false, 1u, false, false, 12});
     states.push_back({In::Main, 0, true, false, 1u, false, false, 12});
+    states.push_back({In::Main, 0, false, false, 1u, false, false, 0, true});
+    states.push_back({In::Main, 0, true, false, 1u, false, false, 0, true});
     // Bones mode sets the second busy flag.
     states.push_back({In::Main, 0, false, true, 0u, false, true});
     states.push_back({In::Main, 0, false, true, 7u, true, true});
@@ -740,6 +788,10 @@ void CheckRowRules(int level) {
     ui::CMainFrame& frame = *w.frame;
     const std::vector<int> menuIds = editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(frame.MenuId()));
     const std::set<int> inMenu(menuIds.begin(), menuIds.end());
+    // Every row of the menu has its rule here.
+    for (int id : inMenu)
+        EXPECT_TRUE(std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
+            << "menu " << frame.MenuId() << " row " << id << " has no rule in the table";
     editor::FrameController& controller = w.controller;
     // Key frames added as the menu adds them, so that the scene counts them.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
@@ -755,12 +807,15 @@ void CheckRowRules(int level) {
     ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
     In in = In::Main;
     int paletteButtons = 0;
+    const std::string forum = controller.m_Web.forum;
+    ASSERT_FALSE(forum.empty());
     const auto reset = [&] {
         controller.Preview().m_bPlaying = 0;
         controller.m_bBusy = false;
         controller.Commands().Bones().bones.active = false;
         controller.Commands().Bones().buttonState = editor::kButtonStateNormal;
         controller.App().m_FrameSettings.m_nGridSize = 0;
+        controller.m_Web.forum = forum;
     };
     for (const State& s : RuleStates()) {
         if (s.in != in) {
@@ -792,9 +847,11 @@ void CheckRowRules(int level) {
         controller.Preview().m_bPlaying = s.playing;
         controller.m_bBusy = s.busy;
         controller.App().m_FrameSettings.m_nGridSize = s.grid;
+        if (s.noForum) controller.m_Web.forum.clear();
         controller.Commands().Bones().bones.active = s.bones;
         controller.Commands().Bones().buttonState = s.bones ? editor::kBonesDrawStep : editor::kButtonStateNormal;
         frame.Refresh();
+        QApplication::processEvents();
         // The buttons of the bars shown now, by command.
         std::multimap<int, QAbstractButton*> barButtons;
         for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
@@ -802,19 +859,26 @@ void CheckRowRules(int level) {
             for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
                 if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
         }
+        for (const auto& [id, button] : barButtons)
+            EXPECT_TRUE(std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
+                << button->parentWidget()->objectName().toStdString() << " button " << id << " has no rule in the table";
         for (const RowRule& row : kRowRules) {
             const auto [first, last] = barButtons.equal_range(row.id);
             const bool menuRow = inMenu.count(row.id) != 0;
-            if (!menuRow && first == last) continue;
+            // A bar's command whose bar is not shown now keeps its rule on the window's action,
+            // which the other senders of the command (pop-ups, pages, posts) go through.
+            QAction* action = frame.Action(row.id);
+            if (!menuRow && first == last && !action) continue;
             std::ostringstream where;
             where << row.id << " (" << row.words << ") in the " << NameOf(s.in) << " at key frame " << s.frame
                   << ", playing " << s.playing << " busy " << s.busy << " bones " << s.bones << " selected "
-                  << s.selected << " clipboard " << s.clipboard;
+                  << s.selected << " clipboard " << s.clipboard << " forum " << !s.noForum;
             EXPECT_TRUE(frame.HasHandler(row.id)) << where.str();
             if (menuRow) {
-                QAction* action = frame.Action(row.id);
                 ASSERT_NE(action, nullptr) << where.str();
-                EXPECT_EQ(action->isEnabled(), row.enabled(s)) << "menu row " << where.str();
+            }
+            if (action) {
+                EXPECT_EQ(action->isEnabled(), row.enabled(s)) << (menuRow ? "menu row " : "action ") << where.str();
             }
             for (auto it = first; it != last; ++it)
                 EXPECT_EQ(it->second->isEnabled(), row.enabled(s))
@@ -827,6 +891,9 @@ void CheckRowRules(int level) {
             if (!palette || !palette->isVisible()) continue;
             for (ui::CPaletteButton* button : palette->Buttons()) {
                 const int control = button->Button().control;
+                EXPECT_TRUE(std::any_of(std::begin(kPaletteRules), std::end(kPaletteRules),
+                                        [control](const RowRule& r) { return r.id == control; }))
+                    << "palette " << palette->Template() << " button " << control << " has no rule in the table";
                 for (const RowRule& rule : kPaletteRules) {
                     if (rule.id != control) continue;
                     EXPECT_EQ(button->isEnabled(), rule.enabled(s))
@@ -845,6 +912,121 @@ void CheckRowRules(int level) {
 TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelOther); }
 
 TEST_F(StatusPrompts, TheRowsOfTheBasicMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelBasic); }
+
+// The bones Tools palette comes with bones editing: each of its buttons reaches its handler, shows
+// its prompt and follows its own enable test as the bones frame fills with bones and joints.
+struct BonesFrameState {
+    const char* name;
+    bool playing;
+    int bones, joints;  // of the current bones frame
+};
+struct BonesButtonRule {
+    int control;
+    bool (*enabled)(const BonesFrameState&);
+    const char* words;
+};
+bool StillBones(const BonesFrameState& s) { return !s.playing; }
+const BonesButtonRule kBonesPaletteRules[] = {
+    {1449, StillBones, "sha: `CMainFrame::CanUseSelectShapeTool`: `m_bPlaying` clear"},
+    {1460, StillBones, "pt: `CMainFrame::CanUsePointTool`: `m_bPlaying` clear"},
+    {1450, StillBones, "skeleton: `CMainFrame::IsNotPlaying`"},
+    {1463, StillBones, "lin: `CMainFrame::CanUseLineTool`: `m_bPlaying` clear"},
+    {1467, StillBones, "add: `CMainFrame::CanUseAddPointTool`: `m_bPlaying` clear"},
+    {1472, StillBones, "del: `CMainFrame::CanUseDeletePointTool`: `m_bPlaying` clear"},
+    {1451, [](const BonesFrameState& s) { return s.bones > 1 && !s.playing; },
+     "joi: `CMainFrame::CanJoinJoints`: the current key frame holds more than one shape and `m_bPlaying` is clear"},
+    {1452, [](const BonesFrameState& s) { return s.joints > 0 && !s.playing; },
+     "unj: `CMainFrame::CanUnjoinJoints`: `m_bPlaying` clear and the current key frame's joint count above 0"},
+    {1468, StillBones, "tra: `CMainFrame::CanUseTransformTool`: `m_bPlaying` clear"},
+};
+
+TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEnableTests) {
+    LevelWindow w(editor::bars::kLevelOther);
+    ASSERT_TRUE(w.started);
+    ui::CMainFrame& frame = *w.frame;
+    AddSquares(w.doc, *w.doc.GetKeyFrame(0), 1);
+    w.doc.GetKeyFrame(0)->GetShape(0)->Select();
+    w.controller.UpdateSelectionFlags();
+    ASSERT_EQ(frame.Palette(editor::palettes::Slot::Bones), nullptr);
+    frame.OnCommand(editor::cmd::ID_CREATE_BONES);
+    ASSERT_TRUE(w.controller.IsBonesState());
+    ui::CToolPalette* palette = frame.Palette(editor::palettes::Slot::Bones);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->Template(), editor::palettes::kBonesPalette);
+    WalkPalette(w, *palette);
+    // The bars of bones editing too.
+    ASSERT_NE(frame.ModeBar(editor::bars::kBonesBar), nullptr);
+    // Bars made while the window is shown show once the window has laid them out.
+    QApplication::processEvents();
+    EXPECT_GT(WalkBars(w), 0);
+
+    const auto check = [&](const BonesFrameState& s) {
+        w.controller.Preview().m_bPlaying = s.playing;
+        frame.Refresh();
+        const CKeyFrame* kf = w.doc.GetKeyFrame(w.controller.GetCurrentFrameIndex());
+        ASSERT_NE(kf, nullptr);
+        ASSERT_EQ(kf->GetShapeCount(), s.bones) << s.name;
+        ASSERT_EQ(kf->GetSharedJointCount(), s.joints) << s.name;
+        for (const BonesButtonRule& rule : kBonesPaletteRules) {
+            ui::CPaletteButton* button = palette->ButtonOf(rule.control);
+            ASSERT_NE(button, nullptr) << rule.control;
+            EXPECT_EQ(button->isEnabled(), rule.enabled(s)) << rule.control << " (" << rule.words << ") " << s.name;
+        }
+        // The bones bar's Body, Draw and Orient have no update rule: always on.
+        for (int id : {editor::cmd::ID_BACK_TO_BODY, editor::cmd::ID_CREATE_BONES, editor::cmd::ID_ORIENT_BONES}) {
+            QAbstractButton* button = frame.ModeBar(editor::bars::kBonesBar)->Button(id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(button->isEnabled()) << "bones bar button " << id << " " << s.name;
+        }
+        w.controller.Preview().m_bPlaying = 0;
+        frame.Refresh();
+    };
+    check({"an empty bones frame", false, 0, 0});
+    check({"an empty bones frame while playing", true, 0, 0});
+    // The skeleton button adds three bones held together by two shared joints.
+    ASSERT_TRUE(palette->ButtonOf(1450)->isEnabled());
+    frame.OnCommand(palette->ButtonOf(1450)->Command());
+    check({"a skeleton", false, 3, 2});
+    check({"a skeleton while playing", true, 3, 2});
+    // Unjoin dissolves the joints that hold a selected point.
+    CKeyFrame* bonesFrame = w.doc.GetKeyFrame(w.controller.GetCurrentFrameIndex());
+    for (int j = 0; j < bonesFrame->GetSharedJointCount(); ++j) bonesFrame->GetSharedJoint(j)->GetPoint(0).vertex->Select();
+    frame.OnCommand(palette->ButtonOf(1452)->Command());
+    check({"a skeleton unjoined", false, 3, 0});
+
+    frame.OnCommand(editor::cmd::ID_BACK_TO_BODY);
+    EXPECT_FALSE(w.controller.IsBonesState());
+    EXPECT_EQ(frame.Palette(editor::palettes::Slot::Bones), nullptr);
+}
+
+// At the Advanced level bones editing, and with it the bones palette, is reached from the window:
+// the properties panel of a shape with bones offers its Bones button.
+TEST_F(StatusPrompts, TheBonesPaletteIsReachedFromThePropertiesPanelAtTheAdvancedLevel) {
+    LevelWindow w(editor::bars::kLevelAdvanced);
+    ASSERT_TRUE(w.started);
+    ui::CMainFrame& frame = *w.frame;
+    AddSquares(w.doc, *w.doc.GetKeyFrame(0), 1);
+    ShapeByFrame* square = w.doc.GetKeyFrame(0)->GetShape(0);
+    ASSERT_NE(square->Bones(), nullptr);
+    square->Bones()->SetSkeleton(std::make_unique<CBonesSkeleton>());
+    square->Select();
+    w.controller.UpdateSelectionFlags();
+    frame.OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
+    QApplication::processEvents();
+    ui::PropertiesWindow* properties = frame.GetPropertiesWindow();
+    ASSERT_NE(properties, nullptr);
+    QPushButton* bones = properties->PanelButton(1321);
+    ASSERT_NE(bones, nullptr);
+    EXPECT_EQ(bones->text(), "Bones");
+    ASSERT_TRUE(bones->isEnabled());
+    bones->click();
+    EXPECT_TRUE(w.controller.IsBonesState());
+    ui::CToolPalette* palette = frame.Palette(editor::palettes::Slot::Bones);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    frame.OnCommand(editor::cmd::ID_BACK_TO_BODY);
+}
 
 // A button of the hidden classic tool bar runs its command as the menu row does, and is off
 // while the command is.

@@ -66,11 +66,13 @@ std::optional<bool> BonesCommands::IsEnabled(int commandId) const {
         case cmd::ID_IS_SYMBOL_NO:
         case cmd::ID_HAS_BONES_YES:
         case cmd::ID_HAS_BONES_NO:
+            // Sent by panel rows; their handlers check the state.
+            return !c.Playing() && m_Frame.Document();
         case cmd::ID_CREATE_BONES:
         case cmd::ID_ORIENT_BONES:
         case cmd::ID_BACK_TO_BODY:
-            // Sent by panel rows and bars; their handlers check the state.
-            return !c.Playing() && m_Frame.Document();
+            // The bones bar's buttons stay on; Draw and Orient do nothing while a preview plays.
+            return m_Frame.Document() != nullptr;
         default:
             return std::nullopt;
     }
@@ -199,7 +201,7 @@ bool BonesCommands::Bones(bool give) {
 }
 
 bool BonesCommands::CreateBones() {
-    if (buttonState == kBonesDrawStep) return false;
+    if (CommandContext(m_Frame).Playing() || buttonState == kBonesDrawStep) return false;
     drawFlag = true;
     // From the Orient step only the step changes; the movie stays as it is.
     if (buttonState == kBonesOrientStep) return EnterDrawStep();
@@ -239,7 +241,7 @@ bool BonesCommands::EnterDrawStep() {
 }
 
 bool BonesCommands::OrientBones() {
-    if (buttonState == kBonesOrientStep) return false;
+    if (CommandContext(m_Frame).Playing() || buttonState == kBonesOrientStep) return false;
     drawFlag = false;
     orientFlag = true;
     if (onBonesPalette) onBonesPalette(false);

@@ -49,7 +49,9 @@ std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
         case cmd::ID_EXPORT_SETTINGS:
             return !doc->IsMovieFlagSet() && !m_Frame.IsBonesState() && c.MainMovie();
         case ID_SELECT_SCENE:
-            return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie();
+            // As the scene menu's commands: scene mode is off in bones mode.
+            return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
+                   !m_Frame.IsBonesState();
         default:
             return !doc->IsMovieFlagSet() && !m_Frame.IsBonesState();
     }

@@ -92,9 +92,13 @@ std::optional<bool> SymbolEditing::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     const bool busy = c.Playing() || c.Busy() || !m_Frame.Document();
     switch (commandId) {
+        // The bars' Go to and state buttons stay on; their handlers do nothing while a preview plays.
         case cmd::ID_EXIT_CLIP:
         case cmd::ID_EXIT_BUTTON_STATES:
-            return !c.Playing() && m_Frame.Document();
+        case cmd::ID_BUTTON_STATE_UP:
+        case cmd::ID_BUTTON_STATE_OVER:
+        case cmd::ID_BUTTON_STATE_DOWN:
+            return m_Frame.Document() != nullptr;
         case cmd::ID_EDIT_CLIP:
             return !busy;
         case cmd::ID_EDIT_BUTTON_STATES:
@@ -105,10 +109,6 @@ std::optional<bool> SymbolEditing::IsEnabled(int commandId) const {
             return !c.Playing() && m_Frame.Document() && !c.MainMovie();
         case cmd::ID_REPOSITION_STAGE:
             return !busy && !c.SymbolState() && c.MainMovie();
-        case cmd::ID_BUTTON_STATE_UP:
-        case cmd::ID_BUTTON_STATE_OVER:
-        case cmd::ID_BUTTON_STATE_DOWN:
-            return !c.Playing() && c.SymbolState();
         default:
             return std::nullopt;
     }
@@ -200,6 +200,9 @@ bool SymbolEditing::ShowButtonState(int state) {
     BonesCommands& bones = m_Frame.Commands().Bones();
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie* movie = doc.GetCurrentMovie();
+    // Only a button's own movie has the three states.
+    const CommandContext c(m_Frame);
+    if (c.Playing() || !c.SymbolState()) return false;
     if (state < 0 || state > 2 || !movie || bones.buttonState == ButtonStateValue(state)) return false;
     CKeyFrame* target = movie->GetKeyFrame(state);
     if (!target) return false;

@@ -1016,8 +1016,8 @@ void CMainFrame::PostCommand(int commandId) {
 const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
     {editor::cmd::ID_FILE_EXIT, &CMainFrame::RunExit, nullptr},
     {kViewsTools, &CMainFrame::RunViewsTools, &CMainFrame::NotPlaying},
-    {kPlayMovie, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingNorBusy},
-    {kAddFrame, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingNorBusy},
+    {kPlayMovie, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingBusyNorInSymbol},
+    {kAddFrame, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingBusyNorInSymbol},
     {kExportForWeb, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {kPaletteLibraries, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {kPaletteEffects, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},

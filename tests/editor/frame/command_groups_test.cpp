@@ -2149,7 +2149,6 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
                        cmd::ID_SEL_POINTS_DARK,
                        cmd::ID_PREFERENCES,
                        cmd::ID_ROTATE_GRADIENT,
-                       cmd::ID_CREATE_BONES,
                        cmd::ID_HAS_BONES_YES,
                        cmd::ID_IS_SYMBOL_YES,
                        cmd::ID_FRAME_ACTIONS,
@@ -2166,6 +2165,10 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
         EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
     }
+    // Create bones has no enable rule of its own (the bones bar's Draw stays on), but does nothing.
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_CREATE_BONES));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    EXPECT_FALSE(controller.IsBonesState());
     controller.Preview().m_bPlaying = 0;
     EXPECT_EQ(Box(1, 0).left, 10);
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 2);
