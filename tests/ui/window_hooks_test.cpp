@@ -14,6 +14,7 @@
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/properties/properties_manager.h"
+#include "render/canvas/raster_canvas.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
@@ -106,6 +107,29 @@ TEST_F(WindowHooksTest, PreferencesSwitchTheSkillLevelAndSeeTheToolsPalette) {
         EXPECT_EQ(frame->NavBarX() != nullptr, row.wizardTitle) << row.choice;
         EXPECT_EQ(frame->NavBar() != nullptr, !row.wizardTitle) << row.choice;
     }
+}
+
+// The view's canvas takes the OpenGL setting: off stops OpenGL at once, on is taken at the
+// canvas's next Create.
+TEST_F(WindowHooksTest, PreferencesGiveTheViewsCanvasTheOpenGLSetting) {
+    ASSERT_NE(frame->GetView(), nullptr);
+    RasterCanvas* canvas = frame->GetView()->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const auto choose = [&](int on) {
+        controller.Commands().Grid().onPreferences = [on](PreferencesDraft& draft) {
+            draft.program.m_bEnableOpenGL = on;
+            return true;
+        };
+        frame->OnCommand(cmd::ID_PREFERENCES);
+        EXPECT_EQ(app.m_bEnableOpenGL, on);
+    };
+    choose(1);
+    ASSERT_EQ(canvas->Create(64, 48), 1);
+    EXPECT_TRUE(canvas->IsReady());
+    choose(0);
+    EXPECT_FALSE(canvas->IsReady());
+    ASSERT_EQ(canvas->Create(64, 48), 1);
+    EXPECT_FALSE(canvas->IsReady());
 }
 
 TEST_F(WindowHooksTest, AnImportAtTheWizardsLevelGoesToTheBasicLevelFirst) {

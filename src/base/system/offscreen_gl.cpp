@@ -27,57 +27,93 @@ EGLDisplay Display() {
     return display;
 }
 
+// The context and its framebuffer, made current on the calling thread; no context on failure.
+struct Context {
+    EGLContext context = EGL_NO_CONTEXT;
+    GLuint framebuffer = 0;
+    GLuint renderbuffer = 0;
+
+    bool Make(int width, int height) {
+        const EGLDisplay display = Display();
+        if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_API)) return false;
+        // Without a window there is no surface, so no config is needed when the display allows it.
+        EGLConfig config = EGL_NO_CONFIG_KHR;
+        const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+        EGLint found = 0;
+        if (!eglChooseConfig(display, wanted, &config, 1, &found) || found == 0) config = EGL_NO_CONFIG_KHR;
+        context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
+        if (context == EGL_NO_CONTEXT) return false;
+        if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return false;
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+        if (width > largest || height > largest) return false;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == GL_NO_ERROR;
+    }
+
+    ~Context() {
+        if (context == EGL_NO_CONTEXT) return;
+        const EGLDisplay display = Display();
+        if (eglGetCurrentContext() == context) {
+            if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+            if (renderbuffer) glDeleteRenderbuffers(1, &renderbuffer);
+        }
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display, context);
+        eglReleaseThread();
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<OffscreenGL> OffscreenGL::Create(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    const EGLDisplay display = Display();
-    if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_API)) return nullptr;
-    // Without a window there is no surface, so no config is needed when the display allows it.
-    EGLConfig config = EGL_NO_CONFIG_KHR;
-    const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
-    EGLint found = 0;
-    if (!eglChooseConfig(display, wanted, &config, 1, &found) || found == 0) config = EGL_NO_CONFIG_KHR;
-    const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
-    if (context == EGL_NO_CONTEXT) return nullptr;
-    std::unique_ptr<OffscreenGL> gl(new OffscreenGL);
-    gl->m_Context = context;
-    gl->m_nWidth = width;
-    gl->m_nHeight = height;
-    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return nullptr;
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    if (width > largest || height > largest) return nullptr;
-    glGenFramebuffers(1, &gl->m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, gl->m_Framebuffer);
-    glGenRenderbuffers(1, &gl->m_Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, gl->m_Renderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gl->m_Renderbuffer);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR)
-        return nullptr;
+    std::unique_ptr<OffscreenGL> gl(new OffscreenGL(width, height));
+    gl->m_Thread = std::thread([raw = gl.get()] { raw->Serve(); });
+    std::unique_lock<std::mutex> lock(gl->m_Mutex);
+    gl->m_Changed.wait(lock, [&] { return gl->m_nSetUp >= 0; });
+    const bool made = gl->m_nSetUp == 1;
+    lock.unlock();
+    if (!made) return nullptr;  // the thread has ended; the destructor joins it
     return gl;
 }
 
-OffscreenGL::~OffscreenGL() {
-    const EGLDisplay display = Display();
-    if (!m_Context || display == EGL_NO_DISPLAY) return;
-    if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(m_Context))) {
-        if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-        if (m_Renderbuffer) glDeleteRenderbuffers(1, &m_Renderbuffer);
+void OffscreenGL::Serve() {
+    Context context;
+    const bool made = context.Make(m_nWidth, m_nHeight);
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    m_nSetUp = made ? 1 : 0;
+    m_Changed.notify_all();
+    if (!made) return;
+    for (;;) {
+        m_Changed.wait(lock, [this] { return m_bStop || m_pWork; });
+        if (m_bStop) return;
+        (*m_pWork)();
+        m_pWork = nullptr;
+        m_Changed.notify_all();
     }
-    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(display, static_cast<EGLContext>(m_Context));
 }
 
-bool OffscreenGL::MakeCurrent() {
-    const EGLDisplay display = Display();
-    const EGLContext context = static_cast<EGLContext>(m_Context);
-    if (eglGetCurrentContext() != context &&
-        !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
-        return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    return true;
+OffscreenGL::~OffscreenGL() {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_bStop = true;
+    }
+    m_Changed.notify_all();
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+void OffscreenGL::Run(const std::function<void()>& work) {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    m_Changed.wait(lock, [this] { return m_pWork == nullptr; });
+    m_pWork = &work;
+    m_Changed.notify_all();
+    m_Changed.wait(lock, [&] { return m_pWork != &work; });
 }
 
 bool ProbeOpenGL() { return OffscreenGL::Create(1, 1) != nullptr; }

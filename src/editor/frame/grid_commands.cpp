@@ -71,7 +71,10 @@ bool GridCommands::Preferences() {
     };
     effects.showSceneControls = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
     effects.post = [](int command) { platform::GetHost().PostCommand(command); };
-    effects.redrawView = [this](bool) { m_Frame.InvalidateView(); };
+    effects.redrawView = [this](bool openGL) {
+        if (onViewOpenGL) onViewOpenGL(openGL);
+        m_Frame.InvalidateView();
+    };
     return PreferencesCommand(m_Frame.App(), *m_Frame.Document(), navBarTop, onPaletteVisible && onPaletteVisible(),
                               onPreferences, effects);
 }

@@ -19,6 +19,8 @@ public:
     std::function<bool(PreferencesDraft& draft)> onPreferences;
     // Whether a Tools palette shows, and the navigation bar's side as built.
     std::function<bool()> onPaletteVisible;
+    // Gives the view's canvas the OpenGL setting (on takes effect at its next Create).
+    std::function<void(bool on)> onViewOpenGL;
     // Runs a skill level's command (by default through the window's command table).
     std::function<void(int level)> onApplySkillLevel;
     bool navBarTop = false;

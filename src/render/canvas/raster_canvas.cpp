@@ -87,57 +87,54 @@ void RasterCanvas::InitOpenGL() {
 int RasterCanvas::SetupOpenGL() {
     m_pGL = platform::OffscreenGL::Create(m_nWidth, m_nHeight);
     if (!m_pGL) return 0;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glPolygonMode(GL_FRONT, GL_FILL);
-    glShadeModel(GL_FLAT);
-    // The fourth byte of a canvas pixel is not coverage: the drawing leaves it alone.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glViewport(0, 0, m_nWidth, m_nHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, m_nWidth, 0, m_nHeight, 1, -1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    const int width = m_nWidth, height = m_nHeight;
+    m_pGL->Run([width, height] {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_BLEND);
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        glPolygonMode(GL_FRONT, GL_FILL);
+        glShadeModel(GL_FLAT);
+        glViewport(0, 0, width, height);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, width, 0, height, 1, -1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    });
     return 1;
 }
 
-bool RasterCanvas::BeginOpenGL(const RectI& region) {
-    if (!IsReady() || !m_pGL->MakeCurrent()) return false;
+bool RasterCanvas::DrawWithOpenGL(const RectI& region, const std::function<void()>& draw) {
+    if (!IsReady()) return false;
     int x = region.left, y = region.top, w = region.right - region.left, h = region.bottom - region.top;
     if (!ClipRect(x, y, w, h)) return false;
-    m_GLRegion = {x, y, x + w, y + h};
     // OpenGL's rows run from the bottom up: the region's rows go in reversed.
     m_GLRows.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int row = 0; row < h; ++row) {
         const std::uint32_t* from = &m_Pixels[Index(x, y + row)];
         std::copy(from, from + w, &m_GLRows[static_cast<size_t>(h - 1 - row) * w]);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glDisable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glWindowPos2i(x, m_nHeight - (y + h));
-    glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, m_GLRows.data());
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glEnable(GL_BLEND);
-    return true;
-}
-
-void RasterCanvas::EndOpenGL() {
-    const int x = m_GLRegion.left, y = m_GLRegion.top;
-    const int w = m_GLRegion.right - x, h = m_GLRegion.bottom - y;
-    if (w <= 0 || h <= 0) return;
-    glFinish();
-    glReadPixels(x, m_nHeight - (y + h), w, h, GL_BGRA, GL_UNSIGNED_BYTE, m_GLRows.data());
+    const int bottom = m_nHeight - (y + h);
+    std::uint32_t* rows = m_GLRows.data();
+    m_pGL->Run([&] {
+        glDisable(GL_BLEND);
+        glWindowPos2i(x, bottom);
+        glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows);
+        glEnable(GL_BLEND);
+        draw();
+        glFinish();
+        glReadPixels(x, bottom, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows);
+    });
     for (int row = 0; row < h; ++row) {
         const std::uint32_t* from = &m_GLRows[static_cast<size_t>(h - 1 - row) * w];
         std::uint32_t* to = &m_Pixels[Index(x, y + row)];
+        // The fourth byte of a canvas pixel is not coverage: it stays as it was.
         for (int i = 0; i < w; ++i) to[i] = (from[i] & 0x00FFFFFFu) | (to[i] & 0xFF000000u);
     }
-    m_GLRegion = {};
+    return true;
 }
 
 void RasterCanvas::EnsureSize(int width, int height) {

@@ -6,6 +6,7 @@
 // canvases of different sizes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,11 +57,11 @@ public:
     void EnableOpenGL(int on) { m_nOpenGLSwitch = on; }
     void RecreateOpenGL();
     bool IsReady() const { return m_bOpenGLReady != 0 && m_nOpenGLSwitch != 0 && m_pGL != nullptr; }
-    // OpenGL drawing into a region of the canvas: Begin makes the context current and gives it the
-    // region's pixels (in OpenGL coordinates: canvas pixels, origin at the bottom left, y up); End
-    // takes the drawn pixels back, leaving the fourth byte of each as it was.
-    bool BeginOpenGL(const RectI& region);
-    void EndOpenGL();
+    // OpenGL drawing into a region of the canvas: `draw` runs with the canvas's context current
+    // and the region's pixels in its framebuffer (OpenGL coordinates: canvas pixels, origin at the
+    // bottom left, y up); the drawn pixels come back, the fourth byte of each as it was. False when
+    // the canvas is not ready or the region lies outside it.
+    bool DrawWithOpenGL(const RectI& region, const std::function<void()>& draw);
 
     DeviceContext* GetDC();
 
@@ -202,7 +203,6 @@ private:
     std::vector<std::uint32_t> m_Pixels;
     std::unique_ptr<DeviceContext> m_pDC;
     std::unique_ptr<platform::OffscreenGL> m_pGL;
-    RectI m_GLRegion;  // the region between BeginOpenGL and EndOpenGL
     std::vector<std::uint32_t> m_GLRows;
 };
 

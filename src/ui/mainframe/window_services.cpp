@@ -10,6 +10,7 @@
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/symbol_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "render/canvas/raster_canvas.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
@@ -59,6 +60,9 @@ void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> app
             if (shown.Exists(slot)) return shown.Visible(slot);
         return false;
     };
+    commands.Grid().onViewOpenGL = [&frame](bool on) {
+        if (CFunView* view = frame.GetView(); view && view->GetCanvas()) view->GetCanvas()->EnableOpenGL(on ? 1 : 0);
+    };
     commands.PublishDialogs().onModal = [] { return QApplication::activeModalWidget() != nullptr; };
     commands.Imports().onPaletteImage = [&frame](int command, int image) {
         ShowServiceCommandOnButton(frame, kImportButton, command, image);
@@ -78,6 +82,7 @@ void UninstallWindowServices(editor::FrameController& controller) {
     commands.Imports().onApplyBasicLevel = nullptr;
     commands.Grid().onApplySkillLevel = nullptr;
     commands.Grid().onPaletteVisible = nullptr;
+    commands.Grid().onViewOpenGL = nullptr;
     commands.PublishDialogs().onModal = nullptr;
     commands.Imports().onPaletteImage = nullptr;
     commands.Symbols().onSplitButton = nullptr;
