@@ -108,5 +108,40 @@ TEST(CompileOutput, LongScriptsKeepTheirBytes) {
     }
 }
 
+// A long script whose code cannot be written after much of its tree was given up: the error is the
+// one its first failing line gives, as for a short script.
+TEST(CompileOutput, FailuresAfterTheTreeWasGivenUp) {
+    const std::string lead = MixedScript(9000);  // 9,000 lines, the pool in use from the second
+    std::string bigIf = "if (a) {\n";
+    for (int i = 0; i < 2500; ++i) bigIf += "x = 1;\n";
+    bigIf += "}\n";
+    std::string bigFunction = "function big() {\n";
+    for (int i = 0; i < 5000; ++i) bigFunction += "x = 1;\n";
+    bigFunction += "}\n";
+    const std::string jump = "Line 9001: code too long: a jump spans more than 32767 bytes";
+    const std::string block = "Line 9001: code too long: a block holds more than 65535 bytes";
+    struct Case {
+        std::string script;
+        bool direct;
+        std::string error;
+    };
+    const Case cases[] = {
+        {lead + bigIf, false, jump},
+        {lead + bigIf, true, jump},
+        {lead + bigFunction + lead, false, block},
+        {lead + bigFunction + lead, true, block},
+    };
+    for (const Case& c : cases) {
+        TestDocument doc;
+        AsScriptCompiler unit(&doc);
+        swf::ActionBuilder out(6);
+        out.SetDirectActions(c.direct);
+        EXPECT_FALSE(unit.Compile(c.script, out));
+        EXPECT_EQ(doc.messages, std::vector<std::string>{c.error}) << (c.direct ? "direct" : "pooled");
+        EXPECT_TRUE(out.Bytes().empty());
+        EXPECT_FALSE(out.Failed());
+    }
+}
+
 }  // namespace
 }  // namespace glim::script::test
