@@ -165,7 +165,7 @@ void AsCompileUnit::EmitTopLevel(AsCodeGen& gen, const std::vector<AsStatement*>
         s->m_bTopLevel = true;
         gen.EmitStatement(*s);
         // The nodes made before this statement's own (it is made after its parts) belong to the
-        // functions and the statements written already; their chunks make room for the code.
+        // functions and the statements written already; their chunks go to the store for the next parse.
         if (walk == Walk::Last || (walk == Walk::LastOncePoolUsed && out.Pool().IsUsed())) {
             m_Arena.ReleaseChunksBefore(s);
             m_bTreeReleased = true;
@@ -268,6 +268,9 @@ bool AsCompileUnit::CompileFrameScript(const std::string& text, swf::ActionBuild
     }
     Emission em(out);
     out.Pool().Clear();
+    // About the size of the code: a long script's buffer then grows seldom, if at all, and each
+    // growth would copy the code and touch fresh memory twice its size.
+    out.Reserve(text.size() + text.size() / 4);
     // Most scripts repeat some string, and then the pool's strings can be gathered as the code
     // is written, in one walk of the tree; the pool goes before the code once it is complete.
     out.SetPoolMode(out.DirectActions() ? swf::ActionBuilder::PoolMode::None : swf::ActionBuilder::PoolMode::Gather);

@@ -11,8 +11,8 @@
 // AsClipScriptCompiler (top level of `onClipEvent` / `on` handlers).
 // A unit keeps the syntax tree of its last parse, in its node arena, until the
 // next parse or its destruction; a frame script's Compile gives the tree up as
-// its code is written (the code of a long script grows into the memory the
-// tree gave back), and leaves none. Errors are reported once per parse through
+// its code is written (the top-level functions as soon as they are parsed),
+// and leaves none. Errors are reported once per parse through
 // the document's ShowMessage; the text and line stay readable (ErrorText,
 // ErrorLine).
 

@@ -183,7 +183,7 @@ void AsNodeArena::ReleaseChunksBefore(const void* object) {
     for (; m_nReleased < holder; ++m_nReleased) {
         Chunk& chunk = m_Chunks[m_nReleased];
         if (!chunk.bytes) continue;
-        GiveBack(chunk);
+        FreeChunk(chunk);
         m_nReserved -= chunk.size;
         chunk = {nullptr, 0};
     }
@@ -246,15 +246,17 @@ uint64_t HashText(std::string_view text) {
 const std::string& AsNameTable::Intern(std::string_view text) {
     if (m_Names.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = HashText(text);
+    const auto check = static_cast<uint32_t>(hash >> 32);
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         Slot& slot = m_Slots[i];
-        if (!slot.name) {
-            slot.hash = hash;
-            slot.name = &m_Names.emplace_back(text);
-            return *slot.name;
+        if (slot.name == 0) {
+            slot.check = check;
+            m_Names.emplace_back(text);
+            slot.name = static_cast<uint32_t>(m_Names.size());
+            return m_Names.back();
         }
-        if (slot.hash == hash && *slot.name == text) return *slot.name;
+        if (slot.check == check && m_Names[slot.name - 1] == text) return m_Names[slot.name - 1];
     }
 }
 
@@ -264,9 +266,10 @@ void AsNameTable::Grow() {
     m_Slots.resize(old.empty() ? 64 : old.size() * 2);
     const size_t mask = m_Slots.size() - 1;
     for (const Slot& s : old) {
-        if (!s.name) continue;
-        size_t i = static_cast<size_t>(s.hash) & mask;
-        while (m_Slots[i].name) i = (i + 1) & mask;
+        if (s.name == 0) continue;
+        // The slot keeps only the hash's upper half: the lower half is the name's own again.
+        size_t i = static_cast<size_t>(HashText(m_Names[s.name - 1])) & mask;
+        while (m_Slots[i].name != 0) i = (i + 1) & mask;
         m_Slots[i] = s;
     }
 }

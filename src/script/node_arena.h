@@ -59,10 +59,10 @@ public:
     };
     Mark Position() const { return {m_Chunks.size(), m_pNext, m_pEnd, m_Cleanups.size()}; }
     void Rewind(const Mark& mark);
-    // Gives the system back the chunks made before the one that holds `object`: a walk over the
-    // tree in the order the parser made it, which has passed them, needs them no more. The
-    // objects in them must not be used again. Does nothing while the arena holds an object that
-    // needs its destructor run.
+    // Lets go of the chunks made before the one that holds `object` (kept for the next parse, as
+    // Release does): a walk over the tree in the order the parser made it, which has passed them,
+    // needs them no more. The objects in them must not be used again. Does nothing while the
+    // arena holds an object that needs its destructor run.
     void ReleaseChunksBefore(const void* object);
     // Bytes of the chunks the arena holds.
     size_t Reserved() const { return m_nReserved; }
@@ -115,9 +115,11 @@ public:
     size_t Count() const { return m_Names.size(); }
 
 private:
+    // Eight bytes a slot: the upper half of the name's hash, and the name's place in m_Names
+    // counted from 1 (0: an empty slot).
     struct Slot {
-        uint64_t hash = 0;
-        const std::string* name = nullptr;
+        uint32_t check = 0;
+        uint32_t name = 0;
     };
     void Grow();
 

@@ -355,8 +355,7 @@ TEST(Parser, DeepNestingIsAnErrorNotACrash) {
 
 // The chunks a long script's tree leaves are taken by the next parse: what a reused chunk held
 // (another script's tree) does not reach the code, and the kept chunks go back when asked. A
-// syntax check keeps its whole tree's chunks; a compile gives its tree back as its code is
-// written and keeps at most its last chunk.
+// compile passes its tree's chunks to the store as its code is written.
 TEST(NodeArena, ChunksKeptForTheNextParse) {
     auto script = [](char prefix, int first) {
         std::string s;
@@ -368,7 +367,6 @@ TEST(NodeArena, ChunksKeptForTheNextParse) {
     const std::string text = script('v', 100000);
     AsNodeArena::ReleaseSpareChunks();
     const Bytes fresh = CompilePooled(text);
-    EXPECT_LE(AsNodeArena::ReleaseSpareChunks(), 2u * 1024 * 1024) << "the compile kept more than its last chunk";
     {
         // The same tree's size with other names and numbers: it fills the kept chunks with its nodes.
         TestDocument doc;
@@ -387,7 +385,6 @@ TEST(NodeArena, ChunksKeptForTheNextParse) {
         EXPECT_EQ(out.Bytes(), fresh);
         EXPECT_EQ(AsNodeArena::MappedPeak(), kept) << "the second tree made chunks of its own";
     }
-    EXPECT_LT(AsNodeArena::MappedBytes(), kept) << "the compile gave none of its tree back";
     AsNodeArena::ReleaseSpareChunks();
     EXPECT_EQ(AsNodeArena::ReleaseSpareChunks(), 0u);
     EXPECT_EQ(AsNodeArena::MappedBytes(), 0u) << "a chunk was neither kept nor given back";
