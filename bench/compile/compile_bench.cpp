@@ -1,9 +1,11 @@
 // Compiling a long generated frame script: lines per second by the wall clock (what the user waits
 // for, five repetitions with their median) and the peak memory of one compile against the source size:
-// heap_peak_MiB counts every byte the compile takes from the C heap above what the process held
-// before it (target: at most 38 MiB for the 100,000-line script). BM_CompileGrowth compiles the
-// script four times as long beside it, pair by pair, and gives x_4 the ratio of their median times
-// (target: at most 4.6).
+// heap_peak_MiB counts every byte the compile takes from the C heap and maps from the system above
+// what the process held before it. BM_FirstCompileOfAProcess gives the same peak for the first
+// compile of a fresh process, where a user meets it (target: at most 30 MiB for the 100,000-line
+// script, and at most twice the 19 MiB a peer compiler takes), with that compile's time.
+// BM_CompileGrowth compiles the script four times as long beside it, pair by pair, and gives x_4 the
+// ratio of their median times (target: at most 4.6).
 
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
@@ -25,8 +27,9 @@
 #include <vector>
 
 #include "../support/bench_heap.h"
-#include "../support/bench_memory.h"
+#include "../support/bench_mappings.h"
 #include "../support/bench_median.h"
+#include "../support/bench_memory.h"
 #include "../support/bench_process.h"
 
 namespace {
@@ -124,21 +127,26 @@ void BM_CompileFreshHeap(benchmark::State& state) {
 }
 
 // The first compile of a process, as a user's first compile after the start meets it: the
-// benchmark runs itself again ("--compile-once <lines>") for each run, and the child prints the C
-// heap's peak during its one compile. Target: at most 30 MiB for the 100,000-line script.
+// benchmark runs itself again ("--compile-once <lines>") for each run, and the child prints the
+// peak of the heap and the mapped memory during its one compile, and the compile's wall time.
+constexpr double kFirstPeakTargetMiB = 30;
+constexpr double kPeerPeakMiB = 19;
+
 int CompileOnceInThisProcess(int lines) {
     const std::string script = GenerateScript(lines);
     glim::script::AsScriptDocument doc;
     glim::bench::ResetHeapPeak();
     const long long before = glim::bench::Heap().now.load();
+    const auto t0 = std::chrono::steady_clock::now();
     if (!CompileOnce(script, doc)) return 1;
-    std::printf("%lld\n", glim::bench::Heap().peak.load() - before);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%lld %.6f\n", glim::bench::Heap().peak.load() - before, seconds);
     return 0;
 }
 
 void BM_FirstCompileOfAProcess(benchmark::State& state) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<double> peaks;
+    std::vector<double> peaks, times;
     for (auto _ : state) {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -149,20 +157,31 @@ void BM_FirstCompileOfAProcess(benchmark::State& state) {
         const int rc = glim::bench::RunProgram({self, "--compile-once", std::to_string(state.range(0))}, fds[1]);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         close(fds[1]);
-        char buffer[64] = {};
+        char buffer[96] = {};
         const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
         close(fds[0]);
-        if (rc != 0 || n <= 0) {
+        char* rest = nullptr;
+        const double peak = std::strtod(buffer, &rest);
+        if (rc != 0 || n <= 0 || rest == buffer) {
             state.SkipWithError("the child's compile failed");
             return;
         }
-        peaks.push_back(std::strtod(buffer, nullptr) / 1048576.0);
+        peaks.push_back(peak / 1048576.0);
+        times.push_back(std::strtod(rest, nullptr));
     }
     std::sort(peaks.begin(), peaks.end());
-    state.counters["first_heap_peak_MiB"] = glim::bench::Median(peaks);
+    std::sort(times.begin(), times.end());
+    const double peak = glim::bench::Median(peaks);
+    state.counters["first_heap_peak_MiB"] = peak;
     state.counters["first_heap_peak_min_MiB"] = peaks.front();
     state.counters["first_heap_peak_max_MiB"] = peaks.back();
-    state.counters["first_heap_peak_target_MiB"] = 30;
+    state.counters["first_heap_peak_target_MiB"] = kFirstPeakTargetMiB;
+    state.counters["first_heap_peak_x_target"] = peak / kFirstPeakTargetMiB;
+    state.counters["first_heap_peak_x_peer"] = peak / kPeerPeakMiB;  // target: at most 2
+    state.counters["first_compile_ms"] = 1000 * glim::bench::Median(times);
+    state.counters["first_compile_min_ms"] = 1000 * times.front();
+    state.counters["first_compile_max_ms"] = 1000 * times.back();
+    state.counters["first_lines_per_s"] = static_cast<double>(state.range(0)) / glim::bench::Median(times);
 }
 
 // Compiles one after another, so later compiles reuse the memory the heap and the node arena kept.
@@ -215,7 +234,7 @@ BENCHMARK(BM_CompileFrameScript)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_CompileGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_FirstCompileOfAProcess)->Arg(kLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstCompileOfAProcess)->Arg(kLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 }  // namespace
 

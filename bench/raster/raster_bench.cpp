@@ -7,11 +7,15 @@
 // by pixel. The factor-8 polygons differ from Cairo's exact area coverage at
 // some pixels by the whole step from the background to the colour: that filler
 // samples one sub-row per pixel row, so a near-horizontal edge or a sharp tip
-// that misses the sample row is left out of its pixel (or fills it whole).
+// that misses the sample row is left out of its pixel (or fills it whole). The
+// supersampled fillers count every sub-cell of a pixel, 4 x 4 or 8 x 8 of them,
+// and come near Cairo's coverage; the radial gradient reads a 256-entry ramp
+// where Cairo works out each pixel's colour.
 //
 // Each case runs five times by default (--benchmark_repetitions overrides);
 // at the end a summary gives every case's median beside the one it is judged
-// against, the ratio and the target.
+// against, the ratio and the target: first the cases where both draw the same
+// picture (the figures that count), then those where ours does less work.
 
 #include <benchmark/benchmark.h>
 
@@ -139,7 +143,7 @@ struct Difference {
     double mean = 0;
     int largest = 0;
 };
-Difference PolygonDifference(bool supersampled);
+Difference PolygonDifference(int factor, int shift, bool supersampled);
 #endif
 
 // ---- our scenes: each draws its picture once per Draw ------------------------------------------
@@ -164,6 +168,9 @@ struct PolygonsFactor8 : PolygonScene {
 };
 struct PolygonsSupersampled4 : PolygonScene {
     PolygonsSupersampled4() : PolygonScene(4, 2, true) {}
+};
+struct PolygonsSupersampled8 : PolygonScene {
+    PolygonsSupersampled8() : PolygonScene(8, 3, true) {}
 };
 
 struct TextOutlineScene : Canvas1080 {
@@ -234,27 +241,20 @@ void Alone(benchmark::State& state) {
     for (auto _ : state) scene.Draw();
 }
 
-void BM_Polygons_Factor8(benchmark::State& state) {
-    Alone<PolygonsFactor8>(state);
+// Not timed: how far the picture is from Cairo's exact area coverage, per colour channel (0..255).
+template <class Scene>
+void PolygonsAlone(benchmark::State& state) {
+    Alone<Scene>(state);
 #ifdef GLIM_BENCH_WITH_CAIRO
-    // Not timed: how far the picture is from Cairo's exact area coverage, per colour channel
-    // (0..255).
-    const Difference d = PolygonDifference(false);
+    const Scene scene;
+    const Difference d = PolygonDifference(scene.factor, scene.shift, scene.supersample);
     state.counters["diff_mean"] = d.mean;
     state.counters["diff_max"] = d.largest;
 #endif
 }
-BENCHMARK(BM_Polygons_Factor8)->Unit(benchmark::kMillisecond);
-
-void BM_Polygons_Supersampled4(benchmark::State& state) {
-    Alone<PolygonsSupersampled4>(state);
-#ifdef GLIM_BENCH_WITH_CAIRO
-    const Difference d = PolygonDifference(true);
-    state.counters["diff_mean"] = d.mean;
-    state.counters["diff_max"] = d.largest;
-#endif
-}
-BENCHMARK(BM_Polygons_Supersampled4)->Unit(benchmark::kMillisecond);
+BENCHMARK(PolygonsAlone<PolygonsFactor8>)->Name("BM_Polygons_Factor8")->Unit(benchmark::kMillisecond);
+BENCHMARK(PolygonsAlone<PolygonsSupersampled4>)->Name("BM_Polygons_Supersampled4")->Unit(benchmark::kMillisecond);
+BENCHMARK(PolygonsAlone<PolygonsSupersampled8>)->Name("BM_Polygons_Supersampled8")->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Alone<TextOutlineScene>)->Name("BM_TextOutline_Factor8")->Unit(benchmark::kMillisecond);
 BENCHMARK(Alone<SolidScene>)->Name("BM_FullCanvas_Solid")->Unit(benchmark::kMillisecond);
@@ -300,14 +300,11 @@ void CairoPolygons(CairoCanvas& cc) {
     cairo_surface_flush(cc.surface);
 }
 
-Difference PolygonDifference(bool supersampled) {
+Difference PolygonDifference(int factor, int shift, bool supersampled) {
     RasterCanvas c;
     c.Create(kW, kH);
     c.Fill(0xFFFFFF);
-    if (supersampled)
-        FillAll(c, 4, 2, true);
-    else
-        FillAll(c, 8, 3, false);
+    FillAll(c, factor, shift, supersampled);
     CairoCanvas cc;
     CairoPolygons(cc);
     const unsigned char* data = cairo_image_surface_get_data(cc.surface);
@@ -449,6 +446,10 @@ BENCHMARK(Paired<PolygonsSupersampled4, CairoPolygonScene>)
     ->Name("BM_Pair_Polygons_Supersampled4")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paired<PolygonsSupersampled8, CairoPolygonScene>)
+    ->Name("BM_Pair_Polygons_Supersampled8")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Paired<TextOutlineScene, CairoTextOutlineScene>)
     ->Name("BM_Pair_TextOutline")
     ->UseManualTime()
@@ -480,20 +481,26 @@ struct Judged {
     const char* ours;
     const char* against;  // none: a paired case, judged by its own counters
     double target;        // largest ratio allowed; 0 for none
+    const char* unlike;   // for a case where ours does less work than Cairo: what it leaves out
 };
+
+constexpr const char* kOneSubRow = "one sub-row per pixel row, not Cairo's area coverage";
 
 // Against Cairo: the paired case, whose counters give the ratio of the two medians.
 constexpr Judged kJudged[] = {
-    {"1,000 polygons x 50 points, factor 8 / Cairo", "BM_Pair_Polygons_Factor8", nullptr, 1.5},
-    {"1,000 polygons x 50 points, supersampled 4 / Cairo", "BM_Pair_Polygons_Supersampled4", nullptr, 1.5},
-    {"20,000-point outline / Cairo", "BM_Pair_TextOutline", nullptr, 1.5},
-    {"solid fill 1920x1080 / Cairo", "BM_Pair_FullCanvas_Solid", nullptr, 1.5},
-    {"radial gradient / Cairo", "BM_Pair_FullCanvas_RadialGradient", nullptr, 1.5},
-    {"tiled bitmap, unscaled / Cairo", "BM_Pair_FullCanvas_TiledBitmap", nullptr, 1.5},
-    {"tiled bitmap, scaled and turned / Cairo", "BM_Pair_FullCanvas_TiledBitmapTurned", nullptr, 1.5},
-    {"radial gradient / solid fill", "BM_FullCanvas_RadialGradient", "BM_FullCanvas_Solid", 3},
-    {"tiled bitmap, unscaled / solid fill", "BM_FullCanvas_TiledBitmap", "BM_FullCanvas_Solid", 3},
-    {"tiled bitmap, scaled and turned / solid fill", "BM_FullCanvas_TiledBitmapTurned", "BM_FullCanvas_Solid", 0},
+    {"1,000 polygons x 50 points, supersampled 8 / Cairo", "BM_Pair_Polygons_Supersampled8", nullptr, 1.5, nullptr},
+    {"1,000 polygons x 50 points, supersampled 4 / Cairo", "BM_Pair_Polygons_Supersampled4", nullptr, 1.5, nullptr},
+    {"solid fill 1920x1080 / Cairo", "BM_Pair_FullCanvas_Solid", nullptr, 1.5, nullptr},
+    {"tiled bitmap, unscaled / Cairo", "BM_Pair_FullCanvas_TiledBitmap", nullptr, 1.5, nullptr},
+    {"tiled bitmap, scaled and turned / Cairo", "BM_Pair_FullCanvas_TiledBitmapTurned", nullptr, 1.5, nullptr},
+    {"radial gradient / solid fill", "BM_FullCanvas_RadialGradient", "BM_FullCanvas_Solid", 3, nullptr},
+    {"tiled bitmap, unscaled / solid fill", "BM_FullCanvas_TiledBitmap", "BM_FullCanvas_Solid", 3, nullptr},
+    {"tiled bitmap, scaled and turned / solid fill", "BM_FullCanvas_TiledBitmapTurned", "BM_FullCanvas_Solid", 0,
+     nullptr},
+    {"1,000 polygons x 50 points, factor 8 / Cairo", "BM_Pair_Polygons_Factor8", nullptr, 1.5, kOneSubRow},
+    {"20,000-point outline, factor 8 / Cairo", "BM_Pair_TextOutline", nullptr, 1.5, kOneSubRow},
+    {"radial gradient / Cairo", "BM_Pair_FullCanvas_RadialGradient", nullptr, 1.5,
+     "a 256-entry colour ramp, where Cairo works out each pixel"},
 };
 
 // The console output, then a table of the cases judged: each case's median
@@ -520,29 +527,16 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::FILE* out = stdout;
-        std::fprintf(out, "\n%-54s %10s %10s %7s %7s\n", "case", "ms", "against", "ratio", "target");
-        for (const Judged& j : kJudged) {
-            auto a = m_Seen.find(j.ours);
-            if (a == m_Seen.end()) continue;
-            double against = 0, ratio = 0;
-            if (!j.against) {
-                const auto& counters = a->second.counters;
-                if (!counters.count("x_cairo")) continue;
-                against = counters.at("cairo_ms");
-                ratio = counters.at("x_cairo");
-            } else if (auto b = m_Seen.find(j.against); b != m_Seen.end()) {
-                against = b->second.ms;
-                ratio = a->second.ms / against;
-            } else {
-                std::fprintf(out, "%-54s %10.3f %10s\n", j.label, a->second.ms, "not run");
-                continue;
-            }
-            char target[32] = "-";
-            if (j.target > 0)
-                std::snprintf(target, sizeof target, "%.1f %s", j.target, ratio <= j.target ? "met" : "MISSED");
-            std::fprintf(out, "%-54s %10.3f %10.3f %7.2f %s\n", j.label, a->second.ms, against, ratio, target);
+        for (const bool like : {true, false}) {
+            std::fprintf(out, "\n%s\n%-54s %10s %10s %7s %7s\n",
+                         like ? "Like for like (the figures that count):"
+                              : "Not like for like: ours does less work than Cairo (for reference only):",
+                         "case", "ms", "against", "ratio", "target");
+            for (const Judged& j : kJudged)
+                if ((j.unlike == nullptr) == like) PrintRow(out, j);
         }
-        for (const char* name : {"BM_Polygons_Factor8", "BM_Polygons_Supersampled4"}) {
+        std::fprintf(out, "\n");
+        for (const char* name : {"BM_Polygons_Supersampled8", "BM_Polygons_Supersampled4", "BM_Polygons_Factor8"}) {
             auto a = m_Seen.find(name);
             if (a == m_Seen.end() || !a->second.counters.count("diff_mean")) continue;
             std::fprintf(out, "%s: per-channel difference from Cairo's area coverage: mean %.2f, largest %.0f\n", name,
@@ -552,6 +546,29 @@ public:
     }
 
 private:
+    void PrintRow(std::FILE* out, const Judged& j) const {
+        auto a = m_Seen.find(j.ours);
+        if (a == m_Seen.end()) return;
+        double against = 0, ratio = 0;
+        if (!j.against) {
+            const auto& counters = a->second.counters;
+            if (!counters.count("x_cairo")) return;
+            against = counters.at("cairo_ms");
+            ratio = counters.at("x_cairo");
+        } else if (auto b = m_Seen.find(j.against); b != m_Seen.end()) {
+            against = b->second.ms;
+            ratio = a->second.ms / against;
+        } else {
+            std::fprintf(out, "%-54s %10.3f %10s\n", j.label, a->second.ms, "not run");
+            return;
+        }
+        char target[32] = "-";
+        if (j.target > 0)
+            std::snprintf(target, sizeof target, "%.1f %s", j.target, ratio <= j.target ? "met" : "MISSED");
+        std::fprintf(out, "%-54s %10.3f %10.3f %7.2f %s\n", j.label, a->second.ms, against, ratio, target);
+        if (j.unlike) std::fprintf(out, "%-54s (%s)\n", "", j.unlike);
+    }
+
     struct Seen {
         bool median = false;
         double ms = 0;

@@ -8,15 +8,26 @@
 // the same counters (target: x_10 at most 12, and faults a few times the file's own pages).
 // A third saves the document each of the first two files made (about 8,000 and 80,000 shapes) as a
 // new file, with the same counters (target: x_10 at most 11, the save being linear in the shapes).
+// BM_FirstImportOfAProcess imports the 10,000-element file in a fresh process, as a user's first
+// import meets it (the fonts of its text elements found and loaded then), and once more in the
+// same process: first_ms and next_ms are their medians over the runs, x_first_vs_next the median
+// of each run's ratio (target: at most 2), x_first_vs_next_cpu the same of the thread's processor
+// time, first_faults and next_faults the page faults of each (the fresh memory it touched).
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
@@ -25,6 +36,8 @@
 #include "model/movie/key_frame.h"
 
 #include "../support/bench_clock.h"
+#include "../support/bench_median.h"
+#include "../support/bench_process.h"
 
 namespace {
 
@@ -162,7 +175,8 @@ void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, co
         }
         scaled += measure(path);
     }
-    st.counters[rateName] = benchmark::Counter(static_cast<double>(size), benchmark::Counter::kIsIterationInvariantRate);
+    st.counters[rateName] =
+        benchmark::Counter(static_cast<double>(size), benchmark::Counter::kIsIterationInvariantRate);
     if (scaledRun && base.seconds > 0) {
         st.counters["x_10"] = scaled.seconds / base.seconds;
         st.counters["x_10_cpu"] = scaled.cpuSeconds / base.cpuSeconds;
@@ -173,17 +187,79 @@ void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, co
 
 void BM_ImportSvg(benchmark::State& st) { RunScaled(st, WriteBenchFile, kElements, "elements/s"); }
 
-void BM_SaveImportedSvg(benchmark::State& st) {
-    RunScaled(st, WriteBenchFile, kElements, "elements/s", SaveSeconds);
-}
+void BM_SaveImportedSvg(benchmark::State& st) { RunScaled(st, WriteBenchFile, kElements, "elements/s", SaveSeconds); }
 
 constexpr int kPathBytes = 1 << 20;
 
 void BM_ImportSvgOnePath(benchmark::State& st) { RunScaled(st, WritePathFile, kPathBytes, "bytes/s"); }
+
+// "--import-twice <path>": the first and the second import of the file in this process; printed:
+// their wall times and processor times in seconds, and their page faults.
+int ImportTwiceInThisProcess(const std::string& path) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const ImportCost first = ImportSeconds(path);
+    const ImportCost next = ImportSeconds(path);
+    std::printf("%.6f %.6f %.6f %.6f %ld %ld\n", first.seconds, next.seconds, first.cpuSeconds, next.cpuSeconds,
+                first.faults, next.faults);
+    return 0;
+}
+
+void BM_FirstImportOfAProcess(benchmark::State& st) {
+    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string path = WriteBenchFile(kElements);
+    std::vector<double> firsts, nexts, ratios, cpuRatios, firstFaults, nextFaults;
+    for (auto _ : st) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            st.SkipWithError("no pipe");
+            return;
+        }
+        const int rc = bench::RunProgram({self, "--import-twice", path}, fds[1]);
+        close(fds[1]);
+        char buffer[96] = {};
+        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+        close(fds[0]);
+        double first = 0, next = 0, firstCpu = 0, nextCpu = 0;
+        long faults[2] = {};
+        if (rc != 0 || n <= 0 ||
+            std::sscanf(buffer, "%lf %lf %lf %lf %ld %ld", &first, &next, &firstCpu, &nextCpu, &faults[0],
+                        &faults[1]) != 6 ||
+            next <= 0 || nextCpu <= 0) {
+            st.SkipWithError("the child's import failed");
+            return;
+        }
+        st.SetIterationTime(first);
+        firsts.push_back(first);
+        nexts.push_back(next);
+        ratios.push_back(first / next);
+        cpuRatios.push_back(firstCpu / nextCpu);
+        firstFaults.push_back(static_cast<double>(faults[0]));
+        nextFaults.push_back(static_cast<double>(faults[1]));
+    }
+    st.counters["first_ms"] = 1000 * bench::Median(firsts);
+    st.counters["next_ms"] = 1000 * bench::Median(nexts);
+    st.counters["x_first_vs_next"] = bench::Median(ratios);
+    st.counters["x_first_vs_next_min"] = *std::min_element(ratios.begin(), ratios.end());
+    st.counters["x_first_vs_next_max"] = *std::max_element(ratios.begin(), ratios.end());
+    st.counters["x_target"] = 2;
+    st.counters["x_first_vs_next_cpu"] = bench::Median(cpuRatios);
+    st.counters["first_faults"] = bench::Median(firstFaults);
+    st.counters["next_faults"] = bench::Median(nextFaults);
+}
 
 }  // namespace
 
 BENCHMARK(BM_ImportSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportSvgOnePath)->Arg(kPathBytes)->Arg(10 * kPathBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveImportedSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+BENCHMARK(BM_FirstImportOfAProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--import-twice") == 0) return ImportTwiceInThisProcess(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

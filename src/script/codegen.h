@@ -34,6 +34,7 @@ public:
     // The first failure: a message and its line. Reported says that the
     // message was already shown (an error inside an included file).
     bool Failed() const { return m_Out.Failed(); }
+    const swf::ActionBuilder& Output() const { return m_Out; }
     int ErrorLine() const { return m_nErrorLine; }
     bool Reported() const { return m_bReported; }
 

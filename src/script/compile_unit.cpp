@@ -118,6 +118,8 @@ void AsCompileUnit::Reset() {
     m_Arena.Release();
     m_Names.Clear();
     m_bHasIncludes = false;
+    m_bTreeReleased = false;
+    m_nFunctionsWritten = 0;
 }
 
 AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsArgumentList*) { return nullptr; }
@@ -157,32 +159,38 @@ bool AsCompileUnit::TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBu
     return true;
 }
 
-bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
-    AsCodeGen gen(*this, out);
-    for (auto& fn : initClip ? m_InitClipFunctions : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
-    for (auto& s : initClip ? m_InitClipStatements : m_Statements) {
+void AsCompileUnit::EmitTopLevel(AsCodeGen& gen, const std::vector<AsStatement*>& statements,
+                                 const swf::ActionBuilder& out, Walk walk) {
+    for (AsStatement* s : statements) {
         s->m_bTopLevel = true;
         gen.EmitStatement(*s);
+        // The nodes made before this statement's own (it is made after its parts) belong to the
+        // functions and the statements written already; their chunks go to the store for the next parse.
+        if (walk == Walk::Last || (walk == Walk::LastOncePoolUsed && out.Pool().IsUsed())) {
+            m_Arena.ReleaseChunksBefore(s);
+            m_bTreeReleased = true;
+        }
     }
+}
+
+bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip, Walk walk) {
+    AsCodeGen gen(*this, out);
+    for (auto& fn : initClip ? m_InitClipFunctions : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
+    EmitTopLevel(gen, initClip ? m_InitClipStatements : m_Statements, out, walk);
     return !TookCodeGenFailure(gen, out);
 }
 
-AsCompileUnit::OnePass AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilder& out) {
+AsCompileUnit::OnePass AsCompileUnit::FinishInOnePass(AsCodeGen& gen, swf::ActionBuilder& out, size_t start) {
     // An included file shows its own errors as its code is generated: it keeps the two passes, so
     // that nothing is shown twice.
-    if (m_bHasIncludes) return OnePass::Refused;
-    const size_t start = out.Position();
-    out.SetPoolMode(swf::ActionBuilder::PoolMode::Gather);
-    bool failed;
-    {
-        AsCodeGen gen(*this, out);
-        for (auto& fn : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
-        for (auto& s : m_Statements) {
-            s->m_bTopLevel = true;
-            gen.EmitStatement(*s);
-        }
-        failed = gen.Failed();
+    if (!m_bHasIncludes) {
+        for (size_t i = m_nFunctionsWritten; i < m_Functions.size(); ++i)
+            gen.EmitFunction(m_Functions[i]->m_Fn, m_Functions[i]->Line());
+        // Once a string has been pushed twice the pool will be written, and this walk is the last
+        // unless the code fails (and then the script is parsed again).
+        EmitTopLevel(gen, m_Statements, out, Walk::LastOncePoolUsed);
     }
+    const bool failed = m_bHasIncludes || gen.Failed();
     const bool poolUsed = out.Pool().IsUsed();
     if (!failed && poolUsed) out.InsertConstantPool(start);
     if (!failed && poolUsed && !out.Failed()) return OnePass::Written;
@@ -192,6 +200,26 @@ AsCompileUnit::OnePass AsCompileUnit::EmitFrameScriptInOnePass(swf::ActionBuilde
     out.ClearFailure();
     out.Pool().Clear();
     return failed || poolUsed ? OnePass::Refused : OnePass::PoolUnused;
+}
+
+void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before) {
+    // Functions come first in a frame script's code, in the order they are declared: while the
+    // compile parses, each is written as soon as it is parsed. Its nodes go at once when no other
+    // walk can need them: without a constant pool, or once the pool is sure to be written.
+    const bool write =
+        m_pEarlyCode && !m_bHasIncludes && !m_pEarlyCode->Failed() && m_nFunctionsWritten == m_Functions.size();
+    if (write) {
+        m_pEarlyCode->EmitFunction(fn->m_Fn, fn->Line());
+        const swf::ActionBuilder& out = m_pEarlyCode->Output();
+        if (!m_pEarlyCode->Failed() &&
+            (out.GetPoolMode() == swf::ActionBuilder::PoolMode::None || out.Pool().IsUsed())) {
+            m_Arena.Rewind(before);
+            m_bTreeReleased = true;
+            return;
+        }
+    }
+    m_Functions.push_back(fn);
+    if (write) ++m_nFunctionsWritten;
 }
 
 namespace {
@@ -224,28 +252,68 @@ bool AsCompileUnit::ParseForOutput(const std::string& text, const swf::ActionBui
 }
 
 bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
-    if (!ParseForOutput(text, out)) return false;
-    Emission em(out);
-    out.Pool().Clear();
-    out.Reserve(text.size() * 2);  // about the size of the code; saves regrowing a large buffer
+    const bool ok = CompileFrameScript(text, out);
+    // The last walk gave up the tree as it went: what is left of it goes too.
+    if (m_bTreeReleased) Reset();
+    return ok;
+}
+
+bool AsCompileUnit::CompileFrameScript(const std::string& text, swf::ActionBuilder& out) {
     if (out.InitClipMode()) {
+        if (!ParseForOutput(text, out)) return false;
+        Emission em(out);
+        out.Pool().Clear();
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, true));
     }
-    if (out.DirectActions()) {
-        out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
-        return em.End(EmitFrameScript(out, false));
-    }
+    Emission em(out);
+    out.Pool().Clear();
+    // About the size of the code: a long script's buffer then grows seldom, if at all, and each
+    // growth would copy the code and touch fresh memory twice its size.
+    out.Reserve(text.size() + text.size() / 4);
     // Most scripts repeat some string, and then the pool's strings can be gathered as the code
     // is written, in one walk of the tree; the pool goes before the code once it is complete.
-    switch (EmitFrameScriptInOnePass(out)) {
+    out.SetPoolMode(out.DirectActions() ? swf::ActionBuilder::PoolMode::None : swf::ActionBuilder::PoolMode::Gather);
+    OnePass pass;
+    {
+        AsCodeGen gen(*this, out);
+        // The functions written while parsing may mark the document; a script that does not
+        // parse leaves it as it was.
+        const bool flash6 = m_pDocument->UsesFlash6Script(), flash7 = m_pDocument->UsesFlash7Script();
+        m_pEarlyCode = em.wasFailed ? nullptr : &gen;
+        // (A function written early may have failed the output: the passes below report it.)
+        m_nSwfVersion = out.SwfVersion();
+        Parse(text, false);
+        const bool parsed = !m_bError;
+        m_pEarlyCode = nullptr;
+        if (!parsed || em.wasFailed) {
+            if (m_pDocument->UsesFlash6Script() != flash6) m_pDocument->SetUsesFlash6Script(flash6);
+            if (m_pDocument->UsesFlash7Script() != flash7) m_pDocument->SetUsesFlash7Script(flash7);
+            return em.End(false);
+        }
+        if (out.DirectActions()) {
+            for (size_t i = m_nFunctionsWritten; i < m_Functions.size(); ++i)
+                gen.EmitFunction(m_Functions[i]->m_Fn, m_Functions[i]->Line());
+            EmitTopLevel(gen, m_Statements, out, Walk::Last);
+            return em.End(!TookCodeGenFailure(gen, out));
+        }
+        pass = FinishInOnePass(gen, out, em.start);
+    }
+    switch (pass) {
         case OnePass::Written:
             return em.End(true);
         case OnePass::PoolUnused:
+            // Nothing was given up before the pool was used: the whole tree is there.
             out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
-            return em.End(EmitFrameScript(out, false));
+            return em.End(EmitFrameScript(out, false, Walk::Last));
         case OnePass::Refused:
             break;
+    }
+    // The walk that failed had given up part of the tree; the text parsed cleanly, and parses so
+    // again.
+    if (m_bTreeReleased) {
+        Parse(text, false);
+        if (m_bError) return em.End(false);
     }
     // First pass: collect the strings into the pool. Its bytes are scratch, written where the
     // code will go, so the second pass reuses the memory they took.
@@ -258,7 +326,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
         return em.End(false);
     }
     out.SetPoolMode(swf::ActionBuilder::PoolMode::Use);
-    return em.End(EmitFrameScript(out, false));
+    return em.End(EmitFrameScript(out, false, Walk::Last));
 }
 
 bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField) {

@@ -10,7 +10,9 @@
 // scripts), AsButtonScriptCompiler (top level of `on` handlers) and
 // AsClipScriptCompiler (top level of `onClipEvent` / `on` handlers).
 // A unit keeps the syntax tree of its last parse, in its node arena, until the
-// next parse or its destruction. Errors are reported once per parse through
+// next parse or its destruction; a frame script's Compile gives the tree up as
+// its code is written (the top-level functions as soon as they are parsed),
+// and leaves none. Errors are reported once per parse through
 // the document's ShowMessage; the text and line stay readable (ErrorText,
 // ErrorLine).
 
@@ -159,6 +161,10 @@ public:
     AsNodeArena& Arena() { return m_Arena; }
     const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
 
+    // A top-level function outside #initclip, just parsed (the arena's position from before it);
+    // a compile may write its code at once and drop its nodes, and then it is not in m_Functions.
+    void TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before);
+
     // Parser results (the parser fills them), in the arena.
     std::vector<AsFunctionStatement*> m_Functions;
     std::vector<AsStatement*> m_Statements;
@@ -173,11 +179,19 @@ private:
     void Reset();
     // Parses the text for the output's player version; false on an error or a failed output.
     bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
-    bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
+    // How a walk over the top-level statements treats the tree: kept for another walk, or given
+    // up as the walk passes it (Last), or so once the constant pool is sure to be written.
+    enum class Walk { Again, Last, LastOncePoolUsed };
+    bool CompileFrameScript(const std::string& text, swf::ActionBuilder& out);
+    bool EmitFrameScript(swf::ActionBuilder& out, bool initClip, Walk walk = Walk::Again);
+    void EmitTopLevel(AsCodeGen& gen, const std::vector<AsStatement*>& statements, const swf::ActionBuilder& out,
+                      Walk walk);
     // The frame script's code and its constant pool in one walk of the tree (see Compile); the
     // output is left as it was unless the code was written.
     enum class OnePass { Written, PoolUnused, Refused };
-    OnePass EmitFrameScriptInOnePass(swf::ActionBuilder& out);
+    // The rest of the frame script after the parse wrote what it could (see TakeFunction), from
+    // `start` on.
+    OnePass FinishInOnePass(AsCodeGen& gen, swf::ActionBuilder& out, size_t start);
     // Takes over the code generator's first failure as the unit's error; false when there was none.
     bool TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out);
 
@@ -186,6 +200,9 @@ private:
     bool m_bError = false;
     bool m_bHasIncludes = false;
     bool m_bOmitTraces = false;
+    bool m_bTreeReleased = false;       // a walk gave up part of the tree: it is no more to be read
+    AsCodeGen* m_pEarlyCode = nullptr;  // set while a compile parses (see TakeFunction)
+    size_t m_nFunctionsWritten = 0;     // the first functions of m_Functions, written while parsing
     int m_nErrorLine = 0;
     std::string m_strErrorText;
     int m_nSwfVersion = -1;

@@ -2,8 +2,21 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIM_ARENA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GLIM_ARENA_ASAN)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
 
 namespace glim::script {
 
@@ -34,6 +47,38 @@ SpareChunks& Spares() {
     return *spares;
 }
 
+// Memory the arena maps from the system: every chunk of a huge page's size or a multiple of it.
+std::atomic<size_t> g_nMapped{0};
+std::atomic<size_t> g_nMappedPeak{0};
+
+void CountMapped(size_t bytes) {
+    const size_t now = g_nMapped.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    size_t peak = g_nMappedPeak.load(std::memory_order_relaxed);
+    while (now > peak && !g_nMappedPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+// `size` bytes on a huge-page boundary: twice as much is mapped and what lies outside is given
+// back at once, so no more than `size` stays mapped (an aligned heap block would keep the slack).
+std::byte* MapChunk(size_t size) {
+    const size_t mapped = size + kHugePage;
+    void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t aligned = (start + kHugePage - 1) & ~static_cast<uintptr_t>(kHugePage - 1);
+    if (aligned > start) munmap(p, aligned - start);
+    if (const size_t tail = start + mapped - (aligned + size)) munmap(reinterpret_cast<void*>(aligned + size), tail);
+    CountMapped(size);
+    return reinterpret_cast<std::byte*>(aligned);
+}
+
+void UnmapChunk(std::byte* p, size_t size) {
+    munmap(p, size);
+    g_nMapped.fetch_sub(size, std::memory_order_relaxed);
+}
+
+bool IsMapped(size_t size) { return size % kHugePage == 0; }
+
 }  // namespace
 
 // Chunks of a huge page's size lie on a huge-page boundary and ask for transparent huge pages:
@@ -47,16 +92,20 @@ AsNodeArena::Chunk AsNodeArena::NewChunk(size_t size) {
         if (!spares.chunks.empty()) {
             std::byte* p = spares.chunks.back();
             spares.chunks.pop_back();
+            ASAN_UNPOISON_MEMORY_REGION(p, size);
             return {p, size};
         }
     }
-    const bool huge = size % kHugePage == 0;
-    void* p = huge ? std::aligned_alloc(kHugePage, size) : std::malloc(size);
-    if (!p) throw std::bad_alloc();
+    if (!IsMapped(size)) {
+        void* p = std::malloc(size);
+        if (!p) throw std::bad_alloc();
+        return {static_cast<std::byte*>(p), size};
+    }
+    std::byte* p = MapChunk(size);
 #ifdef MADV_HUGEPAGE
-    if (huge) madvise(p, size, MADV_HUGEPAGE);
+    madvise(p, size, MADV_HUGEPAGE);
 #endif
-    return {static_cast<std::byte*>(p), size};
+    return {p, size};
 }
 
 void AsNodeArena::FreeChunk(const Chunk& chunk) {
@@ -67,21 +116,77 @@ void AsNodeArena::FreeChunk(const Chunk& chunk) {
 #ifdef MADV_FREE
             madvise(chunk.bytes, chunk.size, MADV_FREE);
 #endif
+            // A kept chunk's old nodes are no one's: a read of one is a fault the tests see.
+            ASAN_POISON_MEMORY_REGION(chunk.bytes, chunk.size);
             spares.chunks.push_back(chunk.bytes);
             return;
         }
     }
-    std::free(chunk.bytes);
+    GiveBack(chunk);
+}
+
+void AsNodeArena::GiveBack(const Chunk& chunk) {
+    if (IsMapped(chunk.size))
+        UnmapChunk(chunk.bytes, chunk.size);
+    else
+        std::free(chunk.bytes);
 }
 
 size_t AsNodeArena::ReleaseSpareChunks() {
     SpareChunks& spares = Spares();
     std::lock_guard<std::mutex> hold(spares.lock);
-    for (std::byte* p : spares.chunks) std::free(p);
+    for (std::byte* p : spares.chunks) {
+        ASAN_UNPOISON_MEMORY_REGION(p, kLargestChunk);
+        UnmapChunk(p, kLargestChunk);
+    }
     const size_t bytes = spares.chunks.size() * kLargestChunk;
     spares.chunks.clear();
     spares.chunks.shrink_to_fit();
     return bytes;
+}
+
+size_t AsNodeArena::MappedBytes() { return g_nMapped.load(std::memory_order_relaxed); }
+size_t AsNodeArena::MappedPeak() { return g_nMappedPeak.load(std::memory_order_relaxed); }
+void AsNodeArena::ResetMappedPeak() { g_nMappedPeak.store(g_nMapped.load(std::memory_order_relaxed)); }
+
+void AsNodeArena::Rewind(const Mark& mark) {
+    while (m_Cleanups.size() > mark.cleanups) {
+        Cleanup c = m_Cleanups.back();
+        m_Cleanups.pop_back();
+        c.destroy(c.object);
+    }
+    while (m_Chunks.size() > mark.chunks && m_Chunks.size() > m_nReleased) {
+        const Chunk chunk = m_Chunks.back();
+        m_Chunks.pop_back();
+        if (!chunk.bytes) continue;
+        m_nReserved -= chunk.size;
+        FreeChunk(chunk);
+    }
+    m_pNext = mark.next;
+    m_pEnd = mark.end;
+}
+
+void AsNodeArena::ReleaseChunksBefore(const void* object) {
+    if (!m_Cleanups.empty()) return;
+    const auto at = reinterpret_cast<uintptr_t>(object);
+    // The chunk that holds the object, searched from the first one not yet released: a walk in
+    // the parser's order finds it at or a little after the last one.
+    size_t holder = m_nReleased;
+    while (holder < m_Chunks.size()) {
+        const auto start = reinterpret_cast<uintptr_t>(m_Chunks[holder].bytes);
+        if (at >= start && at < start + m_Chunks[holder].size) break;
+        ++holder;
+    }
+    if (holder == m_Chunks.size()) return;
+    // Every chunk before the holder was made before the object; the nodes made after it lie in
+    // the holder or in later chunks, a large array's chunk of its own included.
+    for (; m_nReleased < holder; ++m_nReleased) {
+        Chunk& chunk = m_Chunks[m_nReleased];
+        if (!chunk.bytes) continue;
+        FreeChunk(chunk);
+        m_nReserved -= chunk.size;
+        chunk = {nullptr, 0};
+    }
 }
 
 void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align) {
@@ -114,8 +219,10 @@ void AsNodeArena::Release() {
         c.destroy(c.object);
     }
     m_Cleanups.shrink_to_fit();
-    for (const Chunk& chunk : m_Chunks) FreeChunk(chunk);
+    for (const Chunk& chunk : m_Chunks)
+        if (chunk.bytes) FreeChunk(chunk);
     m_Chunks.clear();
+    m_nReleased = 0;
     m_Chunks.shrink_to_fit();
     m_pNext = m_pEnd = nullptr;
     m_nNextChunk = 0;
@@ -139,15 +246,17 @@ uint64_t HashText(std::string_view text) {
 const std::string& AsNameTable::Intern(std::string_view text) {
     if (m_Names.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = HashText(text);
+    const auto check = static_cast<uint32_t>(hash >> 32);
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         Slot& slot = m_Slots[i];
-        if (!slot.name) {
-            slot.hash = hash;
-            slot.name = &m_Names.emplace_back(text);
-            return *slot.name;
+        if (slot.name == 0) {
+            slot.check = check;
+            m_Names.emplace_back(text);
+            slot.name = static_cast<uint32_t>(m_Names.size());
+            return m_Names.back();
         }
-        if (slot.hash == hash && *slot.name == text) return *slot.name;
+        if (slot.check == check && m_Names[slot.name - 1] == text) return m_Names[slot.name - 1];
     }
 }
 
@@ -157,9 +266,10 @@ void AsNameTable::Grow() {
     m_Slots.resize(old.empty() ? 64 : old.size() * 2);
     const size_t mask = m_Slots.size() - 1;
     for (const Slot& s : old) {
-        if (!s.name) continue;
-        size_t i = static_cast<size_t>(s.hash) & mask;
-        while (m_Slots[i].name) i = (i + 1) & mask;
+        if (s.name == 0) continue;
+        // The slot keeps only the hash's upper half: the lower half is the name's own again.
+        size_t i = static_cast<size_t>(HashText(m_Names[s.name - 1])) & mask;
+        while (m_Slots[i].name != 0) i = (i + 1) & mask;
         m_Slots[i] = s;
     }
 }

@@ -50,10 +50,30 @@ public:
     // Destroys what the arena holds and gives its memory back. Chunks of the largest size are kept
     // for the next parse in this process (see ReleaseSpareChunks).
     void Release();
+    // Where the next object goes; Rewind destroys and drops every object made since.
+    struct Mark {
+        size_t chunks;
+        std::byte* next;
+        std::byte* end;
+        size_t cleanups;
+    };
+    Mark Position() const { return {m_Chunks.size(), m_pNext, m_pEnd, m_Cleanups.size()}; }
+    void Rewind(const Mark& mark);
+    // Lets go of the chunks made before the one that holds `object` (kept for the next parse, as
+    // Release does): a walk over the tree in the order the parser made it, which has passed them,
+    // needs them no more. The objects in them must not be used again. Does nothing while the
+    // arena holds an object that needs its destructor run.
+    void ReleaseChunksBefore(const void* object);
     // Bytes of the chunks the arena holds.
     size_t Reserved() const { return m_nReserved; }
     // Gives the kept chunks back to the system; returns their bytes.
     static size_t ReleaseSpareChunks();
+    // Chunks of the largest size are mapped from the system directly (on a huge-page boundary,
+    // without the slack an aligned heap block has): the bytes mapped now, kept chunks included,
+    // and the most mapped at once since ResetMappedPeak, for the measures of a compile's memory.
+    static size_t MappedBytes();
+    static size_t MappedPeak();
+    static void ResetMappedPeak();
 
 private:
     struct Cleanup {
@@ -74,9 +94,12 @@ private:
         size_t size;
     };
     static Chunk NewChunk(size_t size);
+    // Keeps a chunk of the largest size for the next parse, or gives it back.
     static void FreeChunk(const Chunk& chunk);
+    static void GiveBack(const Chunk& chunk);
 
-    std::vector<Chunk> m_Chunks;
+    std::vector<Chunk> m_Chunks;  // in the order they were made; a released chunk's entry is empty
+    size_t m_nReleased = 0;       // chunks before this index were released
     std::byte* m_pNext = nullptr;
     std::byte* m_pEnd = nullptr;
     size_t m_nNextChunk = 0;  // size of the next chunk; grows with the script
@@ -92,9 +115,11 @@ public:
     size_t Count() const { return m_Names.size(); }
 
 private:
+    // Eight bytes a slot: the upper half of the name's hash, and the name's place in m_Names
+    // counted from 1 (0: an empty slot).
     struct Slot {
-        uint64_t hash = 0;
-        const std::string* name = nullptr;
+        uint32_t check = 0;
+        uint32_t name = 0;
     };
     void Grow();
 

@@ -211,12 +211,13 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
 }
 
 bool AsParser::ParseFunctionDeclaration() {
+    const AsNodeArena::Mark before = m_Unit.Arena().Position();
     AsFunctionStatement* fn = ParseFunctionStatement();
     if (!fn) return false;
     if (m_bInInitClip)
         m_Unit.m_InitClipFunctions.push_back(fn);
     else
-        m_Unit.m_Functions.push_back(fn);
+        m_Unit.TakeFunction(fn, before);
     return true;
 }
 

@@ -141,6 +141,21 @@ TEST(CodeBytes, PlayerVersionMarks) {
         CompileDirect(c.script, 7, &doc);
         EXPECT_EQ(doc.UsesFlash6Script(), c.flash6) << c.script;
         EXPECT_EQ(doc.UsesFlash7Script(), c.flash7) << c.script;
+        // In a function the compile writes while it still parses: a script that then fails to
+        // parse marks nothing.
+        const std::string inFunction = std::string("function f() { ") + c.script + " }\n";
+        for (bool direct : {false, true}) {
+            TestDocument marked, unmarked;
+            const Bytes ok = direct ? CompileDirect(inFunction, 7, &marked) : CompilePooled(inFunction, 7, &marked);
+            EXPECT_NE(ok, (Bytes{0xEE, 0xEE})) << inFunction;
+            EXPECT_EQ(marked.UsesFlash6Script(), c.flash6) << inFunction;
+            EXPECT_EQ(marked.UsesFlash7Script(), c.flash7) << inFunction;
+            const std::string broken = inFunction + "x = ;";
+            EXPECT_EQ(direct ? CompileDirect(broken, 7, &unmarked) : CompilePooled(broken, 7, &unmarked),
+                      (Bytes{0xEE, 0xEE}));
+            EXPECT_FALSE(unmarked.UsesFlash6Script()) << broken;
+            EXPECT_FALSE(unmarked.UsesFlash7Script()) << broken;
+        }
     }
 }
 

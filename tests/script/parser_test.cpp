@@ -354,11 +354,12 @@ TEST(Parser, DeepNestingIsAnErrorNotACrash) {
 }
 
 // The chunks a long script's tree leaves are taken by the next parse: what a reused chunk held
-// (another script's tree) does not reach the code, and the kept chunks go back when asked.
+// (another script's tree) does not reach the code, and the kept chunks go back when asked. A
+// compile passes its tree's chunks to the store as its code is written.
 TEST(NodeArena, ChunksKeptForTheNextParse) {
     auto script = [](char prefix, int first) {
         std::string s;
-        for (int i = first; i < first + 5000; ++i)
+        for (int i = first; i < first + 20000; ++i)
             s += "var " + std::string(1, prefix) + std::to_string(i % 300) + " = " + std::to_string(i) +
                  " * 2 + 1;\nif (a > 10) { total += a; }\n";
         return s;
@@ -366,19 +367,61 @@ TEST(NodeArena, ChunksKeptForTheNextParse) {
     const std::string text = script('v', 100000);
     AsNodeArena::ReleaseSpareChunks();
     const Bytes fresh = CompilePooled(text);
-    ASSERT_NE(fresh, (Bytes{0xEE, 0xEE}));
-    // The same tree's size with other names and numbers: it fills the kept chunks with its nodes.
-    ASSERT_NE(CompilePooled(script('w', 200000)), (Bytes{0xEE, 0xEE}));
+    {
+        // The same tree's size with other names and numbers: it fills the kept chunks with its nodes.
+        TestDocument doc;
+        AsScriptCompiler check(&doc);
+        check.ParseSilently(script('w', 200000));
+        ASSERT_FALSE(check.HasError());
+    }
+    const size_t kept = AsNodeArena::MappedBytes();
+    EXPECT_GT(kept, 0u);
+    AsNodeArena::ResetMappedPeak();
     {
         TestDocument doc;
         AsScriptCompiler unit(&doc);
         swf::ActionBuilder out(6);
         ASSERT_TRUE(unit.Compile(text, out));
         EXPECT_EQ(out.Bytes(), fresh);
-        EXPECT_EQ(AsNodeArena::ReleaseSpareChunks(), 0u) << "the second tree made chunks of its own";
+        EXPECT_EQ(AsNodeArena::MappedPeak(), kept) << "the second tree made chunks of its own";
     }
-    EXPECT_GT(AsNodeArena::ReleaseSpareChunks(), 0u);
+    AsNodeArena::ReleaseSpareChunks();
     EXPECT_EQ(AsNodeArena::ReleaseSpareChunks(), 0u);
+    EXPECT_EQ(AsNodeArena::MappedBytes(), 0u) << "a chunk was neither kept nor given back";
+}
+
+// Objects across many chunks: a rewind drops what was made after its mark and the next object
+// takes the mark's place; the chunks before a given object's go back to the system, and the
+// objects from it on keep their values.
+TEST(NodeArena, RewindAndReleaseBefore) {
+    struct Item {
+        int64_t value[8];
+    };
+    AsNodeArena arena;
+    std::vector<Item*> items;
+    auto make = [&](int64_t v) {
+        Item* item = arena.New<Item>();
+        for (auto& x : item->value) x = v;
+        return item;
+    };
+    for (int i = 0; i < 100000; ++i) items.push_back(make(i));
+    const size_t reserved = arena.Reserved();
+    const AsNodeArena::Mark mark = arena.Position();
+    for (int i = 0; i < 100000; ++i) make(-1);
+    EXPECT_GT(arena.Reserved(), reserved);
+    arena.Rewind(mark);
+    EXPECT_EQ(arena.Reserved(), reserved);
+    Item* next = make(100000);
+    EXPECT_EQ(static_cast<void*>(next), static_cast<void*>(mark.next)) << "the rewound room was not reused";
+    items.push_back(next);
+
+    arena.ReleaseChunksBefore(items[90000]);
+    const size_t left = arena.Reserved();
+    EXPECT_LT(left, reserved - 3 * 1024 * 1024) << "the chunks before the object stayed";
+    arena.ReleaseChunksBefore(items[30000]);  // an earlier object: nothing more to give back
+    EXPECT_EQ(arena.Reserved(), left);
+    for (size_t i = 90000; i < items.size(); ++i)
+        for (int64_t x : items[i]->value) ASSERT_EQ(x, static_cast<int64_t>(i));
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ public:
     void SetUse32BitClipFlags(bool on) { m_bUse32BitClipFlags = on; }
 
     ActionConstantPool& Pool() { return m_Pool; }
+    const ActionConstantPool& Pool() const { return m_Pool; }
     PoolMode GetPoolMode() const { return m_PoolMode; }
     void SetPoolMode(PoolMode mode) { m_PoolMode = mode; }
 
