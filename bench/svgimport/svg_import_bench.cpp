@@ -6,8 +6,9 @@
 // and faults and base_faults the page faults of one import of each (fresh memory it touched).
 // A second axis imports a file of one path element whose data is 1 MB, and one of 10 MB, with
 // the same counters (target: x_10 at most 12, and faults a few times the file's own pages).
-// A third saves the document each of the first two files made (about 8,000 and 80,000 shapes) as a
-// new file, with the same counters (target: x_10 at most 11, the save being linear in the shapes).
+// A third saves the document each of the first files made (about 8,000, 80,000 and 800,000 shapes)
+// as a new file, with the same counters against the save ten times smaller (target: x_10 at most
+// 11 at each step, the save being linear in the shapes).
 // BM_FirstImportOfAProcess imports the 10,000-element file in a fresh process, as a user's first
 // import meets it (the fonts of its text elements found and loaded then), and once more in the
 // same process: first_ms and next_ms are their medians over the runs, x_first_vs_next the median
@@ -157,7 +158,7 @@ ImportCost SaveSeconds(const std::string& path) {
 }
 
 // Imports the file of the benchmark's size on every iteration, and (unless the size is the base
-// size) the file of the base size, ten times smaller, beside it, and gives the counters of the two.
+// size) the file ten times smaller beside it, and gives the counters of the two.
 void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, const char* rateName,
                ImportCost (*measure)(const std::string&) = ImportSeconds) {
     platform::ScriptedHost host;
@@ -165,7 +166,7 @@ void RunScaled(benchmark::State& st, std::string (*write)(int), int baseSize, co
     const int size = static_cast<int>(st.range(0));
     const std::string path = write(size);
     const bool scaledRun = size != baseSize;
-    const std::string basePath = scaledRun ? write(baseSize) : path;
+    const std::string basePath = scaledRun ? write(size / 10) : path;
     ImportCost base, scaled;
     for (auto _ : st) {
         if (scaledRun) {
@@ -252,7 +253,7 @@ void BM_FirstImportOfAProcess(benchmark::State& st) {
 
 BENCHMARK(BM_ImportSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportSvgOnePath)->Arg(kPathBytes)->Arg(10 * kPathBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveImportedSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveImportedSvg)->Arg(kElements)->Arg(10 * kElements)->Arg(100 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstImportOfAProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 int main(int argc, char** argv) {

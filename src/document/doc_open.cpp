@@ -75,8 +75,7 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     try {
         ok = OpenFunFileSteps(path, outOfMemory);
     } catch (const std::bad_alloc&) {
-        // Past the set-up of the read document, which has taken the old one's place: the editor
-        // was not told, or the background picture not loaded.
+        // Before the read document took the old one's place (the steps put the old one back).
         outOfMemory = true;
         ok = false;
     }
@@ -202,6 +201,8 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     m_Scenes.SetCurrentScene(oldCurrentScene);
     ContentParts old;
     SwapContentParts(old);
+    Bitmap32 background;
+    bool duplicateNames = false;
     try {
         InstallMainMovie(std::move(fresh));
         for (auto& entry : readClips) m_MovieClips.push_back(std::move(entry));
@@ -216,6 +217,19 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         m_strWorkFolder = fs::path(fullPath).parent_path().string();
         SetPathName(fullPath);
         SetUpReadDocument();
+        // What can run out of memory is done while the old document can still come back: the
+        // copied shapes carried over, the background picture decoded, the names looked through.
+        // What remains once it goes only tells the editor and the user.
+        if (!m_bFirstDocument && carried && GetCurrentMovie()) {
+            m_strTempBuffer = carriedText;
+            MergeFromTempBuffer(*this, *GetCurrentMovie(), carried, 0, 0);
+        }
+        if (bool pictureOutOfMemory = false;
+            !m_Settings.m_strBackgroundImage.empty() && !ReadBackgroundImage(background, pictureOutOfMemory)) {
+            if (pictureOutOfMemory) throw std::bad_alloc();
+            background = Bitmap32{};
+        }
+        duplicateNames = m_pMainMovie->AnyDuplicateInstanceNames();
     } catch (const std::bad_alloc&) {
         // The read document goes with what its set-up made; the old one is back as it was.
         if (!m_pMainMovieHolder) m_pMainMovie = nullptr;  // not installed: the movie went with its handle
@@ -251,24 +265,28 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     SwapContentParts(read);
     SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
 
-    if (m_bFirstDocument) {
-        m_bJustOpened = true;
-    } else {
-        SetUpDocument();
-        if (carried && GetCurrentMovie()) {
-            m_strTempBuffer = std::move(carriedText);
-            MergeFromTempBuffer(*this, *GetCurrentMovie(), carried, 0, 0);
-        }
-    }
-    if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
-    if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);
-
+    const bool firstDocument = m_bFirstDocument;
     m_bFirstDocument = false;
     SetModifiedFlag(false);
-    if (m_bBonesChanged)
-        host.Warning(
-            "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
-            "the orientation of the bones.");
+    if (firstDocument) m_bJustOpened = true;
+    try {
+        if (!firstDocument) SetUpDocument();
+        if (!background.pixels.empty() && !ShowBackgroundImage(background)) outOfMemory = true;
+        if (duplicateNames) host.Warning(docmsg::kDuplicateNames);
+        if (m_bBonesChanged)
+            host.Warning(
+                "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, "
+                "set the orientation of the bones.");
+    } catch (const std::bad_alloc&) {
+        // The read document is whole and stays; the editor has dropped what it held of the old one
+        // before reading anything of this one, and draws it again when the panes are refreshed.
+        outOfMemory = true;
+        try {
+            host.RefreshPanes(platform::REFRESH_ALL);
+        } catch (const std::bad_alloc&) {
+            // The panes are drawn again with the next change.
+        }
+    }
     return true;
 }
 
@@ -321,19 +339,30 @@ bool CFunDoc::FindFileInDocumentFolder(const std::string& path, std::string& out
 }
 
 bool CFunDoc::LoadBackgroundImage() {
-    std::string& name = m_Settings.m_strBackgroundImage;
+    const std::string& name = m_Settings.m_strBackgroundImage;
     if (name.empty()) return true;
     ReleaseBackgroundImage();
+    Bitmap32 picture;
+    bool outOfMemory = false;
+    if (!ReadBackgroundImage(picture, outOfMemory)) {
+        if (outOfMemory) platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        return false;
+    }
+    if (ShowBackgroundImage(picture)) return true;
+    platform::GetHost().Warning(std::string(docmsg::kBackgroundNotLoaded) + " " + name + "\n\n");
+    m_Settings.m_strBackgroundImage.clear();
+    return false;
+}
+
+bool CFunDoc::ReadBackgroundImage(Bitmap32& picture, bool& outOfMemory) {
+    std::string& name = m_Settings.m_strBackgroundImage;
+    if (name.empty()) return false;
     static const char* const kKinds[] = {"bmp", "jpg", "png", "gif", "tif", "pcx"};
     bool known = false;
     for (const char* ext : kKinds) known = known || HasFileExtension(name, ext);
-    auto clear = [&] {
-        name.clear();
-        ReleaseBackgroundImage();
-    };
     if (!known) {
         platform::GetHost().Warning(docmsg::kExtensionNotSupported);
-        clear();
+        name.clear();
         return false;
     }
     std::error_code ec;
@@ -341,7 +370,7 @@ bool CFunDoc::LoadBackgroundImage() {
     if (!fs::is_regular_file(full, ec)) {
         std::string moved;
         if (!FindFileInDocumentFolder(name, moved)) {
-            clear();
+            name.clear();
             return false;
         }
         name = moved;
@@ -350,13 +379,21 @@ bool CFunDoc::LoadBackgroundImage() {
     // The picture is decoded by its content; a file that is not a picture we
     // can read (TIFF and PCX among them) is refused like a missing one, but
     // with a message, since the file is there.
-    Bitmap32 picture;
     std::string error;
-    if (!DecodeImageFile(full, picture, &error) || !m_BackgroundCanvas.Create(picture.width, picture.height)) {
+    if (!DecodeImageFile(full, picture, &error)) {
+        // A picture that did not fit in memory is still the document's.
+        outOfMemory = error == kImageOutOfMemory;
+        if (outOfMemory) return false;
         platform::GetHost().Warning(std::string(docmsg::kBackgroundNotLoaded) + " " + name + "\n\n" + error);
-        clear();
+        name.clear();
         return false;
     }
+    return true;
+}
+
+bool CFunDoc::ShowBackgroundImage(const Bitmap32& picture) {
+    ReleaseBackgroundImage();
+    if (!m_BackgroundCanvas.Create(picture.width, picture.height)) return false;
     m_BackgroundCanvas.LoadBitmap(picture);
     m_BackgroundCanvas.SetHasBitmap(1);
     m_nBackgroundWidth = picture.width;

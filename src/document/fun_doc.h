@@ -234,6 +234,12 @@ public:
     // when its kind is not one of the image kinds, its file is missing or its
     // picture cannot be decoded (the last with a message).
     bool LoadBackgroundImage();
+    // The two halves of LoadBackgroundImage: finding and decoding the file (false, the setting
+    // cleared, as above, but for a picture that did not fit in memory: outOfMemory, the setting
+    // kept), then putting the picture behind the stage (false when memory for it ran out; the
+    // setting stays).
+    bool ReadBackgroundImage(Bitmap32& picture, bool& outOfMemory);
+    bool ShowBackgroundImage(const Bitmap32& picture);
     // Draws the loaded picture into a view's canvas, opaque, scaled by zoom,
     // its top-left corner at the image position from the stage origin.
     void DrawBackgroundImage(RasterCanvas& target, int originX, int originY, float zoom) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "actions/action.h"
 #include "base/host/host.h"
@@ -210,15 +211,23 @@ int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfS
     SwfFileImportOptions options;
     options.useSwfSize = useSwfSize;
     options.deleteFirst = true;
-    const int imported = ImportSwfFileIntoMovie(doc, path, options);
-    if (!imported) {
-        // Cancelled: the panes stay as the caller leaves them.
-        movie->DeleteAltFrames();
+    int imported = 0;
+    try {
+        imported = ImportSwfFileIntoMovie(doc, path, options);
+        if (!imported) {
+            // Cancelled: the panes stay as the caller leaves them.
+            movie->DeleteAltFrames();
+            movie->PurgeUnreferencedObjects();
+            return 0;
+        }
+        doc.m_strDocFolder = folder;
         movie->PurgeUnreferencedObjects();
-        return 0;
+    } catch (const std::bad_alloc&) {
+        // What the import made stays, as the import itself leaves it when memory runs out.
+        doc.m_strDocFolder = folder;
+        doc.ShowMessage(docmsg::kNotEnoughMemory);
+        imported = 1;
     }
-    doc.m_strDocFolder = folder;
-    movie->PurgeUnreferencedObjects();
     if (panes.reopen) panes.reopen();
     return imported;
 }

@@ -1,5 +1,7 @@
 #include "document/media_resources.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -60,8 +62,19 @@ void ReadInfo(const std::vector<std::string>& lines, CMediaPlayerStyle& style) {
 
 std::vector<fs::path> SortedEntries(const fs::path& folder) {
     std::vector<fs::path> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
+    // Read through the system's own calls: the standard library's folder walk ends the program
+    // when memory runs out on its way, where this one passes it on to the command.
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return out;
+    struct Closer {
+        DIR* dir;
+        ~Closer() { ::closedir(dir); }
+    } closer{dir};
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        out.push_back(folder / name);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -189,27 +190,45 @@ std::array<PointF, 4> PictureCorners(int w, int h) {
 }
 
 bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
-    std::string name = doc.MakeRelativePath(path);
-    if (name.empty()) name = path;
-    CShapeBitmap* bitmap = ImportImageFile(doc, movie, name);
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
-    if (!bitmap || !kf) return false;
-    const int w = bitmap->GetWidth(), h = bitmap->GetHeight();
+    const FrameState* before = kf ? kf->GetCurrentState() : nullptr;
+    const bool wasModified = doc.IsModified();
+    CShapeBitmap* known = nullptr;
+    CShapeBitmap* bitmap = nullptr;
+    NSidedShape* p = nullptr;
+    try {
+        std::string name = doc.MakeRelativePath(path);
+        if (name.empty()) name = path;
+        known = movie.FindShapeBitmapByFileName(name);
+        bitmap = ImportImageFile(doc, movie, name);
+        if (!bitmap || !kf) return false;
+        const int w = bitmap->GetWidth(), h = bitmap->GetHeight();
 
-    std::string label;
-    movie.MakeShapeLabel(label);
-    auto parent = std::make_unique<NSidedShape>(label, 1);
-    parent->AssignNextLevel(movie);
-    NSidedShape* p = parent.get();
-    movie.AddShapeParent(std::move(parent));
-    p->SetShapeBitmap(bitmap);
-    auto state = std::make_unique<NSidedByFrame>(p, 0xFFFFFF, 0, 0, 1);
-    // Around the centre of the reference stage, whatever the movie's size.
-    for (const PointF& corner : PictureCorners(w, h)) state->AddPoint(corner.x, corner.y, 0);
-    kf->DeselectShapes(0);
-    state->Select();
-    std::unique_ptr<ShapeByFrame> added(state.release());
-    if (!kf->AddShape(added, doc)) return false;
+        std::string label;
+        movie.MakeShapeLabel(label);
+        auto parent = std::make_unique<NSidedShape>(label, 1);
+        parent->AssignNextLevel(movie);
+        // Listed before its state is made: the state never outlives it.
+        p = parent.get();
+        movie.AddShapeParent(std::move(parent));
+        p->SetShapeBitmap(bitmap);
+        auto state = std::make_unique<NSidedByFrame>(p, 0xFFFFFF, 0, 0, 1);
+        // Around the centre of the reference stage, whatever the movie's size.
+        for (const PointF& corner : PictureCorners(w, h)) state->AddPoint(corner.x, corner.y, 0);
+        kf->DeselectShapes(0);
+        state->Select();
+        std::unique_ptr<ShapeByFrame> added(state.release());
+        if (!kf->AddShape(added, doc)) return false;
+    } catch (const std::bad_alloc&) {
+        // The key frame, the shapes and the pictures go back to what they were before the import.
+        if (kf && kf->GetCurrentState() != before) kf->Undo(1, doc);
+        if (kf) kf->DiscardStatesAfterCurrent();
+        if (p) movie.RemoveShapeParent(p);
+        if (bitmap && bitmap != known) movie.RemoveShapeBitmap(bitmap);
+        doc.SetModifiedFlag(wasModified);
+        platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        return false;
+    }
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     return true;
 }

@@ -1,11 +1,14 @@
 #include "document/vector_import.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "base/host/host.h"
 #include "base/text/codepage.h"
@@ -88,7 +91,11 @@ public:
         movie.MakeShapeLabel(label);
         m_counted = std::atoi(label.c_str() + 1) - 1;
     }
-    ~VectorShapeBatch() { m_movie.AddShapeParents(std::move(m_parents)); }
+    // The parents made join the movie; a batch ended without it (memory ran out) takes them along.
+    void Commit() {
+        m_movie.AddShapeParents(std::move(m_parents));
+        m_parents.clear();
+    }
     VectorShapeBatch(const VectorShapeBatch&) = delete;
     VectorShapeBatch& operator=(const VectorShapeBatch&) = delete;
 
@@ -159,18 +166,52 @@ ShapeByFrame* VectorShapeBatch::AddText(const VectorText& item, float dx, float 
     return Place(std::move(state));
 }
 
-// The key frame the import goes to, with its undo state recorded and its shapes deselected.
-CKeyFrame* StartVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action) {
+// Runs one import into the current key frame: its undo state is recorded and its shapes
+// deselected, then `steps` adds the items through the batch. Memory that runs out on the way puts
+// the key frame back as it was (the import's undo state goes with the shapes it made), says so,
+// and gives false.
+template <class Steps>
+bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps steps) {
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
-    if (!kf) return nullptr;
-    kf->PushState(0, action, 0, doc);
-    kf->DeselectShapes(0);
-    return kf;
-}
-
-void EndVectorImport(CFunDoc& doc) {
+    if (!kf) return false;
+    const bool wasModified = doc.IsModified();
+    const FrameState* before = kf->GetCurrentState();
+    bool ok = false;
+    std::vector<const CShapeFont*> fontsBefore;
+    try {
+        fontsBefore.reserve(static_cast<std::size_t>(movie.GetShapeFontCount()));
+        for (int i = 0; i < movie.GetShapeFontCount(); ++i) fontsBefore.push_back(movie.GetShapeFont(i));
+        VectorShapeBatch batch(movie, *kf);
+        try {
+            kf->PushState(0, action, 0, doc);
+            kf->DeselectShapes(0);
+            ok = steps(*kf, batch);
+            batch.Commit();
+        } catch (const std::bad_alloc&) {
+            // The states that show the batch's shapes go before the batch's parents do.
+            if (kf->GetCurrentState() != before) kf->Undo(1, doc);
+            kf->DiscardStatesAfterCurrent();
+            throw;
+        }
+    } catch (const std::bad_alloc&) {
+        // The fonts its texts brought go last, once nothing shows them, and then their letters.
+        for (int i = movie.GetShapeFontCount(); i-- > 0;) {
+            CShapeFont* font = movie.GetShapeFont(i);
+            if (!font || std::find(fontsBefore.begin(), fontsBefore.end(), font) != fontsBefore.end()) continue;
+            std::vector<CShapeParent*> letters;
+            for (int g = 0; g < font->GetGlyphCount(); ++g)
+                if (const auto* glyph = dynamic_cast<const ShapeByFrame*>(font->GlyphAt(g)))
+                    letters.push_back(glyph->GetShapeParent());
+            movie.RemoveShapeFont(font);
+            for (CShapeParent* letter : letters) movie.RemoveCharGlyphParent(letter);
+        }
+        doc.SetModifiedFlag(wasModified);
+        platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        return false;
+    }
     doc.SetModifiedFlag(true);
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    return ok;
 }
 
 // The shape or text state an item makes; null when it makes none.
@@ -194,53 +235,45 @@ int AddVectorItems(CFunDoc& /*doc*/, CFunMovie& movie, const std::vector<VectorI
     VectorShapeBatch batch(movie, *kf);
     for (const VectorItem& item : items)
         if (AddVectorItem(batch, item, dx, dy)) ++made;
+    batch.Commit();
     return made;
 }
 
 bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
-    CKeyFrame* kf = StartVectorImport(doc, movie, kImportSvgAction);
-    if (!kf) return false;
-    const MovieTextMeasure measure(movie);
-    const PointI stage = doc.GetStageOffset();
-    formats::svg::SvgReadResult read;
-    {
+    return RunVectorImport(doc, movie, kImportSvgAction, [&](CKeyFrame&, VectorShapeBatch& batch) {
+        const MovieTextMeasure measure(movie);
+        const PointI stage = doc.GetStageOffset();
         // Each item becomes its shape as soon as it is read: a large file's items are never
         // all held at once.
-        VectorShapeBatch batch(movie, *kf);
         formats::svg::SvgReadOptions options;
         options.measure = &measure;
         options.take = [&](VectorItem&& item) {
             AddVectorItem(batch, item, static_cast<float>(stage.x), static_cast<float>(stage.y));
         };
-        read = formats::svg::ReadSvgFile(path, options);
-    }
-    ShowVectorMessages(read.messages);
-    EndVectorImport(doc);
-    return read.ok;
+        const formats::svg::SvgReadResult read = formats::svg::ReadSvgFile(path, options);
+        ShowVectorMessages(read.messages);
+        return read.ok;
+    });
 }
 
 bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options) {
-    CKeyFrame* kf = StartVectorImport(doc, movie, kImportEmfAction);
-    if (!kf) return false;
-    const formats::emf::EmfReadResult read = formats::emf::ReadEmfFile(path);
-    if (!read.ok) {
-        ShowVectorMessages({read.message});
-        EndVectorImport(doc);
-        return false;
-    }
-    formats::emf::EmfPlayOptions play;
-    play.level = options.reduction;
-    play.existingShapes = kf->GetShapeCount();
-    const formats::emf::EmfPlayResult result = formats::emf::PlayEmf(read.file, play);
-    ShowVectorMessages(result.messages);
-    if (result.pathBegun)
-        for (int i = 0; i < kf->GetShapeCount(); ++i)
-            if (ShapeByFrame* s = kf->GetShape(i); s && s->GetShapeParent()) s->GetShapeParent()->m_bMark = 0;
+    return RunVectorImport(doc, movie, kImportEmfAction, [&](CKeyFrame& kf, VectorShapeBatch& batch) {
+        const formats::emf::EmfReadResult read = formats::emf::ReadEmfFile(path);
+        if (!read.ok) {
+            ShowVectorMessages({read.message});
+            return false;
+        }
+        formats::emf::EmfPlayOptions play;
+        play.level = options.reduction;
+        play.existingShapes = kf.GetShapeCount();
+        const formats::emf::EmfPlayResult result = formats::emf::PlayEmf(read.file, play);
+        ShowVectorMessages(result.messages);
+        if (result.pathBegun)
+            for (int i = 0; i < kf.GetShapeCount(); ++i)
+                if (ShapeByFrame* s = kf.GetShape(i); s && s->GetShapeParent()) s->GetShapeParent()->m_bMark = 0;
 
-    std::string folder = options.imageFolder;
-    if (folder.empty()) folder = std::filesystem::path(path).parent_path().string();
-    {
-        VectorShapeBatch batch(movie, *kf);
+        std::string folder = options.imageFolder;
+        if (folder.empty()) folder = std::filesystem::path(path).parent_path().string();
         for (size_t i = 0; i < result.items.size(); ++i) {
             const VectorItem& item = result.items[i];
             ShapeByFrame* state = nullptr;
@@ -266,27 +299,22 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
             }
             if (state && i < result.marks.size() && !result.marks[i]) state->GetShapeParent()->m_bMark = 0;
         }
-    }
-    EndVectorImport(doc);
-    return result.result == 1;
+        return result.result == 1;
+    });
 }
 
 bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options) {
-    CKeyFrame* kf = StartVectorImport(doc, movie, kImportWmfAction);
-    if (!kf) return false;
-    const formats::wmf::WmfReadResult read = formats::wmf::ReadWmfFile(path);
-    ShowVectorMessages(read.messages);
-    if (!read.ok) {
-        EndVectorImport(doc);
-        return false;
-    }
-    formats::wmf::WmfPlayOptions play;
-    play.level = options.reduction;
-    const formats::wmf::WmfPlayResult result = formats::wmf::PlayWmf(read.file, play);
-    AddVectorItems(doc, movie, result.items);
-    ShowVectorMessages(result.messages);
-    EndVectorImport(doc);
-    return result.result == 0;
+    return RunVectorImport(doc, movie, kImportWmfAction, [&](CKeyFrame&, VectorShapeBatch& batch) {
+        const formats::wmf::WmfReadResult read = formats::wmf::ReadWmfFile(path);
+        ShowVectorMessages(read.messages);
+        if (!read.ok) return false;
+        formats::wmf::WmfPlayOptions play;
+        play.level = options.reduction;
+        const formats::wmf::WmfPlayResult result = formats::wmf::PlayWmf(read.file, play);
+        for (const VectorItem& item : result.items) AddVectorItem(batch, item, 0, 0);
+        ShowVectorMessages(result.messages);
+        return result.result == 0;
+    });
 }
 
 // ==== SVG export ====

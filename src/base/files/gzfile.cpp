@@ -212,8 +212,10 @@ bool GzReadStream::Fail(Failure failure, std::string message) {
 
 bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes) {
     ec.clear();
+    // Made before the old one goes: a stream whose new state could not be made keeps its old one.
+    Impl* fresh = new Impl;
     delete m_impl;
-    m_impl = new Impl;
+    m_impl = fresh;
     m_failure = Failure::None;
     m_error.clear();
     Impl& d = *m_impl;

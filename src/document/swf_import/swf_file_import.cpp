@@ -32,6 +32,47 @@ std::string SwfImportMessage(const SwfMovieImportResult& result) {
     return text;
 }
 
+namespace {
+
+// The import of the file's bytes into the movie, its report, and the buttons of what it made.
+void ReadSwfFileInto(MovieContext& doc, CFunMovie& movie, const std::filesystem::path& file, std::ifstream& in,
+                     const std::string& mediaFolder, const SwfFileImportOptions& options, SwfMovieImportResult& r) {
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SwfMovieImportOptions o;
+    o.startKeyFrame = doc.GetCurrentFrameIndex();
+    o.importId = doc.NextObjectId();
+    o.mediaFolder = mediaFolder;
+    o.mediaStem = file.stem().string();
+    o.useSwfSize = options.useSwfSize;
+    // The report window, when there is one, lists what was not carried over as the import
+    // meets it; a message tells why the file could not be read or where its damage ended it.
+    std::shared_ptr<SwfImportReport> report;
+    if (CFunDoc* d = doc.GetDocument(); d && d->onSwfImportReport) {
+        report = std::make_shared<SwfImportReport>(bytes.size());
+        d->onSwfImportReport(report);
+        o.report = report.get();
+    }
+    try {
+        r = ImportSwfMovie(bytes, movie, doc, o);
+    } catch (const std::bad_alloc&) {
+        // The import stops where memory ran out; what it made so far stays, as for a damaged file.
+        r = SwfMovieImportResult{};
+        r.error = docmsg::kNotEnoughMemory;
+    }
+    if (report) {
+        if (!r.error.empty()) doc.ShowMessage(r.error);
+        report->ImportEnded();
+    } else if (const std::string message = SwfImportMessage(r); !message.empty()) {
+        doc.ShowMessage(message);
+    }
+    if (CFunDoc* d = doc.GetDocument()) {
+        UpgradeShapeStates(movie, d->m_nFileVersion);
+        ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), movie);
+    }
+}
+
+}  // namespace
+
 int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const SwfFileImportOptions& options,
                            SwfMovieImportResult* result) {
     CFunMovie* movie = doc.GetCurrentMovie();
@@ -49,37 +90,13 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         r.error = "ERROR: Can't open file";
         doc.ShowMessage(r.error);
     } else {
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SwfMovieImportOptions o;
-        o.startKeyFrame = doc.GetCurrentFrameIndex();
-        o.importId = doc.NextObjectId();
-        o.mediaFolder = *folder;
-        o.mediaStem = file.stem().string();
-        o.useSwfSize = options.useSwfSize;
-        // The report window, when there is one, lists what was not carried over as the import
-        // meets it; a message tells why the file could not be read or where its damage ended it.
-        std::shared_ptr<SwfImportReport> report;
-        if (CFunDoc* d = doc.GetDocument(); d && d->onSwfImportReport) {
-            report = std::make_shared<SwfImportReport>(bytes.size());
-            d->onSwfImportReport(report);
-            o.report = report.get();
-        }
+        // Memory that runs out stops the import where it is: what it made so far stays, as for a
+        // damaged file, and the scene still takes the key frames the movie holds.
+        bool outOfMemory = false;
         try {
-            r = ImportSwfMovie(bytes, *movie, doc, o);
+            ReadSwfFileInto(doc, *movie, file, in, *folder, options, r);
         } catch (const std::bad_alloc&) {
-            // The import stops where memory ran out; what it made so far stays, as for a damaged file.
-            r = SwfMovieImportResult{};
-            r.error = docmsg::kNotEnoughMemory;
-        }
-        if (report) {
-            if (!r.error.empty()) doc.ShowMessage(r.error);
-            report->ImportEnded();
-        } else if (const std::string message = SwfImportMessage(r); !message.empty()) {
-            doc.ShowMessage(message);
-        }
-        if (CFunDoc* d = doc.GetDocument()) {
-            UpgradeShapeStates(*movie, d->m_nFileVersion);
-            ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), *movie);
+            outOfMemory = true;
         }
         // The current scene takes the key frames the import added to the main movie.
         if (SceneList* scenes = doc.GetScenes(); scenes && scenes->ScenesActive() && movie->m_bMainMovie) {
@@ -89,7 +106,16 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
             if (CScene* current = scenes->GetScene(scenes->GetCurrentScene()))
                 current->SetFrameCount(current->GetFrameCount() - (sum - movie->GetKeyFrameCount()));
         }
-        platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+        try {
+            if (outOfMemory) {
+                r = SwfMovieImportResult{};
+                r.error = docmsg::kNotEnoughMemory;
+                doc.ShowMessage(r.error);
+            }
+            platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+        } catch (const std::bad_alloc&) {
+            // The panes are drawn again with the next change.
+        }
     }
     if (result) *result = std::move(r);
     return 1;

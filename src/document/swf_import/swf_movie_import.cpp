@@ -1076,10 +1076,12 @@ private:
     SwfMovieImportResult& m_Result;
     si::ActionConverter m_Converter;
     int m_nVersion;
+    // Each sprite's movie, until placed. Declared before the walks: a sprite's walk that memory
+    // cut short holds states of its movie, which must go before the movie does.
+    std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;
     FrameWalk m_W;                    // the movie being filled
     std::optional<FrameWalk> m_Outer;  // the main movie's walk while a sprite's runs
     std::size_t m_nCharacters = 0;  // characters defined and kept
-    std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;  // each sprite's movie, until placed
 
     std::vector<ShapeContour> m_Contours;
     std::map<uint16_t, si::ShapeTag> m_ShapeTags;  // read again for a second movie

@@ -122,9 +122,8 @@ bool FrameController::StartFirstDocument(CFunDoc& doc, const std::string& comman
 }
 
 void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
-    // Scripts reach clips by their instance names: names a file brings that break the rule are
-    // shown before anything runs.
-    if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
+    // What the editor held of the document just replaced goes first, so that memory running out
+    // below leaves nothing of it behind.
     m_bBusy = false;
     m_bMouseDrag = false;
     ResetEditState();
@@ -135,10 +134,20 @@ void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     m_pStepper.reset();
     // The properties panel showed the old document's selection.
     ClosePane(PaneWindow::PropertiesPanel);
+    // Scripts reach clips by their instance names: names a file brings that break the rule are
+    // shown before anything runs.
+    if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
     // The score's summary of the key frames is read now, while the document opens, and kept up
-    // to date from here on.
-    if (CFunMovie* movie = doc.GetCurrentMovie())
-        m_pScoreMarks->Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
+    // to date from here on; one cut short is read again from the start.
+    if (CFunMovie* movie = doc.GetCurrentMovie()) {
+        try {
+            m_pScoreMarks->Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
+        } catch (...) {
+            m_pScoreMarks->Clear();
+            Changed();
+            throw;
+        }
+    }
     Changed();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
@@ -42,7 +43,8 @@ int LoopsOfText(const std::string& text) {
     return static_cast<int>(value);
 }
 
-CSwfSound* FindOrAddSoundFile(CFunDoc& doc, const std::string& path) {
+// FindOrAddSoundFile without its guard against memory running out.
+static CSwfSound* FindOrAddSound(CFunDoc& doc, const std::string& path) {
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie) return nullptr;
     const std::string name = doc.MakeRelativePath(path);
@@ -60,6 +62,16 @@ CSwfSound* FindOrAddSoundFile(CFunDoc& doc, const std::string& path) {
     CSwfSound* sound = made.get();
     movie->AddSound(std::move(made));
     return sound;
+}
+
+CSwfSound* FindOrAddSoundFile(CFunDoc& doc, const std::string& path) {
+    try {
+        return FindOrAddSound(doc, path);
+    } catch (const std::bad_alloc&) {
+        // The movie's sounds stay as they were: the new one joins them last, in one step.
+        platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        return nullptr;
+    }
 }
 
 std::vector<std::string> AudioEditorNames(const app::CFunApp& app) {

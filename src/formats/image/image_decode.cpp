@@ -28,7 +28,7 @@ bool Allocate(Bitmap32& out, int width, int height, std::string* error) {
         out.Create(width, height);
     } catch (const std::bad_alloc&) {
         out = Bitmap32{};
-        return Fail(error, "not enough memory for the image");
+        return Fail(error, kImageOutOfMemory);
     }
     return true;
 }
@@ -398,7 +398,7 @@ bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         try {
             line.resize(static_cast<std::size_t>(d.Width));
         } catch (const std::bad_alloc&) {
-            return Fail(error, "not enough memory for the image");
+            return Fail(error, kImageOutOfMemory);
         }
         if (!Allocate(out, screenW, screenH, error)) return false;
         std::fill(out.pixels.begin(), out.pixels.end(), 0xFFFFFFu);
@@ -481,7 +481,7 @@ bool ReadImageBytes(const std::string& path, std::vector<std::uint8_t>& bytes, s
     try {
         bytes.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
-        return Fail(error, "not enough memory for the image");
+        return Fail(error, kImageOutOfMemory);
     }
     file.seekg(0);
     if (length > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), length))

@@ -33,6 +33,8 @@ ImageKind SniffImageKind(const std::uint8_t* data, std::size_t size);
 // top row first; transparent pixels of a GIF become white). False with *error
 // set, and out left empty, when the file cannot be read or decoded.
 bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error = nullptr);
+// The error of a decode that ran out of memory (the file itself may be sound).
+inline constexpr const char* kImageOutOfMemory = "not enough memory for the image";
 
 // What a picture holds beyond its colours, for the bitmap objects of a movie.
 struct PictureAlpha {

@@ -232,6 +232,15 @@ bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, st
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return FailImageFile(error, "cannot read " + path);
     png_infop info = png_create_info_struct(png);
+    // The reader goes however the read ends, memory running out included (each destroy below
+    // empties both pointers, which leaves the guard nothing to do).
+    struct ReadGuard {
+        png_structp& png;
+        png_infop& info;
+        ~ReadGuard() {
+            if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        }
+    } guard{png, info};
     // The row buffer is declared before setjmp, so a read error's long jump leaves nothing undestroyed.
     std::vector<unsigned char> rows;
     if (!info || setjmp(png_jmpbuf(png))) {

@@ -130,8 +130,11 @@ bool CDavBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, boo
     };
     Bitmap32 picture;
     PictureAlpha detail;
-    if (path.empty() || !DecodePictureFile(path, picture, detail)) {
-        return fail(PictureResultMessage(path.empty() ? 5 : FailureCode(path), path));
+    std::string error;
+    if (path.empty() || !DecodePictureFile(path, picture, detail, &error)) {
+        // A picture that did not fit in memory is not called damaged.
+        const int code = path.empty() ? 5 : error == kImageOutOfMemory ? 8 : FailureCode(path);
+        return fail(PictureResultMessage(code, path));
     }
     if (picture.pixels.empty()) return fail(bitmapmsg::kUndefined);
 

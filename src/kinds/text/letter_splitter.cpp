@@ -1,6 +1,7 @@
 #include "kinds/text/letter_splitter.h"
 
 #include <memory>
+#include <new>
 
 #include "base/text/codepage.h"
 #include "base/text/string_helpers.h"
@@ -57,12 +58,21 @@ CCharGlyph* AddGlyph(CFunMovie& movie, CShapeFont& font, const std::string& name
                      ColorRef line) {
     auto parent = std::make_unique<CGlyphParent>(name);
     parent->AssignNextLevel(movie);
-    auto glyph = std::make_unique<CCharGlyph>(parent.get(), static_cast<int>(code & 0xFFFF), body, 1, line, 1);
-    glyph->SetCodePointOnly(static_cast<int>(code));
-    glyph->m_Position = {0, 0};
-    CCharGlyph* raw = glyph.get();
+    // The parent is listed before its glyph is made and taken out again after it when memory runs
+    // out half-way: a glyph never outlives its parent, and no parent stays without its glyph.
+    CGlyphParent* listed = parent.get();
     movie.AddCharGlyphParent(std::move(parent));
-    font.AddGlyph(std::move(glyph));
+    CCharGlyph* raw = nullptr;
+    try {
+        auto glyph = std::make_unique<CCharGlyph>(listed, static_cast<int>(code & 0xFFFF), body, 1, line, 1);
+        glyph->SetCodePointOnly(static_cast<int>(code));
+        glyph->m_Position = {0, 0};
+        raw = glyph.get();
+        font.AddGlyph(std::move(glyph));
+    } catch (const std::bad_alloc&) {
+        movie.RemoveCharGlyphParent(listed);
+        throw;
+    }
     return raw;
 }
 

@@ -434,7 +434,7 @@ void CFunMovie::ClearShapeParentMarks() {
 int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_ShapeParents, m_ShapeParentSlots, std::move(p), 1);
 }
-void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents) {
+void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>>&& parents) {
     // Room for the whole batch at once, growing as push_back would.
     if (const std::size_t need = m_ShapeParents.size() + parents.size(); need > m_ShapeParents.capacity())
         m_ShapeParents.reserve(std::max(need, 2 * m_ShapeParents.capacity()));
@@ -504,6 +504,9 @@ CShapeParent* CFunMovie::GetCharGlyphParent(int i) const { return At(m_CharGlyph
 int CFunMovie::AddCharGlyphParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_CharGlyphParents, m_CharGlyphParentSlots, std::move(p), 3);
 }
+std::unique_ptr<CShapeParent> CFunMovie::RemoveCharGlyphParent(CShapeParent* p) {
+    return TakeLast(m_CharGlyphParents, p);
+}
 int CFunMovie::FindCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CharGlyphParents, p); }
 
 CShapeParent* CFunMovie::GetSymbolGlyphParent(int i) const { return At(m_SymbolGlyphParents, i); }
@@ -549,6 +552,7 @@ CShapeFont* CFunMovie::GetShapeFont(int i) const { return At(m_ShapeFonts, i); }
 int CFunMovie::AddShapeFont(std::unique_ptr<CShapeFont> f) {
     return AddFillingHole(m_ShapeFonts, m_ShapeFontSlots, std::move(f));
 }
+std::unique_ptr<CShapeFont> CFunMovie::RemoveShapeFont(CShapeFont* f) { return TakeLast(m_ShapeFonts, f); }
 int CFunMovie::FindShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_ShapeFonts, f); }
 
 CShapeFont* CFunMovie::FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet,
@@ -574,6 +578,7 @@ CShapeBitmap* CFunMovie::GetShapeBitmap(int i) const { return At(m_ShapeBitmaps,
 int CFunMovie::AddShapeBitmap(std::unique_ptr<CShapeBitmap> b) {
     return AddFillingHole(m_ShapeBitmaps, m_ShapeBitmapSlots, std::move(b));
 }
+std::unique_ptr<CShapeBitmap> CFunMovie::RemoveShapeBitmap(CShapeBitmap* b) { return TakeLast(m_ShapeBitmaps, b); }
 int CFunMovie::FindShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_ShapeBitmaps, b); }
 CShapeBitmap* CFunMovie::FindShapeBitmapByFileName(const std::string& path) const {
     for (auto& b : m_ShapeBitmaps) {

@@ -140,8 +140,9 @@ public:
     CShapeParent* GetShapeParent(int i) const;
     int GetShapeParentCount() const { return static_cast<int>(m_ShapeParents.size()); }
     int AddShapeParent(std::unique_ptr<CShapeParent> p);
-    // Adds the parents in order as AddShapeParent would one by one, in one pass over the list.
-    void AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents);
+    // Adds the parents in order as AddShapeParent would one by one, in one pass over the list. The
+    // list's room is made first: when memory runs out, `parents` still holds every one of them.
+    void AddShapeParents(std::vector<std::unique_ptr<CShapeParent>>&& parents);
     int FindShapeParentIndex(const CShapeParent* p) const;
     // Clears the mark every shape parent carries for the editing walks.
     void ClearShapeParentMarks();
@@ -160,6 +161,7 @@ public:
     CShapeParent* GetCharGlyphParent(int i) const;
     int GetCharGlyphParentCount() const { return static_cast<int>(m_CharGlyphParents.size()); }
     int AddCharGlyphParent(std::unique_ptr<CShapeParent> p);
+    std::unique_ptr<CShapeParent> RemoveCharGlyphParent(CShapeParent* p);
     int FindCharGlyphParentIndex(const CShapeParent* p) const;
 
     CShapeParent* GetSymbolGlyphParent(int i) const;
@@ -189,6 +191,7 @@ public:
     CShapeFont* GetShapeFont(int i) const;
     int GetShapeFontCount() const { return static_cast<int>(m_ShapeFonts.size()); }
     int AddShapeFont(std::unique_ptr<CShapeFont> f);
+    std::unique_ptr<CShapeFont> RemoveShapeFont(CShapeFont* f);
     int FindShapeFontIndex(const CShapeFont* f) const;
     CShapeFont* FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet, int heightMode,
                               int smallText, int styleFlag) const;
@@ -203,6 +206,7 @@ public:
     CShapeBitmap* GetShapeBitmap(int i) const;
     int GetShapeBitmapCount() const { return static_cast<int>(m_ShapeBitmaps.size()); }
     int AddShapeBitmap(std::unique_ptr<CShapeBitmap> b);
+    std::unique_ptr<CShapeBitmap> RemoveShapeBitmap(CShapeBitmap* b);
     int FindShapeBitmapIndex(const CShapeBitmap* b) const;
     CShapeBitmap* FindShapeBitmapByFileName(const std::string& path) const;
 

@@ -1,5 +1,5 @@
-// What one document file may make, and an open that runs out of memory: either refuses the file
-// with a message and leaves the document (and the program) as it was.
+// What one document file may make, and an open, import or export that runs out of memory: each
+// refuses with a message and leaves the document (and the program) as it was, or whole.
 
 #include "document/doc_fixture.h"
 
@@ -10,7 +10,12 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "document/movie_insert.h"
+#include "document/vector_import.h"
+#include "editor/score/sound_dialog.h"
+#include "kinds/media/media_bitmap.h"
 #include "formats/fun/fun_reader.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
@@ -65,6 +70,14 @@ std::string TextOf(CFunDoc& doc) {
     return text;
 }
 
+// Where two saved texts part, for a failure's message (whole texts are too long to show).
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t from = at < 80 ? 0 : at - 80;
+    return "at " + std::to_string(at) + ": \"" + a.substr(from, 160) + "\" against \"" + b.substr(from, 160) + "\"";
+}
+
 // A file past each bound is refused with a message naming the file and the bound.
 TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
     struct Case {
@@ -108,10 +121,39 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
     EXPECT_EQ(doc->GetKeyFrameCount(), 16000);
 }
 
-// An allocation that fails anywhere in an open, in the reading of the file or in the set-up of
-// the read document, ends the open with "not enough memory"; the document and another document
-// of the editor are as they were, and a later open of the same file succeeds.
-TEST_F(OpenLimits, MemoryRunningOutEndsTheOpenAndLeavesTheDocument) {
+// Like the editor, drops what it showed of the old document first, then reads the new one (which
+// allocates, and so may run out of memory).
+class ReadingFrame : public DocumentFrame {
+public:
+    void OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) override {
+        labels.clear();
+        if (const CFunMovie* movie = doc.GetCurrentMovie())
+            for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+                if (const CShapeParent* p = movie->GetShapeParent(i)) labels.push_back(p->GetName());
+    }
+    std::vector<std::string> labels;
+};
+
+// What memory running out may leave of a command.
+enum class Leaves {
+    AsItWas,       // the document as it was
+    AsItWasOrDone, // the document as it was, or as the whole command makes it (an open past the switch)
+};
+
+struct MemoryCase {
+    const char* name;
+    Leaves leaves;
+    // The command on the document (its names made beforehand: the test's own allocations never fail).
+    std::function<bool(CFunDoc& doc)> run;
+};
+
+// An allocation that fails at any step of an open, an import or an export ends the command with
+// "not enough memory"; the document is as it was, or (an open past the switch to the read
+// document) the opened one, whole, and another document of the editor is as it was. Each
+// command's allocations are counted once, then failed in turn: spread over the command, and every
+// one of its last few hundred (the switch to an opened document, the editor told, the background
+// picture shown, the warnings and the panes come last and allocate little).
+TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
     {
         auto source = NewDoc();
         CFunMovie& main = *source->GetMainMovie();
@@ -120,49 +162,128 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheOpenAndLeavesTheDocument) {
         AddSquareTo(*source, *clip->GetMovie(), 0, 0, 0, 5, MakeRgb(9, 9, 9));
         PlaceClip(*source, main, 0, clip, 50, 50);
         ASSERT_TRUE(source->OnSave(Path("opened.fun")));
+        ASSERT_TRUE(WritePicture(Path("back.bmp"), 64, 48));
+        source->m_Settings.m_strBackgroundImage = "back.bmp";
+        ASSERT_TRUE(source->OnSave(Path("pictured.fun")));
     }
-    auto doc = NewDoc();
-    FillOpenDocument(*doc);
-    const std::string before = TextOf(*doc);
-    const std::string pathBefore = doc->GetPathName();
-    // The allocations of a whole open, counted once.
-    g_allocationsLeft = std::numeric_limits<long>::max();
-    {
-        auto probe = NewDoc();
-        ASSERT_TRUE(probe->OpenFunFile(Path("opened.fun")));
-    }
-    const long all = std::numeric_limits<long>::max() - g_allocationsLeft.exchange(-1);
+    ASSERT_TRUE(WritePicture(Path("picture.png"), 40, 30));
+    const std::string sound = Wav("sound.wav");
+    WriteBytes(Path("art.svg"),
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+               "<rect x=\"5\" y=\"5\" width=\"50\" height=\"20\" fill=\"red\"/>"
+               "<g transform=\"translate(10,10)\"><path d=\"M0 0 C 10 0 20 10 20 20 L 0 20 z\"/>"
+               "<circle cx=\"60\" cy=\"40\" r=\"15\" stroke=\"blue\"/></g>"
+               "<text x=\"10\" y=\"90\">Art</text></svg>");
+    const std::string opened = Path("opened.fun"), pictured = Path("pictured.fun"), art = Path("art.svg"),
+                      picture = Path("picture.png"), exported = Path("exported.swf");
+    const MemoryCase cases[] = {
+        {"open", Leaves::AsItWasOrDone, [&](CFunDoc& doc) { return doc.OpenFunFile(opened); }},
+        {"open with a background picture", Leaves::AsItWasOrDone,
+         [&](CFunDoc& doc) { return doc.OpenFunFile(pictured); }},
+        {"SVG import", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return ImportSvg(doc, *doc.GetCurrentMovie(), art); }},
+        {"picture import", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return ImportImage(doc, *doc.GetCurrentMovie(), picture); }},
+        {"sound import", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return editor::score::FindOrAddSoundFile(doc, sound) != nullptr; }},
+        {"SWF export", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
+    };
+    ReadingFrame frame;
+    const auto fresh = [&] {
+        auto doc = NewDoc();
+        FillOpenDocument(*doc);
+        doc->SetFrame(&frame);
+        return doc;
+    };
     // Another document of the editor.
-    auto other = NewDoc();
-    FillOpenDocument(*other);
+    auto other = fresh();
     const std::string otherBefore = TextOf(*other);
-    ASSERT_GT(all, 100);
-    int failed = 0;
-    const std::string opened = Path("opened.fun");
-    // Failures spread over the whole open: most of its allocations are the set-up's (the
-    // components, the media, the buttons of older files).
-    for (long at = 0; at < all; at += std::max<long>(1, all / 400)) {
-        SCOPED_TRACE(at);
-        m_host.ClearRecords();
-        g_allocationsLeft = at;
-        const bool done = doc->OpenFunFile(opened);
-        g_allocationsLeft = -1;
-        if (done) break;  // past the open's last allocation
-        ++failed;
-        ASSERT_FALSE(MessageTexts().empty());
-        EXPECT_EQ(MessageTexts().back(), docmsg::kNotEnoughMemory);
-        EXPECT_EQ(TextOf(*doc), before);
-        EXPECT_EQ(doc->GetPathName(), pathBefore);
-        EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(doc->GetCurrentMovie(), doc->GetMainMovie());
-        EXPECT_EQ(TextOf(*other), otherBefore);
-        if (HasFailure()) break;
+    for (const MemoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The allocations of the whole command, counted once, and what it makes of the document.
+        std::string done, donePath;
+        long all = 0;
+        {
+            auto probe = fresh();
+            g_allocationsLeft = std::numeric_limits<long>::max();
+            const bool ran = c.run(*probe);
+            all = std::numeric_limits<long>::max() - g_allocationsLeft.exchange(-1);
+            ASSERT_TRUE(ran);
+            done = TextOf(*probe);
+            donePath = probe->GetPathName();
+        }
+        ASSERT_GT(all, 0);
+        auto doc = fresh();
+        std::string before = TextOf(*doc);
+        const std::string pathBefore = doc->GetPathName();
+        int failed = 0;
+        const long stride = std::max<long>(1, all / 150), tail = std::max<long>(0, all - 300);
+        for (long at = 0; at < all; at = at < tail ? std::min(at + stride, tail) : at + 1) {
+            SCOPED_TRACE(at);
+            m_host.ClearRecords();
+            g_allocationsLeft = at;
+            bool ran = false;
+            try {
+                ran = c.run(*doc);
+            } catch (const std::bad_alloc&) {
+                ADD_FAILURE() << "the failure left the command";
+            }
+            const bool reached = g_allocationsLeft.exchange(-1) < 0;
+            if (!reached) {
+                EXPECT_TRUE(ran);
+                break;  // past the command's last allocation
+            }
+            ++failed;
+            const std::string after = TextOf(*doc);
+            // A failure the command absorbed on its way (a name it could not make absolute) and
+            // finished whole needs no word.
+            const bool finished = ran && after == done;
+            const std::vector<std::string> messages = MessageTexts();
+            // The picture reader says it in its own words.
+            const std::string pictureMemory = PictureResultMessage(8, "");
+            if (!finished) {
+                EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+                    return m == docmsg::kNotEnoughMemory || m == pictureMemory;
+                })) << (messages.empty() ? std::string("no message") : messages.back());
+            }
+            EXPECT_EQ(doc->GetCurrentMovie(), doc->GetMainMovie());
+            switch (c.leaves) {
+                case Leaves::AsItWas:
+                    if (finished) break;
+                    EXPECT_FALSE(ran);
+                    EXPECT_TRUE(after == before) << FirstDifference(after, before);
+                    EXPECT_TRUE(doc->IsModified());
+                    break;
+                case Leaves::AsItWasOrDone:
+                    if (ran) {
+                        EXPECT_TRUE(after == done) << FirstDifference(after, done);
+                        EXPECT_EQ(doc->GetPathName(), donePath);
+                        EXPECT_FALSE(doc->IsModified());
+                    } else {
+                        EXPECT_TRUE(after == before) << FirstDifference(after, before);
+                        EXPECT_EQ(doc->GetPathName(), pathBefore);
+                        EXPECT_TRUE(doc->IsModified());
+                    }
+                    break;
+            }
+            EXPECT_TRUE(TextOf(*other) == otherBefore);
+            if (HasFailure()) break;
+            // A document the command changed is made again for the next step.
+            if (after != before) {
+                doc = fresh();
+                before = TextOf(*doc);
+            }
+        }
+        EXPECT_GT(failed, 0);
     }
-    EXPECT_GT(failed, 100);
+    // An open after all of them succeeds.
     m_host.ClearRecords();
+    auto doc = fresh();
     EXPECT_TRUE(doc->OpenFunFile(opened));
     EXPECT_EQ(doc->GetMainMovie()->GetShapeParentCount(), 41);
     EXPECT_EQ(doc->GetPathName(), opened);
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 }  // namespace
