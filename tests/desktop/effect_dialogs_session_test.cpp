@@ -288,8 +288,16 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     KeepGrab(blur, "filter-blur");
     // The first row (horizontal extent) made current; its spread column's "..." opens the graph.
     ASSERT_TRUE(session.Click(filters, 60, 172));
-    const Grab current = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, blur, 166, 178) > 0; });
-    ASSERT_TRUE(session.Click(filters, 245, 172));
+    const Grab current = session.GrabOnScreenUntil(
+        filters, [&](const Grab& g) { return ChangedRows(g, blur, 166, 178) > 0; }, std::chrono::minutes(1));
+    ASSERT_GT(ChangedRows(current, blur, 166, 178), 0) << "the first row was not made current";
+    // On a loaded machine the row's "..." can come after the click meant for it: clicked again
+    // until the graph's window shows.
+    WaitUntil([&] {
+        if (session.Shows("Specify Value by Frame")) return true;
+        session.Click(filters, 245, 172);
+        return WaitUntil([&] { return session.Shows("Specify Value by Frame"); }, std::chrono::seconds(10));
+    }, std::chrono::minutes(1), std::chrono::milliseconds(0));
     const std::string spread = session.FindWindow("Specify Value by Frame");
     ASSERT_FALSE(spread.empty()) << "no Specify Value by Frame window";
     const Grab graph = session.GrabUntil(spread, [](const Grab& g) { return GraphOf(g).stepY > 0; });

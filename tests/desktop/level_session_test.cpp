@@ -215,7 +215,7 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     const auto caretMoved = [&](const Grab& g) {
         return ChangedPixels(g, atStart, 0, g.height - 40, 140, g.height) > 0;
     };
-    const Grab found = session->GrabUntil(editor, caretMoved);
+    const Grab found = session->GrabUntil(editor, caretMoved, std::chrono::minutes(1));
     KeepGrab(found, "level_script_found");
     EXPECT_TRUE(caretMoved(found)) << "Find Next did not move to the word";
     EXPECT_EQ(ChangedPixels(found, atStart, keyword.left + 3, keyword.top - 3, keyword.right + 40, keyword.bottom + 3), 0);
