@@ -148,21 +148,14 @@ void BM_FirstCompileOfAProcess(benchmark::State& state) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<double> peaks, times;
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
+        std::string out;
         const auto t0 = std::chrono::steady_clock::now();
-        const int rc = glim::bench::RunProgram({self, "--compile-once", std::to_string(state.range(0))}, fds[1]);
+        const int rc = glim::bench::RunProgramReading({self, "--compile-once", std::to_string(state.range(0))}, out);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        close(fds[1]);
-        char buffer[96] = {};
-        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-        close(fds[0]);
+        const char* buffer = out.c_str();
         char* rest = nullptr;
         const double peak = std::strtod(buffer, &rest);
-        if (rc != 0 || n <= 0 || rest == buffer) {
+        if (rc != 0 || out.empty() || rest == buffer) {
             state.SkipWithError("the child's compile failed");
             return;
         }

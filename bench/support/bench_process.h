@@ -39,6 +39,21 @@ inline int RunProgram(const std::vector<std::string>& args, int out = -1, rusage
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs a program as RunProgram does and gives back what it wrote: how a benchmark's child run
+// reports its figures. -2 when no pipe could be made. The output must be small (the pipe is read
+// once the program has ended).
+inline int RunProgramReading(const std::vector<std::string>& args, std::string& out) {
+    out.clear();
+    int fds[2];
+    if (pipe(fds) != 0) return -2;
+    const int rc = RunProgram(args, fds[1]);
+    close(fds[1]);
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    return rc;
+}
+
 // Wall-clock seconds of a whole program run (start, work, exit); negative when it failed.
 inline double TimeProgram(const std::vector<std::string>& args) {
     const auto t0 = std::chrono::steady_clock::now();

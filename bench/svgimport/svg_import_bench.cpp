@@ -211,20 +211,12 @@ void BM_FirstImportOfAProcess(benchmark::State& st) {
     const std::string path = WriteBenchFile(kElements);
     std::vector<double> firsts, nexts, ratios, cpuRatios, firstFaults, nextFaults;
     for (auto _ : st) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            st.SkipWithError("no pipe");
-            return;
-        }
-        const int rc = bench::RunProgram({self, "--import-twice", path}, fds[1]);
-        close(fds[1]);
-        char buffer[96] = {};
-        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-        close(fds[0]);
+        std::string out;
+        const int rc = bench::RunProgramReading({self, "--import-twice", path}, out);
         double first = 0, next = 0, firstCpu = 0, nextCpu = 0;
         long faults[2] = {};
-        if (rc != 0 || n <= 0 ||
-            std::sscanf(buffer, "%lf %lf %lf %lf %ld %ld", &first, &next, &firstCpu, &nextCpu, &faults[0],
+        if (rc != 0 || out.empty() ||
+            std::sscanf(out.c_str(), "%lf %lf %lf %lf %ld %ld", &first, &next, &firstCpu, &nextCpu, &faults[0],
                         &faults[1]) != 6 ||
             next <= 0 || nextCpu <= 0) {
             st.SkipWithError("the child's import failed");

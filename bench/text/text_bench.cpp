@@ -121,18 +121,10 @@ void BM_FirstLayoutOfAProcess(benchmark::State& st) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<double> firsts, warms, ratios, cpuRatios;
     for (auto _ : st) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            st.SkipWithError("no pipe");
-            return;
-        }
-        const int rc = bench::RunProgram({self, "--lay-out-twice"}, fds[1]);
-        close(fds[1]);
-        char buffer[128] = {};
-        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-        close(fds[0]);
+        std::string out;
+        const int rc = bench::RunProgramReading({self, "--lay-out-twice"}, out);
         double first = 0, warm = 0, firstCpu = 0, warmCpu = 0;
-        if (rc != 0 || n <= 0 || std::sscanf(buffer, "%lf %lf %lf %lf", &first, &warm, &firstCpu, &warmCpu) != 4 ||
+        if (rc != 0 || out.empty() || std::sscanf(out.c_str(), "%lf %lf %lf %lf", &first, &warm, &firstCpu, &warmCpu) != 4 ||
             warm <= 0 || warmCpu <= 0) {
             st.SkipWithError("the child's layout failed");
             return;
