@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,8 +146,14 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     // Saved: the square in 5 key frames, 4 of them added, shadowed and turning over the first 4.
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     int keyFrames = 0;
-    // The editor goes on saving meanwhile.
+    // The editor goes on saving meanwhile. A save that has not shown after a while is asked for
+    // again: a key pressed while the main window was still taking the focus is lost.
+    auto lastSave = std::chrono::steady_clock::now();
     WaitUntil([&] {
+        if (std::chrono::steady_clock::now() - lastSave > std::chrono::seconds(20)) {
+            session.Keys({"ctrl+s"});
+            lastSave = std::chrono::steady_clock::now();
+        }
         auto saved = NewDoc();
         if (saved->OnOpenDocument(path)) keyFrames = saved->GetKeyFrameCount();
         return keyFrames == 5;
@@ -399,17 +406,28 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     }
     KeepGrab(typed, "clip-parameter-typed");
     ASSERT_TRUE(took) << "the typed value never showed in the row";
-    // OK (left of Cancel at the lower right), then Ctrl+S.
-    ASSERT_TRUE(session.Click(params, typed.width - 138, typed.height - 22));
+    // OK (left of Cancel at the lower right), then Ctrl+S. A click lost under load leaves the
+    // dialog up; it is clicked again, as a user clicks again.
+    bool closed = false;
+    for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+        ASSERT_TRUE(session.Click(params, typed.width - 138, typed.height - 22));
+        closed = session.WaitForWindowGone("Movie Clip Parameters", std::chrono::seconds(20));
+    }
+    ASSERT_TRUE(closed) << "Movie Clip Parameters did not close on OK";
     // Ctrl+S once the dialog has gone, so that it reaches the main window.
-    session.WaitForWindowGone("Movie Clip Parameters");
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
 
     // Saved: the clip's blur with the dragged course, and its parameter with the typed value.
     const std::string draggedCourse = "#100|0#100|20#50|59#100|60#100|80#100|100";
     std::string course, value, name;
-    // The editor goes on saving meanwhile.
+    // The editor goes on saving meanwhile. A save that has not shown after a while is asked for
+    // again: a key pressed while the main window was still taking the focus is lost.
+    auto lastSave = std::chrono::steady_clock::now();
     WaitUntil([&] {
+        if (std::chrono::steady_clock::now() - lastSave > std::chrono::seconds(20)) {
+            session.Keys({"ctrl+s"});
+            lastSave = std::chrono::steady_clock::now();
+        }
         auto saved = NewDoc();
         if (!saved->OnOpenDocument(path)) return false;
         auto* clip = dynamic_cast<CShapeSprite*>(saved->GetMainMovie()->GetShapeParent(0));

@@ -3,6 +3,7 @@
 
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/preview_commands.h"
 #include "editor/frame/command_groups.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialogs/small_value_dialogs.h"
@@ -123,6 +124,58 @@ TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilS
     EXPECT_FALSE(bar->StepButtonsShown());
     EXPECT_TRUE(bar->ButtonShown(cmd::ID_STOP_PLAY));
     EXPECT_EQ(bar->TweenField()->text(), "") << "empty until the first position";
+    controller.ShowSingleStepBar(false, false);
+}
+
+// Each button of the single-step bar follows its own enable rule at every position of the
+// stepping: Step Backward away from the first frame, Step Forward until the last key frame, Convert
+// to Key on a tween, Capture Movie Frames and Stop Play throughout. A continuous preview shows
+// Stop Play alone, the step buttons off as well as hidden. The bar's spacers are no buttons.
+TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
+    frame->OnCommand(cmd::ID_SINGLE_STEP);
+    auto* bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
+    ASSERT_NE(bar, nullptr);
+    for (int spacer : {4136, 182, 283, 4150, 4137, 173}) EXPECT_EQ(bar->Button(spacer), nullptr) << spacer;
+    struct Position {
+        int ordinal, tween;
+    };
+    // Two key frames, three tweens after the first.
+    const Position walk[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}};
+    const auto check = [&](const Position& p) {
+        frame->Refresh();
+        const std::string at = std::to_string(p.ordinal) + "/" + std::to_string(p.tween);
+        const std::pair<int, bool> rules[] = {
+            {cmd::ID_STOP_PLAY, true},
+            {cmd::ID_STEP_BACKWARD, p.ordinal != 0 || p.tween != 0},
+            {cmd::ID_STEP_FORWARD, p.ordinal == 0},
+            {cmd::ID_CONVERT_TO_KEY_FRAME, p.tween != 0},
+            {editor::ID_EXPORT_FRAME_CAPTURES, true},
+        };
+        for (const auto& [id, enabled] : rules) {
+            QAbstractButton* button = bar->Button(id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(bar->ButtonShown(id)) << id << " at " << at;
+            EXPECT_EQ(button->isEnabled(), enabled) << id << " at " << at;
+            EXPECT_EQ(frame->Action(id)->isEnabled(), enabled) << "the action of " << id << " at " << at;
+        }
+    };
+    for (size_t i = 0; i < std::size(walk); ++i) {
+        check(walk[i]);
+        if (i + 1 < std::size(walk)) Click(bar, cmd::ID_STEP_FORWARD);
+    }
+    Click(bar, cmd::ID_STOP_PLAY);
+
+    controller.ShowSingleStepBar(true, false);
+    bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
+    ASSERT_NE(bar, nullptr);
+    frame->Refresh();
+    const int stepButtons[] = {cmd::ID_STEP_BACKWARD, cmd::ID_STEP_FORWARD, cmd::ID_CONVERT_TO_KEY_FRAME,
+                               editor::ID_EXPORT_FRAME_CAPTURES};
+    for (int id : stepButtons) {
+        ASSERT_NE(bar->Button(id), nullptr) << id;
+        EXPECT_FALSE(bar->ButtonShown(id)) << id;
+        EXPECT_FALSE(bar->Button(id)->isEnabled()) << id;
+    }
     controller.ShowSingleStepBar(false, false);
 }
 

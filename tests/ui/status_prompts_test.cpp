@@ -81,10 +81,11 @@ struct LevelWindow {
 // library inserts that test only the button movie and bones mode, and at the advanced level
 // Antialiased Rendering (no test), Single Step (tests play once and loop play) and Insert
 // Brantelle Movie (bones mode only).
-const std::set<int> kOnWhilePlayingBasic = {229,   32858, 32879, 32930, 32951, 33110,
+// `m_bPlaying` alone is single stepping: the frame shown may be captured (32872).
+const std::set<int> kOnWhilePlayingBasic = {229,   32858, 32872, 32879, 32930, 32951, 33110,
                                             33183, 33209, 57664, 57665, 57670};
-const std::set<int> kOnWhilePlayingAdvanced = {229,   32858, 32869, 32871, 32879, 32890, 32930, 32951,
-                                               33110, 33183, 33209, 57664, 57665, 57670};
+const std::set<int> kOnWhilePlayingAdvanced = {229,   32858, 32869, 32871, 32872, 32879, 32890, 32930,
+                                               32951, 33110, 33183, 33209, 57664, 57665, 57670};
 
 std::string Prompt(int id) { return std::string(editor::cmd::StatusPromptOf(id)); }
 std::string Message(const ui::CMainFrame& frame) { return frame.statusBar()->currentMessage().toStdString(); }
@@ -376,7 +377,9 @@ const RowRule kRowRules[] = {
     {32948, DocA, "as As SWF"},
     {33216, [](const State& s) { return !s.playing && !ButtonStates(s); }, "as Configure"},
     {33149, DocA, "(A)"},
-    {32872, DocA, "neither playing, nor editing a symbol, nor in bones-editing mode, and the main movie"},
+    {32872, [](const State& s) { return !ButtonStates(s) && !s.bones && MainMovie(s); },
+     "neither playing once nor looping (`m_bPlaying` alone is single stepping), nor editing a symbol, nor in "
+     "bones-editing mode, and the main movie"},
     {33184, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
     {33217, [](const State& s) { return !s.playing && !ButtonStates(s); }, "as Configure"},
     {33181, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},

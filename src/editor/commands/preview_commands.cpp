@@ -235,7 +235,7 @@ bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptu
 
 int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureHost& host,
                                   const std::string& captureName) {
-    if (shell.IsPlaying()) return 0;
+    if (shell.IsPlayingOnceOrLooping()) return 0;
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie) return 0;
     platform::Host& messages = platform::GetHost();
@@ -264,13 +264,13 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
     }
     // Each picture is the stage of one frame, drawn as the preview draws it.
     const PointI offset = doc.GetStageOffset();
-    const auto drawFrame = [&](int frame, std::optional<int> keyFrame) {
+    const auto drawFrame = [&](int frame, std::optional<int> keyFrame, int tween = 0) {
         stage.Fill(doc.m_Settings.m_clrBackground);
         glim::draw::MovieFrameArgs args;
         args.canvas = &stage;
         args.origin = {-offset.x, -offset.y};
         if (keyFrame)
-            glim::draw::DrawMovieFrameAt(*movie, doc, *keyFrame, 0, args);
+            glim::draw::DrawMovieFrameAt(*movie, doc, *keyFrame, tween, args);
         else
             glim::draw::DrawMovieFrame(*movie, doc, frame, args);
     };
@@ -281,7 +281,8 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
             // built in order first, as playing it would.
             const int current = std::max(host.CurrentKeyFrame(), 0);
             for (int k = 0; k < current; ++k) glim::draw::DrawMovieFrameAt(*movie, doc, k, 0, glim::draw::MovieFrameArgs{});
-            drawFrame(0, current);
+            // While single stepping, the tweened frame shown.
+            drawFrame(0, current, std::max(host.CurrentTween(), 0));
             written = writer.WriteNext(stage, &error) ? 1 : 0;
             break;
         }
@@ -315,7 +316,8 @@ bool CaptureOptionsAcceptable(float seconds, int count) {
 }
 
 bool IsFrameCaptureCommandEnabled(const CFunDoc& doc, const PlayShell& shell) {
-    return IsPreviewCommandEnabled(doc, shell);
+    return !shell.IsPlayingOnceOrLooping() && !doc.IsMovieFlagSet() && !shell.InBonesMode() &&
+           doc.GetCurrentMovie() == doc.GetMainMovie();
 }
 
 bool ExportFrameCapturesCommand(CFunDoc& doc, PlayShell& shell, const FrameCaptureCommandHost& host) {

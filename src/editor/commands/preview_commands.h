@@ -43,6 +43,9 @@ class PlayShell {
 public:
     virtual ~PlayShell() = default;
     virtual bool IsPlaying() const { return false; }
+    // Playing once or in a loop; single stepping is neither. A shell that cannot tell the kinds
+    // of playback apart counts any playback.
+    virtual bool IsPlayingOnceOrLooping() const { return IsPlaying(); }
     virtual bool InBonesMode() const { return false; }
     virtual void PrepareForCommand(bool /*endEdit*/, bool /*deselect*/) {}
     // The program's Play window showing a page at the movie's size.
@@ -168,6 +171,8 @@ public:
     virtual std::optional<std::string> ChooseCaptureFile(const std::string& initialName, int format) = 0;
     // The key frame the window shows now, for "Current frame".
     virtual int CurrentKeyFrame() = 0;
+    // The tweened frame of it that single stepping shows; 0 otherwise.
+    virtual int CurrentTween() { return 0; }
     // Counts the command's runs; part of the proposed file name.
     int runCounter = 0;
 };
@@ -194,7 +199,8 @@ struct FrameCaptureCommandHost {
     std::shared_ptr<EditorCaptureHost> editor;
 };
 
-// Enabled as the preview commands are: not playing, not bones mode, the top-level movie.
+// Enabled when not playing once or in a loop (single stepping may capture the frame it shows), not
+// in a button's states, not bones mode, the top-level movie.
 bool IsFrameCaptureCommandEnabled(const CFunDoc& doc, const PlayShell& shell);
 // Asks for the method and runs it; false when nothing ran (Cancel, a method without its host, a
 // capture that stopped before writing).

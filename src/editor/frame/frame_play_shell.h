@@ -19,6 +19,7 @@ public:
     FramePlayShell(FrameController& frame, const PlayPageCommands& group, platform::PageServer* server = nullptr)
         : m_Frame(frame), m_Group(group), m_pServer(server) {}
     bool IsPlaying() const override;
+    bool IsPlayingOnceOrLooping() const override;
     bool InBonesMode() const override;
     void PrepareForCommand(bool endEdit, bool deselect) override;
     void ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) override;

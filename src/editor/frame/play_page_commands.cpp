@@ -38,6 +38,10 @@ private:
 
 bool FramePlayShell::IsPlaying() const { return m_Frame.IsPlaying(); }
 
+bool FramePlayShell::IsPlayingOnceOrLooping() const {
+    return m_Frame.Preview().m_bPlayOnce != 0 || m_Frame.Preview().m_bPlayLoop != 0;
+}
+
 bool FramePlayShell::InBonesMode() const {
     const int state = m_Frame.Commands().Bones().buttonState;
     return state == kBonesDrawStep || state == kBonesOrientStep;

@@ -83,8 +83,10 @@ public:
         return PromptCaptureFile(initialName, format);
     }
     int CurrentKeyFrame() override { return currentKeyFrame ? currentKeyFrame() : 0; }
+    int CurrentTween() override { return currentTween ? currentTween() : 0; }
 
     std::function<int()> currentKeyFrame;
+    std::function<int()> currentTween;
 
 private:
     QWidget* m_pParent;

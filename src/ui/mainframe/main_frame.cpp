@@ -479,7 +479,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         };
         group.captures.browser = captureHost;
         auto editorCapture = std::make_shared<DialogEditorCaptureHost>(this);
-        editorCapture->currentKeyFrame = [this] { return m_controller.GetCurrentFrameIndex(); };
+        // While single stepping, the frame the stepper shows.
+        editorCapture->currentKeyFrame = [this] {
+            const MovieStepper* stepper = m_controller.ActiveStepper();
+            return stepper ? stepper->GetOrdinal() : m_controller.GetCurrentFrameIndex();
+        };
+        editorCapture->currentTween = [this] {
+            const MovieStepper* stepper = m_controller.ActiveStepper();
+            return stepper ? stepper->GetTweenIndex() : 0;
+        };
         group.captures.editor = editorCapture;
         group.captures.chooseMethod = [this]() -> std::optional<editor::CaptureMethod> {
             CaptureMethodDialog dialog(this);

@@ -16,7 +16,9 @@ using namespace glim::editor;
 
 struct CaptureShell : PlayShell {
     bool IsPlaying() const override { return playing; }
+    bool IsPlayingOnceOrLooping() const override { return playing && !stepping; }
     bool playing = false;
+    bool stepping = false;  // the playback is single stepping
 };
 
 // Answers the prompts as set and keeps what the capture window was given, with the files of its
@@ -152,10 +154,12 @@ struct EditorCaptureAnswers : EditorCaptureHost {
         return file;
     }
     int CurrentKeyFrame() override { return current; }
+    int CurrentTween() override { return tween; }
     std::optional<EditorCaptureChoice> choice;
     std::optional<std::string> file;
     std::vector<std::string> prompts;
     int current = 0;
+    int tween = 0;
 };
 
 TEST(CaptureOptions, ProposedCountAndAcceptedValues) {
@@ -183,15 +187,18 @@ TEST_F(BrowserCaptures, CaptureCommandRunsTheChosenMethod) {
         const char* name;
         std::optional<CaptureMethod> method;
         bool playing;
+        bool stepping;
         bool ran;
         bool browserRan;
         int internalRuns;
     };
     const Case cases[] = {
-        {"cancel", std::nullopt, false, false, false, 0},
-        {"browser", CaptureMethod::Browser, false, true, true, 0},
-        {"internal player", CaptureMethod::InternalPlayer, false, false, false, 1},
-        {"while playing", CaptureMethod::Browser, true, false, false, 0},
+        {"cancel", std::nullopt, false, false, false, false, 0},
+        {"browser", CaptureMethod::Browser, false, false, true, true, 0},
+        {"internal player", CaptureMethod::InternalPlayer, false, false, false, false, 1},
+        {"while playing", CaptureMethod::Browser, true, false, false, false, 0},
+        // The single-step bar's capture button: the frame stepped to.
+        {"while single stepping", CaptureMethod::InternalPlayer, true, true, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +207,7 @@ TEST_F(BrowserCaptures, CaptureCommandRunsTheChosenMethod) {
         platform::HostGuard guard(host);
         CaptureShell shell;
         shell.playing = c.playing;
+        shell.stepping = c.stepping;
         auto answers = std::make_shared<CaptureAnswers>();
         answers->file = Path("shot.png");
         int asked = 0;
@@ -212,9 +220,10 @@ TEST_F(BrowserCaptures, CaptureCommandRunsTheChosenMethod) {
         // The editor's capture asks for its options (and is cancelled there).
         auto editorCapture = std::make_shared<EditorCaptureAnswers>();
         captures.editor = editorCapture;
-        EXPECT_EQ(IsFrameCaptureCommandEnabled(*doc, shell), !c.playing);
+        const bool enabled = !c.playing || c.stepping;
+        EXPECT_EQ(IsFrameCaptureCommandEnabled(*doc, shell), enabled);
         EXPECT_EQ(ExportFrameCapturesCommand(*doc, shell, captures), c.ran);
-        EXPECT_EQ(asked, c.playing ? 0 : 1);
+        EXPECT_EQ(asked, enabled ? 1 : 0);
         EXPECT_EQ(answers->job.has_value(), c.browserRan);
         EXPECT_EQ(editorCapture->runCounter, c.internalRuns);
     }
@@ -250,15 +259,18 @@ TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
     struct Case {
         const char* name;
         int scope;
+        int current, tween;  // the key frame shown, and the tween single stepping shows
         std::string file;
         std::vector<std::string> written;
         std::vector<int> squareX;  // where each picture's square starts
     };
     const Case cases[] = {
         // The first drawing of this movie: a later key frame.
-        {"current frame", 0, "shot.bmp", {"shot1.bmp"}, {240}},
-        {"all key frames", 1, "clip007.bmp", {"clip7.bmp", "clip8.bmp", "clip9.bmp"}, {0, 240, 240}},
-        {"all frames", 2, "f.bmp", {"f1.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "f5.bmp", "f6.bmp"},
+        {"current frame", 0, 1, 0, "shot.bmp", {"shot1.bmp"}, {240}},
+        // Single stepping shows the second tween of the first key frame.
+        {"current frame while stepping", 0, 0, 2, "step.bmp", {"step1.bmp"}, {120}},
+        {"all key frames", 1, 1, 0, "clip007.bmp", {"clip7.bmp", "clip8.bmp", "clip9.bmp"}, {0, 240, 240}},
+        {"all frames", 2, 1, 0, "f.bmp", {"f1.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "f5.bmp", "f6.bmp"},
          {0, 60, 120, 180, 240, 240}},
     };
     for (const Case& c : cases) {
@@ -269,7 +281,8 @@ TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
         EditorCaptureAnswers answers;
         answers.choice = EditorCaptureChoice{0, c.scope};
         answers.file = (folder / c.file).string();
-        answers.current = 1;
+        answers.current = c.current;
+        answers.tween = c.tween;
         EXPECT_EQ(ExportFrameCapturesFromEditor(*doc, shell, answers), static_cast<int>(c.written.size()));
         EXPECT_EQ(answers.prompts, (std::vector<std::string>{"capture1.bmp 0"}));
         std::vector<std::string> files;
