@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -306,6 +307,8 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
 bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options) {
     return RunVectorImport(doc, movie, kImportWmfAction, [&](CKeyFrame&, VectorShapeBatch& batch) {
         const formats::wmf::WmfReadResult read = formats::wmf::ReadWmfFile(path);
+        // Why a file was refused goes to the error stream, for whoever runs the program from a terminal.
+        if (!read.diagnostic.empty()) std::cerr << read.diagnostic << '\n';
         ShowVectorMessages(read.messages);
         if (!read.ok) return false;
         formats::wmf::WmfPlayOptions play;

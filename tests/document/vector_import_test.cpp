@@ -216,6 +216,27 @@ TEST_F(VectorImport, WmfShapesAreThePlayedItems) {
     EXPECT_EQ(m_kf->GetShapeCount(), 0);
 }
 
+TEST_F(VectorImport, RefusedWmfSaysWhyOnTheErrorStream) {
+    const std::string missing = Path("missing.wmf");
+    const std::string notWmf = Path("text.wmf");
+    WriteBytes(notWmf, "this is plain text, no metafile header at all");
+    const struct {
+        std::string path;
+        std::string diagnostic;
+    } cases[] = {
+        {missing, "coundnt open " + missing + "\n"},
+        {notWmf, "This isnt a wmf file at all\n"},
+    };
+    for (const auto& c : cases) {
+        m_host.ClearRecords();
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(ImportWmf(*m_doc, *m_movie, c.path));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.diagnostic);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"A problem, couldn't open wmf"});
+        EXPECT_EQ(m_kf->GetShapeCount(), 0);
+    }
+}
+
 // ==== SVG export ====
 
 class SvgExport : public VectorImport {
