@@ -1031,6 +1031,28 @@ TEST_F(StatusPrompts, TheBonesPaletteIsReachedFromThePropertiesPanelAtTheAdvance
     frame.OnCommand(editor::cmd::ID_BACK_TO_BODY);
 }
 
+// Single stepping shows the single-step bar: each of its five buttons is live with its prompt.
+// Their enable rules at each step are checked with the bar itself (mode bars).
+TEST_F(StatusPrompts, TheSingleStepBarsButtonsReachTheirHandlersAndShowTheirPrompts) {
+    LevelWindow w(editor::bars::kLevelAdvanced);
+    ASSERT_TRUE(w.started);
+    ui::CMainFrame& frame = *w.frame;
+    ASSERT_TRUE(w.controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
+    w.doc.GetKeyFrame(0)->m_nTweens = 2;
+    frame.OnCommand(editor::cmd::ID_SINGLE_STEP);
+    ui::CModeBar* bar = frame.ModeBar(editor::bars::kSingleStepBar);
+    ASSERT_NE(bar, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    std::set<int> walked;
+    for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        if (const int id = BarButtonCommand(*button); id > 0) walked.insert(id);
+    EXPECT_EQ(walked, (std::set<int>{116, 229, 32872, 32873, 32874}));
+    EXPECT_GE(WalkBars(w), 5);
+    frame.OnCommand(editor::cmd::ID_STOP_PLAY);
+    EXPECT_EQ(frame.ModeBar(editor::bars::kSingleStepBar), nullptr);
+}
+
 // A button of the hidden classic tool bar runs its command as the menu row does, and is off
 // while the command is.
 TEST_F(StatusPrompts, TheClassicToolBarsButtonsRunTheirCommands) {
