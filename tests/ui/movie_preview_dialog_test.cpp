@@ -46,19 +46,37 @@ TEST(PlayWindowSize, TheBrowserFitsTheMovieAndTheButtonsStayBelowIt) {
     struct Case {
         int width, height;
         QSize browser;
-    } const cases[] = {{550, 400, {572, 403}}, {200, 100, {222, 103}}};
+    } const cases[] = {{550, 400, {572, 403}}, {200, 100, {222, 103}}, {120, 60, {142, 63}}};
     std::vector<int> windowWidths;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         MoviePreviewDialog dialog("page.html", c.width, c.height, true, nullptr, nullptr);
         EXPECT_EQ(dialog.browser->size(), c.browser);
-        for (QWidget* below : {static_cast<QWidget*>(dialog.replay), static_cast<QWidget*>(dialog.help),
-                               static_cast<QWidget*>(dialog.hint)})
+        for (QWidget* below : {static_cast<QWidget*>(dialog.replay), static_cast<QWidget*>(dialog.closeButton),
+                               static_cast<QWidget*>(dialog.help), static_cast<QWidget*>(dialog.hint)})
             EXPECT_GE(below->y(), dialog.browser->geometry().bottom()) << below->objectName().toStdString();
-        EXPECT_LE(dialog.replay->geometry().right(), dialog.browser->geometry().right());
+        // Side by side, inside the window, even below a narrow movie.
+        const QWidget* row[] = {dialog.hint, dialog.help, dialog.replay, dialog.closeButton};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_LE(row[i]->geometry().right(), dialog.width()) << row[i]->objectName().toStdString();
+            for (int j = i + 1; j < 4; ++j)
+                EXPECT_FALSE(row[i]->geometry().intersects(row[j]->geometry()))
+                    << row[i]->objectName().toStdString() << " " << row[j]->objectName().toStdString();
+        }
         windowWidths.push_back(dialog.width());
     }
     EXPECT_LT(windowWidths[1], windowWidths[0]);
+    EXPECT_EQ(windowWidths[2], windowWidths[1]);
+}
+
+// "Close" ends the window.
+TEST(PlayWindowClose, CloseEndsTheWindow) {
+    App();
+    MoviePreviewDialog dialog("page.html", 200, 100, false, nullptr, nullptr);
+    EXPECT_EQ(dialog.closeButton->text(), "Close");
+    dialog.show();
+    dialog.closeButton->click();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 bool IsPreviewRed(QRgb c) { return qRed(c) > 180 && qGreen(c) < 60 && qBlue(c) < 60; }

@@ -20,6 +20,8 @@ namespace glim::ui {
 namespace {
 constexpr int kPreviewMargin = 10;
 constexpr int kPreviewButtonHeight = 25;
+// The hint, the help button, "Replay" and "Close" with the gaps between them.
+constexpr int kPreviewRowWidth = 160 + 10 + 60 + 10 + 80 + 10 + 80;
 }  // namespace
 
 void OpenPageInBrowser(const std::string& page, platform::PageServer* server) {
@@ -51,14 +53,20 @@ MoviePreviewDialog::MoviePreviewDialog(const std::string& page, int width, int h
     help->setGeometry(kPreviewMargin + 170, row, 60, kPreviewButtonHeight);
     replay = new QPushButton("Replay", this);
     replay->setObjectName("replay");
-    const int right = kPreviewMargin + bw;
-    replay->setGeometry(right - 80, row, 80, kPreviewButtonHeight);
+    // A narrow movie still leaves the row beneath room for all four, side by side.
+    const int right = std::max(kPreviewMargin + bw, kPreviewMargin + kPreviewRowWidth);
+    replay->setGeometry(right - 170, row, 80, kPreviewButtonHeight);
+    closeButton = new QPushButton("Close", this);
+    closeButton->setObjectName("close");
+    closeButton->setGeometry(right - 80, row, 80, kPreviewButtonHeight);
     resize(right + kPreviewMargin, row + kPreviewButtonHeight + kPreviewMargin);
     AddAnchor("browser", kStretchRight | kStretchDown);
     AddAnchor("replay", kMoveRight | kMoveDown);
+    AddAnchor("close", kMoveRight | kMoveDown);
     AddAnchor("hint", kMoveDown);
     AddAnchor("help", kMoveDown);
     connect(replay, &QPushButton::clicked, browser, &WebBrowserCtrl::Refresh);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_ShowHelp) m_ShowHelp(kMoviePreviewHelpTopic);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // "Play": the modal window that shows a test page of the movie in the browser control, with a
 // Replay button that restarts the movie, a help button and, when the program's setting asks for
-// it, the hint "Animation missing?". Closed with the window's close box.
+// it, the hint "Animation missing?". "Close" or the window's close box ends it.
 
 #include <QSize>
 
@@ -41,6 +41,7 @@ public:
 
     WebBrowserCtrl* browser = nullptr;
     QPushButton* replay = nullptr;
+    QPushButton* closeButton = nullptr;
     QPushButton* help = nullptr;
     QLabel* hint = nullptr;
     std::function<void(const std::string& topic)> m_ShowHelp;
