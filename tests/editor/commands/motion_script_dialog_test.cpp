@@ -17,6 +17,8 @@
 #include "effects/letter/by_char.h"
 #include "effects/letter/letter_table.h"
 #include "export/web/web_page.h"
+#include "actions/action.h"
+#include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -217,6 +219,37 @@ TEST_F(MotionScriptDialogTest, OpensOnTheShapesScriptAndOkOrCancelDecideWhatStay
         EXPECT_EQ(ScriptCommands(), c.after);
         EXPECT_EQ(doc->IsModified(), c.ok);
         EXPECT_TRUE(m->Posted().empty());
+    }
+}
+
+TEST_F(MotionScriptDialogTest, AClipWithClipActionsOpensOnItsFirstParameterRow) {
+    // Only a movie clip that carries clip actions opens with a row current; a plain shape, or a
+    // clip without actions, opens with none.
+    auto clip = std::make_unique<CShapeSprite>("mc");
+    clip->CreateNestedMovie(doc.get());
+    CShapeSprite* mc = clip.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(clip));
+    struct Case {
+        const char* name;
+        CShapeParent* target;
+        bool withAction;
+        int current;
+    };
+    const Case cases[] = {
+        {"square", shape, false, -1},
+        {"clip without actions", mc, false, -1},
+        {"clip with a clip action", mc, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.target->ClearEffects(EffectList::MotionScripts);
+        c.target->AddEffect(EffectList::MotionScripts, MakeMotionScriptForCommand(33118));
+        if (c.withAction) mc->AddAction(MakeAction(ActionClass::SpriteActionScripting).release());
+        EffectPreviewDialogModel m(*doc, app, c.target, programFolder, host);
+        m.Initialise();
+        ASSERT_FALSE(m.Rows().rows.empty());
+        EXPECT_EQ(m.Rows().Current(), c.current);
+        EXPECT_TRUE(m.Cancel());
     }
 }
 
