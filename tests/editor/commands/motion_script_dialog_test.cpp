@@ -432,6 +432,29 @@ TEST_F(MotionScriptDialogTest, PreviewAllShowsTheWholeMovieWithTheChosenScriptSw
     EXPECT_TRUE(m->Ok());
 }
 
+// A host that gives no timers: each timer the pane asks for is refused with the plain message,
+// and nothing is replayed or previewed by it.
+TEST_F(MotionScriptDialogTest, ARefusedTimerIsToldAndLeavesNoTimer) {
+    struct TimerlessHost : platform::ScriptedHost {
+        int StartTimer(unsigned, TimerCallback) override { return 0; }
+    } none;
+    platform::HostGuard noTimers(none);
+    auto m = Open();
+    m->RunPosted();
+    for (int i = 0; i < 3; ++i) m->SizeEvent();
+    m->StartPreviewTimer(1000);
+    ASSERT_EQ(none.Messages().size(), 2u);
+    for (const auto& message : none.Messages()) {
+        EXPECT_EQ(message.text, "Unable to obtain timer");
+        EXPECT_EQ(message.caption, "IDT_TIMER_0");
+        EXPECT_EQ(message.flags & platform::MB_ICONMASK, 0u);
+    }
+    EXPECT_EQ(m->Pane().ReplayTimer(), 0);
+    EXPECT_EQ(m->PreviewTimer(), 0);
+    EXPECT_TRUE(m->Posted().empty());
+    EXPECT_TRUE(m->Ok());
+}
+
 TEST_F(MotionScriptDialogTest, ResizingReplaysOnceFiveHundredMillisecondsAfterTheLastSize) {
     auto m = Open();
     m->RunPosted();
