@@ -298,9 +298,10 @@ TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
     EXPECT_TRUE(EditAction(*url, false, editor));
     EXPECT_EQ(url->GetText().size(), kMaxGetUrlLength);
     EXPECT_EQ(url->GetText2(), "_blank");
+}
 
-    // The help topics of the dialogs with a help button, in their frame and button forms; the
-    // others have none.
+TEST(ActionEditing, DialogsWithAHelpButtonOpenTheirTopic) {
+    // The frame and button forms alike; the other dialogs have no help button.
     const struct {
         ActionClass id;
         bool scenes;
