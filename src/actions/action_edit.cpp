@@ -262,9 +262,13 @@ const char* HelpTopicOf(const ActionDialogInfo& dialog) {
     switch (dialog.templateId) {
         case 348:
         case 358: return "Context Help/loadmovie.htm";
-        case 359: return "Context Help/geturl.htm";
+        case 359:
+        case 361: return "Context Help/geturl.htm";
         case 370:
-        case 4607: return "Context Help/gotoframe.htm";
+        case 372:
+        case 4607:
+        case 4612: return "Context Help/gotoframe.htm";
+        case 4303: return "Context Help/loaddynamictext.htm";
         default: return nullptr;
     }
 }

@@ -298,13 +298,37 @@ TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
     EXPECT_TRUE(EditAction(*url, false, editor));
     EXPECT_EQ(url->GetText().size(), kMaxGetUrlLength);
     EXPECT_EQ(url->GetText2(), "_blank");
+}
 
-    EXPECT_STREQ(HelpTopicOf(dialog), "Context Help/geturl.htm");
-    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame), true)), "Context Help/gotoframe.htm");
-    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::GoToFrame))), "Context Help/gotoframe.htm");
-    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::LoadMovie))), "Context Help/loadmovie.htm");
-    EXPECT_STREQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::BtnLoadMovie))), "Context Help/loadmovie.htm");
-    EXPECT_EQ(HelpTopicOf(DialogOf(*MakeAction(ActionClass::UnloadMovie))), nullptr);
+TEST(ActionEditing, DialogsWithAHelpButtonOpenTheirTopic) {
+    // The frame and button forms alike; the other dialogs have no help button.
+    const struct {
+        ActionClass id;
+        bool scenes;
+        const char* topic;
+    } topics[] = {
+        {ActionClass::GetURL, false, "Context Help/geturl.htm"},
+        {ActionClass::BtnGetURL, false, "Context Help/geturl.htm"},
+        {ActionClass::GoToFrame, true, "Context Help/gotoframe.htm"},
+        {ActionClass::GoToFrame, false, "Context Help/gotoframe.htm"},
+        {ActionClass::BtnGoToFrame, true, "Context Help/gotoframe.htm"},
+        {ActionClass::BtnGoToFrame, false, "Context Help/gotoframe.htm"},
+        {ActionClass::LoadMovie, false, "Context Help/loadmovie.htm"},
+        {ActionClass::BtnLoadMovie, false, "Context Help/loadmovie.htm"},
+        {ActionClass::BtnLoadVariables, false, "Context Help/loaddynamictext.htm"},
+        {ActionClass::UnloadMovie, false, nullptr},
+        {ActionClass::BtnUnloadMovie, false, nullptr},
+        {ActionClass::BtnSendVariables, false, nullptr},
+        {ActionClass::BtnStopMovie, false, nullptr},
+    };
+    for (const auto& t : topics) {
+        const ActionDialogInfo info = DialogOf(*MakeAction(t.id), t.scenes);
+        SCOPED_TRACE(info.templateId);
+        if (t.topic)
+            EXPECT_STREQ(HelpTopicOf(info), t.topic);
+        else
+            EXPECT_EQ(HelpTopicOf(info), nullptr);
+    }
 }
 
 TEST(ActionEditing, TheLevelFieldTakesAnIntegerFromZeroToOneHundred) {

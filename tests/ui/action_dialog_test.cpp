@@ -3,6 +3,7 @@
 
 #include "ui_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,6 +64,41 @@ TEST(ActionDialog, FieldsShowTheValuesAndGiveBackTheEdits) {
     EXPECT_TRUE(go->IsNextFrame());
     EXPECT_EQ(go->GetGoToKeyFrameFlag(), 0);
     EXPECT_EQ(go->GetStopFlag(), 0);
+}
+
+// The button's Go To Frame dialog, with or without scenes, opens 60 pixels left of where it was
+// put; the frame action's and the other dialogs stay where they were put.
+TEST(ActionDialog, TheButtonsGoToFrameDialogOpensSixtyPixelsLeft) {
+    App();
+    const struct {
+        ActionClass id;
+        bool scenes;
+        bool moved;
+    } cases[] = {
+        {ActionClass::BtnGoToFrame, false, true},
+        {ActionClass::BtnGoToFrame, true, true},
+        {ActionClass::GoToFrame, false, false},
+        {ActionClass::BtnGetURL, false, false},
+    };
+    for (const auto& c : cases) {
+        auto action = MakeAction(c.id);
+        const ActionDialogInfo info = DialogOf(*action, c.scenes);
+        SCOPED_TRACE(info.templateId);
+        ui::ActionEditDialog d(*action, info, EditValuesOf(*action));
+        d.move(300, 200);
+        d.show();
+        QApplication::processEvents();
+        // The client area began inside the window's frame, put at (300, 200).
+        const QPoint frame = d.geometry().topLeft() - d.pos();
+        const QPoint expected = c.moved ? QPoint(300, 200) + frame - QPoint(60, 0) : QPoint(300, 200);
+        EXPECT_EQ(d.pos(), expected);
+        // Showing it again does not move it further.
+        d.hide();
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.pos(), expected);
+        d.reject();
+    }
 }
 
 // Each mouse-event box explains its event in its tool tip.

@@ -2,6 +2,8 @@
 // chosen effect, previews asked for by every change, Enter that keeps the
 // dialog open, and Cancel that puts the shape's effect back.
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +114,46 @@ TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
     EXPECT_EQ(host.modified, 0);
 }
 
+// A frame count typed into its row and not yet accepted is committed, as the row editor closes,
+// by a move of the dialog, by the help button and by a preview, which then shows it (once).
+TEST_F(Effect3dDialogs, APendingRowEditIsCommittedByAMoveHelpAndAPreview) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::Effect3dDialog&)> trigger;
+    };
+    const Case cases[] = {
+        {"move", [](ui::Effect3dDialog& d) { d.move(d.pos() + QPoint(40, 30)); }},
+        {"help", [](ui::Effect3dDialog& d) { d.help->click(); }},
+        {"preview", [](ui::Effect3dDialog& d) { d.previewAll->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSidedShape shape("square");
+        shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
+        Effect3dDialogHost host;
+        ui::Effect3dDialog dialog(doc, app, shape, dir, host, nullptr, nullptr);
+        dialog.showHelp = [](const std::string&) {};
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_EQ(host.previewedFrames.size(), 1u);
+        auto* tossing = dynamic_cast<C3dEffect*>(shape.EffectAt(EffectList::ThreeD, 0));
+        ASSERT_NE(tossing, nullptr);
+        ASSERT_NE(tossing->GetFrameCount(), 12);
+        ui::InplaceEditDlg* popup = FramesEdit(dialog.parameters);
+        ASSERT_NE(popup, nullptr);
+        popup->Edit()->selectAll();
+        QTest::keyClicks(popup->Edit(), "12");
+        QApplication::processEvents();
+        ASSERT_NE(tossing->GetFrameCount(), 12);
+        c.trigger(dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tossing->GetFrameCount() == 12; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.previewedFrames.back() == 12; }, 5000));
+        QApplication::processEvents();
+        EXPECT_EQ(host.previewedFrames.size(), 2u);
+        dialog.reject();
+    }
+}
+
 TEST_F(Effect3dDialogs, ARefusedChoiceShowsThePreviousRowAgainAndOkKeepsTheEffect) {
     NSidedShape shape("square");
     shape.AddEffect(EffectList::Transitions, std::make_unique<CFadeIn>());
@@ -131,7 +173,7 @@ TEST_F(Effect3dDialogs, ARefusedChoiceShowsThePreviousRowAgainAndOkKeepsTheEffec
     EXPECT_EQ(shape.EffectCount(EffectList::Transitions), 1);
 }
 
-// The help button opens the chooser's help topic; Replay shows the page again without a new
+// The help button, the only one with a tip, opens the chooser's help topic; Replay shows the page again without a new
 // export, and "Preview all" previews again and keeps the program's setting.
 TEST_F(Effect3dDialogs, HelpOpensItsTopicReplayShowsThePageAgainAndPreviewAllIsKept) {
     NSidedShape shape("square");
@@ -143,6 +185,8 @@ TEST_F(Effect3dDialogs, HelpOpensItsTopicReplayShowsThePageAgainAndPreviewAllIsK
     QApplication::processEvents();
     ASSERT_EQ(host.previewedFrames.size(), 1u);
     EXPECT_EQ(dialog.help->toolTip(), "Help");
+    // Unlike the motion-script and easing dialogs, this one gives "Preview all" no tip.
+    EXPECT_TRUE(dialog.previewAll->toolTip().isEmpty());
     QTest::mouseClick(dialog.help, Qt::LeftButton);
     EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\3deffects.htm"});
     QTest::mouseClick(dialog.findChild<QPushButton*>("replay"), Qt::LeftButton);

@@ -600,6 +600,7 @@ constexpr StatusPrompt kStatusPrompts[] = {
     {116, "Convert current tween frame to a key frame"},
     {826, "Set interval between this key frame and the next in seconds or tween frames"},
     {4145, "View and edit key frames"},
+    {32907, "Overview of frame and button sound and action event"},
     {33067, "Show story board"},
     // scenes
     {33201, "Delete current scene"},

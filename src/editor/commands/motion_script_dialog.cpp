@@ -196,6 +196,9 @@ void EffectPreviewDialogModel::Initialise() {
     }
     m_nPrevious = m_nCurrent;
     RebuildParameterList();
+    // A clip that carries clip actions opens on its first row, ready to edit.
+    if (m_pTarget && m_pTarget->Is(KindTrait::SpriteLike) && m_pTarget->GetActionCount() > 0 && !m_Rows.rows.empty())
+        m_Rows.SelectRow(0);
     Post(ID_EFFECT_PREVIEW);
     OnInitialised();
 }

@@ -82,7 +82,7 @@ int PreviewPane::StartTimer(unsigned ms, int command) {
             KillPreviewTimer();
         if (m_Post) m_Post(command);
     });
-    if (id == 0) host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
+    if (id == 0) host.MessageBox(kNoTimerText, kNoTimerCaption, platform::MB_OK);
     return id;
 }
 

@@ -184,6 +184,15 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
 
 ActionEditDialog::~ActionEditDialog() = default;
 
+void ActionEditDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_bPlaced) return;
+    m_bPlaced = true;
+    // Its outer corner goes 60 pixels left of where its client area began, at the same height.
+    if (m_dialog.templateId == 372 || m_dialog.templateId == 4612)
+        move(geometry().x() - 60, geometry().y());
+}
+
 void ActionEditDialog::BuildGoTo(QFormLayout* form, const ActionEditValues& values) {
     // The dialog with scenes names the frames plainly; without, they are tween frames.
     const bool withScenes = m_dialog.templateId == 4607 || m_dialog.templateId == 4612;

@@ -86,6 +86,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The button's Go To Frame dialog opens a little to the left of where it would stand.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildGoTo(QFormLayout* form, const ActionEditValues& values);
@@ -96,6 +98,7 @@ private:
     ActionEditValues m_values;
     CFunDoc* m_pDoc;
     std::unique_ptr<editor::GoToFrameChoices> m_pChoices;
+    bool m_bPlaced = false;
 };
 
 // Runs the dialogs modally over a parent window.

@@ -60,7 +60,6 @@ Effect3dDialog::Effect3dDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& sh
     previewAll = new QCheckBox("Preview all", this);
     previewAll->setObjectName("previewAll");
     previewAll->setChecked(m_Chooser.PreviewAll());
-    previewAll->setToolTip(editor::kPreviewEntireMovieTip);
     help = new QPushButton("help", this);
     help->setObjectName("help");
     help->setToolTip("Help");
@@ -84,6 +83,7 @@ Effect3dDialog::Effect3dDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& sh
     connect(ok, &QPushButton::clicked, this, &Effect3dDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &Effect3dDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
+        CloseEditors();
         if (showHelp) showHelp(kEffect3dHelpTopic);
     });
     connect(replay, &QPushButton::clicked, this, [this] { m_Pane.Replay(); });
@@ -160,12 +160,23 @@ void Effect3dDialog::OnRowsPosted(const std::vector<editor::props::PostedCommand
     parameters->ShowRows();
 }
 
+void Effect3dDialog::CloseEditors() {
+    if (parameters) OnRowsPosted(m_Rows.CommitEdit());
+}
+
 void Effect3dDialog::PostPreview() {
-    if (m_bPreviewPosted) return;
+    // A preview asked for while one is built is that one: nothing is queued behind it.
+    if (m_bPreviewPosted || m_Pane.IsBusy()) return;
     m_bPreviewPosted = true;
     QTimer::singleShot(0, this, [this] {
         m_bPreviewPosted = false;
-        m_Pane.Preview(nullptr, [this](int dx, int dy) { return m_Chooser.Preview(dx, dy); });
+        m_Pane.Preview(
+            [this] {
+                // What is typed but not committed belongs to the preview.
+                CloseEditors();
+                return true;
+            },
+            [this](int dx, int dy) { return m_Chooser.Preview(dx, dy); });
     });
 }
 
@@ -176,6 +187,12 @@ void Effect3dDialog::Post(int command) {
         PostPreview();
 }
 
+void Effect3dDialog::moveEvent(QMoveEvent* event) {
+    ResizableDialog::moveEvent(event);
+    // The row editors float over the list: they would stay behind.
+    CloseEditors();
+}
+
 void Effect3dDialog::resizeEvent(QResizeEvent* event) {
     ResizableDialog::resizeEvent(event);
     m_Pane.SizeEvent();
@@ -184,7 +201,7 @@ void Effect3dDialog::resizeEvent(QResizeEvent* event) {
 void Effect3dDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Commits the value being edited and keeps the dialog open.
-        OnRowsPosted(m_Rows.CommitEdit());
+        CloseEditors();
         event->accept();
         return;
     }

@@ -53,6 +53,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -61,6 +62,8 @@ private:
     // What the parameter rows posted: a changed value goes to the chooser's rows, a colour row's
     // button opens the colour dialog.
     void OnRowsPosted(const std::vector<editor::props::PostedCommand>& commands);
+    // Closes the row's in-place editor, committing what is typed in it.
+    void CloseEditors();
     // Runs one preview once the current event is handled, as a posted command would.
     void PostPreview();
     // The pane's timers: the replay after a resize, a delayed preview.

@@ -221,6 +221,7 @@ TEST(CommandTable, StatusPromptsAreTheCommandsOwnWords) {
         {32886, "Auto trace image"},
         {33067, "Show story board"},
         {4145, "View and edit key frames"},
+        {32907, "Overview of frame and button sound and action event"},
         {33013, "Move shape backwards or forwards in time along the time-line"},
     };
     for (const auto& [id, prompt] : prompts) EXPECT_EQ(StatusPromptOf(id), prompt) << id;

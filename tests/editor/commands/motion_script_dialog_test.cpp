@@ -17,6 +17,8 @@
 #include "effects/letter/by_char.h"
 #include "effects/letter/letter_table.h"
 #include "export/web/web_page.h"
+#include "actions/action.h"
+#include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -220,6 +222,37 @@ TEST_F(MotionScriptDialogTest, OpensOnTheShapesScriptAndOkOrCancelDecideWhatStay
     }
 }
 
+TEST_F(MotionScriptDialogTest, AClipWithClipActionsOpensOnItsFirstParameterRow) {
+    // Only a movie clip that carries clip actions opens with a row current; a plain shape, or a
+    // clip without actions, opens with none.
+    auto clip = std::make_unique<CShapeSprite>("mc");
+    clip->CreateNestedMovie(doc.get());
+    CShapeSprite* mc = clip.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(clip));
+    struct Case {
+        const char* name;
+        CShapeParent* target;
+        bool withAction;
+        int current;
+    };
+    const Case cases[] = {
+        {"square", shape, false, -1},
+        {"clip without actions", mc, false, -1},
+        {"clip with a clip action", mc, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.target->ClearEffects(EffectList::MotionScripts);
+        c.target->AddEffect(EffectList::MotionScripts, MakeMotionScriptForCommand(33118));
+        if (c.withAction) mc->AddAction(MakeAction(ActionClass::SpriteActionScripting).release());
+        EffectPreviewDialogModel m(*doc, app, c.target, programFolder, host);
+        m.Initialise();
+        ASSERT_FALSE(m.Rows().rows.empty());
+        EXPECT_EQ(m.Rows().Current(), c.current);
+        EXPECT_TRUE(m.Cancel());
+    }
+}
+
 TEST_F(MotionScriptDialogTest, CancelGivesBackTheShapesOwnValues) {
     auto own = std::make_unique<CSpinAS>();
     own->numCir = 7;
@@ -396,6 +429,29 @@ TEST_F(MotionScriptDialogTest, PreviewAllShowsTheWholeMovieWithTheChosenScriptSw
     m->RunPosted();
     EXPECT_EQ(m->PreviewCount(), before);
     EXPECT_FALSE(m->IsBusy());
+    EXPECT_TRUE(m->Ok());
+}
+
+// A host that gives no timers: each timer the pane asks for is refused with the plain message,
+// and nothing is replayed or previewed by it.
+TEST_F(MotionScriptDialogTest, ARefusedTimerIsToldAndLeavesNoTimer) {
+    struct TimerlessHost : platform::ScriptedHost {
+        int StartTimer(unsigned, TimerCallback) override { return 0; }
+    } none;
+    platform::HostGuard noTimers(none);
+    auto m = Open();
+    m->RunPosted();
+    for (int i = 0; i < 3; ++i) m->SizeEvent();
+    m->StartPreviewTimer(1000);
+    ASSERT_EQ(none.Messages().size(), 2u);
+    for (const auto& message : none.Messages()) {
+        EXPECT_EQ(message.text, "Unable to obtain timer");
+        EXPECT_EQ(message.caption, "IDT_TIMER_0");
+        EXPECT_EQ(message.flags & platform::MB_ICONMASK, 0u);
+    }
+    EXPECT_EQ(m->Pane().ReplayTimer(), 0);
+    EXPECT_EQ(m->PreviewTimer(), 0);
+    EXPECT_TRUE(m->Posted().empty());
     EXPECT_TRUE(m->Ok());
 }
 
