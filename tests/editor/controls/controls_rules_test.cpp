@@ -335,4 +335,69 @@ TEST(FlatDropCombo, DropButtonStyleAndFrameColoursFollowTheState) {
     EXPECT_EQ(FieldHeight(100), 94);
 }
 
+TEST(FlatButtonPress, FollowsThePointerAndEndsInTheKindWithThePressedBitOnlyWhenReleasedInside) {
+    namespace fb = flat_button;
+    const RectI box{10, 10, 30, 30};
+    ButtonPress press;
+    // Nothing is tracked for a disabled button or while another window has the capture.
+    EXPECT_FALSE(press.Begin(fb::kUpArrow | fb::kDisabled, box, {15, 15}, 0, false));
+    EXPECT_FALSE(press.Begin(fb::kUpArrow, box, {15, 15}, 0, true));
+
+    ASSERT_TRUE(press.Begin(fb::kEllipsis | fb::kFlat, box, {15, 15}, 0, false));
+    EXPECT_EQ(press.DrawStyle(), fb::kEllipsis | fb::kFlat | fb::kPressed);
+    EXPECT_FALSE(press.Move({16, 16}));  // still inside: no redraw
+    EXPECT_TRUE(press.Move({40, 16}));   // out: drawn unpressed
+    EXPECT_EQ(press.DrawStyle(), fb::kEllipsis | fb::kFlat);
+    EXPECT_EQ(press.Release(), 0u);
+    EXPECT_TRUE(press.Move({29, 29}));
+    EXPECT_EQ(press.Release(), fb::kEllipsis | fb::kPressed);
+}
+
+TEST(FlatButtonPress, SpinPairHoldsTheHalfUnderThePressAndRepeatsItsCodeOnlyWhileInsideIt) {
+    namespace fb = flat_button;
+    const RectI box{0, 0, 16, 20};  // middle at 10
+    const std::uint32_t codes = 0x0002'0001;
+    const struct {
+        int y;
+        unsigned bit, code;
+    } halves[] = {{3, fb::kPressed, 1}, {9, fb::kPressed, 1}, {10, fb::kPressedLower, 2}, {18, fb::kPressedLower, 2}};
+    for (const auto& h : halves) {
+        SCOPED_TRACE(h.y);
+        ButtonPress press;
+        ASSERT_TRUE(press.Begin(fb::kSpinPair, box, {8, h.y}, codes, false));
+        EXPECT_TRUE(press.Repeats());
+        EXPECT_EQ(press.PressedBit(), h.bit);
+        EXPECT_EQ(press.TickCode(), h.code);
+        // Moving into the other half counts as leaving the pressed one: the tick is dropped.
+        const int other = h.bit == fb::kPressed ? 15 : 4;
+        EXPECT_TRUE(press.Move({8, other}));
+        EXPECT_EQ(press.TickCode(), 0u);
+        EXPECT_EQ(press.Release(), 0u);
+        EXPECT_TRUE(press.Move({8, h.y}));
+        EXPECT_EQ(press.Release(), fb::kSpinPair | h.bit);
+    }
+    ButtonPress plain;
+    ASSERT_TRUE(plain.Begin(fb::kSpinPair, box, {8, 3}, 0, false));
+    EXPECT_FALSE(plain.Repeats());
+    EXPECT_EQ(plain.TickCode(), 0u);
+}
+
+TEST(FlatButtonHotTrack, LightsOnEntryAndDimsOnLeaveInTheFlatLookOnly) {
+    namespace fb = flat_button;
+    using hot_track::Action;
+    const RectI box{0, 0, 10, 10};
+    const struct {
+        unsigned style;
+        PointI pos;
+        Action action;
+    } rows[] = {
+        {fb::kFlat, {5, 5}, Action::StartTimerAndLight},
+        {fb::kFlat, {15, 5}, Action::None},
+        {fb::kFlat | fb::kHot, {5, 5}, Action::None},
+        {fb::kFlat | fb::kHot, {10, 5}, Action::KillTimerAndDim},
+        {0, {5, 5}, Action::None},
+    };
+    for (const auto& r : rows) EXPECT_EQ(hot_track::OnPointer(r.style, box, r.pos), r.action) << std::hex << r.style;
+}
+
 }  // namespace
