@@ -298,6 +298,9 @@ public:
     void PostCommand(int commandId, const std::string& value);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
     void ResetEditState();
+    // The main window went to the task bar: pending edit windows, the tracker and the point mode
+    // end, as before a command.
+    void OnWindowMinimised() { PrepareForCommand(1, 1); }
     // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
     // for its this-frame twin.
     void ResetSelectionScope();

@@ -212,6 +212,22 @@ TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons)
     }
 }
 
+TEST_F(FrameState, MinimisingTheWindowEndsTheColourWindowTrackerAndPointMode) {
+    Build(1, 1);
+    int closed = 0;
+    controller.onCloseColourWindow = [&closed] { ++closed; };
+    controller.m_bColorWndOpen = true;
+    controller.m_Tools.currentTracker = 4147;  // Resize/Scale
+    controller.m_Tools.currentTool = 0;
+    controller.m_Tools.pointMode = true;
+    controller.OnWindowMinimised();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.m_Tools.currentTracker, 0);
+    EXPECT_FALSE(controller.m_Tools.pointMode);
+    EXPECT_EQ(controller.m_Tools.currentTool, static_cast<int>(cmd::ID_SELECT_SHAPES)) << "the select tool takes over";
+}
+
 TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
     Build(2, 2);
     struct Case {
