@@ -69,6 +69,46 @@ ColorRef BlendToward(ColorRef colour, ColorRef target, int weight) {
                    mix(BlueOf(colour), BlueOf(target)));
 }
 
+namespace {
+
+// Bitmap pixels keep red in the high byte, colour values in the low one.
+std::uint32_t PixelOf(ColorRef c) {
+    return static_cast<std::uint32_t>(RedOf(c)) << 16 | static_cast<std::uint32_t>(GreenOf(c)) << 8 | BlueOf(c);
+}
+
+}  // namespace
+
+void ReplaceBitmapBackground(Bitmap32& bitmap, ColorRef colour, int corner) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return;
+    const auto at = [&](int x, int y) { return bitmap.pixels[static_cast<size_t>(y) * bitmap.width + x] & 0xFFFFFFu; };
+    const int right = bitmap.width - 1, bottom = bitmap.height - 1;
+    std::uint32_t key = 0;
+    switch (corner) {
+    case 0: key = at(0, 0); break;
+    case 1: key = at(right, 0); break;
+    case 2: key = at(right, bottom); break;
+    case 3: key = at(0, bottom); break;
+    default: break;
+    }
+    const std::uint32_t to = PixelOf(colour);
+    for (std::uint32_t& p : bitmap.pixels)
+        if ((p & 0xFFFFFFu) == key) p = to;
+}
+
+std::optional<ColorRef> FaceForDepth(ColorRef face, int bitsPerPixel) {
+    if (bitsPerPixel >= 24 || bitsPerPixel == 8) return face;
+    if (bitsPerPixel != 16) return std::nullopt;
+    // The two usual faces have their own neighbours; any other loses one in each byte.
+    if (face == 0xD0CCD0) return ColorRef{0xCFCBCF};
+    if (face == 0xC0C0C0) return ColorRef{0xBFBFBF};
+    return MakeRgb((RedOf(face) - 1) & 0xFF, (GreenOf(face) - 1) & 0xFF, (BlueOf(face) - 1) & 0xFF);
+}
+
+void SetBitmapBackgroundToFace(Bitmap32& bitmap, ColorRef face, int bitsPerPixel, int corner) {
+    if (const std::optional<ColorRef> colour = FaceForDepth(face, bitsPerPixel))
+        ReplaceBitmapBackground(bitmap, *colour, corner);
+}
+
 bool HoverTracker::OnMouseMove(Window window) {
     const Window w = Resolve(window);
     if (m_bInside) {
@@ -97,6 +137,50 @@ bool HoverTracker::OnMouseLeave(Window window) {
 void HoverTracker::Changed() {
     if (onChange && (m_nFlags & (Repaint | Reframe)) != 0) onChange(m_nFlags);
 }
+
+bool ButtonPress::Begin(unsigned style, RectI rect, PointI pos, std::uint32_t repeat, bool captureHeldElsewhere) {
+    if (captureHeldElsewhere || (style & flat_button::kDisabled) != 0) return false;
+    m_nStyle = style & ~(flat_button::kPressed | flat_button::kPressedLower);
+    m_Rect = rect;
+    m_nRepeat = repeat;
+    m_nBit = flat_button::kPressed;
+    if (Kind() == flat_button::kSpinPair && pos.y >= (rect.top + rect.bottom) / 2) m_nBit = flat_button::kPressedLower;
+    m_bInside = Hit(pos);
+    return true;
+}
+
+bool ButtonPress::Hit(PointI pos) const {
+    if (pos.x < m_Rect.left || pos.x >= m_Rect.right || pos.y < m_Rect.top || pos.y >= m_Rect.bottom) return false;
+    if (Kind() != flat_button::kSpinPair) return true;
+    // Only the half that was pressed counts.
+    const bool upper = pos.y < (m_Rect.top + m_Rect.bottom) / 2;
+    return upper == (m_nBit == flat_button::kPressed);
+}
+
+bool ButtonPress::Move(PointI pos) {
+    const bool inside = Hit(pos);
+    if (inside == m_bInside) return false;
+    m_bInside = inside;
+    return true;
+}
+
+unsigned ButtonPress::TickCode() const {
+    if (!Repeats() || !m_bInside) return 0;
+    return m_nBit == flat_button::kPressed ? (m_nRepeat & 0xFFFF) : (m_nRepeat >> 16);
+}
+
+namespace hot_track {
+
+Action OnPointer(unsigned style, RectI rect, PointI pos) {
+    if ((style & flat_button::kFlat) == 0) return Action::None;
+    const bool inside = pos.x >= rect.left && pos.x < rect.right && pos.y >= rect.top && pos.y < rect.bottom;
+    const bool hot = (style & flat_button::kHot) != 0;
+    if (!hot && inside) return Action::StartTimerAndLight;
+    if (hot && !inside) return Action::KillTimerAndDim;
+    return Action::None;
+}
+
+}  // namespace hot_track
 
 std::vector<GlyphLine> ArrowGlyph(int x, int y, int lines, bool up) {
     std::vector<GlyphLine> out;

@@ -3,12 +3,14 @@
 // made in hue-luminance-saturation space, the blend toward white or the canvas used by the colour
 // buttons, and the tracker that tells a control when the pointer entered or left it.
 
+#include "formats/image/bitmap32.h"
 #include "geom/color.h"
 #include "geom/point.h"
 #include "geom/rect.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace glim::editor::controls {
@@ -34,6 +36,17 @@ ColorRef BlendToward(ColorRef colour, ColorRef target, int weight);
 inline ColorRef BlendTowardWhite(ColorRef colour, int weight) { return BlendToward(colour, 0xFFFFFF, weight); }
 // A percentage as such a weight (50 % -> 128).
 inline int WeightOfPercent(int percent) { return static_cast<int>(percent * 255 / 100.0 + 0.5); }
+
+// Button pictures recoloured to the window's face. The background is every pixel of exactly the
+// colour of one corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left; any other corner
+// takes black.
+void ReplaceBitmapBackground(Bitmap32& bitmap, ColorRef colour, int corner);
+// The face colour a picture's background takes at a screen depth: the face itself at 8 bits or
+// at 24 and more; at 16 bits a colour that the depth's rounding shows without a seam; none (the
+// picture keeps its background) at any other depth.
+std::optional<ColorRef> FaceForDepth(ColorRef face, int bitsPerPixel);
+void SetBitmapBackgroundToFace(Bitmap32& bitmap, ColorRef face, int bitsPerPixel, int corner);
+inline void SetBitmapBackgroundWhite(Bitmap32& bitmap, int corner) { ReplaceBitmapBackground(bitmap, 0xFFFFFF, corner); }
 
 // Tells a control when the pointer came in or went out. A control and a child that draws as part
 // of it (a combo box and its edit field) share one tracker: moving from one to the other is no
@@ -108,6 +121,59 @@ inline constexpr int DroppedHeight(int itemHeight, int fieldHeight, int borderHe
 // The selection field's height after a resize to `requested`.
 inline constexpr int FieldHeight(int requested) { return requested - 6; }
 }  // namespace flat_combo
+
+// A press on a flat button followed from the press to its end, without a window: which half of a
+// spin pair is held, how the button is drawn while the pointer moves in and out, which code a
+// repeat tick sends, and what the press comes to. The host captures the pointer, runs the message
+// loop and draws; it passes positions in the button's coordinates (window coordinates for a
+// button in the non-client area).
+class ButtonPress {
+public:
+    // Starts a press; false (nothing to track) while another window holds the capture or the
+    // button is disabled. `repeat` holds the spin pair's codes: low word for the upper half, high
+    // word for the lower; 0 for none.
+    bool Begin(unsigned style, RectI rect, PointI pos, std::uint32_t repeat, bool captureHeldElsewhere);
+    // The pressed bit this press sets: kPressedLower for the lower half of a spin pair.
+    unsigned PressedBit() const { return m_nBit; }
+    // True while the repeat timer should run (a spin pair with codes).
+    bool Repeats() const { return m_nRepeat != 0 && Kind() == flat_button::kSpinPair; }
+    // The pointer moved; true when the button must be redrawn (it went in or out).
+    bool Move(PointI pos);
+    bool Inside() const { return m_bInside; }
+    // The style to draw with now: the pressed bit while the pointer is inside.
+    unsigned DrawStyle() const { return m_bInside ? (m_nStyle | m_nBit) : m_nStyle; }
+    // The notification code a repeat tick sends with the control's id; 0 when the tick is dropped
+    // (the pointer is outside).
+    unsigned TickCode() const;
+    // Left button up: the kind with the pressed bit when released inside, else 0.
+    unsigned Release() const { return m_bInside ? (Kind() | m_nBit) : 0u; }
+    // Right button down, cancel mode, Escape, or the capture lost: not released inside.
+    static constexpr unsigned Cancelled() { return 0; }
+
+private:
+    unsigned Kind() const { return m_nStyle & flat_button::kKindMask; }
+    bool Hit(PointI pos) const;
+    unsigned m_nStyle = 0;
+    RectI m_Rect{};
+    std::uint32_t m_nRepeat = 0;
+    unsigned m_nBit = 0;
+    bool m_bInside = false;
+};
+
+// Hot tracking of a flat button under the pointer: what the host does after a pointer move.
+namespace hot_track {
+inline constexpr int kTimerId = 54321;
+inline constexpr int kTimerMs = 300;
+enum class Action {
+    None,
+    // Start the timer (kTimerId, kTimerMs); when it can be had, set the hot bit and redraw.
+    StartTimerAndLight,
+    // Kill the timer, clear the hot bit and invalidate the button's rectangle with erasing.
+    KillTimerAndDim,
+};
+// Flat look only; a classic button never lights.
+Action OnPointer(unsigned style, RectI rect, PointI pos);
+}  // namespace hot_track
 
 // One line of an arrow glyph: x from `left` up to `right` (exclusive) on row `y`.
 struct GlyphLine {

@@ -38,7 +38,6 @@ FrameController::CloseResult FrameController::CloseMainFrame(const std::function
     }
     trace.Write("before registry outputs");
     // The window's and the document's own values go back with the application's.
-    m_App.m_FrameSettings.m_nGridSize = m_nGridSize;
     GiveDrawingDefaults(m_Gesture.drawing, m_App.m_FrameSettings);
     if (m_pDoc) {
         m_App.m_DocSettings.m_nLocalUndos = m_pDoc->m_nLocalUndos;

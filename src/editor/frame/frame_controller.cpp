@@ -318,6 +318,9 @@ void FrameController::ResetEditState() {
     m_fReadoutAnchorX = 0.0f;
     m_fReadoutAnchorY = 0.0f;
     m_fReadoutMode = 0.0f;
+    // Lock All starts by locking again, and Set Position proposes no point of the old document.
+    m_nTool604 = 0;
+    if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
 }
 
 void FrameController::ResetBoundingBox() {

@@ -298,6 +298,9 @@ public:
     void PostCommand(int commandId, const std::string& value);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
     void ResetEditState();
+    // The main window went to the task bar: pending edit windows, the tracker and the point mode
+    // end, as before a command.
+    void OnWindowMinimised() { PrepareForCommand(1, 1); }
     // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
     // for its this-frame twin.
     void ResetSelectionScope();
@@ -357,8 +360,16 @@ public:
     }
     // The stage in a view of the given size, in twips from the workspace's corner.
     PointI StageTwips() const;
-    // Grid lines of one direction across `extent` pixels (empty when the grid is off).
+    // Grid lines of one direction across `extent` pixels (empty when the grid is off), at the
+    // grid size of the Options menu.
     std::vector<int> GridLines(int origin, int extent) const;
+    // The grid over a view: its vertical lines at `xs`, its horizontal ones at `ys`, laid from
+    // the point snapping uses, drawn in light grey with `alpha` (255 opaque).
+    struct GridPicture {
+        std::vector<int> xs, ys;
+        int alpha = 255;
+    };
+    GridPicture Grid(int width, int height) const;
     // Where the stage lies in the view the controller was last told of (SetViewSize).
     void SetViewSize(int width, int height) { m_nViewWidth = width; m_nViewHeight = height; }
     StagePlacement CurrentStage() const { return Stage(m_nViewWidth, m_nViewHeight); }
@@ -467,7 +478,6 @@ public:
     float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;
     float m_fExtentMinY = 2147483648.0f, m_fExtentMaxY = -2147483648.0f;
     void ResetBoundingBox();
-    int m_nGridSize = 0;
     // The window's dialogs of these commands; unset, the command does nothing. The complete-copy
     // question of a movie clip or button being pasted where it is shown, or copied into another
     // button state (then with the question's words, else empty): nothing is Cancel, else 0 share

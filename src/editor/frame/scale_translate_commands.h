@@ -52,7 +52,10 @@ public:
 
     // The position Get Position remembered for the next Set Position.
     bool HavePosition() const { return m_bHavePosition; }
-    void ForgetPosition() { m_bHavePosition = false; }
+    void ForgetPosition() {
+        m_bHavePosition = false;
+        m_fGetPosX = m_fGetPosY = 0.0f;
+    }
 
     // Model and shown point coordinates: the main movie shows them from the stage's corner.
     PointF ToDisplay(PointF model) const;

@@ -5,6 +5,7 @@
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -56,10 +57,22 @@ PointI FrameController::StageTwips() const {
 
 std::vector<int> FrameController::GridLines(int origin, int extent) const {
     std::vector<int> lines;
-    const int step = static_cast<int>(static_cast<float>(m_nGridSize) * m_fZoom);
-    if (m_nGridSize == 0 || step < 1) return lines;
+    const int size = m_App.m_FrameSettings.m_nGridSize;
+    const int step = static_cast<int>(static_cast<float>(size) * m_fZoom);
+    if (size == 0 || step < 1) return lines;
     for (int at = std::max(0, step + origin % step); at < extent; at += step) lines.push_back(at);
     return lines;
+}
+
+FrameController::GridPicture FrameController::Grid(int width, int height) const {
+    GridPicture grid;
+    const PointI origin = ReadoutOrigin();
+    grid.xs = GridLines(origin.x, width);
+    grid.ys = GridLines(origin.y, height);
+    // A transparency below 2 percent draws the lines opaque.
+    const int trans = m_App.m_nGridTrans;
+    if (trans >= 2) grid.alpha = std::clamp(255 - static_cast<int>(trans * 255.0 / 100.0 + 0.5), 0, 255);
+    return grid;
 }
 
 void FrameController::SetStatusText(const std::string& text) {

@@ -1565,6 +1565,11 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
     if (CFunDoc* doc = m_controller.Document()) doc->ReloadChangedImages();
 }
 
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) m_controller.OnWindowMinimised();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // While a preview plays the close only stops it; the window closes when the preview is over.
     if (m_controller.Preview().OnCloseRequested()) {

@@ -208,6 +208,19 @@ bool CFunView::PaintStage() {
 void CFunView::FinishFrame() {
     RasterCanvas& canvas = *m_pCanvas;
     const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
+    const editor::FrameController::GridPicture grid = m_Frame.Grid(canvas.Width(), canvas.Height());
+    for (int x : grid.xs) {
+        if (grid.alpha >= 255)
+            canvas.VLine(x, 0, canvas.Height() - 1, 200, 200, 200);
+        else
+            canvas.BlendVLine(x, 0, canvas.Height(), 200, 200, 200, grid.alpha);
+    }
+    for (int y : grid.ys) {
+        if (grid.alpha >= 255)
+            canvas.HLine(0, y, canvas.Width() - 1, 200, 200, 200);
+        else
+            canvas.BlendHLine(0, y, canvas.Width(), 200, 200, 200, grid.alpha);
+    }
     canvas.SetColor(kStageFrameColour);
     canvas.SetLineWidth(1);
     canvas.FrameBox(stage.left - 1, stage.top - 1, stage.right, stage.bottom);

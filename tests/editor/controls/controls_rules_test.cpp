@@ -335,4 +335,106 @@ TEST(FlatDropCombo, DropButtonStyleAndFrameColoursFollowTheState) {
     EXPECT_EQ(FieldHeight(100), 94);
 }
 
+TEST(FlatButtonPress, FollowsThePointerAndEndsInTheKindWithThePressedBitOnlyWhenReleasedInside) {
+    namespace fb = flat_button;
+    const RectI box{10, 10, 30, 30};
+    ButtonPress press;
+    // Nothing is tracked for a disabled button or while another window has the capture.
+    EXPECT_FALSE(press.Begin(fb::kUpArrow | fb::kDisabled, box, {15, 15}, 0, false));
+    EXPECT_FALSE(press.Begin(fb::kUpArrow, box, {15, 15}, 0, true));
+
+    ASSERT_TRUE(press.Begin(fb::kEllipsis | fb::kFlat, box, {15, 15}, 0, false));
+    EXPECT_EQ(press.DrawStyle(), fb::kEllipsis | fb::kFlat | fb::kPressed);
+    EXPECT_FALSE(press.Move({16, 16}));  // still inside: no redraw
+    EXPECT_TRUE(press.Move({40, 16}));   // out: drawn unpressed
+    EXPECT_EQ(press.DrawStyle(), fb::kEllipsis | fb::kFlat);
+    EXPECT_EQ(press.Release(), 0u);
+    EXPECT_TRUE(press.Move({29, 29}));
+    EXPECT_EQ(press.Release(), fb::kEllipsis | fb::kPressed);
+}
+
+TEST(FlatButtonPress, SpinPairHoldsTheHalfUnderThePressAndRepeatsItsCodeOnlyWhileInsideIt) {
+    namespace fb = flat_button;
+    const RectI box{0, 0, 16, 20};  // middle at 10
+    const std::uint32_t codes = 0x0002'0001;
+    const struct {
+        int y;
+        unsigned bit, code;
+    } halves[] = {{3, fb::kPressed, 1}, {9, fb::kPressed, 1}, {10, fb::kPressedLower, 2}, {18, fb::kPressedLower, 2}};
+    for (const auto& h : halves) {
+        SCOPED_TRACE(h.y);
+        ButtonPress press;
+        ASSERT_TRUE(press.Begin(fb::kSpinPair, box, {8, h.y}, codes, false));
+        EXPECT_TRUE(press.Repeats());
+        EXPECT_EQ(press.PressedBit(), h.bit);
+        EXPECT_EQ(press.TickCode(), h.code);
+        // Moving into the other half counts as leaving the pressed one: the tick is dropped.
+        const int other = h.bit == fb::kPressed ? 15 : 4;
+        EXPECT_TRUE(press.Move({8, other}));
+        EXPECT_EQ(press.TickCode(), 0u);
+        EXPECT_EQ(press.Release(), 0u);
+        EXPECT_TRUE(press.Move({8, h.y}));
+        EXPECT_EQ(press.Release(), fb::kSpinPair | h.bit);
+    }
+    ButtonPress plain;
+    ASSERT_TRUE(plain.Begin(fb::kSpinPair, box, {8, 3}, 0, false));
+    EXPECT_FALSE(plain.Repeats());
+    EXPECT_EQ(plain.TickCode(), 0u);
+}
+
+TEST(FlatButtonHotTrack, LightsOnEntryAndDimsOnLeaveInTheFlatLookOnly) {
+    namespace fb = flat_button;
+    using hot_track::Action;
+    const RectI box{0, 0, 10, 10};
+    const struct {
+        unsigned style;
+        PointI pos;
+        Action action;
+    } rows[] = {
+        {fb::kFlat, {5, 5}, Action::StartTimerAndLight},
+        {fb::kFlat, {15, 5}, Action::None},
+        {fb::kFlat | fb::kHot, {5, 5}, Action::None},
+        {fb::kFlat | fb::kHot, {10, 5}, Action::KillTimerAndDim},
+        {0, {5, 5}, Action::None},
+    };
+    for (const auto& r : rows) EXPECT_EQ(hot_track::OnPointer(r.style, box, r.pos), r.action) << std::hex << r.style;
+}
+
+TEST(BitmapBackground, TheCornersColourIsReplacedExactlyAndTheFaceFollowsTheScreenDepth) {
+    // A 3 x 2 picture: corners 0x111111 (top-left), 0x222222, 0x333333 (bottom-right), 0x000000.
+    const std::vector<std::uint32_t> pixels = {0x111111, 0x111110, 0x222222, 0x000000, 0x111111, 0x333333};
+    const struct {
+        int corner;
+        std::uint32_t replaced;
+    } corners[] = {{0, 0x111111}, {1, 0x222222}, {2, 0x333333}, {3, 0x000000}, {5, 0x000000}};
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.corner);
+        Bitmap32 b;
+        b.Create(3, 2);
+        b.pixels = pixels;
+        ReplaceBitmapBackground(b, 0x0000FF, c.corner);  // red
+        for (size_t i = 0; i < pixels.size(); ++i)
+            EXPECT_EQ(b.pixels[i], pixels[i] == c.replaced ? 0xFF0000u : pixels[i]) << i;
+    }
+    Bitmap32 white;
+    white.Create(1, 1);
+    SetBitmapBackgroundWhite(white, 0);
+    EXPECT_EQ(white.pixels[0], 0xFFFFFFu);
+
+    const struct {
+        ColorRef face;
+        int bits;
+        std::optional<ColorRef> colour;
+    } depths[] = {
+        {0xC0C0C0, 32, ColorRef{0xC0C0C0}}, {0xC0C0C0, 24, ColorRef{0xC0C0C0}}, {0xC0C0C0, 8, ColorRef{0xC0C0C0}},
+        {0xC0C0C0, 16, ColorRef{0xBFBFBF}}, {0xD0CCD0, 16, ColorRef{0xCFCBCF}}, {0x00D8E9EC, 16, ColorRef{0x00D7E8EB}},
+        {0x00000000, 16, ColorRef{0x00FFFFFF}}, {0xC0C0C0, 15, std::nullopt},     {0xC0C0C0, 4, std::nullopt},
+    };
+    for (const auto& d : depths) EXPECT_EQ(FaceForDepth(d.face, d.bits), d.colour) << std::hex << d.face << " " << d.bits;
+    Bitmap32 kept;
+    kept.Create(1, 1);
+    SetBitmapBackgroundToFace(kept, 0xC0C0C0, 15, 0);
+    EXPECT_EQ(kept.pixels[0], 0u) << "a 15-bit screen keeps the background";
+}
+
 }  // namespace

@@ -235,6 +235,26 @@ TEST_F(GroupCommandsTest, ScaleSelectedFramesChangesOnlyTheFramesMarkedOnTheScor
         EXPECT_EQ(doc->GetKeyFrame(k)->GetStateCount(), states + 1) << "every frame records the step";
 }
 
+TEST_F(GroupCommandsTest, ResettingTheEditStateForgetsTheTakenPositionAndStartsLockAllByLocking) {
+    Build(1, 1);
+    Groups().tools.editTarget = 1;
+    Shape(0, 0)->Outline()->GetVertex(0)->Select();
+    ScaleTranslateCommands& points = Groups().ScaleTranslate();
+    points.onShowPointPosition = [](PointF) {};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GET_POSITION));
+    ASSERT_TRUE(points.HavePosition());
+    // Lock All once locks; the next would unlock.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_LOCK_ALL_SHAPES));
+    ASSERT_FALSE(Shape(0, 0)->IsEditable());
+    Shape(0, 0)->SetLock(0);
+
+    // A document made or opened resets the editing state.
+    controller.ResetEditState();
+    EXPECT_FALSE(points.HavePosition());
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_LOCK_ALL_SHAPES));
+    EXPECT_FALSE(Shape(0, 0)->IsEditable()) << "the first Lock All after a reset locks";
+}
+
 TEST_F(GroupCommandsTest, SetPositionProposesTheRememberedPointOnce) {
     Build(1, 1);
     Groups().tools.editTarget = 1;

@@ -121,11 +121,29 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     EXPECT_EQ(controller.StageTwips().y, 60);
 
     controller.SetZoom(0.5f);
-    controller.m_nGridSize = 6;
+    app.m_FrameSettings.m_nGridSize = 6;
     EXPECT_EQ(controller.GridLines(0, 12), (std::vector<int>{3, 6, 9}));
     EXPECT_EQ(controller.GridLines(-1, 7), (std::vector<int>{2, 5}));
-    controller.m_nGridSize = 0;
+    // The view's grid is laid from the point snapping uses: the stage's corner in the main movie.
+    {
+        controller.SetViewSize(700, 500);
+        const StagePlacement s = controller.CurrentStage();
+        const FrameController::GridPicture grid = controller.Grid(700, 500);
+        ASSERT_FALSE(grid.xs.empty());
+        ASSERT_FALSE(grid.ys.empty());
+        EXPECT_EQ(((grid.xs.front() - s.left) % 3 + 3) % 3, 0);
+        EXPECT_EQ(((grid.ys.front() - s.top) % 3 + 3) % 3, 0);
+        // Transparency below 2 percent draws opaque lines; above it, 255 less its share.
+        for (const auto& [trans, alpha] : {std::pair{0, 255}, std::pair{1, 255}, std::pair{2, 250}, std::pair{50, 127},
+                                           std::pair{100, 0}}) {
+            app.m_nGridTrans = trans;
+            EXPECT_EQ(controller.Grid(700, 500).alpha, alpha) << trans;
+        }
+        app.m_nGridTrans = 0;
+    }
+    app.m_FrameSettings.m_nGridSize = 0;
     EXPECT_TRUE(controller.GridLines(0, 12).empty());
+    EXPECT_TRUE(controller.Grid(700, 500).xs.empty());
 
     // The mouse read-out in movie pixels from the stage's corner at (30, 20).
     doc->m_Settings.m_nMovieWidth = 550;
@@ -192,6 +210,22 @@ TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons)
         EXPECT_EQ(r.showSceneControls, c.shown);
         EXPECT_EQ(r.sceneName, c.name);
     }
+}
+
+TEST_F(FrameState, MinimisingTheWindowEndsTheColourWindowTrackerAndPointMode) {
+    Build(1, 1);
+    int closed = 0;
+    controller.onCloseColourWindow = [&closed] { ++closed; };
+    controller.m_bColorWndOpen = true;
+    controller.m_Tools.currentTracker = 4147;  // Resize/Scale
+    controller.m_Tools.currentTool = 0;
+    controller.m_Tools.pointMode = true;
+    controller.OnWindowMinimised();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(controller.m_bColorWndOpen);
+    EXPECT_EQ(controller.m_Tools.currentTracker, 0);
+    EXPECT_FALSE(controller.m_Tools.pointMode);
+    EXPECT_EQ(controller.m_Tools.currentTool, static_cast<int>(cmd::ID_SELECT_SHAPES)) << "the select tool takes over";
 }
 
 TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
@@ -736,7 +770,8 @@ TEST_F(FrameState, CloseWritesEverySettingWithItsTypeAndCancelWritesNone) {
     EXPECT_TRUE(fs::exists(m_dir / "~player.swf"));
     EXPECT_TRUE(doc->IsModified());
 
-    controller.m_nGridSize = 12;
+    // The grid chosen from the Options menu is the one written.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GRID_12));
     m_host.QueueAnswer(platform::IDNO);
     EXPECT_EQ(controller.CloseMainFrame(), FrameController::CloseResult::Closed);
     EXPECT_FALSE(fs::exists(m_dir / "~player.swf"));
