@@ -69,46 +69,6 @@ ColorRef BlendToward(ColorRef colour, ColorRef target, int weight) {
                    mix(BlueOf(colour), BlueOf(target)));
 }
 
-namespace {
-
-// Bitmap pixels keep red in the high byte, colour values in the low one.
-std::uint32_t PixelOf(ColorRef c) {
-    return static_cast<std::uint32_t>(RedOf(c)) << 16 | static_cast<std::uint32_t>(GreenOf(c)) << 8 | BlueOf(c);
-}
-
-}  // namespace
-
-void ReplaceBitmapBackground(Bitmap32& bitmap, ColorRef colour, int corner) {
-    if (bitmap.width <= 0 || bitmap.height <= 0) return;
-    const auto at = [&](int x, int y) { return bitmap.pixels[static_cast<size_t>(y) * bitmap.width + x] & 0xFFFFFFu; };
-    const int right = bitmap.width - 1, bottom = bitmap.height - 1;
-    std::uint32_t key = 0;
-    switch (corner) {
-    case 0: key = at(0, 0); break;
-    case 1: key = at(right, 0); break;
-    case 2: key = at(right, bottom); break;
-    case 3: key = at(0, bottom); break;
-    default: break;
-    }
-    const std::uint32_t to = PixelOf(colour);
-    for (std::uint32_t& p : bitmap.pixels)
-        if ((p & 0xFFFFFFu) == key) p = to;
-}
-
-std::optional<ColorRef> FaceForDepth(ColorRef face, int bitsPerPixel) {
-    if (bitsPerPixel >= 24 || bitsPerPixel == 8) return face;
-    if (bitsPerPixel != 16) return std::nullopt;
-    // The two usual faces have their own neighbours; any other loses one in each byte.
-    if (face == 0xD0CCD0) return ColorRef{0xCFCBCF};
-    if (face == 0xC0C0C0) return ColorRef{0xBFBFBF};
-    return MakeRgb((RedOf(face) - 1) & 0xFF, (GreenOf(face) - 1) & 0xFF, (BlueOf(face) - 1) & 0xFF);
-}
-
-void SetBitmapBackgroundToFace(Bitmap32& bitmap, ColorRef face, int bitsPerPixel, int corner) {
-    if (const std::optional<ColorRef> colour = FaceForDepth(face, bitsPerPixel))
-        ReplaceBitmapBackground(bitmap, *colour, corner);
-}
-
 bool HoverTracker::OnMouseMove(Window window) {
     const Window w = Resolve(window);
     if (m_bInside) {

@@ -3,14 +3,12 @@
 // made in hue-luminance-saturation space, the blend toward white or the canvas used by the colour
 // buttons, and the tracker that tells a control when the pointer entered or left it.
 
-#include "formats/image/bitmap32.h"
 #include "geom/color.h"
 #include "geom/point.h"
 #include "geom/rect.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace glim::editor::controls {
@@ -36,17 +34,6 @@ ColorRef BlendToward(ColorRef colour, ColorRef target, int weight);
 inline ColorRef BlendTowardWhite(ColorRef colour, int weight) { return BlendToward(colour, 0xFFFFFF, weight); }
 // A percentage as such a weight (50 % -> 128).
 inline int WeightOfPercent(int percent) { return static_cast<int>(percent * 255 / 100.0 + 0.5); }
-
-// Button pictures recoloured to the window's face. The background is every pixel of exactly the
-// colour of one corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left; any other corner
-// takes black.
-void ReplaceBitmapBackground(Bitmap32& bitmap, ColorRef colour, int corner);
-// The face colour a picture's background takes at a screen depth: the face itself at 8 bits or
-// at 24 and more; at 16 bits a colour that the depth's rounding shows without a seam; none (the
-// picture keeps its background) at any other depth.
-std::optional<ColorRef> FaceForDepth(ColorRef face, int bitsPerPixel);
-void SetBitmapBackgroundToFace(Bitmap32& bitmap, ColorRef face, int bitsPerPixel, int corner);
-inline void SetBitmapBackgroundWhite(Bitmap32& bitmap, int corner) { ReplaceBitmapBackground(bitmap, 0xFFFFFF, corner); }
 
 // Tells a control when the pointer came in or went out. A control and a child that draws as part
 // of it (a combo box and its edit field) share one tracker: moving from one to the other is no

@@ -400,41 +400,4 @@ TEST(FlatButtonHotTrack, LightsOnEntryAndDimsOnLeaveInTheFlatLookOnly) {
     for (const auto& r : rows) EXPECT_EQ(hot_track::OnPointer(r.style, box, r.pos), r.action) << std::hex << r.style;
 }
 
-TEST(BitmapBackground, TheCornersColourIsReplacedExactlyAndTheFaceFollowsTheScreenDepth) {
-    // A 3 x 2 picture: corners 0x111111 (top-left), 0x222222, 0x333333 (bottom-right), 0x000000.
-    const std::vector<std::uint32_t> pixels = {0x111111, 0x111110, 0x222222, 0x000000, 0x111111, 0x333333};
-    const struct {
-        int corner;
-        std::uint32_t replaced;
-    } corners[] = {{0, 0x111111}, {1, 0x222222}, {2, 0x333333}, {3, 0x000000}, {5, 0x000000}};
-    for (const auto& c : corners) {
-        SCOPED_TRACE(c.corner);
-        Bitmap32 b;
-        b.Create(3, 2);
-        b.pixels = pixels;
-        ReplaceBitmapBackground(b, 0x0000FF, c.corner);  // red
-        for (size_t i = 0; i < pixels.size(); ++i)
-            EXPECT_EQ(b.pixels[i], pixels[i] == c.replaced ? 0xFF0000u : pixels[i]) << i;
-    }
-    Bitmap32 white;
-    white.Create(1, 1);
-    SetBitmapBackgroundWhite(white, 0);
-    EXPECT_EQ(white.pixels[0], 0xFFFFFFu);
-
-    const struct {
-        ColorRef face;
-        int bits;
-        std::optional<ColorRef> colour;
-    } depths[] = {
-        {0xC0C0C0, 32, ColorRef{0xC0C0C0}}, {0xC0C0C0, 24, ColorRef{0xC0C0C0}}, {0xC0C0C0, 8, ColorRef{0xC0C0C0}},
-        {0xC0C0C0, 16, ColorRef{0xBFBFBF}}, {0xD0CCD0, 16, ColorRef{0xCFCBCF}}, {0x00D8E9EC, 16, ColorRef{0x00D7E8EB}},
-        {0x00000000, 16, ColorRef{0x00FFFFFF}}, {0xC0C0C0, 15, std::nullopt},     {0xC0C0C0, 4, std::nullopt},
-    };
-    for (const auto& d : depths) EXPECT_EQ(FaceForDepth(d.face, d.bits), d.colour) << std::hex << d.face << " " << d.bits;
-    Bitmap32 kept;
-    kept.Create(1, 1);
-    SetBitmapBackgroundToFace(kept, 0xC0C0C0, 15, 0);
-    EXPECT_EQ(kept.pixels[0], 0u) << "a 15-bit screen keeps the background";
-}
-
 }  // namespace
