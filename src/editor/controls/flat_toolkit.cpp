@@ -98,50 +98,6 @@ void HoverTracker::Changed() {
     if (onChange && (m_nFlags & (Repaint | Reframe)) != 0) onChange(m_nFlags);
 }
 
-bool ButtonPress::Begin(unsigned style, RectI rect, PointI pos, std::uint32_t repeat, bool captureHeldElsewhere) {
-    if (captureHeldElsewhere || (style & flat_button::kDisabled) != 0) return false;
-    m_nStyle = style & ~(flat_button::kPressed | flat_button::kPressedLower);
-    m_Rect = rect;
-    m_nRepeat = repeat;
-    m_nBit = flat_button::kPressed;
-    if (Kind() == flat_button::kSpinPair && pos.y >= (rect.top + rect.bottom) / 2) m_nBit = flat_button::kPressedLower;
-    m_bInside = Hit(pos);
-    return true;
-}
-
-bool ButtonPress::Hit(PointI pos) const {
-    if (pos.x < m_Rect.left || pos.x >= m_Rect.right || pos.y < m_Rect.top || pos.y >= m_Rect.bottom) return false;
-    if (Kind() != flat_button::kSpinPair) return true;
-    // Only the half that was pressed counts.
-    const bool upper = pos.y < (m_Rect.top + m_Rect.bottom) / 2;
-    return upper == (m_nBit == flat_button::kPressed);
-}
-
-bool ButtonPress::Move(PointI pos) {
-    const bool inside = Hit(pos);
-    if (inside == m_bInside) return false;
-    m_bInside = inside;
-    return true;
-}
-
-unsigned ButtonPress::TickCode() const {
-    if (!Repeats() || !m_bInside) return 0;
-    return m_nBit == flat_button::kPressed ? (m_nRepeat & 0xFFFF) : (m_nRepeat >> 16);
-}
-
-namespace hot_track {
-
-Action OnPointer(unsigned style, RectI rect, PointI pos) {
-    if ((style & flat_button::kFlat) == 0) return Action::None;
-    const bool inside = pos.x >= rect.left && pos.x < rect.right && pos.y >= rect.top && pos.y < rect.bottom;
-    const bool hot = (style & flat_button::kHot) != 0;
-    if (!hot && inside) return Action::StartTimerAndLight;
-    if (hot && !inside) return Action::KillTimerAndDim;
-    return Action::None;
-}
-
-}  // namespace hot_track
-
 std::vector<GlyphLine> ArrowGlyph(int x, int y, int lines, bool up) {
     std::vector<GlyphLine> out;
     for (int i = 0; i < lines; ++i) out.push_back({up ? y + i : y - i, x - i, x + i + 1});

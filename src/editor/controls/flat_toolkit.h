@@ -109,59 +109,6 @@ inline constexpr int DroppedHeight(int itemHeight, int fieldHeight, int borderHe
 inline constexpr int FieldHeight(int requested) { return requested - 6; }
 }  // namespace flat_combo
 
-// A press on a flat button followed from the press to its end, without a window: which half of a
-// spin pair is held, how the button is drawn while the pointer moves in and out, which code a
-// repeat tick sends, and what the press comes to. The host captures the pointer, runs the message
-// loop and draws; it passes positions in the button's coordinates (window coordinates for a
-// button in the non-client area).
-class ButtonPress {
-public:
-    // Starts a press; false (nothing to track) while another window holds the capture or the
-    // button is disabled. `repeat` holds the spin pair's codes: low word for the upper half, high
-    // word for the lower; 0 for none.
-    bool Begin(unsigned style, RectI rect, PointI pos, std::uint32_t repeat, bool captureHeldElsewhere);
-    // The pressed bit this press sets: kPressedLower for the lower half of a spin pair.
-    unsigned PressedBit() const { return m_nBit; }
-    // True while the repeat timer should run (a spin pair with codes).
-    bool Repeats() const { return m_nRepeat != 0 && Kind() == flat_button::kSpinPair; }
-    // The pointer moved; true when the button must be redrawn (it went in or out).
-    bool Move(PointI pos);
-    bool Inside() const { return m_bInside; }
-    // The style to draw with now: the pressed bit while the pointer is inside.
-    unsigned DrawStyle() const { return m_bInside ? (m_nStyle | m_nBit) : m_nStyle; }
-    // The notification code a repeat tick sends with the control's id; 0 when the tick is dropped
-    // (the pointer is outside).
-    unsigned TickCode() const;
-    // Left button up: the kind with the pressed bit when released inside, else 0.
-    unsigned Release() const { return m_bInside ? (Kind() | m_nBit) : 0u; }
-    // Right button down, cancel mode, Escape, or the capture lost: not released inside.
-    static constexpr unsigned Cancelled() { return 0; }
-
-private:
-    unsigned Kind() const { return m_nStyle & flat_button::kKindMask; }
-    bool Hit(PointI pos) const;
-    unsigned m_nStyle = 0;
-    RectI m_Rect{};
-    std::uint32_t m_nRepeat = 0;
-    unsigned m_nBit = 0;
-    bool m_bInside = false;
-};
-
-// Hot tracking of a flat button under the pointer: what the host does after a pointer move.
-namespace hot_track {
-inline constexpr int kTimerId = 54321;
-inline constexpr int kTimerMs = 300;
-enum class Action {
-    None,
-    // Start the timer (kTimerId, kTimerMs); when it can be had, set the hot bit and redraw.
-    StartTimerAndLight,
-    // Kill the timer, clear the hot bit and invalidate the button's rectangle with erasing.
-    KillTimerAndDim,
-};
-// Flat look only; a classic button never lights.
-Action OnPointer(unsigned style, RectI rect, PointI pos);
-}  // namespace hot_track
-
 // One line of an arrow glyph: x from `left` up to `right` (exclusive) on row `y`.
 struct GlyphLine {
     int y, left, right;
