@@ -1184,6 +1184,8 @@ void CMainFrame::DropPalettePopup(int commandId) {
         }
     }
     const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+    // The button is drawn again once the menu goes: the pointer may have left it meanwhile.
+    connect(popup, &QMenu::aboutToHide, button, qOverload<>(&QWidget::update));
     popup->popup(QPoint(topRight.x() - popup->sizeHint().width(), topRight.y()));
 }
 
