@@ -321,15 +321,26 @@ TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {
     EXPECT_EQ(flyout->BarId(), 143);
     const QPoint topLeft = shapes->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(flyout->pos(), QPoint(topLeft.x() + shapes->width() - 3, topLeft.y() + shapes->height() / 2));
-    // Choosing the Ellipse arms it, makes it the group's tool and ends the bar.
+    // Choosing the Ellipse arms it, makes it the group's tool, with its picture, and ends the bar.
+    EXPECT_EQ(shapes->Picture(), 11);
     auto* ellipse = flyout->findChild<QToolButton*>("FlyoutButton32779");
     ASSERT_NE(ellipse, nullptr);
     ellipse->click();
     EXPECT_EQ(controller.CurrentTool(), 32779);
     EXPECT_EQ(shapes->Command(), 32779);
+    EXPECT_EQ(shapes->Picture(), 10);
     EXPECT_TRUE(shapes->IsLit());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.Flyout(), nullptr);
+    // The Rectangle the same way, from the bar opened again.
+    QTest::mousePress(shapes, Qt::LeftButton, {}, QPoint(shapes->width() - 2, shapes->height() - 2));
+    ASSERT_NE(f.Flyout(), nullptr);
+    auto* rectangle = f.Flyout()->findChild<QToolButton*>("FlyoutButton32775");
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->click();
+    EXPECT_EQ(controller.CurrentTool(), 32775);
+    EXPECT_EQ(shapes->Command(), 32775);
+    EXPECT_EQ(shapes->Picture(), 7);
 }
 
 // The lists bar's Export for Web button drops the export commands under it; nothing while a

@@ -1468,9 +1468,10 @@ void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
     auto* flyout = new CFlyoutBar(*bar, this);
     QPointer<CPaletteButton> owner(&button);
     flyout->onChosen = [this, owner](int command) {
-        // The group button repeats the tool last chosen from its bar.
-        if (owner) owner->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
+        // The group button repeats the tool last chosen from its bar. The command first: a tool
+        // that gives the button its own picture finds the button not showing it yet.
         OnCommand(command);
+        if (owner && owner->Command() != command) owner->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
     };
     const QPoint topLeft = button.mapToGlobal(QPoint(0, 0));
     const PointI at = editor::palettes::FlyoutPosition(
