@@ -1,9 +1,8 @@
 #pragma once
-// The export of a movie without compression, written to a file as the user's command writes it,
-// timed against zlib level 9 compressing its output, each pair in the same iteration: the counter
-// x_zlib9 gives the ratio of their times. The
-// settings are made afresh before each export (by `makeSettings`, when given), so that a maker
-// can reset what an export leaves behind.
+// The export of a document's movie without compression, written to a file by the document's own
+// export (File > Export Movie > As SWF), timed against zlib level 9 compressing its output, each
+// pair in the same iteration: the counter x_zlib9 gives the ratio of their times. `beforeEach`,
+// when given, runs before each export.
 
 #include <benchmark/benchmark.h>
 
@@ -16,23 +15,23 @@
 #include <vector>
 
 #include "base/files/folders.h"
-#include "export/swf/movie_export.h"
+#include "formats/swf/swf_writer.h"
+
+#include "../support/bench_document.h"
 
 namespace glim::bench {
 
-inline void ExportAgainstZlib(benchmark::State& state, CFunMovie& movie, const KindRegistry& kinds,
-                              const std::function<swf::MovieExportSettings()>& makeSettings = {}) {
+inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std::function<void()>& beforeEach = {}) {
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
     const std::string path = (platform::PrivateTempFolder() / "export_bench.swf").string();
     double exportSeconds = 0, zlibSeconds = 0;
     size_t size = 0;
     for (auto _ : state) {
-        swf::MovieExportSettings settings = makeSettings ? makeSettings() : swf::MovieExportSettings{};
-        settings.compress = false;
-        swf::SwfWriter w;
+        if (beforeEach) beforeEach();
+        doc.m_Settings.m_bCompress = false;
         auto t0 = Clock::now();
-        const bool written = swf::ExportMovieToFile(w, movie, settings, kinds, path);
+        const bool written = doc.Export(path);
         const double e = seconds(t0);
         std::ifstream in(path, std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

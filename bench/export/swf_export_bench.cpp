@@ -21,12 +21,8 @@
 #include <vector>
 
 #include "base/files/folders.h"
-#include "export/swf/media_export.h"
-#include "export/swf/movie_export.h"
-#include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/tween/frame_tweens.h"
 
@@ -42,16 +38,10 @@ using Clock = std::chrono::steady_clock;
 constexpr bench::MovieSize kSize{200 + 1, 9, 200, 16};
 
 struct GeneratedMovie {
-    GeneratedMovie() {
-        RegisterBuiltInKinds(doc.Kinds());
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        bench::FillMovie(movie, doc, kSize);
-    }
-    ~GeneratedMovie() { movie.DeleteContents(); }
+    GeneratedMovie() { bench::FillMovie(movie, doc, kSize); }
 
-    BasicMovieContext doc;
-    CFunMovie movie;
+    bench::Document doc;
+    CFunMovie& movie = doc.MainMovie();
 };
 
 // A picture in memory with the queries the media kinds' bitmaps answer.
@@ -131,7 +121,7 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 // The export without compression, and zlib level 9 on its output.
 void BM_ExportUncompressed(benchmark::State& state) {
     GeneratedMovie& m = Movie();
-    bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds());
+    bench::ExportAgainstZlib(state, m.doc);
 }
 
 GeneratedMediaMovie& MediaMovie() {
@@ -142,14 +132,7 @@ GeneratedMediaMovie& MediaMovie() {
 // The movie with sounds and bitmaps, the same way.
 void BM_ExportMediaUncompressed(benchmark::State& state) {
     GeneratedMediaMovie& m = MediaMovie();
-    std::unique_ptr<MediaExport> media;
-    bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds(), [&] {
-        ClearMediaIds(m.movie);
-        media = std::make_unique<MediaExport>(MediaExportSettings{}, MediaExportHost{});
-        MovieExportSettings settings;
-        settings.media = media.get();
-        return settings;
-    });
+    bench::ExportAgainstZlib(state, m.doc, [&] { ClearMediaIds(m.movie); });
 }
 
 // The whole export as a user runs it: the movie compressed and written to a file.
@@ -157,9 +140,9 @@ void BM_ExportMovie(benchmark::State& state) {
     GeneratedMovie& m = Movie();
     long before = PeakRssKb();
     const auto path = platform::PrivateTempFolder() / "export_bench.swf";
+    m.doc.m_Settings.m_bCompress = true;
     for (auto _ : state) {
-        SwfWriter w;
-        if (!ExportMovieToFile(w, m.movie, MovieExportSettings{}, m.doc.Kinds(), path.string())) {
+        if (!m.doc.Export(path.string())) {
             state.SkipWithError("the export failed");
             return;
         }
@@ -172,10 +155,8 @@ void BM_ExportMovie(benchmark::State& state) {
 // zlib level 9 alone, on the uncompressed export.
 void BM_CompressOnly(benchmark::State& state) {
     GeneratedMovie& m = Movie();
-    SwfWriter w;
-    MovieExportSettings settings;
-    settings.compress = false;
-    auto plain = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
+    m.doc.m_Settings.m_bCompress = false;
+    auto plain = m.doc.ExportedBytes();
     if (!plain) {
         state.SkipWithError("the export failed");
         return;
@@ -202,17 +183,14 @@ BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 // movie, the movie with media or the text movie written to a file, to compare two builds' output.
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write") {
-        SwfWriter w;
-        return ExportMovieToFile(w, Movie().movie, MovieExportSettings{}, Movie().doc.Kinds(), argv[2]) ? 0 : 1;
+        Movie().doc.m_Settings.m_bCompress = true;
+        return Movie().doc.Export(argv[2]) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-media") {
         GeneratedMediaMovie& m = MediaMovie();
         ClearMediaIds(m.movie);
-        MediaExport media(MediaExportSettings{}, MediaExportHost{});
-        MovieExportSettings settings;
-        settings.media = &media;
-        SwfWriter w;
-        return ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), argv[2]) ? 0 : 1;
+        m.doc.m_Settings.m_bCompress = true;
+        return m.doc.Export(argv[2]) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
     if (argc == 3 && std::string(argv[1]) == "--profile-text") {
@@ -228,17 +206,10 @@ int main(int argc, char** argv) {
         GeneratedMovie& m = withMedia ? MediaMovie() : Movie();
         const auto t0 = Clock::now();
         const int times = std::atoi(argv[2]);
+        m.doc.m_Settings.m_bCompress = false;
         for (int i = 0; i < times; ++i) {
-            std::unique_ptr<MediaExport> media;
-            MovieExportSettings settings;
-            settings.compress = false;
-            if (withMedia) {
-                ClearMediaIds(m.movie);
-                media = std::make_unique<MediaExport>(MediaExportSettings{}, MediaExportHost{});
-                settings.media = media.get();
-            }
-            SwfWriter w;
-            if (!ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds())) return 1;
+            if (withMedia) ClearMediaIds(m.movie);
+            if (!m.doc.ExportedBytes()) return 1;
         }
         std::printf("%.1f ms each\n", Seconds(t0) * 1e3 / times);
         return 0;

@@ -8,13 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "export/swf/movie_export.h"
-#include "kinds/builtin.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
 
 #include "export_timing.h"
 
@@ -34,9 +31,7 @@ std::string TextOf(int frame, int index) {
 
 struct TextMovie {
     TextMovie() {
-        RegisterBuiltInKinds(doc.Kinds());
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
+        const PointI stage = doc.GetStageOffset();
         auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
         CShapeFont* font = f.get();
         movie.AddShapeFont(std::move(f));
@@ -54,16 +49,15 @@ struct TextMovie {
                 SplitTextIntoLetters(movie, *font, parent->GetRawText());
                 movie.AddShapeParent(std::move(p));
                 auto state = std::make_unique<CTextByFrame>(parent, 0, 0, 1);
-                state->SetPosition({10.0f, 14.0f * static_cast<float>(i + 1)});
+                state->SetPosition({static_cast<float>(stage.x) + 10.0f,
+                                    static_cast<float>(stage.y) + 14.0f * static_cast<float>(i + 1)});
                 std::unique_ptr<ShapeByFrame> s = std::move(state);
                 frame->AddShapeNoUndo(s, &doc);
             }
         }
     }
-    ~TextMovie() { movie.DeleteContents(); }
-
-    BasicMovieContext doc;
-    CFunMovie movie;
+    bench::Document doc;
+    CFunMovie& movie = doc.MainMovie();
 };
 
 TextMovie& Movie() {
@@ -74,9 +68,8 @@ TextMovie& Movie() {
 void BM_ExportTextUncompressed(benchmark::State& state) {
     TextMovie& m = Movie();
     // Every export defines the font afresh.
-    bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds(), [&] {
+    bench::ExportAgainstZlib(state, m.doc, [&] {
         for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;
-        return swf::MovieExportSettings{};
     });
 }
 
@@ -86,15 +79,13 @@ BENCHMARK(BM_ExportTextUncompressed)->Unit(benchmark::kMillisecond)->Iterations(
 
 bool glim::bench::WriteTextMovie(const std::string& path) {
     TextMovie& m = Movie();
-    swf::SwfWriter w;
-    return swf::ExportMovieToFile(w, m.movie, swf::MovieExportSettings{}, m.doc.Kinds(), path);
+    m.doc.m_Settings.m_bCompress = true;
+    return m.doc.Export(path);
 }
 
 bool glim::bench::ExportTextMovieOnce() {
     TextMovie& m = Movie();
     for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;
-    swf::MovieExportSettings settings;
-    settings.compress = false;
-    swf::SwfWriter w;
-    return swf::ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds()).has_value();
+    m.doc.m_Settings.m_bCompress = false;
+    return m.doc.ExportedBytes().has_value();
 }

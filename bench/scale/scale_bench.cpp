@@ -41,7 +41,6 @@
 
 #include "base/files/folders.h"
 #include "base/memory/byte_buffer.h"
-#include "export/swf/movie_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/frame_tweens.h"
 #include "render/canvas/raster_canvas.h"
@@ -188,10 +187,8 @@ bool FirstOpen(const std::string& path, Timing& t) {
 }
 
 bool ExportPlain(const std::shared_ptr<bench::Document>& doc) {
-    swf::SwfWriter w;
-    swf::MovieExportSettings settings;
-    settings.compress = false;
-    auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings, doc->Kinds());
+    doc->m_Settings.m_bCompress = false;
+    auto bytes = doc->ExportedBytes();
     benchmark::DoNotOptimize(bytes);
     return bytes.has_value();
 }
@@ -267,10 +264,8 @@ int WriteCase(const std::string& name, const std::string& file) {
         for (const Case& c : cases) {
             if (c.name != name) continue;
             auto doc = Opened(c);
-            swf::SwfWriter w;
-            swf::MovieExportSettings settings;
-            settings.compress = false;
-            const auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings, doc->Kinds());
+            doc->m_Settings.m_bCompress = false;
+            const auto bytes = doc->ExportedBytes();
             if (!bytes) return 1;
             std::FILE* out = std::fopen(file.c_str(), "wb");
             if (!out) return 1;

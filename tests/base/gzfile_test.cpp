@@ -18,61 +18,6 @@ std::string SampleDocument() {
     return text;
 }
 
-TEST(GzFile, RoundTripWritesRealGzip) {
-    TempFolder dir;
-    const std::string text = SampleDocument();
-    std::string error;
-    ASSERT_TRUE(WriteGzFile(dir / "movie.fun", text, error)) << error;
-    const std::string raw = ReadFile(dir / "movie.fun");
-    ASSERT_GE(raw.size(), 18u);
-    EXPECT_EQ(static_cast<unsigned char>(raw[0]), 0x1F);
-    EXPECT_EQ(static_cast<unsigned char>(raw[1]), 0x8B);
-    EXPECT_LT(raw.size(), text.size());
-    std::string back;
-    ASSERT_TRUE(ReadGzFile(dir / "movie.fun", back, error)) << error;
-    EXPECT_EQ(back, text);
-}
-
-TEST(GzFile, PlainFilesAndConcatenatedMembersAreRead) {
-    TempFolder dir;
-    WriteFile(dir / "plain.txt", "not compressed\n");
-    std::string out, error;
-    ASSERT_TRUE(ReadGzFile(dir / "plain.txt", out, error));
-    EXPECT_EQ(out, "not compressed\n");
-
-    std::string a, b;
-    ASSERT_TRUE(GzipBytes("first,", a, error));
-    ASSERT_TRUE(GzipBytes("second", b, error, 9));
-    ASSERT_TRUE(GunzipBytes(a + b, out, error));
-    EXPECT_EQ(out, "first,second");
-}
-
-TEST(GzFile, DamagedOrMissingFilesAreErrorsNotCrashes) {
-    TempFolder dir;
-    std::string packed, error, out = "untouched";
-    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
-
-    WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
-    EXPECT_FALSE(ReadGzFile(dir / "cut.fun", out, error));
-    EXPECT_FALSE(error.empty());
-
-    std::string flipped = packed;
-    flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
-    flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
-    WriteFile(dir / "bad.fun", flipped);
-    error.clear();
-    EXPECT_FALSE(ReadGzFile(dir / "bad.fun", out, error));
-    EXPECT_FALSE(error.empty());
-
-    error.clear();
-    EXPECT_FALSE(ReadGzFile(dir / "missing.fun", out, error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(out, "untouched");
-
-    // A small file that would inflate past the caller's limit is refused.
-    EXPECT_FALSE(GunzipBytes(packed, out, error, 100));
-}
-
 // Everything a stream gives, piece by piece, and how it ended.
 std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& failure,
                      size_t limit = size_t(1) << 30) {
@@ -85,6 +30,58 @@ std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& f
     EXPECT_FALSE(stream.Next(piece));  // an ended stream stays ended
     failure = stream.GetFailure();
     return out;
+}
+
+// The whole text of a file through the stream; a failure fails the test.
+std::string StreamedText(const std::filesystem::path& path) {
+    GzReadStream::Failure failure = GzReadStream::Failure::Data;
+    std::string text = Streamed(path, failure);
+    EXPECT_EQ(failure, GzReadStream::Failure::None) << path;
+    return text;
+}
+
+TEST(GzFile, RoundTripWritesRealGzip) {
+    TempFolder dir;
+    const std::string text = SampleDocument();
+    std::string error;
+    ASSERT_TRUE(WriteGzFile(dir / "movie.fun", text, error)) << error;
+    const std::string raw = ReadFile(dir / "movie.fun");
+    ASSERT_GE(raw.size(), 18u);
+    EXPECT_EQ(static_cast<unsigned char>(raw[0]), 0x1F);
+    EXPECT_EQ(static_cast<unsigned char>(raw[1]), 0x8B);
+    EXPECT_LT(raw.size(), text.size());
+    EXPECT_EQ(StreamedText(dir / "movie.fun"), text);
+}
+
+TEST(GzFile, PlainFilesAndConcatenatedMembersAreRead) {
+    TempFolder dir;
+    WriteFile(dir / "plain.txt", "not compressed\n");
+    EXPECT_EQ(StreamedText(dir / "plain.txt"), "not compressed\n");
+    std::string out, error;
+
+    std::string a, b;
+    ASSERT_TRUE(GzipBytes("first,", a, error));
+    ASSERT_TRUE(GzipBytes("second", b, error, 9));
+    ASSERT_TRUE(GunzipBytes(a + b, out, error));
+    EXPECT_EQ(out, "first,second");
+}
+
+// The whole-text unpacking the document loader uses on bytes already read.
+TEST(GzFile, DamagedBytesAreErrorsNotCrashes) {
+    std::string packed, error, out = "untouched";
+    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
+    std::string flipped = packed;
+    flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
+    flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
+    for (const std::string& bytes : {packed.substr(0, packed.size() / 2), flipped}) {
+        error.clear();
+        EXPECT_FALSE(GunzipBytes(bytes, out, error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(out, "untouched");
+
+    // A small file that would inflate past the caller's limit is refused.
+    EXPECT_FALSE(GunzipBytes(packed, out, error, 100));
 }
 
 TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
@@ -122,10 +119,8 @@ TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
         EXPECT_EQ(Streamed(dir / c.name, failure), c.text) << c.name;
         EXPECT_EQ(failure, GzReadStream::Failure::None) << c.name;
         std::string whole;
-        if (!c.bytes.empty()) {
-            ASSERT_TRUE(ReadGzFile(dir / c.name, whole, error)) << c.name;
-            EXPECT_EQ(whole, c.text) << c.name;
-        }
+        ASSERT_TRUE(GunzipBytes(c.bytes, whole, error)) << c.name;
+        EXPECT_EQ(whole, c.text) << c.name;
     }
     GzReadStream start;
     std::error_code ec;
@@ -139,12 +134,14 @@ TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
     std::string packed, error;
     ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
     WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
+    // All the data but the last of it and the trailer.
+    WriteFile(dir / "tail.fun", packed.substr(0, packed.size() - 30));
     std::string flipped = packed;
     flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
     flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
     WriteFile(dir / "bad.fun", flipped);
     WriteFile(dir / "ok.fun", packed);
-    for (const char* name : {"cut.fun", "bad.fun"}) {
+    for (const char* name : {"cut.fun", "tail.fun", "bad.fun"}) {
         GzReadStream::Failure failure = GzReadStream::Failure::None;
         Streamed(dir / name, failure);
         EXPECT_EQ(failure, GzReadStream::Failure::Data) << name;
@@ -157,44 +154,6 @@ TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
     std::error_code ec;
     EXPECT_FALSE(missing.Open(dir / "missing.fun", ec));
     EXPECT_TRUE(ec);
-}
-
-TEST(GzFile, LineReaderHandlesLineEndingsOfBothKinds) {
-    TempFolder dir;
-    const std::string text = "one\r\ntwo\n\nlast without end";
-    std::string error;
-    ASSERT_TRUE(WriteGzFile(dir / "lines.gz", text, error));
-    WriteFile(dir / "lines.txt", text);
-    for (const char* name : {"lines.gz", "lines.txt"}) {
-        GzLineReader reader;
-        ASSERT_TRUE(reader.Open(dir / name, error)) << error;
-        std::vector<std::string> lines;
-        std::string line;
-        while (reader.ReadLine(line)) lines.push_back(line);
-        EXPECT_FALSE(reader.HasError()) << reader.Error();
-        EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last without end"})) << name;
-    }
-    GzLineReader reader;
-    EXPECT_FALSE(reader.Open(dir / "none.gz", error));
-}
-
-TEST(GzFile, LineReaderReportsTruncationAndOverlongLines) {
-    TempFolder dir;
-    std::string packed, error;
-    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
-    WriteFile(dir / "cut.gz", packed.substr(0, packed.size() - 30));
-    GzLineReader reader;
-    ASSERT_TRUE(reader.Open(dir / "cut.gz", error));
-    std::string line;
-    while (reader.ReadLine(line)) {
-    }
-    EXPECT_TRUE(reader.HasError());
-
-    WriteFile(dir / "long.txt", std::string(100000, 'x') + "\nshort\n");
-    GzLineReader longReader;
-    ASSERT_TRUE(longReader.Open(dir / "long.txt", error));
-    EXPECT_FALSE(longReader.ReadLine(line, 50000));
-    EXPECT_TRUE(longReader.HasError());
 }
 
 TEST(GzWriter, StreamsAndReplacesOnlyWhenClosed) {
@@ -214,9 +173,7 @@ TEST(GzWriter, StreamsAndReplacesOnlyWhenClosed) {
     const std::string text = SampleDocument();
     for (size_t at = 0; at < text.size(); at += 777) ASSERT_TRUE(writer.Write(std::string_view(text).substr(at, 777)));
     ASSERT_TRUE(writer.Close(error)) << error;
-    std::string back;
-    ASSERT_TRUE(ReadGzFile(target, back, error));
-    EXPECT_EQ(back, text);
+    EXPECT_EQ(StreamedText(target), text);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "formats/swf/swf_writer.h"
 #include "kinds/component/component.h"
 #include "kinds/text/text_field.h"
+#include "support/swf/swf_reader.h"
 
 namespace glim::test {
 namespace {
@@ -25,6 +26,34 @@ TEST_F(SwfExport, NewDocumentGivesAOneFrameCompressedMovie) {
     EXPECT_EQ(f.version, 6);
     EXPECT_EQ(f.frameCount, 1);
     EXPECT_EQ(f.tags, (std::vector<int>{9, 1, 0}));  // SetBackgroundColor, ShowFrame, End
+}
+
+// The header carries the movie's size and frame rate, the background tag its colour; from
+// version 8 the file attributes and metadata come first.
+TEST_F(SwfExport, TheHeaderAndBackgroundFollowTheMovieSettings) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_nFlashVersion = 8;
+    doc->m_Settings.m_nMovieWidth = 320;
+    doc->m_Settings.m_nMovieHeight = 240;
+    doc->m_Settings.m_nFrameRate = 24;
+    doc->m_Settings.m_clrBackground = MakeRgb(0, 128, 255);
+    doc->m_Settings.m_strMetaTitle = "Hello";
+    const std::string path = Path("settings.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+    const std::string bytes = ReadBytes(path);
+    swf::test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) << error;
+    EXPECT_EQ(swf.version, 8);
+    EXPECT_EQ(swf.xMax - swf.xMin, 320 * 20);
+    EXPECT_EQ(swf.yMax - swf.yMin, 240 * 20);
+    EXPECT_EQ(swf.frameRate, 24 << 8);
+    EXPECT_EQ(swf.frameCount, 1);
+    std::vector<uint16_t> codes;
+    for (const auto& t : swf.tags) codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{69, 77, 9, 1, 0}));
+    ASSERT_GE(swf.tags.size(), 3u);
+    EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0, 128, 255}));
 }
 
 TEST_F(SwfExport, FramesSettingsAndTemplates) {
@@ -96,6 +125,24 @@ TEST_F(SwfExport, FailuresLeaveNoFileAndSayWhy) {
         doc->SetSwfBodyExporter(nullptr);
         doc->GetKeyFrame(0)->m_nTweens = 0;
         EXPECT_TRUE(doc->ExportSwfMovie(fresh, true, true));
+    }
+    // A version the writer cannot write: the writer says why (and nothing more is said), the
+    // earlier file stays; a version it can write replaces it and leaves nothing beside it.
+    {
+        auto doc = NewDoc();
+        const fs::path folder = Path("versions");
+        fs::create_directories(folder);
+        const std::string target = (folder / "movie.swf").string();
+        WriteBytes(target, "old");
+        doc->m_Settings.m_nFlashVersion = 300;
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->ExportSwfMovie(target, true, true));
+        EXPECT_EQ(ReadBytes(target), "old");
+        EXPECT_EQ(MessageTexts().size(), 1u);
+        doc->m_Settings.m_nFlashVersion = 6;
+        EXPECT_TRUE(doc->ExportSwfMovie(target, true, true));
+        EXPECT_EQ(ParseSwf(ReadBytes(target)).version, 6);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
     // Sixteen thousand frames are allowed.
     auto doc = NewDoc();

@@ -4,8 +4,6 @@
 #include "base/files/folders.h"
 #include "base/memory/clearance_grid.h"
 #include "effects/transition/transitions.h"
-#include "export/swf/movie_export.h"
-#include "formats/swf/swf_writer.h"
 #include "kinds/bones/bones_kind.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "kinds/holes/holes.h"
@@ -13,12 +11,11 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
 #include "model/shape/gradient.h"
 #include "model/tween/frame_tweens.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
-#include "support/kind_registries.h"
+#include "support/exported_swf.h"
 #include "support/player.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +26,18 @@
 namespace glim {
 namespace {
 
-// A movie of n-sided squares built with the model's own classes, tweens included.
+// A movie of n-sided squares built with the model's own classes, tweens included, in a 550 x 300
+// document; places are stage pixels.
 struct Movie {
     Movie() {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
+        doc.m_Settings.m_nMovieWidth = 550;
+        doc.m_Settings.m_nMovieHeight = 300;
     }
-    ~Movie() { movie.DeleteContents(); }
+    // A stage point in the workspace, where shapes keep their places.
+    PointF OnStage(float x, float y) const {
+        const PointI o = doc.GetStageOffset();
+        return {static_cast<float>(o.x) + x, static_cast<float>(o.y) + y};
+    }
     NSidedShape* Shape(const std::string& name) {
         auto p = std::make_unique<NSidedShape>(name);
         NSidedShape* raw = p.get();
@@ -64,7 +65,7 @@ struct Movie {
                 state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first,
                                                                       corners[i].second));
         }
-        state->SetPosition({x, y});
+        state->SetPosition(OnStage(x, y));
         state->SetBodyColor(body);
         state->SetBorderColor(borderColor);
         state->SetBorderWidth(static_cast<std::uint32_t>(border));
@@ -74,16 +75,16 @@ struct Movie {
         return raw;
     }
 
-    BasicMovieContext doc;
-    CFunMovie movie;
+    test::LiveDoc doc{test::LiveDoc::Start::NoKeyFrames};
+    CFunMovie& movie = doc.MainMovie();
 };
 
-std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings, int stopFrame = -1) {
-    swf::SwfWriter w;
-    swf::MovieExportSettings s = settings;
-    s.compress = false;
-    auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
-    EXPECT_TRUE(bytes) << w.FailureMessage();
+// The movie on a stage of `background` (white by default), exported as the user exports it.
+std::filesystem::path Export(Movie& m, ColorRef background = MakeRgb(255, 255, 255), int stopFrame = -1) {
+    m.doc.m_Settings.m_clrBackground = background;
+    m.doc.m_Settings.m_bCompress = false;
+    auto bytes = test::ExportedSwf(m.doc);
+    EXPECT_TRUE(bytes) << test::ExportMessages(m.doc);
     if (!bytes) return {};
     return testing::SaveSwf(*bytes, "played", stopFrame);
 }
@@ -91,9 +92,7 @@ std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings,
 TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads) {
     Movie m;
     m.Frame(0);
-    swf::MovieExportSettings settings;
-    settings.backgroundColor = MakeRgb(0, 128, 255);
-    const auto path = Export(m, settings);
+    const auto path = Export(m, MakeRgb(0, 128, 255));
     testing::PlayOptions options;
     options.probes = {{10, 10}, {540, 290}};
     const auto r = testing::PlaySwf(path, options);
@@ -116,9 +115,7 @@ TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn) {
     gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 0), 0.0f, 0));
     gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 255, 255), 1.0f, 0));
     g->SetGradient(std::move(gradient));
-    swf::MovieExportSettings settings;
-    settings.backgroundColor = MakeRgb(0, 255, 0);
-    const auto path = Export(m, settings);
+    const auto path = Export(m, MakeRgb(0, 255, 0));
     testing::PlayOptions options;
     options.probes = {{150, 100}, {100, 100}, {50, 100}, {310, 150}, {490, 150}, {400, 280}};
     const auto r = testing::PlaySwf(path, options);
@@ -145,8 +142,6 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour) {
     m.Square(m.Frame(3), shape, 0, 100, 40, MakeRgb(255, 0, 0));
     m.Square(m.Frame(3), shape, 200, 100, 40, MakeRgb(255, 0, 0));
     m.Square(m.Frame(0), shape, 200, 100, 40, MakeRgb(0, 0, 255));
-    swf::MovieExportSettings settings;
-    settings.backgroundColor = MakeRgb(255, 255, 255);
 
     struct Case {
         int frame;
@@ -162,7 +157,8 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour) {
     };
     std::vector<testing::PlayJob> jobs;
     for (const Case& c : cases)
-        jobs.push_back({Export(m, settings, c.frame), testing::StoppedOptions({{c.insideX, 120}, {c.outsideX, 120}})});
+        jobs.push_back({Export(m, MakeRgb(255, 255, 255), c.frame),
+                        testing::StoppedOptions({{c.insideX, 120}, {c.outsideX, 120}})});
     const auto played = testing::PlaySwfs(jobs);
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
@@ -179,8 +175,6 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour) {
 // A square fading in over ten frames stands half transparent at the middle frame; one zooming in
 // from five times its size is three times its size there, about its middle.
 TEST(ExportedMovies, FadingAndZoomingSquaresAtTheirMiddleFrame) {
-    swf::MovieExportSettings settings;
-    settings.backgroundColor = MakeRgb(255, 255, 255);
     struct Case {
         bool zoom;
         int frame;
@@ -207,7 +201,7 @@ TEST(ExportedMovies, FadingAndZoomingSquaresAtTheirMiddleFrame) {
         shape->AddEffect(EffectList::Transitions, std::move(effect));
         m.Square(m.Frame(9), shape, 200, 100, 40, MakeRgb(255, 0, 0));
         m.Square(m.Frame(0), shape, 200, 100, 40, MakeRgb(255, 0, 0));
-        jobs.push_back({Export(m, settings, c.frame), testing::StoppedOptions({{c.x, 120}})});
+        jobs.push_back({Export(m, MakeRgb(255, 255, 255), c.frame), testing::StoppedOptions({{c.x, 120}})});
     }
     const auto played = testing::PlaySwfs(jobs);
     for (size_t k = 0; k < std::size(cases); ++k) {
@@ -244,7 +238,7 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt) {
     blob->AddSplineVertexAt(120, 40, 60, -40, 0);
     blob->AddLineVertexAt(120, 80, 0);
     blob->AddSplineVertexAt(0, 80, 60, 160, 0);
-    blob->SetPosition({220, 60});
+    blob->SetPosition(m.OnStage(220, 60));
     auto g = std::make_unique<CGradient>();
     g->m_bLinear = 0;
     g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 230, 0), 0.0f, 0));
@@ -262,10 +256,12 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt) {
     args.kinds = &m.doc.Kinds();
     args.canvas = &canvas;
     args.drawMarks = false;
+    // The canvas is the stage.
+    const PointI stage = m.doc.GetStageOffset();
+    args.origin = {-stage.x, -stage.y};
     draw::DrawKeyFrame(*kf, args);
 
-    swf::MovieExportSettings settings;
-    const auto path = Export(m, settings);
+    const auto path = Export(m);
     testing::PlayOptions options;
     const std::pair<int, int> points[] = {
         {60, 60},   {140, 140}, {100, 100},                         // the ring, its hole
@@ -305,7 +301,7 @@ State* PutOutline(Movie& m, CKeyFrame* kf, CShapeParent* parent, float x, float 
             state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(static_cast<int>(i)),
                                                                   points[i].x, points[i].y));
     }
-    state->SetPosition({x, y});
+    state->SetPosition(m.OnStage(x, y));
     State* raw = state.get();
     std::unique_ptr<ShapeByFrame> s = std::move(state);
     EXPECT_TRUE(kf->AddShapeNoUndo(s, &m.doc));
@@ -317,7 +313,6 @@ TEST(ExportedMovies, HolesShowTheStageAndBonesTheirDeformedOutline) {
     const std::vector<PointF> hole = {{40, 40}, {80, 40}, {80, 80}, {40, 80}};
     // A shape with a hole moving from x = 0 to x = 200 in three in-between frames.
     Movie holes;
-    RegisterShapeWithHoles(holes.doc.Kinds());
     auto ringOwned = std::make_unique<CShapeWHole>("ring");
     CShapeWHole* ring = ringOwned.get();
     holes.movie.AddShapeParent(std::move(ringOwned));
@@ -327,12 +322,12 @@ TEST(ExportedMovies, HolesShowTheStageAndBonesTheirDeformedOutline) {
     // A square bound to a bone along its left side; the bone's lower joint then moves 60 pixels
     // right, and the square's lower left corner with it.
     Movie bones;
-    RegisterBones(bones.doc.Kinds());
     auto* state = PutOutline<NSidedByFrame>(bones, bones.Frame(0), bones.Shape("square"), 100, 100, square);
     auto boneShape = std::make_unique<CBonesShape>("B1");
     auto bone = std::make_unique<CBonesByFrame>(boneShape.get());
-    bone->AddLineVertexAt(100, 100, 0);
-    bone->AddLineVertexAt(100, 220, 0);
+    const PointF top = bones.OnStage(100, 100), bottom = bones.OnStage(100, 220);
+    bone->AddLineVertexAt(top.x, top.y, 0);
+    bone->AddLineVertexAt(bottom.x, bottom.y, 0);
     CBonesByFrame* rawBone = bone.get();
     bones.movie.AddBonesParent(std::move(boneShape));
     auto skeleton = std::make_unique<CBonesSkeleton>();
@@ -340,18 +335,19 @@ TEST(ExportedMovies, HolesShowTheStageAndBonesTheirDeformedOutline) {
     state->SetSkeleton(std::move(skeleton));
     app::CClearanceGrid grid;
     ASSERT_EQ(grid.Resize(600, 400), 1);
-    state->PaintBonesToGrid(grid, {0, 0});
+    // The grid is the stage.
+    const PointI stage = bones.doc.GetStageOffset();
+    state->PaintBonesToGrid(grid, {-stage.x, -stage.y});
     std::unique_ptr<ShapeByFrame> saved = state->Clone();
     rawBone->GetVertex(1)->m_x += 60;
     state->MoveBonesFrom(*saved, 0, 0);
     ASSERT_FLOAT_EQ(state->GetVertex(3)->m_x, 60);
 
-    swf::MovieExportSettings settings;
-    settings.backgroundColor = MakeRgb(255, 255, 255);
+    const ColorRef white = MakeRgb(255, 255, 255);
     const std::vector<testing::PlayJob> jobs = {
-        {Export(holes, settings, 0), testing::StoppedOptions({{20, 160}, {60, 160}, {100, 120}})},
-        {Export(holes, settings, 2), testing::StoppedOptions({{120, 160}, {160, 160}, {200, 120}, {60, 160}})},
-        {Export(bones, settings, 0), testing::StoppedOptions({{150, 110}, {110, 210}, {170, 210}})},
+        {Export(holes, white, 0), testing::StoppedOptions({{20, 160}, {60, 160}, {100, 120}})},
+        {Export(holes, white, 2), testing::StoppedOptions({{120, 160}, {160, 160}, {200, 120}, {60, 160}})},
+        {Export(bones, white, 0), testing::StoppedOptions({{150, 110}, {110, 210}, {170, 210}})},
     };
     const auto played = testing::PlaySwfs(jobs);
     for (const testing::PlayResult& r : played) {

@@ -4,17 +4,14 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "export/swf/movie_export.h"
-#include "formats/swf/swf_writer.h"
 #include "kinds/group/group.h"
 #include "kinds/group/group_kind.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
 #include "support/clip_shapes.h"
-#include "support/kind_registries.h"
+#include "support/exported_swf.h"
 #include "support/player.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +22,12 @@
 namespace glim {
 namespace {
 
+// A 550 x 300 movie of groups; places are stage pixels.
 struct GroupMovie {
     GroupMovie() {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
-        RegisterGroup(doc.Kinds());
+        doc.m_Settings.m_nMovieWidth = 550;
+        doc.m_Settings.m_nMovieHeight = 300;
     }
-    ~GroupMovie() { movie.DeleteContents(); }
     template <class P>
     P* Parent(const std::string& name) {
         auto p = std::make_unique<P>(name);
@@ -50,7 +45,7 @@ struct GroupMovie {
         return raw;
     }
     // A 40 x 40 square of `parent` at (x, y); the first state makes the vertex parents.
-    static std::unique_ptr<NSidedByFrame> Square(NSidedShape* parent, float x, float y, ColorRef body) {
+    std::unique_ptr<NSidedByFrame> Square(NSidedShape* parent, float x, float y, ColorRef body) const {
         auto state = std::make_unique<NSidedByFrame>(parent, body, 0, 0, 1);
         const PointF corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
         for (int i = 0; i < 4; ++i) {
@@ -60,21 +55,21 @@ struct GroupMovie {
                 state->AddVertex(
                     std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].x, corners[i].y));
         }
-        state->SetPosition({x, y});
+        const PointI o = doc.GetStageOffset();
+        state->SetPosition({static_cast<float>(o.x) + x, static_cast<float>(o.y) + y});
         return state;
     }
 
-    BasicMovieContext doc;
-    CFunMovie movie;
+    test::LiveDoc doc{test::LiveDoc::Start::NoKeyFrames};
+    CFunMovie& movie = doc.MainMovie();
 };
 
+// The movie on a white stage, exported as the user exports it.
 std::filesystem::path ExportGroupMovie(GroupMovie& m, int stopFrame) {
-    swf::SwfWriter w;
-    swf::MovieExportSettings s;
-    s.compress = false;
-    s.backgroundColor = MakeRgb(255, 255, 255);
-    auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
-    EXPECT_TRUE(bytes) << w.FailureMessage();
+    m.doc.m_Settings.m_bCompress = false;
+    m.doc.m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
+    auto bytes = test::ExportedSwf(m.doc);
+    EXPECT_TRUE(bytes) << test::ExportMessages(m.doc);
     if (!bytes) return {};
     return testing::SaveSwf(*bytes, "group", stopFrame);
 }
@@ -87,8 +82,8 @@ TEST(ExportedGroups, BothMembersOfAGroupAreShownAndTweened) {
     // Two key frames, 3 in-between frames: the group moves 200 to the right.
     for (int k = 0; k < 2; ++k) {
         auto group = std::make_unique<CShapeGroup>(g);
-        group->AddMember(GroupMovie::Square(red, 200.0f * k, 100, MakeRgb(255, 0, 0)));
-        group->AddMember(GroupMovie::Square(blue, 200.0f * k + 100, 100, MakeRgb(0, 0, 255)));
+        group->AddMember(m.Square(red, 200.0f * k, 100, MakeRgb(255, 0, 0)));
+        group->AddMember(m.Square(blue, 200.0f * k + 100, 100, MakeRgb(0, 0, 255)));
         std::unique_ptr<ShapeByFrame> s = std::move(group);
         ASSERT_TRUE(m.Frame(k == 0 ? 3 : 0)->AddShapeNoUndo(s, &m.doc));
     }

@@ -9,8 +9,7 @@
 #include <iterator>
 
 #include "base/files/folders.h"
-#include "export/swf/movie_export.h"
-#include "formats/swf/swf_writer.h"
+#include "support/exported_swf.h"
 #include "support/player.h"
 #include "support/shared_glyph_movie.h"
 #include "support/swf/swf_reader.h"
@@ -18,19 +17,30 @@
 namespace glim {
 namespace {
 
-struct SymbolMovie : testing::SharedGlyphMovie {
+// The symbols in a 550 x 300 document's movie; places are stage pixels.
+struct SymbolDoc {
+    SymbolDoc() {
+        live.m_Settings.m_nMovieWidth = 550;
+        live.m_Settings.m_nMovieHeight = 300;
+    }
+    test::LiveDoc live{test::LiveDoc::Start::NoKeyFrames};
+};
+
+struct SymbolMovie : SymbolDoc, testing::SharedGlyphSymbols {
+    SymbolMovie() : SharedGlyphSymbols(live, live.MainMovie()) {}
     void Place(CKeyFrame* kf, int symbol, PointF at, ColorRef body, float scaleX, float scaleY = 1.0f) {
-        ASSERT_TRUE(testing::SharedGlyphMovie::Place(kf, symbol, at, body, {scaleX, 0, 0, scaleY, 0, 0}));
+        const PointI o = live.GetStageOffset();
+        const PointF onStage{static_cast<float>(o.x) + at.x, static_cast<float>(o.y) + at.y};
+        ASSERT_TRUE(testing::SharedGlyphSymbols::Place(kf, symbol, onStage, body, {scaleX, 0, 0, scaleY, 0, 0}));
     }
 };
 
+// The movie on a white stage, exported as the user exports it.
 std::filesystem::path ExportSymbolMovie(SymbolMovie& m, int stopFrame) {
-    swf::SwfWriter w;
-    swf::MovieExportSettings s;
-    s.compress = false;
-    s.backgroundColor = MakeRgb(255, 255, 255);
-    auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
-    EXPECT_TRUE(bytes) << w.FailureMessage();
+    m.live.m_Settings.m_bCompress = false;
+    m.live.m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
+    auto bytes = test::ExportedSwf(m.live);
+    EXPECT_TRUE(bytes) << test::ExportMessages(m.live);
     if (!bytes) return {};
     return testing::SaveSwf(*bytes, "nontext", stopFrame);
 }

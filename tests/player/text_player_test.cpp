@@ -22,7 +22,6 @@
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_commands.h"
-#include "export/swf/movie_export.h"
 #include "formats/image/bitmap32.h"
 #include "formats/image/image_file.h"
 #include "formats/swf/body_placement.h"
@@ -36,9 +35,8 @@
 #include "kinds/text/text_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
 #include "support/clip_shapes.h"
-#include "support/kind_registries.h"
+#include "support/exported_swf.h"
 #include "support/player.h"
 #include "support/stage_mouse.h"
 #include "support/swf/place_reader.h"
@@ -49,14 +47,12 @@ namespace {
 
 constexpr const char* kSquare = "\xE2\x96\xA0";  // U+25A0, a filled square
 
-// A movie of one key frame holding one text of filled squares in DejaVu Sans at size 51, so
-// that glyph units are pixels.
+// A 550 x 300 movie of one key frame holding one text of filled squares in DejaVu Sans at size
+// 51, so that glyph units are pixels; places are stage pixels.
 struct TextMovie {
     explicit TextMovie(bool font2) {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
-        RegisterText(doc.Kinds());
+        doc.m_Settings.m_nMovieWidth = 550;
+        doc.m_Settings.m_nMovieHeight = 300;
         auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, font2 ? 1 : 0);
         font = f.get();
         movie.AddShapeFont(std::move(f));
@@ -66,7 +62,11 @@ struct TextMovie {
         frame = kf.get();
         movie.AddKeyFrame(std::move(kf));
     }
-    ~TextMovie() { movie.DeleteContents(); }
+    // A stage point in the workspace, where shapes keep their places.
+    PointF OnStage(float x, float y) const {
+        const PointI o = doc.GetStageOffset();
+        return {static_cast<float>(o.x) + x, static_cast<float>(o.y) + y};
+    }
 
     CShapeText* Text(const std::string& text, float x, float y, ColorRef colour) {
         auto p = std::make_unique<CShapeText>("t", text, font, 51, 0);
@@ -74,7 +74,7 @@ struct TextMovie {
         raw->SetLevel(static_cast<int>(movie.m_ShapeParents.size()));
         movie.AddShapeParent(std::move(p));
         auto state = std::make_unique<CTextByFrame>(raw, colour, colour, 1);
-        state->SetPosition({x, y});
+        state->SetPosition(OnStage(x, y));
         state->SetBodyColor(colour);
         std::unique_ptr<ShapeByFrame> s = std::move(state);
         EXPECT_TRUE(frame->AddShapeNoUndo(s, &doc));
@@ -91,19 +91,23 @@ struct TextMovie {
         return g ? g->m_fWidth : 0;
     }
 
+    // Exported as the user exports it, at that version, on a white stage.
+    std::optional<std::vector<uint8_t>> ExportedBytes(int version) {
+        doc.m_Settings.m_nFlashVersion = version;
+        doc.m_Settings.m_bCompress = false;
+        doc.m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
+        auto bytes = test::ExportedSwf(doc);
+        EXPECT_TRUE(bytes) << test::ExportMessages(doc);
+        return bytes;
+    }
     std::filesystem::path Export(int version) {
-        swf::SwfWriter w;
-        swf::MovieExportSettings s;
-        s.version = version;
-        s.compress = false;
-        auto bytes = swf::ExportMovieToBytes(w, movie, s, doc.Kinds());
-        EXPECT_TRUE(bytes) << w.FailureMessage();
+        auto bytes = ExportedBytes(version);
         if (!bytes) return {};
         return testing::SaveSwf(*bytes, "text", 0);
     }
 
-    BasicMovieContext doc;
-    CFunMovie movie;
+    test::LiveDoc doc{test::LiveDoc::Start::NoKeyFrames};
+    CFunMovie& movie = doc.MainMovie();
     CShapeFont* font = nullptr;
     CKeyFrame* frame = nullptr;
 };
@@ -322,7 +326,7 @@ TEST(TextInThePlayer, FieldsTakeTypingAndScrollByTheirBarAndShowTheirBorder) {
     raw->SetLevel(0);
     m.movie.AddShapeParent(std::move(p));
     auto state = std::make_unique<CTextFieldByFrame>(raw, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), 1);
-    state->SetPosition({100, 40});
+    state->SetPosition(m.OnStage(100, 40));
     state->m_fBoxWidth = 150;
     state->m_fBoxHeight = 30;
     std::unique_ptr<ShapeByFrame> s = std::move(state);
@@ -431,11 +435,14 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     const RectI expected{x + static_cast<int>(glyph.left * k), y + static_cast<int>(glyph.top * k),
                          x + static_cast<int>(glyph.right * k), y + static_cast<int>(glyph.bottom * k)};
     // The same letter in DejaVu Sans is narrower by more than the measure's slack.
-    TextMovie sans(false);
-    SplitTextIntoLetters(sans.movie, *sans.font, "H");
-    const CCharGlyph* sansH = FindCharGlyph(*sans.font, 'H');
-    ASSERT_NE(sansH, nullptr);
-    ASSERT_GT(std::abs(glyph.Width() - sansH->Bounds({}).Width()) * k, 6.0);
+    {
+        // Its document hears the messages while it lives: it ends before the window's commands.
+        TextMovie sans(false);
+        SplitTextIntoLetters(sans.movie, *sans.font, "H");
+        const CCharGlyph* sansH = FindCharGlyph(*sans.font, 'H');
+        ASSERT_NE(sansH, nullptr);
+        ASSERT_GT(std::abs(glyph.Width() - sansH->Bounds({}).Width()) * k, 6.0);
+    }
 
     // The field: drawn with the dynamic text tool, then "_sans" chosen, which draws in Arial.
     controller.m_Tools.currentTool = editor::draw::kDynamicTextTool;
@@ -517,17 +524,14 @@ TEST(TextInTheExport, ATweenedTextMovesOnEveryInBetweenFrame) {
         auto last = std::make_unique<CKeyFrame>();
         last->CreateInitialState();
         auto end = std::make_unique<CTextByFrame>(text, c.endColour, c.endColour, 1);
-        end->SetPosition({180, 100});
+        end->SetPosition(m.OnStage(180, 100));
         end->SetBodyColor(c.endColour);
         std::unique_ptr<ShapeByFrame> endState = std::move(end);
         ASSERT_TRUE(last->AddShapeNoUndo(endState, &m.doc));
         m.movie.AddKeyFrame(std::move(last));
 
-        swf::SwfWriter w;
-        swf::MovieExportSettings settings;
-        settings.compress = false;
-        const auto bytes = swf::ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
-        ASSERT_TRUE(bytes) << w.FailureMessage();
+        const auto bytes = m.ExportedBytes(8);
+        ASSERT_TRUE(bytes);
         swf::test::ReadSwf read;
         std::string error;
         ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, read, error)) << error;

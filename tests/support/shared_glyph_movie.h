@@ -1,6 +1,8 @@
 #pragma once
 // A movie of two non-text symbols (levels 0 and 1) that share one glyph: a 40 x 40 black square
 // with its origin at its top-left corner. Instances are placed key frame by key frame.
+// SharedGlyphSymbols puts them into a movie of a document; SharedGlyphMovie is the same in a
+// movie of its own, with the kinds it needs.
 
 #include <memory>
 
@@ -14,12 +16,8 @@
 
 namespace glim::testing {
 
-struct SharedGlyphMovie {
-    SharedGlyphMovie() {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
-        RegisterNonText(doc.Kinds());
+struct SharedGlyphSymbols {
+    SharedGlyphSymbols(MovieContext& context, CFunMovie& into) : doc(context), movie(into) {
         auto parent = std::make_unique<CNonTextGlyphParent>("S1", 1);
         auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), MakeRgb(0, 0, 0), 0, 0, 1);
         for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}})
@@ -36,9 +34,8 @@ struct SharedGlyphMovie {
             movie.AddShapeParent(std::move(s));
         }
     }
-    ~SharedGlyphMovie() { movie.DeleteContents(); }
-    SharedGlyphMovie(const SharedGlyphMovie&) = delete;
-    SharedGlyphMovie& operator=(const SharedGlyphMovie&) = delete;
+    SharedGlyphSymbols(const SharedGlyphSymbols&) = delete;
+    SharedGlyphSymbols& operator=(const SharedGlyphSymbols&) = delete;
 
     // A new key frame at the end, with `tweens` in-between frames.
     CKeyFrame* Frame(int tweens) {
@@ -57,9 +54,26 @@ struct SharedGlyphMovie {
         return kf->AddShapeNoUndo(s, &doc);
     }
 
-    BasicMovieContext doc;
-    CFunMovie movie;
+    MovieContext& doc;
+    CFunMovie& movie;
     CShapeNonText* symbols[2] = {};
+};
+
+// The context and movie SharedGlyphMovie owns, made before its symbols.
+struct OwnGlyphMovie {
+    OwnGlyphMovie() {
+        ownMovie.SetDocument(&context);
+        context.SetCurrentMovie(nullptr, &ownMovie);
+        AddVertexKinds(context.Kinds());
+        RegisterNonText(context.Kinds());
+    }
+    ~OwnGlyphMovie() { ownMovie.DeleteContents(); }
+    BasicMovieContext context;
+    CFunMovie ownMovie;
+};
+
+struct SharedGlyphMovie : OwnGlyphMovie, SharedGlyphSymbols {
+    SharedGlyphMovie() : SharedGlyphSymbols(context, ownMovie) {}
 };
 
 }  // namespace glim::testing

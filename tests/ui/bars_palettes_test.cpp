@@ -17,6 +17,7 @@
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/latching_buttons.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/view/fun_view.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QComboBox>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -318,15 +321,26 @@ TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {
     EXPECT_EQ(flyout->BarId(), 143);
     const QPoint topLeft = shapes->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(flyout->pos(), QPoint(topLeft.x() + shapes->width() - 3, topLeft.y() + shapes->height() / 2));
-    // Choosing the Ellipse arms it, makes it the group's tool and ends the bar.
+    // Choosing the Ellipse arms it, makes it the group's tool, with its picture, and ends the bar.
+    EXPECT_EQ(shapes->Picture(), 11);
     auto* ellipse = flyout->findChild<QToolButton*>("FlyoutButton32779");
     ASSERT_NE(ellipse, nullptr);
     ellipse->click();
     EXPECT_EQ(controller.CurrentTool(), 32779);
     EXPECT_EQ(shapes->Command(), 32779);
+    EXPECT_EQ(shapes->Picture(), 10);
     EXPECT_TRUE(shapes->IsLit());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.Flyout(), nullptr);
+    // The Rectangle the same way, from the bar opened again.
+    QTest::mousePress(shapes, Qt::LeftButton, {}, QPoint(shapes->width() - 2, shapes->height() - 2));
+    ASSERT_NE(f.Flyout(), nullptr);
+    auto* rectangle = f.Flyout()->findChild<QToolButton*>("FlyoutButton32775");
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->click();
+    EXPECT_EQ(controller.CurrentTool(), 32775);
+    EXPECT_EQ(shapes->Command(), 32775);
+    EXPECT_EQ(shapes->Picture(), 7);
 }
 
 // The lists bar's Export for Web button drops the export commands under it; nothing while a
@@ -436,6 +450,57 @@ TEST_F(BarsAndPalettes, TheBasicPalettesLibraryAndEffectsButtonsDropTheirMenus) 
     f.OnCommand(727);
     EXPECT_EQ(f.findChild<QMenu*>("PaletteLibrariesPopup"), nullptr);
     controller.Preview().m_bPlaying = 0;
+}
+
+// The basic palette's "eff" button drops its menu under the pointer, and the open menu takes the
+// pointer's crossings: the palette hears the pointer come onto the button but never leave it. Once
+// a press elsewhere has closed the menu and the Ellipse is chosen, the button is drawn as when
+// nothing points at it, not lit.
+TEST_F(BarsAndPalettes, APaletteButtonLeftWhileItsMenuWasOpenIsNotDrawnLit) {
+    ui::CMainFrame& f = Open(33095);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Wizard);
+    ASSERT_NE(palette, nullptr);
+    palette->move(600, 200);
+    QApplication::processEvents();
+    ui::CPaletteButton* effects = palette->ButtonOf(1514);
+    ui::CPaletteButton* ellipse = palette->ButtonOf(1510);
+    ASSERT_TRUE(effects && ellipse);
+    // The pointer on the view, away from the palette.
+    const QPoint away = f.GetView()->mapToGlobal(QPoint(20, 20));
+    ASSERT_FALSE(palette->frameGeometry().contains(away));
+    QCursor::setPos(away);
+    QApplication::processEvents();
+    const QImage idle = effects->grab().toImage();
+
+    // The pointer comes onto the button and clicks it.
+    const QPoint onButton = effects->mapTo(palette, QPoint(5, 5));
+    QEnterEvent enter(onButton, onButton, palette->mapToGlobal(onButton));
+    QApplication::sendEvent(palette->windowHandle(), &enter);
+    ASSERT_TRUE(effects->underMouse());
+    QTest::mouseClick(effects, Qt::LeftButton, {}, QPoint(5, 5));
+    auto* menu = f.findChild<QMenu*>("PaletteEffectsPopup");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    // A press on the view goes to the open menu, which closes: the pointer is there now, the
+    // palette was not told.
+    const QPoint press = away + QPoint(40, 40);
+    QCursor::setPos(press);
+    QTest::mousePress(menu, Qt::LeftButton, {}, menu->mapFromGlobal(press));
+    ASSERT_FALSE(menu->isVisible());
+    QTest::mouseRelease(f.GetView(), Qt::LeftButton, {}, f.GetView()->mapFromGlobal(press));
+    QApplication::processEvents();
+    // What the window is left with under X: the button still counted as under the mouse.
+    QApplication::sendEvent(palette->windowHandle(), &enter);
+    ASSERT_TRUE(effects->underMouse());
+    EXPECT_EQ(effects->grab().toImage(), idle) << "drawn lit after its menu closed";
+
+    ellipse->click();
+    f.Refresh();
+    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_DRAW_ELLIPSE);
+    EXPECT_TRUE(ellipse->IsLit());
+    EXPECT_FALSE(effects->IsLit());
+    EXPECT_EQ(effects->grab().toImage(), idle) << "drawn lit after the Ellipse was chosen";
 }
 
 TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {

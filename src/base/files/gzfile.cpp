@@ -127,16 +127,6 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
     return true;
 }
 
-bool ReadGzFile(const std::filesystem::path& path, std::string& out, std::string& error, size_t maxBytes) {
-    std::string raw;
-    std::error_code ec;
-    if (!ReadWholeFile(path, raw, ec, maxBytes)) {
-        error = ec.message();
-        return false;
-    }
-    return GunzipBytes(raw, out, error, maxBytes);
-}
-
 bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std::string& error, int level) {
     std::string packed;
     if (!GzipBytes(bytes, packed, error, level)) return false;
@@ -294,60 +284,6 @@ bool GzReadStream::Next(std::string_view& piece) {
         if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(Failure::Data, ZMessage(d.zs, "damaged compressed data"));
         if (produced > 0) return true;
     }
-}
-
-GzLineReader::~GzLineReader() { Close(); }
-
-void GzLineReader::Close() {
-    if (m_file) {
-        gzclose(static_cast<gzFile>(m_file));
-        m_file = nullptr;
-    }
-}
-
-bool GzLineReader::Open(const std::filesystem::path& path, std::string& error) {
-    Close();
-    m_error.clear();
-    gzFile f = gzopen(path.c_str(), "rb");
-    if (!f) {
-        error = m_error = std::string("cannot open ") + path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    m_file = f;
-    return true;
-}
-
-bool GzLineReader::ReadLine(std::string& line, size_t maxLineBytes) {
-    line.clear();
-    if (!m_file || !m_error.empty()) return false;
-    gzFile f = static_cast<gzFile>(m_file);
-    char buffer[8192];
-    bool any = false;
-    for (;;) {
-        if (!gzgets(f, buffer, sizeof buffer)) {
-            int err = Z_OK;
-            const char* msg = gzerror(f, &err);
-            if (err != Z_OK && err != Z_STREAM_END) {
-                m_error = (msg && *msg) ? msg : "read error";
-                return false;
-            }
-            if (!any) return false;
-            break;  // last line without a line ending
-        }
-        any = true;
-        size_t n = std::strlen(buffer);
-        line.append(buffer, n);
-        if (line.size() > maxLineBytes + 1) {
-            m_error = "line too long";
-            return false;
-        }
-        if (n > 0 && buffer[n - 1] == '\n') {
-            line.pop_back();
-            break;
-        }
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
 }
 
 struct GzWriter::Impl {

@@ -12,11 +12,6 @@ namespace glim::platform {
 
 class WriteStepProbe;
 
-// Reads a whole gzip (or plain) file. Files that would inflate beyond maxBytes
-// are refused.
-bool ReadGzFile(const std::filesystem::path& path, std::string& out, std::string& error,
-                size_t maxBytes = size_t(1) << 30);
-
 // Writes bytes gzip-compressed (level 1-9, or -1 for zlib's default), replacing
 // the target atomically.
 bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std::string& error, int level = -1);
@@ -59,28 +54,6 @@ private:
     Impl* m_impl;
     bool m_bCompressed = false;
     Failure m_failure = Failure::None;
-    std::string m_error;
-};
-
-// Line-by-line reading of a gzip or plain file.
-class GzLineReader {
-public:
-    GzLineReader() = default;
-    ~GzLineReader();
-    GzLineReader(const GzLineReader&) = delete;
-    GzLineReader& operator=(const GzLineReader&) = delete;
-
-    bool Open(const std::filesystem::path& path, std::string& error);
-    // The next line without its "\n" or "\r\n"; false at the end of the file or
-    // on an error (see HasError). The last line may lack its line ending.
-    // A line longer than maxLineBytes is an error.
-    bool ReadLine(std::string& line, size_t maxLineBytes = size_t(64) << 20);
-    bool HasError() const { return !m_error.empty(); }
-    const std::string& Error() const { return m_error; }
-    void Close();
-
-private:
-    void* m_file = nullptr;  // gzFile
     std::string m_error;
 };
 

@@ -1192,6 +1192,8 @@ void CMainFrame::DropPalettePopup(int commandId) {
         }
     }
     const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+    // The button is drawn again once the menu goes: the pointer may have left it meanwhile.
+    connect(popup, &QMenu::aboutToHide, button, qOverload<>(&QWidget::update));
     popup->popup(QPoint(topRight.x() - popup->sizeHint().width(), topRight.y()));
 }
 
@@ -1474,9 +1476,10 @@ void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
     auto* flyout = new CFlyoutBar(*bar, this);
     QPointer<CPaletteButton> owner(&button);
     flyout->onChosen = [this, owner](int command) {
-        // The group button repeats the tool last chosen from its bar.
-        if (owner) owner->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
+        // The group button repeats the tool last chosen from its bar. The command first: a tool
+        // that gives the button its own picture finds the button not showing it yet.
         OnCommand(command);
+        if (owner && owner->Command() != command) owner->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
     };
     const QPoint topLeft = button.mapToGlobal(QPoint(0, 0));
     const PointI at = editor::palettes::FlyoutPosition(

@@ -6,6 +6,7 @@
 #include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -65,7 +66,11 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     const QPalette& pal = palette();
-    const bool hot = isEnabled() && (m_bLit || isDown() || underMouse());
+    // Pointed at only while the pointer is really on it: a menu the button opens takes the
+    // pointer's crossings while it is open, so the window may go on counting the button as under
+    // the mouse after the pointer has left it.
+    const bool pointed = underMouse() && rect().contains(mapFromGlobal(QCursor::pos()));
+    const bool hot = isEnabled() && (m_bLit || isDown() || pointed);
     // Lit and hot buttons get the flat highlight tint, framed in the highlight colour.
     const QColor highlight = pal.color(QPalette::Highlight);
     if (hot) {

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "export/swf/movie_export.h"
 #include "formats/swf/types.h"
 #include "kinds/text/text_field.h"
-#include "kinds/text/text_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
-#include "support/kind_registries.h"
+#include "support/exported_swf.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -23,10 +20,6 @@ namespace {
 
 struct FieldMovie {
     FieldMovie() {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
-        RegisterText(doc.Kinds());
         for (int k = 0; k < 2; ++k) {
             auto kf = std::make_unique<CKeyFrame>();
             kf->CreateInitialState();
@@ -35,7 +28,6 @@ struct FieldMovie {
             movie.AddKeyFrame(std::move(kf));
         }
     }
-    ~FieldMovie() { movie.DeleteContents(); }
 
     CTextField* Field(const std::string& name, float height, bool scrollBar, std::initializer_list<int> inFrames) {
         auto p = std::make_unique<CTextField>();
@@ -48,7 +40,8 @@ struct FieldMovie {
         movie.AddShapeParent(std::move(p));
         for (int k : inFrames) {
             auto state = std::make_unique<CTextFieldByFrame>(raw, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), 1);
-            state->SetPosition({10, 20});
+            const PointI o = doc.GetStageOffset();
+            state->SetPosition({o.x + 10.0f, o.y + 20.0f});
             state->m_fBoxWidth = 100;
             state->m_fBoxHeight = height;
             std::unique_ptr<ShapeByFrame> s = std::move(state);
@@ -64,12 +57,10 @@ struct FieldMovie {
         uint16_t depth = 0;
     };
     std::vector<Event> Export(int version, int& scrollSprites) {
-        swf::SwfWriter w;
-        swf::MovieExportSettings settings;
-        settings.version = version;
-        settings.compress = false;
-        const auto bytes = swf::ExportMovieToBytes(w, movie, settings, doc.Kinds());
-        EXPECT_TRUE(bytes) << w.FailureMessage();
+        doc.m_Settings.m_nFlashVersion = version;
+        doc.m_Settings.m_bCompress = false;
+        const auto bytes = test::ExportedSwf(doc);
+        EXPECT_TRUE(bytes) << test::ExportMessages(doc);
         std::vector<Event> out;
         scrollSprites = 0;
         if (!bytes) return out;
@@ -94,8 +85,8 @@ struct FieldMovie {
         return out;
     }
 
-    BasicMovieContext doc;
-    CFunMovie movie;
+    test::LiveDoc doc{test::LiveDoc::Start::NoKeyFrames};
+    CFunMovie& movie = doc.MainMovie();
     CKeyFrame* frames[2] = {};
 };
 
