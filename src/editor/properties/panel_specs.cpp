@@ -521,9 +521,9 @@ PanelSpec PushButtonSpec() {
          Bind(52, VersionIs(1)), Bind(55, VersionIs(1)),
          BindRow(click)},
         {77, 80, 64, 57, 62, 50, 51, 52, 55}, {}, true);
-    // On click comes after the tween rows.
+    // On click ends the All list, after the tween rows, and leads the Behavior list.
     p.lists[0].emplace_back(66, Skill::Any);
-    p.lists[3].emplace_back(66, Skill::Any);
+    p.lists[3].insert(p.lists[3].begin(), {66, Skill::Any});
     return p;
 }
 

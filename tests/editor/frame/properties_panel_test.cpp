@@ -331,6 +331,34 @@ TEST(PropertyPanels, EveryListedRowIsBuilt) {
     }
 }
 
+// The rows of each list in the order the panel shows them, at the full skill level.
+TEST(PropertyPanels, ListsShowTheirRowsInOrder) {
+    struct Case {
+        PanelKind kind;
+        ListId list;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {PanelKind::Default, ListId::All, {}},
+        {PanelKind::Swf, ListId::All, {1, 103, 19, 39, 27, 38, 10, 101, 102, 113, 100}},
+        {PanelKind::Swf, ListId::Effects, {39, 27, 38}},
+        {PanelKind::Swf, ListId::Behavior, {101, 102, 113, 100}},
+        {PanelKind::Flv, ListId::All, {1, 103, 19, 39, 27, 38, 87, 88, 10, 101, 102, 113}},
+        {PanelKind::Flv, ListId::Effects, {39, 27, 38, 87, 88}},
+        {PanelKind::ScrollBar, ListId::All, {1, 103, 50, 51, 52, 53, 55, 57, 59, 60, 10, 102, 113}},
+        {PanelKind::ScrollBar, ListId::Effects, {}},
+        {PanelKind::PushButton, ListId::All, {1, 103, 77, 80, 64, 57, 62, 50, 51, 52, 55, 10, 102, 113, 66}},
+        {PanelKind::PushButton, ListId::Look, {103, 77, 80, 64, 57, 62, 50, 51, 52, 55}},
+        {PanelKind::PushButton, ListId::Behavior, {66, 102, 113}},
+    };
+    for (const Case& c : cases) {
+        const PropertiesPanel panel = MakePanel(c.kind, PropertyState{});
+        std::vector<int> ids;
+        for (const PropRow& r : panel.List(c.list)) ids.push_back(r.id);
+        EXPECT_EQ(ids, c.ids) << static_cast<int>(c.kind) << " list " << static_cast<int>(c.list);
+    }
+}
+
 TEST(PropertyPanels, VersionAndNavigationDecideComponentRows) {
     struct Case {
         PanelKind kind;
