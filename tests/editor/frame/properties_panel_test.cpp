@@ -350,6 +350,23 @@ TEST(PropertyPanels, ListsShowTheirRowsInOrder) {
         {PanelKind::PushButton, ListId::All, {1, 103, 77, 80, 64, 57, 62, 50, 51, 52, 55, 10, 102, 113, 66}},
         {PanelKind::PushButton, ListId::Look, {103, 77, 80, 64, 57, 62, 50, 51, 52, 55}},
         {PanelKind::PushButton, ListId::Behavior, {66, 102, 113}},
+        {PanelKind::ListBox, ListId::All,
+         {1, 103, 68, 77, 80, 81, 83, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 50, 51, 52, 55, 10, 66, 102, 113}},
+        {PanelKind::ComboBox, ListId::All, {1, 103, 68, 80, 81, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 10, 66, 102, 113}},
+        {PanelKind::ComboBox, ListId::Effects, {}},
+        {PanelKind::ComboBox, ListId::Behavior, {66, 102, 113}},
+        {PanelKind::Slider, ListId::All, {1, 103, 84, 80, 85, 53, 57, 59, 60, 10, 66, 102, 113}},
+        {PanelKind::CheckBox, ListId::All, {1, 103, 64, 50, 52, 54, 55, 56, 62, 10, 66, 102, 113}},
+        {PanelKind::CheckBox, ListId::Look, {103, 64, 50, 52, 54, 55, 56, 62}},
+        {PanelKind::ScrollPane, ListId::All,
+         {1, 103, 78, 67, 77, 80, 79, 81, 53, 54, 57, 59, 60, 55, 50, 51, 52, 10, 102, 113}},
+        {PanelKind::ScrollPane, ListId::Behavior, {102, 113}},
+        {PanelKind::SlideShow, ListId::All,
+         {1, 103, 95, 93, 97, 99, 92, 96, 98, 62, 22, 80, 53, 54, 57, 59, 60, 10, 102, 113}},
+        {PanelKind::SlideShow, ListId::Look, {103, 95, 93, 97, 99, 92, 96, 22, 80, 98, 62, 53, 54, 57, 59, 60}},
+        {PanelKind::MediaPlayer, ListId::All, {1, 103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80, 10, 102, 113}},
+        {PanelKind::MediaPlayer, ListId::Look, {103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80}},
+        {PanelKind::MediaPlayer, ListId::Effects, {}},
     };
     for (const Case& c : cases) {
         const PropertiesPanel panel = MakePanel(c.kind, PropertyState{});
