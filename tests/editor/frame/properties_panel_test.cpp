@@ -733,10 +733,23 @@ TEST_F(PropertiesPanelTest, HelpOpensThePanelsPageAndTheEditingStateIsTheWindows
 }
 
 TEST_F(PropertiesPanelTest, TheReaderAnswersForEasingClipsAndComponents) {
-    // Easing: the curve's name; none without one.
-    EXPECT_FALSE(GatherObjectOf(*Frame().GetShape(0)).easeName.has_value());
+    // Easing: the curve's name, the linear one's for a shape that was never eased; a kind that
+    // no curve has gives none.
+    EXPECT_EQ(GatherObjectOf(*Frame().GetShape(0)).easeName, FindStandardEaseCurve(0)->GetName());
     Frame().GetShape(0)->SetEasing(3);
     EXPECT_EQ(GatherObjectOf(*Frame().GetShape(0)).easeName, FindStandardEaseCurve(3)->GetName());
+    Frame().GetShape(0)->SetEasing(999);
+    EXPECT_FALSE(GatherObjectOf(*Frame().GetShape(0)).easeName.has_value());
+    Frame().GetShape(0)->SetEasing(0);
+    // The Ease in/out row of shapes never eased names the linear curve, not the unset marker.
+    app.m_nSkillLevel = 773;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    const PropRow* ease = Manager().Panel()->FindRow(ListId::All, 102);
+    ASSERT_NE(ease, nullptr);
+    EXPECT_EQ(ease->value, FindStandardEaseCurve(0)->GetName());
+    Frame().GetShape(1)->SetEasing(3);
+    Manager().Refresh();
+    EXPECT_EQ(Manager().Panel()->FindRow(ListId::All, 102)->value, "mixed");
 
     // A clip: its hit area, documentation and parameters.
     CShapeSprite clip("mc");
