@@ -8,6 +8,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/symbol_editing.h"
+#include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_convert.h"
 #include "model/movie/fun_movie.h"
@@ -158,7 +159,9 @@ bool SymbolCommands::Convert(bool button) {
     CShapeSprite* clip = placed->GetSprite();
     if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry && clip && clip->GetMovie())
         onOfferLibraryEntry(*clip->GetMovie());
-    if (button) m_Frame.Commands().Timers().SchedulePanelRebuild();
+    // The new button is the selection: an open panel is built again for it, none is opened.
+    if (button && m_Frame.Commands().Properties().Manager().IsShown())
+        m_Frame.Commands().Timers().SchedulePanelRebuild();
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES |
                                      platform::REFRESH_OVERVIEW);
     m_Frame.InvalidateView();

@@ -177,8 +177,9 @@ GatherObject GatherObjectOf(const ShapeByFrame& s, const CFunDoc* doc) {
     o.nonlinearMorphing = p->GetSmoothMotion() != 0;
     o.bitmapCaching = p->IsCachedAsBitmap();
     o.maskingDepth = p->GetMdValue();
-    if (s.GetEasing() != 0)
-        if (const EaseCurve* curve = FindStandardEaseCurve(static_cast<int>(s.GetEasing()))) o.easeName = curve->GetName();
+    // Easing 0 is the linear curve, which the Ease In/Out chooser names too; only a kind no
+    // curve has leaves the row to the other objects.
+    if (const EaseCurve* curve = FindStandardEaseCurve(static_cast<int>(s.GetEasing()))) o.easeName = curve->GetName();
     if (const auto* symbol = dynamic_cast<const CShapeSymbol*>(p)) o.hitAreaPercent = symbol->GetHitAreaPercent();
     if (const auto* group = dynamic_cast<const CShapeGroupParent*>(p)) o.hitAreaPercent = group->GetHitArea();
     if (const auto* sprite = dynamic_cast<const CShapeSprite*>(p)) {

@@ -521,9 +521,9 @@ PanelSpec PushButtonSpec() {
          Bind(52, VersionIs(1)), Bind(55, VersionIs(1)),
          BindRow(click)},
         {77, 80, 64, 57, 62, 50, 51, 52, 55}, {}, true);
-    // On click comes after the tween rows.
+    // On click ends the All list, after the tween rows, and leads the Behavior list.
     p.lists[0].emplace_back(66, Skill::Any);
-    p.lists[3].emplace_back(66, Skill::Any);
+    p.lists[3].insert(p.lists[3].begin(), {66, Skill::Any});
     return p;
 }
 
@@ -592,7 +592,7 @@ PanelSpec SlideShowSpec() {
     const Enabled navigation = IndexIs(&PropertyState::m_nNavigation, 1);
     PropRow alignment = CatalogRow(22);
     alignment.choices.erase(alignment.choices.begin() + 3);  // no "full" for captions
-    return ComponentSpec(
+    PanelSpec p = ComponentSpec(
         PanelKind::SlideShow, "Slide Show",
         {Bind(95), Bind(93),
          Bind(97), Bind(99),
@@ -603,6 +603,9 @@ PanelSpec SlideShowSpec() {
          Bind(80, navigation), Bind(53, navigation),
          Bind(54, navigation), Bind(57, navigation), Bind(59, navigation), Bind(60, navigation)},
         {95, 93, 97, 99, 92, 96, 98, 62, 22, 80, 53, 54, 57, 59, 60}, {}, false);
+    // The Look list takes Alignment and Bevel settings before the caption's Font and Text color.
+    p.lists[1] = Ids({103, 95, 93, 97, 99, 92, 96, 22, 80, 98, 62, 53, 54, 57, 59, 60});
+    return p;
 }
 
 PanelSpec DefaultSpec() {

@@ -34,6 +34,7 @@
 #include "editor/frame/property_dialog_commands.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/property_value_commands.h"
+#include "editor/properties/properties_commands.h"
 #include "editor/frame/scale_translate_commands.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/shape_view_commands.h"
@@ -1608,6 +1609,8 @@ TEST_F(GroupCommandsTest, ConvertToButtonReplacesTheSelectionByOneInstance) {
     int offered = 0;
     Groups().Symbols().onOfferLibraryEntry = [&](CFunMovie&) { ++offered; };
     app.m_bAddToSymbolLibrary = 1;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(Groups().Properties().Manager().IsShown());
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
     CKeyFrame& kf = *doc->GetKeyFrame(0);
     ASSERT_EQ(kf.GetShapeCount(), 1);
@@ -1625,6 +1628,16 @@ TEST_F(GroupCommandsTest, ConvertToButtonReplacesTheSelectionByOneInstance) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Can't convert a button into a button so conversion is aborted"});
     EXPECT_EQ(kf.GetShape(0), instance);
+}
+
+TEST_F(GroupCommandsTest, ConvertToButtonOpensNoPropertiesPanel) {
+    Build(1);
+    ASSERT_FALSE(Groups().Properties().Manager().IsShown());
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+    EXPECT_EQ(Groups().Timers().PanelRebuildTimer(), 0) << "no panel was open, so none is rebuilt";
+    m_host.FireAllTimers();
+    for (int id : m_host.PostedCommands()) controller.ExecuteCommand(id);
+    EXPECT_FALSE(Groups().Properties().Manager().IsShown());
 }
 
 TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNameGiven) {

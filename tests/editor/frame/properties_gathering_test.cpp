@@ -142,6 +142,7 @@ TEST(PropertyGathering, PanelFlagsOfKinds) {
         {"two clips", {clip, clip}, PanelKind::MovieClip},
         {"two sliders", {slider, slider}, PanelKind::Slider},
         {"slider and scroll bar", {slider, scrollBar}, PanelKind::Default},
+        {"clip and slider", {clip, slider}, PanelKind::Default},
         {"fields", {field}, PanelKind::DynamicText},
         {"video", {flv}, PanelKind::Flv},
         {"shapes with bones", {bones, bones}, PanelKind::BonesShape},
@@ -200,6 +201,64 @@ TEST(PropertyGathering, TextFieldsAndButtonMovies) {
     blue.component.kind = ComponentKind::PushButton;
     blue.component.colours[0] = MakeRgb(0, 0, 255);
     EXPECT_EQ(Gather({blue}).m_strArrowColor, Gather({DrawnShape(MakeRgb(0, 0, 255))}).m_strFillColor);
+}
+
+TEST(PropertyGathering, ContentSoundsAndSymbols) {
+    GatherObject swf;
+    swf.isSwf = true;
+    swf.isSprite = true;
+    swf.filePath = "C:\\movies\\intro.swf";
+    GatherObject pane;
+    pane.isSprite = true;
+    pane.component.kind = ComponentKind::ScrollPane;
+    pane.component.contentKinds = {6};
+    GatherObject twoPages = pane;
+    twoPages.component.contentKinds = {0, 1};
+    GatherObject oldPane = pane;
+    oldPane.component.flash8 = false;
+    oldPane.component.contentPath = "C:\\pages\\a.txt";
+    GatherObject push;
+    push.isSprite = true;
+    push.component.kind = ComponentKind::PushButton;
+    GatherObject show;
+    show.isSprite = true;
+    show.component.kind = ComponentKind::SlideShow;
+    show.component.slideCount = 2;
+    struct Case {
+        const char* what;
+        std::vector<GatherObject> objects;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"one movie", {swf}, "intro.swf"},
+        {"the same movie twice", {swf, swf}, "mixed"},
+        {"the seventh content kind", {pane}, "symbol image"},
+        {"two pages", {twoPages}, "multiple"},
+        {"two Flash 8 panes", {pane, pane}, "mixed"},
+        {"a Flash 6 pane", {oldPane}, "C:\\pages\\a.txt"},
+        {"a Flash 8 push button", {push}, "-1"},
+        {"slides", {show}, "multiple slides"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Gather(c.objects).m_strContent, c.content) << c.what;
+
+    GatherObject silent;
+    silent.isButton = silent.isSprite = true;
+    GatherObject loud = silent;
+    loud.sound = true;
+    EXPECT_EQ(Gather({loud, silent, loud}).m_strSound, "mixed");
+    EXPECT_EQ(Gather({silent, silent, silent}).m_strSound, "none");
+    EXPECT_EQ(Gather({loud, loud, loud}).m_strSound, "yes");
+    EXPECT_EQ(Gather({loud}).m_bButtonPanel, 1);
+
+    // The library symbol is the first clip's; a drawn shape beside it mixes the row.
+    GatherObject clip;
+    clip.isSprite = true;
+    clip.spriteSymbol = "Spinner";
+    GatherObject unlisted;
+    unlisted.isSprite = true;
+    EXPECT_EQ(Gather({clip, unlisted}).m_strLibrarySymbol, "Spinner");
+    EXPECT_EQ(Gather({unlisted, clip}).m_strLibrarySymbol, "no");
+    EXPECT_EQ(Gather({clip, DrawnShape()}).m_strLibrarySymbol, "mixed");
 }
 
 TEST(PropertyGathering, PositionText) {

@@ -331,6 +331,51 @@ TEST(PropertyPanels, EveryListedRowIsBuilt) {
     }
 }
 
+// The rows of each list in the order the panel shows them, at the full skill level.
+TEST(PropertyPanels, ListsShowTheirRowsInOrder) {
+    struct Case {
+        PanelKind kind;
+        ListId list;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {PanelKind::Default, ListId::All, {}},
+        {PanelKind::Swf, ListId::All, {1, 103, 19, 39, 27, 38, 10, 101, 102, 113, 100}},
+        {PanelKind::Swf, ListId::Effects, {39, 27, 38}},
+        {PanelKind::Swf, ListId::Behavior, {101, 102, 113, 100}},
+        {PanelKind::Flv, ListId::All, {1, 103, 19, 39, 27, 38, 87, 88, 10, 101, 102, 113}},
+        {PanelKind::Flv, ListId::Effects, {39, 27, 38, 87, 88}},
+        {PanelKind::ScrollBar, ListId::All, {1, 103, 50, 51, 52, 53, 55, 57, 59, 60, 10, 102, 113}},
+        {PanelKind::ScrollBar, ListId::Effects, {}},
+        {PanelKind::PushButton, ListId::All, {1, 103, 77, 80, 64, 57, 62, 50, 51, 52, 55, 10, 102, 113, 66}},
+        {PanelKind::PushButton, ListId::Look, {103, 77, 80, 64, 57, 62, 50, 51, 52, 55}},
+        {PanelKind::PushButton, ListId::Behavior, {66, 102, 113}},
+        {PanelKind::ListBox, ListId::All,
+         {1, 103, 68, 77, 80, 81, 83, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 50, 51, 52, 55, 10, 66, 102, 113}},
+        {PanelKind::ComboBox, ListId::All, {1, 103, 68, 80, 81, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 10, 66, 102, 113}},
+        {PanelKind::ComboBox, ListId::Effects, {}},
+        {PanelKind::ComboBox, ListId::Behavior, {66, 102, 113}},
+        {PanelKind::Slider, ListId::All, {1, 103, 84, 80, 85, 53, 57, 59, 60, 10, 66, 102, 113}},
+        {PanelKind::CheckBox, ListId::All, {1, 103, 64, 50, 52, 54, 55, 56, 62, 10, 66, 102, 113}},
+        {PanelKind::CheckBox, ListId::Look, {103, 64, 50, 52, 54, 55, 56, 62}},
+        {PanelKind::ScrollPane, ListId::All,
+         {1, 103, 78, 67, 77, 80, 79, 81, 53, 54, 57, 59, 60, 55, 50, 51, 52, 10, 102, 113}},
+        {PanelKind::ScrollPane, ListId::Behavior, {102, 113}},
+        {PanelKind::SlideShow, ListId::All,
+         {1, 103, 95, 93, 97, 99, 92, 96, 98, 62, 22, 80, 53, 54, 57, 59, 60, 10, 102, 113}},
+        {PanelKind::SlideShow, ListId::Look, {103, 95, 93, 97, 99, 92, 96, 22, 80, 98, 62, 53, 54, 57, 59, 60}},
+        {PanelKind::MediaPlayer, ListId::All, {1, 103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80, 10, 102, 113}},
+        {PanelKind::MediaPlayer, ListId::Look, {103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80}},
+        {PanelKind::MediaPlayer, ListId::Effects, {}},
+    };
+    for (const Case& c : cases) {
+        const PropertiesPanel panel = MakePanel(c.kind, PropertyState{});
+        std::vector<int> ids;
+        for (const PropRow& r : panel.List(c.list)) ids.push_back(r.id);
+        EXPECT_EQ(ids, c.ids) << static_cast<int>(c.kind) << " list " << static_cast<int>(c.list);
+    }
+}
+
 TEST(PropertyPanels, VersionAndNavigationDecideComponentRows) {
     struct Case {
         PanelKind kind;
@@ -688,10 +733,23 @@ TEST_F(PropertiesPanelTest, HelpOpensThePanelsPageAndTheEditingStateIsTheWindows
 }
 
 TEST_F(PropertiesPanelTest, TheReaderAnswersForEasingClipsAndComponents) {
-    // Easing: the curve's name; none without one.
-    EXPECT_FALSE(GatherObjectOf(*Frame().GetShape(0)).easeName.has_value());
+    // Easing: the curve's name, the linear one's for a shape that was never eased; a kind that
+    // no curve has gives none.
+    EXPECT_EQ(GatherObjectOf(*Frame().GetShape(0)).easeName, FindStandardEaseCurve(0)->GetName());
     Frame().GetShape(0)->SetEasing(3);
     EXPECT_EQ(GatherObjectOf(*Frame().GetShape(0)).easeName, FindStandardEaseCurve(3)->GetName());
+    Frame().GetShape(0)->SetEasing(999);
+    EXPECT_FALSE(GatherObjectOf(*Frame().GetShape(0)).easeName.has_value());
+    Frame().GetShape(0)->SetEasing(0);
+    // The Ease in/out row of shapes never eased names the linear curve, not the unset marker.
+    app.m_nSkillLevel = 773;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    const PropRow* ease = Manager().Panel()->FindRow(ListId::All, 102);
+    ASSERT_NE(ease, nullptr);
+    EXPECT_EQ(ease->value, FindStandardEaseCurve(0)->GetName());
+    Frame().GetShape(1)->SetEasing(3);
+    Manager().Refresh();
+    EXPECT_EQ(Manager().Panel()->FindRow(ListId::All, 102)->value, "mixed");
 
     // A clip: its hit area, documentation and parameters.
     CShapeSprite clip("mc");
