@@ -45,6 +45,9 @@ struct StructureTestShell : editor::structure::OverviewShell {
         replaced.emplace_back(from, to);
     }
     void PostCommand(int id) override { posted.push_back(id); }
+    bool IsPlaying() const override { return playing; }
+    bool IsBusy() const override { return busy; }
+    bool IsSymbolState() const override { return symbolState; }
 
     // Appends `n` empty key frames; with scenes, the counts of the scenes in order.
     void AddFrames(int n) {
@@ -65,6 +68,7 @@ struct StructureTestShell : editor::structure::OverviewShell {
     CFunMovieHolder holder{MakeMovie()};
     CFunMovie* movie = nullptr;
     bool dragging = false;
+    bool playing = false, busy = false, symbolState = false;
     int sceneShows = 0;
     int overviewRebuilds = 0;
     std::vector<int> goTos;

@@ -36,11 +36,12 @@ FillStyle GradientFill(const CGradient& g, const RectI& box, const ShapeStateExp
     return FillStyle::Gradient(g.IsLinear() != 0, m, std::move(records));
 }
 
-// The bitmap fill: one bitmap pixel to 20 twips, turned by the caller's
-// transform, placed at the state's bitmap origin.
-FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const ShapeStateExport& how) {
+// The bitmap fill: one bitmap pixel to 20 twips, scaled and turned by the state's fill
+// transform and then by the caller's, placed at the state's bitmap origin.
+FillStyle BitmapFill(const AffineF& fill, uint16_t bitmapId, const ShapeStateExport& how) {
     constexpr double K = 1310720.0;  // 20.0 in 16.16
-    const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
+    const double a = fill.a, d = fill.d, b = fill.b, c = fill.c;
+    const float originX = fill.tx, originY = fill.ty;
     Matrix m;
     const AffineD& t = how.linear;
     m.a = Fixed16::FromRaw(TruncSaturated((a * t.a + b * t.c) * K));
@@ -177,7 +178,7 @@ bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyle
         const CGradient* g = st.gradient;
         if (st.bitmap)
             def.fills.push_back(
-                BitmapFill(st.bitmapOriginX, st.bitmapOriginY, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
+                BitmapFill(st.bitmapFill, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
         else if (g && g->GetBandCount() > 0)
             def.fills.push_back(GradientFill(*g, b, how));
         else
@@ -271,9 +272,7 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.border = RgbaFromColorRef(state.m_BorderColor, static_cast<int>(state.m_nBorderTrans));
     st.gradient = state.GetGradient();
     st.bitmap = FillBitmapOf(state);
-    const AffineF fill = state.FillTransform();
-    st.bitmapOriginX = fill.tx;
-    st.bitmapOriginY = fill.ty;
+    st.bitmapFill = state.FillTransform();
     st.lineWidth = lineWidth;
     st.x = state.Position().x;
     st.y = state.Position().y;

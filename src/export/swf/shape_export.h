@@ -85,7 +85,7 @@ struct OutlineStyles {
     Rgba border;
     const CGradient* gradient = nullptr;
     const CShapeBitmap* bitmap = nullptr;
-    float bitmapOriginX = 0, bitmapOriginY = 0;
+    AffineF bitmapFill;  // the image's scale, skew and origin in the state's own pixels
     double lineWidth = 0;
     float x = 0, y = 0;
     bool closed = true;

@@ -39,8 +39,7 @@ swf::OutlineStyles StepStyles(const TweenStepOutline& step) {
     st.border = swf::RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
     st.gradient = step.gradient;
     st.bitmap = swf::FillBitmapOf(copy);
-    st.bitmapOriginX = step.fillOriginX;
-    st.bitmapOriginY = step.fillOriginY;
+    st.bitmapFill = step.fill;
     st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
     st.x = copy.Position().x;
     st.y = copy.Position().y;

@@ -773,9 +773,7 @@ bool CTweenShapeWV::DescribeStepValues(int step, TweenStepOutline& out) const {
         out.gradient = m_pEndGradient;
     else
         out.gradient = start->GetGradient();
-    const AffineF fill = GetFillTransformAt(step);
-    out.fillOriginX = fill.tx;
-    out.fillOriginY = fill.ty;
+    out.fill = GetFillTransformAt(step);
     return true;
 }
 

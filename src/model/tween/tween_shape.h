@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "geom/affine.h"
 #include "geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/unset.h"
@@ -15,7 +16,7 @@ class EaseCurve;
 class ShapeWVByFrame;
 
 // What the state MakeStateAt(step) makes would hold, told without making it: its values are
-// those of `copyOf` but for the colours, line, transparencies, gradient and fill origin below,
+// those of `copyOf` but for the colours, line, transparencies, gradient and image fill below,
 // and its vertices are `vertices` (points in the state's own coordinates).
 struct TweenStepOutline {
     using Vertex = OutlineVertex;
@@ -23,7 +24,7 @@ struct TweenStepOutline {
     ColorRef bodyColor = 0, borderColor = 0;
     std::uint32_t borderWidth = 0, bodyTrans = 0, borderTrans = 0;
     const CGradient* gradient = nullptr;
-    float fillOriginX = 0, fillOriginY = 0;
+    AffineF fill;  // the image fill's transform
     std::vector<Vertex> vertices;  // refilled by each description; its room is kept
 };
 

@@ -81,6 +81,44 @@ struct CommandFixture {
     int scopeResets = 0;
 };
 
+// The undo name each command records, as the undo history shows it, and the border each border
+// command gives (width in pixels and width factor).
+TEST(ShapeCommands, UndoNamesAndBorderWidthsByCommand) {
+    const struct {
+        int id;
+        const char* undo;
+    } names[] = {
+        {32811, "Flip"},         {32812, "Flip"},          {32813, "Rotate"},       {32814, "Rotate"},
+        {33237, "Align"},        {33238, "Align"},         {33239, "Align"},        {33071, "Align"},
+        {33072, "Align"},        {33073, "Align"},         {33074, "Align"},        {33075, "Align"},
+        {33076, "Align"},        {33002, "Center"},        {32862, "Fill"},         {32863, "Fill"},
+        {32885, "Border"},       {32827, "Border"},        {746, "Border"},         {744, "Border"},
+        {32796, "Delete shape"}, {32786, "Delete point"},  {623, "Delete point"},   {kLineStyleCommand, "Easing"},
+    };
+    for (const auto& n : names) {
+        const char* undo = ShapeCommandUndoName(n.id);
+        ASSERT_NE(undo, nullptr) << n.id;
+        EXPECT_STREQ(undo, n.undo) << n.id;
+    }
+    const struct {
+        int id, width;
+        float factor;
+    } borders[] = {
+        {32885, 0, 1.0f}, {746, 1, 0.25f}, {747, 1, 0.5f},  {32828, 1, 1.0f}, {32831, 4, 1.0f}, {32841, 5, 1.0f},
+        {32844, 8, 1.0f}, {737, 9, 1.0f},  {743, 15, 1.0f}, {744, 8, 1.0f},
+    };
+    for (const auto& b : borders) {
+        int width = -1;
+        float factor = 0.0f;
+        ASSERT_TRUE(BorderOfCommand(b.id, width, factor)) << b.id;
+        EXPECT_EQ(width, b.width) << b.id;
+        EXPECT_FLOAT_EQ(factor, b.factor) << b.id;
+    }
+    int width = 0;
+    float factor = 0.0f;
+    EXPECT_FALSE(BorderOfCommand(745, width, factor));
+}
+
 TEST(ShapeCommands, AllFramesChangeUnderOneUndo) {
     CommandFixture f({{{10, 0, 30, 10}, {50, 20, 60, 40}}, {{100, 0, 120, 10}, {140, 0, 150, 10}}, {}});
     f.range.scope = kScopeAllFrames;

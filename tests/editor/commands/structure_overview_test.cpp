@@ -411,6 +411,45 @@ TEST(StructureOverview, TheDocumentRowsMenuEnablesOnlyTheMovieSettingsTheWindowH
     EXPECT_TRUE(OverviewMenuItems(0).empty());
 }
 
+// The movie settings of the document row's menu are for the main movie at rest: never while the
+// movie plays, the window is busy, a symbol is being edited or a movie clip is the current movie.
+TEST(StructureOverview, TheMovieSettingsItemsWaitForTheMainMovieAtRest) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    f.shell.movie->m_bMainMovie = 1;
+    f.sync.Rebuild(true);
+    const int menu = f.overview.OpenContextMenu(f.overview.Tree().GetRootRow());
+    std::vector<int> settings;
+    for (const OverviewMenuItem& item : OverviewMenuItems(menu))
+        if (item.id && f.overview.IsCommandEnabled(item.id)) settings.push_back(item.id);
+    ASSERT_EQ(settings.size(), 3u);
+    auto anyEnabled = [&] {
+        for (int id : settings)
+            if (f.overview.IsCommandEnabled(id)) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        bool StructureTestShell::* flag;
+    } cases[] = {{"playing", &StructureTestShell::playing},
+                 {"busy", &StructureTestShell::busy},
+                 {"symbol state", &StructureTestShell::symbolState}};
+    for (const auto& c : cases) {
+        f.shell.*c.flag = true;
+        EXPECT_FALSE(anyEnabled()) << c.name;
+        f.shell.*c.flag = false;
+    }
+    EXPECT_TRUE(anyEnabled());
+    // A movie clip being edited is the current movie.
+    f.shell.movie->m_bMainMovie = 0;
+    EXPECT_FALSE(anyEnabled());
+    f.shell.movie->m_bMainMovie = 1;
+    // A command the menu posts while disabled is not passed on.
+    f.shell.playing = true;
+    f.overview.OnCommand(settings[0]);
+    EXPECT_TRUE(f.shell.posted.empty());
+}
+
 // The other rows' menus name the properties item by what it opens; only scenes, frames and
 // shapes can be renamed from theirs.
 TEST(StructureOverview, EachRowsMenuNamesWhatItsItemsOpen) {

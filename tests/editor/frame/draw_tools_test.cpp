@@ -358,6 +358,28 @@ TEST_F(PointToolsTest, AddPointAddsTheVertexInEveryKeyFrameOfTheShape) {
     }
 }
 
+// Insert point adds no vertex to a plain shape: every press pushes its "Add point" state (on the
+// outline, on an empty spot) and then drags a point as move point does.
+TEST_F(PointToolsTest, InsertPointPushesItsStateAndThenMovesAPoint) {
+    const int states = Frame().GetStateCount();
+    Use(kInsertPointTool);
+    Click(View(120, 100));  // the middle of the top side
+    EXPECT_EQ(Current()->GetVertexCount(), 4);
+    EXPECT_EQ(Frame().GetStateCount(), states + 1);
+    EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kAddPointUndo);
+    Click(View(300, 300));
+    EXPECT_EQ(Frame().GetStateCount(), states + 2);
+    EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kAddPointUndo);
+
+    const PointI at = View(140, 100);
+    Down(at);
+    Move({at.x + 10, at.y});
+    Up({at.x + 10, at.y});
+    EXPECT_EQ(Current()->GetVertexCount(), 4);
+    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetX(), 140 + 10 / controller.Zoom());
+    EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
+}
+
 TEST_F(PointToolsTest, AppendToLineNeedsAnOpenShapeAtAnEnd) {
     const int states = Frame().GetStateCount();
     Use(kAppendToLineTool);

@@ -240,6 +240,34 @@ TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion) {
     s.SetShapeParent(nullptr);
 }
 
+// The image of a state that was scaled or turned keeps its scale and turn in the export.
+TEST(ShapeFromState, BitmapFillKeepsTheStatesFillTransform) {
+    struct FilledShape : TestShape {
+        AffineF FillTransform() const override { return {2.0f, 0.5f, -0.25f, 3.0f, 4.0f, 6.0f}; }
+    };
+    CShapeBitmap bitmap("wood.png");
+    bitmap.m_nCharacterId = 7;
+    ShapeExportBitmapParent parent;
+    parent.bitmap = &bitmap;
+    FilledShape s;
+    s.SetShapeParent(&parent);
+    Square(s, true);
+    ShapeStateExport how;
+    how.version = 8;
+    how.bitmapContext = BitmapFillContext::MainMovie;
+    auto d = ShapeDefinitionFromState(s, 1, how);
+    ASSERT_EQ(d.fills.size(), 1u);
+    const Matrix& m = d.fills[0].matrix;
+    EXPECT_EQ(m.a.raw, 2 * 20 * 65536);
+    EXPECT_EQ(m.b.raw, 10 * 65536);
+    EXPECT_EQ(m.c.raw, -5 * 65536);
+    EXPECT_EQ(m.d.raw, 3 * 20 * 65536);
+    // The origin (4, 6) pixels, with the main movie's correction at version 8.
+    EXPECT_EQ(m.tx, Twips(80 - 10));
+    EXPECT_EQ(m.ty, Twips(120 - 20 + 10));
+    s.SetShapeParent(nullptr);
+}
+
 // A polygon's corners stand for the records ShapeDefinitionFromOutline makes of the same outline:
 // the same styles and bounds, the start outline's records and the end outline's morph records.
 TEST(PolygonFromOutline, CornersMakeTheRecordsOfTheOutline) {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "export/swf/body_export.h"
+#include "formats/swf/import/record_readers.h"
+#include "formats/swf/import/swf_input.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_shape.h"
@@ -359,5 +361,42 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs) {
     }
 }
 
+// A gradient morph shows the body's transparency through its bands: a band of transparency 0 in
+// a state of transparency 128 is half seen (alpha 255 - 127).
+TEST(RealShapes, GradientMorphBandsCarryTheBodysTransparency) {
+    auto gradient = [] {
+        auto g = std::make_unique<CGradient>();
+        g->m_bLinear = 1;
+        g->AddBand(std::make_unique<CGradientBand>(0x00FFFF, 0.0f, 0));
+        g->AddBand(std::make_unique<CGradientBand>(0x0000FF, 1.0f, 64));
+        return g;
+    };
+    VertexSwfMovie m;
+    NSidedByFrame* a = m.PutSquare(m.AddFrame(5), 0, 0x0000FF, kQuadraticIn);
+    NSidedByFrame* b = m.PutSquare(m.AddFrame(0), 100, 0x0000FF);
+    a->SetGradient(gradient());
+    b->SetGradient(gradient());
+    a->SetBodyTrans(128);
+    int morphs = 0;
+    for (const auto& t : ExportTags(m, 7)) {
+        if (t.code != 46) continue;
+        ++morphs;
+        import::MorphShapeTag tag;
+        import::SwfInput in(t.body, 8);
+        ASSERT_TRUE(import::ReadRecord(in, t.code, tag));
+        ASSERT_EQ(tag.fills.size(), 1u);
+        const auto& bands = tag.fills[0].gradient;
+        ASSERT_EQ(bands.size(), 2u);
+        EXPECT_EQ(bands[0].start.color.a, 128);
+        // Transparency 64 seen through 128: 64 + (191 * 128 >> 8) = 159.
+        EXPECT_EQ(bands[1].start.color.a, 255 - 159);
+        // The end state is opaque: its bands keep their own transparency.
+        EXPECT_EQ(bands[0].end.color.a, 255);
+        EXPECT_EQ(bands[1].end.color.a, 255 - 64);
+    }
+    EXPECT_EQ(morphs, 1);
+}
+
 }  // namespace
 }  // namespace glim::swf
+

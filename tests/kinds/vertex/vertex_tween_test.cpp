@@ -373,8 +373,7 @@ TEST(VertexShapeTween, DescribedStepsAreTheStatesMadeForThem) {
         EXPECT_EQ(d.borderColor, want->GetBorderColor()) << step;
         EXPECT_EQ(d.borderWidth, want->GetBorderWidth()) << step;
         EXPECT_EQ(d.borderTrans, want->GetBorderTrans()) << step;
-        EXPECT_EQ(d.fillOriginX, want->FillTransform().tx) << step;
-        EXPECT_EQ(d.fillOriginY, want->FillTransform().ty) << step;
+        EXPECT_EQ(d.fill, want->FillTransform()) << step;
         ASSERT_NE(d.gradient, nullptr);
         ASSERT_NE(want->GetGradient(), nullptr);
         ASSERT_EQ(d.gradient->GetBandCount(), want->GetGradient()->GetBandCount()) << step;
