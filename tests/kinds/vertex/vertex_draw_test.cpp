@@ -118,6 +118,21 @@ TEST(VertexDraw, DimmingAndQualityRules) {
         EXPECT_EQ(got.depth, k.depth) << k.zoom;
         EXPECT_EQ(1 << got.shift, got.factor);
     }
+    // A plain rectangle, and letters, whatever the zoom and border.
+    struct {
+        bool plain, glyph, outlineOnly;
+        int border;
+        float zoom;
+        int factor, depth;
+    } fixed[] = {{true, false, false, 0, 1.0f, 1, 4},  {true, true, false, 2, 11.0f, 1, 4},
+                 {false, true, true, 1, 1.0f, 1, 4},   {false, true, false, 0, 1.0f, 4, 4},
+                 {false, true, false, 3, 11.0f, 4, 4}, {false, false, true, 1, 3.0f, 1, 4}};
+    for (auto k : fixed) {
+        Quality got = ChooseQuality(k.plain, k.glyph, k.outlineOnly, k.border, k.zoom);
+        EXPECT_EQ(got.factor, k.factor) << k.plain << k.glyph << k.outlineOnly;
+        EXPECT_EQ(got.depth, k.depth) << k.plain << k.glyph << k.outlineOnly;
+        EXPECT_EQ(1 << got.shift, got.factor);
+    }
     struct {
         float zoom;
         int want;
