@@ -38,6 +38,7 @@ public:
     CCharGlyph(CShapeParent* parent, int letter, ColorRef body, std::uint32_t borderThickness, ColorRef border,
                int filled);
     KindId Kind() const override { return &kCharGlyphKind; }
+    bool UsesGlyphQuality() const override { return true; }
 
     // The letter in the program's code page (lead byte × 256 + trail byte).
     int GetLetter() const { return m_nLetter; }

@@ -105,9 +105,6 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     A = std::clamp(A, 0, 255);
     B = std::clamp(B, 0, 255);
 
-    const Quality q = ChooseQuality(false, false, a.outlineOnly, W, zoom);
-    const int F = q.factor;
-
     // Translation and centre shift.
     if (a.translationIntoCentre) {
         csx += x;
@@ -116,6 +113,12 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         fillShift.y -= y;
         x = y = 0.0f;
     }
+    const bool plainRectangle = IsPlainRectangle(
+        s, a,
+        {.fillTrans = A, .filled = E, .centreShift = {csx, csy}, .sx = fx.scaleX, .sy = fx.scaleY,
+         .r0 = fx.angleB, .r1 = fx.angleA});
+    const Quality q = ChooseQuality(plainRectangle, s.UsesGlyphQuality(), a.outlineOnly, W, zoom);
+    const int F = q.factor;
     const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;
     // The effect's terms, then the caller's matrix: X = H u + I v, Y = K u + J v.
     AffineF outer = a.matrix;
@@ -275,6 +278,31 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         };
     }
     DrawOutlinePoints(pts, openCount, q, zoom, matrix, st, a);
+}
+
+bool IsPlainRectangle(const ShapeWVByFrame& s, const StateDrawArgs& a, const RectangleTerms& t) {
+    const CShapeParent* parent = s.GetShapeParent();
+    const CShapeBitmap* bitmap = parent ? parent->GetShapeBitmap() : nullptr;
+    if (!bitmap || bitmap->HasAlphaPlane() || bitmap->HasTransparency()) return false;
+    if (s.GetVertexCount() != 4 || t.fillTrans != 0 || !t.filled) return false;
+    const AffineF& m = a.matrix;
+    if (m.a != 1.0f || m.b != 0.0f || m.c != 0.0f || m.d != 1.0f) return false;
+    if (t.sx != 1.0f || t.sy != 1.0f || t.r0 != 0.0f || t.r1 != 0.0f) return false;
+    const AffineF fill = s.FillTransform();
+    if (fill.a != 1.0f || fill.d != 1.0f || fill.b != 0.0f || fill.c != 0.0f) return false;
+    if (t.centreShift.x != 0.0f || t.centreShift.y != 0.0f) return false;
+    if (a.dimming != 0 || s.IsMasked() || a.maskPass) return false;
+    const CVertexByFrame* v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = s.GetVertex(i);
+        if (!v[i] || v[i]->IsSpline()) return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const CVertexByFrame* p = v[i];
+        const CVertexByFrame* q = v[(i + 1) % 4];
+        if (p->GetX() != q->GetX() && p->GetY() != q->GetY()) return false;
+    }
+    return true;
 }
 
 GradientRamp RampOf(const CGradient& g) {

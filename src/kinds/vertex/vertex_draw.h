@@ -17,6 +17,18 @@ namespace glim::draw {
 // One vertex shape state.
 void DrawVertexShape(ShapeWVByFrame& state, const StateDrawArgs& args);
 
+// The terms of one drawing that decide, with the state, whether it is a plain rectangle.
+struct RectangleTerms {
+    int fillTrans = 0;         // the fill's transparency after the fades and overrides
+    bool filled = true;        // filled and not drawn as an outline only
+    PointF centreShift;        // after the effects and the translation moved into it
+    float sx = 1.0f, sy = 1.0f, r0 = 0.0f, r1 = 0.0f;  // the effects' matrix
+};
+
+// A picture-filled, opaque, upright rectangle drawn at its own size and unmasked: it is
+// drawn without supersampling, so its edges and its picture stay on whole pixels.
+bool IsPlainRectangle(const ShapeWVByFrame& state, const StateDrawArgs& args, const RectangleTerms& terms);
+
 // The vertex and control-point marks of a vertex shape.
 void DrawVertexMarks(const ShapeWVByFrame& state, const MarkArgs& args);
 

@@ -78,6 +78,8 @@ public:
     virtual void GetSideOutline(std::vector<const CVertexByFrame*>& out) const { out.clear(); }
     virtual void RebuildSideOutline() {}
     virtual void DiscardSideOutline() {}
+    // Letters of a text are drawn at a fixed supersampling of their own, whatever the zoom.
+    virtual bool UsesGlyphQuality() const { return false; }
 
     // ==== Vertex lists, copies, edits and geometry ====
 

@@ -250,16 +250,57 @@ int RestoreThenTopmost(CKeyFrame& kf, const std::function<bool(ShapeByFrame&)>& 
 
 }  // namespace
 
+namespace {
+
+// The member `path` leads to from `top`; null when the path leaves the containers.
+template <class State>
+State* MemberAlong(State& top, const std::vector<int>& path) {
+    State* at = &top;
+    for (int i : path) {
+        const ShapeMembers* members = at->Members();
+        if (!members || i < 0 || i >= members->GetMemberCount()) return nullptr;
+        at = members->GetMember(i);
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+bool MemberPathFrom(const ShapeByFrame& at, const ShapeByFrame& target, std::vector<int>& path, int nesting) {
+    if (&at == &target) return true;
+    const ShapeMembers* members = at.Members();
+    if (!members || nesting >= kMaxStateNesting) return false;
+    for (int i = 0; i < members->GetMemberCount(); ++i) {
+        const ShapeByFrame* m = members->GetMember(i);
+        if (!m) continue;
+        path.push_back(i);
+        if (MemberPathFrom(*m, target, path, nesting + 1)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+bool MemberPathTo(const ShapeByFrame& top, const ShapeByFrame& target, std::vector<int>& path) {
+    path.clear();
+    return MemberPathFrom(top, target, path, 0);
+}
+
 int PointDragStep(CKeyFrame& kf, const HeldPoint& held, int dx, int dy, float zoom) {
     if (zoom == 0.0f || held.shape < 0 || held.vertex < 0) return kf.GetShapeCount();
     const ShapeByFrame* target = kf.GetShape(held.shape);
     const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
-        VertexOutline* outline = &s == target ? s.Outline() : nullptr;
+        if (&s != target) return;
+        // Within a container the held member is paired with the member at its place in the
+        // previous state; the other members keep their points.
+        ShapeByFrame* member = MemberAlong(s, held.members);
+        const ShapeByFrame* was = MemberAlong(prev, held.members);
+        VertexOutline* outline = member && was ? member->Outline() : nullptr;
         if (!outline) return;
         if (held.control)
-            outline->MoveControlFromState(&prev, held.vertex, dx, dy, zoom);
+            outline->MoveControlFromState(was, held.vertex, dx, dy, zoom);
         else
-            outline->MoveVertexFromState(&prev, held.vertex, dx, dy, zoom);
+            outline->MoveVertexFromState(was, held.vertex, dx, dy, zoom);
     });
     MarkForRedraw(kf);
     return n;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "geom/geom_types.h"
 
@@ -70,12 +71,17 @@ int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame& s
 // again from shape i of the previous state, so a step repeated at every mouse move gives the
 // result of the last one alone. Each answers the shape count.
 // The point a point drag holds: vertex `vertex` (its control point when `control`) of shape
-// `shape` of the key frame.
+// `shape` of the key frame, or of the member of that shape that `members` leads to (member
+// indexes, the outermost container's first).
 struct HeldPoint {
     int shape = -1;
     int vertex = -1;
     bool control = false;
+    std::vector<int> members;
 };
+// The member indexes that lead from `top` down to `target` (empty when `target` is `top`);
+// false when `target` is not within `top`.
+bool MemberPathTo(const ShapeByFrame& top, const ShapeByFrame& target, std::vector<int>& path);
 // The held point goes to where it was in the previous state plus (dx, dy) view pixels.
 int PointDragStep(CKeyFrame& kf, const HeldPoint& held, int dx, int dy, float zoom);
 // The selected points go to where they were plus (dx, dy) view pixels.

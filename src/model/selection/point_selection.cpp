@@ -245,6 +245,15 @@ bool IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed
 
 ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* index, int* kind, int kindIfVertex,
                           int kindIfControl) {
+    // A container answers with the topmost member that holds a point there.
+    if (const ShapeMembers* members = state.Members()) {
+        ShapeByFrame* found = nullptr;
+        AnyMemberOf(*members, true, [&](ShapeByFrame& m) {
+            found = FindPointAt(m, ed, p, index, kind, kindIfVertex, kindIfControl);
+            return found != nullptr;
+        });
+        return found;
+    }
     const VertexOutline* outline = state.Outline();
     if (!outline) return nullptr;
     int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);

@@ -13,10 +13,12 @@
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/point_tools.h"
 #include "editor/tools/mouse_tool.h"
+#include "kinds/group/grouping.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/frame_state.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/vertex.h"
 
 namespace glim::test {
@@ -317,6 +319,51 @@ TEST_F(PointToolsTest, MovePointDragsTheVertexInOneUndoState) {
     Down(View(300, 300));
     Move(View(310, 300));
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
+}
+
+// Squares at (100, 100) and (200, 100) grouped: the move point tool holds a point of the member
+// under the press and drags that point alone, in one undo state that gives it back.
+TEST_F(PointToolsTest, MovePointDragsOnePointOfAGroupMember) {
+    controller.SetDocument(nullptr);
+    parents.clear();
+    MakeStage(1, {{100, 100, 40}, {200, 100, 40}});
+    ASSERT_NE(GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc), nullptr);
+    ASSERT_EQ(Frame().GetShapeCount(), 1);
+    Frame().PushState(0, "Group", 0, *doc);
+    controller.UpdateSelectionFlags();
+    auto member = [&](int i) {
+        const ShapeMembers* members = Frame().GetShape(0)->Members();
+        return members ? dynamic_cast<ShapeWVByFrame*>(members->GetMember(i)) : nullptr;
+    };
+    ASSERT_NE(member(1), nullptr);
+    auto points = [&](int i) {
+        std::vector<PointF> out;
+        for (int v = 0; v < member(i)->GetVertexCount(); ++v)
+            out.push_back({member(i)->GetVertex(v)->GetX(), member(i)->GetVertex(v)->GetY()});
+        return out;
+    };
+    const std::vector<PointF> before0 = points(0), before1 = points(1);
+    const int states = Frame().GetStateCount();
+    Use(kMovePointTool);
+    const PointI at = View(240, 100);
+    Down(at);
+    Move({at.x + 10, at.y + 5});
+    Move({at.x + 20, at.y + 10});
+    Up({at.x + 20, at.y + 10});
+    EXPECT_EQ(Frame().GetStateCount(), states + 1);
+    EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
+    std::vector<PointF> want1 = before1;
+    want1[1] = {before1[1].x + 20 / controller.Zoom(), before1[1].y + 10 / controller.Zoom()};
+    const std::vector<PointF> after1 = points(1);
+    ASSERT_EQ(after1.size(), want1.size());
+    for (std::size_t v = 0; v < want1.size(); ++v) {
+        EXPECT_FLOAT_EQ(after1[v].x, want1[v].x) << v;
+        EXPECT_FLOAT_EQ(after1[v].y, want1[v].y) << v;
+    }
+    EXPECT_EQ(points(0), before0);
+    Frame().Undo(1, *doc);
+    EXPECT_EQ(points(1), before1);
+    EXPECT_EQ(points(0), before0);
 }
 
 TEST_F(PointToolsTest, DeletePointAndAddCurveAreUndoableAndKeepTheHistory) {

@@ -172,6 +172,49 @@ TEST(GroupPoints, PointsAreAddedBentAndDeletedOnTheTopmostMemberUnderTheMouse) {
     EXPECT_EQ(count(top), 5);
 }
 
+TEST(GroupPoints, FindPointAtAnswersTheTopmostMemberAndItsPlace) {
+    // Squares "a" at x = 0 and "b" (on top) at x = 10 share the corner (10, 0); "b" sits in a
+    // group nested in the outer one.
+    GroupDoc doc;
+    CKeyFrame* kf = doc.AddFrame();
+    auto* a = doc.AddShape("a");
+    auto* b = doc.AddShape("b");
+    auto in = std::make_unique<CShapeGroup>(doc.AddGroupParent("inner"));
+    ShapeByFrame* top = in->AddMember(Square(b, 10, 0));
+    auto out = std::make_unique<CShapeGroup>(doc.AddGroupParent("outer"));
+    ShapeByFrame* low = out->AddMember(Square(a, 0, 0));
+    out->AddMember(std::move(in));
+    CShapeGroup* group = Put(kf, std::move(out), doc);
+    EditSettings ed;
+    ed.handleSize = 3;
+    struct Case {
+        PointI at;
+        const ShapeByFrame* want;
+        int index;
+        std::vector<int> path;
+    } cases[] = {
+        {{10, 0}, top, 0, {1, 0}},  // the shared corner: the topmost member's first vertex
+        {{0, 10}, low, 3, {0}},
+        {{60, 60}, nullptr, -1, {}},
+    };
+    for (const Case& k : cases) {
+        int index = -1, kind = 0;
+        ed.pointHit = 0;
+        ShapeByFrame* hit = selection::FindPointAt(*group, ed, k.at, &index, &kind, 1, 2);
+        EXPECT_EQ(hit, k.want) << k.at.x << "," << k.at.y;
+        if (!hit) {
+            EXPECT_EQ(ed.pointHit, 0);
+            continue;
+        }
+        EXPECT_EQ(index, k.index);
+        EXPECT_EQ(kind, 1);
+        EXPECT_EQ(ed.pointHit, 1);
+        std::vector<int> path;
+        ASSERT_TRUE(frameops::MemberPathTo(*group, *hit, path));
+        EXPECT_EQ(path, k.path);
+    }
+}
+
 TEST(GroupMembers, DeleteOfKindReachesNestedGroupsWhichStay) {
     GroupDoc doc;
     auto* a = doc.AddShape("a");

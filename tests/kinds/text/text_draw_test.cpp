@@ -12,7 +12,10 @@
 #include "base/memory/byte_buffer.h"
 #include "box_font.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/char_glyph.h"
 #include "kinds/text/text_draw.h"
+#include "kinds/vertex/vertex_draw.h"
+#include "kinds/vertex/vertex_shape.h"
 #include "kinds/text/text_field.h"
 #include "kinds/text/name_label.h"
 #include "kinds/text/text_kind.h"
@@ -374,3 +377,43 @@ TEST(TextFieldDraw, NameLabelAboveANarrowBoxAndInsideAWideOne) {
     tc.Draw(*plain.state);
     EXPECT_EQ(CountLabelPixels(tc.canvas, false, 0, 239, 44, 58).count, 0);
 }
+
+namespace {
+
+// Letters keep a supersampling of their own: a letter's edge and the same edge of a plain
+// vertex shape drawn at zoom 1 cover their edge pixel differently; at zoom 2.5 the plain
+// shape's supersampling comes down to the letters' and the two edges agree.
+TEST(TextDraw, LettersDrawAtTheirOwnSupersampling) {
+    auto edgeOf = [](ShapeWVByFrame& state, float zoom) {
+        for (PointF p : {PointF{0, 0}, PointF{20, 0}, PointF{20, 20}, PointF{0, 20}})
+            state.AddLineVertexAt(p.x, p.y, 0);
+        state.m_Position = {10.625f, 10.0f};
+        RasterCanvas c;
+        c.Create(80, 80);
+        c.Fill(kWhite);
+        draw::StateDrawArgs a;
+        a.canvas = &c;
+        a.zoom = zoom;
+        a.noMarks = true;
+        draw::DrawVertexShape(state, a);
+        return c.GetPixel(static_cast<int>(10.625f * zoom), static_cast<int>(20 * zoom));
+    };
+    for (float zoom : {1.0f, 2.5f}) {
+        CGlyphParent glyphParent("g");
+        CCharGlyph letter(&glyphParent, 'A', kRed, 0, 0, 1);
+        ShapeWV shapeParent("s", 1);
+        ShapeWVByFrame shape;
+        shape.SetShapeParent(&shapeParent);
+        shape.SetBodyColor(kRed);
+        shape.m_bFilled = 1;
+        shape.SetBorderWidth(0);
+        EXPECT_TRUE(letter.UsesGlyphQuality());
+        EXPECT_FALSE(shape.UsesGlyphQuality());
+        const ColorRef letterEdge = edgeOf(letter, zoom), shapeEdge = edgeOf(shape, zoom);
+        EXPECT_NE(letterEdge, kWhite) << zoom;
+        EXPECT_NE(letterEdge, kRed) << zoom;
+        EXPECT_EQ(letterEdge == shapeEdge, zoom > 2.0f) << zoom;
+    }
+}
+
+}  // namespace

@@ -118,6 +118,21 @@ TEST(VertexDraw, DimmingAndQualityRules) {
         EXPECT_EQ(got.depth, k.depth) << k.zoom;
         EXPECT_EQ(1 << got.shift, got.factor);
     }
+    // A plain rectangle, and letters, whatever the zoom and border.
+    struct {
+        bool plain, glyph, outlineOnly;
+        int border;
+        float zoom;
+        int factor, depth;
+    } fixed[] = {{true, false, false, 0, 1.0f, 1, 4},  {true, true, false, 2, 11.0f, 1, 4},
+                 {false, true, true, 1, 1.0f, 1, 4},   {false, true, false, 0, 1.0f, 4, 4},
+                 {false, true, false, 3, 11.0f, 4, 4}, {false, false, true, 1, 3.0f, 1, 4}};
+    for (auto k : fixed) {
+        Quality got = ChooseQuality(k.plain, k.glyph, k.outlineOnly, k.border, k.zoom);
+        EXPECT_EQ(got.factor, k.factor) << k.plain << k.glyph << k.outlineOnly;
+        EXPECT_EQ(got.depth, k.depth) << k.plain << k.glyph << k.outlineOnly;
+        EXPECT_EQ(1 << got.shift, got.factor);
+    }
     struct {
         float zoom;
         int want;
@@ -416,6 +431,84 @@ TEST(VertexDraw, GradientAndPictureFollowTheScaledOrTurnedShape) {
         const ColorRef red = c.GetPixel(k.red.x, k.red.y), blue = c.GetPixel(k.blue.x, k.blue.y);
         EXPECT_GT(render::RedOf(red), render::BlueOf(red) + 60) << k.name;
         EXPECT_GT(render::BlueOf(blue), render::RedOf(blue) + 60) << k.name;
+        parent.SetShapeBitmap(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+// An opaque picture-filled rectangle drawn upright at its own size is drawn without
+// supersampling; any term that turns, scales, fades, masks or bends it brings the
+// supersampling back.
+TEST(VertexDraw, PlainRectangleTermsAndItsWholePixelEdges) {
+    HeldPicture picture(40, 40);
+    picture.pixels.assign(40 * 40, 0xC80000u);  // red 200 (0x00RRGGBB)
+    struct Case {
+        const char* name;
+        bool plain;
+        void (*change)(NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms&);
+    } cases[] = {
+        {"plain", true, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms&) {}},
+        {"no picture", false, [](NSidedShape& p, NSidedByFrame&, StateDrawArgs&, RectangleTerms&) {
+             p.SetShapeBitmap(nullptr);
+         }},
+        {"faded fill", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.fillTrans = 1; }},
+        {"outline only", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.filled = false; }},
+        {"caller's matrix", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) {
+             a.matrix = AffineF{2, 0, 0, 1, 0, 0};
+         }},
+        {"effect scale", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.sy = 0.5f; }},
+        {"effect turn", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.r1 = 0.1f; }},
+        {"scaled picture", false, [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
+             s.SetFillTransform(AffineF{2, 0, 0, 1, 0, 0});
+         }},
+        {"centre shift", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) {
+             t.centreShift = {1, 0};
+         }},
+        {"dimmed", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) { a.dimming = 10; }},
+        {"mask pass", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) { a.maskPass = true; }},
+        {"slanted side", false, [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
+             s.GetVertex(2)->SetX(s.GetVertex(2)->GetX() + 3);
+         }},
+        {"five corners", false, [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
+             s.AddLineVertexAt(0, 10, 0);
+         }},
+    };
+    for (const Case& k : cases) {
+        NSidedShape parent("r", 1);
+        NSidedByFrame st(&parent, Rgb(0, 160, 0), 0, 0, 1);
+        for (PointF p : {PointF{0, 0}, PointF{20, 0}, PointF{20, 20}, PointF{0, 20}}) st.AddLineVertexAt(p.x, p.y, 0);
+        parent.SetShapeBitmap(&picture);
+        StateDrawArgs a;
+        RectangleTerms t;
+        k.change(parent, st, a, t);
+        EXPECT_EQ(IsPlainRectangle(st, a, t), k.plain) << k.name;
+    }
+    // Drawn half a pixel off the grid: the plain rectangle's edge pixels are whole picture or
+    // whole background; a solid fill in the same place blends its edge.
+    for (bool withPicture : {true, false}) {
+        NSidedShape parent("r", 1);
+        NSidedByFrame st(&parent, Rgb(200, 0, 0), 0, 0, 1);
+        for (PointF p : {PointF{0, 0}, PointF{20, 0}, PointF{20, 20}, PointF{0, 20}}) st.AddLineVertexAt(p.x, p.y, 0);
+        st.m_Position = {10.5f, 10.5f};
+        st.SetFillTransform(AffineF::Translation(10.5f, 10.5f));
+        if (withPicture) parent.SetShapeBitmap(&picture);
+        RasterCanvas c;
+        White(c, 50, 50);
+        StateDrawArgs a;
+        a.canvas = &c;
+        a.noMarks = true;
+        DrawVertexShape(st, a);
+        int blended = 0;
+        for (int x = 8; x <= 33; ++x) {
+            const ColorRef px = c.GetPixel(x, 20);
+            if (px != 0xFFFFFFu && px != Rgb(200, 0, 0)) ++blended;
+        }
+        EXPECT_EQ(blended == 0, withPicture) << (withPicture ? "picture" : "solid");
         parent.SetShapeBitmap(nullptr);
     }
 }

@@ -15,6 +15,7 @@
 #include "model/selection/edit_settings.h"
 #include "model/selection/instance_edit.h"
 #include "model/selection/point_edit.h"
+#include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
@@ -123,20 +124,14 @@ protected:
         m_nHitKind = 0;
         m_nHitShapeIndex = -1;
         ReleaseGesture();
-        const int handle = Ed().handleSize;
-        const PointI origin = o.ViewOrigin();
-        const float zoom = o.Zoom();
+        EditSettings& ed = Ed();
+        m_HitMembers.clear();
+        // A container's points are its members': the topmost member with a point there holds it.
         m_nHitShapeIndex = FindShape([&](ShapeByFrame& s) {
-            const VertexOutline* outline = s.Outline();
-            if (!outline) return false;
-            int i = outline->FindVertexIndexAt(p, origin, zoom, handle);
-            int kind = 1;
-            if (i < 0) {
-                i = outline->FindControlIndexAt(p, origin, zoom, handle);
-                kind = 2;
-            }
-            if (i < 0) return false;
-            m_pHitShape = &s;
+            int i = -1, kind = 0;
+            ShapeByFrame* hit = selection::FindPointAt(s, ed, p, &i, &kind, 1, 2);
+            if (!hit || i < 0 || !frameops::MemberPathTo(s, *hit, m_HitMembers)) return false;
+            m_pHitShape = hit;
             m_nHitVertex = i;
             m_nHitKind = kind;
             return true;
@@ -158,7 +153,8 @@ protected:
             o.m_bMoveStatePushed = true;
         }
         // Each move starts again from the pushed state, so rounding does not pile up.
-        frameops::PointDragStep(*kf, frameops::HeldPoint{m_nHitShapeIndex, m_nHitVertex, m_nHitKind == 2},
+        frameops::PointDragStep(*kf,
+                                frameops::HeldPoint{m_nHitShapeIndex, m_nHitVertex, m_nHitKind == 2, m_HitMembers},
                                 p.x - g.origin.x, p.y - g.origin.y, o.Zoom());
         o.InvalidateView();
         g.last = p;
@@ -175,18 +171,16 @@ protected:
     virtual int HoverCursor(PointI p) const { return HitsPoint(p) ? kCursorOverPoint : kPointCursorMove; }
 
     bool HitsPoint(PointI p) const {
-        const int handle = Owner().Edit().handleSize;
-        const PointI origin = Owner().ViewOrigin();
-        const float zoom = Owner().Zoom();
+        // A look only: the hover leaves the settings' point-hit flag as the last press set it.
+        EditSettings ed = Ed();
         return FindShape([&](ShapeByFrame& s) {
-                   const VertexOutline* outline = s.Outline();
-                   return outline && (outline->FindVertexIndexAt(p, origin, zoom, handle) >= 0 ||
-                                      outline->FindControlIndexAt(p, origin, zoom, handle) >= 0);
+                   return selection::FindPointAt(s, ed, p, nullptr, nullptr, 1, 2) != nullptr;
                }) >= 0;
     }
 
     int m_nHitKind = 0;
     int m_nHitShapeIndex = -1;
+    std::vector<int> m_HitMembers;  // the held point's member within the hit shape
 };
 
 // ---- insert point ----
