@@ -292,8 +292,10 @@ public:
         if (!nested) return Stop(kSwfTooManyObjects);
         // A second sprite of an id is still walked, so its tags stay out of the outer movie,
         // but the first keeps the id.
-        if (FirstOfId(header.id)) m_Sprites.emplace(header.id, std::move(sprite));
-        else m_Shadowed.push_back(std::move(sprite));
+        if (FirstOfId(header.id))
+            m_Sprites.emplace(header.id, std::move(sprite));
+        else
+            m_Shadowed.push_back(std::move(sprite));
         m_W.script = m_Converter.TakeScript();
         m_Outer = std::move(m_W);
         m_W = FrameWalk{};
