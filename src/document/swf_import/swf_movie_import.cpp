@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "actions/action.h"
 #include "document/swf_import/swf_import_report.h"
@@ -289,7 +290,12 @@ public:
         sprite->CreateNestedMovie(&m_Doc);
         CFunMovie* nested = sprite->GetMovie();
         if (!nested) return Stop(kSwfTooManyObjects);
-        m_Sprites.insert_or_assign(header.id, std::move(sprite));
+        // A second sprite of an id is still walked, so its tags stay out of the outer movie,
+        // but the first keeps the id.
+        if (FirstOfId(header.id))
+            m_Sprites.emplace(header.id, std::move(sprite));
+        else
+            m_Shadowed.push_back(std::move(sprite));
         m_W.script = m_Converter.TakeScript();
         m_Outer = std::move(m_W);
         m_W = FrameWalk{};
@@ -345,7 +351,7 @@ public:
     }
 
     void OnDefineShape(const si::ShapeTag& tag) override {
-        if (!RoomForCharacter()) return;
+        if (!RoomForCharacter() || !FirstOfId(tag.id)) return;
         const size_t first = m_Contours.size();
         ShapeContourReader(tag, m_Contours).Run();
         m_ShapeTags.insert_or_assign(tag.id, tag);
@@ -363,7 +369,7 @@ public:
     void OnDefineMorphShape(const si::MorphShapeTag& tag) override {
         ImportedMorph morph;
         // A morph whose start edges draw nothing leaves nothing to place.
-        if (!ReadMorphShape(tag, morph) || !RoomForCharacter()) return;
+        if (!ReadMorphShape(tag, morph) || !RoomForCharacter() || !FirstOfId(tag.id)) return;
         // A morph that starts where a live one ends carries it on.
         for (const Placement& p : m_W.placements) {
             if (p.instance && OutlineContinues(*p.instance, *morph.shape)) {
@@ -439,13 +445,13 @@ public:
     }
 
     void OnDefineButton(const si::DefineButtonTag& tag) override {
-        if (!RoomForCharacter()) return;
+        if (!RoomForCharacter() || !FirstOfId(tag.id)) return;
         ImportedButton b = ButtonStates(tag.id, tag.records);
         b.script = Compilable(si::ConvertButtonActions(m_Converter, tag), si::ConvertedScriptKind::Button);
         m_Buttons.insert_or_assign(tag.id, std::move(b));
     }
     void OnDefineButton2(const si::DefineButton2Tag& tag) override {
-        if (!RoomForCharacter()) return;
+        if (!RoomForCharacter() || !FirstOfId(tag.id)) return;
         ImportedButton b = ButtonStates(tag.id, tag.records);
         b.script = Compilable(si::ConvertButtonConditions(m_Converter, tag), si::ConvertedScriptKind::Button);
         m_Buttons.insert_or_assign(tag.id, std::move(b));
@@ -466,11 +472,11 @@ public:
         if (ImportedFont* font = FindFont(tag.fontId)) ApplyFontInfo(*font, tag);
     }
     void OnDefineText(const si::DefineTextTag& tag) override {
-        if (!RoomForCharacter()) return;
+        if (!RoomForCharacter() || !FirstOfId(tag.id)) return;
         m_Texts.insert_or_assign(tag.id, TextFromDefineText(tag, [this](uint16_t id) { return FindFont(id); }));
     }
     void OnDefineEditText(const si::DefineEditTextTag& tag) override {
-        if (!RoomForCharacter()) return;
+        if (!RoomForCharacter() || !FirstOfId(tag.id)) return;
         m_EditTexts.insert_or_assign(tag.id, EditTextFromTag(tag, [this](uint16_t id) { return FindFont(id); }));
     }
 
@@ -527,6 +533,9 @@ private:
         ++m_nCharacters;
         return true;
     }
+    // Of two definitions with one id, whatever their kinds, the first is the one placements find;
+    // the later one still took its slot.
+    bool FirstOfId(uint16_t id) { return m_DefinedIds.insert(id).second; }
 
     void Report(const std::string& line) {
         if (line.empty()) return;
@@ -1079,9 +1088,11 @@ private:
     // Each sprite's movie, until placed. Declared before the walks: a sprite's walk that memory
     // cut short holds states of its movie, which must go before the movie does.
     std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;
+    std::vector<std::unique_ptr<CShapeSprite>> m_Shadowed;  // later sprites of a defined id
     FrameWalk m_W;                    // the movie being filled
     std::optional<FrameWalk> m_Outer;  // the main movie's walk while a sprite's runs
     std::size_t m_nCharacters = 0;  // characters defined and kept
+    std::set<uint16_t> m_DefinedIds;
 
     std::vector<ShapeContour> m_Contours;
     std::map<uint16_t, si::ShapeTag> m_ShapeTags;  // read again for a second movie

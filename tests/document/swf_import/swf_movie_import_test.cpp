@@ -301,6 +301,64 @@ TEST(SwfMovieImport, TheTwoThousandAndFirstCharacterEndsTheImport) {
     }
 }
 
+// Two definitions with one id: the first is the one placed, whatever the kinds.
+TEST(SwfMovieImport, TheFirstDefinitionOfAnIdIsTheOnePlaced) {
+    const auto clipOf = [](const ImportedMovie& m) {
+        return dynamic_cast<const CShapeSprite*>(m.Frame(0).GetShape(0)->GetShapeParent());
+    };
+    const auto greenSprite = [](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(2, 400, {0, 255, 0, 255}));
+        swf::BeginDefineSprite(w, 1, 1);
+        swf::WritePlaceObject2(w, PlaceAt(2, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::EndDefineSprite(w);
+    };
+
+    ImportedMovie shapes(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {255, 0, 0, 255}));
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(shapes.result.ok) << shapes.result.error;
+    ASSERT_EQ(shapes.Frame(0).GetShapeCount(), 1);
+    ASSERT_TRUE(shapes.Instance(0, 0));
+    EXPECT_EQ(shapes.Instance(0, 0)->GetBodyColor(), MakeRgb(255, 0, 0));
+
+    // A sprite defined first is placed, not the later shape of its id.
+    ImportedMovie spriteFirst(Movie([&](swf::SwfWriter& w) {
+        greenSprite(w);
+        swf::WriteDefineShape3(w, Square(1, 400, {255, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(spriteFirst.result.ok) << spriteFirst.result.error;
+    ASSERT_EQ(spriteFirst.Frame(0).GetShapeCount(), 1);
+    EXPECT_TRUE(clipOf(spriteFirst));
+
+    // A second sprite of the id keeps its frames to itself and places nothing.
+    ImportedMovie sprites(Movie([&](swf::SwfWriter& w) {
+        greenSprite(w);
+        swf::WriteDefineShape3(w, Square(3, 400, {0, 0, 255, 255}));
+        swf::BeginDefineSprite(w, 1, 1);
+        swf::WritePlaceObject2(w, PlaceAt(3, 1, 0, 0));
+        swf::WritePlaceObject2(w, PlaceAt(3, 2, 0, 0));
+        w.WriteShowFrame();
+        swf::EndDefineSprite(w);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(sprites.result.ok) << sprites.result.error;
+    ASSERT_EQ(sprites.Frame(0).GetShapeCount(), 1);
+    const CShapeSprite* clip = clipOf(sprites);
+    ASSERT_TRUE(clip && clip->GetMovie());
+    ASSERT_EQ(clip->GetMovie()->GetKeyFrameCount(), 1);
+    ASSERT_EQ(clip->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    const auto* inner = dynamic_cast<const CNonTextByFrame*>(clip->GetMovie()->GetKeyFrame(0)->GetShape(0));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->GetBodyColor(), MakeRgb(0, 255, 0));
+}
+
 TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
     enum class Form { Condition, Actions, RecordsToTheEnd };
     struct Case {
