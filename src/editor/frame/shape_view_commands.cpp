@@ -7,6 +7,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
+#include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/text_break_up.h"
@@ -206,10 +207,11 @@ bool ShapeViewCommands::InvertSelection() {
         ShapeByFrame* s = kf->GetShape(i);
         // Hidden shapes stay as they are.
         if (!s || !s->IsEnabled()) continue;
+        // A shape coming into the selection is selected over the frame scope, as a click would.
         if (s->IsSelected())
             s->Deselect();
         else
-            s->Select();
+            SelectShapeInScope(m_Frame, *s);
     }
     m_Frame.InvalidateView();
     RefreshLists();

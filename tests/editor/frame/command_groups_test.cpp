@@ -1474,6 +1474,21 @@ TEST_F(GroupCommandsTest, HideShapesThenShowShapesShowsEveryHiddenShape) {
     EXPECT_EQ(view.HideShapesText(), "Hide Shapes\tCtrl+H");
 }
 
+// A shape that Invert Selection brings into the selection is selected over the frame scope (here
+// from the current key frame to the last); a shape leaving it is deselected in this frame only.
+TEST_F(GroupCommandsTest, InvertSelectionSelectsOverTheFrameScope) {
+    Build(3);
+    for (int k = 0; k < 3; ++k) DeselectAll(k);
+    controller.GoToKeyFrame(1);
+    Shape(1, 0)->Select();
+    Shape(2, 0)->Select();
+    controller.SetSelectionScope(3);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INVERT_SELECTION));
+    const bool expected[3][2] = {{false, false}, {false, true}, {true, true}};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(Shape(k, i)->IsSelected(), expected[k][i]) << "frame " << k << " shape " << i;
+}
+
 TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
     Build(1, 1);
     ShapeViewCommands& view = Groups().ShapeView();
