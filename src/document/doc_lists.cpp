@@ -1,49 +1,13 @@
-#include "document/doc_lists.h"
+// The document's list of nested movies. Where a nested movie is used is symbol_uses.h's walk.
 
 #include <algorithm>
+#include <memory>
 
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 
 namespace glim {
-
-namespace {
-
-template <class T>
-bool RemoveRef(std::vector<ExportMediaRef<T>>& list, T* object, std::unique_ptr<T>* taken) {
-    auto it = std::find_if(list.begin(), list.end(), [object](const auto& e) { return object && e.object == object; });
-    if (it == list.end()) return false;
-    object->Release();
-    if (taken) *taken = std::move(it->owned);
-    list.erase(it);
-    return true;
-}
-
-template <class T>
-T* FindRefByFile(const std::vector<ExportMediaRef<T>>& list, const std::string& path) {
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&path](const auto& e) { return e.object && e.object->GetFileName() == path; });
-    return it == list.end() ? nullptr : it->object;
-}
-
-}  // namespace
-
-bool RemoveLibrarySound(FunDocContext& doc, CSwfSound* sound, std::unique_ptr<CSwfSound>* taken) {
-    return RemoveRef(doc.m_ExportSounds, sound, taken);
-}
-
-bool RemoveLibraryBitmap(FunDocContext& doc, CShapeBitmap* bitmap, std::unique_ptr<CShapeBitmap>* taken) {
-    return RemoveRef(doc.m_ExportBitmaps, bitmap, taken);
-}
-
-CSwfSound* FindLibrarySoundByFile(const FunDocContext& doc, const std::string& path) {
-    return FindRefByFile(doc.m_ExportSounds, path);
-}
-
-CShapeBitmap* FindLibraryBitmapByFile(const FunDocContext& doc, const std::string& path) {
-    return FindRefByFile(doc.m_ExportBitmaps, path);
-}
 
 bool CFunDoc::IsInMovieClipList(const CFunMovie* movie) const {
     return movie && std::any_of(m_MovieClips.begin(), m_MovieClips.end(),

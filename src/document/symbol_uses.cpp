@@ -40,15 +40,6 @@ void EachSymbolOf(CFunMovie& movie, bool glyphs, const MoviePath& path, Visit&& 
             visit(*p, *p->GetNestedMovie());
 }
 
-void CountIn(CFunMovie& movie, const CFunMovie& target, MoviePath& path, int& count) {
-    path.push_back(&movie);
-    EachSymbolOf(movie, true, path, [&](CShapeParent& p, CFunMovie& nested) {
-        if (&nested == &target && MovieShowsShape(movie, p)) ++count;
-        CountIn(nested, target, path, count);
-    });
-    path.pop_back();
-}
-
 void CountAllIn(CFunMovie& movie, MoviePath& path, std::unordered_map<const CFunMovie*, int>& counts) {
     path.push_back(&movie);
     EachSymbolOf(movie, true, path, [&](CShapeParent& p, CFunMovie& nested) {
@@ -123,13 +114,6 @@ bool MovieShowsShape(const CFunMovie& movie, const CShapeParent& shape) {
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
         if (const CKeyFrame* kf = movie.GetKeyFrame(k); kf && FrameShowsShape(*kf, shape)) return true;
     return false;
-}
-
-int CountSymbolUses(CFunMovie& main, const CFunMovie& target) {
-    MoviePath path;
-    int count = 0;
-    CountIn(main, target, path, count);
-    return count;
 }
 
 std::unordered_map<const CFunMovie*, int> CountAllSymbolUses(CFunMovie& main) {

@@ -22,9 +22,8 @@ struct SymbolUse {
 // Whether a key frame of `movie` holds a state of `shape`.
 bool MovieShowsShape(const CFunMovie& movie, const CShapeParent& shape);
 
-// The instances of `target` below `main`, through shape parents and symbol glyph parents.
-int CountSymbolUses(CFunMovie& main, const CFunMovie& target);
-// The same count for every movie used below `main`, in one walk (a movie used nowhere is absent).
+// For every movie used below `main`, its instances there, through shape parents and symbol glyph
+// parents, in one walk (a movie used nowhere is absent).
 std::unordered_map<const CFunMovie*, int> CountAllSymbolUses(CFunMovie& main);
 // The instances of `target` below `main`, through shape parents, in walk order.
 std::vector<SymbolUse> CollectSymbolUses(CFunMovie& main, const CFunMovie& target);

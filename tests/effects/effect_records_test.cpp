@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -256,6 +257,11 @@ TEST(EffectRecords, PreloadersReachTheDocumentThatOpensThem) {
     bar->m_BottomBands.push_back({0x112233, 0.5f, 9});
     FunWriter out(doc);
     bar->WriteTokens(out, 0);
+    // The top bar's bands are written as "$fbi$" records, the bottom bar's as "$fbo$".
+    const std::vector<std::string> written = Lines(out.Text());
+    ASSERT_NE(bar->m_TopBands.size(), bar->m_BottomBands.size());
+    EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), "$fbi$")), bar->m_TopBands.size());
+    EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), "$fbo$")), bar->m_BottomBands.size());
     auto text = std::make_unique<CTextPreloader>();
     text->m_TextColor = static_cast<int>(0xFF0000FFu);
     FunWriter textOut(doc);

@@ -78,9 +78,10 @@ bool HoldsOwnState(const CKeyFrame& kf, const CShapeParent* parent) {
     return state && state->m_Shapes.HoldsParent(parent);
 }
 
-// MarkMaskedShapes (model/movie/movie_length) with the cache's marks: a key frame of the scene
-// the cache shows without a state of a shape is not walked for it. Key frames outside the scene
-// are asked as before.
+// Sets the masked flag of the shapes each mask covers: the levels from the mask down to the
+// lowest level it covers in any key frame holding it, for shapes some key frame holds as its own.
+// The cache's marks spare the walk: a key frame of the scene the cache shows without a state of a
+// shape is not walked for it; key frames outside the scene are walked.
 void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, int start, int end) {
     const int frames = movie.GetKeyFrameCount();
     // False only when the cache knows the key frame holds no state of the parent, nested or not.

@@ -203,21 +203,4 @@ int MaskedTopLevel(const CFunMovie& movie, CShapeParent& mask, const std::functi
     return top;
 }
 
-void MarkMaskedShapes(CFunMovie& movie) {
-    for (int p = 0; p < movie.GetShapeParentCount(); ++p) {
-        CShapeParent* mask = movie.GetShapeParent(p);
-        if (!mask || !mask->IsMask()) continue;
-        const int maskLevel = mask->GetLevel();
-        const int top = MaskedTopLevel(movie, *mask);
-        if (top == -1) continue;
-        for (auto& kf : movie.m_KeyFrames) {
-            for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
-                const ShapeByFrame* s = kf->GetShape(i);
-                CShapeParent* sp = s ? s->GetShapeParent() : nullptr;
-                if (sp && sp->GetLevel() < maskLevel && sp->GetLevel() >= top) sp->m_bMasked = 1;
-            }
-        }
-    }
-}
-
 }  // namespace glim

@@ -54,9 +54,6 @@ int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFra
 // Clears every key frame's skip-in-export mark.
 void ClearKeyFrameMarks(CFunMovie& movie);
 
-// Sets the masked flag of the shapes each mask covers: the mask depth's number of shapes right
-// below the mask, in any key frame that holds it.
-void MarkMaskedShapes(CFunMovie& movie);
 
 // The lowest level a mask covers in the key frames that hold it (-1 when none does). Key frames
 // `mayHold` answers false for are known not to hold the mask and are not walked.

@@ -11,11 +11,6 @@
 
 namespace glim {
 
-int PlaybackIntervalMs(int frameRate) {
-    if (frameRate <= 0) return -1;
-    return static_cast<int>(840.0 / frameRate);
-}
-
 // ---- stepping ---------------------------------------------------------------
 
 int MovieStepper::KeyFrameTweenCount(int ordinal) const {
@@ -112,29 +107,6 @@ int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) {
     ShowPosition();
     if (onRepaint) onRepaint();
     return 1;
-}
-
-// ---- playback ---------------------------------------------------------------
-
-int PlayMovie(CFunMovie& movie, MovieContext& doc, PlaybackView& view) {
-    if (PlaybackIntervalMs(static_cast<int>(doc.m_Settings.m_nFrameRate)) < 0) return -1;
-    movie.PurgeUnusedVertexParents();
-    int n = 0;
-    const int count = movie.GetKeyFrameCount();
-    if (count == 0) return 0;
-    while (view.playOnce || view.loop) {
-        DeleteFrameTweens(movie);
-        const int t = StepTweenCount(movie, doc, n);
-        for (int s = 0; s <= t; ++s) {
-            if (s == 0) PrepareFrameTweens(movie, doc, n);
-            if (!view.ShowFrame(n, s)) return n;
-        }
-        if (++n >= count) {
-            n = 0;
-            view.playOnce = false;
-        }
-    }
-    return n;
 }
 
 }  // namespace glim

@@ -8,11 +8,6 @@ namespace glim {
 class CFunMovie;
 class MovieContext;
 
-// The shortest playback interval: 840 ms divided by the frame rate, in whole milliseconds (a
-// movie at 12 frames per second shows a frame every 70 ms). A rate of 0 or below is refused
-// before any division: the answer is -1.
-int PlaybackIntervalMs(int frameRate);
-
 // The stepping position of single-step mode and the movie-side bodies of the stepping commands:
 // Single Step, Step Forward, Step Backward and Convert to Key. The position is a top-level key
 // frame ordinal and a tween index (0 = the key frame itself, 1..t its tweened frames); the
@@ -61,22 +56,5 @@ private:
     int m_nTweenIndex = 0;
     int m_nStepTweens = 0;
 };
-
-// What the playback loop asks of the view: showing one frame (drawing the prepared tweens at
-// `step` and waiting for the playback timer) and whether playing goes on.
-class PlaybackView {
-public:
-    virtual ~PlaybackView() = default;
-    // Shows step `step` of the key frame of `ordinal` (its tweens are prepared); false stops.
-    virtual bool ShowFrame(int ordinal, int step) = 0;
-    // The main frame's play-once and loop flags; the loop runs while either is set.
-    bool playOnce = true;
-    bool loop = false;
-};
-
-// Internal playback: every top-level key frame in order with its tweened frames (none after the
-// last key frame of a movie of several), once or looping, until the view stops it. Answers the
-// ordinal reached, or -1 when the frame rate is refused (nothing is shown then).
-int PlayMovie(CFunMovie& movie, MovieContext& doc, PlaybackView& view);
 
 }  // namespace glim

@@ -135,6 +135,7 @@ TEST_F(MediaLinkNames, AddTakesKnownKindsRelativeToTheDocumentAndFindsAnAssetAga
         {"a png inside the folder", MediaLinkKind::Images, Touch("b.png"), 0, nullptr},
         {"a jpg", MediaLinkKind::Images, Touch("a.jpg"), 1, nullptr},
         {"the same png again", MediaLinkKind::Images, (m_dir / "b.png").string(), 0, nullptr},
+        {"paths compare exactly", MediaLinkKind::Images, (m_dir / "B.png").string(), 2, nullptr},
         {"a bitmap of another kind", MediaLinkKind::Images, Touch("c.bmp"), -1, kNotSupportedImage},
         {"an mp3 in capitals", MediaLinkKind::Sounds, (m_dir / "TONE.MP3").string(), 0, nullptr},
         {"a wav says nothing", MediaLinkKind::Sounds, Touch("d.wav"), -1, nullptr},
@@ -155,7 +156,8 @@ TEST_F(MediaLinkNames, AddTakesKnownKindsRelativeToTheDocumentAndFindsAnAssetAga
             EXPECT_EQ(host.Messages().size(), 1u);
         }
     }
-    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Images)), (std::vector<std::string>{"a.jpg", "b.png"}));
+    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Images)),
+              (std::vector<std::string>{"B.png", "a.jpg", "b.png"}));
     EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Sounds)), std::vector<std::string>{"TONE.MP3"});
     ASSERT_EQ(doc->m_ExportSounds.size(), 1u);
     EXPECT_GT(doc->m_ExportSounds[0].object->m_fDuration, 0.0f);
@@ -200,6 +202,17 @@ TEST_F(MediaLinkNames, LinkNamesAreUniqueWithinAKindAndDeleteDropsTheEntry) {
     EXPECT_FALSE(DeleteMediaLink(*doc, MediaLinkKind::Images, 4));
     EXPECT_TRUE(DeleteMediaLink(*doc, MediaLinkKind::Sounds, 0));
     EXPECT_TRUE(MediaLinkRows(*doc, MediaLinkKind::Sounds).empty());
+}
+
+TEST_F(MediaLinkNames, DeleteGivesBackTheUseOfAnAssetTheListDoesNotOwn) {
+    CSwfSound kept("kept.mp3");
+    doc->AddExportSound(&kept);
+    doc->AddExportSound(&kept);
+    EXPECT_EQ(kept.GetUseCount(), 1) << "listed once";
+    EXPECT_TRUE(DeleteMediaLink(*doc, MediaLinkKind::Sounds, 0));
+    EXPECT_EQ(kept.GetUseCount(), 0);
+    EXPECT_TRUE(doc->m_ExportSounds.empty());
+    EXPECT_FALSE(DeleteMediaLink(*doc, MediaLinkKind::Sounds, 0)) << "no longer listed";
 }
 
 }  // namespace

@@ -279,22 +279,24 @@ TEST_F(ScoreRowsTest, RowsAndTheSummaryChangeTheMarksTheyShareApart) {
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:112"}));
 }
 
-TEST_F(ScoreRowsTest, MaskedShapesMatchTheWalkOfEveryKeyFrame) {
+TEST_F(ScoreRowsTest, MaskedShapesAreTheLevelsEachMaskCovers) {
     struct Case {
         const char* name;
         int depth;
         std::vector<int> maskFrames;   // where the mask is
         std::vector<int> lowFrames;    // where the lowest shape is
         bool sceneOfTwo;               // the scene shows only key frames 0 and 1
+        std::vector<int> masked;       // low, mid, high, mask
     };
+    // The levels covered reach from the mask down to the lowest level any key frame holding it
+    // covers, and only shapes some key frame holds are marked.
     const Case cases[] = {
-        {"depth 2 in frame 0", 2, {0}, {0, 1}, false},
-        {"depth 1 in frames 1 and 2", 1, {1, 2}, {2}, false},
-        {"depth 3 covers all three", 3, {2}, {2}, false},
-        {"mask only outside the scene", 2, {2}, {0, 2}, true},
-        {"no key frame holds the mask", 2, {}, {0}, false},
+        {"depth 2 in frame 0", 2, {0}, {0, 1}, false, {0, 1, 1, 0}},
+        {"depth 1 in frames 1 and 2", 1, {1, 2}, {2}, false, {0, 0, 1, 0}},
+        {"depth 3 covers all three", 3, {2}, {2}, false, {1, 1, 1, 0}},
+        {"mask only outside the scene", 2, {2}, {0, 2}, true, {0, 1, 1, 0}},
+        {"no key frame holds the mask", 2, {}, {0}, false, {0, 0, 0, 0}},
     };
-    int masked = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
@@ -312,17 +314,9 @@ TEST_F(ScoreRowsTest, MaskedShapesMatchTheWalkOfEveryKeyFrame) {
         if (c.sceneOfTwo) doc->GetScene(0)->SetFrameCount(2);
         window->BuildShapeRows();
         std::vector<int> shown;
-        for (CShapeParent* p : {low, mid, high, mask}) {
-            shown.push_back(p->m_bMasked);
-            masked += p->m_bMasked;
-            p->m_bMasked = 0;
-        }
-        MarkMaskedShapes(*doc->GetCurrentMovie());
-        std::vector<int> walked;
-        for (CShapeParent* p : {low, mid, high, mask}) walked.push_back(p->m_bMasked);
-        EXPECT_EQ(shown, walked);
+        for (CShapeParent* p : {low, mid, high, mask}) shown.push_back(p->m_bMasked);
+        EXPECT_EQ(shown, c.masked);
     }
-    EXPECT_GT(masked, 0);
 }
 
 TEST_F(ScoreRowsTest, ActionRowsTakeOneActionPerFrame) {

@@ -136,14 +136,12 @@ TEST_F(SymbolLibraryTest, ButtonStatesAreWalkedOneByOneForUsagePaths) {
     PlaceClip(*doc, *go, 1, inner, 0, 0);
     EXPECT_EQ(CollectSymbolUsePaths(main, *wheel),
               (std::vector<std::string>{"Main Movie/" + button->GetName() + " Over/" + inner->GetName()}));
-    EXPECT_EQ(CountSymbolUses(main, *wheel), 1);
-    // The count of every symbol in one walk agrees.
     const auto all = CountAllSymbolUses(main);
     EXPECT_EQ(all.at(wheel), 1);
     EXPECT_EQ(all.at(go), 1);
 }
 
-TEST_F(SymbolLibraryTest, CountingEverySymbolAtOnceAgreesWithCountingEachAlone) {
+TEST_F(SymbolLibraryTest, CountingEverySymbolAtOnceCountsEachPathDown) {
     CFunMovie& main = *doc->GetMainMovie();
     CFunMovie* hub = Library<CShapeSprite>("Hub", "");
     // Axle twice in the main movie, once more in no key frame and once inside Hub; Wheel three
@@ -155,24 +153,23 @@ TEST_F(SymbolLibraryTest, CountingEverySymbolAtOnceAgreesWithCountingEachAlone) 
     Instance(*hub, *axle);
     Instance(*hub, *go);
     for (int i = 0; i < 3; ++i) Instance(*axle, *wheel, i < 2);
-    const auto expectAgreement = [&](const std::vector<int>& expected) {
+    const auto expectCounts = [&](const std::vector<int>& expected) {
         const auto all = CountAllSymbolUses(main);
         std::vector<int> got;
         for (CFunMovie* m : {axle, wheel, hub, go, list}) {
             const auto found = all.find(m);
             got.push_back(found == all.end() ? 0 : found->second);
-            EXPECT_EQ(got.back(), CountSymbolUses(main, *m)) << m->m_Description;
         }
         EXPECT_EQ(got, expected);
         EXPECT_EQ(all.count(list), 0u) << "a movie used nowhere has no count";
     };
     // Axle is entered four times (the unplaced one too), so Wheel counts 4 x 2.
-    expectAgreement({3, 8, 1, 1, 0});
+    expectCounts({3, 8, 1, 1, 0});
     // Once Wheel holds a Hub (in no key frame), each of the nine Wheels below the main movie's
     // Axles enters a Hub and counts its Go, but the Axle in those Hubs is not entered again, nor
     // the Hub in the Wheels of Hub's own Axle.
     CShapeSprite* loop = Instance(*wheel, *hub, false);
-    expectAgreement({3, 8, 1, 1 + 9, 0});
+    expectCounts({3, 8, 1, 1 + 9, 0});
     EXPECT_EQ(CollectSymbolUses(main, *hub).size(), 1u) << "the walk ends where the movies hold each other";
     EXPECT_EQ(CollectSymbolUsePaths(main, *hub).size(), 1u);
     // The movies hold each other; the loop goes so that they can be freed.
@@ -387,7 +384,7 @@ TEST_F(SymbolLibraryTest, ReplaceOffersItsKindOnlyAndMovesEveryInstance) {
     EXPECT_EQ(inWheel->GetMovie(), gear);
     EXPECT_EQ(inHub->GetMovie(), axle) << "Hub is used nowhere below the main movie";
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(CountSymbolUses(main, *axle), 0);
+    EXPECT_EQ(CountAllSymbolUses(main).count(axle), 0u);
 }
 
 TEST_F(SymbolLibraryTest, PreviewExtentCentresTheOriginAndDefaultsWithoutShapes) {

@@ -229,6 +229,8 @@ TEST(PreviewPlayback, HideAndRestorePaneWindows) {
 TEST(PreviewPlayback, PeriodFromTheFrameRate) {
     EXPECT_EQ(PlaybackPeriodMs(12), 70u);
     EXPECT_EQ(PlaybackPeriodMs(16), 52u);
+    EXPECT_EQ(PlaybackPeriodMs(25), 33u);
+    EXPECT_EQ(PlaybackPeriodMs(1), 840u);
     EXPECT_EQ(PlaybackPeriodMs(0), 840u);
     EXPECT_EQ(PlaybackPeriodMs(-3), 840u);
     EXPECT_EQ(PlaybackPeriodMs(100000), 1u);

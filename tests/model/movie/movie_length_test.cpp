@@ -147,26 +147,11 @@ TEST(MovieLength, NewObjectGoesCentredIntoTheChosenFramesAsOneAction) {
     EXPECT_EQ(one.movie.GetKeyFrame(0)->GetCurrentStateKind(), 0);
 }
 
-TEST(MovieLength, MarksAndMaskedShapes) {
+TEST(MovieLength, ClearingMarksClearsEveryKeyFrame) {
     LengthMovie m(2);
     m.movie.GetKeyFrame(0)->m_bSkipInExport = 1;
     m.movie.GetKeyFrame(1)->m_bSkipInExport = 1;
     ClearKeyFrameMarks(m.movie);
     EXPECT_EQ(m.movie.GetKeyFrame(0)->m_bSkipInExport, 0);
     EXPECT_EQ(m.movie.GetKeyFrame(1)->m_bSkipInExport, 0);
-
-    // A mask of depth 2 over three shapes marks the two right below it.
-    NSidedShape* low = m.Shape(0);
-    NSidedShape* mid = m.Shape(1);
-    NSidedShape* high = m.Shape(2);
-    NSidedShape* mask = m.Shape(3);
-    mask->SetMask(1);
-    mask->SetMdValue(2);
-    for (NSidedShape* s : {low, mid, high, mask}) m.Put(0, s);
-    m.Put(1, low);
-    MarkMaskedShapes(m.movie);
-    EXPECT_EQ(low->m_bMasked, 0);
-    EXPECT_EQ(mid->m_bMasked, 1);
-    EXPECT_EQ(high->m_bMasked, 1);
-    EXPECT_EQ(mask->m_bMasked, 0);
 }

@@ -34,14 +34,6 @@ bool WriteGradientBand(FunWriter& out, const CGradientBand& band) {
     return WriteBandAs(out, band, band.IsFilterBand() ? "$fbd$" : "$gbd$");
 }
 
-bool WriteInnerGradientBand(FunWriter& out, const CGradientBand& band) {
-    return !band.IsFilterBand() || WriteBandAs(out, band, "$fbi$");
-}
-
-bool WriteOuterGradientBand(FunWriter& out, const CGradientBand& band) {
-    return !band.IsFilterBand() || WriteBandAs(out, band, "$fbo$");
-}
-
 bool ReadGradientBand(FunReader& in, CGradientBand& band) {
     return in.TagColor("$col$", "CGradientBand", band.m_Color) &&
            in.TagFloat("$pos$", "CGradientBand", band.m_fPosition) &&

@@ -15,10 +15,6 @@ namespace fun {
 // The band's record ("$gbd$", or "$fbd$" for a filter band): colour,
 // position, transparency. A band no longer valid fails as a bad pointer.
 bool WriteGradientBand(FunWriter& out, const CGradientBand& band);
-// The inner and outer band records of a filter's glow ("$fbi$", "$fbo$");
-// a plain band writes nothing.
-bool WriteInnerGradientBand(FunWriter& out, const CGradientBand& band);
-bool WriteOuterGradientBand(FunWriter& out, const CGradientBand& band);
 // Reads the lines after a band's tag; false after a message.
 bool ReadGradientBand(FunReader& in, CGradientBand& band);
 

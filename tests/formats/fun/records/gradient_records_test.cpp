@@ -90,15 +90,7 @@ TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
     test::TestDoc doc;
     FunWriter w(doc);
     fun::WriteGradientBand(w, *c->GetBand(0));
-    fun::WriteInnerGradientBand(w, *c->GetBand(0));
-    fun::WriteOuterGradientBand(w, *c->GetBand(0));
     EXPECT_EQ(w.Text().substr(0, 7), "$fbd$\r\n");
-    EXPECT_NE(w.Text().find("$fbi$\r\n"), std::string::npos);
-    EXPECT_NE(w.Text().find("$fbo$\r\n"), std::string::npos);
-    CGradientBand plain;
-    FunWriter w2(doc);
-    EXPECT_TRUE(fun::WriteInnerGradientBand(w2, plain));
-    EXPECT_EQ(w2.Text(), "");
     // An invalid gradient writes nothing and is traced.
     g.m_nValid = 0;
     FunWriter w3(doc);
