@@ -4,7 +4,7 @@
 //   of the whole movie of 300 key frames with it laid on; no browser), against a plain export of
 //   those same frames. x_target = refresh / export (target: at most 1.5).
 // - BM_SymbolLibraryRefill: the Symbol Library reading its pages again for 200 clips nested 4
-//   deep, each placed 5 times, against one walk of the instance tree (counting one clip's uses).
+//   deep, each placed 5 times, against one walk of the instance tree (counting every clip's uses).
 //   x_target = refill / walk (target: at most 2).
 // Both are timed in the thread's processor time.
 
@@ -175,7 +175,7 @@ void BM_SymbolLibraryRefill(benchmark::State& state) {
         const double t0 = bench::ThreadSeconds();
         library.RefreshPages();
         const double t1 = bench::ThreadSeconds();
-        uses = CountSymbolUses(*tree.doc.GetMainMovie(), deepest);
+        uses = CountAllSymbolUses(*tree.doc.GetMainMovie())[&deepest];
         const double t2 = bench::ThreadSeconds();
         state.SetIterationTime(t1 - t0);
         refill += t1 - t0;
