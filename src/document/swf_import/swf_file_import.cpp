@@ -280,6 +280,7 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
                            SwfMovieImportResult* result) {
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie) return 0;
+    CFunMovieHolder* const holder = doc.PeekCurrentMovieHolder();
     SwfMovieImportResult r;
     bool read = false;
     std::optional<MovieBeforeImport> before;
@@ -308,6 +309,8 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         r.outOfMemory = true;
     }
     if (r.outOfMemory) {
+        // The walks after the import make each clip's movie current in turn.
+        doc.SetCurrentMovie(holder, movie);
         if (before) before->PutBack();
         try {
             if (media) media->RemoveWritten();

@@ -271,6 +271,9 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
             donePath = probe->GetPathName();
         }
         ASSERT_GT(all, 0);
+        // The probe's pictures and sounds go: each step's import names its files as the probe did.
+        fs::remove_all(media);
+        fs::create_directories(media);
         auto doc = fresh(c.onNewDocument);
         std::string before = TextOf(*doc);
         const bool modifiedBefore = doc->IsModified();
