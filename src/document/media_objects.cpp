@@ -207,13 +207,23 @@ int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfS
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie) return 0;
     if (panes.hide) panes.hide();
-    const std::string folder = doc.m_strDocFolder;
     SwfFileImportOptions options;
     options.useSwfSize = useSwfSize;
     options.deleteFirst = true;
     int imported = 0;
+    std::string folder;
+    bool folderKept = false;
     try {
-        imported = ImportSwfFileIntoMovie(doc, path, options);
+        folder = doc.m_strDocFolder;
+        folderKept = true;
+        SwfMovieImportResult result;
+        imported = ImportSwfFileIntoMovie(doc, path, options, &result);
+        if (imported && result.outOfMemory) {
+            // The import put the movie back as it was and said why; the panes are the caller's,
+            // as after a cancelled prompt.
+            doc.m_strDocFolder.swap(folder);
+            return 0;
+        }
         if (!imported) {
             // Cancelled: the panes stay as the caller leaves them.
             movie->DeleteAltFrames();
@@ -223,9 +233,11 @@ int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfS
         doc.m_strDocFolder = folder;
         movie->PurgeUnreferencedObjects();
     } catch (const std::bad_alloc&) {
-        // What the import made stays, as the import itself leaves it when memory runs out.
-        doc.m_strDocFolder = folder;
+        // Only the clean-up after a whole import, or the copy of the folder's name before it, can
+        // run out here: what the import made stays.
         doc.ShowMessage(docmsg::kNotEnoughMemory);
+        if (!folderKept) return 0;
+        doc.m_strDocFolder.swap(folder);
         imported = 1;
     }
     if (panes.reopen) panes.reopen();

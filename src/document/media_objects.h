@@ -69,7 +69,8 @@ struct PaneWindowsSeam {
 // as editable shapes (its alternate frames deleted first) while the panes are
 // hidden; unreferenced objects are purged either way, and the panes and the
 // document's folder come back when the import took place. Answers the
-// import's result (0: the folder prompt was cancelled).
+// import's result (0: the folder prompt was cancelled, or memory ran out and
+// the movie is as it was; the panes are then the caller's to bring back).
 int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize,
                              const PaneWindowsSeam& panes = {});
 

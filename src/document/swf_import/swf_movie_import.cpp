@@ -239,6 +239,13 @@ struct Placement {
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
 
+// Room in a movie's list for one more entry, made before an object is handed to it: the add
+// then cannot fail, and an object whose drawing another object holds never goes without it.
+template <class T>
+void RoomForOneMore(OwnedList<T>& list) {
+    if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(8, 2 * list.capacity()));
+}
+
 // The state of one tag walk: the main movie's, or a sprite's into its own movie.
 struct FrameWalk {
     CFunMovie* movie = nullptr;
@@ -913,6 +920,8 @@ private:
         parent.SetName(label);
         parent.AssignNextLevel(Movie());
         if (morph->bitmapId) parent.SetShapeBitmap(BitmapForMovie(morph->bitmapId));
+        // The morph's shape refers to the parent to its end: the parent goes only where it stays.
+        RoomForOneMore(Movie().m_ShapeParents);
         Movie().AddShapeParent(std::move(morph->ownedParent));
         morph->owner = m_W.movie;
         Placement p;
@@ -984,6 +993,10 @@ private:
     std::unique_ptr<ShapeByFrame> Instantiate(ShapeContour& contour) {
         if (contour.ownedParent) {
             if (contour.bitmapId) contour.ownedParent->SetShapeBitmap(BitmapForMovie(contour.bitmapId));
+            // The glyph's parent and the holder of the glyph go to the movie together: the glyph
+            // refers to its parent to its end.
+            RoomForOneMore(Movie().m_SymbolGlyphParents);
+            RoomForOneMore(Movie().m_GlyphHolders);
             Movie().AddSymbolGlyphParent(std::move(contour.ownedParent));
             Movie().AddGlyphHolder(std::move(contour.ownedHolder));
             contour.owner = m_W.movie;

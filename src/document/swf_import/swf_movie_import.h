@@ -63,6 +63,8 @@ struct SwfMovieImportResult {
     std::vector<std::string> report;  // features not carried over, in the order met
     int keyFramesWritten = 0;
     bool stopped = false;  // the user stopped the import
+    // Memory ran out: the import ended and the movie was put back as it was (the file commands).
+    bool outOfMemory = false;
 };
 
 // Imports the SWF file's bytes into `movie` (held by `doc`). Content read

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "document/media_objects.h"
 #include "document/movie_insert.h"
+#include "document/swf_import/import_fixture.h"
+#include "document/swf_import/swf_file_import.h"
 #include "document/vector_import.h"
 #include "editor/score/sound_dialog.h"
 #include "kinds/media/media_bitmap.h"
@@ -134,6 +137,43 @@ public:
     std::vector<std::string> labels;
 };
 
+// A SWF of most of what the import makes: a shape placed, moved and placed again, a morph carried
+// to its end, a clip of its own frames, a button, a sound, a label and a frame script over three
+// frames.
+std::string ImportedSwf() {
+    using namespace swfimport_test;
+    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {200, 0, 0, 255}, 1, {{swf::Twips(20), {0, 0, 0, 255}}}));
+        swf::WriteDefineMorphShape(w, SquareMorph(2, 200, 600, {0, 200, 0, 255}, {0, 0, 200, 255}));
+        w.BeginSpriteTag();
+        w.WriteU16(3);
+        w.WriteU16(2);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 100, 0));
+        w.WriteShowFrame();
+        w.WriteEnd();
+        w.EndSpriteTag();
+        PlainButton(w, 4, 1);
+        MediaDefineSound(w, 5, 2, MediaMp3Frames(2));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+        swf::WritePlaceObject2(w, PlaceAt(2, 2, 1000, 400));
+        swf::WritePlaceObject2(w, PlaceAt(3, 3, 2000, 2000));
+        swf::WritePlaceObject2(w, PlaceAt(4, 4, 3000, 2000));
+        MediaStartSound(w, 5);
+        w.WriteFrameLabel("start");
+        DoAction(w, {0x07, 0x00});
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 600, 600));
+        swf::WritePlaceObject2(w, RatioMove(2, 0x8000));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
+        swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
+        w.WriteShowFrame();
+    });
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // What memory running out may leave of a command.
 enum class Leaves {
     AsItWas,       // the document as it was
@@ -145,6 +185,10 @@ struct MemoryCase {
     Leaves leaves;
     // The command on the document (its names made beforehand: the test's own allocations never fail).
     std::function<bool(CFunDoc& doc)> run;
+    // Run on a new document rather than on one of two key frames and a square in each.
+    bool onNewDocument = false;
+    // Every allocation of the command is failed in turn, not a spread of them.
+    bool everyStep = false;
 };
 
 // An allocation that fails at any step of an open, an import or an export ends the command with
@@ -174,8 +218,13 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
                "<g transform=\"translate(10,10)\"><path d=\"M0 0 C 10 0 20 10 20 20 L 0 20 z\"/>"
                "<circle cx=\"60\" cy=\"40\" r=\"15\" stroke=\"blue\"/></g>"
                "<text x=\"10\" y=\"90\">Art</text></svg>");
+    WriteBytes(Path("movie.swf"), ImportedSwf());
+    fs::create_directories(m_dir / "media");
     const std::string opened = Path("opened.fun"), pictured = Path("pictured.fun"), art = Path("art.svg"),
-                      picture = Path("picture.png"), exported = Path("exported.swf");
+                      picture = Path("picture.png"), exported = Path("exported.swf"), swfMovie = Path("movie.swf"),
+                      media = (m_dir / "media").string();
+    // The SWF imports ask for the folder of their pictures and sounds each time.
+    for (int i = 0; i < 2000; ++i) m_host.QueueFolderAnswer(media);
     const MemoryCase cases[] = {
         {"open", Leaves::AsItWasOrDone, [&](CFunDoc& doc) { return doc.OpenFunFile(opened); }},
         {"open with a background picture", Leaves::AsItWasOrDone,
@@ -188,11 +237,19 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
          [&](CFunDoc& doc) { return editor::score::FindOrAddSoundFile(doc, sound) != nullptr; }},
         {"SWF export", Leaves::AsItWas,
          [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
+        {"SWF import into a new document", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return InsertFlashMovieAsShapes(doc, swfMovie, true, {}) == 1; }, true, true},
+        {"SWF import into a movie", Leaves::AsItWas,
+         [&](CFunDoc& doc) {
+             SwfMovieImportResult r;
+             return ImportSwfFileIntoMovie(doc, swfMovie, {}, &r) == 1 && r.ok;
+         },
+         false, true},
     };
     ReadingFrame frame;
-    const auto fresh = [&] {
+    const auto fresh = [&](bool empty = false) {
         auto doc = NewDoc();
-        FillOpenDocument(*doc);
+        if (!empty) FillOpenDocument(*doc);
         doc->SetFrame(&frame);
         return doc;
     };
@@ -205,7 +262,7 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
         std::string done, donePath;
         long all = 0;
         {
-            auto probe = fresh();
+            auto probe = fresh(c.onNewDocument);
             g_allocationsLeft = std::numeric_limits<long>::max();
             const bool ran = c.run(*probe);
             all = std::numeric_limits<long>::max() - g_allocationsLeft.exchange(-1);
@@ -214,11 +271,15 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
             donePath = probe->GetPathName();
         }
         ASSERT_GT(all, 0);
-        auto doc = fresh();
+        // The probe's pictures and sounds go: each step's import names its files as the probe did.
+        fs::remove_all(media);
+        fs::create_directories(media);
+        auto doc = fresh(c.onNewDocument);
         std::string before = TextOf(*doc);
+        const bool modifiedBefore = doc->IsModified();
         const std::string pathBefore = doc->GetPathName();
         int failed = 0;
-        const long stride = std::max<long>(1, all / 150), tail = std::max<long>(0, all - 300);
+        const long stride = c.everyStep ? 1 : std::max<long>(1, all / 150), tail = std::max<long>(0, all - 300);
         for (long at = 0; at < all; at = at < tail ? std::min(at + stride, tail) : at + 1) {
             SCOPED_TRACE(at);
             m_host.ClearRecords();
@@ -251,9 +312,9 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
             switch (c.leaves) {
                 case Leaves::AsItWas:
                     if (finished) break;
-                    EXPECT_FALSE(ran);
+                    EXPECT_FALSE(ran) << "it made something else: " << FirstDifference(after, done);
                     EXPECT_TRUE(after == before) << FirstDifference(after, before);
-                    EXPECT_TRUE(doc->IsModified());
+                    EXPECT_EQ(doc->IsModified(), modifiedBefore);
                     break;
                 case Leaves::AsItWasOrDone:
                     if (ran) {
@@ -271,7 +332,11 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
             if (HasFailure()) break;
             // A document the command changed is made again for the next step.
             if (after != before) {
-                doc = fresh();
+                // And the pictures and sounds a whole SWF import wrote go, so that the next one
+                // names its files as the first did.
+                fs::remove_all(media);
+                fs::create_directories(media);
+                doc = fresh(c.onNewDocument);
                 before = TextOf(*doc);
             }
         }

@@ -26,6 +26,9 @@ constexpr int kMaxBodyDepth = 64;
 constexpr size_t kMaxOpenBlocks = 1000;
 // Lines are indented by at most this many spaces, however deep the blocks nest.
 constexpr int kMaxIndent = 3 * 64;
+// The longest value text a conversion writes twice (a duplicate on the stack, a target path's
+// test and result): a chain of such actions would double the script with each one.
+constexpr size_t kMaxRepeatedText = 4096;
 
 // The texts of a for-in loop while it is recognised: what Enumerate leaves on
 // the stack, what a register holds of it, and where the loop's variable goes
@@ -430,7 +433,7 @@ bool ActionConverter::ConvertSwitch() {
     // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
     // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
     // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
-    if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth) return false;
+    if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth || m_bReadingCases) return false;
     ActionConverter before = *this;
     const auto fail = [&] {
         *this = std::move(before);
@@ -445,6 +448,7 @@ bool ActionConverter::ConvertSwitch() {
     const size_t depth = m_Stack.size();  // the value tested is on top
     const size_t scriptSize = m_strScript.size();
     std::vector<std::pair<std::string, long long>> cases;  // value, its stub
+    m_bReadingCases = true;
     for (;;) {
         ++m_nDepth;
         while (!m_In.AtEnd()) {
@@ -466,6 +470,7 @@ bool ActionConverter::ConvertSwitch() {
         if (next == kActionPop) break;
         if (next != kActionPushDuplicate) return fail();
     }
+    m_bReadingCases = false;
     const long long noMatch = readJump(kActionJump);
     if (noMatch < 0) return fail();
     std::vector<long long> entries;
@@ -1157,6 +1162,11 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         }
         case 0x45: {  // TargetPath: a clip's dotted path, which its text is; anything else has none
             const std::string value = Operand(Unparen(Pop()));
+            if (value.size() > kMaxRepeatedText) {
+                Lost(code);
+                PushText("undefined");
+                break;
+            }
             PushText("(typeof (" + value + ") == \"movieclip\" ? String(" + value + ") : undefined)");
             break;
         }
@@ -1265,7 +1275,13 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         }
         case kActionPushDuplicate:
             if (ConvertSwitch()) return;
-            if (!ConvertLogical()) PushText(m_Stack.empty() ? std::string() : m_Stack.back());
+            if (ConvertLogical()) break;
+            if (!m_Stack.empty() && m_Stack.back().size() > kMaxRepeatedText) {
+                Lost(code);
+                PushText("undefined");
+                break;
+            }
+            PushText(m_Stack.empty() ? std::string() : m_Stack.back());
             break;
         case kActionStackSwap: {
             std::string b = Pop(), a = Pop();

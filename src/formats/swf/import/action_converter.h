@@ -166,6 +166,9 @@ private:
     int m_nIndent = 0;
     int m_nLastCode = 0;
     int m_nDepth = 0;           // nested bodies being converted
+    // Set while a switch's case values are read: a case value is an expression, which holds no
+    // switch, and trying one at each of its duplicates would cost time doubling with each.
+    bool m_bReadingCases = false;
     size_t m_nLastLinePos = 0;  // where the last line's text starts in the script text
     std::vector<std::string> m_Stack;
     std::vector<std::string> m_Pool;

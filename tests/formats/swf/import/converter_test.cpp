@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "formats/swf/import/action_converter.h"
@@ -377,6 +379,30 @@ TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData) {
         ifs.insert(ifs.end(), branch.begin(), branch.end());
     }
     EXPECT_LT(Convert(ifs).size(), 40000u * 220u);
+}
+
+// Actions that write their value twice, chained, would double the script with each one: a value
+// past the longest one repeated is left out and the action reported, so the text stays small.
+TEST(ActionConverter, ChainsOfRepeatedValuesStayBounded) {
+    const struct {
+        const char* name;
+        Bytes step;
+        const char* loss;
+    } cases[] = {
+        {"target path of a target path", {0x45}, "Missing script action 0x45"},
+        {"a duplicate added to itself", {0x4C, 0x47}, "Missing script action 0x4C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes actions = PushStr("clip");
+        for (int i = 0; i < 40; ++i) actions.insert(actions.end(), c.step.begin(), c.step.end());
+        actions = Cat({actions, kPop, kEnd});
+        ActionConverter converter(6);
+        converter.ConvertActions(actions);
+        EXPECT_LT(converter.Script().size(), 1024u * 1024u);
+        const std::vector<std::string> losses = converter.TakeLosses();
+        EXPECT_NE(std::find(losses.begin(), losses.end(), c.loss), losses.end());
+    }
 }
 
 TEST(ActionConverter, HandlersOfClipsAndButtons) {
