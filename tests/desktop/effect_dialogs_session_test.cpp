@@ -419,7 +419,7 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
 
     // Saved: the clip's blur with the dragged course, and its parameter with the typed value.
     const std::string draggedCourse = "#100|0#100|20#50|59#100|60#100|80#100|100";
-    std::string course, value, name;
+    std::string course, value, name, seen = "never opened";
     // The editor goes on saving meanwhile. A save that has not shown after a while is asked for
     // again: a key pressed while the main window was still taking the focus is lost.
     auto lastSave = std::chrono::steady_clock::now();
@@ -431,6 +431,9 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
         auto saved = NewDoc();
         if (!saved->OnOpenDocument(path)) return false;
         auto* clip = dynamic_cast<CShapeSprite*>(saved->GetMainMovie()->GetShapeParent(0));
+        seen = !clip ? "no clip"
+                     : "filters " + std::to_string(clip->EffectCount(EffectList::Filters)) + ", parameters " +
+                           std::to_string(clip->GetParameterCount());
         if (!clip || clip->EffectCount(EffectList::Filters) != 1 || clip->GetParameterCount() != 1) return false;
         if (const auto* filter = dynamic_cast<const CFilterEffect*>(clip->EffectAt(EffectList::Filters, 0)))
             course = filter->IsBlurFilter() ? filter->m_BlurXCurve : "<not a blur>";
@@ -438,7 +441,8 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
         value = clip->GetParameter(0)->GetValue();
         return value == "42";
     }, 2min);
-    EXPECT_EQ(course, draggedCourse);
+    if (value != "42") KeepGrab(session.GrabWindow(), "clip-not-saved");
+    EXPECT_EQ(course, draggedCourse) << "the saved clip: " << seen;
     EXPECT_EQ(name, "speed");
     EXPECT_EQ(value, "42");
 }

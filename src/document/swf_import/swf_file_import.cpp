@@ -235,9 +235,13 @@ private:
 };
 
 // The import of the file's bytes into the movie, its report, and the buttons of what it made.
-// Memory that runs out ends it with r.outOfMemory set, the movie left to the caller to put back.
+// Memory that runs out ends it with r.outOfMemory set, the movie left to the caller to put back;
+// `walked` tells that the walks after the import had begun. Those walks give up the key frames'
+// earlier states and the drawings no state uses any more, so the movie can no longer be put back
+// as it was: it keeps what the import made.
 void ReadSwfFileInto(MovieContext& doc, CFunMovie& movie, const std::filesystem::path& file, std::ifstream& in,
-                     const std::string& mediaFolder, const SwfFileImportOptions& options, SwfMovieImportResult& r) {
+                     const std::string& mediaFolder, const SwfFileImportOptions& options, SwfMovieImportResult& r,
+                     bool& walked) {
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     SwfMovieImportOptions o;
     o.startKeyFrame = doc.GetCurrentFrameIndex();
@@ -256,6 +260,7 @@ void ReadSwfFileInto(MovieContext& doc, CFunMovie& movie, const std::filesystem:
     try {
         r = ImportSwfMovie(bytes, movie, doc, o);
         if (CFunDoc* d = doc.GetDocument()) {
+            walked = true;
             UpgradeShapeStates(movie, d->m_nFileVersion);
             ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), movie);
         }
@@ -282,7 +287,7 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
     if (!movie) return 0;
     CFunMovieHolder* const holder = doc.PeekCurrentMovieHolder();
     SwfMovieImportResult r;
-    bool read = false;
+    bool read = false, walked = false;
     std::optional<MovieBeforeImport> before;
     std::optional<MediaBeforeImport> media;
     // Memory that runs out ends the import and puts the movie back as it was: a half-made import
@@ -302,7 +307,7 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
             read = true;
             media.emplace(*folder, file);
             before.emplace(doc, *movie);
-            ReadSwfFileInto(doc, *movie, file, in, *folder, options, r);
+            ReadSwfFileInto(doc, *movie, file, in, *folder, options, r, walked);
         }
     } catch (const std::bad_alloc&) {
         r = SwfMovieImportResult{};
@@ -311,9 +316,9 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
     if (r.outOfMemory) {
         // The walks after the import make each clip's movie current in turn.
         doc.SetCurrentMovie(holder, movie);
-        if (before) before->PutBack();
+        if (before && !walked) before->PutBack();
         try {
-            if (media) media->RemoveWritten();
+            if (media && !walked) media->RemoveWritten();
         } catch (const std::bad_alloc&) {
             // The files stay; the movie no longer names them.
         }

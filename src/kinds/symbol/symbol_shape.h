@@ -93,8 +93,11 @@ public:
     CAction* GetAction(int i) const override { return GetActionAt(i); }
     // Appends the action and answers its index (-1 for a null action).
     int AddAction(std::unique_ptr<CAction> action);
-    // The list takes ownership of the action.
-    void AddAction(CAction* action) override { AddAction(std::unique_ptr<CAction>(action)); }
+    // The list takes ownership of the action once it holds it: when the list cannot grow, the
+    // action stays the caller's, so that it is freed once.
+    void AddAction(CAction* action) override {
+        if (action) m_Actions.emplace_back(action);
+    }
     // Each answers false, and changes nothing, when the action is absent or
     // the index lies outside 0 .. count - 1.
     bool RemoveAction(const CAction* action);

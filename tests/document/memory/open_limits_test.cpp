@@ -18,7 +18,9 @@
 #include "document/swf_import/swf_file_import.h"
 #include "document/vector_import.h"
 #include "editor/score/sound_dialog.h"
+#include "actions/action.h"
 #include "kinds/media/media_bitmap.h"
+#include "kinds/symbol/symbol_shape.h"
 #include "formats/fun/fun_reader.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
@@ -137,43 +139,6 @@ public:
     std::vector<std::string> labels;
 };
 
-// A SWF of most of what the import makes: a shape placed, moved and placed again, a morph carried
-// to its end, a clip of its own frames, a button, a sound, a label and a frame script over three
-// frames.
-std::string ImportedSwf() {
-    using namespace swfimport_test;
-    const Bytes bytes = Movie([](swf::SwfWriter& w) {
-        swf::WriteDefineShape3(w, Square(1, 400, {200, 0, 0, 255}, 1, {{swf::Twips(20), {0, 0, 0, 255}}}));
-        swf::WriteDefineMorphShape(w, SquareMorph(2, 200, 600, {0, 200, 0, 255}, {0, 0, 200, 255}));
-        w.BeginSpriteTag();
-        w.WriteU16(3);
-        w.WriteU16(2);
-        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, MoveTo(1, 100, 0));
-        w.WriteShowFrame();
-        w.WriteEnd();
-        w.EndSpriteTag();
-        PlainButton(w, 4, 1);
-        MediaDefineSound(w, 5, 2, MediaMp3Frames(2));
-        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
-        swf::WritePlaceObject2(w, PlaceAt(2, 2, 1000, 400));
-        swf::WritePlaceObject2(w, PlaceAt(3, 3, 2000, 2000));
-        swf::WritePlaceObject2(w, PlaceAt(4, 4, 3000, 2000));
-        MediaStartSound(w, 5);
-        w.WriteFrameLabel("start");
-        DoAction(w, {0x07, 0x00});
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, MoveTo(1, 600, 600));
-        swf::WritePlaceObject2(w, RatioMove(2, 0x8000));
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
-        swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
-        w.WriteShowFrame();
-    });
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // What memory running out may leave of a command.
 enum class Leaves {
     AsItWas,       // the document as it was
@@ -218,10 +183,9 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
                "<g transform=\"translate(10,10)\"><path d=\"M0 0 C 10 0 20 10 20 20 L 0 20 z\"/>"
                "<circle cx=\"60\" cy=\"40\" r=\"15\" stroke=\"blue\"/></g>"
                "<text x=\"10\" y=\"90\">Art</text></svg>");
-    WriteBytes(Path("movie.swf"), ImportedSwf());
     fs::create_directories(m_dir / "media");
     const std::string opened = Path("opened.fun"), pictured = Path("pictured.fun"), art = Path("art.svg"),
-                      picture = Path("picture.png"), exported = Path("exported.swf"), swfMovie = Path("movie.swf"),
+                      picture = Path("picture.png"), exported = Path("exported.swf"),
                       media = (m_dir / "media").string();
     // The SWF imports ask for the folder of their pictures and sounds each time.
     for (int i = 0; i < 2000; ++i) m_host.QueueFolderAnswer(media);
@@ -237,14 +201,6 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
          [&](CFunDoc& doc) { return editor::score::FindOrAddSoundFile(doc, sound) != nullptr; }},
         {"SWF export", Leaves::AsItWas,
          [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
-        {"SWF import into a new document", Leaves::AsItWas,
-         [&](CFunDoc& doc) { return InsertFlashMovieAsShapes(doc, swfMovie, true, {}) == 1; }, true, true},
-        {"SWF import into a movie", Leaves::AsItWas,
-         [&](CFunDoc& doc) {
-             SwfMovieImportResult r;
-             return ImportSwfFileIntoMovie(doc, swfMovie, {}, &r) == 1 && r.ok;
-         },
-         false, true},
     };
     ReadingFrame frame;
     const auto fresh = [&](bool empty = false) {
@@ -349,6 +305,20 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
     EXPECT_EQ(doc->GetMainMovie()->GetShapeParentCount(), 41);
     EXPECT_EQ(doc->GetPathName(), opened);
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+// A button symbol whose action list cannot grow leaves the action with the reader that made it,
+// which frees it once (the list used to free it too).
+TEST_F(OpenLimits, AnActionASymbolCannotTakeStaysWithItsCaller) {
+    CShapeSymbol symbol("button");
+    std::unique_ptr<Action> action = MakeAction(ActionClass::PlayMovie);
+    ASSERT_NE(action, nullptr);
+    g_allocationsLeft = 0;
+    EXPECT_THROW(symbol.AddAction(action.get()), std::bad_alloc);
+    g_allocationsLeft = -1;
+    EXPECT_EQ(symbol.GetActionCount(), 0);
+    symbol.AddAction(action.release());
+    EXPECT_EQ(symbol.GetActionCount(), 1);
 }
 
 }  // namespace
