@@ -17,6 +17,7 @@
 #include "document/fun_doc.h"
 #include "document/swf_import/swf_import_report.h"
 #include "formats/swf/import/swf_file.h"
+#include "kinds/clip/legacy_buttons.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/key_frame.h"
@@ -236,9 +237,9 @@ private:
 
 // The import of the file's bytes into the movie, its report, and the buttons of what it made.
 // Memory that runs out ends it with r.outOfMemory set, the movie left to the caller to put back;
-// `walked` tells that the walks after the import had begun. Those walks give up the key frames'
-// earlier states and the drawings no state uses any more, so the movie can no longer be put back
-// as it was: it keeps what the import made.
+// `walked` tells that the button conversion after the import had begun. It gives up the key
+// frames' earlier states and the drawings no state uses any more, so the movie can no longer be
+// put back as it was: it keeps what the import made.
 void ReadSwfFileInto(MovieContext& doc, CFunMovie& movie, const std::filesystem::path& file, std::ifstream& in,
                      const std::string& mediaFolder, const SwfFileImportOptions& options, SwfMovieImportResult& r,
                      bool& walked) {
@@ -260,7 +261,7 @@ void ReadSwfFileInto(MovieContext& doc, CFunMovie& movie, const std::filesystem:
     try {
         r = ImportSwfMovie(bytes, movie, doc, o);
         if (CFunDoc* d = doc.GetDocument()) {
-            walked = true;
+            walked = AnyMovieMatches(&movie, [](const CFunMovie& m) { return HasButtonShapesToConvert(m); });
             UpgradeShapeStates(movie, d->m_nFileVersion);
             ConvertButtonShapesInMovieTree(*d, d->PeekCurrentMovieHolder(), movie);
         }

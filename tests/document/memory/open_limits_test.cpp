@@ -139,6 +139,42 @@ public:
     std::vector<std::string> labels;
 };
 
+// A SWF of most of what the import makes: a shape placed, moved and placed again, a morph carried
+// to its end, a clip of its own frames, a sound, a label and a frame script over three frames. No
+// button: converting one gives up the movie's earlier states, after which a failed import keeps
+// what it made rather than putting the movie back.
+std::string ImportedSwf() {
+    using namespace swfimport_test;
+    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {200, 0, 0, 255}, 1, {{swf::Twips(20), {0, 0, 0, 255}}}));
+        swf::WriteDefineMorphShape(w, SquareMorph(2, 200, 600, {0, 200, 0, 255}, {0, 0, 200, 255}));
+        w.BeginSpriteTag();
+        w.WriteU16(3);
+        w.WriteU16(2);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 100, 0));
+        w.WriteShowFrame();
+        w.WriteEnd();
+        w.EndSpriteTag();
+        MediaDefineSound(w, 5, 2, MediaMp3Frames(2));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+        swf::WritePlaceObject2(w, PlaceAt(2, 2, 1000, 400));
+        swf::WritePlaceObject2(w, PlaceAt(3, 3, 2000, 2000));
+        MediaStartSound(w, 5);
+        w.WriteFrameLabel("start");
+        DoAction(w, {0x07, 0x00});
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 600, 600));
+        swf::WritePlaceObject2(w, RatioMove(2, 0x8000));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
+        swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
+        w.WriteShowFrame();
+    });
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // What memory running out may leave of a command.
 enum class Leaves {
     AsItWas,       // the document as it was
@@ -183,9 +219,10 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
                "<g transform=\"translate(10,10)\"><path d=\"M0 0 C 10 0 20 10 20 20 L 0 20 z\"/>"
                "<circle cx=\"60\" cy=\"40\" r=\"15\" stroke=\"blue\"/></g>"
                "<text x=\"10\" y=\"90\">Art</text></svg>");
+    WriteBytes(Path("movie.swf"), ImportedSwf());
     fs::create_directories(m_dir / "media");
     const std::string opened = Path("opened.fun"), pictured = Path("pictured.fun"), art = Path("art.svg"),
-                      picture = Path("picture.png"), exported = Path("exported.swf"),
+                      picture = Path("picture.png"), exported = Path("exported.swf"), swfMovie = Path("movie.swf"),
                       media = (m_dir / "media").string();
     // The SWF imports ask for the folder of their pictures and sounds each time.
     for (int i = 0; i < 2000; ++i) m_host.QueueFolderAnswer(media);
@@ -201,6 +238,8 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
          [&](CFunDoc& doc) { return editor::score::FindOrAddSoundFile(doc, sound) != nullptr; }},
         {"SWF export", Leaves::AsItWas,
          [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
+        {"SWF import into a new document", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return InsertFlashMovieAsShapes(doc, swfMovie, true, {}) == 1; }, true, true},
     };
     ReadingFrame frame;
     const auto fresh = [&](bool empty = false) {
