@@ -291,7 +291,11 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const Grab menu = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, empty, 80, 90) > 0; });
     KeepGrab(menu, "filter-menu");
     ASSERT_TRUE(session.Click(filters, 56, 85));
-    const Grab blur = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, empty, 166, 178) > 0; });
+    // The open menu covers the parameter rows too: the blur's rows count once the menu has gone,
+    // or the next click would choose the menu's item there and add a second filter.
+    const Grab blur = session.GrabOnScreenUntil(filters, [&](const Grab& g) {
+        return ChangedRows(g, empty, 166, 178) > 0 && ChangedRows(g, empty, 80, 90) == 0;
+    });
     KeepGrab(blur, "filter-blur");
     // The first row (horizontal extent) made current; its spread column's "..." opens the graph.
     ASSERT_TRUE(session.Click(filters, 60, 172));
