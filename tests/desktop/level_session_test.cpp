@@ -206,8 +206,17 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     ASSERT_TRUE(session->KeysTo(editor, {"ctrl+f"}));
     const std::string find = session->FindWindow("Find");
     ASSERT_FALSE(find.empty()) << "Ctrl+F opened no Find dialog";
-    ASSERT_TRUE(session->KeysTo(find, {"alt+n"}));
-    ASSERT_TRUE(session->XDo({"type", "here"}));
+    // The word is searched for once it shows in the dialog: keys typed before its box took the
+    // focus are lost on a busy machine, and are typed again, as a user types again.
+    const Grab findEmpty = session->Settle(find);
+    bool typedWord = false;
+    for (int attempt = 0; attempt < 3 && !typedWord; ++attempt) {
+        ASSERT_TRUE(session->KeysTo(find, {"alt+n", "ctrl+a"}));
+        ASSERT_TRUE(session->XDo({"type", "here"}));
+        const Grab word = session->GrabUntil(find, [&](const Grab& g) { return g.rgb != findEmpty.rgb; });
+        typedWord = word.rgb != findEmpty.rgb;
+    }
+    ASSERT_TRUE(typedWord) << "the word never showed in the Find dialog";
     ASSERT_TRUE(session->KeysTo(find, {"Return"}));
     EXPECT_TRUE(session->WaitForWindowGone("Find")) << "Find Next did not close the Find dialog";
     // The caret's place, in the field at the lower left, moves from the line's start to the end
