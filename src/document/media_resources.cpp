@@ -1,7 +1,5 @@
 #include "document/media_resources.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -62,19 +60,7 @@ void ReadInfo(const std::vector<std::string>& lines, CMediaPlayerStyle& style) {
 
 std::vector<fs::path> SortedEntries(const fs::path& folder) {
     std::vector<fs::path> out;
-    // Read through the system's own calls: the standard library's folder walk ends the program
-    // when memory runs out on its way, where this one passes it on to the command.
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return out;
-    struct Closer {
-        DIR* dir;
-        ~Closer() { ::closedir(dir); }
-    } closer{dir};
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        out.push_back(folder / name);
-    }
+    for (const std::string& name : platform::FolderEntryNames(folder)) out.push_back(folder / name);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -233,19 +233,26 @@ int RemoveStaleTempFolders(const fs::path& base) {
     return removed;
 }
 
-int RemoveStaleTempFiles(const fs::path& folder) {
-    int removed = 0;
-    // Listed with the system's own calls: the library's directory iterator ends the program when
-    // memory runs out while it opens the folder, where the caller's command should end instead.
+std::vector<std::string> FolderEntryNames(const fs::path& folder) {
+    std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
+    if (!dir) return names;
     struct Closer {
         DIR* dir;
         ~Closer() { ::closedir(dir); }
     } closer{dir};
     while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    return names;
+}
+
+int RemoveStaleTempFiles(const fs::path& folder) {
+    int removed = 0;
+    for (const std::string& name : FolderEntryNames(folder)) {
         // ".<name>.<pid>.<random>.tmp", as AtomicFileWriter names them.
-        std::string_view rest(entry->d_name);
+        std::string_view rest(name);
         if (rest.size() < 2 || rest[0] != '.' || !rest.ends_with(".tmp")) continue;
         rest.remove_suffix(4);
         const size_t randomDot = rest.rfind('.');
@@ -255,7 +262,7 @@ int RemoveStaleTempFiles(const fs::path& folder) {
         if (pidDot == std::string_view::npos || pidDot < 2) continue;
         const pid_t pid = ParsePid(rest.substr(pidDot + 1));
         if (pid == 0) continue;
-        const fs::path path = folder / entry->d_name;
+        const fs::path path = folder / name;
         int lock = LockIfOwnerGone(path, pid, false);
         if (lock < 0) continue;
         if (::unlink(path.c_str()) == 0) ++removed;

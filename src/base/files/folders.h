@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace glim::platform {
 
@@ -54,6 +55,12 @@ int RemoveStaleTempFolders(const fs::path& base);
 // ".<name>.<pid>.<random>.tmp" whose owning process is gone and whose lock is
 // free. Returns how many were removed.
 int RemoveStaleTempFiles(const fs::path& folder);
+
+// The names of a folder's entries, without "." and "..", in the order the system lists them;
+// empty when the folder cannot be opened. Read through the system's own calls: the standard
+// library's folder walk ends the program when memory runs out on its way, where this passes the
+// failure on to the command that asked.
+std::vector<std::string> FolderEntryNames(const fs::path& folder);
 
 // Creates a new empty file "<prefix><random><suffix>" in the private temp
 // folder (or in `folder` when given) with O_CREAT|O_EXCL, mode 0600, and

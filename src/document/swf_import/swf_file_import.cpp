@@ -1,7 +1,5 @@
 #include "document/swf_import/swf_file_import.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +7,9 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <string_view>
 #include <vector>
 
+#include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
@@ -213,20 +211,11 @@ public:
 
 private:
     std::vector<std::string> Current() const {
-        std::vector<std::string> names;
-        // Listed with the system's own calls: the library's directory iterator ends the program
-        // when memory runs out while it opens the folder.
-        DIR* dir = ::opendir(m_Folder.c_str());
-        if (!dir) return names;
-        struct Closer {
-            DIR* dir;
-            ~Closer() { ::closedir(dir); }
-        } closer{dir};
+        std::vector<std::string> names = platform::FolderEntryNames(m_Folder);
         const std::string images = m_Stem + "_Img", sounds = m_Stem + "_Aud";
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string_view name(entry->d_name);
-            if (name.starts_with(images) || name.starts_with(sounds)) names.emplace_back(name);
-        }
+        std::erase_if(names, [&](const std::string& name) {
+            return !name.starts_with(images) && !name.starts_with(sounds);
+        });
         return names;
     }
 

@@ -301,16 +301,20 @@ protected:
         Prepare(1);
     }
     ShapeWVByFrame* Current() const { return dynamic_cast<ShapeWVByFrame*>(Frame().GetShape(0)); }
+    // A press at `at` dragged by (dx, dy) in two moves, and let go there.
+    void DragBy(PointI at, int dx, int dy) {
+        Down(at);
+        Move({at.x + dx / 2, at.y + dy / 2});
+        Move({at.x + dx, at.y + dy});
+        Up({at.x + dx, at.y + dy});
+    }
 };
 
 TEST_F(PointToolsTest, MovePointDragsTheVertexInOneUndoState) {
     const int states = Frame().GetStateCount();
     Use(kMovePointTool);
     const PointI at = View(140, 100);
-    Down(at);
-    Move({at.x + 10, at.y + 5});
-    Move({at.x + 20, at.y + 10});
-    Up({at.x + 20, at.y + 10});
+    DragBy(at, 20, 10);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
     EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetX(), 140 + 20 / controller.Zoom());
@@ -346,10 +350,7 @@ TEST_F(PointToolsTest, MovePointDragsOnePointOfAGroupMember) {
     const int states = Frame().GetStateCount();
     Use(kMovePointTool);
     const PointI at = View(240, 100);
-    Down(at);
-    Move({at.x + 10, at.y + 5});
-    Move({at.x + 20, at.y + 10});
-    Up({at.x + 20, at.y + 10});
+    DragBy(at, 20, 10);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
     std::vector<PointF> want1 = before1;
