@@ -18,6 +18,8 @@
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "effects/preloader/preloaders.h"
+#include "formats/fun/doc_header.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
@@ -437,6 +439,45 @@ void CFunDoc::ApplyBackgroundImageChoice(const std::string& name, int left, int 
         LoadBackgroundImage();
     }
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
+}
+
+void CFunDoc::ApplyLegacyPreloader(const LegacyPreloader& legacy) {
+    // Whatever the header says, the document keeps no other preloader.
+    m_pPreloader.reset();
+    // Before version 17 the header had no style, and no preloader comes of it.
+    if (!legacy.on || m_nFileVersion < 17 || (legacy.style != 0 && legacy.style != 1)) return;
+    LegacyPreloader values = legacy;
+    std::unique_ptr<CPreloaderEffect> made = MakePreloader(values.style == 0 ? PreloaderKind::Text : PreloaderKind::FunFile);
+    if (values.style == 1) {
+        platform::Host& host = platform::GetHost();
+        LocateLegacyPreloaderFile(
+            values,
+            [&](const std::string& name) {
+                return made->ValidateFiles(MakeFullPath(name), [&host](const std::string& m) { host.Error(m); });
+            },
+            [this](const std::string& path) { return MakeRelativePath(path); });
+        if (values.movieFile.empty()) return;
+        made->m_FileName = values.movieFile;
+    } else {
+        made->m_Message = values.loadingText;
+        made->m_FontSize = values.textSize;
+        made->m_TextColor = static_cast<int>(values.textColor);
+        made->m_FontName = values.fontName;
+        made->m_FontWeight = values.fontWeight;
+        made->m_Italic = values.italic;
+        made->m_Charset = values.charSet & 0xFF;
+    }
+    made->m_PreloadPercent = values.percent;
+    made->m_HasProgressBar = values.progressBar ? 1 : 0;
+    made->m_BarWidth = values.barWidth;
+    made->m_BarHeight = values.barHeight;
+    // The colours stay in the document's own form (red in the low byte), as every other
+    // colour of the document.
+    made->m_BarColor = static_cast<int>(values.barColor);
+    made->m_BarTransparency = values.barThickness;
+    made->m_OffsetX = values.barX;
+    made->m_OffsetY = values.barY;
+    m_pPreloader = std::move(made);
 }
 
 }  // namespace glim

@@ -191,6 +191,9 @@ public:
     bool OpenFunFile(const std::string& path);
     // The steps of OpenFunFile, which ends them when memory runs out.
     bool OpenFunFileSteps(const std::string& path, bool& outOfMemory);
+    // The preloader settings an old document keeps in its header become its preloader: a text
+    // message or another movie (whose file, when it is not there, the user is asked for).
+    void ApplyLegacyPreloader(const LegacyPreloader& values) override;
 
     // ---- bug report ----
     void TraceToBugReport(const std::string& message) override;

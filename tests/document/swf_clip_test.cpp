@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "actions/action.h"
@@ -114,6 +115,62 @@ TEST_F(ClipExport, ButtonHandlersAreConditionRecordsClipScriptsClipActionsAndIni
     ASSERT_NE(init, nullptr);
     EXPECT_EQ(U16(init->body, 0), U16(sprite->body, 0));
     EXPECT_LT(IndexOf(swf.tags, kInitActionTag), IndexOf(swf.tags, kShowTag));
+}
+
+// A clip turned about one point from key frame to key frame turns about that point in the frames
+// between as well: every placement puts the point at the same place on the stage and keeps the
+// clip's size (a straight blend of the matrices would shrink it half-way).
+TEST_F(ClipExport, AClipTurnedAboutAPointTurnsAboutItBetweenKeyFrames) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bCompress = false;
+    CFunMovie& main = *doc->GetMainMovie();
+    while (main.GetKeyFrameCount() < 3) doc->AppendNewKeyFrame();
+    for (int k = 0; k < 3; ++k) main.GetKeyFrame(k)->m_nTweens = 4;
+    CShapeSprite* clip = AddClipTo(*doc, main, "wheel");
+    AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 20, MakeRgb(0, 0, 255));
+    // The clip's own point (10, 10) stays on the stage point (200, 150) while it turns by 40°.
+    const PointI o = doc->GetStageOffset();
+    const PointF own{10, 10}, stage{static_cast<float>(o.x + 200), static_cast<float>(o.y + 150)};
+    for (int k = 0; k < 3; ++k) {
+        const double t = 40.0 * k * std::numbers::pi / 180.0;
+        const AffineF r{static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)),
+                        static_cast<float>(-std::sin(t)), static_cast<float>(std::cos(t)), 0, 0};
+        const PointF turned = r.ApplyLinear(own);
+        PlaceClip(*doc, main, k, clip, stage.x - turned.x, stage.y - turned.y)->SetInstanceTransform(r);
+    }
+    const auto swf = Export(*doc);
+
+    std::vector<AffineF> placed;  // in twips
+    int depth = -1;
+    for (const ReadTag& t : swf.tags) {
+        if (t.code != kPlaceTag) continue;
+        swf::test::ReadPlace3 p;
+        std::string error;
+        ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, p, error)) << error;
+        if (depth < 0 && p.name == "wheel") depth = p.depth;
+        if (p.depth != depth || !p.hasMatrix) continue;
+        placed.push_back({p.scaleX / 65536.0f, p.rotate0 / 65536.0f, p.rotate1 / 65536.0f, p.scaleY / 65536.0f,
+                          static_cast<float>(p.translateX), static_cast<float>(p.translateY)});
+    }
+    ASSERT_GE(placed.size(), 9u) << "a placement in every frame from the first key frame to the last";
+    // The point the first and the last placement both put in one place.
+    const AffineF& first = placed.front();
+    const AffineF& last = placed.back();
+    const double m00 = first.a - last.a, m01 = first.c - last.c, m10 = first.b - last.b, m11 = first.d - last.d;
+    const double rx = last.tx - first.tx, ry = last.ty - first.ty, det = m00 * m11 - m01 * m10;
+    ASSERT_GT(std::fabs(det), 0.1);
+    const PointF fixed{static_cast<float>((rx * m11 - ry * m01) / det), static_cast<float>((m00 * ry - m10 * rx) / det)};
+    const PointF centre = first.Apply(fixed);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PointF at = placed[i].Apply(fixed);
+        EXPECT_NEAR(at.x, centre.x, 3.0);
+        EXPECT_NEAR(at.y, centre.y, 3.0);
+        EXPECT_NEAR(std::hypot(placed[i].a, placed[i].b), 1.0, 0.01);
+    }
+    // On the exported stage, whose corner is the workspace's stage corner.
+    EXPECT_NEAR(centre.x, 200 * 20, 40.0);
+    EXPECT_NEAR(centre.y, 150 * 20, 40.0);
 }
 
 TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
