@@ -100,9 +100,11 @@ bool SymbolPlacements::Place(SwfWriterBase& w, const KindEntry& kind, const Shap
             WriteRemoveObject2(w, stage.depth);
         }
         if (withShadow) {
+            // The shadow's offset grows and shrinks with the instance under its transitions.
             const PointI offset = P.ShadowOffset();
-            const Twips xs = v.matrix.tx + Twips::FromWholePixels(offset.x);
-            const Twips ys = v.matrix.ty + Twips::FromWholePixels(offset.y);
+            const float fx20 = fx.a * 20.0f, fy20 = fx.d * 20.0f;
+            const Twips xs = v.matrix.tx + Twips(TruncSaturated(offset.x * static_cast<double>(fx20)));
+            const Twips ys = v.matrix.ty + Twips(TruncSaturated(offset.y * static_cast<double>(fy20)));
             WriteShadowPlacement(w, mode, v, last.shadowId, xs, ys);
         }
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));

@@ -12,6 +12,7 @@
 #include "formats/swf/import/swf_input.h"
 #include "formats/swf/swf_writer.h"
 #include "support/shared_glyph_movie.h"
+#include "model/effect/effect.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
@@ -180,6 +181,32 @@ TEST(NonTextSymbolExport, EachInstanceGetsItsOwnShadowBelowIt) {
         EXPECT_EQ(shadow.matrix->ty.value, object.matrix->ty.value + 60);
         EXPECT_EQ(shadow.matrix->a, object.matrix->a);
     }
+}
+
+// A transition that doubles an instance doubles its shadow's offset too: the shadow stays where
+// it falls from the grown instance.
+TEST(NonTextSymbolExport, AShadowsOffsetGrowsWithItsInstance) {
+    class Doubling : public CEffect {
+    public:
+        bool IsSimpleTransition() const override { return true; }
+        void ApplyScaleFactor(int, int, int, int, float* zoom) override { *zoom *= 2.0f; }
+    };
+    SharedGlyphMovie m;
+    CShapeNonText* s = m.symbols[0];
+    s->SetShadow(1);
+    s->SetShadowOffset({5, -3});
+    s->AddEffect(EffectList::Transitions, std::make_unique<Doubling>());
+    m.Place(m.Frame(0), 0, {20, 100}, MakeRgb(0, 0, 0), {1, 0, 0, 1, 0, 0});
+    const auto frames = m.Export();
+    ASSERT_EQ(frames.size(), 1u);
+    const auto placed = PlacementsOf(frames[0]);
+    ASSERT_EQ(placed.size(), 2u);
+    const auto &shadow = placed[0], &object = placed[1];
+    ASSERT_TRUE(shadow.matrix && object.matrix);
+    EXPECT_EQ(object.matrix->a.ToDouble(), 2.0) << "the instance is doubled";
+    EXPECT_EQ(shadow.matrix->a, object.matrix->a);
+    EXPECT_EQ(shadow.matrix->tx.value, object.matrix->tx.value + 2 * 5 * 20);
+    EXPECT_EQ(shadow.matrix->ty.value, object.matrix->ty.value - 2 * 3 * 20);
 }
 
 TEST(NonTextSymbolExport, BitmapCachingAndBlendModesArePlacedWithPlaceObject3) {
