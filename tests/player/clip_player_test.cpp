@@ -128,6 +128,52 @@ TEST(ClipPlayer, ClipPlaysItsOwnFramesAndButtonFollowsTheMouse) {
     fs::remove(green, ec);
 }
 
+// A clip turned about its middle by a quarter turn from key frame to key frame plays turned about
+// it half-way between, at its full size: a 40 x 40 square at 45° reaches 28 pixels along the
+// axes from its middle and leaves the middles of its old corners' sides empty.
+TEST(ClipPlayer, AClipTurnedAboutItsMiddleKeepsItsSizeBetweenKeyFrames) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+    doc.OnNewDocument();
+    doc.SetUpDocument();
+    doc.m_Settings.m_nMovieWidth = 200;
+    doc.m_Settings.m_nMovieHeight = 100;
+    doc.m_Settings.m_nFlashVersion = 6;
+    CFunMovie& main = *doc.GetMainMovie();
+    while (main.GetKeyFrameCount() < 3) doc.AppendNewKeyFrame();
+    for (int k = 0; k < 3; ++k) main.GetKeyFrame(k)->m_nTweens = 1;
+    CShapeSprite* clip = test::AddClipTo(doc, main, "wheel");
+    test::AddSquareTo(doc, *clip->GetMovie(), 0, 0, 0, 40, MakeRgb(255, 0, 0));
+    const PointI o = doc.GetStageOffset();
+    for (int k = 0; k < 3; ++k) {
+        // The square's middle (20, 20) stays on the stage's middle (100, 50).
+        const float c = k == 1 ? 0.0f : (k == 0 ? 1.0f : -1.0f), s = k == 1 ? 1.0f : 0.0f;
+        const AffineF turn{c, s, -s, c, 0, 0};
+        const PointF middle = turn.ApplyLinear({20, 20});
+        test::PlaceClip(doc, main, k, clip, static_cast<float>(o.x + 100) - middle.x,
+                        static_cast<float>(o.y + 50) - middle.y)
+            ->SetInstanceTransform(turn);
+    }
+    // Frame 2 is the one half-way between the first two key frames.
+    main.GetKeyFrame(0)->AddAction(ScriptAction(ActionClass::ActionScripting, "gotoAndStop(2);\r\ntrace(\"half\");"));
+    const fs::path swf = platform::PrivateTempFolder() / "clip-turned.swf";
+    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true));
+    testing::PlayOptions options;
+    options.untilTrace = "half";
+    const std::vector<std::pair<int, int>> red = {{100, 50}, {125, 50}, {75, 50}, {100, 75}, {100, 25}};
+    const std::vector<std::pair<int, int>> empty = {{117, 67}, {83, 33}};
+    options.probes = red;
+    options.probes.insert(options.probes.end(), empty.begin(), empty.end());
+    const testing::PlayResult played = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.loaded) << played.runError;
+    ASSERT_TRUE(played.Traced("half"));
+    for (const auto& [x, y] : red) testing::ExpectColour(played, x, y, 255, 0, 0);
+    for (const auto& [x, y] : empty) testing::ExpectColour(played, x, y, 255, 255, 255);
+    std::error_code ec;
+    fs::remove(swf, ec);
+}
+
 // A clip instance renamed in the editor answers to its new name in the player: a frame script that
 // moves it by that name moves it.
 TEST(ClipPlayer, AFrameScriptMovesARenamedClipByItsNewName) {
