@@ -28,14 +28,25 @@ swf::Matrix EmbeddedMatrix(const CSymbolByFrame& s, const swf::ShapeStateExport&
 
 bool WriteEmbeddedSwfCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
                                bool writeDefinitions, swf::OwnCharacter& out) {
-    out = swf::OwnCharacter{};
     const auto* state = dynamic_cast<const CSwfByFrame*>(&s);
     const CShapeSwf* swf = state ? state->GetSwf() : nullptr;
-    if (!swf) return true;
+    if (!swf) {
+        out = swf::OwnCharacter{};
+        return true;
+    }
+    // The instance shown at its depth (the next key frame's, or a tween's step) is moved: the
+    // movie loaded into it plays on rather than being loaded again.
+    const std::string loadName = EmbeddedSwfLoadName(swf->GetVideoPath(), swf->GetSwfParameters());
+    if (out.id != 0 && out.name == swf->GetName() && out.loadName == loadName) {
+        out.kept = true;
+        out.matrix = EmbeddedMatrix(*state, how);
+        return true;
+    }
+    out = swf::OwnCharacter{};
     out.id = w.NextCharacterId();
     out.name = swf->GetName();
     out.matrix = EmbeddedMatrix(*state, how);
-    out.loadName = EmbeddedSwfLoadName(swf->GetVideoPath(), swf->GetSwfParameters());
+    out.loadName = loadName;
     if (!writeDefinitions) return true;
     w.BeginSpriteTag();
     w.WriteU16(out.id);

@@ -17,6 +17,7 @@
 #include "kinds/embedded/embedded.h"
 #include "kinds/embedded/embedded_kind.h"
 #include "kinds/media/media_sound.h"
+#include "support/swf/place_reader.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -314,6 +315,44 @@ TEST(ClipExport, EmbeddedSwfIsLoadedIntoItsInstanceByTheFramePlacingIt) {
         want.insert(want.end(), {0x9A, 0x01, 0x00, 0x40, 0x00});
         EXPECT_EQ(action->body, want);
     }
+}
+
+// An embedded SWF that moves from one key frame to the next is loaded once, as it enters: the
+// frames between and the next key frame move its instance, so the loaded movie plays on.
+TEST(ClipExport, AMovingEmbeddedSwfIsLoadedOnceAndMoved) {
+    ClipDoc doc;
+    RegisterEmbeddedSwf(doc.Kinds());
+    auto swf = std::make_unique<CShapeSwf>("swf1a", "intro.swf", RectI{0, 0, 100, 50});
+    CShapeSwf* raw = swf.get();
+    raw->AssignNextLevel(doc.M());
+    doc.M().AddShapeParent(std::move(swf));
+    for (int k = 0; k < 2; ++k) {
+        auto state = std::make_unique<CSwfByFrame>(raw);
+        state->SetPosition({20.0f + 40 * k, 30});
+        std::unique_ptr<ShapeByFrame> placed(std::move(state));
+        test::AddClipFrame(doc.M(), k == 0 ? 2 : 0);
+        doc.M().GetKeyFrame(k)->AddShapeNoUndo(placed, &doc);
+    }
+    const ClipSwf out = ExportBody(doc);
+    ASSERT_TRUE(out.ok);
+    std::vector<uint16_t> main;
+    for (const ReadTag& t : out.file.tags) main.push_back(t.code);
+    EXPECT_EQ(main, (std::vector<uint16_t>{kSpriteTag, kPlaceTag, 12, kShowTag, kPlaceTag, kShowTag, kPlaceTag,
+                                           kShowTag, kPlaceTag, kShowTag, 0}));
+    const auto places = TagsOf(out.file.tags, kPlaceTag);
+    ASSERT_EQ(places.size(), 4u);
+    int lastX = -1;
+    for (size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i);
+        swf::test::ReadPlace3 p;
+        std::string error;
+        ASSERT_TRUE(swf::test::ReadPlaceObject2(places[i]->body, p, error)) << error;
+        EXPECT_EQ(p.flags & 0x02, i == 0 ? 0x02 : 0x00) << "only the first placement names a character";
+        EXPECT_EQ(p.depth, PlaceOf(*places[0]).depth);
+        EXPECT_GT(p.translateX, lastX);
+        lastX = p.translateX;
+    }
+    EXPECT_EQ(lastX, 60 * 20);
 }
 
 TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
