@@ -447,7 +447,8 @@ void CFunDoc::ApplyLegacyPreloader(const LegacyPreloader& legacy) {
     // Before version 17 the header had no style, and no preloader comes of it.
     if (!legacy.on || m_nFileVersion < 17 || (legacy.style != 0 && legacy.style != 1)) return;
     LegacyPreloader values = legacy;
-    std::unique_ptr<CPreloaderEffect> made = MakePreloader(values.style == 0 ? PreloaderKind::Text : PreloaderKind::FunFile);
+    std::unique_ptr<CPreloaderEffect> made =
+        MakePreloader(values.style == 0 ? PreloaderKind::Text : PreloaderKind::FunFile);
     if (values.style == 1) {
         platform::Host& host = platform::GetHost();
         LocateLegacyPreloaderFile(

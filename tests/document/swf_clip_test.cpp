@@ -133,8 +133,12 @@ TEST_F(ClipExport, AClipTurnedAboutAPointTurnsAboutItBetweenKeyFrames) {
     const PointF own{10, 10}, stage{static_cast<float>(o.x + 200), static_cast<float>(o.y + 150)};
     for (int k = 0; k < 3; ++k) {
         const double t = 40.0 * k * std::numbers::pi / 180.0;
-        const AffineF r{static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)),
-                        static_cast<float>(-std::sin(t)), static_cast<float>(std::cos(t)), 0, 0};
+        const AffineF r{static_cast<float>(std::cos(t)),
+                        static_cast<float>(std::sin(t)),
+                        static_cast<float>(-std::sin(t)),
+                        static_cast<float>(std::cos(t)),
+                        0,
+                        0};
         const PointF turned = r.ApplyLinear(own);
         PlaceClip(*doc, main, k, clip, stage.x - turned.x, stage.y - turned.y)->SetInstanceTransform(r);
     }
@@ -159,7 +163,8 @@ TEST_F(ClipExport, AClipTurnedAboutAPointTurnsAboutItBetweenKeyFrames) {
     const double m00 = first.a - last.a, m01 = first.c - last.c, m10 = first.b - last.b, m11 = first.d - last.d;
     const double rx = last.tx - first.tx, ry = last.ty - first.ty, det = m00 * m11 - m01 * m10;
     ASSERT_GT(std::fabs(det), 0.1);
-    const PointF fixed{static_cast<float>((rx * m11 - ry * m01) / det), static_cast<float>((m00 * ry - m10 * rx) / det)};
+    const PointF fixed{static_cast<float>((rx * m11 - ry * m01) / det),
+                       static_cast<float>((m00 * ry - m10 * rx) / det)};
     const PointF centre = first.Apply(fixed);
     for (size_t i = 0; i < placed.size(); ++i) {
         SCOPED_TRACE(i);

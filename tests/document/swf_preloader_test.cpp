@@ -105,8 +105,8 @@ TEST_F(SwfPreloader, AnOldDocumentsHeaderPreloaderSurvivesOpening) {
     ASSERT_NE(to, std::string::npos);
     // The legacy block of a version 38 header, from the percent to the progress bar.
     auto block = [](int percent, int style, const std::string& file, bool bar) {
-        std::string b = "$ldp$\n" + std::to_string(percent) + "\n$sty$\n" + std::to_string(style) + "\n$pf$\n" +
-                        file + "\n$lds$\nPlease wait\n$ldc$\n255\n$ldz$\n12\n$lcs$\n2\n$ltf$\nSerif\n" +
+        std::string b = "$ldp$\n" + std::to_string(percent) + "\n$sty$\n" + std::to_string(style) + "\n$pf$\n" + file +
+                        "\n$lds$\nPlease wait\n$ldc$\n255\n$ldz$\n12\n$lcs$\n2\n$ltf$\nSerif\n" +
                         "$ltw$\n700\n$lti$\n1\n$pb$\n" + (bar ? "1" : "0") + "\n";
         if (bar) b += "$pbc$\n65280\n$pbt$\n20\n$pbw$\n100\n$pbh$\n8\n$pbx$\n5\n$pby$\n-6\n";
         return b;
@@ -127,9 +127,19 @@ TEST_F(SwfPreloader, AnOldDocumentsHeaderPreloaderSurvivesOpening) {
     const Case cases[] = {
         {"text", block(50, 0, "", true), std::nullopt, false, PreloaderKind::Text, "", {}},
         {"movie there", block(40, 1, "intro.fun", true), std::nullopt, false, PreloaderKind::FunFile, "intro.fun", {}},
-        {"movie chosen", block(40, 1, "gone.fun", true), Path("movies/other.fun"), true, PreloaderKind::FunFile,
-         app::HostToStoredPath("movies/other.fun"), {gone}},
-        {"not a movie", block(40, 1, "gone.fun", false), Path("movies/other.txt"), true, std::nullopt, "",
+        {"movie chosen",
+         block(40, 1, "gone.fun", true),
+         Path("movies/other.fun"),
+         true,
+         PreloaderKind::FunFile,
+         app::HostToStoredPath("movies/other.fun"),
+         {gone}},
+        {"not a movie",
+         block(40, 1, "gone.fun", false),
+         Path("movies/other.txt"),
+         true,
+         std::nullopt,
+         "",
          {gone, "Preloader file is not a .fun file."}},
         {"cancelled", block(40, 1, "gone.fun", false), std::nullopt, true, std::nullopt, "", {gone}},
         {"switched off", block(0, 0, "", false), std::nullopt, false, std::nullopt, "", {}},
