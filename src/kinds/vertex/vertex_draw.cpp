@@ -193,6 +193,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     st.closed = parent ? parent->IsClosed() != 0 : true;
     st.skipBorder = s.GetLineStyle() != 0 && !st.closed && !s.IsFilled();
     st.useMask = s.IsMasked();
+    st.averaged = s.UsesGlyphQuality();
     GradientRamp ramp;
     const AffineD matrix{H, K, I, J, 0.0, 0.0};
     // The fill's mapping. A turned shape (a rotate effect, or a turn the caller gives) carries

@@ -87,6 +87,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
         r.shift = q.shift;
         r.colour = st.body;
         r.transparency = st.fillTrans;
+        r.supersample = st.averaged ? 1 : 0;
         r.bufferOrigin = spanLeft;
         r.bufferWidth = spanRight - spanLeft;
         r.tintGreen = a.tintGreen;
@@ -135,6 +136,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             sh.colour = parent->GetShadowColor();
             sh.transparency = static_cast<int>(parent->GetShadowTrans());
             sh.antiAlias = 1;
+            sh.supersample = 0;
             sh.gradient = nullptr;
             sh.bitmap = nullptr;
             sh.matrixTwo = {};

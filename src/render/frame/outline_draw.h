@@ -33,6 +33,8 @@ struct OutlineStyle {
     bool closed = true;
     bool skipBorder = false;
     int useMask = 0;
+    // A letter's fill: each pixel takes the average of its sub-pixels instead of edge mixing.
+    bool averaged = false;
     // A gradient fill: ramps ready to read, the gradient's own transform, and
     // its reference box. Without a box the drawn outline's bounds are taken,
     // mapped back through `boxBack` (the outline's matrix when not given)
