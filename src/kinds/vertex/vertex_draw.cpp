@@ -216,6 +216,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         const PointF fillOrigin{fill.tx, fill.ty};
         const double q1 = fx.scale != 0.0f ? 1.0 / fx.scale : 1.0;
         st.bitmap = &texture;
+        if (plainRectangle) st.picture = PixelBlock{bitmap->GetPixels(), bitmap->GetWidth(), bitmap->GetHeight()};
         if (fx.scale == 1.0f && identity && !turned) {
             st.bitmapMatrix = AffineF{static_cast<float>(fill.a * q1),
                                       static_cast<float>(fill.b * q1),
