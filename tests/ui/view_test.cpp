@@ -157,6 +157,29 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
 }
 
+// The view frames its stage two pixels wide at zoom 1 and four at zoom 2, the stage's left edge
+// scrolled into view; the workspace lies beyond the frame.
+TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
+    const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
+    for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+        Controller().SetZoom(zoom);
+        Controller().SetScroll(0, 0);
+        const StagePlacement at = Controller().Stage(view->width(), view->height());
+        Controller().ScrollBy(40 - at.left, 0);
+        const StagePlacement stage = Controller().Stage(view->width(), view->height());
+        ASSERT_EQ(stage.left, 40);
+        const QImage image = Shown();
+        const int y = std::clamp((stage.top + stage.bottom) / 2, 0, image.height() - 1);
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, stage.left - width - 1, y), kWorkspace, 0));
+        for (int x = stage.left - width; x < stage.left; ++x)
+            EXPECT_TRUE(ViewPixelNear(PixelOf(image, x, y), frameColour, 0)) << x;
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, stage.left, y), kWhite));
+    }
+    Controller().SetZoom(1.0f);
+    Controller().SetScroll(0, 0);
+}
+
 TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     ASSERT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(0).x(), SquareCentre(0).y()), red));

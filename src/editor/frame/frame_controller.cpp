@@ -820,6 +820,18 @@ StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const {
     return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
 }
 
+void FrameController::DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const {
+    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
+    RectI r{stage.left + shift, stage.top, stage.right + 1 + shift, stage.bottom + 1};
+    if (clip && clip->left >= r.left && clip->right <= r.right && clip->top >= r.top && clip->bottom <= r.bottom)
+        return;
+    const int width = std::max(1, Trunc(m_nStageBorder * static_cast<double>(m_fZoom)));
+    r = {r.left - width, r.top - width, r.right + width, r.bottom + width};
+    canvas.SetLineWidth(width);
+    canvas.SetColor(kStageFrameColour);
+    canvas.FrameRect(r);
+}
+
 std::string FrameController::TitleTemplate() const {
     std::string name = "Untitled";
     if (m_pDoc && !m_pDoc->GetPathName().empty())

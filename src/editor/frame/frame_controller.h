@@ -73,6 +73,8 @@ public:
 // The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
 // editing; any other value as 0).
 ColorRef WorkspaceColourOf(int scheme);
+// The colour of the frame around the stage (COLORREF).
+inline constexpr ColorRef kStageFrameColour = 0x99CCCC;
 
 class FrameController : public DocumentFrame, public PreviewShell {
 public:
@@ -174,6 +176,13 @@ public:
     void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
     // Where the stage of the document's movie lies in that view.
     StagePlacement Stage(int viewWidth, int viewHeight) const;
+    // The frame around the stage on a canvas the size of the view: the stage's box, one pixel
+    // wider and higher and moved `shift` pixels right, grown on every side by the stage border
+    // times the zoom (truncated, at least 1) and outlined in that width. Nothing is drawn when
+    // the clip lies wholly inside that box: the frame, outside it, cannot reach the clip.
+    void DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const;
+    // The stage frame's width at zoom 1, in pixels.
+    int StageBorder() const { return m_nStageBorder; }
     // Where the current movie's origin lies in that view: the workspace's corner for the main
     // movie; for a nested movie the workspace's centre, the place its instances stand on the stage.
     PointI MovieOrigin(int viewWidth, int viewHeight) const;
@@ -614,6 +623,7 @@ private:
     int m_nCurrentFrame = 0;
     int m_nFrameScope = 0;
     float m_fZoom = 1.0f;
+    int m_nStageBorder = 2;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
     int m_nViewWidth = 800;

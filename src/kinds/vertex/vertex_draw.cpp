@@ -193,6 +193,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     st.closed = parent ? parent->IsClosed() != 0 : true;
     st.skipBorder = s.GetLineStyle() != 0 && !st.closed && !s.IsFilled();
     st.useMask = s.IsMasked();
+    st.averaged = s.UsesGlyphQuality();
     GradientRamp ramp;
     const AffineD matrix{H, K, I, J, 0.0, 0.0};
     // The fill's mapping. A turned shape (a rotate effect, or a turn the caller gives) carries
@@ -215,6 +216,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         const PointF fillOrigin{fill.tx, fill.ty};
         const double q1 = fx.scale != 0.0f ? 1.0 / fx.scale : 1.0;
         st.bitmap = &texture;
+        if (plainRectangle) st.picture = PixelBlock{bitmap->GetPixels(), bitmap->GetWidth(), bitmap->GetHeight()};
         if (fx.scale == 1.0f && identity && !turned) {
             st.bitmapMatrix = AffineF{static_cast<float>(fill.a * q1),
                                       static_cast<float>(fill.b * q1),

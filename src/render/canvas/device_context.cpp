@@ -319,6 +319,31 @@ void DeviceContext::StretchBlt(int x, int y, int w, int h, const RasterCanvas& s
     }
 }
 
+void DeviceContext::StretchBlt(int x, int y, int w, int h, const PixelBlock& src) {
+    if (!m_pCanvas || !m_pCanvas->Pixels() || !src.pixels || w <= 0 || h <= 0 || src.width <= 0 || src.height <= 0)
+        return;
+    x += m_nOrgX;
+    y += m_nOrgY;
+    const int canvasWidth = m_pCanvas->Width();
+    // Only the columns that land on the canvas.
+    const int c0 = std::max(0, -x), c1 = std::min(w, canvasWidth - x);
+    if (c0 >= c1) return;
+    const bool sameSize = w == src.width && h == src.height;
+    for (int row = 0; row < h; ++row) {
+        if (!m_pCanvas->Inside(0, y + row)) continue;
+        const long long sy = static_cast<long long>(row) * src.height / h;
+        const std::uint32_t* from = src.pixels + static_cast<size_t>(sy) * static_cast<size_t>(src.width);
+        std::uint32_t* to = m_pCanvas->Pixels() + static_cast<size_t>(y + row) * static_cast<size_t>(canvasWidth) +
+                            static_cast<size_t>(x + c0);
+        if (sameSize) {
+            std::transform(from + c0, from + c1, to, [](std::uint32_t p) { return p & 0xFFFFFFu; });
+            continue;
+        }
+        for (int col = c0; col < c1; ++col)
+            to[col - c0] = from[static_cast<size_t>(static_cast<long long>(col) * src.width / w)] & 0xFFFFFFu;
+    }
+}
+
 void DeviceContext::DrawBitmap(int x, int y, const Bitmap32& bitmap) {
     if (!m_pCanvas || bitmap.pixels.size() < static_cast<size_t>(bitmap.width) * std::max(bitmap.height, 0)) return;
     x += m_nOrgX;

@@ -31,6 +31,13 @@ struct Brush {
     ColorRef colour = 0xFFFFFF;
 };
 
+// Pixels held in memory in the canvas's order (0x00RRGGBB), row after row.
+struct PixelBlock {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
 struct TextExtent {
     int width = 0;
     int height = 0;  // ascent + descent
@@ -81,6 +88,8 @@ public:
     // Bitmaps.
     void BitBlt(int x, int y, int w, int h, const RasterCanvas& src, int xSrc, int ySrc);
     void StretchBlt(int x, int y, int w, int h, const RasterCanvas& src, int xSrc, int ySrc, int wSrc, int hSrc);
+    // The whole block stretched to w x h at (x, y); at its own size a plain copy.
+    void StretchBlt(int x, int y, int w, int h, const PixelBlock& src);
     void DrawBitmap(int x, int y, const Bitmap32& bitmap);
 
 private:

@@ -14,6 +14,30 @@ namespace {
 
 MaskView ViewOf(app::ByteGrid* grid) { return grid ? MaskView::Of(*grid) : MaskView{}; }
 
+// Copies a plain rectangle's picture straight into the canvas when the picture, zoomed, lies
+// inside the canvas clear of its edges and covers exactly the rectangle's pixels (the box of
+// its whole-pixel corners): there the fill would lay the same pixels one by one. False, with
+// nothing drawn, otherwise.
+bool CopyPictureInside(RasterCanvas& canvas, const PixelBlock& picture, PointF corner, float zoom,
+                       const std::vector<RasterPoint>& corners) {
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return false;
+    const int px = Trunc(corner.x), py = Trunc(corner.y);
+    const bool zoomed = zoom != 1.0f;
+    const int w = zoomed ? Trunc(static_cast<double>(picture.width) * zoom) : picture.width;
+    const int h = zoomed ? Trunc(static_cast<double>(picture.height) * zoom) : picture.height;
+    const long long right = static_cast<long long>(px) + w, bottom = static_cast<long long>(py) + h;
+    if (px <= 0 || py <= 0 || px >= canvas.Width() || py >= canvas.Height() || right >= canvas.Width() ||
+        bottom >= canvas.Height() || w <= 0 || h <= 0)
+        return false;
+    const auto [minX, maxX] = std::minmax_element(corners.begin(), corners.end(),
+                                                  [](const RasterPoint& a, const RasterPoint& b) { return a.x < b.x; });
+    const auto [minY, maxY] = std::minmax_element(corners.begin(), corners.end(),
+                                                  [](const RasterPoint& a, const RasterPoint& b) { return a.y < b.y; });
+    if (minX->x != px || maxX->x != right || minY->y != py || maxY->y != bottom) return false;
+    canvas.GetDC()->StretchBlt(px, py, w, h, picture);
+    return true;
+}
+
 }  // namespace
 
 void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, const Quality& q, float zoom,
@@ -87,6 +111,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
         r.shift = q.shift;
         r.colour = st.body;
         r.transparency = st.fillTrans;
+        r.supersample = st.averaged ? 1 : 0;
         r.bufferOrigin = spanLeft;
         r.bufferWidth = spanRight - spanLeft;
         r.tintGreen = a.tintGreen;
@@ -135,6 +160,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             sh.colour = parent->GetShadowColor();
             sh.transparency = static_cast<int>(parent->GetShadowTrans());
             sh.antiAlias = 1;
+            sh.supersample = 0;
             sh.gradient = nullptr;
             sh.bitmap = nullptr;
             sh.matrixTwo = {};
@@ -145,7 +171,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
                 SimplePolygonFill(&mask, F, q.shift, static_cast<int>(fill.size()), fill.data()).Fill();
                 a.grid->SetFlag(1);
             }
-        } else {
+        } else if (!(st.picture && F == 1 && CopyPictureInside(*canvas, *st.picture, st.bitmapCorner, zoom, fill))) {
             r.points = fill.data();
             r.count = static_cast<int>(fill.size());
             PolygonRender(r).Fill();

@@ -11,6 +11,7 @@
 #include "geom/affine.h"
 #include "geom/gradient_ramp.h"
 #include "model/shape/vertex.h"
+#include "render/canvas/device_context.h"
 #include "render/frame/frame_draw.h"
 #include "render/raster/span_filler.h"
 
@@ -33,6 +34,8 @@ struct OutlineStyle {
     bool closed = true;
     bool skipBorder = false;
     int useMask = 0;
+    // A letter's fill: each pixel takes the average of its sub-pixels instead of edge mixing.
+    bool averaged = false;
     // A gradient fill: ramps ready to read, the gradient's own transform, and
     // its reference box. Without a box the drawn outline's bounds are taken,
     // mapped back through `boxBack` (the outline's matrix when not given)
@@ -46,6 +49,10 @@ struct OutlineStyle {
     const BitmapTexture* bitmap = nullptr;
     AffineF bitmapMatrix;
     PointF bitmapCorner;
+    // A plain rectangle (upright, unscaled, opaque) filled with an opaque picture: the picture's
+    // pixels, copied straight to the canvas at bitmapCorner, zoomed, instead of being filled
+    // through the polygon when the copy lies inside the canvas and covers the rectangle.
+    std::optional<PixelBlock> picture;
     // The fill's own matrix already carries the shape's turn: pixels reach the
     // gradient or bitmap without going back through the outline's matrix.
     bool fillTurnsItself = false;

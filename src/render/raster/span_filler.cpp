@@ -34,6 +34,7 @@ SpanFiller::SpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int an
 SpanFiller::~SpanFiller() = default;
 
 ColorRef SpanFiller::ApplyTransparency(ColorRef bg, ColorRef c, int t) {
+    if (t >= 255) return bg & 0xFFFFFF;
     auto ch = [t](int b, int v) { return ((b - v) * t + v * 256) >> 8; };
     return render::Rgb(ch(render::RedOf(bg), render::RedOf(c)), ch(render::GreenOf(bg), render::GreenOf(c)),
                        ch(render::BlueOf(bg), render::BlueOf(c)));

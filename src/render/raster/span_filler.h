@@ -56,7 +56,8 @@ public:
     // 1 when done (also for two points or fewer), 0 when the edges could not be had.
     virtual int Fill(const RasterPolygon& polygon);
 
-    // Each channel: ((bg - c) * t + c * 256) >> 8.
+    // Each channel: ((bg - c) * t + c * 256) >> 8, except that t = 255 (invisible) gives the
+    // background itself: the shift alone would leave a background channel above c one short.
     static ColorRef ApplyTransparency(ColorRef background, ColorRef c, int t);
 
 protected:

@@ -35,8 +35,6 @@ namespace glim {
 
 namespace {
 
-// The stage frame's colour (COLORREF).
-constexpr ColorRef kStageFrameColour = 0x99CCCC;
 constexpr ColorRef kPointColour = 0x0000FF;
 constexpr float kWheelZoomStep = 1.25f;
 
@@ -207,7 +205,6 @@ bool CFunView::PaintStage() {
 
 void CFunView::FinishFrame() {
     RasterCanvas& canvas = *m_pCanvas;
-    const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     const editor::FrameController::GridPicture grid = m_Frame.Grid(canvas.Width(), canvas.Height());
     for (int x : grid.xs) {
         if (grid.alpha >= 255)
@@ -221,9 +218,8 @@ void CFunView::FinishFrame() {
         else
             canvas.BlendHLine(0, y, canvas.Width(), 200, 200, 200, grid.alpha);
     }
-    canvas.SetColor(kStageFrameColour);
-    canvas.SetLineWidth(1);
-    canvas.FrameBox(stage.left - 1, stage.top - 1, stage.right, stage.bottom);
+    const RectI view{0, 0, canvas.Width(), canvas.Height()};
+    m_Frame.DrawStageFrame(&view, canvas, 0);
 
     if (m_bRefreshAfterTransform || m_bRefreshAfterUndo) {
         if (onRefreshProperties) onRefreshProperties();

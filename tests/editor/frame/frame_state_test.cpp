@@ -23,6 +23,7 @@
 #include "editor/frame/palette_tool_commands.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
+#include "render/canvas/raster_canvas.h"
 
 namespace glim::test {
 namespace {
@@ -187,6 +188,130 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     EXPECT_EQ(controller.NavIntervalText(0, false), " 0 tweens");
     doc->m_Settings.m_nFrameRate = 0;
     EXPECT_EQ(controller.NavIntervalText(11, true), " 11 tweens");
+}
+
+namespace {
+
+constexpr ColorRef kPaper = 0xFFFFFF;
+
+// Pixels of the canvas that differ from the paper.
+int Marked(const RasterCanvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) n += c.GetPixel(x, y) != kPaper;
+    return n;
+}
+
+}  // namespace
+
+// The stage frame lies around the stage's box made one pixel wider and higher, as wide as the
+// stage border (2) times the zoom, truncated, and never narrower than a pixel. For a 550 x 400
+// movie centred in the view the stage is (29, 5)-(579, 405) at zoom 1 and (59, 6)-(1159, 806)
+// at zoom 2.
+TEST_F(FrameState, StageFrameWidensWithTheZoomAroundTheStage) {
+    Build(1, 0);
+    doc->m_Settings.m_nMovieWidth = 550;
+    doc->m_Settings.m_nMovieHeight = 400;
+    EXPECT_EQ(controller.StageBorder(), 2);
+    struct Case {
+        float zoom;
+        int viewW, viewH;
+        int width;
+        int left, top, right, bottom;  // the stage, right and bottom exclusive
+    } cases[] = {
+        {1.0f, 609, 410, 2, 29, 5, 579, 405},
+        {2.0f, 1218, 812, 4, 59, 6, 1159, 806},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom);
+        controller.SetZoom(c.zoom);
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(c.viewW, c.viewH), 1);
+        canvas.Fill(kPaper);
+        const RectI view{0, 0, c.viewW, c.viewH};
+        controller.DrawStageFrame(&view, canvas, 0);
+        const int midX = (c.left + c.right) / 2, midY = (c.top + c.bottom) / 2;
+        // Across each side: paper, then `width` frame pixels, then the stage (with one column or
+        // row of it beyond the right and bottom edges).
+        struct Run {
+            int x0, y0, dx, dy;
+        } runs[] = {
+            {c.left - c.width - 1, midY, 1, 0},
+            {midX, c.top - c.width - 1, 0, 1},
+            {c.right + c.width + 1, midY, -1, 0},
+            {midX, c.bottom + c.width + 1, 0, -1},
+        };
+        for (const Run& r : runs) {
+            EXPECT_EQ(canvas.GetPixel(r.x0, r.y0), kPaper) << r.x0 << ", " << r.y0;
+            for (int i = 1; i <= c.width; ++i)
+                EXPECT_EQ(canvas.GetPixel(r.x0 + i * r.dx, r.y0 + i * r.dy), editor::kStageFrameColour)
+                    << r.x0 + i * r.dx << ", " << r.y0 + i * r.dy;
+            EXPECT_EQ(canvas.GetPixel(r.x0 + (c.width + 1) * r.dx, r.y0 + (c.width + 1) * r.dy), kPaper);
+        }
+        const int outerW = c.right - c.left + 1 + 2 * c.width, outerH = c.bottom - c.top + 1 + 2 * c.width;
+        EXPECT_EQ(Marked(canvas), outerW * outerH - (outerW - 2 * c.width) * (outerH - 2 * c.width));
+    }
+
+    // At zoom 0.2 the width 0.4 becomes one pixel; a shift moves the frame right.
+    controller.SetZoom(0.2f);
+    const StagePlacement small = controller.Stage(609, 406);
+    RasterCanvas canvas;
+    canvas.Create(609, 406);
+    canvas.Fill(kPaper);
+    controller.DrawStageFrame(nullptr, canvas, 3);
+    const int midY = (small.top + small.bottom) / 2;
+    EXPECT_EQ(canvas.GetPixel(small.left + 3 - 2, midY), kPaper);
+    EXPECT_EQ(canvas.GetPixel(small.left + 3 - 1, midY), editor::kStageFrameColour);
+    EXPECT_EQ(canvas.GetPixel(small.left + 3, midY), kPaper);
+    EXPECT_EQ(canvas.GetPixel(small.right + 3 + 1, midY), editor::kStageFrameColour);
+    EXPECT_EQ(canvas.GetPixel(small.right + 3 + 2, midY), kPaper);
+}
+
+// The frame is left out only where it cannot be seen: when the clip lies wholly inside the
+// stage's box. A stage wholly inside the clip is framed.
+TEST_F(FrameState, StageFrameIsLeftOutOnlyForAClipInsideTheStage) {
+    Build(1, 0);
+    doc->m_Settings.m_nMovieWidth = 550;
+    doc->m_Settings.m_nMovieHeight = 400;
+    struct Case {
+        const char* name;
+        float zoom;
+        int scrollX;
+        RectI clip;
+        bool framed;
+    } cases[] = {
+        {"stage inside the view", 1.0f, 0, {0, 0, 609, 406}, true},
+        {"clip inside the stage", 1.0f, 0, {100, 100, 200, 200}, false},
+        {"clip on the stage's left edge", 1.0f, 0, {29, 100, 200, 200}, false},
+        {"clip over the stage's left edge", 1.0f, 0, {28, 100, 200, 200}, true},
+        {"clip reaching the column right of the stage", 1.0f, 0, {100, 100, 580, 200}, false},
+        {"clip beyond it", 1.0f, 0, {100, 100, 581, 200}, true},
+        {"view inside a zoomed stage", 4.0f, 0, {0, 0, 609, 406}, false},
+        {"the zoomed stage's left edge scrolled into view", 4.0f, 800, {0, 0, 609, 406}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.SetZoom(c.zoom);
+        controller.SetScroll(c.scrollX, 0);
+        RasterCanvas canvas;
+        canvas.Create(609, 406);
+        canvas.Fill(kPaper);
+        controller.DrawStageFrame(&c.clip, canvas, 0);
+        EXPECT_EQ(Marked(canvas) > 0, c.framed);
+    }
+    // Scrolled 800 pixels at zoom 4 the stage's left edge lies at x 5: the frame of 8 pixels
+    // shows from the view's edge up to it.
+    const StagePlacement s = controller.Stage(609, 406);
+    ASSERT_EQ(s.left, 5);
+    RasterCanvas canvas;
+    canvas.Create(609, 406);
+    canvas.Fill(kPaper);
+    const RectI view{0, 0, 609, 406};
+    controller.DrawStageFrame(&view, canvas, 0);
+    EXPECT_EQ(canvas.GetPixel(0, 200), editor::kStageFrameColour);
+    EXPECT_EQ(canvas.GetPixel(4, 200), editor::kStageFrameColour);
+    EXPECT_EQ(canvas.GetPixel(5, 200), kPaper);
+    controller.SetScroll(0, 0);
 }
 
 TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons) {

@@ -417,3 +417,47 @@ TEST(TextDraw, LettersDrawAtTheirOwnSupersampling) {
 }
 
 }  // namespace
+
+namespace {
+
+// A letter's pixels take the average of their sub-pixels: with the letter A at (10.25, 50.5)
+// (10.25..40.25 × 10.5..50.5) its top row is half covered and its left column three quarters,
+// both mixed with the paper, then faded by the fill transparency; fully faded, the paper is
+// left exactly as it was.
+TEST(TextDraw, LettersAverageTheirSubPixelsAndFadeToThePaper) {
+    struct Pixel {
+        int x, y;
+    };
+    const Pixel inside{20, 30}, topRow{20, 10}, leftColumn{10, 30}, corner{10, 10};
+    struct Case {
+        int trans;
+        ColorRef inside, topRow, leftColumn, corner;
+    } cases[] = {
+        {0, kRed, MakeRgb(255, 127, 127), MakeRgb(255, 63, 63), MakeRgb(255, 159, 159)},
+        {128, MakeRgb(255, 127, 127), MakeRgb(255, 191, 191), MakeRgb(255, 159, 159), MakeRgb(255, 207, 207)},
+        {255, kWhite, kWhite, kWhite, kWhite},
+    };
+    for (const Case& c : cases) {
+        BoxFont f;
+        auto t = f.Text("A");
+        auto s = StateOf(*t);
+        s->m_Position = {10.25f, 50.5f};
+        TextCanvas tc;
+        draw::StateDrawArgs args;
+        args.noMarks = true;
+        args.fillTransOverride = c.trans;
+        tc.Draw(*s, args);
+        EXPECT_EQ(tc.At(inside.x, inside.y), c.inside) << c.trans;
+        EXPECT_EQ(tc.At(topRow.x, topRow.y), c.topRow) << c.trans;
+        EXPECT_EQ(tc.At(leftColumn.x, leftColumn.y), c.leftColumn) << c.trans;
+        EXPECT_EQ(tc.At(corner.x, corner.y), c.corner) << c.trans;
+        if (c.trans == 255) {
+            int changed = 0;
+            for (int y = 0; y < tc.canvas.Height(); ++y)
+                for (int x = 0; x < tc.canvas.Width(); ++x) changed += tc.At(x, y) != kWhite;
+            EXPECT_EQ(changed, 0) << "a fully faded letter leaves the paper as it was";
+        }
+    }
+}
+
+}  // namespace

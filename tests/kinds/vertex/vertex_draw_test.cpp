@@ -515,3 +515,89 @@ TEST(VertexDraw, PlainRectangleTermsAndItsWholePixelEdges) {
 
 }  // namespace
 }  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+// A held picture that counts how often its pixels are asked for.
+struct CountedPicture : HeldPicture {
+    mutable int reads = 0;
+    CountedPicture(int w, int h) : HeldPicture(w, h) {}
+    const std::uint32_t* GetPixels() const override {
+        ++reads;
+        return HeldPicture::GetPixels();
+    }
+};
+
+// A plain rectangle covered by its 8 × 6 picture is drawn as the picture copied in one block
+// (a handful of reads of its pixels) while the copy lies inside the canvas clear of its edges;
+// touching an edge, or with the rectangle not the picture's size, the fill lays the pixels one
+// by one. Either way the canvas shows the picture zoomed with the rectangle, cut to it, and
+// nothing around it.
+TEST(VertexDraw, PlainRectanglesPictureCopiedInOneBlockOrFilled) {
+    constexpr int kW = 8, kH = 6;
+    CountedPicture picture(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            picture.pixels.push_back(static_cast<std::uint32_t>((x * 30) << 16 | (y * 40) << 8 | (x + y) * 10));
+    struct Case {
+        const char* name;
+        float zoom;
+        PointF position;
+        float width, height;  // of the rectangle
+        bool copied;
+    } cases[] = {
+        {"inside, its own size", 1.0f, {6, 4}, kW, kH, true},
+        {"inside, doubled", 2.0f, {6, 4}, kW, kH, true},
+        {"inside, halved", 0.5f, {6, 4}, kW, kH, true},
+        {"at the left edge", 1.0f, {0, 4}, kW, kH, false},
+        {"at the top edge", 2.0f, {6, 0}, kW, kH, false},
+        {"reaching the right edge", 1.0f, {32, 4}, kW, kH, false},
+        {"smaller than its picture", 1.0f, {6, 4}, 4, 3, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        NSidedShape parent("r", 1);
+        NSidedByFrame st(&parent, Rgb(0, 160, 0), 0, 0, 1);
+        for (PointF p : {PointF{0, 0}, PointF{k.width, 0}, PointF{k.width, k.height}, PointF{0, k.height}})
+            st.AddLineVertexAt(p.x, p.y, 0);
+        st.m_Position = k.position;
+        st.SetFillTransform(AffineF::Translation(k.position.x, k.position.y));
+        parent.SetShapeBitmap(&picture);
+        RasterCanvas c;
+        White(c, 40, 30);
+        StateDrawArgs a;
+        a.canvas = &c;
+        a.zoom = k.zoom;
+        a.noMarks = true;
+        picture.reads = 0;
+        DrawVertexShape(st, a);
+        parent.SetShapeBitmap(nullptr);
+
+        const int left = static_cast<int>(k.position.x * k.zoom), top = static_cast<int>(k.position.y * k.zoom);
+        const int right = left + static_cast<int>(k.width * k.zoom), bottom = top + static_cast<int>(k.height * k.zoom);
+        int wrong = 0;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                ColorRef expected = 0xFFFFFF;
+                if (x >= left && x < right && y >= top && y < bottom) {
+                    const std::uint32_t p = picture.pixels[static_cast<size_t>(static_cast<int>((y - top) / k.zoom) * kW +
+                                                                               static_cast<int>((x - left) / k.zoom))];
+                    expected = Rgb(static_cast<int>(p >> 16), static_cast<int>(p >> 8 & 0xFF),
+                                   static_cast<int>(p & 0xFF));
+                }
+                if (c.GetPixel(x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << c.GetPixel(x, y) << " not "
+                                  << expected;
+            }
+        EXPECT_EQ(wrong, 0);
+        const int area = (right - left) * (bottom - top);
+        if (k.copied)
+            EXPECT_LT(picture.reads, 8);
+        else
+            EXPECT_GE(picture.reads, area);
+    }
+}
+
+}  // namespace
+}  // namespace glim::draw

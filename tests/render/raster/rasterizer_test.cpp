@@ -422,9 +422,28 @@ TEST(Rasterizer, ScanDrawsTheSamePixelsAsBefore) {
     EXPECT_EQ(sum, 0xc4d3c0e4bf712cceull);
 }
 
+// Opaque gives the colour and invisible the background, exactly, whichever of the two is the
+// lighter; between them each channel keeps the shift's rounding down.
 TEST(Rasterizer, ApplyTransparency) {
-    EXPECT_EQ(SpanFiller::ApplyTransparency(Rgb(0, 0, 0), Rgb(200, 100, 50), 0), Rgb(200, 100, 50));
-    EXPECT_EQ(SpanFiller::ApplyTransparency(Rgb(255, 255, 255), Rgb(0, 0, 0), 128), Rgb(127, 127, 127));
+    struct Case {
+        ColorRef background, colour;
+        int t;
+        ColorRef expected;
+    } cases[] = {
+        {Rgb(0, 0, 0), Rgb(200, 100, 50), 0, Rgb(200, 100, 50)},
+        {Rgb(255, 255, 255), Rgb(255, 0, 0), 0, Rgb(255, 0, 0)},
+        {Rgb(255, 255, 255), Rgb(255, 0, 0), 255, Rgb(255, 255, 255)},
+        {Rgb(0, 0, 0), Rgb(200, 100, 50), 255, Rgb(0, 0, 0)},
+        {Rgb(10, 250, 128), Rgb(250, 10, 127), 255, Rgb(10, 250, 128)},
+        {Rgb(255, 255, 255), Rgb(0, 0, 0), 1, Rgb(0, 0, 0)},
+        {Rgb(255, 255, 255), Rgb(0, 0, 0), 128, Rgb(127, 127, 127)},
+        {Rgb(0, 0, 0), Rgb(255, 255, 255), 128, Rgb(127, 127, 127)},
+        {Rgb(255, 255, 255), Rgb(0, 0, 0), 254, Rgb(253, 253, 253)},
+        {Rgb(0, 0, 0), Rgb(255, 255, 255), 254, Rgb(1, 1, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpanFiller::ApplyTransparency(c.background, c.colour, c.t), c.expected)
+            << std::hex << c.background << " " << c.colour << std::dec << " t " << c.t;
 }
 
 TEST(PolygonRender, ChoosesTheFillerAndClampsTransparency) {
