@@ -47,6 +47,9 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
 
 // The strong red the test documents paint their shapes with.
 inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+// The outline of a selected shape's marks, in the default colour for selected points while the
+// selection scope is This Frame.
+inline bool IsSelectionMark(std::uint32_t c) { return c == 0xCC33CCu; }
 // The program's highlight of a selected row.
 inline bool IsRowHighlight(std::uint32_t c) { return c == 0x0078D7u; }
 // The highlight of a list's current row, as the widget style paints it.

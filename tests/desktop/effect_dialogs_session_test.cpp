@@ -263,13 +263,13 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const PixelBox clipBox = FindPixels(first, blue);
     ASSERT_FALSE(clipBox.Empty()) << "the clip never showed";
 
-    // Selected, the clip has red corner handles round it.
+    // Selected, the clip has marks round it.
     const auto clipSelected = [&](const Grab& g) {
-        int red = 0;
+        int marks = 0;
         for (int y = std::max(clipBox.top - 8, 0); y <= std::min(clipBox.bottom + 8, g.height - 1); ++y)
             for (int x = std::max(clipBox.left - 8, 0); x <= std::min(clipBox.right + 8, g.width - 1); ++x)
-                red += IsRed(g.At(x, y));
-        return red > 8;
+                marks += IsSelectionMark(g.At(x, y));
+        return marks > 8;
     };
     EXPECT_FALSE(clipSelected(first));
 
