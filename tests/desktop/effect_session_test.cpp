@@ -123,8 +123,19 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
 
     // "Screen", the list's fourth mode, and OK.
-    ASSERT_TRUE(session.Click(blend, 60, 67));
-    KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 5s), "blend-3-screen");
+    // The highlight gone from Normal's row to Screen's shows the choice taken; on a loaded machine
+    // the click can come before the list takes it, so it is clicked again until it shows.
+    const auto screenLit = [&](const Grab& g) {
+        return g.At(150, 19) != playing.At(150, 19) && g.At(150, 67) != playing.At(150, 67);
+    };
+    Grab screen;
+    WaitUntil([&] {
+        if (!session.Click(blend, 60, 67)) return false;
+        screen = session.GrabRaisedDialog("Blend Mode", blend, screenLit, 10s);
+        return screenLit(screen);
+    }, std::chrono::minutes(1), std::chrono::milliseconds(0));
+    KeepGrab(screen, "blend-3-screen");
+    ASSERT_TRUE(screenLit(screen)) << "Screen was not chosen";
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
     ASSERT_TRUE(session.WaitForWindowGone("Blend Mode")) << "OK did not close the chooser";
 
