@@ -154,6 +154,22 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
     return box;
 }
 
+std::pair<int, int> FindEllipsisButton(const Grab& grab, int top, int bottom) {
+    const auto grey = [](std::uint32_t c) {
+        const std::uint32_t r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r == g && g == b && r >= 0xC0 && r < 0xFF;
+    };
+    for (int y = std::max(top, 0); y <= std::min(bottom, grab.height - 1); ++y)
+        for (int x = 1; x + 7 < grab.width; ++x) {
+            const std::uint32_t face = grab.At(x - 1, y);
+            if (!grey(face)) continue;
+            bool match = true;
+            for (int i = 0; i <= 7 && match; ++i) match = grab.At(x + i, y) == (i % 3 == 0 && i < 7 ? 0u : face);
+            if (match) return {x + 3, y};
+        }
+    return {-1, -1};
+}
+
 int RunCaptured(const std::vector<std::string>& argv, std::string& out) { return RunCapturedIn(argv, environ, out); }
 
 bool WaitUntil(const std::function<bool()>& done, Patience patience, Patience pause) {

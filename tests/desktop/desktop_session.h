@@ -45,8 +45,16 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
 PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match, int left, int top, int right,
                     int bottom);
 
+// A property row's "..." button in the rows top to bottom of a grab, found by its picture: three
+// black dots 3 pixels apart on the button's grey face. The middle dot, or {-1, -1} when no button
+// shows there.
+std::pair<int, int> FindEllipsisButton(const Grab& grab, int top, int bottom);
+
 // The strong red the test documents paint their shapes with.
 inline bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+// The outline of a selected shape's marks, in the default colour for selected points while the
+// selection scope is This Frame.
+inline bool IsSelectionMark(std::uint32_t c) { return c == 0xCC33CCu; }
 // The program's highlight of a selected row.
 inline bool IsRowHighlight(std::uint32_t c) { return c == 0x0078D7u; }
 // The highlight of a list's current row, as the widget style paints it.

@@ -206,8 +206,7 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     // There the fade is over and the square shows whole.
     const PixelBox square = FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); }), IsRed);
     ASSERT_FALSE(square.Empty()) << "the square never showed in the third frame";
-    // Selected, it has a dotted outline in another colour round it (its red corner handles widen
-    // the red box found, so the outline lies inside that box's edge).
+    // Selected, it has a dotted outline in another colour round it, just outside its edge.
     const auto handlesShown = [&](const Grab& g) {
         const auto outline = [](std::uint32_t c) {
             const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);

@@ -220,19 +220,6 @@ int ChangedRows(const Grab& a, const Grab& b, int top, int bottom) {
     return changed;
 }
 
-// The left edge of the "..." button in a highlighted row: the first light grey pixel after the
-// highlight starts.
-int EllipsisLeft(const Grab& g, int y) {
-    bool highlight = false;
-    for (int x = 0; x < g.width; ++x) {
-        const std::uint32_t c = g.At(x, y);
-        const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
-        highlight = highlight || b > r + 60;
-        if (highlight && r == gr && gr == b && r >= 0xC0 && r < 0xFF) return x;
-    }
-    return -1;
-}
-
 // The Object Properties panel of the selected clip (Ctrl+F3): the row whose label is typed
 // becomes current, and a click on the "..." button in its value opens its window.
 void OpenFromPanelRow(DesktopSession& session, const std::string& panel, const std::string& label,
@@ -240,13 +227,15 @@ void OpenFromPanelRow(DesktopSession& session, const std::string& panel, const s
     const Grab before = session.Settle(panel);
     ASSERT_TRUE(session.Click(panel, 24, 80));
     ASSERT_TRUE(session.XDo({"type", "--delay", "40", label}));
-    const Grab selected = session.GrabUntil(panel, [&](const Grab& g) {
+    std::pair<int, int> button{-1, -1};
+    session.GrabUntil(panel, [&](const Grab& g) {
         row = FirstChangedBand(before, g);
-        return row.first >= 0 && row.second - row.first < 30 && EllipsisLeft(g, (row.first + row.second) / 2) > 0;
+        if (row.first < 0 || row.second - row.first >= 30) return false;
+        button = FindEllipsisButton(g, row.first, row.second);
+        return button.first >= 0;
     });
-    const int y = (row.first + row.second) / 2, x = EllipsisLeft(selected, y);
-    ASSERT_GT(x, 0) << "no \"...\" button in the row of " << label;
-    ASSERT_TRUE(session.Click(panel, x + 6, y));
+    ASSERT_GE(button.first, 0) << "no \"...\" button in the row of " << label;
+    ASSERT_TRUE(session.Click(panel, button.first, (row.first + row.second) / 2));
 }
 
 TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAddedAndEditedInPlace) {
@@ -263,13 +252,13 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const PixelBox clipBox = FindPixels(first, blue);
     ASSERT_FALSE(clipBox.Empty()) << "the clip never showed";
 
-    // Selected, the clip has red corner handles round it.
+    // Selected, the clip has marks round it.
     const auto clipSelected = [&](const Grab& g) {
-        int red = 0;
+        int marks = 0;
         for (int y = std::max(clipBox.top - 8, 0); y <= std::min(clipBox.bottom + 8, g.height - 1); ++y)
             for (int x = std::max(clipBox.left - 8, 0); x <= std::min(clipBox.right + 8, g.width - 1); ++x)
-                red += IsRed(g.At(x, y));
-        return red > 8;
+                marks += IsSelectionMark(g.At(x, y));
+        return marks > 8;
     };
     EXPECT_FALSE(clipSelected(first));
 

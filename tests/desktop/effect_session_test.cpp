@@ -75,7 +75,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     const PixelBox clip = FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsBlue).Empty(); }), IsBlue);
     ASSERT_FALSE(clip.Empty()) << "the clip never showed";
 
-    // The clip clicked, its panel; a click on its Effects tab, on a row, and on the row's button.
+    // The clip clicked, its panel; a click on its Effects tab, on a row, and on the row's "..." button.
     const auto openFromRow = [&](bool openPanel, int rowY, const std::string& dialogTitle) {
         EXPECT_TRUE(session.Click((clip.left + clip.right) / 2, (clip.top + clip.bottom) / 2));
         if (openPanel) {
@@ -88,7 +88,14 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         EXPECT_TRUE(session.Click(panel, 128, 47));
         session.GrabUntil(panel, [&](const Grab& g) { return g.rgb != allPage.rgb; });
         EXPECT_TRUE(session.Click(panel, 60, rowY));
-        EXPECT_TRUE(session.Click(panel, 141, rowY));
+        // The row's button, wherever its value cell puts it.
+        std::pair<int, int> button{-1, -1};
+        session.GrabUntil(panel, [&](const Grab& g) {
+            button = FindEllipsisButton(g, rowY - 10, rowY + 10);
+            return button.first >= 0;
+        });
+        if (button.first < 0) return std::string();
+        EXPECT_TRUE(session.Click(panel, button.first, rowY));
         return session.FindWindow(dialogTitle);
     };
     std::string blend = openFromRow(true, 124, "Blend Mode");
@@ -116,8 +123,19 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     EXPECT_TRUE(paneChanged(later)) << "the preview does not play";
 
     // "Screen", the list's fourth mode, and OK.
-    ASSERT_TRUE(session.Click(blend, 60, 67));
-    KeepGrab(session.GrabRaisedDialog("Blend Mode", blend, [](const Grab&) { return true; }, 5s), "blend-3-screen");
+    // The highlight gone from Normal's row to Screen's shows the choice taken; on a loaded machine
+    // the click can come before the list takes it, so it is clicked again until it shows.
+    const auto screenLit = [&](const Grab& g) {
+        return g.At(150, 19) != playing.At(150, 19) && g.At(150, 67) != playing.At(150, 67);
+    };
+    Grab screen;
+    WaitUntil([&] {
+        if (!session.Click(blend, 60, 67)) return false;
+        screen = session.GrabRaisedDialog("Blend Mode", blend, screenLit, 10s);
+        return screenLit(screen);
+    }, std::chrono::minutes(1), std::chrono::milliseconds(0));
+    KeepGrab(screen, "blend-3-screen");
+    ASSERT_TRUE(screenLit(screen)) << "Screen was not chosen";
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
     ASSERT_TRUE(session.WaitForWindowGone("Blend Mode")) << "OK did not close the chooser";
 

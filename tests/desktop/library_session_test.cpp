@@ -66,10 +66,10 @@ int InkRows(const Grab& g, int left, int top, int right, int bottom) {
 constexpr int kListLeft = 14, kListTop = 56, kUsedLeft = 160, kLinkLeft = 212, kListRight = 298, kListBottom = 270;
 constexpr int kButtonsX = 524, kCloseY = 75, kNewY = 103, kDescribeY = 187, kLinkNameY = 215, kUsageY = 243;
 // The wizards bar's list (in the first row of bars: the navigation bar docks at the foot); Step 2's third image and its Up button; the slide show panel's Content
-// row and the button its value shows once the row is current; the content dialog's third row and
+// row; the content dialog's third row and
 // its up and edit buttons; the slide editor's "Slide duration (sec)" box and OK.
 constexpr int kWizardListX = 80, kWizardListY = 36, kThirdImageY = 81, kUpX = 440, kUpY = 57;
-constexpr int kContentRowY = 95, kContentButtonX = 141;
+constexpr int kContentRowY = 95;
 constexpr int kThirdSlideY = 74, kSlideButtonsY = 21, kSlideUpX = 309, kSlideEditX = 137;
 constexpr int kDurationX = 300, kDurationY = 106, kSlideOkX = 328, kSlideOkY = 651;
 // The "Main movie" button of the bar shown while a movie clip is edited.
@@ -313,7 +313,13 @@ protected:
         const auto rows = [](const Grab& g) { return InkRows(g, 10, 60, 130, 300) > 5; };
         KeepGrab(session.GrabUntil(panel, rows), "slide-show-panel");
         ASSERT_TRUE(session.Click(panel, 60, kContentRowY));
-        ASSERT_TRUE(session.Click(panel, kContentButtonX, kContentRowY));
+        std::pair<int, int> button{-1, -1};
+        session.GrabUntil(panel, [&](const Grab& g) {
+            button = FindEllipsisButton(g, kContentRowY - 10, kContentRowY + 10);
+            return button.first >= 0;
+        });
+        ASSERT_GE(button.first, 0) << "no \"...\" button in the Content row";
+        ASSERT_TRUE(session.Click(panel, button.first, kContentRowY));
         const std::string content = session.FindWindow("Slide Show Content");
         ASSERT_FALSE(content.empty()) << "no Slide Show Content";
         const auto slides = [](const Grab& g) { return InkRows(g, 14, 40, 430, 230) == 3; };

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -384,9 +385,17 @@ TEST_F(PropertiesWindowTest, TheEffectsPageRowsOfAClipOpenTheirDialogs) {
         SCOPED_TRACE(c.label);
         QTreeWidgetItem* row = Row(kEffectsPage, c.label);
         ASSERT_NE(row, nullptr);
-        window->List(kEffectsPage)->setCurrentItem(row);
+        QTreeWidget* list = window->List(kEffectsPage);
+        window->findChild<QTabWidget*>()->setCurrentIndex(kEffectsPage);
+        list->setCurrentItem(row);
         auto* button = qobject_cast<QAbstractButton*>(window->Editor(kEffectsPage));
         ASSERT_NE(button, nullptr);
+        // The "..." keeps to the right end of the value cell; the value stays readable.
+        list->doItemsLayout();
+        const QRect line = list->visualItemRect(row);
+        const int cellRight = list->header()->sectionViewportPosition(1) + list->header()->sectionSize(1) - 1;
+        EXPECT_EQ(QRect(button->mapTo(list->viewport(), QPoint(0, 0)), button->size()),
+                  QRect(cellRight - 15, line.top(), 16, line.height()));
         opened.clear();
         button->click();
         m_host.FireAllTimers();

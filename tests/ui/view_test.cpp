@@ -207,6 +207,46 @@ TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
     }
 }
 
+// The corner marks of a selected shape take the colour chosen under Points/Color Selected Points,
+// in the shades of the frame scope: a whole-frame scope marks in purples, the others in reds.
+TEST_F(DrawingView, SelectedMarksTakeTheColourChosenUnderPointsForTheScope) {
+    constexpr int kShapesSelectAll = 32823;
+    using namespace editor::cmd;
+    // The pixels of one colour in the box round the first square's top left corner mark.
+    const auto markPixels = [&](const QImage& image, const Rgb& colour) {
+        const QPoint corner = ViewPoint(test::kSquareX, test::kSquareY);
+        int n = 0;
+        for (int y = corner.y() - 6; y <= corner.y() + 6; ++y)
+            for (int x = corner.x() - 6; x <= corner.x() + 6; ++x) n += ViewPixelNear(PixelOf(image, x, y), colour, 0);
+        return n;
+    };
+    // Unselected, nothing marks the corner.
+    EXPECT_EQ(markPixels(Shown(), FromColorRef(0xCC33CC)), 0);
+
+    struct Case {
+        int scope, shade;  // 0 leaves the shade as the last case chose it
+        ColorRef colour;
+    };
+    const Case cases[] = {
+        {ID_SCOPE_THIS_FRAME, 0, 0xCC33CC},           {ID_SCOPE_THIS_FRAME, ID_SEL_POINTS_LIGHT, 0xFF66FF},
+        {ID_SCOPE_THIS_FRAME, ID_SEL_POINTS_DARK, 0x663366}, {ID_SCOPE_ALL_FRAMES, 0, 0x000066},
+        {ID_SCOPE_ALL_FRAMES, ID_SEL_POINTS_DEFAULT, 0x3333FF}, {ID_SCOPE_THIS_FRAME, 0, 0xCC33CC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scope " << c.scope << " shade " << c.shade);
+        frame->OnCommand(kShapesSelectAll);
+        frame->OnCommand(c.scope);
+        EXPECT_TRUE(Controller().IsCommandChecked(c.scope));
+        if (c.shade != 0) {
+            frame->OnCommand(c.shade);
+            EXPECT_TRUE(Controller().IsCommandChecked(c.shade));
+        }
+        // The corner is framed in the chosen colour (the selection's dashed outline crosses the
+        // frame's 7 x 7 ring in places).
+        EXPECT_GE(markPixels(Shown(), FromColorRef(c.colour)), 12);
+    }
+}
+
 // Records what reaches an editing object.
 struct Recorder : editor::ViewInputTarget {
     std::vector<std::string> events;

@@ -253,6 +253,12 @@ void RowList::Reset() {
     m_nCurrent = -1;
 }
 
+ButtonSpan EllipsisButtonSpan(int cellWidth) {
+    constexpr int kButtonWidth = 16;
+    if (cellWidth > 25) return {cellWidth - kButtonWidth, kButtonWidth};
+    return {0, std::max(cellWidth, 0)};
+}
+
 int ListSplitter::SplitFor(int panelWidth) {
     if (m_nSplit == 0) m_nSplit = (panelWidth - 42) / 2 + 8;
     return m_nSplit;

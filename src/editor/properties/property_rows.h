@@ -138,6 +138,14 @@ private:
     std::optional<std::string> m_Pending;
 };
 
+// Where a row's "..." button goes in its value cell, from the cell's left edge: 16 pixels at the
+// right end of a cell wider than 25 pixels, so the value stays readable; else the whole cell.
+struct ButtonSpan {
+    int left = 0, width = 0;
+    bool operator==(const ButtonSpan&) const = default;
+};
+ButtonSpan EllipsisButtonSpan(int cellWidth);
+
 // The splitter between a panel list's name and value columns: placed once, when the list is
 // first shown, at the middle of the panel's width ((width - 42) / 2 + 8); a resize leaves it, only
 // a drag moves it. A press within 5 pixels of it starts a drag, and the column edge follows on

@@ -57,6 +57,27 @@ void ShowValue(QTreeWidgetItem& item, const PropRow& row) {
                                                                              : row.ValueText()));
 }
 
+// The value cell of a row edited with its "..." button: the button keeps to the cell's right end
+// (the whole cell when it is narrow), and the value the list paints stays readable beside it.
+class EllipsisCell : public QWidget {
+public:
+    EllipsisCell(QAbstractButton* button, QWidget* parent) : QWidget(parent), m_pButton(button) {
+        button->setParent(this);
+        setFocusProxy(button);
+    }
+    QAbstractButton* Button() const { return m_pButton; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const editor::props::ButtonSpan span = editor::props::EllipsisButtonSpan(width());
+        m_pButton->setGeometry(span.left, 0, span.width, height());
+    }
+
+private:
+    QAbstractButton* m_pButton;
+};
+
 }  // namespace
 
 PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, app::CFunApp& app, QWidget* parent)
@@ -234,7 +255,9 @@ QWidget* PropertiesWindow::Editor(int page) const {
     QTreeWidget* list = List(page);
     if (!list || !list->currentItem()) return nullptr;
     if (QWidget* popup = m_pPopups[page]->Shown()) return popup;
-    return list->itemWidget(list->currentItem(), 1);
+    QWidget* cell = list->itemWidget(list->currentItem(), 1);
+    if (auto* ellipsis = dynamic_cast<EllipsisCell*>(cell)) return ellipsis->Button();
+    return cell;
 }
 
 void PropertiesWindow::BuildPanelButtons(const editor::props::PropertiesPanel& panel) {
@@ -344,12 +367,11 @@ void PropertiesWindow::PlaceEditor(int page, int row) {
             return;
         case PropRow::Editor::Button: {
             auto* button = new CEllipsisButton(list);
-            button->setFixedWidth(16);
             button->setToolTip(QStringLiteral("..."));
             connect(button, &QAbstractButton::clicked, this, [this, id] {
                 if (editor::props::PropertiesPanel* p = m_Manager.Panel()) m_Manager.Send(p->ClickButton(id));
             });
-            list->setItemWidget(item, 1, button);
+            list->setItemWidget(item, 1, new EllipsisCell(button, list));
             return;
         }
     }

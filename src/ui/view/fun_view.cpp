@@ -6,7 +6,9 @@
 #include "document/fun_doc.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/shape_view_commands.h"
 #include "editor/frame/symbol_editing.h"
+#include "editor/tools/select/select_tools.h"
 #include "editor/tools/trackers/tracker_set.h"
 #include "kinds/text/name_label.h"
 #include "model/movie/fun_movie.h"
@@ -35,7 +37,6 @@ namespace glim {
 
 namespace {
 
-constexpr ColorRef kPointColour = 0x0000FF;
 constexpr float kWheelZoomStep = 1.25f;
 
 }  // namespace
@@ -258,8 +259,13 @@ void CFunView::DrawFrame(int keyFrameIndex) {
             parent.drawMarks = false;
             draw::DrawKeyFrame(*backdrop->frame, parent);
         }
-        args.marks.pointColour = kPointColour;
-        args.marks.dotColour = kPointColour;
+        // The marks take the colours chosen under Points as they stand now, the selected ones
+        // also telling the frame scope and the joints tool apart.
+        const editor::ShapeViewCommands& points = m_Frame.Commands().ShapeView();
+        args.marks.pointColour = editor::SelectedPointColour(m_Frame.GetSelectionScope(),
+                                                             static_cast<int>(m_Frame.CurrentTool()),
+                                                             points.selectedPointColour);
+        args.marks.dotColour = editor::UnselectedPointColour(points.unselectedPointColour, points.unselectedPointCustom);
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
         args.nameLabels = &doc->GetNameLabels();

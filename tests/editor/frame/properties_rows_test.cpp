@@ -119,6 +119,14 @@ TEST(PropertyRows, ColourValuesArePaintedAsSwatchesOrWords) {
     }
 }
 
+TEST(PropertyRows, TheEllipsisButtonKeepsToTheRightEndOfAWideCell) {
+    const struct {
+        int cell;
+        ButtonSpan span;
+    } cases[] = {{120, {104, 16}}, {26, {10, 16}}, {25, {0, 25}}, {10, {0, 10}}, {0, {0, 0}}};
+    for (const auto& c : cases) EXPECT_EQ(EllipsisButtonSpan(c.cell), c.span) << c.cell;
+}
+
 TEST(PropertyRows, SpreadSummary) {
     EXPECT_EQ(SpreadSummary("#100|0#100|20#100|40#100|60#100|80#100|100"), "100% all frames");
     EXPECT_EQ(SpreadSummary("#100|0#50|20#100|40"), "varies by frame");
