@@ -5,6 +5,7 @@
 
 #include "actions/action.h"
 #include "formats/swf/swf_writer.h"
+#include "formats/swf/tag_codes.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 

@@ -5,6 +5,7 @@
 
 #include "formats/swf/box_shape.h"
 #include "formats/swf/placement.h"
+#include "formats/swf/tag_codes.h"
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
 

@@ -408,7 +408,7 @@ public:
         if (!WriteJpegBitmap(tag, m_JpegTables, m_Media, static_cast<int>(m_Bitmaps.size()), bitmap, error))
             return Stop(error);
         m_Bitmaps.push_back(std::move(bitmap));
-        if (tag.code == si::kTagDefineBitsJpeg3) Report(kSwfMissingJpegAlpha);
+        if (tag.code == swf::TagCode::DefineBitsJpeg3) Report(kSwfMissingJpegAlpha);
     }
     void OnDefineBitsLossless(const si::DefineBitsLosslessTag& tag) override {
         if (!m_Media.Enabled()) return;
@@ -493,7 +493,7 @@ public:
         if (p.characterId) {
             move = false;
             // Move and character alone replace what stands at the depth.
-            if (p.code == si::kTagPlaceObject2 && p.flags == 0x03) RemoveWhere([&](const Placement& q) {
+            if (p.code == swf::TagCode::PlaceObject2 && p.flags == 0x03) RemoveWhere([&](const Placement& q) {
                 return q.depth == p.depth;
             });
         }
@@ -507,7 +507,7 @@ public:
 
     void OnRemoveObject(const si::RemoveObjectTag& r) override {
         m_W.frameContent = true;
-        if (r.code == si::kTagRemoveObject)
+        if (r.code == swf::TagCode::RemoveObject)
             RemoveWhere([&](const Placement& q) { return r.characterId && q.id == *r.characterId; });
         else
             RemoveWhere([&](const Placement& q) { return q.depth == r.depth; });
@@ -523,7 +523,7 @@ public:
         m_W.frameContent = true;
     }
 
-    void OnUnsupportedTag(uint16_t code) override {
+    void OnUnsupportedTag(swf::TagCode code) override {
         Report(si::UnsupportedTagReport(code));
     }
 

@@ -130,7 +130,7 @@ ImportedFont FontFromDefineFont(const si::DefineFontTag& tag) {
 }
 
 ImportedFont FontFromDefineFont2(const si::DefineFont2Tag& tag) {
-    ImportedFont f = FontOfOutlines(tag.id, tag.glyphs, tag.code == si::kTagDefineFont3 ? kFont3UnitPixels : kFontUnitPixels);
+    ImportedFont f = FontOfOutlines(tag.id, tag.glyphs, tag.code == swf::TagCode::DefineFont3 ? kFont3UnitPixels : kFontUnitPixels);
     f.font->SetName(tag.name);
     f.font->SetItalic(tag.italic ? 1 : 0);
     f.font->SetWeight(tag.bold ? 700 : 400);
@@ -147,7 +147,7 @@ void ApplyFontInfo(ImportedFont& font, const si::DefineFontInfoTag& tag) {
     font.font->SetName(tag.name);
     font.font->SetItalic(tag.italic ? 1 : 0);
     font.font->SetWeight(tag.bold ? 700 : 400);
-    if (tag.code == si::kTagDefineFontInfo2)
+    if (tag.code == swf::TagCode::DefineFontInfo2)
         font.font->SetCharSet(static_cast<uint8_t>(si::CharSetOfLanguage(tag.languageCode)));
     SetCodes(*font.font, tag.codes);
 }
@@ -164,7 +164,7 @@ ImportedText TextFromDefineText(const si::DefineTextTag& tag, const FontLookup& 
         }
         if (r.color) {
             t.color = ColorOf(*r.color);
-            t.transparency = 255u - (tag.code == si::kTagDefineText2 ? r.color->a : 255u);
+            t.transparency = 255u - (tag.code == swf::TagCode::DefineText2 ? r.color->a : 255u);
         }
         if (r.xOffset && t.text.empty()) t.xOffset = PixelsOf(*r.xOffset);
         if (r.yOffset && t.text.empty()) t.yOffset = PixelsOf(*r.yOffset);

@@ -7,6 +7,7 @@
 #include "formats/swf/body_placement.h"
 #include "formats/swf/button.h"
 #include "formats/swf/shape.h"
+#include "formats/swf/tag_codes.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "script/avm1/action_builder.h"

@@ -22,6 +22,7 @@
 #include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
+#include "formats/swf/tag_codes.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -7,13 +7,12 @@
 #include <zlib.h>
 
 #include "base/text/string_helpers.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 
 namespace {
 
-constexpr int kExportAssetsTag = 56;
-constexpr int kDefineVideoStreamTag = 60;
 // The library's bytes before its action records, and after them.
 constexpr size_t kLibraryLead = 32;
 constexpr size_t kLibraryTail = 5;
@@ -32,7 +31,7 @@ std::string SkinAssetName(const std::string& styleName, const std::string& image
 void WriteExportAssets(SwfWriterBase& w, std::span<const ExportedAsset> assets) {
     if (assets.empty()) return;
     const size_t count = std::min<size_t>(assets.size(), 0xFFFF);
-    w.BeginTag(kExportAssetsTag);
+    w.BeginTag(TagCode::ExportAssets);
     w.WriteU16(static_cast<uint32_t>(count));
     for (size_t i = 0; i < count; ++i) {
         w.WriteU16(assets[i].id);
@@ -120,7 +119,7 @@ bool ReadComponentLibraryActions(const std::string& path, std::vector<uint8_t>& 
 }
 
 void WriteDefineVideoStream(SwfWriterBase& w, uint16_t id, int width, int height) {
-    w.BeginTag(kDefineVideoStreamTag);
+    w.BeginTag(TagCode::DefineVideoStream);
     w.WriteU16(id);
     w.WriteU16(0);  // NumFrames
     w.WriteU16(static_cast<uint32_t>(std::clamp(width, 0, 0xFFFF)));

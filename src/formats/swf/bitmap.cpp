@@ -7,6 +7,7 @@
 #include "formats/swf/box_shape.h"
 #include "formats/swf/jpeg_data.h"
 #include "formats/swf/shape.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 

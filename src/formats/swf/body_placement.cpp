@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "formats/swf/tag_codes.h"
+
 namespace glim::swf {
 
 namespace {

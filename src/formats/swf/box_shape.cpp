@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "formats/swf/tag_codes.h"
+
 namespace glim::swf {
 
 void WriteBoxShape(SwfWriterBase& w, uint16_t id, int x1, int x2, int y1, int y2) {

@@ -1,10 +1,10 @@
 #include "formats/swf/button.h"
 
+#include "formats/swf/tag_codes.h"
+
 namespace glim::swf {
 
 namespace {
-
-constexpr int kDefineButton2 = 34;
 
 // CXFORMWITHALPHA without terms, its (unused) field width 1.
 void WriteEmptyColorTransform(SwfWriterBase& w) {
@@ -43,7 +43,7 @@ void WriteButtonRecord(SwfWriterBase& w, const ButtonRecord& record) {
 }
 
 size_t BeginDefineButton2(SwfWriterBase& w, uint16_t buttonId) {
-    w.BeginTag(kDefineButton2);
+    w.BeginTag(TagCode::DefineButton2);
     w.WriteU16(buttonId);
     w.WriteU8(0);  // not a menu button
     const size_t actionOffset = w.Position();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace glim::swf {
+#include "formats/swf/tag_codes.h"
 
-namespace {
-constexpr int kDefineEditText = 37;
-}
+namespace glim::swf {
 
 void WriteDefineEditText(SwfWriterBase& w, const EditTextData& f) {
     std::string text;
@@ -14,7 +12,7 @@ void WriteDefineEditText(SwfWriterBase& w, const EditTextData& f) {
     for (char c : f.text)
         if (c != '\n') text += c;
 
-    w.BeginTag(kDefineEditText);
+    w.BeginTag(TagCode::DefineEditText);
     w.WriteU16(f.id);
     w.WriteRect(f.bounds);
     uint32_t first = 0x07;  // HasTextColor, HasMaxLength, HasFont

@@ -1,5 +1,6 @@
 #include "formats/swf/file_attributes.h"
 
+#include "formats/swf/tag_codes.h"
 namespace glim::swf {
 
 namespace {

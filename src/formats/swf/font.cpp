@@ -5,15 +5,12 @@
 #include <cstdlib>
 
 #include "formats/swf/strings.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 
 namespace {
 
-constexpr int kDefineFont = 10;
-constexpr int kDefineFontInfo = 13;
-constexpr int kDefineFont2 = 48;
-constexpr int kDefineFontInfo2 = 62;
 constexpr size_t kNarrowOffsetLimit = 65535;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -123,7 +120,7 @@ void WriteDefineFont(SwfWriterBase& w, const FontData& font, uint16_t id) {
         w.Fail("The font \"" + font.name + "\" has too many glyph outlines for a DefineFont tag.");
         return;
     }
-    w.BeginTag(kDefineFont);
+    w.BeginTag(TagCode::DefineFont);
     w.WriteU16(id);
     size_t start = 0;
     for (size_t end : shapes.ends) {
@@ -142,7 +139,7 @@ void WriteDefineFontInfo(SwfWriterBase& w, const FontData& font, uint16_t id) {
         WriteDefineFontInfo2(w, font, id);
         return;
     }
-    w.BeginTag(kDefineFontInfo);
+    w.BeginTag(TagCode::DefineFontInfo);
     w.WriteU16(id);
     WriteFontName(w, font.name, font.charSet);
     const bool wide =
@@ -163,7 +160,7 @@ void WriteDefineFontInfo(SwfWriterBase& w, const FontData& font, uint16_t id) {
 }
 
 void WriteDefineFontInfo2(SwfWriterBase& w, const FontData& font, uint16_t id) {
-    w.BeginTag(kDefineFontInfo2);
+    w.BeginTag(TagCode::DefineFontInfo2);
     w.WriteU16(id);
     WriteFontName(w, font.name, font.charSet);
     uint32_t flags = 0x01;  // wide codes
@@ -206,7 +203,7 @@ void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const
     const size_t offsetSize = wide ? 4 : 2;
     const size_t tableSize = offsetSize * (n + 1);  // the glyph offsets and CodeTableOffset
 
-    w.BeginTag(kDefineFont2);
+    w.BeginTag(TagCode::DefineFont2);
     w.WriteU16(id);
     WriteFont2Flags(w, true, font.charSet, wide, true, font.italic, font.weight);
     w.WriteU8(FontLanguageCode(font.charSet, w.Version()));
@@ -262,7 +259,7 @@ void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const
 }
 
 void WriteDeviceFont2(SwfWriterBase& w, const DeviceFontData& font, uint16_t id) {
-    w.BeginTag(kDefineFont2);
+    w.BeginTag(TagCode::DefineFont2);
     w.WriteU16(id);
     WriteFont2Flags(w, true, font.charSet, false, false, font.italic, font.weight);
     w.WriteU8(FontLanguageCode(font.charSet, w.Version()));

@@ -6,12 +6,12 @@
 #include <iterator>
 
 #include "formats/swf/bit_writer.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 
 namespace {
 
-constexpr int kDefineShape3 = 32;
 constexpr size_t kFileHeader = 8;
 // Points are held within this many pixels of the origin, so that every move fits its
 // record and every edge splits into a bounded number of records.
@@ -187,7 +187,7 @@ void IncrementalShape::Write(SwfWriterBase& w, uint16_t id) {
     m_records.WriteBits(0, 5);  // end of shape
     m_records.FlushBits();
     w.FlushBits();
-    w.BeginTag(kDefineShape3);
+    w.BeginTag(TagCode::DefineShape3);
     w.WriteU16(id);
     w.WriteRect24(Bounds());
     w.FlushBits();

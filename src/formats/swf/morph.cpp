@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "formats/swf/bit_writer.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 

@@ -1,5 +1,6 @@
 #include "formats/swf/placement.h"
 
+#include "formats/swf/tag_codes.h"
 namespace glim::swf {
 
 namespace {

@@ -7,6 +7,7 @@
 #include "formats/swf/button.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 

@@ -6,6 +6,7 @@
 #include "formats/sound/mp3.h"
 #include "formats/sound/wav.h"
 #include "formats/swf/bit_writer.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/swf/sound.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 

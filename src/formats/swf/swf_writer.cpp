@@ -7,6 +7,7 @@
 #include "base/host/host.h"
 #include "formats/swf/file_output.h"
 #include "formats/swf/strings.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/swf/bit_writer.h"
+#include "formats/swf/tag_codes.h"
 #include "formats/swf/types.h"
 #include "formats/swf/units.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "formats/swf/bit_writer.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim::swf {
 
 namespace {
 
-constexpr int kDefineText2 = 33;
 
 // The byte fields of the tag: straight into the file's buffer when the writer has one (a text
 // has a dozen of them, each a virtual call through the writer otherwise).
@@ -75,9 +75,9 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
         atLeast += r.glyphs.size() * static_cast<size_t>(glyphBits + advanceBits) / 8;
     w.FlushBits();
     if (atLeast >= 63)
-        w.BeginLongTag(static_cast<TagCode>(kDefineText2));
+        w.BeginLongTag(TagCode::DefineText2);
     else
-        w.BeginTag(kDefineText2);
+        w.BeginTag(TagCode::DefineText2);
     w.WriteU16(text.id);
     w.WriteRect(text.bounds);
     w.FlushBits();

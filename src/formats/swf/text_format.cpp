@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "formats/swf/tag_codes.h"
+
 namespace glim::swf {
 
 namespace {

@@ -67,37 +67,4 @@ struct ColorTransform {
     friend constexpr bool operator==(const ColorTransform&, const ColorTransform&) = default;
 };
 
-// Tag codes the writer uses.
-enum class TagCode : uint16_t {
-    End = 0,
-    ShowFrame = 1,
-    DefineShape = 2,
-    DefineBits = 6,
-    JpegTables = 8,
-    SetBackgroundColor = 9,
-    DoAction = 12,
-    DefineSound = 14,
-    StartSound = 15,
-    DefineButtonSound = 17,
-    SoundStreamHead = 18,
-    SoundStreamBlock = 19,
-    DefineBitsLossless = 20,
-    DefineBitsJpeg2 = 21,
-    Protect = 24,
-    PlaceObject2 = 26,
-    RemoveObject2 = 28,
-    DefineShape3 = 32,
-    DefineBitsJpeg3 = 35,
-    DefineBitsLossless2 = 36,
-    DefineSprite = 39,
-    DefineMorphShape = 46,
-    FrameLabel = 43,
-    SoundStreamHead2 = 45,
-    TemplateMarker = 51,
-    DoInitAction = 59,
-    FileAttributes = 69,
-    PlaceObject3 = 70,
-    Metadata = 77,
-};
-
 }  // namespace glim::swf

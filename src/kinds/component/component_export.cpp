@@ -7,6 +7,7 @@
 #include "actions/action_export.h"
 #include "formats/swf/assets.h"
 #include "formats/swf/swf_writer.h"
+#include "formats/swf/tag_codes.h"
 #include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

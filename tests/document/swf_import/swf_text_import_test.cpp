@@ -90,7 +90,7 @@ TEST(SwfTextImport, FontTagsGiveGlyphOutlinesCodesAndStyle) {
     // 1024 units of DefineFont2 and 20480 of DefineFont3 are both 51.2 pixels.
     EXPECT_FLOAT_EQ(o->GetVertex(1)->GetX(), 51.2f);
     si::DefineFont2Tag three = two;
-    three.code = si::kTagDefineFont3;
+    three.code = swf::TagCode::DefineFont3;
     three.glyphs = {TextSquareOutline(20480, false)};
     three.italic = true;
     three.bold = false;
@@ -105,19 +105,19 @@ TEST(SwfTextImport, FontTagsGiveGlyphOutlinesCodesAndStyle) {
 
     // DefineFont, then its names and codes.
     struct InfoCase {
-        uint16_t code;
+        swf::TagCode code;
         bool bold, italic;
         uint8_t language;
         int weight, charSet;
     };
     const InfoCase infos[] = {
-        {si::kTagDefineFontInfo, true, true, 2, 700, 0},
-        {si::kTagDefineFontInfo2, false, false, 2, 400, 128},
-        {si::kTagDefineFontInfo2, false, false, 6, 400, 0},
-        {si::kTagDefineFontInfo2, false, false, 5, 400, 136},
+        {swf::TagCode::DefineFontInfo, true, true, 2, 700, 0},
+        {swf::TagCode::DefineFontInfo2, false, false, 2, 400, 128},
+        {swf::TagCode::DefineFontInfo2, false, false, 6, 400, 0},
+        {swf::TagCode::DefineFontInfo2, false, false, 5, 400, 136},
     };
     for (const InfoCase& c : infos) {
-        SCOPED_TRACE(c.code * 100 + c.language);
+        SCOPED_TRACE(swf::TagName(c.code) + " " + std::to_string(c.language));
         si::DefineFontTag one;
         one.id = 4;
         one.glyphs = {TextSquareOutline(100, false)};
@@ -150,7 +150,7 @@ TEST(SwfTextImport, GlyphRunsGiveLinesWidthsOffsetsAndTheWideMark) {
 
     auto glyph = [](uint32_t index, int advance) { return si::GlyphEntry{index, swf::Twips(advance)}; };
     si::DefineTextTag text;
-    text.code = si::kTagDefineText2;
+    text.code = swf::TagCode::DefineText2;
     text.id = 7;
     text.matrix = swf::Matrix::Translate(swf::Twips(100), swf::Twips(200));
     si::TextRecord first;

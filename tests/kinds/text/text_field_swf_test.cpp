@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/swf/tag_codes.h"
 #include "formats/swf/types.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"

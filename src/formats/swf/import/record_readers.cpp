@@ -112,7 +112,7 @@ bool ReadTagHeader(SwfInput& in, TagHeader& out) {
     out = TagHeader{};
     out.start = in.Position();
     const uint16_t head = in.ReadU16();
-    out.code = static_cast<uint16_t>(head >> 6);
+    out.code = static_cast<TagCode>(head >> 6);
     out.length = head & 0x3F;
     if (out.length == 0x3F) {
         out.longForm = true;
@@ -212,10 +212,10 @@ bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool 
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, ShapeTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, ShapeTag& out) {
     out = ShapeTag{};
     out.code = code;
-    const bool withAlpha = code == kTagDefineShape3;
+    const bool withAlpha = code == TagCode::DefineShape3;
     out.id = in.ReadU16();
     out.bounds = in.ReadRect();
     ReadShapeStyles(in, withAlpha, out.styles);
@@ -224,7 +224,7 @@ bool ReadRecord(SwfInput& in, uint16_t code, ShapeTag& out) {
     return ReadOutline(in, fillBits, lineBits, withAlpha, true, out.records);
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, MorphShapeTag& out) {
     out = MorphShapeTag{};
     out.id = in.ReadU16();
     out.startBounds = in.ReadRect();
@@ -277,7 +277,7 @@ bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out) {
     return ReadOutline(in, fillBits, lineBits, true, false, out.endEdges);
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineFontTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, DefineFontTag& out) {
     out = DefineFontTag{};
     out.id = in.ReadU16();
     const size_t base = in.Position();
@@ -290,7 +290,7 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineFontTag& out) {
     return !in.Failed() && ReadGlyphOutlines(in, base, offsets, out.glyphs);
 }
 
-bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyphCount, DefineFontInfoTag& out) {
+bool ReadDefineFontInfo(SwfInput& in, TagCode code, std::optional<size_t> glyphCount, DefineFontInfoTag& out) {
     out = DefineFontInfoTag{};
     out.code = code;
     out.fontId = in.ReadU16();
@@ -299,13 +299,13 @@ bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyph
     out.italic = flags & 0x04;
     out.bold = flags & 0x02;
     out.wideCodes = flags & 0x01;
-    if (code == kTagDefineFontInfo2) out.languageCode = in.ReadU8();
+    if (code == TagCode::DefineFontInfo2) out.languageCode = in.ReadU8();
     const size_t count = glyphCount.value_or(0);
     for (size_t i = 0; i < count && !in.Failed(); ++i) out.codes.push_back(out.wideCodes ? in.ReadU16() : in.ReadU8());
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineFont2Tag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, DefineFont2Tag& out) {
     out = DefineFont2Tag{};
     out.code = code;
     out.id = in.ReadU16();
@@ -350,10 +350,10 @@ int CharSetOfLanguage(uint8_t languageCode) {
     }
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, DefineTextTag& out) {
     out = DefineTextTag{};
     out.code = code;
-    const bool withAlpha = code == kTagDefineText2;
+    const bool withAlpha = code == TagCode::DefineText2;
     out.id = in.ReadU16();
     out.bounds = in.ReadRect();
     out.matrix = in.ReadMatrix();
@@ -385,7 +385,7 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, DefineEditTextTag& out) {
     out = DefineEditTextTag{};
     out.id = in.ReadU16();
     out.bounds = in.ReadRect();
@@ -422,7 +422,7 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineButtonTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, DefineButtonTag& out) {
     out = DefineButtonTag{};
     out.id = in.ReadU16();
     ReadButtonRecords(in, false, out.records);
@@ -430,7 +430,7 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineButtonTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineButton2Tag& out) {
+bool ReadRecord(SwfInput& in, TagCode, DefineButton2Tag& out) {
     out = DefineButton2Tag{};
     out.id = in.ReadU16();
     out.trackAsMenu = in.ReadU8();
@@ -484,7 +484,7 @@ bool ReadSoundInfo(SwfInput& in, SoundInfo& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineButtonSoundTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, DefineButtonSoundTag& out) {
     out = DefineButtonSoundTag{};
     out.buttonId = in.ReadU16();
     for (size_t i = 0; i < out.soundIds.size(); ++i) {
@@ -494,7 +494,7 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineButtonSoundTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineSoundTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, DefineSoundTag& out) {
     out = DefineSoundTag{};
     out.id = in.ReadU16();
     out.format = ReadSoundFormat(in);
@@ -503,13 +503,13 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineSoundTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, StartSoundTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, StartSoundTag& out) {
     out = StartSoundTag{};
     out.soundId = in.ReadU16();
     return ReadSoundInfo(in, out.info);
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, SoundStreamHeadTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, SoundStreamHeadTag& out) {
     out = SoundStreamHeadTag{};
     out.code = code;
     out.playback = ReadSoundFormat(in);  // its compression bits are reserved
@@ -520,11 +520,11 @@ bool ReadRecord(SwfInput& in, uint16_t code, SoundStreamHeadTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsJpegTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, DefineBitsJpegTag& out) {
     out = DefineBitsJpegTag{};
     out.code = code;
     out.id = in.ReadU16();
-    if (code == kTagDefineBitsJpeg3) {
+    if (code == TagCode::DefineBitsJpeg3) {
         const uint32_t alphaOffset = in.ReadU32();
         out.jpeg = in.ReadBytes(alphaOffset);
         out.alpha = in.ReadRest();
@@ -534,7 +534,7 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsJpegTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsLosslessTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, DefineBitsLosslessTag& out) {
     out = DefineBitsLosslessTag{};
     out.code = code;
     out.id = in.ReadU16();
@@ -546,10 +546,10 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsLosslessTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, PlaceObjectTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, PlaceObjectTag& out) {
     out = PlaceObjectTag{};
     out.code = code;
-    if (code == kTagPlaceObject) {
+    if (code == TagCode::PlaceObject) {
         out.characterId = in.ReadU16();
         out.depth = in.ReadU16();
         out.matrix = in.ReadMatrix();
@@ -588,75 +588,26 @@ bool ReadRecord(SwfInput& in, uint16_t code, PlaceObjectTag& out) {
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, RemoveObjectTag& out) {
+bool ReadRecord(SwfInput& in, TagCode code, RemoveObjectTag& out) {
     out = RemoveObjectTag{};
     out.code = code;
-    if (code == kTagRemoveObject) out.characterId = in.ReadU16();
+    if (code == TagCode::RemoveObject) out.characterId = in.ReadU16();
     out.depth = in.ReadU16();
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, FrameLabelTag& out) {
+bool ReadRecord(SwfInput& in, TagCode, FrameLabelTag& out) {
     out = FrameLabelTag{};
     out.name = in.ReadString();
     if (!in.Failed() && !in.AtEnd()) out.namedAnchor = in.ReadU8() == 1;
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, SpriteHeader& out) {
+bool ReadRecord(SwfInput& in, TagCode, SpriteHeader& out) {
     out = SpriteHeader{};
     out.id = in.ReadU16();
     out.frameCount = in.ReadU16();
     return !in.Failed();
-}
-
-std::string TagName(uint16_t code) {
-    static const std::map<uint16_t, const char*> kNames = {
-        {kTagEnd, "End"},
-        {kTagShowFrame, "ShowFrame"},
-        {kTagDefineShape, "DefineShape"},
-        {kTagFreeCharacter, "FreeCharacter"},
-        {kTagPlaceObject, "PlaceObject"},
-        {kTagRemoveObject, "RemoveObject"},
-        {kTagDefineBits, "DefineBits"},
-        {kTagDefineButton, "DefineButton"},
-        {kTagJpegTables, "JPEGTables"},
-        {kTagSetBackgroundColor, "SetBackgroundColor"},
-        {kTagDefineFont, "DefineFont"},
-        {kTagDefineText, "DefineText"},
-        {kTagDoAction, "DoAction"},
-        {kTagDefineFontInfo, "DefineFontInfo"},
-        {kTagDefineSound, "DefineSound"},
-        {kTagStartSound, "StartSound"},
-        {kTagDefineButtonSound, "DefineButtonSound"},
-        {kTagSoundStreamHead, "SoundStreamHead"},
-        {kTagSoundStreamBlock, "SoundStreamBlock"},
-        {kTagDefineBitsLossless, "DefineBitsLossless"},
-        {kTagDefineBitsJpeg2, "DefineBitsJPEG2"},
-        {kTagDefineShape2, "DefineShape2"},
-        {kTagDefineButtonCxform, "DefineButtonCxform"},
-        {kTagProtect, "Protect"},
-        {kTagPlaceObject2, "PlaceObject2"},
-        {kTagRemoveObject2, "RemoveObject2"},
-        {kTagDefineShape3, "DefineShape3"},
-        {kTagDefineText2, "DefineText2"},
-        {kTagDefineButton2, "DefineButton2"},
-        {kTagDefineBitsJpeg3, "DefineBitsJPEG3"},
-        {kTagDefineBitsLossless2, "DefineBitsLossless2"},
-        {kTagDefineEditText, "DefineEditText"},
-        {kTagDefineSprite, "DefineSprite"},
-        {kTagNameCharacter, "NameCharacter"},
-        {kTagFrameLabel, "FrameLabel"},
-        {kTagSoundStreamHead2, "SoundStreamHead2"},
-        {kTagDefineMorphShape, "DefineMorphShape"},
-        {kTagDefineFont2, "DefineFont2"},
-        {kTagDefineFontInfo2, "DefineFontInfo2"},
-        {kTagFileAttributes, "FileAttributes"},
-        {kTagDefineFont3, "DefineFont3"},
-        {kTagMetadata, "Metadata"},
-    };
-    const auto it = kNames.find(code);
-    return it != kNames.end() ? it->second : "tag " + std::to_string(code);
 }
 
 }  // namespace glim::swf::import

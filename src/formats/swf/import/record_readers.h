@@ -27,27 +27,27 @@ bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool 
 
 // The tag records, each from exactly its tag's body; `code` tells the tags
 // that share a record apart.
-bool ReadRecord(SwfInput& in, uint16_t code, ShapeTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, MorphShapeTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineFontTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineFont2Tag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineEditTextTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineButtonTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineButton2Tag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineButtonSoundTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineSoundTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, StartSoundTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, SoundStreamHeadTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsJpegTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsLosslessTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, PlaceObjectTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, RemoveObjectTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, FrameLabelTag& out);
-bool ReadRecord(SwfInput& in, uint16_t code, SpriteHeader& out);
+bool ReadRecord(SwfInput& in, TagCode code, ShapeTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, MorphShapeTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineFontTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineFont2Tag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineTextTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineEditTextTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineButtonTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineButton2Tag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineButtonSoundTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineSoundTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, StartSoundTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, SoundStreamHeadTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineBitsJpegTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, DefineBitsLosslessTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, PlaceObjectTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, RemoveObjectTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, FrameLabelTag& out);
+bool ReadRecord(SwfInput& in, TagCode code, SpriteHeader& out);
 // DefineFontInfo and DefineFontInfo2. glyphCount: the glyphs of the DefineFont
 // of the same id, when one came before.
-bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyphCount, DefineFontInfoTag& out);
+bool ReadDefineFontInfo(SwfInput& in, TagCode code, std::optional<size_t> glyphCount, DefineFontInfoTag& out);
 
 bool ReadSoundInfo(SwfInput& in, SoundInfo& out);
 

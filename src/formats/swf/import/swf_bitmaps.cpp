@@ -164,9 +164,9 @@ bool ApplySwfJpegAlpha(std::span<const uint8_t> alpha, SwfPicture& picture, std:
 
 bool DecodeSwfJpegBitmap(const DefineBitsJpegTag& tag, std::span<const uint8_t> tables, SwfPicture& out,
                          std::string& error) {
-    const bool sharedTables = tag.code == kTagDefineBits;
+    const bool sharedTables = tag.code == TagCode::DefineBits;
     if (!DecodeSwfJpeg(sharedTables ? tables : std::span<const uint8_t>(), tag.jpeg, out, error)) return false;
-    if (tag.code == kTagDefineBitsJpeg3 && !ApplySwfJpegAlpha(tag.alpha, out, error)) {
+    if (tag.code == TagCode::DefineBitsJpeg3 && !ApplySwfJpegAlpha(tag.alpha, out, error)) {
         out = SwfPicture{};
         return false;
     }

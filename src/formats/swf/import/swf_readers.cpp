@@ -80,10 +80,10 @@ bool SwfMovieReader::KeepBackground(SwfInput& body) {
 bool SwfInfoReader::WalkTags(const SwfFile& file, const MovieHeader& header) {
     return WalkTopLevel(file, header, m_strError, [&](const TagHeader& tag, SwfInput& body, bool& damaged) {
         switch (tag.code) {
-            case kTagShowFrame:
-            case kTagFileAttributes:
+            case TagCode::ShowFrame:
+            case TagCode::FileAttributes:
                 return true;
-            case kTagSetBackgroundColor:
+            case TagCode::SetBackgroundColor:
                 damaged = !KeepBackground(body);
                 return false;
             default:
@@ -96,15 +96,15 @@ bool SwfLabelReader::WalkTags(const SwfFile& file, const MovieHeader& header) {
     int frame = 0;
     return WalkTopLevel(file, header, m_strError, [&](const TagHeader& tag, SwfInput& body, bool& damaged) {
         switch (tag.code) {
-            case kTagEnd:
+            case TagCode::End:
                 return false;
-            case kTagShowFrame:
+            case TagCode::ShowFrame:
                 ++frame;
                 return true;
-            case kTagSetBackgroundColor:
+            case TagCode::SetBackgroundColor:
                 damaged = !KeepBackground(body);
                 return !damaged;
-            case kTagFrameLabel: {
+            case TagCode::FrameLabel: {
                 FrameLabelTag label;
                 damaged = !ReadRecord(body, tag.code, label);
                 // The first label of a frame wins.

@@ -16,62 +16,14 @@
 
 #include "formats/swf/morph.h"
 #include "formats/swf/shape.h"
+#include "formats/swf/tag_codes.h"
 #include "formats/swf/types.h"
 #include "formats/swf/units.h"
 
 namespace glim::swf::import {
 
-// Tag codes of the import.
-enum SwfTagCode : uint16_t {
-    kTagEnd = 0,
-    kTagShowFrame = 1,
-    kTagDefineShape = 2,
-    kTagFreeCharacter = 3,
-    kTagPlaceObject = 4,
-    kTagRemoveObject = 5,
-    kTagDefineBits = 6,
-    kTagDefineButton = 7,
-    kTagJpegTables = 8,
-    kTagSetBackgroundColor = 9,
-    kTagDefineFont = 10,
-    kTagDefineText = 11,
-    kTagDoAction = 12,
-    kTagDefineFontInfo = 13,
-    kTagDefineSound = 14,
-    kTagStartSound = 15,
-    kTagDefineButtonSound = 17,
-    kTagSoundStreamHead = 18,
-    kTagSoundStreamBlock = 19,
-    kTagDefineBitsLossless = 20,
-    kTagDefineBitsJpeg2 = 21,
-    kTagDefineShape2 = 22,
-    kTagDefineButtonCxform = 23,
-    kTagProtect = 24,
-    kTagPlaceObject2 = 26,
-    kTagRemoveObject2 = 28,
-    kTagDefineShape3 = 32,
-    kTagDefineText2 = 33,
-    kTagDefineButton2 = 34,
-    kTagDefineBitsJpeg3 = 35,
-    kTagDefineBitsLossless2 = 36,
-    kTagDefineEditText = 37,
-    kTagDefineSprite = 39,
-    kTagNameCharacter = 40,
-    kTagFrameLabel = 43,
-    kTagSoundStreamHead2 = 45,
-    kTagDefineMorphShape = 46,
-    kTagDefineFont2 = 48,
-    kTagDefineFontInfo2 = 62,
-    kTagFileAttributes = 69,
-    kTagDefineFont3 = 75,
-    kTagMetadata = 77,
-};
-
-// A name of the tag code for messages ("DefineShape3"; "tag 90" for others).
-std::string TagName(uint16_t code);
-
 struct TagHeader {
-    uint16_t code = 0;
+    TagCode code = TagCode::End;
     uint32_t length = 0;
     bool longForm = false;  // the 32-bit length form
     size_t start = 0;       // offset of the header
@@ -105,7 +57,7 @@ using Outline = std::vector<OutlineRecord>;
 
 // DefineShape (2), DefineShape2 (22), DefineShape3 (32, colours with alpha).
 struct ShapeTag {
-    uint16_t code = kTagDefineShape;
+    TagCode code = TagCode::DefineShape;
     uint16_t id = 0;
     Rect bounds;
     ShapeStyles styles;
@@ -145,7 +97,7 @@ struct DefineFontTag {
 
 // DefineFontInfo (13) and DefineFontInfo2 (62).
 struct DefineFontInfoTag {
-    uint16_t code = kTagDefineFontInfo;
+    TagCode code = TagCode::DefineFontInfo;
     uint16_t fontId = 0;
     std::string name;  // up to the first 0 byte
     bool italic = false, bold = false, wideCodes = false;
@@ -170,7 +122,7 @@ struct FontLayout {
 
 // DefineFont2 (48) and DefineFont3 (75: coordinates in 1/20 of the units).
 struct DefineFont2Tag {
-    uint16_t code = kTagDefineFont2;
+    TagCode code = TagCode::DefineFont2;
     uint16_t id = 0;
     bool hasLayout = false, wideOffsets = false, wideCodes = false, italic = false, bold = false;
     uint8_t languageCode = 0;
@@ -203,7 +155,7 @@ struct TextRecord {
 
 // DefineText (11) and DefineText2 (33, colours with alpha).
 struct DefineTextTag {
-    uint16_t code = kTagDefineText;
+    TagCode code = TagCode::DefineText;
     uint16_t id = 0;
     Rect bounds;
     Matrix matrix;
@@ -316,7 +268,7 @@ struct DefineButtonSoundTag {
 
 // SoundStreamHead (18) and SoundStreamHead2 (45).
 struct SoundStreamHeadTag {
-    uint16_t code = kTagSoundStreamHead;
+    TagCode code = TagCode::SoundStreamHead;
     SoundFormat playback;
     SoundFormat stream;
     uint16_t sampleCount = 0;
@@ -338,7 +290,7 @@ struct JpegTablesTag {
 // DefineBits (6, JPEG data that needs the tables), DefineBitsJPEG2 (21) and
 // DefineBitsJPEG3 (35, with zlib-compressed alpha after the JPEG data).
 struct DefineBitsJpegTag {
-    uint16_t code = kTagDefineBitsJpeg2;
+    TagCode code = TagCode::DefineBitsJpeg2;
     uint16_t id = 0;
     std::span<const uint8_t> jpeg;
     std::span<const uint8_t> alpha;
@@ -352,13 +304,13 @@ enum LosslessFormat : uint8_t {
 
 // DefineBitsLossless (20) and DefineBitsLossless2 (36, with alpha).
 struct DefineBitsLosslessTag {
-    uint16_t code = kTagDefineBitsLossless;
+    TagCode code = TagCode::DefineBitsLossless;
     uint16_t id = 0;
     uint8_t format = 0;
     uint16_t width = 0, height = 0;
     uint8_t colorTableSize = 0;     // entries less 1 (colour-mapped only)
     std::span<const uint8_t> data;  // zlib: colour table and pixels
-    bool HasAlpha() const { return code == kTagDefineBitsLossless2; }
+    bool HasAlpha() const { return code == TagCode::DefineBitsLossless2; }
 };
 
 // ---- Display list, frames, actions -------------------------------------------
@@ -377,7 +329,7 @@ struct ClipActions {
 // PlaceObject (4) and PlaceObject2 (26). PlaceObject has a character, a
 // matrix and maybe a colour transform (without alpha).
 struct PlaceObjectTag {
-    uint16_t code = kTagPlaceObject2;
+    TagCode code = TagCode::PlaceObject2;
     uint8_t flags = 0;  // PlaceObject2's flag byte as stored
     uint16_t depth = 0;
     bool move = false;
@@ -392,7 +344,7 @@ struct PlaceObjectTag {
 
 // RemoveObject (5: character and depth) and RemoveObject2 (28: depth).
 struct RemoveObjectTag {
-    uint16_t code = kTagRemoveObject2;
+    TagCode code = TagCode::RemoveObject2;
     std::optional<uint16_t> characterId;
     uint16_t depth = 0;
 };

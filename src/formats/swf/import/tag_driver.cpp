@@ -4,15 +4,15 @@
 
 namespace glim::swf::import {
 
-const char* UnsupportedTagReport(uint16_t code) {
+const char* UnsupportedTagReport(TagCode code) {
     switch (code) {
-        case kTagFreeCharacter:
+        case TagCode::FreeCharacter:
             return "Missing free character";
-        case kTagDefineButtonSound:
+        case TagCode::DefineButtonSound:
             return "Missing button sound";
-        case kTagDefineButtonCxform:
+        case TagCode::DefineButtonCxform:
             return "Missing button color transform";
-        case kTagNameCharacter:
+        case TagCode::NameCharacter:
             return "Missing character name";
         default:
             return "";
@@ -47,11 +47,11 @@ bool SwfTagDriver::WalkList(SwfInput& in, int level, SwfTagConsumer& consumer) {
         TagHeader tag;
         if (!ReadTagHeader(in, tag)) return Damaged(TagName(tag.code) + " tag", at);
         SwfInput body = in.Sub(tag.length);
-        if (tag.code == kTagEnd) {
+        if (tag.code == TagCode::End) {
             consumer.OnEnd();
             return true;
         }
-        if (tag.code == kTagDefineSprite) {
+        if (tag.code == TagCode::DefineSprite) {
             // Sprites hold control tags only: a sprite inside a sprite is passed over.
             if (level == 0) {
                 SpriteHeader sprite;
@@ -73,7 +73,7 @@ namespace {
 
 // Reads the record of the tag and hands it to the consumer's handler.
 template <typename Record>
-bool Hand(SwfInput& body, uint16_t code, SwfTagConsumer& consumer, void (SwfTagConsumer::*handler)(const Record&)) {
+bool Hand(SwfInput& body, TagCode code, SwfTagConsumer& consumer, void (SwfTagConsumer::*handler)(const Record&)) {
     Record record;
     if (!ReadRecord(body, code, record)) return false;
     (consumer.*handler)(record);
@@ -84,35 +84,35 @@ bool Hand(SwfInput& body, uint16_t code, SwfTagConsumer& consumer, void (SwfTagC
 
 bool SwfTagDriver::Dispatch(const TagHeader& tag, SwfInput& body, SwfTagConsumer& consumer) {
     using C = SwfTagConsumer;
-    const uint16_t code = tag.code;
+    const TagCode code = tag.code;
     switch (code) {
-        case kTagShowFrame:
+        case TagCode::ShowFrame:
             consumer.OnShowFrame();
             return true;
-        case kTagSetBackgroundColor: {
+        case TagCode::SetBackgroundColor: {
             const Rgba color = body.ReadRgb();
             if (body.Failed()) return false;
             consumer.OnSetBackgroundColor(color);
             return true;
         }
-        case kTagDoAction:
+        case TagCode::DoAction:
             consumer.OnDoAction(DoActionTag{body.ReadRest()});
             return true;
-        case kTagJpegTables:
+        case TagCode::JpegTables:
             consumer.OnJpegTables(JpegTablesTag{body.ReadRest()});
             return true;
-        case kTagSoundStreamBlock:
+        case TagCode::SoundStreamBlock:
             consumer.OnSoundStreamBlock(SoundStreamBlockTag{body.ReadRest()});
             return true;
-        case kTagDefineFont: {
+        case TagCode::DefineFont: {
             DefineFontTag font;
             if (!ReadRecord(body, code, font)) return false;
             m_GlyphCounts[font.id] = font.glyphs.size();
             consumer.OnDefineFont(font);
             return true;
         }
-        case kTagDefineFontInfo:
-        case kTagDefineFontInfo2: {
+        case TagCode::DefineFontInfo:
+        case TagCode::DefineFontInfo2: {
             // The codes count the glyphs of the DefineFont of the same id.
             std::optional<size_t> glyphs;
             SwfInput peek = body;
@@ -122,51 +122,51 @@ bool SwfTagDriver::Dispatch(const TagHeader& tag, SwfInput& body, SwfTagConsumer
             consumer.OnDefineFontInfo(info);
             return true;
         }
-        case kTagDefineShape:
-        case kTagDefineShape2:
-        case kTagDefineShape3:
+        case TagCode::DefineShape:
+        case TagCode::DefineShape2:
+        case TagCode::DefineShape3:
             return Hand(body, code, consumer, &C::OnDefineShape);
-        case kTagPlaceObject:
-        case kTagPlaceObject2:
+        case TagCode::PlaceObject:
+        case TagCode::PlaceObject2:
             return Hand(body, code, consumer, &C::OnPlaceObject);
-        case kTagRemoveObject:
-        case kTagRemoveObject2:
+        case TagCode::RemoveObject:
+        case TagCode::RemoveObject2:
             return Hand(body, code, consumer, &C::OnRemoveObject);
-        case kTagFrameLabel:
+        case TagCode::FrameLabel:
             return Hand(body, code, consumer, &C::OnFrameLabel);
-        case kTagDefineMorphShape:
+        case TagCode::DefineMorphShape:
             return Hand(body, code, consumer, &C::OnDefineMorphShape);
-        case kTagDefineFont2:
-        case kTagDefineFont3:
+        case TagCode::DefineFont2:
+        case TagCode::DefineFont3:
             return Hand(body, code, consumer, &C::OnDefineFont2);
-        case kTagDefineText:
-        case kTagDefineText2:
+        case TagCode::DefineText:
+        case TagCode::DefineText2:
             return Hand(body, code, consumer, &C::OnDefineText);
-        case kTagDefineEditText:
+        case TagCode::DefineEditText:
             return Hand(body, code, consumer, &C::OnDefineEditText);
-        case kTagDefineButton:
+        case TagCode::DefineButton:
             return Hand(body, code, consumer, &C::OnDefineButton);
-        case kTagDefineButton2:
+        case TagCode::DefineButton2:
             return Hand(body, code, consumer, &C::OnDefineButton2);
-        case kTagDefineButtonSound:
+        case TagCode::DefineButtonSound:
             return Hand(body, code, consumer, &C::OnDefineButtonSound);
-        case kTagDefineBits:
-        case kTagDefineBitsJpeg2:
-        case kTagDefineBitsJpeg3:
+        case TagCode::DefineBits:
+        case TagCode::DefineBitsJpeg2:
+        case TagCode::DefineBitsJpeg3:
             return Hand(body, code, consumer, &C::OnDefineBitsJpeg);
-        case kTagDefineBitsLossless:
-        case kTagDefineBitsLossless2:
+        case TagCode::DefineBitsLossless:
+        case TagCode::DefineBitsLossless2:
             return Hand(body, code, consumer, &C::OnDefineBitsLossless);
-        case kTagDefineSound:
+        case TagCode::DefineSound:
             return Hand(body, code, consumer, &C::OnDefineSound);
-        case kTagStartSound:
+        case TagCode::StartSound:
             return Hand(body, code, consumer, &C::OnStartSound);
-        case kTagSoundStreamHead:
-        case kTagSoundStreamHead2:
+        case TagCode::SoundStreamHead:
+        case TagCode::SoundStreamHead2:
             return Hand(body, code, consumer, &C::OnSoundStreamHead);
-        case kTagFreeCharacter:
-        case kTagDefineButtonCxform:
-        case kTagNameCharacter:
+        case TagCode::FreeCharacter:
+        case TagCode::DefineButtonCxform:
+        case TagCode::NameCharacter:
             consumer.OnUnsupportedTag(code);
             return true;
         default:

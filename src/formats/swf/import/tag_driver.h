@@ -71,11 +71,11 @@ public:
 
     // A tag whose feature the import does not carry over (FreeCharacter,
     // DefineButtonCxform, NameCharacter): the consumer reports it.
-    virtual void OnUnsupportedTag(uint16_t /*code*/) {}
+    virtual void OnUnsupportedTag(TagCode /*code*/) {}
 };
 
 // The report line of a tag the import does not carry over ("" for others).
-const char* UnsupportedTagReport(uint16_t code);
+const char* UnsupportedTagReport(TagCode code);
 
 class SwfTagDriver {
 public:

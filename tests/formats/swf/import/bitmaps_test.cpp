@@ -95,7 +95,7 @@ bool Near(uint32_t got, uint32_t want) {
     return true;
 }
 
-DefineBitsJpegTag JpegTag(uint16_t code, const Bytes& jpeg, const Bytes& alpha = {}) {
+DefineBitsJpegTag JpegTag(TagCode code, const Bytes& jpeg, const Bytes& alpha = {}) {
     DefineBitsJpegTag t;
     t.code = code;
     t.id = 1;
@@ -116,13 +116,13 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms) {
         Bytes movieTables;
     };
     const Case cases[] = {
-        {"JPEG2, one stream", JpegTag(kTagDefineBitsJpeg2, whole), {}},
-        {"JPEG2 of old files with an end and a start marker first", JpegTag(kTagDefineBitsJpeg2, falseStart), {}},
-        {"JPEG2, tables then image", JpegTag(kTagDefineBitsJpeg2, tablesThenImage), {}},
-        {"DefineBits with the movie's tables", JpegTag(kTagDefineBits, image), tables},
-        {"DefineBits whose tables start falsely", JpegTag(kTagDefineBits, image),
+        {"JPEG2, one stream", JpegTag(TagCode::DefineBitsJpeg2, whole), {}},
+        {"JPEG2 of old files with an end and a start marker first", JpegTag(TagCode::DefineBitsJpeg2, falseStart), {}},
+        {"JPEG2, tables then image", JpegTag(TagCode::DefineBitsJpeg2, tablesThenImage), {}},
+        {"DefineBits with the movie's tables", JpegTag(TagCode::DefineBits, image), tables},
+        {"DefineBits whose tables start falsely", JpegTag(TagCode::DefineBits, image),
          CatBytes({0xFF, 0xD9, 0xFF, 0xD8}, tables)},
-        {"DefineBits of a whole stream, no tables", JpegTag(kTagDefineBits, whole), {}},
+        {"DefineBits of a whole stream, no tables", JpegTag(TagCode::DefineBits, whole), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +140,7 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms) {
     for (const Bytes& bad : {image, Bytes{0xFF, 0xD8, 0xFF, 0x00, 1, 2, 3}, Bytes{1, 2}}) {
         SwfPicture p;
         std::string error;
-        EXPECT_FALSE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg2, bad), {}, p, error));
+        EXPECT_FALSE(DecodeSwfJpegBitmap(JpegTag(TagCode::DefineBitsJpeg2, bad), {}, p, error));
         EXPECT_EQ(error.rfind(kJpegDataErrorMessage, 0), 0u) << error;
         EXPECT_TRUE(p.pixels.empty());
     }
@@ -154,7 +154,7 @@ TEST(SwfBitmaps, JpegPicturesAreReducedToTwoHundredFiftySixColours) {
 
     SwfPicture p;
     std::string error;
-    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg2, jpeg), {}, p, error)) << error;
+    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(TagCode::DefineBitsJpeg2, jpeg), {}, p, error)) << error;
     ASSERT_EQ(p.pixels.size(), size_t{w * h});
     const std::set<uint32_t> colours(p.pixels.begin(), p.pixels.end());
     EXPECT_LE(colours.size(), 256u);
@@ -177,23 +177,23 @@ TEST(SwfBitmaps, JpegAlpha) {
     const Bytes alpha{0, 16, 32, 48, 64, 80, 96, 255};
     SwfPicture p;
     std::string error;
-    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg3, whole, Deflate(alpha)), {}, p, error)) << error;
+    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(TagCode::DefineBitsJpeg3, whole, Deflate(alpha)), {}, p, error)) << error;
     for (size_t i = 0; i < alpha.size(); ++i) EXPECT_EQ(p.pixels[i] >> 24, alpha[i]) << i;
 
     // Alpha that ends early leaves the rest opaque; none at all leaves all opaque.
-    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg3, whole, Deflate({7, 7, 7})), {}, p, error));
+    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(TagCode::DefineBitsJpeg3, whole, Deflate({7, 7, 7})), {}, p, error));
     EXPECT_EQ(p.pixels[2] >> 24, 7u);
     EXPECT_EQ(p.pixels[3] >> 24, 0xFFu);
-    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg3, whole), {}, p, error));
+    ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(TagCode::DefineBitsJpeg3, whole), {}, p, error));
     EXPECT_EQ(p.pixels[0] >> 24, 0xFFu);
 
     Bytes damaged = Deflate(alpha);
     damaged[0] ^= 0xFF;
-    EXPECT_FALSE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg3, whole, damaged), {}, p, error));
+    EXPECT_FALSE(DecodeSwfJpegBitmap(JpegTag(TagCode::DefineBitsJpeg3, whole, damaged), {}, p, error));
     EXPECT_EQ(error, kZlibBitmapErrorMessage);
 }
 
-DefineBitsLosslessTag Lossless(uint16_t code, uint8_t format, uint16_t w, uint16_t h, uint8_t tableSize,
+DefineBitsLosslessTag Lossless(TagCode code, uint8_t format, uint16_t w, uint16_t h, uint8_t tableSize,
                                const Bytes& zlibData) {
     DefineBitsLosslessTag t;
     t.code = code;
@@ -212,7 +212,7 @@ TEST(SwfBitmaps, LosslessFormats) {
     SwfPicture p;
     std::string error;
     const Bytes mappedData = mapped;
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless2, 3, 5, 2, 1, mappedData), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless2, 3, 5, 2, 1, mappedData), p, error)) << error;
     EXPECT_EQ(p.width, 5);
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000, 0x800000FF, 0x800000FF, 0xFFFF0000, 0x800000FF, 0x800000FF,
                                                0x800000FF, 0x800000FF, 0x800000FF, 0xFFFF0000}));
@@ -220,24 +220,24 @@ TEST(SwfBitmaps, LosslessFormats) {
     // 15 bits, 3 wide: rows of 8 bytes; 0x7C00 is red, 0x03E0 green, 0x001F blue. Each five-bit
     // component c keeps (c / 2) x 16.
     const Bytes rgb15 = Deflate({0x7C, 0x00, 0x03, 0xE0, 0x00, 0x1F, 0, 0});
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 4, 3, 1, 0, rgb15), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless, 4, 3, 1, 0, rgb15), p, error)) << error;
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFF00000, 0xFF00F000, 0xFF0000F0}));
 
     // 32 bits: alpha (reserved in Lossless), red, green, blue; three bits of each component are
     // kept: red 0x37, green 0xFF, blue 0x00 become 0x20, 0xE0, 0x00.
     const Bytes argb = Deflate({0x40, 0x37, 0xFF, 0x00, 0x00, 1, 2, 3});
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless2, 5, 2, 1, 0, argb), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless2, 5, 2, 1, 0, argb), p, error)) << error;
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0x4020E000, 0x00000000}));
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 5, 2, 1, 0, argb), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless, 5, 2, 1, 0, argb), p, error)) << error;
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFF20E000, 0xFF000000}));
     // Two pixels that differ only in the low five bits of a component share one entry, with the
     // alpha of the first.
     const Bytes near = Deflate({0x80, 0x37, 0xFF, 0x00, 0x10, 0x3F, 0xE1, 0x1F});
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless2, 5, 2, 1, 0, near), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless2, 5, 2, 1, 0, near), p, error)) << error;
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0x8020E000, 0x8020E000}));
 
     // The pad after the last row may be missing.
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 4, 1, 1, 0, Deflate({0x7C, 0x00})), p, error))
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless, 4, 1, 1, 0, Deflate({0x7C, 0x00})), p, error))
         << error;
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFF00000}));
 }
@@ -256,7 +256,7 @@ TEST(SwfBitmaps, LosslessColoursPastTheTableTakeTheNearestEntry) {
             }
     SwfPicture p;
     std::string error;
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless, 5, 512, 1, 0, Deflate(raw)), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless, 5, 512, 1, 0, Deflate(raw)), p, error)) << error;
     ASSERT_EQ(p.pixels.size(), 512u);
     const std::vector<uint32_t> table(colours.begin(), colours.begin() + 256);
     auto distance = [](uint32_t a, uint32_t b) {
@@ -293,13 +293,13 @@ TEST(SwfBitmaps, LosslessDataThatDoesNotFit) {
     damaged[0] ^= 0xFF;
     const Bytes tiny = Deflate({0});
     const Case cases[] = {
-        {"colour table cut", Lossless(kTagDefineBitsLossless, 3, 2, 2, 3, shortTable), kZlibColorTableErrorMessage},
-        {"pixels cut", Lossless(kTagDefineBitsLossless, 3, 4, 2, 0, shortPixels), kZlibBitmapErrorMessage},
-        {"damaged stream", Lossless(kTagDefineBitsLossless, 5, 4, 4, 0, damaged), kZlibBitmapErrorMessage},
-        {"a size the data cannot fill", Lossless(kTagDefineBitsLossless, 5, 16000, 4000, 0, tiny),
+        {"colour table cut", Lossless(TagCode::DefineBitsLossless, 3, 2, 2, 3, shortTable), kZlibColorTableErrorMessage},
+        {"pixels cut", Lossless(TagCode::DefineBitsLossless, 3, 4, 2, 0, shortPixels), kZlibBitmapErrorMessage},
+        {"damaged stream", Lossless(TagCode::DefineBitsLossless, 5, 4, 4, 0, damaged), kZlibBitmapErrorMessage},
+        {"a size the data cannot fill", Lossless(TagCode::DefineBitsLossless, 5, 16000, 4000, 0, tiny),
          kZlibBitmapErrorMessage},
-        {"no width", Lossless(kTagDefineBitsLossless, 5, 0, 4, 0, tiny), "The bitmap's size is not supported."},
-        {"format 2", Lossless(kTagDefineBitsLossless, 2, 1, 1, 0, tiny), "The bitmap's pixel format is not supported."},
+        {"no width", Lossless(TagCode::DefineBitsLossless, 5, 0, 4, 0, tiny), "The bitmap's size is not supported."},
+        {"format 2", Lossless(TagCode::DefineBitsLossless, 2, 1, 1, 0, tiny), "The bitmap's pixel format is not supported."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

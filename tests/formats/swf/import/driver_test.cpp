@@ -45,7 +45,7 @@ public:
     }
     void OnDefineFont2(const DefineFont2Tag& f) override { events.push_back("font2 " + platform::FormatInt(f.id)); }
     void OnDefineSound(const DefineSoundTag& s) override { events.push_back("sound " + platform::FormatInt(s.id)); }
-    void OnUnsupportedTag(uint16_t code) override {
+    void OnUnsupportedTag(TagCode code) override {
         events.push_back(std::string("report ") + UnsupportedTagReport(code));
     }
 };
@@ -82,11 +82,11 @@ void Sprite(W& w, uint16_t id, uint16_t frames, const std::function<void(W&)>& t
 TEST(TagDriver, RecordsReachTheConsumerInFileOrder) {
     const Bytes movie = MakeMovie(6, true, [](W& w) {
         // A tag longer than its record: the next tag starts where its length says.
-        WriteTag(w, kTagSetBackgroundColor, [](W& t) { WriteBytes(t, {0, 0, 7, 0x40, 0x00}); });
+        WriteTag(w, TagCode::SetBackgroundColor, [](W& t) { WriteBytes(t, {0, 0, 7, 0x40, 0x00}); });
         w.WriteProtect();
-        WriteTag(w, 60, [](W& t) { t.WriteU8(1); });  // not handled: passed over
-        WriteTag(w, 90, [](W& t) { t.WriteU8(1); });
-        WriteTag(w, 3, [](W& t) { t.WriteU16(1); });  // FreeCharacter
+        WriteTag(w, TagCode::DefineVideoStream, [](W& t) { t.WriteU8(1); });  // not handled: passed over
+        WriteTag(w, static_cast<TagCode>(90), [](W& t) { t.WriteU8(1); });
+        WriteTag(w, TagCode::FreeCharacter, [](W& t) { t.WriteU16(1); });
         Place(w, 1);
         w.WriteFrameLabel("one");
         w.WriteShowFrame();
@@ -102,12 +102,12 @@ TEST(TagDriver, RecordsReachTheConsumerInFileOrder) {
             s.WriteShowFrame();
         });
         WriteTag(
-            w, kTagDoAction,
+            w, TagCode::DoAction,
             [](W& t) {
                 WriteBytes(t, {0x07, 0x00});
             },
             true);                                     // long form
-        WriteTag(w, 40, [](W& t) { t.WriteU16(1); });  // NameCharacter
+        WriteTag(w, TagCode::NameCharacter, [](W& t) { t.WriteU16(1); });
         WriteRemoveObject2(w, 1);
         w.WriteShowFrame();
     });
@@ -130,16 +130,16 @@ TEST(TagDriver, GlyphCountsAreKeptPerFontIdOfAnyValue) {
     // DefineFont 300 of two empty glyphs, its DefineFontInfo with two codes;
     // a DefineFontInfo for a DefineFont2 font gets no codes.
     const Bytes movie = MakeMovie(6, false, [](W& w) {
-        WriteTag(w, kTagDefineFont, [](W& t) {
+        WriteTag(w, TagCode::DefineFont, [](W& t) {
             t.WriteU16(300);
             WriteBytes(t, {4, 0, 6, 0, 0x10, 0x00, 0x10, 0x00});
         });
-        WriteTag(w, kTagDefineFont2, [](W& t) {
+        WriteTag(w, TagCode::DefineFont2, [](W& t) {
             t.WriteU16(44);
             WriteBytes(t, {0, 1, 0, 0, 0});
         });
         for (uint16_t id : {300, 44, 301})
-            WriteTag(w, kTagDefineFontInfo, [id](W& t) {
+            WriteTag(w, TagCode::DefineFontInfo, [id](W& t) {
                 t.WriteU16(id);
                 WriteBytes(t, {1, 'F', 0, 'x', 'y'});
             });
@@ -164,12 +164,24 @@ TEST(TagDriver, DamageEndsTheWalkWithAMessage) {
     constexpr size_t kFirstTag = 8 + 9 + 4;
     Bytes lengthPastEnd = MakeMovie(6, false, [](W& w) { w.WriteSetBackgroundColor(Rgba{}); });
     lengthPastEnd[kFirstTag] = 0x4F;  // SetBackgroundColor of 15 bytes, 5 left in the file
+    // The same header with another code: one the walk passes over, and one no table names.
+    const auto headerOf = [&](uint16_t code) {
+        Bytes movie = lengthPastEnd;
+        const uint16_t head = static_cast<uint16_t>(code << 6 | 15);
+        movie[kFirstTag] = static_cast<uint8_t>(head & 0xFF);
+        movie[kFirstTag + 1] = static_cast<uint8_t>(head >> 8);
+        return movie;
+    };
     const DamageCase cases[] = {
         {"tag body past the end", lengthPastEnd,
          "The SWF file is damaged: the SetBackgroundColor tag at byte 21 runs past the end of its data."},
+        {"skipped tag past the end", headerOf(60),
+         "The SWF file is damaged: the DefineVideoStream tag at byte 21 runs past the end of its data."},
+        {"unknown tag past the end", headerOf(90),
+         "The SWF file is damaged: the tag 90 tag at byte 21 runs past the end of its data."},
         {"record past its body",
          MakeMovie(6, false,
-                   [](W& w) { WriteTag(w, kTagPlaceObject2, [](W& t) {
+                   [](W& w) { WriteTag(w, TagCode::PlaceObject2, [](W& t) {
                                   WriteBytes(t, {0x20, 1, 0, 'a'});
                               }); }),
          "The SWF file is damaged: the PlaceObject2 tag at byte 21 runs past the end of its data."},
@@ -177,7 +189,7 @@ TEST(TagDriver, DamageEndsTheWalkWithAMessage) {
          MakeMovie(6, false,
                    [](W& w) {
                        w.WriteShowFrame();
-                       Sprite(w, 1, 1, [](W& s) { WriteTag(s, kTagRemoveObject2, [](W& t) { t.WriteU8(1); }); });
+                       Sprite(w, 1, 1, [](W& s) { WriteTag(s, TagCode::RemoveObject2, [](W& t) { t.WriteU8(1); }); });
                    }),
          "The SWF file is damaged: the RemoveObject2 tag at byte 29 runs past the end of its data."},
         {"no End", MakeMovie(6, false, [](W& w) { w.WriteShowFrame(); }), kNoEndTagMessage},

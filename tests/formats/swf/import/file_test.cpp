@@ -180,7 +180,7 @@ TEST(SwfInfoReader, SizeRateFramesVersionAndBackground) {
         EXPECT_EQ(info.background, 0x302010u);
     }
     // The colour counts only before any tag but ShowFrame and FileAttributes.
-    const auto colourAfter = [](int code) {
+    const auto colourAfter = [](TagCode code) {
         return MakeMovie(8, false, [code](SwfWriter& w) {
             w.WriteShowFrame();
             WriteTag(w, code, [](SwfWriter& t) { t.WriteU32(0); });
@@ -188,9 +188,9 @@ TEST(SwfInfoReader, SizeRateFramesVersionAndBackground) {
         });
     };
     SwfInfoReader reader;
-    ASSERT_TRUE(reader.Read(colourAfter(69)));
+    ASSERT_TRUE(reader.Read(colourAfter(TagCode::FileAttributes)));
     EXPECT_EQ(reader.Info().background, 0x030201u);
-    ASSERT_TRUE(reader.Read(colourAfter(77)));
+    ASSERT_TRUE(reader.Read(colourAfter(TagCode::Metadata)));
     EXPECT_FALSE(reader.Info().background);
     EXPECT_EQ(reader.Info().width, 550);
 }

@@ -38,7 +38,7 @@ inline Bytes Written(int version, const std::function<void(SwfWriter&)>& write) 
 }
 
 // One tag with a body written by write.
-inline void WriteTag(SwfWriter& w, int code, const std::function<void(SwfWriter&)>& write, bool forceLong = false) {
+inline void WriteTag(SwfWriter& w, TagCode code, const std::function<void(SwfWriter&)>& write, bool forceLong = false) {
     w.BeginTag(code);
     write(w);
     w.EndTag(forceLong);

@@ -154,7 +154,7 @@ struct HeaderCase {
     const char* name;
     Bytes bytes;
     bool ok;
-    uint16_t code;
+    TagCode code;
     uint32_t length;
     bool longForm;
 };
@@ -163,15 +163,15 @@ TEST(TagHeader, ShortAndLongFormsAndLengthsThatDoNotFit) {
     Bytes longTag{0x3F, 0x03, 0x10, 0x00, 0x00, 0x00};
     longTag.resize(longTag.size() + 16);
     const HeaderCase cases[] = {
-        {"ShowFrame", {0x40, 0x00}, true, 1, 0, false},
-        {"End", {0x00, 0x00}, true, 0, 0, false},
-        {"SetBackgroundColor", {0x43, 0x02, 1, 2, 3}, true, 9, 3, false},
-        {"long DoAction", longTag, true, 12, 16, true},
-        {"long form of an empty body", {0x7F, 0x00, 0, 0, 0, 0}, true, 1, 0, true},
-        {"body past the end", {0x43, 0x02, 1, 2}, false, 9, 3, false},
-        {"long length past the end", {0x3F, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0}, false, 12, 0xFFFFFFFF, true},
-        {"long length cut", {0x3F, 0x03, 0x10}, false, 12, 0, true},
-        {"one byte", {0x40}, false, 0, 0, false},
+        {"ShowFrame", {0x40, 0x00}, true, TagCode::ShowFrame, 0, false},
+        {"End", {0x00, 0x00}, true, TagCode::End, 0, false},
+        {"SetBackgroundColor", {0x43, 0x02, 1, 2, 3}, true, TagCode::SetBackgroundColor, 3, false},
+        {"long DoAction", longTag, true, TagCode::DoAction, 16, true},
+        {"long form of an empty body", {0x7F, 0x00, 0, 0, 0, 0}, true, TagCode::ShowFrame, 0, true},
+        {"body past the end", {0x43, 0x02, 1, 2}, false, TagCode::SetBackgroundColor, 3, false},
+        {"long length past the end", {0x3F, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0}, false, TagCode::DoAction, 0xFFFFFFFF, true},
+        {"long length cut", {0x3F, 0x03, 0x10}, false, TagCode::DoAction, 0, true},
+        {"one byte", {0x40}, false, TagCode::End, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ std::vector<ShapeRecord> WriterRecords(const Outline& outline) {
 }
 
 // Reads the one tag of the bytes; its code must be `code`.
-SwfInput TagBody(const std::vector<uint8_t>& bytes, int version, uint16_t code) {
+SwfInput TagBody(const std::vector<uint8_t>& bytes, int version, TagCode code) {
     SwfInput in(bytes, version);
     TagHeader h;
     EXPECT_TRUE(ReadTagHeader(in, h));
@@ -53,23 +53,23 @@ void CheckVector(const RecordVector& v) {
             } else if constexpr (std::is_same_v<T, StringRecord>) {
                 EXPECT_EQ(in.ReadString(), value.text);
             } else if constexpr (std::is_same_v<T, BackgroundTag>) {
-                in = TagBody(v.bytes, v.version, kTagSetBackgroundColor);
+                in = TagBody(v.bytes, v.version, TagCode::SetBackgroundColor);
                 EXPECT_EQ(in.ReadRgb(), value.color);
             } else if constexpr (std::is_same_v<T, glim::swf::test::FrameLabelTag>) {
-                in = TagBody(v.bytes, v.version, kTagFrameLabel);
+                in = TagBody(v.bytes, v.version, TagCode::FrameLabel);
                 import::FrameLabelTag label;
-                EXPECT_TRUE(ReadRecord(in, kTagFrameLabel, label));
+                EXPECT_TRUE(ReadRecord(in, TagCode::FrameLabel, label));
                 EXPECT_EQ(label.name, value.name);
             } else if constexpr (std::is_same_v<T, RemoveObject2Tag>) {
-                in = TagBody(v.bytes, v.version, kTagRemoveObject2);
+                in = TagBody(v.bytes, v.version, TagCode::RemoveObject2);
                 RemoveObjectTag r;
-                EXPECT_TRUE(ReadRecord(in, kTagRemoveObject2, r));
+                EXPECT_TRUE(ReadRecord(in, TagCode::RemoveObject2, r));
                 EXPECT_EQ(r.depth, value.depth);
                 EXPECT_FALSE(r.characterId);
             } else if constexpr (std::is_same_v<T, PlaceObject2Tag>) {
-                in = TagBody(v.bytes, v.version, kTagPlaceObject2);
+                in = TagBody(v.bytes, v.version, TagCode::PlaceObject2);
                 PlaceObjectTag r;
-                EXPECT_TRUE(ReadRecord(in, kTagPlaceObject2, r));
+                EXPECT_TRUE(ReadRecord(in, TagCode::PlaceObject2, r));
                 const PlaceObject& p = value.place;
                 EXPECT_EQ(r.flags, p.Flags());
                 EXPECT_EQ(r.depth, p.depth);
@@ -82,18 +82,18 @@ void CheckVector(const RecordVector& v) {
                 EXPECT_EQ(r.clipDepth, p.clipDepth);
                 EXPECT_FALSE(r.clipActions);
             } else if constexpr (std::is_same_v<T, ShapeDefinition>) {
-                in = TagBody(v.bytes, v.version, kTagDefineShape3);
+                in = TagBody(v.bytes, v.version, TagCode::DefineShape3);
                 ShapeTag r;
-                EXPECT_TRUE(ReadRecord(in, kTagDefineShape3, r));
+                EXPECT_TRUE(ReadRecord(in, TagCode::DefineShape3, r));
                 EXPECT_EQ(r.id, value.id);
                 EXPECT_EQ(r.bounds, value.bounds);
                 EXPECT_EQ(r.styles.fills, value.fills);
                 EXPECT_EQ(r.styles.lines, value.lines);
                 EXPECT_EQ(WriterRecords(r.records), value.records);
             } else {
-                in = TagBody(v.bytes, v.version, kTagDefineMorphShape);
+                in = TagBody(v.bytes, v.version, TagCode::DefineMorphShape);
                 MorphShapeTag r;
-                EXPECT_TRUE(ReadRecord(in, kTagDefineMorphShape, r));
+                EXPECT_TRUE(ReadRecord(in, TagCode::DefineMorphShape, r));
                 EXPECT_EQ(r.id, value.id);
                 EXPECT_EQ(r.startBounds, value.startBounds);
                 EXPECT_EQ(r.endBounds, value.endBounds);

@@ -14,7 +14,7 @@ using W = SwfWriter;
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 template <typename Record>
-bool Read(const Bytes& body, uint16_t code, Record& out, int version = 6) {
+bool Read(const Bytes& body, TagCode code, Record& out, int version = 6) {
     SwfInput in(body, version);
     return ReadRecord(in, code, out);
 }
@@ -68,7 +68,7 @@ TEST(ShapeRecords, EdgeFormsNewStylesAndIndexesCountingOn) {
         w.WriteBits(0, 6);  // end
     });
     ShapeTag shape;
-    ASSERT_TRUE(Read(body, kTagDefineShape, shape));
+    ASSERT_TRUE(Read(body, TagCode::DefineShape, shape));
     EXPECT_EQ(shape.id, 9);
     ASSERT_EQ(shape.styles.fills.size(), 1u);
     EXPECT_EQ(shape.styles.fills[0].color, (Rgba{10, 20, 30, 255}));
@@ -131,7 +131,7 @@ TEST(ShapeRecords, MorphEndEdgesOnlyWhereTheOffsetSays) {
         });
     };
     MorphShapeTag m;
-    ASSERT_TRUE(Read(morph(0), kTagDefineMorphShape, m));
+    ASSERT_TRUE(Read(morph(0), TagCode::DefineMorphShape, m));
     ASSERT_EQ(m.fills.size(), 3u);
     EXPECT_EQ(m.fills[0].type, 0x12);
     ASSERT_EQ(m.fills[0].gradient.size(), 1u);
@@ -147,7 +147,7 @@ TEST(ShapeRecords, MorphEndEdgesOnlyWhereTheOffsetSays) {
     EXPECT_EQ(std::get<StraightEdge>(m.endEdges[1]).to, P(8, 8));
 
     // An offset that misses the end of the start edges: no end edges.
-    ASSERT_TRUE(Read(morph(1), kTagDefineMorphShape, m));
+    ASSERT_TRUE(Read(morph(1), TagCode::DefineMorphShape, m));
     EXPECT_FALSE(m.hasEndEdges);
     EXPECT_TRUE(m.endEdges.empty());
     EXPECT_EQ(m.startEdges.size(), 2u);
@@ -193,7 +193,7 @@ TEST(FontRecords, DefineFontGlyphsAndTheirCounts) {
                              }),
                              Glyph([](W&) {})});
     DefineFontTag font;
-    ASSERT_TRUE(Read(body, kTagDefineFont, font));
+    ASSERT_TRUE(Read(body, TagCode::DefineFont, font));
     EXPECT_EQ(font.id, 300);
     ASSERT_EQ(font.glyphs.size(), 2u);
     ASSERT_EQ(font.glyphs[0].size(), 6u);
@@ -206,58 +206,58 @@ TEST(FontRecords, DefineFontGlyphsAndTheirCounts) {
         w.WriteU16(1);
         w.WriteU16(0);
     });
-    ASSERT_TRUE(Read(none, kTagDefineFont, font));
+    ASSERT_TRUE(Read(none, TagCode::DefineFont, font));
     EXPECT_TRUE(font.glyphs.empty());
 
     // Glyphs sharing one outline get copies; but offsets that point a hundred
     // glyphs at one long outline fail instead of multiplying it.
     const Bytes step = Glyph([](W& w) { StraightEdgeBits(w, 4, 1, 1); });
-    ASSERT_TRUE(Read(Font({step}, {6, 6, 6}), kTagDefineFont, font));
+    ASSERT_TRUE(Read(Font({step}, {6, 6, 6}), TagCode::DefineFont, font));
     ASSERT_EQ(font.glyphs.size(), 3u);
     EXPECT_EQ(font.glyphs[2], font.glyphs[0]);
     const Bytes zigzag = Glyph([](W& w) {
         for (int k = 0; k < 120; ++k) StraightEdgeBits(w, 2, k % 2 ? 1 : -1, 0);
     });
     const Bytes blowUp = Font({zigzag}, std::vector<uint16_t>(100, 200));
-    EXPECT_FALSE(Read(blowUp, kTagDefineFont, font));
+    EXPECT_FALSE(Read(blowUp, TagCode::DefineFont, font));
 }
 
 TEST(FontRecords, FontInfoCodesCountTheFontsGlyphs) {
-    auto info = [](uint16_t code, uint8_t flags, std::initializer_list<uint8_t> codes) {
+    auto info = [](TagCode code, uint8_t flags, std::initializer_list<uint8_t> codes) {
         return Written(6, [=](W& w) {
             w.WriteU16(300);
             w.WriteU8(6);
             WriteBytes(w, {'A', 'r', 'i', 'a', 'l', 0});
             w.WriteU8(flags);
-            if (code == kTagDefineFontInfo2) w.WriteU8(2);
+            if (code == TagCode::DefineFontInfo2) w.WriteU8(2);
             WriteBytes(w, codes);
         });
     };
     DefineFontInfoTag r;
-    const Bytes narrowBytes = info(kTagDefineFontInfo, 0x06, {'a', 'b'});
+    const Bytes narrowBytes = info(TagCode::DefineFontInfo, 0x06, {'a', 'b'});
     SwfInput narrow(narrowBytes);
-    ASSERT_TRUE(ReadDefineFontInfo(narrow, kTagDefineFontInfo, 2, r));
+    ASSERT_TRUE(ReadDefineFontInfo(narrow, TagCode::DefineFontInfo, 2, r));
     EXPECT_EQ(r.name, "Arial");
     EXPECT_TRUE(r.bold);
     EXPECT_TRUE(r.italic);
     EXPECT_FALSE(r.wideCodes);
     EXPECT_EQ(r.codes, (std::vector<uint16_t>{'a', 'b'}));
 
-    const Bytes wideBytes = info(kTagDefineFontInfo2, 0x01, {0x41, 0x00, 0x42, 0x30});
+    const Bytes wideBytes = info(TagCode::DefineFontInfo2, 0x01, {0x41, 0x00, 0x42, 0x30});
     SwfInput wide(wideBytes);
-    ASSERT_TRUE(ReadDefineFontInfo(wide, kTagDefineFontInfo2, 2, r));
+    ASSERT_TRUE(ReadDefineFontInfo(wide, TagCode::DefineFontInfo2, 2, r));
     EXPECT_FALSE(r.bold);
     EXPECT_EQ(r.languageCode, 2);
     EXPECT_EQ(CharSetOfLanguage(r.languageCode), 128);
     EXPECT_EQ(r.codes, (std::vector<uint16_t>{0x41, 0x3042}));
 
     // Without a DefineFont of the id no codes are read; more codes than the tag holds fail.
-    const Bytes oneCode = info(kTagDefineFontInfo, 0, {'a'});
+    const Bytes oneCode = info(TagCode::DefineFontInfo, 0, {'a'});
     SwfInput unknown(oneCode);
-    ASSERT_TRUE(ReadDefineFontInfo(unknown, kTagDefineFontInfo, std::nullopt, r));
+    ASSERT_TRUE(ReadDefineFontInfo(unknown, TagCode::DefineFontInfo, std::nullopt, r));
     EXPECT_TRUE(r.codes.empty());
     SwfInput tooMany(oneCode);
-    EXPECT_FALSE(ReadDefineFontInfo(tooMany, kTagDefineFontInfo, 5, r));
+    EXPECT_FALSE(ReadDefineFontInfo(tooMany, TagCode::DefineFontInfo, 5, r));
 
     EXPECT_EQ(CharSetOfLanguage(5), 136);
     EXPECT_EQ(CharSetOfLanguage(6), 0);
@@ -303,8 +303,8 @@ Bytes Font2(bool codeTableRight) {
 
 TEST(FontRecords, DefineFont2CodesAndLayoutWhereTheCodeTableBegins) {
     DefineFont2Tag f;
-    ASSERT_TRUE(Read(Font2(true), kTagDefineFont3, f));
-    EXPECT_EQ(f.code, kTagDefineFont3);
+    ASSERT_TRUE(Read(Font2(true), TagCode::DefineFont3, f));
+    EXPECT_EQ(f.code, TagCode::DefineFont3);
     EXPECT_TRUE(f.wideOffsets && f.wideCodes && f.italic && f.bold && f.hasLayout);
     EXPECT_EQ(f.name, "Fn");
     ASSERT_EQ(f.glyphs.size(), 2u);
@@ -321,7 +321,7 @@ TEST(FontRecords, DefineFont2CodesAndLayoutWhereTheCodeTableBegins) {
     EXPECT_EQ(f.layout->kerning[0].adjustment, -40);
 
     // A code table offset that misses: glyphs kept, no codes, no layout.
-    ASSERT_TRUE(Read(Font2(false), kTagDefineFont2, f));
+    ASSERT_TRUE(Read(Font2(false), TagCode::DefineFont2, f));
     EXPECT_EQ(f.glyphs.size(), 2u);
     EXPECT_FALSE(f.codesRead);
     EXPECT_TRUE(f.codes.empty());
@@ -358,7 +358,7 @@ TEST(TextRecords, StyleFieldsGlyphRunsAndTheOldForm) {
         w.WriteU8(0);
     });
     DefineTextTag t;
-    ASSERT_TRUE(Read(body, kTagDefineText2, t));
+    ASSERT_TRUE(Read(body, TagCode::DefineText2, t));
     EXPECT_EQ(t.matrix.tx, Twips(100));
     ASSERT_EQ(t.records.size(), 3u);
     const TextRecord& first = t.records[0];
@@ -387,7 +387,7 @@ TEST(TextRecords, StyleFieldsGlyphRunsAndTheOldForm) {
         w.WriteU8(0x84);
         WriteBytes(w, {1, 2, 3, 0, 0});
     });
-    ASSERT_TRUE(Read(rgb, kTagDefineText, t));
+    ASSERT_TRUE(Read(rgb, TagCode::DefineText, t));
     EXPECT_EQ(t.records.at(0).color, (Rgba{1, 2, 3, 255}));
 }
 
@@ -410,7 +410,7 @@ TEST(TextRecords, EditTextFields) {
         WriteBytes(w, {'v', 0, 'a', '\r', 'b', 0});
     });
     DefineEditTextTag e;
-    ASSERT_TRUE(Read(body, kTagDefineEditText, e, 8));
+    ASSERT_TRUE(Read(body, TagCode::DefineEditText, e, 8));
     EXPECT_EQ(e.bounds.xMin, Twips(-20));
     EXPECT_TRUE(e.wordWrap && e.multiline && e.password && e.readOnly);
     EXPECT_TRUE(e.autoSize && e.noSelect && e.border && e.wasStatic && e.html && e.useOutlines);
@@ -432,7 +432,7 @@ TEST(TextRecords, EditTextFields) {
         w.WriteU8(0);
         w.WriteU8(0);
     });
-    ASSERT_TRUE(Read(bare, kTagDefineEditText, e));
+    ASSERT_TRUE(Read(bare, TagCode::DefineEditText, e));
     EXPECT_FALSE(e.fontId || e.fontHeight || e.color || e.layout || e.initialText);
     EXPECT_TRUE(e.variableName.empty());
 }
@@ -457,7 +457,7 @@ TEST(ShapeRecords, GradientCountIsTheHeaderByteLowBits) {
             w.WriteBits(0, 6);  // end
         });
         ShapeTag shape;
-        ASSERT_TRUE(Read(body, kTagDefineShape3, shape, 15));
+        ASSERT_TRUE(Read(body, TagCode::DefineShape3, shape, 15));
         ASSERT_EQ(shape.styles.fills.size(), 2u);
         ASSERT_EQ(shape.styles.fills[0].gradient.size(), 2u);
         EXPECT_EQ(shape.styles.fills[0].gradient[1].color, (Rgba{0, 0, 255, 255}));
@@ -482,7 +482,7 @@ TEST(ButtonRecords, StatesActionsAndConditions) {
         WriteBytes(w, {0x07, 0x00});
     });
     DefineButtonTag b;
-    ASSERT_TRUE(Read(button, kTagDefineButton, b));
+    ASSERT_TRUE(Read(button, TagCode::DefineButton, b));
     ASSERT_EQ(b.records.size(), 2u);
     EXPECT_TRUE(b.records[0].Up() && b.records[0].Over() && b.records[0].Down());
     EXPECT_FALSE(b.records[1].Up() || b.records[1].Over() || b.records[1].Down());
@@ -494,7 +494,7 @@ TEST(ButtonRecords, StatesActionsAndConditions) {
         w.WriteU16(42);
         ButtonRecordBytes(w, 0x01, 2, false);
     });
-    ASSERT_TRUE(Read(noEnd, kTagDefineButton, b));
+    ASSERT_TRUE(Read(noEnd, TagCode::DefineButton, b));
     ASSERT_EQ(b.records.size(), 1u);
     EXPECT_EQ(b.records[0].characterId, 2);
     EXPECT_TRUE(b.actions.empty());
@@ -519,7 +519,7 @@ TEST(ButtonRecords, StatesActionsAndConditions) {
     };
     DefineButton2Tag b2;
     const Bytes twoConditions = button2(true, 6);
-    ASSERT_TRUE(Read(twoConditions, kTagDefineButton2, b2));
+    ASSERT_TRUE(Read(twoConditions, TagCode::DefineButton2, b2));
     ASSERT_EQ(b2.records.size(), 1u);
     ASSERT_TRUE(b2.records[0].colorTransform);
     ASSERT_EQ(b2.conditions.size(), 2u);
@@ -528,11 +528,11 @@ TEST(ButtonRecords, StatesActionsAndConditions) {
     EXPECT_EQ(b2.conditions[1].flags >> 9, 14);
     EXPECT_EQ(Bytes(b2.conditions[1].actions.begin(), b2.conditions[1].actions.end()), (Bytes{0x06, 0x00}));
 
-    ASSERT_TRUE(Read(button2(false, 0), kTagDefineButton2, b2));
+    ASSERT_TRUE(Read(button2(false, 0), TagCode::DefineButton2, b2));
     EXPECT_TRUE(b2.conditions.empty());
     // Sizes that cannot be: below the condition's own 4 bytes, or past the tag.
-    EXPECT_FALSE(Read(button2(true, 3), kTagDefineButton2, b2));
-    EXPECT_FALSE(Read(button2(true, 60), kTagDefineButton2, b2));
+    EXPECT_FALSE(Read(button2(true, 3), TagCode::DefineButton2, b2));
+    EXPECT_FALSE(Read(button2(true, 60), TagCode::DefineButton2, b2));
 }
 
 TEST(SoundRecords, DefineStartStreamHeadAndButtonSound) {
@@ -543,7 +543,7 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound) {
         WriteBytes(w, {0, 0, 0xFF, 0xFB});
     });
     DefineSoundTag d;
-    ASSERT_TRUE(Read(define, kTagDefineSound, d));
+    ASSERT_TRUE(Read(define, TagCode::DefineSound, d));
     EXPECT_EQ(d.id, 50);
     EXPECT_EQ(d.format.compression, kSoundMp3);
     EXPECT_EQ(d.format.rate, 3);
@@ -564,7 +564,7 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound) {
         w.WriteU16(2000);
     });
     StartSoundTag s;
-    ASSERT_TRUE(Read(start, kTagStartSound, s));
+    ASSERT_TRUE(Read(start, TagCode::StartSound, s));
     EXPECT_TRUE(s.info.syncStop);
     EXPECT_TRUE(s.info.syncNoMultiple);
     EXPECT_EQ(s.info.inPoint, 10u);
@@ -578,11 +578,11 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound) {
                              [](W& w) {
                                  WriteBytes(w, {0x0E, 0x2E, 0x40, 0x02, 0xFE, 0xFF});
                              }),
-                     kTagSoundStreamHead2, h));
+                     TagCode::SoundStreamHead2, h));
     EXPECT_EQ(h.stream.compression, kSoundMp3);
     EXPECT_EQ(h.sampleCount, 576);
     EXPECT_EQ(h.latencySeek, -2);
-    ASSERT_TRUE(Read(Written(6, [](W& w) { WriteBytes(w, {0x0E, 0x2E, 0x40, 0x02}); }), kTagSoundStreamHead, h));
+    ASSERT_TRUE(Read(Written(6, [](W& w) { WriteBytes(w, {0x0E, 0x2E, 0x40, 0x02}); }), TagCode::SoundStreamHead, h));
     EXPECT_FALSE(h.latencySeek);
 
     DefineButtonSoundTag bs;
@@ -597,7 +597,7 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound) {
                                  w.WriteU8(0);
                                  w.WriteU16(0);
                              }),
-                     kTagDefineButtonSound, bs));
+                     TagCode::DefineButtonSound, bs));
     EXPECT_EQ(bs.soundIds, (std::array<uint16_t, 4>{0, 50, 51, 0}));
     EXPECT_EQ(bs.infos[1].loopCount, 2);
 }
@@ -609,7 +609,7 @@ TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize) {
         w.WriteU32(3);
         WriteBytes(w, {1, 2, 3, 4, 5});
     });
-    ASSERT_TRUE(Read(jpeg3, kTagDefineBitsJpeg3, j));
+    ASSERT_TRUE(Read(jpeg3, TagCode::DefineBitsJpeg3, j));
     EXPECT_EQ(j.jpeg.size(), 3u);
     EXPECT_EQ(j.alpha.size(), 2u);
     const Bytes lying = Written(6, [](W& w) {
@@ -617,14 +617,14 @@ TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize) {
         w.WriteU32(9);
         WriteBytes(w, {1, 2, 3});
     });
-    EXPECT_FALSE(Read(lying, kTagDefineBitsJpeg3, j));
+    EXPECT_FALSE(Read(lying, TagCode::DefineBitsJpeg3, j));
 
     DefineBitsLosslessTag l;
     ASSERT_TRUE(Read(Written(6,
                              [](W& w) {
                                  WriteBytes(w, {61, 0, 3, 5, 0, 2, 0, 7, 0xAA});
                              }),
-                     kTagDefineBitsLossless2, l));
+                     TagCode::DefineBitsLossless2, l));
     EXPECT_EQ(l.format, kLosslessColorMapped);
     EXPECT_EQ(l.width, 5);
     EXPECT_EQ(l.height, 2);
@@ -635,7 +635,7 @@ TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize) {
                              [](W& w) {
                                  WriteBytes(w, {61, 0, 5, 5, 0, 2, 0, 7, 0xAA});
                              }),
-                     kTagDefineBitsLossless, l));
+                     TagCode::DefineBitsLossless, l));
     EXPECT_EQ(l.colorTableSize, 0);
     EXPECT_EQ(l.data.size(), 2u);
 }
@@ -647,7 +647,7 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions) {
         w.WriteU16(2);
         w.WriteMatrix(Matrix::Translate(Twips(20), Twips(20)));
     });
-    ASSERT_TRUE(Read(plain, kTagPlaceObject, p));
+    ASSERT_TRUE(Read(plain, TagCode::PlaceObject, p));
     EXPECT_EQ(p.characterId, 5);
     EXPECT_EQ(p.depth, 2);
     EXPECT_FALSE(p.colorTransform);
@@ -658,7 +658,7 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions) {
         for (int v : {128, 256, 256}) w.WriteBits(v, 10);
     });
     withColour.insert(withColour.end(), cx.begin(), cx.end());
-    ASSERT_TRUE(Read(withColour, kTagPlaceObject, p));
+    ASSERT_TRUE(Read(withColour, TagCode::PlaceObject, p));
     ASSERT_TRUE(p.colorTransform);
     EXPECT_EQ(UnpackColorTransform(*p.colorTransform).mult[0], 128);
     EXPECT_EQ(UnpackColorTransform(*p.colorTransform).mult[3], 256);
@@ -678,7 +678,7 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions) {
         WriteBytes(w, {14, 0x07, 0x00});
         w.WriteU32(0);
     });
-    ASSERT_TRUE(Read(clip6, kTagPlaceObject2, p, 6));
+    ASSERT_TRUE(Read(clip6, TagCode::PlaceObject2, p, 6));
     ASSERT_TRUE(p.clipActions);
     EXPECT_EQ(p.clipActions->allEvents, 0x20003u);
     ASSERT_EQ(p.clipActions->records.size(), 2u);
@@ -697,19 +697,19 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions) {
         w.WriteU8(0);
         w.WriteU16(0);
     });
-    ASSERT_TRUE(Read(clip5, kTagPlaceObject2, p, 5));
+    ASSERT_TRUE(Read(clip5, TagCode::PlaceObject2, p, 5));
     ASSERT_EQ(p.clipActions->records.size(), 1u);
     EXPECT_EQ(p.clipActions->records[0].events, 1u);
 
     Bytes lying = clip6;
     lying[15] = 0x40;  // the first record's size past the tag
-    EXPECT_FALSE(Read(lying, kTagPlaceObject2, p, 6));
+    EXPECT_FALSE(Read(lying, TagCode::PlaceObject2, p, 6));
 
     FrameLabelTag label;
-    ASSERT_TRUE(Read(Bytes{'a', 0, 1}, kTagFrameLabel, label));
+    ASSERT_TRUE(Read(Bytes{'a', 0, 1}, TagCode::FrameLabel, label));
     EXPECT_EQ(label.name, "a");
     EXPECT_TRUE(label.namedAnchor);
-    ASSERT_TRUE(Read(Bytes{'a', 0}, kTagFrameLabel, label));
+    ASSERT_TRUE(Read(Bytes{'a', 0}, TagCode::FrameLabel, label));
     EXPECT_FALSE(label.namedAnchor);
 }
 
