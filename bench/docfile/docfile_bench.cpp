@@ -1,5 +1,5 @@
 // Reading and writing documents of n-sided shapes of four points (the large one: 2,000 key frames
-// x 200 shapes, 156 MB of text; and 2 MB and 30 MB of text), against the gzip program
+// x 200 shapes, 156 MB of text; and 2 MB, 9 MB and 30 MB of text), against the gzip program
 // decompressing and compressing the same text.
 //
 // An open is what a user waits for: the program starts with a fresh heap, reads the file and,
@@ -38,9 +38,11 @@ namespace {
 using namespace glim;
 using Clock = std::chrono::steady_clock;
 
-// The large document (156 MB of text), and the sizes a user opens most: 2 MB and 30 MB of text.
+// The large document (156 MB of text), and the sizes a user opens most: 2 MB, 9 MB and 30 MB of
+// text.
 constexpr bench::MovieSize kSize{2000, -1, 200, 4};
 constexpr bench::MovieSize kSmall{26, -1, 200, 4};
+constexpr bench::MovieSize kMiddle{111, -1, 200, 4};
 constexpr bench::MovieSize kMedium{385, -1, 200, 4};
 // Growth with the key frames: the same shapes per frame at a quarter and at the whole.
 constexpr bench::MovieSize kGrowthFrom{3040, -1, 20, 4};
@@ -132,12 +134,12 @@ void BM_OpenDocument(benchmark::State& state) {
     state.counters["peak_rss_MB"] = figures.peakRss / 1048576.0;
 }
 
-// A first open in a fresh process of a document of 2 MB or 30 MB of text, as a user meets it: the
+// A first open in a fresh process of a document of 2 MB, 9 MB or 30 MB of text, as a user meets it: the
 // whole process (start, open, close, exit) against "gzip -dc" of the same file, and the process's
 // peak resident set over the text's size. Targets: at most 2.5 x gzip for the process; a peak of
 // at most 3 x the text (the heap and the pool's pages) and, for 2 MB, at most 15 MB in all.
 void BM_FirstOpenSized(benchmark::State& state) {
-    const Files& f = FilesOf(state.range(0) == 2 ? kSmall : kMedium);
+    const Files& f = FilesOf(state.range(0) == 2 ? kSmall : state.range(0) == 9 ? kMiddle : kMedium);
     double process = 0, gzip = 0;
     OpenFigures figures;
     double peakRss = 0;
@@ -264,7 +266,7 @@ void BM_GzipCompress(benchmark::State& state) {
 
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_OpenProcess)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_FirstOpenSized)->Arg(2)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+BENCHMARK(BM_FirstOpenSized)->Arg(2)->Arg(9)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 BENCHMARK(BM_OpenGrowth)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();

@@ -11,6 +11,8 @@
 // supersampled fillers count every sub-cell of a pixel, 4 x 4 or 8 x 8 of them,
 // and come near Cairo's coverage; the radial gradient reads a 256-entry ramp
 // where Cairo works out each pixel's colour.
+// The radial gradient is judged against our own solid fill, the two drawn in
+// turn in every iteration as well (BM_PairSolid_*).
 //
 // Each case runs five times by default (--benchmark_repetitions overrides);
 // at the end a summary gives every case's median beside the one it is judged
@@ -262,6 +264,38 @@ BENCHMARK(Alone<RadialScene>)->Name("BM_FullCanvas_RadialGradient")->Unit(benchm
 BENCHMARK(Alone<BitmapUnscaled>)->Name("BM_FullCanvas_TiledBitmap")->Unit(benchmark::kMillisecond);
 BENCHMARK(Alone<BitmapTurned>)->Name("BM_FullCanvas_TiledBitmapTurned")->Unit(benchmark::kMillisecond);
 
+// A case and our solid fill drawn one after the other in every iteration, so that the machine's
+// load falls on both alike: the iteration's time is the case's; solid_ms is the solid fill's
+// median and x_solid the ratio of the two medians.
+template <class Scene>
+void AgainstSolid(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Scene scene;
+    SolidScene solid;
+    std::vector<double> a, b;
+    auto timed = [](auto& s) {
+        const auto t0 = Clock::now();
+        s.Draw();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        a.push_back(timed(scene));
+        b.push_back(timed(solid));
+        state.SetIterationTime(a.back());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    state.counters["solid_ms"] = median(b) * 1e3;
+    state.counters["x_solid"] = median(a) / median(b);
+}
+BENCHMARK(AgainstSolid<RadialScene>)
+    ->Name("BM_PairSolid_FullCanvas_RadialGradient")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 #ifdef GLIM_BENCH_WITH_CAIRO
 
 // ---- Cairo's scenes -----------------------------------------------------------------------------
@@ -479,7 +513,7 @@ BENCHMARK(Paired<BitmapTurned, CairoBitmapTurned>)
 struct Judged {
     const char* label;
     const char* ours;
-    const char* against;  // none: a paired case, judged by its own counters
+    const char* against;  // none: a paired case (with Cairo or our solid fill), judged by its own counters
     double target;        // largest ratio allowed; 0 for none
     const char* unlike;   // for a case where ours does less work than Cairo: what it leaves out
 };
@@ -493,7 +527,7 @@ constexpr Judged kJudged[] = {
     {"solid fill 1920x1080 / Cairo", "BM_Pair_FullCanvas_Solid", nullptr, 1.5, nullptr},
     {"tiled bitmap, unscaled / Cairo", "BM_Pair_FullCanvas_TiledBitmap", nullptr, 1.5, nullptr},
     {"tiled bitmap, scaled and turned / Cairo", "BM_Pair_FullCanvas_TiledBitmapTurned", nullptr, 1.5, nullptr},
-    {"radial gradient / solid fill", "BM_FullCanvas_RadialGradient", "BM_FullCanvas_Solid", 3, nullptr},
+    {"radial gradient / solid fill (drawn in turn)", "BM_PairSolid_FullCanvas_RadialGradient", nullptr, 3, nullptr},
     {"tiled bitmap, unscaled / solid fill", "BM_FullCanvas_TiledBitmap", "BM_FullCanvas_Solid", 3, nullptr},
     {"tiled bitmap, scaled and turned / solid fill", "BM_FullCanvas_TiledBitmapTurned", "BM_FullCanvas_Solid", 0,
      nullptr},
@@ -552,9 +586,10 @@ private:
         double against = 0, ratio = 0;
         if (!j.against) {
             const auto& counters = a->second.counters;
-            if (!counters.count("x_cairo")) return;
-            against = counters.at("cairo_ms");
-            ratio = counters.at("x_cairo");
+            const bool solid = counters.count("x_solid") != 0;
+            if (!solid && !counters.count("x_cairo")) return;
+            against = counters.at(solid ? "solid_ms" : "cairo_ms");
+            ratio = counters.at(solid ? "x_solid" : "x_cairo");
         } else if (auto b = m_Seen.find(j.against); b != m_Seen.end()) {
             against = b->second.ms;
             ratio = a->second.ms / against;

@@ -2,6 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <thread>
@@ -51,6 +54,7 @@ struct ObjectPool::Block {
     Block* prev = nullptr;
     FreeObject* free = nullptr;  // objects given back
     char* unused = nullptr;      // objects never given out start here
+    char* made = nullptr;        // the pages up to here have been made (see MakePagesAhead)
     char* end = nullptr;
     std::uint32_t objectSize = 0;
     std::uint32_t sizeClass = 0;
@@ -65,7 +69,37 @@ namespace {
 // The block's header, before its first object (a multiple of the granule).
 constexpr std::size_t kHeaderSize = 64;
 
+constexpr std::size_t kPage = 4096;
+// Pages made ahead of the objects at a time: a quarter of what the block has given out so far,
+// within these bounds. A small document so costs a few pages per size at most, a large one one
+// call for many pages.
+constexpr std::size_t kFewestPagesAhead = 16 * 1024, kMostPagesAhead = 256 * 1024;
+
+// Whether the kernel makes pages ahead on request (it refuses the request once if it cannot).
+std::atomic<bool> g_bMakesPagesAhead{true};
+
 }  // namespace
+
+// Makes the block's pages from `made` up to past `need` in one request to the kernel, instead of
+// a page fault for each page as objects first reach it: a fault costs far more than the page's
+// share of one request. Only a saving: where the kernel cannot, objects fault their pages in as
+// before.
+static void MakePagesAhead(char* start, char*& made, char* end, char* need) {
+#ifdef MADV_POPULATE_WRITE
+    if (g_bMakesPagesAhead.load(std::memory_order_relaxed)) {
+        const std::size_t used = static_cast<std::size_t>(need - start);
+        const std::size_t ahead = std::clamp(used / 4, kFewestPagesAhead, kMostPagesAhead);
+        const auto upTo = (reinterpret_cast<std::uintptr_t>(need) + ahead + kPage - 1) & ~(kPage - 1);
+        char* to = std::min(end, reinterpret_cast<char*>(upTo));
+        if (madvise(made, static_cast<std::size_t>(to - made), MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+            g_bMakesPagesAhead.store(false, std::memory_order_relaxed);
+        made = to;
+        return;
+    }
+#endif
+    (void)start;
+    made = end;
+}
 
 ObjectPool::~ObjectPool() {
     auto releaseAll = [this](Block* head) {
@@ -129,6 +163,7 @@ ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
     block->objectSize = static_cast<std::uint32_t>((sizeClass + 1) * kGranule);
     block->sizeClass = static_cast<std::uint32_t>(sizeClass);
     block->unused = static_cast<char*>(memory) + kHeaderSize;
+    block->made = static_cast<char*>(memory);
     block->end = static_cast<char*>(memory) + kBlockSize;
     ++m_nBlocks;
     return block;
@@ -174,6 +209,8 @@ void* ObjectPool::Allocate(std::size_t size) {
         block->free = block->free->next;
     } else {
         p = block->unused;
+        if (block->unused + block->objectSize > block->made)
+            MakePagesAhead(reinterpret_cast<char*>(block), block->made, block->end, block->unused + block->objectSize);
         block->unused += block->objectSize;
         m_nCarved += block->objectSize;
     }

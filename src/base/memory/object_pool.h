@@ -4,8 +4,9 @@
 // built in one go by an open or an import and freed in one go by a close.
 //
 // Objects of one size (rounded up to 8 bytes) share blocks of 2 MB. A block is asked of the
-// system on its own; its pages are made as objects reach them, so a small document costs a few
-// pages per size. Once the pool has given out kLargePagesAfter bytes, further blocks are advised
+// system on its own; its pages are made a stretch at a time, in one request to the kernel, as
+// objects reach them (a page fault for each page costs far more), so a small document costs a
+// few pages per size. Once the pool has given out kLargePagesAfter bytes, further blocks are advised
 // to the kernel as one large page each, so that filling them costs one page fault instead of 512.
 // A freed object goes on its block's free list and is reused first.
 // A block whose last object goes is kept for the next object of its size (one per size); further

@@ -44,8 +44,8 @@ void GradientSpanFiller::Begin() {
         if (t >= 1) m_bOpaque = false;
     }
     m_bSeparable = m_nKind == 2 && m_Inv1[1] == 0 && m_Inv1[2] == 0 && m_Inv2[1] == 0 && m_Inv2[2] == 0;
-    m_ColumnShare.clear();
-    m_RadialRows.clear();
+    m_ShareRuns.clear();
+    m_nKeptDown = -1;
 }
 
 void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparency) const {
@@ -57,6 +57,22 @@ void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparen
     if (m_pGradient) m_pGradient->GetRampColor(index, m_nTintGreen, m_nTintBlue, r, g, b, t);
     colour = Rgb(r, g, b);
     transparency = t;
+}
+
+void GradientSpanFiller::RampAt(int x, int y, ColorRef& colour, int& transparency) const {
+    if (!m_bSeparable) {
+        ColorAt(x, y, colour, transparency);
+        return;
+    }
+    // ColorAt without the matrices' zero terms (they add nothing, as in RadialRun) and with the
+    // ramp as Begin laid it out.
+    const int u = TruncD(m_Inv1[0] * (static_cast<double>(x) - m_nOriginX)) - m_nCentreX;
+    const int v = TruncD(m_Inv1[3] * (static_cast<double>(y) - m_nOriginY)) - m_nCentreY;
+    const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u)) * m_nScaleX) >> 9;
+    const long long q = (static_cast<long long>(TruncD(m_Inv2[3] * v)) * m_nScaleY) >> 9;
+    const int index = std::llabs(p) > 256 || std::llabs(q) > 256 ? 255 : RadialRampIndex(p * p + q * q);
+    colour = render::SwapRB(m_Packed[index]);
+    transparency = m_RampTrans[index];
 }
 
 namespace {
@@ -142,13 +158,15 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     if (c0 > c1) return;
     // The same arithmetic as ColorAt, with the row's share computed once.
     std::uint32_t* px = m_pCanvas->Pixels() + static_cast<size_t>(row) * m_pCanvas->Width();
+    if (m_nKind == 2 && m_bSeparable) {
+        RadialRun(px, c0, c1, row);
+        return;
+    }
     const double dy = static_cast<double>(row) - m_nOriginY;
     const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
     const long long half = (static_cast<long long>(m_Box.right) - m_Box.left) >> 1;
     const bool plain = m_nKind != 0 && PlainRun(m_Inv1, m_Inv2, bu, bv, m_nOriginX, c0, c1, m_nCentreX, m_nCentreY);
-    if (m_nKind == 2 && m_bSeparable) {
-        RadialRun(px, c0, c1, row);
-    } else if (m_nKind == 2) {
+    if (m_nKind == 2) {
         if (plain)
             RampRun(px, c0, c1, bu, bv, PlainTrunc{},
                     [this](int u, int v) { return RadialPosition(m_Inv2, m_nScaleX, m_nScaleY, u, v, PlainTrunc{}); });
@@ -165,60 +183,99 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     }
 }
 
+template <int Wide>
+void GradientSpanFiller::RunsWide(std::uint32_t* out, int c0, int c1, const ShareRun* run,
+                                  const std::uint32_t* byShare) {
+    // Each run's colour is written Wide columns wide, whatever its length (at most Wide): the
+    // next run writes over what lies beyond it, so no branch hangs on a run's length.
+    for (int x = c0; x <= c1; ++run) {
+        const std::uint32_t colour = byShare[std::abs(run->share)];
+        std::uint32_t* to = out + (x - c0);
+        for (int k = 0; k < Wide; ++k) to[k] = colour;
+        x = run[1].from;
+    }
+}
+
 void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
     // The products with the matrices' zero terms add nothing (zero times a whole number), so
     // each stage keeps its own term alone: the same values as the run of any gradient. A share
-    // across beyond 256 either way gives the ramp's end, so the columns keep it clamped to 257.
+    // across beyond 256 either way gives the ramp's end, so the runs keep it clamped to 257.
     constexpr long long kBeyond = 257;
-    if (m_ColumnShare.empty()) {
-        m_ColumnShare.resize(static_cast<size_t>(TargetWidth()));
+    if (m_ShareRuns.empty()) {
         for (int x = 0; x < TargetWidth(); ++x) {
             const double dx = static_cast<double>(x) - m_nOriginX;
             const int u = TruncD(m_Inv1[0] * dx) - m_nCentreX;
             const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u)) * m_nScaleX) >> 9;
-            m_ColumnShare[static_cast<size_t>(x)] = static_cast<std::uint16_t>(std::clamp(p, -kBeyond, kBeyond) + kBeyond);
+            const int share = static_cast<int>(std::clamp(p, -kBeyond, kBeyond));
+            if (m_ShareRuns.empty() || m_ShareRuns.back().share != share) m_ShareRuns.push_back({x, share});
         }
+        m_ShareRuns.push_back({TargetWidth(), 0});
+        m_nLongestRun = 0;
+        for (size_t i = 0; i + 1 < m_ShareRuns.size(); ++i)
+            m_nLongestRun = std::max(m_nLongestRun, m_ShareRuns[i + 1].from - m_ShareRuns[i].from);
     }
     const double dy = static_cast<double>(row) - m_nOriginY;
     const int v = TruncD(m_Inv1[3] * dy) - m_nCentreY;
     const long long q = (static_cast<long long>(TruncD(m_Inv2[3] * v)) * m_nScaleY) >> 9;
-    auto indexOf = [q](long long p) {
-        if (std::llabs(p) > 256 || std::llabs(q) > 256) return 255;
-        return RadialRampIndex(p * p + q * q);
-    };
-    if (!m_bOpaque) {
-        for (int x = c0; x <= c1; ++x) {
-            const int index = indexOf(m_ColumnShare[static_cast<size_t>(x)] - kBeyond);
-            PutRamp(px[x], index);
-        }
-        return;
-    }
     if (std::llabs(q) > 256) {
-        std::fill(px + c0, px + c1 + 1, m_Packed[255]);
+        if (m_bOpaque)
+            std::fill(px + c0, px + c1 + 1, m_Packed[255]);
+        else
+            for (int x = c0; x <= c1; ++x) PutRamp(px[x], 255);
         return;
     }
-    if (m_RadialRows.empty()) m_RadialRows.resize(257);
-    RadialRow& kept = m_RadialRows[static_cast<size_t>(std::llabs(q))];
-    if (c0 < kept.from || c1 > kept.to) {
-        // The row's colour of each share across, then each column's.
-        std::uint32_t byShare[2 * kBeyond + 1];
-        for (long long i = 0; i <= 2 * kBeyond; ++i) byShare[i] = m_Packed[indexOf(i - kBeyond)];
-        if (c1 - c0 + 1 > kept.room) {
-            kept.room = c1 - c0 + 1;
-            kept.colours = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(kept.room));
+    // The run holding c0, then each run up to c1.
+    auto firstRun = [&] {
+        return std::upper_bound(m_ShareRuns.begin(), m_ShareRuns.end() - 1, c0,
+                                [](int col, const ShareRun& r) { return col < r.from; }) -
+               1;
+    };
+    // A share of 257 squared passes the roots' end, which gives the ramp's end as it should.
+    const long long q2 = q * q;
+    if (!m_bOpaque) {
+        auto run = firstRun();
+        for (int x = c0; x <= c1; ++run) {
+            const int end = std::min(run[1].from - 1, c1);
+            const long long p = run->share;
+            const int index = RadialRampIndex(p * p + q2);
+            for (; x <= end; ++x) PutRamp(px[x], index);
         }
-        kept.from = c0;
-        kept.to = c1;
-        for (int x = c0; x <= c1; ++x) kept.colours[static_cast<size_t>(x - c0)] = byShare[m_ColumnShare[static_cast<size_t>(x)]];
+        return;
     }
-    std::copy_n(kept.colours.get() + (c0 - kept.from), c1 - c0 + 1, px + c0);
+    const long long down = std::llabs(q);
+    if (down != m_nKeptDown || c0 < m_nKeptFrom || c1 > m_nKeptTo) {
+        // The colour of each distance across (either way), then the row from its runs. The
+        // distances are in order, so once one reaches the ramp's end so do all beyond it.
+        std::uint32_t byShare[kBeyond + 1];
+        long long a = 0;
+        for (; a <= kBeyond && a * a + q2 < 65536; ++a) byShare[a] = m_Packed[RadialRampIndex(a * a + q2)];
+        std::fill(byShare + a, byShare + kBeyond + 1, m_Packed[255]);
+        // Room for a run written wide at the span's end.
+        m_KeptRow.resize(static_cast<size_t>(c1 - c0 + 1 + 8));
+        std::uint32_t* out = m_KeptRow.data();
+        auto run = firstRun();
+        if (m_nLongestRun <= 4)
+            RunsWide<4>(out, c0, c1, &*run, byShare);
+        else if (m_nLongestRun <= 8)
+            RunsWide<8>(out, c0, c1, &*run, byShare);
+        else
+            for (int x = c0; x <= c1; ++run) {
+                const int end = std::min(run[1].from - 1, c1);
+                std::fill(out + (x - c0), out + (end - c0) + 1, byShare[std::abs(run->share)]);
+                x = end + 1;
+            }
+        m_nKeptDown = down;
+        m_nKeptFrom = c0;
+        m_nKeptTo = c1;
+    }
+    std::copy_n(m_KeptRow.data() + (c0 - m_nKeptFrom), c1 - c0 + 1, px + c0);
 }
 
 void GradientSpanFiller::LeftEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
     ColorRef B = Backdrop(col - 1, row), K;
     int k;
-    ColorAt(col, row, K, k);
+    RampAt(col, row, K, k);
     WriteRamp(col, row, B, Mix(B, f, K, m_nFactor - f, m_nShift), k);
 }
 
@@ -226,7 +283,7 @@ void GradientSpanFiller::RightEdgePixel(int col, int row, int x) {
     const int f = FracOf(col, x);
     ColorRef B = Backdrop(col + 1, row), K;
     int k;
-    ColorAt(col, row, K, k);
+    RampAt(col, row, K, k);
     WriteRamp(col, row, B, Mix(B, m_nFactor - f, K, f, m_nShift), k);
 }
 
@@ -245,7 +302,7 @@ void GradientSpanFiller::LeftEdgeRamp(int start, int end, int y, int dir) {
         const int l = static_cast<int>(std::min<long long>(512, std::max<long long>(0, (i - s0) * q)));
         ColorRef B = Backdrop(col, yr + dir), K;
         int k;
-        ColorAt(col, target, K, k);
+        RampAt(col, target, K, k);
         ColorRef M = Mix(B, 512 - l, K, l, 9);
         if (k <= 0)
             m_pCanvas->SetPixel(col, target, M);
@@ -269,7 +326,7 @@ void GradientSpanFiller::RightEdgeRamp(int start, int end, int y, int dir) {
         const int l = static_cast<int>(std::min<long long>(512, std::max<long long>(0, (i - s0) * q)));
         ColorRef B = Backdrop(col, yr - dir), K;
         int k;
-        ColorAt(col, target, K, k);
+        RampAt(col, target, K, k);
         ColorRef M = Mix(B, l, K, 512 - l, 9);
         if (k <= 0)
             m_pCanvas->SetPixel(col, target, M);
@@ -286,7 +343,7 @@ void GradientSpanFiller::MaskedRun(int c0, int c1, int row) {
         if (m == 0) continue;
         ColorRef K;
         int k;
-        ColorAt(x, row, K, k);
+        RampAt(x, row, K, k);
         m_pCanvas->BlendPixel(x, row, MaskedTransparency(k, m), K);
     }
 }

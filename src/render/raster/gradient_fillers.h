@@ -3,7 +3,6 @@
 // along the gradient's line or its distance from the gradient's centre.
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "geom/gradient_ramp.h"
@@ -28,6 +27,8 @@ public:
     virtual int GradientIndex(int, int) const { return 0; }
     // Ramp colour and transparency of canvas pixel (x, y).
     void ColorAt(int x, int y, ColorRef& colour, int& transparency) const;
+    // The same during a fill (after Begin), the quicker way where the gradient allows.
+    void RampAt(int x, int y, ColorRef& colour, int& transparency) const;
 
 protected:
     void WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k);
@@ -52,22 +53,33 @@ protected:
     double m_Inv2[4] = {1, 0, 0, 1};
     int m_nScaleX, m_nScaleY;
     float m_fZoom;
+    // A radial gradient that neither turns nor shears (set by Begin): its columns and rows are
+    // worked out apart (RadialRun, RampAt).
+    bool m_bSeparable = false;
 
 private:
     // A radial gradient whose matrices neither turn nor shear: a pixel's distance across comes
-    // from its column alone and its distance down from its row alone. The columns' share is
-    // worked out once; with an opaque ramp, the colours of a row once for each distance down
-    // (rows as far above the centre as below look the same).
+    // from its column alone and its distance down from its row alone. The columns fall into
+    // runs of one distance across, worked out once; a row's colours are laid out one run at a
+    // time (no per-pixel look-up) and, with an opaque ramp, kept for the next rows at the same
+    // distance down. One row is kept, not one for each distance: a canvas's worth of rows would
+    // be fresh memory on every fill.
     void RadialRun(std::uint32_t* px, int c0, int c1, int row);
-    struct RadialRow {
-        int from = 0, to = -1;  // the columns held
-        int room = 0;
-        std::unique_ptr<std::uint32_t[]> colours;
+    struct ShareRun {
+        int from;   // the run's first column
+        int share;  // its distance across, clamped to -257..257
     };
-    bool m_bSeparable = false;
     bool m_bOpaque = false;
-    std::vector<std::uint16_t> m_ColumnShare;  // by column, 0..514 for -257..257
-    std::vector<RadialRow> m_RadialRows;       // by the distance down, 0..256
+    std::vector<ShareRun> m_ShareRuns;  // left to right, and one past the last column
+    int m_nLongestRun = 0;              // columns
+    // The colours of the runs from c0 to c1 into out (column c0 first), each written Wide
+    // columns from its start (or from c0); out has room for Wide - 1 columns past c1.
+    template <int Wide>
+    static void RunsWide(std::uint32_t* out, int c0, int c1, const ShareRun* run, const std::uint32_t* byShare);
+    // The colours of the last distance down, with an opaque ramp.
+    long long m_nKeptDown = -1;            // -1: none kept
+    int m_nKeptFrom = 0, m_nKeptTo = -1;   // the columns held
+    std::vector<std::uint32_t> m_KeptRow;  // by column less m_nKeptFrom
 };
 
 class LinearGradientSpanFiller : public GradientSpanFiller {

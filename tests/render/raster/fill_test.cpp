@@ -268,6 +268,80 @@ TEST(FillMatrices, UnturnedRadialRowsAgreeWithEachPixel) {
     }
 }
 
+// The same radial gradient worked out pixel by pixel, as for a turned one.
+class PixelByPixelRadial : public RadialGradientSpanFiller {
+public:
+    using RadialGradientSpanFiller::RadialGradientSpanFiller;
+    void Begin() override {
+        RadialGradientSpanFiller::Begin();
+        m_bSeparable = false;
+    }
+};
+
+// An unturned radial gradient, anti-aliased at factor 8 (edge pixels mixed with what lies
+// beside them, ramps along shallow edges), draws exactly what the pixel-by-pixel working gives:
+// whole canvases wider than the gradient and narrower, columns many to a distance across and
+// few, opaque and see-through ramps, and shapes whose rows start and end anywhere.
+TEST(FillMatrices, UnturnedRadialAntiAliasedAgreesWithPixelByPixel) {
+    constexpr int kW = 90, kH = 70, kF = 8;
+    struct Case {
+        RectI box;
+        AffineF m1, m2;
+        float originX, originY;
+        bool seeThrough;
+    } cases[] = {
+        {{0, 0, kW, kH}, {}, {}, 0, 0, false},               // a column to a distance across
+        {{0, 0, 1920, 1080}, {}, {}, -915, -505, false},     // 3 or 4 columns to one
+        {{0, 0, 3840, 3000}, {}, {}, -1875, -1465, false},   // 7 or 8 columns to one
+        {{0, 0, 10000, 8000}, {}, {}, -4955, -3965, false},  // about 20 columns to one
+        {{0, 0, 10000, 8000}, {}, {}, -4955, -3965, true},
+        {{10, 5, 40, 30}, {}, {}, 0, 0, false},  // the ramp's end over most of the canvas
+        {{0, 0, kW, kH}, {1.5f, 0, 0, 0.75f}, {-2.0f, 0, 0, 0.5f}, 2.5f, -1.0f, false},
+        {{0, 0, kW, kH}, {0.5f, 0, 0, -1.25f}, {1.0f, 0, 0, 3.0f}, -4.0f, 0, true},
+    };
+    const std::vector<std::vector<RasterPoint>> shapes = {
+        {{-3 * kF, -2 * kF, 0},
+         {(kW + 3) * kF, -2 * kF, 0},
+         {(kW + 3) * kF, (kH + 2) * kF, 0},
+         {-3 * kF, (kH + 2) * kF, 0}},
+        {{kW * kF / 2 + 3, 5, 0},
+         {kW * kF - 11, kH * kF / 3, 0},
+         {kW * kF / 2 - 7, kH * kF - 2, 0},
+         {9, kH * kF / 2 + 5, 0}},
+        {{13, 3 * kF, 0}, {kW * kF - 4, 5 * kF + 3, 0}, {kW * kF - 30, kH * kF - 9, 0}, {20, kH * kF - 5 * kF, 0}},
+    };
+    for (const Case& k : cases) {
+        const int n = static_cast<int>(&k - cases);
+        GradientRamp g = IndexRamp(false);
+        for (int i = 0; i < 256; ++i) g.green[i] = (i * 37) & 0xFF;
+        if (k.seeThrough)
+            for (int i = 0; i < 256; i += 3) g.transparency[i] = 100;
+        for (const auto& shape : shapes) {
+            RasterCanvas quick, reference;
+            ASSERT_EQ(quick.Create(kW, kH), 1);
+            ASSERT_EQ(reference.Create(kW, kH), 1);
+            for (RasterCanvas* c : {&quick, &reference})
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) c->SetPixel(x, y, Rgb(x * 2, 90, y * 3));
+            RadialGradientSpanFiller a(&quick, nullptr, 0, 1, kF, 3, &g, k.box, 0, 0, 1.0f, k.m1, k.m2, k.originX,
+                                       k.originY);
+            PixelByPixelRadial b(&reference, nullptr, 0, 1, kF, 3, &g, k.box, 0, 0, 1.0f, k.m1, k.m2, k.originX,
+                                 k.originY);
+            const int count = static_cast<int>(shape.size());
+            ASSERT_EQ(a.Fill({count, shape.data()}), 1);
+            ASSERT_EQ(b.Fill({count, shape.data()}), 1);
+            int changed = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    ASSERT_EQ(quick.GetPixel(x, y), reference.GetPixel(x, y))
+                        << "case " << n << " shape " << (&shape - shapes.data()) << " at " << x << "," << y;
+                    changed += quick.GetPixel(x, y) != Rgb(x * 2, 90, y * 3);
+                }
+            EXPECT_GT(changed, kW * kH / 4) << "case " << n;
+        }
+    }
+}
+
 TEST(FillMatrices, DegenerateMatricesStillFill) {
     GradientRamp g = IndexRamp(true);
     PixelTexture tex(2, 2, {1, 2, 3, 4});
