@@ -47,7 +47,7 @@ public:
     // of playback apart counts any playback.
     virtual bool IsPlayingOnceOrLooping() const { return IsPlaying(); }
     virtual bool InBonesMode() const { return false; }
-    virtual void PrepareForCommand(bool /*endEdit*/, bool /*deselect*/) {}
+    virtual void EndEditsDiscardingFrameUndo(bool /*endTracker*/, bool /*endPointMode*/) {}
     // The program's Play window showing a page at the movie's size.
     virtual void ShowPlayWindow(const std::string& /*page*/, int /*width*/, int /*height*/,
                                 const std::string& /*caption*/) {}

@@ -1150,7 +1150,7 @@ QWidget* CMainFrame::ListsBarButton(int commandId) const {
 }
 
 void CMainFrame::DropExportWebPopup() {
-    m_controller.PrepareForCommand(0, 0);
+    m_controller.EndEditsForCommand(0, 0);
     QWidget* button = ListsBarButton(kExportForWeb);
     if (!button) return;
     QMenu* menu = BuildPopupMenu(
@@ -1162,7 +1162,7 @@ void CMainFrame::DropExportWebPopup() {
 }
 
 void CMainFrame::DropPalettePopup(int commandId) {
-    m_controller.PrepareForCommand(0, 0);
+    m_controller.EndEditsForCommand(0, 0);
     const bool libraries = commandId == kPaletteLibraries;
     CPaletteButton* button = nullptr;
     for (const auto& [slot, palette] : m_palettes)
@@ -1472,7 +1472,7 @@ void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
     const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId);
     if (!bar || m_controller.IsPlaying()) return;
     CloseFlyout();
-    m_controller.PrepareForCommand(bar->endEditFirst, bar->endEditFirst);
+    m_controller.EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
     auto* flyout = new CFlyoutBar(*bar, this);
     QPointer<CPaletteButton> owner(&button);
     flyout->onChosen = [this, owner](int command) {
