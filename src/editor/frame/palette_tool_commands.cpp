@@ -38,9 +38,9 @@ const ArmedTool* FindArmed(int id) {
 
 // This frame, all frames, to the first, to the last, for shapes, points and joints.
 constexpr int kDefaultTools[3][4] = {
-    {32882, 32894, 32916, 32917},
-    {32881, 32895, 32915, 32914},
-    {625, 626, 627, 628},
+    {cmd::ID_SELECT_SHAPES, cmd::ID_SELECT_SHAPES_ALL, cmd::ID_SELECT_SHAPES_TO_FIRST, cmd::ID_SELECT_SHAPES_TO_LAST},
+    {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_FIRST, cmd::ID_SELECT_POINTS_TO_LAST},
+    {cmd::ID_SELECT_JOINTS, cmd::ID_SELECT_JOINTS_ALL, cmd::ID_SELECT_JOINTS_TO_FIRST, cmd::ID_SELECT_JOINTS_TO_LAST},
 };
 
 }  // namespace

@@ -47,7 +47,9 @@ bool FramePlayShell::InBonesMode() const {
     return state == kBonesDrawStep || state == kBonesOrientStep;
 }
 
-void FramePlayShell::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) { m_Frame.EndEditsDiscardingFrameUndo(endTracker, endPointMode); }
+void FramePlayShell::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
+    m_Frame.EndEditsDiscardingFrameUndo(endTracker, endPointMode);
+}
 
 void FramePlayShell::ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) {
     if (m_Group.onPlayWindow)
