@@ -25,7 +25,7 @@ public:
     // The internal player is playing the movie.
     virtual bool IsPlaying() const { return false; }
     // Ends any edit in progress before a command changes the document.
-    virtual void PrepareForCommand(bool /*endEdit*/, bool /*deselect*/) {}
+    virtual void EndEditsDiscardingFrameUndo(bool /*endTracker*/, bool /*endPointMode*/) {}
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
 

@@ -100,7 +100,7 @@ bool CFunDoc::OnNewDocument() {
     } else {
         RecordUserAction("New Document");
         if (Frame().IsBusy()) return false;
-        Frame().PrepareForCommand(true, true);
+        Frame().EndEditsDiscardingFrameUndo(true, true);
         if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0)
             carried = WriteClipboardBuffer(*this, *movie, "", false);
         Frame().OnClipboardCarriedOver();
@@ -138,7 +138,7 @@ void CFunDoc::MakeWritersAndCurves() {
 void CFunDoc::SetUpDocument() {
     MakeWritersAndCurves();
 
-    Frame().PrepareForCommand(true, true);
+    Frame().EndEditsDiscardingFrameUndo(true, true);
     m_bShapesOnClipboard = false;
     m_bFramesOnClipboard = false;
     if (CFunMovie* m = GetCurrentMovie()) {

@@ -97,7 +97,7 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     if (!m_bFirstDocument) {
         RecordUserAction("Open Document");
         if (Frame().IsBusy()) return false;
-        Frame().PrepareForCommand(true, true);
+        Frame().EndEditsDiscardingFrameUndo(true, true);
         if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0) {
             carried = WriteClipboardBuffer(*this, *movie, "", false);
             // The set-up of the read document passes other texts through the same buffer.

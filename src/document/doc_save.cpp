@@ -87,7 +87,7 @@ bool CFunDoc::OnSave(const std::string& path) {
     }
     m_Lists.ClearSaveProblem();
     if (Frame().IsBusy()) return false;
-    Frame().PrepareForCommand(true, true);
+    Frame().EndEditsDiscardingFrameUndo(true, true);
     WaitCursorScope wait(Frame());
 
     // The whole save works on the main movie; the guard puts the current

@@ -434,7 +434,7 @@ std::string CFunDoc::ProposedExportName() const {
 
 bool CFunDoc::ExportAsSwf() {
     if (Frame().IsPlaying()) return false;
-    Frame().PrepareForCommand(true, true);
+    Frame().EndEditsDiscardingFrameUndo(true, true);
     RecordUserAction("Export As SWF");
     platform::Host& host = platform::GetHost();
     if (HasPreloader() && m_pMainMovie->GetKeyFrameCount() == 1) host.Message(docmsg::kOneFramePreloader);
@@ -466,7 +466,7 @@ SwfFileStats::Shown SwfFileStats::Kilobytes() const {
 
 std::optional<SwfFileStats> CFunDoc::SwfFileStatistics() {
     if (Frame().IsPlaying()) return std::nullopt;
-    Frame().PrepareForCommand(true, true);
+    Frame().EndEditsDiscardingFrameUndo(true, true);
     if (!ExportSwfMovie("", true, false)) return std::nullopt;
 
     SwfFileStats stats;

@@ -25,7 +25,7 @@ void DropTraceImage(CFunDoc& doc) {
 // Commands change nothing while the movie plays; otherwise the window's edit ends first.
 bool BeginTraceCommand(CFunDoc& doc) {
     if (doc.Frame().IsPlaying()) return false;
-    doc.Frame().PrepareForCommand(true, true);
+    doc.Frame().EndEditsDiscardingFrameUndo(true, true);
     return true;
 }
 

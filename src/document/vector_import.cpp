@@ -431,7 +431,7 @@ std::string SvgExportDefaultName(const std::string& documentPath) {
 
 bool ExportSvgCommand(CFunDoc& doc, const std::function<std::optional<int>()>& chooseScope) {
     if (doc.Frame().IsPlaying()) return false;
-    doc.Frame().PrepareForCommand(true, true);
+    doc.Frame().EndEditsDiscardingFrameUndo(true, true);
     const std::optional<int> scope = chooseScope ? chooseScope() : std::optional<int>(0);
     if (!scope) return false;
     platform::FilePrompt prompt;

@@ -116,7 +116,7 @@ const std::array<const char*, 16>& BackgroundImageChoice::QualityRows() {
 
 bool BackgroundImageCommand(CFunDoc& doc, const std::function<bool(BackgroundImageChoice&)>& ask) {
     if (doc.Frame().IsPlaying() || doc.Frame().IsBusy() || !ask) return false;
-    doc.Frame().PrepareForCommand(true, true);
+    doc.Frame().EndEditsDiscardingFrameUndo(true, true);
     const PointI origin = doc.Frame().GetStageOriginView().offset;
     BackgroundImageChoice choice = BackgroundImageChoice::Of(doc, origin.x, origin.y);
     if (!ask(choice)) return false;

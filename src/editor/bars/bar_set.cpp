@@ -1,6 +1,7 @@
 #include "editor/bars/bar_set.h"
 
 #include "editor/bars/top_bars.h"
+#include "editor/commands/command_ids.h"
 
 namespace glim::editor::bars {
 
@@ -43,15 +44,17 @@ BarTexts* BarSet::Texts(int id) {
     return it == m_Bars.end() ? nullptr : &it->second;
 }
 
-void BarSet::HideLevelListsBar(int skillLevel) { ShowBar(skillLevel == 779 ? kListsBarW : kListsBarA, false); }
+void BarSet::HideLevelListsBar(int skillLevel) {
+    ShowBar(skillLevel == cmd::ID_LEVEL_WIZARDS ? kListsBarW : kListsBarA, false);
+}
 
 void BarSet::ShowLevelListsBar(int skillLevel) {
-    if (skillLevel == 779) {
+    if (skillLevel == cmd::ID_LEVEL_WIZARDS) {
         ShowBar(kListsBarW, true);
         return;
     }
     ShowBar(kListsBarA, true);
-    m_nLevelTab = skillLevel == 33095 ? 1 : skillLevel == 773 ? 3 : 2;
+    m_nLevelTab = skillLevel == cmd::ID_LEVEL_BASIC ? 1 : skillLevel == cmd::ID_LEVEL_OTHER ? 3 : 2;
 }
 
 void BarSet::ShowNavBar() {

@@ -1,6 +1,7 @@
 #include "editor/bars/skill_levels.h"
 
 #include "editor/bars/top_bars.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 
 namespace glim::editor::bars {
@@ -8,9 +9,9 @@ namespace glim::editor::bars {
 namespace {
 
 inline constexpr const char* kWizardTitle = "Wizard";
-inline constexpr int kWebInterfaces = 33117;
+inline constexpr int kWebInterfaces = cmd::ID_INSERT_WEB_INTERFACE;
 inline constexpr int kWizardSuggestions = 1020;
-inline constexpr int kSelectMoveShapes = 32882;
+inline constexpr int kSelectMoveShapes = cmd::ID_SELECT_SHAPES;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // answers through LevelShell; the bars and palettes are the window's BarSet and PaletteSlots.
 
 #include "editor/bars/bar_set.h"
+#include "editor/commands/command_ids.h"
 #include "editor/palettes/tool_palettes.h"
 
 #include <set>
@@ -11,10 +12,10 @@
 
 namespace glim::editor::bars {
 
-inline constexpr int kLevelWizards = 779;
-inline constexpr int kLevelBasic = 33095;
-inline constexpr int kLevelAdvanced = 33096;
-inline constexpr int kLevelOther = 773;
+inline constexpr int kLevelWizards = cmd::ID_LEVEL_WIZARDS;
+inline constexpr int kLevelBasic = cmd::ID_LEVEL_BASIC;
+inline constexpr int kLevelAdvanced = cmd::ID_LEVEL_ADVANCED;
+inline constexpr int kLevelOther = cmd::ID_LEVEL_OTHER;
 
 class LevelShell {
 public:

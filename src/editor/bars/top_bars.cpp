@@ -1,5 +1,6 @@
 #include "editor/bars/top_bars.h"
 
+#include "editor/commands/command_ids.h"
 #include "editor/commands/tween_settings.h"
 
 #include <algorithm>
@@ -14,23 +15,188 @@ constexpr int kNavButtons[] = {4136, 4150, 283,  4136, 154,  4137, 155,  4136, 4
                                4136, 182,  4175, 4136, 4176, 670,  4136, 676,  921};
 constexpr int kNavXButtons[] = {4136, 4150};
 constexpr int kListsWButtons[] = {4150, 4174, 154, 4175, 670, 671};
-constexpr int kListsALarge[] = {57600, 57601, 57603, 632, 0,    32952, 638,  33150, 0,     32907, 4144, 4145,
-                                0,     57643, 57644, 0,   4133, 132,   4174, 0,     57670, 670,   671};
-constexpr int kListsASmall[] = {57600, 57601, 57603, 632, 0,    32952, 638,   33150, 0,  57643,
-                                57644, 0,     4133,  132, 4174, 0,     57670, 670,   671};
-constexpr int kSpriteButtons[] = {4136,  4150, 0,    154, 0,    32952, 638,   0, 57643,
-                                  57644, 0,    4133, 132, 4174, 0,     33084, 0, 57670};
-constexpr int kSingleStepButtons[] = {4136, 182, 283, 4150, 4137, 173, 229, 32874, 32873, 116, 32872};
-constexpr int kSymbolButtons[] = {4136, 4150,  0,     154, 0,    182, 4175, 4176, 0,    32952,
-                                  0,    57643, 57644, 0,   4133, 132, 4174, 0,    57670};
-constexpr int kBonesButtons[] = {4136, 4150, 0, 154, 0, 182, 4175, 0, 57643, 57644, 0, 4133, 132, 4174, 0, 57670};
+constexpr int kListsALarge[] = {cmd::ID_FILE_NEW,
+                                cmd::ID_FILE_OPEN,
+                                cmd::ID_FILE_SAVE,
+                                cmd::ID_EXPORT_FOR_WEB,
+                                0,
+                                cmd::ID_VIEW_PROPERTIES,
+                                cmd::ID_VIEW_SCORE,
+                                cmd::ID_VIEW_MOVIE_OVERVIEW,
+                                0,
+                                cmd::ID_ACTIONS_SOUNDS_OVERVIEW,
+                                cmd::ID_VIEW_SHAPE_LIST,
+                                cmd::ID_VIEW_KEYFRAME_LIST,
+                                0,
+                                cmd::ID_EDIT_UNDO,
+                                cmd::ID_EDIT_REDO,
+                                0,
+                                cmd::ID_PAN,
+                                cmd::ID_ZOOM_MENU,
+                                4174,
+                                0,
+                                cmd::ID_HELP_TOPICS,
+                                670,
+                                671};
+constexpr int kListsASmall[] = {cmd::ID_FILE_NEW,
+                                cmd::ID_FILE_OPEN,
+                                cmd::ID_FILE_SAVE,
+                                cmd::ID_EXPORT_FOR_WEB,
+                                0,
+                                cmd::ID_VIEW_PROPERTIES,
+                                cmd::ID_VIEW_SCORE,
+                                cmd::ID_VIEW_MOVIE_OVERVIEW,
+                                0,
+                                cmd::ID_EDIT_UNDO,
+                                cmd::ID_EDIT_REDO,
+                                0,
+                                cmd::ID_PAN,
+                                cmd::ID_ZOOM_MENU,
+                                4174,
+                                0,
+                                cmd::ID_HELP_TOPICS,
+                                670,
+                                671};
+constexpr int kSpriteButtons[] = {4136,
+                                  4150,
+                                  0,
+                                  154,
+                                  0,
+                                  cmd::ID_VIEW_PROPERTIES,
+                                  cmd::ID_VIEW_SCORE,
+                                  0,
+                                  cmd::ID_EDIT_UNDO,
+                                  cmd::ID_EDIT_REDO,
+                                  0,
+                                  cmd::ID_PAN,
+                                  cmd::ID_ZOOM_MENU,
+                                  4174,
+                                  0,
+                                  cmd::ID_VIEW_PARENT_MOVIE,
+                                  0,
+                                  cmd::ID_HELP_TOPICS};
+constexpr int kSingleStepButtons[] = {4136,
+                                      182,
+                                      283,
+                                      4150,
+                                      4137,
+                                      173,
+                                      cmd::ID_STOP_PLAY,
+                                      cmd::ID_STEP_BACKWARD,
+                                      cmd::ID_STEP_FORWARD,
+                                      cmd::ID_CONVERT_TO_KEY_FRAME,
+                                      cmd::ID_EXPORT_FRAME_CAPTURES};
+constexpr int kSymbolButtons[] = {4136,
+                                  4150,
+                                  0,
+                                  154,
+                                  0,
+                                  182,
+                                  4175,
+                                  4176,
+                                  0,
+                                  cmd::ID_VIEW_PROPERTIES,
+                                  0,
+                                  cmd::ID_EDIT_UNDO,
+                                  cmd::ID_EDIT_REDO,
+                                  0,
+                                  cmd::ID_PAN,
+                                  cmd::ID_ZOOM_MENU,
+                                  4174,
+                                  0,
+                                  cmd::ID_HELP_TOPICS};
+constexpr int kBonesButtons[] = {4136,
+                                 4150,
+                                 0,
+                                 154,
+                                 0,
+                                 182,
+                                 4175,
+                                 0,
+                                 cmd::ID_EDIT_UNDO,
+                                 cmd::ID_EDIT_REDO,
+                                 0,
+                                 cmd::ID_PAN,
+                                 cmd::ID_ZOOM_MENU,
+                                 4174,
+                                 0,
+                                 cmd::ID_HELP_TOPICS};
 
-constexpr int kClassicButtons[] = {
-    338,   32881, 32979, 32978, 635,   33195, 32775, 32780, 32997, 32779, 287,   32781, 32783, 640,   945,
-    946,   641,   136,   33063, 32904, 32786, 4147,  4148,  32811, 32812, 146,   32840, 32878, 32784, 32951,
-    33066, 33110, 33085, 33117, 33082, 33081, 33221, 33222, 792,   793,   794,   33224, 795,   33225, 32874,
-    32873, 229,   116,   32872, 33084, 57600, 57601, 57603, 632,   32952, 638,   33150, 32907, 33067, 4144,
-    4145,  57643, 57644, 4133,  132,   57670, 731,   637,   730,   32981, 33227, 993,   33233, 6084,  33223};
+constexpr int kClassicButtons[] = {cmd::ID_SELECT_SHAPES_BASIC,
+                                   cmd::ID_SELECT_POINTS,
+                                   cmd::ID_IMPORT_IMAGE,
+                                   cmd::ID_IMPORT_VECTOR,
+                                   cmd::ID_IMPORT_SWF,
+                                   cmd::ID_IMPORT_FLV,
+                                   cmd::ID_DRAW_RECTANGLE,
+                                   cmd::ID_DRAW_SQUARE,
+                                   cmd::ID_DRAW_ROUNDED_RECT,
+                                   cmd::ID_DRAW_ELLIPSE,
+                                   cmd::ID_DRAW_CIRCLE,
+                                   cmd::ID_DRAW_POINT_BY_POINT,
+                                   cmd::ID_DRAW_POINT_BY_POINT_OPEN,
+                                   cmd::ID_FREEHAND_SHAPE,
+                                   cmd::ID_DRAW_STAR,
+                                   cmd::ID_DRAW_POLYGON,
+                                   cmd::ID_FREEHAND_LINE,
+                                   cmd::ID_ADD_TEXT,
+                                   cmd::ID_ADD_DYNAMIC_TEXT,
+                                   cmd::ID_ADD_POINT,
+                                   cmd::ID_DELETE_POINT,
+                                   cmd::ID_RESIZE_SCALE,
+                                   cmd::ID_ROTATE,
+                                   cmd::ID_FLIP_HORIZONTALLY,
+                                   cmd::ID_FLIP_VERTICALLY,
+                                   cmd::ID_SLANT,
+                                   cmd::ID_SQUISH,
+                                   cmd::ID_PERSPECTIVE,
+                                   cmd::ID_DRAW_LINE,
+                                   cmd::ID_INSERT_TEXT_TEMPLATE,
+                                   cmd::ID_INSERT_CLIP_ART,
+                                   cmd::ID_INSERT_ANIMATED_CLIP_ART,
+                                   cmd::ID_INSERT_BUTTON,
+                                   cmd::ID_INSERT_WEB_INTERFACE,
+                                   cmd::ID_ADD_MOVIE_CLIP,
+                                   cmd::ID_CONVERT_TO_MOVIE_CLIP,
+                                   cmd::ID_ADD_BUTTON,
+                                   cmd::ID_CONVERT_TO_BUTTON,
+                                   cmd::ID_ADD_PUSH_BUTTON,
+                                   cmd::ID_ADD_CHECK_BOX,
+                                   cmd::ID_ADD_LIST_BOX,
+                                   cmd::ID_ADD_COMBO_BOX,
+                                   cmd::ID_ADD_CONTENT_PANE,
+                                   cmd::ID_ADD_SLIDER,
+                                   cmd::ID_STEP_BACKWARD,
+                                   cmd::ID_STEP_FORWARD,
+                                   cmd::ID_STOP_PLAY,
+                                   cmd::ID_CONVERT_TO_KEY_FRAME,
+                                   cmd::ID_EXPORT_FRAME_CAPTURES,
+                                   cmd::ID_VIEW_PARENT_MOVIE,
+                                   cmd::ID_FILE_NEW,
+                                   cmd::ID_FILE_OPEN,
+                                   cmd::ID_FILE_SAVE,
+                                   cmd::ID_EXPORT_FOR_WEB,
+                                   cmd::ID_VIEW_PROPERTIES,
+                                   cmd::ID_VIEW_SCORE,
+                                   cmd::ID_VIEW_MOVIE_OVERVIEW,
+                                   cmd::ID_ACTIONS_SOUNDS_OVERVIEW,
+                                   cmd::ID_STORY_BOARD,
+                                   cmd::ID_VIEW_SHAPE_LIST,
+                                   cmd::ID_VIEW_KEYFRAME_LIST,
+                                   cmd::ID_EDIT_UNDO,
+                                   cmd::ID_EDIT_REDO,
+                                   cmd::ID_PAN,
+                                   cmd::ID_ZOOM_MENU,
+                                   cmd::ID_HELP_TOPICS,
+                                   cmd::ID_EFFECT_MOTION_SCRIPT,
+                                   cmd::ID_EFFECT_FADE_SIZE,
+                                   cmd::ID_EFFECT_SPIN_ROTATE,
+                                   cmd::ID_EFFECT_DROP_SHADOW,
+                                   cmd::ID_EFFECT_FILTERS,
+                                   cmd::ID_EFFECT_BLEND_MODE,
+                                   cmd::ID_ADD_SLIDE_SHOW,
+                                   cmd::ID_ADD_MEDIA_PLAYER,
+                                   cmd::ID_EFFECT_3D};
 
 std::string Format(const char* format, double value) {
     char buffer[64];
@@ -108,15 +274,19 @@ int ZoneSwitch::ClickAt(int x) const {
     return 0;
 }
 
-ZoneSwitch StyleSwitch() { return ZoneSwitch({{779, 9, 67}, {33095, 84, 161}}); }
+ZoneSwitch StyleSwitch() { return ZoneSwitch({{cmd::ID_LEVEL_WIZARDS, 9, 67}, {cmd::ID_LEVEL_BASIC, 84, 161}}); }
 
-ZoneSwitch WizardStepSwitch() { return ZoneSwitch({{785, 2, 80}, {786, 90, 164}, {787, 174, 245}}); }
+ZoneSwitch WizardStepSwitch() {
+    return ZoneSwitch({{cmd::ID_WIZARD_STEP_RUN, 2, 80},
+                       {cmd::ID_WIZARD_STEP_EDIT, 90, 164},
+                       {cmd::ID_WIZARD_STEP_PUBLISH, 174, 245}});
+}
 
 int StyleSwitchFrame(int skillLevel) {
     switch (skillLevel) {
-        case 33096:
+        case cmd::ID_LEVEL_ADVANCED:
             return 2;
-        case 773:
+        case cmd::ID_LEVEL_OTHER:
             return 3;
         default:
             return 1;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/commands/gradient_page.h"
 #include "geom/color.h"
@@ -46,7 +47,7 @@ inline constexpr int kSlidersWithTransparency = 398, kSlidersWithoutTransparency
 // window when the user closes it.
 inline constexpr int kCloseColourDialogCommand = 497, kCloseSlidersCommand = 498;
 // The tools the pages start: grab a colour from a shape, pick a shape's gradient.
-inline constexpr int kGrabColourTool = 700, kPickGradientTool = 701;
+inline constexpr int kGrabColourTool = cmd::ID_PICK_COLOUR, kPickGradientTool = cmd::ID_PICK_GRADIENT;
 inline constexpr int kEyedropperCursor = 174;
 
 inline constexpr const char* kShapeFillCaption = "Shape Fill";

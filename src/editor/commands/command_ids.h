@@ -371,7 +371,9 @@ enum CommandId : int {
     ID_VERSION_FLASH6 = 967,
     ID_MULTIPAGE_NO = 968,
     ID_MULTIPAGE_YES = 969,
-    ID_HIDE_SCROLL_BARS_0 = 970,  // 970, 971, 972: choices 0 .. 2; 1009: choice 3
+    ID_HIDE_SCROLL_BARS_0 = 970,  // choices 0 .. 3: none, horizontal, vertical, both
+    ID_HIDE_SCROLL_BARS_1 = 971,
+    ID_HIDE_SCROLL_BARS_2 = 972,
     ID_HIDE_SCROLL_BARS_3 = 1009,
     ID_MULTIPLE_SELECTION_NO = 980,
     ID_MULTIPLE_SELECTION_YES = 981,
@@ -442,6 +444,102 @@ enum CommandId : int {
     ID_CLOSE_POPUP = 1015,
     // Shapes/"Last Selection": the selection saved before the last frame edit comes back
     ID_LAST_SELECTION = 32991,
+
+    // Skill levels: each is the command that switches to it
+    ID_LEVEL_WIZARDS = 779,     // Views/"Wizards..."
+    ID_LEVEL_BASIC = 33095,     // "Basic Skill Level"
+    ID_LEVEL_ADVANCED = 33096,  // "Advanced Skill Level"
+    ID_LEVEL_OTHER = 773,       // a further level, shown as advanced
+
+    // Edit, views and help
+    ID_EDIT_UNDO = 57643,               // Edit/"Undo"
+    ID_EDIT_REDO = 57644,               // Edit/"Redo"
+    ID_UNDO_HISTORY = 32918,            // Edit/"Undo History..."
+    ID_REDO_HISTORY = 32919,            // Edit/"Redo History..."
+    ID_VIEW_TOOLS = 32927,              // Views/"Tools"
+    ID_ACTIONS_SOUNDS_OVERVIEW = 32907, // Views/"Actions and Sounds Overview..."
+    ID_STORY_BOARD = 33067,             // status text "Show story board"
+    ID_APP_ABOUT = 57664,               // Help/"About Glimmerstride..."
+    ID_HELP_TOPICS = 57670,             // Help/"Help Topics" (F1)
+    ID_HELP_WEBSITE = 32922,
+    ID_HELP_EMAIL_US = 32947,
+    ID_HELP_SUPPORT_FORUM = 32960,
+    ID_HELP_TUTORIALS = 33193,
+    ID_HELP_EXAMPLES = 33194,
+    ID_HELP_TRADEWELL = 33236,
+    ID_HELP_TIP_OF_THE_DAY = 33183,
+    ID_HELP_FAQ = 33209,
+
+    // File: inserting, exporting and web pages
+    ID_INSERT_MOVIE = 32890,              // File/"Insert Brantelle Movie..."
+    ID_INSERT_TEXT_TEMPLATE = 32951,      // File/Insert from Animation Libraries/"Text Effects Templates..."
+    ID_INSERT_CLIP_ART = 33066,           // .../"Clip Art..."
+    ID_INSERT_ANIMATED_CLIP_ART = 33110,  // .../"Animated Clip Art..."
+    ID_INSERT_BUTTON = 33085,             // .../"Buttons..."
+    ID_INSERT_WEB_INTERFACE = 33117,      // .../"Web Interfaces..."
+    ID_EXPORT_SWF_AND_HTML = 32948,       // File/Export Movie/"As SWF (Flash Movie) and HTML Page..."
+    ID_EXPORT_FRAME_CAPTURES = 32872,     // File/Export Movie/"As Frame Captures..."
+    ID_EXPORT_TEMPLATE = 32953,           // "Save as Generator Template"
+    ID_EXPORT_FOR_WEB = 632,              // tool tip "Export for Web as SWF, HTML, or Image Files"
+    ID_ADD_TO_WEB_PAGE_WIZARD = 33216,    // File/Export Movie/"Add Flash Movie to Web Page (Wizard)..."
+    ID_ADD_TO_WEB_PAGE_EXPERT = 33149,    // ... "(Expert Mode)..."
+    ID_DIAGNOSE_SERVER_WIZARD = 33217,    // File/Export Movie/"Diagnose Server Problems..."
+    ID_ADD_TO_PAGE_REWRITE = 32990,       // "Add Flash Movie to Web Page"
+    ID_ADD_TO_PAGE_COPY_PASTE = 33148,    // "Copy and Paste to HTML"
+
+    // Movie, play and scenes
+    ID_MOVIE_SPEED = 268,           // Movie/"Movie Speed..."
+    ID_MOVIE_SIZE = 269,            // Movie/"Movie Width/Height..."
+    ID_MOVIE_PRELOADER = 32933,     // Movie/"Preloader..."
+    ID_MOVIE_DEPENDENCIES = 33070,  // Movie/"Movie Dependencies..."
+    ID_PLAY_MOVIE = 496,            // tool tip "Play movie in web browser, stand-alone or internal player"
+    ID_PLAY_IN_WEB_BROWSER = 32928, // Play/"Play in Web Browser"
+    ID_PLAY_IN_PLAYER = 4241,       // Play/"Play in Stand-Alone Player"
+    ID_PLAY_PORTION = 33185,        // Play/"Play Portion of Movie..."
+    ID_SET_PLAY_DIRECTORY = 33226,  // Play/"Set Play Directory..."
+    ID_ADD_SCENE = 33200,           // Frames/Scenes/"Add Scene..."
+    ID_DELETE_SCENE = 33201,        // Frames/Scenes/"Delete Scene"
+    ID_RENAME_SCENE = 33202,        // Frames/Scenes/"Rename Scene..."
+    ID_CHANGE_SCENE = 33207,        // Frames/Scenes/"Change Scene..."
+    ID_SELECT_SCENE = 922,          // "Select Scene"
+
+    // Frames
+    ID_ADD_FRAME = 860,             // tool tip "Add key frame here or at the end of the movie"
+    ID_FRAME_DURATION = 826,        // "Frame Duration (Tweens or Sec)"
+    ID_DEFAULT_TWEENS = 270,        // Frames/"Default Tweens..."
+    ID_ONION_SKINNING = 32961,      // Options/"Onion Skinning..."
+    ID_DUPLICATE_LAST_FRAME = 33157,  // Frames/Increase Movie Length/"Duplicate Last Frame..."
+    ID_ADD_BLANK_FRAMES = 33158,      // Frames/Increase Movie Length/"Add Blank Frames..."
+
+    // Shapes, points, colours and transforms
+    ID_GROUP = 32816,               // Shapes/"Group"
+    ID_UNGROUP = 32817,             // Shapes/"Ungroup"
+    ID_ADD_TO_GROUP = 33210,        // Shapes/"Add to Group"
+    ID_SELECT_ALL = 32823,          // Shapes/"Select All"
+    ID_UNSELECT_ALL = 32824,        // Shapes/"Unselect All"
+    ID_LINE_WIDTH_1 = 32828,        // "1 Pixel Line Thickness"
+    ID_LINE_WIDTH_2 = 32829,
+    ID_LINE_WIDTH_3 = 32830,
+    ID_LINE_WIDTH_4 = 32831,
+    ID_BORDER_WIDTH_5 = 32841,      // "5 Pixel Border"
+    ID_BORDER_WIDTH_6 = 32842,
+    ID_BORDER_WIDTH_7 = 32843,
+    ID_BORDER_WIDTH_8 = 32844,
+    ID_SELECTION_AREA_SMALL = 32832,   // Points/Selection Area/"Small"
+    ID_SELECTION_AREA_MEDIUM = 32833,  // .../"Medium"
+    ID_SELECTION_AREA_BIG = 32834,     // .../"Big"
+    ID_HIDE_SELECTION = 32865,         // Points/"Hide Selection"
+    ID_FILL_SELECTED_SHAPES = 113,     // "Fill Selected Shapes"
+    ID_LINE_COLOUR = 114,              // "Line Color"
+    ID_SLANT = 146,                    // Transforms/"Slant"
+    ID_RESIZE_SCALE = 4147,            // Transforms/"Resize/Scale"
+    ID_ROTATE = 4148,                  // Transforms/"Rotate"
+    ID_SQUISH = 32840,                 // Transforms/"Squish"
+    ID_PERSPECTIVE = 32878,            // Transforms/"Perspective"
+    ID_RESET_ROTATE_CENTER = 33235,    // Transforms/"Reset Rotate Center"
+    ID_SHARE_JOINTS = 553,             // "Share Joints between Bones"
+    ID_UNJOIN_JOINTS = 629,            // "Unjoin Shared Joints"
+    ID_HUMAN_SKELETON = 634,           // "Add Basic Human Skeleton"
 };
 
 }  // namespace glim::editor::cmd

@@ -156,7 +156,7 @@ void ExportSettingsModel::HtmlHelp() const {
 bool RunExportSettings(CFunDoc& doc, int skillLevel, const ExportSettingsDialogs& dialogs,
                        const std::function<bool(ExportSettingsModel&)>& dialog) {
     if (doc.Frame().IsPlaying()) return false;
-    doc.Frame().PrepareForCommand(true, false);
+    doc.Frame().EndEditsDiscardingFrameUndo(true, false);
     ExportSettingsModel model(PrepareExportSettings(doc), skillLevel, doc.m_strVersionReason);
     model.dialogs = dialogs;
     if (!dialog || !dialog(model)) return false;

@@ -3,6 +3,8 @@
 // movie, and the Story Board: each runs its dialog through the window (the
 // models of editor/commands/library_dialogs) and then inserts what was chosen.
 
+#include "editor/commands/command_ids.h"
+
 namespace glim {
 class CFunDoc;
 namespace app {
@@ -27,15 +29,18 @@ struct TextTemplatesRun {
     int end = 0;
 };
 
-inline constexpr int ID_INSERT_MOVIE = 32890;     // File/"Insert Brantelle Movie..."
-inline constexpr int ID_INSERT_CLIP_ART = 33066;  // File/Insert from Animation Libraries/"Clip Art..."
-inline constexpr int ID_INSERT_BUTTON = 33085;    // File/Insert from Animation Libraries/"Buttons..."
-inline constexpr int ID_STORY_BOARD = 33067;      // status text "Show story board"
-inline constexpr int ID_INSERT_TEXT_TEMPLATE = 32951;  // ... Libraries/"Text Effects Templates..."
-inline constexpr int ID_INSERT_ANIMATED_CLIP_ART = 33110;  // ... Libraries/"Animated Clip Art..."
+inline constexpr int ID_INSERT_MOVIE = cmd::ID_INSERT_MOVIE;  // File/"Insert Brantelle Movie..."
+inline constexpr int ID_INSERT_CLIP_ART =
+    cmd::ID_INSERT_CLIP_ART;                                    // File/Insert from Animation Libraries/"Clip Art..."
+inline constexpr int ID_INSERT_BUTTON = cmd::ID_INSERT_BUTTON;  // File/Insert from Animation Libraries/"Buttons..."
+inline constexpr int ID_STORY_BOARD = cmd::ID_STORY_BOARD;      // status text "Show story board"
+inline constexpr int ID_INSERT_TEXT_TEMPLATE =
+    cmd::ID_INSERT_TEXT_TEMPLATE;  // ... Libraries/"Text Effects Templates..."
+inline constexpr int ID_INSERT_ANIMATED_CLIP_ART =
+    cmd::ID_INSERT_ANIMATED_CLIP_ART;  // ... Libraries/"Animated Clip Art..."
 inline constexpr const char* kAddTextEffectsAction = "Add Text Effects";
 // Posted after a gallery inserted something, so the insert can be moved at once.
-inline constexpr int ID_SELECT_SHAPES = 32882;
+inline constexpr int ID_SELECT_SHAPES = cmd::ID_SELECT_SHAPES;
 // The Insert Movie dialog's result when it appended the movie's frames itself.
 inline constexpr int kInsertMovieAppend = 1216;
 

@@ -3,6 +3,8 @@
 // nested movie being edited): moving the key frames selected in the tree one
 // place inside the current scene, and Undo and Redo at the current key frame.
 
+#include "editor/commands/command_ids.h"
+
 namespace glim {
 class CFunDoc;
 }
@@ -11,8 +13,8 @@ namespace glim::editor {
 
 inline constexpr int ID_MOVE_FRAMES_EARLIER = 550;
 inline constexpr int ID_MOVE_FRAMES_LATER = 551;
-inline constexpr int ID_EDIT_UNDO = 57643;
-inline constexpr int ID_EDIT_REDO = 57644;
+inline constexpr int ID_EDIT_UNDO = cmd::ID_EDIT_UNDO;
+inline constexpr int ID_EDIT_REDO = cmd::ID_EDIT_REDO;
 
 // False when the id is not one of them or nothing changed.
 bool ExecuteMovieCommand(CFunDoc& doc, int commandId);

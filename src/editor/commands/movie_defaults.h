@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "editor/commands/command_ids.h"
 #include "geom/color.h"
 
 namespace glim {
@@ -16,7 +17,7 @@ class CFunApp;
 
 namespace glim::editor {
 
-inline constexpr int ID_DEFAULT_TWEENS = 270;  // "Frames/Default Tweens..."
+inline constexpr int ID_DEFAULT_TWEENS = cmd::ID_DEFAULT_TWEENS;  // "Frames/Default Tweens..."
 inline constexpr int kMaxDefaultTweenCount = 10000;
 inline constexpr const char* kDefaultTweensCaption = "Default Tweens";
 inline constexpr const char* kDefaultTweensLabel = "Default tweens per key frame";

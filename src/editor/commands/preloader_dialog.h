@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/gradient_page.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_dialog_model.h"
+#include "editor/commands/gradient_page.h"
 #include "editor/properties/parameter_rows.h"
 #include "geom/color.h"
 
@@ -25,7 +26,7 @@ class CFunApp;
 
 namespace glim::editor {
 
-inline constexpr int ID_MOVIE_PRELOADER = 32933;  // "Movie/Preloader..."
+inline constexpr int ID_MOVIE_PRELOADER = cmd::ID_MOVIE_PRELOADER;  // "Movie/Preloader..."
 
 // The kind list's lines: each line's id is its text's string id and the command it posts.
 inline constexpr int ID_PRELOADER_NONE = 1003;

@@ -62,7 +62,7 @@ void ShowTestPage(CFunDoc& doc, PlayShell& shell, const fs::path& page, int widt
 
 std::string PlayInBrowser(CFunDoc& doc, PlayShell& shell, const std::string& opener) {
     if (shell.IsPlaying()) return {};
-    shell.PrepareForCommand(true, true);
+    shell.EndEditsDiscardingFrameUndo(true, true);
     // A movie clip or button being edited plays alone.
     if (CFunMovie* current = doc.GetCurrentMovie(); current && current != doc.GetMainMovie()) {
         const std::optional<std::string> page = MakeClipTestMovie(doc, *current);
@@ -74,7 +74,7 @@ std::string PlayInBrowser(CFunDoc& doc, PlayShell& shell, const std::string& ope
     const app::CFunApp* app = doc.GetApp();
     app::TraceLog trace(app && app->m_bTraceWebBrowser);
     doc.RecordUserAction(kPlayInBrowserAction);
-    shell.PrepareForCommand(false, false);
+    shell.EndEditsDiscardingFrameUndo(false, false);
     trace.Write("before HasInDirectoryFile");
     const fs::path folder = TestFolder(doc);
     trace.Write((folder / web::kTestPageName).string().substr(0, 512));
@@ -94,7 +94,7 @@ std::string PlayInBrowser(CFunDoc& doc, PlayShell& shell, const std::string& ope
 
 bool PlayInPlayer(CFunDoc& doc, PlayShell& shell, const std::string& opener) {
     if (shell.IsPlaying()) return false;
-    shell.PrepareForCommand(false, false);
+    shell.EndEditsDiscardingFrameUndo(false, false);
     const fs::path movie = TestFolder(doc) / web::kTestMovieName;
     if (!doc.ExportSwfMovie(movie.string(), false, true)) {
         // An earlier movie must not play as if it were this one.
@@ -112,7 +112,7 @@ bool PlayInPlayer(CFunDoc& doc, PlayShell& shell, const std::string& opener) {
 
 bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last) {
     if (shell.IsPlaying()) return false;
-    shell.PrepareForCommand(true, true);
+    shell.EndEditsDiscardingFrameUndo(true, true);
     doc.RecordUserAction(kPlayIntervalAction);
     CFunMovie* movie = doc.GetCurrentMovie();
     if (!movie) return false;
@@ -124,7 +124,7 @@ bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last) {
 
 bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog& dialog) {
     if (shell.IsPlaying()) return false;
-    shell.PrepareForCommand(true, true);
+    shell.EndEditsDiscardingFrameUndo(true, true);
     if (doc.HasPreloader() && doc.GetMainMovie() && doc.GetMainMovie()->GetKeyFrameCount() == 1)
         platform::GetHost().Message(kPreloaderOneFrameAdvice);
     const std::optional<SwfHtmlExport> request = dialog ? dialog(SwfHtmlDefaultName(doc)) : std::nullopt;
@@ -178,11 +178,11 @@ bool ExportTemplateCommand(CFunDoc& doc, PlayShell& shell, const LetterSplit& sp
 bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptureHost& host,
                                     const std::string& captureName) {
     if (shell.IsPlaying()) return false;
-    shell.PrepareForCommand(true, true);
+    shell.EndEditsDiscardingFrameUndo(true, true);
     platform::Host& messages = platform::GetHost();
     if (!CaptureFitsTheScreen(doc, host.FullScreenClientSize())) return false;
     doc.RecordUserAction(kPlayInBrowserAction);
-    shell.PrepareForCommand(false, false);
+    shell.EndEditsDiscardingFrameUndo(false, false);
 
     // The page and its movie live in a folder of this capture alone, gone when it ends.
     const TemporaryPageFolder folder;
@@ -332,7 +332,7 @@ bool ExportFrameCapturesCommand(CFunDoc& doc, PlayShell& shell, const FrameCaptu
 bool AddToWebPageExpert(CFunDoc& doc, PlayShell& shell, const std::function<std::optional<int>()>& chooseMethod,
                         const std::function<void(int commandId)>& post, const std::function<void()>& repaint) {
     if (!IsPreviewCommandEnabled(doc, shell)) return false;
-    shell.PrepareForCommand(true, true);
+    shell.EndEditsDiscardingFrameUndo(true, true);
     const std::optional<int> command = chooseMethod ? chooseMethod() : std::nullopt;
     if (!command) {
         if (repaint) repaint();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/web_publish.h"
+#include "editor/commands/command_ids.h"
 #include "render/capture/frame_capture.h"
 
 namespace glim {
@@ -23,9 +24,10 @@ class CShapeFont;
 
 namespace glim::editor {
 
-inline constexpr int ID_PLAY_IN_PLAYER = 4241;        // "Play/Play in Stand-Alone Player\tCtrl+Alt+Enter"
-inline constexpr int ID_PLAY_PORTION = 33185;         // "Play/Play Portion of Movie..."
-inline constexpr int ID_EXPORT_SWF_AND_HTML = 32948;  // "&File/Export Movie/As SWF (Flash Movie) and HTML Page..."
+inline constexpr int ID_PLAY_IN_PLAYER = cmd::ID_PLAY_IN_PLAYER;  // "Play/Play in Stand-Alone Player\tCtrl+Alt+Enter"
+inline constexpr int ID_PLAY_PORTION = cmd::ID_PLAY_PORTION;      // "Play/Play Portion of Movie..."
+inline constexpr int ID_EXPORT_SWF_AND_HTML =
+    cmd::ID_EXPORT_SWF_AND_HTML;  // "&File/Export Movie/As SWF (Flash Movie) and HTML Page..."
 inline constexpr const char* kPlayInBrowserAction = "Play in Browser";
 inline constexpr const char* kPlayCaption = "Play";
 inline constexpr const char* kNoStandAlonePlayer = "You do not have a stand-alone player.";
@@ -47,7 +49,7 @@ public:
     // of playback apart counts any playback.
     virtual bool IsPlayingOnceOrLooping() const { return IsPlaying(); }
     virtual bool InBonesMode() const { return false; }
-    virtual void PrepareForCommand(bool /*endEdit*/, bool /*deselect*/) {}
+    virtual void EndEditsDiscardingFrameUndo(bool /*endTracker*/, bool /*endPointMode*/) {}
     // The program's Play window showing a page at the movie's size.
     virtual void ShowPlayWindow(const std::string& /*page*/, int /*width*/, int /*height*/,
                                 const std::string& /*caption*/) {}
@@ -87,7 +89,7 @@ bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog
 // ".swt" file, tidies the current movie as a published one is tidied, gives every font of the
 // current movie the glyphs of the character codes 32 to 255 (`splitLetters`, the text tool's
 // letter splitting) and exports the movie in the template form. Nothing on Cancel.
-inline constexpr int ID_EXPORT_TEMPLATE = 32953;
+inline constexpr int ID_EXPORT_TEMPLATE = cmd::ID_EXPORT_TEMPLATE;
 inline constexpr const char* kTemplateFilter = "Shockwave Flash Template (*.swt)|*.swt||";
 using LetterSplit = std::function<void(CShapeFont& font, const std::string& text)>;
 bool ExportTemplateCommand(CFunDoc& doc, PlayShell& shell, const LetterSplit& splitLetters);
@@ -185,7 +187,8 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
 
 // ---- "As Frame Captures..." (the method chosen first)
 
-inline constexpr int ID_EXPORT_FRAME_CAPTURES = 32872;  // "&File/Export Movie/As Frame Captures..."
+inline constexpr int ID_EXPORT_FRAME_CAPTURES =
+    cmd::ID_EXPORT_FRAME_CAPTURES;  // "&File/Export Movie/As Frame Captures..."
 
 // The "Screen Capture Methods" choices.
 enum class CaptureMethod { Browser = 0, InternalPlayer = 1 };
@@ -208,7 +211,7 @@ bool ExportFrameCapturesCommand(CFunDoc& doc, PlayShell& shell, const FrameCaptu
 
 // ---- "Add Flash Movie to Web Page (Expert Mode)..."
 
-inline constexpr int ID_ADD_TO_WEB_PAGE_EXPERT = 33149;
+inline constexpr int ID_ADD_TO_WEB_PAGE_EXPERT = cmd::ID_ADD_TO_WEB_PAGE_EXPERT;
 
 // Asks how to add the movie (the command the choice posts: the page rewriter or the
 // copy-and-paste window; nothing on Cancel). The chosen command is posted; Cancel repaints the

@@ -54,7 +54,7 @@ bool MovieSizeCommand(CFunDoc& doc, app::CFunApp& app, PlayShell& shell,
                       const std::function<std::optional<MovieSizeChoice>(const MovieSizeChoice& current)>& dialog,
                       const std::function<void()>& centreStage) {
     if (!IsMovieSettingsCommandEnabled(doc, shell) || !dialog) return false;
-    shell.PrepareForCommand(true, false);
+    shell.EndEditsDiscardingFrameUndo(true, false);
     MovieSizeChoice current;
     current.width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
     current.height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
@@ -68,7 +68,7 @@ bool MovieSizeCommand(CFunDoc& doc, app::CFunApp& app, PlayShell& shell,
 bool MovieSpeedCommand(CFunDoc& doc, app::CFunApp& app, PlayShell& shell,
                        const std::function<std::optional<int>(int current)>& dialog) {
     if (!IsMovieSettingsCommandEnabled(doc, shell) || !dialog) return false;
-    shell.PrepareForCommand(true, false);
+    shell.EndEditsDiscardingFrameUndo(true, false);
     const std::optional<int> rate = dialog(static_cast<int>(doc.m_Settings.m_nFrameRate));
     if (!rate || !MovieSpeedAcceptable(*rate)) return false;
     ApplyMovieSpeed(doc, app, *rate);
@@ -78,7 +78,7 @@ bool MovieSpeedCommand(CFunDoc& doc, app::CFunApp& app, PlayShell& shell,
 bool SetPlayDirectoryCommand(CFunDoc& doc, PlayShell& shell,
                              const std::function<std::optional<std::string>(const std::string& current)>& dialog) {
     if (!IsMovieSettingsCommandEnabled(doc, shell) || !dialog) return false;
-    shell.PrepareForCommand(true, true);
+    shell.EndEditsDiscardingFrameUndo(true, true);
     const std::optional<std::string> folder = dialog(doc.m_strWorkFolder);
     if (!folder) return false;
     doc.m_strWorkFolder = *folder;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "editor/commands/command_ids.h"
+
 namespace glim {
 class CFunDoc;
 class CFunMovie;
@@ -20,9 +22,9 @@ namespace glim::editor {
 
 class PlayShell;
 
-inline constexpr int ID_MOVIE_SPEED = 268;           // "Movie/Movie Speed..."
-inline constexpr int ID_MOVIE_SIZE = 269;            // "Movie/Movie Width/Height..."
-inline constexpr int ID_SET_PLAY_DIRECTORY = 33226;  // "Play/Set Play Directory..."
+inline constexpr int ID_MOVIE_SPEED = cmd::ID_MOVIE_SPEED;                // "Movie/Movie Speed..."
+inline constexpr int ID_MOVIE_SIZE = cmd::ID_MOVIE_SIZE;                  // "Movie/Movie Width/Height..."
+inline constexpr int ID_SET_PLAY_DIRECTORY = cmd::ID_SET_PLAY_DIRECTORY;  // "Play/Set Play Directory..."
 inline constexpr int kMaxMovieSide = 2880;
 inline constexpr int kMaxMovieSpeed = 60;
 

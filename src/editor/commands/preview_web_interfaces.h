@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
 
 namespace glim {
@@ -58,7 +59,7 @@ private:
     std::string m_strTemplate;
 };
 
-inline constexpr int ID_INSERT_WEB_INTERFACE = 33117;  // ... Libraries/"Web Interfaces..."
+inline constexpr int ID_INSERT_WEB_INTERFACE = cmd::ID_INSERT_WEB_INTERFACE;  // ... Libraries/"Web Interfaces..."
 
 // What the command asks of the window besides the insert commands' needs.
 class WebInterfacesShell : public InsertShell {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "editor/commands/command_ids.h"
+
 namespace glim {
 class CFunMovie;
 class MovieContext;
@@ -14,12 +16,12 @@ class SceneList;
 
 namespace glim::editor {
 
-inline constexpr int ID_ADD_SCENE = 33200;
-inline constexpr int ID_DELETE_SCENE = 33201;
-inline constexpr int ID_RENAME_SCENE = 33202;
-inline constexpr int ID_SELECT_SCENE = 922;
-inline constexpr int ID_CHANGE_SCENE = 33207;
-inline constexpr int ID_PLAY_IN_WEB_BROWSER = 32928;
+inline constexpr int ID_ADD_SCENE = cmd::ID_ADD_SCENE;
+inline constexpr int ID_DELETE_SCENE = cmd::ID_DELETE_SCENE;
+inline constexpr int ID_RENAME_SCENE = cmd::ID_RENAME_SCENE;
+inline constexpr int ID_SELECT_SCENE = cmd::ID_SELECT_SCENE;
+inline constexpr int ID_CHANGE_SCENE = cmd::ID_CHANGE_SCENE;
+inline constexpr int ID_PLAY_IN_WEB_BROWSER = cmd::ID_PLAY_IN_WEB_BROWSER;
 inline constexpr const char* kPlayIntervalAction = "Play Interval";
 
 // What the scene commands ask of the main window.

@@ -169,10 +169,10 @@ bool BorderOfCommand(int commandId, int& width, float& factor) {
     } else if (commandId == 746 || commandId == 747) {
         width = 1;
         factor = commandId == 746 ? 0.25f : 0.5f;
-    } else if (commandId >= 32828 && commandId <= 32831) {
-        width = commandId - 32828 + 1;
-    } else if (commandId >= 32841 && commandId <= 32844) {
-        width = commandId - 32841 + 5;
+    } else if (commandId >= cmd::ID_LINE_WIDTH_1 && commandId <= cmd::ID_LINE_WIDTH_4) {
+        width = commandId - cmd::ID_LINE_WIDTH_1 + 1;
+    } else if (commandId >= cmd::ID_BORDER_WIDTH_5 && commandId <= cmd::ID_BORDER_WIDTH_8) {
+        width = commandId - cmd::ID_BORDER_WIDTH_5 + 5;
     } else if (commandId >= 737 && commandId <= 743) {
         width = commandId - 737 + 9;
     } else if (commandId == 744) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "editor/commands/command_ids.h"
+
 namespace glim {
 class CFunDoc;
 }
@@ -24,8 +26,8 @@ inline constexpr const char* kWebCodeTooLong = "Please enter no more than 5000 c
 // The refresh after typing a subdirectory waits this long after the last keystroke.
 inline constexpr int kSubdirectoryRefreshMs = 1000;
 // What the method choice posts: the page rewriter, or the copy-and-paste window.
-inline constexpr int ID_ADD_TO_PAGE_REWRITE = 32990;
-inline constexpr int ID_ADD_TO_PAGE_COPY_PASTE = 33148;
+inline constexpr int ID_ADD_TO_PAGE_REWRITE = cmd::ID_ADD_TO_PAGE_REWRITE;
+inline constexpr int ID_ADD_TO_PAGE_COPY_PASTE = cmd::ID_ADD_TO_PAGE_COPY_PASTE;
 
 class WebCodeModel {
 public:

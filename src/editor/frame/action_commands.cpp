@@ -25,11 +25,22 @@ inline constexpr const char* kImportSound =
     "Actions and Sounds or the Actions and Sounds tabbed page of the Timeline.";
 
 // The tasks of the Simple Task Assistant: the command each posts; 0 opens the properties panel
-// (when it is not open), -113 posts 113 only when the panel is not open.
+// (when it is not open); a negated command is posted only when the panel is not open.
 constexpr int kPanel = 0;
-constexpr int kTaskCommands[] = {
-    cmd::ID_IMPORT_IMAGE,    136,    kPanel, 32907, kPanel, -113, kPanel, cmd::ID_BUTTON_TOGGLE,
-    cmd::ID_SET_BUTTON_FLAG, kPanel, kPanel, 860,   496,    33216};
+constexpr int kTaskCommands[] = {cmd::ID_IMPORT_IMAGE,
+                                 cmd::ID_ADD_TEXT,
+                                 kPanel,
+                                 cmd::ID_ACTIONS_SOUNDS_OVERVIEW,
+                                 kPanel,
+                                 -cmd::ID_FILL_SELECTED_SHAPES,
+                                 kPanel,
+                                 cmd::ID_BUTTON_TOGGLE,
+                                 cmd::ID_SET_BUTTON_FLAG,
+                                 kPanel,
+                                 kPanel,
+                                 cmd::ID_ADD_FRAME,
+                                 cmd::ID_PLAY_MOVIE,
+                                 cmd::ID_ADD_TO_WEB_PAGE_WIZARD};
 static_assert(sizeof kTaskCommands / sizeof *kTaskCommands == kTaskAssistantTaskCount, "one command per task");
 
 bool IsButtonStateShape(const ShapeByFrame& s) {
@@ -200,7 +211,7 @@ bool ActionCommands::Rename() {
         ShowCommandMessage(kFirstSelect);
         return false;
     }
-    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.EndEditsForCommand(1, 1);
     CKeyFrame* kf = c.KeyFrame();
     ShapeByFrame* top = nullptr;
     for (int i = kf->GetShapeCount() - 1; i >= 0 && !top; --i)

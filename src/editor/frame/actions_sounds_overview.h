@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/score/score_pages.h"
 #include "geom/rect.h"
 
@@ -24,7 +25,8 @@ namespace glim::editor {
 
 class FrameController;
 
-inline constexpr int ID_ACTIONS_SOUNDS_OVERVIEW = 32907;  // "Views/Actions and Sounds Overview..."
+inline constexpr int ID_ACTIONS_SOUNDS_OVERVIEW =
+    cmd::ID_ACTIONS_SOUNDS_OVERVIEW;  // "Views/Actions and Sounds Overview..."
 inline constexpr const char* kActionsSoundsOverviewCaption = "Actions and Sounds Overview";
 inline constexpr const char* kActionsSoundsHelpTopic = "Context Help/frameactionsound.htm";
 inline constexpr const char* kOverviewButtonNote = "Button events are indicated for only the first occurrence of the button";

@@ -32,7 +32,7 @@ inline constexpr const char* kToSymbol = "Convert to Symbol";
 inline constexpr const char* kFromSymbol = "Convert from Symbol";
 constexpr int kBonesRotationJointTool = 6065;
 constexpr int kBonesJointCursor = 170;
-constexpr int kBonesViewProperties = 32952;
+constexpr int kBonesViewProperties = cmd::ID_VIEW_PROPERTIES;
 
 bool SelectedForBones(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
 

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "document/dependencies.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/command_group.h"
 
 namespace glim::editor {
 
-inline constexpr int ID_MOVIE_DEPENDENCIES = 33070;
+inline constexpr int ID_MOVIE_DEPENDENCIES = cmd::ID_MOVIE_DEPENDENCIES;
 
 class DependenciesCommand : public CommandGroup {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/commands/export_dialogs.h"
 #include "editor/frame/command_group.h"
 
@@ -18,9 +19,11 @@ class ActionsSoundsOverview;
 
 namespace glim::editor {
 
-inline constexpr int ID_ONION_SKINNING = 32961;      // "Options/Onion Skinning..."
-inline constexpr int ID_DUPLICATE_LAST_FRAME = 33157;  // "Frames/Increase Movie Length/Duplicate Last Frame..."
-inline constexpr int ID_ADD_BLANK_FRAMES = 33158;      // "Frames/Increase Movie Length/Add Blank Frames..."
+inline constexpr int ID_ONION_SKINNING = cmd::ID_ONION_SKINNING;  // "Options/Onion Skinning..."
+inline constexpr int ID_DUPLICATE_LAST_FRAME =
+    cmd::ID_DUPLICATE_LAST_FRAME;  // "Frames/Increase Movie Length/Duplicate Last Frame..."
+inline constexpr int ID_ADD_BLANK_FRAMES =
+    cmd::ID_ADD_BLANK_FRAMES;  // "Frames/Increase Movie Length/Add Blank Frames..."
 inline constexpr const char* kOnionSkinningCaption = "Onion Skinning Properties";
 inline constexpr const char* kNumberOfFramesCaption = "Number of Frames";
 

@@ -7,6 +7,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -19,7 +20,7 @@ namespace cmdfa = frame_actions_cmd;
 
 namespace {
 
-bool FrameActionsAdvancedLevel(int level) { return level == 33096 || level == 773; }
+bool FrameActionsAdvancedLevel(int level) { return level == cmd::ID_LEVEL_ADVANCED || level == cmd::ID_LEVEL_OTHER; }
 
 }  // namespace
 

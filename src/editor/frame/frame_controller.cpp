@@ -218,7 +218,7 @@ void FrameController::GoToKeyFrame(int index, bool carrySelection) {
     m_bFrameChanged = true;
     // The first edit of other frames after arriving here asks first.
     m_bAskOtherFrames = true;
-    PrepareForCommand(1, 0);
+    EndEditsForCommand(1, 0);
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     const bool retain = carrySelection && m_App.m_bRetainSelection && m_nFrameScope == 0;
     if (carrySelection) {
@@ -251,14 +251,14 @@ CKeyFrame* FrameController::CurrentKeyFrame() const {
     return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
 }
 
-void FrameController::PrepareForCommand(bool endEdit, bool deselect) {
+void FrameController::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
     // The document is about to save, export or replace the whole movie: the deleted key frames'
     // shapes must not outlive it.
     DiscardFrameEditUndo();
-    PrepareForCommand(endEdit ? 1 : 0, deselect ? 1 : 0);
+    EndEditsForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
 }
 
-void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
+void FrameController::EndEditsForCommand(int endTracker, int endPointMode) {
     CloseHistoryList(true);
     CloseHistoryList(false);
     m_bMoveStatePushed = false;
@@ -651,7 +651,7 @@ bool FrameController::RunOwnStage(int commandId) {
         case cmd::ID_LAST_KEY_FRAME:
         case cmd::ID_NEXT_KEY_FRAME: {
             if (!IsCommandEnabled(commandId)) return false;
-            PrepareForCommand(1, 1);
+            EndEditsForCommand(1, 1);
             // First and last go by the top-level key frames, as the navigation bar counts them.
             const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? m_pDoc->FindNthKeyFrameIndex(0)
                                : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
@@ -663,7 +663,7 @@ bool FrameController::RunOwnStage(int commandId) {
         }
         case cmd::ID_ZOOM_NONE:
             if (IsPlaying()) return false;
-            PrepareForCommand(0, 0);
+            EndEditsForCommand(0, 0);
             m_nReturnTool = m_Tools.currentTool;
             m_nReturnTracker = m_Tools.currentTracker;
             m_nReturnCursor = m_Tools.cursor;

@@ -21,7 +21,7 @@ public:
     bool IsPlaying() const override;
     bool IsPlayingOnceOrLooping() const override;
     bool InBonesMode() const override;
-    void PrepareForCommand(bool endEdit, bool deselect) override;
+    void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) override;
     void ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) override;
     // Over the local server when it can listen; the file itself otherwise.
     std::string PageAddress(const std::string& page) override;

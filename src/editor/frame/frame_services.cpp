@@ -24,21 +24,23 @@ struct KeyRow {
 // Bring Forward, Send Backward, Play in Stand-Alone Player, Play in Internal Player, Rotate,
 // Resize/Scale, Slant.
 constexpr KeyRow kKeyMap[] = {
-    {KeyMessage::KeyUp, kServicesVkUp, true, 0, 602},
-    {KeyMessage::KeyUp, kServicesVkDown, true, 0, 603},
-    {KeyMessage::KeyDown, kVkReturn, false, 0x201C0001u, 4241},
-    {KeyMessage::KeyDown, kVkReturn, false, 0x001C0001u, 32858},
-    {KeyMessage::KeyUp, 'R', false, 0xE0130001u, 4148},
-    {KeyMessage::KeyUp, 'S', false, 0xE01F0001u, 4147},
-    {KeyMessage::KeyUp, 'T', false, 0xE0140001u, 146},
+    {KeyMessage::KeyUp, kServicesVkUp, true, 0, cmd::ID_BRING_FORWARD},
+    {KeyMessage::KeyUp, kServicesVkDown, true, 0, cmd::ID_SEND_BACKWARD},
+    {KeyMessage::KeyDown, kVkReturn, false, 0x201C0001u, cmd::ID_PLAY_IN_PLAYER},
+    {KeyMessage::KeyDown, kVkReturn, false, 0x001C0001u, cmd::ID_PLAY_LOOP},
+    {KeyMessage::KeyUp, 'R', false, 0xE0130001u, cmd::ID_ROTATE},
+    {KeyMessage::KeyUp, 'S', false, 0xE01F0001u, cmd::ID_RESIZE_SCALE},
+    {KeyMessage::KeyUp, 'T', false, 0xE0140001u, cmd::ID_SLANT},
 };
 
 inline constexpr const char* kNoTimer = "Unable to obtain timer";
 inline constexpr const char* kServicesNoTimerCaption = "IDT_TIMER_0";
-constexpr int kViewProperties = 32952;
+constexpr int kViewProperties = cmd::ID_VIEW_PROPERTIES;
 
-constexpr int kPointTools[] = {32881, 32895, 32914, 32915};
-constexpr int kShapeTools[] = {32882, 32894, 32916, 32917};
+constexpr int kPointTools[] = {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_LAST,
+                               cmd::ID_SELECT_POINTS_TO_FIRST};
+constexpr int kShapeTools[] = {cmd::ID_SELECT_SHAPES, cmd::ID_SELECT_SHAPES_ALL, cmd::ID_SELECT_SHAPES_TO_FIRST,
+                               cmd::ID_SELECT_SHAPES_TO_LAST};
 
 template <std::size_t N>
 bool OneOf(int id, const int (&ids)[N]) {

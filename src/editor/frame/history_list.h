@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim {
@@ -17,8 +18,8 @@ namespace glim::editor {
 
 class FrameController;
 
-inline constexpr int ID_UNDO_HISTORY = 32918;  // "Edit/Undo History..."
-inline constexpr int ID_REDO_HISTORY = 32919;  // "Edit/Redo History..."
+inline constexpr int ID_UNDO_HISTORY = cmd::ID_UNDO_HISTORY;  // "Edit/Undo History..."
+inline constexpr int ID_REDO_HISTORY = cmd::ID_REDO_HISTORY;  // "Edit/Redo History..."
 inline constexpr const char* kFrameEditHistoryRow = "Frame edit";
 inline constexpr const char* kFrameAddedHistoryRow = "Frame added";
 inline constexpr const char* kGlobalHistorySuffix = " (global)";
@@ -46,7 +47,7 @@ public:
 
     bool IsUndo() const { return m_bUndo; }
     // The tool-bar button the list opens at: Undo (57643) or Redo (57644).
-    int ButtonId() const { return m_bUndo ? 57643 : 57644; }
+    int ButtonId() const { return m_bUndo ? cmd::ID_EDIT_UNDO : cmd::ID_EDIT_REDO; }
     const std::vector<std::string>& Texts() const { return m_Rows.texts; }
     const HistoryRows& Rows() const { return m_Rows; }
     // The user picked a row: the movie undoes (redoes) down to it and the list closes; this

@@ -38,9 +38,9 @@ const ArmedTool* FindArmed(int id) {
 
 // This frame, all frames, to the first, to the last, for shapes, points and joints.
 constexpr int kDefaultTools[3][4] = {
-    {32882, 32894, 32916, 32917},
-    {32881, 32895, 32915, 32914},
-    {625, 626, 627, 628},
+    {cmd::ID_SELECT_SHAPES, cmd::ID_SELECT_SHAPES_ALL, cmd::ID_SELECT_SHAPES_TO_FIRST, cmd::ID_SELECT_SHAPES_TO_LAST},
+    {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_FIRST, cmd::ID_SELECT_POINTS_TO_LAST},
+    {cmd::ID_SELECT_JOINTS, cmd::ID_SELECT_JOINTS_ALL, cmd::ID_SELECT_JOINTS_TO_FIRST, cmd::ID_SELECT_JOINTS_TO_LAST},
 };
 
 }  // namespace
@@ -64,7 +64,7 @@ std::optional<bool> ToolCommands::IsEnabled(int commandId) const {
 
 bool ToolCommands::Execute(int commandId) {
     if (commandId == cmd::ID_NUMERIC) {
-        m_Frame.PrepareForCommand(1, 1);
+        m_Frame.EndEditsForCommand(1, 1);
         // The command opens the window, and closes it when it is open.
         if (numericOpen) {
             numericOpen = false;
@@ -88,7 +88,7 @@ bool ToolCommands::Execute(int commandId) {
     }
     const ArmedTool* t = FindArmed(commandId);
     if (!t) return false;
-    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.EndEditsForCommand(1, 1);
     if (onPaletteImage) onPaletteImage(t->button, commandId, t->image);
     m_Frame.Commands().tools.Arm(commandId, kPlacementCursor);
     return true;

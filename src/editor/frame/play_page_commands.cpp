@@ -21,7 +21,7 @@ public:
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
     bool IsBusy() const override { return m_Frame.IsBusy(); }
-    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
+    void PrepareForCommand() override { m_Frame.EndEditsForCommand(0, 0); }
     int RunWebInterfaces(WebInterfacesModel& dialog) override {
         return m_Group.onRunWebInterfaces ? m_Group.onRunWebInterfaces(dialog) : 2;
     }
@@ -47,7 +47,9 @@ bool FramePlayShell::InBonesMode() const {
     return state == kBonesDrawStep || state == kBonesOrientStep;
 }
 
-void FramePlayShell::PrepareForCommand(bool endEdit, bool deselect) { m_Frame.PrepareForCommand(endEdit, deselect); }
+void FramePlayShell::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
+    m_Frame.EndEditsDiscardingFrameUndo(endTracker, endPointMode);
+}
 
 void FramePlayShell::ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) {
     if (m_Group.onPlayWindow)
@@ -130,7 +132,7 @@ bool PlayPageCommands::Execute(int commandId) {
             return SetPlayDirectoryCommand(*doc, shell, onPlayDirectoryDialog);
         case ID_ADD_TO_PAGE_REWRITE: {
             if (!onAddMovieToPage || m_Frame.IsBusy() || shell.IsPlaying()) return false;
-            shell.PrepareForCommand(true, true);
+            shell.EndEditsDiscardingFrameUndo(true, true);
             AddMovieToPage dialog(*doc);
             onAddMovieToPage(dialog, shell);
             m_Frame.InvalidateView();
@@ -138,7 +140,7 @@ bool PlayPageCommands::Execute(int commandId) {
         }
         case ID_ADD_TO_PAGE_COPY_PASTE:
             if (shell.IsPlaying() || !onCopyPasteCode) return false;
-            shell.PrepareForCommand(true, true);
+            shell.EndEditsDiscardingFrameUndo(true, true);
             onCopyPasteCode();
             m_Frame.InvalidateView();
             return true;

@@ -6,6 +6,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/palette_tool_commands.h"
@@ -22,12 +23,12 @@ namespace glim::editor {
 
 namespace {
 
-constexpr int kGroup = 32816;
-constexpr int kUngroup = 32817;
-constexpr int kAddToGroup = 33210;
-constexpr int kSelectAll = 32823;
-constexpr int kUnselectAll = 32824;
-constexpr int kLastSegmentClosed = 32801;
+constexpr int kGroup = cmd::ID_GROUP;
+constexpr int kUngroup = cmd::ID_UNGROUP;
+constexpr int kAddToGroup = cmd::ID_ADD_TO_GROUP;
+constexpr int kSelectAll = cmd::ID_SELECT_ALL;
+constexpr int kUnselectAll = cmd::ID_UNSELECT_ALL;
+constexpr int kLastSegmentClosed = cmd::ID_SET_CLOSED;
 
 inline constexpr const char* kGroupAction = "Group Objects";
 inline constexpr const char* kUngroupAction = "Ungroup Objects";
@@ -98,7 +99,7 @@ std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
 }
 
 bool SelectionCommands::Execute(int commandId) {
-    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.EndEditsForCommand(1, 1);
     switch (commandId) {
         case kGroup:
             return Group();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/commands/command_ids.h"
 #include "editor/frame/command_group.h"
 #include "geom/geom_types.h"
 
@@ -42,8 +43,8 @@ public:
 
     bool shapesHidden = false;
     bool wireFrame = false;
-    int selectedPointColour = 32942;
-    int unselectedPointColour = 33010;
+    int selectedPointColour = cmd::ID_SEL_POINTS_DEFAULT;
+    int unselectedPointColour = cmd::ID_UNSEL_POINTS_DEFAULT;
     ColorRef unselectedPointCustom = 0x333333;
 
 private:

@@ -13,12 +13,12 @@ namespace glim::editor {
 
 namespace {
 
-constexpr int kSlant = 146;
-constexpr int kScale = 4147;
-constexpr int kSquish = 32840;
-constexpr int kPerspective = 32878;
-constexpr int kRotate = 4148;
-constexpr int kResetRotateCenter = 33235;
+constexpr int kSlant = cmd::ID_SLANT;
+constexpr int kScale = cmd::ID_RESIZE_SCALE;
+constexpr int kSquish = cmd::ID_SQUISH;
+constexpr int kPerspective = cmd::ID_PERSPECTIVE;
+constexpr int kRotate = cmd::ID_ROTATE;
+constexpr int kResetRotateCenter = cmd::ID_RESET_ROTATE_CENTER;
 constexpr int kImageStrip = 18;
 
 inline constexpr const char* kNoSlantForText = "Slant and perspective transforms do not apply to text.";
@@ -83,7 +83,7 @@ std::optional<bool> TrackerCommands::IsEnabled(int commandId) const {
 }
 
 bool TrackerCommands::Execute(int commandId) {
-    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.EndEditsForCommand(1, 1);
     if (commandId != kResetRotateCenter) return ArmTracker(commandId);
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf) return false;

@@ -1,5 +1,6 @@
 #include "editor/frame/view_option_commands.h"
 
+#include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "model/movie/fun_movie.h"
@@ -14,7 +15,7 @@ namespace glim::editor {
 
 namespace {
 
-constexpr int kHideSelection = 32865;
+constexpr int kHideSelection = cmd::ID_HIDE_SELECTION;
 constexpr int kMarkMoving = 32838;
 
 inline constexpr const char* kShowPointsText = "Show Points";
@@ -23,7 +24,9 @@ inline constexpr const char* kHidePointsText = "Hide Points";
 }  // namespace
 
 int PointSizeOfCommand(int commandId) {
-    return commandId >= 32832 && commandId <= 32834 ? commandId - 32832 + 2 : 0;
+    return commandId >= cmd::ID_SELECTION_AREA_SMALL && commandId <= cmd::ID_SELECTION_AREA_BIG
+               ? commandId - cmd::ID_SELECTION_AREA_SMALL + 2
+               : 0;
 }
 
 std::optional<bool> ViewOptionCommands::IsEnabled(int commandId) const {
@@ -55,7 +58,7 @@ bool ViewOptionCommands::Execute(int commandId) {
     }
     if (commandId == kZoomBoxCommand) return ZoomToFactor();
     if (commandId == kMarkMoving) {
-        m_Frame.PrepareForCommand(1, 1);
+        m_Frame.EndEditsForCommand(1, 1);
         CFunMovie* movie = CommandContext(m_Frame).Movie();
         CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
         if (!movie || !kf) return false;

@@ -46,9 +46,9 @@ struct SelectedKinds {
 }  // namespace
 
 int FrameController::ViewPopupMenu() {
-    PrepareForCommand(0, 0);
+    EndEditsForCommand(0, 0);
     if (m_bMouseDrag || m_Gesture.buildState || ActiveStepper()) return 0;
-    const bool basic = m_App.m_nSkillLevel == 33095 || m_App.m_nSkillLevel == 779;
+    const bool basic = m_App.m_nSkillLevel == cmd::ID_LEVEL_BASIC || m_App.m_nSkillLevel == cmd::ID_LEVEL_WIZARDS;
     if (IsPointEditingTool(m_Tools.currentTool) || m_bPointsSelected) return cmd::kViewPointsMenu;
     SelectedKinds kinds;
     if (const CKeyFrame* kf = CurrentKeyFrame())

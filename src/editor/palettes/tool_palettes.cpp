@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/host/host.h"
+#include "editor/commands/command_ids.h"
 
 namespace glim::editor::palettes {
 
@@ -11,106 +12,143 @@ namespace {
 
 using T = ToolTest;
 
-constexpr int kLitSelect[] = {32882, 32894, 32916, 32917};
-constexpr int kLitPoint[] = {32881, 32895, 32915, 32914, 625, 626, 627, 628};
-constexpr int kLitImport[] = {32979, 32978, 635};
-constexpr int kLitClip[] = {33082, 33081};
-constexpr int kLitButton[] = {33221, 33222};
-constexpr int kLitLibrary[] = {33066, 32951, 33085};
-constexpr int kLitShapes[] = {32779, 287};
-constexpr int kLitComponent[] = {793, 792, 794, 795};
-constexpr int kLitFreehand[] = {640, 641};
-constexpr int kLitPointByPoint[] = {32781, 32783};
-constexpr int kLitLine[] = {32784};
-constexpr int kLitText[] = {136, 33063};
-constexpr int kLitAddPoint[] = {32904};
-constexpr int kLitDeletePoint[] = {32786};
-constexpr int kLitCurve[] = {32788};
-constexpr int kLitTransform[] = {146, 4147, 4148, 32811, 32812, 32840, 32878};
-constexpr int kLitEffect[] = {731, 637, 730, 32981};
-constexpr int kLitText136[] = {136};
-constexpr int kLitImage[] = {32979};
-constexpr int kLitEllipse[] = {32779};
-constexpr int kLitRectangle[] = {32775};
-constexpr int kLitScale[] = {4147};
+constexpr int kLitSelect[] = {cmd::ID_SELECT_SHAPES, cmd::ID_SELECT_SHAPES_ALL, cmd::ID_SELECT_SHAPES_TO_FIRST,
+                              cmd::ID_SELECT_SHAPES_TO_LAST};
+constexpr int kLitPoint[] = {
+    cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_FIRST, cmd::ID_SELECT_POINTS_TO_LAST,
+    cmd::ID_SELECT_JOINTS, cmd::ID_SELECT_JOINTS_ALL, cmd::ID_SELECT_JOINTS_TO_FIRST, cmd::ID_SELECT_JOINTS_TO_LAST};
+constexpr int kLitImport[] = {cmd::ID_IMPORT_IMAGE, cmd::ID_IMPORT_VECTOR, cmd::ID_IMPORT_SWF};
+constexpr int kLitClip[] = {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_CONVERT_TO_MOVIE_CLIP};
+constexpr int kLitButton[] = {cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_BUTTON};
+constexpr int kLitLibrary[] = {cmd::ID_INSERT_CLIP_ART, cmd::ID_INSERT_TEXT_TEMPLATE, cmd::ID_INSERT_BUTTON};
+constexpr int kLitShapes[] = {cmd::ID_DRAW_ELLIPSE, cmd::ID_DRAW_CIRCLE};
+constexpr int kLitComponent[] = {cmd::ID_ADD_CHECK_BOX, cmd::ID_ADD_PUSH_BUTTON, cmd::ID_ADD_LIST_BOX,
+                                 cmd::ID_ADD_CONTENT_PANE};
+constexpr int kLitFreehand[] = {cmd::ID_FREEHAND_SHAPE, cmd::ID_FREEHAND_LINE};
+constexpr int kLitPointByPoint[] = {cmd::ID_DRAW_POINT_BY_POINT, cmd::ID_DRAW_POINT_BY_POINT_OPEN};
+constexpr int kLitLine[] = {cmd::ID_DRAW_LINE};
+constexpr int kLitText[] = {cmd::ID_ADD_TEXT, cmd::ID_ADD_DYNAMIC_TEXT};
+constexpr int kLitAddPoint[] = {cmd::ID_ADD_POINT};
+constexpr int kLitDeletePoint[] = {cmd::ID_DELETE_POINT};
+constexpr int kLitCurve[] = {cmd::ID_ADD_CURVE};
+constexpr int kLitTransform[] = {
+    cmd::ID_SLANT,           cmd::ID_RESIZE_SCALE, cmd::ID_ROTATE,     cmd::ID_FLIP_HORIZONTALLY,
+    cmd::ID_FLIP_VERTICALLY, cmd::ID_SQUISH,       cmd::ID_PERSPECTIVE};
+constexpr int kLitEffect[] = {cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE,
+                              cmd::ID_EFFECT_DROP_SHADOW};
+constexpr int kLitText136[] = {cmd::ID_ADD_TEXT};
+constexpr int kLitImage[] = {cmd::ID_IMPORT_IMAGE};
+constexpr int kLitEllipse[] = {cmd::ID_DRAW_ELLIPSE};
+constexpr int kLitRectangle[] = {cmd::ID_DRAW_RECTANGLE};
+constexpr int kLitScale[] = {cmd::ID_RESIZE_SCALE};
 
 constexpr PaletteButton kToolsButtons[] = {
-    {1449, "selectshape", 0, 32882, kLitSelect, T::SelectShape, 0, "Select/move shapes", true},
-    {1460, "point", 1, 32881, kLitPoint, T::Point, 672, "Select/move points", true},
-    {1461, "imports", 3, 32979, kLitImport, T::Import, 649, "Import  image, vector graphic, SWF movie, or FLV video",
-     false},
-    {1487, "makesprite", 38, 33082, kLitClip, T::MovieClip, 706,
+    {1449, "selectshape", 0, cmd::ID_SELECT_SHAPES, kLitSelect, T::SelectShape, 0, "Select/move shapes", true},
+    {1460, "point", 1, cmd::ID_SELECT_POINTS, kLitPoint, T::Point, 672, "Select/move points", true},
+    {1461, "imports", 3, cmd::ID_IMPORT_IMAGE, kLitImport, T::Import, 649,
+     "Import  image, vector graphic, SWF movie, or FLV video", false},
+    {1487, "makesprite", 38, cmd::ID_ADD_MOVIE_CLIP, kLitClip, T::MovieClip, 706,
      "Create empty movie clip or convert selected shapes to a movie clip", false},
-    {1912, "makebutton", 40, 33221, kLitButton, T::Button, 961,
+    {1912, "makebutton", 40, cmd::ID_ADD_BUTTON, kLitButton, T::Button, 961,
      "Create empty button or convert selected shapes to a button", false},
-    {1486, "libraries", 37, 33117, kLitLibrary, T::Library, 707, "Libraries: Text effects templates, Clip art, Buttons",
-     false},
-    {1462, "primitive", 11, 287, kLitShapes, T::StandardShape, 143, "Standard shapes -- click and drag mouse to size",
-     false},
-    {1531, "component", 61, 6084, kLitComponent, T::Component, 798,
+    {1486, "libraries", 37, cmd::ID_INSERT_WEB_INTERFACE, kLitLibrary, T::Library, 707,
+     "Libraries: Text effects templates, Clip art, Buttons", false},
+    {1462, "primitive", 11, cmd::ID_DRAW_CIRCLE, kLitShapes, T::StandardShape, 143,
+     "Standard shapes -- click and drag mouse to size", false},
+    {1531, "component", 61, cmd::ID_ADD_MEDIA_PLAYER, kLitComponent, T::Component, 798,
      "Components: Media player, Slide show, etc. -- click and drag mouse", false},
-    {1466, "freehand", 14, 640, kLitFreehand, T::Freehand, 642, "Draw like you would with a pencil", false},
-    {1471, "nsided", 12, 32781, kLitPointByPoint, T::PointByPoint, 157,
-     "Draw point by point -- double-click on last point", false},
-    {1463, "linetool", 31, 32784, kLitLine, T::Line, 0, "Draw line point by point -- double-click on last point", true},
-    {1465, "addtext", 18, 136, kLitText, T::Text, 661, "Add regular or dynamic  text", false},
-    {1467, "addpoint", 20, 32904, kLitAddPoint, T::AddPoint, 0, "Add point to shape boundary", true},
-    {1472, "delpoint", 21, 32786, kLitDeletePoint, T::DeletePoint, 0, "Delete point on a shape boundary", true},
-    {1469, "paintbucket", 32, 32788, kLitCurve, T::Curve, 0, "Add curve to shape boundary", true},
-    {1468, "transform", 24, 4147, kLitTransform, T::Transform, 138,
-     "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", false},
-    {1936, "effect", 54, 731, kLitEffect, T::Effect, 987, "Effects: Motion script, Fade/size, Spin/rotate, Drop shadow",
+    {1466, "freehand", 14, cmd::ID_FREEHAND_SHAPE, kLitFreehand, T::Freehand, 642, "Draw like you would with a pencil",
      false},
-    {1470, "paintbucket", -1, 113, {}, T::Fill, 0, "Fill with solid color, gradient, or image", false},
+    {1471, "nsided", 12, cmd::ID_DRAW_POINT_BY_POINT, kLitPointByPoint, T::PointByPoint, 157,
+     "Draw point by point -- double-click on last point", false},
+    {1463, "linetool", 31, cmd::ID_DRAW_LINE, kLitLine, T::Line, 0,
+     "Draw line point by point -- double-click on last point", true},
+    {1465, "addtext", 18, cmd::ID_ADD_TEXT, kLitText, T::Text, 661, "Add regular or dynamic  text", false},
+    {1467, "addpoint", 20, cmd::ID_ADD_POINT, kLitAddPoint, T::AddPoint, 0, "Add point to shape boundary", true},
+    {1472, "delpoint", 21, cmd::ID_DELETE_POINT, kLitDeletePoint, T::DeletePoint, 0, "Delete point on a shape boundary",
+     true},
+    {1469, "paintbucket", 32, cmd::ID_ADD_CURVE, kLitCurve, T::Curve, 0, "Add curve to shape boundary", true},
+    {1468, "transform", 24, cmd::ID_RESIZE_SCALE, kLitTransform, T::Transform, 138,
+     "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", false},
+    {1936, "effect", 54, cmd::ID_EFFECT_MOTION_SCRIPT, kLitEffect, T::Effect, 987,
+     "Effects: Motion script, Fade/size, Spin/rotate, Drop shadow", false},
+    {1470,
+     "paintbucket",
+     -1,
+     cmd::ID_FILL_SELECTED_SHAPES,
+     {},
+     T::Fill,
+     0,
+     "Fill with solid color, gradient, or image",
+     false},
 };
 
 constexpr PaletteButton kWizardButtons[] = {
-    {1506, "linetool", 0, 32882, kLitSelect, T::SelectShape, 0, "Select\\Move Shapes", true},
+    {1506, "linetool", 0, cmd::ID_SELECT_SHAPES, kLitSelect, T::SelectShape, 0, "Select\\Move Shapes", true},
     {1520, "linetool", 7, 727, {}, T::Library, 0, "Libraries: Text effects templates, Clip art, Buttons", true},
-    {1512, "linetool", 4, 136, kLitText136, T::Text, 0, "Add Text", true},
-    {1508, "linetool", 1, 32979, kLitImage, T::Import, 0, "Add an Image", true},
-    {1510, "linetool", 3, 32779, kLitEllipse, T::StandardShape, 0, "Draw an Ellipse", true},
-    {1509, "linetool", 2, 32775, kLitRectangle, T::StandardShape, 0, "Draw a Rectangle", true},
+    {1512, "linetool", 4, cmd::ID_ADD_TEXT, kLitText136, T::Text, 0, "Add Text", true},
+    {1508, "linetool", 1, cmd::ID_IMPORT_IMAGE, kLitImage, T::Import, 0, "Add an Image", true},
+    {1510, "linetool", 3, cmd::ID_DRAW_ELLIPSE, kLitEllipse, T::StandardShape, 0, "Draw an Ellipse", true},
+    {1509, "linetool", 2, cmd::ID_DRAW_RECTANGLE, kLitRectangle, T::StandardShape, 0, "Draw a Rectangle", true},
     {1514, "linetool", 6, 728, {}, T::Always, 0, "Effects: Motion scripts, Spin/Rotate, Fade/Size, Drop shadow", true},
-    {1513, "linetool", 5, 4147, kLitScale, T::Transform, 0, "Scale in Size", true},
-    {1511, "linetool", 8, 113, {}, T::Fill, 0, "Fill with solid color, gradient, or image", false},
+    {1513, "linetool", 5, cmd::ID_RESIZE_SCALE, kLitScale, T::Transform, 0, "Scale in Size", true},
+    {1511,
+     "linetool",
+     8,
+     cmd::ID_FILL_SELECTED_SHAPES,
+     {},
+     T::Fill,
+     0,
+     "Fill with solid color, gradient, or image",
+     false},
 };
 
-constexpr int kLitBonesPoint[] = {32881, 32895, 32914, 32915};
-constexpr int kLitSkeleton[] = {634};
-constexpr int kLitShareJoints[] = {553};
-constexpr int kLitUnjoin[] = {629};
+constexpr int kLitBonesPoint[] = {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_LAST,
+                                  cmd::ID_SELECT_POINTS_TO_FIRST};
+constexpr int kLitSkeleton[] = {cmd::ID_HUMAN_SKELETON};
+constexpr int kLitShareJoints[] = {cmd::ID_SHARE_JOINTS};
+constexpr int kLitUnjoin[] = {cmd::ID_UNJOIN_JOINTS};
 
 using P = PressRule;
 constexpr PaletteButton kBonesPaletteButtons[] = {
-    {1449, "CSelectShapesPaletteButton", 0, 32882, kLitSelect, T::SelectShape, 0, "Select/move bones", true,
-     P::ShapesByScope},
-    {1460, "CPaletteButton", 42, 32881, kLitBonesPoint, T::Point, 0, "Select/move joints", true},
-    {1450, "CPaletteButton", 43, 634, kLitSkeleton, T::NotPlaying, 0,
+    {1449, "CSelectShapesPaletteButton", 0, cmd::ID_SELECT_SHAPES, kLitSelect, T::SelectShape, 0, "Select/move bones",
+     true, P::ShapesByScope},
+    {1460, "CPaletteButton", 42, cmd::ID_SELECT_POINTS, kLitBonesPoint, T::Point, 0, "Select/move joints", true},
+    {1450, "CPaletteButton", 43, cmd::ID_HUMAN_SKELETON, kLitSkeleton, T::NotPlaying, 0,
      "Add a basic human skeleton (automatically scales and positions the skeleton)", true},
-    {1463, "CPaletteButton", 31, 32784, kLitLine, T::Line, 0, "Draw bones joint by joint -- double-click on last joint",
-     true},
-    {1467, "CPaletteButton", 22, 32904, kLitAddPoint, T::AddPoint, 0, "Add joint", true},
-    {1472, "CPaletteButton", 23, 32786, kLitDeletePoint, T::DeletePoint, 0, "Delete joint", true},
-    {1451, "CPaletteButton", 44, 553, kLitShareJoints, T::ShareJoints, 0,
+    {1463, "CPaletteButton", 31, cmd::ID_DRAW_LINE, kLitLine, T::Line, 0,
+     "Draw bones joint by joint -- double-click on last joint", true},
+    {1467, "CPaletteButton", 22, cmd::ID_ADD_POINT, kLitAddPoint, T::AddPoint, 0, "Add joint", true},
+    {1472, "CPaletteButton", 23, cmd::ID_DELETE_POINT, kLitDeletePoint, T::DeletePoint, 0, "Delete joint", true},
+    {1451, "CPaletteButton", 44, cmd::ID_SHARE_JOINTS, kLitShareJoints, T::ShareJoints, 0,
      "Share joints between bones by drawing a box around joints", true},
-    {1452, "CPaletteButton", 45, 629, kLitUnjoin, T::UnjoinJoints, 0, "Unjoin joints shared by different bones", true},
-    {1468, "CTransformPaletteButton", 24, 4147, kLitTransform, T::Transform, 0,
+    {1452, "CPaletteButton", 45, cmd::ID_UNJOIN_JOINTS, kLitUnjoin, T::UnjoinJoints, 0,
+     "Unjoin joints shared by different bones", true},
+    {1468, "CTransformPaletteButton", 24, cmd::ID_RESIZE_SCALE, kLitTransform, T::Transform, 0,
      "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", false, P::HeldCommand},
 };
 
-constexpr int kFlyPoint[] = {677, 678};
-constexpr int kFlyImport[] = {32979, 32978, 635, 33195};
-constexpr int kFlyClip[] = {33082, 33081};
-constexpr int kFlyButton[] = {33221, 33222};
-constexpr int kFlyLibrary[] = {33117, 32951, 33066, 33110, 33085};
-constexpr int kFlyShapes[] = {287, 32779, 32780, 32775, 32997, 945, 946};
-constexpr int kFlyComponent[] = {6084, 33233, 795, 794, 33224, 792, 793, 33225};
-constexpr int kFlyFreehand[] = {640, 641};
-constexpr int kFlyTransform[] = {4147, 4148, 32811, 32812, 146, 32840, 32878};
-constexpr int kFlyEffect[] = {731, 33223, 637, 730, 33227, 993, 32981};
-constexpr int kFlyPointByPoint[] = {32781, 32783};
-constexpr int kFlyText[] = {136, 33063};
+constexpr int kFlyPoint[] = {cmd::ID_SELECT_POINT_TOOL, cmd::ID_SELECT_JOINT_TOOL};
+constexpr int kFlyImport[] = {cmd::ID_IMPORT_IMAGE, cmd::ID_IMPORT_VECTOR, cmd::ID_IMPORT_SWF, cmd::ID_IMPORT_FLV};
+constexpr int kFlyClip[] = {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_CONVERT_TO_MOVIE_CLIP};
+constexpr int kFlyButton[] = {cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_BUTTON};
+constexpr int kFlyLibrary[] = {cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_INSERT_TEXT_TEMPLATE, cmd::ID_INSERT_CLIP_ART,
+                               cmd::ID_INSERT_ANIMATED_CLIP_ART, cmd::ID_INSERT_BUTTON};
+constexpr int kFlyShapes[] = {cmd::ID_DRAW_CIRCLE,    cmd::ID_DRAW_ELLIPSE,      cmd::ID_DRAW_SQUARE,
+                              cmd::ID_DRAW_RECTANGLE, cmd::ID_DRAW_ROUNDED_RECT, cmd::ID_DRAW_STAR,
+                              cmd::ID_DRAW_POLYGON};
+constexpr int kFlyComponent[] = {cmd::ID_ADD_MEDIA_PLAYER, cmd::ID_ADD_SLIDE_SHOW, cmd::ID_ADD_CONTENT_PANE,
+                                 cmd::ID_ADD_LIST_BOX,     cmd::ID_ADD_COMBO_BOX,  cmd::ID_ADD_PUSH_BUTTON,
+                                 cmd::ID_ADD_CHECK_BOX,    cmd::ID_ADD_SLIDER};
+constexpr int kFlyFreehand[] = {cmd::ID_FREEHAND_SHAPE, cmd::ID_FREEHAND_LINE};
+constexpr int kFlyTransform[] = {cmd::ID_RESIZE_SCALE,    cmd::ID_ROTATE, cmd::ID_FLIP_HORIZONTALLY,
+                                 cmd::ID_FLIP_VERTICALLY, cmd::ID_SLANT,  cmd::ID_SQUISH,
+                                 cmd::ID_PERSPECTIVE};
+constexpr int kFlyEffect[] = {cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,      cmd::ID_EFFECT_FADE_SIZE,
+                              cmd::ID_EFFECT_SPIN_ROTATE,   cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE,
+                              cmd::ID_EFFECT_DROP_SHADOW};
+constexpr int kFlyPointByPoint[] = {cmd::ID_DRAW_POINT_BY_POINT, cmd::ID_DRAW_POINT_BY_POINT_OPEN};
+constexpr int kFlyText[] = {cmd::ID_ADD_TEXT, cmd::ID_ADD_DYNAMIC_TEXT};
 
 using E = EmptyOptionsFirst;
 constexpr FlyoutBar kFlyouts[] = {
@@ -134,11 +172,56 @@ constexpr PaneCompanion kCompanions[] = {
     {"Movie Overview", 750},
 };
 
-constexpr int kMouseTools[] = {4133,  32787, 32775, 32780, 945,   946,   32997, 33063, 32779, 32778,
-                               287,   640,   641,   32788, 32785, 32904, 32883, 32786, 32882, 32894,
-                               32916, 32917, 32881, 32895, 32915, 32914, 32949, 4149,  108,   32781,
-                               32783, 32784, 136,   700,   701,   33078, 553,   625,   626,   627,
-                               628,   792,   793,   33225, 794,   33224, 795,   33233, 6084,  6065};
+constexpr int kMouseTools[] = {cmd::ID_PAN,
+                               cmd::ID_MOVE_POINT,
+                               cmd::ID_DRAW_RECTANGLE,
+                               cmd::ID_DRAW_SQUARE,
+                               cmd::ID_DRAW_STAR,
+                               cmd::ID_DRAW_POLYGON,
+                               cmd::ID_DRAW_ROUNDED_RECT,
+                               cmd::ID_ADD_DYNAMIC_TEXT,
+                               cmd::ID_DRAW_ELLIPSE,
+                               cmd::ID_DRAW_CIRCLE_SEGMENTS,
+                               cmd::ID_DRAW_CIRCLE,
+                               cmd::ID_FREEHAND_SHAPE,
+                               cmd::ID_FREEHAND_LINE,
+                               cmd::ID_ADD_CURVE,
+                               cmd::ID_INSERT_POINT,
+                               cmd::ID_ADD_POINT,
+                               cmd::ID_APPEND_TO_LINE,
+                               cmd::ID_DELETE_POINT,
+                               cmd::ID_SELECT_SHAPES,
+                               cmd::ID_SELECT_SHAPES_ALL,
+                               cmd::ID_SELECT_SHAPES_TO_FIRST,
+                               cmd::ID_SELECT_SHAPES_TO_LAST,
+                               cmd::ID_SELECT_POINTS,
+                               cmd::ID_SELECT_POINTS_ALL,
+                               cmd::ID_SELECT_POINTS_TO_FIRST,
+                               cmd::ID_SELECT_POINTS_TO_LAST,
+                               cmd::ID_ZOOM_DRAGGED_RECT,
+                               cmd::ID_ZOOM_IN_ON_CLICK,
+                               cmd::ID_ZOOM_OUT_ON_CLICK,
+                               cmd::ID_DRAW_POINT_BY_POINT,
+                               cmd::ID_DRAW_POINT_BY_POINT_OPEN,
+                               cmd::ID_DRAW_LINE,
+                               cmd::ID_ADD_TEXT,
+                               cmd::ID_PICK_COLOUR,
+                               cmd::ID_PICK_GRADIENT,
+                               cmd::ID_REPOSITION_STAGE,
+                               cmd::ID_SHARE_JOINTS,
+                               cmd::ID_SELECT_JOINTS,
+                               cmd::ID_SELECT_JOINTS_ALL,
+                               cmd::ID_SELECT_JOINTS_TO_FIRST,
+                               cmd::ID_SELECT_JOINTS_TO_LAST,
+                               cmd::ID_ADD_PUSH_BUTTON,
+                               cmd::ID_ADD_CHECK_BOX,
+                               cmd::ID_ADD_SLIDER,
+                               cmd::ID_ADD_LIST_BOX,
+                               cmd::ID_ADD_COMBO_BOX,
+                               cmd::ID_ADD_CONTENT_PANE,
+                               cmd::ID_ADD_SLIDE_SHOW,
+                               cmd::ID_ADD_MEDIA_PLAYER,
+                               6065};
 
 }  // namespace
 
@@ -213,9 +296,12 @@ ButtonState UpdateButton(const PaletteButton& button, const PaletteHost& host) {
 }
 
 int PressCommand(const PaletteButton& button, int shownCommand, int scope) {
-    static constexpr int kShapeTools[] = {32882, 32894, 32916, 32917};
-    static constexpr int kPointTools[] = {32881, 32895, 32915, 32914};
-    static constexpr int kJointTools[] = {625, 626, 627, 628};
+    static constexpr int kShapeTools[] = {cmd::ID_SELECT_SHAPES, cmd::ID_SELECT_SHAPES_ALL,
+                                          cmd::ID_SELECT_SHAPES_TO_FIRST, cmd::ID_SELECT_SHAPES_TO_LAST};
+    static constexpr int kPointTools[] = {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL,
+                                          cmd::ID_SELECT_POINTS_TO_FIRST, cmd::ID_SELECT_POINTS_TO_LAST};
+    static constexpr int kJointTools[] = {cmd::ID_SELECT_JOINTS, cmd::ID_SELECT_JOINTS_ALL,
+                                          cmd::ID_SELECT_JOINTS_TO_FIRST, cmd::ID_SELECT_JOINTS_TO_LAST};
     const bool known = scope >= 0 && scope <= 3;
     switch (button.press) {
         case PressRule::ShapesByScope:
@@ -333,10 +419,10 @@ bool PaletteSlots::ToolsChecked() const {
 
 Slot PaletteSlots::ForSkillLevel(int skillLevel) {
     switch (skillLevel) {
-        case 779:
-        case 33095:
+        case cmd::ID_LEVEL_WIZARDS:
+        case cmd::ID_LEVEL_BASIC:
             return Slot::Wizard;
-        case 773:
+        case cmd::ID_LEVEL_OTHER:
             return Slot::Basic;
         default:
             return Slot::Advanced;

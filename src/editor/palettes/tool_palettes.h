@@ -83,7 +83,7 @@ struct FlyoutBar {
     int paletteButton;
     std::span<const int> buttons;
     int maskFlag;
-    bool endEditFirst;  // PrepareForCommand (1, 1) rather than (0, 0)
+    bool endEditFirst;  // EndEditsDiscardingFrameUndo (true, true) rather than (false, false)
     EmptyOptionsFirst emptyOptions;
 };
 std::span<const FlyoutBar> FlyoutBars();

@@ -2,6 +2,7 @@
 // rule each, their four lists and their buttons.
 #include <utility>
 
+#include "editor/commands/command_ids.h"
 #include "editor/properties/property_panels.h"
 
 namespace glim::editor::props {
@@ -129,7 +130,8 @@ bool HasBorder(const PropertyState& s) { return s.m_nLineWidth > 0; }
 
 // Body (back to the shape's points, 531) and Bones (Create bones, 6064) of both bones panels.
 std::vector<PanelButton> BonesButtons() {
-    return {{1320, "Body", 531, "Shape points can be edited"}, {1321, "Bones", 6064, "Add, edit, and delete bones"}};
+    return {{1320, "Body", cmd::ID_BACK_TO_BODY, "Shape points can be edited"},
+            {1321, "Bones", cmd::ID_CREATE_BONES, "Add, edit, and delete bones"}};
 }
 
 PanelSpec ShapeSpec(bool bones) {
@@ -309,7 +311,7 @@ PanelSpec MovieClipSpec() {
     const auto behavior = Join({Ids({72, 37, 43, 42}), Ids({25, 26, 102, 113, 74, 91}, Skill::Advanced)});
     p.lists = Lists{Join({Ids({1, 103, 19}), effects, Ids({10}), behavior}), Ids({103}), effects, behavior};
     p.buttons = {{1485, "Symbol", 0, "Properties of movie clip symbol"},
-                 {1490, "Frames", 704, "Frames defining the movie clip"}};
+                 {1490, "Frames", cmd::ID_EDIT_CLIP, "Frames defining the movie clip"}};
     p.caption = NamedCaption("Movie Clip");
     return p;
 }
@@ -435,7 +437,8 @@ PanelSpec ButtonSpec() {
     const auto effects = Join({Ids({27, 38}), Ids({87, 88}, Skill::Advanced)});
     const auto behavior = Join({Ids({72}, Skill::Advanced), Ids({12, 16}), Ids({17, 25, 26, 102, 113, 91}, Skill::Advanced)});
     p.lists = Lists{Join({Ids({1, 103, 19}), effects, Ids({10}), behavior}), Ids({103}), effects, behavior};
-    p.buttons = {{1911, "Symbol", 0, "Properties of button symbol"}, {1910, "States", 960, "Up/over/down button states"}};
+    p.buttons = {{1911, "Symbol", 0, "Properties of button symbol"},
+                 {1910, "States", cmd::ID_EDIT_BUTTON_STATES, "Up/over/down button states"}};
     p.caption = [](const PropertyState& s, const PanelContext&) {
         return s.m_strName.empty() ? std::string("Button Properties") : "Button " + s.m_strName;
     };
@@ -573,7 +576,11 @@ PanelSpec ScrollPaneSpec() {
     PropRow hide = CatalogRow(81);
     hide.label = "  Hide scrollbars";
     hide.help = "Don't display any, one, or both of the scroll bars if possible";
-    hide.choices = {{"none", {970, ""}}, {"horizontal", {971, ""}}, {"vertical", {972, ""}}, {"both", {1009, ""}}, {"", {}}};
+    hide.choices = {{"none", {cmd::ID_HIDE_SCROLL_BARS_0, ""}},
+                    {"horizontal", {cmd::ID_HIDE_SCROLL_BARS_1, ""}},
+                    {"vertical", {cmd::ID_HIDE_SCROLL_BARS_2, ""}},
+                    {"both", {cmd::ID_HIDE_SCROLL_BARS_3, ""}},
+                    {"", {}}};
     const Enabled flash8 = VersionIs(0), flash6 = VersionIs(1);
     return ComponentSpec(PanelKind::ScrollPane, "Content Pane",
                          {Bind(78, flash8), Bind(67),

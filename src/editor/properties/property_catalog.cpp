@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "editor/commands/command_ids.h"
 #include "editor/properties/property_panels.h"
 
 namespace glim::editor::props {
@@ -72,183 +73,227 @@ const char* const kButtonHelp =
 std::map<int, PropRow> MakeCatalog() {
     std::map<int, PropRow> c;
     auto put = [&](PropRow r) { c[r.id] = std::move(r); };
-    put(Button(103, "  Position/size", "Position of the object", 6050));
+    put(Button(103, "  Position/size", "Position of the object", cmd::ID_POSITION_SIZE));
     put(Button(102, "  Ease in/out",
                "Tweening of shape between this frame and next -- linear or with acceleration or deceleration", 6049));
     put(Button(113, "  Motion path",
                "A motion path is a user defined path connecting the first and last occurences of the object on the "
                "timeline",
                6138));
-    put(Button(27, "  Fade/size", "Add transitions (fades, zooms, etc).", 637));
-    put(Button(38, "  Spin/rotate", "Add spin and rotate effects.", 730));
-    put(Button(39, "  Motion script", "Add effect which is implemented using Flash 5, 6 or 8 action scripting.", 731));
-    put(Button(86, "  3D", "Add 3D effect. 3D effects can result in large SWF files.", 33223));
+    put(Button(27, "  Fade/size", "Add transitions (fades, zooms, etc).", cmd::ID_EFFECT_FADE_SIZE));
+    put(Button(38, "  Spin/rotate", "Add spin and rotate effects.", cmd::ID_EFFECT_SPIN_ROTATE));
+    put(Button(39, "  Motion script", "Add effect which is implemented using Flash 5, 6 or 8 action scripting.",
+               cmd::ID_EFFECT_MOTION_SCRIPT));
+    put(Button(86, "  3D", "Add 3D effect. 3D effects can result in large SWF files.", cmd::ID_EFFECT_3D));
     put(Button(87, "  Filters",
                "Flash 8 filters -- drop shadow, bevel, glow, adjust color, etc. -- that can be changed per frame",
-               33227));
-    put(Button(88, "  Blend mode", "Flash 8 blend mode between movie layers", 993));
-    put(Row(20, "  Drop shadow", "Add drop shadow. It does not look good with transitions.", RowKind::Colour, 534));
-    put(Button(74, "  Morphing hints", "Provides hints to the export engine to produce correct motion.", 931));
+               cmd::ID_EFFECT_FILTERS));
+    put(Button(88, "  Blend mode", "Flash 8 blend mode between movie layers", cmd::ID_EFFECT_BLEND_MODE));
+    put(Row(20, "  Drop shadow", "Add drop shadow. It does not look good with transitions.", RowKind::Colour,
+            cmd::ID_DROP_SHADOW_ROW));
+    put(Button(74, "  Morphing hints", "Provides hints to the export engine to produce correct motion.",
+               cmd::ID_MORPHING_HINTS));
     // Is filled sets the fill or takes it away, whichever was chosen.
     put(Choice(2, "  Is filled", "Indicates if the interior of the shape is filled or is transparent.",
-               {{"no", {32863, ""}}, {"yes", {32862, ""}}}));
-    put(Row(3, "  Color/fill", "Fill details, e.g. color, gradient, or bitmap.", RowKind::Colour, 113));
+               {{"no", {cmd::ID_TRANSPARENT_FILL, ""}}, {"yes", {cmd::ID_FILLED_SHAPE, ""}}}));
+    put(Row(3, "  Color/fill", "Fill details, e.g. color, gradient, or bitmap.", RowKind::Colour,
+            cmd::ID_FILL_SELECTED_SHAPES));
     put(Choice(5, "  Line width",
                "Thickness of the border of the shape or thickness of the line in pixels. Thicknesses less than 1 pixel "
                "display as 1 pixel at monitor resolutions.",
-               {{"0", {32885, ""}},
+               {{"0", {cmd::ID_NO_BORDER, ""}},
                 {".25", {746, ""}},
                 {".5", {747, ""}},
-                {"1", {32828, ""}},
-                {"2", {32829, ""}},
-                {"3", {32830, ""}},
-                {"4", {32831, ""}},
-                {"5", {32841, ""}},
-                {"6", {32842, ""}},
-                {"7", {32843, ""}},
-                {"8", {32844, ""}}}));
-    put(Row(6, "  Line color", "Color of the border of the shape or of the line.", RowKind::Colour, 114));
-    put(NoYesValue(7, "  Is closed", "Indicates if the last segment of the border of the shape is drawn.", 32801));
+                {"1", {cmd::ID_LINE_WIDTH_1, ""}},
+                {"2", {cmd::ID_LINE_WIDTH_2, ""}},
+                {"3", {cmd::ID_LINE_WIDTH_3, ""}},
+                {"4", {cmd::ID_LINE_WIDTH_4, ""}},
+                {"5", {cmd::ID_BORDER_WIDTH_5, ""}},
+                {"6", {cmd::ID_BORDER_WIDTH_6, ""}},
+                {"7", {cmd::ID_BORDER_WIDTH_7, ""}},
+                {"8", {cmd::ID_BORDER_WIDTH_8, ""}}}));
+    put(Row(6, "  Line color", "Color of the border of the shape or of the line.", RowKind::Colour,
+            cmd::ID_LINE_COLOUR));
+    put(NoYesValue(7, "  Is closed", "Indicates if the last segment of the border of the shape is drawn.",
+                   cmd::ID_SET_CLOSED));
     // The line style row is edited in its dialog: it takes the "..." button.
     put(Button(71, "  Line style", "Indicates style of the line.", 943));
     put(Choice(15, "  Is a symbol",
                "Indicates if the shape is a symbol. Use of symbols reduces the size of the exported Flash movie but "
                "symbols are limited in how they can be reshaped frame to frame.",
-               {{"no", {509, ""}}, {"yes", {508, ""}}}));
-    put(NoYesValue(11, "  Is a button", kButtonHelp, 32946));
+               {{"no", {cmd::ID_IS_SYMBOL_NO, ""}}, {"yes", {cmd::ID_IS_SYMBOL_YES, ""}}}));
+    put(NoYesValue(11, "  Is a button", kButtonHelp, cmd::ID_BUTTON_TOGGLE));
     put(NoYes(18, "  Has bones",
               "Indicates if the shape has bones. Bones are disabled for symbols. Bones provide a high level structure "
               "for manipulating a shape.",
-              529, 530));
+              cmd::ID_HAS_BONES_NO, cmd::ID_HAS_BONES_YES));
     put(Choice(24, "  Morphing",
                "Type of morphing, standard or nonlinear. Nonlinear morphing, good for rotational motion, increases the "
                "size of the swf file.",
-               {{"standard", {606, ""}}, {"nonlinear", {607, ""}}}));
+               {{"standard", {cmd::ID_MORPH_STANDARD, ""}}, {"nonlinear", {cmd::ID_MORPH_NONLINEAR, ""}}}));
     put(Choice(25, "  Is a mask", "Indicates if this is a mask. Ctrl+M toggles the appearance of masking.",
-               {{"no", {610, ""}}, {"yes", {609, ""}}}));
+               {{"no", {cmd::ID_REMOVE_MASK, ""}}, {"yes", {cmd::ID_MAKE_MASK, ""}}}));
     put(Sequence(26, "  Masking depth", "Number of shapes below mask that are masked (excluding group shapes).",
-                 {"1", "2", "3", "4", "5", "6", "7", "8"}, 611));
+                 {"1", "2", "3", "4", "5", "6", "7", "8"}, cmd::ID_MASK_DEPTH_1));
     put(Choice(17, "  Hit area",
                "Area that will respond to the mouse expressed as a percentage of the area of the button in its up "
                "state.",
-               {{"100 %", {514, ""}}, {"125 %", {519, ""}}, {"150 %", {515, ""}}, {"175 %", {520, ""}}, {"200 %", {516, ""}}}));
+               {{"100 %", {cmd::ID_HIT_AREA_100, ""}},
+                {"125 %", {cmd::ID_HIT_AREA_125, ""}},
+                {"150 %", {cmd::ID_HIT_AREA_150, ""}},
+                {"175 %", {cmd::ID_HIT_AREA_175, ""}},
+                {"200 %", {cmd::ID_HIT_AREA_200, ""}}}));
     put(Choice(91, "  Bitmap caching",
                "Flash 8 option to increase the rendering speed of the Flash player by using caching.",
-               {{"no", {1011, ""}}, {"yes", {1010, ""}}}));
+               {{"no", {cmd::ID_CACHE_BITMAP_OFF, ""}}, {"yes", {cmd::ID_CACHE_BITMAP_ON, ""}}}));
     put(Button(12, "  Actions",
-               "Button actions (e.g., action script, play, stop, get url, etc.) associated with the button.", 767));
-    put(Button(16, "  Sound", "Sound associated with the button.", 767));
+               "Button actions (e.g., action script, play, stop, get url, etc.) associated with the button.",
+               cmd::ID_BUTTON_ACTIONS_SOUNDS));
+    put(Button(16, "  Sound", "Sound associated with the button.", cmd::ID_BUTTON_ACTIONS_SOUNDS));
     put(Button(37, "  Actions",
                "Actions triggered by a movie clip event such as load, unload, mouse down, etc. or a mouse event such "
                "as press.",
-               1498));
-    put(OneLineButton(42, "  Documentation", "Documentation for the movie clip and its action script", 754));
+               cmd::ID_CLIP_ACTIONS));
+    put(OneLineButton(42, "  Documentation", "Documentation for the movie clip and its action script",
+                      cmd::ID_BUTTON_DOCUMENTATION));
     put(OneLineButton(43, "  Parameters",
                       "Parameters used in the movie clip's action script whose values can be changed through the "
                       "Properties Dialog",
-                      755));
+                      cmd::ID_CLIP_PARAMETERS));
     put(Row(72, "  Library symbol", "Indicates if the movie clip is from the movie clip symbol library.",
             RowKind::ReadOnly, 0));
-    put(OneLineButton(9, "  Type", "Text, type face, size, and spacing.", 32905));
-    put(Sequence(22, "  Alignment", "Alignment of the text.", {"left", "center", "right", "full"}, 582));
-    put(Sequence(23, "  Line spacing", "Spacing between multiline text expressed as a percentage of the natural spacing.",
-                 {"60 %", "70 %", "80 %", "90 %", "100 %", "110 %", "120 %", "130 %", "140 %", "150 %", "160 %"}, 571));
+    put(OneLineButton(9, "  Type", "Text, type face, size, and spacing.", cmd::ID_EDIT_TEXT));
+    put(Sequence(22, "  Alignment", "Alignment of the text.", {"left", "center", "right", "full"},
+                 cmd::ID_ALIGN_TEXT_LEFT));
+    put(Sequence(23, "  Line spacing",
+                 "Spacing between multiline text expressed as a percentage of the natural spacing.",
+                 {"60 %", "70 %", "80 %", "90 %", "100 %", "110 %", "120 %", "130 %", "140 %", "150 %", "160 %"},
+                 cmd::ID_LINE_SPACING_60));
     put(OneLineButton(33, "  Type", "Initial text, type face, style, and size.", 663));
-    put(NoYes(28, "  Is read only", "Indicates if the text is read only.", 652, 651));
-    put(NoYes(40, "  Text selectable", "Indicates if dynamic text can be selected by the user.", 748, 749));
-    put(NoYes(29, "  Word wraps", "Indicates if the text automatically wraps.", 654, 653));
-    put(NoYes(36, "  Has html", "Indicates if the text has html tags in it.", 669, 668));
-    put(NoYes(30, "  Is multi-line", "Indicates if the text is multi-line.", 656, 655));
-    put(NoYes(31, "  Has a border", "Indicates if there is a rectangular border.", 658, 657));
-    put(NoYes(32, "  Is a password", "Indicates if the text is displayed as *****.", 660, 659));
-    put(NoYes(34, "  Has scroll bar", "Indicates if there is a vertical scroll bar.", 664, 665));
-    put(OneLineButton(35, "  Scroll bar details", "Layout and color definitions for the scroll bar.", 666));
+    put(NoYes(28, "  Is read only", "Indicates if the text is read only.", cmd::ID_TEXT_READ_ONLY_NO,
+              cmd::ID_TEXT_READ_ONLY_YES));
+    put(NoYes(40, "  Text selectable", "Indicates if dynamic text can be selected by the user.",
+              cmd::ID_TEXT_SELECTABLE_NO, cmd::ID_TEXT_SELECTABLE_YES));
+    put(NoYes(29, "  Word wraps", "Indicates if the text automatically wraps.", cmd::ID_TEXT_WORD_WRAP_NO,
+              cmd::ID_TEXT_WORD_WRAP_YES));
+    put(NoYes(36, "  Has html", "Indicates if the text has html tags in it.", cmd::ID_TEXT_HTML_NO,
+              cmd::ID_TEXT_HTML_YES));
+    put(NoYes(30, "  Is multi-line", "Indicates if the text is multi-line.", cmd::ID_TEXT_MULTILINE_NO,
+              cmd::ID_TEXT_MULTILINE_YES));
+    put(NoYes(31, "  Has a border", "Indicates if there is a rectangular border.", cmd::ID_TEXT_BORDER_NO,
+              cmd::ID_TEXT_BORDER_YES));
+    put(NoYes(32, "  Is a password", "Indicates if the text is displayed as *****.", cmd::ID_TEXT_PASSWORD_NO,
+              cmd::ID_TEXT_PASSWORD_YES));
+    put(NoYes(34, "  Has scroll bar", "Indicates if there is a vertical scroll bar.", cmd::ID_TEXT_SCROLL_BAR_NO,
+              cmd::ID_TEXT_SCROLL_BAR_YES));
+    put(OneLineButton(35, "  Scroll bar details", "Layout and color definitions for the scroll bar.",
+                      cmd::ID_SCROLL_BAR_DETAILS));
     put(Row(73, "  Variable name",
             "Variable name used in Flash 6/7 for an assignment statement like txt1var = \"hello\";  (with backward "
             "compatibility turned off).",
-            RowKind::Edit, 930));
+            RowKind::Edit, cmd::ID_TEXT_VARIABLE_NAME));
     put(Button(75, "  Embed characters",
                "Embedding characters in the swf like regular text can dramatically increase swf file size but insures "
                "that the font type you selected is used.",
                955));
-    put(Button(76, "  Leading", "Spacing between lines in points.", 956));
+    put(Button(76, "  Leading", "Spacing between lines in points.", cmd::ID_TEXT_LEADING));
     put(Row(101, "  Imported object", "File path for the imported object", RowKind::ReadOnly, 0));
-    put(Button(100, "  Parameters passed", "Parameters passed to swf file; for example, ?conf=conf.xml", 6048));
+    put(Button(100, "  Parameters passed", "Parameters passed to swf file; for example, ?conf=conf.xml",
+               cmd::ID_SWF_PARAMETERS));
     // Interface components.
-    put(Sequence(96, "  Border shadow", "Intensity of component's drop shadow", {"none", "10%", "20%", "30%"}, 6007));
-    put(Button(80, "  Bevel settings", "Configures the look of the bevel for the Flash 8 component", 965));
-    put(Button(105, "  Skin", "Skin for the media player", 6087));
-    put(Button(104, "  Playlist", "Playlist of video and images for media player", 6083));
+    put(Sequence(96, "  Border shadow", "Intensity of component's drop shadow", {"none", "10%", "20%", "30%"},
+                 cmd::ID_BORDER_SHADOW_0));
+    put(Button(80, "  Bevel settings", "Configures the look of the bevel for the Flash 8 component",
+               cmd::ID_BEVEL_SETTINGS));
+    put(Button(105, "  Skin", "Skin for the media player", cmd::ID_PLAYER_SKIN));
+    put(Button(104, "  Playlist", "Playlist of video and images for media player", cmd::ID_PLAYER_PLAYLIST));
     put(Sequence(106, "  Repeat playlist", "Repeat media files -- all, selected one, or none",
-                 {"no", "selected file only", "yes"}, 6088));
+                 {"no", "selected file only", "yes"}, cmd::ID_PLAYER_REPEAT));
     put(Sequence(111, "  Scale/crop", "Scaling/cropping options for sizing the visual media files",
-                 {"scale to fit", "scale and crop", "crop", "skin default"}, 6106));
-    put(NoYes(112, "  Start paused", "Option to start the player paused", 6104, 6105));
-    put(Number(107, "  Stills duration (s)", "Time duration in seconds for displaying still images", 6094, 1000));
+                 {"scale to fit", "scale and crop", "crop", "skin default"}, cmd::ID_PLAYER_SCALE_MODE));
+    put(NoYes(112, "  Start paused", "Option to start the player paused", cmd::ID_PLAYER_START_PAUSED, 6105));
+    put(Number(107, "  Stills duration (s)", "Time duration in seconds for displaying still images",
+               cmd::ID_PLAYER_STILLS_DURATION, 1000));
     put(Number(108, "  FLV buffer time (s)",
-               "The amount of the FLV file, in seconds, downloaded before play back begins", 6095, 1000));
-    put(Number(109, "  Starting volume", "Starting audio volume of mp3 files, 0 - 100 in value", 6096, 100));
+               "The amount of the FLV file, in seconds, downloaded before play back begins", cmd::ID_PLAYER_BUFFER_TIME,
+               1000));
+    put(Number(109, "  Starting volume", "Starting audio volume of mp3 files, 0 - 100 in value",
+               cmd::ID_PLAYER_START_VOLUME, 100));
     put(Button(110, "  Color options",
-               "Color options for the skin (click on Skin property to see if colors can be changed)", 6097));
-    put(NoYes(50, "  Has gradient style", "Indicates color rendering style", 800, 801));
-    put(NoYes(51, "  Has liquid style", "Indicates color rendering style", 802, 803));
-    put(NoYes(52, "  Has shaded style", "Indicates color rendering style", 804, 805));
+               "Color options for the skin (click on Skin property to see if colors can be changed)",
+               cmd::ID_PLAYER_COLORS));
+    put(NoYes(50, "  Has gradient style", "Indicates color rendering style", cmd::ID_GRADIENT_STYLE_NO,
+              cmd::ID_GRADIENT_STYLE_YES));
+    put(NoYes(51, "  Has liquid style", "Indicates color rendering style", cmd::ID_LIQUID_STYLE_NO,
+              cmd::ID_LIQUID_STYLE_YES));
+    put(NoYes(52, "  Has shaded style", "Indicates color rendering style", cmd::ID_SHADED_STYLE_NO,
+              cmd::ID_SHADED_STYLE_YES));
     put(Choice(77, "  Version", "At this time there are 2 versions; the latest requires Flash 8 export",
-               {{"Flash 8", {966, ""}}, {"Flash 6", {967, ""}}}));
+               {{"Flash 8", {cmd::ID_VERSION_FLASH8, ""}}, {"Flash 6", {cmd::ID_VERSION_FLASH6, ""}}}));
     put(NoYes(78, "  Multipage content",
               "With multipage content turned on, you can specify different content for each page and the user can "
               "press page numbers to navigate the pages",
-              968, 969));
+              cmd::ID_MULTIPAGE_NO, cmd::ID_MULTIPAGE_YES));
     // The list and combo boxes' one scroll bar; the content pane's two take the four-way row.
-    put(NoYes(81, "  Hide scrollbar", "Don't display vertical scroll bar if possible", 970, 971));
-    put(NoYes(83, "  Multiple selection", "Enable single or multiple selection", 980, 981));
-    put(Choice(84, "  Orientation", "Orientation of object -- horizontal or vertical",
-               {{"horizontal", {985, ""}}, {"vertical", {986, ""}}}));
-    put(NoYes(92, "  Border", "Border around the component", 6000, 6001));
-    put(NoYes(93, "  Navigation controls", "Slide navigation controls include back and next buttons and a slider", 6002,
-              6003));
-    put(NoYes(97, "  Loop", "On completion, slide show loops back to the first slide", 6011, 6012));
-    put(Sequence(99, "  Sound/slide timing",
-                 "Sound stops when the transition ends, before the next slide, or the slide waits until the sound is "
-                 "completed",
-                 {"sound stops when transition ends", "sound stops before next slide", "slide waits for sound to complete"},
-                 6045));
+    put(NoYes(81, "  Hide scrollbar", "Don't display vertical scroll bar if possible", cmd::ID_HIDE_SCROLL_BARS_0,
+              cmd::ID_HIDE_SCROLL_BARS_1));
+    put(NoYes(83, "  Multiple selection", "Enable single or multiple selection", cmd::ID_MULTIPLE_SELECTION_NO,
+              cmd::ID_MULTIPLE_SELECTION_YES));
+    put(Choice(
+        84, "  Orientation", "Orientation of object -- horizontal or vertical",
+        {{"horizontal", {cmd::ID_ORIENTATION_HORIZONTAL, ""}}, {"vertical", {cmd::ID_ORIENTATION_VERTICAL, ""}}}));
+    put(NoYes(92, "  Border", "Border around the component", cmd::ID_COMPONENT_BORDER_NO,
+              cmd::ID_COMPONENT_BORDER_YES));
+    put(NoYes(93, "  Navigation controls", "Slide navigation controls include back and next buttons and a slider",
+              cmd::ID_NAVIGATION_NO, cmd::ID_NAVIGATION_YES));
+    put(NoYes(97, "  Loop", "On completion, slide show loops back to the first slide", cmd::ID_SLIDE_LOOP_NO,
+              cmd::ID_SLIDE_LOOP_YES));
+    put(Sequence(
+        99, "  Sound/slide timing",
+        "Sound stops when the transition ends, before the next slide, or the slide waits until the sound is "
+        "completed",
+        {"sound stops when transition ends", "sound stops before next slide", "slide waits for sound to complete"},
+        cmd::ID_SOUND_TIMING_0));
     const struct {
         int id;
         const char* label;
         const char* help;
         int command;
     } colours[] = {
-        {53, "  Arrow color", "Color of arrow", 806},
-        {54, "  Background color", "Color of background", 807},
-        {55, "  Border color", "Color of border", 808},
-        {56, "  Check color", "Color of check in check box", 809},
-        {57, "  Button color", "Color of button or face", 810},
-        {59, "  Scroll bar color", "Color of scroll bar", 812},
-        {60, "  Scroll track color", "Color of scroll track in a scroll bar", 813},
-        {61, "  Selection bar color", "Color of selection bar that forms the background of selected text", 814},
-        {62, "  Text color", "Color of text", 815},
-        {63, "  Selected text color", "Color of selected text", 816},
-        {82, "  Text background color", "Color of surface underneath text items", 979},
+        {53, "  Arrow color", "Color of arrow", cmd::ID_ARROW_COLOUR},
+        {54, "  Background color", "Color of background", cmd::ID_BACKGROUND_COLOUR},
+        {55, "  Border color", "Color of border", cmd::ID_BORDER_COLOUR},
+        {56, "  Check color", "Color of check in check box", cmd::ID_CHECK_COLOUR},
+        {57, "  Button color", "Color of button or face", cmd::ID_BUTTON_COLOUR},
+        {59, "  Scroll bar color", "Color of scroll bar", cmd::ID_SCROLL_BAR_COLOUR},
+        {60, "  Scroll track color", "Color of scroll track in a scroll bar", cmd::ID_SCROLL_TRACK_COLOUR},
+        {61, "  Selection bar color", "Color of selection bar that forms the background of selected text",
+         cmd::ID_SELECTION_BAR_COLOUR},
+        {62, "  Text color", "Color of text", cmd::ID_TEXT_COLOUR},
+        {63, "  Selected text color", "Color of selected text", cmd::ID_SELECTED_TEXT_COLOUR},
+        {82, "  Text background color", "Color of surface underneath text items", cmd::ID_TEXT_BACKGROUND_COLOUR},
     };
     for (const auto& c : colours) put(Row(c.id, c.label, c.help, RowKind::Colour, c.command));
     put(Button(64, "  Label", "Text, font, and font size for label", 817));
     put(Button(65, "  Font", "Font and font size for list box items", 818));
     put(Button(98, "  Font", "Font and size for slide show captions", 6043));
     put(Button(66, "  On change",
-               "Action script code which defines actions to take when the selection in the list box changes", 820));
+               "Action script code which defines actions to take when the selection in the list box changes",
+               cmd::ID_COMPONENT_SCRIPT));
     put(Button(68, "  Items",
                "Items that populate the list box. The values for each item can be accessed using GetValue() in action "
                "script.",
-               822));
+               cmd::ID_LIST_BOX_ITEMS));
     put(Button(67, "  Content",
                "Set the content of the content pane component. Flash 8 version has a large selection of content types. "
                "This can be also done through action script as shown in the Components folder in the Example folder.",
-               821));
+               cmd::ID_EDIT_CONTENT));
     put(Button(95, "  Content",
-               "Define the content of the slide show -- the image file, transition, cropping, etc  for each slide", 6006));
-    put(Button(85, "  Slider settings", "Set the minimum, maximum, and start values", 989));
-    put(Button(79, "  Text/html settings", "Settings that configure text and html content", 964));
+               "Define the content of the slide show -- the image file, transition, cropping, etc  for each slide",
+               cmd::ID_SLIDE_SHOW_CONTENT));
+    put(Button(85, "  Slider settings", "Set the minimum, maximum, and start values", cmd::ID_SLIDER_SETTINGS));
+    put(Button(79, "  Text/html settings", "Settings that configure text and html content",
+               cmd::ID_TEXT_HTML_SETTINGS));
     // Category headers.
     for (int id : {1, 8}) put(Row(id, "Look", "", RowKind::Category, 0));
     put(Row(19, "Effects", "", RowKind::Category, 0));

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "editor/commands/command_ids.h"
 
 namespace glim::editor::props {
 
 namespace {
 
-constexpr int kAdvancedSkill = 33096;
-constexpr int kFullSkill = 773;
-constexpr int kCreateBones = 6064;
+constexpr int kAdvancedSkill = cmd::ID_LEVEL_ADVANCED;
+constexpr int kFullSkill = cmd::ID_LEVEL_OTHER;
+constexpr int kCreateBones = cmd::ID_CREATE_BONES;
 
 // ---- kinds ----
 

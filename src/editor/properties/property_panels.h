@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/properties/property_rows.h"
 #include "editor/properties/property_state.h"
 
@@ -50,7 +51,7 @@ bool PanelFits(PanelKind open, const PropertyState& state, bool anySelected);
 struct PanelContext {
     bool buttonMovie = false;  // fixed when the panel is built
     bool symbolState = false;  // read afresh at every build and refresh
-    int skillLevel = 773;      // 779 wizards, 33095 basic, 33096 advanced, 773 full
+    int skillLevel = cmd::ID_LEVEL_OTHER;  // 779 wizards, 33095 basic, 33096 advanced, 773 full
     int editState = 0;         // the main frame's editing state (4 body, 5 bones)
 };
 

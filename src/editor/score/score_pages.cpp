@@ -132,18 +132,18 @@ bool HasImageOrGradientFill(ScoreWindow& w, const CShapeParent& shape) {
 
 int FrameColumnCommand(int pageCommand) {
     switch (pageCommand) {
-        case 33052: return 4143;   // Delete
-        case 33163: return 32936;  // Cut
-        case 33164: return 32937;  // Copy
-        case 33165: return 32938;  // Paste Before Selection
-        case 33058: return 32825;  // Add Copy of Frame
-        case 33059: return 142;    // Add Copy of Frame to End
-        case 33056: return 32826;  // Add Blank Frame
-        case 33057: return 4001;   // Add Blank Frame to End
-        case 33166: return 32864;  // Reverse Frames
+        case 33052: return cmd::ID_DELETE_FRAME;              // Delete
+        case 33163: return cmd::ID_CUT_FRAMES;                // Cut
+        case 33164: return cmd::ID_COPY_FRAMES;               // Copy
+        case 33165: return cmd::ID_PASTE_FRAMES;              // Paste Before Selection
+        case 33058: return cmd::ID_ADD_COPY;                  // Add Copy of Frame
+        case 33059: return cmd::ID_ADD_COPY_TO_END;           // Add Copy of Frame to End
+        case 33056: return cmd::ID_ADD_BLANK;                 // Add Blank Frame
+        case 33057: return cmd::ID_ADD_BLANK_TO_END;          // Add Blank Frame to End
+        case 33166: return cmd::ID_REVERSE_FRAMES;            // Reverse Frames
         case 33054: return 550;    // Swap with Frame to Left
         case 33055: return 551;    // Swap with Frame to Right
-        case 33168: return 32976;  // Paste to File...
+        case 33168: return cmd::ID_PASTE_FRAMES_TO_FILE;      // Paste to File...
         default: return 0;
     }
 }
@@ -263,7 +263,7 @@ bool AddFrameAction(ScoreWindow& w, std::unique_ptr<CAction> action) {
 
 namespace {
 
-bool IsAdvancedLevel(int level) { return level == 33096 || level == 773; }
+bool IsAdvancedLevel(int level) { return level == cmd::ID_LEVEL_ADVANCED || level == cmd::ID_LEVEL_OTHER; }
 
 // Dynamic text actions need a dynamic text field to name.
 bool HasTextField(ScoreWindow& w) {
@@ -302,10 +302,14 @@ std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel) {
 std::vector<ScoreMenuItem> ShiftMenu() { return {{page_cmd::kShiftRight, "Shift Right"}, {page_cmd::kShiftLeft, "Shift Left"}}; }
 
 // The document's Increase Movie Length commands, reached through the main window.
-std::vector<ScoreMenuItem> LengthMenu() { return {{33158, "Add Blank Frames..."}, {33157, "Duplicate Last Frame..."}}; }
+std::vector<ScoreMenuItem> LengthMenu() {
+    return {{cmd::ID_ADD_BLANK_FRAMES, "Add Blank Frames..."},
+            {cmd::ID_DUPLICATE_LAST_FRAME, "Duplicate Last Frame..."}};
+}
 
 std::vector<ScoreMenuItem> FrameColumnMenu() {
-    return {{32907, "Sounds and Actions..."}, {0, ""}, {33052, "Delete"}, {33163, "Cut"}, {33164, "Copy"},
+    return {{cmd::ID_ACTIONS_SOUNDS_OVERVIEW, "Sounds and Actions..."}, {0, ""}, {33052, "Delete"}, {33163, "Cut"},
+            {33164, "Copy"},
             {33165, "Paste Before Selection"}, {0, ""}, {33058, "Add Copy of Frame"},
             {33059, "Add Copy of Frame to End"}, {0, ""}, {33056, "Add Blank Frame"},
             {33057, "Add Blank Frame to End"}, {0, ""}, {33166, "Reverse Frames"},
@@ -360,7 +364,8 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
         return true;
     }
     // The document's commands the pages' menus carry go to the main window as they are.
-    if (command == 32907 || command == 33158 || command == 33157) {
+    if (command == cmd::ID_ACTIONS_SOUNDS_OVERVIEW || command == cmd::ID_ADD_BLANK_FRAMES ||
+        command == cmd::ID_DUPLICATE_LAST_FRAME) {
         w.Frame().PostCommand(command);
         return true;
     }
@@ -409,7 +414,8 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                     return true;
                 }
                 case page_cmd::kAddToLibrary:
-                    if (w.SelectionList().GetSelectedRowCount() == 1) w.Frame().PostCommand(33205);
+                    if (w.SelectionList().GetSelectedRowCount() == 1)
+                        w.Frame().PostCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY);
                     return true;
                 default: return false;
             }

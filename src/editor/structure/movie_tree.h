@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/structure/movie_items.h"
 #include "editor/structure/pane_sync.h"
 
@@ -42,13 +43,14 @@ inline constexpr int kCmdPopupProperties = 33169;
 inline constexpr int kCmdPopupRename = 33176;
 inline constexpr int kCmdClearSelectionMarks = 768;
 inline constexpr int kCmdCloseOverview = 750;
-inline constexpr int kCmdFrameActionsSounds = 752;
+inline constexpr int kCmdFrameActionsSounds = cmd::ID_FRAME_ACTIONS;
 inline constexpr int kCmdButtonActionsSounds = 753;
 inline constexpr int kCmdComponentActions = 823;
-inline constexpr int kCmdButtonStates[3] = {504, 505, 506};
-inline constexpr int kCmdMovieWidthHeight = 269;
-inline constexpr int kCmdMovieSpeed = 268;
-inline constexpr int kCmdBackgroundColour = 1055;
+inline constexpr int kCmdButtonStates[3] = {cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER,
+                                            cmd::ID_BUTTON_STATE_DOWN};
+inline constexpr int kCmdMovieWidthHeight = cmd::ID_MOVIE_SIZE;
+inline constexpr int kCmdMovieSpeed = cmd::ID_MOVIE_SPEED;
+inline constexpr int kCmdBackgroundColour = cmd::ID_BACKGROUND_COLOUR_WINDOW;
 
 // An item of a row's context menu: the command it runs (0: none in this window, shown disabled).
 struct OverviewMenuItem {

@@ -31,7 +31,7 @@ class PanesSceneShell : public SceneShell {
 public:
     PanesSceneShell(FrameController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
-    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
+    void PrepareForCommand() override { m_Frame.EndEditsForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void RebuildSceneList() override { m_Scenes.Rebuild(true); }
 
@@ -390,7 +390,7 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
     if (!*enabled) return false;
     const auto toggle = [this](bool open, auto openPane, auto closePane) {
         // A pane command closes its open window, else opens it.
-        m_Frame.PrepareForCommand(false, false);
+        m_Frame.EndEditsDiscardingFrameUndo(false, false);
         if (open)
             (this->*closePane)();
         else
@@ -463,7 +463,7 @@ bool StructurePanes::CanToggleSymbolLibrary() const {
 
 void StructurePanes::OpenSymbolLibrary() {
     if (m_pLibrary || !CanToggleSymbolLibrary()) return;
-    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.EndEditsForCommand(1, 1);
     m_pLibrary = std::make_unique<SymbolLibrary>(m_Frame);
 }
 

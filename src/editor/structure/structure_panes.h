@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
@@ -40,9 +41,15 @@ struct ShapeListButton {
     const char* tip;
 };
 inline constexpr ShapeListButton kShapeListButtons[] = {
-    {602, "Up", "Move Up"},       {603, "Down", "Move Down"},          {57635, "Cut", "Cut"},
-    {57634, "Copy", "Copy"},      {57637, "Paste", "Paste"},           {32975, "to file", "Paste to File"},
-    {32796, "Delete", "Delete"},  {605, "lock", "Lock/Unlock"},        {604, "lock all", "Lock All/Unlock All"},
+    {cmd::ID_BRING_FORWARD, "Up", "Move Up"},
+    {cmd::ID_SEND_BACKWARD, "Down", "Move Down"},
+    {cmd::ID_CUT_SHAPES, "Cut", "Cut"},
+    {cmd::ID_COPY_SHAPES, "Copy", "Copy"},
+    {cmd::ID_PASTE_SHAPES, "Paste", "Paste"},
+    {cmd::ID_PASTE_SHAPES_TO_FILE, "to file", "Paste to File"},
+    {cmd::ID_DELETE_SHAPES, "Delete", "Delete"},
+    {cmd::ID_LOCK_SHAPES, "lock", "Lock/Unlock"},
+    {cmd::ID_LOCK_ALL_SHAPES, "lock all", "Lock All/Unlock All"},
 };
 // Posted by the List of Shapes when the user closes it.
 inline constexpr int kCloseShapeListCommand = 601;
@@ -63,12 +70,12 @@ struct KeyFrameListButton {
 inline constexpr KeyFrameListButton kKeyFrameListButtons[] = {
     {1328, 550, "Up", "Move Up"},
     {1329, 551, "Down", "Move Down"},
-    {1325, 32936, "Cut", "Cut"},
-    {1324, 32937, "Copy", "Copy"},
-    {1326, 32938, "Paste", "Paste before Selection"},
-    {1339, 32976, "to file", "Paste to File"},
-    {1338, 4143, "Delete", "Delete"},
-    {1327, 32864, "Reverse", "Reverse"},
+    {1325, cmd::ID_CUT_FRAMES, "Cut", "Cut"},
+    {1324, cmd::ID_COPY_FRAMES, "Copy", "Copy"},
+    {1326, cmd::ID_PASTE_FRAMES, "Paste", "Paste before Selection"},
+    {1339, cmd::ID_PASTE_FRAMES_TO_FILE, "to file", "Paste to File"},
+    {1338, cmd::ID_DELETE_FRAME, "Delete", "Delete"},
+    {1327, cmd::ID_REVERSE_FRAMES, "Reverse", "Reverse"},
     {kKeyFrameTweenButton, 0, "twe", "Frame Duration (Tweens or Sec)"},
 };
 // "Hide Key Frames": the List of Key Frames command run to close the open list.
@@ -80,10 +87,10 @@ struct KeyFrameListPopupItem {
     const char* text;
 };
 inline constexpr KeyFrameListPopupItem kKeyFrameListPopup[] = {
-    {33058, 32825, "Add Copy of Frame"},
-    {33059, 142, "Add Copy of Frame to End"},
-    {33056, 32826, "Add Blank Frame"},
-    {33057, 4001, "Add Blank Frame to End"},
+    {33058, cmd::ID_ADD_COPY, "Add Copy of Frame"},
+    {33059, cmd::ID_ADD_COPY_TO_END, "Add Copy of Frame to End"},
+    {33056, cmd::ID_ADD_BLANK, "Add Blank Frame"},
+    {33057, cmd::ID_ADD_BLANK_TO_END, "Add Blank Frame to End"},
     {kHideKeyFramesCommand, kHideKeyFramesCommand, "Hide Key Frames"},
 };
 // Posted by the List of Key Frames when the user closes it.

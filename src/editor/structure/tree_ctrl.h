@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/structure/tree_item.h"
 
 namespace glim::editor::structure {
@@ -23,10 +24,10 @@ inline constexpr unsigned kKeyShift = 0x4;
 inline constexpr unsigned kKeyControl = 0x8;
 
 // The pane command ids that own a tree.
-inline constexpr int kListOfShapesCommand = 4144;
-inline constexpr int kListOfKeyFramesCommand = 4145;
-inline constexpr int kMovieOverviewCommand = 33150;
-inline constexpr int kListOfScenesCommand = 33208;
+inline constexpr int kListOfShapesCommand = cmd::ID_VIEW_SHAPE_LIST;
+inline constexpr int kListOfKeyFramesCommand = cmd::ID_VIEW_KEYFRAME_LIST;
+inline constexpr int kMovieOverviewCommand = cmd::ID_VIEW_MOVIE_OVERVIEW;
+inline constexpr int kListOfScenesCommand = cmd::ID_VIEW_SCENE_LIST;
 
 // Longest label an edit accepts.
 inline constexpr int kLabelLimit = 30;

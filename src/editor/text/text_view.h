@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/text/chunked_array.h"
-#include "editor/text/text_pos.h"
 #include "editor/text/text_find.h"
+#include "editor/text/text_pos.h"
 
 namespace glim::editor {
 
@@ -105,15 +106,15 @@ inline constexpr int kDeleteWordBack = 27002;
 inline constexpr int kTab = 27003;
 inline constexpr int kUntab = 27004;
 inline constexpr int kSwitchOvrMode = 27005;
-inline constexpr int kEditCopy = 57634;
-inline constexpr int kEditCut = 57635;
+inline constexpr int kEditCopy = cmd::ID_COPY_SHAPES;
+inline constexpr int kEditCut = cmd::ID_CUT_SHAPES;
 inline constexpr int kEditFind = 57636;
-inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditPaste = cmd::ID_PASTE_SHAPES;
 inline constexpr int kEditRepeat = 57640;
 inline constexpr int kEditReplace = 57641;
 inline constexpr int kEditSelectAll = 57642;
-inline constexpr int kEditUndo = 57643;
-inline constexpr int kEditRedo = 57644;
+inline constexpr int kEditUndo = cmd::ID_EDIT_UNDO;
+inline constexpr int kEditRedo = cmd::ID_EDIT_REDO;
 inline constexpr int kPageSetup = 57605;
 inline constexpr int kFilePrint = 57607;
 inline constexpr int kFilePrintDirect = 57608;

@@ -158,14 +158,14 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_FASTEST_SPEED:
         case editor::cmd::ID_SINGLE_STEP:
         case editor::cmd::ID_ANTIALIASED:
-        case 32927:  // Views/Tools
-        case 32801:  // Last Segment Closed
-        case 32862:  // Filled Shape
-        case 32863:  // Transparent Fill
-        case 32832:  // Points/Selection Area
-        case 32833:
-        case 32834:
-        case 32865:  // Points/Hide Selection
+        case editor::cmd::ID_VIEW_TOOLS:            // Views/Tools
+        case editor::cmd::ID_SET_CLOSED:            // Last Segment Closed
+        case editor::cmd::ID_FILLED_SHAPE:          // Filled Shape
+        case editor::cmd::ID_TRANSPARENT_FILL:      // Transparent Fill
+        case editor::cmd::ID_SELECTION_AREA_SMALL:  // Points/Selection Area
+        case editor::cmd::ID_SELECTION_AREA_MEDIUM:
+        case editor::cmd::ID_SELECTION_AREA_BIG:
+        case editor::cmd::ID_HIDE_SELECTION:  // Points/Hide Selection
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
         case editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL:
         case editor::ID_ONION_SKINNING:
@@ -180,36 +180,39 @@ struct PopupItem {
     int id;
     const char* text;
 };
-constexpr PopupItem kPlayPopup[] = {{32928, "Play in Web Browser"},
-                                    {33185, "Play Portion of Movie..."},
-                                    {4241, "Play in Stand-Alone Player"},
-                                    {33226, "Set Play Directory..."},
+constexpr PopupItem kPlayPopup[] = {{editor::cmd::ID_PLAY_IN_WEB_BROWSER, "Play in Web Browser"},
+                                    {editor::cmd::ID_PLAY_PORTION, "Play Portion of Movie..."},
+                                    {editor::cmd::ID_PLAY_IN_PLAYER, "Play in Stand-Alone Player"},
+                                    {editor::cmd::ID_SET_PLAY_DIRECTORY, "Set Play Directory..."},
                                     {0, nullptr},
-                                    {32871, "Play Single Step"},
+                                    {editor::cmd::ID_SINGLE_STEP, "Play Single Step"},
                                     {0, nullptr},
-                                    {32977, "SWF File Statistics..."}};
-constexpr PopupItem kPlayPopupBasic[] = {
-    {32928, "Play in Web Browser"}, {33226, "Set Play Directory..."}, {0, nullptr}, {32977, "SWF File Statistics..."}};
-constexpr PopupItem kAddFramePopup[] = {{32825, "Add Copy of Frame"},
-                                        {142, "Add Copy of Frame to End"},
+                                    {editor::cmd::ID_SWF_FILE_STATISTICS, "SWF File Statistics..."}};
+constexpr PopupItem kPlayPopupBasic[] = {{editor::cmd::ID_PLAY_IN_WEB_BROWSER, "Play in Web Browser"},
+                                         {editor::cmd::ID_SET_PLAY_DIRECTORY, "Set Play Directory..."},
+                                         {0, nullptr},
+                                         {editor::cmd::ID_SWF_FILE_STATISTICS, "SWF File Statistics..."}};
+constexpr PopupItem kAddFramePopup[] = {{editor::cmd::ID_ADD_COPY, "Add Copy of Frame"},
+                                        {editor::cmd::ID_ADD_COPY_TO_END, "Add Copy of Frame to End"},
                                         {0, nullptr},
-                                        {32826, "Add Blank Frame"},
-                                        {4001, "Add Blank Frame to End"}};
+                                        {editor::cmd::ID_ADD_BLANK, "Add Blank Frame"},
+                                        {editor::cmd::ID_ADD_BLANK_TO_END, "Add Blank Frame to End"}};
 
 // The lists bar's Export for Web button drops this one.
-constexpr PopupItem kExportWebPopup[] = {{4000, "Export as SWF (Flash Movie)..."},
-                                         {32948, "Export as SWF (Flash Movie) and New HTML Page..."},
-                                         {0, nullptr},
-                                         {33216, "Add Flash Movie to Web Page (Wizard)..."},
-                                         {33149, "Add Flash Movie to Web Page (Expert Mode)..."},
-                                         {0, nullptr},
-                                         {33181, "Export Settings..."},
-                                         {0, nullptr},
-                                         {32872, "Capture Movie Frames..."}};
+constexpr PopupItem kExportWebPopup[] = {
+    {editor::cmd::ID_EXPORT_AS_SWF, "Export as SWF (Flash Movie)..."},
+    {editor::cmd::ID_EXPORT_SWF_AND_HTML, "Export as SWF (Flash Movie) and New HTML Page..."},
+    {0, nullptr},
+    {editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD, "Add Flash Movie to Web Page (Wizard)..."},
+    {editor::cmd::ID_ADD_TO_WEB_PAGE_EXPERT, "Add Flash Movie to Web Page (Expert Mode)..."},
+    {0, nullptr},
+    {editor::cmd::ID_EXPORT_SETTINGS, "Export Settings..."},
+    {0, nullptr},
+    {editor::cmd::ID_EXPORT_FRAME_CAPTURES, "Capture Movie Frames..."}};
 
-constexpr int kPlayMovie = 496;
-constexpr int kAddFrame = 860;
-constexpr int kExportForWeb = 632;
+constexpr int kPlayMovie = editor::cmd::ID_PLAY_MOVIE;
+constexpr int kAddFrame = editor::cmd::ID_ADD_FRAME;
+constexpr int kExportForWeb = editor::cmd::ID_EXPORT_FOR_WEB;
 constexpr int kPaletteLibraries = 727;
 constexpr int kPaletteEffects = 728;
 // The fly-out bars of the libraries and effects groups.
@@ -244,7 +247,7 @@ void RemoveBar(QMainWindow& window, QToolBar* bar) {
     bar->deleteLater();
 }
 
-constexpr int kViewsTools = 32927;
+constexpr int kViewsTools = editor::cmd::ID_VIEW_TOOLS;
 constexpr int kZoomList = 4170;
 
 // The structure panes live as a child object of the window.
@@ -283,7 +286,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         action->setShortcuts(keys);
     }
     // The commands of the bars that no menu carries.
-    for (int id : {111, 112, kPlayMovie, kAddFrame, 4143, 826, 922, int{editor::cmd::ID_ESC_STOP}, 33095, 33096, 773})
+    for (int id :
+         std::initializer_list<int>{editor::cmd::ID_FIRST_KEY_FRAME, editor::cmd::ID_LAST_KEY_FRAME, kPlayMovie,
+                                    kAddFrame, editor::cmd::ID_DELETE_FRAME, editor::cmd::ID_FRAME_DURATION,
+                                    editor::cmd::ID_SELECT_SCENE, editor::cmd::ID_ESC_STOP, editor::cmd::ID_LEVEL_BASIC,
+                                    editor::cmd::ID_LEVEL_ADVANCED, editor::cmd::ID_LEVEL_OTHER})
         EnsureAction(id, FromView(editor::cmd::ToolTipOf(id)));
 
     BuildClassicToolBar();
@@ -1127,9 +1134,10 @@ bool CMainFrame::IsChecked(int commandId) const {
 void CMainFrame::DropPopup(int commandId) {
     if (!m_pNavBar) return;
     const int level = SkillLevel();
-    std::span<const PopupItem> items = commandId == kAddFrame           ? std::span<const PopupItem>(kAddFramePopup)
-                                       : level == 33095 || level == 779 ? std::span<const PopupItem>(kPlayPopupBasic)
-                                                                        : std::span<const PopupItem>(kPlayPopup);
+    std::span<const PopupItem> items = commandId == kAddFrame ? std::span<const PopupItem>(kAddFramePopup)
+                                       : level == editor::cmd::ID_LEVEL_BASIC || level == editor::cmd::ID_LEVEL_WIZARDS
+                                           ? std::span<const PopupItem>(kPlayPopupBasic)
+                                           : std::span<const PopupItem>(kPlayPopup);
     QMenu* menu = BuildPopupMenu(
         this, items, commandId == kAddFrame ? "AddFramePopup" : "PlayPopup", [this](int id) { return IsEnabled(id); },
         [this](int id) { OnCommand(id); });
@@ -1150,7 +1158,7 @@ QWidget* CMainFrame::ListsBarButton(int commandId) const {
 }
 
 void CMainFrame::DropExportWebPopup() {
-    m_controller.PrepareForCommand(0, 0);
+    m_controller.EndEditsForCommand(0, 0);
     QWidget* button = ListsBarButton(kExportForWeb);
     if (!button) return;
     QMenu* menu = BuildPopupMenu(
@@ -1162,7 +1170,7 @@ void CMainFrame::DropExportWebPopup() {
 }
 
 void CMainFrame::DropPalettePopup(int commandId) {
-    m_controller.PrepareForCommand(0, 0);
+    m_controller.EndEditsForCommand(0, 0);
     const bool libraries = commandId == kPaletteLibraries;
     CPaletteButton* button = nullptr;
     for (const auto& [slot, palette] : m_palettes)
@@ -1472,7 +1480,7 @@ void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
     const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId);
     if (!bar || m_controller.IsPlaying()) return;
     CloseFlyout();
-    m_controller.PrepareForCommand(bar->endEditFirst, bar->endEditFirst);
+    m_controller.EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
     auto* flyout = new CFlyoutBar(*bar, this);
     QPointer<CPaletteButton> owner(&button);
     flyout->onChosen = [this, owner](int command) {

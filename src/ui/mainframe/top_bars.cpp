@@ -101,13 +101,13 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &CNavBar::OnSliderAction);
     addWidget(m_pSlider);
     AddStepCommand(this, actionOf, editor::cmd::ID_LAST_KEY_FRAME, StepGlyph::Forward, m_pSteps[1]);
-    AddImageButton(this, actionOf, 496, 0);
-    AddImageButton(this, actionOf, 860, 1);
-    AddImageButton(this, actionOf, 4143, 2);
+    AddImageButton(this, actionOf, editor::cmd::ID_PLAY_MOVIE, 0);
+    AddImageButton(this, actionOf, editor::cmd::ID_ADD_FRAME, 1);
+    AddImageButton(this, actionOf, editor::cmd::ID_DELETE_FRAME, 2);
     m_pInterval = ReadOut("IntervalField", 70, this);
     m_pInterval->setToolTip("Interval between this Frame and Next");
     addWidget(m_pInterval);
-    AddImageButton(this, actionOf, 826, 3);
+    AddImageButton(this, actionOf, editor::cmd::ID_FRAME_DURATION, 3);
     // Blank button-face fillers keep the places of the scene controls while those are hidden.
     const auto filler = [this](const char* name, int width) {
         auto* blank = new QWidget(this);
@@ -123,9 +123,9 @@ CNavBar::CNavBar(const std::function<QAction*(int)>& actionOf, QWidget* parent) 
     m_pSceneAction = addWidget(m_pScene);
     m_pSceneFillers[1] = filler("SceneFiller2", 23);
     m_pFillerActions[1] = addWidget(m_pSceneFillers[1]);
-    m_pSelectSceneButton = AddImageButton(this, actionOf, 922, 4);
+    m_pSelectSceneButton = AddImageButton(this, actionOf, editor::cmd::ID_SELECT_SCENE, 4);
     m_pSelectScene = actions().back();
-    m_pSelectSceneCommand = actionOf(922);
+    m_pSelectSceneCommand = actionOf(editor::cmd::ID_SELECT_SCENE);
     for (QAction* a : m_pFillerActions) a->setVisible(false);
 }
 
@@ -237,7 +237,7 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         addWidget(wizards);
         m_pWizards = wizards;
         connect(wizards, &QComboBox::activated, this, [this] {
-            if (onCommand) onCommand(788);
+            if (onCommand) onCommand(editor::cmd::ID_WIZARD_CHOICE);
         });
         // The step switch: run the wizard, edit the result, publish it; the lit step is its frame.
         m_pSteps = new CZoneImageButton(Pictures(PictureStrip::WizardSteps), editor::bars::WizardStepSwitch(), this);
@@ -561,7 +561,7 @@ void CSingleStepBar::SetProgressRange(int lower, int upper) { m_pProgress->SetRa
 
 void CSingleStepBar::SetStepButtonsVisible(bool visible) {
     const int stepButtons[] = {editor::cmd::ID_STEP_BACKWARD, editor::cmd::ID_STEP_FORWARD,
-                               editor::cmd::ID_CONVERT_TO_KEY_FRAME, 32872};
+                               editor::cmd::ID_CONVERT_TO_KEY_FRAME, editor::cmd::ID_EXPORT_FRAME_CAPTURES};
     for (int id : stepButtons) {
         auto it = m_Placed.find(id);
         if (it != m_Placed.end()) it->second->setVisible(visible);

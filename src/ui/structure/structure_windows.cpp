@@ -45,15 +45,15 @@ namespace {
 // The pictures of the List of Shapes' buttons, by command.
 std::optional<StripPicture> ShapeListPicture(int command) {
     switch (command) {
-        case 602: return StripPicture::MoveUp;
-        case 603: return StripPicture::MoveDown;
-        case 57635: return StripPicture::Cut;
-        case 57634: return StripPicture::Copy;
-        case 57637: return StripPicture::Paste;
-        case 32975: return StripPicture::ToFile;
-        case 32796: return StripPicture::DeleteShapes;
-        case 605: return StripPicture::Lock;
-        case 604: return StripPicture::LockAll;
+        case editor::cmd::ID_BRING_FORWARD: return StripPicture::MoveUp;
+        case editor::cmd::ID_SEND_BACKWARD: return StripPicture::MoveDown;
+        case editor::cmd::ID_CUT_SHAPES: return StripPicture::Cut;
+        case editor::cmd::ID_COPY_SHAPES: return StripPicture::Copy;
+        case editor::cmd::ID_PASTE_SHAPES: return StripPicture::Paste;
+        case editor::cmd::ID_PASTE_SHAPES_TO_FILE: return StripPicture::ToFile;
+        case editor::cmd::ID_DELETE_SHAPES: return StripPicture::DeleteShapes;
+        case editor::cmd::ID_LOCK_SHAPES: return StripPicture::Lock;
+        case editor::cmd::ID_LOCK_ALL_SHAPES: return StripPicture::LockAll;
         default: return std::nullopt;
     }
 }

@@ -168,7 +168,9 @@ TEST_F(WebInterfaces, AddInsertsTheChosenDocumentAndTakesItsStage) {
 TEST_F(WebInterfaces, ExpertModePostsTheChosenMethod) {
     struct ExpertShell : PlayShell {
         bool IsPlaying() const override { return playing; }
-        void PrepareForCommand(bool endEdit, bool deselect) override { prepared = endEdit && deselect; }
+        void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) override {
+            prepared = endTracker && endPointMode;
+        }
         bool playing = false;
         bool prepared = false;
     };

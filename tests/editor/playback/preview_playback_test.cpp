@@ -29,7 +29,9 @@ public:
     int KeyFrameCount() const override { return keyFrames; }
     int NavBarRangeMax() const override { return navMax; }
     int CurrentFrameIndex() const override { return currentFrame; }
-    void PrepareForCommand(int a, int b) override { log.push_back("prepare " + std::to_string(a) + std::to_string(b)); }
+    void EndEditsForCommand(int a, int b) override {
+        log.push_back("prepare " + std::to_string(a) + std::to_string(b));
+    }
     bool IsPaneOpen(PaneWindow p) const override {
         auto it = open.find(p);
         return it != open.end() && it->second;

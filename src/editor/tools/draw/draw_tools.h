@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/commands/command_ids.h"
 #include "editor/tools/draw/draw_geometry.h"
 #include "editor/tools/draw/new_shape.h"
 #include "editor/tools/mouse_tool.h"
@@ -18,22 +19,22 @@ class ToolSet;
 namespace draw {
 
 // The tools' command ids.
-inline constexpr int kRectangleTool = 32775;
-inline constexpr int kSquareTool = 32780;
-inline constexpr int kRoundedRectangleTool = 32997;
-inline constexpr int kStarTool = 945;
-inline constexpr int kPolygonTool = 946;
-inline constexpr int kDynamicTextTool = 33063;
-inline constexpr int kEllipseTool = 32779;
-inline constexpr int kLineCircleTool = 32778;
-inline constexpr int kCurveCircleTool = 287;
-inline constexpr int kPointByPointTool = 32781;
-inline constexpr int kOpenBorderTool = 32783;
-inline constexpr int kLineTool = 32784;
-inline constexpr int kFreehandShapeTool = 640;
-inline constexpr int kFreehandLineTool = 641;
+inline constexpr int kRectangleTool = cmd::ID_DRAW_RECTANGLE;
+inline constexpr int kSquareTool = cmd::ID_DRAW_SQUARE;
+inline constexpr int kRoundedRectangleTool = cmd::ID_DRAW_ROUNDED_RECT;
+inline constexpr int kStarTool = cmd::ID_DRAW_STAR;
+inline constexpr int kPolygonTool = cmd::ID_DRAW_POLYGON;
+inline constexpr int kDynamicTextTool = cmd::ID_ADD_DYNAMIC_TEXT;
+inline constexpr int kEllipseTool = cmd::ID_DRAW_ELLIPSE;
+inline constexpr int kLineCircleTool = cmd::ID_DRAW_CIRCLE_SEGMENTS;
+inline constexpr int kCurveCircleTool = cmd::ID_DRAW_CIRCLE;
+inline constexpr int kPointByPointTool = cmd::ID_DRAW_POINT_BY_POINT;
+inline constexpr int kOpenBorderTool = cmd::ID_DRAW_POINT_BY_POINT_OPEN;
+inline constexpr int kLineTool = cmd::ID_DRAW_LINE;
+inline constexpr int kFreehandShapeTool = cmd::ID_FREEHAND_SHAPE;
+inline constexpr int kFreehandLineTool = cmd::ID_FREEHAND_LINE;
 // Posted after a shape is drawn unless the drawing tool is to stay.
-inline constexpr int kSelectShapesTool = 32882;
+inline constexpr int kSelectShapesTool = cmd::ID_SELECT_SHAPES;
 
 inline constexpr const char* kMinimumPointsMessage = "Requires a minimum of 2 points.";
 

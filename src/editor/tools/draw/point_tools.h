@@ -3,6 +3,8 @@
 // delete points, and mark the rotation joints of bones. The shapes' own operations do the
 // geometry; the tools choose the shape that takes the click and record the undo states.
 
+#include "editor/commands/command_ids.h"
+
 namespace glim::editor {
 
 class FrameController;
@@ -10,12 +12,12 @@ class ToolSet;
 
 namespace draw {
 
-inline constexpr int kMovePointTool = 32787;
-inline constexpr int kInsertPointTool = 32785;
-inline constexpr int kAddPointTool = 32904;
-inline constexpr int kAddCurveTool = 32788;
-inline constexpr int kAppendToLineTool = 32883;
-inline constexpr int kDeletePointTool = 32786;
+inline constexpr int kMovePointTool = cmd::ID_MOVE_POINT;
+inline constexpr int kInsertPointTool = cmd::ID_INSERT_POINT;
+inline constexpr int kAddPointTool = cmd::ID_ADD_POINT;
+inline constexpr int kAddCurveTool = cmd::ID_ADD_CURVE;
+inline constexpr int kAppendToLineTool = cmd::ID_APPEND_TO_LINE;
+inline constexpr int kDeletePointTool = cmd::ID_DELETE_POINT;
 inline constexpr int kRotationJointTool = 6065;
 
 inline constexpr const char* kMovePointUndo = "Move point";

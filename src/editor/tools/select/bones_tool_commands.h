@@ -3,6 +3,7 @@
 // inside a dragged box, Unjoin dissolves the shared joints that hold a selected point, and the
 // enable rules of these buttons and of the basic human skeleton's.
 
+#include "editor/commands/command_ids.h"
 #include "editor/frame/command_group.h"
 
 namespace glim {
@@ -14,9 +15,9 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
-inline constexpr int kShareJointsCommand = 553;
-inline constexpr int kUnjoinJointsCommand = 629;
-inline constexpr int kHumanSkeletonCommand = 634;
+inline constexpr int kShareJointsCommand = cmd::ID_SHARE_JOINTS;
+inline constexpr int kUnjoinJointsCommand = cmd::ID_UNJOIN_JOINTS;
+inline constexpr int kHumanSkeletonCommand = cmd::ID_HUMAN_SKELETON;
 
 class BonesToolCommands : public CommandGroup {
 public:

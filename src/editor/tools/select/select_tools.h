@@ -153,7 +153,7 @@ public:
 // Joins one joint of each of several bones into one shared joint by a box around them.
 class CShareJointsTool : public CMouseTool {
 public:
-    static constexpr int kCommandId = 553;
+    static constexpr int kCommandId = cmd::ID_SHARE_JOINTS;
     explicit CShareJointsTool(FrameController& owner);
     ~CShareJointsTool() override;
     void OnButtonDown(unsigned flags, int x, int y) override;

@@ -2,13 +2,14 @@
 // Shapes / Add Text: a click on the stage asks for a text and its font and places a new text
 // shape at the clicked point; Add Centered Text does the same at the stage's centre.
 
+#include "editor/commands/command_ids.h"
 #include "editor/tools/text/text_tool_base.h"
 
 namespace glim::editor {
 
 class ToolSet;
 
-inline constexpr int kAddTextTool = 136;
+inline constexpr int kAddTextTool = cmd::ID_ADD_TEXT;
 
 class CAddTextTool : public CTextToolBase {
 public:

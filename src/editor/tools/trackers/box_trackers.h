@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "editor/commands/command_ids.h"
 #include "editor/tools/trackers/transform_tracker.h"
 
 namespace glim::editor {
@@ -55,7 +56,7 @@ protected:
 
 class SlantTracker : public EdgeDragTracker {
 public:
-    static constexpr int kId = 146;
+    static constexpr int kId = cmd::ID_SLANT;
     explicit SlantTracker(FrameController& owner) : EdgeDragTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
@@ -75,7 +76,7 @@ private:
 
 class ScaleTracker : public EdgeDragTracker {
 public:
-    static constexpr int kId = 4147;
+    static constexpr int kId = cmd::ID_RESIZE_SCALE;
     explicit ScaleTracker(FrameController& owner) : ScaleTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
@@ -99,7 +100,7 @@ private:
 
 class GradientScaleTracker : public ScaleTracker {
 public:
-    static constexpr int kId = 33018;
+    static constexpr int kId = cmd::ID_SCALE_GRADIENT;
     explicit GradientScaleTracker(FrameController& owner) : ScaleTracker(kId, owner) {}
 
 protected:
@@ -108,7 +109,7 @@ protected:
 
 class ImageScaleTracker : public ScaleTracker {
 public:
-    static constexpr int kId = 643;
+    static constexpr int kId = cmd::ID_SCALE_IMAGE;
     explicit ImageScaleTracker(FrameController& owner) : ScaleTracker(kId, owner) {}
 
 protected:
@@ -121,7 +122,7 @@ int SquishSpread(double area, int v, int n);
 
 class SquishTracker : public EdgeDragTracker {
 public:
-    static constexpr int kId = 32840;
+    static constexpr int kId = cmd::ID_SQUISH;
     explicit SquishTracker(FrameController& owner) : EdgeDragTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
@@ -143,7 +144,7 @@ private:
 
 class PerspectiveTracker : public EdgeDragTracker {
 public:
-    static constexpr int kId = 32878;
+    static constexpr int kId = cmd::ID_PERSPECTIVE;
     explicit PerspectiveTracker(FrameController& owner) : EdgeDragTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/commands/command_ids.h"
 #include "editor/tools/trackers/transform_tracker.h"
 
 namespace glim::editor {
@@ -16,7 +17,7 @@ double PointerAngle(double dx, double up, double previous);
 
 class RotateTracker : public TransformTracker {
 public:
-    static constexpr int kId = 4148;
+    static constexpr int kId = cmd::ID_ROTATE;
     explicit RotateTracker(FrameController& owner) : RotateTracker(kId, owner) {}
 
     void StartAtCentre(const RectI& box, float x, float y) override;
@@ -57,7 +58,7 @@ protected:
 
 class GradientRotateTracker : public RotateTracker {
 public:
-    static constexpr int kId = 32950;
+    static constexpr int kId = cmd::ID_ROTATE_GRADIENT;
     explicit GradientRotateTracker(FrameController& owner) : RotateTracker(kId, owner) {}
     void SetRelativeCentre(float x, float y) override {
         m_fGradientX = x;
@@ -77,7 +78,7 @@ private:
 
 class ImageRotateTracker : public RotateTracker {
 public:
-    static constexpr int kId = 32999;
+    static constexpr int kId = cmd::ID_ROTATE_IMAGE;
     explicit ImageRotateTracker(FrameController& owner) : RotateTracker(kId, owner) {}
 
 protected:
@@ -88,7 +89,7 @@ protected:
 
 class ImageShiftTracker : public TransformTracker {
 public:
-    static constexpr int kId = 33000;
+    static constexpr int kId = cmd::ID_SHIFT_IMAGE;
     explicit ImageShiftTracker(FrameController& owner) : TransformTracker(kId, owner) {}
     void Start(const RectI& box) override;
     // The arrow keys shift the fill a pixel per press (Escape does not end this tracker).
