@@ -41,7 +41,7 @@ bool ColourWindowCommands::Execute(int commandId) {
             m_Frame.EndPendingEditMode();
             return true;
         }
-        m_Frame.EndEditsForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
         if (m_Frame.Commands().Tools().onSelectPalettePage)
             m_Frame.Commands().Tools().onSelectPalettePage(kEmptyOptionsPage);
         m_Frame.m_bRefreshHandles = true;
@@ -50,7 +50,7 @@ bool ColourWindowCommands::Execute(int commandId) {
         dialog = ShapeFillDialog::Open(m_Frame);
         tools.currentTool = ID_FILL_SELECTED_SHAPES;
     } else if (commandId == ID_LINE_COLOUR) {
-        m_Frame.EndEditsForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
         m_Frame.m_bRefreshHandles = true;
         m_Frame.m_bHandlesShown = false;
         m_Frame.EndPendingEditMode();
@@ -58,7 +58,7 @@ bool ColourWindowCommands::Execute(int commandId) {
         tools.cursor = 0;
         dialog = LineColourDialog::Open(m_Frame);
     } else if (commandId == cmd::ID_BACKGROUND_COLOUR_WINDOW) {
-        m_Frame.EndEditsForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
         m_Frame.EndPendingEditMode();
         dialog = BackgroundColourDialog::Open(m_Frame);
         tools.currentTool = cmd::ID_BACKGROUND_COLOUR_WINDOW;

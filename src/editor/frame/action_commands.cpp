@@ -211,7 +211,7 @@ bool ActionCommands::Rename() {
         ShowCommandMessage(kFirstSelect);
         return false;
     }
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = c.KeyFrame();
     ShapeByFrame* top = nullptr;
     for (int i = kf->GetShapeCount() - 1; i >= 0 && !top; --i)

@@ -131,7 +131,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
                 host.Message(kFirstSelectShape, platform::MB_OK);
                 return false;
             }
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             if (walks::HasSelectedGroupMember(*current)) {
                 host.Message(kNotForGroupItems, platform::MB_OK);
                 return false;
@@ -171,7 +171,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
                     if (*it) movie->AddParsedShape(std::move(*it));
                 m_pDoc->SetModifiedFlag(true);
             }
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             UpdateSelectionFlags();
             Changed();
             return true;
@@ -179,14 +179,14 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
         case cmd::ID_PASTE_SHAPES:
         case cmd::ID_PASTE_COMPLETE_COPY: {
             if (!*enabled || !current) return false;
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             const bool pasted = PasteShapesIntoFrame(*current, true, id == cmd::ID_PASTE_COMPLETE_COPY);
             m_bClipboardFlag = false;
             m_Tools.currentTool = 0;
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;
             m_Tools.pointMode = false;
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             m_pDoc->SetModifiedFlag(true);
             Changed();
             return pasted;
@@ -194,7 +194,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
         case cmd::ID_PASTE_SHAPES_TO_END:
         case cmd::ID_PASTE_SHAPES_TO_BEGINNING: {
             if (!*enabled) return false;
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             const int pos = NavFramePos();
             if (id == cmd::ID_PASTE_SHAPES_TO_END)
                 PasteShapesIntoFrameRange(pos - 1, movie->GetKeyFrameCount() - 1);
@@ -204,7 +204,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;
             m_Tools.pointMode = false;
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             m_pDoc->SetModifiedFlag(true);
             Changed();
             return true;
@@ -215,7 +215,7 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
 
     // ---- the frame clipboard and frame order
     if (!*enabled) return false;
-    EndEditsForCommand(1, 1);
+    PrepareForCommand(1, 1);
     // After a cut, paste or reversal the score's rows no longer match the key frames, and the
     // nearest key frame at or below the target becomes current.
     const auto goNear = [&](int target) {

@@ -20,7 +20,7 @@ FrameController::CloseResult FrameController::CloseMainFrame(const std::function
     if (m_Preview.OnCloseRequested()) return CloseResult::Deferred;
     if (takePlacement) takePlacement();
     app::TraceLog trace(m_App.m_bTraceExit != 0);
-    EndEditsForCommand(1, 1);
+    PrepareForCommand(1, 1);
     trace.Write("after HideSubMenuBar()");
     if (m_pDoc && m_pDoc->IsModified()) {
         trace.Write("before if (m_bSymbolState()");

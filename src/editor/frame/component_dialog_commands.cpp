@@ -56,7 +56,7 @@ bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
     if (!top) return false;
     // Slider Settings opens on a slider only: another shape on top has no values to show.
     if (commandId == cmd::ID_SLIDER_SETTINGS && !dynamic_cast<const CShapeSlider*>(top->GetShapeParent())) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CFunDoc& doc = *m_Frame.Document();
     if (commandId == cmd::ID_SLIDER_SETTINGS) {
         const std::optional<SliderValues> chosen =
@@ -78,7 +78,7 @@ bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
 
 // The parameters the selected imported SWF objects pass to their movie.
 bool ComponentDialogCommands::ExecuteSwfParameters(CKeyFrame& kf) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     const ShapeByFrame* top = kf.GetTopmostSelectedShape();
     if (!top || !onSwfParameters) return false;
     const auto* swf = dynamic_cast<const CShapeSwf*>(top->GetShapeParent());

@@ -161,7 +161,7 @@ bool ComponentRowCommands::Execute(int commandId) {
     if (commandId == cmd::ID_UNUSED_COLOUR) return false;
     if (IsColourRow(commandId)) return ExecuteColour(commandId);
     if (commandId == cmd::ID_COMPONENT_SCRIPT) return EditScript();
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     const ComponentRow& row = *FindComponentRow(commandId);
     CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     CFunDoc& doc = *m_Frame.Document();
@@ -176,7 +176,7 @@ bool ComponentRowCommands::Execute(int commandId) {
 }
 
 bool ComponentRowCommands::ExecuteColour(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     ShapeByFrame* first = kf.GetTopmostSelectedShape();
     if (!first) return false;

@@ -18,7 +18,7 @@ std::optional<bool> DependenciesCommand::IsEnabled(int commandId) const {
 bool DependenciesCommand::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
     if (commandId != ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     const std::vector<DependencyRow> rows = CollectDependencies(*doc);
     if (onDependenciesDialog) onDependenciesDialog(rows);
     return true;

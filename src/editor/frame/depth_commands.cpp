@@ -222,7 +222,7 @@ std::optional<bool> FrameController::RunDepthCommand(int id) {
     if (!enabled) return std::nullopt;
     if (IsPlaying()) return false;
     const bool endPoints = id == cmd::ID_SEND_BACKWARD_SELECTION || id == cmd::ID_SEND_BACKWARD;
-    EndEditsForCommand(1, endPoints ? 1 : 0);
+    PrepareForCommand(1, endPoints ? 1 : 0);
     CKeyFrame* kf = CurrentKeyFrame();
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     if (!kf || !movie || !m_bShapesSelected) return false;

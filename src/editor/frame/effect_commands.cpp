@@ -264,7 +264,7 @@ bool EffectCommands::Execute(int commandId) {
 
 bool EffectCommands::RunEffectDialog(int commandId) {
     const CommandContext c(m_Frame);
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (!c.ShapesSelected()) {
         ShowCommandMessage(kFirstSelect);
         return false;
@@ -293,9 +293,9 @@ bool EffectCommands::DropShadow(int commandId) {
     const CommandContext c(m_Frame);
     // The panel's row ends the edit and the armed tracker first; the menu's command keeps them.
     if (commandId == cmd::ID_DROP_SHADOW_ROW)
-        m_Frame.EndEditsForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
     else
-        m_Frame.EndEditsForCommand(0, 0);
+        m_Frame.PrepareForCommand(0, 0);
     if (commandId != cmd::ID_MODIFY_DROP_SHADOW && !c.ShapesSelected()) {
         ShowCommandMessage(kFirstSelect);
         return false;
@@ -312,7 +312,7 @@ bool EffectCommands::RunQuick(int commandId) {
     const CommandContext c(m_Frame);
     CKeyFrame* kf = c.KeyFrame();
     if (!q || !kf) return false;
-    m_Frame.EndEditsForCommand(0, 0);
+    m_Frame.PrepareForCommand(0, 0);
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie& movie = *c.Movie();
     CannedEffectValues values = DefaultEffectValues(q->kind);

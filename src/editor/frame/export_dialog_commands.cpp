@@ -79,7 +79,7 @@ bool ExportDialogCommands::Execute(int commandId) {
             return EditOnionSkinning();
         case ID_ACTIONS_SOUNDS_OVERVIEW: {
             if (!onActionsSoundsOverview) return false;
-            m_Frame.EndEditsForCommand(1, 1);
+            m_Frame.PrepareForCommand(1, 1);
             ActionsSoundsOverview overview(m_Frame);
             onActionsSoundsOverview(overview);
             return true;
@@ -88,7 +88,7 @@ bool ExportDialogCommands::Execute(int commandId) {
         case ID_ADD_BLANK_FRAMES:
             return IncreaseMovieLength(commandId == ID_DUPLICATE_LAST_FRAME);
         case ID_SELECT_SCENE:
-            m_Frame.EndEditsForCommand(1, 1);
+            m_Frame.PrepareForCommand(1, 1);
             if (!onSelectScenePopup) return false;
             onSelectScenePopup(SelectScenePopup());
             return true;
@@ -113,7 +113,7 @@ bool ExportDialogCommands::ShowStatistics() {
 
 bool ExportDialogCommands::EditOnionSkinning() {
     CFunDoc& doc = *m_Frame.Document();
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     OnionSkinValues values{doc.m_bOnionSkin, doc.m_nOnionBefore, doc.m_nOnionAfter};
     if (!onOnionSkinningDialog || !onOnionSkinningDialog(values)) return false;
     // The counts are never negative; the dialog sets no upper bound.
@@ -127,7 +127,7 @@ bool ExportDialogCommands::EditOnionSkinning() {
 bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie& movie = *doc.GetCurrentMovie();
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     const std::optional<int> count = onNumberOfFramesDialog ? onNumberOfFramesDialog() : std::nullopt;
     if (!count) return false;
     const int added = duplicate ? DuplicateLastFrame(movie, doc, *count, m_Frame.GetSelectionScope())

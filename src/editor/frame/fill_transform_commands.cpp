@@ -72,7 +72,7 @@ std::optional<bool> FillTransformCommands::IsEnabled(int commandId) const {
 
 bool FillTransformCommands::Execute(int commandId) {
     const CommandContext c(m_Frame);
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (c.PointsSelected()) return false;
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = tools.currentTracker = commandId;

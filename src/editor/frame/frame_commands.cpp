@@ -89,7 +89,7 @@ public:
     explicit ControllerShell(FrameController& frame) : m_Frame(frame) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
     bool InBonesMode() const override { return m_Frame.IsBonesState(); }
-    void PrepareForCommand() override { m_Frame.EndEditsForCommand(1, 1); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void ShowAbout() override {
         if (m_Frame.onShowAbout) m_Frame.onShowAbout();
@@ -116,7 +116,7 @@ public:
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
     int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
-    void PrepareForCommand() override { m_Frame.EndEditsForCommand(0, 0); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
     // An insert closes the properties panel and leaves it closed.
     void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
     // What the insert added shows in the score and the lists at once.
@@ -156,7 +156,7 @@ std::vector<std::string> SceneNames(const SceneList& scenes) {
 // width; the answer becomes the window's and the command applies it. False when the key frame
 // has no shapes or the chooser was cancelled.
 bool AskLineStyle(FrameController& frame) {
-    frame.EndEditsForCommand(1, 1);
+    frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = frame.CurrentKeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     paint::PaintSettings& paint = frame.Paint();
@@ -278,7 +278,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         int runId = commandId;
         if (IsFillOrBorderCommand(commandId)) {
             // Symbol instances ask again whether every instance may change.
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             m_bRefreshHandles = true;
             m_bHandlesShown = false;
         }

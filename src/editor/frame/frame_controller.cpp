@@ -218,7 +218,7 @@ void FrameController::GoToKeyFrame(int index, bool carrySelection) {
     m_bFrameChanged = true;
     // The first edit of other frames after arriving here asks first.
     m_bAskOtherFrames = true;
-    EndEditsForCommand(1, 0);
+    PrepareForCommand(1, 0);
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     const bool retain = carrySelection && m_App.m_bRetainSelection && m_nFrameScope == 0;
     if (carrySelection) {
@@ -255,10 +255,10 @@ void FrameController::EndEditsDiscardingFrameUndo(bool endTracker, bool endPoint
     // The document is about to save, export or replace the whole movie: the deleted key frames'
     // shapes must not outlive it.
     DiscardFrameEditUndo();
-    EndEditsForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
+    PrepareForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
 }
 
-void FrameController::EndEditsForCommand(int endTracker, int endPointMode) {
+void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
     CloseHistoryList(true);
     CloseHistoryList(false);
     m_bMoveStatePushed = false;
@@ -651,7 +651,7 @@ bool FrameController::RunOwnStage(int commandId) {
         case cmd::ID_LAST_KEY_FRAME:
         case cmd::ID_NEXT_KEY_FRAME: {
             if (!IsCommandEnabled(commandId)) return false;
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             // First and last go by the top-level key frames, as the navigation bar counts them.
             const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? m_pDoc->FindNthKeyFrameIndex(0)
                                : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
@@ -663,7 +663,7 @@ bool FrameController::RunOwnStage(int commandId) {
         }
         case cmd::ID_ZOOM_NONE:
             if (IsPlaying()) return false;
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             m_nReturnTool = m_Tools.currentTool;
             m_nReturnTracker = m_Tools.currentTracker;
             m_nReturnCursor = m_Tools.cursor;

@@ -111,7 +111,7 @@ public:
     // colour and the document's background image on it.
     void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;
     void ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) override;
-    // EndEditsForCommand after dropping the frame-edit undo: the command saves, exports or
+    // PrepareForCommand after dropping the frame-edit undo: the command saves, exports or
     // replaces the movie, which the undo's kept key frames must not outlive.
     void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) override;
 
@@ -212,7 +212,7 @@ public:
     int CurrentFrameIndex() const override { return m_nCurrentFrame; }
     // Closes the history lists and pending tool windows; `endTracker` also ends the current tool
     // or tracker, `endPointMode` the point mode. The frame-edit undo stays.
-    void EndEditsForCommand(int endTracker, int endPointMode) override;
+    void PrepareForCommand(int endTracker, int endPointMode) override;
     void ClearTrackerId() override { m_pTracker = nullptr; }
     // Of the pane windows the controller keeps the properties panel; the others are the window's,
     // known here through the seam the window gives for them.
@@ -313,7 +313,7 @@ public:
     void ResetEditState();
     // The main window went to the task bar: pending edit windows, the tracker and the point mode
     // end, as before a command.
-    void OnWindowMinimised() { EndEditsForCommand(1, 1); }
+    void OnWindowMinimised() { PrepareForCommand(1, 1); }
     // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
     // for its this-frame twin.
     void ResetSelectionScope();

@@ -48,7 +48,7 @@ bool FrameController::CanUseSceneEdgeFrame(bool last) const {
 }
 
 bool FrameController::SwapMarkedFrames(bool right) {
-    EndEditsForCommand(1, 1);
+    PrepareForCommand(1, 1);
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
     CKeyFrame* current = movie.GetKeyFrame(m_nCurrentFrame);
     if (!ExecuteMovieCommand(*m_pDoc, right ? ID_MOVE_FRAMES_LATER : ID_MOVE_FRAMES_EARLIER)) return false;
@@ -114,7 +114,7 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
         const bool copy = id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_COPY;
         const bool toEnd = id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_BLANK_TO_END;
         if (copy) RememberTracker();
-        EndEditsForCommand(1, copy ? 0 : 1);
+        PrepareForCommand(1, copy ? 0 : 1);
         const int n = copy ? m_pDoc->AddCopyOfFrame(m_nCurrentFrame, toEnd ? 1 : 0)
                            : m_pDoc->InsertKeyFrameAfter(m_nCurrentFrame, toEnd ? 1 : 0);
         if (n < 0) return false;
@@ -143,17 +143,17 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
             RefreshPane(PaneWindow::MovieOverview);
             return true;
         case ID_EDIT_UNDO:
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             if (UndoFrameEdit()) return true;
             break;
         case ID_EDIT_REDO:
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             break;
         case ID_UNDO_HISTORY:
         case ID_REDO_HISTORY:
             return ShowHistoryList(id == ID_UNDO_HISTORY);
         case cmd::ID_DELETE_FRAME: {
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             const int n = movie.GetKeyFrameCount();
             if (n <= 0) return false;
             // The marked key frames go; with none marked, the current one.
@@ -254,7 +254,7 @@ FrameListEdit FrameController::PendingFrameListEdit() {
 
 bool FrameController::ShowHistoryList(bool undo) {
     // Closes both lists, so that a second Undo History shows one list, made again.
-    EndEditsForCommand(1, 1);
+    PrepareForCommand(1, 1);
     if (OpenHistoryList(undo) || !onShowHistoryList) return false;
     auto& slot = m_pHistoryLists[undo ? 1 : 0];
     slot = std::make_unique<HistoryList>(*this, undo, BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit()));

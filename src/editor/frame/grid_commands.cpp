@@ -61,7 +61,7 @@ bool GridCommands::Execute(int commandId) {
 }
 
 bool GridCommands::Preferences() {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     PreferencesEffects effects;
     effects.applySkillLevel = [this](int level) {
         if (onApplySkillLevel)

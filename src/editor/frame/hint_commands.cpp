@@ -45,7 +45,7 @@ bool HintCommands::ShowHint(int commandId) {
     if (topic == 0 || c.Playing() || c.Busy()) return false;
     // A button's states are edited: only the button hint (asked for by Edit Button States) shows.
     if (commandId != cmd::ID_BUTTON_SUGGESTIONS && c.SymbolState()) return false;
-    m_Frame.EndEditsForCommand(0, 0);
+    m_Frame.PrepareForCommand(0, 0);
     CloseExtraPane();
     OpenHintWindow(topic);
     return m_bShowExtraPane;

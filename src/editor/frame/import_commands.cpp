@@ -118,7 +118,7 @@ std::optional<bool> ImportCommands::IsEnabled(int commandId) const {
 bool ImportCommands::Start(int commandId) {
     const CommandContext c(m_Frame);
     if (c.Playing() || c.Busy()) return false;
-    m_Frame.EndEditsForCommand(0, 0);
+    m_Frame.PrepareForCommand(0, 0);
     if (onPaletteImage) onPaletteImage(commandId, PaletteImage(commandId));
     m_Frame.Commands().tools.currentTool = commandId;
     if (commandId != cmd::ID_IMPORT_FLV && m_Frame.App().m_nSkillLevel == app::kSkillWizards && onApplyBasicLevel)

@@ -113,7 +113,7 @@ std::optional<bool> MediaPlayerCommands::IsEnabled(int commandId) const {
 bool MediaPlayerCommands::Execute(int commandId) {
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     if (!kf) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CFunDoc& doc = *m_Frame.Document();
     if (const ChoiceRow* row = FindChoice(commandId)) {
         doc.SetModifiedFlag(true);

@@ -132,7 +132,7 @@ bool MorphSourceCommand::Execute(int commandId) {
     if (commandId != cmd::ID_MORPH_SOURCE) return false;
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.KeyFrame()) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame& kf = *c.KeyFrame();
     CFunMovie& movie = *c.Movie();
     for (int i = 0; i < kf.GetShapeCount(); ++i) {

@@ -22,7 +22,7 @@ bool MotionPathCommand::Execute(int commandId) {
     if (commandId != ID_EDIT_MOTION_PATH) return false;
     const CommandContext c(m_Frame);
     if (c.Playing()) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CFunDoc* doc = m_Frame.Document();
     CFunMovie* movie = c.Movie();
     CKeyFrame* kf = c.KeyFrame();

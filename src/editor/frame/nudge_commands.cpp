@@ -97,7 +97,7 @@ std::optional<bool> FrameController::RunNudgeCommand(int id) {
         return true;
     }
     if (id == cmd::ID_SHOW_ALL_MASKING) {
-        EndEditsForCommand(1, 1);
+        PrepareForCommand(1, 1);
         m_bShowAllMasking = !m_bShowAllMasking;
         for (int i = 0; movie && i < movie->GetShapeParentCount(); ++i)
             if (CShapeParent* p = movie->GetShapeParent(i)) p->SetShowMask(m_bShowAllMasking ? 1 : 0);
@@ -107,7 +107,7 @@ std::optional<bool> FrameController::RunNudgeCommand(int id) {
     if (!movie || !current) return false;
 
     if (IsPropertyValue(id)) {
-        EndEditsForCommand(1, 1);
+        PrepareForCommand(1, 1);
         if (id == cmd::ID_CACHE_BITMAP_ON && IsSymbolState()) {
             platform::GetHost().Message(kNotInButtonState, platform::MB_OK);
             return false;

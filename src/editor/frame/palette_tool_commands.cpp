@@ -64,7 +64,7 @@ std::optional<bool> ToolCommands::IsEnabled(int commandId) const {
 
 bool ToolCommands::Execute(int commandId) {
     if (commandId == cmd::ID_NUMERIC) {
-        m_Frame.EndEditsForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
         // The command opens the window, and closes it when it is open.
         if (numericOpen) {
             numericOpen = false;
@@ -88,7 +88,7 @@ bool ToolCommands::Execute(int commandId) {
     }
     const ArmedTool* t = FindArmed(commandId);
     if (!t) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (onPaletteImage) onPaletteImage(t->button, commandId, t->image);
     m_Frame.Commands().tools.Arm(commandId, kPlacementCursor);
     return true;

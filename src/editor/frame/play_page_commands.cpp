@@ -21,7 +21,7 @@ public:
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
     bool IsBusy() const override { return m_Frame.IsBusy(); }
-    void PrepareForCommand() override { m_Frame.EndEditsForCommand(0, 0); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
     int RunWebInterfaces(WebInterfacesModel& dialog) override {
         return m_Group.onRunWebInterfaces ? m_Group.onRunWebInterfaces(dialog) : 2;
     }

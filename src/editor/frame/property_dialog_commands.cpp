@@ -41,7 +41,7 @@ std::optional<bool> PropertyDialogCommands::IsEnabled(int commandId) const {
 }
 
 bool PropertyDialogCommands::Execute(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     const ShapeByFrame* top = kf ? kf->GetTopmostSelectedShape() : nullptr;
     CShapeParent* first = top ? top->GetShapeParent() : nullptr;

@@ -69,7 +69,7 @@ std::optional<bool> PropertyRowCommands::IsEnabled(int commandId) const {
 }
 
 bool PropertyRowCommands::Execute(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (commandId == cmd::ID_POSITION_SIZE) {
         platform::GetHost().PostCommand(cmd::ID_NUMERIC);
         return true;

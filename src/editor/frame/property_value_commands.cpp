@@ -69,7 +69,7 @@ std::optional<bool> PropertyValueCommands::IsEnabled(int commandId) const {
 }
 
 bool PropertyValueCommands::Execute(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     const int hitArea = HitAreaOfCommand(commandId);
     const int spacing = LineSpacingOfCommand(commandId);

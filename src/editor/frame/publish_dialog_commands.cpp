@@ -36,9 +36,9 @@ bool PublishDialogCommands::Execute(int commandId) {
     if (!doc) return false;
     if (commandId == ID_MOVIE_PRELOADER)
         return PreloaderCommand(
-            *doc, onModal && onModal(), [this] { m_Frame.EndEditsForCommand(1, 1); }, onPreloaderDialog);
+            *doc, onModal && onModal(), [this] { m_Frame.PrepareForCommand(1, 1); }, onPreloaderDialog);
     if (commandId == ID_DEFAULT_TWEENS) {
-        m_Frame.EndEditsForCommand(1, 0);
+        m_Frame.PrepareForCommand(1, 0);
         return DefaultTweensCommand(*doc, m_Frame.App(), onDefaultTweensDialog,
                                     [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
     }

@@ -137,7 +137,7 @@ bool ScaleTranslateCommands::Execute(int commandId) {
 bool ScaleTranslateCommands::AppendToLine() {
     const CommandContext c(m_Frame);
     if (c.Playing()) return false;
-    m_Frame.EndEditsForCommand(1, 0);
+    m_Frame.PrepareForCommand(1, 0);
     if (!c.KeyFrame() || c.KeyFrame()->GetShapeCount() < 1) return false;
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = cmd::ID_APPEND_TO_LINE;
@@ -149,7 +149,7 @@ bool ScaleTranslateCommands::AppendToLine() {
 bool ScaleTranslateCommands::ScaleTranslate(bool allFrames, bool allShapes, const std::string& title) {
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.Movie()) return false;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTracker = 0;
     tools.cursor = 0;
@@ -196,7 +196,7 @@ PointF ScaleTranslateCommands::ToModel(PointF display) const {
 bool ScaleTranslateCommands::GetPosition() {
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.KeyFrame()) return false;
-    m_Frame.EndEditsForCommand(1, 0);
+    m_Frame.PrepareForCommand(1, 0);
     float x = 0.0f, y = 0.0f;
     const bool found = frameops::GetSelectedPointPosition(*c.KeyFrame(), true, &x, &y) != 0;
     m_fGetPosX = x;
@@ -209,7 +209,7 @@ bool ScaleTranslateCommands::GetPosition() {
 bool ScaleTranslateCommands::SetPosition() {
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.KeyFrame()) return false;
-    m_Frame.EndEditsForCommand(1, 0);
+    m_Frame.PrepareForCommand(1, 0);
     CKeyFrame& kf = *c.KeyFrame();
     float px = 0.0f, py = 0.0f;
     if (!frameops::GetSelectedPointPosition(kf, true, &px, &py)) return false;

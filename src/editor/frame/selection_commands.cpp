@@ -99,7 +99,7 @@ std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
 }
 
 bool SelectionCommands::Execute(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     switch (commandId) {
         case kGroup:
             return Group();

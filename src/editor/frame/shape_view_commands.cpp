@@ -133,7 +133,7 @@ bool ShapeViewCommands::Execute(int commandId) {
         case cmd::ID_CLIP_ACTIONS:
             return Actions(commandId);
         case cmd::ID_BUTTON_TOGGLE: {
-            m_Frame.EndEditsForCommand(1, 1);
+            m_Frame.PrepareForCommand(1, 1);
             // The properties panel's Is a button row sends the value chosen: "1" makes buttons of
             // shapes that are none, "0" takes the button flag away; neither flips the other way.
             const std::optional<std::string>& value = m_Frame.CommandValue();
@@ -177,7 +177,7 @@ bool ShapeViewCommands::Execute(int commandId) {
 
 bool ShapeViewCommands::HideShapes() {
     const CommandContext c(m_Frame);
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = c.KeyFrame();
     if (!shapesHidden) {
         if (!kf || kf->GetShapeCount() < 1) return false;
@@ -219,7 +219,7 @@ bool ShapeViewCommands::InvertSelection() {
 }
 
 bool ShapeViewCommands::Freehand(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     const bool shape = commandId == cmd::ID_FREEHAND_SHAPE;
     if (onFreehandPalette) onFreehandPalette(commandId, shape ? 14 : 17, shape ? 4328 : 4331);
     m_Frame.Commands().tools.Arm(commandId, kFreehandCursor);
@@ -245,7 +245,7 @@ bool ShapeViewCommands::EditText() {
 
 bool ShapeViewCommands::BreakApartText(int commandId) {
     const CommandContext c(m_Frame);
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     m_Frame.Commands().tools.Arm(commandId, 0);
     CKeyFrame* kf = c.KeyFrame();
     if (!kf) return false;

@@ -76,7 +76,7 @@ bool SymbolCommands::Execute(int commandId) {
 }
 
 bool SymbolCommands::AddSymbol(bool button) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (onSplitButton) onSplitButton(button ? cmd::ID_ADD_BUTTON : cmd::ID_ADD_MOVIE_CLIP, button ? 40 : 38);
     const CommandContext c(m_Frame);
     CFunDoc& doc = *m_Frame.Document();
@@ -147,7 +147,7 @@ CSpriteByFrame* SymbolCommands::InsertLibrarySymbol(CFunMovie& symbolMovie) {
 
 bool SymbolCommands::Convert(bool button) {
     const int commandId = button ? cmd::ID_CONVERT_TO_BUTTON : cmd::ID_CONVERT_TO_MOVIE_CLIP;
-    m_Frame.EndEditsForCommand(0, 0);
+    m_Frame.PrepareForCommand(0, 0);
     if (onSplitButton) onSplitButton(commandId, button ? 41 : 39);
     CFunDoc& doc = *m_Frame.Document();
     doc.RecordUserAction(button ? kToButton : kToSprite);

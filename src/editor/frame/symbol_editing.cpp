@@ -176,7 +176,7 @@ bool SymbolEditing::Execute(int commandId) {
             m_Frame.InvalidateView();
             return true;
         case cmd::ID_REPOSITION_STAGE: {
-            m_Frame.EndEditsForCommand(1, 1);
+            m_Frame.PrepareForCommand(1, 1);
             ToolState& tools = m_Frame.Commands().tools;
             tools.currentTool = cmd::ID_REPOSITION_STAGE;
             tools.currentTracker = 0;

@@ -157,7 +157,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
     // ---- the scope commands: with a select tool current the scope changes through that tool
     if (FindScope(id, scope, target) && target < 0) {
         if (!*enabled) return false;
-        EndEditsForCommand(1, 0);
+        PrepareForCommand(1, 0);
         ShowScopeOnPalettes(scope);
         for (int t = 0; t < 3; ++t) {
             for (int s = 0; s < 4; ++s) {
@@ -181,7 +181,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         if (!*enabled) return false;
         CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
         CKeyFrame* frame = CurrentKeyFrame();
-        EndEditsForCommand(1, 0);
+        PrepareForCommand(1, 0);
         m_bHideSelection = false;
         if (!m_bBusy) {
             // The options area shows the scope bar (nothing in symbol state), at the tool's scope.
@@ -238,17 +238,17 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
     // when their drag ends
     if (IsZoomOrPan(id)) {
         if (id == cmd::ID_ZOOM_MENU) {
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             return true;  // the window pops its zoom menu up; the items come back as commands
         }
         if (id == cmd::ID_NO_PAN) {
             m_Tools.currentTool = 0;
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             m_Tools.cursor = 0;
             SetScroll(0, 0);
             return true;
         }
-        if (id != cmd::ID_ZOOM_DRAGGED_RECT) EndEditsForCommand(0, 0);
+        if (id != cmd::ID_ZOOM_DRAGGED_RECT) PrepareForCommand(0, 0);
         const bool leavePan = id == cmd::ID_PAN && m_Tools.currentTool == cmd::ID_PAN;
         m_nReturnTool = m_Tools.currentTool;
         m_nReturnTracker = m_Tools.currentTracker;
@@ -263,7 +263,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
 
     // ---- drawing tools
     if (const DrawTool* tool = FindDrawTool(id)) {
-        EndEditsForCommand(1, 1);
+        PrepareForCommand(1, 1);
         m_Tools.currentTracker = 0;
         m_Tools.pointMode = false;
         draw::ShowOnShapeButton(*this, id);
@@ -284,7 +284,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
     // ---- point, text and depth tools
     switch (id) {
         case cmd::ID_EDIT_POINTS:
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             return true;
         case cmd::ID_INSERT_POINT:
             return true;
@@ -293,7 +293,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         case cmd::ID_ADD_JOINT:
         case cmd::ID_ADD_CURVE: {
             const bool move = id == cmd::ID_MOVE_POINT;
-            EndEditsForCommand(1, move ? 1 : 0);
+            PrepareForCommand(1, move ? 1 : 0);
             if (!move) {
                 m_bRefreshHandles = true;
                 m_bHandlesShown = false;
@@ -314,7 +314,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             Changed();
             return true;
         case cmd::ID_SELECT_SAME_COLOR:
-            EndEditsForCommand(0, 0);
+            PrepareForCommand(0, 0);
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;
             SelectSameColour(*this);
@@ -332,7 +332,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             Changed();
             return true;
         case cmd::ID_OBJECT_DEPTH:
-            EndEditsForCommand(1, 1);
+            PrepareForCommand(1, 1);
             m_Tools.currentTool = unsigned(id);
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;

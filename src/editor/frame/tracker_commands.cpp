@@ -83,7 +83,7 @@ std::optional<bool> TrackerCommands::IsEnabled(int commandId) const {
 }
 
 bool TrackerCommands::Execute(int commandId) {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (commandId != kResetRotateCenter) return ArmTracker(commandId);
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf) return false;

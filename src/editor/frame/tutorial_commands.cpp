@@ -33,7 +33,7 @@ bool TutorialCommands::Execute(int commandId) {
     if (commandId != cmd::ID_HELP_INTERACTIVE_TUTORIAL) return false;
     const CommandContext c(m_Frame);
     if (c.Playing() || c.Busy() || c.SymbolState()) return false;
-    m_Frame.EndEditsForCommand(0, 0);
+    m_Frame.PrepareForCommand(0, 0);
     // A second "Interactive Tutorial..." closes the open one.
     if (m_pWizard) return CloseTutorial();
     if (!TextsHold()) return false;

@@ -58,7 +58,7 @@ bool ViewOptionCommands::Execute(int commandId) {
     }
     if (commandId == kZoomBoxCommand) return ZoomToFactor();
     if (commandId == kMarkMoving) {
-        m_Frame.EndEditsForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
         CFunMovie* movie = CommandContext(m_Frame).Movie();
         CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
         if (!movie || !kf) return false;

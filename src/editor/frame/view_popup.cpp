@@ -46,7 +46,7 @@ struct SelectedKinds {
 }  // namespace
 
 int FrameController::ViewPopupMenu() {
-    EndEditsForCommand(0, 0);
+    PrepareForCommand(0, 0);
     if (m_bMouseDrag || m_Gesture.buildState || ActiveStepper()) return 0;
     const bool basic = m_App.m_nSkillLevel == cmd::ID_LEVEL_BASIC || m_App.m_nSkillLevel == cmd::ID_LEVEL_WIZARDS;
     if (IsPointEditingTool(m_Tools.currentTool) || m_bPointsSelected) return cmd::kViewPointsMenu;

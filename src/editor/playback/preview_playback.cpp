@@ -113,10 +113,10 @@ void PreviewController::ReopenPanes() {
 
 void PreviewController::StartTimedPreview(bool once) {
     if (once) {
-        m_Shell.EndEditsForCommand(1, 1);
+        m_Shell.PrepareForCommand(1, 1);
         m_Shell.ClearTrackerId();
     } else {
-        m_Shell.EndEditsForCommand(0, 0);
+        m_Shell.PrepareForCommand(0, 0);
     }
     CloseAllPaneWindows();
     m_bPlaying = 1;
@@ -177,7 +177,7 @@ void PreviewController::EndPlayback(int keyFrameIndex) {
 
 void PreviewController::OnSingleStep() {
     if (m_bPlayOnce || m_bPlayLoop) return;
-    m_Shell.EndEditsForCommand(0, 0);
+    m_Shell.PrepareForCommand(0, 0);
     if (m_Shell.NavBarRangeMax() < 2) return;
     if (!m_bSingleStep) {
         CloseAllPaneWindows();

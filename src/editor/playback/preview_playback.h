@@ -62,7 +62,7 @@ public:
     virtual int NavBarRangeMax() const = 0;
     virtual int CurrentFrameIndex() const = 0;
     // Commands and layout.
-    virtual void EndEditsForCommand(int endTracker, int endPointMode) = 0;
+    virtual void PrepareForCommand(int endTracker, int endPointMode) = 0;
     virtual void ClearTrackerId() {}
     virtual bool IsPaneOpen(PaneWindow pane) const = 0;
     virtual void ClosePane(PaneWindow pane) = 0;

@@ -61,7 +61,7 @@ bool PropertiesCommands::Execute(int commandId) {
         m_Manager.Close();
         return true;
     }
-    m_Frame.EndEditsForCommand(0, 0);
+    m_Frame.PrepareForCommand(0, 0);
     m_Manager.Toggle();
     return true;
 }

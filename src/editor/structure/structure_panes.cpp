@@ -31,7 +31,7 @@ class PanesSceneShell : public SceneShell {
 public:
     PanesSceneShell(FrameController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
-    void PrepareForCommand() override { m_Frame.EndEditsForCommand(1, 1); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void RebuildSceneList() override { m_Scenes.Rebuild(true); }
 
@@ -463,7 +463,7 @@ bool StructurePanes::CanToggleSymbolLibrary() const {
 
 void StructurePanes::OpenSymbolLibrary() {
     if (m_pLibrary || !CanToggleSymbolLibrary()) return;
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     m_pLibrary = std::make_unique<SymbolLibrary>(m_Frame);
 }
 

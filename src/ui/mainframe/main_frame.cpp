@@ -1158,7 +1158,7 @@ QWidget* CMainFrame::ListsBarButton(int commandId) const {
 }
 
 void CMainFrame::DropExportWebPopup() {
-    m_controller.EndEditsForCommand(0, 0);
+    m_controller.PrepareForCommand(0, 0);
     QWidget* button = ListsBarButton(kExportForWeb);
     if (!button) return;
     QMenu* menu = BuildPopupMenu(
@@ -1170,7 +1170,7 @@ void CMainFrame::DropExportWebPopup() {
 }
 
 void CMainFrame::DropPalettePopup(int commandId) {
-    m_controller.EndEditsForCommand(0, 0);
+    m_controller.PrepareForCommand(0, 0);
     const bool libraries = commandId == kPaletteLibraries;
     CPaletteButton* button = nullptr;
     for (const auto& [slot, palette] : m_palettes)

@@ -90,7 +90,7 @@ TEST_F(MouseToolTest, ThreeArrowPressesMoveThreePixelsAsOneMoveState) {
     EXPECT_EQ(TopState(0), "Move");
 
     // A button down starts a new gesture; keys other than arrows and a held button do nothing.
-    controller.EndEditsForCommand(0, 0);
+    controller.PrepareForCommand(0, 0);
     controller.ViewKeyDown(kVkUp, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).top, 9);
     EXPECT_EQ(StateCount(0), states + 2);

@@ -256,7 +256,7 @@ TEST_F(TransformTrackersTest, TheRotateCentreIsMovedByItsSquareAndBecomesTheShap
     ASSERT_TRUE(doc->GetKeyFrame(0)->AllShapesAccept(&px, &py));
     EXPECT_NEAR(px, 170.0f, 1e-3);
     EXPECT_NEAR(py, 135.0f, 1e-3);
-    controller.EndEditsForCommand(1, 0);
+    controller.PrepareForCommand(1, 0);
     rotate = dynamic_cast<RotateTracker*>(Arm(RotateTracker::kId));
     ASSERT_NE(rotate, nullptr);
     EXPECT_EQ(rotate->GetCentreX(), static_cast<float>(c.x + 20));

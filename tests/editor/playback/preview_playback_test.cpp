@@ -29,7 +29,7 @@ public:
     int KeyFrameCount() const override { return keyFrames; }
     int NavBarRangeMax() const override { return navMax; }
     int CurrentFrameIndex() const override { return currentFrame; }
-    void EndEditsForCommand(int a, int b) override {
+    void PrepareForCommand(int a, int b) override {
         log.push_back("prepare " + std::to_string(a) + std::to_string(b));
     }
     bool IsPaneOpen(PaneWindow p) const override {

@@ -37,7 +37,7 @@ bool ChooserCommands::Execute(int commandId) {
 }
 
 bool ChooserCommands::EaseInOut() {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     const CommandContext c(m_Frame);
     CKeyFrame* kf = c.KeyFrame();
     // The chooser needs a state whose tween it shows: without a selected shape it does not open.
@@ -61,7 +61,7 @@ bool ChooserCommands::EaseInOut() {
 }
 
 bool ChooserCommands::EmbedCharacters() {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || !m_Frame.onChooseEmbedFont) return false;
     CTextField* first = nullptr;

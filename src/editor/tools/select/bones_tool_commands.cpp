@@ -123,7 +123,7 @@ std::optional<bool> BonesToolCommands::IsEnabled(int commandId) const {
 
 bool BonesToolCommands::Execute(int commandId) {
     if (commandId == kHumanSkeletonCommand) return HumanSkeleton();
-    m_Frame.EndEditsForCommand(1, 0);
+    m_Frame.PrepareForCommand(1, 0);
     m_Frame.m_bRefreshHandles = true;
     m_Frame.m_bHandlesShown = false;
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -144,7 +144,7 @@ bool BonesToolCommands::Execute(int commandId) {
 }
 
 bool BonesToolCommands::HumanSkeleton() {
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTracker = 0;
     tools.pointMode = false;

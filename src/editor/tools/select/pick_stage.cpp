@@ -81,7 +81,7 @@ void CRepositionStageTool::OnButtonUp(unsigned, int, int) {
     o.m_Tools.currentTool = 0;
     o.m_Tools.cursor = 0;
     // With no tool current the select tool of the target and scope comes back.
-    o.EndEditsForCommand(0, 0);
+    o.PrepareForCommand(0, 0);
     o.InvalidateView();
 }
 

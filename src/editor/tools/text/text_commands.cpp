@@ -144,7 +144,7 @@ bool TextJobCommands::ComponentFont(int commandId) {
 
 bool TextJobCommands::CenteredText() {
     // The palette and the tool as for Add Text; the text is asked for at once.
-    m_Frame.EndEditsForCommand(1, 1);
+    m_Frame.PrepareForCommand(1, 1);
     if (const auto& show = m_Frame.Commands().Tools().onPaletteImage)
         show(PaletteButton::Text, kAddTextTool, kAddTextImage);
     m_Frame.m_Tools.Arm(kAddTextTool, kTextCursor);

@@ -26,7 +26,7 @@ TransformTracker::TransformTracker(int commandId, FrameController& owner) : m_nC
 }
 
 void TransformTracker::OnKeyDown(unsigned key, unsigned, unsigned) {
-    if (key == kTrackerEscape) m_Owner.EndEditsForCommand(1, 0);
+    if (key == kTrackerEscape) m_Owner.PrepareForCommand(1, 0);
 }
 
 void TransformTracker::OnDoubleClick(unsigned, int, int) { m_bSkipNextButtonUp = 1; }
