@@ -52,7 +52,7 @@ struct SharedGlyphMovie : testing::SharedGlyphMovie {
 swf::import::PlaceObjectTag PlacementOf(const swf::test::ReadTag& tag) {
     swf::import::PlaceObjectTag p;
     swf::import::SwfInput in(tag.body, 8);
-    EXPECT_TRUE(swf::import::ReadRecord(in, tag.code, p));
+    EXPECT_TRUE(swf::import::ReadRecord(in, static_cast<swf::TagCode>(tag.code), p));
     return p;
 }
 

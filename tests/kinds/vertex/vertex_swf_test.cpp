@@ -383,7 +383,7 @@ TEST(RealShapes, GradientMorphBandsCarryTheBodysTransparency) {
         ++morphs;
         import::MorphShapeTag tag;
         import::SwfInput in(t.body, 8);
-        ASSERT_TRUE(import::ReadRecord(in, t.code, tag));
+        ASSERT_TRUE(import::ReadRecord(in, static_cast<TagCode>(t.code), tag));
         ASSERT_EQ(tag.fills.size(), 1u);
         const auto& bands = tag.fills[0].gradient;
         ASSERT_EQ(bands.size(), 2u);
