@@ -34,6 +34,7 @@
 #include "formats/fun/fun_doc_context.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
@@ -108,6 +109,26 @@ TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
     EXPECT_EQ(d.Model().BitmapPath(), picture);
     EXPECT_EQ(d.imageWidth->text(), "7");
     EXPECT_EQ(d.imageHeight->text(), "5");
+    // The transform buttons: OK transforms the fill, Cancel leaves it.
+    int answered = 0;
+    AnswerNextModal<ui::ScaleFillDialog>(
+        [](ui::ScaleFillDialog& scale) {
+            scale.horizontal->setText("200");
+            scale.ok->click();
+        },
+        answered);
+    d.scale->click();
+    EXPECT_FLOAT_EQ(d.Model().BitmapMatrix().a, 2.0f);
+    AnswerNextModal<ui::TranslateFillDialog>(
+        [](ui::TranslateFillDialog& translate) {
+            EXPECT_EQ(translate.horizontalUnit->text(), "pixels");
+            translate.reject();
+        },
+        answered);
+    d.translate->click();
+    EXPECT_FLOAT_EQ(d.Model().BitmapOffset().x, 0.0f);
+    EXPECT_EQ(answered, 2);
+
     answer = Path("missing.png");
     d.browse->click();
     EXPECT_EQ(d.Model().BitmapPath(), "");

@@ -181,28 +181,6 @@ TEST_F(ShellTest, FillTransformDialogsCheckTheirFields) {
     EXPECT_EQ(translate.result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(translate.Values().horizontal, -0.25f);
     EXPECT_FLOAT_EQ(translate.Values().vertical, 0.5f);
-
-    // The buttons' runs: Cancel leaves the fill, OK transforms it.
-    paint::FillDialogValues fill;
-    fill.mode = editor::kBitmapFill;
-    int answered = 0;
-    AnswerNextModal<ui::ScaleFillDialog>(
-        [](ui::ScaleFillDialog& d) {
-            d.horizontal->setText("200");
-            d.ok->click();
-        },
-        answered);
-    EXPECT_TRUE(ui::RunScaleFill(fill, nullptr));
-    EXPECT_FLOAT_EQ(fill.bitmapMatrix.a, 2.0f);
-    AnswerNextModal<ui::TranslateFillDialog>(
-        [](ui::TranslateFillDialog& d) {
-            EXPECT_EQ(d.horizontalUnit->text(), "pixels");
-            d.reject();
-        },
-        answered);
-    EXPECT_FALSE(ui::RunTranslateFill(fill, nullptr));
-    EXPECT_FLOAT_EQ(fill.bitmapOffset.x, 0.0f);
-    EXPECT_EQ(answered, 2);
 }
 
 }  // namespace

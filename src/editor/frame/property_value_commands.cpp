@@ -48,20 +48,6 @@ int AlignmentOfCommand(int commandId) {
     return i >= 0 && i < kAlignmentCount ? i : -1;
 }
 
-bool IsOneEditableClipSelected(const CKeyFrame* kf) {
-    if (!kf) return false;
-    bool found = false;
-    for (int i = 0; i < kf->GetShapeCount(); ++i) {
-        const ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !s->IsSelectedAndEditable() || !s->GetShapeParent()) continue;
-        const CShapeParent& p = *s->GetShapeParent();
-        if (!p.Is(KindTrait::SpriteLike) && !p.Is(KindTrait::Button) && !p.Is(KindTrait::Component)) continue;
-        if (found) return false;
-        found = true;
-    }
-    return found;
-}
-
 std::optional<bool> PropertyValueCommands::IsEnabled(int commandId) const {
     if (HitAreaOfCommand(commandId) < 0 && LineSpacingOfCommand(commandId) < 0 && AlignmentOfCommand(commandId) < 0)
         return std::nullopt;

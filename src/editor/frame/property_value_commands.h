@@ -16,9 +16,6 @@ int HitAreaOfCommand(int commandId);
 int LineSpacingOfCommand(int commandId);
 int AlignmentOfCommand(int commandId);
 
-// Exactly one selected, visible shape of the key frame holds a movie that can be edited (movie
-// clips, buttons, components).
-bool IsOneEditableClipSelected(const CKeyFrame* keyFrame);
 
 class PropertyValueCommands : public CommandGroup {
 public:

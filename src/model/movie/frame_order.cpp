@@ -126,14 +126,4 @@ int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader&
     return reloaded;
 }
 
-int ReloadChangedSounds(CFunMovie& movie, std::time_t reference, MediaReloader& reloader) {
-    int reloaded = 0;
-    for (auto& sound : movie.m_Sounds) {
-        if (!sound || !FileChangedSince(sound->GetFileName(), reference)) continue;
-        reloader.ReloadSound(*sound);
-        ++reloaded;
-    }
-    return reloaded;
-}
-
 }  // namespace glim::movieops

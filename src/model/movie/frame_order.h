@@ -40,9 +40,8 @@ public:
 };
 // True when the file was modified after `reference`; false for a missing file.
 bool FileChangedSince(const std::string& path, std::time_t reference);
-// The number of objects reloaded.
+// The number of bitmaps reloaded.
 int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
-int ReloadChangedSounds(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
 
 }  // namespace movieops
 }  // namespace glim

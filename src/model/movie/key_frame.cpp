@@ -37,35 +37,6 @@ CKeyFrame::~CKeyFrame() {
     m_Actions.clear();
 }
 
-KeyFrameContents::KeyFrameContents(KeyFrameContents&& other) noexcept
-    : shapes(std::move(other.shapes)), actions(std::move(other.actions)), soundUses(std::move(other.soundUses)) {
-    other.soundUses.clear();
-}
-
-KeyFrameContents& KeyFrameContents::operator=(KeyFrameContents&& other) noexcept {
-    if (this != &other) {
-        ReleaseSoundUses();
-        shapes = std::move(other.shapes);
-        actions = std::move(other.actions);
-        soundUses = std::move(other.soundUses);
-        other.soundUses.clear();
-    }
-    return *this;
-}
-
-KeyFrameContents::~KeyFrameContents() {
-    ReleaseSoundUses();
-    while (!actions.empty()) actions.pop_back();
-    while (!shapes.empty()) shapes.pop_back();
-}
-
-void KeyFrameContents::ReleaseSoundUses() {
-    for (auto it = soundUses.rbegin(); it != soundUses.rend(); ++it) {
-        if (*it) (*it)->Release();
-    }
-    soundUses.clear();
-}
-
 // ---------------------------------------------------------------- construction
 
 std::unique_ptr<FrameState> CKeyFrame::NewState(int kind, const std::string& action, int value) const {
@@ -103,19 +74,6 @@ std::unique_ptr<CKeyFrame> CKeyFrame::Clone(int bWithActions) const {
         if (clone) copy->CKeyFrame::AddShapeNoUndo(clone, nullptr);
     }
     return copy;
-}
-
-KeyFrameContents CKeyFrame::TakeContents() {
-    KeyFrameContents out;
-    if (m_pCurrentState) {
-        m_pCurrentState->m_Shapes.swap(out.shapes);
-    }
-    out.actions = std::move(m_Actions);
-    m_Actions.clear();
-    out.soundUses = std::move(m_FrameSounds);
-    m_FrameSounds.clear();
-    SetRedraw();
-    return out;
 }
 
 // ---------------------------------------------------------------- names

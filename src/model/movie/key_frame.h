@@ -42,22 +42,6 @@ struct FrameBounds {
     float bottom = -5000.0f;
 };
 
-// What a key frame hands on: its current shapes, its actions and its uses of
-// sounds. The uses are given up when the contents go, unless taken out first.
-struct KeyFrameContents {
-    KeyFrameContents() = default;
-    KeyFrameContents(KeyFrameContents&& other) noexcept;
-    KeyFrameContents& operator=(KeyFrameContents&& other) noexcept;
-    ~KeyFrameContents();
-
-    std::vector<std::unique_ptr<ShapeByFrame>> shapes;
-    std::vector<std::unique_ptr<CAction>> actions;
-    std::vector<CSwfSound*> soundUses;  // each entry holds one use of its sound
-
-private:
-    void ReleaseSoundUses();
-};
-
 class CKeyFrame {
 public:
     static constexpr const char* kClassName = "CKeyFrame";
@@ -75,9 +59,6 @@ public:
     // A copy (always a plain key frame) with its own single state holding clones
     // of the current shapes; the label and history are not copied.
     std::unique_ptr<CKeyFrame> Clone(int bWithActions) const;
-    // Hands the current shapes, the actions and the sound uses to a new owner;
-    // the key frame is left without them.
-    KeyFrameContents TakeContents();
 
     // --- label and display names
     virtual void SetText(const std::string& text) { m_strName = text; }

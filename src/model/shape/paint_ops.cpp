@@ -287,12 +287,6 @@ struct PaintPreview::Saved {
     ShapeByFrame* borderTarget = nullptr;  // the state, or an instance's symbol shape
     ColorRef borderColour = 0;
     std::uint32_t borderTrans = 0;
-
-    bool shadow = false;
-    bool shadowOn = false;
-    PointI shadowOffset{};
-    ColorRef shadowColour = 0;
-    std::uint32_t shadowTrans = 0;
 };
 
 PaintPreview::PaintPreview() = default;
@@ -393,53 +387,6 @@ void PaintPreview::RestoreBorder(ShapeByFrame& s) {
     target->SetBorderColor(it->second->borderColour);
     target->SetBorderTrans(it->second->borderTrans);
     it->second->border = false;
-}
-
-int PaintPreview::ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d) {
-    if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyShadow(m, d); })) return *r;
-    CShapeParent* p = s.GetShapeParent();
-    if (!Concerned(s) || !p) return 0;
-    Saved& saved = *Find(s);
-    if (!saved.shadow) {
-        saved.shadow = true;
-        saved.shadowOn = p->HasShadow();
-        saved.shadowOffset = p->ShadowOffset();
-        saved.shadowColour = p->GetShadowColor();
-        saved.shadowTrans = p->GetShadowTrans();
-    }
-    PointI offset{};
-    switch (d.direction) {
-        case 0:
-            offset = {d.distanceX, d.distanceY};
-            break;
-        case 1:
-            offset = {-d.distanceX, d.distanceY};
-            break;
-        case 2:
-            offset = {-d.distanceX, -d.distanceY};
-            break;
-        case 3:
-            offset = {d.distanceX, -d.distanceY};
-            break;
-        default:
-            break;
-    }
-    SetParentShadow(s, d.on, offset, d.colour, PercentToTransparency(d.percent));
-    return 1;
-}
-
-int PaintPreview::RestoreShadow(ShapeByFrame& s) {
-    if (const auto r = GroupAnswer(s, [this](ShapeByFrame& m) { return RestoreShadow(m); })) return *r;
-    auto it = m_Saved.find(&s);
-    CShapeParent* p = s.GetShapeParent();
-    if (it == m_Saved.end() || !it->second->shadow || !p) return 0;
-    const Saved& saved = *it->second;
-    p->SetShadow(saved.shadowOn);
-    p->SetShadowOffset(saved.shadowOffset);
-    p->SetShadowColor(saved.shadowColour);
-    p->SetShadowTrans(saved.shadowTrans);
-    it->second->shadow = false;
-    return 1;
 }
 
 // ---- the eyedropper and the gradient editor

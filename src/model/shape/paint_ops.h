@@ -1,8 +1,8 @@
 #pragma once
 // Changing the fill, the border, the drop shadow and the colours of a shape in
 // one key frame: by the paint tools with the window's current colours, by the
-// colour, line and drop-shadow dialogs with a live preview that Cancel takes
-// back, by the document's colour table and by the eyedropper. Each operation
+// colour and line dialogs with a live preview that Cancel takes back (the
+// drop-shadow window keeps its own preview), by the document's colour table and by the eyedropper. Each operation
 // acts on a selected, editable state; the kinds that play a movie of their own
 // are left alone. Fill kinds and shadows belong to the shape parent and so
 // change the shape in every key frame; the solid colours are per key frame.
@@ -113,15 +113,6 @@ struct FillDialogValues {
     AffineF bitmapMatrix{};  // a, b, c, d; the offset is bitmapOffset
     PointF bitmapOffset{};
 };
-struct ShadowDialogValues {
-    bool on = true;
-    int distanceX = 5;
-    int distanceY = 5;
-    int direction = 0;  // 0 (+x, +y), 1 (-x, +y), 2 (-x, -y), 3 (+x, -y)
-    ColorRef colour = 0;
-    int percent = 0;
-};
-
 // A dialog's live preview: each shape's values are saved on its first preview
 // and given back by the restores (Cancel).
 class PaintPreview {
@@ -138,8 +129,6 @@ public:
     // context's confirmation; without a context it goes on).
     void ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent, PaintContext* ctx = nullptr);
     void RestoreBorder(ShapeByFrame& s);
-    int ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d);
-    int RestoreShadow(ShapeByFrame& s);
 
 private:
     struct Saved;

@@ -107,29 +107,11 @@ void CShapeParent::AddEffect(EffectList list, std::unique_ptr<CEffect> effect) {
     m_pEffects->lists[Slot(list)].push_back(std::move(effect));
 }
 
-std::unique_ptr<CEffect> CShapeParent::TakeEffect(EffectList list, const CEffect* effect) {
-    EffectOwnedList* l = ListIfAny(list);
-    if (!effect || !l) return nullptr;
-    auto it =
-        std::find_if(l->begin(), l->end(), [effect](const std::unique_ptr<CEffect>& p) { return p.get() == effect; });
-    if (it == l->end()) return nullptr;
-    std::unique_ptr<CEffect> out = std::move(*it);
-    l->erase(it);
-    return out;
-}
-
 bool CShapeParent::DeleteEffectAt(EffectList list, int i) {
     EffectOwnedList* l = ListIfAny(list);
     if (!l || i < 0 || i >= static_cast<int>(l->size())) return false;
     l->erase(l->begin() + i);
     return true;
-}
-
-void CShapeParent::SwapEffects(EffectList list, int i, int j) {
-    EffectOwnedList* l = ListIfAny(list);
-    const int n = l ? static_cast<int>(l->size()) : 0;
-    if (i < 0 || j < 0 || i >= n || j >= n) return;
-    std::swap((*l)[static_cast<std::size_t>(i)], (*l)[static_cast<std::size_t>(j)]);
 }
 
 void CShapeParent::ClearEffects(EffectList list) {

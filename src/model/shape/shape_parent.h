@@ -182,12 +182,8 @@ public:
     CEffect* EffectAt(EffectList list, int i) const;
     // Appends the effect; a null effect is ignored.
     void AddEffect(EffectList list, std::unique_ptr<CEffect> effect);
-    // Takes the effect out of the list and hands it back; null when the list does not hold it.
-    std::unique_ptr<CEffect> TakeEffect(EffectList list, const CEffect* effect);
     // Deletes entry i; false when i is out of range.
     bool DeleteEffectAt(EffectList list, int i);
-    // Exchanges entries i and j; nothing happens when either is out of range.
-    void SwapEffects(EffectList list, int i, int j);
     // Deletes every effect of the list, the last first.
     void ClearEffects(EffectList list);
     // Empties the list and hands its effects to the caller.

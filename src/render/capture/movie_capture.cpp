@@ -10,10 +10,6 @@
 
 namespace glim::draw {
 
-bool CanExportFrameCaptures(bool playingOnce, bool looping, bool symbolState, bool bonesMode, bool mainMovie) {
-    return !playingOnce && !looping && !symbolState && !bonesMode && mainMovie;
-}
-
 bool CaptureFitsScreen(int movieWidth, int movieHeight, int screenWidth, int screenHeight, std::string* message) {
     const bool fits = static_cast<long long>(movieWidth) < static_cast<long long>(screenWidth) - 2 &&
                       static_cast<long long>(movieHeight) < static_cast<long long>(screenHeight) - 55;

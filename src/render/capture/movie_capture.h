@@ -20,10 +20,6 @@ namespace glim::draw {
 
 enum class CaptureScope { CurrentFrame = 0, AllKeyFrames = 1, AllFrames = 2 };
 
-// The command is enabled only while no preview plays, outside symbol editing
-// and bones mode, and for the document's main movie.
-bool CanExportFrameCaptures(bool playingOnce, bool looping, bool symbolState, bool bonesMode, bool mainMovie);
-
 // False (with kMsgCaptureTooLarge's text in *message) when the movie is at least as wide as
 // the full-screen client width minus 2 or as tall as its height minus 55.
 bool CaptureFitsScreen(int movieWidth, int movieHeight, int screenWidth, int screenHeight, std::string* message);

@@ -125,27 +125,4 @@ void TranslateFillDialog::accept() {
     QDialog::accept();
 }
 
-// ---- the colour option dialogs' buttons
-
-bool RunRotateFill(paint::FillDialogValues& fill, const RectF& shapeBounds, QWidget* parent) {
-    RotateFillDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    editor::RotateFill(fill, dialog.Angle(), shapeBounds);
-    return true;
-}
-
-bool RunScaleFill(paint::FillDialogValues& fill, QWidget* parent) {
-    ScaleFillDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    editor::ScaleFill(fill, dialog.Values());
-    return true;
-}
-
-bool RunTranslateFill(paint::FillDialogValues& fill, QWidget* parent) {
-    TranslateFillDialog dialog(editor::TranslateFillUnit(fill.mode), parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    editor::TranslateFill(fill, dialog.Values());
-    return true;
-}
-
 }  // namespace glim::ui

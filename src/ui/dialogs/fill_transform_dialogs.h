@@ -65,10 +65,4 @@ private:
     editor::TranslateFillValues m_Values;
 };
 
-// What the rotate, scale and translate buttons run: the dialog, then, on OK, its transform on
-// the fill (a bitmap turns about the middle of shapeBounds). False on Cancel.
-bool RunRotateFill(paint::FillDialogValues& fill, const RectF& shapeBounds, QWidget* parent);
-bool RunScaleFill(paint::FillDialogValues& fill, QWidget* parent);
-bool RunTranslateFill(paint::FillDialogValues& fill, QWidget* parent);
-
 }  // namespace glim::ui

@@ -17,8 +17,10 @@ using namespace glim::editor;
 struct CaptureShell : PlayShell {
     bool IsPlaying() const override { return playing; }
     bool IsPlayingOnceOrLooping() const override { return playing && !stepping; }
+    bool InBonesMode() const override { return bones; }
     bool playing = false;
     bool stepping = false;  // the playback is single stepping
+    bool bones = false;
 };
 
 // Answers the prompts as set and keeps what the capture window was given, with the files of its
@@ -180,6 +182,33 @@ TEST(CaptureOptions, ProposedCountAndAcceptedValues) {
     EXPECT_FALSE(CaptureOptionsAcceptable(2.5f, 0));
     EXPECT_FALSE(CaptureOptionsAcceptable(2.5f, 10001));
     EXPECT_FALSE(CaptureOptionsAcceptable(10000.5f, 5));
+}
+
+TEST_F(BrowserCaptures, CommandEnabledOnlyWhenIdleOnTheMainMovie) {
+    const struct {
+        const char* name;
+        bool playing, stepping, symbol, bones, nested, enabled;
+    } rows[] = {
+        {"idle on the main movie", false, false, false, false, false, true},
+        {"playing", true, false, false, false, false, false},
+        {"single stepping", true, true, false, false, false, true},
+        {"editing a symbol", false, false, true, false, false, false},
+        {"bones mode", false, false, false, true, false, false},
+        {"inside a clip's movie", false, false, false, false, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto doc = CaptureDoc(12, 1, 0);
+        CFunMovie clipMovie;
+        CaptureShell shell;
+        shell.playing = r.playing;
+        shell.stepping = r.stepping;
+        shell.bones = r.bones;
+        if (r.symbol) doc->GetMainMovie()->m_bSymbolMovie = 1;
+        if (r.nested) doc->SetCurrentMovie(nullptr, &clipMovie);
+        EXPECT_EQ(IsFrameCaptureCommandEnabled(*doc, shell), r.enabled);
+        doc->SetCurrentMovie(nullptr, doc->GetMainMovie());
+    }
 }
 
 TEST_F(BrowserCaptures, CaptureCommandRunsTheChosenMethod) {

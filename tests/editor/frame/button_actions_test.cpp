@@ -431,14 +431,12 @@ TEST_F(ButtonSoundTest, AnEndedEditorShowsTheSoundReadAgain) {
     const std::string wav = Wav("a.wav");
     model.ChooseFile(wav);
     EXPECT_EQ(model.Fields().info, "  0.0 s, 11.0 kHz");
-    // The editor saves a two-second version of the file.
-    doc->m_SoundTime = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    {
+    // A mono 16-bit file of 11025 samples a second.
+    auto writeWav = [&wav](uint32_t samples) {
         std::string b = "RIFF";
         auto put = [&b](uint32_t v, int bytes) {
             for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
         };
-        const uint32_t samples = 22050;
         put(36 + 2 * samples, 4);
         b += "WAVEfmt ";
         put(16, 4), put(1, 2), put(1, 2), put(11025, 4), put(22050, 4), put(2, 2), put(16, 2);
@@ -446,11 +444,21 @@ TEST_F(ButtonSoundTest, AnEndedEditorShowsTheSoundReadAgain) {
         put(2 * samples, 4);
         b.append(2 * samples, '\0');
         std::ofstream(wav, std::ios::binary | std::ios::trunc) << b;
-    }
+    };
+    // The editor saves a two-second version of the file.
+    doc->m_SoundTime = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    writeWav(22050);
     int shown = 0;
     model.fieldsChanged = [&] { ++shown; };
     model.OnEditorEnded(0);
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(model.Fields().info, "  2.0 s, 11.0 kHz");
+
+    // A file last written before the reload is not read again: a one-second file dated an hour
+    // back leaves the sound as it was read.
+    writeWav(11025);
+    std::filesystem::last_write_time(wav, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    model.OnEditorEnded(0);
     EXPECT_EQ(model.Fields().info, "  2.0 s, 11.0 kHz");
 }
 

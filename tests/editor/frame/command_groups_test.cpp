@@ -2036,13 +2036,17 @@ TEST(PropertyRowTest, RowIdsStandForTheirValues) {
     EXPECT_EQ(AlignmentOfCommand(586), -1);
 }
 
-TEST_F(GroupCommandsTest, OneEditableClipMeansExactlyOne) {
-    Build(1, 1);
-    EXPECT_FALSE(IsOneEditableClipSelected(doc->GetKeyFrame(0))) << "a drawn shape holds no movie";
-    for (int n = 0; n < 2; ++n) {
-        AddSelectedPlayer();
-        EXPECT_EQ(IsOneEditableClipSelected(doc->GetKeyFrame(0)), n == 0) << n;
-    }
+TEST_F(GroupCommandsTest, EditingAClipsFramesWantsExactlyOneSelectedClip) {
+    Build(1, 2);
+    DeselectAll(0);
+    Shape(0, 0)->Select();
+    controller.UpdateSelectionFlags();
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "a drawn shape holds no movie";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "the clip alone";
+    for (int i = 0; i < doc->GetKeyFrame(0)->GetShapeCount(); ++i) Shape(0, i)->Select();
+    controller.UpdateSelectionFlags();
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "the clip and a drawn shape";
 }
 
 TEST_F(GroupCommandsTest, MultiLineRowKeepsTheFieldConsistent) {

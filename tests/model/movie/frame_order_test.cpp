@@ -80,30 +80,25 @@ TEST(FrameOrder, EveryActionHearsOfADeletedFrame) {
 
 struct Reloader : movieops::MediaReloader {
     void ReloadBitmap(CShapeBitmap& b) override { bitmaps.push_back(b.GetFileName()); }
-    void ReloadSound(CSwfSound& s) override { sounds.push_back(s.GetFileName()); }
+    void ReloadSound(CSwfSound&) override {}
     void MarkBitmapMissing(CShapeBitmap& b) override { missing.push_back(b.GetFileName()); }
-    std::vector<std::string> bitmaps, sounds, missing;
+    std::vector<std::string> bitmaps, missing;
 };
 
 TEST(FrameOrder, OnlyChangedFilesAreReloaded) {
     TempFolder dir;
-    const std::string picture = (dir / "a.png").string(), sound = (dir / "a.wav").string();
+    const std::string picture = (dir / "a.png").string();
     std::ofstream(picture) << "x";
-    std::ofstream(sound) << "x";
     MovieFixture f(1);
     f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>(picture));
     f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>((dir / "gone.png").string()));
-    f.movie.m_Sounds.push_back(std::make_unique<CSwfSound>(sound));
     Reloader r;
     const std::time_t now = std::time(nullptr);
     // Files written before the reference time are unchanged.
     EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, now + 100, r), 0);
-    EXPECT_EQ(movieops::ReloadChangedSounds(f.movie, now + 100, r), 0);
     EXPECT_EQ(r.missing, std::vector<std::string>{(dir / "gone.png").string()});
     EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, now - 100, r), 1);
-    EXPECT_EQ(movieops::ReloadChangedSounds(f.movie, now - 100, r), 1);
     EXPECT_EQ(r.bitmaps, std::vector<std::string>{picture});
-    EXPECT_EQ(r.sounds, std::vector<std::string>{sound});
 }
 
 }  // namespace

@@ -133,43 +133,6 @@ TEST(KeyFrame, SoundRemovalDeletesTheSoundWithItsLastUse) {
     EXPECT_EQ(count, 1);
 }
 
-TEST(KeyFrame, TakeContentsHandsTheContentsOn) {
-    TestParent parent("p", 0);
-    CSwfSound sound("s.wav");
-    TestAction* action = new TestAction;
-    ShapeByFrame* shape = nullptr;
-    KeyFrameContents contents;
-    {
-        CKeyFrame kf;
-        kf.CreateInitialState();
-        auto s = MakeShape(&parent);
-        shape = s.get();
-        kf.AddShapeNoUndo(s);
-        kf.AddSound(&sound);
-        kf.AddAction(std::unique_ptr<CAction>(action));
-        contents = kf.TakeContents();
-        EXPECT_EQ(kf.GetShapeCount(), 0);
-        EXPECT_EQ(kf.GetActionCount(), 0);
-        EXPECT_EQ(kf.GetSoundCount(), 0);
-    }
-    // The key frame went without deleting what it handed on.
-    EXPECT_EQ(parent.GetUseCount(), 1);
-    EXPECT_EQ(sound.GetUseCount(), 1);
-    ASSERT_EQ(contents.shapes.size(), 1u);
-    EXPECT_EQ(contents.shapes[0].get(), shape);
-    ASSERT_EQ(contents.actions.size(), 1u);
-    EXPECT_EQ(contents.actions[0].get(), action);
-    ASSERT_EQ(contents.soundUses.size(), 1u);
-
-    // Moving the contents moves the sound use with them: it is given up once.
-    KeyFrameContents moved = std::move(contents);
-    contents = KeyFrameContents();
-    EXPECT_EQ(sound.GetUseCount(), 1);
-    moved = KeyFrameContents();
-    EXPECT_EQ(parent.GetUseCount(), 0);
-    EXPECT_EQ(sound.GetUseCount(), 0);
-}
-
 TEST(KeyFrameShapes, ListMaintenanceKeepsOneStatePerParent) {
     MovieFixture f(1);
     CKeyFrame* kf = f.Frame(0);

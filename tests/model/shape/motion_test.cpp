@@ -407,12 +407,9 @@ TEST(EffectLists, EachListKeepsItsOwnEffectsInOrderAndCopiesThem) {
     CShapeParent p;
     {
         // A shape that never had an effect answers as empty lists do.
-        Tagged stranger(9);
-        p.SwapEffects(L::Filters, 0, 0);
         p.ClearEffects(L::ThreeD);
         EXPECT_EQ(p.EffectCount(L::Filters), 0);
         EXPECT_EQ(p.EffectAt(L::Filters, 0), nullptr);
-        EXPECT_EQ(p.TakeEffect(L::Filters, &stranger), nullptr);
         EXPECT_FALSE(p.DeleteEffectAt(L::Filters, 0));
         EXPECT_TRUE(p.TakeEffects(L::Filters).empty());
         EXPECT_FALSE(p.HasEffects() || p.HasFilter() || p.HasTransition());
@@ -436,25 +433,24 @@ TEST(EffectLists, EachListKeepsItsOwnEffectsInOrderAndCopiesThem) {
     EXPECT_EQ(p.EffectCount(L::SpinRotate), 0);
     EXPECT_TRUE(p.HasEffects());
 
-    p.SwapEffects(L::Transitions, 0, 1);
-    p.SwapEffects(L::Transitions, 0, 2);  // out of range: nothing moves
-    EXPECT_EQ(p.EffectAt(L::Transitions, 0), t2);
-    EXPECT_EQ(p.EffectAt(L::Transitions, 1), t1);
+    EXPECT_EQ(p.EffectAt(L::Transitions, 0), t1);
+    EXPECT_EQ(p.EffectAt(L::Transitions, 1), t2);
     EXPECT_EQ(p.EffectAt(L::Transitions, 2), nullptr);
     EXPECT_EQ(p.EffectAt(L::Transitions, -1), nullptr);
+    EXPECT_EQ(p.EffectAt(L::Filters, 0), filter);
 
-    // An effect is taken only from the list that holds it.
-    EXPECT_EQ(p.TakeEffect(L::Transitions, filter), nullptr);
-    std::unique_ptr<CEffect> taken = p.TakeEffect(L::Filters, filter);
-    EXPECT_EQ(taken.get(), filter);
+    // Deleting from one list leaves the others alone.
+    EXPECT_FALSE(p.DeleteEffectAt(L::Filters, 1));
+    EXPECT_TRUE(p.DeleteEffectAt(L::Filters, 0));
     EXPECT_EQ(p.EffectCount(L::Filters), 0);
+    EXPECT_EQ(p.EffectCount(L::Transitions), 2);
 
     EXPECT_FALSE(p.DeleteEffectAt(L::Transitions, 2));
     EXPECT_TRUE(p.DeleteEffectAt(L::Transitions, 0));
-    EXPECT_EQ(p.EffectAt(L::Transitions, 0), t1);
+    EXPECT_EQ(p.EffectAt(L::Transitions, 0), t2);
     CShapeParent::EffectOwnedList all = p.TakeEffects(L::Transitions);
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].get(), t1);
+    EXPECT_EQ(all[0].get(), t2);
     EXPECT_FALSE(p.HasEffects());
 
     // A copy of the parent holds copies of the effects, each in its own list.

@@ -186,7 +186,7 @@ TEST(PaintOps, CancelGivesBackWhatTheShapeHadBeforeThePreviews) {
     EXPECT_FLOAT_EQ(r.state.FillTransform().tx, 7.0f);
     EXPECT_EQ(preview.RestoreFill(r.state), 0);
 
-    // Border and shadow previews come back the same way.
+    // A border preview comes back the same way.
     r.state.SetBorderColor(0x111111);
     preview.ApplyBorder(r.state, 0x222222, 100);
     preview.ApplyBorder(r.state, 0x333333, 0);
@@ -194,19 +194,6 @@ TEST(PaintOps, CancelGivesBackWhatTheShapeHadBeforeThePreviews) {
     preview.RestoreBorder(r.state);
     EXPECT_EQ(r.state.GetBorderColor(), 0x111111u);
 
-    struct {
-        int direction;
-        PointI offset;
-    } directions[] = {{0, {4, 6}}, {1, {-4, 6}}, {2, {-4, -6}}, {3, {4, -6}}, {9, {0, 0}}};
-    for (auto c : directions) {
-        ShadowDialogValues sd{.on = true, .distanceX = 4, .distanceY = 6, .direction = c.direction, .percent = 50};
-        EXPECT_EQ(preview.ApplyShadow(r.state, sd), 1);
-        EXPECT_EQ(r.parent.ShadowOffset(), c.offset) << c.direction;
-        EXPECT_EQ(r.parent.GetShadowTrans(), 128u);
-    }
-    EXPECT_EQ(preview.RestoreShadow(r.state), 1);
-    EXPECT_FALSE(r.parent.HasShadow());
-    EXPECT_EQ(r.parent.ShadowOffset(), (PointI{5, 5}));
     r.parent.SetShapeBitmap(nullptr);
 }
 

@@ -20,17 +20,6 @@ namespace {
 
 using render::Rgb;
 
-TEST(MovieCapture, CommandEnabledOnlyWhenIdleOnTheMainMovie) {
-    const struct {
-        bool once, loop, symbol, bones, main, enabled;
-    } rows[] = {
-        {false, false, false, false, true, true}, {true, false, false, false, true, false},
-        {false, true, false, false, true, false}, {false, false, true, false, true, false},
-        {false, false, false, true, true, false}, {false, false, false, false, false, false},
-    };
-    for (const auto& r : rows) EXPECT_EQ(CanExportFrameCaptures(r.once, r.loop, r.symbol, r.bones, r.main), r.enabled);
-}
-
 TEST(MovieCapture, MovieMustFitTheScreen) {
     const struct {
         int w, h;
