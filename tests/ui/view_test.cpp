@@ -180,6 +180,41 @@ TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
     Controller().SetScroll(0, 0);
 }
 
+// The stage colour reaches under the frame: the column right of the stage and the row below it
+// are stage, then comes the frame, then the workspace, at zoom 1 and 2 alike.
+TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
+    const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
+    for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+        Controller().SetZoom(zoom);
+        Controller().SetScroll(0, 0);
+        const StagePlacement at = Controller().Stage(view->width(), view->height());
+        Controller().ScrollBy(view->width() - 40 - at.right, view->height() - 40 - at.bottom);
+        const StagePlacement stage = Controller().Stage(view->width(), view->height());
+        ASSERT_EQ(stage.right, view->width() - 40);
+        ASSERT_EQ(stage.bottom, view->height() - 40);
+        const QImage image = Shown();
+        // A row and a column through the stage, clear of the fixture's square.
+        const int y = std::max(stage.top, 0) + (stage.bottom - std::max(stage.top, 0)) * 3 / 4;
+        const int x = std::max(stage.left, 0) + (stage.right - std::max(stage.left, 0)) * 3 / 4;
+        struct Edge {
+            const char* name;
+            int dx, dy;  // the step outwards
+            QPoint last; // the stage's last pixel on that side
+        };
+        for (const Edge& e : {Edge{"right", 1, 0, {stage.right - 1, y}}, Edge{"bottom", 0, 1, {x, stage.bottom - 1}}}) {
+            SCOPED_TRACE(e.name);
+            auto at = [&](int k) { return PixelOf(image, e.last.x() + e.dx * k, e.last.y() + e.dy * k); };
+            EXPECT_TRUE(ViewPixelNear(at(0), kWhite, 0));
+            EXPECT_TRUE(ViewPixelNear(at(1), kWhite, 0));
+            for (int k = 2; k < 2 + width; ++k) EXPECT_TRUE(ViewPixelNear(at(k), frameColour, 0)) << k;
+            EXPECT_TRUE(ViewPixelNear(at(2 + width), kWorkspace, 0));
+        }
+    }
+    Controller().SetZoom(1.0f);
+    Controller().SetScroll(0, 0);
+}
+
 TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     ASSERT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(0).x(), SquareCentre(0).y()), red));
