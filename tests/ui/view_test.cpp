@@ -4,6 +4,9 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +217,45 @@ TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
     }
     Controller().SetZoom(1.0f);
     Controller().SetScroll(0, 0);
+}
+
+// The stage frame is the main movie's: editing a movie clip, button states or a skeleton shows
+// none of it, and it is back on return to the main movie.
+TEST_F(DrawingView, StageFrameShowsOnlyWhileTheMainMovieIsEdited) {
+    const QRgb frameColour = qRgb(render::RedOf(editor::kStageFrameColour), render::GreenOf(editor::kStageFrameColour),
+                                  render::BlueOf(editor::kStageFrameColour));
+    auto framePixels = [&] {
+        const QImage image = Shown().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (frameColour & 0xFFFFFF);
+        return n;
+    };
+    auto bones = [&](bool on) {
+        Controller().Commands().Bones().bones.active = on;
+        view->update();
+        return true;
+    };
+    struct State {
+        const char* name;
+        std::function<bool()> enter, leave;
+    };
+    const State states[] = {
+        {"movie clip", [&] { return Controller().ExecuteCommand(editor::cmd::ID_ADD_MOVIE_CLIP); },
+         [&] { return Controller().ExecuteCommand(editor::cmd::ID_EXIT_CLIP); }},
+        {"button states", [&] { return Controller().ExecuteCommand(editor::cmd::ID_ADD_BUTTON); },
+         [&] { return Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES); }},
+        {"skeleton", [&] { return bones(true); }, [&] { return bones(false); }},
+    };
+    ASSERT_GT(framePixels(), 0);
+    for (const State& s : states) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.enter());
+        EXPECT_EQ(framePixels(), 0);
+        ASSERT_TRUE(s.leave());
+        ASSERT_TRUE(Controller().IsMainMovieCurrent());
+        EXPECT_GT(framePixels(), 0);
+    }
 }
 
 TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
