@@ -203,8 +203,8 @@ TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
         const int x = std::max(stage.left, 0) + (stage.right - std::max(stage.left, 0)) * 3 / 4;
         struct Edge {
             const char* name;
-            int dx, dy;  // the step outwards
-            QPoint last; // the stage's last pixel on that side
+            int dx, dy;   // the step outwards
+            QPoint last;  // the stage's last pixel on that side
         };
         for (const Edge& e : {Edge{"right", 1, 0, {stage.right - 1, y}}, Edge{"bottom", 0, 1, {x, stage.bottom - 1}}}) {
             SCOPED_TRACE(e.name);
