@@ -4,6 +4,9 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +182,80 @@ TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
     }
     Controller().SetZoom(1.0f);
     Controller().SetScroll(0, 0);
+}
+
+// The stage colour reaches under the frame: the column right of the stage and the row below it
+// are stage, then comes the frame, then the workspace, at zoom 1 and 2 alike.
+TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
+    const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
+    for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+        Controller().SetZoom(zoom);
+        Controller().SetScroll(0, 0);
+        const StagePlacement at = Controller().Stage(view->width(), view->height());
+        Controller().ScrollBy(view->width() - 40 - at.right, view->height() - 40 - at.bottom);
+        const StagePlacement stage = Controller().Stage(view->width(), view->height());
+        ASSERT_EQ(stage.right, view->width() - 40);
+        ASSERT_EQ(stage.bottom, view->height() - 40);
+        const QImage image = Shown();
+        // A row and a column through the stage, clear of the fixture's square.
+        const int y = std::max(stage.top, 0) + (stage.bottom - std::max(stage.top, 0)) * 3 / 4;
+        const int x = std::max(stage.left, 0) + (stage.right - std::max(stage.left, 0)) * 3 / 4;
+        struct Edge {
+            const char* name;
+            int dx, dy;   // the step outwards
+            QPoint last;  // the stage's last pixel on that side
+        };
+        for (const Edge& e : {Edge{"right", 1, 0, {stage.right - 1, y}}, Edge{"bottom", 0, 1, {x, stage.bottom - 1}}}) {
+            SCOPED_TRACE(e.name);
+            auto at = [&](int k) { return PixelOf(image, e.last.x() + e.dx * k, e.last.y() + e.dy * k); };
+            EXPECT_TRUE(ViewPixelNear(at(0), kWhite, 0));
+            EXPECT_TRUE(ViewPixelNear(at(1), kWhite, 0));
+            for (int k = 2; k < 2 + width; ++k) EXPECT_TRUE(ViewPixelNear(at(k), frameColour, 0)) << k;
+            EXPECT_TRUE(ViewPixelNear(at(2 + width), kWorkspace, 0));
+        }
+    }
+    Controller().SetZoom(1.0f);
+    Controller().SetScroll(0, 0);
+}
+
+// The stage frame is the main movie's: editing a movie clip, button states or a skeleton shows
+// none of it, and it is back on return to the main movie.
+TEST_F(DrawingView, StageFrameShowsOnlyWhileTheMainMovieIsEdited) {
+    const QRgb frameColour = qRgb(render::RedOf(editor::kStageFrameColour), render::GreenOf(editor::kStageFrameColour),
+                                  render::BlueOf(editor::kStageFrameColour));
+    auto framePixels = [&] {
+        const QImage image = Shown().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (frameColour & 0xFFFFFF);
+        return n;
+    };
+    auto bones = [&](bool on) {
+        Controller().Commands().Bones().bones.active = on;
+        view->update();
+        return true;
+    };
+    struct State {
+        const char* name;
+        std::function<bool()> enter, leave;
+    };
+    const State states[] = {
+        {"movie clip", [&] { return Controller().ExecuteCommand(editor::cmd::ID_ADD_MOVIE_CLIP); },
+         [&] { return Controller().ExecuteCommand(editor::cmd::ID_EXIT_CLIP); }},
+        {"button states", [&] { return Controller().ExecuteCommand(editor::cmd::ID_ADD_BUTTON); },
+         [&] { return Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES); }},
+        {"skeleton", [&] { return bones(true); }, [&] { return bones(false); }},
+    };
+    ASSERT_GT(framePixels(), 0);
+    for (const State& s : states) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.enter());
+        EXPECT_EQ(framePixels(), 0);
+        ASSERT_TRUE(s.leave());
+        ASSERT_TRUE(Controller().IsMainMovieCurrent());
+        EXPECT_GT(framePixels(), 0);
+    }
 }
 
 TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {

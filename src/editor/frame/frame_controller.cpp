@@ -196,7 +196,9 @@ void FrameController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, C
                                            ColorRef /*canvasColour*/) {
     const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
     canvas.Fill(WorkspaceColour());
-    canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
+    // The stage colour reaches under the stage frame, so no workspace shows between the two.
+    const int w = StageFrameWidth();
+    canvas.FillRect({stage.left - w, stage.top - w, stage.right + w, stage.bottom + w}, stageColour & 0xFFFFFF);
     // The document's background image lies on the stage, under every shape.
     int x = 0, y = 0;
     WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
@@ -820,12 +822,16 @@ StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const {
     return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
 }
 
+int FrameController::StageFrameWidth() const {
+    return std::max(1, Trunc(m_nStageBorder * static_cast<double>(m_fZoom)));
+}
+
 void FrameController::DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const {
     const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
     RectI r{stage.left + shift, stage.top, stage.right + 1 + shift, stage.bottom + 1};
     if (clip && clip->left >= r.left && clip->right <= r.right && clip->top >= r.top && clip->bottom <= r.bottom)
         return;
-    const int width = std::max(1, Trunc(m_nStageBorder * static_cast<double>(m_fZoom)));
+    const int width = StageFrameWidth();
     r = {r.left - width, r.top - width, r.right + width, r.bottom + width};
     canvas.SetLineWidth(width);
     canvas.SetColor(kStageFrameColour);

@@ -185,6 +185,8 @@ public:
     void DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const;
     // The stage frame's width at zoom 1, in pixels.
     int StageBorder() const { return m_nStageBorder; }
+    // Its width in the view: the stage border times the zoom, truncated, at least 1.
+    int StageFrameWidth() const;
     // Where the current movie's origin lies in that view: the workspace's corner for the main
     // movie; for a nested movie the workspace's centre, the place its instances stand on the stage.
     PointI MovieOrigin(int viewWidth, int viewHeight) const;

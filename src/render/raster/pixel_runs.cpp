@@ -23,6 +23,7 @@ void FillPixels(std::uint32_t* pixels, std::size_t n, std::uint32_t value) {
 
 void BlendPixels(std::uint32_t* pixels, std::size_t n, std::uint32_t value, int a) {
     std::size_t i = 0;
+    if (a == 255) a = 256;  // full opacity, as in BlendValue
 #if defined(__SSE2__)
     // With a in 0..256 each byte's s * a + d * (256 - a) lies in 0..65280, so
     // it is worked out exactly in 16-bit lanes, two pixels to a register.

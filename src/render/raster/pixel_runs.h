@@ -10,8 +10,11 @@
 namespace glim::render {
 
 // One pixel: the three colour bytes of src mixed into dst with opacity a,
-// each byte ((s - d) * a + d * 256) >> 8; dst's fourth byte is kept.
+// each byte ((s - d) * a + d * 256) >> 8; dst's fourth byte is kept. Opacity
+// 255 is full: it mixes as 256 does, giving src's bytes exactly, where the shift
+// alone would leave a byte above the background's one short.
 inline std::uint32_t BlendValue(std::uint32_t dst, std::uint32_t src, int a) {
+    if (a == 255) a = 256;
     auto byte = [a](std::uint32_t s, std::uint32_t d) {
         const int sv = static_cast<int>(s & 0xFF), dv = static_cast<int>(d & 0xFF);
         return static_cast<std::uint32_t>((((sv - dv) * a + dv * 256) >> 8) & 0xFF);

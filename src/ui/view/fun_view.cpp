@@ -219,8 +219,12 @@ void CFunView::FinishFrame() {
         else
             canvas.BlendHLine(0, y, canvas.Width(), 200, 200, 200, grid.alpha);
     }
-    const RectI view{0, 0, canvas.Width(), canvas.Height()};
-    m_Frame.DrawStageFrame(&view, canvas, 0);
+    // The stage frame belongs to the main movie: a nested movie, button states and a skeleton
+    // being edited have no stage edge to show.
+    if (!m_Frame.IsSymbolState() && !m_Frame.IsBonesState() && m_Frame.IsMainMovieCurrent()) {
+        const RectI view{0, 0, canvas.Width(), canvas.Height()};
+        m_Frame.DrawStageFrame(&view, canvas, 0);
+    }
 
     if (m_bRefreshAfterTransform || m_bRefreshAfterUndo) {
         if (onRefreshProperties) onRefreshProperties();

@@ -72,20 +72,46 @@ TEST(RasterCanvas, PixelOrdersAndOutsideAccess) {
     EXPECT_EQ(CountNot(c, Rgb(9, 8, 7)), 0);
 }
 
+// Opacity 0 leaves the background and full opacity (255) gives the colour, exactly, whichever
+// channel is the lighter; in between each channel keeps the shift's rounding down. Every blend
+// of the canvas gives the same: a run long enough for the vector code and its plain tail, a row,
+// a column, and one pixel by its transparency (255 - opacity).
 TEST(RasterCanvas, BlendFormulas) {
+    struct Case {
+        ColorRef background, colour;
+        int a;
+        ColorRef expected;
+    } cases[] = {
+        {Rgb(10, 250, 128), Rgb(250, 10, 127), 0, Rgb(10, 250, 128)},
+        {Rgb(10, 250, 128), Rgb(250, 10, 127), 255, Rgb(250, 10, 127)},
+        {Rgb(0, 0, 0), Rgb(255, 255, 255), 255, Rgb(255, 255, 255)},
+        {Rgb(255, 255, 255), Rgb(0, 0, 0), 255, Rgb(0, 0, 0)},
+        {Rgb(255, 255, 255), Rgb(0, 0, 0), 0, Rgb(255, 255, 255)},
+        {Rgb(10, 250, 128), Rgb(250, 10, 127), 1, Rgb(10, 249, 127)},
+        {Rgb(10, 250, 128), Rgb(250, 10, 127), 128, Rgb(130, 130, 127)},
+        {Rgb(10, 250, 128), Rgb(250, 10, 127), 254, Rgb(248, 11, 127)},
+        {Rgb(0, 0, 0), Rgb(255, 255, 255), 254, Rgb(253, 253, 253)},
+    };
+    constexpr int kW = 11;
     RasterCanvas c;
-    ASSERT_EQ(c.Create(4, 1), 1);
-    c.FillRGB(100, 100, 100);
-    c.BlendPixel(0, 0, 0, Rgb(200, 10, 0));  // t = 0 writes exactly
-    EXPECT_EQ(c.GetPixel(0, 0), Rgb(200, 10, 0));
-    c.BlendPixel(1, 0, 255, Rgb(200, 10, 0));  // t = 255 changes nothing
-    EXPECT_EQ(c.GetPixel(1, 0), Rgb(100, 100, 100));
-    c.BlendPixel(2, 0, 127, Rgb(200, 0, 255));  // w = 128: (s*128 + d*128) >> 8
-    EXPECT_EQ(c.GetPixel(2, 0), Rgb(150, 50, 177));
-    // BlendRect with opacity 255 gives (255 s + d) >> 8, not exactly s.
-    c.FillRGB(100, 100, 100);
-    c.BlendRect(0, 0, 4, 1, 200, 0, 255, 255);
-    EXPECT_EQ(c.GetPixel(3, 0), Rgb((255 * 200 + 100) >> 8, (100) >> 8, (255 * 255 + 100) >> 8));
+    ASSERT_EQ(c.Create(kW, 4), 1);
+    for (const Case& t : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << "background " << t.background << " colour " << t.colour
+                                          << std::dec << " opacity " << t.a);
+        const int r = render::RedOf(t.colour), g = render::GreenOf(t.colour), b = render::BlueOf(t.colour);
+        c.Fill(t.background);
+        c.BlendRect(0, 0, kW, 1, r, g, b, t.a);
+        c.BlendHLine(0, 1, kW, r, g, b, t.a);
+        for (int x = 0; x < kW; ++x) {
+            EXPECT_EQ(c.GetPixel(x, 0), t.expected) << "rectangle, pixel " << x;
+            EXPECT_EQ(c.GetPixel(x, 1), t.expected) << "row, pixel " << x;
+        }
+        c.BlendVLine(3, 0, 4, r, g, b, t.a);
+        EXPECT_EQ(c.GetPixel(3, 3), t.expected) << "column";
+        c.BlendPixel(5, 3, 255 - t.a, t.colour);
+        EXPECT_EQ(c.GetPixel(5, 3), t.expected) << "pixel";
+        EXPECT_EQ(c.GetPixel(4, 3), t.background);
+    }
     // The fourth byte survives a blend.
     c.Pixels()[0] = 0x7F000000u | 0x101010u;
     c.BlendPixel(0, 0, 100, 0xFFFFFF);
@@ -99,6 +125,7 @@ TEST(RasterCanvas, RunsFillAndMixEachPixelByTheFormula) {
     constexpr int kW = 48;
     auto start = [](int i) { return static_cast<std::uint32_t>(i * 2654435761u) ^ (i % 3 == 0 ? 0xA5000000u : 0u); };
     auto mix = [](std::uint32_t d, std::uint32_t s, int a) {
+        if (a == 255) return (d & 0xFF000000u) | (s & 0xFFFFFFu);  // full opacity: the colour itself
         std::uint32_t out = d & 0xFF000000u;
         for (int sh = 0; sh < 24; sh += 8) {
             const int sv = static_cast<int>((s >> sh) & 0xFF), dv = static_cast<int>((d >> sh) & 0xFF);
