@@ -140,11 +140,11 @@ public:
     std::vector<std::string> labels;
 };
 
-// A SWF of most of what the import makes: a shape placed, moved and placed again, a morph carried
-// to its end, a clip of its own frames, shapes filled with a lossless and a JPEG picture, a sound,
-// a label and a frame script over three frames. No button: converting one gives up the movie's
-// earlier states, after which a failed import keeps what it made rather than putting the movie
-// back.
+// A compressed SWF of most of what the import makes: a shape placed, moved and placed again, a
+// morph carried to its end, a clip of its own frames, shapes filled with a lossless and a JPEG
+// picture, a sound, a label and a frame script over three frames. No button: converting one gives
+// up the movie's earlier states, after which a failed import keeps what it made rather than
+// putting the movie back.
 std::string ImportedSwf() {
     using namespace swfimport_test;
     static const std::vector<uint32_t> pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x102030, 0x405060};
@@ -188,7 +188,7 @@ std::string ImportedSwf() {
         swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
         swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
         w.WriteShowFrame();
-    });
+    }, true);
     return std::string(bytes.begin(), bytes.end());
 }
 
