@@ -4,14 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <atomic>
+#include <new>
 #include <optional>
 #include <set>
+
+namespace {
+// Set: the system has no memory to open a folder.
+std::atomic<bool> g_openFolderRunsOutOfMemory{false};
+}  // namespace
+
+extern "C" DIR* opendir(const char* name) {
+    using Open = DIR* (*)(const char*);
+    static const Open next = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "opendir"));
+    if (g_openFolderRunsOutOfMemory) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return next(name);
+}
 
 namespace glim::platform {
 namespace {
@@ -306,6 +325,23 @@ TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
     EXPECT_TRUE(ReadWholeFile(dir / "big", out, ec, 100));
     EXPECT_EQ(out.size(), 100u);
     EXPECT_FALSE(ReadWholeFile(dir / "missing", out, ec));
+}
+
+// A folder lists its entries; one that is not there lists none; one the system had no memory to
+// open is passed on as running out of memory, not listed as empty (a caller comparing two
+// listings would take every entry for new).
+TEST(FolderEntryNames, ListsTheEntriesAndPassesOnTheSystemsLackOfMemory) {
+    TempFolder dir;
+    WriteFile(dir / "a.txt", "a");
+    fs::create_directory(dir / "sub");
+    const std::vector<std::string> names = FolderEntryNames(dir.Path());
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), (std::set<std::string>{"a.txt", "sub"}));
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_TRUE(FolderEntryNames(dir / "missing").empty());
+    g_openFolderRunsOutOfMemory = true;
+    EXPECT_THROW(FolderEntryNames(dir.Path()), std::bad_alloc);
+    g_openFolderRunsOutOfMemory = false;
+    EXPECT_EQ(FolderEntryNames(dir.Path()).size(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <random>
 
 namespace glim::platform {
@@ -236,12 +237,21 @@ int RemoveStaleTempFolders(const fs::path& base) {
 std::vector<std::string> FolderEntryNames(const fs::path& folder) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
+    // A folder the system had no memory to open is not an empty one: a caller that compares two
+    // listings would take every entry for new.
+    if (!dir && errno == ENOMEM) throw std::bad_alloc();
     if (!dir) return names;
     struct Closer {
         DIR* dir;
         ~Closer() { ::closedir(dir); }
     } closer{dir};
-    while (const dirent* entry = ::readdir(dir)) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            if (errno == ENOMEM) throw std::bad_alloc();
+            break;
+        }
         const std::string_view name(entry->d_name);
         if (name != "." && name != "..") names.emplace_back(name);
     }

@@ -59,7 +59,7 @@ int RemoveStaleTempFiles(const fs::path& folder);
 // The names of a folder's entries, without "." and "..", in the order the system lists them;
 // empty when the folder cannot be opened. Read through the system's own calls: the standard
 // library's folder walk ends the program when memory runs out on its way, where this passes the
-// failure on to the command that asked.
+// failure on to the command that asked (std::bad_alloc, the system's own lack of memory too).
 std::vector<std::string> FolderEntryNames(const fs::path& folder);
 
 // Creates a new empty file "<prefix><random><suffix>" in the private temp

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 
@@ -949,7 +950,11 @@ private:
         const std::string path = found->path.string();
         if (CShapeBitmap* known = Movie().FindShapeBitmapByFileName(path)) return known;
         auto bitmap = std::make_unique<CDavBitmap>(path);
-        if (!bitmap->Load(nullptr, true, false, false)) return nullptr;
+        if (!bitmap->Load(nullptr, true, false, false)) {
+            // A picture that did not fit in memory is not a missing one: the import ends.
+            if (bitmap->LoadRanOutOfMemory()) throw std::bad_alloc();
+            return nullptr;
+        }
         CShapeBitmap* raw = bitmap.get();
         Movie().AddShapeBitmap(std::move(bitmap));
         return raw;

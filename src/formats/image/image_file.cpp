@@ -134,10 +134,11 @@ bool WritePng(const Bitmap32& picture, const std::string& path, std::string* err
     if (!HoldsItsPixels(picture)) return FailImageFile(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
     if (!f) return FailImageFile(error, "cannot create " + path);
+    // The row first: memory that runs out for it leaves nothing of the library's behind.
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return FailImageFile(error, "cannot write " + path);
     png_infop info = png_create_info_struct(png);
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
         return FailImageFile(error, "cannot write " + path);

@@ -122,6 +122,7 @@ void CResBitmap::MakeLocation(std::string& path, bool, const FunDocContext*) con
 
 bool CDavBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) {
     Release(keepPixels);
+    m_bOutOfMemory = false;
     const std::string path = SourcePath(doc, makeFullPath);
     auto fail = [&](const std::string& message) {
         m_bMissing = true;
@@ -133,7 +134,8 @@ bool CDavBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, boo
     std::string error;
     if (path.empty() || !DecodePictureFile(path, picture, detail, &error)) {
         // A picture that did not fit in memory is not called damaged.
-        const int code = path.empty() ? 5 : error == kImageOutOfMemory ? 8 : FailureCode(path);
+        m_bOutOfMemory = !path.empty() && error == kImageOutOfMemory;
+        const int code = path.empty() ? 5 : m_bOutOfMemory ? 8 : FailureCode(path);
         return fail(PictureResultMessage(code, path));
     }
     if (picture.pixels.empty()) return fail(bitmapmsg::kUndefined);

@@ -66,6 +66,9 @@ public:
     // fillPixels keeps the colours, keepPixels keeps the colours already held.
     // False after the message, with the bitmap marked missing.
     bool Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) override;
+    // Whether the last Load failed for want of memory rather than for the file: a caller
+    // without a document to tell passes the failure on instead of taking the picture as missing.
+    bool LoadRanOutOfMemory() const { return m_bOutOfMemory; }
     // The location as stored: made full under the document's folder when makeFull.
     virtual void MakeLocation(std::string& path, bool makeFull, const FunDocContext* doc) const;
     // Writes the picture to a file of the kind its extension names; false when
@@ -96,6 +99,7 @@ private:
     void BuildColorMapped(const struct PictureAlpha& detail, bool isGif);
 
     bool m_bLoaded = false;
+    bool m_bOutOfMemory = false;
     Bitmap32 m_Picture;
     std::vector<std::uint8_t> m_Alpha;
     // The colour table (red, green, blue, and alpha with transparency) then

@@ -22,6 +22,7 @@
 #include "kinds/media/media_bitmap.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "formats/fun/fun_reader.h"
+#include "formats/swf/bitmap.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
 
@@ -139,13 +140,27 @@ public:
     std::vector<std::string> labels;
 };
 
-// A SWF of most of what the import makes: a shape placed, moved and placed again, a morph carried
-// to its end, a clip of its own frames, a sound, a label and a frame script over three frames. No
-// button: converting one gives up the movie's earlier states, after which a failed import keeps
-// what it made rather than putting the movie back.
+// A compressed SWF of most of what the import makes: a shape placed, moved and placed again, a
+// morph carried to its end, a clip of its own frames, shapes filled with a lossless and a JPEG
+// picture, a sound, a label and a frame script over three frames. No button: converting one gives
+// up the movie's earlier states, after which a failed import keeps what it made rather than
+// putting the movie back.
 std::string ImportedSwf() {
     using namespace swfimport_test;
-    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+    static const std::vector<uint32_t> pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x102030, 0x405060};
+    const swf::PictureView picture{3, 2, pixels, {}};
+    const auto filledWith = [](uint16_t id, uint16_t bitmap) {
+        swf::ShapeDefinition shape = Square(id, 300, {0, 0, 0, 255});
+        swf::Matrix scale;  // a picture's pixel over 20 twips
+        scale.a = scale.d = swf::Fixed16::FromDouble(20);
+        shape.fills = {swf::FillStyle::Bitmap(bitmap, scale)};
+        return shape;
+    };
+    const Bytes bytes = Movie([&](swf::SwfWriter& w) {
+        swf::WriteBitsLossless(w, 6, picture);
+        swf::WriteJpegBits(w, 7, picture, "photo", 90);
+        swf::WriteDefineShape3(w, filledWith(8, 6));
+        swf::WriteDefineShape3(w, filledWith(9, 7));
         swf::WriteDefineShape3(w, Square(1, 400, {200, 0, 0, 255}, 1, {{swf::Twips(20), {0, 0, 0, 255}}}));
         swf::WriteDefineMorphShape(w, SquareMorph(2, 200, 600, {0, 200, 0, 255}, {0, 0, 200, 255}));
         w.BeginSpriteTag();
@@ -161,6 +176,8 @@ std::string ImportedSwf() {
         swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
         swf::WritePlaceObject2(w, PlaceAt(2, 2, 1000, 400));
         swf::WritePlaceObject2(w, PlaceAt(3, 3, 2000, 2000));
+        swf::WritePlaceObject2(w, PlaceAt(8, 6, 3000, 400));
+        swf::WritePlaceObject2(w, PlaceAt(9, 7, 3000, 2000));
         MediaStartSound(w, 5);
         w.WriteFrameLabel("start");
         DoAction(w, {0x07, 0x00});
@@ -171,7 +188,7 @@ std::string ImportedSwf() {
         swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
         swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
         w.WriteShowFrame();
-    });
+    }, true);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -240,6 +257,8 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
          [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
         {"SWF import into a new document", Leaves::AsItWas,
          [&](CFunDoc& doc) { return InsertFlashMovieAsShapes(doc, swfMovie, true, {}) == 1; }, true, true},
+        {"SWF import into a movie", Leaves::AsItWas,
+         [&](CFunDoc& doc) { return InsertFlashMovieAsShapes(doc, swfMovie, true, {}) == 1; }, false, true},
     };
     ReadingFrame frame;
     const auto fresh = [&](bool empty = false) {
@@ -257,6 +276,10 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
         std::string done, donePath;
         long all = 0;
         {
+            // An earlier command's whole run left its pictures and sounds: the probe would name
+            // its own files after them, and every step's import before them.
+            fs::remove_all(media);
+            fs::create_directories(media);
             auto probe = fresh(c.onNewDocument);
             g_allocationsLeft = std::numeric_limits<long>::max();
             const bool ran = c.run(*probe);

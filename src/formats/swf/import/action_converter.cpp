@@ -433,9 +433,40 @@ bool ActionConverter::ConvertSwitch() {
     // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
     // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
     // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
-    if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth || m_bReadingCases) return false;
+    if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth || m_bReadingCases || m_nSwitchBudget == 0) return false;
+    // First a look at the records alone: the case value ends in an equality test and a branch.
+    {
+        SwfInput scan = m_In;
+        uint8_t code = 0;
+        while (!scan.AtEnd()) {
+            code = scan.ReadU8();
+            if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
+                code == kActionJump)
+                break;
+            if (code >= 0x80) scan.Skip(std::min<size_t>(scan.ReadU16(), scan.Remaining()));
+        }
+        const size_t scanned = scan.Position() - m_In.Position();
+        m_nSwitchBudget -= std::min(m_nSwitchBudget, scanned);
+        if (scan.Failed() || (code != kActionStrictEquals && code != kActionEquals2) || scan.Remaining() < 3 ||
+            scan.ReadU8() != kActionIf || scan.ReadU16() != 2)
+            return false;
+    }
+    // The attempt copies the converter and reads the cases: both are spent.
+    size_t copied = m_strScript.size();
+    for (const std::string& s : m_Stack) copied += s.size();
+    if (copied >= m_nSwitchBudget) {
+        m_nSwitchBudget = 0;
+        return false;
+    }
+    m_nSwitchBudget -= copied;
+    const size_t start = m_In.Position();
     ActionConverter before = *this;
+    const auto spend = [&] {
+        const size_t read = m_In.Position() > start ? m_In.Position() - start : 0;
+        before.m_nSwitchBudget -= std::min(before.m_nSwitchBudget, read);
+    };
     const auto fail = [&] {
+        spend();
         *this = std::move(before);
         return false;
     };
@@ -759,6 +790,8 @@ size_t ActionConverter::ConvertActions(std::span<const uint8_t> actions) {
     m_Blocks.clear();
     m_RecordStarts.clear();
     size_t count = 0;
+    // Enough for the switches of any list a compiler writes, several times over.
+    m_nSwitchBudget = 64 * actions.size() + (1u << 20);
     while (ConvertNextAction()) ++count;
     FlushRegisters();
     // Offsets are of this list: a block it leaves open ends with it.

@@ -169,6 +169,10 @@ private:
     // Set while a switch's case values are read: a case value is an expression, which holds no
     // switch, and trying one at each of its duplicates would cost time doubling with each.
     bool m_bReadingCases = false;
+    // What the switch attempts of one list may still read and copy, in bytes: a list of many
+    // duplicates ahead of one equality test would otherwise have each of them read the rest
+    // again. Spent, a duplicate is only a duplicate.
+    size_t m_nSwitchBudget = 0;
     size_t m_nLastLinePos = 0;  // where the last line's text starts in the script text
     std::vector<std::string> m_Stack;
     std::vector<std::string> m_Pool;

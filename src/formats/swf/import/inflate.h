@@ -22,6 +22,7 @@ struct Inflated {
     std::string cause;  // zlib's own words for Damaged
 };
 
+// Memory that runs out on the way is thrown on (std::bad_alloc).
 Inflated InflateInto(std::span<const uint8_t> input, uint8_t* out, size_t room);
 
 }  // namespace glim::swf::import

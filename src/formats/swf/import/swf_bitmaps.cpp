@@ -121,9 +121,10 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
     try {
         out.pixels.assign(static_cast<size_t>(c.output_width) * c.output_height, 0xFF000000u);
     } catch (const std::bad_alloc&) {
+        // Not damaged data: the command that asked ends and puts back what it had made.
         jpeg_destroy_decompress(&c);
         out = SwfPicture{};
-        return Fail(error, "Out of memory");
+        throw;
     }
     out.width = static_cast<int>(c.output_width);
     out.height = static_cast<int>(c.output_height);

@@ -35,6 +35,8 @@ inline constexpr const char* kZlibColorTableErrorMessage = "Zlib cmap error";
 // JPEG data: a stream that may begin with the end-then-start marker pair of
 // old files, and may hold a stream of tables before the image; `tables`
 // (the JPEGTables of the movie, for DefineBits) are read first when given.
+// Memory that runs out for the pixels is thrown on (std::bad_alloc), not
+// reported as damaged data.
 bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpeg, SwfPicture& out, std::string& error);
 
 // Puts the zlib-compressed alpha plane of DefineBitsJPEG3 (one byte per pixel)

@@ -90,5 +90,23 @@ TEST(ConverterRoundTrip, RebuiltConstructsCompileToTheirOwnActions) {
     }
 }
 
+// A switch far into a long list comes back as it does alone: the duplicates that begin no switch
+// (the left sides of || and &&) do not use up what the attempts at switches may spend.
+TEST(ConverterRoundTrip, ASwitchLateInALongListConvertsAsAlone) {
+    std::vector<uint8_t> alone = CompileDirect("switch (x) { case 1: a; break; default: b; }", 6);
+    const std::vector<uint8_t> logical = CompileDirect("r = a || b; s = c && d;", 6);
+    std::vector<uint8_t> list;
+    for (int i = 0; i < 3000; ++i) list.insert(list.end(), logical.begin(), logical.end());
+    list.insert(list.end(), alone.begin(), alone.end());
+    list.push_back(0);
+    alone.push_back(0);
+    ActionConverter first(6), late(6);
+    first.ConvertActions(alone);
+    late.ConvertActions(list);
+    ASSERT_NE(first.Script().find("switch"), std::string::npos) << first.Script();
+    EXPECT_TRUE(late.Script().ends_with("\r\n" + first.Script()))
+        << late.Script().substr(late.Script().size() - std::min<size_t>(late.Script().size(), 300));
+}
+
 }  // namespace
 }  // namespace glim::swf::import::test
