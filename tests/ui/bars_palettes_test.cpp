@@ -764,7 +764,7 @@ TEST_F(BarsAndPalettes, BackgroundColourOpensTheColourDialog) {
 TEST_F(BarsAndPalettes, UnselectedPointsColourIsSetByItsModalMember) {
     ui::CMainFrame& f = Open(33096);
     editor::ShapeViewCommands& view = controller.Commands().ShapeView();
-    view.unselectedPointCustom = MakeRgb(10, 20, 30);
+    view.SetUnselectedPointColour(MakeRgb(10, 20, 30));
     for (const bool ok : {false, true}) {
         int answered = 0;
         test::AnswerNextModal<ui::ColourFillDialog>(
@@ -778,7 +778,7 @@ TEST_F(BarsAndPalettes, UnselectedPointsColourIsSetByItsModalMember) {
             answered);
         f.OnCommand(editor::cmd::ID_UNSEL_POINTS_CUSTOM);
         EXPECT_EQ(answered, 1);
-        EXPECT_EQ(view.unselectedPointCustom, ok ? MakeRgb(10, 20, 200) : MakeRgb(10, 20, 30));
+        EXPECT_EQ(view.UnselectedPointCustom(), ok ? MakeRgb(10, 20, 200) : MakeRgb(10, 20, 30));
     }
 }
 

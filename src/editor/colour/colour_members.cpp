@@ -39,7 +39,7 @@ void TargetColourDialog::Ok() {
 }
 
 PointsColourDialog::PointsColourDialog(FrameController& frame)
-    : ColourDialog(kColourOptionTemplate, frame.Commands().ShapeView().unselectedPointCustom, 0, nullptr, nullptr,
+    : ColourDialog(kColourOptionTemplate, frame.Commands().ShapeView().UnselectedPointCustom(), 0, nullptr, nullptr,
                    AffineF{}, PointF{}, &frame) {
     PresetOpaqueMember(*this);
 }

@@ -111,8 +111,12 @@ std::optional<bool> ShapeViewCommands::IsChecked(int commandId) const {
 std::string ShapeViewCommands::HideShapesText() const { return shapesHidden ? kShowText : kHideText; }
 
 void ShapeViewCommands::SetUnselectedPointColour(ColorRef colour) {
-    unselectedPointCustom = colour;
+    m_Frame.App().m_FrameSettings.m_nUnselPointColorCustom = colour;
     m_Frame.InvalidateView();
+}
+
+ColorRef ShapeViewCommands::UnselectedPointCustom() const {
+    return m_Frame.App().m_FrameSettings.m_nUnselPointColorCustom;
 }
 
 bool ShapeViewCommands::Execute(int commandId) {
@@ -163,7 +167,7 @@ bool ShapeViewCommands::Execute(int commandId) {
             return true;
         case cmd::ID_UNSEL_POINTS_CUSTOM:
             unselectedPointColour = commandId;
-            if (onChooseUnselectedPointColour) onChooseUnselectedPointColour(unselectedPointCustom);
+            if (onChooseUnselectedPointColour) onChooseUnselectedPointColour(UnselectedPointCustom());
             m_Frame.InvalidateView();
             return true;
         case cmd::ID_STATUS_BAR:

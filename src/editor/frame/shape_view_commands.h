@@ -36,7 +36,9 @@ public:
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 
+    // The custom colour of unselected points is a program setting, kept over a restart.
     void SetUnselectedPointColour(ColorRef colour);
+    ColorRef UnselectedPointCustom() const;
 
     // The menu text of Hide Shapes, which turns into Show Shapes while shapes are hidden.
     std::string HideShapesText() const;
@@ -45,7 +47,6 @@ public:
     bool wireFrame = false;
     int selectedPointColour = cmd::ID_SEL_POINTS_DEFAULT;
     int unselectedPointColour = cmd::ID_UNSEL_POINTS_DEFAULT;
-    ColorRef unselectedPointCustom = 0x333333;
 
 private:
     bool HideShapes();

@@ -269,7 +269,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         args.marks.pointColour = editor::SelectedPointColour(m_Frame.GetSelectionScope(),
                                                              static_cast<int>(m_Frame.CurrentTool()),
                                                              points.selectedPointColour);
-        args.marks.dotColour = editor::UnselectedPointColour(points.unselectedPointColour, points.unselectedPointCustom);
+        args.marks.dotColour = editor::UnselectedPointColour(points.unselectedPointColour, points.UnselectedPointCustom());
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
         args.nameLabels = &doc->GetNameLabels();

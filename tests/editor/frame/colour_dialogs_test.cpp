@@ -565,7 +565,7 @@ TEST(ColourMembers, FillOptionEditsTheGradientAloneAndGivesItsPointersBack) {
 
 TEST_F(ColourWindowsTest, PointsColourBecomesTheColourOfUnselectedPoints) {
     editor::ShapeViewCommands& view = controller.Commands().ShapeView();
-    view.unselectedPointCustom = MakeRgb(9, 8, 7);
+    view.SetUnselectedPointColour(MakeRgb(9, 8, 7));
     for (const bool ok : {false, true}) {
         ecol::PointsColourDialog d(controller);
         d.Initialise();
@@ -574,7 +574,7 @@ TEST_F(ColourWindowsTest, PointsColourBecomesTheColourOfUnselectedPoints) {
         EXPECT_EQ(d.GetColor(), MakeRgb(9, 8, 7));
         d.SetColor(MakeRgb(40, 50, 60));
         ok ? d.Ok() : d.Cancel();
-        EXPECT_EQ(view.unselectedPointCustom, ok ? MakeRgb(40, 50, 60) : MakeRgb(9, 8, 7));
+        EXPECT_EQ(view.UnselectedPointCustom(), ok ? MakeRgb(40, 50, 60) : MakeRgb(9, 8, 7));
     }
 }
 

@@ -1496,13 +1496,18 @@ TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SEL_POINTS_DARK));
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_SEL_POINTS_DARK));
     EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_SEL_POINTS_DEFAULT));
+    // The custom colour starts from the program setting (as read at start-up) and the choice
+    // goes back into it, which is written at close.
+    EXPECT_EQ(view.UnselectedPointCustom(), 0x333333u);
+    app.m_FrameSettings.m_nUnselPointColorCustom = 0x123456;
     view.onChooseUnselectedPointColour = [&](ColorRef start) {
-        EXPECT_EQ(start, 0x333333u);
+        EXPECT_EQ(start, 0x123456u);
         view.SetUnselectedPointColour(0x00FF00);
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNSEL_POINTS_CUSTOM));
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_UNSEL_POINTS_CUSTOM));
-    EXPECT_EQ(view.unselectedPointCustom, 0x00FF00u);
+    EXPECT_EQ(view.UnselectedPointCustom(), 0x00FF00u);
+    EXPECT_EQ(app.m_FrameSettings.m_nUnselPointColorCustom, 0x00FF00u);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_WIRE_FRAME));
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_WIRE_FRAME));
     const int statusBar = app.m_bStatusBarOn;
