@@ -201,8 +201,15 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     ASSERT_FALSE(keyword.Empty()) << "the keyword is not coloured";
     // Ctrl+F for "here" from the start: found and selected (the last four of the line's fifteen
     // characters), and the dialog closes; the rest of the line stays as it was.
+    // The word found ends the line, where the caret stood after typing: the start is taken once
+    // the caret's place has left the line's end, not from a grab the key may not have reached.
+    const auto caretPlaceChanged = [](const Grab& now, const Grab& before) {
+        return ChangedPixels(now, before, 0, now.height - 40, 140, now.height) > 0;
+    };
+    const Grab atEnd = session->Settle(editor);
     ASSERT_TRUE(session->KeysTo(editor, {"ctrl+Home"}));
-    const Grab atStart = session->Settle(editor);
+    const Grab atStart = session->GrabUntil(editor, [&](const Grab& g) { return caretPlaceChanged(g, atEnd); });
+    ASSERT_TRUE(caretPlaceChanged(atStart, atEnd)) << "Ctrl+Home did not move the caret to the line's start";
     ASSERT_TRUE(session->KeysTo(editor, {"ctrl+f"}));
     const std::string find = session->FindWindow("Find");
     ASSERT_FALSE(find.empty()) << "Ctrl+F opened no Find dialog";
@@ -221,9 +228,7 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     EXPECT_TRUE(session->WaitForWindowGone("Find")) << "Find Next did not close the Find dialog";
     // The caret's place, in the field at the lower left, moves from the line's start to the end
     // of the word found; the text stays as it was.
-    const auto caretMoved = [&](const Grab& g) {
-        return ChangedPixels(g, atStart, 0, g.height - 40, 140, g.height) > 0;
-    };
+    const auto caretMoved = [&](const Grab& g) { return caretPlaceChanged(g, atStart); };
     const Grab found = session->GrabUntil(editor, caretMoved, std::chrono::minutes(1));
     KeepGrab(found, "level_script_found");
     EXPECT_TRUE(caretMoved(found)) << "Find Next did not move to the word";
