@@ -9,9 +9,7 @@ namespace glim::editor::bars {
 namespace {
 
 inline constexpr const char* kWizardTitle = "Wizard";
-inline constexpr int kWebInterfaces = cmd::ID_INSERT_WEB_INTERFACE;
 inline constexpr int kWizardSuggestions = 1020;
-inline constexpr int kSelectMoveShapes = cmd::ID_SELECT_SHAPES;
 
 }  // namespace
 
@@ -29,7 +27,7 @@ void SkillLevels::SetStartMenu() {
     if (!UseMenu(cmd::MenuForSkillLevel(m_Shell.SkillLevel()))) return;
     // The first menu of a run has no Web Interfaces row at any level (the palette's library
     // fly-out still carries it); a later level switch loads the level's menu whole.
-    m_Shell.RemoveMenuItem(kWebInterfaces);
+    m_Shell.RemoveMenuItem(cmd::ID_INSERT_WEB_INTERFACE);
 }
 
 bool SkillLevels::UseMenu(int menuId) {
@@ -91,11 +89,11 @@ void SkillLevels::Apply(int level) {
     if (wizards) m_nWizardChoice = 0;
     if (!wizards) m_Shell.RefreshNavBar();
     UseMenu(cmd::MenuForSkillLevel(level));
-    if (wizards) m_Shell.RemoveMenuItem(kWebInterfaces);
+    if (wizards) m_Shell.RemoveMenuItem(cmd::ID_INSERT_WEB_INTERFACE);
     m_Shell.RestorePaneWindows();
     if (wizards && !m_Shell.DontAskSuggestions()) m_Shell.PostCommand(kWizardSuggestions);
     m_Shell.ResetTool();
-    m_Shell.PostCommand(kSelectMoveShapes);
+    m_Shell.PostCommand(cmd::ID_SELECT_SHAPES);
 }
 
 void SkillLevels::DestroyLevelToolBars() {

@@ -32,7 +32,6 @@ inline constexpr const char* kToSymbol = "Convert to Symbol";
 inline constexpr const char* kFromSymbol = "Convert from Symbol";
 constexpr int kBonesRotationJointTool = 6065;
 constexpr int kBonesJointCursor = 170;
-constexpr int kBonesViewProperties = cmd::ID_VIEW_PROPERTIES;
 
 bool SelectedForBones(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
 
@@ -292,7 +291,7 @@ bool BonesCommands::BackToBody() {
     tools.cursor = 0;
     m_Frame.SetZoom(1.0f);
     const CKeyFrame* kf = c.KeyFrame();
-    if (kf && kf->GetTopmostSelectedShape()) platform::GetHost().PostCommand(kBonesViewProperties);
+    if (kf && kf->GetTopmostSelectedShape()) platform::GetHost().PostCommand(cmd::ID_VIEW_PROPERTIES);
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
     return true;

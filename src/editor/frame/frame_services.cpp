@@ -35,7 +35,6 @@ constexpr KeyRow kKeyMap[] = {
 
 inline constexpr const char* kNoTimer = "Unable to obtain timer";
 inline constexpr const char* kServicesNoTimerCaption = "IDT_TIMER_0";
-constexpr int kViewProperties = cmd::ID_VIEW_PROPERTIES;
 
 constexpr int kPointTools[] = {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_LAST,
                                cmd::ID_SELECT_POINTS_TO_FIRST};
@@ -102,7 +101,7 @@ void FrameTimers::ChooserExpired() {
 void FrameTimers::PanelRebuildExpired() {
     KillPanelRebuildTimer();
     if (onClosePropertiesPanel) onClosePropertiesPanel();
-    platform::GetHost().PostCommand(kViewProperties);
+    platform::GetHost().PostCommand(cmd::ID_VIEW_PROPERTIES);
 }
 
 void ResetToShapeSelection(ToolState& tools, CKeyFrame& keyFrame, bool& pointsSelected) {

@@ -23,13 +23,6 @@ namespace glim::editor {
 
 namespace {
 
-constexpr int kGroup = cmd::ID_GROUP;
-constexpr int kUngroup = cmd::ID_UNGROUP;
-constexpr int kAddToGroup = cmd::ID_ADD_TO_GROUP;
-constexpr int kSelectAll = cmd::ID_SELECT_ALL;
-constexpr int kUnselectAll = cmd::ID_UNSELECT_ALL;
-constexpr int kLastSegmentClosed = cmd::ID_SET_CLOSED;
-
 inline constexpr const char* kGroupAction = "Group Objects";
 inline constexpr const char* kUngroupAction = "Ungroup Objects";
 inline constexpr const char* kCloseBorder = "Close border";
@@ -67,8 +60,8 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
     const CKeyFrame* kf = ctx.KeyFrame();
     const bool hasShapes = kf && kf->GetShapeCount() > 0;
     switch (commandId) {
-        case kGroup:
-        case kAddToGroup: {
+        case cmd::ID_GROUP:
+        case cmd::ID_ADD_TO_GROUP: {
             // Add to Group also needs two: the group and a shape to add.
             if (!ctx.ShapesSelected() || !ctx.EditGuard()) return false;
             int grouped = 0;
@@ -76,17 +69,17 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
                 if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) ++grouped;
             return grouped >= 2;
         }
-        case kUngroup: {
+        case cmd::ID_UNGROUP: {
             if (!ctx.EditGuard() || !hasShapes) return false;
             for (int i = 0; i < kf->GetShapeCount(); ++i)
                 if (IsSelectedGroup(kf->GetShape(i))) return true;
             return false;
         }
-        case kSelectAll:
+        case cmd::ID_SELECT_ALL:
             return hasShapes && !ctx.Playing();
-        case kUnselectAll:
+        case cmd::ID_UNSELECT_ALL:
             return ctx.ShapesSelected() && !ctx.Playing();
-        case kLastSegmentClosed:
+        case cmd::ID_SET_CLOSED:
             return !ctx.Playing();
         default:
             return std::nullopt;
@@ -94,24 +87,24 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
 }
 
 std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
-    if (commandId == kLastSegmentClosed) return lastSegmentClosed;
+    if (commandId == cmd::ID_SET_CLOSED) return lastSegmentClosed;
     return std::nullopt;
 }
 
 bool SelectionCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
     switch (commandId) {
-        case kGroup:
+        case cmd::ID_GROUP:
             return Group();
-        case kUngroup:
+        case cmd::ID_UNGROUP:
             return Ungroup();
-        case kAddToGroup:
+        case cmd::ID_ADD_TO_GROUP:
             return AddToGroup();
-        case kSelectAll:
+        case cmd::ID_SELECT_ALL:
             return SelectAll();
-        case kUnselectAll:
+        case cmd::ID_UNSELECT_ALL:
             return UnselectAll();
-        case kLastSegmentClosed:
+        case cmd::ID_SET_CLOSED:
             return ToggleLastSegmentClosed();
         default:
             return false;

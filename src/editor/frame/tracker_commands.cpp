@@ -12,13 +12,6 @@
 namespace glim::editor {
 
 namespace {
-
-constexpr int kSlant = cmd::ID_SLANT;
-constexpr int kScale = cmd::ID_RESIZE_SCALE;
-constexpr int kSquish = cmd::ID_SQUISH;
-constexpr int kPerspective = cmd::ID_PERSPECTIVE;
-constexpr int kRotate = cmd::ID_ROTATE;
-constexpr int kResetRotateCenter = cmd::ID_RESET_ROTATE_CENTER;
 constexpr int kImageStrip = 18;
 
 inline constexpr const char* kNoSlantForText = "Slant and perspective transforms do not apply to text.";
@@ -30,17 +23,17 @@ struct TransformImageRow {
     int image;
 };
 constexpr TransformImageRow kTransformImages[] = {
-    {kScale, 24},
-    {kRotate, 25},
+    {cmd::ID_RESIZE_SCALE, 24},
+    {cmd::ID_ROTATE, 25},
     {cmd::ID_FLIP_HORIZONTALLY, 26},
     {cmd::ID_FLIP_VERTICALLY, 27},
-    {kSlant, 28},
-    {kSquish, 29},
-    {kPerspective, 30},
+    {cmd::ID_SLANT, 28},
+    {cmd::ID_SQUISH, 29},
+    {cmd::ID_PERSPECTIVE, 30},
 };
 
 bool IsTrackerCommand(int id) {
-    return id == kSlant || id == kScale || id == kSquish || id == kPerspective || id == kRotate;
+    return id == cmd::ID_SLANT || id == cmd::ID_RESIZE_SCALE || id == cmd::ID_SQUISH || id == cmd::ID_PERSPECTIVE || id == cmd::ID_ROTATE;
 }
 
 using walks::IsKind;
@@ -77,18 +70,18 @@ void TrackerCommands::UpdateTransformButton(int commandId) {
 }
 
 std::optional<bool> TrackerCommands::IsEnabled(int commandId) const {
-    if (!IsTrackerCommand(commandId) && commandId != kResetRotateCenter) return std::nullopt;
+    if (!IsTrackerCommand(commandId) && commandId != cmd::ID_RESET_ROTATE_CENTER) return std::nullopt;
     const CommandContext ctx(m_Frame);
     return (ctx.ShapesSelected() || ctx.PointsSelected()) && !ctx.Playing();
 }
 
 bool TrackerCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
-    if (commandId != kResetRotateCenter) return ArmTracker(commandId);
+    if (commandId != cmd::ID_RESET_ROTATE_CENTER) return ArmTracker(commandId);
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf) return false;
     kf->SetShapesPivot({-1.0f, -1.0f});
-    m_Frame.PostCommand(kRotate);
+    m_Frame.PostCommand(cmd::ID_ROTATE);
     return true;
 }
 
@@ -96,14 +89,14 @@ bool TrackerCommands::ArmTracker(int commandId) {
     const CommandContext ctx(m_Frame);
     CKeyFrame* kf = ctx.KeyFrame();
     if (!kf) return false;
-    const bool slantLike = commandId == kSlant || commandId == kPerspective;
+    const bool slantLike = commandId == cmd::ID_SLANT || commandId == cmd::ID_PERSPECTIVE;
     if (slantLike) {
         m_Frame.m_bRefreshHandles = true;
         m_Frame.m_bHandlesShown = false;
     }
     UpdateTransformButton(commandId);
     // Arming goes on; the posted Select/Move then ends it.
-    if (commandId == kScale && MixesTextFields(*kf)) {
+    if (commandId == cmd::ID_RESIZE_SCALE && MixesTextFields(*kf)) {
         ShowCommandMessage(kNoMixedTextScale);
         m_Frame.PostCommand(cmd::ID_SELECT_SHAPES);
     }
@@ -123,7 +116,7 @@ bool TrackerCommands::ArmTracker(int commandId) {
         return false;
     }
     std::optional<PointF> centre;
-    if (commandId == kRotate) {
+    if (commandId == cmd::ID_ROTATE) {
         float px = -1.0f, py = -1.0f;
         if (kf->AllShapesAccept(&px, &py) && px != -1.0f && py != -1.0f) centre = PointF{px, py};
     }

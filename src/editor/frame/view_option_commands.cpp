@@ -14,8 +14,6 @@
 namespace glim::editor {
 
 namespace {
-
-constexpr int kHideSelection = cmd::ID_HIDE_SELECTION;
 constexpr int kMarkMoving = 32838;
 
 inline constexpr const char* kShowPointsText = "Show Points";
@@ -32,7 +30,7 @@ int PointSizeOfCommand(int commandId) {
 std::optional<bool> ViewOptionCommands::IsEnabled(int commandId) const {
     const CommandContext ctx(m_Frame);
     if (PointSizeOfCommand(commandId) != 0) return !ctx.Playing();
-    if (commandId == kHideSelection) return ctx.EditGuard();
+    if (commandId == cmd::ID_HIDE_SELECTION) return ctx.EditGuard();
     if (commandId == kMarkMoving) return ctx.ShapesSelected() && !ctx.Playing();
     if (commandId == kZoomBoxCommand) return true;
     return std::nullopt;
@@ -40,7 +38,7 @@ std::optional<bool> ViewOptionCommands::IsEnabled(int commandId) const {
 
 std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
     if (const int size = PointSizeOfCommand(commandId)) return m_Frame.m_nPointSize == size;
-    if (commandId == kHideSelection) return m_Frame.m_bHideSelection;
+    if (commandId == cmd::ID_HIDE_SELECTION) return m_Frame.m_bHideSelection;
     return std::nullopt;
 }
 
@@ -50,9 +48,9 @@ bool ViewOptionCommands::Execute(int commandId) {
         m_Frame.InvalidateView();
         return true;
     }
-    if (commandId == kHideSelection) {
+    if (commandId == cmd::ID_HIDE_SELECTION) {
         m_Frame.m_bHideSelection = !m_Frame.m_bHideSelection;
-        if (onMenuText) onMenuText(kHideSelection, m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
+        if (onMenuText) onMenuText(cmd::ID_HIDE_SELECTION, m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
         m_Frame.InvalidateView();
         return true;
     }

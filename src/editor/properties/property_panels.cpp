@@ -8,10 +8,6 @@ namespace glim::editor::props {
 
 namespace {
 
-constexpr int kAdvancedSkill = cmd::ID_LEVEL_ADVANCED;
-constexpr int kFullSkill = cmd::ID_LEVEL_OTHER;
-constexpr int kCreateBones = cmd::ID_CREATE_BONES;
-
 // ---- kinds ----
 
 struct KindFlag {
@@ -88,9 +84,9 @@ bool SkillAllows(Skill skill, int skillLevel) {
         case Skill::Any:
             return true;
         case Skill::Advanced:
-            return skillLevel == kAdvancedSkill || skillLevel == kFullSkill;
+            return skillLevel == cmd::ID_LEVEL_ADVANCED || skillLevel == cmd::ID_LEVEL_OTHER;
         case Skill::Full:
-            return skillLevel == kFullSkill;
+            return skillLevel == cmd::ID_LEVEL_OTHER;
     }
     return false;
 }
@@ -135,7 +131,7 @@ void PropertiesPanel::Fill(const PropertyState& state, const PanelContext& conte
     // main frame's editing state and never changes it.
     m_nPressed = m_Spec.buttons.empty() ? 0 : m_Spec.buttons.front().controlId;
     for (const PanelButton& b : m_Spec.buttons)
-        if (b.command == kCreateBones && context.editState == kBonesEditState) m_nPressed = b.controlId;
+        if (b.command == cmd::ID_CREATE_BONES && context.editState == kBonesEditState) m_nPressed = b.controlId;
     m_Caption = m_Spec.caption ? m_Spec.caption(state, context) : "Shape Properties";
     for (int list = 0; list < 4; ++list)
         for (PropRow& row : m_Lists[static_cast<std::size_t>(list)].rows) {
