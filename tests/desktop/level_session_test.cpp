@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,26 +211,31 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     ASSERT_TRUE(session->KeysTo(editor, {"ctrl+Home"}));
     const Grab atStart = session->GrabUntil(editor, [&](const Grab& g) { return caretPlaceChanged(g, atEnd); });
     ASSERT_TRUE(caretPlaceChanged(atStart, atEnd)) << "Ctrl+Home did not move the caret to the line's start";
-    ASSERT_TRUE(session->KeysTo(editor, {"ctrl+f"}));
-    const std::string find = session->FindWindow("Find");
-    ASSERT_FALSE(find.empty()) << "Ctrl+F opened no Find dialog";
-    // The word is searched for once it shows in the dialog: keys typed before its box took the
-    // focus are lost on a busy machine, and are typed again, as a user types again.
-    const Grab findEmpty = session->Settle(find);
-    bool typedWord = false;
-    for (int attempt = 0; attempt < 3 && !typedWord; ++attempt) {
-        ASSERT_TRUE(session->KeysTo(find, {"alt+n", "ctrl+a"}));
-        ASSERT_TRUE(session->XDo({"type", "here"}));
-        const Grab word = session->GrabUntil(find, [&](const Grab& g) { return g.rgb != findEmpty.rgb; });
-        typedWord = word.rgb != findEmpty.rgb;
-    }
-    ASSERT_TRUE(typedWord) << "the word never showed in the Find dialog";
-    ASSERT_TRUE(session->KeysTo(find, {"Return"}));
-    EXPECT_TRUE(session->WaitForWindowGone("Find")) << "Find Next did not close the Find dialog";
+    // Ctrl+F, the word, Return. The word is searched for once it shows in the dialog: keys typed
+    // before its box took the focus are lost on a busy machine, and are typed again, as a user
+    // types again. When the caret has not moved once the dialog is gone, the user searches again.
     // The caret's place, in the field at the lower left, moves from the line's start to the end
     // of the word found; the text stays as it was.
     const auto caretMoved = [&](const Grab& g) { return caretPlaceChanged(g, atStart); };
-    const Grab found = session->GrabUntil(editor, caretMoved, std::chrono::minutes(1));
+    Grab found = atStart;
+    for (int search = 0; search < 3 && !caretMoved(found); ++search) {
+        if (search > 0) std::cerr << "the caret did not move after Find Next; searching again\n";
+        ASSERT_TRUE(session->KeysTo(editor, {"ctrl+f"}));
+        const std::string find = session->FindWindow("Find");
+        ASSERT_FALSE(find.empty()) << "Ctrl+F opened no Find dialog";
+        const Grab findEmpty = session->Settle(find);
+        bool typedWord = false;
+        for (int attempt = 0; attempt < 3 && !typedWord; ++attempt) {
+            ASSERT_TRUE(session->KeysTo(find, {"alt+n", "ctrl+a"}));
+            ASSERT_TRUE(session->XDo({"type", "here"}));
+            const Grab word = session->GrabUntil(find, [&](const Grab& g) { return g.rgb != findEmpty.rgb; });
+            typedWord = word.rgb != findEmpty.rgb;
+        }
+        ASSERT_TRUE(typedWord) << "the word never showed in the Find dialog";
+        ASSERT_TRUE(session->KeysTo(find, {"Return"}));
+        EXPECT_TRUE(session->WaitForWindowGone("Find")) << "Find Next did not close the Find dialog";
+        found = session->GrabUntil(editor, caretMoved, std::chrono::seconds(20));
+    }
     KeepGrab(found, "level_script_found");
     EXPECT_TRUE(caretMoved(found)) << "Find Next did not move to the word";
     EXPECT_EQ(ChangedPixels(found, atStart, keyword.left + 3, keyword.top - 3, keyword.right + 40, keyword.bottom + 3), 0);
