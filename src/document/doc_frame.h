@@ -51,7 +51,8 @@ public:
     // A global undo removed key frames.
     virtual void OnKeyFramesTidied(CFunMovie& /*movie*/) {}
     // Paints the workspace and the stage (in the document's background colour, with its
-    // background image) into the view's canvas.
+    // background image) into the view's canvas; in a button's states and in a nested movie the
+    // whole canvas is stage.
     virtual void PaintStageBackground(CFunDoc& /*doc*/, RasterCanvas& /*canvas*/, ColorRef /*stageColour*/,
                                       ColorRef /*canvasColour*/) {}
     // Shows a test page the document wrote (a sound played for the user) at the movie's size, as

@@ -194,11 +194,23 @@ void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_n
 
 void FrameController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
                                            ColorRef /*canvasColour*/) {
+    const ColorRef stageFill = stageColour & 0xFFFFFF;
+    // The view repaints its whole client area: the canvas is the clip.
+    const RectI clip{0, 0, canvas.Width(), canvas.Height()};
     const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
-    canvas.Fill(WorkspaceColour());
-    // The stage colour reaches under the stage frame, so no workspace shows between the two.
-    const int w = StageFrameWidth();
-    canvas.FillRect({stage.left - w, stage.top - w, stage.right + w, stage.bottom + w}, stageColour & 0xFFFFFF);
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    if (doc.IsMovieFlagSet() || (movie && movie != doc.GetMainMovie())) {
+        // A button's states and a nested movie have no stage edge to show: all of it is stage.
+        canvas.Fill(stageFill);
+    } else if (stage.left < clip.left && stage.right > clip.right && stage.top < clip.top &&
+               stage.bottom > clip.bottom) {
+        canvas.Fill(stageFill);
+    } else {
+        canvas.Fill(WorkspaceColour());
+        // The stage colour reaches under the stage frame, so no workspace shows between the two.
+        const int w = StageFrameWidth();
+        canvas.FillRect({stage.left - w, stage.top - w, stage.right + w, stage.bottom + w}, stageFill);
+    }
     // The document's background image lies on the stage, under every shape.
     int x = 0, y = 0;
     WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);

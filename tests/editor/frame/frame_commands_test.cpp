@@ -2,6 +2,7 @@
 // and a scripted run give them: shape commands over the selection scope with
 // one undo for every frame, key-frame order, scenes with their dialogs, help.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -443,6 +444,67 @@ TEST_F(FrameCommands, DrawingLoadsThePicturesFirstAndPaintsTheStageUnderThem) {
     const StagePlacement stage = controller.Stage(800, 600);
     EXPECT_EQ(canvas.GetPixel((stage.left + stage.right) / 2, (stage.top + stage.bottom) / 2), MakeRgb(10, 200, 30));
     EXPECT_EQ(canvas.GetPixel(1, 1), controller.WorkspaceColour());
+}
+
+// The stage's background: at the main movie the workspace colour around the stage grown by the
+// frame's width (the zoomed border, at least one pixel), or nothing but stage where the stage
+// reaches past every side of the view; in a movie clip and in a button's states the whole view is
+// stage, wherever the stage would lie.
+TEST_F(FrameCommands, StageBackgroundShowsTheWorkspaceOnlyAroundTheMainMoviesStage) {
+    app.m_strWorkingFolder = m_dir.string();
+    const ColorRef stageColour = MakeRgb(10, 200, 30);
+    doc->m_Settings.m_clrBackground = stageColour;
+    enum class Level { Main, MovieClip, ButtonStates };
+    struct Case {
+        const char* name;
+        Level level;
+        float zoom;
+        int scrollX;
+        int frame;  // the stage's growth in pixels; 0: the whole view is stage
+    } cases[] = {
+        {"main movie, the stage inside the view", Level::Main, 1.0f, 0, 2},
+        {"main movie, the stage's left part scrolled out of the view", Level::Main, 1.0f, -400, 2},
+        {"main movie zoomed out: a border of one pixel", Level::Main, 0.2f, 0, 1},
+        {"main movie zoomed in: the stage covers the view", Level::Main, 4.0f, 0, 0},
+        {"movie clip", Level::MovieClip, 1.0f, 0, 0},
+        {"button states, zoomed out", Level::ButtonStates, 0.2f, 0, 0},
+    };
+    constexpr int kWidth = 800, kHeight = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.level == Level::MovieClip) {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP));
+        } else if (c.level == Level::ButtonStates) {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+        }
+        ASSERT_EQ(doc->GetCurrentMovie() == doc->GetMainMovie(), c.level == Level::Main);
+        controller.SetZoom(c.zoom);
+        controller.SetScroll(c.scrollX, 0);
+        RasterCanvas canvas;
+        doc->DrawStageBackground(canvas, kWidth, kHeight);
+        const StagePlacement stage = controller.Stage(kWidth, kHeight);
+        if (c.scrollX < 0) {
+            ASSERT_LT(stage.left, 0);
+        }
+        // Where the stage colour is expected: the grown stage within the view, or all of it.
+        RectI expected{0, 0, kWidth, kHeight};
+        if (c.frame > 0)
+            expected = {std::max(0, stage.left - c.frame), std::max(0, stage.top - c.frame),
+                        std::min(kWidth, stage.right + c.frame), std::min(kHeight, stage.bottom + c.frame)};
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inStage =
+                    x >= expected.left && x < expected.right && y >= expected.top && y < expected.bottom;
+                wrong += canvas.GetPixel(x, y) != (inStage ? stageColour : controller.WorkspaceColour()) ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        if (c.level == Level::MovieClip) {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+        } else if (c.level == Level::ButtonStates) {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
+        }
+    }
 }
 
 }  // namespace
