@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,11 +67,12 @@ protected:
         EXPECT_TRUE(doc->OnSave(path));
         return path;
     }
-    // Starts the editor on `path`. A first start asks whether to configure the program for a
-    // task, then whether to get help in getting started: not now.
-    void Start(DesktopSession& session, const std::string& path) {
+    // Starts the editor on `path`, from `folder` as its current folder (the test's own when it
+    // writes there). A first start asks whether to configure the program for a task, then
+    // whether to get help in getting started: not now.
+    void Start(DesktopSession& session, const std::string& path, const fs::path& folder = {}) {
         ASSERT_TRUE(session.Ok()) << session.Error();
-        ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
+        ASSERT_TRUE(session.StartEditor({path}, "square", folder)) << session.Error();
         ASSERT_TRUE(session.DeclineFirstStartQuestions());
     }
 };
@@ -430,6 +432,18 @@ StageRow FindStage(const Grab& g, int minWidth) {
     }
     return {};
 }
+// The drawing view's extent through (x, y): the runs of pixels that `inView` accepts along that
+// row and that column.
+PixelBox ViewExtent(const Grab& g, int x, int y, const std::function<bool(std::uint32_t)>& inView) {
+    PixelBox box{x, y, x, y};
+    while (box.left > 0 && inView(g.At(box.left - 1, y))) --box.left;
+    while (box.right + 1 < g.width && inView(g.At(box.right + 1, y))) ++box.right;
+    while (box.top > 0 && inView(g.At(x, box.top - 1))) --box.top;
+    while (box.bottom + 1 < g.height && inView(g.At(x, box.bottom + 1))) ++box.bottom;
+    return box;
+}
+// The main movie's workspace, its stage and the stage's frame.
+bool IsMainView(std::uint32_t c) { return c == 0xE6DCDCu || c == 0xFFFFFFu || c == 0xCCCC99u; }
 // A shape's border drawn in the default dark colour.
 bool IsDark(std::uint32_t c) { return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; }
 
@@ -466,7 +480,8 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
     using namespace std::chrono_literals;
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
-    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    // Entering the button proves the working folder, the editor's current one, by writing to it.
+    ASSERT_NO_FATAL_FAILURE(Start(session, path, m_dir));
     const Grab main = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
     const StageRow stage = FindStage(main, 540);
     ASSERT_GT(stage.width, 0) << "no stage";
@@ -481,14 +496,28 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
     KeepGrab(states, "button-states");
     ASSERT_TRUE(FindPixels(states, IsRed).Empty())
         << "the button's states never opened; items read: " << MenuItemRows(session.GrabWindow("root"), shapes).size();
-    const StageRow inStates = FindStage(states, 540);
-    ASSERT_GT(inStates.width, 0) << "no stage in the button's states";
     // The hint about buttons opens over the stage; it is closed.
     if (const std::string hint = session.FindWindow("Hint"); !hint.empty()) {
         ASSERT_TRUE(session.XDo({"windowfocus", "--sync", hint}));
         ASSERT_TRUE(session.XDo({"key", "Escape"}));
         ASSERT_TRUE(session.WaitForWindowGone("Hint"));
     }
+    // A button's states have no stage edge: the whole view is the stage colour. The stage keeps
+    // its place in the middle of the view, which the button's bar may have moved: the view is
+    // read along a row and a column through the stage, clear of the square and of the rectangle
+    // to come, in the main movie (workspace, frame and stage) and in the states (all white).
+    const int seedX = stage.left + 450, seedY = stage.top + 250;
+    const PixelBox mainView = ViewExtent(main, seedX, seedY, IsMainView);
+    const Grab statesShown = session.Settle();
+    KeepGrab(statesShown, "button-states-shown");
+    const PixelBox statesView =
+        ViewExtent(statesShown, seedX, seedY, [](std::uint32_t c) { return c == 0xFFFFFFu; });
+    ASSERT_GT(statesView.right - statesView.left, stage.width + 40)
+        << "the workspace shows beside the stage in the button's states";
+    ASSERT_GT(mainView.right - mainView.left, stage.width + 40) << "no workspace beside the main movie's stage";
+    const int shiftX = (statesView.left + statesView.right) / 2 - (mainView.left + mainView.right) / 2;
+    const int shiftY = (statesView.top + statesView.bottom) / 2 - (mainView.top + mainView.bottom) / 2;
+    const StageRow inStates{stage.left + shiftX, stage.top + shiftY, stage.width};
 
     // Shapes > Draw (the eighth item), then the sub-menu's first item, Rectangle.
     ASSERT_NO_FATAL_FAILURE(ClickMenuRow(session, {"alt+s"}, 7, shapes, before, "button-menu-again"));
