@@ -291,11 +291,6 @@ CGradient* CNonTextByFrame::GetGradient() const {
     return g ? g->GetGradient() : nullptr;
 }
 
-int CNonTextByFrame::GetVertexCount() const {
-    const CNonTextGlyph* g = GetGlyph();
-    return g ? g->GetVertexCount() : 0;
-}
-
 float CNonTextByFrame::GetGlyphEffectiveBorderWidth() const {
     const CNonTextGlyph* g = GetGlyph();
     return g ? g->GetEffectiveBorderWidth() : 0.0f;

@@ -160,7 +160,6 @@ public:
     ColorRef GetBorderColor() const override;
     std::uint32_t GetBorderTrans() const override;
     CGradient* GetGradient() const override;
-    int GetVertexCount() const;
     // The glyph's border width times its "$su$" scale.
     float GetGlyphEffectiveBorderWidth() const;
 
