@@ -164,12 +164,6 @@ std::unique_ptr<CBonesMapping> CBonesSkeleton::ReplaceMapping(const CBonesMappin
     return nullptr;
 }
 
-CBonesByFrame* CBonesSkeleton::FindBoneOfParent(const CShapeParent* parent) const {
-    for (const auto& b : m_Bones)
-        if (b && b->GetShapeParent() == parent) return b.get();
-    return nullptr;
-}
-
 int CBonesSkeleton::IndexOfBone(const CBonesByFrame* bone) const {
     for (std::size_t i = 0; i < m_Bones.size(); ++i)
         if (bone && m_Bones[i].get() == bone) return static_cast<int>(i);
@@ -279,8 +273,8 @@ std::unique_ptr<CSkeleton> CBonesSkeleton::Clone(ShapeByFrame& owner) const {
     return k;
 }
 
-std::unique_ptr<CBonesSkeleton> CBonesSkeleton::CloneAsNewShapes(CFunMovie& movie, ShapeByFrame& newOwner,
-                                                                 const ShapeByFrame& oldOwner) const {
+std::unique_ptr<CSkeleton> CBonesSkeleton::CloneAsNewShapes(CFunMovie& movie, ShapeByFrame& newOwner,
+                                                            const ShapeByFrame& oldOwner) const {
     auto k = std::make_unique<CBonesSkeleton>();
     for (const auto& b : m_Bones) k->m_Bones.push_back(b ? b->DuplicateAsNewShape(movie) : nullptr);
     for (const auto& j : m_SharedJoints) k->m_SharedJoints.push_back(j ? j->Clone() : nullptr);
@@ -512,12 +506,23 @@ void CBonesSkeleton::RebindMappings(ShapeByFrame& owner, const ShapeByFrame& oth
     }
 }
 
+namespace {
+
+// Takes every mapping that passes `test` out of the skeleton's list and deletes it.
+template <class Test>
+void DeleteMappingsWhere(CBonesSkeleton& k, Test test) {
+    for (int i = k.GetMappingCount() - 1; i >= 0; --i)
+        if (const CBonesMapping* m = k.GetMapping(i); m && test(*m)) k.RemoveMapping(m);
+}
+
+}  // namespace
+
 void CBonesSkeleton::DeleteMappingsOf(const ShapeByFrame* state) {
-    std::erase_if(m_BonesMappings, [&](const auto& m) { return m && m->m_pShape == state; });
+    DeleteMappingsWhere(*this, [&](const CBonesMapping& m) { return m.m_pShape == state; });
 }
 
 void CBonesSkeleton::DeleteMappingsOfVertex(const CVertexByFrame* vertex) {
-    std::erase_if(m_BonesMappings, [&](const auto& m) { return m && m->m_pVertex == vertex; });
+    DeleteMappingsWhere(*this, [&](const CBonesMapping& m) { return m.m_pVertex == vertex; });
 }
 
 namespace {
@@ -532,9 +537,9 @@ bool IsDeleted(const ShapeByFrame* state, const CVertexByFrame* v) {
 }  // namespace
 
 void CBonesSkeleton::ForgetDeletedVertices() {
-    std::erase_if(m_BonesMappings, [](const auto& m) {
-        return m && (IsDeleted(m->m_pShape, m->m_pVertex) || IsDeleted(m->m_pBone1, m->m_pJoint1) ||
-                     IsDeleted(m->m_pBone2, m->m_pJoint2));
+    DeleteMappingsWhere(*this, [](const CBonesMapping& m) {
+        return IsDeleted(m.m_pShape, m.m_pVertex) || IsDeleted(m.m_pBone1, m.m_pJoint1) ||
+               IsDeleted(m.m_pBone2, m.m_pJoint2);
     });
     for (auto& joint : m_SharedJoints) {
         if (!joint) continue;
@@ -547,7 +552,8 @@ void CBonesSkeleton::ForgetDeletedVertices() {
 }
 
 void CBonesSkeleton::ReplaceMappingVertex(const CVertexByFrame* oldVertex, CVertexByFrame* newVertex) {
-    for (auto& m : m_BonesMappings) {
+    for (int i = 0; i < GetMappingCount(); ++i) {
+        CBonesMapping* m = GetMapping(i);
         if (!m || m->m_pVertex != oldVertex) continue;
         m->m_pVertex = newVertex;
         const bool spline = newVertex && newVertex->IsSpline();
@@ -558,7 +564,7 @@ void CBonesSkeleton::ReplaceMappingVertex(const CVertexByFrame* oldVertex, CVert
         else
             other = std::make_unique<CLineBonesMapping>();
         m->CopyTo(other.get());
-        m = std::move(other);
+        ReplaceMapping(m, std::move(other));  // the old mapping comes back and is deleted here
     }
 }
 

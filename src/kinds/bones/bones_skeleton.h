@@ -98,7 +98,6 @@ public:
     std::unique_ptr<CBonesMapping> ReplaceMapping(const CBonesMapping* old, std::unique_ptr<CBonesMapping> replacement);
     // Frees every mapping.
     void ClearMappings() { m_BonesMappings.clear(); }
-    CBonesByFrame* FindBoneOfParent(const CShapeParent* parent) const;
     int IndexOfBone(const CBonesByFrame* bone) const;
     // The bone that holds the vertex `v`, or null.
     CBonesByFrame* BoneOfVertex(const CVertexByFrame* v) const;
@@ -116,8 +115,8 @@ public:
     std::unique_ptr<CSkeleton> Clone(ShapeByFrame& owner) const override;
     // A copy whose bones are new bones shapes of the movie (a pasted or duplicated owner);
     // the mappings of `oldOwner` go to `newOwner` by vertex position.
-    std::unique_ptr<CBonesSkeleton> CloneAsNewShapes(CFunMovie& movie, ShapeByFrame& newOwner,
-                                                     const ShapeByFrame& oldOwner) const;
+    std::unique_ptr<CSkeleton> CloneAsNewShapes(CFunMovie& movie, ShapeByFrame& newOwner,
+                                                const ShapeByFrame& oldOwner) const override;
 
     int GetBoneStateCount() const override { return GetBoneCount(); }
     ShapeByFrame* GetBoneState(int i) const override { return GetBone(i); }

@@ -79,15 +79,6 @@ void CShapeSprite::SetMovieHolder(std::shared_ptr<CFunMovieHolder> holder) {
 
 CFunMovie* CShapeSprite::GetMovie() const { return m_pHolder ? m_pHolder->GetMovie() : nullptr; }
 
-int CShapeSprite::GetCharacterId() const {
-    const CFunMovie* movie = GetMovie();
-    return movie ? movie->m_SpriteId : 0;
-}
-
-void CShapeSprite::SetCharacterId(int id) {
-    if (CFunMovie* movie = GetMovie()) movie->m_SpriteId = id;
-}
-
 void CShapeSprite::TakeHolder(std::shared_ptr<CFunMovieHolder> holder, MovieContext* doc) {
     const bool button = ActsAsButton() || IsButton();
     holder->m_bSymbol = button ? 1 : 0;
@@ -197,18 +188,6 @@ CKeyFrame* FirstKeyFrame(const CShapeSprite* sprite) {
     return movie && movie->GetKeyFrameCount() > 0 ? movie->GetKeyFrame(0) : nullptr;
 }
 
-template <class Test>
-bool AnyNestedState(const CShapeSprite* sprite, Test test) {
-    const CFunMovie* movie = sprite ? sprite->GetMovie() : nullptr;
-    if (!movie) return false;
-    for (int k = 0; k < movie->GetKeyFrameCount(); ++k) {
-        const CKeyFrame* kf = movie->GetKeyFrame(k);
-        for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
-            if (const ShapeByFrame* s = kf->GetShape(i); s && test(*s)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::unique_ptr<ShapeByFrame> CSpriteByFrame::Clone() const { return CloneState(*this); }
@@ -310,30 +289,9 @@ RectF CSpriteByFrame::BoundsF(const BoundsMapping& how) const {
                  static_cast<float>(r.bottom)};
 }
 
-bool CSpriteByFrame::ContainsMovieClip() const {
-    return AnyNestedState(GetSprite(), [](const ShapeByFrame& s) { return s.Is(KindTrait::SpriteLike); });
-}
-
-bool CSpriteByFrame::ContainsButton() const {
-    return AnyNestedState(GetSprite(), [](const ShapeByFrame& s) { return s.Is(KindTrait::Button); });
-}
-
 bool CSpriteByFrame::IsStateOfMovie(const CFunMovie* movie) const {
     const CShapeSprite* sprite = GetSprite();
     return movie && sprite && sprite->GetMovie() == movie;
-}
-
-// ==== CSpriteGlyph ====
-
-bool CSpriteGlyph::IsGlyphButtonState() const {
-    const CSpriteGlyphParent* parent = GetGlyphParent();
-    return parent && parent->ActsAsButton();
-}
-
-void CSpriteGlyph::OffsetContents(float dx, float dy) {
-    CKeyFrame* kf = FirstKeyFrame(GetGlyphParent());
-    for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
-        if (ShapeByFrame* s = kf->GetShape(i)) s->MoveBy(dx, dy);
 }
 
 }  // namespace glim

@@ -100,10 +100,6 @@ public:
     CFunMovie* GetMovie() const;
     CFunMovie* GetNestedMovie() const override { return GetMovie(); }
     CFunMovieHolder* GetHolder() const override { return GetMovieHolder(); }
-    // The SWF character id, kept on the nested movie so that every clip
-    // sharing the movie shares one sprite definition (0 without a movie).
-    int GetCharacterId() const;
-    void SetCharacterId(int id);
 
     // ---- parameters, documentation, lock ----
     ShapeParameters* Parameters() override { return &m_Parameters; }
@@ -152,10 +148,6 @@ public:
     RectF BoundsF(const BoundsMapping& how = {}) const override;
     // The mapping the shapes of the nested movie are seen through.
     BoundsMapping NestedMapping(const BoundsMapping& how) const;
-
-    // Whether a state of any key frame of the nested movie is a clip (a button).
-    bool ContainsMovieClip() const;
-    bool ContainsButton() const;
 
     bool IsStateOfMovie(const CFunMovie* movie) const override;
 };
@@ -216,9 +208,6 @@ public:
     KindId Kind() const override { return &kSpriteGlyphKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
     CSpriteGlyphParent* GetGlyphParent() const { return dynamic_cast<CSpriteGlyphParent*>(m_pShapeParent); }
-    bool IsGlyphButtonState() const;
-    // Moves every shape of the nested movie's first key frame by (dx, dy).
-    void OffsetContents(float dx, float dy);
 };
 
 }  // namespace glim

@@ -64,29 +64,4 @@ std::unique_ptr<ShapeByFrame> CMediaPlayerByFrame::Clone() const {
     return copy;
 }
 
-void CMediaPlayerByFrame::ClampToSkinLimits(CFunMovie& movie, const SkinLimits* skin) {
-    float w = m_fWidth, h = m_fHeight;
-    if (skin && skin->given) {
-        if (w < static_cast<float>(skin->minWidth))
-            w = static_cast<float>(skin->minWidth);
-        else if (w > static_cast<float>(skin->maxWidth))
-            w = static_cast<float>(skin->maxWidth);
-        if (h < static_cast<float>(skin->minHeight))
-            h = static_cast<float>(skin->minHeight);
-        else if (h > static_cast<float>(skin->maxHeight))
-            h = static_cast<float>(skin->maxHeight);
-    }
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
-        CKeyFrame* kf = movie.GetKeyFrame(k);
-        if (auto* s = kf ? dynamic_cast<CComponentByFrame*>(kf->FindShapeOfParent(m_pShapeParent)) : nullptr) {
-            s->SetWidth(w);
-            s->SetHeight(h);
-        }
-    }
-}
-
-void CMediaPlayerByFrame::ApplySkinLimits(CFunMovie& movie, const SkinLimits* skin) {
-    if (IsSelectedAndEditable()) ClampToSkinLimits(movie, skin);
-}
-
 }  // namespace glim

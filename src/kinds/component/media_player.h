@@ -85,26 +85,12 @@ private:
     OwnedItems<CPlayerItem> m_Items;
 };
 
-// The size limits of a skin ("minw" … "maxh" of its info file); a skin
-// that gives no "minw" sets none.
-struct SkinLimits {
-    bool given = false;
-    int minWidth = 100, maxWidth = 600, minHeight = 100, maxHeight = 400;
-};
-
 class CMediaPlayerByFrame : public CComponentByFrame {
 public:
     static constexpr const char* kClassName = "CMediaPlayerByFrame";
     using CComponentByFrame::CComponentByFrame;
     KindId Kind() const override { return &kMediaPlayerKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
-
-    // Keeps this state's size within the limits of the player's skin (null:
-    // no skin of that name) and gives that size to the player's state in
-    // every key frame of `movie`.
-    void ClampToSkinLimits(CFunMovie& movie, const SkinLimits* skin);
-    // The same for a selected, editable state only.
-    void ApplySkinLimits(CFunMovie& movie, const SkinLimits* skin);
 };
 
 }  // namespace glim

@@ -173,25 +173,11 @@ CShapeFlv* CShapeFlvSprite::GetVideo() const {
     return first ? dynamic_cast<CShapeFlv*>(first->GetShapeParent()) : nullptr;
 }
 
-int CShapeFlvSprite::GetVideoWidth() const {
-    const CShapeFlv* v = GetVideo();
-    return v ? v->GetVideoWidth() : 0;
-}
-
-int CShapeFlvSprite::GetVideoHeight() const {
-    const CShapeFlv* v = GetVideo();
-    return v ? v->GetVideoHeight() : 0;
-}
-
 void CShapeFlvSprite::GetVideoPath(std::string& out) const {
     if (const CShapeFlv* v = GetVideo()) out = v->GetVideoPath();
 }
 
 std::unique_ptr<ShapeByFrame> CFlvSpriteByFrame::Clone() const { return CloneEmbeddedState(*this); }
-
-void CFlvSpriteByFrame::SetName(const std::string& name) {
-    if (CShapeFlvSprite* clip = GetFlvSprite()) clip->SetName(name);
-}
 
 CShapeFlvSprite* AddFlvClip(MovieContext& doc, CFunMovie& movie, const std::string& name, const std::string& path,
                             int width, int height, PointF videoAt) {

@@ -156,9 +156,6 @@ public:
     // The video of a movie of exactly one key frame: its first shape's object
     // when that is a video; null otherwise.
     CShapeFlv* GetVideo() const;
-    // 0 without a video.
-    int GetVideoWidth() const;
-    int GetVideoHeight() const;
     // Copies the video's path into `out`; leaves it unchanged without a video.
     void GetVideoPath(std::string& out) const;
 };
@@ -172,10 +169,7 @@ public:
 
     KindId Kind() const override { return &kFlvSpriteKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
-    CShapeFlvSprite* GetFlvSprite() const { return dynamic_cast<CShapeFlvSprite*>(m_pShapeParent); }
     HandleColour GetHandleColour() const override { return kEmbeddedMovieHandles; }
-    // Renames the clip (and so its video).
-    void SetName(const std::string& name);
 };
 
 // A new FLV clip named `name` on the level above `movie`'s shape parents, added

@@ -193,18 +193,6 @@ std::unique_ptr<ShapeByFrame> CShapeGroup::RemoveMember(const ShapeByFrame* memb
     return nullptr;
 }
 
-void CShapeGroup::DeleteMembersOfKind(KindId kind) {
-    for (int i = GetMemberCount() - 1; i >= 0; --i) {
-        ShapeByFrame* m = GetMember(i);
-        if (!m) continue;
-        if (auto* inner = dynamic_cast<CShapeGroup*>(m)) {
-            inner->DeleteMembersOfKind(kind);
-        } else if (m->GetShapeParent() && m->GetShapeParent()->Kind() == kind) {
-            RemoveMember(m);
-        }
-    }
-}
-
 void CShapeGroup::CountParentLinks() {
     for (auto& m : m_Members)
         if (m) Link(*m);
@@ -215,14 +203,6 @@ ShapeByFrame* CShapeGroup::FindStateOfParent(const CShapeParent* parent) {
     for (auto& m : m_Members)
         if (ShapeByFrame* found = m ? m->FindOfParent(parent) : nullptr) return found;
     return nullptr;
-}
-
-bool CShapeGroup::ContainsShapeParent(const CShapeParent* parent) const {
-    return AnyMember([parent](ShapeByFrame& m) {
-        if (m.GetShapeParent() == parent) return true;
-        const auto* inner = dynamic_cast<const CShapeGroup*>(&m);
-        return inner && inner->ContainsShapeParent(parent);
-    });
 }
 
 std::unique_ptr<ShapeByFrame> CShapeGroup::ReplaceMemberByParent(const CShapeParent* parent,
@@ -403,14 +383,6 @@ void CShapeGroup::AddSelectedCount(int* count) const {
 
 void CShapeGroup::SetEasingIfSelected(std::uint32_t value) {
     ForMembers([value](ShapeByFrame& m) { m.SetEasingIfSelected(value); });
-}
-
-bool CShapeGroup::IsSelectedInGroup() const {
-    if (IsSelected() && IsEditable()) return m_pGroupParent != nullptr;
-    return AnyMember([](ShapeByFrame& m) {
-        const auto* inner = dynamic_cast<const CShapeGroup*>(&m);
-        return inner ? inner->IsSelectedInGroup() : selection::IsSelectedInGroup(m);
-    });
 }
 
 // ================================================================ geometry

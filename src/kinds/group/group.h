@@ -127,15 +127,11 @@ public:
     ShapeByFrame* InsertMember(std::unique_ptr<ShapeByFrame> member, int index);
     // Takes the member out, unlinked; null (nothing changed) when it is not a member.
     std::unique_ptr<ShapeByFrame> RemoveMember(const ShapeByFrame* member);
-    // Deletes the members of kind `kind`, nested groups included (they stay, even empty).
-    void DeleteMembersOfKind(KindId kind);
     // Every member recomputes its depths, then the group its own parent's.
     void CountParentLinks();
     // The group itself when its parent is `parent`, else the first member that answers.
     ShapeByFrame* FindStateOfParent(const CShapeParent* parent);
     ShapeByFrame* FindOfParent(const CShapeParent* parent) override { return FindStateOfParent(parent); }
-    // Whether some member (nested groups too) is of `parent`.
-    bool ContainsShapeParent(const CShapeParent* parent) const;
     // Puts `replacement` in place of the member of `parent` (nested groups too)
     // and hands the old member back; null when none matched.
     std::unique_ptr<ShapeByFrame> ReplaceMemberByParent(const CShapeParent* parent,
@@ -198,8 +194,6 @@ public:
     // The group itself is not counted.
     void AddSelectedCount(int* count) const override;
     void SetEasingIfSelected(std::uint32_t value) override;
-    // A selected, editable group inside another group: 1; not selected: any member.
-    bool IsSelectedInGroup() const;
 
     // ---- position and geometry ----
     // Union of the members' bounds; (0, 0, 1, 1) without members; width and

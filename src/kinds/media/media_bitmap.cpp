@@ -230,13 +230,6 @@ bool CDavBitmap::SaveImageFile(const std::string& path) const {
     return WriteImage(m_Picture, path, ext);
 }
 
-bool CDavBitmap::WriteBmpFile(const std::string& path) const {
-    if (m_Picture.pixels.empty()) return false;
-    std::span<const std::uint8_t> alpha;
-    if (m_bHasAlpha) alpha = m_Alpha;
-    return WriteBmpWithAlpha(m_Picture, alpha, path);
-}
-
 bool CDavBitmap::LocateFile(FunDocContext& doc) {
     std::string renamed;
     if (!LocateMediaFile(doc, GetFileName(), SourcePath(&doc, true), true, bitmapmsg::kCannotFind, renamed)) {

@@ -74,8 +74,6 @@ public:
     // Writes the picture to a file of the kind its extension names; false when
     // the path is empty or the file cannot be written.
     bool SaveImageFile(const std::string& path) const;
-    // Writes the colours, with the alpha plane multiplied in, as a 24-bit BMP.
-    bool WriteBmpFile(const std::string& path) const;
     // Finds a file that is not where it was: true when it is there, was found
     // in the moved-files folder or was named again by the user; else marks the
     // bitmap missing.

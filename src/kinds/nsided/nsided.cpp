@@ -100,13 +100,10 @@ std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneForNewParent() const {
     return s;
 }
 
-std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
-    std::unique_ptr<ShapeWVByFrame> d = DuplicateForParent(parent);
-    auto* s = dynamic_cast<NSidedByFrame*>(d.get());
-    if (!s) return nullptr;
-    std::unique_ptr<NSidedByFrame> copy(s);
-    (void)d.release();  // now held by copy
-    copy->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*copy) : nullptr);
+std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* parent, CFunMovie& movie) const {
+    std::unique_ptr<NSidedByFrame> copy = CloneForNewParent();
+    copy->MoveOntoParent(*this, parent);
+    if (m_pSkeleton) copy->SetSkeleton(m_pSkeleton->CloneAsNewShapes(movie, *copy, *this));
     return copy;
 }
 
@@ -321,9 +318,10 @@ int NSidedByFrame::BuildStrokeOutline() {
 
 void NSidedByFrame::GetSideOutline(std::vector<const CVertexByFrame*>& out) const {
     out.clear();
-    if (!m_pStrokeOutline) return;
-    for (const auto& v : *m_pStrokeOutline)
-        if (v) out.push_back(v.get());
+    const int n = GetStrokeOutlineCount();
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        if (const CVertexByFrame* v = GetStrokeOutlineVertex(i)) out.push_back(v);
 }
 
 }  // namespace glim

@@ -85,8 +85,8 @@ public:
     // A copy without the skeleton (the bones are attached by the caller).
     std::unique_ptr<NSidedByFrame> CloneForNewParent() const;
     // A copy bound to another shape parent, with cloned vertex parents given
-    // to it; the skeleton is copied through the bones features when present.
-    std::unique_ptr<NSidedByFrame> CloneIntoParent(CShapeParent* parent) const;
+    // to it; its skeleton's bones become new bones shapes of `movie`.
+    std::unique_ptr<NSidedByFrame> CloneIntoParent(CShapeParent* parent, CFunMovie& movie) const;
     void CopyTo(ShapeByFrame* target) const override;
 
     void SetParentNuFlag(int flag) override {

@@ -13,8 +13,6 @@ namespace glim {
 
 namespace {
 
-constexpr ColorRef kPointMarkerGrey = 0xC1C1C1;
-
 // While a tapered line is drawn the shape's bitmap is not its fill: the line
 // takes the border colour alone.
 class BitmapSetAside {
@@ -86,21 +84,6 @@ void DrawNSidedMarks(const ShapeByFrame& state, const draw::MarkArgs& a) {
     draw::DrawVertexMarks(*wv, a);
     const auto* s = dynamic_cast<const NSidedByFrame*>(&state);
     if (s) draw::DrawSkeletonMarks(*s, a);
-}
-
-int DrawPointMarkers(const NSidedByFrame& s, RasterCanvas& canvas, PointI origin, float zoom) {
-    const int n = s.GetVertexCount();
-    if (n == 0) return 0;
-    canvas.SetLineWidth(1);
-    const int cx = draw::Trunc(s.Position().x * zoom), cy = draw::Trunc(s.Position().y * zoom);
-    auto mark = [&](int x, int y) { canvas.FillRect(RectI{x - 2, y - 2, x + 2, y + 2}, kPointMarkerGrey); };
-    for (int i = 0; i < n; ++i) {
-        const CVertexByFrame* v = s.GetVertex(i);
-        if (!v) continue;
-        mark(v->GetViewX(origin, zoom) + cx, v->GetViewY(origin, zoom) + cy);
-        if (v->IsSpline()) mark(v->GetControlViewX(origin, zoom) + cx, v->GetControlViewY(origin, zoom) + cy);
-    }
-    return 0;
 }
 
 }  // namespace glim

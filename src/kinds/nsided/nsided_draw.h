@@ -24,8 +24,4 @@ void DrawNSidedMarks(const ShapeByFrame& state, const draw::MarkArgs& args);
 // Closed or filled shapes, style 0 and outline-only drawing draw nothing here.
 void DrawTaperedLine(NSidedByFrame& state, const draw::StateDrawArgs& args);
 
-// A grey square of four pixels at every vertex and every control point, in
-// vertex order, each vertex before its control point. Answers 0.
-int DrawPointMarkers(const NSidedByFrame& state, RasterCanvas& canvas, PointI origin, float zoom);
-
 }  // namespace glim

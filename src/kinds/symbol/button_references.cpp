@@ -34,22 +34,4 @@ void ButtonReferences::CopyReferencesTo(ButtonReferences& target, CFunMovie* mov
     target.SetDownSound(m_pDownSound);
 }
 
-void ButtonReferences::ReleaseReferences(CFunMovie& movie) {
-    const auto releaseHolder = [&](CGlyphHolder* held, void (ButtonReferences::*set)(CGlyphHolder*)) {
-        if (!held) return;
-        (this->*set)(nullptr);
-        if (held->GetUseCount() == 0) movie.RemoveGlyphHolder(held);  // the handed-back holder is deleted here
-    };
-    const auto releaseSound = [&](CSwfSound* held, void (ButtonReferences::*set)(CSwfSound*)) {
-        if (!held) return;
-        (this->*set)(nullptr);
-        if (held->GetUseCount() == 0) movie.RemoveSound(held);
-    };
-    releaseHolder(m_pOverState, &ButtonReferences::SetOverState);
-    releaseHolder(m_pDownState, &ButtonReferences::SetDownState);
-    releaseSound(m_pUpSound, &ButtonReferences::SetUpSound);
-    releaseSound(m_pOverSound, &ButtonReferences::SetOverSound);
-    releaseSound(m_pDownSound, &ButtonReferences::SetDownSound);
-}
-
 }  // namespace glim

@@ -37,9 +37,6 @@ public:
     // movie the target shares the drawing when shareDrawings is set and gets
     // none otherwise.
     void CopyReferencesTo(ButtonReferences& target, CFunMovie* movie, bool shareDrawings) const;
-    // Drops the references and removes from `movie`'s lists (deleting them)
-    // the drawings and sounds that nothing uses afterwards.
-    void ReleaseReferences(CFunMovie& movie);
 
 private:
     template <class T>

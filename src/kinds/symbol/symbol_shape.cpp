@@ -150,23 +150,6 @@ void CSymbolByFrame::FlipVertical(float y0) {
     m_fCosTerm = -m_fCosTerm;
 }
 
-void CSymbolByFrame::ScaleAbout(float s, int x0, int y0) {
-    const float fx = static_cast<float>(x0), fy = static_cast<float>(y0);
-    m_Position.x = fx - (fx - m_Position.x) * s;
-    m_Position.y = fy - (fy - m_Position.y) * s;
-    m_fScaleX *= s;
-    m_fScaleY *= s;
-    m_fCosTerm *= s;
-    m_fSinTerm *= s;
-}
-
-void CSymbolByFrame::ScaleVerticallyAbout(float s, int y0) {
-    const float fy = static_cast<float>(y0);
-    m_Position.y = fy - (fy - m_Position.y) * s;
-    m_fScaleY *= s;
-    m_fCosTerm *= s;
-}
-
 void CSymbolByFrame::SourceSize(const ShapeByFrame* source, float& w, float& h) {
     const RectI box = source->Bounds();
     w = static_cast<float>(box.Width());

@@ -210,8 +210,6 @@ public:
     void FlipVertical(float y0);
     void FlipHorizontallyAbout(float axis) override { FlipHorizontal(axis); }
     void FlipVerticallyAbout(float axis) override { FlipVertical(axis); }
-    void ScaleAbout(float s, int x0, int y0);
-    void ScaleVerticallyAbout(float s, int y0);
     // From the state when the drag began. a..d: the box (left, right, top,
     // bottom); e..h: the relative moves of its left, right, top and bottom.
     void ScaleToBox(const ShapeByFrame* source, float a, float b, float c, float d, float e, float f, float g, float h);

@@ -15,10 +15,16 @@ void EmbedFieldCharacters(CFunMovie& movie, CTextField& field, const LetterSplit
         field.ReplaceFont(field.GetFont(), nullptr);
         return;
     }
+    // The fonts of embedded characters are kept apart from those of static texts: height mode 1,
+    // the second-form flag set.
+    constexpr int kHeightMode = 1, kSmallText = 0, kFont2 = 1;
+    const int italic = field.m_nItalic ? 1 : 0;
     const auto charSet = field.m_nCharSet;
-    CShapeFont* font = movie.FindShapeFont(field.m_strFontName, field.m_nWeight, field.m_nItalic, charSet, 0, 0, 0);
+    CShapeFont* font =
+        movie.FindShapeFont(field.m_strFontName, field.m_nWeight, italic, charSet, kHeightMode, kSmallText, kFont2);
     if (!font) {
-        auto made = std::make_unique<CShapeFont>(field.m_strFontName, field.m_nWeight, field.m_nItalic, charSet);
+        auto made = std::make_unique<CShapeFont>(field.m_strFontName, field.m_nWeight, italic, charSet, kHeightMode,
+                                                 kSmallText, kFont2);
         font = made.get();
         movie.AddShapeFont(std::move(made));
     }

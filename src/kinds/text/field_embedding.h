@@ -16,9 +16,10 @@ class CTextField;
 class CTextFieldByFrame;
 
 // A field that embeds nothing drops its font. Otherwise it takes the movie's
-// font of its face name, weight, italic setting and character set (made and
-// added to the movie's fonts when there is none), and that font gets the
-// glyphs of every character the field embeds.
+// font of its face name, weight, italic setting and character set kept for
+// embedded characters (height mode 1, second-form flag set; made and added to
+// the movie's fonts when there is none), and that font gets the glyphs of
+// every character the field embeds.
 void EmbedFieldCharacters(CFunMovie& movie, CTextField& field, const LetterSplitSettings& settings = {},
                           const std::filesystem::path& folder = CodePointFolder());
 

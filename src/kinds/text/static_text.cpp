@@ -190,13 +190,13 @@ int CShapeText::LineStep() const {
     return static_cast<int>(static_cast<long long>(height) * m_nLineSpacing / 100);
 }
 
-bool CShapeText::BoxOf(std::string_view text, RectI& box, bool lettersAtLineStart) const {
+bool CShapeText::BoxOf(std::string_view text, RectI& box) const {
     if (!m_pFont) return false;
     const auto k = static_cast<float>(TextScale());
     Extremes e;
     WalkTextLetters(text, *m_pFont, m_nSpacing, LineStep(), [&](const CCharGlyph& g, float penX, int penY) {
         if (g.GetVertexCount() == 0) return;
-        e.Add(LetterBox(g, lettersAtLineStart ? 0.0f : penX, penY, {0, 0}, 1.0f, k, {}));
+        e.Add(LetterBox(g, penX, penY, {0, 0}, 1.0f, k, {}));
     });
     if (!e.any) return false;
     box = e.Rect();
@@ -214,7 +214,7 @@ bool CShapeText::GetBounds(RectI& box) const {
             return true;
         }
     }
-    if (!BoxOf(text, box, false)) {
+    if (!BoxOf(text, box)) {
         box = {0, 0, 0, 0};  // no outlined letter: an empty box at the origin
     }
     if (box.right == box.left) box.right = box.left + 1;
@@ -239,7 +239,7 @@ int CShapeText::GetStringWidth(std::string_view s) const {
         if (g->GetVertexCount() == 0) return TruncStatic(TextScale() * g->m_fWidth);
     }
     RectI box;
-    if (!BoxOf(s, box, false)) return 0;
+    if (!BoxOf(s, box)) return 0;
     if (box.right == box.left) box.right = box.left + 1;
     return box.right - box.left;
 }
@@ -255,11 +255,6 @@ int CShapeText::GetMaxLineAdvance(std::string_view s) const {
         },
         [&] { line = 0; });
     return TruncStatic(widest * TextScale());
-}
-
-int CShapeText::GetStringHeight(std::string_view s) const {
-    RectI box;
-    return BoxOf(s, box, true) ? box.bottom - box.top : 0;
 }
 
 std::vector<TextLineStart> CShapeText::LineStarts() const { return LineStarts(LaidOutText()); }

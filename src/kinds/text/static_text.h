@@ -90,7 +90,6 @@ public:
     int GetStringWidth(std::string_view s) const;
     int GetMaxLineAdvance(std::string_view s) const;
     int GetMaxLineWidth() const { return GetMaxLineAdvance(LaidOutText()); }
-    int GetStringHeight(std::string_view s) const;
     // The start of each line of the laid-out text by the alignment (a
     // one-line text is not aligned; the last line gets no justification).
     std::vector<TextLineStart> LineStarts() const;
@@ -105,7 +104,7 @@ public:
     int m_nLineSpacing = 100;       // "$lp$"
 
 private:
-    bool BoxOf(std::string_view text, RectI& box, bool lettersAtLineStart) const;
+    bool BoxOf(std::string_view text, RectI& box) const;
 
     CShapeFont* m_pFont = nullptr;  // "$f$"
 };

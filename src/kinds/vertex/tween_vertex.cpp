@@ -242,26 +242,6 @@ float CTweenSplineVertexCubic::GetControlYAt(float t) const {
     return static_cast<float>(m_bcy.At(m_path.Parameter(t)) - m_path.m_oy0);
 }
 
-std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent) {
-    std::unique_ptr<CTweenVertex> v;
-    if (parent && parent->IsSpline())
-        v = std::make_unique<CTweenSplineVertex>();
-    else
-        v = std::make_unique<CTweenLineVertex>();
-    v->SetParent(parent);
-    return v;
-}
-
-std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent) {
-    std::unique_ptr<CTweenVertex> v;
-    if (parent && parent->IsSpline())
-        v = std::make_unique<CTweenSplineVertexCubic>();
-    else
-        v = std::make_unique<CTweenLineVertexCubic>();
-    v->SetParent(parent);
-    return v;
-}
-
 TweenVertexList::TweenVertexList()
     : m_Kinds(app::SpareVectors<std::uint8_t>::Take()),
       m_Linear(app::SpareVectors<LinearSlot>::Take()),

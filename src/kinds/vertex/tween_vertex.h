@@ -193,10 +193,6 @@ protected:
     void SetLaterKey(int i, PointF p) override;
 };
 
-// The in-between vertex of a vertex parent's kind (line or curve), linear or cubic.
-std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent);
-std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent);
-
 // The in-between vertices of one tween, held by value in one array, so that a tween of n points
 // makes no n objects of its own. A list holds the linear kinds or (made for cubic paths) the
 // cubic kinds; each entry is of its vertex parent's kind, line or curve.

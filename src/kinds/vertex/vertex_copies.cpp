@@ -9,12 +9,18 @@ namespace glim {
 
 std::unique_ptr<ShapeWVByFrame> AdoptAsNewShape(const ShapeWVByFrame& state, std::unique_ptr<CShapeParent> parent,
                                                 CFunMovie& movie) {
+    return AdoptAsNewShape(std::move(parent), movie,
+                           [&state](CShapeParent* p) { return state.DuplicateForParent(p); });
+}
+
+std::unique_ptr<ShapeWVByFrame> AdoptAsNewShape(std::unique_ptr<CShapeParent> parent, CFunMovie& movie,
+                                                const CopyOntoParent& copyOnto) {
     if (!parent) return nullptr;
     std::string label;
     movie.MakeShapeLabel(label);
     parent->SetName(label);
     parent->AssignNextLevel(movie);
-    std::unique_ptr<ShapeWVByFrame> copy = state.DuplicateForParent(parent.get());
+    std::unique_ptr<ShapeWVByFrame> copy = copyOnto(parent.get());
     if (!copy) return nullptr;
     movie.AddShapeParent(std::move(parent));
     return copy;

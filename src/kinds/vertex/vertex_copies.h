@@ -2,6 +2,7 @@
 // Copying a vertex state as a new shape of the movie, for the vertex kinds'
 // registry entries.
 
+#include <functional>
 #include <memory>
 
 namespace glim {
@@ -18,6 +19,10 @@ class ShapeWVByFrame;
 // parents. Null, with nothing added, without a parent or a copy.
 std::unique_ptr<ShapeWVByFrame> AdoptAsNewShape(const ShapeWVByFrame& state, std::unique_ptr<CShapeParent> parent,
                                                 CFunMovie& movie);
+// The same with the state's copy on the new parent made by `copyOnto`.
+using CopyOntoParent = std::function<std::unique_ptr<ShapeWVByFrame>(CShapeParent* parent)>;
+std::unique_ptr<ShapeWVByFrame> AdoptAsNewShape(std::unique_ptr<CShapeParent> parent, CFunMovie& movie,
+                                                const CopyOntoParent& copyOnto);
 
 // The vertex kinds' entry: the parent copied by its own CloneWithName (a plain
 // vertex shape's as a ShapeWV), then adopted as above.

@@ -169,14 +169,18 @@ std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateWithoutVertices() const
 std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
     std::unique_ptr<ShapeWVByFrame> s = Duplicate();
     if (!s) return nullptr;  // a kind that cannot be copied
-    s->SetShapeParent(newParent);
-    s->SetBorderWidthScale(m_fBorderWidthScale);
-    s->SetLineStyle(m_nLineStyle);
-    s->SetWidestLineWidth(m_nWidestLineWidth);
-    // A vertex whose parent's clone nobody takes stays on its old parent.
-    for (int i = 0; newParent && i < s->GetVertexCount(); ++i)
-        if (CVertexByFrame* v = s->GetVertex(i)) MoveOntoOwnVertexParent(*v, *newParent);
+    s->MoveOntoParent(*this, newParent);
     return s;
+}
+
+void ShapeWVByFrame::MoveOntoParent(const ShapeWVByFrame& source, CShapeParent* newParent) {
+    SetShapeParent(newParent);
+    SetBorderWidthScale(source.m_fBorderWidthScale);
+    SetLineStyle(source.m_nLineStyle);
+    SetWidestLineWidth(source.m_nWidestLineWidth);
+    // A vertex whose parent's clone nobody takes stays on its old parent.
+    for (int i = 0; newParent && i < GetVertexCount(); ++i)
+        if (CVertexByFrame* v = GetVertex(i)) MoveOntoOwnVertexParent(*v, *newParent);
 }
 
 // ============================================================================

@@ -120,6 +120,9 @@ public:
     // A copy bound to a new shape parent, with cloned vertex parents given to
     // that parent.
     std::unique_ptr<ShapeWVByFrame> DuplicateForParent(CShapeParent* newParent) const;
+    // This state, a copy of `source`, goes to `newParent` with `source`'s line settings; each
+    // vertex takes a clone of its vertex parent given to `newParent`.
+    void MoveOntoParent(const ShapeWVByFrame& source, CShapeParent* newParent);
     // A copy without the vertices (a tween gives it the vertices of a step);
     // null for kinds that cannot be copied.
     std::unique_ptr<ShapeWVByFrame> DuplicateWithoutVertices() const;

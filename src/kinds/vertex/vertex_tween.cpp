@@ -647,8 +647,7 @@ int CTweenShapeWV::ChangesOverSteps() const {
 
 // ---- bounds ----------------------------------------------------------------
 
-void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step,
-                                      bool controlPolygon) const {
+void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step) const {
     out.clear();
     const int n = static_cast<int>(m_TweenVertices.size());
     if (n == 0) return;
@@ -670,18 +669,12 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, PointF ori
             v.m_y = y;
             v.m_xControl = GetLocalHandleXAt(i, step);
             v.m_yControl = GetLocalHandleYAt(i, step);
-            if (controlPolygon)
-                v.AddControlPolygon(m, out);
-            else
-                v.AddOutlinePoints(m, cur, out);
+            v.AddOutlinePoints(m, cur, out);
         } else {
             CLineVertexByFrame v(vp);
             v.m_x = x;
             v.m_y = y;
-            if (controlPolygon)
-                v.AddControlPolygon(m, out);
-            else
-                v.AddOutlinePoints(m, cur, out);
+            v.AddOutlinePoints(m, cur, out);
         }
     }
 }
@@ -719,29 +712,6 @@ void CTweenShapeWV::GetStepBounds(RectI& rect, PointF origin, float scale, int s
     std::vector<OutlinePoint> pts;
     GatherStepOutline(pts, origin, scale, step);
     rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
-}
-
-int CTweenShapeWV::GetZoomedStepBounds(RectI& rect, PointF origin, float scale, int step) const {
-    float zoom;
-    if (FloatOverrideSet(kZoomStart) && FloatOverrideSet(kZoomEnd)) {
-        const float t = static_cast<float>(step * m_dStep);
-        zoom = m_fOverride[kZoomStart] + (m_fOverride[kZoomEnd] - m_fOverride[kZoomStart]) * t;
-    } else {
-        zoom = ZoomHooks(step);
-    }
-    std::vector<OutlinePoint> pts;
-    GatherStepOutline(pts, origin, scale, step);
-    rect = ToIRect(TransformedBounds(pts, zoom, zoom, 0.0f, 0.0f));
-    return zoom != 1.0f ? 1 : 0;
-}
-
-int CTweenShapeWV::GetControlStepBounds(RectI& rect, PointF origin, float scale, int step) const {
-    float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
-    GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
-    std::vector<OutlinePoint> pts;
-    GatherStepOutline(pts, origin, scale, step, true);
-    rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
-    return zoom != 1.0f ? 1 : 0;
 }
 
 // ---- in-between state ----------------------------------------------------------

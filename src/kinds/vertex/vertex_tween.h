@@ -97,17 +97,13 @@ public:
     // ---- bounds, in-between state ---------------------------------------------------
     void GetBoundsAt(RectF& rect, float scale, int step) const override;
     void GetStepBounds(RectI& rect, PointF origin, float scale, int step) const override;
-    // The zoomed outline's bounds; the zoom overrides use the linear fraction i / (N + 1).
-    int GetZoomedStepBounds(RectI& rect, PointF origin, float scale, int step) const;
-    int GetControlStepBounds(RectI& rect, PointF origin, float scale, int step) const;
     std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int step, TweenStepOutline& out) const override;
     bool DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
     // `scale` about `origin`; every point of the outline.
-    void GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step,
-                           bool controlPolygon = false) const;
+    void GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step) const;
 
 protected:
     // The gradient fills of the two states, or the tween's own stand-in for the state without

@@ -60,6 +60,7 @@ int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame
 
 void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits) {
     if (!vp || !state.GetShapeParent()) return;
+    if (VertexOutline* outline = state.Outline(); outline && outline->ChangeVertexKind(vp, edits)) return;
     if (edits && edits->ConvertVertexKind(*state.GetShapeParent(), *vp)) return;
     if (movie) {
         ConvertVertexKindInMovie(*movie, state.GetShapeParent(), vp);

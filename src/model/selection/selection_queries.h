@@ -16,7 +16,6 @@ namespace glim::selection {
 inline bool IsNotSelectedTextOrSymbol(const ShapeByFrame& state) {
     return !(state.IsSelected() && (state.Is(KindTrait::Text) || state.Is(KindTrait::Symbol)));
 }
-inline bool IsSelectedInGroup(const ShapeByFrame& state) { return state.IsCandidate() && state.GetGroupParent(); }
 inline bool IsSelectedButton(const ShapeByFrame& state) { return state.IsCandidate() && state.Is(KindTrait::Button); }
 inline ShapeByFrame* ReturnIfCandidateWithGradient(ShapeByFrame& state) {
     return state.IsCandidate() && state.GetGradient() ? &state : nullptr;

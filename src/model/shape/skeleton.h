@@ -12,6 +12,7 @@
 
 namespace glim {
 
+class CFunMovie;
 class CVertexByFrame;
 class ShapeByFrame;
 
@@ -26,6 +27,16 @@ public:
     // the bones keep their bones shapes, and what referred to the copied state's vertices
     // refers to the owner's vertices of the same vertex parents.
     virtual std::unique_ptr<CSkeleton> Clone(ShapeByFrame& owner) const = 0;
+    // A copy for `newOwner`, a copy of `oldOwner` made as a new shape of `movie` (pasted or
+    // duplicated): the bones become new bones shapes of the movie, and what referred to the old
+    // owner's vertices refers to the new owner's vertices at the same places. A skeleton whose
+    // bones have no shapes of their own to copy answers its Clone.
+    virtual std::unique_ptr<CSkeleton> CloneAsNewShapes(CFunMovie& movie, ShapeByFrame& newOwner,
+                                                        const ShapeByFrame& oldOwner) const {
+        (void)movie;
+        (void)oldOwner;
+        return Clone(newOwner);
+    }
 
     // The bones, as states (holes answer null): writers collect the shapes they refer to.
     virtual int GetBoneStateCount() const { return 0; }

@@ -64,6 +64,11 @@ public:
     virtual void RemoveVertexAtIndex(int i, PointEditSink* edits) = 0;
     // Replaces this state's vertex of oldVp by one of newVp's kind.
     virtual void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) = 0;
+    // An outline that exists once, whatever the key frames (a symbol's drawing), turns its vertex
+    // of vp from a line vertex into a curve vertex or back itself (edits, may be null, hears of
+    // the vertex replaced); true when it did. The others answer false and the vertex parent
+    // changes kind in every key frame.
+    virtual bool ChangeVertexKind(CVertexParent* /*vp*/, PointEditSink* /*edits*/) { return false; }
     // Replaces vertex i by a new vertex of vp's kind at the same place; a new
     // curve gets the control point (cx, cy).
     virtual void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) = 0;

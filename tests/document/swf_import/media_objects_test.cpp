@@ -146,7 +146,7 @@ TEST_F(MediaObjects, AnFlvBecomesAClipHoldingTheCentredVideo) {
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->GetName(), clip->GetName());
     EXPECT_EQ(video->GetVideoPath(), "walk.flv");
-    EXPECT_EQ(clip->GetVideoWidth(), 321);
+    EXPECT_EQ(video->GetVideoWidth(), 321);
     EXPECT_EQ(clip->GetMovie()->GetKeyFrame(0)->GetShape(0)->Position(), (PointF{-160, -120}));
     const ShapeByFrame* state = movie.GetKeyFrame(0)->GetShape(0);
     ASSERT_NE(state, nullptr);

@@ -76,7 +76,8 @@ TEST_F(MediaObjectCommandsTest, TheFlvCommandPlacesAClipThatItsPanelShowsAsTheVi
     ASSERT_EQ(Movie().GetShapeParentCount(), 1);
     auto* clip = dynamic_cast<CShapeFlvSprite*>(Movie().GetShapeParent(0));
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->GetVideoWidth(), 320);
+    ASSERT_NE(clip->GetVideo(), nullptr);
+    EXPECT_EQ(clip->GetVideo()->GetVideoWidth(), 320);
 
     const props::PropertyState s = Gathered();
     EXPECT_EQ(s.m_bFlvPanel, 1);

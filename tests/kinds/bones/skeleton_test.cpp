@@ -10,6 +10,7 @@
 #include "kinds/bones/bones_skeleton.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
+#include "support/test_doc.h"
 
 namespace glim {
 namespace {
@@ -83,8 +84,6 @@ TEST(Skeleton, ListsFillTheirHolesFirst) {
     CBonesByFrame* raw = b.get();
     EXPECT_EQ(r.k->AddBone(std::move(b)), 1);
     EXPECT_EQ(r.k->IndexOfBone(raw), 1);
-    EXPECT_EQ(r.k->FindBoneOfParent(&other), raw);
-    EXPECT_EQ(r.k->FindBoneOfParent(&r.shape), nullptr);
     EXPECT_EQ(r.k->GetBone(9), nullptr);
 
     auto m1 = std::make_unique<CLineBonesMapping>();
@@ -343,27 +342,40 @@ TEST(Skeleton, CopiesReferToTheCopiedStateAndBones) {
     EXPECT_EQ(k->GetBone(0)->GetShapeParent(), &r.boneShape) << "the bones keep their bones shapes";
 }
 
-TEST(Skeleton, CopiesIntoNewBonesShapesOfTheMovie) {
+// A shape pasted or duplicated as a new shape gets bones of its own: new bones shapes of the
+// movie, bound to the copy's vertices as the old bones were to the old shape's.
+TEST(Skeleton, AShapeCopiedAsANewShapeGetsNewBonesShapes) {
+    test::TestDoc doc;
     CFunMovie movie;
     Rig r;
     app::CClearanceGrid grid;
     grid.Resize(200, 200);
     r.Bind(grid);
-    std::unique_ptr<NSidedByFrame> copy = r.state.CloneForNewParent();
-    std::unique_ptr<CBonesSkeleton> k = r.k->CloneAsNewShapes(movie, *copy, r.state);
+    std::unique_ptr<ShapeByFrame> made = doc.Kinds().DuplicateAsNewShape(r.state, movie);
+    auto* copy = dynamic_cast<NSidedByFrame*>(made.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(movie.GetShapeParentCount(), 1);
+    EXPECT_EQ(copy->GetShapeParent(), movie.GetShapeParent(0));
     ASSERT_EQ(movie.GetBonesParentCount(), 1);
+    EXPECT_NE(movie.GetBonesParent(0), &r.boneShape);
     EXPECT_EQ(movie.GetBonesParent(0)->GetName(), "B1");
+    CBonesSkeleton* k = BonesSkeletonOf(*copy);
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k, r.k);
     ASSERT_EQ(k->GetBoneCount(), 1);
     CBonesByFrame* bone = k->GetBone(0);
     EXPECT_EQ(bone->GetShapeParent(), movie.GetBonesParent(0));
     EXPECT_EQ(bone->GetVertex(2)->GetParent(), movie.GetBonesParent(0)->GetVertexParent(2));
     ASSERT_EQ(k->GetMappingCount(), 4);
     const CBonesMapping* m = k->GetMapping(1);
-    EXPECT_EQ(m->m_pShape, copy.get());
+    EXPECT_EQ(m->m_pShape, copy);
     EXPECT_EQ(m->m_pVertex, copy->GetVertex(1));
     EXPECT_EQ(m->m_pBone1, bone);
     EXPECT_EQ(m->m_pJoint1, bone->GetVertex(2));
     EXPECT_EQ(m->m_pJoint2, bone->GetVertex(1));
+    // The original keeps its own bones and bindings.
+    EXPECT_EQ(r.k->GetBone(0), r.bone);
+    EXPECT_EQ(r.k->GetMapping(1)->m_pShape, &r.state);
 }
 
 TEST(Skeleton, MappedPointsStayRelativeToTheirBone) {

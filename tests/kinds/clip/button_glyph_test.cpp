@@ -226,24 +226,14 @@ TEST(SpriteGlyph, ParentAndGlyphRoundTripThroughAHolder) {
     auto* rs = dynamic_cast<CSpriteGlyph*>(read.M().GetGlyphHolder(0)->GetCurrentGlyph());
     ASSERT_NE(rs, nullptr);
     EXPECT_EQ(rs->GetGlyphParent(), rg);
-    EXPECT_TRUE(rs->IsGlyphButtonState());
     EXPECT_EQ(rs->Position().x, 3.0f);
     EXPECT_EQ(rs->GetScaleY(), 0.5f);
     EXPECT_EQ(rs->GetBodyTrans(), 40u);
-
-    // Moving the glyph's contents moves every shape of its first frame.
-    rs->SetScaleY(1.0f);
-    const RectI before = rs->Bounds();
-    rs->OffsetContents(5, -3);
-    const RectI after = rs->Bounds();
-    EXPECT_EQ(after.left - before.left, 5);
-    EXPECT_EQ(after.top - before.top, -3);
 
     // Switching the flag off reaches the holder and the movie.
     rg->SetActsAsButton(0);
     EXPECT_EQ(rg->GetMovie()->m_bSymbolMovie, 0);
     EXPECT_EQ(rg->GetMovieHolder()->m_bSymbol, 0);
-    EXPECT_FALSE(rs->IsGlyphButtonState());
 }
 
 TEST(SpriteGlyph, RecordsByVersionAndUnknownParent) {

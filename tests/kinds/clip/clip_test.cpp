@@ -316,8 +316,6 @@ TEST(MovieClip, NewMovieTakesKindFlagsAndParentHolder) {
     EXPECT_EQ(button.GetMovieHolder()->m_bSymbol, 1);
     EXPECT_EQ(clip.GetMovieHolder()->GetParent(), doc.MainHolder());
     EXPECT_EQ(clip.GetMovie()->GetDocument(), &doc);
-    clip.SetCharacterId(7);
-    EXPECT_EQ(clip.GetCharacterId(), 7);
 }
 
 // The lines after the shape parent's record, by file version.
@@ -362,14 +360,13 @@ TEST(MovieClip, FieldsByVersion) {
     }
 }
 
-TEST(MovieClip, BoundsAndContainment) {
+TEST(MovieClip, BoundsFollowTheNestedShapes) {
     ClipDoc doc;
     CShapeSprite* clip = doc.AddClip(doc.M(), "mc");
     CSpriteByFrame state(clip);
     state.SetPosition({30, 20});
     // An empty first frame: a 10 × 10 box at the position.
     EXPECT_EQ(state.Bounds(), (RectI{30, 20, 40, 30}));
-    EXPECT_FALSE(state.ContainsMovieClip());
 
     doc.AddSquare(*clip->GetMovie(), 0, 0, 0, 10);
     const RectI plain = state.Bounds();
@@ -383,12 +380,6 @@ TEST(MovieClip, BoundsAndContainment) {
     EXPECT_NEAR(big.left, 60, 1);
     EXPECT_NEAR(big.right, 100, 1);
     EXPECT_NEAR(big.bottom - big.top, 20, 2);
-
-    CShapeButton* inner = doc.AddClip<CShapeButton>(*clip->GetMovie(), "btn");
-    ClipDoc::AddFrame(*clip->GetMovie());
-    doc.Place<CButtonByFrame>(*clip->GetMovie(), 1, inner, 0, 0);
-    EXPECT_TRUE(state.ContainsMovieClip());
-    EXPECT_TRUE(state.ContainsButton());
 }
 
 constexpr ColorRef kWhite = MakeRgb(255, 255, 255);

@@ -182,8 +182,9 @@ TEST(EmbeddedMedia, DocumentRoundTripKeepsEveryKindAndWritesTheSameText) {
     EXPECT_EQ(swf->GetSwfParameters(), "?a=1");
     ASSERT_NE(clip->GetMovie(), nullptr);
     EXPECT_EQ(clip->GetMovie()->m_bFlvMovie, 1);
-    EXPECT_EQ(clip->GetVideoWidth(), 321);
-    EXPECT_EQ(clip->GetVideoHeight(), 241);
+    ASSERT_NE(clip->GetVideo(), nullptr);
+    EXPECT_EQ(clip->GetVideo()->GetVideoWidth(), 321);
+    EXPECT_EQ(clip->GetVideo()->GetVideoHeight(), 241);
     std::string path;
     clip->GetVideoPath(path);
     EXPECT_EQ(path, "clips/walk.flv");
@@ -271,7 +272,8 @@ TEST(FlvClip, RenamesItsVideoAndAnswersForItWhileItHoldsOnlyTheVideo) {
     auto* state = dynamic_cast<CFlvSpriteByFrame*>(s.doc.M().GetKeyFrame(0)->GetShape(1));
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->GetHandleColour().green, 120);
-    state->SetName("intro");
+    // A state is renamed through its clip, as the rename commands do.
+    state->GetShapeParent()->SetName("intro");
     EXPECT_EQ(clip->GetName(), "intro");
     EXPECT_EQ(video->GetName(), "intro");
 
@@ -283,8 +285,7 @@ TEST(FlvClip, RenamesItsVideoAndAnswersForItWhileItHoldsOnlyTheVideo) {
 
     // A second key frame: no video answers.
     MediaDoc::AddFrame(*clip->GetMovie());
-    EXPECT_EQ(clip->GetVideoWidth(), 0);
-    EXPECT_EQ(clip->GetVideoHeight(), 0);
+    EXPECT_EQ(clip->GetVideo(), nullptr);
     std::string path = "unchanged";
     clip->GetVideoPath(path);
     EXPECT_EQ(path, "unchanged");

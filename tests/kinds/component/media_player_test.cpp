@@ -123,31 +123,6 @@ TEST(MediaPlayer, PlayListRoundTripsAndCopiesKeepEverySetting) {
     EXPECT_FALSE(target.RemoveItemAt(-1));
 }
 
-TEST(MediaPlayer, SizeStaysWithinTheSkinsLimitsInEveryKeyFrame) {
-    ComponentDoc doc;
-    doc.AddFrame();
-    doc.AddFrame();
-    auto* player = doc.AddComponent<CShapeMediaPlayer>("mp1");
-    auto* a = doc.Place<CMediaPlayerByFrame>(0, player, 0, 0, 50, 900);
-    auto* b = doc.Place<CMediaPlayerByFrame>(1, player, 0, 0, 300, 200);
-    const SkinLimits skin{true, 160, 640, 60, 480};
-    a->ApplySkinLimits(doc.M(), &skin);
-    EXPECT_EQ(b->GetWidth(), 300.0f) << "not selected: unchanged";
-    a->Select();
-    a->ApplySkinLimits(doc.M(), &skin);
-    for (auto* s : {a, b}) {
-        EXPECT_EQ(s->GetWidth(), 160.0f);
-        EXPECT_EQ(s->GetHeight(), 480.0f);
-    }
-    // A skin without limits, or none, leaves the size as it is.
-    const SkinLimits free{};
-    b->SetWidth(1000);
-    b->ClampToSkinLimits(doc.M(), &free);
-    EXPECT_EQ(a->GetWidth(), 1000.0f);
-    b->ClampToSkinLimits(doc.M(), nullptr);
-    EXPECT_EQ(a->GetWidth(), 1000.0f);
-}
-
 TEST(MediaPlayer, OlderVersionsKeepTheDefaults) {
     test::TestDoc doc(90);
     FunReader in("$st$\nBlue\n$r$\n1\n", doc);

@@ -52,8 +52,7 @@ TEST(GroupMembers, LinksFollowMembershipAndNesting) {
     // Searches reach nested members.
     EXPECT_EQ(out->FindStateOfParent(outer), out.get());
     EXPECT_EQ(out->FindStateOfParent(b)->GetShapeParent(), b);
-    EXPECT_TRUE(out->ContainsShapeParent(b));
-    EXPECT_FALSE(innerState->ContainsShapeParent(a));
+    EXPECT_EQ(innerState->FindStateOfParent(a), nullptr);
 
     // A member inside a nested group is replaced there and handed back.
     std::unique_ptr<ShapeByFrame> replacement = Square(b, 50, 50);
@@ -215,23 +214,6 @@ TEST(GroupPoints, FindPointAtAnswersTheTopmostMemberAndItsPlace) {
     }
 }
 
-TEST(GroupMembers, DeleteOfKindReachesNestedGroupsWhichStay) {
-    GroupDoc doc;
-    auto* a = doc.AddShape("a");
-    auto* b = doc.AddShape("b");
-    auto* inner = doc.AddGroupParent("inner");
-    auto* outer = doc.AddGroupParent("outer");
-    auto out = GroupOf(outer, {a});
-    out->AddMember(GroupOf(inner, {b}));
-    out->DeleteMembersOfKind(&kNSidedKind);
-    ASSERT_EQ(out->GetMemberCount(), 1);
-    const ShapeMembers* left = out->GetMember(0)->Members();
-    ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->GetMemberCount(), 0);
-    EXPECT_EQ(a->GetUseCount(), 0);
-    EXPECT_EQ(b->GetUseCount(), 0);
-}
-
 TEST(GroupMembers, TakeGroupMemberRefusesALoop) {
     GroupDoc doc;
     auto* a = doc.AddShape("a");
@@ -280,9 +262,6 @@ TEST(GroupQueries, RulesOnEmptyAndNestedGroups) {
     deep->Select();
     EXPECT_TRUE(out->IsSelectedAndEditable());
     EXPECT_EQ(out->GetSelectedEditable(), deep);
-    // A selected member lies inside a group; a selected group only when it is a member itself.
-    EXPECT_TRUE(out->IsSelectedInGroup());
-    EXPECT_FALSE(empty.IsSelectedInGroup());
     out->AddSelectedCount(&count);
     EXPECT_EQ(count, 1);
     a->m_bLocked = 1;

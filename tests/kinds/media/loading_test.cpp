@@ -1,24 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
+#include "export/swf/media_export.h"
 #include "formats/image/dib_file.h"
 #include "formats/image/image_file.h"
 #include "formats/sound/wav.h"
+#include "formats/swf/swf_writer.h"
 #include "media_doc.h"
+#include "support/swf/swf_reader.h"
 #include "support/test_doc.h"
 
 namespace glim::media_test {
 namespace {
-
-std::vector<std::uint8_t> FileBytes(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // An uncompressed 8-bit BMP of 4 x 2 pixels with a palette of red and blue:
 // ImageMagick writes so few colours with fewer bits.
@@ -227,8 +225,8 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
     EXPECT_EQ(bare.messages, std::vector<std::string>{problem + colours});
 }
 
-TEST(MediaBitmaps, TheWrittenBmpHasTheAlphaMultipliedInAndOpensInImageMagick) {
-    const fs::path dir = Folder("bmp_out");
+TEST(MediaBitmaps, APictureWithAlphaIsExportedWithItsAlphaMultipliedIn) {
+    const fs::path dir = Folder("alpha_out");
     const std::string source = (dir / "column.png").string();
     // One pixel wide: an opaque green pixel above a clear one.
     ASSERT_EQ(RunTool({"convert", "-size", "1x1", "xc:#00FF00", "xc:#00FF0000", "-append", "PNG32:" + source}), 0);
@@ -236,16 +234,28 @@ TEST(MediaBitmaps, TheWrittenBmpHasTheAlphaMultipliedInAndOpensInImageMagick) {
     MediaDoc doc;
     ASSERT_TRUE(bitmap.Load(&doc, true, true, false));
     ASSERT_TRUE(bitmap.HasAlphaPlane());
-    const fs::path bmp = dir / "~temp.bmp";
-    ASSERT_TRUE(bitmap.WriteBmpFile(bmp.string()));
-    const std::vector<std::uint8_t> bytes = FileBytes(bmp);
-    ASSERT_EQ(bytes.size(), 54u + 2 * 4) << "rows of 3 colour bytes and 1 zero byte";
-    // Rows bottom-up: the clear pixel is black, the opaque one keeps its green.
-    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 54, bytes.end())),
-              (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 255, 0, 0}));
-    const fs::path raw = dir / "back.rgb";
-    ASSERT_EQ(RunTool({"convert", bmp.string(), "-depth", "8", "rgb:" + raw.string()}), 0);
-    EXPECT_EQ(FileBytes(raw), (std::vector<std::uint8_t>{0, 255, 0, 0, 0, 0}));
+    swf::MediaExportSettings settings;
+    settings.jpegForAlpha = false;
+    swf::MediaExport media(settings, {});
+    swf::SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(100, 100, swf::Fixed8::FromWhole(12));
+    ASSERT_TRUE(media.DefineBitmapOnce(w, bitmap, 1)) << w.FailureMessage();
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    swf::test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(bytes && swf::test::ReadSwfFile(*bytes, swf, error)) << error;
+    ASSERT_FALSE(swf.tags.empty());
+    const std::vector<std::uint8_t>& body = swf.tags[0].body;
+    ASSERT_EQ(swf.tags[0].code, 36) << "DefineBitsLossless2";
+    ASSERT_GT(body.size(), 7u);
+    EXPECT_EQ(body[2], 5) << "32-bit pixels";
+    // Top down, alpha first: the clear pixel is black, the opaque one keeps its green.
+    std::vector<std::uint8_t> argb(8);
+    uLongf length = argb.size();
+    ASSERT_EQ(uncompress(argb.data(), &length, body.data() + 7, static_cast<uLong>(body.size() - 7)), Z_OK);
+    EXPECT_EQ(argb, (std::vector<std::uint8_t>{255, 0, 255, 0, 0, 0, 0, 0}));
 }
 
 TEST(MediaSounds, SoundsAreMeasuredFromTheirFilesAlone) {

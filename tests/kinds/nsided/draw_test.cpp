@@ -161,30 +161,5 @@ TEST(NSidedDraw, TheJointsOfSelectedPointsAreMarkedWithTheStatesMarks) {
     }
 }
 
-TEST(NSidedDraw, PointMarkersAreGreySquaresAtEveryPointAndControlPoint) {
-    NSidedShape parent{"shape", 1};
-    NSidedByFrame state{&parent, 0, 1, 0, 1};
-    RasterCanvas canvas;
-    canvas.Create(60, 60);
-    canvas.Fill(kWhite);
-    EXPECT_EQ(DrawPointMarkers(state, canvas, {0, 0}, 1.0f), 0);  // no vertices: nothing
-    state.AddLineVertexAt(10, 10, 0);
-    state.AddSplineVertexAt(30, 10, 20, 30, 0);
-    state.SetPosition({2.7f, 0.0f});
-    const ColorRef grey = 0xC1C1C1;
-    canvas.Create(100, 100);
-    canvas.Fill(kWhite);
-    EXPECT_EQ(DrawPointMarkers(state, canvas, {5, 5}, 2.0f), 0);
-    // View place: point × zoom + origin, plus the position × zoom truncated (5).
-    EXPECT_EQ(canvas.GetPixel(30, 25), grey);    // vertex 0 at (10·2 + 5 + 5, 10·2 + 5)
-    EXPECT_EQ(canvas.GetPixel(28, 23), grey);    // the square's first corner
-    EXPECT_EQ(canvas.GetPixel(31, 24), grey);    // and its last column
-    EXPECT_EQ(canvas.GetPixel(32, 25), kWhite);  // right edge excluded
-    EXPECT_EQ(canvas.GetPixel(30, 27), kWhite);  // bottom edge excluded
-    EXPECT_EQ(canvas.GetPixel(70, 25), grey);    // vertex 1 at (30·2 + 10, 10·2 + 5)
-    EXPECT_EQ(canvas.GetPixel(50, 65), grey);    // its control point (20, 30)
-    EXPECT_EQ(canvas.GetPixel(50, 45), kWhite);
-}
-
 }  // namespace
 }  // namespace glim

@@ -22,6 +22,8 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/movie_objects.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
 #include "model/shape/gradient.h"
 #include "model/shape/paint_ops.h"
 #include "render/canvas/raster_canvas.h"
@@ -319,13 +321,25 @@ TEST(NonTextPointEdit, ADragMovesTheSharedGlyphWhereTheUserSeesItAndUndoes) {
     }
 }
 
+// An instance of the square symbol at (50, 40), twice the size, in a key frame of its own.
+struct PlacedSquare {
+    CKeyFrame* kf = nullptr;
+    CNonTextByFrame* shown = nullptr;
+};
+PlacedSquare PlaceDoubledSquare(SymbolDoc& doc, CFunMovie& m) {
+    CShapeNonText* symbol = AddSquareSymbol(m);
+    PlacedSquare p;
+    p.kf = AddNonTextFrame(m);
+    std::unique_ptr<ShapeByFrame> s = Instance(symbol, {50, 40}, {2, 0, 0, 2, 0, 0});
+    if (p.kf->AddShapeNoUndo(s, &doc) == 1) p.shown = static_cast<CNonTextByFrame*>(p.kf->GetShape(0));
+    return p;
+}
+
 TEST(NonTextPointEdit, ADraggedVertexAndAnAddedPointLandUnderTheMouse) {
     SymbolDoc doc;
     CFunMovie& m = doc.MainMovie();
-    CShapeNonText* symbol = AddSquareSymbol(m);
-    CKeyFrame* kf = AddNonTextFrame(m);
-    std::unique_ptr<ShapeByFrame> s = Instance(symbol, {50, 40}, {2, 0, 0, 2, 0, 0});
-    ASSERT_EQ(kf->AddShapeNoUndo(s, &doc), 1);
+    CKeyFrame* kf = PlaceDoubledSquare(doc, m).kf;
+    ASSERT_NE(kf->GetShape(0), nullptr);
     kf->PushState(0, "Move point", 0, doc);
     auto* shown = static_cast<CNonTextByFrame*>(kf->GetShape(0));
     // Vertex 1 (glyph (20, 0)) shows at (90, 40); at zoom 2 a drag of 8 view
@@ -343,6 +357,26 @@ TEST(NonTextPointEdit, ADraggedVertexAndAnAddedPointLandUnderTheMouse) {
     const PointF added = StageOfVertex(*shown, segment);
     EXPECT_NEAR(added.x, 70.0f, 1.0f);
     EXPECT_NEAR(added.y, 40.0f, 1.0f);
+}
+
+// The symbol's drawing exists once: bending a segment of an instance curves the drawing's vertex
+// itself, for every instance.
+TEST(NonTextPointEdit, BendingASegmentOfAnInstanceCurvesTheSymbolsDrawing) {
+    SymbolDoc doc;
+    CFunMovie& m = doc.MainMovie();
+    CNonTextByFrame* shown = PlaceDoubledSquare(doc, m).shown;
+    ASSERT_NE(shown, nullptr);
+    CNonTextGlyph* glyph = shown->GetGlyph();
+    ASSERT_NE(glyph, nullptr);
+    // The top edge shows at stage y 40; it ends at the drawing's vertex 1, a straight one.
+    const int segment = shown->Outline()->HitTestOutlineAt({70, 40}, {0, 0}, 1.0f);
+    ASSERT_EQ(segment, 1);
+    ASSERT_FALSE(glyph->GetVertex(segment)->IsSpline());
+    EditSettings ed;
+    EXPECT_EQ(selection::BendSegmentAt(*shown, ed, {70, 40}, &m), 1);
+    const CVertexByFrame* v = glyph->GetVertex(segment);
+    ASSERT_TRUE(v->IsSpline());
+    EXPECT_EQ(glyph->GetShapeParent()->GetVertexParent(segment), v->GetParent());
 }
 
 // A paint context that counts the questions about changing every instance and answers them.

@@ -89,17 +89,6 @@ TEST(ButtonReferences, CopiesShareSoundsAndGetTheirDrawingsByTheirKindsRule) {
     }
 }
 
-TEST(ButtonReferences, ReleasingRemovesFromTheMovieWhatNothingElseUses) {
-    ReferenceMovie m;
-    ButtonReferences kept, released;
-    kept.SetUpSound(m.movie.GetSound(1));
-    m.SetAll(released);
-    released.ReleaseReferences(m.movie);
-    EXPECT_EQ(m.movie.GetGlyphHolderCount(), 0);
-    ASSERT_EQ(m.movie.GetSoundCount(), 1);
-    EXPECT_EQ(m.movie.GetSound(0)->GetFileName(), "b.wav");
-}
-
 // The symbol's record names all five by their list entries, in the block's order.
 TEST(ButtonReferences, ASymbolHoldingAllFiveWritesAndReadsThemBack) {
     test::TestDoc doc;

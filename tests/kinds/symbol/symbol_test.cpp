@@ -319,13 +319,6 @@ TEST(SymbolState, TransformsFollowTheirFormulas) {
     q->SquishToBox(src.get(), 0, 40, 0, 20, 0, 1, 0, 0);
     EXPECT_FLOAT_EQ(q->GetScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(q->GetScaleY(), 0.5f);
-    // Scaling about a point.
-    auto a = make();
-    a->ScaleAbout(2, 0, 0);
-    EXPECT_EQ(a->Position(), (PointF{20, 40}));
-    EXPECT_EQ(a->InstanceTransform(), (AffineF{2, 0, 0, 2, 0, 0}));
-    a->ScaleVerticallyAbout(0.5f, 0);
-    EXPECT_EQ(a->InstanceTransform(), (AffineF{2, 0, 0, 1, 0, 0}));
     // An unselected state is left alone by the dragged transforms.
     auto u = make();
     u->Deselect();
@@ -418,24 +411,32 @@ TEST(SymbolShape, CopyDuplicatesDrawingsSharesSoundsAndClonesActions) {
     EXPECT_EQ(s.GetActionCount(), 2);
 }
 
-TEST(SymbolShape, ReleaseReferencesDeletesWhatNothingElseUses) {
+// A button symbol that no state shows any more leaves the movie at its clean-up, and with it
+// the drawings and sounds that nothing else uses.
+TEST(SymbolShape, CleanUpDeletesWhatOnlyAGoneSymbolUsed) {
     SymbolDoc d;
     TestSymbol other("Other");
     other.SetUpSound(d.Sound(0));
-    {
-        TestSymbol s("Btn");
-        s.SetOverState(d.Holder(0));
-        s.SetUpSound(d.Sound(0));
-        s.SetOverSound(d.Sound(1));
-        s.SetDownSound(d.Sound(1));
-        s.ReleaseReferences(d.movie);
-        EXPECT_EQ(s.GetOverState(), nullptr);
-        EXPECT_EQ(s.GetDownSound(), nullptr);
-    }
-    EXPECT_EQ(d.movie.GetGlyphHolderCount(), 1);  // the holder without a user is gone
-    ASSERT_EQ(d.movie.GetSoundCount(), 2);        // b.wav went; a.wav is still used
+    other.SetDownState(d.Holder(1));
+    auto gone = std::make_unique<TestSymbol>("Btn");
+    gone->SetOverState(d.Holder(0));
+    gone->SetUpSound(d.Sound(0));
+    gone->SetOverSound(d.Sound(1));
+    gone->SetDownSound(d.Sound(1));
+    d.movie.AddShapeParent(std::move(gone));
+    d.movie.AddSound(std::make_unique<CSwfSound>("kept.wav"));
+    d.Sound(3)->AddRef();
+    d.movie.PurgeUnreferencedObjects();
+    EXPECT_EQ(d.movie.GetShapeParentCount(), 0);
+    // Its over drawing (with the glyph it showed) went; the other symbol's drawing stays.
+    ASSERT_EQ(d.movie.GetGlyphHolderCount(), 1);
+    EXPECT_EQ(d.Holder(0), other.GetDownState());
+    EXPECT_EQ(d.movie.GetSymbolGlyphParentCount(), 0);
+    // b.wav went with it; a.wav and kept.wav are still used, c.mp3 never was.
+    ASSERT_EQ(d.movie.GetSoundCount(), 2);
     EXPECT_EQ(d.Sound(0)->GetFileName(), "a.wav");
     EXPECT_EQ(d.Sound(0)->GetUseCount(), 1);
+    EXPECT_EQ(d.Sound(1)->GetFileName(), "kept.wav");
 }
 
 // A symbol that stops being a button gives up its drawings, sounds and actions;

@@ -159,7 +159,8 @@ TEST(FieldEmbedding, MergingFontsKeepsTheGlyphsAFieldEmbeds) {
     letters->m_nEmbedFlags = kEmbedOther;
     letters->m_strOtherChars = "Qz";
     EmbedFieldCharacters(movie, *digits, {}, bin.Path());
-    auto second = std::make_unique<CShapeFont>("DejaVu Sans", 500, 0, 0);
+    // A font as embedding makes it: height mode 1, second-form flag set.
+    auto second = std::make_unique<CShapeFont>("DejaVu Sans", 500, 0, 0, 1, 0, 1);
     CShapeFont* other = second.get();
     movie.AddShapeFont(std::move(second));
     letters->SetFont(other);

@@ -28,7 +28,6 @@ TEST(StaticText, BoxesAndWidthsFromTheGlyphMetrics) {
     EXPECT_EQ(box, (RectI{0, top, 65, 60}));
     EXPECT_EQ(t->GetMaxLineWidth(), 70);  // 35 + 10 + 25
     EXPECT_EQ(t->GetStringWidth("AB"), 55);
-    EXPECT_EQ(t->GetStringHeight("AB\nA"), 60 - top);
 
     // Size 102 doubles everything; spacing 10 adds 20 pixels after each letter.
     auto big = f.Text("AB", 102, 10);

@@ -11,12 +11,23 @@ struct RecordingSink : LineSink {
     void LineTo(int x, int y) override { points.push_back({x, y}); }
 };
 
+// The in-between vertex a tween builds for one vertex parent, in a list of its own.
+struct Built {
+    TweenVertexList list;
+    CTweenVertex* v = nullptr;
+    Built(CVertexParent* parent, bool cubic) {
+        list.Reset(1, cubic);
+        v = &list.Add(parent);
+    }
+    CTweenVertex* operator->() const { return v; }
+};
+
 }  // namespace
 
 TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement) {
     CLineVertexParent parent;
-    auto v = CreateTweenVertex(&parent);
-    ASSERT_NE(dynamic_cast<CTweenLineVertex*>(v.get()), nullptr);
+    Built v(&parent, false);
+    ASSERT_NE(dynamic_cast<CTweenLineVertex*>(v.v), nullptr);
     v->SetKey(0, {0, 0});
     v->SetKey(1, {10, 20});
     v->SetupLinear(5, 0);
@@ -25,7 +36,7 @@ TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement) {
     EXPECT_FLOAT_EQ(v->GetXAt(1.0f), 15.0f);
 
     CSplineVertexParent sp;
-    auto c = CreateTweenVertex(&sp);
+    Built c(&sp, false);
     ASSERT_EQ(c->IsSpline(), 1);
     c->SetKeyControl(0, {2, 0});
     c->SetKeyControl(1, {4, 0});
@@ -35,7 +46,8 @@ TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement) {
 
 TEST(TweenVertex, CubicPassesThroughTheInnerKeyFrames) {
     CLineVertexParent parent;
-    auto v = CreateCubicTweenVertex(&parent);
+    Built v(&parent, true);
+    ASSERT_NE(dynamic_cast<CTweenLineVertexCubic*>(v.v), nullptr);
     // Vertex at x = 0, 10, 40, 90 in the four key frames; shape offsets 1, 2, 3, 4.
     v->SetKey(0, {0, 0});
     v->SetKey(1, {10, 5});
@@ -66,7 +78,7 @@ TEST(TweenVertex, CubicFramePositions) {
 
 TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors) {
     CLineVertexParent lp;
-    auto line = CreateTweenVertex(&lp);
+    Built line(&lp, false);
     line->SetKey(0, {9.7f, 0});
     line->SetKey(1, {9.7f, 0});
     line->SetupLinear(0, 0);
@@ -76,7 +88,7 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors) {
     EXPECT_EQ(cur.x, 9);
 
     CSplineVertexParent sp;
-    auto curve = CreateTweenVertex(&sp);
+    Built curve(&sp, false);
     curve->SetKey(0, {9.7f, 0});
     curve->SetKey(1, {9.7f, 0});
     curve->SetKeyControl(0, {5, 0});
@@ -89,7 +101,7 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors) {
 
 TEST(TweenVertex, RestartFlagMarksEveryRecordOfACurve) {
     CSplineVertexParent sp(1);
-    auto curve = CreateTweenVertex(&sp);
+    Built curve(&sp, false);
     curve->SetKey(0, {100, 100});
     curve->SetKey(1, {100, 100});
     curve->SetKeyControl(0, {100, 0});

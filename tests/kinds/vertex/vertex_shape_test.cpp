@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/host/scripted_host.h"
+#include "model/movie/fun_movie.h"
 #include "model/selection/edit_settings.h"
 #include "support/shape_fixture.h"
 
@@ -301,7 +302,8 @@ TEST(VertexEditing, NSidedCopiesForAnotherParent) {
     s.state.SetGradient(std::make_unique<CGradient>());
     s.state.m_BitmapFill.tx = 4;
     NSidedShape other("other", 1);
-    std::unique_ptr<NSidedByFrame> c(s.state.CloneIntoParent(&other));
+    CFunMovie movie;
+    std::unique_ptr<NSidedByFrame> c(s.state.CloneIntoParent(&other, movie));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetShapeParent(), &other);
     ASSERT_NE(c->GetGradient(), nullptr);
@@ -562,6 +564,10 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
 }  // namespace
 
 #include "base/memory/byte_buffer.h"
+#include "model/movie/key_frame.h"
+#include "model/registry/kind_registry.h"
+#include "render/frame/preview_draw.h"
+#include "support/kind_registries.h"
 
 namespace {
 
@@ -588,6 +594,26 @@ TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
     parent.m_bEnabled = 0;  // not shown
     s.m_Position.x = 0;
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
+}
+
+// The binding pass fills the view's grid with the interiors of the frame's n-sided shapes.
+TEST(NSidedGrid, TheBindingPassMarksTheShapesOfTheFrame) {
+    KindRegistry kinds;
+    ASSERT_TRUE(AddVertexKinds(kinds));
+    NSidedShape parent("p", 1);
+    auto square = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
+    for (PointF p : {PointF{10, 10}, PointF{20, 10}, PointF{20, 20}, PointF{10, 20}})
+        square->AddLineVertexAt(p.x, p.y, 0);
+    CKeyFrame kf;
+    kf.CreateInitialState();
+    std::unique_ptr<ShapeByFrame> shape = std::move(square);
+    ASSERT_EQ(kf.AddShapeNoUndo(shape), 1);
+    app::ByteGrid grid;
+    draw::FillViewGrid(kinds, kf, grid, 40, 30, {5, 0});
+    EXPECT_EQ(grid.At(20, 15), 1) << "the middle of the square, five cells right";
+    EXPECT_EQ(grid.At(13, 15), 1);
+    EXPECT_EQ(grid.At(12, 15), 0);
+    EXPECT_EQ(grid.At(35, 15), 0);
 }
 
 TEST(NSidedHints, NotPureRotationSetThroughSelectedStates) {

@@ -428,17 +428,17 @@ TEST(VertexShapeTween, WindingBoundsAndKinds) {
     EXPECT_FLOAT_EQ(r.right, 20.0f);
     EXPECT_FLOAT_EQ(r.bottom, 20.0f);
 
-    // A zoom of 2 doubles the step's extent about its centre; the zoomed bounds say so.
+    // A zoom of 2 doubles the step's extent about its centre; the step bounds say so.
     t.SetFloatOverride(CTweenShape::kZoomStart, 2.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 2.0f);
     RectI zoomed;
-    EXPECT_EQ(t.GetZoomedStepBounds(zoomed, PointF{}, 1.0f, 1), 1);
+    t.GetStepBounds(zoomed, PointF{}, 1.0f, 1);
     EXPECT_EQ(zoomed.Width(), 20);
     EXPECT_EQ(zoomed.left, -5);
     RectI plain;
     t.SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 1.0f);
-    EXPECT_EQ(t.GetControlStepBounds(plain, PointF{100, 0}, 1.0f, 0), 0);
+    t.GetStepBounds(plain, PointF{100, 0}, 1.0f, 0);
     EXPECT_EQ(plain.left, 100);
     EXPECT_EQ(plain.Width(), 10);
 

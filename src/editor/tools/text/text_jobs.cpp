@@ -3,6 +3,7 @@
 #include "base/host/host.h"
 #include "editor/frame/frame_controller.h"
 #include "kinds/component/component.h"
+#include "kinds/text/field_embedding.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
@@ -63,19 +64,7 @@ bool CTextFieldFontJob::AskFont() {
 }
 
 void CTextFieldFontJob::EmbedCharacters() {
-    CFunMovie* movie = Movie();
-    if (!movie) return;
-    if (m_Target.m_nEmbedFlags == kEmbedNothing) {
-        m_Target.ReplaceFont(m_Target.GetFont(), nullptr);
-        return;
-    }
-    m_strFaceName = m_Target.m_strFontName;
-    m_nWeight = m_Target.m_nWeight;
-    m_bItalic = m_Target.m_nItalic ? 1 : 0;
-    m_nCharSet = m_Target.m_nCharSet;
-    CShapeFont& font = FindOrMakeFont(*movie, m_strFaceName, m_nWeight, m_bItalic, m_nCharSet, 1, 0, 1);
-    m_Target.ReplaceFont(m_Target.GetFont(), &font);
-    SplitTextIntoLetters(font, m_Target.GetEmbeddedCharacters());
+    if (CFunMovie* movie = Movie()) EmbedFieldCharacters(*movie, m_Target, SplitSettings());
 }
 
 bool CComponentTextJob::AskComponentText(int templateId, bool label) {

@@ -89,15 +89,19 @@ CFunMovie* CTextToolBase::Movie() const {
     return doc ? doc->GetCurrentMovie() : nullptr;
 }
 
-int CTextToolBase::SplitTextIntoLetters(CShapeFont& font, const std::string& text) {
-    CFunMovie* movie = Movie();
-    if (!movie) return 1;
+LetterSplitSettings CTextToolBase::SplitSettings() const {
     LetterSplitSettings settings;
     settings.fill = m_crFill;
     settings.line = m_crLine;
     settings.messageFace = Owner().App().m_strMessageFontName;
     settings.keyboardCharSet = app::CharSetFromCodePage(app::KeyboardCodePage());
-    return glim::SplitTextIntoLetters(*movie, font, text, settings);
+    return settings;
+}
+
+int CTextToolBase::SplitTextIntoLetters(CShapeFont& font, const std::string& text) {
+    CFunMovie* movie = Movie();
+    if (!movie) return 1;
+    return glim::SplitTextIntoLetters(*movie, font, text, SplitSettings());
 }
 
 CShapeFont& CTextToolBase::SettingsFont(CFunMovie& movie) const {

@@ -72,6 +72,8 @@ public:
     // current movie; new glyphs take the tool's fill colour as body and its line colour as
     // outline (a space the line colour for both). Answers 1.
     virtual int SplitTextIntoLetters(CShapeFont& font, const std::string& text);
+    // The colours and fallbacks that SplitTextIntoLetters outlines new letters with.
+    LetterSplitSettings SplitSettings() const;
 
     // The window's text dialogs; unset, nothing is asked and nothing changes.
     TextFontDialog dialog;

@@ -86,7 +86,7 @@ void CNonTextGlyph::MoveOriginToBounds(ShapeByFrame& instance) {
     m_Position = {0.0f, 0.0f};
 }
 
-bool CNonTextGlyph::ChangeVertexKind(CVertexParent* vertexParent) {
+bool CNonTextGlyph::ChangeVertexKind(CVertexParent* vertexParent, PointEditSink* edits) {
     CShapeParent* parent = m_pShapeParent;
     const int n = GetVertexCount();
     int at = -1;
@@ -101,7 +101,7 @@ bool CNonTextGlyph::ChangeVertexKind(CVertexParent* vertexParent) {
     const CVertexByFrame* v = GetVertex(at);
     const float cx = prev ? (prev->GetX() + v->GetX()) / 2.0f : v->GetX();
     const float cy = prev ? (prev->GetY() + v->GetY()) / 2.0f : v->GetY();
-    ReplaceVertexWithKindOf(at, raw, cx, cy, nullptr);
+    ReplaceVertexWithKindOf(at, raw, cx, cy, edits);
     parent->ReplaceVertexParent(vertexParent, std::move(other));
     return true;
 }
@@ -289,11 +289,6 @@ std::uint32_t CNonTextByFrame::GetBorderTrans() const {
 CGradient* CNonTextByFrame::GetGradient() const {
     const CNonTextGlyph* g = GetGlyph();
     return g ? g->GetGradient() : nullptr;
-}
-
-int CNonTextByFrame::GetVertexCount() const {
-    const CNonTextGlyph* g = GetGlyph();
-    return g ? g->GetVertexCount() : 0;
 }
 
 float CNonTextByFrame::GetGlyphEffectiveBorderWidth() const {

@@ -66,8 +66,9 @@ public:
     // Turns the vertex of `vertexParent` from a line into a curve or back; a
     // new curve's control point starts halfway from the vertex before it (the
     // last one for the first). The glyph's parent takes the new vertex
-    // parent. False when the vertex parent is not the glyph's.
-    bool ChangeVertexKind(CVertexParent* vertexParent);
+    // parent; `edits` (may be null) hears of the vertex replaced. False when
+    // the vertex parent is not the glyph's.
+    bool ChangeVertexKind(CVertexParent* vertexParent, PointEditSink* edits = nullptr);
 
     int m_bMasked = 0;
 };
@@ -160,7 +161,6 @@ public:
     ColorRef GetBorderColor() const override;
     std::uint32_t GetBorderTrans() const override;
     CGradient* GetGradient() const override;
-    int GetVertexCount() const;
     // The glyph's border width times its "$su$" scale.
     float GetGlyphEffectiveBorderWidth() const;
 

@@ -148,6 +148,11 @@ void NonTextOutline::ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* 
     if (CNonTextGlyph* g = Glyph()) g->ConvertVertexOfParent(oldVp, newVp);
 }
 
+bool NonTextOutline::ChangeVertexKind(CVertexParent* vp, PointEditSink* edits) {
+    CNonTextGlyph* g = Glyph();
+    return g && g->ChangeVertexKind(vp, edits);
+}
+
 void NonTextOutline::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) {
     if (CNonTextGlyph* g = Glyph()) g->ReplaceVertexWithKindOf(i, vp, cx, cy, edits);
 }

@@ -49,6 +49,8 @@ public:
     void MoveControlFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override;
     void RemoveVertexAtIndex(int i, PointEditSink* edits) override;
     void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) override;
+    // The glyph changes the kind of its own vertex.
+    bool ChangeVertexKind(CVertexParent* vp, PointEditSink* edits) override;
     void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     // Stage moves and box scalings of the selected points, done once per step
     // for a glyph that several instances show.
