@@ -315,6 +315,11 @@ void CFunDoc::SetUpReadDocument() {
     WalkMovieTree(m_pMainMovie, [this](CFunMovie& m) { LoadMovieMedia(m, *this); });
     // Buttons of older documents are shapes with the button flag: they become button symbols.
     ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), *m_pMainMovie);
+    // Levels that disagree with the frames' stacking order (shared, missing or out of order) are
+    // made again from the frames, in every movie of the document.
+    WalkMovieTree(m_pMainMovie, [](CFunMovie& m) {
+        if (!m.CheckLevelsAgainstFrames()) m.RebuildShapeLevels();
+    });
     if (!m_bFirstDocument) {
         // Objects that nothing uses any more (an older program left them) go.
         WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.PurgeUnreferencedObjects(); });

@@ -270,7 +270,6 @@ int CFunDoc::FindSoundIndex(const CSwfSound* sound) const { return GetCurrentMov
 int CFunDoc::GetCopySoundIndex(const CSwfSound* sound) const { return GetCurrentMovie()->GetCopySoundIndex(sound); }
 int CFunDoc::GetShapeBitmapCount() const { return GetCurrentMovie()->GetShapeBitmapCount(); }
 CShapeBitmap* CFunDoc::GetShapeBitmap(int index) const { return GetCurrentMovie()->GetShapeBitmap(index); }
-CShapeParent* CFunDoc::FindShapeParentById(int id) const { return GetCurrentMovie()->FindShapeParentById(id); }
 void CFunDoc::MoveShapeToDepth(CShapeParent* a, CShapeParent* b) { GetCurrentMovie()->MoveShapeToDepth(a, b); }
 void CFunDoc::MakeShapeLabel(std::string& out) const { GetCurrentMovie()->MakeShapeLabel(out); }
 void CFunDoc::MakeGroupLabel(std::string& out) const { GetCurrentMovie()->MakeGroupLabel(out); }

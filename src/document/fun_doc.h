@@ -315,7 +315,6 @@ public:
     int GetCopySoundIndex(const CSwfSound* sound) const;
     int GetShapeBitmapCount() const;
     CShapeBitmap* GetShapeBitmap(int index) const;
-    CShapeParent* FindShapeParentById(int id) const;
     void MoveShapeToDepth(CShapeParent* a, CShapeParent* b);
     void MakeShapeLabel(std::string& out) const;
     void MakeGroupLabel(std::string& out) const;

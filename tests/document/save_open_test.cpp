@@ -462,5 +462,42 @@ TEST_F(SaveOpen, OpenTakesTheFilesFolderAndAScene) {
     EXPECT_EQ(other->m_Actions.GetAt(other->m_Actions.GetCount() - 1), "Open Document");
 }
 
+// Levels read from a file that contradict the order the frames draw their shapes in are made
+// again from the frames, in the main movie and in the movies of its clips alike.
+TEST_F(SaveOpen, OpenRebuildsLevelsThatDisagreeWithTheFrames) {
+    auto doc = NewDoc();
+    CFunMovie& main = *doc->GetMainMovie();
+    CShapeSprite* clip = AddClipTo(*doc, main, "clip");
+    PlaceClip(*doc, main, 0, clip, 0, 0);
+    CFunMovie& inner = *clip->GetMovie();
+    std::vector<std::pair<CFunMovie*, std::vector<NSidedByFrame*>>> drawn;
+    for (CFunMovie* movie : {&main, &inner}) {
+        std::vector<NSidedByFrame*> squares;
+        for (int i = 0; i < 3; ++i)
+            squares.push_back(AddSquareTo(*doc, *movie, 0, static_cast<float>(10 * i), 0, 5, MakeRgb(0, 0, 255)));
+        // Distinct levels, but the other way round from the drawing order.
+        for (NSidedByFrame* s : squares) s->GetShapeParent()->m_nLevel = 10 - s->GetShapeParent()->m_nLevel;
+        drawn.emplace_back(movie, std::move(squares));
+    }
+    const std::string path = Path("levels.fun");
+    ASSERT_TRUE(doc->OnSave(path));
+
+    auto read = NewDoc();
+    ASSERT_TRUE(read->OpenFunFile(path));
+    CFunMovie& readMain = *read->GetMainMovie();
+    CShapeSprite* readClip = nullptr;
+    for (int i = 0; i < readMain.GetShapeParentCount(); ++i)
+        if (auto* c = dynamic_cast<CShapeSprite*>(readMain.GetShapeParent(i))) readClip = c;
+    ASSERT_NE(readClip, nullptr);
+    for (CFunMovie* movie : {&readMain, readClip->GetMovie()}) {
+        SCOPED_TRACE(movie == &readMain ? "main movie" : "clip's movie");
+        EXPECT_EQ(movie->CheckLevelsAgainstFrames(), 1);
+        const CKeyFrame* kf = movie->GetKeyFrame(0);
+        for (int i = 1; i < kf->GetShapeCount(); ++i)
+            EXPECT_LT(kf->GetShape(i - 1)->GetShapeParent()->GetLevel(), kf->GetShape(i)->GetShapeParent()->GetLevel())
+                << "shape " << i;
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

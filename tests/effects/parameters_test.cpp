@@ -135,12 +135,6 @@ TEST(Parameters, RangesRowsAndChoices) {
     EXPECT_EQ(rows.Rows()[0].text, "100.000");
     EXPECT_EQ(list[0]->GetValue(), "100.000");
 
-    CCboParm choices;
-    choices.AddChoiceText("a");
-    EXPECT_EQ(choices.RemoveChoiceAt(1), 0);
-    EXPECT_EQ(choices.RemoveChoiceAt(0), 1);
-    EXPECT_EQ(choices.GetChoiceCount(), 0);
-
     Declaring effect;
     effect.AddLoopParameter(1);
     effect.AddLoopPauseParameter(5);

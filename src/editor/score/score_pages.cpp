@@ -13,6 +13,7 @@
 #include "editor/score/score_window.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_edit.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
@@ -160,8 +161,7 @@ void DeleteSelectedInAllFrames(ScoreWindow& w) {
     if (answer == platform::IDNO || answer == platform::IDCANCEL) return;
     for (CShapeParent* shape : shapes)
         for (int f = 0; f < movie->GetKeyFrameCount(); ++f)
-            if (CKeyFrame* kf = movie->GetKeyFrame(f))
-                while (ShapeByFrame* s = kf->FindShapeOfParent(shape)) kf->RemoveShape(s);
+            if (CKeyFrame* kf = movie->GetKeyFrame(f)) frameops::DeleteShapeOfParent(*kf, shape);
     AfterShapeChange(w);
 }
 

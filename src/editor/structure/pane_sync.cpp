@@ -11,6 +11,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/state_walk.h"
 
 namespace glim::editor::structure {
 
@@ -489,19 +490,42 @@ void ShapeListTreeSync::OnSelChanged(TreeHandle /*item*/) {
     for (int i = 0; i < frame->GetShapeCount(); ++i) {
         ShapeByFrame* s = frame->GetShape(i);
         if (!s) continue;
+        if (const ShapeMembers* members = s->Members())
+            for (int m = members->GetMemberCount() - 1; m >= 0; --m)
+                if (ShapeByFrame* member = members->GetMember(m)) SyncMemberFromRow(*frame, *member, 1);
         ShapeTreeItem* item = ItemOf(*s);
         if (!item || m_pTree->GetItemObject(item->GetHItem()) != item) {
             ReportBadShape();
             continue;
         }
-        if (m_pTree->IsItemSelected(item->GetHItem())) {
-            m_Shell.SelectShape(*frame, *s);
-        } else {
-            s->SetSelected(0);
-            if (CShapeParent* p = s->GetShapeParent()) p->m_bSelectedAll = 0;
-        }
+        TakeRowSelection(*frame, *s, *item);
     }
     m_Shell.EndPaneShapeSelection();
+}
+
+void ShapeListTreeSync::SyncMemberFromRow(CKeyFrame& frame, ShapeByFrame& state, int nesting) {
+    if (const ShapeMembers* members = state.Members(); members && nesting < kMaxStateNesting)
+        for (int m = members->GetMemberCount() - 1; m >= 0; --m)
+            if (ShapeByFrame* member = members->GetMember(m)) SyncMemberFromRow(frame, *member, nesting + 1);
+    // A member without a row has nothing to take.
+    ShapeTreeItem* item = ItemOf(state);
+    if (!item) return;
+    if (m_pTree->GetItemObject(item->GetHItem()) != item) {
+        ReportBadShape();
+        return;
+    }
+    TakeRowSelection(frame, state, *item);
+}
+
+void ShapeListTreeSync::TakeRowSelection(CKeyFrame& frame, ShapeByFrame& state, const ShapeTreeItem& item) {
+    if (m_pTree->IsItemSelected(item.GetHItem())) {
+        m_Shell.SelectShape(frame, state);
+        return;
+    }
+    state.SetSelected(0);
+    if (CShapeParent* p = state.GetShapeParent()) p->m_bSelectedAll = 0;
+    // A group left out of the selection takes the groups around it out too.
+    if (state.Members()) state.ClearGroupSelection(&frame);
 }
 
 }  // namespace glim::editor::structure

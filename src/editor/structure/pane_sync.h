@@ -197,6 +197,10 @@ private:
     void IndexItems();
     // Marks the row of a selected state (and of its selected members, opening the group).
     void MarkRow(ShapeByFrame& state, bool& first);
+    // Takes a group member's selection from its row, the members of a group before the group.
+    void SyncMemberFromRow(CKeyFrame& frame, ShapeByFrame& state, int nesting);
+    // What a row's selected bit gives its state: selected, or not selected here nor in all frames.
+    void TakeRowSelection(CKeyFrame& frame, ShapeByFrame& state, const ShapeTreeItem& item);
     ShapeTreeItem* ItemOf(const ShapeByFrame& state) const;
     ShapeTreeItem* RowItem(TreeHandle h) const { return static_cast<ShapeTreeItem*>(m_pTree->GetItemObject(h)); }
 

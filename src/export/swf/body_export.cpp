@@ -1016,7 +1016,6 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     at.endsAtNext = !last && !nextHolds(slot);
                     ParentPlanState& kept = planState[slot.shown];
                     const TweenPlan plan = PlanTween(PlainTweenFacts(*slot.tween, *P, at), kept);
-                    StorePlan(*slot.tween, plan);
                     // A morph moves by its ratio alone: a shape its effects fade, scale or turn
                     // is written frame by frame.
                     slot.morph =

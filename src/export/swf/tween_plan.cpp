@@ -30,11 +30,4 @@ TweenFacts PlainTweenFacts(const CTweenShape& tw, const CShapeParent& P, const T
     return f;
 }
 
-void StorePlan(CTweenShape& tw, const TweenPlan& plan) {
-    for (size_t t = 0; t < plan.define.size(); ++t) {
-        tw.SetDefinitionEntry(static_cast<int>(t), static_cast<int>(plan.define[t]));
-        tw.SetPlacementEntry(static_cast<int>(t), static_cast<int>(plan.place[t]));
-    }
-}
-
 }  // namespace glim::swf

@@ -23,7 +23,4 @@ struct TweenContext {
 // is left to the kind, which writes no morph for a tween without changes.
 TweenFacts PlainTweenFacts(const CTweenShape& tw, const CShapeParent& P, const TweenContext& at);
 
-// Keeps the plan in the tween's definition and placement tables.
-void StorePlan(CTweenShape& tw, const TweenPlan& plan);
-
 }  // namespace glim::swf

@@ -203,13 +203,6 @@ const CboChoice* CParameter::GetChoice(int index) const {
     return index >= 0 && index < GetChoiceCount() ? &m_Choices[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int CParameter::RemoveChoiceAt(int index) {
-    if (!IsChoice()) return 1;
-    if (index < 0 || index >= GetChoiceCount()) return 0;
-    m_Choices.erase(m_Choices.begin() + index);
-    return 1;
-}
-
 std::unique_ptr<CParameter> CParameter::Clone() const {
     std::unique_ptr<CParameter> copy = MakeParameter(m_Kind);
     CopyTo(*copy);

@@ -90,8 +90,6 @@ public:
     int GetChoiceCount() const { return static_cast<int>(m_Choices.size()); }
     const CboChoice* GetChoice(int index) const;
     const std::vector<CboChoice>& Choices() const { return m_Choices; }
-    // 1 when the choice was found and removed.
-    int RemoveChoiceAt(int index);
     void ClearChoices() { m_Choices.clear(); }
 
     // ---- copies ----

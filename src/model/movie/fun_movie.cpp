@@ -121,7 +121,6 @@ CFunMovie::~CFunMovie() {
     DeleteBackward(m_GlyphHolders);
     DeleteBackward(m_SymbolGlyphParents);
     DeleteBackward(m_ShapeFonts);
-    m_pDefaultFont.reset();
     DeleteBackward(m_CharGlyphParents);
     DeleteBackward(m_Sounds);
     DeleteBackward(m_ShapeBitmaps);
@@ -142,7 +141,6 @@ void CFunMovie::DeleteContents() {
     DeleteBackward(m_GlyphHolders);
     DeleteBackward(m_SymbolGlyphParents);
     DeleteBackward(m_ShapeFonts);
-    m_pDefaultFont.reset();
     DeleteBackward(m_CharGlyphParents);
     DeleteBackward(m_Sounds);
     DeleteBackward(m_ShapeBitmaps);
@@ -163,8 +161,6 @@ void CFunMovie::DeleteParsedObjects() {
 }
 
 void CFunMovie::DeleteParsedKeyFrames() { DeleteBackward(m_ParsedKeyFrames); }
-
-void CFunMovie::SetOwner(std::unique_ptr<CShapeFont> font) { m_pDefaultFont = std::move(font); }
 
 void CFunMovie::MarkFramesChanged() {
     m_bTreeChanged = 1;
@@ -282,12 +278,6 @@ OwnedList<CKeyFrame> CFunMovie::SetKeyFrameCount(int n) {
     return dropped;
 }
 
-void CFunMovie::CompactKeyFrames() {
-    for (int i = GetKeyFrameCount() - 1; i >= 0; --i) {
-        if (!m_KeyFrames[static_cast<std::size_t>(i)]) m_KeyFrames.erase(m_KeyFrames.begin() + i);
-    }
-}
-
 void CFunMovie::DeselectAllKeyFrames() {
     for (auto& kf : m_KeyFrames) {
         if (kf) kf->DeselectInTree();
@@ -340,17 +330,6 @@ int CFunMovie::InsertKeyFrameAfter(int index, int bToEnd) {
     m_pDocument->SetModifiedFlag(true);
     DeselectForFrameCommand(*k);
     return InsertNewFrame(std::move(fresh), FindKeyFrameIndex(k), bToEnd);
-}
-
-void CFunMovie::InsertBlankFrameAtStart() {
-    CKeyFrame* first = GetKeyFrame(0);
-    if (!first || !m_pDocument) return;
-    std::unique_ptr<CKeyFrame> fresh = first->CreateEmptyKeyFrame(*m_pDocument);
-    if (!fresh) return;
-    MarkFramesChanged();
-    m_pDocument->SetModifiedFlag(true);
-    InsertKeyFrame(std::move(fresh), 0);
-    NotifyFramesInserted(0);
 }
 
 int CFunMovie::CopySelectionToNextFrame() {
@@ -446,16 +425,6 @@ void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>>&& par
 }
 int CFunMovie::FindShapeParentIndex(const CShapeParent* p) const { return IndexIn(m_ShapeParents, p); }
 
-CShapeParent* CFunMovie::FindShapeParentById(int key) const {
-    CShapeParent* found = nullptr;
-    for (auto& p : m_ShapeParents) {
-        if (p && p->GetLevel() == key) found = p.get();
-    }
-    return found;
-}
-
-int CFunMovie::GetShapeParentPosition(const CShapeParent* p) const { return FindShapeParentIndex(p) + 1; }
-
 std::unique_ptr<CShapeParent> CFunMovie::RemoveShapeParent(CShapeParent* p) { return TakeFirst(m_ShapeParents, p); }
 
 namespace {
@@ -466,16 +435,6 @@ CShapeParent* ParentAtLevel(const OwnedList<CShapeParent>& list, int level) {
     return nullptr;
 }
 }  // namespace
-
-void CFunMovie::LiftShapeToDepth(CShapeParent* a, CShapeParent* b) {
-    if (!a || !b) return;
-    const int la = a->GetLevel();
-    const int lb = b->GetLevel();
-    for (int level = la + 1; level <= lb; ++level) {
-        if (CShapeParent* p = ParentAtLevel(m_ShapeParents, level)) p->SetLevel(level - 1);
-    }
-    a->SetLevel(lb);
-}
 
 void CFunMovie::MoveShapeToDepth(CShapeParent* a, CShapeParent* b) {
     if (!a || !b) return;
@@ -652,10 +611,6 @@ void CFunMovie::ForgetFreeSlots() {
          {&m_KeyFrameSlots, &m_AltFrameSlots, &m_ShapeParentSlots, &m_BonesParentSlots, &m_CharGlyphParentSlots,
           &m_SymbolGlyphParentSlots, &m_ShapeFontSlots, &m_GlyphHolderSlots, &m_ShapeBitmapSlots, &m_SoundSlots})
         *hint = {};
-}
-
-void CFunMovie::DeleteKeyFramesButFirst() {
-    while (GetKeyFrameCount() > 1) m_KeyFrames.pop_back();
 }
 
 void CFunMovie::GetLibraryOffset(float& dx, float& dy) const {

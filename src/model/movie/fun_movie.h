@@ -106,11 +106,9 @@ public:
     std::unique_ptr<CKeyFrame> RemoveKeyFrame(CKeyFrame* kf);
     // Sizes the sequence; new entries are empty, dropped key frames are returned.
     OwnedList<CKeyFrame> SetKeyFrameCount(int n);
-    void CompactKeyFrames();
     void DeselectAllKeyFrames();
     int AddCopyOfFrame(int index, int bToEnd);
     int InsertKeyFrameAfter(int index, int bToEnd);
-    void InsertBlankFrameAtStart();
     // Copies the current frame's selection into the next key frame (a new one
     // at the end); returns the current frame index plus 1.
     int CopySelectionToNextFrame();
@@ -146,10 +144,7 @@ public:
     int FindShapeParentIndex(const CShapeParent* p) const;
     // Clears the mark every shape parent carries for the editing walks.
     void ClearShapeParentMarks();
-    CShapeParent* FindShapeParentById(int key) const;
-    int GetShapeParentPosition(const CShapeParent* p) const;
     std::unique_ptr<CShapeParent> RemoveShapeParent(CShapeParent* p);
-    void LiftShapeToDepth(CShapeParent* a, CShapeParent* b);
     void MoveShapeToDepth(CShapeParent* a, CShapeParent* b);
 
     CShapeParent* GetBonesParent(int i) const;
@@ -286,8 +281,6 @@ public:
     void SetModeWord(int v) { m_ModeWord = v; }
     int GetImportWord() const { return m_ImportWord; }
     void SetImportWord(int v) { m_ImportWord = v; }
-    void SetOwner(std::unique_ptr<CShapeFont> font);
-    CShapeFont* GetOwner() const { return m_pDefaultFont.get(); }
     void SetSaveId(int n) {
         if (!m_bComponentMovie) m_SaveId = n;
     }
@@ -298,7 +291,6 @@ public:
     // Code that changes the lists below in place (moves entries out, reorders
     // or refills them) calls this so the next add looks for a hole from the start.
     void ForgetFreeSlots();
-    void DeleteKeyFramesButFirst();
     // Sets `found` when this movie is `movie` or holds it at any depth; a
     // nesting that loops back is followed once.
     void ContainsMovie(const CFunMovie* movie, int& found) const;
@@ -357,7 +349,6 @@ public:
     std::vector<int> m_MarkingActions;
     int m_ImportWord = 0;
     MovieContext* m_pDocument = nullptr;
-    std::unique_ptr<CShapeFont> m_pDefaultFont;
     int m_bExportedAsSprite = 0;
     int m_bInitClipTaken = 0;
     int m_bMainMovie = 1;

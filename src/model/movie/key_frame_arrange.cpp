@@ -14,7 +14,6 @@
 #include "model/movie/vertex_kind_conversion.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
-#include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/shape_symbol.h"
@@ -404,24 +403,6 @@ int AddCurveStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bo
         },
         bent);
     ed.pointEdits = before;
-    return n;
-}
-
-int ColorPickStep(CKeyFrame& kf, std::uint32_t colour, std::uint32_t transparency) {
-    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
-        if (!SelectedEditable(prev)) return;
-        s.SetBodyColor(colour);
-        s.SetBodyTransparency(transparency);
-    });
-    MarkForRedraw(kf);
-    return n;
-}
-
-int GradientPickStep(CKeyFrame& kf, const CGradient& gradient) {
-    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
-        if (SelectedEditable(prev)) s.SetGradient(gradient.Clone());
-    });
-    MarkForRedraw(kf);
     return n;
 }
 

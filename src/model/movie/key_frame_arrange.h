@@ -14,7 +14,6 @@
 namespace glim {
 
 class CFunMovie;
-class CGradient;
 class CKeyFrame;
 class ShapeByFrame;
 struct EditSettings;
@@ -96,10 +95,6 @@ int AddPointStep(CKeyFrame& kf, EditSettings& ed, PointI p, bool* added = nullpt
 // The topmost straight segment under `p` becomes a curve with its control point at `p`. With the
 // movie, the vertex becomes a curve in every state of every key frame, so the history stays.
 int AddCurveStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bool* bent = nullptr);
-// The selected, editable shapes take a picked fill colour and transparency, or a picked
-// gradient (each shape gets its own copy).
-int ColorPickStep(CKeyFrame& kf, std::uint32_t colour, std::uint32_t transparency);
-int GradientPickStep(CKeyFrame& kf, const CGradient& gradient);
 
 // Scales about (cx, cy), then moves by (dx, dy): every shape when `all` is set,
 // else the shapes of marked parents, about the centre of their bounds.

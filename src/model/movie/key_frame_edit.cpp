@@ -230,10 +230,4 @@ int GetUniqueSelectedValue(const CKeyFrame& kf, bool pointMode) {
     return answers == 1 ? found : 0;
 }
 
-int SumShapeCounts(const CKeyFrame& kf, int value) {
-    int sum = 0;
-    ForEachEditShape(kf, [&](const ShapeByFrame& s) { s.AddCount(value, &sum); });
-    return sum;
-}
-
 }  // namespace glim::frameops

@@ -81,7 +81,6 @@ int GetSelectedPointPosition(const CKeyFrame& kf, bool pointMode, float* x, floa
 int SetSelectedPointPosition(CKeyFrame& kf, float x, float y);
 // The one non-zero selected value among the shapes; 0 when none or several answer, or outside point mode.
 int GetUniqueSelectedValue(const CKeyFrame& kf, bool pointMode);
-int SumShapeCounts(const CKeyFrame& kf, int value);
 
 }  // namespace frameops
 }  // namespace glim

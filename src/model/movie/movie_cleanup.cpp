@@ -300,30 +300,6 @@ CFontGlyph* CShapeFont::FindGlyph(std::uint16_t code) const {
     return nullptr;
 }
 
-CFontGlyph* CShapeFont::NthSmallestCode(int n) const {
-    if (n < 0 || n >= GetGlyphCount()) return nullptr;
-    for (const auto& g : m_Glyphs)
-        if (g) g->m_nInUse = 0;
-    CFontGlyph* taken = nullptr;
-    for (int round = 0; round <= n; ++round) {
-        taken = nullptr;
-        for (const auto& g : m_Glyphs)
-            if (g && !g->m_nInUse && (!taken || g->GetCode() < taken->GetCode())) taken = g.get();
-        if (!taken) return nullptr;
-        taken->m_nInUse = 1;
-    }
-    return taken;
-}
-
-int CShapeFont::IndexInCodeOrder(std::uint16_t code) const {
-    // The rank of the first glyph of the code: the glyphs of smaller codes.
-    if (!HasGlyph(code)) return -1;
-    int smaller = 0;
-    for (const auto& g : m_Glyphs)
-        if (g && g->GetCode() < code) ++smaller;
-    return smaller;
-}
-
 void CShapeFont::DeleteUnmarkedGlyphs() {
     for (std::size_t i = m_Glyphs.size(); i-- > 0;) {
         if (!m_Glyphs[i] || m_Glyphs[i]->m_nInUse == 0)

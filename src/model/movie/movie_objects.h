@@ -212,11 +212,6 @@ public:
     void DeleteUnmarkedGlyphs();
     // The first glyph of the code; null when there is none.
     CFontGlyph* FindGlyph(std::uint16_t code) const;
-    // The glyph with the (n + 1)-th smallest code (of equal codes the first
-    // in the list first); null when n is outside the list. Uses the marks.
-    CFontGlyph* NthSmallestCode(int n) const;
-    // The place of the code in ascending code order; -1 when the font has no glyph of it.
-    int IndexInCodeOrder(std::uint16_t code) const;
     // Hands the glyphs over and empties the list.
     std::vector<std::unique_ptr<CFontGlyph>> TakeAllGlyphs() { return std::move(m_Glyphs); }
 

@@ -52,10 +52,14 @@ int SceneList::GetSceneEnd(int i) const {
 }
 
 int SceneList::FindSceneOfFrame(int frame) const {
+    long long start = 0;
     for (int s = 0; s < GetSceneCount(); ++s) {
-        if (frame < GetSceneEnd(s)) return s;
+        const long long end = start + std::max(0, m_Scenes[static_cast<std::size_t>(s)]->GetFrameCount());
+        if (start <= frame && frame < end) return s;
+        start = end;
     }
-    return GetSceneCount() - 1;
+    // Without scenes, and for a frame past the last scene's end (a count gone stale), the first.
+    return 0;
 }
 
 int SceneList::TotalFrameCount() const { return GetSceneEnd(GetSceneCount() - 1); }

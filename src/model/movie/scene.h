@@ -58,7 +58,7 @@ public:
     // First key-frame index of scene i, and the index just past its end.
     int GetSceneStart(int i) const;
     int GetSceneEnd(int i) const;
-    // Index of the scene holding key frame `frame`; the last scene for an index past the end.
+    // Index of the scene holding key frame `frame`; 0 when no scene holds it.
     int FindSceneOfFrame(int frame) const;
     int GetCurrentScene() const { return m_nCurrentScene; }
     void SetCurrentScene(int i) { m_nCurrentScene = i; }

@@ -98,8 +98,8 @@ void CopySelectedToClipboard(SceneList& scenes, CFunMovie& movie) {
     for (int i = 0; i < scenes.GetSceneCount(); ++i) {
         const CScene& scene = *scenes.GetScene(i);
         if (!Selected(scene)) continue;
-        auto copy = std::make_unique<CScene>(scene.GetName());
-        copy->SetFrameCount(scene.GetFrameCount());
+        // A scene of the document carries no clipboard frames: its clone starts with none.
+        std::unique_ptr<CScene> copy = scene.Clone();
         const int end = std::min(scenes.GetSceneEnd(i), movie.GetKeyFrameCount());
         for (int j = scenes.GetSceneStart(i); j < end; ++j)
             if (CKeyFrame* kf = movie.GetKeyFrame(j)) copy->m_ClipKeyFrames.push_back(kf->Clone(1));
@@ -117,12 +117,6 @@ int CurrentSceneEnd(SceneList& scenes, int keyFrameCount) {
         return keyFrameCount;
     }
     return end;
-}
-
-int FindSceneOfFrame(const SceneList& scenes, int frame) {
-    for (int s = 0; s < scenes.GetSceneCount(); ++s)
-        if (scenes.GetSceneStart(s) <= frame && frame < scenes.GetSceneEnd(s)) return s;
-    return 0;
 }
 
 void SetCurrentSceneFrameCount(SceneList& scenes, int count) {
@@ -253,10 +247,10 @@ bool PasteScenes(SceneList& scenes, CFunMovie& movie) {
     std::vector<SceneWithFrames> taken = TakeScenes(scenes, movie);
     std::size_t point = at < 0 ? taken.size() : static_cast<std::size_t>(at);
     for (const auto& clip : scenes.m_Clipboard) {
-        SceneWithFrames pasted{std::make_unique<CScene>(PastedSceneName(clip->GetName(), scenes.m_nCopiedSceneCount)),
-                               {}};
-        for (const auto& kf : clip->m_ClipKeyFrames)
-            if (kf) pasted.frames.push_back(kf->Clone(1));
+        SceneWithFrames pasted{clip->Clone(), {}};
+        pasted.scene->SetText(PastedSceneName(clip->GetName(), scenes.m_nCopiedSceneCount));
+        for (auto& kf : pasted.scene->m_ClipKeyFrames) pasted.frames.push_back(std::move(kf));
+        pasted.scene->m_ClipKeyFrames.clear();
         taken.insert(taken.begin() + static_cast<std::ptrdiff_t>(point++), std::move(pasted));
     }
     ++scenes.m_nCopiedSceneCount;

@@ -21,8 +21,6 @@ namespace sceneops {
 // The end of the current scene; with one scene always the key-frame count,
 // which the scene's stored count is repaired to.
 int CurrentSceneEnd(SceneList& scenes, int keyFrameCount);
-// The scene holding key frame `frame`; 0 when none holds it.
-int FindSceneOfFrame(const SceneList& scenes, int frame);
 // The window keeps the current scene's count in step with its frame range.
 void SetCurrentSceneFrameCount(SceneList& scenes, int count);
 // Key frames added to (`by` > 0) or taken from the current scene: its count changes by as many,

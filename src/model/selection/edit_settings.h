@@ -3,8 +3,6 @@
 // frame controller owns one and keeps it up to date, and hands it to the
 // operations that need it; tests make their own.
 
-#include <vector>
-
 #include "geom/geom_types.h"
 
 namespace glim {
@@ -54,9 +52,7 @@ struct EditSettings {
     // Symbol-instance edits: set by the command that starts an operation.
     bool editAllInstances = true;
     bool askedThisOperation = false;
-    bool editingButtonState = false;
-    // Selection gathering of the main frame.
-    std::vector<CShapeParent*> collectedParents;
+    // The single button or sprite-like shape a selection query picked.
     CShapeParent* pickedParent = nullptr;
     // The shape and vertex parent of the point just added by the user.
     CShapeParent* addedShapeParent = nullptr;

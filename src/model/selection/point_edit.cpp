@@ -1,6 +1,6 @@
-// Point edits of the point tools: moving the selected points, adding, bending
-// and deleting points, changing a vertex between straight and curved, and
-// binding a state's vertices to other vertex parents.
+// Point edits of the point tools: adding, bending and deleting points, changing
+// a vertex between straight and curved, and binding a state's vertices to other
+// vertex parents.
 
 #include "model/selection/point_edit.h"
 
@@ -33,30 +33,6 @@ int AnyMemberTopFirst(State& state, Fn fn) {
 }  // namespace
 
 namespace selection {
-
-int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
-    if (state.PlaysOwnMovie()) return 1;
-    if (!saved || !state.IsEditable()) return 0;
-    VertexOutline* outline = state.Outline();
-    const VertexOutline* ref = saved->Outline();
-    if (!outline || !ref) return 1;
-    const int n = std::min(outline->GetVertexCount(), ref->GetVertexCount());
-    for (int j = 0; j < n; ++j) {
-        CVertexByFrame* v = outline->GetVertex(j);
-        const CVertexByFrame* r = ref->GetVertex(j);
-        if (v->IsSelected()) {
-            v->m_x = r->m_x + dx;
-            v->m_y = r->m_y + dy;
-            NotePointEdited(ed, state, v->m_x, v->m_y);
-        }
-        if (v->IsControlSelected() && r->IsSpline()) {
-            v->SetControlX(r->GetControlX() + dx);
-            v->SetControlY(r->GetControlY() + dy);
-            NotePointEdited(ed, state, v->GetControlX(), v->GetControlY());
-        }
-    }
-    return 1;
-}
 
 void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits) {
     if (!vp || !state.GetShapeParent()) return;

@@ -1,6 +1,5 @@
 #pragma once
-// Point edits of the point tools on one state: moving the selected points,
-// adding, bending and deleting points, and rebinding vertices to other
+// Point edits of the point tools on one state: adding, bending and deleting points, and rebinding vertices to other
 // vertex parents.
 
 #include "model/shape/shape_by_frame.h"
@@ -12,7 +11,6 @@ class PointEditSink;
 
 namespace glim::selection {
 
-int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame* saved, float dx, float dy);
 // Converts the vertex of a vertex parent between straight and curved, in
 // every frame of the movie (null: in this state alone, when no other key
 // frame uses the vertex parent); edits (may be null) may take it over.

@@ -186,12 +186,6 @@ int SetSelectedPointPosition(ShapeByFrame& state, float x, float y) {
     return 0;
 }
 
-int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
-    if (ed.onlySelectedHittable && !state.IsSelected()) return 0;
-    const VertexOutline* outline = state.Outline();
-    return outline && outline->HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
-}
-
 bool IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
     if (!state.IsSelected()) return 0;
     const VertexOutline* outline = state.Outline();
@@ -383,20 +377,6 @@ ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force) {
     }
     state.m_bPointsEditable = 0;
     return nullptr;
-}
-
-CVertexParent* GetSelectedPointParent(const ShapeByFrame& state) {
-    if (!state.IsEditable()) return nullptr;
-    const VertexOutline* outline = state.Outline();
-    if (!outline) return nullptr;
-    CVertexParent* found = nullptr;
-    for (int i = 0; i < outline->GetVertexCount(); ++i) {
-        const CVertexByFrame* v = outline->GetVertex(i);
-        if (!v->IsSelected()) continue;
-        if (found) return nullptr;
-        found = v->GetParent();
-    }
-    return found;
 }
 
 int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* flag) {

@@ -67,10 +67,6 @@ void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y);
 // While only selected shapes are hittable, an unselected state refuses the tools.
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s);
 
-// 1 when the outline lies under the view point within the view's
-// tolerance; an unselected state is not hit while only selected shapes
-// are hittable.
-int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p);
 bool IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
 int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB);
 bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p);
@@ -82,7 +78,6 @@ void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags
                         int* newlySelected);
 void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed);
 ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force);
-CVertexParent* GetSelectedPointParent(const ShapeByFrame& state);
 int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* flag);
 
 // Range selection of a vertex (selection scopes 2 and 3): the vertex (or its

@@ -33,10 +33,6 @@ int QuerySymbolKinds(const ShapeByFrame& state, int* buttonFlag, int* otherFlag)
     return 1;
 }
 
-int AllSelectedAreButtons(const ShapeByFrame& state) {
-    return state.IsCandidate() && !state.Is(KindTrait::Button) ? 0 : 1;
-}
-
 int AllSelectedAreSpriteLike(const ShapeByFrame& state) {
     return state.IsCandidate() && !state.Is(KindTrait::SpriteLike) ? 0 : 1;
 }
@@ -49,13 +45,6 @@ int AllSelectedAreTextFields(const ShapeByFrame& state) {
 
 int NoSelectedTextField(const ShapeByFrame& state) {
     return state.IsCandidate() && state.Is(KindTrait::TextField) ? 0 : 1;
-}
-
-int CountSelectedWithGradient(const ShapeByFrame& state, int* counter) {
-    if (!state.IsCandidate()) return 1;
-    if (!state.GetGradient()) return 0;
-    if (counter) ++*counter;
-    return 1;
 }
 
 int CountSelectedWithBitmap(const ShapeByFrame& state, int* counter) {
@@ -85,8 +74,6 @@ int SingleSelectedSymbol(const ShapeByFrame& state, int* flag) {
 int SingleSelectedFlagged(const ShapeByFrame& state, int* flag) {
     return SingleOf(state.IsCandidate() && state.m_nTreeState, flag);
 }
-
-int SingleSelected(const ShapeByFrame& state, int* flag) { return SingleOf(state.IsCandidate() != 0, flag); }
 
 int SingleSelectedSpriteLike(const ShapeByFrame& state, int* flag) {
     return SingleOf(state.IsCandidate() && state.Is(KindTrait::SpriteLike), flag);
@@ -137,25 +124,9 @@ int MarkParentForConversion(ShapeByFrame& state, int* flag) {
     return 1;
 }
 
-int CollectSelectedParent(ShapeByFrame& state, EditSettings& ed, int* count) {
-    if (!state.IsSelected() || !state.GetShapeParent() || !count || *count < 0) return 0;
-    auto& list = ed.collectedParents;
-    if (static_cast<std::size_t>(*count) >= list.size()) list.resize(static_cast<std::size_t>(*count) + 1, nullptr);
-    list[static_cast<std::size_t>(*count)] = state.GetShapeParent();
-    ++*count;
-    state.GetShapeParent()->m_bMark = 1;
-    return 1;
-}
-
 void LowestMarkedLevel(const ShapeByFrame& state, int* level) {
     if (level && state.GetShapeParent() && state.GetShapeParent()->m_bMark && state.GetShapeParent()->m_nLevel < *level)
         *level = state.GetShapeParent()->m_nLevel;
-}
-
-int RaiseToLevel(const ShapeByFrame& state, int* level) {
-    if (!level || !state.GetShapeParent() || state.GetShapeParent()->m_nLevel <= *level) return 0;
-    *level = state.GetShapeParent()->m_nLevel;
-    return 1;
 }
 
 void GetLevelInto(const ShapeByFrame& state, int* level) {
@@ -181,19 +152,6 @@ namespace selection {
 int DisableIfParent(ShapeByFrame& state, const CShapeParent* p) {
     if (state.GetShapeParent() != p || !state.GetShapeParent()) return 0;
     state.GetShapeParent()->m_bEnabled = 0;
-    return 1;
-}
-
-int EnableShape(ShapeByFrame& state) {
-    if (!state.GetShapeParent()) return 0;
-    state.GetShapeParent()->m_bEnabled = 1;
-    return 1;
-}
-
-int DisableIfSelected(ShapeByFrame& state) {
-    if (!state.IsSelected() || !state.GetShapeParent()) return 0;
-    state.GetShapeParent()->m_bEnabled = 0;
-    state.Deselect();
     return 1;
 }
 

@@ -25,16 +25,13 @@ inline ShapeByFrame* ReturnIfCandidateText(ShapeByFrame& state) {
 }
 int QuerySelectedEditable(const ShapeByFrame& state, int* flag);
 int QuerySymbolKinds(const ShapeByFrame& state, int* buttonFlag, int* otherFlag);
-int AllSelectedAreButtons(const ShapeByFrame& state);
 int AllSelectedAreSpriteLike(const ShapeByFrame& state);
 int AllSelectedAreTexts(const ShapeByFrame& state);
 int AllSelectedAreTextFields(const ShapeByFrame& state);
 int NoSelectedTextField(const ShapeByFrame& state);
-int CountSelectedWithGradient(const ShapeByFrame& state, int* counter);
 int CountSelectedWithBitmap(const ShapeByFrame& state, int* counter);
 int SingleSelectedSymbol(const ShapeByFrame& state, int* flag);
 int SingleSelectedFlagged(const ShapeByFrame& state, int* flag);
-int SingleSelected(const ShapeByFrame& state, int* flag);
 int SingleSelectedSpriteLike(const ShapeByFrame& state, int* flag);
 int SingleSelectedSymbolShape(const ShapeByFrame& state, int* flag);
 int SingleSelectedTextContainer(const ShapeByFrame& state, int* flag);
@@ -44,14 +41,8 @@ ShapeByFrame* ReturnIfCandidateWithBitmap(ShapeByFrame& state);
 void FlagIfOwnParent(const ShapeByFrame& state, const CShapeParent* p, int* flag);
 bool IsParentKind(const ShapeByFrame& state, int kind);
 int MarkParentForConversion(ShapeByFrame& state, int* flag);
-// Appends the parent of a selected state to the main frame's collected
-// parents (the list grows as needed) and marks it.
-int CollectSelectedParent(ShapeByFrame& state, EditSettings& ed, int* count);
 void LowestMarkedLevel(const ShapeByFrame& state, int* level);
-int RaiseToLevel(const ShapeByFrame& state, int* level);
 void GetLevelInto(const ShapeByFrame& state, int* level);
 int DisableIfParent(ShapeByFrame& state, const CShapeParent* p);
-int EnableShape(ShapeByFrame& state);
-int DisableIfSelected(ShapeByFrame& state);
 
 }  // namespace glim::selection

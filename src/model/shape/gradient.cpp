@@ -10,10 +10,6 @@ std::unique_ptr<CGradientBand> CGradientBand::Clone() const {
     return std::make_unique<CGradientBand>(m_Color, m_fPosition, m_nTransparency);
 }
 
-std::unique_ptr<CGradientBand> CFilterGradientBand::Clone() const {
-    return std::make_unique<CFilterGradientBand>(m_Color, m_fPosition, m_nTransparency);
-}
-
 // ---- gradient --------------------------------------------------------------
 
 void CGradient::AddBand(std::unique_ptr<CGradientBand> band) {

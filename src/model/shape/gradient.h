@@ -24,21 +24,11 @@ public:
     virtual ~CGradientBand() { m_nValid = 0; }
 
     virtual std::unique_ptr<CGradientBand> Clone() const;
-    // A band of a filter's glow (its records have tags of their own).
-    virtual bool IsFilterBand() const { return false; }
 
     int m_nValid = 1;
     int m_nTransparency = 0;   // "$tra$", 0 opaque .. 255 invisible
     float m_fPosition = 0.0f;  // "$pos$", 0 .. 1
     ColorRef m_Color = 0;      // "$col$"
-};
-
-class CFilterGradientBand : public CGradientBand {
-public:
-    static constexpr const char* kClassName = "CFilterGradientBand";
-    using CGradientBand::CGradientBand;
-    std::unique_ptr<CGradientBand> Clone() const override;
-    bool IsFilterBand() const override { return true; }
 };
 
 class CGradient {

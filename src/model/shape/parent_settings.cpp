@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/host/host.h"
 #include "model/movie/movie_objects.h"
-#include "model/selection/edit_settings.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
@@ -82,36 +80,6 @@ int ShapeByFrame::RemoveMask() {
     return 1;
 }
 
-void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
-    const ShapeMembers* members = Members();
-    // A group not chosen as a whole lets its members decide for themselves.
-    if (members && !IsCandidate()) {
-        for (int i = 0; i < members->GetMemberCount(); ++i)
-            if (ShapeByFrame* m = members->GetMember(i)) m->ToggleButtonKind(ed);
-        return;
-    }
-    if (!IsCandidate() || !(Is(KindTrait::Symbol) || members)) return;
-    if (m_pShapeParent->m_bButton) {
-        SetBtFlag(0);
-        return;
-    }
-    if (ed.editingButtonState) {
-        platform::GetHost().Warning("Cannot have a button within a button state.");
-        return;
-    }
-    SetBtFlag(1);
-    m_pShapeParent->ClearEffects(EffectList::MotionScripts);
-    m_pShapeParent->ClearEffects(EffectList::ThreeD);
-    // A group button holds no buttons of its own.
-    for (int i = 0; members && i < members->GetMemberCount(); ++i) {
-        ShapeByFrame* m = members->GetMember(i);
-        if (!m || !m->GetShapeParent()) continue;
-        m->SetBtFlag(0);
-        m->GetShapeParent()->ClearEffects(EffectList::MotionScripts);
-        m->GetShapeParent()->ClearEffects(EffectList::ThreeD);
-    }
-}
-
 int ShapeByFrame::RemoveAllEffects(int* flag) {
     if (!IsCandidate()) return 0;
     CShapeParent* p = m_pShapeParent;
@@ -137,10 +105,6 @@ void ShapeByFrame::ApplyParentOption(int force, int a, int b, int c, int dx, int
     if (!force && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
     ApplyThreeValueSettings(a, b, c);
     MoveByScaled(PointI{dx, dy}, 1.0f);
-}
-
-void ShapeByFrame::CountParentUses(const CShapeParent* p, int* count) const {
-    if (count && p && m_pShapeParent == p) ++*count;
 }
 
 void ShapeByFrame::CountPointParentUses(const CVertexParent* vp, int* count) const {

@@ -168,7 +168,6 @@ public:
     virtual void SelectIfParentMarked();
     virtual void AddSelectedCount(int* count) const;
     virtual void AddAppendCount(int* /*sum*/) const {}
-    virtual void AddCount(int /*value*/, int* /*sum*/) const {}
 
     // ---- points ----
     // The point work of a kind drawn from a list of vertices; null for the others.
@@ -247,11 +246,6 @@ public:
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
-    // Gathers the pivot of a selected state into point: the first one met is
-    // taken (point starts as kNoRotationPoint); false when this state's pivot
-    // differs from the one gathered.
-    static constexpr PointF kNoRotationPoint{-1.0f, -1.0f};
-    bool GatherRotationPoint(PointF& point) const;
     // Moves a selected state unless the motion path of doc's current movie
     // places it in keyFrame (doc null: nothing is placed by a path).
     int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);
@@ -284,14 +278,12 @@ public:
     int SetNmValue();
     int MakeMask();
     int RemoveMask();
-    void ToggleButtonKind(const EditSettings& ed);
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
     void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
     virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
 
     // ---- saving, listing, ordering and the score ----
-    void CountParentUses(const CShapeParent* p, int* count) const;
     void CountPointParentUses(const CVertexParent* vp, int* count) const;
     int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;
     int UsesFont(int* flag, const CShapeFont* font) const;

@@ -47,14 +47,6 @@ void CShapeParent::FindKeyFrameRange(const CFunMovie& movie, int& first, int& la
     }
 }
 
-bool CShapeParent::IsUnused(const CFunMovie& movie) const {
-    for (const auto& kf : movie.m_KeyFrames)
-        if (StateIn(kf.get(), this)) return 0;
-    for (const auto& kf : movie.m_AltFrames)
-        if (StateIn(kf.get(), this)) return 0;
-    return 1;
-}
-
 void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
     if (!m_pMotionPath) return;
     int first = -1, last = -1;

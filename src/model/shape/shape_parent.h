@@ -153,8 +153,6 @@ public:
     bool IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
     // 1 when no key frame and no alternate frame of the movie holds a state
     // of the shape.
-    bool IsUnused(const CFunMovie& movie) const;
-    bool IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
 
     // ==== Motion path, effect lists, kind values, vertex parents ====
 

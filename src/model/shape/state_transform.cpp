@@ -22,14 +22,6 @@ int ShapeByFrame::RememberButtonPosition() {
     return 1;
 }
 
-bool ShapeByFrame::GatherRotationPoint(PointF& point) const {
-    if (!IsSelectedAndEditable() || !m_pShapeParent) return true;
-    const PointF pivot = m_pShapeParent->m_Pivot;
-    if (point != kNoRotationPoint) return point == pivot;
-    point = pivot;
-    return true;
-}
-
 int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy,
                                          MovieContext* doc) {
     if (!saved || !IsSelectedAndEditable()) return 0;

@@ -52,8 +52,6 @@ void ForEachEffect(const CShapeParent* owner, int list, F f) {
 CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                          ShapeByFrame* end, int kept)
     : m_bOutline(outline),
-      m_DefinitionTable(app::SpareVectors<int>::Take()),
-      m_PlacementTable(app::SpareVectors<int>::Take()),
       m_dStep(1.0 / (std::max(steps, 0) + 1)),
       m_pDoc(doc),
       m_nSteps(std::max(steps, 0)),
@@ -65,8 +63,6 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
       m_pEnd(end ? end : start),
       m_pShapeParent(start ? start->GetShapeParent() : nullptr),
       m_Fractions(app::SpareVectors<float>::Take()) {
-    m_DefinitionTable.assign(m_nSteps + 1, 0);
-    m_PlacementTable.assign(m_nSteps + 1, 0);
     std::fill(std::begin(m_nOverride), std::end(m_nOverride), kUnsetInt);
     std::fill(std::begin(m_fOverride), std::end(m_fOverride), kUnsetFloat);
     if (!m_pStart) return;
@@ -98,8 +94,6 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
 }
 
 CTweenShape::~CTweenShape() {
-    app::SpareVectors<int>::Give(m_DefinitionTable);
-    app::SpareVectors<int>::Give(m_PlacementTable);
     app::SpareVectors<float>::Give(m_Fractions);
 }
 
@@ -113,8 +107,6 @@ const ShapeByFrame* CTweenShape::StepState(int step) const {
 }
 
 void CTweenShape::Prepare() {
-    std::fill(m_DefinitionTable.begin(), m_DefinitionTable.end(), 0);
-    std::fill(m_PlacementTable.begin(), m_PlacementTable.end(), 0);
     m_nEasing = m_pStart ? static_cast<int>(m_pStart->GetEasing()) : 0;
     // Easing 0 with a motion path lets the path decide the progress, so only real easing kinds
     // are looked up.
@@ -186,24 +178,6 @@ float CTweenShape::GetStepFractionClamped(int step) const {
     return std::clamp(t, 0.0f, 1.0f);
 }
 
-int CTweenShape::GetDefinitionEntry(int i) const { return i >= 0 && i < GetTableSize() ? m_DefinitionTable[i] : 0; }
-
-int CTweenShape::GetPlacementEntry(int i) const { return i >= 0 && i < GetTableSize() ? m_PlacementTable[i] : 0; }
-
-void CTweenShape::SetDefinitionEntry(int i, int value) {
-    if (i >= 0 && i < GetTableSize()) m_DefinitionTable[i] = value;
-}
-
-void CTweenShape::SetPlacementEntry(int i, int value) {
-    if (i >= 0 && i < GetTableSize()) m_PlacementTable[i] = value;
-}
-
-void CTweenShape::FillDefinitionTable(int value) {
-    std::fill(m_DefinitionTable.begin(), m_DefinitionTable.end(), value);
-}
-
-void CTweenShape::FillPlacementTable(int value) { std::fill(m_PlacementTable.begin(), m_PlacementTable.end(), value); }
-
 int CTweenShape::Interpolate(int startIndex, int step) const {
     if (!OverrideSet(startIndex) || !OverrideSet(startIndex + 1)) return 0;
     const int s = m_nOverride[startIndex];
@@ -224,18 +198,6 @@ ColorRef CTweenShape::GetBodyColorAt(int step) const {
     const int eg = endFilled ? m_nBodyGreenEnd : m_nBgGreen;
     const int eb = endFilled ? m_nBodyBlueEnd : m_nBgBlue;
     return Pack(Channel(sr, er, tc), Channel(sg, eg, tc), Channel(sb, eb, tc));
-}
-
-int CTweenShape::GetBodyRedAt(int step) const {
-    return Channel(m_nBodyRedStart, m_nBodyRedEnd, GetStepFractionClamped(step));
-}
-
-int CTweenShape::GetBodyGreenAt(int step) const {
-    return Channel(m_nBodyGreenStart, m_nBodyGreenEnd, GetStepFractionClamped(step));
-}
-
-int CTweenShape::GetBodyBlueAt(int step) const {
-    return Channel(m_nBodyBlueStart, m_nBodyBlueEnd, GetStepFractionClamped(step));
 }
 
 float CTweenShape::GetBodyRedChange(int step) const {
@@ -445,10 +407,6 @@ bool CTweenShape::HasRotateEffect() const {
     return found;
 }
 
-bool CTweenShape::HasColourChange() const {
-    return (m_BodyColorStart == m_BodyColorEnd && GetBodyAlphaStart() == GetBodyAlphaEnd()) ? 0 : 1;
-}
-
 bool CTweenShape::HasAnimatedFilter() const {
     if (!m_pShapeParent) return 0;
     for (int i = 0; i < m_pShapeParent->EffectCount(EffectList::Filters); ++i)
@@ -523,22 +481,6 @@ void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& s
             zoom = 0.01f;
         px *= 1 / zoom;
         py *= 1 / zoom;
-    }
-}
-
-void CTweenShape::GetPlacementSize(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& width,
-                                   float& height, int step) const {
-    float px = 0, py = 0, ox = 0, oy = 0;
-    GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
-    if (!OverrideSet(kWidthStart) || !OverrideSet(kWidthEnd) || !OverrideSet(kHeightStart) ||
-        !OverrideSet(kHeightEnd)) {
-        RectF r;
-        GetBoundsAt(r, 1.0f, step);
-        width = r.right - r.left;
-        height = r.bottom - r.top;
-    } else {
-        width = static_cast<float>(GetWidth(step));
-        height = static_cast<float>(GetHeight(step));
     }
 }
 

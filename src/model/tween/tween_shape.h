@@ -101,22 +101,11 @@ public:
     float GetStepFraction(int step) const;
     float GetStepFractionClamped(int step) const;
 
-    // ---- export tables (N + 1 entries each) ----------------------------------
-    int GetTableSize() const { return static_cast<int>(m_DefinitionTable.size()); }
-    int GetDefinitionEntry(int i) const;
-    int GetPlacementEntry(int i) const;
-    void SetDefinitionEntry(int i, int value);
-    void SetPlacementEntry(int i, int value);
-    void FillDefinitionTable(int value);
-    void FillPlacementTable(int value);
-
     // ---- position, centres, sizes -------------------------------------------
     float GetX(int step) const { return GetStepFraction(step) * m_fDx + m_fX0; }
     float GetY(int step) const { return GetStepFraction(step) * m_fDy + m_fY0; }
     int GetCentreX(int step) const { return Interpolate(kCentreXStart, step); }
     int GetCentreY(int step) const { return Interpolate(kCentreYStart, step); }
-    int GetWidth(int step) const { return Interpolate(kWidthStart, step); }
-    int GetHeight(int step) const { return Interpolate(kHeightStart, step); }
     virtual double GetScaleX(int, int) const { return 65536.0; }
     virtual double GetScaleY(int, int) const { return 65536.0; }
     virtual double GetSkew0(int, int) const { return 0.0; }
@@ -124,9 +113,6 @@ public:
 
     // ---- colours -----------------------------------------------------------
     virtual ColorRef GetBodyColorAt(int step) const;
-    int GetBodyRedAt(int step) const;
-    int GetBodyGreenAt(int step) const;
-    int GetBodyBlueAt(int step) const;
     float GetBodyRedChange(int step) const;
     float GetBodyGreenChange(int step) const;
     float GetBodyBlueChange(int step) const;
@@ -169,7 +155,6 @@ public:
     bool HasRotateEffect() const;
     bool HasRotatingGroup() const { return m_pRotatingGroup != nullptr; }
     const CShapeParent* GetRotatingGroup() const { return m_pRotatingGroup; }
-    bool HasColourChange() const;
     bool HasAnimatedFilter() const;
     bool HasMotionScriptEffect() const;
     bool Has3dEffect() const;
@@ -200,8 +185,6 @@ public:
     // (1.0 as a rule); px, py are in and out.
     void GetPlacement(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& px, float& py,
                       float& ox, float& oy, int step, bool keepScale) const;
-    void GetPlacementSize(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& width,
-                          float& height, int step) const;
     void GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, RectF& bounds,
                             int step) const;
 
@@ -243,8 +226,6 @@ protected:
     virtual bool MoveStateTo(ShapeByFrame& /*state*/, int /*step*/) const { return false; }
 
     int m_bOutline;
-    std::vector<int> m_DefinitionTable;
-    std::vector<int> m_PlacementTable;
     int m_nEasing = 0;
     double m_dStep;
     const EaseCurve* m_pEaseCurve = nullptr;

@@ -19,8 +19,10 @@
 #include "editor/score/score_pages.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
+#include "kinds/group/grouping.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "model/shape/shape_members.h"
 
 namespace glim::test {
 namespace {
@@ -82,6 +84,32 @@ TEST_F(ShapeListPaneTest, ListsTheTopmostShapeFirstAndAClickSelectsItsShape) {
     while (KeyFrame(1).GetShapeCount() > 0) KeyFrame(1).RemoveShape(KeyFrame(1).GetShape(0));
     panes.RefreshAll();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Shapes"}));
+}
+
+// A group's members have rows of their own: a click on one selects that member alone.
+TEST_F(ShapeListPaneTest, AClickOnAMembersRowSelectsThatMember) {
+    SelectOnly(0, {0, 1});
+    CShapeGroupParent* group = GroupSelectedShapes(*doc->GetCurrentMovie(), KeyFrame(0), *doc);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
+    ShapeByFrame* g = ShapeAt(0, 0);
+    const ShapeMembers* members = g->Members();
+    ASSERT_NE(members, nullptr);
+    ASSERT_EQ(members->GetMemberCount(), 2);
+    ShapeByFrame* s0 = members->GetMember(0);
+    ShapeByFrame* s1 = members->GetMember(1);
+    for (ShapeByFrame* s : {g, s0, s1}) s->SetSelected(0);
+    panes.RefreshAll();
+    ClickRow("s0");
+    EXPECT_TRUE(s0->IsSelected());
+    EXPECT_FALSE(s1->IsSelected());
+    EXPECT_FALSE(g->IsSelected()) << "the group's own row is not selected";
+
+    // The group's row takes its members with it.
+    ClickRow(panes.ShapeTree()->GetItemText(panes.ShapeTree()->AllRows()[1]));
+    EXPECT_TRUE(g->IsSelected());
+    EXPECT_TRUE(s0->IsSelected());
+    EXPECT_TRUE(s1->IsSelected());
 }
 
 TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {

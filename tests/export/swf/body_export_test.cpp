@@ -107,6 +107,22 @@ TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce) {
     EXPECT_EQ(swf.tags[2].body[1], 1) << "level 0 is depth 1";
 }
 
+// A shape that no key frame and no alternate frame holds gives up its depth to the shapes above.
+TEST(BodyExport, AShapeNoFrameHoldsGivesUpItsDepth) {
+    for (bool heldByAlternateFrame : {false, true}) {
+        SCOPED_TRACE(heldByAlternateFrame);
+        Movie m;
+        m.AddParent(0);  // in no frame
+        auto* alt = m.AddParent(1);
+        auto* q = m.AddParent(2);
+        m.Put(m.AddFrame(0), q, 5, 5);
+        if (heldByAlternateFrame) m.Put(m.AddFrame(0, "", true), alt, 0, 0);
+        auto swf = Export(m);
+        ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
+        EXPECT_EQ(swf.tags[1].body[1], heldByAlternateFrame ? 2 : 1) << "q's depth";
+    }
+}
+
 TEST(BodyExport, TheBackgroundImageTakesDepthOneAndLiftsEveryObject) {
     for (bool nested : {false, true}) {
         SCOPED_TRACE(nested);

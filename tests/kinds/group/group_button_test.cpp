@@ -14,7 +14,6 @@
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nontext/nontext_kind.h"
 #include "kinds/symbol/symbol_records.h"
-#include "model/selection/edit_settings.h"
 
 namespace glim {
 namespace {
@@ -199,25 +198,17 @@ TEST(GroupButton, DuplicateAsNewShapeCopiesTheDrawingsAndSharesTheSounds) {
     EXPECT_EQ(g->GetOverState()->GetUseCount(), 1);
 }
 
-// Toggling the button kind of a selected group: off resets the button's
-// settings; on clears the group's spins and transitions and its members'
-// buttons; inside a button state it is refused.
-TEST(GroupButton, ToggleButtonKind) {
+// The button flag of a group: off resets the button's settings; on clears the group's spins
+// and transitions.
+TEST(GroupButton, ButtonFlagOfAGroup) {
     ButtonGroupDoc doc;
     CShapeGroupParent* g = doc.Fill();
     CFunMovie& m = doc.M();
     ShapeByFrame* state = m.GetKeyFrame(0)->GetShape(0);
-    CShapeParent* member = state->Members()->GetMember(0)->GetShapeParent();
     CSwfSound* up = g->GetUpSound();
     CGlyphHolder* over = g->GetOverState();
-    EditSettings ed;
 
-    // Not selected: the members decide, and a plain shape is no button candidate.
-    state->ToggleButtonKind(ed);
-    EXPECT_EQ(g->GetButtonMark(), 1);
-
-    state->Select();
-    state->ToggleButtonKind(ed);
+    state->SetBtFlag(0);
     EXPECT_EQ(g->GetButtonMark(), 0);
     EXPECT_EQ(g->GetOverState(), nullptr);
     EXPECT_EQ(g->GetUpSound(), nullptr);
@@ -227,19 +218,10 @@ TEST(GroupButton, ToggleButtonKind) {
     EXPECT_EQ(up->GetUseCount(), 0);
     EXPECT_EQ(over->GetUseCount(), 0);
 
-    ed.editingButtonState = true;
-    state->ToggleButtonKind(ed);
-    EXPECT_EQ(g->GetButtonMark(), 0);
-    ASSERT_FALSE(doc.Messages().empty());
-    EXPECT_EQ(doc.LastMessage(), "Cannot have a button within a button state.");
-
-    ed.editingButtonState = false;
-    member->SetButtonMark(1);
     g->AddEffect(EffectList::Transitions, std::make_unique<CEffect>());
-    state->ToggleButtonKind(ed);
+    state->SetBtFlag(1);
     EXPECT_EQ(g->GetButtonMark(), 1);
     EXPECT_FALSE(g->HasTransition());
-    EXPECT_EQ(member->GetButtonMark(), 0);
 }
 
 }  // namespace

@@ -42,18 +42,12 @@ struct FontDoc {
 
 }  // namespace
 
-TEST(Font, GlyphsInCodeOrder) {
+TEST(Font, GlyphsFoundByCodeAndDroppedUnmarked) {
     FontDoc d;
     CShapeFont* f = d.AddFont("cabb");
-    EXPECT_EQ(f->IndexInCodeOrder('a'), 0);
-    EXPECT_EQ(f->IndexInCodeOrder('b'), 1);
-    EXPECT_EQ(f->IndexInCodeOrder('c'), 3);
-    EXPECT_EQ(f->IndexInCodeOrder('z'), -1);
-    EXPECT_EQ(f->NthSmallestCode(0)->GetCode(), 'a');
-    // Of two glyphs with one code, the first in the list comes first.
-    EXPECT_EQ(f->NthSmallestCode(1), f->GlyphAt(2));
-    EXPECT_EQ(f->NthSmallestCode(2), f->GlyphAt(3));
-    EXPECT_EQ(f->NthSmallestCode(4), nullptr);
+    // Of two glyphs with one code, the first in the list is found.
+    EXPECT_EQ(f->FindGlyph('b'), f->GlyphAt(2));
+    EXPECT_EQ(f->FindGlyph('z'), nullptr);
     EXPECT_EQ(FindCharGlyph(*f, 'c'), CharGlyphAt(*f, 0));
     f->ClearGlyphMarks();
     f->DeleteUnmarkedGlyphs();

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "box_font.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_records.h"
+#include "kinds/text/text_swf.h"
 #include "model/movie/fun_movie.h"
 #include "support/test_doc.h"
 
@@ -199,15 +201,17 @@ TEST(TextRecords, TextRoundTripsAtEachVersion) {
     EXPECT_EQ(bad.LastMessage(), "expected $tx$ or $txm$ in ShapeText");
 }
 
-TEST(LetterSplitter, FontGetsOneGlyphPerCharacterInCodeOrder) {
+TEST(LetterSplitter, FontGetsOneGlyphPerCharacter) {
     CFunMovie movie;
     auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
     CShapeFont* font = owned.get();
     movie.AddShapeFont(std::move(owned));
     EXPECT_EQ(SplitTextIntoLetters(movie, *font, "CAB\r\nB \"A"), 1);
     ASSERT_EQ(font->GetGlyphCount(), 5);  // C, A, B, space, double quote
-    EXPECT_EQ(font->NthSmallestCode(0)->GetCode(), ' ');
-    EXPECT_EQ(font->IndexInCodeOrder('A'), 2);
+    // The export lists them in code order.
+    std::vector<std::uint16_t> codes;
+    for (const auto& g : FontDataOf(*font, 8).glyphs) codes.push_back(g.code);
+    EXPECT_EQ(codes, (std::vector<std::uint16_t>{' ', '"', 'A', 'B', 'C'}));
     EXPECT_EQ(movie.GetCharGlyphParentCount(), 5);
     EXPECT_EQ(movie.GetCharGlyphParent(3)->GetName(), "space");
     EXPECT_EQ(movie.GetCharGlyphParent(4)->GetName(), "double quote");

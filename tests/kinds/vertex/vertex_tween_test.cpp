@@ -613,7 +613,6 @@ TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds) {
         EXPECT_EQ(t.IsCubicTween(), 1);
         EXPECT_EQ(t.GetReferenceState(), r.from) << r.mode;
         EXPECT_EQ(t.GetStepCount(), r.steps) << r.mode;
-        EXPECT_EQ(t.GetTableSize(), r.steps + 1) << r.mode;
         EXPECT_FLOAT_EQ(t.GetStepFraction(1), 1.0f / (r.steps + 1)) << r.mode;
         // Step 0 is the current key frame's vertex, step N + 1 the next key frame's.
         const auto* v0 = r.from->Outline()->GetVertex(1);

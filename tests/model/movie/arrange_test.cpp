@@ -300,17 +300,9 @@ std::vector<StepShapeLook> StraightenedLook(std::vector<StepShapeLook> looks) {
     return looks;
 }
 
-std::unique_ptr<CGradient> GradientOfBands(int bands) {
-    auto g = std::make_unique<CGradient>();
-    for (int i = 0; i < bands; ++i)
-        g->AddBand(std::make_unique<CGradientBand>(0x0000FFu * static_cast<unsigned>(i), static_cast<float>(i), 0));
-    return g;
-}
-
 TEST(ArrangeShapes, ToolStepsRepeatedGiveTheLastStepsResultAndUndoRestores) {
     // Two rectangles at zoom 1, view origin (0, 0): the left one selected with its first vertex
     // selected, the right one not selected.
-    const auto gradientA = GradientOfBands(2), gradientB = GradientOfBands(3);
     // A step's values for a first move (0) or the last one (1).
     using Step = std::function<void(CKeyFrame&, EditSettings&, int, CFunMovie&)>;
     struct Case {
@@ -342,12 +334,6 @@ TEST(ArrangeShapes, ToolStepsRepeatedGiveTheLastStepsResultAndUndoRestores) {
          [](CKeyFrame& kf, EditSettings& ed, int last, CFunMovie& movie) {
              frameops::AddCurveStep(kf, ed, {last ? 21 : 10, last ? 21 : 22}, &movie);
          }},
-        {"colour pick",
-         [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
-             frameops::ColorPickStep(kf, last ? 0x00FF00u : 0x0000FFu, last ? 20u : 10u);
-         }},
-        {"gradient pick", [&](CKeyFrame& kf, EditSettings&, int last,
-                              CFunMovie&) { frameops::GradientPickStep(kf, last ? *gradientB : *gradientA); }},
     };
     auto makeFrame = [] {
         auto frame = std::make_unique<RectFrame>(std::initializer_list<Box>{{0, 0, 40, 20}});

@@ -9,12 +9,11 @@
 namespace glim::test {
 namespace {
 
-// A shape that answers a selected value and counts.
+// A shape that answers a selected value and an append count.
 class ValueShape : public TestShape {
 public:
     ValueShape(CShapeParent* p, int value) : TestShape(p), m_nValue(value) {}
     int GetSelectedValue() const override { return m_nValue; }
-    void AddCount(int value, int* sum) const override { *sum += value; }
     void AddAppendCount(int* sum) const override { *sum += 2; }
     int m_nValue;
 };
@@ -82,7 +81,6 @@ TEST(KeyFrameEdit, QueriesOverTheShapes) {
     EXPECT_EQ(frameops::GetUniqueSelectedValue(kf, false), 0);
     add(9);
     EXPECT_EQ(frameops::GetUniqueSelectedValue(kf, true), 0);  // two answer
-    EXPECT_EQ(frameops::SumShapeCounts(kf, 3), 9);
     EXPECT_EQ(frameops::CanAppendToLine(kf), 6);
     float x = 5, y = 5;
     EXPECT_EQ(frameops::GetSelectedPointPosition(kf, false, &x, &y), 0);

@@ -386,15 +386,6 @@ TEST(MovieUtilities, TweenRescalingKeepsDurationsOfUnitOneFrames) {
 
 TEST(MovieUtilities, SmallOperationsOfTheMovie) {
     MovieFixture f(1);
-    f.movie.DeleteKeyFramesButFirst();
-    EXPECT_EQ(f.movie.GetKeyFrameCount(), 1);
-    f.movie.AppendNewKeyFrame();
-    f.movie.AppendNewKeyFrame();
-    CKeyFrame* first = f.Frame(0);
-    f.movie.DeleteKeyFramesButFirst();
-    ASSERT_EQ(f.movie.GetKeyFrameCount(), 1);
-    EXPECT_EQ(f.Frame(0), first);
-
     EXPECT_EQ(f.movie.NextObjectId(), 1);
     EXPECT_EQ(f.movie.NextObjectId(), 2);
 

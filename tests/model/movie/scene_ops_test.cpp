@@ -93,13 +93,21 @@ TEST(SceneOps, DeletingScenesTakesTheirFrames) {
 
 TEST(SceneOps, PasteNamesFollowTheCounter) {
     SceneFixture s({1, 2, 1}, "B");
+    s.f.Frame(2)->AddAction(std::make_unique<TestAction>());
     EXPECT_TRUE(sceneops::CopySelectedScenes(s.scenes, s.f.movie));
+    ASSERT_EQ(s.scenes.m_Clipboard.size(), 1u);
+    EXPECT_EQ(s.scenes.m_Clipboard[0]->GetName(), "B");
+    EXPECT_EQ(s.scenes.m_Clipboard[0]->GetFrameCount(), 2);
+    EXPECT_EQ(s.scenes.m_Clipboard[0]->GetStateWord(), 0) << "the copy is not selected";
     // Nothing selected: appended at the end.
     s.scenes.GetScene(1)->DeselectInTree();
     EXPECT_TRUE(sceneops::PasteScenes(s.scenes, s.f.movie));
     EXPECT_EQ(s.Order(), "A:1 B:2 C:1 Copy of B:2 ");
-    // The copies are new key frames (labels are not copied) after the old ones.
+    // The copies are new key frames (labels are not copied) after the old ones, with their
+    // actions; the clipboard keeps its own.
     EXPECT_EQ(s.Frames(), "A0 B0 B1 C0   ");
+    EXPECT_EQ(s.f.Frame(5)->GetActionCount(), 1);
+    EXPECT_EQ(s.scenes.m_Clipboard[0]->m_ClipKeyFrames.size(), 2u);
     // With C selected the next copy comes before C.
     s.scenes.GetScene(2)->SelectInTree();
     EXPECT_TRUE(sceneops::PasteScenes(s.scenes, s.f.movie));
@@ -128,8 +136,7 @@ TEST(SceneOps, RangesRepairsAddAndPlay) {
     s.f.movie.InsertKeyFrameAfter(0, 0);
     sceneops::SetCurrentSceneFrameCount(s.scenes, 3);
     EXPECT_EQ(s.scenes.GetSceneStart(1), 3);
-    EXPECT_EQ(sceneops::FindSceneOfFrame(s.scenes, 3), 1);
-    EXPECT_EQ(sceneops::FindSceneOfFrame(s.scenes, 99), 0);
+    EXPECT_EQ(s.scenes.FindSceneOfFrame(3), 1);
     s.ExpectSumMatches();
 
     const int added = sceneops::AddScene(s.scenes, s.f.movie, "Outro", 0);

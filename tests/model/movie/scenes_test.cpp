@@ -23,8 +23,10 @@ TEST(Scenes, ScenesPartitionTheKeyFrames) {
         EXPECT_EQ(scenes.GetSceneStart(s.scene), s.start);
         EXPECT_EQ(scenes.GetSceneEnd(s.scene), s.end);
     }
-    EXPECT_EQ(scenes.FindSceneOfFrame(4), 1);
-    EXPECT_EQ(scenes.FindSceneOfFrame(99), 2);
+    // A frame past the last scene's end, or before the first, belongs to none: the first scene.
+    const struct { int frame, scene; } owners[] = {{0, 0}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {6, 0}, {99, 0}, {-1, 0}};
+    for (const auto& o : owners) EXPECT_EQ(scenes.FindSceneOfFrame(o.frame), o.scene) << o.frame;
+    EXPECT_EQ(SceneList().FindSceneOfFrame(3), 0) << "without scenes";
     EXPECT_EQ(scenes.TotalFrameCount(), 6);
 
     // Counts read from a document cannot make the sums overflow.

@@ -43,7 +43,7 @@ std::string Layout(const CFunMovie& movie, const std::vector<CKeyFrame*>& named)
     return out;
 }
 
-TEST(KeyFrameSequence, HolesAreRefilledKeptByIndexInsertAndDroppedByCompaction) {
+TEST(KeyFrameSequence, HolesAreRefilledAndKeptByIndexInsert) {
     MovieFixture f;
     auto a = NewFrame(), b = NewFrame(), c = NewFrame(), d = NewFrame(), e = NewFrame();
     std::vector<CKeyFrame*> n{a.get(), b.get(), c.get(), d.get(), e.get()};
@@ -56,21 +56,19 @@ TEST(KeyFrameSequence, HolesAreRefilledKeptByIndexInsertAndDroppedByCompaction) 
     EXPECT_EQ(f.movie.AddKeyFrame(std::move(e)), 4);
     EXPECT_EQ(Layout(f.movie, n), "ACBDE");
 
-    // Index -1 appends even with holes; compaction keeps the order.
+    // Index -1 appends even with holes.
     f.movie.SetKeyFrameAt(nullptr, 1).reset();
     auto g = NewFrame();
     n.push_back(g.get());
     f.movie.InsertKeyFrame(std::move(g), -1);
     EXPECT_EQ(Layout(f.movie, n), "A-BDEF");
-    f.movie.CompactKeyFrames();
-    EXPECT_EQ(Layout(f.movie, n), "ABDEF");
 
     // Shrinking hands the dropped frames back, growing adds empty slots.
     auto dropped = f.movie.SetKeyFrameCount(2);
-    ASSERT_EQ(dropped.size(), 3u);
-    EXPECT_EQ(dropped[0].get(), n[3]);
+    ASSERT_EQ(dropped.size(), 4u);
+    EXPECT_EQ(dropped[0].get(), n[1]);
     f.movie.SetKeyFrameCount(5);
-    EXPECT_EQ(Layout(f.movie, n), "AB---");
+    EXPECT_EQ(Layout(f.movie, n), "A----");
 }
 
 TEST(KeyFrameSequence, LookUpIsClampedAndOrdinalsSkipGroupedFrames) {
@@ -160,11 +158,6 @@ TEST(KeyFrameSequence, FrameCommandsInsertWhereAskedAndTellTheActions) {
     scenes.GetScene(1)->SetFrameCount(2);
     EXPECT_EQ(f.movie.InsertKeyFrameAfter(0, 1), 2);
     EXPECT_EQ(heard->lastInsert, 2);
-
-    f.movie.InsertBlankFrameAtStart();
-    EXPECT_EQ(f.movie.GetKeyFrameCount(), 6);
-    EXPECT_EQ(f.Frame(0)->GetShapeCount(), 0);
-    EXPECT_EQ(heard->lastInsert, 0);
 }
 
 TEST(ObjectLists, ParentsCarryTheKindOfTheirListAlsoWhenFillingAHole) {
@@ -280,13 +273,8 @@ TEST(ObjectLists, EveryAddTakesTheFirstHoleWhateverMadeIt) {
     EXPECT_EQ(h.movie.AddShapeParent(std::make_unique<TestParent>("r")), 5);
 }
 
-TEST(ObjectLists, RemovalsTakeTheLastOccurrenceAndLookUpsTheLastLevelMatch) {
+TEST(ObjectLists, SoundsAreFoundByExactNameAndRemovedByPointer) {
     MovieFixture f;
-    TestParent* a = f.AddParent("a", 3);
-    TestParent* b = f.AddParent("b", 3);
-    EXPECT_EQ(f.movie.FindShapeParentById(3), b);
-    EXPECT_EQ(f.movie.GetShapeParentPosition(a), 1);
-
     auto sound = std::make_unique<CSwfSound>("s.wav");
     CSwfSound* s = sound.get();
     f.movie.AddSound(std::move(sound));
@@ -309,12 +297,6 @@ TEST(ObjectLists, LevelMovesShiftTheLevelsBetweenTheTwoParents) {
     EXPECT_EQ(a->GetLevel(), 3);
     EXPECT_EQ(x->GetLevel(), 4);
     EXPECT_EQ(y->GetLevel(), 5);
-
-    f.movie.LiftShapeToDepth(b, y);  // b (2) goes up to y's level 5
-    EXPECT_EQ(b->GetLevel(), 5);
-    EXPECT_EQ(a->GetLevel(), 2);
-    EXPECT_EQ(x->GetLevel(), 3);
-    EXPECT_EQ(y->GetLevel(), 4);
 }
 
 TEST(MovieHolder, SharedMovieLivesUntilTheLastHolderGoes) {
@@ -495,14 +477,12 @@ TEST(MovieContents, MainMovieEmptiesEveryListAndTheColourSamples) {
     movie.AddParsedKeyFrame(std::move(parsed));
     movie.AddAltFrame(std::make_unique<CKeyFrame>());
     movie.AddSound(std::make_unique<CSwfSound>("s.wav"));
-    movie.SetOwner(std::make_unique<CShapeFont>("Default", 400, 0, 0));
     movie.DeleteContents();
     EXPECT_EQ(movie.GetParsedShapeCount(), 0);
     EXPECT_EQ(movie.GetParsedKeyFrameCount(), 0);
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
     EXPECT_EQ(movie.GetShapeParentCount(), 0);
     EXPECT_EQ(movie.GetSoundCount(), 0);
-    EXPECT_EQ(movie.GetOwner(), nullptr);
     EXPECT_EQ(doc.m_nColorSampleDeletes, 1);
 }
 

@@ -164,60 +164,19 @@ TEST_F(ShapeOps, SelectionAcrossFramesAndUseCounts) {
     EXPECT_EQ(other.GetUseCount(), 1);
 }
 
-TEST_F(ShapeOps, SelectionQueries) {
-    NSidedShape p1("a", 1), p2("b", 1);
+TEST_F(ShapeOps, LevelCheckAndDeselection) {
+    NSidedShape p1("a", 1);
     auto a = Poly(p1, {{0, 0}, {10, 0}, {10, 10}});
-    auto b = Poly(p2, {{0, 0}, {10, 0}, {10, 10}});
-    int flag = 0;
-    EXPECT_EQ(selection::SingleSelected(*a, &flag), 1);  // not selected: no answer
-    a->Select();
-    b->Select();
-    flag = 0;
-    EXPECT_EQ(selection::SingleSelected(*a, &flag), 1);
-    EXPECT_EQ(selection::SingleSelected(*b, &flag), 0);
-    int count = 0;
-    EXPECT_EQ(selection::CountSelectedWithGradient(*a, &count), 0);
-    a->SetGradient(std::make_unique<CGradient>());
-    EXPECT_EQ(selection::CountSelectedWithGradient(*a, &count), 1);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(selection::AllSelectedAreButtons(*a), 0);
-    // A locked shape is no candidate and answers 1.
-    p1.m_bLocked = 1;
-    EXPECT_EQ(selection::AllSelectedAreButtons(*a), 1);
-    p1.m_bLocked = 0;
-    // Levels.
+    // A level above the running one passes and becomes it; an equal one fails.
     p1.m_nLevel = 4;
     int level = 2;
-    EXPECT_EQ(selection::RaiseToLevel(*a, &level), 1);
+    EXPECT_EQ(a->CheckParentLevel(&level), 1);
     EXPECT_EQ(level, 4);
     EXPECT_EQ(a->CheckParentLevel(&level), 0);
-    // Enabling.
-    EXPECT_EQ(selection::DisableIfSelected(*a), 1);
-    EXPECT_EQ(a->IsSelected(), 0);
-    EXPECT_EQ(a->IsEditable(), 0);
-    selection::EnableShape(*a);
-    EXPECT_EQ(a->IsEditable(), 1);
     // DeselectAll keeping: selected-in-all-frames comes back.
     a->Select();
     a->DeselectAll(1);
     EXPECT_EQ(p1.m_bSelectedAll, 1);
-}
-
-TEST_F(ShapeOps, CollectSelectedParentGrowsTheList) {
-    NSidedShape parents[40];
-    std::vector<std::unique_ptr<NSidedByFrame>> states;
-    int count = 0;
-    for (auto& p : parents) {
-        states.push_back(Poly(p, {{0, 0}}));
-        states.back()->Select();
-        EXPECT_EQ(selection::CollectSelectedParent(*states.back(), ed, &count), 1);
-    }
-    ASSERT_EQ(count, 40);
-    ASSERT_GE(ed.collectedParents.size(), 40u);
-    EXPECT_EQ(ed.collectedParents[39], &parents[39]);
-    EXPECT_EQ(parents[0].m_bMark, 1);
-    int bad = -3;
-    EXPECT_EQ(selection::CollectSelectedParent(*states[0], ed, &bad), 0);
 }
 
 // ---- point selection ----------------------------------------------------------------
@@ -300,9 +259,7 @@ TEST_F(ShapeOps, SelectionCarriedToAnotherFrameByMarks) {
     selection::SelectPointsOfMarkedParents(*b, selection::PointPart::Anchor, &CVertexParent::m_bMark);
     EXPECT_TRUE(b->GetVertex(1)->IsSelected());
     EXPECT_FALSE(b->GetVertex(0)->IsSelected());
-    EXPECT_EQ(selection::GetSelectedPointParent(*b), parent.GetVertexParent(1));
     b->DeselectAllPoints();
-    EXPECT_EQ(selection::GetSelectedPointParent(*b), nullptr);
     // Leaving a key frame keeps its point selection for the next one.
     a->MarkParentsOfSelectedVertices();
     b->SelectVerticesOfMarkedParents();
@@ -395,11 +352,7 @@ TEST_F(ShapeOps, AddPointOnOutlineRemembersItsParents) {
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 40.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetY(), 0.0f);
     ed.onlySelectedHittable = true;
-    EXPECT_EQ(selection::AddPointOnOutline(*s, ed, {40, 2}, {0, 0}, 1.0f), 0);
-    EXPECT_EQ(selection::HitTestAt(*s, ed, {40, 2}), 0);  // only selected shapes are hittable
-    s->Select();
-    EXPECT_EQ(selection::HitTestAt(*s, ed, {40, 2}), 1);
-    EXPECT_EQ(selection::HitTestAt(*s, ed, {70, 30}), 0);  // inside, away from the outline
+    EXPECT_EQ(selection::AddPointOnOutline(*s, ed, {40, 2}, {0, 0}, 1.0f), 0);  // only selected shapes are hit
 }
 
 TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
@@ -434,10 +387,9 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     EXPECT_FLOAT_EQ(s->Position().x, 25.0f);
     EXPECT_FLOAT_EQ(s->Position().y, -50.0f);
     s->GetVertex(2)->Select();
-    for (int step = 1; step <= 100; ++step) selection::MoveSelectedPoints(*s, ed, saved.get(), 0.1f * step, 0.0f);
+    for (int step = 1; step <= 100; ++step) s->MovePointsFrom(saved.get(), 0.1f * step, 0.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 20.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX(), 0.0f);
-    EXPECT_FLOAT_EQ(ed.selectedPointCounter, 100.0f);
     const float scale[8] = {0, 10, 0, 10, 0, 1, 0, 0};
     EXPECT_EQ(s->TransformFromState(ed, 0, saved.get(), scale, 8), 1);
     // The stage position doubles about the left side, whatever the translation.
@@ -445,19 +397,10 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     EXPECT_EQ(s->TransformFromState(ed, 4, saved.get(), scale, 8), 0);  // too few values
 }
 
-TEST_F(ShapeOps, RotationPointsOfTheSelection) {
-    NSidedShape a("a", 1), b("b", 1);
-    auto sa = Poly(a, {{0, 0}});
+TEST_F(ShapeOps, RotationPointOfAState) {
+    NSidedShape b("b", 1);
     auto sb = Poly(b, {{0, 0}});
-    sa->Select();
     sb->Select();
-    a.m_Pivot.x = 5;
-    a.m_Pivot.y = 6;
-    PointF rotation = ShapeByFrame::kNoRotationPoint;
-    EXPECT_TRUE(sa->GatherRotationPoint(rotation));
-    EXPECT_FLOAT_EQ(rotation.x, 5.0f);
-    EXPECT_FLOAT_EQ(rotation.y, 6.0f);
-    EXPECT_FALSE(sb->GatherRotationPoint(rotation));
     sb->SetPivot({7, 8});
     EXPECT_FLOAT_EQ(b.m_Pivot.x, 7.0f);
     EXPECT_FLOAT_EQ(sb->m_Pivot.y, 8.0f);
@@ -602,9 +545,8 @@ TEST_F(ShapeOps, UseCountsAndDumps) {
     NSidedShape p("p", 1);
     auto s = Poly(p, {{0, 0}, {1, 1}});
     int count = 0;
-    s->CountParentUses(&p, &count);
     s->CountPointParentUses(p.GetVertexParent(1), &count);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(count, 1);
     std::string dump;
     s->DumpBufferState(dump, 3, &p, 0);
     s->DumpPointParentState(dump, 4, p.GetVertexParent(0));

@@ -198,20 +198,13 @@ TEST_F(MoveLock, NoticeShownOncePerDocument) {
     EXPECT_EQ(m.parent->IsPositionSetByMotionPath(&stray, m.movie, m.doc), 0);
 }
 
-TEST(ShapeUse, UnusedWhenNoFrameHoldsTheShape) {
-    MotionMovie m({0, 0});
-    EXPECT_EQ(m.parent->IsUnused(m.movie), 1);
-    m.Place(1, 0, 0);
-    EXPECT_EQ(m.parent->IsUnused(m.movie), 0);
-
-    // Held by an alternate frame only.
+TEST(ShapeUse, AShapeHeldOnlyByAnAlternateFrameHasNoKeyFrameRange) {
     MotionMovie alt({0});
     auto kf = std::make_unique<CKeyFrame>(0);
     kf->CreateInitialState();
     std::unique_ptr<ShapeByFrame> s = std::make_unique<NSidedByFrame>(alt.parent, 0, 1, 0, 1);
     kf->AddShapeNoUndo(s, &alt.doc);
     alt.movie.AddAltFrame(std::move(kf));
-    EXPECT_EQ(alt.parent->IsUnused(alt.movie), 0);
 
     int first = 0, last = 0;
     alt.parent->FindKeyFrameRange(alt.movie, first, last);

@@ -64,23 +64,19 @@ public:
 
 }  // namespace
 
-TEST(TweenShape, StepsFractionsAndTables) {
+TEST(TweenShape, StepsAndFractions) {
     Fixture f;
     auto t0 = f.Tween(0);
     EXPECT_DOUBLE_EQ(t0->GetStep(), 1.0);
-    EXPECT_EQ(t0->GetTableSize(), 1);
+    EXPECT_EQ(t0->GetStepCount(), 0);
     EXPECT_FLOAT_EQ(t0->GetStepFraction(1), 1.0f);
     EXPECT_FLOAT_EQ(t0->GetX(1), 100.0f);
 
     auto t = f.Tween(3);
-    EXPECT_EQ(t->GetTableSize(), 4);
+    EXPECT_EQ(t->GetStepCount(), 3);
     EXPECT_FLOAT_EQ(t->GetX(2), 50.0f);
     EXPECT_FLOAT_EQ(t->GetY(2), 10.0f);
     EXPECT_TRUE(t->Moves());
-    t->SetDefinitionEntry(3, 7);
-    t->SetDefinitionEntry(4, 9);  // past the end: ignored
-    EXPECT_EQ(t->GetDefinitionEntry(3), 7);
-    EXPECT_EQ(t->GetDefinitionEntry(4), 0);
 }
 
 TEST(TweenShape, EasingAndMotionPathDecideTheFraction) {
@@ -100,7 +96,7 @@ TEST(TweenShape, EasingAndMotionPathDecideTheFraction) {
     int beyond = 0;
     for (int s = 1; s <= 9; ++s) {
         if (over->GetX(s) > 100.0f) ++beyond;
-        EXPECT_LE(over->GetBodyRedAt(s), 200);
+        EXPECT_LE(RedOf(over->GetBodyColorAt(s)), 200);
     }
     EXPECT_GT(beyond, 0);
 
@@ -140,7 +136,6 @@ TEST(TweenShape, FadeOverridesAndEffectHooks) {
     auto hooked = f.Tween(3);
     EXPECT_EQ(hooked->GetBodyAlphaStart(), 255);
     EXPECT_EQ(hooked->GetBodyAlphaEnd(), 100);
-    EXPECT_EQ(hooked->HasColourChange(), 1);
 }
 
 TEST(TweenShape, PlacementOfAStep) {

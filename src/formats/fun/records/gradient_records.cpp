@@ -8,19 +8,6 @@ namespace glim::fun {
 
 namespace {
 
-const char* BandClass(const CGradientBand& band) {
-    return band.IsFilterBand() ? CFilterGradientBand::kClassName : CGradientBand::kClassName;
-}
-
-bool WriteBandAs(FunWriter& out, const CGradientBand& band, const char* tag) {
-    if (band.m_nValid != 1) return out.BadPointer(BandClass(band));
-    out.Tag(tag);
-    out.TagColor("$col$", band.m_Color);
-    out.TagReal("$pos$", band.m_fPosition);
-    out.TagInt("$tra$", band.m_nTransparency);
-    return true;
-}
-
 // The tagged forms of the gradient record.
 bool WriteTaggedGradient(FunWriter& out, const CGradient& gradient, const char* tag) {
     if (gradient.m_nValid != 1) return out.BadPointer("CGradient");
@@ -31,7 +18,12 @@ bool WriteTaggedGradient(FunWriter& out, const CGradient& gradient, const char* 
 }  // namespace
 
 bool WriteGradientBand(FunWriter& out, const CGradientBand& band) {
-    return WriteBandAs(out, band, band.IsFilterBand() ? "$fbd$" : "$gbd$");
+    if (band.m_nValid != 1) return out.BadPointer(CGradientBand::kClassName);
+    out.Tag("$gbd$");
+    out.TagColor("$col$", band.m_Color);
+    out.TagReal("$pos$", band.m_fPosition);
+    out.TagInt("$tra$", band.m_nTransparency);
+    return true;
 }
 
 bool ReadGradientBand(FunReader& in, CGradientBand& band) {

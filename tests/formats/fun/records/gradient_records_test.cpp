@@ -82,16 +82,10 @@ TEST(GradientRecords, BadRecordsReportTheirMessage) {
     EXPECT_EQ(doc.LastMessage(), "expected $tra$ in CGradientBand");
 }
 
-TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
+TEST(GradientRecords, AnInvalidGradientWritesNothingAndIsTraced) {
     CGradient g;
-    g.AddBand(std::make_unique<CFilterGradientBand>(255, 0.0f, 0));
-    std::unique_ptr<CGradient> c(g.Clone());
-    ASSERT_NE(dynamic_cast<CFilterGradientBand*>(c->GetBand(0)), nullptr);
+    g.AddBand(std::make_unique<CGradientBand>(255, 0.0f, 0));
     test::TestDoc doc;
-    FunWriter w(doc);
-    fun::WriteGradientBand(w, *c->GetBand(0));
-    EXPECT_EQ(w.Text().substr(0, 7), "$fbd$\r\n");
-    // An invalid gradient writes nothing and is traced.
     g.m_nValid = 0;
     FunWriter w3(doc);
     EXPECT_FALSE(fun::WriteGradientFill(w3, g));
