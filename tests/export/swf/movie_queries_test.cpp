@@ -194,7 +194,9 @@ TEST(RotationCentre, PairsAreNeighbouringFramesThatHoldTheSymbolOwnOrInAGroup) {
         bool found;
     };
     for (const auto& c : std::vector<Case>{
-             {"a frame without it between two rotating pairs", {{Own, 0}, {Own, 30}, {Absent, 0}, {Own, 60}, {Own, 90}}, true},
+             {"a frame without it between two rotating pairs",
+              {{Own, 0}, {Own, 30}, {Absent, 0}, {Own, 60}, {Own, 90}},
+              true},
              {"frames on either side of a gap make no pair", {{Own, 0}, {Own, 30}, {Absent, 0}, {Own, 60}}, false},
              {"a group without it is no pair either", {{Own, 0}, {Own, 30}, {GroupWithoutIt, 0}, {Own, 60}}, false},
              {"turned inside a group in every frame", {{InGroup, 0}, {InGroup, 30}, {InGroup, 60}}, true},
