@@ -1,6 +1,9 @@
 #include "export/swf/movie_queries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -30,6 +33,54 @@ ShapeByFrame* StateIn(const CKeyFrame& kf, const CShapeParent* parent) {
             if (ShapeByFrame* found = s->FindOfParent(parent)) return found;
     return nullptr;
 }
+
+// The frames that may hold a state of a parent, in order: those with a state of the parent's own,
+// and every frame with a group state, which answers for its members' parents too. Walking these
+// instead of asking every frame for every parent keeps a movie of many shapes, each in a few
+// frames, from costing parents times frames.
+class FramesHolding {
+public:
+    explicit FramesHolding(const OwnedList<CKeyFrame>& frames) {
+        for (size_t j = 0; j < frames.size(); ++j) {
+            const FrameState* state = frames[j] ? frames[j]->GetCurrentState() : nullptr;
+            if (!state) continue;
+            bool group = false;
+            for (const auto& s : state->m_Shapes) {
+                if (!s) continue;
+                group = group || s->m_nTreeState != 0;
+                m_Own.push_back({s->GetShapeParent(), j});
+            }
+            if (group) m_Groups.push_back(j);
+        }
+        std::sort(m_Own.begin(), m_Own.end(), [](const Own& x, const Own& y) {
+            return std::less<>{}(x.parent, y.parent) || (x.parent == y.parent && x.frame < y.frame);
+        });
+        m_Own.erase(std::unique(m_Own.begin(), m_Own.end(),
+                                [](const Own& x, const Own& y) { return x.parent == y.parent && x.frame == y.frame; }),
+                    m_Own.end());
+    }
+
+    void Of(const CShapeParent* parent, std::vector<size_t>& out) const {
+        out.clear();
+        auto first = std::partition_point(m_Own.begin(), m_Own.end(),
+                                          [&](const Own& o) { return std::less<>{}(o.parent, parent); });
+        auto it = m_Groups.begin();
+        for (; first != m_Own.end() && first->parent == parent; ++first) {
+            for (; it != m_Groups.end() && *it < first->frame; ++it) out.push_back(*it);
+            if (it != m_Groups.end() && *it == first->frame) ++it;
+            out.push_back(first->frame);
+        }
+        out.insert(out.end(), it, m_Groups.end());
+    }
+
+private:
+    struct Own {
+        const CShapeParent* parent;
+        size_t frame;
+    };
+    std::vector<Own> m_Own;
+    std::vector<size_t> m_Groups;
+};
 
 template <class Pred>
 int AnyParent(const CFunMovie& movie, Pred pred) {
@@ -92,7 +143,8 @@ void ComputeFilterFrameSpans(CFunMovie& movie) {
 
 void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
     const auto& frames = FramesOf(movie, altFrames);
-    const int n = static_cast<int>(frames.size());
+    const FramesHolding held(frames);
+    std::vector<size_t> candidates;
     for (const auto& pp : movie.m_ShapeParents) {
         if (!pp) continue;
         CShapeParent& P = *pp;
@@ -103,14 +155,16 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
         const double s = P.Is(KindTrait::Text) ? P.GetFontSize() / 51.0 : 1.0;
         bool failed = false, found = false, havePrevious = false;
         double pv = 0, py = 0, pz = 0, pw = 0;
+        // Only frames next to each other that both hold the parent make a pair.
+        held.Of(&P, candidates);
         ShapeByFrame* later = nullptr;
-        for (int j = 0; j < n - 1 && !failed; ++j) {
-            ShapeByFrame* E =
-                later ? later
-                      : (frames[static_cast<size_t>(j)] ? frames[static_cast<size_t>(j)]->FindLastShapeOfParent(&P)
-                                                        : nullptr);
-            later = frames[static_cast<size_t>(j + 1)] ? frames[static_cast<size_t>(j + 1)]->FindLastShapeOfParent(&P)
-                                                       : nullptr;
+        size_t laterFrame = SIZE_MAX;
+        for (size_t c = 0; c + 1 < candidates.size() && !failed; ++c) {
+            const size_t j = candidates[c];
+            if (candidates[c + 1] != j + 1) continue;
+            ShapeByFrame* E = laterFrame == j ? later : frames[j]->FindLastShapeOfParent(&P);
+            later = frames[j + 1]->FindLastShapeOfParent(&P);
+            laterFrame = j + 1;
             if (!E || !later) continue;
             const ShapeByFrame& L = *later;
             const AffineF t1 = E->InstanceTransform(), t2 = L.InstanceTransform();

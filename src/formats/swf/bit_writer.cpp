@@ -8,21 +8,84 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <utility>
 
 namespace glim::swf {
 
-void BitWriter::Free::operator()(uint8_t* p) const { std::free(p); }
+namespace {
+
+// The buffer of a finished writer of a mid-sized movie, kept for the next one: exporting again
+// (Test Movie after each change) then writes into pages already touched instead of fresh ones,
+// each of which costs a page fault, on some systems as much as writing the page. Only one is
+// kept. A small writer (a shape's records) never takes it, and a buffer large enough for large
+// pages is not kept.
+constexpr size_t kKeepFrom = size_t{64} << 10;
+constexpr size_t kKeepUpTo = 4 * platform::kLargePageSize;
+
+bool Keepable(size_t capacity) { return capacity >= kKeepFrom && capacity <= kKeepUpTo; }
+
+class KeptBuffer {
+public:
+    // The kept block when it holds at least `least` bytes and at most `most`; its size in
+    // `capacity`.
+    uint8_t* Take(size_t least, size_t most, size_t& capacity) {
+        std::lock_guard lock(m_Mutex);
+        if (!m_pData || m_nCapacity < least || m_nCapacity > most) return nullptr;
+        capacity = std::exchange(m_nCapacity, 0);
+        return std::exchange(m_pData, nullptr);
+    }
+    // Keeps the larger of the block and the one kept; frees the other.
+    void Give(uint8_t* p, size_t capacity) {
+        {
+            std::lock_guard lock(m_Mutex);
+            if (capacity > m_nCapacity) {
+                std::swap(p, m_pData);
+                std::swap(capacity, m_nCapacity);
+            }
+        }
+        std::free(p);
+    }
+
+private:
+    std::mutex m_Mutex;
+    uint8_t* m_pData = nullptr;
+    size_t m_nCapacity = 0;
+};
+
+// Never destroyed: a writer may be released while the program ends.
+KeptBuffer& Kept() {
+    static KeptBuffer* kept = new KeptBuffer;
+    return *kept;
+}
+
+}  // namespace
+
+void BitWriter::Free::operator()(uint8_t* p) const {
+    if (Keepable(capacity))
+        Kept().Give(p, capacity);
+    else
+        std::free(p);
+}
 
 void BitWriter::Grow(size_t more) {
     if (more > m_nLimit || m_nSize > m_nLimit - more) throw OutputBufferFull();
     if (more > std::numeric_limits<size_t>::max() / 2 - m_nSize) throw std::bad_alloc();
     // Never more room than the limit allows: every write past it comes here and is refused.
-    const size_t capacity = std::min(std::max({m_nSize + more, m_nCapacity * 2, size_t{4096}}), m_nLimit);
-    void* grown = std::realloc(m_pData.get(), capacity);
-    if (!grown) throw std::bad_alloc();
-    (void)m_pData.release();
-    m_pData.reset(static_cast<uint8_t*>(grown));
+    size_t capacity = std::min(std::max({m_nSize + more, m_nCapacity * 2, size_t{4096}}), m_nLimit);
+    size_t keptCapacity = 0;
+    if (uint8_t* kept = Keepable(capacity) ? Kept().Take(capacity, m_nLimit, keptCapacity) : nullptr) {
+        if (m_nSize > 0) std::memcpy(kept, m_pData.get(), m_nSize);
+        m_pData.reset(kept);
+        capacity = keptCapacity;
+    } else {
+        void* grown = std::realloc(m_pData.get(), capacity);
+        if (!grown) throw std::bad_alloc();
+        (void)m_pData.release();
+        m_pData.reset(static_cast<uint8_t*>(grown));
+    }
+    m_pData.get_deleter().capacity = capacity;
     m_nCapacity = capacity;
     // The room not yet written is filled next: large pages for a movie of many megabytes.
     platform::AdviseLargePages(m_pData.get() + m_nSize, m_nCapacity - m_nSize);

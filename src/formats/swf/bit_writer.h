@@ -109,6 +109,8 @@ private:
     void Grow(size_t more);
 
     struct Free {
+        Free() noexcept : capacity(0) {}
+        size_t capacity;  // the block's size, for keeping it for the next writer
         void operator()(uint8_t* p) const;
     };
     std::unique_ptr<uint8_t, Free> m_pData;

@@ -2,8 +2,12 @@
 // duplicate sounds, fonts and bitmaps, and keeping the shape levels in order.
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "base/text/string_helpers.h"
 #include "model/movie/fun_movie.h"
@@ -139,19 +143,34 @@ void CFunMovie::MergeDuplicateFonts() {
     for (auto& f : m_ShapeFonts) {
         if (f) f->ClearGlyphMarks();
     }
-    parentsDo([](CShapeParent& p) {
+    // The characters whose glyphs each font's shapes need (a text field: the ones it embeds),
+    // gathered first, so that each font's glyphs are walked once rather than once a character.
+    // A glyph's code has 16 bits: a character past them needs none.
+    constexpr std::size_t kGlyphCodes = 0x10000;
+    std::unordered_map<CShapeFont*, std::vector<bool>> needed;
+    std::string text;
+    parentsDo([&](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font) return;
-        // The characters whose glyphs the shape needs (a text field: the ones it embeds).
-        std::string text;
+        text.clear();
         p.GetAltText(text);
-        for (app::CharCode code : app::MbcsToCodes(text)) {
-            for (int g = 0; g < font->GetGlyphCount(); ++g) {
-                CFontGlyph* glyph = font->GlyphAt(g);
-                if (glyph->GetCode() == code) glyph->m_nInUse = 1;
-            }
-        }
+        std::vector<bool>& codes = needed[font];
+        if (codes.empty()) codes.resize(kGlyphCodes);
+        // A byte below 0x80 where a character starts is that character in every code page: the
+        // text is decoded only from its first byte above.
+        std::size_t ascii = 0;
+        for (; ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80; ++ascii)
+            codes[static_cast<unsigned char>(text[ascii])] = true;
+        if (ascii == text.size()) return;
+        for (app::CharCode code : app::MbcsToCodes(std::string_view(text).substr(ascii)))
+            if (code < kGlyphCodes) codes[code] = true;
     });
+    for (const auto& [font, codes] : needed) {
+        for (int g = 0; g < font->GetGlyphCount(); ++g) {
+            CFontGlyph* glyph = font->GlyphAt(g);
+            if (codes[glyph->GetCode()]) glyph->m_nInUse = 1;
+        }
+    }
     for (auto& f : m_ShapeFonts) {
         if (f) f->DeleteUnmarkedGlyphs();
     }

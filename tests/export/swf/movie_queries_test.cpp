@@ -166,6 +166,73 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
     }
 }
 
+// A state that holds another, as a group holds its members: it answers for the member's parent.
+class HolderState : public ShapeByFrame {
+public:
+    HolderState(CShapeParent* own, std::unique_ptr<ShapeByFrame> member) : m_Member(std::move(member)) {
+        SetShapeParent(own);
+        m_nTreeState = 1;
+    }
+    ShapeByFrame* FindOfParent(const CShapeParent* parent) override {
+        if (ShapeByFrame* found = ShapeByFrame::FindOfParent(parent)) return found;
+        return m_Member->FindOfParent(parent);
+    }
+    std::unique_ptr<ShapeByFrame> m_Member;
+};
+
+// Only frames next to each other that both hold the symbol make a pair, whether a frame holds it
+// as its own or inside a group; frames without it between pairs break no agreement.
+TEST(RotationCentre, PairsAreNeighbouringFramesThatHoldTheSymbolOwnOrInAGroup) {
+    enum How { Own, InGroup, Absent, GroupWithoutIt };
+    struct Frame {
+        How how;
+        double degrees;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+        bool found;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"a frame without it between two rotating pairs",
+              {{Own, 0}, {Own, 30}, {Absent, 0}, {Own, 60}, {Own, 90}},
+              true},
+             {"frames on either side of a gap make no pair", {{Own, 0}, {Own, 30}, {Absent, 0}, {Own, 60}}, false},
+             {"a group without it is no pair either", {{Own, 0}, {Own, 30}, {GroupWithoutIt, 0}, {Own, 60}}, false},
+             {"turned inside a group in every frame", {{InGroup, 0}, {InGroup, 30}, {InGroup, 60}}, true},
+             {"inside a group in the middle frame only", {{Own, 0}, {InGroup, 30}, {Own, 60}}, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        QueriesMovie m;
+        auto* p = m.AddParent<SymbolParent>();
+        auto* other = m.AddParent<SymbolParent>();
+        auto* group = m.AddParent();
+        auto turned = [&](double degrees) {
+            const double t = degrees * std::numbers::pi / 180.0;
+            const double a = std::cos(t), b = std::sin(t);
+            return std::make_unique<MatrixState>(p, a, a, b, -b, 100 - a * 10, 100 - b * 10);
+        };
+        for (const Frame& f : c.frames) {
+            CKeyFrame* kf = m.AddFrame(0);
+            // Another symbol in every frame, standing still.
+            m.Put(kf, std::make_unique<MatrixState>(other, 1, 1, 0, 0, 5, 5));
+            if (f.how == Own) m.Put(kf, turned(f.degrees));
+            if (f.how == InGroup) m.Put(kf, std::make_unique<HolderState>(group, turned(f.degrees)));
+            if (f.how == GroupWithoutIt)
+                m.Put(kf, std::make_unique<HolderState>(group, std::make_unique<MatrixState>(other, 1, 1, 0, 0, 5, 5)));
+        }
+        ComputeRotationCentres(m.movie, false);
+        EXPECT_EQ(p->m_bRotCentreSet, c.found ? 1 : 0);
+        EXPECT_EQ(other->m_bRotCentreSet, 0);
+        if (c.found) {
+            EXPECT_NEAR(p->m_RotCentreOwn.x, 10.0, 0.01);
+            EXPECT_NEAR(p->m_RotCentreOwn.y, 0.0, 0.01);
+            EXPECT_NEAR(p->m_RotCentreStage.x, 100.0, 0.01);
+            EXPECT_NEAR(p->m_RotCentreStage.y, 100.0, 0.01);
+        }
+    }
+}
+
 TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8) {
     QueriesMovie m;
     auto* p = m.AddParent();

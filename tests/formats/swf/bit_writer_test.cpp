@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "formats/swf/bit_writer.h"
@@ -89,6 +91,40 @@ TEST(BitWriter, MatchesABitByBitWriterThroughManyGrowths) {
     EXPECT_EQ(written, m.bytes);
     EXPECT_EQ(w.TakeBytes(), m.bytes);
     EXPECT_EQ(w.Size(), 0u);
+}
+
+// A writer may write into the buffer an earlier one let go: it holds only its own bytes, and no
+// more room than its limit allows.
+TEST(BitWriter, AWriterAfterAnotherWritesOnlyItsOwnBytesWithinItsLimit) {
+    const std::vector<uint8_t> ones(400000, 0xFF);
+    auto writeAndLetGo = [&](bool clear) {
+        BitWriter earlier;
+        earlier.WriteBytes(ones);
+        if (clear) earlier.Clear();  // else let go when destroyed
+    };
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "cleared" : "destroyed");
+        writeAndLetGo(clear);
+        BitWriter w;
+        ModelWriter m;
+        for (uint32_t i = 0; i < 200000; ++i) {
+            w.WriteBits(i % 5, 3);
+            m.Bits(i % 5, 3);
+            if (i % 1000 == 0) {
+                w.WriteU8(0x11);
+                m.Byte(0x11);
+            }
+        }
+        ASSERT_EQ(w.Size(), m.bytes.size());
+        EXPECT_TRUE(std::equal(m.bytes.begin(), m.bytes.end(), w.Bytes().begin()));
+
+        writeAndLetGo(clear);
+        BitWriter limited;
+        limited.SetLimit(200000);
+        limited.WriteBytes(std::span<const uint8_t>(ones).first(200000));
+        EXPECT_THROW(limited.WriteU8(1), OutputBufferFull);
+        EXPECT_EQ(limited.Size(), 200000u);
+    }
 }
 
 // Fields gathered in a word and stored straight into the buffer's room: from every byte offset of

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "kinds/vertex/vertex_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -200,6 +205,47 @@ TEST(Merging, FontsMergeByExactIdentityAndKeepOnlyUsedGlyphs) {
     EXPECT_TRUE(arial->HasGlyph('B'));
     EXPECT_FALSE(arial->HasGlyph('Z'));
     for (auto& p : f.movie.m_ShapeParents) p->m_nUseCount = 0;
+}
+
+// A font keeps the glyphs of the characters its texts hold, wherever a text turns from single
+// bytes to characters of several; a character past 16 bits needs no glyph.
+TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        std::vector<std::uint16_t> kept;
+    };
+    const std::vector<std::uint16_t> glyphs{'A', 'B', 'Z', 0xE9, 0x20AC, 0xF600};
+    for (const auto& c : std::vector<Case>{
+             {"single bytes only", {"BA"}, {'A', 'B'}},
+             {"single bytes on both sides of a two-byte letter", {"A\xC3\xA9" "B"}, {'A', 'B', 0xE9}},
+             {"a text that starts with a three-byte letter", {"\xE2\x82\xACZ"}, {'Z', 0x20AC}},
+             {"the letters of two texts together", {"A", "\xC3\xA9"}, {'A', 0xE9}},
+             {"a character past 16 bits keeps no glyph of its low bits", {"\xF0\x9F\x98\x80"}, {}},
+             {"no text", {""}, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        MovieFixture f;
+        auto owned = std::make_unique<CShapeFont>("Arial", 400, 0, 0);
+        CShapeFont* font = owned.get();
+        for (std::uint16_t g : glyphs) font->AddGlyph(std::make_unique<CFontGlyph>(g));
+        f.movie.AddShapeFont(std::move(owned));
+        for (const std::string& text : c.texts) {
+            TestParent* p = f.AddParent(text, f.movie.GetShapeParentCount());
+            p->kind = &kTestTextKind;
+            p->altText = text;
+            p->font = font;
+            font->AddRef();
+            p->m_nUseCount = 1;
+        }
+        f.movie.MergeDuplicateFonts();
+        ASSERT_EQ(f.movie.GetShapeFontCount(), 1);
+        std::vector<std::uint16_t> left;
+        for (int i = 0; i < font->GetGlyphCount(); ++i) left.push_back(font->GlyphAt(i)->GetCode());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.kept);
+        for (auto& p : f.movie.m_ShapeParents) p->m_nUseCount = 0;
+    }
 }
 
 TEST(Merging, DuplicateBitmapsArePointedAtTheFirst) {
