@@ -15,7 +15,6 @@
 #include "base/text/codepage.h"
 #include "document/fun_doc.h"
 #include "document/swf_prepare.h"
-#include "document/test_movies.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "model/movie/fun_movie.h"

@@ -26,7 +26,6 @@
 #include "editor/structure/symbol_library.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
-#include "editor/frame/action_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/text/add_text_tool.h"
