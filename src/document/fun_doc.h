@@ -193,7 +193,7 @@ public:
     bool OpenFunFileSteps(const std::string& path, bool& outOfMemory);
     // The preloader settings an old document keeps in its header become its preloader: a text
     // message or another movie (whose file, when it is not there, the user is asked for).
-    void ApplyLegacyPreloader(const LegacyPreloader& values) override;
+    void ApplyLegacyPreloader(const LegacyPreloader& legacy) override;
 
     // ---- bug report ----
     void TraceToBugReport(const std::string& message) override;

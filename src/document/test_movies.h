@@ -68,6 +68,6 @@ std::optional<std::string> MakeSoundTestMovie(CFunDoc& doc, const CSwfSound& sou
 
 // An MP3 played for the user (the sound class's previewer, which every document installs): its
 // test movie, shown by the window at its size. False when none could be written.
-bool PlaySoundTestMovie(FunDocContext& doc, const CSwfSound& sound);
+bool PlaySoundTestMovie(FunDocContext& context, const CSwfSound& sound);
 
 }  // namespace glim

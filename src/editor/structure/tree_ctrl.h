@@ -117,7 +117,7 @@ public:
     // Over the visible rows in display order.
     int GetSelectedCount() const;
     TreeHandle GetFirstSelected() const;
-    TreeHandle GetNextSelected(TreeHandle h) const;
+    TreeHandle GetNextSelected(TreeHandle after) const;
     void ClearSelection(bool keepCaret);
     bool SelectRange(TreeHandle anchor, TreeHandle item);
     bool SelectItemKeep(TreeHandle item, bool keepPrevious, bool keepIfSame);

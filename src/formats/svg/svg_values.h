@@ -48,7 +48,7 @@ std::string FontFamilyOf(std::string_view value);
 
 // A colour attribute value. Never fails: what it cannot read becomes grey, (221, 221, 221) for a
 // "#" of the wrong length.
-ColorRef ParseColor(std::string_view value);
+ColorRef ParseColor(std::string_view text);
 
 // The values a style attribute may change; each is changed only by a property that is present.
 struct StyleValues {

@@ -275,6 +275,6 @@ private:
 
 // The file bytes of an uncompressed SWF turned into its zlib-compressed (CWS)
 // form. nullopt with a message when zlib fails.
-std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> uncompressed, std::string& error);
+std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> in, std::string& error);
 
 }  // namespace glim::swf

@@ -21,7 +21,7 @@ bool WriteBonesShape(const CBonesShape& p, FunWriter& out, FunDocContext& doc);
 // A bone names its parent by its place among the movie's bones parents (all
 // parents), or among those a partial write copies.
 bool WriteBone(const CBonesByFrame& s, FunWriter& out, FunDocContext& doc, bool bAllParent);
-bool WriteSkeleton(const CSkeleton& k, FunWriter& out, FunDocContext& doc, bool bAllParent);
+bool WriteSkeleton(const CSkeleton& skeleton, FunWriter& out, FunDocContext& doc, bool bAllParent);
 
 // Sets the entry's records and tags, and adds the skeleton tags and support.
 void AddBonesRecords(KindEntry& entry);

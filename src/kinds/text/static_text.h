@@ -94,7 +94,7 @@ public:
     // one-line text is not aligned; the last line gets no justification).
     std::vector<TextLineStart> LineStarts() const;
     // The same for the text as LaidOutText gives it, already at hand.
-    std::vector<TextLineStart> LineStarts(std::string_view laidOut) const;
+    std::vector<TextLineStart> LineStarts(std::string_view text) const;
 
     std::string m_strText;
     int m_nAlignment = kAlignLeft;  // "$al$"

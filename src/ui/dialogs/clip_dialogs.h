@@ -109,7 +109,7 @@ public:
     // The text is shown in the system's message font face at the script editor's size and weight
     // ("nScriptFontSize", "nScriptFontWeight"). That is the rule of systems without double-byte
     // code pages, which this one is: the dialog's own font is never kept for the text.
-    DocumentationDialog(const std::string& text, const app::CFunApp& app, platform::AppProfile* profile,
+    DocumentationDialog(const std::string& start, const app::CFunApp& app, platform::AppProfile* profile,
                         QWidget* parent = nullptr);
 
     // The text with its lines joined by CR LF, as documents keep it.
@@ -129,7 +129,7 @@ class NameDialog : public QDialog {
     Q_OBJECT
 public:
     // `limit` characters at most (0: no limit).
-    NameDialog(const char* caption, const std::string& text, int limit = 0, QWidget* parent = nullptr);
+    NameDialog(const char* caption, const std::string& start, int limit = 0, QWidget* parent = nullptr);
     std::string Text() const;
 
     QLineEdit* name = nullptr;

@@ -67,7 +67,7 @@ private:
 class ContentFileDialog : public QDialog {
     Q_OBJECT
 public:
-    ContentFileDialog(const std::string& file, QWidget* parent = nullptr);
+    ContentFileDialog(const std::string& name, QWidget* parent = nullptr);
     // "...": the image file prompt; OK there gives the file's name without
     // its folder, and the folder becomes the last-used folder.
     void Browse();

@@ -185,8 +185,8 @@ class ImagePreviewFileDialog : public QFileDialog {
     Q_OBJECT
 public:
     ImagePreviewFileDialog(const QString& caption, const QString& filter, QWidget* parent = nullptr);
-    // The selection moved to path: a picture file is shown, anything else clears the preview.
-    void ShowPreviewOf(const QString& path);
+    // The selection moved to file: a picture file is shown, anything else clears the preview.
+    void ShowPreviewOf(const QString& file);
     bool HasPreview() const;
 
     QLabel* preview = nullptr;

@@ -51,7 +51,7 @@ public:
 class MovieSpeedDialog : public NoEnterDialog {
     Q_OBJECT
 public:
-    MovieSpeedDialog(int rate, QWidget* parent = nullptr);
+    MovieSpeedDialog(int current, QWidget* parent = nullptr);
     int Rate() const;
 
     QLineEdit* rate = nullptr;
@@ -63,7 +63,7 @@ public:
 class PlayDirectoryDialog : public QDialog {
     Q_OBJECT
 public:
-    PlayDirectoryDialog(const std::string& folder, QWidget* parent = nullptr);
+    PlayDirectoryDialog(const std::string& start, QWidget* parent = nullptr);
     std::string Folder() const;
 
     QLineEdit* folder = nullptr;
@@ -76,7 +76,7 @@ public:
 class DefaultTweensDialog : public QDialog {
     Q_OBJECT
 public:
-    DefaultTweensDialog(int tweens, QWidget* parent = nullptr);
+    DefaultTweensDialog(int count, QWidget* parent = nullptr);
     int Tweens() const;
 
     QLineEdit* tweens = nullptr;

@@ -90,7 +90,7 @@ private:
     void ConvertAction(uint8_t code, SwfInput& payload);
     bool ConvertNextAction();
     void ConvertBody(size_t size);
-    void Push(SwfInput& payload);
+    void Push(SwfInput& in);
     std::string RegisterText(uint8_t r);
     void StoreRegister(uint8_t r);
     // An assignment of a value just stored in a register: the register takes
