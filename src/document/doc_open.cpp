@@ -23,6 +23,7 @@
 #include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
+#include "kinds/media/media_files.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/text/letter_splitter.h"
 #include "model/effect/effect.h"
@@ -355,7 +356,10 @@ bool CFunDoc::LoadBackgroundImage() {
         if (outOfMemory) platform::GetHost().Error(docmsg::kNotEnoughMemory);
         return false;
     }
-    if (ShowBackgroundImage(picture)) return true;
+    if (ShowBackgroundImage(picture)) {
+        m_BackgroundWriteTime = MediaWriteTime(MakeFullPath(m_Settings.m_strBackgroundImage));
+        return true;
+    }
     platform::GetHost().Warning(std::string(docmsg::kBackgroundNotLoaded) + " " + name + "\n\n");
     m_Settings.m_strBackgroundImage.clear();
     return false;

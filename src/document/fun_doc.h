@@ -7,6 +7,7 @@
 // history of user actions for bug reports. New and open refill the same
 // object; nothing here needs Qt.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -439,6 +440,8 @@ public:
     int m_nBackgroundHeight = 0;
     // The loaded picture, m_nBackgroundWidth x m_nBackgroundHeight.
     RasterCanvas m_BackgroundCanvas;
+    // Its file's write time when it was loaded.
+    std::optional<std::filesystem::file_time_type> m_BackgroundWriteTime;
 
     // ---- trace image (document/trace_image.cpp): a bitmap drawn half transparent behind the
     // frame being edited, never saved or exported
@@ -455,6 +458,9 @@ public:
     // After the main window was resized: the current movie's pictures whose files changed are
     // loaded again, and a changed background image that no longer loads is dropped.
     void ReloadChangedImages();
+    // After the main window was maximised: the pictures of every movie whose files changed are
+    // loaded again. The number loaded.
+    int ReloadChangedBitmapsOfAllMovies();
 
     // Folders: the document's folder with its trailing "/" (empty for a new
     // document) and the working folder of previews and tests.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/host/host.h"
+#include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "formats/image/dib_file.h"
 #include "kinds/media/media_bitmap.h"
@@ -92,20 +93,21 @@ void CFunDoc::DrawTraceImage(RasterCanvas& target, PointI origin) const {
 }
 
 void CFunDoc::ReloadChangedImages() {
-    // Files written after this pass began are looked at again by the next one; the others are
-    // not, or a picture changed once would be loaded again at every resize.
-    const auto checked = std::filesystem::file_time_type::clock::now();
-    if (CFunMovie* movie = GetCurrentMovie()) {
-        for (const auto& owned : movie->m_ShapeBitmaps) {
-            auto* picture = dynamic_cast<CDavBitmap*>(owned.get());
-            if (picture && picture->IsLoaded() && picture->IsChangedOnDisk(*this)) MediaReloader().ReloadBitmap(*picture);
-        }
-    }
+    // Each file is looked at against the time it was last loaded, so a picture changed once is
+    // loaded again once, not at every resize.
+    if (CFunMovie* movie = GetCurrentMovie()) movieops::ReloadChangedBitmaps(*movie, MediaReloader());
     // A background image whose file changed and no longer loads is dropped with its setting.
     if (m_bHasBackgroundImage && !m_Settings.m_strBackgroundImage.empty() &&
-        MediaFileChange(MakeFullPath(m_Settings.m_strBackgroundImage), m_ImageTime) == FileChange::Changed)
+        MediaFileChange(MakeFullPath(m_Settings.m_strBackgroundImage), m_ImageTime, m_BackgroundWriteTime) ==
+            FileChange::Changed)
         LoadBackgroundImage();
-    m_ImageTime = checked;
+}
+
+int CFunDoc::ReloadChangedBitmapsOfAllMovies() {
+    int reloaded = 0;
+    WalkMovieTree(GetMainMovie(),
+                  [&](CFunMovie& movie) { reloaded += movieops::ReloadChangedBitmaps(movie, MediaReloader()); });
+    return reloaded;
 }
 
 }  // namespace glim

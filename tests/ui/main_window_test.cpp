@@ -1,6 +1,9 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "formats/image/dib_file.h"
+#include "kinds/media/media_bitmap.h"
+#include "support/clip_shapes.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/tip_dialog.h"
@@ -15,6 +18,8 @@
 #include <QAction>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -52,6 +57,43 @@ TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement) {
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(frame->normalGeometry(), placed);
     EXPECT_EQ(answers.Messages().size(), 2u);
+    frame->close();
+}
+
+// Maximising the main window takes anew the pictures of the document's movies whose files were
+// written meanwhile: a movie clip's as well as the current movie's, which a resize alone takes.
+TEST_F(MainWindowTest, MaximisingTheWindowTakesTheChangedPicturesOfEveryMovieAnew) {
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    ui::EditorShell shell(host, Store());
+    ASSERT_TRUE(shell.Start({}));
+    ui::CMainFrame* frame = shell.MainFrame();
+    frame->showNormal();
+    QApplication::processEvents();
+    ASSERT_FALSE(frame->isMaximized());
+
+    CFunDoc& doc = *shell.Document();
+    doc.m_strDocFolder = dir.string() + "/";
+    const auto bmp = [this](int side) {
+        Bitmap32 b;
+        b.Create(side, side);
+        std::fill(b.pixels.begin(), b.pixels.end(), 0x0000FFu);
+        return WriteBmp(b, (dir / "clip.bmp").string());
+    };
+    ASSERT_TRUE(bmp(8));
+    CShapeSprite* clip = test::AddClipTo(doc, *doc.GetMainMovie(), "mc");
+    auto owned = std::make_unique<CDavBitmap>("clip.bmp");
+    CDavBitmap* picture = owned.get();
+    clip->GetMovie()->AddShapeBitmap(std::move(owned));
+    ASSERT_TRUE(picture->Load(&doc, true, true, false));
+    ASSERT_TRUE(bmp(5));
+    std::filesystem::last_write_time(dir / "clip.bmp",
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+
+    frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(picture->GetWidth(), 5);
     frame->close();
 }
 

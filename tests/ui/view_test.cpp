@@ -8,6 +8,7 @@
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/shape_view_commands.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
@@ -323,6 +324,44 @@ TEST_F(DrawingView, SelectedMarksTakeTheColourChosenUnderPointsForTheScope) {
         // frame's 7 x 7 ring in places).
         EXPECT_GE(markPixels(Shown(), FromColorRef(c.colour)), 12);
     }
+}
+
+// While a point tool is current every point shows: the unselected ones as dots round the point in
+// the colour chosen under Points/Color Unselected Points; Points/Hide Selection hides them, and
+// the shape tools show none on an unselected shape.
+TEST_F(DrawingView, UnselectedPointsShowAsDotsInTheirColourWhileAPointToolIsCurrent) {
+    using namespace editor::cmd;
+    // The pixels of one colour in the box round the first square's top left point.
+    const auto dotPixels = [&](const QImage& image, ColorRef colour) {
+        const QPoint corner = ViewPoint(test::kSquareX, test::kSquareY);
+        int n = 0;
+        for (int y = corner.y() - 6; y <= corner.y() + 6; ++y)
+            for (int x = corner.x() - 6; x <= corner.x() + 6; ++x)
+                n += ViewPixelNear(PixelOf(image, x, y), FromColorRef(colour), 0);
+        return n;
+    };
+    constexpr ColorRef kDefaultDots = 0x333333, kCustomDots = 0x0050A000;
+    EXPECT_EQ(dotPixels(Shown(), kDefaultDots), 0);
+
+    frame->OnCommand(ID_SELECT_POINTS);
+    ASSERT_EQ(Controller().CurrentTool(), ID_SELECT_POINTS);
+    EXPECT_GE(dotPixels(Shown(), kDefaultDots), 6) << "eight dots, one or two on the border";
+
+    // Custom...: the colour chosen in the dialog.
+    editor::ShapeViewCommands& points = Controller().Commands().ShapeView();
+    points.onChooseUnselectedPointColour = [&points](ColorRef) { points.SetUnselectedPointColour(kCustomDots); };
+    frame->OnCommand(ID_UNSEL_POINTS_CUSTOM);
+    QImage image = Shown();
+    EXPECT_GE(dotPixels(image, kCustomDots), 6);
+    EXPECT_EQ(dotPixels(image, kDefaultDots), 0);
+
+    frame->OnCommand(ID_HIDE_SELECTION);
+    EXPECT_EQ(dotPixels(Shown(), kCustomDots), 0) << "hidden";
+    frame->OnCommand(ID_HIDE_SELECTION);
+    EXPECT_GE(dotPixels(Shown(), kCustomDots), 6) << "shown again";
+
+    frame->OnCommand(ID_SELECT_SHAPES);
+    EXPECT_EQ(dotPixels(Shown(), kCustomDots), 0);
 }
 
 // Records what reaches an editing object.

@@ -17,6 +17,7 @@
 #include "document/swf_prepare.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "export/swf/movie_queries.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "formats/swf/import/swf_readers.h"
@@ -261,6 +262,10 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
         messages.Message(docmsg::kCouldNotCreate);
         return 0;
     }
+    // A symbol turned about one point from key frame to key frame turns about it in the tweens
+    // drawn, as in the exported movie; the centres go again once the pictures are written.
+    swf::ComputeRotationCentres(*movie, false);
+    const swf::ForgetRotationCentresAtEnd forgetCentres{*movie};
     // Each picture is the stage of one frame, drawn as the preview draws it.
     const PointI offset = doc.GetStageOffset();
     const auto drawFrame = [&](int frame, std::optional<int> keyFrame, int tween = 0) {

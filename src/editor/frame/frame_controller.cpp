@@ -744,6 +744,10 @@ void FrameController::SetWorkspaceColours(int scheme) {
 
 void FrameController::SetSuppressDrawing(bool on) { m_App.m_bSuppressDraw = on ? 1 : 0; }
 
+void FrameController::OnWindowMaximised() {
+    if (m_pDoc && m_pDoc->ReloadChangedBitmapsOfAllMovies() > 0) InvalidateView();
+}
+
 int FrameController::PlayCurrentMovie() {
     if (!m_pView || !m_pDoc) return m_nCurrentFrame;
     PlayLoopOptions options;

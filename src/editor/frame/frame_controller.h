@@ -316,6 +316,9 @@ public:
     // The main window went to the task bar: pending edit windows, the tracker and the point mode
     // end, as before a command.
     void OnWindowMinimised() { PrepareForCommand(1, 1); }
+    // The main window was maximised: the pictures of every movie of the document whose files an
+    // outside editor changed meanwhile are loaded again.
+    void OnWindowMaximised();
     // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
     // for its this-frame twin.
     void ResetSelectionScope();

@@ -752,15 +752,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     const bool altOnly = movie.m_bAltFramesOnly != 0;
     if (altOnly || movie.m_bAltFramesMerged != 0) ComputeRotationCentres(movie, true);
     if (!altOnly) ComputeRotationCentres(movie, false);
-    // They hold for the frames as exported: the editor, which draws its tweens after later
-    // edits, must not turn a symbol about a centre that no longer applies.
-    struct ForgetCentres {
-        CFunMovie& movie;
-        ~ForgetCentres() {
-            for (const auto& p : movie.m_ShapeParents)
-                if (p) p->m_bRotCentreSet = 0;
-        }
-    } forgetCentres{movie};
+    // They hold for the frames as exported only.
+    const ForgetRotationCentresAtEnd forgetCentres{movie};
     // A shape with a motion path is laid on it before anything of it is written (the control pass
     // of a nested movie follows a definitions pass that has done so).
     if (!options.controlPass)

@@ -216,6 +216,11 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
     }
 }
 
+void ForgetRotationCentres(CFunMovie& movie) {
+    for (const auto& p : movie.m_ShapeParents)
+        if (p) p->m_bRotCentreSet = 0;
+}
+
 void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id) {
     for (const auto& s : movie.m_Sounds)
         if (s && s->m_nCharacterId < 0 && s->GetFileName() == fileName) s->m_nCharacterId = id;

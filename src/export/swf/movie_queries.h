@@ -24,6 +24,15 @@ void ComputeFilterFrameSpans(CFunMovie& movie);
 // The rotation centre of every symbol parent that rotates about one fixed point
 // from key frame to key frame (at least two rotating pairs of frames agreeing).
 void ComputeRotationCentres(CFunMovie& movie, bool altFrames);
+// The centres hold for the frames as they stood when computed: a pass that drew or exported with
+// them forgets them after, so that the editor, drawing its tweens after later edits, never turns
+// a symbol about a centre that no longer applies.
+void ForgetRotationCentres(CFunMovie& movie);
+// Forgets them when the pass that holds it ends.
+struct ForgetRotationCentresAtEnd {
+    CFunMovie& movie;
+    ~ForgetRotationCentresAtEnd() { ForgetRotationCentres(movie); }
+};
 
 // Gives every sound (bitmap) of the movie with exactly this file name and no
 // id yet (below 0) the id.

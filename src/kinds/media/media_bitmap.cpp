@@ -139,6 +139,7 @@ bool CDavBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, boo
         return fail(PictureResultMessage(code, path));
     }
     if (picture.pixels.empty()) return fail(bitmapmsg::kUndefined);
+    m_LoadedWriteTime = MediaWriteTime(path);
 
     m_bHasAlpha = false;
     m_bPaletteImage = false;
@@ -242,7 +243,7 @@ bool CDavBitmap::LocateFile(FunDocContext& doc) {
 
 bool CDavBitmap::IsChangedOnDisk(const FunDocContext& doc) {
     if (GetFileName().empty()) return false;
-    const FileChange change = MediaFileChange(SourcePath(&doc, true), doc.m_ImageTime);
+    const FileChange change = MediaFileChange(SourcePath(&doc, true), doc.m_ImageTime, m_LoadedWriteTime);
     if (change == FileChange::CannotOpen) m_bMissing = true;
     return change == FileChange::Changed;
 }

@@ -5,7 +5,9 @@
 // shapes point at them and drawing and export read the decoded picture.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,8 +80,8 @@ public:
     // in the moved-files folder or was named again by the user; else marks the
     // bitmap missing.
     virtual bool LocateFile(FunDocContext& doc);
-    // Whether the file changed after the document's image time; a file that
-    // cannot be opened marks the bitmap missing.
+    // Whether the file changed after the document's image time and since it was last loaded; a
+    // file that cannot be opened marks the bitmap missing.
     virtual bool IsChangedOnDisk(const FunDocContext& doc);
 
     bool m_bHasAlpha = false;
@@ -98,6 +100,8 @@ private:
 
     bool m_bLoaded = false;
     bool m_bOutOfMemory = false;
+    // The file's write time when it was last decoded.
+    std::optional<std::filesystem::file_time_type> m_LoadedWriteTime;
     Bitmap32 m_Picture;
     std::vector<std::uint8_t> m_Alpha;
     // The colour table (red, green, blue, and alpha with transparency) then

@@ -22,12 +22,20 @@ bool LocateMediaFile(FunDocContext& doc, const std::string& stored, const std::s
     return false;
 }
 
-FileChange MediaFileChange(const std::string& full, fs::file_time_type since) {
+FileChange MediaFileChange(const std::string& full, fs::file_time_type since,
+                           std::optional<fs::file_time_type> loaded) {
     std::ifstream probe(full, std::ios::binary);
     std::error_code ec;
     const auto written = fs::last_write_time(full, ec);
     if (!probe || ec) return FileChange::CannotOpen;
-    return written > since ? FileChange::Changed : FileChange::Unchanged;
+    return written > since && written != loaded ? FileChange::Changed : FileChange::Unchanged;
+}
+
+std::optional<fs::file_time_type> MediaWriteTime(const std::string& full) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(full, ec);
+    if (ec) return std::nullopt;
+    return written;
 }
 
 }  // namespace glim

@@ -3,6 +3,7 @@
 // outside editor changed them.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace glim {
@@ -16,7 +17,12 @@ bool LocateMediaFile(FunDocContext& doc, const std::string& stored, const std::s
                      const char* cannotFindMessage, std::string& renamed);
 
 enum class FileChange { Unchanged, Changed, CannotOpen };
-// Whether the file was written after `since`.
-FileChange MediaFileChange(const std::string& full, std::filesystem::file_time_type since);
+// Whether the file was written after `since`; with `loaded`, the write time of the file when it
+// was last loaded, a file still of that time counts as unchanged, so that a file changed once is
+// loaded again once, not at every later look.
+FileChange MediaFileChange(const std::string& full, std::filesystem::file_time_type since,
+                           std::optional<std::filesystem::file_time_type> loaded = std::nullopt);
+// The file's last write time; none when it cannot be read.
+std::optional<std::filesystem::file_time_type> MediaWriteTime(const std::string& full);
 
 }  // namespace glim

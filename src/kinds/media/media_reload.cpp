@@ -1,6 +1,7 @@
 #include "kinds/media/media_reload.h"
 
 #include "formats/fun/fun_doc_context.h"
+#include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_sound.h"
 
 namespace glim {
@@ -14,6 +15,9 @@ void MediaFileReloader::ReloadSound(CSwfSound& sound) {
     if (auto* media = dynamic_cast<CMediaSound*>(&sound)) media->Play(m_Doc, true);
 }
 
-void MediaFileReloader::MarkBitmapMissing(CShapeBitmap& bitmap) { bitmap.m_bMissing = true; }
+bool MediaFileReloader::BitmapChanged(CShapeBitmap& bitmap) {
+    auto* picture = dynamic_cast<CDavBitmap*>(&bitmap);
+    return picture && picture->IsLoaded() && picture->IsChangedOnDisk(m_Doc);
+}
 
 }  // namespace glim

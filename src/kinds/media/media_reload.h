@@ -12,12 +12,14 @@ class MediaFileReloader : public movieops::MediaReloader {
 public:
     explicit MediaFileReloader(FunDocContext& doc) : m_Doc(doc) {}
 
+    // A loaded picture whose file was written since the document was made and since the
+    // picture was last decoded.
+    bool BitmapChanged(CShapeBitmap& bitmap) override;
     // Decodes the picture again; a picture that no longer decodes is marked
     // missing, with the loader's message.
     void ReloadBitmap(CShapeBitmap& bitmap) override;
     // Measures the sound's rate and length again.
     void ReloadSound(CSwfSound& sound) override;
-    void MarkBitmapMissing(CShapeBitmap& bitmap) override;
 
 private:
     FunDocContext& m_Doc;

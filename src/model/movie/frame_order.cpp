@@ -1,11 +1,7 @@
 #include "model/movie/frame_order.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <numeric>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -104,22 +100,10 @@ void RenameKeyFrames(CFunMovie& movie) {
     }
 }
 
-bool FileChangedSince(const std::string& path, std::time_t reference) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    return st.st_mtime > reference;
-}
-
-int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader& reloader) {
+int ReloadChangedBitmaps(CFunMovie& movie, MediaReloader& reloader) {
     int reloaded = 0;
     for (auto& bitmap : movie.m_ShapeBitmaps) {
-        if (!bitmap) continue;
-        std::error_code ec;
-        if (!std::filesystem::exists(bitmap->GetFileName(), ec)) {
-            reloader.MarkBitmapMissing(*bitmap);
-            continue;
-        }
-        if (!FileChangedSince(bitmap->GetFileName(), reference)) continue;
+        if (!bitmap || !reloader.BitmapChanged(*bitmap)) continue;
         reloader.ReloadBitmap(*bitmap);
         ++reloaded;
     }

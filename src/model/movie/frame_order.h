@@ -5,7 +5,6 @@
 // goes, reloading pictures and sounds whose files changed, and parking the
 // movie's lists while the export builds a second movie in the same object.
 
-#include <ctime>
 #include <string>
 
 namespace glim {
@@ -28,20 +27,19 @@ bool MoveSelectedFramesLeft(CFunMovie& movie, int sceneStart);
 // frame group and the number of the ordinary key frame.
 void RenameKeyFrames(CFunMovie& movie);
 
-// Loading pictures and sounds again: the movie finds the ones whose file
-// changed since the reference time and hands them to the reloader.
+// Loading pictures and sounds again: the movie hands the ones whose file changed
+// since they were loaded to the reloader, which tells the change and loads.
 class MediaReloader {
 public:
     virtual ~MediaReloader() = default;
+    // Whether the bitmap's file changed since it was loaded; a file that cannot
+    // be opened marks the bitmap missing and counts as unchanged.
+    virtual bool BitmapChanged(CShapeBitmap& bitmap) = 0;
     virtual void ReloadBitmap(CShapeBitmap& bitmap) = 0;
     virtual void ReloadSound(CSwfSound& sound) = 0;
-    // A bitmap whose file cannot be opened: marked missing, not reloaded.
-    virtual void MarkBitmapMissing(CShapeBitmap& bitmap) { (void)bitmap; }
 };
-// True when the file was modified after `reference`; false for a missing file.
-bool FileChangedSince(const std::string& path, std::time_t reference);
 // The number of bitmaps reloaded.
-int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
+int ReloadChangedBitmaps(CFunMovie& movie, MediaReloader& reloader);
 
 }  // namespace movieops
 }  // namespace glim

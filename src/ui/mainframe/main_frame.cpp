@@ -116,6 +116,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -1577,7 +1578,11 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) m_controller.OnWindowMinimised();
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isMinimized()) m_controller.OnWindowMinimised();
+    // Maximised now and not before: pictures edited outside meanwhile are taken anew.
+    if (isMaximized() && !(before & Qt::WindowMaximized)) m_controller.OnWindowMaximised();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

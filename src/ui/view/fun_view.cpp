@@ -270,6 +270,10 @@ void CFunView::DrawFrame(int keyFrameIndex) {
                                                              static_cast<int>(m_Frame.CurrentTool()),
                                                              points.selectedPointColour);
         args.marks.dotColour = editor::UnselectedPointColour(points.unselectedPointColour, points.UnselectedPointCustom());
+        // While the tools edit points every point shows, the unselected ones as dots in that
+        // colour; Points/Hide Selection hides the marks.
+        args.marks.showAll = m_Frame.m_Tools.pointMode;
+        args.marks.noDraw = m_Frame.m_bHideSelection;
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
         args.nameLabels = &doc->GetNameLabels();

@@ -6,8 +6,13 @@
 #include "document/doc_fixture.h"
 #include "formats/image/image_decode.h"
 #include "render/capture/frame_capture.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/vertex.h"
+#include "support/clip_shapes.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace glim::test {
 namespace {
@@ -337,6 +342,71 @@ TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
     EXPECT_EQ(ExportFrameCapturesFromEditor(*doc, shell, cancel), 0);
     EXPECT_TRUE(cancel.prompts.empty());
     EXPECT_EQ(cancel.runCounter, 5);
+}
+
+// A symbol turned about its middle by an eighth of a turn from key frame to key frame turns about
+// that middle in the pictures of the frames between as well: every picture shows the whole square
+// round the same point at its angle (a straight blend of the two matrices would shrink it and
+// move it off the point on the way).
+TEST_F(BrowserCaptures, EditorCapturesTurnASymbolAboutItsMiddleBetweenKeyFrames) {
+    auto doc = CaptureDoc(12, 3, 4);
+    CFunMovie& main = *doc->GetMainMovie();
+    auto owned = std::make_unique<CShapeNonText>("wheel", AddSquareDrawing(main, 0, 0, 40, MakeRgb(0, 0, 255)));
+    CShapeNonText* symbol = owned.get();
+    symbol->AssignNextLevel(main);
+    main.AddShapeParent(std::move(owned));
+    // The symbol's middle (20, 20) stays on the stage point (200, 150).
+    const PointI o = doc->GetStageOffset();
+    const PointF middle{20, 20}, stage{static_cast<float>(o.x + 200), static_cast<float>(o.y + 150)};
+    for (int k = 0; k < 3; ++k) {
+        const double t = 45.0 * k * std::numbers::pi / 180.0;
+        const AffineF r{static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)),
+                        static_cast<float>(-std::sin(t)), static_cast<float>(std::cos(t)), 0, 0};
+        const PointF turned = r.ApplyLinear(middle);
+        auto state = std::make_unique<CNonTextByFrame>(symbol, MakeRgb(0, 0, 255), 0, 1);
+        state->SetPosition({stage.x - turned.x, stage.y - turned.y});
+        state->SetInstanceTransform(r);
+        std::unique_ptr<ShapeByFrame> placed(std::move(state));
+        ASSERT_EQ(main.GetKeyFrame(k)->AddShapeNoUndo(placed, doc.get()), 1);
+    }
+    CaptureShell shell;
+    EditorCaptureAnswers answers;
+    answers.choice = EditorCaptureChoice{0, 2};
+    const fs::path folder = m_dir / "turn";
+    fs::create_directories(folder);
+    answers.file = (folder / "turn.bmp").string();
+    ASSERT_EQ(ExportFrameCapturesFromEditor(*doc, shell, answers), 11);
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 11);
+    for (int n = 1; n <= 11; ++n) {
+        SCOPED_TRACE(n);
+        // Picture n shows frame n - 1: five of each of the first two key frames, then the last;
+        // the square has turned by 9 degrees a frame.
+        const double angle = 9.0 * (n - 1) * std::numbers::pi / 180.0;
+        Bitmap32 picture;
+        const std::string name = (n < 10 ? "turn0" : "turn") + std::to_string(n) + ".bmp";  // two digits
+        ASSERT_TRUE(DecodeImageFile((folder / name).string(), picture));
+        // The blue pixels: how many, where their middle lies, how wide they spread.
+        double count = 0, sx = 0, sy = 0;
+        int left = picture.width, right = -1;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint32_t p = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+                if ((p & 0xFF) < 128 || ((p >> 8) & 0xFF) >= 128 || ((p >> 16) & 0xFF) >= 128) continue;
+                ++count;
+                sx += x;
+                sy += y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        ASSERT_GT(count, 0.0);
+        EXPECT_NEAR(count, 1600.0, 100.0) << "the square keeps its size";
+        EXPECT_NEAR(sx / count, 200.0, 2.0);
+        EXPECT_NEAR(sy / count, 150.0, 2.0);
+        EXPECT_NEAR(right - left + 1, 40.0 * (std::fabs(std::cos(angle)) + std::fabs(std::sin(angle))), 3.0)
+            << "turned to its angle";
+    }
+    // The centres were for the captures only.
+    EXPECT_EQ(symbol->m_bRotCentreSet, 0);
 }
 
 }  // namespace

@@ -228,6 +228,56 @@ TEST_F(SelectToolsTest, ClickingAPointSelectsItAndADragMovesTheSelectedPoints) {
     EXPECT_FLOAT_EQ(outline->GetVertex(1)->m_x, 30.0f);
 }
 
+// One square in three key frames whose states share its points, the middle frame current: a click
+// on a point selects it through the key frames of the tool's scope, and a later click on another
+// point leaves the first selected nowhere.
+TEST_F(SelectToolsTest, AClickOnAPointSelectsItThroughTheKeyFramesOfTheScope) {
+    const struct {
+        int tool;
+        std::vector<int> frames;
+    } cases[] = {
+        {cmd::ID_SELECT_POINTS, {1}},
+        {cmd::ID_SELECT_POINTS_ALL, {0, 1, 2}},
+        {cmd::ID_SELECT_POINTS_TO_FIRST, {0, 1}},
+        {cmd::ID_SELECT_POINTS_TO_LAST, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        if (doc) controller.SetDocument(nullptr);
+        MakeStage(3, {});
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        auto owned = std::make_unique<NSidedShape>("shared", 1);
+        owned->AssignNextLevel(movie);
+        NSidedShape* parent = owned.get();
+        movie.AddShapeParent(std::move(owned));
+        const NSidedByFrame* first = AddSelectedSquare(*doc, 0, parent, 10, 10, 20);
+        for (int k = 1; k < 3; ++k) {
+            auto copy = std::make_unique<NSidedByFrame>(parent, 0, 1, 0, 1);
+            first->CopyTo(copy.get());
+            std::unique_ptr<ShapeByFrame> state = std::move(copy);
+            KeyFrame(k).AddShapeNoUndo(state, doc.get());
+        }
+        ASSERT_EQ(ShapeAt(2, 0)->Outline()->GetVertex(0)->GetParent(), first->GetVertex(0)->GetParent());
+        controller.GoToKeyFrame(1);
+        Arm(c.tool);
+        // The key frames that hold vertex v of the square selected.
+        const auto selectedIn = [this](int v) {
+            std::vector<int> frames;
+            for (int k = 0; k < 3; ++k)
+                if (ShapeAt(k, 0)->Outline()->GetVertex(v)->IsSelected()) frames.push_back(k);
+            return frames;
+        };
+        Click(View(30, 30));
+        EXPECT_EQ(selectedIn(2), c.frames);
+        EXPECT_TRUE(selectedIn(0).empty());
+        EXPECT_TRUE(controller.m_bPointsSelected);
+
+        Click(View(10, 10));
+        EXPECT_EQ(selectedIn(0), c.frames);
+        EXPECT_TRUE(selectedIn(2).empty()) << "the point the second click left is selected in no frame";
+    }
+}
+
 TEST_F(SelectToolsTest, ShareJointsJoinsOneJointOfEachOfTwoBones) {
     doc = NewDoc();
     CFunMovie& movie = *doc->GetCurrentMovie();

@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "model/movie/frame_order.h"
 #include "movie_test_support.h"
-#include "support/temp_folder.h"
 
 namespace glim::test {
 namespace {
@@ -79,26 +76,26 @@ TEST(FrameOrder, EveryActionHearsOfADeletedFrame) {
 }
 
 struct Reloader : movieops::MediaReloader {
+    bool BitmapChanged(CShapeBitmap& b) override {
+        asked.push_back(b.GetFileName());
+        return b.GetFileName() == changed;
+    }
     void ReloadBitmap(CShapeBitmap& b) override { bitmaps.push_back(b.GetFileName()); }
     void ReloadSound(CSwfSound&) override {}
-    void MarkBitmapMissing(CShapeBitmap& b) override { missing.push_back(b.GetFileName()); }
-    std::vector<std::string> bitmaps, missing;
+    std::string changed;
+    std::vector<std::string> asked, bitmaps;
 };
 
-TEST(FrameOrder, OnlyChangedFilesAreReloaded) {
-    TempFolder dir;
-    const std::string picture = (dir / "a.png").string();
-    std::ofstream(picture) << "x";
+// Every bitmap of the movie is asked about; only the one whose file changed is loaded again.
+TEST(FrameOrder, OnlyChangedBitmapsAreReloaded) {
     MovieFixture f(1);
-    f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>(picture));
-    f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>((dir / "gone.png").string()));
+    for (const char* name : {"a.png", "b.png", "c.png"}) f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>(name));
+    f.movie.m_ShapeBitmaps.push_back(nullptr);
     Reloader r;
-    const std::time_t now = std::time(nullptr);
-    // Files written before the reference time are unchanged.
-    EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, now + 100, r), 0);
-    EXPECT_EQ(r.missing, std::vector<std::string>{(dir / "gone.png").string()});
-    EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, now - 100, r), 1);
-    EXPECT_EQ(r.bitmaps, std::vector<std::string>{picture});
+    r.changed = "b.png";
+    EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, r), 1);
+    EXPECT_EQ(r.asked, (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(r.bitmaps, std::vector<std::string>{"b.png"});
 }
 
 }  // namespace

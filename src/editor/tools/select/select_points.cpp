@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace glim::editor {
 
@@ -34,6 +36,49 @@ EditSettings& PointSettingsFor(FrameController& o) {
 RectI BandOf(PointI a, PointI b) {
     return RectI{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
+
+// The select-vertex command of a click or band in the scopes "to first" and "to last": the point
+// is selected here at once, and once the click has settled the point selection of this key frame
+// is carried into every key frame of the range (the other key frames lose theirs). Carrying it
+// only then keeps a point the same click deselects further on from staying selected elsewhere.
+class RangePointSelection : public PointEditSink {
+public:
+    RangePointSelection(CFunMovie& movie, int current, bool toFirst)
+        : m_Movie(movie), m_nCurrent(current), m_bToFirst(toFirst) {}
+
+    bool SelectVertex(ShapeByFrame& /*state*/, CVertexByFrame& vertex, bool control) override {
+        if (control) {
+            vertex.SelectControl();
+            m_pControl = &vertex;
+        } else {
+            vertex.Select();
+            m_pAnchor = &vertex;
+        }
+        return true;
+    }
+
+    void CarryIntoRange() {
+        if (!m_pAnchor && !m_pControl) return;
+        // Every key frame's states down to the members of groups: those hold the points.
+        std::vector<std::vector<ShapeByFrame*>> frames;
+        for (int k = 0; k < m_Movie.GetKeyFrameCount(); ++k) {
+            std::vector<ShapeByFrame*>& states = frames.emplace_back();
+            CKeyFrame* kf = m_Movie.GetKeyFrame(k);
+            for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+                if (ShapeByFrame* s = kf->GetShape(i))
+                    ForEachStateDeep(*s, [&states](ShapeByFrame& leaf) { states.push_back(&leaf); }, true);
+        }
+        if (m_pAnchor) selection::SelectVertexRange(m_pAnchor, false, frames, m_nCurrent, m_bToFirst);
+        if (m_pControl) selection::SelectVertexRange(m_pControl, true, frames, m_nCurrent, m_bToFirst);
+    }
+
+private:
+    CFunMovie& m_Movie;
+    int m_nCurrent;
+    bool m_bToFirst;
+    CVertexByFrame* m_pAnchor = nullptr;
+    CVertexByFrame* m_pControl = nullptr;
+};
 
 // A shape the last point click hit keeps the mark while its points are dragged.
 bool IsPointTarget(const FrameController& o, const ShapeByFrame& s) {
@@ -144,6 +189,14 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
         const bool click = std::abs(g.origin.x - x) < 3 || std::abs(g.origin.y - y) < 3;
         const RectI band = BandOf(g.origin, g.last);
         int changed = 0, taken = 0;
+        // The scopes "to first" and "to last" select through the key frames of their range.
+        const int scope = o.GetSelectionScope();
+        std::optional<RangePointSelection> range;
+        PointEditSink* const before = ed.pointEdits;
+        if (!Joints() && movie && (scope == 2 || scope == 3)) {
+            range.emplace(*movie, o.GetCurrentFrameIndex(), scope == 2);
+            ed.pointEdits = &*range;
+        }
         g.pointTargets.clear();
         std::fill(std::begin(g.pointWords), std::end(g.pointWords), 0);
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
@@ -171,6 +224,8 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
                 selection::SelectPointsInRect(*s, ed, flags, band, &changed, &taken);
             o.m_bAskOtherFrames = true;
         }
+        ed.pointEdits = before;
+        if (range) range->CarryIntoRange();
         // The selection flags follow what the shapes now hold.
         bool any = false;
         for (int i = 0; i < kf->GetShapeCount() && !any; ++i) {
