@@ -383,13 +383,19 @@ TEST(EditView, ScriptEditorButtonsFollowWhatTheEditorCanDoNow)
 TEST(EditView, ADragNearTheBottomEdgeScrollsOneLine)
 {
     EditOn<> t(Lines(30, "line"));
-    t.view.OnDragEnter(true, t.Cell(1, 2), false);
-    EXPECT_EQ(t.view.OnDragScroll({40, t.win.height - 2}, false), kDropEffectMove);
+    // As the window reports the drag: entering, then each move.
+    EXPECT_EQ(t.view.OnDragOverText(t.Cell(1, 2), 0, true), kDropEffectMove);
+    EXPECT_EQ(t.view.GetFirstVisibleLine(), 0) << "entering scrolls nothing";
+    EXPECT_EQ(t.view.OnDragOverText({40, t.win.height - 2}, 0, false), kDropEffectMove);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 1);
     EXPECT_TRUE(t.view.IsDropCaretShown());
-    t.view.OnDragScroll({40, 2}, true);
+    EXPECT_EQ(t.view.OnDragOverText({40, 2}, kTextMouseCtrl, false), kDropEffectCopy);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
-    t.view.OnDragLeave();
+    // A text that cannot change takes no drop, and a drag over it scrolls nothing.
+    t.buffer.SetWriteLocked(true);
+    EXPECT_EQ(t.view.OnDragOverText({40, t.win.height - 2}, 0, false), kDropEffectNone);
+    EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
+    t.view.OnDragLeaveText();
     EXPECT_FALSE(t.view.IsDropCaretShown());
 }
 
