@@ -95,8 +95,4 @@ const TransitionEntry* EffectTables::GetTransition(int index) const {
     return index >= 0 && index < GetTransitionCount() ? &m_Transitions[static_cast<std::size_t>(index)] : nullptr;
 }
 
-const ConvolutionMatrix* EffectTables::GetConvolutionMatrix(int index) const {
-    return index >= 0 && index < GetConvolutionMatrixCount() ? &m_Matrices[static_cast<std::size_t>(index)] : nullptr;
-}
-
 }  // namespace glim

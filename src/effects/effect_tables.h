@@ -36,8 +36,6 @@ public:
 
     int GetTransitionCount() const { return static_cast<int>(m_Transitions.size()); }
     const TransitionEntry* GetTransition(int index) const;
-    int GetConvolutionMatrixCount() const { return static_cast<int>(m_Matrices.size()); }
-    const ConvolutionMatrix* GetConvolutionMatrix(int index) const;
     const std::vector<ConvolutionMatrix>& ConvolutionMatrices() const { return m_Matrices; }
 
     // One line of each file, as the loaders read them.

@@ -213,13 +213,15 @@ TEST(FilterParameters, GradientTextsAndReadBack) {
     // A newly chosen kernel brings its bias and values.
     EffectTables tables(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin");
     tables.LoadConvolutionMatrices(nullptr);
-    ASSERT_GT(tables.GetConvolutionMatrixCount(), 1);
-    const ConvolutionMatrix& chosen = *tables.GetConvolutionMatrix(tables.GetConvolutionMatrixCount() - 2);
+    const std::vector<ConvolutionMatrix>& kernels = tables.ConvolutionMatrices();
+    ASSERT_GT(kernels.size(), 1u);
+    const int chosenIndex = static_cast<int>(kernels.size()) - 2;
+    const ConvolutionMatrix& chosen = kernels[static_cast<std::size_t>(chosenIndex)];
     CConvolutionFilter conv;
     conv.SetKernels(&tables.ConvolutionMatrices());
     conv.BuildParameterList();
     ParameterRows convRows(conv.Parameters());
-    convRows.SetIndex(3828, tables.GetConvolutionMatrixCount() - 2);
+    convRows.SetIndex(3828, chosenIndex);
     conv.ReadValuesFromHolder(convRows);
     EXPECT_EQ(conv.m_KernelKey, chosen.id);
     EXPECT_EQ(conv.m_Bias, chosen.param);

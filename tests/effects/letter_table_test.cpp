@@ -416,6 +416,16 @@ const LetterRowCase kLetterRows[] = {
     // Steps: a value between two steps shows the nearer one and reads back as it.
     {"$boms$", "speed", 25.5, 2898, 2, "", -1, nullptr, 30},
     {"$boms$", "drag", 0.98, 2907, 1, "", -1, nullptr, 0.98f},
+    {"$boms$", "drag", 0.98, 2907, 1, "", 0, nullptr, 0.99f},
+    {"$boms$", "drag", 0.98, 2907, 1, "", 4, nullptr, 0.85f},
+    {"$boms$", "gravity", 6, 2906, 4, "", -1, nullptr, 6},
+    {"$tims$", "increments", 4, 2898, 4, "", -1, nullptr, 4},
+    {"$tims$", "increments", 12, 2898, 2, "", -1, nullptr, 12},
+    {"$tims$", "increments", 10, 2898, 2, "", -1, nullptr, 12},
+    {"$tims$", "increments", 20, 2898, 1, "", -1, nullptr, 20},
+    {"$tims$", "increments", 30, 2898, 0, "", -1, nullptr, 30},
+    {"$dims$", "speed", 100, 2898, 0, "", -1, nullptr, 100},
+    {"$dims$", "speed", 1000, 2898, 4, "", -1, nullptr, 1000},
     {"$snms$", "speed", 45, 2898, 4, "", -1, nullptr, 50},
     {"$dims$", "speed", 250, 2898, 2, "", -1, nullptr, 300},
     {"$tims$", "increments", 4.5, 2898, 3, "", -1, nullptr, 6},
@@ -448,6 +458,9 @@ const LetterRowCase kLetterRows[] = {
     {"$sli$", "rotations", 3.5, 3044, 0, "", -1, nullptr, 0},
     {"$rip$", "yxfactor", 0.4f, 3060, -1, " 0.40", -1, "0,25", 0.25},
     {"$hil$", "glowbarcolor", 16752543, 3023, -1, "#4294942623", -1, "#255", 255},
+    {"$sta$", "suncolin", 0, 3004, -1, "#4278190080", -1, nullptr, 0},
+    // Plain numbers within their limits.
+    {"$opm$", "shade_offset", 4, 2998, -1, "4", -1, "12", 12},
     // Choices whose value is their index.
     {"$van$", "switch_xy_order", 1, 3017, 1, "", -1, nullptr, 1},
     {"$alb$", "blend", 2, 3520, 2, "", 13, nullptr, 13},

@@ -138,7 +138,7 @@ TEST(Parameters, RangesRowsAndChoices) {
     Declaring effect;
     effect.AddLoopParameter(1);
     effect.AddLoopPauseParameter(5);
-    effect.AddShadowOffsetParameter(3);
+    effect.AddIntegerParameterById(3, 2998, 0, 100);
     EXPECT_EQ(effect.RemoveParameterAt(2), 1);
     EXPECT_EQ(effect.GetParameterCount(), 2);
     EXPECT_EQ(effect.RemoveParameterAt(2), 0);
@@ -166,14 +166,6 @@ TEST(SharedDeclarations, ThresholdsSelectTheirChoices) {
         {&CMotionScriptEffect::AddSpinSpeedParameter, -0.9f, 4},
         {&CMotionScriptEffect::AddSpinSpeedParameter, -2.0f, 4},
         {&CMotionScriptEffect::AddSpinSpeedParameter, std::nanf(""), 4},
-        {&CMotionScriptEffect::AddSpeed30To4Parameter, 12, 2},
-        {&CMotionScriptEffect::AddSpeed30To4Parameter, 20, 1},
-        {&CMotionScriptEffect::AddSpeed30To4Parameter, 30, 0},
-        {&CMotionScriptEffect::AddSpeed30To4Parameter, 6, 3},
-        {&CMotionScriptEffect::AddSpeed30To4Parameter, 4, 4},
-        {&CMotionScriptEffect::AddSpeed100To1000Parameter, 1000, 4},
-        {&CMotionScriptEffect::AddSpeed100To1000Parameter, 100, 0},
-        {&CMotionScriptEffect::AddGravityParameter, 6, 4},
         {&CMotionScriptEffect::AddRotationCountParameter, 1.5f, 3},
         {&CMotionScriptEffect::AddRotationCountParameter, 1.4f, 2},
         {&CMotionScriptEffect::AddRotationCountParameter, 3.5f, 0},
@@ -199,18 +191,17 @@ TEST(SharedDeclarations, ThresholdsSelectTheirChoices) {
 
 TEST(SharedDeclarations, ValuesShownAndReadBack) {
     Declaring e;
-    e.AddInitialTransparencyParameter(30);
+    e.AddIntegerParameterById(70, 2911, 0, 100);
     e.AddLoopWithPauseParameters(-1);
     e.AddCursorBlinkParameters(5);
-    e.AddColorParameter(0);
-    e.AddColor1Parameter(0x7F0000FF);
+    e.AddColorParameterById(0, 3023);
+    e.AddColorParameterById(0x7F0000FF, 3004);
     e.AddNumberParameterById(3.0f, 5000, 0, 10, "%#4.1f");
     e.AddNumberParameterById(2.5f, 5001, 0, 10, "%#4.1f");
     e.AddNumberParameterById(0.0f, 5002, 0, 10, "%#4.1f");
     e.AddAfterImageTransparencyParameter(0.5f);
-    e.AddSpeed30To4Parameter(10);
     e.AddSymbolLinkNameParameter("second", {"first", "second"});
-    ASSERT_EQ(e.GetParameterCount(), 13);
+    ASSERT_EQ(e.GetParameterCount(), 12);
     EXPECT_EQ(e.GetParameter(0)->GetValue(), "70");
     EXPECT_EQ(e.GetParameter(0)->GetMaximum(), "100.000");
     EXPECT_EQ(e.GetParameter(1)->GetIntValue(), 0);
@@ -223,20 +214,19 @@ TEST(SharedDeclarations, ValuesShownAndReadBack) {
     EXPECT_EQ(e.GetParameter(8)->GetValue(), "2.5");
     EXPECT_EQ(e.GetParameter(9)->GetValue(), "0");
     EXPECT_EQ(e.GetParameter(10)->GetValue(), " 0.50");
-    EXPECT_EQ(e.GetParameter(12)->GetIntValue(), 2);
+    EXPECT_EQ(e.GetParameter(11)->GetIntValue(), 2);
 
     // Read back without an edit: what the read-backs can store comes back.
     ParameterRows rows(e.Parameters());
     int transparency = -1, loop = 0, blink = 0;
     std::uint32_t black = 1, blue = 0;
-    float speed = 0, number = 0, afterImage = 0;
+    float number = 0, afterImage = 0;
     std::string link = "x";
     CMotionScriptEffect::GetInitialTransparencyParameter(rows, &transparency);
     CMotionScriptEffect::GetLoopWithPauseParameters(rows, &loop);
     CMotionScriptEffect::GetCursorBlinkParameters(rows, &blink);
     CMotionScriptEffect::GetColorParameter(rows, &black);
     CMotionScriptEffect::GetColor1Parameter(rows, &blue);
-    CMotionScriptEffect::GetSpeed30To4Parameter(rows, &speed);
     CMotionScriptEffect::GetNumberParameterById(rows, &number, 5001);
     CMotionScriptEffect::GetAfterImageTransparencyParameter(rows, &afterImage);
     CMotionScriptEffect::GetSymbolLinkNameParameter(rows, &link, {"first", "second"});
@@ -245,7 +235,6 @@ TEST(SharedDeclarations, ValuesShownAndReadBack) {
     EXPECT_EQ(blink, 5);
     EXPECT_EQ(black, 0u);
     EXPECT_EQ(blue, 0x0000FFu);
-    EXPECT_EQ(speed, 12.0f);  // 10 shows as "medium", which reads back as 12
     EXPECT_FLOAT_EQ(number, 2.5f);
     EXPECT_FLOAT_EQ(afterImage, 0.5f);
     EXPECT_EQ(link, "second");
@@ -272,7 +261,6 @@ TEST(SharedDeclarations, ValuesShownAndReadBack) {
 TEST(SharedReadBacks, ChoicesMapToTheirValues) {
     Declaring e;
     e.AddSpinSpeedParameter(0);
-    e.AddDragCoefficientParameter(0);
     e.AddFrameSpeedParameter(0);
     e.AddRotationCountParameter(0);
     e.AddRotationSpeedParameter(0);
@@ -286,11 +274,6 @@ TEST(SharedReadBacks, ChoicesMapToTheirValues) {
     auto spin = [&] {
         float v = 9;
         CMotionScriptEffect::GetSpinSpeedParameter(rows, &v);
-        return static_cast<double>(v);
-    };
-    auto drag = [&] {
-        float v = 9;
-        CMotionScriptEffect::GetDragCoefficientParameter(rows, &v);
         return static_cast<double>(v);
     };
     auto frames = [&] {
@@ -310,7 +293,7 @@ TEST(SharedReadBacks, ChoicesMapToTheirValues) {
     };
     const Case cases[] = {
         {2898, 2, spin, -0.5f},    {2898, 0, spin, -0.1f}, {2898, 7, spin, 9},
-        {2907, 0, drag, 0.99f},    {2907, 4, drag, 0.85f}, {2991, 3, frames, 6},
+        {2991, 3, frames, 6},
         {3044, 5, rotations, 2.5}, {3258, 2, turning, 0},  {3258, 0, turning, -2},
     };
     for (const Case& c : cases) {

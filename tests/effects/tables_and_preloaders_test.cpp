@@ -32,14 +32,13 @@ TEST(EffectTables, LinesAreReadOnceAndOnlyWhatIsThere) {
     tables.LoadTransitionTable(sink);
     EXPECT_TRUE(messages.empty());
     // The first line promises five; the list holds the two that are there.
-    ASSERT_EQ(tables.GetConvolutionMatrixCount(), 2);
-    const ConvolutionMatrix* m = tables.GetConvolutionMatrix(0);
-    EXPECT_EQ(m->id, 7);
-    EXPECT_EQ(m->param, 12);
-    EXPECT_EQ(m->kernel[8], 9.0f);
-    EXPECT_EQ(m->name, "Three");
-    EXPECT_EQ(tables.GetConvolutionMatrix(1)->name, "Plain");
-    EXPECT_EQ(tables.GetConvolutionMatrix(2), nullptr);
+    const std::vector<ConvolutionMatrix>& kernels = tables.ConvolutionMatrices();
+    ASSERT_EQ(kernels.size(), 2u);
+    EXPECT_EQ(kernels[0].id, 7);
+    EXPECT_EQ(kernels[0].param, 12);
+    EXPECT_EQ(kernels[0].kernel[8], 9.0f);
+    EXPECT_EQ(kernels[0].name, "Three");
+    EXPECT_EQ(kernels[1].name, "Plain");
     ASSERT_EQ(tables.GetTransitionCount(), 2);
     EXPECT_EQ(tables.GetTransition(0)->id, "fade");
     EXPECT_EQ(tables.GetTransition(0)->name, "Fade away");
@@ -49,14 +48,14 @@ TEST(EffectTables, LinesAreReadOnceAndOnlyWhatIsThere) {
     // Read once: a changed file is not read again.
     WriteFile(bin / "convolution_matrices.txt", "1\n1 0 x 0 0 0 0 1 0 0 0 0 Other\n");
     tables.LoadConvolutionMatrices(sink);
-    EXPECT_EQ(tables.GetConvolutionMatrixCount(), 2);
+    EXPECT_EQ(tables.ConvolutionMatrices().size(), 2u);
 
     // A missing file gives one message and an empty table.
     EffectTables missing(bin / "none");
     missing.LoadConvolutionMatrices(sink);
     missing.LoadConvolutionMatrices(sink);
     EXPECT_EQ(messages, (std::vector<std::string>{"can't find convolution_matrices.txtin Bin folder"}));
-    EXPECT_EQ(missing.GetConvolutionMatrixCount(), 0);
+    EXPECT_TRUE(missing.ConvolutionMatrices().empty());
 }
 
 TEST(EffectTables, TheShippedKernelsHoldTheDefaultKernel) {

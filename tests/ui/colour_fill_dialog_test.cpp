@@ -451,6 +451,21 @@ TEST_F(FillSelectedShapes, TheViewsFirstDrawingKeepsTheSelection) {
     EXPECT_NE(OpenFill(), nullptr);
 }
 
+// Each drawing of the frame records where the selected square was drawn: the box that the status
+// read-outs show and the zoom centres on; with the size read-out on, the drawing shows it.
+TEST_F(FillSelectedShapes, TheViewsDrawingRecordsTheSelectionBox) {
+    frame->GetView()->grab();
+    float left = 0, top = 0;
+    ASSERT_TRUE(controller.SelectionTopLeft(left, top));
+    controller.m_bShowScaleReadout = true;
+    frame->GetView()->grab();
+    EXPECT_EQ(controller.StatusText().rfind("  Selection: (", 0), 0u) << controller.StatusText();
+    doc.GetKeyFrame(0)->GetShape(0)->SetSelected(0);
+    frame->GetView()->grab();
+    EXPECT_FALSE(controller.SelectionTopLeft(left, top));
+    EXPECT_EQ(controller.StatusText(), "");
+}
+
 // Fill Selected Shapes through its window, on a square and a text: a solid, a radial gradient of
 // three pointers and a PNG, each one undo step under its name. The text keeps its own fill and
 // says so once; a preview cancelled leaves the saved file as it was.

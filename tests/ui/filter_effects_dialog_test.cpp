@@ -222,7 +222,8 @@ TEST_F(FilterEffectsWindowCommand, GradientRowGoesThroughTheGradientDialog) {
             EXPECT_TRUE(g.Model().lockMiddle);
             EXPECT_FALSE(g.Model().lockFirst);
             bandsOffered = g.Model().Markers().size();
-            g.Model().Select(0);
+            g.Model().PressPointer(0);  // a click on the first pointer
+            g.Model().Release();
             g.ShowMarker();
             g.red->setValue(0);
             g.green->setValue(128);

@@ -130,7 +130,8 @@ TEST_F(PreloaderGradientWindow, GradientValueGoesThroughTheGradientDialog) {
         AnswerNextModal<GradientDialog>([&](GradientDialog& g) {
             EXPECT_EQ(g.windowTitle(), "Color Option");
             offered = g.Model().Markers();
-            g.Model().Select(0);
+            g.Model().PressPointer(0);  // a click on the first pointer
+            g.Model().Release();
             g.ShowMarker();
             g.red->setValue(0);
             g.green->setValue(128);

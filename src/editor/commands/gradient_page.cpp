@@ -16,10 +16,6 @@ GradientPageModel::GradientPageModel(std::vector<GradientMarker> markers) : m_Ma
     if (m_Markers.empty()) m_Markers = {{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}};
 }
 
-void GradientPageModel::Select(int index) {
-    if (index >= 0 && index < static_cast<int>(m_Markers.size())) m_nCurrent = index;
-}
-
 bool GradientPageModel::IsLocked(int index) const {
     if (index < 0 || index >= static_cast<int>(m_Markers.size())) return false;
     if (lockMiddle && std::abs(m_Markers[static_cast<std::size_t>(index)].position - 0.5) < 0.01) return true;

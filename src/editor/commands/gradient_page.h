@@ -44,7 +44,6 @@ public:
     const std::vector<GradientMarker>& Markers() const { return m_Markers; }
     int Current() const { return m_nCurrent; }
     const GradientMarker& CurrentMarker() const { return m_Markers[static_cast<std::size_t>(m_nCurrent)]; }
-    void Select(int index);
 
     // The two pointers that never move nor lose their transparency, as a caller sets them: a
     // pointer within 0.01 of the middle, and the first pointer.

@@ -136,8 +136,6 @@ std::string ClipParametersModel::Description() const {
                                                                   : std::string();
 }
 
-void ClipParametersModel::Select(int row) { RunAll(m_Rows.SelectRow(row)); }
-
 void ClipParametersModel::EndInPlaceEdit() { RunAll(m_Rows.CommitEdit()); }
 
 void ClipParametersModel::RunAll(const std::vector<props::PostedCommand>& commands) {

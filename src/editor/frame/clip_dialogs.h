@@ -111,9 +111,9 @@ public:
     std::string Description() const;
 
     // The selected row: the list's current row, -1 when none; 0 at opening when there are
-    // parameters. Selecting another row first commits the value being typed.
+    // parameters. The list selects through Rows(); selecting another row first posts the value
+    // being typed, for Run.
     int Selected() const { return m_Rows.Current(); }
-    void Select(int row);
     // Commits the value being typed in the list (before every button and OK).
     void EndInPlaceEdit();
 

@@ -33,6 +33,7 @@ class CFunApp;
 }
 class CFunDoc;
 class CKeyFrame;
+struct DrawExtent;
 class CShapeParent;
 class FrameState;
 class MovieStepper;
@@ -368,6 +369,10 @@ public:
     // Status read-outs (the status bar's first pane through onStatusText).
     void FormatPositionReadout(int x, int y);
     void FormatSelectionReadout();
+    // After the view drew the current key frame: the selection's extent becomes what its
+    // selected shapes drew (empty when none drew), and while the size read-out is on the status
+    // bar shows the selection box.
+    void KeyFrameDrawn(const DrawExtent& selection);
     // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
     PointI ReadoutOrigin() const;
     // The selection rectangle's left and top in view pixels; false while it is empty.

@@ -4,6 +4,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "render/frame/draw_extent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,17 @@ void FrameController::FormatPositionReadout(int x, int y) {
 
 void FrameController::FormatSelectionReadout() {
     SetStatusText(m_fExtentMinX > m_fExtentMaxX ? std::string() : SelectionBoxText(false));
+}
+
+void FrameController::KeyFrameDrawn(const DrawExtent& selection) {
+    ResetBoundingBox();
+    if (selection.used) {
+        m_fExtentMinX = static_cast<float>(selection.left);
+        m_fExtentMaxX = static_cast<float>(selection.right);
+        m_fExtentMinY = static_cast<float>(selection.top);
+        m_fExtentMaxY = static_cast<float>(selection.bottom);
+    }
+    if (m_bShowScaleReadout) FormatSelectionReadout();
 }
 
 std::string FrameController::SelectionBoxText(bool whileMoving) const {

@@ -10,13 +10,6 @@
 
 namespace glim::editor::structure {
 
-void CTreeItem::CopyTo(CTreeItem& other) const {
-    other.m_bGroup = m_bGroup;
-    other.m_strName = m_strName;
-    other.m_hItem = 0;
-    other.m_pNode = nullptr;
-}
-
 bool IsFrameGroup(const CKeyFrame& frame) {
     return std::strcmp(frame.GetClassName(), CFrameGroup::kClassName) == 0;
 }

@@ -55,8 +55,6 @@ public:
     void GetName(std::string& out) const { out = m_strName; }
     const std::string& GetName() const { return m_strName; }
     bool IsGroup() const { return m_bGroup != 0; }
-    // The name and the group flag; never the links, so a copy points at no row.
-    void CopyTo(CTreeItem& other) const;
 
 protected:
     void SetGroupFlag(int flag) { m_bGroup = flag ? 1 : 0; }

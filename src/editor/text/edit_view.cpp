@@ -557,11 +557,10 @@ int CCrystalEditView::OnDragOverText(TextPoint point, unsigned keyState, bool bE
     if (bEnter)
         return OnDragEnter(true, point, ctrl);
     // The window sends no scroll requests of its own: a drag held near an edge
-    // scrolls with each move.
-    const int effect = OnDragOver(true, point, ctrl);
-    if (effect != kDropEffectNone)
-        ScrollForDrop(point);
-    return effect;
+    // scrolls with each move that could drop.
+    if (OnDragOver(true, point, ctrl) == kDropEffectNone)
+        return kDropEffectNone;
+    return OnDragScroll(point, ctrl);
 }
 
 void CCrystalEditView::OnDragLeaveText()

@@ -4,9 +4,23 @@
 
 #include "base/files/folders.h"
 #include "base/host/host.h"
+#include "editor/text/edit_view.h"
 #include "formats/fun/doc_io.h"
 
 namespace glim::editor {
+
+bool ScriptEditorButtonEnabled(int button, CCrystalEditView& editor) {
+    namespace cmd = script_editor_cmd;
+    switch (button) {
+        case cmd::kCut: return editor.CanCutNow();
+        case cmd::kCopy: return editor.HasSelection();
+        case cmd::kPaste: return editor.CanPasteNow();
+        case cmd::kUndo: return editor.CanUndoNow();
+        case cmd::kRedo: return editor.CanRedoNow();
+        case cmd::kAgain: return editor.HaveLastFind();
+        default: return true;
+    }
+}
 
 bool WriteScriptFile(const std::string& path, std::string_view text, std::string& error) {
     std::string bytes(text);

@@ -11,6 +11,9 @@
 namespace glim {
 class Action;
 }
+namespace glim::editor {
+class CCrystalEditView;
+}
 
 namespace glim::editor {
 
@@ -69,6 +72,11 @@ inline constexpr ScriptEditorButton kScriptEditorButtons[] = {
     {script_editor_cmd::kPrint, "print", "Print", 19},
     {script_editor_cmd::kHelp, "help", "Help", 28},
 };
+
+// Whether a tool button is enabled while the dialog is idle: Cut, Paste, undo and redo as the
+// editor can do them now (undo only while the newest change still lies inside the text), Copy
+// while the editor has a selection, Find Again once it has searched; every other button always.
+bool ScriptEditorButtonEnabled(int button, CCrystalEditView& editor);
 
 // Writes the script to `path` with one CR LF after its last line, so that every
 // line ends with CR LF. The file is written beside the target and renamed over

@@ -468,18 +468,6 @@ std::size_t TextViewColumnOffset(std::string_view utf8, int col)
 
 }  // namespace
 
-void CCrystalTextView::ExpandTabs(const char* pszLine, int nOffset, int nCount, std::string& out) const
-{
-    out.clear();
-    if (nCount <= 0 || !pszLine)
-        return;
-    const std::string_view line(pszLine, static_cast<std::size_t>(nOffset + nCount));
-    int column = 0;
-    for (int i = 0; i < nOffset; i = TextNextCharIndex(line, i))
-        column = line[i] == '\t' ? (column / m_nTabWidth) * m_nTabWidth + m_nTabWidth : column + 1;
-    TextViewExpandFrom(line, nOffset, nCount, column, m_nTabWidth, out);
-}
-
 // ---------------------------------------------------------------------------
 // Colouring.
 

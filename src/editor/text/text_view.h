@@ -287,9 +287,6 @@ public:
     TextPoint TextPosToPoint(TextPos pos);
     int ColumnOfPos(int nLine, int nCharIndex);
     int PosOfColumn(int nLine, int nColumn);
-    // The bytes [nOffset, nOffset + nCount) of a line with tabs widened to their stops
-    // (counted from the line's start).
-    void ExpandTabs(const char* pszLine, int nOffset, int nCount, std::string& out) const;
 
     // Colouring.
     std::uint32_t GetLineCookie(int nLine);

@@ -198,9 +198,16 @@ void CTable3dEffect::CopyParametersTo(CEffect* target) const {
     C3dEffect::CopyParametersTo(target);
     auto* t = dynamic_cast<CTable3dEffect*>(target);
     if (!t || t->m_Desc != m_Desc) return;
-    // Field by field through the target's setters, so that classes whose setters and
-    // fields stand in different orders copy each value into its own field.
-    for (int i : Order(m_Desc->tokenOrder)) t->SetValue(m_Desc->fields[static_cast<std::size_t>(i)].name, m_Values[static_cast<std::size_t>(i)]);
+    // Through the target's setters A to H, each given the value of the field it writes, so that
+    // classes whose setters and fields stand in different orders copy each value into its own
+    // field; a field without a setter is copied by its name, so a copy loses nothing.
+    const std::string_view setters = m_Desc->setters;
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+        const std::size_t i = setters.find(letter);
+        if (i < m_Values.size()) t->SetOption(letter, m_Values[i]);
+    }
+    for (std::size_t i = 0; i < m_Values.size(); ++i)
+        if (i >= setters.size() || setters[i] < 'A' || setters[i] > 'H') t->SetValue(m_Desc->fields[i].name, m_Values[i]);
 }
 
 void CTable3dEffect::BuildParameterList() {

@@ -191,9 +191,15 @@ void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
         for (int i = 0; i < kf.GetShapeCount(); ++i) {
             ShapeByFrame* s = kf.GetShape(i);
             if (!s) continue;
-            extent.Clear();
             StateDrawArgs sa = base;
             sa.dimming = dimming;
+            // The frame's own selected shapes make up the selection's extent; every other shape
+            // fills a record of its own.
+            if (a.selection && &kf == &frame && s->IsSelected()) {
+                sa.extent = a.selection;
+            } else {
+                extent.Clear();
+            }
             drawer.DrawWithMask(*s, sa);
         }
     };

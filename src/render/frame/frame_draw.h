@@ -199,6 +199,9 @@ struct KeyFrameDrawArgs {
     MarkArgs marks;
     bool drawMarks = true;
     NameLabelPainter* nameLabels = nullptr;
+    // Widened by what the frame's own selected shapes draw (ghosts never touch it); the caller
+    // clears it.
+    DrawExtent* selection = nullptr;
 };
 void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& args);
 

@@ -248,18 +248,8 @@ void ActionScriptEditorDialog::InsertAtCursor(const std::string& text) {
 
 void ActionScriptEditorDialog::UpdateControls() {
     editor::CCrystalEditView& control = m_pPane->control;
-    for (const editor::ScriptEditorButton& b : editor::kScriptEditorButtons) {
-        const int id = CommandOf(b.id);
-        if (id == 0 || b.id == cmd::kFind || b.id == cmd::kReplace) continue;
-        bool enabled = true;
-        if (b.id == cmd::kAgain)
-            enabled = control.HaveLastFind();
-        else if (b.id == cmd::kCopy)
-            enabled = control.HasSelection();
-        else
-            control.IsCommandEnabled(id, enabled);
-        Button(b.name)->setEnabled(enabled);
-    }
+    for (const editor::ScriptEditorButton& b : editor::kScriptEditorButtons)
+        if (CommandOf(b.id) != 0) Button(b.name)->setEnabled(editor::ScriptEditorButtonEnabled(b.id, control));
     status->setText(QString::fromStdString(editor::TextPositionStatus(control.GetCaretTextPos())));
 }
 

@@ -277,7 +277,10 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
         args.nameLabels = &doc->GetNameLabels();
+        DrawExtent selection;
+        args.selection = &selection;
         draw::DrawKeyFrame(*frame, args);
+        m_Frame.KeyFrameDrawn(selection);
         // The active transform tracker draws its outline and handles over the shapes.
         m_Frame.SetViewSize(m_pCanvas->Width(), m_pCanvas->Height());
         if (editor::TransformTracker* tracker = editor::ActiveTransformTracker(m_Frame)) tracker->Draw(*m_pCanvas);

@@ -14,6 +14,12 @@ namespace {
 
 using namespace glim::editor;
 
+// A click on a pointer of the slider: it becomes current; the release ends the drag.
+void ClickPointer(GradientPageModel& m, int index) {
+    m.PressPointer(index);
+    m.Release();
+}
+
 std::vector<double> GradientPagePositions(const GradientPageModel& m) {
     std::vector<double> out;
     for (const GradientMarker& marker : m.Markers()) out.push_back(marker.position);
@@ -26,7 +32,7 @@ TEST(GradientPage, StartsWhiteToBlackAndHoldsEditsToTheirRanges) {
     EXPECT_EQ(m.Markers()[0], (GradientMarker{MakeRgb(255, 255, 255), 0.0, 0}));
     EXPECT_EQ(m.Markers()[1], (GradientMarker{MakeRgb(0, 0, 0), 1.0, 0}));
     EXPECT_EQ(m.PositionText(), "0.000");
-    m.Select(1);
+    ClickPointer(m, 1);
     EXPECT_EQ(m.PositionText(), "1.000");
     m.SetRgb(300, -4, 17);
     EXPECT_EQ(m.CurrentMarker().colour, MakeRgb(255, 0, 17));
@@ -37,8 +43,8 @@ TEST(GradientPage, StartsWhiteToBlackAndHoldsEditsToTheirRanges) {
         EXPECT_EQ(m.SetTransparency(c.typed), c.taken) << c.typed;
         EXPECT_EQ(m.CurrentMarker().transparencyPercent, c.taken);
     }
-    // Selecting outside the list keeps the current pointer.
-    m.Select(5);
+    // A click outside the list keeps the current pointer.
+    ClickPointer(m, 5);
     EXPECT_EQ(m.Current(), 1);
 }
 
@@ -110,7 +116,7 @@ TEST(GradientPage, DeletingAsksAndKeepsAtLeastTwoPointers) {
         return answer;
     };
     GradientPageModel m({{0, 0.0, 0}, {1, 0.5, 0}, {2, 1.0, 0}});
-    m.Select(2);
+    ClickPointer(m, 2);
     EXPECT_TRUE(m.CanDelete());
     EXPECT_FALSE(m.DeleteCurrent(confirm)) << "answered no";
     ASSERT_EQ(asked.size(), 1u);
@@ -130,24 +136,24 @@ TEST(GradientPage, LockedPointersKeepTheirPlaceAndFullTransparency) {
     const auto yes = [](const char*) { return true; };
     GradientPageModel m({{0, 0.0, 0}, {1, 0.5, 0}, {2, 0.8, 0}, {3, 1.0, 0}});
     m.lockMiddle = true;
-    m.Select(1);
+    ClickPointer(m, 1);
     EXPECT_EQ(m.SetTransparency(20, say), 100);
     m.PressPointer(1);
     EXPECT_FALSE(m.DragTo(0.7, say));
     EXPECT_DOUBLE_EQ(m.CurrentMarker().position, 0.5);
     EXPECT_EQ(said, std::vector<std::string>{kPointerLocked}) << "said once per page";
     EXPECT_FALSE(m.DeleteCurrent(yes));
-    m.Select(2);
+    ClickPointer(m, 2);
     EXPECT_TRUE(m.DeleteCurrent(yes));
     // Three left: the middle lock keeps them all.
-    m.Select(2);
+    ClickPointer(m, 2);
     EXPECT_FALSE(m.DeleteCurrent(yes));
 
     GradientPageModel first({{0, 0.0, 0}, {1, 0.5, 0}, {2, 1.0, 0}});
     first.lockFirst = true;
     EXPECT_EQ(first.SetTransparency(0), 100);
     EXPECT_FALSE(first.DeleteCurrent(yes));
-    first.Select(1);
+    ClickPointer(first, 1);
     EXPECT_EQ(first.SetTransparency(0), 0);
     EXPECT_TRUE(first.DeleteCurrent(yes));
 }

@@ -45,7 +45,7 @@ struct PlainTree {
     TreeHandle as[3] = {};
 };
 
-TEST(StructureTreeItem, DefaultsAndCopiesNeverPointAtRows) {
+TEST(StructureTreeItem, Defaults) {
     CTreeItem item;
     EXPECT_TRUE(item.IsEditable());
     EXPECT_TRUE(item.IsShown());
@@ -54,15 +54,6 @@ TEST(StructureTreeItem, DefaultsAndCopiesNeverPointAtRows) {
     std::string label;
     item.GetLabel(label);
     EXPECT_EQ(label, "");
-
-    item.SetName("frame");
-    item.SetTreeItem(7);
-    item.SetTreeNode(&item);
-    CTreeItem copy;
-    item.CopyTo(copy);
-    EXPECT_EQ(copy.GetName(), "frame");
-    EXPECT_EQ(copy.GetHItem(), 0);
-    EXPECT_EQ(copy.GetTreeNode(), nullptr);
 }
 
 TEST(StructureTreeItem, HiddenShapesAreGreyLockedOnesKeepTheirColourWithTheLock) {

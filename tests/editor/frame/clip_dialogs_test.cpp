@@ -151,6 +151,12 @@ TEST_F(ClipDialogsTest, ActionsDeleteMoveAndEditFollowTheCurrentLine) {
 
 // ---- parameters
 
+// A row picked in the parameter list: the list selects it and hands what it posted (the value
+// being typed in the row left) to the model.
+void PickRow(ClipParametersModel& model, int row) {
+    for (const props::PostedCommand& c : model.Rows().SelectRow(row)) model.Run(c, nullptr);
+}
+
 TEST_F(ClipDialogsTest, EachParameterTypeStartsWithItsValueAndDialog) {
     struct Case {
         ParamKind kind;
@@ -198,7 +204,7 @@ TEST_F(ClipDialogsTest, DeletingAndMovingParametersSelectTheRowsInTurn) {
     ClipParameterAnswers editor;
     ClipParametersModel model(*clip, editor, nullptr);
     EXPECT_EQ(model.Selected(), 0);
-    model.Select(1);
+    PickRow(model, 1);
     EXPECT_EQ(model.Description(), "second");
 
     EXPECT_TRUE(model.MoveDown());
@@ -214,10 +220,10 @@ TEST_F(ClipDialogsTest, DeletingAndMovingParametersSelectTheRowsInTurn) {
     EXPECT_EQ(model.Selected(), 1);
 
     // Row 0 deleted: the new row 0 is selected; the last row gone: none is.
-    model.Select(0);
+    PickRow(model, 0);
     EXPECT_TRUE(model.Delete());
     EXPECT_EQ(model.Selected(), 0);
-    model.Select(1);
+    PickRow(model, 1);
     EXPECT_TRUE(model.Delete());
     EXPECT_EQ(model.Selected(), 0);
     EXPECT_TRUE(model.Delete());
@@ -242,7 +248,7 @@ TEST_F(ClipDialogsTest, ValuesEditedInPlaceReachTheirParametersWhateverTheLock) 
     // A number typed into row 0 is committed by the move to row 1, to row 0's parameter.
     props::ParameterRowList& rows = model.Rows();
     rows.TypeText("12.5");
-    model.Select(1);
+    PickRow(model, 1);
     EXPECT_EQ(clip->GetParameter(0)->GetValue(), "12.5");
     EXPECT_EQ(model.Selected(), 1);
     // The yes/no row shows its value and sets it either way.
@@ -252,7 +258,7 @@ TEST_F(ClipDialogsTest, ValuesEditedInPlaceReachTheirParametersWhateverTheLock) 
         EXPECT_EQ(clip->GetParameter(1)->GetIntValue(), choice == 0 ? 1 : 0);
     }
     // A colour comes from the colour dialog: pure red is stored opaque; Cancel keeps the value.
-    model.Select(2);
+    PickRow(model, 2);
     std::optional<ColorRef> chosen;
     ColorRef shown = 0;
     const auto choose = [&](ColorRef current) {
@@ -269,7 +275,7 @@ TEST_F(ClipDialogsTest, ValuesEditedInPlaceReachTheirParametersWhateverTheLock) 
     // ... and reaches the clip's exported script as red.
     EXPECT_NE(swf::HolderText(*clip).find("tint = 16711680;\r\n"), std::string::npos) << swf::HolderText(*clip);
     // OK commits the text still being typed and stores the lock.
-    model.Select(3);
+    PickRow(model, 3);
     rows.TypeText("Hello");
     model.Accept();
     EXPECT_EQ(clip->GetParameter(3)->GetValue(), "Hello");
@@ -306,7 +312,7 @@ TEST_F(ClipDialogsTest, ParametersCommandKeepsOkAndPutsBackCancelledChanges) {
         EXPECT_EQ(&shape, clip);
         ClipParametersModel model(*clip, editor, [&] { doc->SetModifiedFlag(true); });
         EXPECT_TRUE(model.Add(ParamKind::Numeric));
-        model.Select(0);
+        PickRow(model, 0);
         EXPECT_TRUE(model.Delete());
         EXPECT_TRUE(model.MoveDown());
         model.ToggleLock();

@@ -24,6 +24,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
+#include "render/frame/draw_extent.h"
 
 namespace glim::test {
 namespace {
@@ -165,22 +166,33 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
         EXPECT_EQ(controller.StatusText(), r.text);
     }
 
-    // The selection box, and the scale while moving (a leading "0." only is shortened).
+    // The selection box is what the selected shapes drew; after each draw the size read-out shows
+    // it, and the position read-out adds it (a leading "0." only is shortened while moving).
     controller.SetZoom(1.0f);
-    controller.m_fExtentMinX = 40, controller.m_fExtentMaxX = 60;
-    controller.m_fExtentMinY = 30, controller.m_fExtentMaxY = 35;
     controller.m_bShowScaleReadout = true;
     controller.m_fReadoutScaleX = 0.5f;
     controller.m_fReadoutScaleY = 10.5f;
+    DrawExtent drawn;
+    drawn.Widen(40, 30, 60, 35);
+    controller.KeyFrameDrawn(drawn);
+    EXPECT_EQ(controller.StatusText(), "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 "
+                                       "Rb=0.0 Rc=0.0");
     controller.FormatPositionReadout(130, 95);
     EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0"
                                        "  Scale/Rot: Sx=.50 Sy=10.50 Rb=.00 Rc=.00");
-    controller.FormatSelectionReadout();
-    EXPECT_EQ(controller.StatusText(), "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 "
-                                       "Rb=0.0 Rc=0.0");
-    controller.ResetBoundingBox();
-    controller.FormatSelectionReadout();
+    // A draw with nothing selected empties the box, and the read-out with it.
+    controller.KeyFrameDrawn(DrawExtent{});
     EXPECT_EQ(controller.StatusText(), "");
+    float left = 0, top = 0;
+    EXPECT_FALSE(controller.SelectionTopLeft(left, top));
+    // With the size read-out off a draw keeps the box but leaves the status bar alone.
+    controller.m_bShowScaleReadout = false;
+    controller.FormatPositionReadout(130, 95);
+    controller.KeyFrameDrawn(drawn);
+    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)");
+    ASSERT_TRUE(controller.SelectionTopLeft(left, top));
+    EXPECT_EQ(left, 40.0f);
+    EXPECT_EQ(top, 30.0f);
 
     // The navigation bar's interval field; a rate of 0 never divides.
     doc->m_Settings.m_nFrameRate = 12;

@@ -14,6 +14,7 @@
 
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
+#include "editor/text/script_editor.h"
 
 #include "text_view_fixture.h"
 
@@ -346,16 +347,55 @@ TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing)
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
 }
 
+// The script editor's tool buttons follow what the editor can do now: undo only while the newest
+// change lies inside the text, paste only into a text that may change.
+TEST(EditView, ScriptEditorButtonsFollowWhatTheEditorCanDoNow)
+{
+    namespace cmd = script_editor_cmd;
+    EditOn<> t({"abcdef"});
+    const auto enabled = [&] {
+        std::string on;
+        for (int id : {cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kUndo, cmd::kRedo, cmd::kAgain, cmd::kFind,
+                       cmd::kReplace, cmd::kTest})
+            on += ScriptEditorButtonEnabled(id, t.view) ? '1' : '0';
+        return on;
+    };
+    // Cut Copy Paste Undo Redo Again Find Replace Test.
+    EXPECT_EQ(enabled(), "000000111");
+    t.win.clipboard = "zz";
+    EXPECT_EQ(enabled(), "001000111");
+    t.Select({1, 0}, {3, 0});
+    EXPECT_EQ(enabled(), "111000111");
+    // The tail deleted: the change can be undone, but its range now lies past the line's end.
+    t.Select({3, 0}, {6, 0});
+    t.view.OnCommand(text_cmd::kDelete);
+    ASSERT_EQ(t.Lines(), Lines{"abc"});
+    ASSERT_TRUE(t.buffer.CanUndoStep());
+    EXPECT_EQ(enabled(), "001000111");
+    t.Type(U"xy");
+    EXPECT_EQ(enabled(), "001100111");
+    t.view.OnUndoEdit();
+    EXPECT_EQ(enabled(), "001010111") << "the typing undone; the deletion before it lies outside the text";
+    t.buffer.SetWriteLocked(true);
+    EXPECT_EQ(enabled(), "000010111");
+}
+
 TEST(EditView, ADragNearTheBottomEdgeScrollsOneLine)
 {
     EditOn<> t(Lines(30, "line"));
-    t.view.OnDragEnter(true, t.Cell(1, 2), false);
-    EXPECT_EQ(t.view.OnDragScroll({40, t.win.height - 2}, false), kDropEffectMove);
+    // As the window reports the drag: entering, then each move.
+    EXPECT_EQ(t.view.OnDragOverText(t.Cell(1, 2), 0, true), kDropEffectMove);
+    EXPECT_EQ(t.view.GetFirstVisibleLine(), 0) << "entering scrolls nothing";
+    EXPECT_EQ(t.view.OnDragOverText({40, t.win.height - 2}, 0, false), kDropEffectMove);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 1);
     EXPECT_TRUE(t.view.IsDropCaretShown());
-    t.view.OnDragScroll({40, 2}, true);
+    EXPECT_EQ(t.view.OnDragOverText({40, 2}, kTextMouseCtrl, false), kDropEffectCopy);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
-    t.view.OnDragLeave();
+    // A text that cannot change takes no drop, and a drag over it scrolls nothing.
+    t.buffer.SetWriteLocked(true);
+    EXPECT_EQ(t.view.OnDragOverText({40, t.win.height - 2}, 0, false), kDropEffectNone);
+    EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
+    t.view.OnDragLeaveText();
     EXPECT_FALSE(t.view.IsDropCaretShown());
 }
 

@@ -32,16 +32,6 @@ TEST(TextViewLayout, ExpandedLengthsAndColumns)
     }
 }
 
-TEST(TextViewLayout, ExpandTabsCountsStopsFromTheLineStart)
-{
-    ViewOnText<> t({"ab\tc\td"});
-    std::string out;
-    t.view.ExpandTabs("ab\tc\td", 2, 3, out);
-    EXPECT_EQ(out, "  c   ");
-    t.view.ExpandTabs("ab\tc\td", 0, 0, out);
-    EXPECT_EQ(out, "");
-}
-
 TEST(TextViewLayout, PosOfColumnTakesTheNearerSideOfATab)
 {
     ViewOnText<> t({"\tx", "ab", "\xC3\xA9\xC3\xA9z"});

@@ -144,6 +144,19 @@ public:
     }
 };
 
+// A run after the line's start expands its tabs to the stops counted from the line's start.
+TEST(TextViewPaint, TabsInLaterRunsStopWhereTheLineStartPutsThem)
+{
+    ViewOnText<BlockPerByteView> t({"ab\tc\td"});
+    RecordingPainter p;
+    t.view.OnDraw(p, {0, 0, 161, 16});
+    std::vector<std::string> runs;
+    for (const PaintOp& op : p.Row(0))
+        if (op.text)
+            runs.push_back(op.chars);
+    EXPECT_EQ(runs, (std::vector<std::string>{"a", "b", "  ", "c", "   ", "d"}));
+}
+
 TEST(TextViewPaint, AOneMegabyteLinePaints)
 {
     ViewOnText<BlockPerByteView> t({std::string(1 << 20, 'w')});

@@ -79,6 +79,7 @@ TEST(KeyFrame, CloneCopiesSettingsSoundsShapesAndOptionallyActions) {
     CKeyFrame* kf = f.Frame(0);
     kf->SetText("label");
     kf->SetTreeName("5");
+    kf->m_nTreeState = 1;
     kf->m_nTweens = 4;
     kf->m_nSlide = 2;
     kf->m_bStreamSound = 1;
@@ -98,6 +99,7 @@ TEST(KeyFrame, CloneCopiesSettingsSoundsShapesAndOptionallyActions) {
         EXPECT_EQ(copy->GetActionCount(), withActions ? 2 : 0);
         EXPECT_EQ(copy->m_strName, "");
         EXPECT_EQ(copy->GetTreeName(), "5");
+        EXPECT_EQ(copy->GetTreeStateWord(), 1);
         EXPECT_EQ(copy->m_nTweens, 4);
         EXPECT_EQ(copy->m_nSlide, 2);
         EXPECT_EQ(copy->m_bStreamSound, 1);

@@ -139,5 +139,44 @@ TEST(FrameDraw, OwnShapesOpaqueGhostsDimmedAndNestedMark) {
     EXPECT_EQ(c.GetPixel(1, 0), 0xFFFFFFu);
 }
 
+// The selection's extent is what the frame's own selected shapes draw: neither its other shapes
+// nor a selected ghost widen it.
+TEST(FrameDraw, OnlyTheFramesSelectedShapesMakeUpTheSelectionExtent) {
+    NSidedShape a("a", 1), b("b", 1), g("g", 1);
+    CKeyFrame current, before;
+    current.CreateInitialState();
+    before.CreateInitialState();
+    auto selected = Square(a, 10, 12, 30, 32, Rgb(0, 0, 200));
+    selected->SetSelected(1);
+    current.AddShapeNoUndo(selected);
+    auto other = Square(b, 50, 5, 70, 20, Rgb(0, 0, 200));
+    current.AddShapeNoUndo(other);
+    auto ghost = Square(g, 2, 40, 60, 48, Rgb(0, 0, 200));
+    ghost->SetSelected(1);
+    before.AddShapeNoUndo(ghost);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(80, 50), 1);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
+    KeyFrameDrawArgs args;
+    args.kinds = &kinds;
+    args.canvas = &c;
+    args.ghostsBefore = {&before};
+    DrawExtent selection;
+    args.selection = &selection;
+    DrawKeyFrame(current, args);
+    ASSERT_TRUE(selection.used);
+    EXPECT_NEAR(selection.left, 10, 1);
+    EXPECT_NEAR(selection.top, 12, 1);
+    EXPECT_NEAR(selection.right, 30, 1);
+    EXPECT_NEAR(selection.bottom, 32, 1);
+
+    // Nothing selected: the extent stays unused.
+    current.GetShape(0)->SetSelected(0);
+    selection.Clear();
+    DrawKeyFrame(current, args);
+    EXPECT_FALSE(selection.used);
+}
+
 }  // namespace
 }  // namespace glim::draw
