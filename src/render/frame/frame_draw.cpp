@@ -115,11 +115,6 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
     DrawState(state, own);
 }
 
-void FrameDrawer::DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs a) {
-    if (a.dimming == -1) a.dimming = state.GetShapeParent() == edited ? 0 : 210;
-    DrawWithMask(state, a);
-}
-
 void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel) {
     const int level = state.GetLevel();
     if (level >= maskLevel || level < lowestLevel) return;
@@ -134,7 +129,7 @@ void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowe
 void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame) {
     CShapeParent* parent = state.GetShapeParent();
     if (!parent || !parent->IsMask()) return;
-    const int L = parent->GetLevel(), N = parent->GetMaskDepth();
+    const int L = parent->GetLevel(), N = parent->GetMdValue();
     int lowest = movie.GetKeyFrameCount() > 0 ? 0 : -1;
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
         const CKeyFrame* kf = movie.GetKeyFrame(k);

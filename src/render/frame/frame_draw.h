@@ -161,8 +161,6 @@ public:
     // Any kind of state, through the drawing its kind registers.
     void DrawState(ShapeByFrame& state, const StateDrawArgs& args) { draw::DrawState(m_Kinds, state, args); }
     void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
-    // Dimming -1 becomes 0 for the edited parent's states and 210 for the others.
-    void DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs args);
 
 private:
     const KindRegistry& m_Kinds;

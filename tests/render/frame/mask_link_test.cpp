@@ -39,7 +39,7 @@ TEST(MaskLinks, DepthTwoLinksTheTwoShapesBelow) {
     EXPECT_EQ(states[0]->m_pMaskPartner, nullptr);
     EXPECT_EQ(states[3]->m_pMaskPartner, nullptr);
     EXPECT_EQ(p1.IsMask(), 0);
-    EXPECT_EQ(p1.GetMaskDepth(), -1);
+    EXPECT_EQ(p1.GetMdValue(), -1);
     EXPECT_EQ(p1.HasShadow(), 0);
     EXPECT_EQ(mask.IsMask(), 1);
     // A state whose shape is not a mask links nothing.

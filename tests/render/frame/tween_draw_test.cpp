@@ -41,7 +41,8 @@ TEST(TweenDraw, MovingSquareLandsAtEachStepsPlaceAndColour) {
     const struct { int step, left, red; } rows[] = {{0, 10, 0}, {1, 25, 60}, {2, 40, 120}, {3, 55, 180}, {4, 70, 240}};
     for (const auto& r : rows) {
         cv.Clear();
-        DrawTweenStep(m.movie, r.step, cv.FrameArgs(m.doc.Kinds()));
+        // Step 4 is the next key frame's own picture.
+        ASSERT_TRUE(DrawMovieFrame(m.movie, m.doc, r.step, cv.Args())) << r.step;
         const std::string at = "step " + std::to_string(r.step);
         const ColorRef want = Rgb(r.red, 0, 0);
         ExpectColour(cv.At(r.left + 1, 30), want, 1, at + " left edge");
@@ -69,7 +70,7 @@ TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
         const float left = t->GetX(step);
         eased = eased || std::abs(left - 100.0f * step / 5) > 3.0f;
         cv.Clear();
-        DrawTweenStep(m.movie, step, cv.FrameArgs(m.doc.Kinds()));
+        ASSERT_TRUE(DrawMovieFrameAt(m.movie, m.doc, 0, step, cv.Prepared())) << step;
         const int l = static_cast<int>(left);
         EXPECT_EQ(cv.At(l + 2, 20), Rgb(0, 0, 255)) << step;
         EXPECT_EQ(cv.At(l + 18, 20), Rgb(0, 0, 255)) << step;
@@ -205,7 +206,7 @@ TEST(TweenDraw, ZoomScalesTheStepAboutItsCentre) {
     t->SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t->SetFloatOverride(CTweenShape::kZoomEnd, 3.0f);
     Canvas cv(100, 60);
-    DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
+    ASSERT_TRUE(DrawMovieFrameAt(m.movie, m.doc, 0, 1, cv.Prepared()));
     // 40 x 40 about (50, 30).
     for (auto p : {PointI{31, 11}, PointI{68, 11}, PointI{31, 48}, PointI{68, 48}, PointI{50, 30}})
         EXPECT_EQ(cv.At(p.x, p.y), Rgb(0, 0, 0)) << p.x << "," << p.y;
@@ -229,13 +230,13 @@ TEST(TweenDraw, StepGradientsBlendTheRamps) {
     m.Square(sq, 1, 0, 0, 100, 0)->SetGradient(Linear(Rgb(255, 0, 0), Rgb(255, 0, 0)));
     ASSERT_EQ(m.Prepare(0), 2);
     Canvas cv(110, 110);
-    DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
+    ASSERT_TRUE(DrawMovieFrameAt(m.movie, m.doc, 0, 1, cv.Prepared()));
     // Weights 342 and 170 of 512 for the start and the end.
     ExpectColour(cv.At(1, 50), Rgb(255 * 170 / 512, 0, 0), 8, "left");
     ExpectColour(cv.At(98, 50), Rgb(255, 255 * 342 / 512, 255 * 342 / 512), 8, "right");
-    // Past the last in-between frame: the end state's own gradient.
+    // The next key frame: its own gradient.
     cv.Clear();
-    DrawTweenStep(m.movie, 3, cv.FrameArgs(m.doc.Kinds()));
+    ASSERT_TRUE(DrawMovieFrame(m.movie, m.doc, 3, cv.Args()));
     ExpectColour(cv.At(1, 50), Rgb(255, 0, 0), 2, "end left");
     ExpectColour(cv.At(98, 50), Rgb(255, 0, 0), 2, "end right");
 }

@@ -79,11 +79,10 @@ struct Canvas {
         a.grid = &grid;
         return a;
     }
-    TweenFrameArgs FrameArgs(const KindRegistry& kinds) {
-        TweenFrameArgs a;
-        a.kinds = &kinds;
-        a.canvas = &c;
-        a.grid = &grid;
+    // For a frame whose tweens the test prepared (and may have adjusted) itself.
+    MovieFrameArgs Prepared() {
+        MovieFrameArgs a = Args();
+        a.prepared = true;
         return a;
     }
     ColorRef At(int x, int y) const { return c.GetPixel(x, y); }
