@@ -158,26 +158,28 @@ TEST(TweenDraw, ShapesOfOneKeyFrameOnly) {
     EXPECT_EQ(open->IsOpenEnded(), 1);
 }
 
-// A mask above two shapes shows them only inside itself at every step, even
-// though the mask's own tween (between the two) clears the grid.
+// A mask of depth 2 above two shapes shows them only inside itself at every
+// step: the frame's mask links are made when its tweens are built, and the
+// mask's tween fills the grid before the first shape it masks.
 TEST(TweenDraw, MaskedShapesShowOnlyInsideTheMovingMask) {
     TweenMovie m({2, 0});
     NSidedShape* lower = m.AddShape("lower");
-    NSidedShape* mask = m.AddShape("mask");
     NSidedShape* upper = m.AddShape("upper");
+    NSidedShape* mask = m.AddShape("mask");
+    lower->SetLevel(0);
+    upper->SetLevel(1);
+    mask->SetLevel(2);
     mask->SetMask(1);
     mask->SetShowMask(1);
+    mask->SetMdValue(2);
     for (int k = 0; k < 2; ++k) {
-        NSidedByFrame* l = m.Square(lower, k, 0, 0, 40, Rgb(255, 0, 0));
+        m.Square(lower, k, 0, 0, 40, Rgb(255, 0, 0));
+        m.Square(upper, k, 0, 40, 40, Rgb(0, 0, 255));
         NSidedByFrame* ms = m.Square(mask, k, 30.0f * k, 0, 20, 0);
-        NSidedByFrame* u = m.Square(upper, k, 0, 40, 40, Rgb(0, 0, 255));
         ms->SetPosition({ms->Position().x, 10});
         ms->m_Vertices[2]->m_y = 50;  // 20 wide, 50 tall: over both shapes
         ms->m_Vertices[3]->m_y = 50;
-        l->m_pMaskPartner = ms;
-        u->m_pMaskPartner = ms;
     }
-    // Key frame order: lower, mask, upper.
     Canvas cv(100, 90);
     for (int frame = 0; frame <= 2; ++frame) {
         cv.Clear();

@@ -36,6 +36,7 @@ struct TweenMovie {
         AddVertexKinds(doc.Kinds());
         doc.m_Settings.m_nFrameRate = 12;
         movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
         for (int n : tweens) movie.AppendNewKeyFrame()->SetTweenCount(n, doc);
     }
     NSidedShape* AddShape(const std::string& name) {
