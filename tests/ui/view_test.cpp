@@ -117,6 +117,40 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
     }
 }
 
+// A mask put over the left half of the first key frame's square: the frame drawn next shows the
+// square only inside the mask, the mask itself not at all.
+TEST_F(DrawingView, AMaskShowsTheShapeBelowItOnlyInsideItself) {
+    CFunDoc* doc = shell->Document();
+    ASSERT_NE(doc, nullptr);
+    CKeyFrame* kf = doc->GetKeyFrame(0);
+    ASSERT_NE(kf, nullptr);
+    ShapeByFrame* square = kf->GetShape(0);
+    ASSERT_NE(square, nullptr);
+    auto parent = std::make_unique<NSidedShape>("Mask", 1);
+    NSidedShape* mask = parent.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(parent));
+    // Shapes drawn in the editor have levels from 0 up; the fixture's square has none yet.
+    square->GetShapeParent()->SetLevel(0);
+    mask->SetLevel(1);
+    mask->SetMask(1);
+    mask->SetShowMask(1);
+    mask->SetMdValue(1);
+    auto state = std::make_unique<NSidedByFrame>(mask, MakeRgb(0, 0, 0), 0, 0, 1);
+    const float x = test::kSquareX - 10, y = test::kSquareY - 10, half = test::kSquareSize / 2;
+    for (PointF p : {PointF{x, y}, PointF{x + 10 + half, y}, PointF{x + 10 + half, y + 80}, PointF{x, y + 80}})
+        state->AddLineVertexAt(p.x, p.y, 0);
+    ShapeByFrame* maskState = state.get();
+    std::unique_ptr<ShapeByFrame> owned = std::move(state);
+    ASSERT_EQ(kf->AddShapeNoUndo(owned, doc), 1);
+    view->update();
+    const QImage image = Shown();
+    EXPECT_EQ(square->m_pMaskPartner, maskState);
+    const QPoint inside = ViewPoint(test::kSquareX + 10, test::kSquareY + 30);
+    const QPoint outside = ViewPoint(test::kSquareX + test::kSquareSize - 10, test::kSquareY + 30);
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, inside.x(), inside.y()), FromColorRef(test::kSquareColours[0])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, outside.x(), outside.y()), kWhite));
+}
+
 TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     Controller().SetZoom(2.0f);

@@ -66,7 +66,6 @@ public:
     bool IsMask() const { return m_bIsMask != 0; }
     void SetMask(int flag) { m_bIsMask = flag ? 1 : 0; }
     virtual void SetIsMask(int flag) { m_bIsMask = flag ? 1 : 0; }
-    int GetMaskDepth() const { return m_nMaskDepth; }
     int GetMdValue() const { return m_nMaskDepth; }
     void SetMdValue(int value) { m_nMaskDepth = value; }
     virtual void SetMaskDepth(int value) { m_nMaskDepth = value; }

@@ -304,21 +304,6 @@ void DeviceContext::BitBlt(int x, int y, int w, int h, const RasterCanvas& src, 
         }
 }
 
-void DeviceContext::StretchBlt(int x, int y, int w, int h, const RasterCanvas& src, int xSrc, int ySrc, int wSrc,
-                               int hSrc) {
-    if (!m_pCanvas || w <= 0 || h <= 0 || wSrc <= 0 || hSrc <= 0) return;
-    x += m_nOrgX;
-    y += m_nOrgY;
-    for (int row = 0; row < h; ++row) {
-        if (!m_pCanvas->Inside(0, y + row)) continue;
-        const int sy = ySrc + static_cast<int>(static_cast<long long>(row) * hSrc / h);
-        for (int col = 0; col < w; ++col) {
-            const int sx = xSrc + static_cast<int>(static_cast<long long>(col) * wSrc / w);
-            if (src.Inside(sx, sy)) m_pCanvas->PutPixel(x + col, y + row, src.GetRaw(sx, sy));
-        }
-    }
-}
-
 void DeviceContext::StretchBlt(int x, int y, int w, int h, const PixelBlock& src) {
     if (!m_pCanvas || !m_pCanvas->Pixels() || !src.pixels || w <= 0 || h <= 0 || src.width <= 0 || src.height <= 0)
         return;

@@ -87,7 +87,6 @@ public:
 
     // Bitmaps.
     void BitBlt(int x, int y, int w, int h, const RasterCanvas& src, int xSrc, int ySrc);
-    void StretchBlt(int x, int y, int w, int h, const RasterCanvas& src, int xSrc, int ySrc, int wSrc, int hSrc);
     // The whole block stretched to w x h at (x, y); at its own size a plain copy.
     void StretchBlt(int x, int y, int w, int h, const PixelBlock& src);
     void DrawBitmap(int x, int y, const Bitmap32& bitmap);

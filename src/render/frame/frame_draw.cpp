@@ -115,48 +115,6 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
     DrawState(state, own);
 }
 
-void FrameDrawer::DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs a) {
-    if (a.dimming == -1) a.dimming = state.GetShapeParent() == edited ? 0 : 210;
-    DrawWithMask(state, a);
-}
-
-void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel) {
-    const int level = state.GetLevel();
-    if (level >= maskLevel || level < lowestLevel) return;
-    state.m_pMaskPartner = &mask;
-    if (CShapeParent* p = state.GetShapeParent()) {
-        p->SetMask(0);
-        p->SetMdValue(-1);
-        p->SetShadow(false);
-    }
-}
-
-void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame) {
-    CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !parent->IsMask()) return;
-    const int L = parent->GetLevel(), N = parent->GetMaskDepth();
-    int lowest = movie.GetKeyFrameCount() > 0 ? 0 : -1;
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
-        const CKeyFrame* kf = movie.GetKeyFrame(k);
-        if (!kf) continue;
-        int count = 0, level = 0;
-        bool below = false;
-        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
-            const ShapeByFrame* s = kf->GetShape(i);
-            if (!s) continue;
-            if (below)
-                s->CountMaskedLayer(N, &count, &level);
-            else if (s->GetShapeParent() == parent)
-                below = true;
-        }
-        lowest = std::max(lowest, level);
-    }
-    for (int i = 0; i < frame.GetShapeCount(); ++i) {
-        ShapeByFrame* s = frame.GetShape(i);
-        if (s && s != &state && s->GetLevel() <= L) LinkToMask(*s, state, L, lowest);
-    }
-}
-
 int GhostTransparency(int before, int after, int j) {
     const int N = std::max(before, after);
     const int step = N > 1 ? 102 / (N - 1) : 0;

@@ -161,21 +161,11 @@ public:
     // Any kind of state, through the drawing its kind registers.
     void DrawState(ShapeByFrame& state, const StateDrawArgs& args) { draw::DrawState(m_Kinds, state, args); }
     void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
-    // Dimming -1 becomes 0 for the edited parent's states and 210 for the others.
-    void DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs args);
 
 private:
     const KindRegistry& m_Kinds;
     std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
 };
-
-// Mask links of a frame: when the state's shape is a mask of depth N at level
-// L, the states of the key frame below it down to the level of the N-th state
-// below the mask (the lowest such level over every key frame of the movie) are
-// linked to it, and their own shapes stop being masks.
-void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame);
-// Links one state to mask M when its level is below maskLevel and not below lowestLevel.
-void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel);
 
 // Onion skin: transparency of the j-th ghost (1 = nearest) when B frames are
 // ghosted before and A after.

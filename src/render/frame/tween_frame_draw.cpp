@@ -97,20 +97,6 @@ private:
 
 }  // namespace
 
-void DrawTweenStep(CFunMovie& movie, int step, const TweenFrameArgs& args) {
-    if (!args.canvas) return;
-    StepDrawArgs a;
-    a.kinds = args.kinds;
-    a.canvas = args.canvas;
-    a.grid = args.grid;
-    a.origin = args.origin;
-    a.scale = args.zoom;
-    a.edgeFlag = args.antiAlias ? 1 : 0;
-    StepSequence sequence(movie, step);
-    for (int i = 0; i < movie.GetTweenCount(); ++i)
-        if (const CTweenShape* t = movie.GetTween(i)) sequence.Draw(*t, a);
-}
-
 void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args) {
     RasterCanvas* canvas = args.canvas;
     if (!canvas || args.width <= 0 || args.height <= 0) return;

@@ -1,8 +1,7 @@
 #pragma once
 // Drawing the in-between (tweened) frames of a movie: one tween at one step,
-// the prepared tweens of a frame, the small preview of an alternate frame, and
-// the one call the drawing view makes to show any frame of a movie, key frame
-// or in-between.
+// the small preview of an alternate frame, and the one call the drawing view
+// makes to show any frame of a movie, key frame or in-between.
 //
 // A tween has N + 2 steps: 0 is its key frame, 1..N the in-between frames,
 // N + 1 the next key frame.
@@ -45,18 +44,6 @@ void DrawStepState(const CTweenShape& tween, int step, const StepDrawArgs& args)
 // The drawing arguments of a state drawn for a step: the step's canvas, grid,
 // origin, scale, edges and dimming, without marks.
 StateDrawArgs StepStateArgs(const StepDrawArgs& args);
-
-// The movie's prepared tweens (see PrepareFrameTweens) at step t, in list
-// order, from the stage origin at the zoom.
-struct TweenFrameArgs {
-    const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
-    RasterCanvas* canvas = nullptr;
-    app::ByteGrid* grid = nullptr;
-    PointI origin;  // where the stage's (0, 0) lands on the canvas
-    float zoom = 1.0f;
-    bool antiAlias = true;
-};
-void DrawTweenStep(CFunMovie& movie, int step, const TweenFrameArgs& args);
 
 // The prepared tweens of an alternate frame (see PrepareAltFrameTweens) fitted
 // into a w × h preview: the canvas (sized to w × h) is filled with the

@@ -338,7 +338,7 @@ TEST(ShapeRecords, ParentRecordDetails) {
         FunReader in(c.text, doc);
         EXPECT_EQ(fun::ReadParentBase(in, doc, p), c.ok != 0) << c.name;
         if (c.ok) {
-            EXPECT_EQ(p.GetMaskDepth(), c.maskDepth) << c.name;
+            EXPECT_EQ(p.GetMdValue(), c.maskDepth) << c.name;
             EXPECT_EQ(p.IsMask(), c.isMask) << c.name;
         } else {
             EXPECT_EQ(doc.LastMessage(), "expected $c$ in CShapeParent") << c.name;

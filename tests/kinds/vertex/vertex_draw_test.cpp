@@ -191,18 +191,6 @@ TEST(VertexDraw, MaskLimitsTheMaskedShape) {
     EXPECT_EQ(c.GetPixel(15, 15), Rgb(0, 0, 200));
     EXPECT_EQ(c.GetPixel(5, 5), 0xFFFFFFu);
     EXPECT_EQ(c.GetPixel(30, 30), 0xFFFFFFu);
-    // Dimming -1 in context: the edited parent's states opaque, others dimmed.
-    RasterCanvas d;
-    White(d, 40, 40);
-    a.canvas = &d;
-    a.grid = nullptr;
-    a.dimming = -1;
-    Shape other({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 1, 0);
-    drawer.DrawInContext(other.state, &other.parent, a);
-    EXPECT_EQ(d.GetPixel(5, 5), Rgb(200, 0, 0));
-    d.Fill(0xFFFFFF);
-    drawer.DrawInContext(other.state, &big.parent, a);
-    EXPECT_EQ(render::RedOf(d.GetPixel(5, 5)), ((200 - 255) * 46 + 255 * 256) >> 8);
 }
 
 TEST(VertexDraw, GhostTransparencies) {

@@ -426,11 +426,11 @@ TEST_F(ShapeOps, OutlinesMasksAndEffects) {
     parent.SetShadowColor(255);
     EXPECT_EQ(two->MakeMask(), 1);
     EXPECT_EQ(parent.IsMask(), 1);
-    EXPECT_EQ(parent.GetMaskDepth(), 1);
+    EXPECT_EQ(parent.GetMdValue(), 1);
     EXPECT_EQ(parent.HasShadow(), 0);
     EXPECT_EQ(parent.GetShadowColor(), 0u);
     EXPECT_EQ(two->RemoveMask(), 1);
-    EXPECT_EQ(parent.GetMaskDepth(), -1);
+    EXPECT_EQ(parent.GetMdValue(), -1);
     // A masked shape cannot become a mask.
     NSidedByFrame cover(&parent, 0, 1, 0, 1);
     two->m_pMaskPartner = &cover;

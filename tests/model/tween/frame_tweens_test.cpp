@@ -158,38 +158,44 @@ TEST(FrameTweens, TheRotatingGroupIsTheOutermostOfTheRotatingGroupsFromTheShapeO
     }
 }
 
+// The frame's mask links are made before its tweens: a mask of depth 2 above two shapes gets its
+// mask tween once, before the first shape it masks.
 TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     SteppedMovie m({2, 2});
-    auto maskParent = std::make_unique<NSidedShape>("mask");
-    NSidedShape* mask = maskParent.get();
-    mask->SetMask(1);
-    for (int i = 0; i < 3; ++i) mask->AddVertexParent(std::make_unique<CLineVertexParent>());
-    m.movie.AddShapeParent(std::move(maskParent));
+    m.doc.SetCurrentMovie(nullptr, &m.movie);
     auto second = std::make_unique<NSidedShape>("second");
     NSidedShape* other = second.get();
     for (int i = 0; i < 4; ++i) other->AddVertexParent(std::make_unique<CLineVertexParent>());
     m.movie.AddShapeParent(std::move(second));
+    auto maskParent = std::make_unique<NSidedShape>("mask");
+    NSidedShape* mask = maskParent.get();
+    mask->SetMask(1);
+    mask->SetMdValue(2);
+    for (int i = 0; i < 3; ++i) mask->AddVertexParent(std::make_unique<CLineVertexParent>());
+    m.movie.AddShapeParent(std::move(maskParent));
+    m.shape->SetLevel(0);
+    other->SetLevel(1);
+    mask->SetLevel(2);
     for (int k = 0; k < 2; ++k) {
         CKeyFrame* kf = m.movie.GetKeyFrame(k);
+        auto os = std::make_unique<NSidedByFrame>(other, 0, 1, 0, 1);
+        for (int i = 0; i < 4; ++i) os->AddVertex(other->GetVertexParent(i)->CreateVertexByFrame());
+        std::unique_ptr<ShapeByFrame> owned2(os.release());
+        kf->AddShapeNoUndo(owned2);
         auto ms = std::make_unique<NSidedByFrame>(mask, 0, 1, 0, 1);
         for (int i = 0; i < 3; ++i) {
             std::unique_ptr<CVertexByFrame> v = mask->GetVertexParent(i)->CreateVertexByFrame();
             v->m_x = 5.0f * i;
             ms->AddVertex(std::move(v));
         }
-        ShapeByFrame* maskState = ms.get();
         std::unique_ptr<ShapeByFrame> owned(ms.release());
         kf->AddShapeNoUndo(owned);
-        // Both squares are masked by it.
-        kf->GetShape(0)->m_pMaskPartner = maskState;
-        auto os = std::make_unique<NSidedByFrame>(other, 0, 1, 0, 1);
-        for (int i = 0; i < 4; ++i) os->AddVertex(other->GetVertexParent(i)->CreateVertexByFrame());
-        os->m_pMaskPartner = maskState;
-        std::unique_ptr<ShapeByFrame> owned2(os.release());
-        kf->AddShapeNoUndo(owned2);
     }
     PrepareFrameTweens(m.movie, m.doc, 0);
-    ASSERT_EQ(m.movie.m_nTweens, 4);  // the mask tween, the square, the mask's own, the second shape
+    const CKeyFrame* kf = m.movie.GetKeyFrame(0);
+    EXPECT_EQ(kf->GetShape(0)->m_pMaskPartner, kf->GetShape(2));
+    EXPECT_EQ(kf->GetShape(1)->m_pMaskPartner, kf->GetShape(2));
+    ASSERT_EQ(m.movie.m_nTweens, 4);  // the mask tween, the square, the second shape, the mask's own
     const CTweenShape* first = m.movie.GetTween(0);
     EXPECT_EQ(first->IsMaskTween(), 1);
     EXPECT_EQ(first->GetShapeParent(), mask);
@@ -199,6 +205,7 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     EXPECT_EQ(maskTweens, 1);
     EXPECT_EQ(m.movie.GetTween(1)->GetShapeParent(), m.shape);
     EXPECT_EQ(m.movie.GetTween(1)->GetSegmentIndex(), 0);
+    EXPECT_EQ(m.movie.GetTween(2)->GetShapeParent(), other);
 }
 
 TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame) {

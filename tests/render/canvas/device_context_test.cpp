@@ -122,10 +122,23 @@ TEST(DeviceContext, BitBltAndStretchBltClip) {
     dc->BitBlt(6, 6, 10, 10, src, 0, 0);  // mostly outside both
     EXPECT_EQ(dst.Pixels()[6 * 8 + 6], 1u);
     EXPECT_EQ(dst.Pixels()[7 * 8 + 7], 6u);
-    dc->StretchBlt(0, 0, 8, 8, src, 0, 0, 4, 4);
+    // A picture's pixels stretched to twice their size, then cut by the canvas's edges, then at
+    // their own size, where the fourth byte of a pixel is dropped.
+    const PixelBlock block{src.Pixels(), 4, 4};
+    dc->StretchBlt(0, 0, 8, 8, block);
     EXPECT_EQ(dst.Pixels()[0], 1u);
     EXPECT_EQ(dst.Pixels()[1], 1u);
     EXPECT_EQ(dst.Pixels()[7 * 8 + 7], 16u);
+    dst.Fill(0);
+    dc->StretchBlt(-4, 6, 8, 8, block);
+    EXPECT_EQ(dst.Pixels()[6 * 8 + 0], 3u);
+    EXPECT_EQ(dst.Pixels()[7 * 8 + 3], 4u);
+    EXPECT_EQ(dst.Pixels()[5 * 8 + 0], 0u);
+    EXPECT_EQ(dst.Pixels()[6 * 8 + 4], 0u);
+    src.PutPixel(0, 0, 0xFF000001u);
+    dc->StretchBlt(6, 6, 4, 4, block);
+    EXPECT_EQ(dst.Pixels()[6 * 8 + 6], 1u);
+    EXPECT_EQ(dst.Pixels()[7 * 8 + 7], 6u);
     Bitmap32 bm;
     bm.Create(2, 1);
     bm.pixels = {0xABCDEF, 0x123456};

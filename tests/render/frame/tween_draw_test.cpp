@@ -41,7 +41,8 @@ TEST(TweenDraw, MovingSquareLandsAtEachStepsPlaceAndColour) {
     const struct { int step, left, red; } rows[] = {{0, 10, 0}, {1, 25, 60}, {2, 40, 120}, {3, 55, 180}, {4, 70, 240}};
     for (const auto& r : rows) {
         cv.Clear();
-        DrawTweenStep(m.movie, r.step, cv.FrameArgs(m.doc.Kinds()));
+        // Step 4 is the next key frame's own picture.
+        ASSERT_TRUE(DrawMovieFrame(m.movie, m.doc, r.step, cv.Args())) << r.step;
         const std::string at = "step " + std::to_string(r.step);
         const ColorRef want = Rgb(r.red, 0, 0);
         ExpectColour(cv.At(r.left + 1, 30), want, 1, at + " left edge");
@@ -69,7 +70,7 @@ TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
         const float left = t->GetX(step);
         eased = eased || std::abs(left - 100.0f * step / 5) > 3.0f;
         cv.Clear();
-        DrawTweenStep(m.movie, step, cv.FrameArgs(m.doc.Kinds()));
+        ASSERT_TRUE(DrawMovieFrameAt(m.movie, m.doc, 0, step, cv.Prepared())) << step;
         const int l = static_cast<int>(left);
         EXPECT_EQ(cv.At(l + 2, 20), Rgb(0, 0, 255)) << step;
         EXPECT_EQ(cv.At(l + 18, 20), Rgb(0, 0, 255)) << step;
@@ -157,26 +158,28 @@ TEST(TweenDraw, ShapesOfOneKeyFrameOnly) {
     EXPECT_EQ(open->IsOpenEnded(), 1);
 }
 
-// A mask above two shapes shows them only inside itself at every step, even
-// though the mask's own tween (between the two) clears the grid.
+// A mask of depth 2 above two shapes shows them only inside itself at every
+// step: the frame's mask links are made when its tweens are built, and the
+// mask's tween fills the grid before the first shape it masks.
 TEST(TweenDraw, MaskedShapesShowOnlyInsideTheMovingMask) {
     TweenMovie m({2, 0});
     NSidedShape* lower = m.AddShape("lower");
-    NSidedShape* mask = m.AddShape("mask");
     NSidedShape* upper = m.AddShape("upper");
+    NSidedShape* mask = m.AddShape("mask");
+    lower->SetLevel(0);
+    upper->SetLevel(1);
+    mask->SetLevel(2);
     mask->SetMask(1);
     mask->SetShowMask(1);
+    mask->SetMdValue(2);
     for (int k = 0; k < 2; ++k) {
-        NSidedByFrame* l = m.Square(lower, k, 0, 0, 40, Rgb(255, 0, 0));
+        m.Square(lower, k, 0, 0, 40, Rgb(255, 0, 0));
+        m.Square(upper, k, 0, 40, 40, Rgb(0, 0, 255));
         NSidedByFrame* ms = m.Square(mask, k, 30.0f * k, 0, 20, 0);
-        NSidedByFrame* u = m.Square(upper, k, 0, 40, 40, Rgb(0, 0, 255));
         ms->SetPosition({ms->Position().x, 10});
         ms->m_Vertices[2]->m_y = 50;  // 20 wide, 50 tall: over both shapes
         ms->m_Vertices[3]->m_y = 50;
-        l->m_pMaskPartner = ms;
-        u->m_pMaskPartner = ms;
     }
-    // Key frame order: lower, mask, upper.
     Canvas cv(100, 90);
     for (int frame = 0; frame <= 2; ++frame) {
         cv.Clear();
@@ -205,7 +208,7 @@ TEST(TweenDraw, ZoomScalesTheStepAboutItsCentre) {
     t->SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t->SetFloatOverride(CTweenShape::kZoomEnd, 3.0f);
     Canvas cv(100, 60);
-    DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
+    ASSERT_TRUE(DrawMovieFrameAt(m.movie, m.doc, 0, 1, cv.Prepared()));
     // 40 x 40 about (50, 30).
     for (auto p : {PointI{31, 11}, PointI{68, 11}, PointI{31, 48}, PointI{68, 48}, PointI{50, 30}})
         EXPECT_EQ(cv.At(p.x, p.y), Rgb(0, 0, 0)) << p.x << "," << p.y;
@@ -229,13 +232,13 @@ TEST(TweenDraw, StepGradientsBlendTheRamps) {
     m.Square(sq, 1, 0, 0, 100, 0)->SetGradient(Linear(Rgb(255, 0, 0), Rgb(255, 0, 0)));
     ASSERT_EQ(m.Prepare(0), 2);
     Canvas cv(110, 110);
-    DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
+    ASSERT_TRUE(DrawMovieFrameAt(m.movie, m.doc, 0, 1, cv.Prepared()));
     // Weights 342 and 170 of 512 for the start and the end.
     ExpectColour(cv.At(1, 50), Rgb(255 * 170 / 512, 0, 0), 8, "left");
     ExpectColour(cv.At(98, 50), Rgb(255, 255 * 342 / 512, 255 * 342 / 512), 8, "right");
-    // Past the last in-between frame: the end state's own gradient.
+    // The next key frame: its own gradient.
     cv.Clear();
-    DrawTweenStep(m.movie, 3, cv.FrameArgs(m.doc.Kinds()));
+    ASSERT_TRUE(DrawMovieFrame(m.movie, m.doc, 3, cv.Args()));
     ExpectColour(cv.At(1, 50), Rgb(255, 0, 0), 2, "end left");
     ExpectColour(cv.At(98, 50), Rgb(255, 0, 0), 2, "end right");
 }

@@ -36,6 +36,7 @@ struct TweenMovie {
         AddVertexKinds(doc.Kinds());
         doc.m_Settings.m_nFrameRate = 12;
         movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
         for (int n : tweens) movie.AppendNewKeyFrame()->SetTweenCount(n, doc);
     }
     NSidedShape* AddShape(const std::string& name) {
@@ -79,11 +80,10 @@ struct Canvas {
         a.grid = &grid;
         return a;
     }
-    TweenFrameArgs FrameArgs(const KindRegistry& kinds) {
-        TweenFrameArgs a;
-        a.kinds = &kinds;
-        a.canvas = &c;
-        a.grid = &grid;
+    // For a frame whose tweens the test prepared (and may have adjusted) itself.
+    MovieFrameArgs Prepared() {
+        MovieFrameArgs a = Args();
+        a.prepared = true;
         return a;
     }
     ColorRef At(int x, int y) const { return c.GetPixel(x, y); }
