@@ -177,7 +177,8 @@ void WritePacked(const fs::path& path, const std::string& text, const std::strin
     gzclose(out);
 }
 
-// A description of 1 GB.
+// A description of 1,000 MB (within what a packed file may unpack to, so that the line's own
+// bound is the one met).
 fs::path HugeDescription() {
     const fs::path path = Folder() / "description.fun";
     bench::Document doc;
@@ -186,7 +187,7 @@ fs::path HugeDescription() {
     if (!doc.SaveText((Folder() / "description_seed.fun").string(), text)) std::abort();
     WritePacked(path, text, "@@DESCRIPTION@@", [](gzFile out) {
         const std::string chunk(1 << 20, 'd');
-        for (int i = 0; i < 1024; ++i) gzwrite(out, chunk.data(), static_cast<unsigned>(chunk.size()));
+        for (int i = 0; i < 1000; ++i) gzwrite(out, chunk.data(), static_cast<unsigned>(chunk.size()));
     });
     return path;
 }
@@ -208,8 +209,9 @@ fs::path ManyKeyFrames() {
     size_t end = text.find("$kf$\r\n", second + 1);
     if (end == std::string::npos) end = text.find("$end$", second);
     const std::string block = text.substr(second, end - second);
-    text.replace(counted, count.size(), "$nfr$\r\n5000000\r\n");
+    // The marker first: the count before it grows the text.
     text.insert(second, "@@FRAMES@@");
+    text.replace(counted, count.size(), "$nfr$\r\n5000000\r\n");
     WritePacked(path, text, "@@FRAMES@@", [&](gzFile out) {
         for (int i = 0; i < 4999998; ++i) gzwrite(out, block.data(), static_cast<unsigned>(block.size()));
     });
