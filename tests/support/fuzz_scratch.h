@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,14 @@ namespace glim::test {
 class FuzzScratch {
 public:
     FuzzScratch() {
+        // In memory where the system offers a memory file system: the document target saves every
+        // input, and each save's flushes to disk waited on the machine's disk, so that a flush held
+        // up for seconds by other work on the machine was taken for a slow input.
+        std::string inMemory = "/dev/shm/glim-fuzz-XXXXXX";
+        if (::mkdtemp(inMemory.data())) {
+            m_folder = inMemory;
+            return;
+        }
         std::error_code ec;
         m_folder = platform::CreateUniqueTempFile("glim-fuzz-", "", ec);
         std::filesystem::remove(m_folder, ec);

@@ -258,6 +258,10 @@ std::vector<std::string> FolderEntryNames(const fs::path& folder) {
     return names;
 }
 
+void ThrowIfOpenLackedMemory() {
+    if (errno == ENOMEM) throw std::bad_alloc();
+}
+
 int RemoveStaleTempFiles(const fs::path& folder) {
     int removed = 0;
     for (const std::string& name : FolderEntryNames(folder)) {

@@ -62,6 +62,11 @@ int RemoveStaleTempFiles(const fs::path& folder);
 // failure on to the command that asked (std::bad_alloc, the system's own lack of memory too).
 std::vector<std::string> FolderEntryNames(const fs::path& folder);
 
+// After an open that failed: throws std::bad_alloc when the system had no memory to open the file
+// (errno ENOMEM), so that the command ends as any other lack of memory ends it rather than telling
+// of a file that cannot be opened. Returns for every other cause (a missing file, no right).
+void ThrowIfOpenLackedMemory();
+
 // Creates a new empty file "<prefix><random><suffix>" in the private temp
 // folder (or in `folder` when given) with O_CREAT|O_EXCL, mode 0600, and
 // returns its path; empty path (and ec set) on failure. Never returns a name

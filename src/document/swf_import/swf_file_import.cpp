@@ -290,6 +290,7 @@ int ImportSwfFileIntoMovie(MovieContext& doc, const std::string& path, const Swf
         if (!folder) return 0;
         movie->CleanUpObjects();
         std::ifstream in(file, std::ios::binary);
+        if (!in) platform::ThrowIfOpenLackedMemory();
         if (!in) {
             r.error = "ERROR: Can't open file";
             doc.ShowMessage(r.error);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/files/folders.h"
 #include "formats/image/image_file.h"
 #include "formats/swf/import/mp3_frames.h"
 #include "formats/swf/import/swf_bitmaps.h"
@@ -91,6 +92,7 @@ bool WriteMp3Sound(const si::DefineSoundTag& tag, const SwfMediaFiles& files, in
     const std::filesystem::path path = files.FreePath("_Aud", number, ".mp3", {".mp3"});
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
+        platform::ThrowIfOpenLackedMemory();
         error = kSwfCannotOpenFile;
         return false;
     }
@@ -117,6 +119,7 @@ bool Mp3StreamWriter::Open(const SwfMediaFiles& files, int number, ImportedSound
     const std::filesystem::path path = files.FreePath("_Aud", number, ".mp3", {".mp3"});
     m_File.open(path, std::ios::binary | std::ios::trunc);
     if (!m_File) {
+        platform::ThrowIfOpenLackedMemory();
         error = kSwfCannotOpenFile;
         return false;
     }

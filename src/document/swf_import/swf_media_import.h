@@ -46,7 +46,9 @@ struct ImportedBitmap {
 };
 
 // Decodes a bitmap tag and writes its file. False with `error` when the data
-// cannot be decoded or the file cannot be written.
+// cannot be decoded or the file cannot be written. Here and below, a file the
+// system has no memory to make throws std::bad_alloc, as the import's own
+// allocations do.
 bool WriteJpegBitmap(const swf::import::DefineBitsJpegTag& tag, std::span<const uint8_t> tables,
                      const SwfMediaFiles& files, int number, ImportedBitmap& out, std::string& error);
 bool WriteLosslessBitmap(const swf::import::DefineBitsLosslessTag& tag, const SwfMediaFiles& files, int number,

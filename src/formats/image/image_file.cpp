@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "base/files/folders.h"
 #include "formats/image/image_decode.h"
 
 namespace glim {
@@ -133,7 +134,10 @@ bool WritePng(const Bitmap32& picture, const std::string& path, std::string* err
     if (w <= 0 || h <= 0) return FailImageFile(error, "nothing to write");
     if (!HoldsItsPixels(picture)) return FailImageFile(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
-    if (!f) return FailImageFile(error, "cannot create " + path);
+    if (!f) {
+        platform::ThrowIfOpenLackedMemory();
+        return FailImageFile(error, "cannot create " + path);
+    }
     // The row first: memory that runs out for it leaves nothing of the library's behind.
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -175,7 +179,10 @@ bool WriteJpeg(const Bitmap32& picture, const std::string& path, int quality, st
     if (w <= 0 || h <= 0) return FailImageFile(error, "nothing to write");
     if (!HoldsItsPixels(picture)) return FailImageFile(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
-    if (!f) return FailImageFile(error, "cannot create " + path);
+    if (!f) {
+        platform::ThrowIfOpenLackedMemory();
+        return FailImageFile(error, "cannot create " + path);
+    }
     jpeg_compress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);

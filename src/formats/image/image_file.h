@@ -21,6 +21,8 @@ bool WriteBmp(const Bitmap32& picture, const std::string& path, std::string* err
 // so transparent parts are black: a bitmap object's temporary "~temp.bmp".
 bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> alpha, const std::string& path,
                        std::string* error = nullptr);
+// A PNG or JPEG file the system has no memory to create throws std::bad_alloc, as the
+// picture's own allocations do.
 bool WritePng(const Bitmap32& picture, const std::string& path, std::string* error = nullptr);
 bool WriteJpeg(const Bitmap32& picture, const std::string& path, int quality = 90, std::string* error = nullptr);
 

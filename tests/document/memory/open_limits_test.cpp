@@ -3,11 +3,17 @@
 
 #include "document/doc_fixture.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -39,6 +45,36 @@ void* Allocate(std::size_t size) {
 }
 
 }  // namespace
+
+namespace {
+
+// The next file opened whose name ends so fails with this error (0: none fails). The system's own
+// lack of memory to open a file cannot be brought about otherwise.
+std::mutex g_failOpenMutex;
+std::string g_failOpenEnding;
+int g_failOpenError = 0;
+
+FILE* OpenOrFail(const char* name, const char* mode, const char* next) {
+    using Open = FILE* (*)(const char*, const char*);
+    {
+        std::lock_guard<std::mutex> lock(g_failOpenMutex);
+        const std::size_t n = std::strlen(name);
+        if (g_failOpenError != 0 && n >= g_failOpenEnding.size() &&
+            g_failOpenEnding.compare(0, std::string::npos, name + n - g_failOpenEnding.size()) == 0) {
+            errno = g_failOpenError;
+            g_failOpenError = 0;
+            return nullptr;
+        }
+    }
+    static const Open fopen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen"));
+    static const Open fopen64 = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen64"));
+    return (std::strcmp(next, "fopen") == 0 ? fopen : fopen64)(name, mode);
+}
+
+}  // namespace
+
+extern "C" FILE* fopen(const char* name, const char* mode) { return OpenOrFail(name, mode, "fopen"); }
+extern "C" FILE* fopen64(const char* name, const char* mode) { return OpenOrFail(name, mode, "fopen64"); }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
@@ -367,6 +403,67 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
     EXPECT_EQ(doc->GetMainMovie()->GetShapeParentCount(), 41);
     EXPECT_EQ(doc->GetPathName(), opened);
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+// A file the SWF import opens (the movie, and the pictures and sounds it writes) that the system
+// has no memory to open ends the import as any other lack of memory: the memory message, the
+// movie as it was, none of the import's files left. A missing file or a folder the user may not
+// write is still told as a file that cannot be opened.
+TEST_F(OpenLimits, AnImportFileTheSystemHasNoMemoryToOpenEndsTheImport) {
+    WriteBytes(Path("movie.swf"), ImportedSwf());
+    const fs::path media = m_dir / "media";
+    const std::string swfMovie = Path("movie.swf");
+    struct Case {
+        const char* file;  // how the name of the file that fails ends
+        const char* cannotOpen;  // what the import says of it when the cause is not memory
+    };
+    const Case cases[] = {
+        {"movie.swf", "ERROR: Can't open file"},
+        {"_Img0.png", "cannot create "},
+        {"_Img1.jpg", "cannot create "},
+        {"_Aud0.mp3", "ERROR: Can't open file"},
+    };
+    ReadingFrame frame;
+    for (const Case& c : cases) {
+        for (const int error : {ENOMEM, ENOENT, EACCES}) {
+            SCOPED_TRACE(std::string(c.file) + ": " + std::strerror(error));
+            fs::remove_all(media);
+            fs::create_directories(media);
+            auto doc = NewDoc();
+            FillOpenDocument(*doc);
+            doc->SetFrame(&frame);
+            const std::string before = TextOf(*doc);
+            m_host.ClearRecords();
+            m_host.QueueFolderAnswer(media.string());
+            {
+                std::lock_guard<std::mutex> lock(g_failOpenMutex);
+                g_failOpenEnding = c.file;
+                g_failOpenError = error;
+            }
+            InsertFlashMovieAsShapes(*doc, swfMovie, true, {});
+            {
+                std::lock_guard<std::mutex> lock(g_failOpenMutex);
+                EXPECT_EQ(g_failOpenError, 0) << "the file was not opened";
+                g_failOpenError = 0;
+            }
+            const std::vector<std::string> messages = MessageTexts();
+            const auto told = [&](const std::string& text) {
+                return std::any_of(messages.begin(), messages.end(),
+                                   [&](const std::string& m) { return m.find(text) != std::string::npos; });
+            };
+            if (error == ENOMEM) {
+                EXPECT_TRUE(told(docmsg::kNotEnoughMemory));
+                EXPECT_FALSE(told(c.cannotOpen));
+                EXPECT_TRUE(TextOf(*doc) == before) << FirstDifference(TextOf(*doc), before);
+                EXPECT_TRUE(platform::FolderEntryNames(media).empty());
+            } else {
+                EXPECT_TRUE(told(c.cannotOpen)) << (messages.empty() ? std::string("no message") : messages.back());
+                EXPECT_FALSE(told(docmsg::kNotEnoughMemory));
+                // A movie that cannot be opened imports nothing.
+                if (c.file == std::string("movie.swf")) EXPECT_TRUE(TextOf(*doc) == before);
+            }
+        }
+    }
 }
 
 // A button symbol whose action list cannot grow leaves the action with the reader that made it,

@@ -1,0 +1,277 @@
+// How the program holds up against files built to make it work hard.
+//
+// Shared clips: a SWF of N sprites, each placing the one before it twice, so that the innermost
+// movie is reached by 2^N paths (N = 20, 22, 30 and 10,000). The counters give the seconds of
+// its import into a new document, of saving that document, of opening the saved file and of
+// exporting it as SWF. Each must stay far below a second at every N: no walk may visit a movie
+// once per path.
+//
+// Save: 1,000 to 300,000 shapes of four points in one key frame, saved. save_s is the time;
+// growth the time over the case's tenth (target: at most 11 per tenfold).
+//
+// Bounds on open: a 1 MB packed document whose description unpacks to 1 GB, and one of 5 million
+// key frames, each opened in a process of its own ("--open <file>", which prints its message and
+// its peak memory). They are refused with a message naming the file and the bound; peak_mb is the
+// child's peak resident set (target: well under 2 GB). Run "--open <file>" by hand under
+// "ulimit -v 2000000" to see that an address limit ends the command, not the program.
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/doc_walks.h"
+#include "document/swf_import/swf_file_import.h"
+#include "formats/swf/button.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/swf_writer.h"
+
+#include "../support/bench_document.h"
+#include "../support/bench_memory.h"
+#include "../support/bench_movie.h"
+#include "../support/bench_process.h"
+
+namespace {
+
+using namespace glim;
+namespace fs = std::filesystem;
+
+double Seconds(const std::function<bool()>& run, bool& ok) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ok = run() && ok;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+fs::path Folder() {
+    static const fs::path dir = [] {
+        fs::path d = platform::PrivateTempFolder() / ("bench_reliability_" + std::to_string(getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
+    std::fclose(f);
+}
+
+// Sprite k places sprite k - 1 at two depths; the main timeline places sprite `depth` twice.
+std::string SharedSpritesSwf(int depth) {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(false);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    auto place = [&w](uint16_t id) {
+        for (uint16_t d : {1, 2}) {
+            swf::PlaceObject p;
+            p.depth = d;
+            p.characterId = id;
+            p.matrix = swf::Matrix::Translate(swf::Twips(d * 100), swf::Twips(0));
+            swf::WritePlaceObject2(w, p);
+        }
+        w.WriteShowFrame();
+    };
+    swf::BeginDefineSprite(w, 1, 1);
+    w.WriteShowFrame();
+    swf::EndDefineSprite(w);
+    for (int k = 2; k <= depth; ++k) {
+        swf::BeginDefineSprite(w, static_cast<uint16_t>(k), 1);
+        place(static_cast<uint16_t>(k - 1));
+        swf::EndDefineSprite(w);
+    }
+    place(static_cast<uint16_t>(depth));
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+std::string LastMessage(const platform::ScriptedHost& host) {
+    return host.Messages().empty() ? std::string() : host.Messages().back().text;
+}
+
+void BM_SharedClips(benchmark::State& s) {
+    const int depth = static_cast<int>(s.range(0));
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const fs::path swfFile = Folder() / ("shared" + std::to_string(depth) + ".swf");
+    const std::string saved = (Folder() / ("shared" + std::to_string(depth) + ".fun")).string();
+    WriteAll(swfFile, SharedSpritesSwf(depth));
+    double import = 0, save = 0, open = 0, exportS = 0;
+    int movies = 0;
+    bool ok = true;
+    for (auto _ : s) {
+        {
+            CFunDoc doc;
+            doc.OnNewDocument();
+            doc.SetUpDocument();
+            host.QueueFolderAnswer(Folder().string());
+            import = Seconds([&] { return ImportSwfFileIntoMovie(doc, swfFile.string(), {}) == 1; }, ok);
+            save = Seconds([&] { return doc.OnSave(saved); }, ok);
+        }
+        bench::Document opened(bench::Document::Start::FirstOpen);
+        open = Seconds([&] { return opened.Open(saved); }, ok);
+        movies = 0;
+        WalkMovieTree(opened.GetMainMovie(), [&movies](CFunMovie&) { ++movies; });
+        exportS = Seconds([&] { return opened.Export((Folder() / "shared.swf").string()); }, ok);
+        s.SetIterationTime(import + save + open + exportS);
+    }
+    if (!ok) s.SkipWithError(("a command failed: " + LastMessage(host)).c_str());
+    s.counters["import_s"] = import;
+    s.counters["save_s"] = save;
+    s.counters["open_s"] = open;
+    s.counters["export_s"] = exportS;
+    // The movies of the opened tree: the main movie and one for each sprite.
+    s.counters["movies"] = movies;
+    for (const auto& m : host.Messages()) std::fprintf(stderr, "N = %d: %s\n", depth, m.text.c_str());
+}
+
+std::map<long, double>& SaveTimes() {
+    static std::map<long, double> times;
+    return times;
+}
+
+void BM_SaveShapes(benchmark::State& s) {
+    const long shapes = s.range(0);
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    bench::Document doc;
+    bench::FillMovie(doc.MainMovie(), doc, {1, 0, static_cast<int>(shapes), 4});
+    const std::string path = (Folder() / ("shapes" + std::to_string(shapes) + ".fun")).string();
+    double save = 0;
+    bool ok = true;
+    for (auto _ : s) {
+        save = Seconds([&] { return doc.Save(path); }, ok);
+        s.SetIterationTime(save);
+    }
+    if (!ok) s.SkipWithError("the save failed");
+    SaveTimes()[shapes] = save;
+    s.counters["save_s"] = save;
+    if (auto tenth = SaveTimes().find(shapes / 10); tenth != SaveTimes().end() && tenth->second > 0)
+        s.counters["growth"] = save / tenth->second;
+}
+
+// A packed copy of the saved text of `doc` in which `expand` writes what stands for the marker.
+void WritePacked(const fs::path& path, const std::string& text, const std::string& marker,
+                 const std::function<void(gzFile)>& expand) {
+    const size_t at = text.find(marker);
+    if (at == std::string::npos) std::abort();
+    gzFile out = gzopen(path.c_str(), "wb9");
+    if (!out) std::abort();
+    gzwrite(out, text.data(), static_cast<unsigned>(at));
+    expand(out);
+    const std::string rest = text.substr(at + marker.size());
+    gzwrite(out, rest.data(), static_cast<unsigned>(rest.size()));
+    gzclose(out);
+}
+
+// A description of 1,000 MB (within what a packed file may unpack to, so that the line's own
+// bound is the one met).
+fs::path HugeDescription() {
+    const fs::path path = Folder() / "description.fun";
+    bench::Document doc;
+    doc.m_Settings.m_strMetaDescription = "@@DESCRIPTION@@";
+    std::string text;
+    if (!doc.SaveText((Folder() / "description_seed.fun").string(), text)) std::abort();
+    WritePacked(path, text, "@@DESCRIPTION@@", [](gzFile out) {
+        const std::string chunk(1 << 20, 'd');
+        for (int i = 0; i < 1000; ++i) gzwrite(out, chunk.data(), static_cast<unsigned>(chunk.size()));
+    });
+    return path;
+}
+
+// 5 million key frames: the main movie's second key frame repeated.
+fs::path ManyKeyFrames() {
+    const fs::path path = Folder() / "keyframes.fun";
+    bench::Document doc;
+    doc.AppendNewKeyFrame();
+    doc.AppendNewKeyFrame();
+    std::string text;
+    if (!doc.SaveText((Folder() / "keyframes_seed.fun").string(), text)) std::abort();
+    const std::string count = "$nfr$\r\n2\r\n";
+    const size_t counted = text.find(count);
+    if (counted == std::string::npos) std::abort();
+    const size_t first = text.find("$kf$\r\n", counted);
+    const size_t second = text.find("$kf$\r\n", first + 1);
+    if (first == std::string::npos || second == std::string::npos) std::abort();
+    size_t end = text.find("$kf$\r\n", second + 1);
+    if (end == std::string::npos) end = text.find("$end$", second);
+    const std::string block = text.substr(second, end - second);
+    // The marker first: the count before it grows the text.
+    text.insert(second, "@@FRAMES@@");
+    text.replace(counted, count.size(), "$nfr$\r\n5000000\r\n");
+    WritePacked(path, text, "@@FRAMES@@", [&](gzFile out) {
+        for (int i = 0; i < 4999998; ++i) gzwrite(out, block.data(), static_cast<unsigned>(block.size()));
+    });
+    return path;
+}
+
+void BM_OpenPastBound(benchmark::State& s, const std::function<fs::path()>& make) {
+    const fs::path path = make();
+    static const std::string self = fs::read_symlink("/proc/self/exe").string();
+    double seconds = 0, peakMb = 0;
+    int rc = 0;
+    std::string said;
+    for (auto _ : s) {
+        int fds[2];
+        if (pipe(fds) != 0) std::abort();
+        rusage usage{};
+        const auto t0 = std::chrono::steady_clock::now();
+        rc = bench::RunProgram({self, "--open", path.string()}, fds[1], &usage);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        close(fds[1]);
+        said.clear();
+        char buffer[512];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+        close(fds[0]);
+        peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        s.SetIterationTime(seconds);
+    }
+    s.counters["file_kb"] = static_cast<double>(fs::file_size(path)) / 1024.0;
+    s.counters["peak_mb"] = peakMb;
+    s.counters["refused"] = rc == 1 ? 1 : 0;
+    std::fprintf(stderr, "%s (exit %d): %s", path.filename().c_str(), rc, said.c_str());
+}
+
+void BM_OpenHugeDescription(benchmark::State& s) { BM_OpenPastBound(s, HugeDescription); }
+void BM_OpenManyKeyFrames(benchmark::State& s) { BM_OpenPastBound(s, ManyKeyFrames); }
+
+// The child's side: opens the file and prints the message it gave; 0 opened, 1 refused.
+int OpenAndSay(const char* path) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    bool ok = false;
+    {
+        bench::Document doc(bench::Document::Start::FirstOpen);
+        ok = doc.Open(path);
+    }
+    std::printf("%s [peak %ld MB]\n", LastMessage(host).c_str(), bench::StatusKb("VmHWM") / 1024);
+    return ok ? 0 : 1;
+}
+
+BENCHMARK(BM_SharedClips)->Arg(20)->Arg(22)->Arg(30)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveShapes)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Arg(300000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHugeDescription)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenManyKeyFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--open") return OpenAndSay(argv[2]);
+    const int rc = glim::bench::RunBenchmarks(argc, argv);
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
+    return rc;
+}
