@@ -860,7 +860,7 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         EXPECT_FALSE(dialog->tweens->isVisible()) << "no row selected";
         dialog->reject();
     });
-    frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
+    frame->OnCommand(editor::cmd::ID_ACTIONS_SOUNDS_OVERVIEW);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(controller.Document()->IsModified());
 }
@@ -913,7 +913,7 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
         EXPECT_EQ(opened, nullptr);
         dialog->reject();
     });
-    frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
+    frame->OnCommand(editor::cmd::ID_ACTIONS_SOUNDS_OVERVIEW);
     EXPECT_TRUE(shown);
 }
 

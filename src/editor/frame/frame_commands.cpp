@@ -75,8 +75,8 @@ std::vector<int> FrameController::UnhookedCommands() const {
     };
     list(ID_APP_ABOUT, bool(onShowAbout));
     list(ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
-    list(ID_UNDO_HISTORY, bool(onShowHistoryList));
-    list(ID_REDO_HISTORY, bool(onShowHistoryList));
+    list(cmd::ID_UNDO_HISTORY, bool(onShowHistoryList));
+    list(cmd::ID_REDO_HISTORY, bool(onShowHistoryList));
     for (int id : {ID_FILE_CONFIGURE_WIZARD, ID_ADD_TO_WEB_PAGE_WIZARD, ID_DIAGNOSE_SERVER_WIZARD}) list(id, bool(onRunWizard));
     return unset;
 }

@@ -73,14 +73,14 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
         case cmd::ID_DELETE_FRAME:
             return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
         case ID_EDIT_UNDO:
-        case ID_UNDO_HISTORY: {
+        case cmd::ID_UNDO_HISTORY: {
             if (!movie || playing || (id == ID_EDIT_UNDO && m_bImportAsShapes)) return false;
             const int index = std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1);
             return const_cast<FrameController*>(this)->PendingFrameListEdit() != FrameListEdit::None ||
                    movie->CanUndoFrame(index);
         }
         case ID_EDIT_REDO:
-        case ID_REDO_HISTORY: {
+        case cmd::ID_REDO_HISTORY: {
             if (!movie || playing || (id == ID_EDIT_REDO && m_bImportAsShapes)) return false;
             return movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
         }
@@ -149,9 +149,9 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
         case ID_EDIT_REDO:
             PrepareForCommand(1, 1);
             break;
-        case ID_UNDO_HISTORY:
-        case ID_REDO_HISTORY:
-            return ShowHistoryList(id == ID_UNDO_HISTORY);
+        case cmd::ID_UNDO_HISTORY:
+        case cmd::ID_REDO_HISTORY:
+            return ShowHistoryList(id == cmd::ID_UNDO_HISTORY);
         case cmd::ID_DELETE_FRAME: {
             PrepareForCommand(1, 1);
             const int n = movie.GetKeyFrameCount();

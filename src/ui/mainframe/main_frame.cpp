@@ -168,7 +168,7 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_HIDE_SELECTION:  // Points/Hide Selection
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
         case editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL:
-        case editor::ID_ONION_SKINNING:
+        case editor::cmd::ID_ONION_SKINNING:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);

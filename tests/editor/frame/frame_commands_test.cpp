@@ -112,8 +112,8 @@ protected:
 
 TEST_F(HistoryLists, RowsNameTheStepsNewestFirstAndMarkThoseOfSeveralFrames) {
     EXPECT_TRUE(Rows(true).empty()) << "the first state is never undone";
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_UNDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
     // Flip in this frame, then align in every frame (a step recorded for both frames).
     controller.SetSelectionScope(kScopeThisFrame);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
@@ -123,15 +123,15 @@ TEST_F(HistoryLists, RowsNameTheStepsNewestFirstAndMarkThoseOfSeveralFrames) {
     ASSERT_FALSE(flip.empty());
     EXPECT_EQ(Rows(true), (std::vector<std::string>{align + " (global)", flip}));
     EXPECT_TRUE(Rows(false).empty());
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_UNDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
 
     // Undone twice, the redo list runs from the next step on.
     ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
     ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
     EXPECT_TRUE(Rows(true).empty());
     EXPECT_EQ(Rows(false), (std::vector<std::string>{flip, align + " (global)"}));
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
 
     // A frame-list edit heads both lists, whatever the key frame holds.
     struct Case {
@@ -157,13 +157,13 @@ TEST_F(HistoryLists, TheCommandsShowOneListAndAPickStepsDownToItsRow) {
     ASSERT_EQ(kf.GetCurrentStateIndex(), 3);
 
     // Choosing Undo History twice leaves one list, made again.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].size(), 3u);
     EXPECT_EQ(closed, 1);
     ASSERT_NE(controller.OpenHistoryList(true), nullptr);
-    EXPECT_FALSE(controller.ExecuteCommand(ID_REDO_HISTORY)) << "nothing to redo yet";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_REDO_HISTORY)) << "nothing to redo yet";
     closed = 0;
 
     // The second row: two steps back in one go; the list closes.
@@ -173,14 +173,14 @@ TEST_F(HistoryLists, TheCommandsShowOneListAndAPickStepsDownToItsRow) {
     EXPECT_EQ(closed, 1);
 
     // Redo History: its first row brings the next step back.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_REDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REDO_HISTORY));
     EXPECT_EQ(shown.back().size(), 2u);
     controller.OpenHistoryList(false)->Choose(0);
     EXPECT_EQ(kf.GetCurrentStateIndex(), 2);
     EXPECT_EQ(controller.OpenHistoryList(false), nullptr);
 
     // A list left open while the key frame took a new step does not follow its old rows.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     kf.PushState(0, "moved", 0, *doc);
     const int now = kf.GetCurrentStateIndex();
     controller.OpenHistoryList(true)->Choose(0);
@@ -193,8 +193,8 @@ TEST_F(HistoryLists, AFrameListEditHeadsTheListAndItsRowTakesItBack) {
     const int frames = movie.GetKeyFrameCount();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
     ASSERT_EQ(movie.GetKeyFrameCount(), frames + 1);
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().front(), "Frame added");
     controller.OpenHistoryList(true)->Choose(0);

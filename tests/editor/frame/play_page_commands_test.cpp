@@ -166,16 +166,16 @@ TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovi
     controller.Commands().Dependencies().onDependenciesDialog = [&](const std::vector<DependencyRow>& rows) {
         shown.push_back(rows);
     };
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_MOVIE_DEPENDENCIES));
-    EXPECT_TRUE(controller.ExecuteCommand(ID_MOVIE_DEPENDENCIES));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MOVIE_DEPENDENCIES));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_MOVIE_DEPENDENCIES));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::vector<DependencyRow>{{"image", "photo.jpg", "photo", ""}}));
 
     // While a clip is edited the listing would start in the wrong place.
     auto* clip = AddClipTo(*doc, main, "clip");
     doc->SetCurrentMovie(clip->GetMovieHolder(), clip->GetMovie());
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_MOVIE_DEPENDENCIES));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_MOVIE_DEPENDENCIES));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_MOVIE_DEPENDENCIES));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_MOVIE_DEPENDENCIES));
     EXPECT_EQ(shown.size(), 1u);
     doc->SetCurrentMovie(doc->GetMainMovieHolder(), &main);
 }
