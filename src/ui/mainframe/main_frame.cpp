@@ -1266,7 +1266,7 @@ void CMainFrame::RefreshNavBar() {
     const editor::bars::NavReadouts r = editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
     if (m_pNavBar) m_pNavBar->Show(r);
     // In button states and bones editing the short bar names the state or step instead.
-    if (m_pNavBarX && SkillLevel() != editor::bars::kLevelWizards && !m_modeBars.ModeTitleShown())
+    if (m_pNavBarX && SkillLevel() != editor::cmd::ID_LEVEL_WIZARDS && !m_modeBars.ModeTitleShown())
         m_pNavBarX->SetFrameText(QString::number(r.position));
 }
 
