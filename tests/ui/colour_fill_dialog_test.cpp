@@ -412,7 +412,7 @@ protected:
     }
     // Fill Selected Shapes as the menu runs it: the window it opened.
     ui::ColourFillDialog* OpenFill() {
-        frame->OnCommand(ecol::ID_FILL_SELECTED_SHAPES);
+        frame->OnCommand(editor::cmd::ID_FILL_SELECTED_SHAPES);
         return frame->ColourWindows().Window();
     }
     const ShapeByFrame& Square() { return *doc.GetKeyFrame(0)->GetShape(0); }

@@ -1222,7 +1222,7 @@ TEST_F(ScoreWindowTest, ALiveLevelSwitchShowsAndHidesTheAdvancedItemsOfTheScoreM
         EXPECT_EQ(events.contains("Action Script..."), advanced);
 
         // The fill colour window of the selected square, on its gradient page.
-        frame->OnCommand(editor::colour::ID_FILL_SELECTED_SHAPES);
+        frame->OnCommand(editor::cmd::ID_FILL_SELECTED_SHAPES);
         ui::ColourFillDialog* fill = frame->ColourWindows().Window();
         ASSERT_NE(fill, nullptr);
         fill->gradientKind->click();
