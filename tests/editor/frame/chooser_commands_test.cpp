@@ -385,7 +385,7 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
 TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade) {
     MakeStage(1, {{100, 50, 355}});
     // Outside bones editing there is nothing to fit it to.
-    EXPECT_FALSE(controller.ExecuteCommand(kHumanSkeletonCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_HUMAN_SKELETON));
     EXPECT_EQ(doc->GetCurrentMovie()->GetBonesParentCount(), 0);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
@@ -393,7 +393,7 @@ TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade)
     CKeyFrame& bones = *controller.CurrentKeyFrame();
     const int before = bones.GetShapeCount();
     const int statesBefore = bones.GetStateCount();
-    ASSERT_TRUE(controller.ExecuteCommand(kHumanSkeletonCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HUMAN_SKELETON));
     ASSERT_EQ(bones.GetShapeCount(), before + 3);
     EXPECT_EQ(doc->GetCurrentMovie()->GetBonesParentCount(), 3);
     EXPECT_EQ(bones.GetStateCount(), statesBefore + 1);

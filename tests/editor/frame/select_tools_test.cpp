@@ -195,7 +195,7 @@ TEST_F(SelectToolsTest, ADoubleClickOnASelectedShapeAsksForItsProperties) {
     Arm(cmd::ID_SELECT_SHAPES);
     const PointI at = View(20, 20);
     controller.ViewDoubleClick(kMkLButton, at.x, at.y);
-    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{kShapePropertiesCommand}));
+    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{cmd::ID_VIEW_PROPERTIES}));
 }
 
 TEST_F(SelectToolsTest, ClickingAPointSelectsItAndADragMovesTheSelectedPoints) {
@@ -245,8 +245,8 @@ TEST_F(SelectToolsTest, ShareJointsJoinsOneJointOfEachOfTwoBones) {
     controller.SetViewSize(800, 600);
     controller.GoToKeyFrame(index);
     ASSERT_EQ(controller.CurrentKeyFrame(), bones);
-    controller.m_Tools.currentTool = CShareJointsTool::kCommandId;
-    ASSERT_NE(controller.FindTool(CShareJointsTool::kCommandId), nullptr);
+    controller.m_Tools.currentTool = cmd::ID_SHARE_JOINTS;
+    ASSERT_NE(controller.FindTool(cmd::ID_SHARE_JOINTS), nullptr);
 
     // Around (30, 10): the top-right corner of the first and the top-left of the second.
     Drag(View(27, 7), View(33, 13), 0, false);
