@@ -530,7 +530,7 @@ TEST_F(FillSelectedShapes, EachKindFromTheWindowIsOneUndoStep) {
         RunPosted();
         EXPECT_EQ(frame->ColourWindows().Window(), nullptr) << "OK closed the window";
         // One Undo takes the whole fill back.
-        frame->OnCommand(editor::ID_EDIT_UNDO);
+        frame->OnCommand(editor::cmd::ID_EDIT_UNDO);
         EXPECT_EQ(Square().GetBodyColor(), squareColour);
         EXPECT_EQ(Square().GetGradient(), nullptr);
         EXPECT_EQ(Square().GetShapeParent()->GetShapeBitmap(), nullptr);

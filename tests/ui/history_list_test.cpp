@@ -62,7 +62,7 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(list->item(0)->text().toStdString(), kf.GetCurrentState()->m_strAction);
     // At the Undo button: its bottom-left corner.
-    QWidget* button = frame->ListsBarButton(editor::ID_EDIT_UNDO);
+    QWidget* button = frame->ListsBarButton(editor::cmd::ID_EDIT_UNDO);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(window->pos(), button->mapToGlobal(QPoint(0, button->height())));
     // A second Undo History leaves one list.
@@ -79,7 +79,7 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->List()->count(), 2);
     // Another command closes the list unpicked.
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->findChild<ui::HistoryListWindow*>(), nullptr);
     window = Open(editor::cmd::ID_REDO_HISTORY);

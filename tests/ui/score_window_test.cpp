@@ -468,7 +468,7 @@ TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtT
         };
         return gallery.Add();
     };
-    frame->OnCommand(editor::ID_INSERT_BUTTON);
+    frame->OnCommand(editor::cmd::ID_INSERT_BUTTON);
     QApplication::processEvents();
     EXPECT_EQ(list->List().GetRowCount(), 2) << "the gallery's button has its row";
 

@@ -201,7 +201,7 @@ protected:
         for (const auto& [menu, action] : items) shown.insert(action->data().toInt());
         // The first menu of a run lacks Web Interfaces (the palette's library fly-out carries it).
         for (int id : editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(menuId)))
-            if (id != editor::ID_INSERT_WEB_INTERFACE) listed.insert(id);
+            if (id != editor::cmd::ID_INSERT_WEB_INTERFACE) listed.insert(id);
         EXPECT_EQ(shown, listed);
         int prompted = 0, promptedDisabled = 0;
         frame.Refresh();
@@ -807,7 +807,7 @@ void CheckRowRules(int level) {
     controller.UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     In in = In::Main;
     int paletteButtons = 0;
     const std::string forum = controller.m_Web.forum;

@@ -69,7 +69,7 @@ TEST_F(WindowHooksTest, HelpAboutOpensTheAboutBox) {
             about.accept();
         },
         answered);
-    frame->OnCommand(ID_APP_ABOUT);
+    frame->OnCommand(cmd::ID_APP_ABOUT);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(title, "About Glimmerstride");
     EXPECT_TRUE(version.startsWith("Glimmerstride ")) << version.toStdString();
@@ -211,7 +211,7 @@ TEST_F(WindowHooksTest, UndoRefreshesThePropertiesPanelAfterTheNextPaint) {
     frame->GetView()->grab();
     answers.FireAllTimers();
     ASSERT_FALSE(manager.RefreshPending());
-    frame->OnCommand(ID_EDIT_UNDO);
+    frame->OnCommand(cmd::ID_EDIT_UNDO);
     EXPECT_FALSE(manager.RefreshPending()) << "the panel waits for the view";
     frame->GetView()->grab();
     EXPECT_TRUE(manager.RefreshPending());
@@ -243,10 +243,10 @@ TEST_F(WindowHooksTest, ThePreloaderDialogDoesNotOpenOverAModalWindow) {
     blocker.setModal(true);
     blocker.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &blocker);
-    frame->OnCommand(ID_MOVIE_PRELOADER);
+    frame->OnCommand(cmd::ID_MOVIE_PRELOADER);
     EXPECT_EQ(opened, 0);
     blocker.hide();
-    frame->OnCommand(ID_MOVIE_PRELOADER);
+    frame->OnCommand(cmd::ID_MOVIE_PRELOADER);
     EXPECT_EQ(opened, 1);
 }
 

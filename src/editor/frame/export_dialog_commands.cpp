@@ -19,9 +19,9 @@
 namespace glim::editor {
 
 const std::vector<ScenePopupItem>& SelectScenePopup() {
-    static const std::vector<ScenePopupItem> items = {{ID_CHANGE_SCENE, "Change Scene..."},
-                                                      {ID_ADD_SCENE, "Add Scene..."},
-                                                      {ID_RENAME_SCENE, "Rename Scene..."},
+    static const std::vector<ScenePopupItem> items = {{cmd::ID_CHANGE_SCENE, "Change Scene..."},
+                                                      {cmd::ID_ADD_SCENE, "Add Scene..."},
+                                                      {cmd::ID_RENAME_SCENE, "Rename Scene..."},
                                                       {cmd::ID_VIEW_SCENE_LIST, "Scenes..."}};
     return items;
 }
@@ -34,7 +34,7 @@ std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
         case cmd::ID_ONION_SKINNING:
         case cmd::ID_DUPLICATE_LAST_FRAME:
         case cmd::ID_ADD_BLANK_FRAMES:
-        case ID_SELECT_SCENE:
+        case cmd::ID_SELECT_SCENE:
             break;
         default:
             return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
             return !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
         case cmd::ID_EXPORT_SETTINGS:
             return !doc->IsMovieFlagSet() && !m_Frame.IsBonesState() && c.MainMovie();
-        case ID_SELECT_SCENE:
+        case cmd::ID_SELECT_SCENE:
             // As the scene menu's commands: scene mode is off in bones mode.
             return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
                    !m_Frame.IsBonesState();
@@ -87,7 +87,7 @@ bool ExportDialogCommands::Execute(int commandId) {
         case cmd::ID_DUPLICATE_LAST_FRAME:
         case cmd::ID_ADD_BLANK_FRAMES:
             return IncreaseMovieLength(commandId == cmd::ID_DUPLICATE_LAST_FRAME);
-        case ID_SELECT_SCENE:
+        case cmd::ID_SELECT_SCENE:
             m_Frame.PrepareForCommand(1, 1);
             if (!onSelectScenePopup) return false;
             onSelectScenePopup(SelectScenePopup());
@@ -153,7 +153,7 @@ void ExportDialogCommands::ListHooks(const HookList& list) const {
     list(cmd::ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
     list(cmd::ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
     list(cmd::ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
-    list(ID_SELECT_SCENE, bool(onSelectScenePopup));
+    list(cmd::ID_SELECT_SCENE, bool(onSelectScenePopup));
 }
 
 }  // namespace glim::editor

@@ -125,7 +125,7 @@ bool StructurePanes::RunSceneButton(int id) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!scenes || !movie || !IsSceneButtonEnabled(id)) return false;
     if (id == kSceneAdd) {
-        platform::GetHost().PostCommand(ID_ADD_SCENE);
+        platform::GetHost().PostCommand(cmd::ID_ADD_SCENE);
         return false;
     }
     PanesSceneShell shell(m_Frame, m_Scenes);

@@ -1066,7 +1066,7 @@ void CMainFrame::RunCommand(int commandId) {
     }
     m_controller.ExecuteCommand(commandId);
     // The properties panel reads the restored values once the view has drawn them.
-    if (m_pView && (commandId == editor::ID_EDIT_UNDO || commandId == editor::ID_EDIT_REDO))
+    if (m_pView && (commandId == editor::cmd::ID_EDIT_UNDO || commandId == editor::cmd::ID_EDIT_REDO))
         m_pView->m_bRefreshAfterUndo = 1;
 }
 
@@ -1182,7 +1182,7 @@ void CMainFrame::DropPalettePopup(int commandId) {
     std::vector<PopupItem> items;
     for (const editor::cmd::MenuNode& node : menu.front().items) {
         // Web Interfaces stays on the advanced palette's library fly-out.
-        if (libraries && node.id == editor::ID_INSERT_WEB_INTERFACE) continue;
+        if (libraries && node.id == editor::cmd::ID_INSERT_WEB_INTERFACE) continue;
         items.push_back({node.id, node.IsSeparator() ? nullptr : node.text.c_str()});
     }
     QMenu* popup = BuildPopupMenu(

@@ -86,7 +86,7 @@ TEST_F(AddTextToolTest, ATypedTextBecomesATextShapeAtTheClickInTheWindowsColours
     EXPECT_EQ(app.m_strPrevFontName, "DejaVu Sans");
     EXPECT_EQ(app.m_nPrevFontSize, 30);
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(KeyFrame(0).GetShapeCount(), 1);
 }
 

@@ -314,7 +314,7 @@ TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {
     EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{22, 0})) << "the scope is this frame";
     EXPECT_EQ(TopState(0), "Easing");
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{0, 0}));
 
     // Without a selected shape there is no tween to choose for.
@@ -516,7 +516,7 @@ TEST_F(ChooserCommandsTest, AButtonDownKeepsDeletedFramesUntilUndoOrALaterEdit) 
             Click(View(300, 300));
             EXPECT_EQ(doc->GetKeyFrameCount(), 2);
             EXPECT_EQ(controller.FrameUndoCount(), 1);
-            ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
             EXPECT_EQ(doc->GetKeyFrameCount(), 3);
             KeyFrame(1).DeselectInTree();
             continue;

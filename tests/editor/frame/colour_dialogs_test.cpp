@@ -355,7 +355,7 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
     EXPECT_EQ(controller.Paint().fillColour, MakeRgb(200, 100, 50));
     EXPECT_EQ(TopState(), ecol::kColourFillUndo);
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
 
     // The gradient kind gives the shape the dialog's pointers.
@@ -413,7 +413,7 @@ TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(40, 50, 60));
     EXPECT_EQ(controller.Paint().borderColour, MakeRgb(40, 50, 60));
     EXPECT_EQ(TopState(), ecol::kLineColourUndo);
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(4, 5, 6));
 }
 
@@ -1293,7 +1293,7 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
             EXPECT_TRUE(MessageTexts().empty());
         }
         // One Undo takes the whole fill back.
-        ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
         EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
         EXPECT_EQ(Square().GetGradient(), nullptr);
         EXPECT_EQ(text().GetBodyColor(), textColour);
@@ -1326,9 +1326,9 @@ TEST_F(ColourWindowsTest, UndoAndRedoOfAFillFollowTheParentsPicture) {
 
     fill(ecol::kBitmapKind);
     ASSERT_EQ(picture(), "tile.png");
-    step(editor::ID_EDIT_UNDO);
+    step(editor::cmd::ID_EDIT_UNDO);
     EXPECT_EQ(picture(), "none");
-    step(editor::ID_EDIT_REDO);
+    step(editor::cmd::ID_EDIT_REDO);
     EXPECT_EQ(picture(), "tile.png");
 
     // Over the picture, a gradient or a colour takes it off; Undo brings it back.
@@ -1336,12 +1336,12 @@ TEST_F(ColourWindowsTest, UndoAndRedoOfAFillFollowTheParentsPicture) {
         SCOPED_TRACE(kind);
         fill(kind);
         EXPECT_EQ(picture(), "none");
-        step(editor::ID_EDIT_UNDO);
+        step(editor::cmd::ID_EDIT_UNDO);
         EXPECT_EQ(picture(), "tile.png");
         EXPECT_EQ(Square().GetGradient(), nullptr);
-        step(editor::ID_EDIT_REDO);
+        step(editor::cmd::ID_EDIT_REDO);
         EXPECT_EQ(picture(), "none");
-        step(editor::ID_EDIT_UNDO);
+        step(editor::cmd::ID_EDIT_UNDO);
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_ACTIONS_SOUNDS_OVERVIEW), r.onion) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_ADD_BLANK_FRAMES), r.length) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_DUPLICATE_LAST_FRAME), r.length) << r.state;
-        EXPECT_EQ(controller.IsCommandEnabled(ID_SELECT_SCENE), r.scene) << r.state;
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_SELECT_SCENE), r.scene) << r.state;
         // A disabled command does not run, even with its dialog there.
         if (!r.stats) {
             int shown = 0;
@@ -138,13 +138,13 @@ TEST_F(ExportDialogCommandsTest, IncreaseMovieLengthAddsTheAskedFramesToTheScene
 }
 
 TEST_F(ExportDialogCommandsTest, SelectSceneDropsTheScenePopup) {
-    EXPECT_FALSE(controller.ExecuteCommand(ID_SELECT_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));
     std::vector<int> ids;
     Dialogs().onSelectScenePopup = [&](const std::vector<ScenePopupItem>& items) {
         for (const ScenePopupItem& item : items) ids.push_back(item.id);
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_SELECT_SCENE));
-    EXPECT_EQ(ids, (std::vector<int>{ID_CHANGE_SCENE, ID_ADD_SCENE, ID_RENAME_SCENE, cmd::ID_VIEW_SCENE_LIST}));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));
+    EXPECT_EQ(ids, (std::vector<int>{cmd::ID_CHANGE_SCENE, cmd::ID_ADD_SCENE, cmd::ID_RENAME_SCENE, cmd::ID_VIEW_SCENE_LIST}));
 }
 
 }  // namespace

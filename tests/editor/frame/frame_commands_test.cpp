@@ -76,8 +76,8 @@ TEST_F(FrameCommands, ShapeCommandsReachTheScopeAndOneUndoTakesThemBack) {
     EXPECT_EQ(Left(1, 1), 15) << "each frame aligns to its own leftmost shape";
     EXPECT_TRUE(doc->IsModified());
 
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Left(0, 1), 60);
     EXPECT_EQ(Left(1, 1), 65) << "the undo group spans both frames";
 
@@ -127,8 +127,8 @@ TEST_F(HistoryLists, RowsNameTheStepsNewestFirstAndMarkThoseOfSeveralFrames) {
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
 
     // Undone twice, the redo list runs from the next step on.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_TRUE(Rows(true).empty());
     EXPECT_EQ(Rows(false), (std::vector<std::string>{flip, align + " (global)"}));
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
@@ -266,25 +266,25 @@ TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
     // Without its dialog, or with the dialog cancelled, Add Scene does nothing.
     ASSERT_TRUE(doc->GetScenes());
     const int before = doc->GetScenes()->GetSceneCount();
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_ADD_SCENE));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_SCENE));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     std::vector<std::string> asked;
     std::optional<std::string> answer;
     controller.onAskText = [&](const std::string& caption, const std::string&) {
         asked.push_back(caption);
         return answer;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     answer = "Finale";
     controller.GoToKeyFrame(1);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_ADD_SCENE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     EXPECT_EQ(doc->GetScenes()->GetSceneCount(), before + 1);
     EXPECT_EQ(asked, (std::vector<std::string>{"Add Scene", "Add Scene"}));
 
     controller.onChooseScene = [](const std::vector<std::string>& names, int) -> std::optional<int> {
         return names.empty() ? std::nullopt : std::optional<int>(0);
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_CHANGE_SCENE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CHANGE_SCENE));
     EXPECT_EQ(doc->GetScenes()->GetCurrentScene(), 0);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
 }
@@ -294,30 +294,30 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     controller.onShowAbout = [&] { shown.push_back("about"); };
     controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
     controller.onRunWizard = [&](int id) { shown.push_back(std::to_string(id)); };
-    for (int id : {ID_APP_ABOUT, ID_HELP_FAQ, ID_FILE_CONFIGURE_WIZARD, ID_HELP_TOPICS}) {
+    for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_FAQ, cmd::ID_FILE_CONFIGURE, cmd::ID_HELP_TOPICS}) {
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
         EXPECT_TRUE(controller.ExecuteCommand(id)) << id;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(ID_FILE_CONFIGURE_WIZARD),
+    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(cmd::ID_FILE_CONFIGURE),
                                                kHelpContentsTopic}));
     // Help Topics stays enabled while a preview plays, but opens nothing then.
     controller.Preview().m_bPlaying = 1;
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_HELP_TOPICS));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_HELP_TOPICS));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_TOPICS));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_HELP_TOPICS));
     controller.Preview().m_bPlaying = 0;
     EXPECT_EQ(shown.size(), 4u);
 
     // The About box needs no document.
     controller.SetDocument(nullptr);
-    EXPECT_TRUE(controller.ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_APP_ABOUT));
     EXPECT_EQ(shown.back(), "about");
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ALIGN_LEFT));
 
     // A web page opens through the opener program, with the address as its one argument.
     controller.m_Opener = "true";
-    EXPECT_TRUE(controller.ExecuteCommand(ID_HELP_WEBSITE));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_WEBSITE));
     controller.m_Web.forum.clear();
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
 }
 
 TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFrame) {
@@ -347,9 +347,9 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
         return answer.ok;
     };
 
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_FRAME_DURATION));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_FRAME_DURATION));
     doc->SetModifiedFlag(false);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(opened.back(), "4540 3 0") << "the key frame's own count and unit";
     EXPECT_EQ(first.m_nTweens, 11);
     EXPECT_EQ(first.GetTweenUnit(), kTweenUnitSeconds);
@@ -359,7 +359,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
 
     // A count equal to the document's default is stored as the default.
     answer = {kTweenUnitTweens, "6", true};
-    ASSERT_TRUE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(opened.back(), "4540 11 1");
     EXPECT_EQ(first.m_nTweens, -1);
     EXPECT_EQ(first.GetTweenUnit(), kTweenUnitTweens);
@@ -367,7 +367,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
     // Cancel stores nothing, and the view still gets the focus back.
     answer = {kTweenUnitTweens, "2", false};
     doc->SetModifiedFlag(false);
-    EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(first.m_nTweens, -1);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(focused, 3);
@@ -377,8 +377,8 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
     answer = {kTweenUnitTweens, "2", true};
     const auto refused = [&](const char* why) {
         SCOPED_TRACE(why);
-        EXPECT_TRUE(controller.IsCommandEnabled(ID_FRAME_DURATION)) << "the command has no enable test";
-        EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+        EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_FRAME_DURATION)) << "the command has no enable test";
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
         EXPECT_EQ(opened.size(), opens);
         EXPECT_EQ(first.m_nTweens, -1);
     };
@@ -408,7 +408,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
         model.DefaultSettings();
         return false;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(opened[opened.size() - 2], "4540 6 0");
     EXPECT_EQ(opened.back(), "4544 6 0");
     EXPECT_EQ(doc->m_Settings.m_nDefaultTweens, 5u);

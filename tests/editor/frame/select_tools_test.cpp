@@ -124,9 +124,9 @@ TEST_F(SelectToolsTest, AMoveInAllFramesAsksOnceAndOneUndoRestoresEveryFrame) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 30) << k;
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Are you sure you want to change other frames?"}));
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 20) << k;
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 10) << k;
 }
 
@@ -140,7 +140,7 @@ TEST_F(SelectToolsTest, AnsweringNoKeepsTheMoveInTheCurrentFrameOnly) {
     EXPECT_EQ(BoundsOf(0, 0).left, 20);
     EXPECT_EQ(BoundsOf(1, 0).left, 10);
     EXPECT_EQ(controller.GetSelectionScope(), 0);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(BoundsOf(0, 0).left, 10);
 }
 
