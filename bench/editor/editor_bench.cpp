@@ -31,8 +31,6 @@ namespace {
 using namespace glim;
 
 constexpr int kShapes = 10000;
-constexpr int kSelectAll = 32823;
-constexpr int kSelectShapesTool = 32882;
 
 // A document whose first key frame holds `shapes` closed squares, under a controller with the
 // select tool armed.
@@ -57,7 +55,7 @@ struct EditorFixture {
         }
         controller.SetDocument(&doc);
         controller.GoToKeyFrame(0);
-        controller.ExecuteCommand(kSelectShapesTool);
+        controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES);
     }
     ~EditorFixture() { controller.SetDocument(nullptr); }
 
@@ -72,7 +70,7 @@ void BM_SelectAllNudge(benchmark::State& state) {
     EditorFixture f(kShapes);
     const int before = f.doc.GetKeyFrame(0)->GetStateCount();
     for (auto _ : state) {
-        if (!f.controller.ExecuteCommand(kSelectAll) || !f.controller.ExecuteCommand(editor::cmd::ID_NUDGE_RIGHT)) {
+        if (!f.controller.ExecuteCommand(editor::cmd::ID_SELECT_ALL) || !f.controller.ExecuteCommand(editor::cmd::ID_NUDGE_RIGHT)) {
             state.SkipWithError("Select All or the nudge did nothing");
             return;
         }
@@ -98,12 +96,12 @@ void BM_NudgeMemory(benchmark::State& state) {
         state.PauseTiming();
         {
             EditorFixture f(kShapes);
-            f.controller.ExecuteCommand(kSelectAll);
+            f.controller.ExecuteCommand(editor::cmd::ID_SELECT_ALL);
             copyKb = PeakAdded([&] { f.doc.GetKeyFrame(0)->PushState(0, "Copy", 0, f.doc); });
         }
         {
             EditorFixture f(kShapes);
-            f.controller.ExecuteCommand(kSelectAll);
+            f.controller.ExecuteCommand(editor::cmd::ID_SELECT_ALL);
             state.ResumeTiming();
             nudgeKb = PeakAdded([&] { f.controller.ExecuteCommand(editor::cmd::ID_NUDGE_RIGHT); });
             state.PauseTiming();

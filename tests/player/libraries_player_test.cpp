@@ -116,7 +116,7 @@ protected:
                     EXPECT_TRUE(gallery.Inserted());
                     return result;
                 };
-                command = e.library == Library::Buttons ? ID_INSERT_BUTTON : ID_INSERT_CLIP_ART;
+                command = e.library == Library::Buttons ? cmd::ID_INSERT_BUTTON : cmd::ID_INSERT_CLIP_ART;
                 break;
             case Library::AnimatedClipArt:
             case Library::InsertMovie:
@@ -125,7 +125,7 @@ protected:
                     EXPECT_GE(dialog.StagedFrameCount(), 1);
                     return kInsertMovieAdd;
                 };
-                command = e.library == Library::AnimatedClipArt ? ID_INSERT_ANIMATED_CLIP_ART : ID_INSERT_MOVIE;
+                command = e.library == Library::AnimatedClipArt ? cmd::ID_INSERT_ANIMATED_CLIP_ART : cmd::ID_INSERT_MOVIE;
                 break;
         }
         const bool ran = controller.ExecuteCommand(command);
@@ -256,7 +256,7 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
             EXPECT_TRUE(model.Add());
             return kInsertMovieAdd;
         };
-        ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
         controller.SetDocument(nullptr);
         EXPECT_GT(doc->GetMainMovie()->GetKeyFrame(0)->GetShapeCount(), 0) << "the letters were laid on";
         const fs::path swf = Path("template" + std::to_string(i) + ".swf");

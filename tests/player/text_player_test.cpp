@@ -418,7 +418,7 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     typed.faceName = "DejaVu Serif";
     typed.size = kSize;
     answer = typed;
-    controller.m_Tools.currentTool = editor::kAddTextTool;
+    controller.m_Tools.currentTool = editor::cmd::ID_ADD_TEXT;
     test::ClickOnStage(controller, *doc, {60, 150});
     CKeyFrame& kf = *doc->GetKeyFrame(0);
     ASSERT_EQ(kf.GetShapeCount(), 1);
@@ -445,7 +445,7 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     }
 
     // The field: drawn with the dynamic text tool, then "_sans" chosen, which draws in Arial.
-    controller.m_Tools.currentTool = editor::draw::kDynamicTextTool;
+    controller.m_Tools.currentTool = editor::cmd::ID_ADD_DYNAMIC_TEXT;
     test::DragOnStage(controller, m_host, *doc, {300, 40}, {500, 90});
     ASSERT_EQ(kf.GetShapeCount(), 2);
     for (int i = 0; i < 2; ++i) kf.GetShape(i)->SetSelected(i == 1);

@@ -264,7 +264,7 @@ TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
             d.accept();
         },
         answered);
-    Controller().ExecuteCommand(editor::ID_RENAME_SCENE);
+    Controller().ExecuteCommand(editor::cmd::ID_RENAME_SCENE);
     EXPECT_EQ(answered, 4);
     EXPECT_EQ(doc.GetScene(doc.GetScenes()->GetCurrentScene())->GetName(), "Intro");
 }

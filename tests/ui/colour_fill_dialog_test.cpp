@@ -412,7 +412,7 @@ protected:
     }
     // Fill Selected Shapes as the menu runs it: the window it opened.
     ui::ColourFillDialog* OpenFill() {
-        frame->OnCommand(ecol::ID_FILL_SELECTED_SHAPES);
+        frame->OnCommand(editor::cmd::ID_FILL_SELECTED_SHAPES);
         return frame->ColourWindows().Window();
     }
     const ShapeByFrame& Square() { return *doc.GetKeyFrame(0)->GetShape(0); }
@@ -545,7 +545,7 @@ TEST_F(FillSelectedShapes, EachKindFromTheWindowIsOneUndoStep) {
         RunPosted();
         EXPECT_EQ(frame->ColourWindows().Window(), nullptr) << "OK closed the window";
         // One Undo takes the whole fill back.
-        frame->OnCommand(editor::ID_EDIT_UNDO);
+        frame->OnCommand(editor::cmd::ID_EDIT_UNDO);
         EXPECT_EQ(Square().GetBodyColor(), squareColour);
         EXPECT_EQ(Square().GetGradient(), nullptr);
         EXPECT_EQ(Square().GetShapeParent()->GetShapeBitmap(), nullptr);

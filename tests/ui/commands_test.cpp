@@ -291,7 +291,7 @@ TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
     std::filesystem::create_directories(dir / "site" / "graphics");
     answers.QueueFileAnswer(Path("site/graphics/intro.swf"));
     answers.QueueFileAnswer(Path("site/intro.html"));
-    ASSERT_TRUE(frame->Action(editor::ID_EXPORT_SWF_AND_HTML)->isEnabled());
+    ASSERT_TRUE(frame->Action(editor::cmd::ID_EXPORT_SWF_AND_HTML)->isEnabled());
     int answered = 0;
     test::AnswerNextModal<ui::ExportSwfHtmlDialog>(
         [](ui::ExportSwfHtmlDialog& dialog) {
@@ -307,7 +307,7 @@ TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
             dialog.ok->click();
         },
         answered);
-    Trigger(editor::ID_EXPORT_SWF_AND_HTML);
+    Trigger(editor::cmd::ID_EXPORT_SWF_AND_HTML);
     ASSERT_EQ(answered, 1);
     // Both prompts proposed the document's name.
     ASSERT_EQ(answers.FilePrompts().size(), 3u);

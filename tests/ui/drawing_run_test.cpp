@@ -172,9 +172,9 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
     EXPECT_NEAR((turned.left + turned.right) / 2, (ellipse.left + ellipse.right) / 2, 3);
 
     // Undo gives the ellipse its shape back, Redo turns it again.
-    Command(editor::ID_EDIT_UNDO);
+    Command(editor::cmd::ID_EDIT_UNDO);
     EXPECT_EQ(BoundsOf(1), ellipse);
-    Command(editor::ID_EDIT_REDO);
+    Command(editor::cmd::ID_EDIT_REDO);
     EXPECT_EQ(BoundsOf(1), turned);
 
     // Save, reopen: the three shapes come back where they were, in their colours.
@@ -367,7 +367,7 @@ TEST_F(DrawingSession, TheTextToolOffersTheInstalledFaceOfTheMessageFont) {
 TEST_F(DrawingSession, SaveAndExportEndUndoAndCtrlZTakesBackAnSvgImportAfterThem) {
     Start(Store());
     // The Edit menu's Undo, whose state also decides whether Ctrl+Z runs it.
-    const auto undoable = [this] { return frame->Action(editor::ID_EDIT_UNDO)->isEnabled(); };
+    const auto undoable = [this] { return frame->Action(editor::cmd::ID_EDIT_UNDO)->isEnabled(); };
     Command(editor::cmd::ID_DRAW_RECTANGLE);
     Drag(At(40, 40), At(140, 100));
     EXPECT_TRUE(undoable());

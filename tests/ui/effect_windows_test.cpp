@@ -184,7 +184,7 @@ TEST_F(EffectWindowsTest, TipOfTheDayShowsTheNextTipAndOkStoresTheStartUpBox) {
             QTest::mouseClick(dialog.ok, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_HELP_TIP_OF_THE_DAY));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_HELP_TIP_OF_THE_DAY));
     ASSERT_EQ(answered, 1);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_FALSE(second.isEmpty());
@@ -237,7 +237,7 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
             QTest::mouseClick(dialog.finish, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_FILE_CONFIGURE_WIZARD));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
     ASSERT_EQ(answered, 1);
     QApplication::processEvents();
     EXPECT_EQ(app.m_bDrawModeAfter, 0);
@@ -252,7 +252,7 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_FILE_CONFIGURE_WIZARD));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
     ASSERT_EQ(answered, 2);
     EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, 9u);
 }
@@ -274,7 +274,7 @@ TEST_F(EffectWindowsTest, ServerWizardShowsTheAdviceForTheSymptom) {
             QTest::mouseClick(dialog.finish, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_DIAGNOSE_SERVER_WIZARD));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_DIAGNOSE_SERVER_WIZARD));
     EXPECT_EQ(answered, 1);
 }
 
@@ -336,8 +336,8 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::ID_ADD_TO_WEB_PAGE_WIZARD));
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_ADD_TO_WEB_PAGE_WIZARD));
+    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
     ASSERT_EQ(answered, 1);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0].ends_with("Context Help/webtutorial_dreamweaver.htm")) << opened[0];
@@ -354,7 +354,7 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_ADD_TO_WEB_PAGE_WIZARD));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
     EXPECT_EQ(answered, 2);
 }
 
@@ -413,7 +413,7 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack)
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(Posted(editor::cmd::ID_WIZARD_STEP_EDIT), ok);
         // Cancel has taken the text back itself: no Undo follows that could reach an earlier edit.
-        EXPECT_FALSE(Posted(editor::ID_EDIT_UNDO));
+        EXPECT_FALSE(Posted(editor::cmd::ID_EDIT_UNDO));
         EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(const_cast<CShapeParent*>(made)) != nullptr, ok);
         EXPECT_EQ(Controller().Document()->GetCurrentMovie()->FindShapeParentIndex(made) >= 0, ok);
         EXPECT_EQ(Controller().Commands().Wizard().step, 1);

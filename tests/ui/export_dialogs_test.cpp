@@ -158,7 +158,7 @@ TEST_F(EditorWindowTest, StatisticsCommandOpensItsDialog) {
     EXPECT_EQ(total, "0");
 
     // The navigation bar's scene button drops the scene commands.
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::ID_SELECT_SCENE));
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SELECT_SCENE));
     auto* popup = frame->findChild<QMenu*>("SelectScenePopup");
     ASSERT_NE(popup, nullptr);
     QStringList lines;

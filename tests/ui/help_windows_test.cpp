@@ -167,7 +167,7 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
             dialog.close();
         },
         answered);
-    frame->OnCommand(editor::ID_HELP_TOPICS);
+    frame->OnCommand(editor::cmd::ID_HELP_TOPICS);
     ASSERT_EQ(answered, 1);
     EXPECT_TRUE(page.endsWith("/Context Help/contents.htm")) << page.toStdString();
     EXPECT_TRUE(text.contains("Glimmerstride Help"));

@@ -51,9 +51,9 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     CKeyFrame& kf = *Controller().CurrentKeyFrame();
     const int before = kf.GetCurrentStateIndex();
     ASSERT_GE(before, 3);
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::ID_UNDO_HISTORY));
+    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_UNDO_HISTORY));
 
-    ui::HistoryListWindow* window = Open(editor::ID_UNDO_HISTORY);
+    ui::HistoryListWindow* window = Open(editor::cmd::ID_UNDO_HISTORY);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
@@ -62,11 +62,11 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(list->item(0)->text().toStdString(), kf.GetCurrentState()->m_strAction);
     // At the Undo button: its bottom-left corner.
-    QWidget* button = frame->ListsBarButton(editor::ID_EDIT_UNDO);
+    QWidget* button = frame->ListsBarButton(editor::cmd::ID_EDIT_UNDO);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(window->pos(), button->mapToGlobal(QPoint(0, button->height())));
     // A second Undo History leaves one list.
-    window = Open(editor::ID_UNDO_HISTORY);
+    window = Open(editor::cmd::ID_UNDO_HISTORY);
     ASSERT_NE(window, nullptr);
     Click(window, 1);
     EXPECT_EQ(kf.GetCurrentStateIndex(), before - 2);
@@ -74,15 +74,15 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     EXPECT_EQ(Controller().OpenHistoryList(true), nullptr);
 
     // Redo History: two steps to bring back; its last row brings both.
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::ID_REDO_HISTORY));
-    window = Open(editor::ID_REDO_HISTORY);
+    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_REDO_HISTORY));
+    window = Open(editor::cmd::ID_REDO_HISTORY);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->List()->count(), 2);
     // Another command closes the list unpicked.
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->findChild<ui::HistoryListWindow*>(), nullptr);
-    window = Open(editor::ID_REDO_HISTORY);
+    window = Open(editor::cmd::ID_REDO_HISTORY);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->List()->count(), 3);
     Click(window, 2);

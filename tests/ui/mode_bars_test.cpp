@@ -149,7 +149,7 @@ TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
             {cmd::ID_STEP_BACKWARD, p.ordinal != 0 || p.tween != 0},
             {cmd::ID_STEP_FORWARD, p.ordinal == 0},
             {cmd::ID_CONVERT_TO_KEY_FRAME, p.tween != 0},
-            {editor::ID_EXPORT_FRAME_CAPTURES, true},
+            {editor::cmd::ID_EXPORT_FRAME_CAPTURES, true},
         };
         for (const auto& [id, enabled] : rules) {
             QAbstractButton* button = bar->Button(id);
@@ -170,7 +170,7 @@ TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
     ASSERT_NE(bar, nullptr);
     frame->Refresh();
     const int stepButtons[] = {cmd::ID_STEP_BACKWARD, cmd::ID_STEP_FORWARD, cmd::ID_CONVERT_TO_KEY_FRAME,
-                               editor::ID_EXPORT_FRAME_CAPTURES};
+                               editor::cmd::ID_EXPORT_FRAME_CAPTURES};
     for (int id : stepButtons) {
         ASSERT_NE(bar->Button(id), nullptr) << id;
         EXPECT_FALSE(bar->ButtonShown(id)) << id;

@@ -320,7 +320,7 @@ TEST_F(PlayPortionWindow, ThumbnailButtonShowsTheKeyFrameAboveIt) {
             d.reject();
         },
         answered);
-    Controller().ExecuteCommand(editor::ID_PLAY_PORTION);
+    Controller().ExecuteCommand(editor::cmd::ID_PLAY_PORTION);
     EXPECT_EQ(answered, 2);
     EXPECT_FALSE(line.isEmpty());
     EXPECT_EQ(caption, line);

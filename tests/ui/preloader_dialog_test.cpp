@@ -150,7 +150,7 @@ TEST_F(PreloaderGradientWindow, GradientValueGoesThroughTheGradientDialog) {
             if (d.isVisible()) d.done(QDialog::Rejected);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::ID_MOVIE_PRELOADER));
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_MOVIE_PRELOADER));
     ASSERT_EQ(answered, 2);
     EXPECT_GE(offered.size(), 2u);
     auto* bar = dynamic_cast<CQuorbelPreloader*>(doc.GetPreloader());

@@ -200,7 +200,7 @@ TEST_F(PropertiesWindowTest, ADropListPickIsOneUndoStepAndEscapeChangesNothing) 
     EXPECT_FALSE(popup->isVisible());
     for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 3u) << i;
     EXPECT_EQ(width->text(1), "3") << "the row shows the value picked once its popup has gone";
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     for (int i = 0; i < 2; ++i) EXPECT_EQ(doc->GetKeyFrame(0)->GetShape(i)->GetBorderWidth(), 1u) << i;
 }
 

@@ -468,7 +468,7 @@ TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtT
         };
         return gallery.Add();
     };
-    frame->OnCommand(editor::ID_INSERT_BUTTON);
+    frame->OnCommand(editor::cmd::ID_INSERT_BUTTON);
     QApplication::processEvents();
     EXPECT_EQ(list->List().GetRowCount(), 2) << "the gallery's button has its row";
 
@@ -860,7 +860,7 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         EXPECT_FALSE(dialog->tweens->isVisible()) << "no row selected";
         dialog->reject();
     });
-    frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
+    frame->OnCommand(editor::cmd::ID_ACTIONS_SOUNDS_OVERVIEW);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(controller.Document()->IsModified());
 }
@@ -913,7 +913,7 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
         EXPECT_EQ(opened, nullptr);
         dialog->reject();
     });
-    frame->OnCommand(editor::ID_ACTIONS_SOUNDS_OVERVIEW);
+    frame->OnCommand(editor::cmd::ID_ACTIONS_SOUNDS_OVERVIEW);
     EXPECT_TRUE(shown);
 }
 
@@ -1222,7 +1222,7 @@ TEST_F(ScoreWindowTest, ALiveLevelSwitchShowsAndHidesTheAdvancedItemsOfTheScoreM
         EXPECT_EQ(events.contains("Action Script..."), advanced);
 
         // The fill colour window of the selected square, on its gradient page.
-        frame->OnCommand(editor::colour::ID_FILL_SELECTED_SHAPES);
+        frame->OnCommand(editor::cmd::ID_FILL_SELECTED_SHAPES);
         ui::ColourFillDialog* fill = frame->ColourWindows().Window();
         ASSERT_NE(fill, nullptr);
         fill->gradientKind->click();

@@ -178,7 +178,7 @@ TEST_F(SmallValueDialogsTest, AddSceneAsksForTheName) {
     const int scenes = Controller().Document()->GetScenes()->GetSceneCount();
     int answered = 0;
     AnswerNextModal<ui::NameDialog>([](ui::NameDialog& d) { d.reject(); }, answered);
-    frame->OnCommand(ID_ADD_SCENE);
+    frame->OnCommand(cmd::ID_ADD_SCENE);
     EXPECT_EQ(Controller().Document()->GetScenes()->GetSceneCount(), scenes);
     AnswerNextModal<ui::NameDialog>(
         [](ui::NameDialog& d) {
@@ -188,7 +188,7 @@ TEST_F(SmallValueDialogsTest, AddSceneAsksForTheName) {
             d.accept();
         },
         answered);
-    frame->OnCommand(ID_ADD_SCENE);
+    frame->OnCommand(cmd::ID_ADD_SCENE);
     EXPECT_EQ(answered, 2);
     ASSERT_EQ(Controller().Document()->GetScenes()->GetSceneCount(), scenes + 1);
 }

@@ -201,7 +201,7 @@ protected:
         for (const auto& [menu, action] : items) shown.insert(action->data().toInt());
         // The first menu of a run lacks Web Interfaces (the palette's library fly-out carries it).
         for (int id : editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(menuId)))
-            if (id != editor::ID_INSERT_WEB_INTERFACE) listed.insert(id);
+            if (id != editor::cmd::ID_INSERT_WEB_INTERFACE) listed.insert(id);
         EXPECT_EQ(shown, listed);
         int prompted = 0, promptedDisabled = 0;
         frame.Refresh();
@@ -278,13 +278,13 @@ protected:
 };
 
 TEST_F(StatusPrompts, TheAdvancedMenuAndToolsPaletteReachTheirHandlersAndShowTheirPrompts) {
-    LevelWindow w(editor::bars::kLevelOther);
+    LevelWindow w(editor::cmd::ID_LEVEL_OTHER);
     ASSERT_TRUE(w.started);
     Walk(w, editor::cmd::kAdvancedMenu, editor::palettes::kToolsPalette);
 }
 
 TEST_F(StatusPrompts, TheBasicMenuAndPaletteReachTheirHandlersAndShowTheirPrompts) {
-    LevelWindow w(editor::bars::kLevelBasic);
+    LevelWindow w(editor::cmd::ID_LEVEL_BASIC);
     ASSERT_TRUE(w.started);
     Walk(w, editor::cmd::kBasicMenu, editor::palettes::kWizardPalette);
 }
@@ -807,7 +807,7 @@ void CheckRowRules(int level) {
     controller.UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     In in = In::Main;
     int paletteButtons = 0;
     const std::string forum = controller.m_Web.forum;
@@ -912,9 +912,9 @@ void CheckRowRules(int level) {
     EXPECT_GT(paletteButtons, 0);
 }
 
-TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelOther); }
+TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::cmd::ID_LEVEL_OTHER); }
 
-TEST_F(StatusPrompts, TheRowsOfTheBasicMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::bars::kLevelBasic); }
+TEST_F(StatusPrompts, TheRowsOfTheBasicMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::cmd::ID_LEVEL_BASIC); }
 
 // The bones Tools palette comes with bones editing: each of its buttons reaches its handler, shows
 // its prompt and follows its own enable test as the bones frame fills with bones and joints.
@@ -944,7 +944,7 @@ const BonesButtonRule kBonesPaletteRules[] = {
 };
 
 TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEnableTests) {
-    LevelWindow w(editor::bars::kLevelOther);
+    LevelWindow w(editor::cmd::ID_LEVEL_OTHER);
     ASSERT_TRUE(w.started);
     ui::CMainFrame& frame = *w.frame;
     AddSquares(w.doc, *w.doc.GetKeyFrame(0), 1);
@@ -1006,7 +1006,7 @@ TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEna
 // At the Advanced level bones editing, and with it the bones palette, is reached from the window:
 // the properties panel of a shape with bones offers its Bones button.
 TEST_F(StatusPrompts, TheBonesPaletteIsReachedFromThePropertiesPanelAtTheAdvancedLevel) {
-    LevelWindow w(editor::bars::kLevelAdvanced);
+    LevelWindow w(editor::cmd::ID_LEVEL_ADVANCED);
     ASSERT_TRUE(w.started);
     ui::CMainFrame& frame = *w.frame;
     AddSquares(w.doc, *w.doc.GetKeyFrame(0), 1);
@@ -1034,7 +1034,7 @@ TEST_F(StatusPrompts, TheBonesPaletteIsReachedFromThePropertiesPanelAtTheAdvance
 // Single stepping shows the single-step bar: each of its five buttons is live with its prompt.
 // Their enable rules at each step are checked with the bar itself (mode bars).
 TEST_F(StatusPrompts, TheSingleStepBarsButtonsReachTheirHandlersAndShowTheirPrompts) {
-    LevelWindow w(editor::bars::kLevelAdvanced);
+    LevelWindow w(editor::cmd::ID_LEVEL_ADVANCED);
     ASSERT_TRUE(w.started);
     ui::CMainFrame& frame = *w.frame;
     ASSERT_TRUE(w.controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
@@ -1056,7 +1056,7 @@ TEST_F(StatusPrompts, TheSingleStepBarsButtonsReachTheirHandlersAndShowTheirProm
 // A button of the hidden classic tool bar runs its command as the menu row does, and is off
 // while the command is.
 TEST_F(StatusPrompts, TheClassicToolBarsButtonsRunTheirCommands) {
-    LevelWindow w(editor::bars::kLevelOther);
+    LevelWindow w(editor::cmd::ID_LEVEL_OTHER);
     ASSERT_TRUE(w.started);
     auto* classic = w.frame->findChild<QToolBar*>("ClassicToolBar796");
     ASSERT_NE(classic, nullptr);
@@ -1077,7 +1077,7 @@ TEST_F(StatusPrompts, TheClassicToolBarsButtonsRunTheirCommands) {
 // A fly-out bar's buttons and a palette's pop-up menu items say their prompts too: the fly-out
 // floats in a window of its own, the status bar is the main window's.
 TEST_F(StatusPrompts, FlyoutButtonsAndPopupItemsShowTheirPrompts) {
-    LevelWindow w(editor::bars::kLevelOther);
+    LevelWindow w(editor::cmd::ID_LEVEL_OTHER);
     ASSERT_TRUE(w.started);
     ui::CMainFrame& frame = *w.frame;
     ui::CToolPalette* palette = frame.Palette(editor::palettes::Slot::Basic);

@@ -125,9 +125,9 @@ TEST_F(WebCodeDialogTest, CreateFlashMovieExportsWhereTheUserSays) {
 
 TEST_F(WebCodeDialogTest, MethodChoiceAndParameters) {
     AddToPageMethodDialog method;
-    EXPECT_EQ(method.ChosenCommand(), editor::ID_ADD_TO_PAGE_REWRITE);
+    EXPECT_EQ(method.ChosenCommand(), editor::cmd::ID_ADD_TO_PAGE_REWRITE);
     method.copyPaste->click();
-    EXPECT_EQ(method.ChosenCommand(), editor::ID_ADD_TO_PAGE_COPY_PASTE);
+    EXPECT_EQ(method.ChosenCommand(), editor::cmd::ID_ADD_TO_PAGE_COPY_PASTE);
 
     platform::ScriptedHost host;
     platform::HostGuard guard(host);

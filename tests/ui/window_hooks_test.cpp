@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
         AddSelectedSquares(2);
-        Open(bars::kLevelBasic);
+        Open(cmd::ID_LEVEL_BASIC);
         frame->ShowToolsPalette();
         structure = frame->findChild<ui::StructureWindows*>();
         ASSERT_NE(structure, nullptr);
@@ -69,7 +69,7 @@ TEST_F(WindowHooksTest, HelpAboutOpensTheAboutBox) {
             about.accept();
         },
         answered);
-    frame->OnCommand(ID_APP_ABOUT);
+    frame->OnCommand(cmd::ID_APP_ABOUT);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(title, "About Glimmerstride");
     EXPECT_TRUE(version.startsWith("Glimmerstride ")) << version.toStdString();
@@ -85,10 +85,10 @@ TEST_F(WindowHooksTest, PreferencesSwitchTheSkillLevelAndSeeTheToolsPalette) {
         bool wizardTitle;
     };
     const Row rows[] = {
-        {0, true, bars::kLevelWizards, true},
-        {0, false, bars::kLevelWizards, true},
-        {1, false, bars::kLevelBasic, false},
-        {1, true, bars::kLevelBasic, false},
+        {0, true, cmd::ID_LEVEL_WIZARDS, true},
+        {0, false, cmd::ID_LEVEL_WIZARDS, true},
+        {1, false, cmd::ID_LEVEL_BASIC, false},
+        {1, true, cmd::ID_LEVEL_BASIC, false},
     };
     for (const Row& row : rows) {
         if (frame->Palette(Slot::Wizard) && !row.paletteShown) frame->PaletteSlots().Hide(Slot::Wizard);
@@ -133,11 +133,11 @@ TEST_F(WindowHooksTest, PreferencesGiveTheViewsCanvasTheOpenGLSetting) {
 }
 
 TEST_F(WindowHooksTest, AnImportAtTheWizardsLevelGoesToTheBasicLevelFirst) {
-    frame->OnCommand(bars::kLevelWizards);
-    ASSERT_EQ(app.m_nSkillLevel, bars::kLevelWizards);
+    frame->OnCommand(cmd::ID_LEVEL_WIZARDS);
+    ASSERT_EQ(app.m_nSkillLevel, cmd::ID_LEVEL_WIZARDS);
     answers.QueueFileAnswer(std::nullopt);
     frame->OnCommand(cmd::ID_IMPORT_IMAGE);
-    EXPECT_EQ(app.m_nSkillLevel, bars::kLevelBasic);
+    EXPECT_EQ(app.m_nSkillLevel, cmd::ID_LEVEL_BASIC);
     EXPECT_NE(frame->NavBar(), nullptr);
 }
 
@@ -145,7 +145,7 @@ TEST_F(WindowHooksTest, AnImportAtTheWizardsLevelGoesToTheBasicLevelFirst) {
 // chosen from the menu as well as from their fly-out.
 TEST_F(WindowHooksTest, GroupButtonsOfThePaletteShowTheLastCommandOfTheirGroup) {
     // The advanced palette has the three.
-    Open(bars::kLevelAdvanced);
+    Open(cmd::ID_LEVEL_ADVANCED);
     frame->ShowToolsPalette();
     ui::CPaletteButton* import = PaletteButton(1461);
     ui::CPaletteButton* clip = PaletteButton(1487);
@@ -211,7 +211,7 @@ TEST_F(WindowHooksTest, UndoRefreshesThePropertiesPanelAfterTheNextPaint) {
     frame->GetView()->grab();
     answers.FireAllTimers();
     ASSERT_FALSE(manager.RefreshPending());
-    frame->OnCommand(ID_EDIT_UNDO);
+    frame->OnCommand(cmd::ID_EDIT_UNDO);
     EXPECT_FALSE(manager.RefreshPending()) << "the panel waits for the view";
     frame->GetView()->grab();
     EXPECT_TRUE(manager.RefreshPending());
@@ -243,10 +243,10 @@ TEST_F(WindowHooksTest, ThePreloaderDialogDoesNotOpenOverAModalWindow) {
     blocker.setModal(true);
     blocker.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &blocker);
-    frame->OnCommand(ID_MOVIE_PRELOADER);
+    frame->OnCommand(cmd::ID_MOVIE_PRELOADER);
     EXPECT_EQ(opened, 0);
     blocker.hide();
-    frame->OnCommand(ID_MOVIE_PRELOADER);
+    frame->OnCommand(cmd::ID_MOVIE_PRELOADER);
     EXPECT_EQ(opened, 1);
 }
 

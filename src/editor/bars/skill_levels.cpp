@@ -14,7 +14,7 @@ inline constexpr int kWizardSuggestions = 1020;
 }  // namespace
 
 void SkillLevels::CreateStartBars() {
-    if (m_Shell.SkillLevel() == kLevelWizards) {
+    if (m_Shell.SkillLevel() == cmd::ID_LEVEL_WIZARDS) {
         m_Bars.ShowNavBarX(kWizardTitle);
         m_Bars.ShowBar(kListsBarW, true);
     } else {
@@ -45,8 +45,8 @@ bool SkillLevels::UseMenu(int menuId) {
 }
 
 bool SkillLevels::IsLevelCommand(int commandId) {
-    return commandId == kLevelWizards || commandId == kLevelBasic || commandId == kLevelAdvanced ||
-           commandId == kLevelOther;
+    return commandId == cmd::ID_LEVEL_WIZARDS || commandId == cmd::ID_LEVEL_BASIC || commandId == cmd::ID_LEVEL_ADVANCED ||
+           commandId == cmd::ID_LEVEL_OTHER;
 }
 
 bool SkillLevels::IsEnabled(int commandId, bool playing, bool buttonStates, bool busy, bool mainMovie) const {
@@ -59,7 +59,7 @@ bool SkillLevels::IsChecked(int commandId) const {
 
 bool SkillLevels::Execute(int commandId) {
     if (!IsLevelCommand(commandId)) return false;
-    if (commandId != kLevelOther) Apply(commandId);
+    if (commandId != cmd::ID_LEVEL_OTHER) Apply(commandId);
     return true;
 }
 
@@ -68,7 +68,7 @@ void SkillLevels::Apply(int level) {
     if (old == level) return;
     m_Shell.HidePaneWindows();
     // Wizards and Basic draw symbols and hide the scene icons whatever the preferences say.
-    if (level == kLevelAdvanced) {
+    if (level == cmd::ID_LEVEL_ADVANCED) {
         const auto [drawSymbols, scenesIcon] = m_Shell.PreferredFlags();
         m_Shell.SetEffectiveFlags(drawSymbols, scenesIcon);
     } else {
@@ -78,7 +78,7 @@ void SkillLevels::Apply(int level) {
     m_Bars.HideLevelListsBar(old);
     m_Bars.ShowNavBar();
     m_Shell.SetSkillLevel(level);
-    const bool wizards = level == kLevelWizards;
+    const bool wizards = level == cmd::ID_LEVEL_WIZARDS;
     if (wizards) m_nWizardStep = 0;
     CreateLevelToolBars();
     if (wizards) {
@@ -111,7 +111,7 @@ void SkillLevels::HideLevelPalette() { m_Palettes.Hide(palettes::PaletteSlots::F
 
 void SkillLevels::ShowToolsPalette() {
     const int level = m_Shell.SkillLevel();
-    if (level == kLevelWizards && m_nWizardStep != 2) return;
+    if (level == cmd::ID_LEVEL_WIZARDS && m_nWizardStep != 2) return;
     m_Palettes.Create(palettes::PaletteSlots::ForSkillLevel(level));
 }
 

@@ -12,11 +12,6 @@
 
 namespace glim::editor::bars {
 
-inline constexpr int kLevelWizards = cmd::ID_LEVEL_WIZARDS;
-inline constexpr int kLevelBasic = cmd::ID_LEVEL_BASIC;
-inline constexpr int kLevelAdvanced = cmd::ID_LEVEL_ADVANCED;
-inline constexpr int kLevelOther = cmd::ID_LEVEL_OTHER;
-
 class LevelShell {
 public:
     virtual ~LevelShell() = default;

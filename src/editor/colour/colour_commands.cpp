@@ -12,9 +12,9 @@ namespace glim::editor::colour {
 std::optional<bool> ColourWindowCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     switch (commandId) {
-        case ID_FILL_SELECTED_SHAPES:
+        case cmd::ID_FILL_SELECTED_SHAPES:
             return !c.Playing() && !c.Busy();
-        case ID_LINE_COLOUR:
+        case cmd::ID_LINE_COLOUR:
             return !c.Playing() && !c.Busy() && !m_Frame.m_bColorWndOpen;
         case cmd::ID_BACKGROUND_COLOUR_WINDOW: {
             // The main movie's background only; a button's movie has none of its own.
@@ -31,7 +31,7 @@ bool ColourWindowCommands::Execute(int commandId) {
     if (!onShowColourDialog) return false;
     ToolState& tools = m_Frame.m_Tools;
     std::unique_ptr<ColourDialog> dialog;
-    if (commandId == ID_FILL_SELECTED_SHAPES) {
+    if (commandId == cmd::ID_FILL_SELECTED_SHAPES) {
         if (!m_Frame.m_bShapesSelected) {
             ShowCommandMessage(kFirstSelect);
             return false;
@@ -48,8 +48,8 @@ bool ColourWindowCommands::Execute(int commandId) {
         m_Frame.m_bHandlesShown = false;
         tools.currentTracker = 0;
         dialog = ShapeFillDialog::Open(m_Frame);
-        tools.currentTool = ID_FILL_SELECTED_SHAPES;
-    } else if (commandId == ID_LINE_COLOUR) {
+        tools.currentTool = cmd::ID_FILL_SELECTED_SHAPES;
+    } else if (commandId == cmd::ID_LINE_COLOUR) {
         m_Frame.PrepareForCommand(1, 1);
         m_Frame.m_bRefreshHandles = true;
         m_Frame.m_bHandlesShown = false;

@@ -14,8 +14,6 @@ namespace glim::editor::colour {
 
 class ColourDialog;
 
-inline constexpr int ID_FILL_SELECTED_SHAPES = cmd::ID_FILL_SELECTED_SHAPES;
-inline constexpr int ID_LINE_COLOUR = cmd::ID_LINE_COLOUR;
 // The empty options page the Tools palettes turn to.
 inline constexpr int kEmptyOptionsPage = 4330;
 inline constexpr int kPaletteFillButton = 1470;

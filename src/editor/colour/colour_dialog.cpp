@@ -337,14 +337,14 @@ void ColourDialog::ArmPick(int tool, std::function<void(const PickResult&)> take
 }
 
 void ColourDialog::StartGrab() {
-    ArmPick(kGrabColourTool, [this](const PickResult& picked) {
+    ArmPick(cmd::ID_PICK_COLOUR, [this](const PickResult& picked) {
         SetColor(picked.colour);
         SetTransparency255(static_cast<int>(picked.transparency));
     });
 }
 
 void ColourDialog::StartGradientPick() {
-    ArmPick(kPickGradientTool, [this](const PickResult& picked) {
+    ArmPick(cmd::ID_PICK_GRADIENT, [this](const PickResult& picked) {
         if (picked.gradient) TakeGradient(GradientValuesOf(*picked.gradient));
     });
 }
@@ -352,7 +352,7 @@ void ColourDialog::StartGradientPick() {
 void ColourDialog::RestoreTool() {
     if (!m_pFrame) return;
     ToolState& tools = m_pFrame->m_Tools;
-    if (tools.currentTool != kGrabColourTool && tools.currentTool != kPickGradientTool) return;
+    if (tools.currentTool != cmd::ID_PICK_COLOUR && tools.currentTool != cmd::ID_PICK_GRADIENT) return;
     tools.currentTool = m_nSavedTool;
     tools.cursor = m_nSavedCursor;
     m_pFrame->Gesture().pickActive = false;

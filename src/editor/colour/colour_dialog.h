@@ -46,8 +46,6 @@ inline constexpr int kSlidersWithTransparency = 398, kSlidersWithoutTransparency
 // Posted when a modeless colour dialog is done (the window then destroys it), and by the sliders
 // window when the user closes it.
 inline constexpr int kCloseColourDialogCommand = 497, kCloseSlidersCommand = 498;
-// The tools the pages start: grab a colour from a shape, pick a shape's gradient.
-inline constexpr int kGrabColourTool = cmd::ID_PICK_COLOUR, kPickGradientTool = cmd::ID_PICK_GRADIENT;
 inline constexpr int kEyedropperCursor = 174;
 
 inline constexpr const char* kShapeFillCaption = "Shape Fill";

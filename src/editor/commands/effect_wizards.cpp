@@ -115,7 +115,7 @@ void TakeBackWizardShape(FrameController& frame, CShapeParent* made) {
 
 TextWizardStart TextWizardStartOf(FrameController& frame) {
     std::optional<CAddTextTool> unused;
-    auto* tool = dynamic_cast<CTextToolBase*>(frame.FindTool(kAddTextTool));
+    auto* tool = dynamic_cast<CTextToolBase*>(frame.FindTool(cmd::ID_ADD_TEXT));
     if (!tool) tool = &unused.emplace(frame);
     return {tool->m_strFaceName, tool->m_nWeight, tool->m_bItalic, tool->m_nFontSize, tool->m_nHeightMode,
             tool->m_nLetterSpacing, tool->m_nCharSet};

@@ -31,7 +31,7 @@ constexpr GuidePage kGuidePages[GuideWizard::kPageCount] = {
      "Apply Effect",
      {"Most people are interested in text or image effects, so let's apply one to the object we just added.",
       kGuideClickNext, ""},
-     kGuideMotionScriptCommand},
+     cmd::ID_EFFECT_MOTION_SCRIPT},
     {8622,
      "Effects",
      {"Effects are found under Effects menu bar. They can be applied to almost any object.", kGuideClickNext, ""},
@@ -43,7 +43,7 @@ constexpr GuidePage kGuidePages[GuideWizard::kPageCount] = {
       "After clicking Next, select \"Add Copy of Frame\". This will place a new frame immediately after the first "
       "frame.",
       kGuideClickNext},
-     kGuideAddFrameCommand,
+     cmd::ID_ADD_FRAME,
      GuideStep::FrameAdded},
     {8625,
      "Second Frame Added",
@@ -77,7 +77,7 @@ void GuideWizard::Next() {
     int command = Page().nextCommand;
     if (m_nPage == 0)
         command = m_nChoice == kChoiceText    ? kGuideAddTextCommand
-                  : m_nChoice == kChoiceImage ? kGuideImportImageCommand
+                  : m_nChoice == kChoiceImage ? cmd::ID_IMPORT_IMAGE
                                               : 0;
     const GuideStep step = Page().step;
     if (step == GuideStep::None) {

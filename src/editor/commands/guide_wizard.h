@@ -16,9 +16,6 @@ namespace glim::editor {
 
 // The commands the pages post.
 inline constexpr int kGuideAddTextCommand = 952;        // a text added at once through the text dialog
-inline constexpr int kGuideImportImageCommand = cmd::ID_IMPORT_IMAGE;           // "File/Import Image..."
-inline constexpr int kGuideMotionScriptCommand = cmd::ID_EFFECT_MOTION_SCRIPT;  // "Effects/Motion Script..."
-inline constexpr int kGuideAddFrameCommand = cmd::ID_ADD_FRAME;                 // the Add Frame pop-up
 inline constexpr int kCloseTutorialCommand = 953;
 
 // The page's texts: the explanatory text and the second and third texts (empty where the page

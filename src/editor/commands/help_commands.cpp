@@ -10,16 +10,16 @@ namespace {
 // The address each web command opens; null for the others.
 const std::string* AddressOf(int commandId, const WebAddresses& web) {
     switch (commandId) {
-        case ID_HELP_WEBSITE:
+        case cmd::ID_HELP_WEBSITE:
             return &web.home;
-        case ID_HELP_EMAIL_US:
+        case cmd::ID_HELP_EMAIL_US:
             return &web.supportMail;
-        case ID_HELP_SUPPORT_FORUM:
+        case cmd::ID_HELP_SUPPORT_FORUM:
             return &web.forum;
-        case ID_HELP_TUTORIALS:
-        case ID_HELP_EXAMPLES:
+        case cmd::ID_HELP_TUTORIALS:
+        case cmd::ID_HELP_EXAMPLES:
             return &web.support;
-        case ID_HELP_TRADEWELL:
+        case cmd::ID_HELP_TRADEWELL:
             return &web.exchange;
         default:
             return nullptr;
@@ -27,8 +27,8 @@ const std::string* AddressOf(int commandId, const WebAddresses& web) {
 }
 
 bool IsWizard(int commandId) {
-    return commandId == ID_FILE_CONFIGURE_WIZARD || commandId == ID_ADD_TO_WEB_PAGE_WIZARD ||
-           commandId == ID_DIAGNOSE_SERVER_WIZARD;
+    return commandId == cmd::ID_FILE_CONFIGURE || commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD ||
+           commandId == cmd::ID_DIAGNOSE_SERVER_WIZARD;
 }
 
 }  // namespace
@@ -93,18 +93,18 @@ bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web
         shell.RunWizard(commandId);
         return true;
     }
-    if (commandId == ID_HELP_TIP_OF_THE_DAY) {
+    if (commandId == cmd::ID_HELP_TIP_OF_THE_DAY) {
         shell.ShowTipOfTheDay();
         return true;
     }
     shell.PrepareForCommand();
-    if (commandId == ID_APP_ABOUT) {
+    if (commandId == cmd::ID_APP_ABOUT) {
         shell.ShowAbout();
-    } else if (commandId == ID_HELP_TOPICS) {
+    } else if (commandId == cmd::ID_HELP_TOPICS) {
         shell.ShowHelpTopic(kHelpContentsTopic);
-    } else if (commandId == ID_HELP_FAQ) {
+    } else if (commandId == cmd::ID_HELP_FAQ) {
         shell.ShowHelpTopic(kFaqTopic);
-    } else if (commandId == ID_HELP_EMAIL_US) {
+    } else if (commandId == cmd::ID_HELP_EMAIL_US) {
         // The mail program's result is not examined.
         std::string error;
         platform::RunProcess({opener, web.supportMail}, error);
@@ -117,16 +117,16 @@ bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web
 
 bool IsHelpCommandEnabled(int commandId, const HelpShell& shell, const WebAddresses& web) {
     switch (commandId) {
-        case ID_APP_ABOUT:
-        case ID_HELP_TOPICS:
-        case ID_HELP_TIP_OF_THE_DAY:
-        case ID_HELP_FAQ:
+        case cmd::ID_APP_ABOUT:
+        case cmd::ID_HELP_TOPICS:
+        case cmd::ID_HELP_TIP_OF_THE_DAY:
+        case cmd::ID_HELP_FAQ:
             return true;
-        case ID_HELP_SUPPORT_FORUM:
+        case cmd::ID_HELP_SUPPORT_FORUM:
             return !shell.IsPlaying() && !web.forum.empty();
-        case ID_FILE_CONFIGURE_WIZARD:
-        case ID_ADD_TO_WEB_PAGE_WIZARD:
-        case ID_DIAGNOSE_SERVER_WIZARD:
+        case cmd::ID_FILE_CONFIGURE:
+        case cmd::ID_ADD_TO_WEB_PAGE_WIZARD:
+        case cmd::ID_DIAGNOSE_SERVER_WIZARD:
             return !shell.IsPlaying() && !shell.IsButtonMovie();
         default:
             return AddressOf(commandId, web) != nullptr && !shell.IsPlaying();

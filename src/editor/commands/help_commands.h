@@ -10,20 +10,6 @@
 
 namespace glim::editor {
 
-inline constexpr int ID_APP_ABOUT = cmd::ID_APP_ABOUT;
-inline constexpr int ID_HELP_TOPICS = cmd::ID_HELP_TOPICS;  // "&Help/&Help Topics" (F1)
-inline constexpr int ID_HELP_WEBSITE = cmd::ID_HELP_WEBSITE;
-inline constexpr int ID_HELP_EMAIL_US = cmd::ID_HELP_EMAIL_US;
-inline constexpr int ID_HELP_SUPPORT_FORUM = cmd::ID_HELP_SUPPORT_FORUM;
-inline constexpr int ID_HELP_TUTORIALS = cmd::ID_HELP_TUTORIALS;
-inline constexpr int ID_HELP_EXAMPLES = cmd::ID_HELP_EXAMPLES;
-inline constexpr int ID_HELP_TRADEWELL = cmd::ID_HELP_TRADEWELL;
-inline constexpr int ID_HELP_TIP_OF_THE_DAY = cmd::ID_HELP_TIP_OF_THE_DAY;
-inline constexpr int ID_HELP_FAQ = cmd::ID_HELP_FAQ;
-inline constexpr int ID_FILE_CONFIGURE_WIZARD = cmd::ID_FILE_CONFIGURE;
-inline constexpr int ID_ADD_TO_WEB_PAGE_WIZARD = cmd::ID_ADD_TO_WEB_PAGE_WIZARD;
-inline constexpr int ID_DIAGNOSE_SERVER_WIZARD = cmd::ID_DIAGNOSE_SERVER_WIZARD;
-
 inline constexpr const char* kSpamNotice =
     "If you don't receive a reply within about 12 hours, it is probably due to your spam blocking.";
 inline constexpr const char* kFaqTopic = "Context Help\\faq.htm";

@@ -33,7 +33,7 @@ bool RunGalleryCommand(CFunDoc& doc, app::CFunApp& app, GalleryKind kind, Insert
     }
     if (inserted) doc.SetModifiedFlag(true);
     if (result != 0 && result != 2) {
-        platform::GetHost().PostCommand(ID_SELECT_SHAPES);
+        platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
         platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
     }
     shell.RestorePanes();
@@ -85,7 +85,7 @@ bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
 // come in as they are: no sounds loaded and no older buttons converted.
 bool RunAnimatedClipArt(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     shell.PrepareForCommand();
-    shell.ShowHoverCommand(ID_INSERT_ANIMATED_CLIP_ART);
+    shell.ShowHoverCommand(cmd::ID_INSERT_ANIMATED_CLIP_ART);
     shell.HidePanes();
     CFunMovie& movie = *doc.GetCurrentMovie();
     const std::string mediaFolder = doc.m_strDocFolder;
@@ -101,7 +101,7 @@ bool RunAnimatedClipArt(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
 bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     if (shell.IsBusy()) return false;
     shell.PrepareForCommand();
-    shell.ShowHoverCommand(ID_INSERT_TEXT_TEMPLATE);
+    shell.ShowHoverCommand(cmd::ID_INSERT_TEXT_TEMPLATE);
     shell.HidePanes();
     CFunMovie& movie = *doc.GetCurrentMovie();
     // Reading templates changes the folder the document last read from; the document's own
@@ -119,22 +119,22 @@ bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
 }  // namespace
 
 bool IsInsertCommand(int commandId) {
-    return commandId == ID_INSERT_MOVIE || commandId == ID_INSERT_CLIP_ART || commandId == ID_INSERT_BUTTON ||
-           commandId == ID_STORY_BOARD || commandId == ID_INSERT_TEXT_TEMPLATE ||
-           commandId == ID_INSERT_ANIMATED_CLIP_ART;
+    return commandId == cmd::ID_INSERT_MOVIE || commandId == cmd::ID_INSERT_CLIP_ART || commandId == cmd::ID_INSERT_BUTTON ||
+           commandId == cmd::ID_STORY_BOARD || commandId == cmd::ID_INSERT_TEXT_TEMPLATE ||
+           commandId == cmd::ID_INSERT_ANIMATED_CLIP_ART;
 }
 
 bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell) {
     if (!doc.GetCurrentMovie() || shell.IsBonesMode()) return false;
     switch (commandId) {
-        case ID_INSERT_MOVIE:
+        case cmd::ID_INSERT_MOVIE:
             return true;
-        case ID_INSERT_TEXT_TEMPLATE:
-        case ID_INSERT_ANIMATED_CLIP_ART:
+        case cmd::ID_INSERT_TEXT_TEMPLATE:
+        case cmd::ID_INSERT_ANIMATED_CLIP_ART:
             return !doc.IsMovieFlagSet();
-        case ID_INSERT_CLIP_ART:
-        case ID_INSERT_BUTTON:
-        case ID_STORY_BOARD:
+        case cmd::ID_INSERT_CLIP_ART:
+        case cmd::ID_INSERT_BUTTON:
+        case cmd::ID_STORY_BOARD:
             return !doc.IsMovieFlagSet() && !shell.IsPlaying();
         default:
             return false;
@@ -144,18 +144,18 @@ bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell
 bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, InsertShell& shell) {
     if (!IsInsertCommandEnabled(doc, commandId, shell) || shell.IsPlaying()) return false;
     switch (commandId) {
-        case ID_INSERT_MOVIE:
+        case cmd::ID_INSERT_MOVIE:
             return RunInsertMovie(doc, app, shell);
-        case ID_INSERT_TEXT_TEMPLATE:
+        case cmd::ID_INSERT_TEXT_TEMPLATE:
             return RunTextTemplates(doc, app, shell);
-        case ID_INSERT_ANIMATED_CLIP_ART:
+        case cmd::ID_INSERT_ANIMATED_CLIP_ART:
             return RunAnimatedClipArt(doc, app, shell);
-        case ID_INSERT_CLIP_ART:
-        case ID_INSERT_BUTTON:
+        case cmd::ID_INSERT_CLIP_ART:
+        case cmd::ID_INSERT_BUTTON:
             return RunGalleryCommand(doc, app,
-                                     commandId == ID_INSERT_BUTTON ? GalleryKind::Buttons : GalleryKind::ClipArt,
+                                     commandId == cmd::ID_INSERT_BUTTON ? GalleryKind::Buttons : GalleryKind::ClipArt,
                                      shell);
-        case ID_STORY_BOARD: {
+        case cmd::ID_STORY_BOARD: {
             const int count = doc.GetCurrentMovie()->GetKeyFrameCount();
             StoryBoardModel board(count, shell.CurrentFrame());
             shell.RunStoryBoard(board);

@@ -29,18 +29,7 @@ struct TextTemplatesRun {
     int end = 0;
 };
 
-inline constexpr int ID_INSERT_MOVIE = cmd::ID_INSERT_MOVIE;  // File/"Insert Brantelle Movie..."
-inline constexpr int ID_INSERT_CLIP_ART =
-    cmd::ID_INSERT_CLIP_ART;                                    // File/Insert from Animation Libraries/"Clip Art..."
-inline constexpr int ID_INSERT_BUTTON = cmd::ID_INSERT_BUTTON;  // File/Insert from Animation Libraries/"Buttons..."
-inline constexpr int ID_STORY_BOARD = cmd::ID_STORY_BOARD;      // status text "Show story board"
-inline constexpr int ID_INSERT_TEXT_TEMPLATE =
-    cmd::ID_INSERT_TEXT_TEMPLATE;  // ... Libraries/"Text Effects Templates..."
-inline constexpr int ID_INSERT_ANIMATED_CLIP_ART =
-    cmd::ID_INSERT_ANIMATED_CLIP_ART;  // ... Libraries/"Animated Clip Art..."
 inline constexpr const char* kAddTextEffectsAction = "Add Text Effects";
-// Posted after a gallery inserted something, so the insert can be moved at once.
-inline constexpr int ID_SELECT_SHAPES = cmd::ID_SELECT_SHAPES;
 // The Insert Movie dialog's result when it appended the movie's frames itself.
 inline constexpr int kInsertMovieAppend = 1216;
 

@@ -36,10 +36,10 @@ bool ExecuteMovieCommand(CFunDoc& doc, int commandId) {
             doc.SetModifiedFlag(true);
             return true;
         }
-        case ID_EDIT_UNDO:
+        case cmd::ID_EDIT_UNDO:
             movie->Undo(current);
             return true;
-        case ID_EDIT_REDO:
+        case cmd::ID_EDIT_REDO:
             movie->Redo(current);
             return true;
         default:
@@ -55,9 +55,9 @@ bool IsMovieCommandEnabled(const CFunDoc& doc, int commandId) {
         case ID_MOVE_FRAMES_EARLIER:
         case ID_MOVE_FRAMES_LATER:
             return true;
-        case ID_EDIT_UNDO:
+        case cmd::ID_EDIT_UNDO:
             return movie->CanUndoFrame(current);
-        case ID_EDIT_REDO:
+        case cmd::ID_EDIT_REDO:
             return movie->CanRedoFrame(current);
         default:
             return false;

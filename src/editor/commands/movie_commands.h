@@ -13,8 +13,6 @@ namespace glim::editor {
 
 inline constexpr int ID_MOVE_FRAMES_EARLIER = 550;
 inline constexpr int ID_MOVE_FRAMES_LATER = 551;
-inline constexpr int ID_EDIT_UNDO = cmd::ID_EDIT_UNDO;
-inline constexpr int ID_EDIT_REDO = cmd::ID_EDIT_REDO;
 
 // False when the id is not one of them or nothing changed.
 bool ExecuteMovieCommand(CFunDoc& doc, int commandId);

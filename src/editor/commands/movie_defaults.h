@@ -17,7 +17,6 @@ class CFunApp;
 
 namespace glim::editor {
 
-inline constexpr int ID_DEFAULT_TWEENS = cmd::ID_DEFAULT_TWEENS;  // "Frames/Default Tweens..."
 inline constexpr int kMaxDefaultTweenCount = 10000;
 inline constexpr const char* kDefaultTweensCaption = "Default Tweens";
 inline constexpr const char* kDefaultTweensLabel = "Default tweens per key frame";

@@ -26,8 +26,6 @@ class CFunApp;
 
 namespace glim::editor {
 
-inline constexpr int ID_MOVIE_PRELOADER = cmd::ID_MOVIE_PRELOADER;  // "Movie/Preloader..."
-
 // The kind list's lines: each line's id is its text's string id and the command it posts.
 inline constexpr int ID_PRELOADER_NONE = 1003;
 inline constexpr int ID_PRELOADER_TEXT = 1004;

@@ -118,7 +118,7 @@ bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last) {
     if (!movie) return false;
     for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
         if (CKeyFrame* kf = movie->GetKeyFrame(i)) kf->m_bSkipInExport = (i < first || i > last) ? 1 : 0;
-    platform::GetHost().PostCommand(ID_PLAY_IN_WEB_BROWSER);
+    platform::GetHost().PostCommand(cmd::ID_PLAY_IN_WEB_BROWSER);
     return true;
 }
 

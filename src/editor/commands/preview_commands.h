@@ -24,10 +24,6 @@ class CShapeFont;
 
 namespace glim::editor {
 
-inline constexpr int ID_PLAY_IN_PLAYER = cmd::ID_PLAY_IN_PLAYER;  // "Play/Play in Stand-Alone Player\tCtrl+Alt+Enter"
-inline constexpr int ID_PLAY_PORTION = cmd::ID_PLAY_PORTION;      // "Play/Play Portion of Movie..."
-inline constexpr int ID_EXPORT_SWF_AND_HTML =
-    cmd::ID_EXPORT_SWF_AND_HTML;  // "&File/Export Movie/As SWF (Flash Movie) and HTML Page..."
 inline constexpr const char* kPlayInBrowserAction = "Play in Browser";
 inline constexpr const char* kPlayCaption = "Play";
 inline constexpr const char* kNoStandAlonePlayer = "You do not have a stand-alone player.";
@@ -89,7 +85,6 @@ bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog
 // ".swt" file, tidies the current movie as a published one is tidied, gives every font of the
 // current movie the glyphs of the character codes 32 to 255 (`splitLetters`, the text tool's
 // letter splitting) and exports the movie in the template form. Nothing on Cancel.
-inline constexpr int ID_EXPORT_TEMPLATE = cmd::ID_EXPORT_TEMPLATE;
 inline constexpr const char* kTemplateFilter = "Shockwave Flash Template (*.swt)|*.swt||";
 using LetterSplit = std::function<void(CShapeFont& font, const std::string& text)>;
 bool ExportTemplateCommand(CFunDoc& doc, PlayShell& shell, const LetterSplit& splitLetters);
@@ -187,9 +182,6 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
 
 // ---- "As Frame Captures..." (the method chosen first)
 
-inline constexpr int ID_EXPORT_FRAME_CAPTURES =
-    cmd::ID_EXPORT_FRAME_CAPTURES;  // "&File/Export Movie/As Frame Captures..."
-
 // The "Screen Capture Methods" choices.
 enum class CaptureMethod { Browser = 0, InternalPlayer = 1 };
 
@@ -210,8 +202,6 @@ bool IsFrameCaptureCommandEnabled(const CFunDoc& doc, const PlayShell& shell);
 bool ExportFrameCapturesCommand(CFunDoc& doc, PlayShell& shell, const FrameCaptureCommandHost& host);
 
 // ---- "Add Flash Movie to Web Page (Expert Mode)..."
-
-inline constexpr int ID_ADD_TO_WEB_PAGE_EXPERT = cmd::ID_ADD_TO_WEB_PAGE_EXPERT;
 
 // Asks how to add the movie (the command the choice posts: the page rewriter or the
 // copy-and-paste window; nothing on Cancel). The chosen command is posted; Cancel repaints the

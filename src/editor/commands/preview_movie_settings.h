@@ -22,9 +22,6 @@ namespace glim::editor {
 
 class PlayShell;
 
-inline constexpr int ID_MOVIE_SPEED = cmd::ID_MOVIE_SPEED;                // "Movie/Movie Speed..."
-inline constexpr int ID_MOVIE_SIZE = cmd::ID_MOVIE_SIZE;                  // "Movie/Movie Width/Height..."
-inline constexpr int ID_SET_PLAY_DIRECTORY = cmd::ID_SET_PLAY_DIRECTORY;  // "Play/Set Play Directory..."
 inline constexpr int kMaxMovieSide = 2880;
 inline constexpr int kMaxMovieSpeed = 60;
 

@@ -94,7 +94,7 @@ bool IsWebInterfaceInsertEnabled(const CFunDoc& doc, const InsertShell& shell) {
 bool InsertWebInterface(CFunDoc& doc, app::CFunApp& app, WebInterfacesShell& shell) {
     if (!IsWebInterfaceInsertEnabled(doc, shell) || shell.IsPlaying() || shell.IsBusy()) return false;
     shell.PrepareForCommand();
-    shell.ShowHoverCommand(ID_INSERT_WEB_INTERFACE);
+    shell.ShowHoverCommand(cmd::ID_INSERT_WEB_INTERFACE);
     shell.HidePanes();
     shell.ApplyBasicLevel();
     WebInterfacesModel dialog(app);

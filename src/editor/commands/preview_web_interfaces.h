@@ -59,8 +59,6 @@ private:
     std::string m_strTemplate;
 };
 
-inline constexpr int ID_INSERT_WEB_INTERFACE = cmd::ID_INSERT_WEB_INTERFACE;  // ... Libraries/"Web Interfaces..."
-
 // What the command asks of the window besides the insert commands' needs.
 class WebInterfacesShell : public InsertShell {
 public:

@@ -118,7 +118,7 @@ bool PlayScenes(SceneTarget& t) {
     if (t.shell.IsPlaying()) return false;
     t.doc.RecordUserAction(kPlayIntervalAction);
     sceneops::MarkSelectedScenesForPlay(t.scenes, t.movie);
-    platform::GetHost().PostCommand(ID_PLAY_IN_WEB_BROWSER);
+    platform::GetHost().PostCommand(cmd::ID_PLAY_IN_WEB_BROWSER);
     return true;
 }
 

@@ -16,12 +16,6 @@ class SceneList;
 
 namespace glim::editor {
 
-inline constexpr int ID_ADD_SCENE = cmd::ID_ADD_SCENE;
-inline constexpr int ID_DELETE_SCENE = cmd::ID_DELETE_SCENE;
-inline constexpr int ID_RENAME_SCENE = cmd::ID_RENAME_SCENE;
-inline constexpr int ID_SELECT_SCENE = cmd::ID_SELECT_SCENE;
-inline constexpr int ID_CHANGE_SCENE = cmd::ID_CHANGE_SCENE;
-inline constexpr int ID_PLAY_IN_WEB_BROWSER = cmd::ID_PLAY_IN_WEB_BROWSER;
 inline constexpr const char* kPlayIntervalAction = "Play Interval";
 
 // What the scene commands ask of the main window.

@@ -21,7 +21,6 @@ class CFunApp;
 
 namespace glim::editor {
 
-inline constexpr int ID_FRAME_DURATION = cmd::ID_FRAME_DURATION;  // "Frame Duration (Tweens or Sec)"
 inline constexpr int kTweenSettingsTemplate = 4540;
 inline constexpr int kTweenDefaultsTemplate = 4544;
 inline constexpr const char* kTweenSettingsCaption = "Between This Key Frame and Next";

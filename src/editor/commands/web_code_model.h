@@ -25,9 +25,6 @@ inline constexpr int kWebCodeMaxLength = 5000;
 inline constexpr const char* kWebCodeTooLong = "Please enter no more than 5000 characters.";
 // The refresh after typing a subdirectory waits this long after the last keystroke.
 inline constexpr int kSubdirectoryRefreshMs = 1000;
-// What the method choice posts: the page rewriter, or the copy-and-paste window.
-inline constexpr int ID_ADD_TO_PAGE_REWRITE = cmd::ID_ADD_TO_PAGE_REWRITE;
-inline constexpr int ID_ADD_TO_PAGE_COPY_PASTE = cmd::ID_ADD_TO_PAGE_COPY_PASTE;
 
 class WebCodeModel {
 public:

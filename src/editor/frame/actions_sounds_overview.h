@@ -25,8 +25,6 @@ namespace glim::editor {
 
 class FrameController;
 
-inline constexpr int ID_ACTIONS_SOUNDS_OVERVIEW =
-    cmd::ID_ACTIONS_SOUNDS_OVERVIEW;  // "Views/Actions and Sounds Overview..."
 inline constexpr const char* kActionsSoundsOverviewCaption = "Actions and Sounds Overview";
 inline constexpr const char* kActionsSoundsHelpTopic = "Context Help/frameactionsound.htm";
 inline constexpr const char* kOverviewButtonNote = "Button events are indicated for only the first occurrence of the button";

@@ -7,7 +7,7 @@
 namespace glim::editor {
 
 std::optional<bool> DependenciesCommand::IsEnabled(int commandId) const {
-    if (commandId != ID_MOVIE_DEPENDENCIES) return std::nullopt;
+    if (commandId != cmd::ID_MOVIE_DEPENDENCIES) return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
     const CommandContext c(m_Frame);
@@ -17,7 +17,7 @@ std::optional<bool> DependenciesCommand::IsEnabled(int commandId) const {
 
 bool DependenciesCommand::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
-    if (commandId != ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
+    if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
     m_Frame.PrepareForCommand(1, 1);
     const std::vector<DependencyRow> rows = CollectDependencies(*doc);
     if (onDependenciesDialog) onDependenciesDialog(rows);
@@ -25,7 +25,7 @@ bool DependenciesCommand::Execute(int commandId) {
 }
 
 void DependenciesCommand::ListHooks(const HookList& list) const {
-    list(ID_MOVIE_DEPENDENCIES, bool(onDependenciesDialog));
+    list(cmd::ID_MOVIE_DEPENDENCIES, bool(onDependenciesDialog));
 }
 
 }  // namespace glim::editor

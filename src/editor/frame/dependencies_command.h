@@ -11,8 +11,6 @@
 
 namespace glim::editor {
 
-inline constexpr int ID_MOVIE_DEPENDENCIES = cmd::ID_MOVIE_DEPENDENCIES;
-
 class DependenciesCommand : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;

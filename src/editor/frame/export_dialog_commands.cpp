@@ -19,22 +19,22 @@
 namespace glim::editor {
 
 const std::vector<ScenePopupItem>& SelectScenePopup() {
-    static const std::vector<ScenePopupItem> items = {{ID_CHANGE_SCENE, "Change Scene..."},
-                                                      {ID_ADD_SCENE, "Add Scene..."},
-                                                      {ID_RENAME_SCENE, "Rename Scene..."},
+    static const std::vector<ScenePopupItem> items = {{cmd::ID_CHANGE_SCENE, "Change Scene..."},
+                                                      {cmd::ID_ADD_SCENE, "Add Scene..."},
+                                                      {cmd::ID_RENAME_SCENE, "Rename Scene..."},
                                                       {cmd::ID_VIEW_SCENE_LIST, "Scenes..."}};
     return items;
 }
 
 std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
-    if (commandId == ID_ACTIONS_SOUNDS_OVERVIEW) return CanShowActionsSoundsOverview(m_Frame);
+    if (commandId == cmd::ID_ACTIONS_SOUNDS_OVERVIEW) return CanShowActionsSoundsOverview(m_Frame);
     switch (commandId) {
         case cmd::ID_SWF_FILE_STATISTICS:
         case cmd::ID_EXPORT_SETTINGS:
-        case ID_ONION_SKINNING:
-        case ID_DUPLICATE_LAST_FRAME:
-        case ID_ADD_BLANK_FRAMES:
-        case ID_SELECT_SCENE:
+        case cmd::ID_ONION_SKINNING:
+        case cmd::ID_DUPLICATE_LAST_FRAME:
+        case cmd::ID_ADD_BLANK_FRAMES:
+        case cmd::ID_SELECT_SCENE:
             break;
         default:
             return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
             return !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
         case cmd::ID_EXPORT_SETTINGS:
             return !doc->IsMovieFlagSet() && !m_Frame.IsBonesState() && c.MainMovie();
-        case ID_SELECT_SCENE:
+        case cmd::ID_SELECT_SCENE:
             // As the scene menu's commands: scene mode is off in bones mode.
             return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
                    !m_Frame.IsBonesState();
@@ -58,7 +58,7 @@ std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
 }
 
 std::optional<bool> ExportDialogCommands::IsChecked(int commandId) const {
-    if (commandId != ID_ONION_SKINNING) return std::nullopt;
+    if (commandId != cmd::ID_ONION_SKINNING) return std::nullopt;
     return m_Frame.Document() && m_Frame.Document()->m_bOnionSkin;
 }
 
@@ -75,19 +75,19 @@ bool ExportDialogCommands::Execute(int commandId) {
             if (stored) platform::GetHost().RefreshPanes(platform::REFRESH_TITLE);
             return stored;
         }
-        case ID_ONION_SKINNING:
+        case cmd::ID_ONION_SKINNING:
             return EditOnionSkinning();
-        case ID_ACTIONS_SOUNDS_OVERVIEW: {
+        case cmd::ID_ACTIONS_SOUNDS_OVERVIEW: {
             if (!onActionsSoundsOverview) return false;
             m_Frame.PrepareForCommand(1, 1);
             ActionsSoundsOverview overview(m_Frame);
             onActionsSoundsOverview(overview);
             return true;
         }
-        case ID_DUPLICATE_LAST_FRAME:
-        case ID_ADD_BLANK_FRAMES:
-            return IncreaseMovieLength(commandId == ID_DUPLICATE_LAST_FRAME);
-        case ID_SELECT_SCENE:
+        case cmd::ID_DUPLICATE_LAST_FRAME:
+        case cmd::ID_ADD_BLANK_FRAMES:
+            return IncreaseMovieLength(commandId == cmd::ID_DUPLICATE_LAST_FRAME);
+        case cmd::ID_SELECT_SCENE:
             m_Frame.PrepareForCommand(1, 1);
             if (!onSelectScenePopup) return false;
             onSelectScenePopup(SelectScenePopup());
@@ -149,11 +149,11 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
 void ExportDialogCommands::ListHooks(const HookList& list) const {
     list(cmd::ID_SWF_FILE_STATISTICS, bool(onSwfStatisticsDialog));
     list(cmd::ID_EXPORT_SETTINGS, bool(onExportSettingsDialog));
-    list(ID_ONION_SKINNING, bool(onOnionSkinningDialog));
-    list(ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
-    list(ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
-    list(ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
-    list(ID_SELECT_SCENE, bool(onSelectScenePopup));
+    list(cmd::ID_ONION_SKINNING, bool(onOnionSkinningDialog));
+    list(cmd::ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
+    list(cmd::ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
+    list(cmd::ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
+    list(cmd::ID_SELECT_SCENE, bool(onSelectScenePopup));
 }
 
 }  // namespace glim::editor

@@ -19,11 +19,6 @@ class ActionsSoundsOverview;
 
 namespace glim::editor {
 
-inline constexpr int ID_ONION_SKINNING = cmd::ID_ONION_SKINNING;  // "Options/Onion Skinning..."
-inline constexpr int ID_DUPLICATE_LAST_FRAME =
-    cmd::ID_DUPLICATE_LAST_FRAME;  // "Frames/Increase Movie Length/Duplicate Last Frame..."
-inline constexpr int ID_ADD_BLANK_FRAMES =
-    cmd::ID_ADD_BLANK_FRAMES;  // "Frames/Increase Movie Length/Add Blank Frames..."
 inline constexpr const char* kOnionSkinningCaption = "Onion Skinning Properties";
 inline constexpr const char* kNumberOfFramesCaption = "Number of Frames";
 

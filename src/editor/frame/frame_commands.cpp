@@ -31,7 +31,7 @@ inline constexpr const char* kAddSceneCaption = "Add Scene";
 inline constexpr const char* kRenameSceneCaption = "Rename Scene";
 
 bool IsSceneMenuCommand(int id) {
-    return id == ID_ADD_SCENE || id == ID_DELETE_SCENE || id == ID_RENAME_SCENE || id == ID_CHANGE_SCENE;
+    return id == cmd::ID_ADD_SCENE || id == cmd::ID_DELETE_SCENE || id == cmd::ID_RENAME_SCENE || id == cmd::ID_CHANGE_SCENE;
 }
 
 bool IsOneStepTransform(int id) {
@@ -47,19 +47,19 @@ bool IsFillOrBorderCommand(int id) {
 
 bool IsHelpMenuCommand(int id) {
     switch (id) {
-        case ID_APP_ABOUT:
-        case ID_HELP_TOPICS:
-        case ID_HELP_WEBSITE:
-        case ID_HELP_EMAIL_US:
-        case ID_HELP_SUPPORT_FORUM:
-        case ID_HELP_TUTORIALS:
-        case ID_HELP_EXAMPLES:
-        case ID_HELP_TRADEWELL:
-        case ID_HELP_TIP_OF_THE_DAY:
-        case ID_HELP_FAQ:
-        case ID_FILE_CONFIGURE_WIZARD:
-        case ID_ADD_TO_WEB_PAGE_WIZARD:
-        case ID_DIAGNOSE_SERVER_WIZARD:
+        case cmd::ID_APP_ABOUT:
+        case cmd::ID_HELP_TOPICS:
+        case cmd::ID_HELP_WEBSITE:
+        case cmd::ID_HELP_EMAIL_US:
+        case cmd::ID_HELP_SUPPORT_FORUM:
+        case cmd::ID_HELP_TUTORIALS:
+        case cmd::ID_HELP_EXAMPLES:
+        case cmd::ID_HELP_TRADEWELL:
+        case cmd::ID_HELP_TIP_OF_THE_DAY:
+        case cmd::ID_HELP_FAQ:
+        case cmd::ID_FILE_CONFIGURE:
+        case cmd::ID_ADD_TO_WEB_PAGE_WIZARD:
+        case cmd::ID_DIAGNOSE_SERVER_WIZARD:
             return true;
         default:
             return false;
@@ -73,11 +73,11 @@ std::vector<int> FrameController::UnhookedCommands() const {
     auto list = [&unset](int commandId, bool set) {
         if (!set) unset.push_back(commandId);
     };
-    list(ID_APP_ABOUT, bool(onShowAbout));
-    list(ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
-    list(ID_UNDO_HISTORY, bool(onShowHistoryList));
-    list(ID_REDO_HISTORY, bool(onShowHistoryList));
-    for (int id : {ID_FILE_CONFIGURE_WIZARD, ID_ADD_TO_WEB_PAGE_WIZARD, ID_DIAGNOSE_SERVER_WIZARD}) list(id, bool(onRunWizard));
+    list(cmd::ID_APP_ABOUT, bool(onShowAbout));
+    list(cmd::ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
+    list(cmd::ID_UNDO_HISTORY, bool(onShowHistoryList));
+    list(cmd::ID_REDO_HISTORY, bool(onShowHistoryList));
+    for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD}) list(id, bool(onRunWizard));
     return unset;
 }
 
@@ -195,7 +195,7 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
                                                 ControllerInsertShell(const_cast<FrameController&>(*this)));
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
                        IsHelpMenuCommand(commandId) || commandId == ID_MOVE_FRAMES_EARLIER ||
-                       commandId == ID_MOVE_FRAMES_LATER || commandId == ID_EDIT_UNDO || commandId == ID_EDIT_REDO ||
+                       commandId == ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO || commandId == cmd::ID_EDIT_REDO ||
                        commandId == cmd::ID_CONVERT_TO_KEY_FRAME || commandId == cmd::ID_PASTE_SHAPES_TO_FILE ||
                        commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
@@ -303,17 +303,17 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         SceneList& scenes = *m_pDoc->GetScenes();
         SceneTarget target{scenes, movie, *m_pDoc, shell};
         switch (commandId) {
-            case ID_ADD_SCENE: {
+            case cmd::ID_ADD_SCENE: {
                 const std::optional<std::string> name = onAskText ? onAskText(kAddSceneCaption, "") : std::nullopt;
                 return name && AddScene(target, *name, m_nCurrentFrame);
             }
-            case ID_RENAME_SCENE: {
+            case cmd::ID_RENAME_SCENE: {
                 const CScene* scene = scenes.GetScene(scenes.GetCurrentScene());
                 const std::optional<std::string> name =
                     onAskText ? onAskText(kRenameSceneCaption, scene ? scene->GetName() : "") : std::nullopt;
                 return name && RenameScene(target, *name);
             }
-            case ID_DELETE_SCENE:
+            case cmd::ID_DELETE_SCENE:
                 return DeleteScene(target);
             default: {
                 const std::optional<int> chosen =

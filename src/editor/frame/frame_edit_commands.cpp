@@ -72,16 +72,16 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
     switch (id) {
         case cmd::ID_DELETE_FRAME:
             return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
-        case ID_EDIT_UNDO:
-        case ID_UNDO_HISTORY: {
-            if (!movie || playing || (id == ID_EDIT_UNDO && m_bImportAsShapes)) return false;
+        case cmd::ID_EDIT_UNDO:
+        case cmd::ID_UNDO_HISTORY: {
+            if (!movie || playing || (id == cmd::ID_EDIT_UNDO && m_bImportAsShapes)) return false;
             const int index = std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1);
             return const_cast<FrameController*>(this)->PendingFrameListEdit() != FrameListEdit::None ||
                    movie->CanUndoFrame(index);
         }
-        case ID_EDIT_REDO:
-        case ID_REDO_HISTORY: {
-            if (!movie || playing || (id == ID_EDIT_REDO && m_bImportAsShapes)) return false;
+        case cmd::ID_EDIT_REDO:
+        case cmd::ID_REDO_HISTORY: {
+            if (!movie || playing || (id == cmd::ID_EDIT_REDO && m_bImportAsShapes)) return false;
             return movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
         }
         case cmd::ID_FORCE_THIS_FRAME:
@@ -142,16 +142,16 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
             RefreshPane(PaneWindow::KeyFrameList);
             RefreshPane(PaneWindow::MovieOverview);
             return true;
-        case ID_EDIT_UNDO:
+        case cmd::ID_EDIT_UNDO:
             PrepareForCommand(1, 1);
             if (UndoFrameEdit()) return true;
             break;
-        case ID_EDIT_REDO:
+        case cmd::ID_EDIT_REDO:
             PrepareForCommand(1, 1);
             break;
-        case ID_UNDO_HISTORY:
-        case ID_REDO_HISTORY:
-            return ShowHistoryList(id == ID_UNDO_HISTORY);
+        case cmd::ID_UNDO_HISTORY:
+        case cmd::ID_REDO_HISTORY:
+            return ShowHistoryList(id == cmd::ID_UNDO_HISTORY);
         case cmd::ID_DELETE_FRAME: {
             PrepareForCommand(1, 1);
             const int n = movie.GetKeyFrameCount();

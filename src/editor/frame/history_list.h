@@ -18,8 +18,6 @@ namespace glim::editor {
 
 class FrameController;
 
-inline constexpr int ID_UNDO_HISTORY = cmd::ID_UNDO_HISTORY;  // "Edit/Undo History..."
-inline constexpr int ID_REDO_HISTORY = cmd::ID_REDO_HISTORY;  // "Edit/Redo History..."
 inline constexpr const char* kFrameEditHistoryRow = "Frame edit";
 inline constexpr const char* kFrameAddedHistoryRow = "Frame added";
 inline constexpr const char* kGlobalHistorySuffix = " (global)";

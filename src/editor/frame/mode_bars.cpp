@@ -25,7 +25,7 @@ int LevelBarOf(EditLevel level) {
 int ModeBars::LevelBarId() const {
     const int id = LevelBarOf(m_Level);
     if (id) return id;
-    return Skill() == bars::kLevelWizards ? bars::kListsBarW : bars::kListsBarA;
+    return Skill() == cmd::ID_LEVEL_WIZARDS ? bars::kListsBarW : bars::kListsBarA;
 }
 
 void ModeBars::SetTexts(int barId, const std::string& name, const std::string& goTo) {
@@ -42,7 +42,7 @@ void ModeBars::ShowLevelNavBar() {
         m_Bars.ShowNavBarX(m_StateTitle);
         // A short bar already shown takes the new title too.
         if (onUpdate) onUpdate(bars::kNavBarX);
-    } else if (Skill() != bars::kLevelWizards) {
+    } else if (Skill() != cmd::ID_LEVEL_WIZARDS) {
         m_Bars.ShowNavBar();
     }
 }

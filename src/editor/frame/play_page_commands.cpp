@@ -68,23 +68,23 @@ void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width
 }
 
 std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
-    if (commandId != ID_PLAY_IN_WEB_BROWSER && commandId != ID_PLAY_IN_PLAYER && commandId != ID_PLAY_PORTION &&
-        commandId != ID_EXPORT_SWF_AND_HTML && commandId != ID_EXPORT_FRAME_CAPTURES &&
-        commandId != ID_ADD_TO_WEB_PAGE_EXPERT && commandId != ID_ADD_TO_PAGE_COPY_PASTE &&
-        commandId != ID_INSERT_WEB_INTERFACE && commandId != ID_MOVIE_SIZE && commandId != ID_MOVIE_SPEED &&
-        commandId != ID_SET_PLAY_DIRECTORY && commandId != ID_ADD_TO_PAGE_REWRITE && commandId != ID_EXPORT_TEMPLATE)
+    if (commandId != cmd::ID_PLAY_IN_WEB_BROWSER && commandId != cmd::ID_PLAY_IN_PLAYER && commandId != cmd::ID_PLAY_PORTION &&
+        commandId != cmd::ID_EXPORT_SWF_AND_HTML && commandId != cmd::ID_EXPORT_FRAME_CAPTURES &&
+        commandId != cmd::ID_ADD_TO_WEB_PAGE_EXPERT && commandId != cmd::ID_ADD_TO_PAGE_COPY_PASTE &&
+        commandId != cmd::ID_INSERT_WEB_INTERFACE && commandId != cmd::ID_MOVIE_SIZE && commandId != cmd::ID_MOVIE_SPEED &&
+        commandId != cmd::ID_SET_PLAY_DIRECTORY && commandId != cmd::ID_ADD_TO_PAGE_REWRITE && commandId != cmd::ID_EXPORT_TEMPLATE)
         return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
-    if (commandId == ID_INSERT_WEB_INTERFACE)
+    if (commandId == cmd::ID_INSERT_WEB_INTERFACE)
         return IsWebInterfaceInsertEnabled(*doc, FrameWebInterfacesShell(m_Frame, *this));
     FramePlayShell shell(m_Frame, *this);
     // The copy-and-paste window works on nested movies too.
-    if (commandId == ID_ADD_TO_PAGE_COPY_PASTE)
+    if (commandId == cmd::ID_ADD_TO_PAGE_COPY_PASTE)
         return !shell.IsPlaying() && !doc->IsMovieFlagSet() && !shell.InBonesMode();
-    if (commandId == ID_EXPORT_FRAME_CAPTURES) return IsFrameCaptureCommandEnabled(*doc, shell);
-    if (commandId == ID_ADD_TO_PAGE_REWRITE) return !m_Frame.IsBusy() && IsPreviewCommandEnabled(*doc, shell);
-    if (commandId == ID_MOVIE_SIZE || commandId == ID_MOVIE_SPEED || commandId == ID_SET_PLAY_DIRECTORY)
+    if (commandId == cmd::ID_EXPORT_FRAME_CAPTURES) return IsFrameCaptureCommandEnabled(*doc, shell);
+    if (commandId == cmd::ID_ADD_TO_PAGE_REWRITE) return !m_Frame.IsBusy() && IsPreviewCommandEnabled(*doc, shell);
+    if (commandId == cmd::ID_MOVIE_SIZE || commandId == cmd::ID_MOVIE_SPEED || commandId == cmd::ID_SET_PLAY_DIRECTORY)
         return IsMovieSettingsCommandEnabled(*doc, shell);
     return IsPreviewCommandEnabled(*doc, shell);
 }
@@ -94,43 +94,43 @@ bool PlayPageCommands::Execute(int commandId) {
     if (!doc) return false;
     FramePlayShell shell(m_Frame, *this, &pageServer);
     switch (commandId) {
-        case ID_PLAY_IN_WEB_BROWSER:
+        case cmd::ID_PLAY_IN_WEB_BROWSER:
             return !PlayInBrowser(*doc, shell, opener).empty();
-        case ID_PLAY_IN_PLAYER:
+        case cmd::ID_PLAY_IN_PLAYER:
             return PlayInPlayer(*doc, shell, opener);
-        case ID_PLAY_PORTION: {
+        case cmd::ID_PLAY_PORTION: {
             const std::optional<std::pair<int, int>> range = onChoosePortion ? onChoosePortion() : std::nullopt;
             return range && PlayPortion(*doc, shell, range->first, range->second);
         }
-        case ID_EXPORT_SWF_AND_HTML:
+        case cmd::ID_EXPORT_SWF_AND_HTML:
             return onSwfHtmlDialog && ExportSwfAndHtmlCommand(*doc, shell, onSwfHtmlDialog);
-        case ID_EXPORT_FRAME_CAPTURES:
+        case cmd::ID_EXPORT_FRAME_CAPTURES:
             return ExportFrameCapturesCommand(*doc, shell, captures);
-        case ID_EXPORT_TEMPLATE: {
+        case cmd::ID_EXPORT_TEMPLATE: {
             // The letters come from the text tool, in its colours.
             auto* text = dynamic_cast<CTextToolBase*>(m_Frame.FindTool(cmd::ID_ADD_TEXT));
             return ExportTemplateCommand(*doc, shell, [text](CShapeFont& font, const std::string& characters) {
                 if (text) text->SplitTextIntoLetters(font, characters);
             });
         }
-        case ID_ADD_TO_WEB_PAGE_EXPERT:
+        case cmd::ID_ADD_TO_WEB_PAGE_EXPERT:
             return AddToWebPageExpert(
                 *doc, shell, onAddToPageMethod, [this](int command) { m_Frame.PostCommand(command); },
                 [this] { m_Frame.InvalidateView(); });
-        case ID_INSERT_WEB_INTERFACE: {
+        case cmd::ID_INSERT_WEB_INTERFACE: {
             FrameWebInterfacesShell insertShell(m_Frame, *this);
             return InsertWebInterface(*doc, m_Frame.App(), insertShell);
         }
-        case ID_MOVIE_SIZE:
+        case cmd::ID_MOVIE_SIZE:
             return MovieSizeCommand(*doc, m_Frame.App(), shell, onMovieSizeDialog, [this] {
                 m_Frame.CenterStage(m_Frame.Zoom());
                 m_Frame.InvalidateView();
             });
-        case ID_MOVIE_SPEED:
+        case cmd::ID_MOVIE_SPEED:
             return MovieSpeedCommand(*doc, m_Frame.App(), shell, onMovieSpeedDialog);
-        case ID_SET_PLAY_DIRECTORY:
+        case cmd::ID_SET_PLAY_DIRECTORY:
             return SetPlayDirectoryCommand(*doc, shell, onPlayDirectoryDialog);
-        case ID_ADD_TO_PAGE_REWRITE: {
+        case cmd::ID_ADD_TO_PAGE_REWRITE: {
             if (!onAddMovieToPage || m_Frame.IsBusy() || shell.IsPlaying()) return false;
             shell.EndEditsDiscardingFrameUndo(true, true);
             AddMovieToPage dialog(*doc);
@@ -138,7 +138,7 @@ bool PlayPageCommands::Execute(int commandId) {
             m_Frame.InvalidateView();
             return true;
         }
-        case ID_ADD_TO_PAGE_COPY_PASTE:
+        case cmd::ID_ADD_TO_PAGE_COPY_PASTE:
             if (shell.IsPlaying() || !onCopyPasteCode) return false;
             shell.EndEditsDiscardingFrameUndo(true, true);
             onCopyPasteCode();
@@ -150,16 +150,16 @@ bool PlayPageCommands::Execute(int commandId) {
 }
 
 void PlayPageCommands::ListHooks(const HookList& list) const {
-    list(ID_PLAY_PORTION, bool(onChoosePortion));
-    list(ID_EXPORT_SWF_AND_HTML, bool(onSwfHtmlDialog));
-    list(ID_EXPORT_FRAME_CAPTURES, bool(captures.chooseMethod));
-    list(ID_ADD_TO_WEB_PAGE_EXPERT, bool(onAddToPageMethod));
-    list(ID_ADD_TO_PAGE_COPY_PASTE, bool(onCopyPasteCode));
-    list(ID_ADD_TO_PAGE_REWRITE, bool(onAddMovieToPage));
-    list(ID_INSERT_WEB_INTERFACE, bool(onRunWebInterfaces));
-    list(ID_MOVIE_SIZE, bool(onMovieSizeDialog));
-    list(ID_MOVIE_SPEED, bool(onMovieSpeedDialog));
-    list(ID_SET_PLAY_DIRECTORY, bool(onPlayDirectoryDialog));
+    list(cmd::ID_PLAY_PORTION, bool(onChoosePortion));
+    list(cmd::ID_EXPORT_SWF_AND_HTML, bool(onSwfHtmlDialog));
+    list(cmd::ID_EXPORT_FRAME_CAPTURES, bool(captures.chooseMethod));
+    list(cmd::ID_ADD_TO_WEB_PAGE_EXPERT, bool(onAddToPageMethod));
+    list(cmd::ID_ADD_TO_PAGE_COPY_PASTE, bool(onCopyPasteCode));
+    list(cmd::ID_ADD_TO_PAGE_REWRITE, bool(onAddMovieToPage));
+    list(cmd::ID_INSERT_WEB_INTERFACE, bool(onRunWebInterfaces));
+    list(cmd::ID_MOVIE_SIZE, bool(onMovieSizeDialog));
+    list(cmd::ID_MOVIE_SPEED, bool(onMovieSpeedDialog));
+    list(cmd::ID_SET_PLAY_DIRECTORY, bool(onPlayDirectoryDialog));
 }
 
 }  // namespace glim::editor

@@ -17,16 +17,16 @@ namespace glim::editor {
 
 std::optional<bool> PublishDialogCommands::IsEnabled(int commandId) const {
     // Frame Duration has no enable test of its own: the command itself refuses while editing is off.
-    if (commandId == ID_FRAME_DURATION) return m_Frame.Document() != nullptr;
-    if (commandId != ID_MOVIE_PRELOADER && commandId != ID_DEFAULT_TWEENS) return std::nullopt;
+    if (commandId == cmd::ID_FRAME_DURATION) return m_Frame.Document() != nullptr;
+    if (commandId != cmd::ID_MOVIE_PRELOADER && commandId != cmd::ID_DEFAULT_TWEENS) return std::nullopt;
     if (!m_Frame.Document()) return false;
     const CommandContext c(m_Frame);
-    if (commandId == ID_DEFAULT_TWEENS) return c.EditGuard();
+    if (commandId == cmd::ID_DEFAULT_TWEENS) return c.EditGuard();
     return !c.Playing() && c.MainMovie() && !m_Frame.IsBonesState();
 }
 
 std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {
-    if (commandId != ID_MOVIE_PRELOADER) return std::nullopt;
+    if (commandId != cmd::ID_MOVIE_PRELOADER) return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     return doc && doc->GetPreloader() != nullptr;
 }
@@ -34,15 +34,15 @@ std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {
 bool PublishDialogCommands::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
-    if (commandId == ID_MOVIE_PRELOADER)
+    if (commandId == cmd::ID_MOVIE_PRELOADER)
         return PreloaderCommand(
             *doc, onModal && onModal(), [this] { m_Frame.PrepareForCommand(1, 1); }, onPreloaderDialog);
-    if (commandId == ID_DEFAULT_TWEENS) {
+    if (commandId == cmd::ID_DEFAULT_TWEENS) {
         m_Frame.PrepareForCommand(1, 0);
         return DefaultTweensCommand(*doc, m_Frame.App(), onDefaultTweensDialog,
                                     [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
     }
-    if (commandId == ID_FRAME_DURATION) {
+    if (commandId == cmd::ID_FRAME_DURATION) {
         if (!CommandContext(m_Frame).EditGuard()) return false;
         const bool stored = EditFrameDuration(false);
         if (onFocusView) onFocusView();
@@ -85,9 +85,9 @@ bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
 }
 
 void PublishDialogCommands::ListHooks(const HookList& list) const {
-    list(ID_MOVIE_PRELOADER, bool(onPreloaderDialog));
-    list(ID_DEFAULT_TWEENS, bool(onDefaultTweensDialog));
-    list(ID_FRAME_DURATION, bool(onTweenSettingsDialog));
+    list(cmd::ID_MOVIE_PRELOADER, bool(onPreloaderDialog));
+    list(cmd::ID_DEFAULT_TWEENS, bool(onDefaultTweensDialog));
+    list(cmd::ID_FRAME_DURATION, bool(onTweenSettingsDialog));
 }
 
 }  // namespace glim::editor

@@ -136,7 +136,7 @@ bool WizardLauncher::RunStep3() {
     if (!StepGuard()) return false;
     step = 3;
     if (onShowWizardTitle) onShowWizardTitle();
-    Post(ID_ADD_TO_WEB_PAGE_WIZARD);
+    Post(cmd::ID_ADD_TO_WEB_PAGE_WIZARD);
     return true;
 }
 

@@ -65,7 +65,7 @@ void MovieFrameBlock::GetLabel(std::string& out) const {
 }
 
 int MovieFrameBlock::OnProperties(OverviewShell& shell) {
-    shell.PostCommand(kCmdFrameActionsSounds);
+    shell.PostCommand(cmd::ID_FRAME_ACTIONS);
     return 0;
 }
 
@@ -87,12 +87,12 @@ void MovieFrameBlock::OnRename(OverviewShell& shell) {
 }
 
 int MovieFrameActionBlock::OnProperties(OverviewShell& shell) {
-    shell.PostCommand(kCmdFrameActionsSounds);
+    shell.PostCommand(cmd::ID_FRAME_ACTIONS);
     return 0;
 }
 
 int MovieFrameSoundBlock::OnProperties(OverviewShell& shell) {
-    shell.PostCommand(kCmdFrameActionsSounds);
+    shell.PostCommand(cmd::ID_FRAME_ACTIONS);
     return 0;
 }
 

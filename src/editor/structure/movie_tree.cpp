@@ -449,7 +449,7 @@ void MovieOverview::Toggle(int& flag) {
 }
 
 bool MovieOverview::IsCommandEnabled(int id) const {
-    if (id == kCmdMovieWidthHeight || id == kCmdMovieSpeed || id == kCmdBackgroundColour) {
+    if (id == cmd::ID_MOVIE_SIZE || id == cmd::ID_MOVIE_SPEED || id == cmd::ID_BACKGROUND_COLOUR_WINDOW) {
         const CFunMovie* movie = m_Shell.Doc().GetCurrentMovie();
         return !m_Shell.IsPlaying() && !m_Shell.IsSymbolState() && !m_Shell.IsBusy() && movie && movie->m_bMainMovie;
     }
@@ -473,9 +473,9 @@ bool MovieOverview::OnCommand(int id) {
         case kCmdPopupRename:
             if (m_pContext && !m_pContext->IsInClipboard()) m_pContext->OnRename(m_Shell);
             return true;
-        case kCmdMovieWidthHeight:
-        case kCmdMovieSpeed:
-        case kCmdBackgroundColour:
+        case cmd::ID_MOVIE_SIZE:
+        case cmd::ID_MOVIE_SPEED:
+        case cmd::ID_BACKGROUND_COLOUR_WINDOW:
             if (IsCommandEnabled(id)) m_Shell.PostCommand(id);
             return true;
         case kCmdClearSelectionMarks: m_Tree.ClearSelectionMarks(); return true;
@@ -485,9 +485,9 @@ bool MovieOverview::OnCommand(int id) {
 
 std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
     if (menuId == 4428)
-        return {{kCmdMovieWidthHeight, "Movie Width/Height..."},
-                {kCmdMovieSpeed, "Movie Speed..."},
-                {kCmdBackgroundColour, "Background Color..."},
+        return {{cmd::ID_MOVIE_SIZE, "Movie Width/Height..."},
+                {cmd::ID_MOVIE_SPEED, "Movie Speed..."},
+                {cmd::ID_BACKGROUND_COLOUR_WINDOW, "Background Color..."},
                 {0, "Background Image..."},
                 {0, "Loop Movie"},
                 {0, "Loading Message..."},

@@ -43,14 +43,10 @@ inline constexpr int kCmdPopupProperties = 33169;
 inline constexpr int kCmdPopupRename = 33176;
 inline constexpr int kCmdClearSelectionMarks = 768;
 inline constexpr int kCmdCloseOverview = 750;
-inline constexpr int kCmdFrameActionsSounds = cmd::ID_FRAME_ACTIONS;
 inline constexpr int kCmdButtonActionsSounds = 753;
 inline constexpr int kCmdComponentActions = 823;
 inline constexpr int kCmdButtonStates[3] = {cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER,
                                             cmd::ID_BUTTON_STATE_DOWN};
-inline constexpr int kCmdMovieWidthHeight = cmd::ID_MOVIE_SIZE;
-inline constexpr int kCmdMovieSpeed = cmd::ID_MOVIE_SPEED;
-inline constexpr int kCmdBackgroundColour = cmd::ID_BACKGROUND_COLOUR_WINDOW;
 
 // An item of a row's context menu: the command it runs (0: none in this window, shown disabled).
 struct OverviewMenuItem {
@@ -94,7 +90,7 @@ public:
 
 class MovieTreeCtrl : public CTreeCtrlEx {
 public:
-    explicit MovieTreeCtrl(OverviewShell& shell) : m_Shell(shell) { SetOwnerCommand(kMovieOverviewCommand); }
+    explicit MovieTreeCtrl(OverviewShell& shell) : m_Shell(shell) { SetOwnerCommand(cmd::ID_VIEW_MOVIE_OVERVIEW); }
     ~MovieTreeCtrl() override;
 
     // Keeps the row object; every row object goes through here before its row is inserted.
@@ -184,7 +180,7 @@ private:
 
 class OverviewTreeSync : public PaneTreeSync {
 public:
-    explicit OverviewTreeSync(OverviewShell& shell) : PaneTreeSync(kMovieOverviewCommand, shell), m_OvShell(shell) {}
+    explicit OverviewTreeSync(OverviewShell& shell) : PaneTreeSync(cmd::ID_VIEW_MOVIE_OVERVIEW, shell), m_OvShell(shell) {}
     // The window while it is open.
     void SetOverview(MovieOverview* overview);
     int RebuildCount() const { return m_nRebuilds; }

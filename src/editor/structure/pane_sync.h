@@ -128,7 +128,7 @@ private:
 
 class KeyFramesTreeSync : public PaneTreeSync {
 public:
-    explicit KeyFramesTreeSync(StructureShell& shell) : PaneTreeSync(kListOfKeyFramesCommand, shell) {}
+    explicit KeyFramesTreeSync(StructureShell& shell) : PaneTreeSync(cmd::ID_VIEW_KEYFRAME_LIST, shell) {}
     void Rebuild(bool relabel) override;
     void Refresh() override;
     void OnSelChanged(TreeHandle item) override;
@@ -148,7 +148,7 @@ private:
 
 class ScenesTreeSync : public PaneTreeSync {
 public:
-    explicit ScenesTreeSync(StructureShell& shell) : PaneTreeSync(kListOfScenesCommand, shell) {}
+    explicit ScenesTreeSync(StructureShell& shell) : PaneTreeSync(cmd::ID_VIEW_SCENE_LIST, shell) {}
     void Rebuild(bool relabel) override;
     void Refresh() override;
     void OnSelChanged(TreeHandle item) override;
@@ -160,7 +160,7 @@ public:
 // what a build from nothing shows.
 class ShapeListTreeSync : public PaneTreeSync {
 public:
-    explicit ShapeListTreeSync(StructureShell& shell) : PaneTreeSync(kListOfShapesCommand, shell) {}
+    explicit ShapeListTreeSync(StructureShell& shell) : PaneTreeSync(cmd::ID_VIEW_SHAPE_LIST, shell) {}
     void Rebuild(bool relabel) override;
     void Refresh() override;
     void Empty() override;

@@ -102,7 +102,7 @@ void StructurePanes::OpenScenes() {
         return scenes ? scenes->GetCurrentScene() : -1;
     });
     m_pSceneTree = std::move(tree);
-    m_pSceneTree->SetOwnerCommand(kListOfScenesCommand);
+    m_pSceneTree->SetOwnerCommand(cmd::ID_VIEW_SCENE_LIST);
     m_pSceneTree->SetSyncList(&m_Syncs);
     m_Scenes.SetTree(m_pSceneTree.get());
     m_Scenes.Rebuild(true);
@@ -125,7 +125,7 @@ bool StructurePanes::RunSceneButton(int id) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!scenes || !movie || !IsSceneButtonEnabled(id)) return false;
     if (id == kSceneAdd) {
-        platform::GetHost().PostCommand(ID_ADD_SCENE);
+        platform::GetHost().PostCommand(cmd::ID_ADD_SCENE);
         return false;
     }
     PanesSceneShell shell(m_Frame, m_Scenes);
@@ -152,7 +152,7 @@ void StructurePanes::OpenShapeList() {
     if (m_pShapeTree || !CanOpenShapeList()) return;
     m_Frame.App().m_bShowShapes = 1;
     m_pShapeTree = std::make_unique<CTreeCtrlEx>();
-    m_pShapeTree->SetOwnerCommand(kListOfShapesCommand);
+    m_pShapeTree->SetOwnerCommand(cmd::ID_VIEW_SHAPE_LIST);
     m_pShapeTree->SetSyncList(&m_Syncs);
     m_Shapes.SetTree(m_pShapeTree.get());
     m_Shapes.Rebuild(true);
@@ -211,7 +211,7 @@ void StructurePanes::OpenKeyFrameList() {
     m_Frame.App().m_bShowFrames = 1;
     m_bKeyFrameScenes = WantsSceneList(m_Frame.Document());
     m_pKeyFrameTree = std::make_unique<FrameTreeCtrl>();
-    m_pKeyFrameTree->SetOwnerCommand(kListOfKeyFramesCommand);
+    m_pKeyFrameTree->SetOwnerCommand(cmd::ID_VIEW_KEYFRAME_LIST);
     m_pKeyFrameTree->SetSyncList(&m_Syncs);
     m_pKeyFrameTree->SetMarkerSource([this] { return CurrentIndexInScene(); });
     m_KeyFrames.SetTree(m_pKeyFrameTree.get());
@@ -355,13 +355,13 @@ bool StructurePanes::PaneNeedsRebuild(PaneWindow pane) const {
 std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
     const bool free = m_Frame.Document() && !IsPlaying() && !IsBusy();
     switch (commandId) {
-        case kListOfKeyFramesCommand: return free && !IsSymbolState();
+        case cmd::ID_VIEW_KEYFRAME_LIST: return free && !IsSymbolState();
         // Hiding never opens the list, whatever the kept setting says.
         case kHideKeyFramesCommand:
             return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0 && IsKeyFrameListOpen();
-        case kListOfShapesCommand: return IsShapeListOpen() ? free : CanOpenShapeList();
-        case kMovieOverviewCommand: return free;
-        case kListOfScenesCommand: return IsScenesOpen() ? free : free && CanOpenScenes();
+        case cmd::ID_VIEW_SHAPE_LIST: return IsShapeListOpen() ? free : CanOpenShapeList();
+        case cmd::ID_VIEW_MOVIE_OVERVIEW: return free;
+        case cmd::ID_VIEW_SCENE_LIST: return IsScenesOpen() ? free : free && CanOpenScenes();
         case kHideShapeListCommand: return free && !IsSymbolState() && IsShapeListOpen();
         case kCloseKeyFrameListCommand:
         case kCloseShapeListCommand:
@@ -376,10 +376,10 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
 
 std::optional<bool> StructurePanes::PaneCommandChecked(int commandId) const {
     switch (commandId) {
-        case kListOfKeyFramesCommand: return IsKeyFrameListOpen();
-        case kListOfShapesCommand: return IsShapeListOpen();
-        case kMovieOverviewCommand: return IsOverviewOpen();
-        case kListOfScenesCommand: return IsScenesOpen();
+        case cmd::ID_VIEW_KEYFRAME_LIST: return IsKeyFrameListOpen();
+        case cmd::ID_VIEW_SHAPE_LIST: return IsShapeListOpen();
+        case cmd::ID_VIEW_MOVIE_OVERVIEW: return IsOverviewOpen();
+        case cmd::ID_VIEW_SCENE_LIST: return IsScenesOpen();
         default: return std::nullopt;
     }
 }
@@ -397,20 +397,20 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
             (this->*openPane)();
     };
     switch (commandId) {
-        case kListOfKeyFramesCommand:
+        case cmd::ID_VIEW_KEYFRAME_LIST:
             toggle(IsKeyFrameListOpen(), &StructurePanes::OpenKeyFrameList, &StructurePanes::CloseKeyFrameList);
             break;
-        case kListOfShapesCommand:
+        case cmd::ID_VIEW_SHAPE_LIST:
         case kHideShapeListCommand:
             toggle(IsShapeListOpen(), &StructurePanes::OpenShapeList, &StructurePanes::CloseShapeList);
             break;
-        case kMovieOverviewCommand:
+        case cmd::ID_VIEW_MOVIE_OVERVIEW:
             toggle(IsOverviewOpen(), &StructurePanes::OpenOverview, &StructurePanes::CloseOverview);
             break;
-        case kListOfScenesCommand:
+        case cmd::ID_VIEW_SCENE_LIST:
             toggle(IsScenesOpen(), &StructurePanes::OpenScenes, &StructurePanes::CloseScenes);
             break;
-        case kHideKeyFramesCommand: return RunPaneCommand(kListOfKeyFramesCommand);
+        case kHideKeyFramesCommand: return RunPaneCommand(cmd::ID_VIEW_KEYFRAME_LIST);
         case kCloseKeyFrameListCommand:
             if (!IsKeyFrameListOpen()) return false;
             CloseKeyFrameList();
@@ -520,7 +520,7 @@ void StructurePanes::RefreshKeyFrameList(bool relabel) {
     if (KeyFrameListNeedsRebuild()) {
         CloseKeyFrameList();
         PanesChanged();
-        m_Frame.PostCommand(kListOfKeyFramesCommand);
+        m_Frame.PostCommand(cmd::ID_VIEW_KEYFRAME_LIST);
         return;
     }
     m_KeyFrames.Rebuild(relabel);

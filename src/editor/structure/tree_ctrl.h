@@ -23,12 +23,6 @@ class PaneSyncList;
 inline constexpr unsigned kKeyShift = 0x4;
 inline constexpr unsigned kKeyControl = 0x8;
 
-// The pane command ids that own a tree.
-inline constexpr int kListOfShapesCommand = cmd::ID_VIEW_SHAPE_LIST;
-inline constexpr int kListOfKeyFramesCommand = cmd::ID_VIEW_KEYFRAME_LIST;
-inline constexpr int kMovieOverviewCommand = cmd::ID_VIEW_MOVIE_OVERVIEW;
-inline constexpr int kListOfScenesCommand = cmd::ID_VIEW_SCENE_LIST;
-
 // Longest label an edit accepts.
 inline constexpr int kLabelLimit = 30;
 // How far the mouse moves before a press on a selected row no longer selects it alone.

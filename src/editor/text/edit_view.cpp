@@ -436,11 +436,11 @@ bool CCrystalEditView::OnCommand(int nId)
     case kTab: OnTabKey(); return true;
     case kUntab: OnBackTabKey(); return true;
     case kSwitchOvrMode: OnToggleTypeOver(); return true;
-    case kEditCut: OnCutText(); return true;
-    case kEditPaste: OnPasteText(); return true;
+    case cmd::ID_CUT_SHAPES: OnCutText(); return true;
+    case cmd::ID_PASTE_SHAPES: OnPasteText(); return true;
     case kEditReplace: OnReplaceText(); return true;
-    case kEditUndo: OnUndoEdit(); return true;
-    case kEditRedo: OnRedoEdit(); return true;
+    case cmd::ID_EDIT_UNDO: OnUndoEdit(); return true;
+    case cmd::ID_EDIT_REDO: OnRedoEdit(); return true;
     default: return CCrystalTextView::OnCommand(nId);
     }
 }
@@ -449,10 +449,10 @@ bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled)
 {
     using namespace text_cmd;
     switch (nId) {
-    case kEditCut: bEnabled = HasSelection(); return true;
-    case kEditPaste: bEnabled = ClipboardHasText(); return true;
-    case kEditUndo: bEnabled = m_pBuffer && m_pBuffer->CanUndoStep(); return true;
-    case kEditRedo: bEnabled = m_pBuffer && m_pBuffer->CanRedoStep(); return true;
+    case cmd::ID_CUT_SHAPES: bEnabled = HasSelection(); return true;
+    case cmd::ID_PASTE_SHAPES: bEnabled = ClipboardHasText(); return true;
+    case cmd::ID_EDIT_UNDO: bEnabled = m_pBuffer && m_pBuffer->CanUndoStep(); return true;
+    case cmd::ID_EDIT_REDO: bEnabled = m_pBuffer && m_pBuffer->CanRedoStep(); return true;
     case kIndicatorOvr: bEnabled = m_bTypeOver; return true;
     case kIndicatorReadOnly: bEnabled = m_pBuffer && m_pBuffer->IsWriteLocked(); return true;
     case kIndicatorSpare: bEnabled = false; return true;

@@ -34,13 +34,13 @@ std::vector<TextKeyBinding> MakeTextViewKeyTable()
         {kTextVkEnd, C, kTextEnd},           {kTextVkEnd, C | S, kTextEnd + 1},
         {kTextVkF2, C, kToggleMark},         {kTextVkF2, 0, kNextMark},
         {kTextVkF2, S, kPrevMark},           {kTextVkF2, C | S, kClearAllMarks},
-        {'A', C, kEditSelectAll},        {'C', C, kEditCopy},
-        {kTextVkInsert, C, kEditCopy},       {'F', C, kEditFind},
+        {'A', C, kEditSelectAll},        {'C', C, cmd::ID_COPY_SHAPES},
+        {kTextVkInsert, C, cmd::ID_COPY_SHAPES},       {'F', C, kEditFind},
         {kTextVkF3, 0, kEditRepeat},         {kTextVkF3, S, kFindPrevious},
-        {'H', C, kEditReplace},          {'X', C, kEditCut},
-        {kTextVkDelete, S, kEditCut},        {'V', C, kEditPaste},
-        {kTextVkInsert, S, kEditPaste},      {'Z', C, kEditUndo},
-        {kTextVkBack, A, kEditUndo},         {'Y', C, kEditRedo},
+        {'H', C, kEditReplace},          {'X', C, cmd::ID_CUT_SHAPES},
+        {kTextVkDelete, S, cmd::ID_CUT_SHAPES},        {'V', C, cmd::ID_PASTE_SHAPES},
+        {kTextVkInsert, S, cmd::ID_PASTE_SHAPES},      {'Z', C, cmd::ID_EDIT_UNDO},
+        {kTextVkBack, A, cmd::ID_EDIT_UNDO},         {'Y', C, cmd::ID_EDIT_REDO},
         {kTextVkDelete, 0, kDelete},         {kTextVkBack, 0, kBackspace},
         {kTextVkBack, C, kDeleteWordBack},   {kTextVkTab, 0, kTab},
         {kTextVkTab, S, kUntab},             {kTextVkInsert, 0, kSwitchOvrMode},
@@ -1903,7 +1903,7 @@ bool CCrystalTextView::OnCommand(int nId)
     case kPrevMark: GoPrevMark(); return true;
     case kClearAllMarks: ClearAllMarks(); return true;
     case kEditSelectAll: SelectWholeText(); return true;
-    case kEditCopy: CopySelection(); return true;
+    case cmd::ID_COPY_SHAPES: CopySelection(); return true;
     case kEditRepeat: OnEditRepeat(); return true;
     case kFindPrevious: OnEditFindPrevious(); return true;
     default: return false;
@@ -1914,7 +1914,7 @@ bool CCrystalTextView::IsCommandEnabled(int nId, bool& bEnabled)
 {
     using namespace text_cmd;
     switch (nId) {
-    case kEditCopy: bEnabled = HasSelection(); return true;
+    case cmd::ID_COPY_SHAPES: bEnabled = HasSelection(); return true;
     case kEditSelectAll: bEnabled = true; return true;
     case kNextMark:
     case kPrevMark:

@@ -220,7 +220,7 @@ void ServerSymptomsWizardDialog::OnNext() {
 
 void InstallConfigureWizards(editor::FrameController& controller, QWidget* owner, std::function<bool()> timelineOpen) {
     controller.onRunWizard = [&controller, owner, timelineOpen](int commandId) {
-        if (commandId == editor::ID_FILE_CONFIGURE_WIZARD) {
+        if (commandId == editor::cmd::ID_FILE_CONFIGURE) {
             ConfigureWizardDialog dialog(owner);
             dialog.onFinish = [&controller, timelineOpen](const editor::Recommendations& r) {
                 CFunDoc* doc = controller.Document();
@@ -234,10 +234,10 @@ void InstallConfigureWizards(editor::FrameController& controller, QWidget* owner
                 editor::ApplyRecommendations(r, controller.App(), *doc, effects);
             };
             dialog.exec();
-        } else if (commandId == editor::ID_DIAGNOSE_SERVER_WIZARD) {
+        } else if (commandId == editor::cmd::ID_DIAGNOSE_SERVER_WIZARD) {
             ServerSymptomsWizardDialog dialog(owner);
             dialog.exec();
-        } else if (commandId == editor::ID_ADD_TO_WEB_PAGE_WIZARD) {
+        } else if (commandId == editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD) {
             RunAddToWebPageWizard(controller, owner);
         }
     };

@@ -196,7 +196,7 @@ AddToPageMethodDialog::AddToPageMethodDialog(QWidget* parent) : QDialog(parent) 
 int AddToPageMethodDialog::Choice() const { return copyPaste->isChecked() ? 1 : 0; }
 
 int AddToPageMethodDialog::ChosenCommand() const {
-    return Choice() == 1 ? editor::ID_ADD_TO_PAGE_COPY_PASTE : editor::ID_ADD_TO_PAGE_REWRITE;
+    return Choice() == 1 ? editor::cmd::ID_ADD_TO_PAGE_COPY_PASTE : editor::cmd::ID_ADD_TO_PAGE_REWRITE;
 }
 
 SwfParametersDialog::SwfParametersDialog(const std::string& parameters, QWidget* parent) : QDialog(parent) {

@@ -168,7 +168,7 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_HIDE_SELECTION:  // Points/Hide Selection
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
         case editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL:
-        case editor::ID_ONION_SKINNING:
+        case editor::cmd::ID_ONION_SKINNING:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
@@ -1066,7 +1066,7 @@ void CMainFrame::RunCommand(int commandId) {
     }
     m_controller.ExecuteCommand(commandId);
     // The properties panel reads the restored values once the view has drawn them.
-    if (m_pView && (commandId == editor::ID_EDIT_UNDO || commandId == editor::ID_EDIT_REDO))
+    if (m_pView && (commandId == editor::cmd::ID_EDIT_UNDO || commandId == editor::cmd::ID_EDIT_REDO))
         m_pView->m_bRefreshAfterUndo = 1;
 }
 
@@ -1182,7 +1182,7 @@ void CMainFrame::DropPalettePopup(int commandId) {
     std::vector<PopupItem> items;
     for (const editor::cmd::MenuNode& node : menu.front().items) {
         // Web Interfaces stays on the advanced palette's library fly-out.
-        if (libraries && node.id == editor::ID_INSERT_WEB_INTERFACE) continue;
+        if (libraries && node.id == editor::cmd::ID_INSERT_WEB_INTERFACE) continue;
         items.push_back({node.id, node.IsSeparator() ? nullptr : node.text.c_str()});
     }
     QMenu* popup = BuildPopupMenu(
@@ -1266,7 +1266,7 @@ void CMainFrame::RefreshNavBar() {
     const editor::bars::NavReadouts r = editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
     if (m_pNavBar) m_pNavBar->Show(r);
     // In button states and bones editing the short bar names the state or step instead.
-    if (m_pNavBarX && SkillLevel() != editor::bars::kLevelWizards && !m_modeBars.ModeTitleShown())
+    if (m_pNavBarX && SkillLevel() != editor::cmd::ID_LEVEL_WIZARDS && !m_modeBars.ModeTitleShown())
         m_pNavBarX->SetFrameText(QString::number(r.position));
 }
 

@@ -49,7 +49,7 @@ void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> app
         AboutDialog dialog(&frame);
         dialog.exec();
     };
-    commands.Imports().onApplyBasicLevel = [applyLevel] { applyLevel(editor::bars::kLevelBasic); };
+    commands.Imports().onApplyBasicLevel = [applyLevel] { applyLevel(editor::cmd::ID_LEVEL_BASIC); };
     commands.Grid().onApplySkillLevel = applyLevel;
     // While bones are made the bones palette stands for the Tools palette; otherwise the
     // advanced palette, else the one of the basic levels.

@@ -62,11 +62,11 @@ std::optional<StripPicture> PictureOf(int frame) {
 // The editor command each clipboard, undo and search button sends.
 int CommandOf(int button) {
     switch (button) {
-        case cmd::kCut: return tcmd::kEditCut;
-        case cmd::kCopy: return tcmd::kEditCopy;
-        case cmd::kPaste: return tcmd::kEditPaste;
-        case cmd::kUndo: return tcmd::kEditUndo;
-        case cmd::kRedo: return tcmd::kEditRedo;
+        case cmd::kCut: return editor::cmd::ID_CUT_SHAPES;
+        case cmd::kCopy: return editor::cmd::ID_COPY_SHAPES;
+        case cmd::kPaste: return editor::cmd::ID_PASTE_SHAPES;
+        case cmd::kUndo: return editor::cmd::ID_EDIT_UNDO;
+        case cmd::kRedo: return editor::cmd::ID_EDIT_REDO;
         case cmd::kFind: return tcmd::kEditFind;
         case cmd::kAgain: return tcmd::kEditRepeat;
         case cmd::kReplace: return tcmd::kEditReplace;

@@ -42,10 +42,10 @@ TEST(HelpCommands, WebCommandsOpenTheirAddressesAndReportFailures) {
     Shell shell;
     WebAddresses web;
     const std::string ok = Opener(dir, "ok.sh", 0);
-    EXPECT_TRUE(ExecuteHelpCommand(ID_HELP_WEBSITE, shell, web, ok));
-    EXPECT_TRUE(ExecuteHelpCommand(ID_HELP_EXAMPLES, shell, web, ok));
+    EXPECT_TRUE(ExecuteHelpCommand(cmd::ID_HELP_WEBSITE, shell, web, ok));
+    EXPECT_TRUE(ExecuteHelpCommand(cmd::ID_HELP_EXAMPLES, shell, web, ok));
     EXPECT_TRUE(host.Messages().empty());
-    EXPECT_TRUE(ExecuteHelpCommand(ID_HELP_EMAIL_US, shell, web, Opener(dir, "mail.sh", 4)));
+    EXPECT_TRUE(ExecuteHelpCommand(cmd::ID_HELP_EMAIL_US, shell, web, Opener(dir, "mail.sh", 4)));
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, kSpamNotice);
     EXPECT_EQ(ReadFile(dir / "opened"), web.home + "\n" + web.support + "\n" + web.supportMail + "\n");
@@ -92,22 +92,22 @@ TEST(HelpCommands, NothingWhilePlayingAndGreyedItems) {
     platform::HostGuard guard(host);
     Shell shell;
     WebAddresses web;
-    EXPECT_TRUE(ExecuteHelpCommand(ID_APP_ABOUT, shell, web, "/no/opener"));
-    EXPECT_TRUE(ExecuteHelpCommand(ID_HELP_FAQ, shell, web, "/no/opener"));
-    EXPECT_TRUE(ExecuteHelpCommand(ID_ADD_TO_WEB_PAGE_WIZARD, shell, web, "/no/opener"));
+    EXPECT_TRUE(ExecuteHelpCommand(cmd::ID_APP_ABOUT, shell, web, "/no/opener"));
+    EXPECT_TRUE(ExecuteHelpCommand(cmd::ID_HELP_FAQ, shell, web, "/no/opener"));
+    EXPECT_TRUE(ExecuteHelpCommand(cmd::ID_ADD_TO_WEB_PAGE_WIZARD, shell, web, "/no/opener"));
     EXPECT_EQ(shell.abouts, 1);
     EXPECT_EQ(shell.topics, std::vector<std::string>{kFaqTopic});
-    EXPECT_EQ(shell.wizards, std::vector<int>{ID_ADD_TO_WEB_PAGE_WIZARD});
+    EXPECT_EQ(shell.wizards, std::vector<int>{cmd::ID_ADD_TO_WEB_PAGE_WIZARD});
 
     shell.playing = true;
-    for (int id : {ID_APP_ABOUT, ID_HELP_WEBSITE, ID_HELP_FAQ, ID_HELP_TIP_OF_THE_DAY, ID_FILE_CONFIGURE_WIZARD})
+    for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_WEBSITE, cmd::ID_HELP_FAQ, cmd::ID_HELP_TIP_OF_THE_DAY, cmd::ID_FILE_CONFIGURE})
         EXPECT_FALSE(ExecuteHelpCommand(id, shell, web, "/no/opener")) << id;
-    EXPECT_FALSE(IsHelpCommandEnabled(ID_HELP_WEBSITE, shell, web));
-    EXPECT_TRUE(IsHelpCommandEnabled(ID_APP_ABOUT, shell, web));
+    EXPECT_FALSE(IsHelpCommandEnabled(cmd::ID_HELP_WEBSITE, shell, web));
+    EXPECT_TRUE(IsHelpCommandEnabled(cmd::ID_APP_ABOUT, shell, web));
     EXPECT_EQ(shell.abouts, 1);
     shell.playing = false;
     web.forum.clear();
-    EXPECT_FALSE(IsHelpCommandEnabled(ID_HELP_SUPPORT_FORUM, shell, web));
+    EXPECT_FALSE(IsHelpCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM, shell, web));
     EXPECT_TRUE(host.Messages().empty());
 }
 

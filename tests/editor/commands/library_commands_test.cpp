@@ -105,20 +105,20 @@ TEST_F(LibraryCommands, ClipArtGoesIntoTheChosenFramesAsOneGroupAndOneUndoTakesI
         return gallery.Add();
     };
     const size_t posted = m_host.PostedCommands().size();
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_CLIP_ART));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_CLIP_ART));
     EXPECT_TRUE(missingMessage) << "two categories are fewer than a full library's";
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->caption, "Add Clip Art");
     EXPECT_FALSE(asked->offerSceneEnd);
     EXPECT_EQ(doc->GetMainMovie()->GetAltFrameCount(), 0) << "no library element outlives the gallery";
     ASSERT_EQ(m_host.PostedCommands().size(), posted + 1);
-    EXPECT_EQ(m_host.PostedCommands().back(), ID_SELECT_SHAPES);
+    EXPECT_EQ(m_host.PostedCommands().back(), cmd::ID_SELECT_SHAPES);
     for (int k = 0; k < 3; ++k) {
         ASSERT_EQ(ShapesIn(k), 1) << k;
         EXPECT_NE(dynamic_cast<CShapeGroup*>(doc->GetMainMovie()->GetKeyFrame(k)->GetShape(0)), nullptr);
     }
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 }
 
@@ -160,7 +160,7 @@ TEST_F(LibraryCommands, TheButtonGalleryAsksWhereUnlessThereIsOneFrameAndSetsThe
             result = gallery.Add();
             return result;
         };
-        EXPECT_EQ(controller.ExecuteCommand(ID_INSERT_BUTTON), !c.shapes.empty() && c.result != 0);
+        EXPECT_EQ(controller.ExecuteCommand(cmd::ID_INSERT_BUTTON), !c.shapes.empty() && c.result != 0);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(questions, c.singleFrame ? 0 : 1);
         EXPECT_EQ(actionEdits, c.result != 0 ? 1 : 0);
@@ -329,7 +329,7 @@ TEST_F(LibraryCommands, StoryBoardPagesAndTheFrameItGoesTo) {
             EXPECT_TRUE(b.ClickAt({20 * target + 1, 1}, 120));
             if (goTo) b.PressGoTo();
         };
-        EXPECT_EQ(controller.ExecuteCommand(ID_STORY_BOARD), goTo);
+        EXPECT_EQ(controller.ExecuteCommand(cmd::ID_STORY_BOARD), goTo);
         EXPECT_EQ(controller.GetCurrentFrameIndex(), frame);
     }
 }
@@ -360,7 +360,7 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
         EXPECT_EQ(dialog.StagedFrameCount(), 2) << "the movie's own length";
         return kInsertMovieAdd;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_MOVIE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_MOVIE));
     CFunMovie& movie = *doc->GetMainMovie();
     ASSERT_EQ(movie.GetKeyFrameCount(), 4);
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
@@ -375,7 +375,7 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
         // the stretch adds holds the first square where it stood.
         EXPECT_EQ(button->Bounds().left, k == 3 ? 315 : 305) << k;
     }
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(movie.GetKeyFrameCount(), 3) << "one Undo takes the whole insert back";
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 
@@ -384,7 +384,7 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
         dialog.ChooseMovie(0);
         return 2;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_MOVIE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_INSERT_MOVIE));
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 }
@@ -411,11 +411,11 @@ TEST_F(LibraryCommands, TextEffectsTemplatesAppendOrAddTheRewrittenFramesAsOneUn
         run.end = 2;
         return kInsertMovieAdd;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
     EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2)}), (std::vector<int>{0, 1, 1}));
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     // One Undo takes the effect back and keeps the user's own empty key frames.
     ASSERT_EQ(movie.GetKeyFrameCount(), 3);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
@@ -425,13 +425,13 @@ TEST_F(LibraryCommands, TextEffectsTemplatesAppendOrAddTheRewrittenFramesAsOneUn
         EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
         return kInsertMovieAppend;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
     EXPECT_EQ(movie.GetKeyFrameCount(), 5);
     controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
         EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
         return 2;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
     EXPECT_EQ(movie.GetKeyFrameCount(), 5);
     EXPECT_EQ(movie.GetAltFrameCount(), 0) << "the staged frames never outlive the dialog";
 }
@@ -450,7 +450,7 @@ TEST_F(LibraryCommands, InsertMovieInAButtonStateGoesIntoANewMovieClipThatIsNoLi
         EXPECT_TRUE(dialog.ChooseMovie(0));
         return kInsertMovieAdd;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_MOVIE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_MOVIE));
     ASSERT_NE(staged, states);
     ASSERT_EQ(states->GetKeyFrame(0)->GetShapeCount(), 1);
     auto* clip = dynamic_cast<CSpriteByFrame*>(states->GetKeyFrame(0)->GetShape(0));
@@ -538,29 +538,29 @@ TEST_F(LibraryCommands, AnimatedClipArtBrowsesItsLibraryAndInsertsTheMovieAsItIs
         EXPECT_EQ(dialog.StagedFrameCount(), 2);
         return kInsertMovieAdd;
     };
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_INSERT_ANIMATED_CLIP_ART));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_ANIMATED_CLIP_ART));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_INSERT_ANIMATED_CLIP_ART));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_ANIMATED_CLIP_ART));
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
     EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2)}), (std::vector<int>{1, 1, 0}));
     EXPECT_EQ(app.m_strInsertMoviePath, Path("movies")) << "the Insert Movie folder is not the library's";
     EXPECT_EQ(app.m_strAnimatedArtPath, Path("animated"));
     EXPECT_EQ(dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(0)->GetShape(0)), nullptr)
         << "the library's movies come in as they are";
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 
     // Not inside a button's states.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_INSERT_ANIMATED_CLIP_ART));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_INSERT_ANIMATED_CLIP_ART));
 }
 
 TEST_F(LibraryCommands, GalleriesAndStoryBoardAreRefusedInAButtonsMovie) {
     CShapeSprite* button = AddClipTo<CShapeButton>(*doc, *doc->GetMainMovie(), "b");
     CurrentSceneGuard guard(*doc);
     guard.SelectScene(button->GetHolder());
-    for (int id : {ID_INSERT_CLIP_ART, ID_INSERT_BUTTON, ID_STORY_BOARD, ID_INSERT_TEXT_TEMPLATE})
+    for (int id : {cmd::ID_INSERT_CLIP_ART, cmd::ID_INSERT_BUTTON, cmd::ID_STORY_BOARD, cmd::ID_INSERT_TEXT_TEMPLATE})
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_INSERT_MOVIE));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_INSERT_MOVIE));
 }
 
 // Every document we ship (the galleries' elements, the templates, the movies to insert) passes the
@@ -592,7 +592,7 @@ TEST_F(LibraryCommands, AShippedGalleryButtonSavedAndReopenedBringsNoWarning) {
         gallery.askPlacement = [](const PlacementQuestion&) { return std::optional<int>(kInsertInAllFrames); };
         return gallery.Add();
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_BUTTON));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_BUTTON));
     ASSERT_GE(ShapesIn(0), 1);
     ASSERT_TRUE(doc->OnSave(Path("with button.fun")));
     controller.SetDocument(nullptr);

@@ -115,7 +115,7 @@ TEST_F(Previews, PortionSkipsTheOtherKeyFramesAndPostsThePlay) {
     std::vector<int> skipped;
     for (int i = 0; i < 6; ++i) skipped.push_back(doc->GetMainMovie()->GetKeyFrame(i)->m_bSkipInExport);
     EXPECT_EQ(skipped, (std::vector<int>{1, 1, 0, 0, 0, 1}));
-    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{ID_PLAY_IN_WEB_BROWSER}));
+    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{cmd::ID_PLAY_IN_WEB_BROWSER}));
     // The export reads the marks and clears them.
     ASSERT_FALSE(PlayInBrowser(*doc, window, Opener(0)).empty());
     for (int i = 0; i < 6; ++i) EXPECT_EQ(doc->GetMainMovie()->GetKeyFrame(i)->m_bSkipInExport, 0) << i;

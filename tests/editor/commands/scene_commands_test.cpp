@@ -120,7 +120,7 @@ TEST(SceneCommands, RenameChangeAddAndPlay) {
     EXPECT_EQ(f.list.GetScene(2)->GetName(), "B");
     f.ExpectConsistent();
     EXPECT_TRUE(PlayScenes(f.t));
-    EXPECT_EQ(f.host.PostedCommands().back(), ID_PLAY_IN_WEB_BROWSER);
+    EXPECT_EQ(f.host.PostedCommands().back(), cmd::ID_PLAY_IN_WEB_BROWSER);
     EXPECT_EQ(f.doc.m_UserActions.back(), kPlayIntervalAction);
 
     // Nothing while a preview plays.

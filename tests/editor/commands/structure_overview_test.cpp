@@ -305,9 +305,9 @@ TEST(StructureOverview, PropertiesRenameAndMenusOfRows) {
     EXPECT_EQ(f.shell.renameTitles, (std::vector<std::string>{"Rename", "Rename"})) << "a frame's Rename";
 
     // The document row's movie commands wait while a clip is edited.
-    EXPECT_TRUE(f.overview.IsCommandEnabled(kCmdMovieWidthHeight));
+    EXPECT_TRUE(f.overview.IsCommandEnabled(cmd::ID_MOVIE_SIZE));
     f.shell.movie->m_bMainMovie = 0;
-    EXPECT_FALSE(f.overview.IsCommandEnabled(kCmdMovieWidthHeight));
+    EXPECT_FALSE(f.overview.IsCommandEnabled(cmd::ID_MOVIE_SIZE));
     f.shell.movie->m_bMainMovie = 1;
 
     f.overview.OnMoved(300, 200);
@@ -407,7 +407,7 @@ TEST(StructureOverview, TheDocumentRowsMenuEnablesOnlyTheMovieSettingsTheWindowH
         if (item.id && f.overview.IsCommandEnabled(item.id)) enabled.push_back(item.text);
     EXPECT_EQ(enabled, (std::vector<std::string>{"Movie Width/Height...", "Movie Speed...", "Background Color..."}));
     f.overview.OnCommand(items[1].id);
-    EXPECT_EQ(f.shell.posted, std::vector<int>{kCmdMovieSpeed});
+    EXPECT_EQ(f.shell.posted, std::vector<int>{cmd::ID_MOVIE_SPEED});
     EXPECT_TRUE(OverviewMenuItems(0).empty());
 }
 

@@ -258,9 +258,9 @@ struct PaneFixture {
         for (PaneTreeSync* s : {static_cast<PaneTreeSync*>(&keyFrames), static_cast<PaneTreeSync*>(&scenes),
                                 static_cast<PaneTreeSync*>(&shapes)})
             syncs.Add(*s);
-        frameTree.SetOwnerCommand(kListOfKeyFramesCommand);
-        sceneTree.SetOwnerCommand(kListOfScenesCommand);
-        shapeTree.SetOwnerCommand(kListOfShapesCommand);
+        frameTree.SetOwnerCommand(cmd::ID_VIEW_KEYFRAME_LIST);
+        sceneTree.SetOwnerCommand(cmd::ID_VIEW_SCENE_LIST);
+        shapeTree.SetOwnerCommand(cmd::ID_VIEW_SHAPE_LIST);
         for (CTreeCtrlEx* t : {&frameTree, &sceneTree, &shapeTree}) t->SetSyncList(&syncs);
     }
     std::vector<std::string> Labels(const CTreeCtrlEx& t) const {

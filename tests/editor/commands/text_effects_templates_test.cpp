@@ -336,7 +336,7 @@ TEST_F(TextEffectsTemplates, TheCommandLaysTheEffectOnTheMovieAsOneStepAndItExpo
         EXPECT_TRUE(model.ChooseTemplate(TemplateIndex(model, "Drop In")));
         return model.Add() ? kInsertMovieAdd : 2;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
     CFunMovie& movie = *doc->GetMainMovie();
     EXPECT_EQ(movie.GetAltFrameCount(), 0);
     EXPECT_GT(movie.GetKeyFrameCount(), 3) << "the effect runs past the movie's end";
@@ -344,12 +344,12 @@ TEST_F(TextEffectsTemplates, TheCommandLaysTheEffectOnTheMovieAsOneStepAndItExpo
     EXPECT_EQ(doc->GetKeyFrame(1)->GetShapeCount(), 5);
     EXPECT_EQ(ShownTexts(true), (std::vector<std::string>{"H", "e", "l", "l", "o"}));
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     ASSERT_EQ(movie.GetKeyFrameCount(), 3) << "one Undo takes the whole effect back";
     for (int k = 0; k < 3; ++k) EXPECT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 0) << k;
 
     // Laid on again, the movie exports with the effect's letters.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
     const fs::path swf = Path("movie.swf");
     ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
     swf::import::SwfFile file;

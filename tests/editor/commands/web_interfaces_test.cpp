@@ -182,10 +182,10 @@ TEST_F(WebInterfaces, ExpertModePostsTheChosenMethod) {
         int repaints;
     };
     const Case cases[] = {
-        {"rewrite", false, ID_ADD_TO_PAGE_REWRITE, {32990}, 0},
-        {"copy and paste", false, ID_ADD_TO_PAGE_COPY_PASTE, {33148}, 0},
+        {"rewrite", false, cmd::ID_ADD_TO_PAGE_REWRITE, {32990}, 0},
+        {"copy and paste", false, cmd::ID_ADD_TO_PAGE_COPY_PASTE, {33148}, 0},
         {"cancel", false, std::nullopt, {}, 1},
-        {"playing", true, ID_ADD_TO_PAGE_REWRITE, {}, 0},
+        {"playing", true, cmd::ID_ADD_TO_PAGE_REWRITE, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -288,7 +288,7 @@ TEST_F(ActionsSoundsOverviewTest, TheCommandOpensTheOverviewOnTheCurrentKeyFrame
     controller.Commands().ExportDialogs().onActionsSoundsOverview = [&](ActionsSoundsOverview& o) {
         selected = o.SelectedRow();
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_ACTIONS_SOUNDS_OVERVIEW));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ACTIONS_SOUNDS_OVERVIEW));
     EXPECT_EQ(selected, 2);
 }
 

@@ -22,10 +22,10 @@ class AddTextToolTest : public ToolStageTest {
 protected:
     // The Add Text tool made current, answering `answer` (nothing: Cancel) to its dialog.
     CAddTextTool& UseAddText(std::optional<TextFontChoice> answer) {
-        auto* tool = dynamic_cast<CAddTextTool*>(controller.FindTool(kAddTextTool));
+        auto* tool = dynamic_cast<CAddTextTool*>(controller.FindTool(cmd::ID_ADD_TEXT));
         EXPECT_NE(tool, nullptr);
         tool->dialog = Answer(std::move(answer));
-        controller.m_Tools.currentTool = kAddTextTool;
+        controller.m_Tools.currentTool = cmd::ID_ADD_TEXT;
         return *tool;
     }
     TextFontDialog Answer(std::optional<TextFontChoice> answer) {
@@ -86,7 +86,7 @@ TEST_F(AddTextToolTest, ATypedTextBecomesATextShapeAtTheClickInTheWindowsColours
     EXPECT_EQ(app.m_strPrevFontName, "DejaVu Sans");
     EXPECT_EQ(app.m_nPrevFontSize, 30);
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(KeyFrame(0).GetShapeCount(), 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(AddTextToolTest, CenteredTextIsMadeEvenRichAndCentredOnTheStage) {
 TEST_F(AddTextToolTest, TheWindowsDialogServesAddTextAndEditText) {
     MakeStage(1, {});
     InstallTextAndFontDialog(controller, Answer(Typed("first")));
-    controller.m_Tools.currentTool = kAddTextTool;
+    controller.m_Tools.currentTool = cmd::ID_ADD_TEXT;
     Click(View(60, 60));
     CTextByFrame* text = TextAt(0, 0);
     ASSERT_NE(text, nullptr);

@@ -314,7 +314,7 @@ TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {
     EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{22, 0})) << "the scope is this frame";
     EXPECT_EQ(TopState(0), "Easing");
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{0, 0}));
 
     // Without a selected shape there is no tween to choose for.
@@ -385,7 +385,7 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
 TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade) {
     MakeStage(1, {{100, 50, 355}});
     // Outside bones editing there is nothing to fit it to.
-    EXPECT_FALSE(controller.ExecuteCommand(kHumanSkeletonCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_HUMAN_SKELETON));
     EXPECT_EQ(doc->GetCurrentMovie()->GetBonesParentCount(), 0);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
@@ -393,7 +393,7 @@ TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade)
     CKeyFrame& bones = *controller.CurrentKeyFrame();
     const int before = bones.GetShapeCount();
     const int statesBefore = bones.GetStateCount();
-    ASSERT_TRUE(controller.ExecuteCommand(kHumanSkeletonCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HUMAN_SKELETON));
     ASSERT_EQ(bones.GetShapeCount(), before + 3);
     EXPECT_EQ(doc->GetCurrentMovie()->GetBonesParentCount(), 3);
     EXPECT_EQ(bones.GetStateCount(), statesBefore + 1);
@@ -516,7 +516,7 @@ TEST_F(ChooserCommandsTest, AButtonDownKeepsDeletedFramesUntilUndoOrALaterEdit) 
             Click(View(300, 300));
             EXPECT_EQ(doc->GetKeyFrameCount(), 2);
             EXPECT_EQ(controller.FrameUndoCount(), 1);
-            ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
             EXPECT_EQ(doc->GetKeyFrameCount(), 3);
             KeyFrame(1).DeselectInTree();
             continue;

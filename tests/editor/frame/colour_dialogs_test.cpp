@@ -284,7 +284,7 @@ TEST_F(ColourWindowsTest, FillSelectedShapesOpensOnTheShapesFillAndToggles) {
     // Without a selection the command says so.
     square->Deselect();
     controller.UpdateSelectionFlags();
-    EXPECT_FALSE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_EQ(m_host.Messages().size(), 1u);
     EXPECT_EQ(m_host.Messages()[0].text, "First select a shape.");
     EXPECT_FALSE(open);
@@ -292,18 +292,18 @@ TEST_F(ColourWindowsTest, FillSelectedShapesOpensOnTheShapesFillAndToggles) {
     square->Select();
     controller.UpdateSelectionFlags();
     square->SetBodyTransparency(128);
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     EXPECT_EQ(open->TemplateId(), ecol::kShapeFillTemplate);
     EXPECT_EQ(open->GetColor(), MakeRgb(1, 2, 3));
     EXPECT_EQ(open->TransparencyPercent(), 50);
     EXPECT_EQ(open->Kind(), ecol::kSolidKind);
     EXPECT_TRUE(controller.m_bColorWndOpen);
-    EXPECT_EQ(controller.CurrentTool(), ecol::ID_FILL_SELECTED_SHAPES);
+    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_FILL_SELECTED_SHAPES);
     // One colour window at a time: Line Color and Background Color wait; Fill closes it.
-    EXPECT_FALSE(controller.IsCommandEnabled(ecol::ID_LINE_COLOUR));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_LINE_COLOUR));
     EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
-    EXPECT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(open);
     EXPECT_FALSE(controller.m_bColorWndOpen);
@@ -314,19 +314,19 @@ TEST_F(ColourWindowsTest, FillSelectedShapesOpensOnTheShapesFillAndToggles) {
     gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(7, 7, 7), 1.0f, 255));
     gradient->m_bLinear = 0;
     square->SetGradient(std::move(gradient));
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     EXPECT_EQ(open->Kind(), ecol::kGradientKind);
     EXPECT_TRUE(open->radial);
     EXPECT_EQ(open->Bands(), (std::vector<GradientMarker>{{MakeRgb(9, 9, 9), 0.0, 0}, {MakeRgb(7, 7, 7), 1.0, 100}}));
 
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.IsCommandEnabled(ecol::ID_FILL_SELECTED_SHAPES));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_FILL_SELECTED_SHAPES));
     controller.Preview().m_bPlaying = 0;
 }
 
 TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     doc->SetModifiedFlag(false);
     const int states = doc->GetKeyFrame(0)->GetStateCount();
@@ -340,10 +340,10 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
     EXPECT_FALSE(open) << "Cancel posts the close command";
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states);
-    EXPECT_NE(controller.CurrentTool(), ecol::ID_FILL_SELECTED_SHAPES) << "a select tool again";
+    EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_FILL_SELECTED_SHAPES) << "a select tool again";
 
     // OK: the colour and its transparency, as one undo step, the window's fill colour too.
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     open->SetColor(MakeRgb(200, 100, 50));
     open->SetTransparencyPercent(50);
     open->PreviewCommand();
@@ -355,11 +355,11 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
     EXPECT_EQ(controller.Paint().fillColour, MakeRgb(200, 100, 50));
     EXPECT_EQ(TopState(), ecol::kColourFillUndo);
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
 
     // The gradient kind gives the shape the dialog's pointers.
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     open->ChooseKind(ecol::kGradientKind);
     open->radial = true;
     open->Ok();
@@ -370,7 +370,7 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
     EXPECT_EQ(TopState(), ecol::kGradientFillUndo);
 
     // Another command closing the window takes a preview back.
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     open->SetColor(MakeRgb(9, 9, 9));
     open->ChooseKind(ecol::kSolidKind);
     open->PreviewCommand();
@@ -382,7 +382,7 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
 
     // The image kind without an image applies nothing and still closes.
     const int before = doc->GetKeyFrame(0)->GetStateCount();
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     open->ChooseKind(ecol::kBitmapKind);
     open->Ok();
     EXPECT_FALSE(open);
@@ -392,8 +392,8 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
 TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
     Square().SetBorderColor(MakeRgb(4, 5, 6));
     Square().SetBorderTrans(0);
-    ASSERT_TRUE(controller.IsCommandEnabled(ecol::ID_LINE_COLOUR));
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(controller.IsCommandEnabled(editor::cmd::ID_LINE_COLOUR));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
     ASSERT_TRUE(open);
     EXPECT_EQ(open->TemplateId(), ecol::kLineColourTemplate);
     EXPECT_EQ(open->GetColor(), MakeRgb(4, 5, 6));
@@ -407,13 +407,13 @@ TEST_F(ColourWindowsTest, LineColourAppliesTheBorderColour) {
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(4, 5, 6));
     EXPECT_EQ(Square().GetBorderTrans(), 0u) << "Cancel gives the border back";
 
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
     open->SetColor(MakeRgb(40, 50, 60));
     open->Ok();
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(40, 50, 60));
     EXPECT_EQ(controller.Paint().borderColour, MakeRgb(40, 50, 60));
     EXPECT_EQ(TopState(), ecol::kLineColourUndo);
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Square().GetBorderColor(), MakeRgb(4, 5, 6));
 }
 
@@ -454,13 +454,13 @@ TEST_F(ColourWindowsTest, BackgroundColourPreviewsAndKeepsTheColourChosen) {
 }
 
 TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresTheTool) {
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
     ASSERT_TRUE(open);
     const int tool = controller.CurrentTool();
     int refreshed = 0;
     open->onFillChanged = [&] { ++refreshed; };
     open->StartGrab();
-    EXPECT_EQ(controller.CurrentTool(), ecol::kGrabColourTool);
+    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_COLOUR);
     ASSERT_TRUE(controller.Gesture().pickActive);
     controller.Gesture().pick({MakeRgb(70, 80, 90), 255, nullptr});
     EXPECT_EQ(open->GetColor(), MakeRgb(70, 80, 90));
@@ -602,7 +602,7 @@ struct PaletteOpener : ecol::PaletteTarget {
 
 TEST_F(ColourWindowsTest, PaletteColourIsTheOneColourWindowAndTellsItsOpenerOnceClosed) {
     PaletteOpener opener(closed);
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_LINE_COLOUR));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
     const int tool = controller.CurrentTool();
     // Opening it closes the open colour window first.
     ASSERT_TRUE(ecol::OpenColourWindow(
@@ -899,7 +899,7 @@ namespace glim::test {
 namespace {
 
 TEST_F(ColourWindowsTest, SamplesAreSavedWithTheDocumentAndGoWithANewOne) {
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     ecol::ColourSamplesPanel panel(*open, doc.get());
     doc->SetModifiedFlag(false);
@@ -968,7 +968,7 @@ TEST_F(ColourWindowsTest, TheBitmapPageSendsItsImageToAnImageEditorAndShowsItAga
     writePng("pic.png", 2, 2);
     writePng("big.png", 8, 6);
     ASSERT_TRUE(doc->OnSave(Path("pic.fun")));  // the document's folder holds the pictures
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     int shownAgain = 0;
     ecol::BitmapPageEditing editing(*open, controller);
@@ -1034,7 +1034,7 @@ TEST_F(ColourWindowsTest, AnImageTheDocumentCannotImportIsReported) {
         SCOPED_TRACE(name);
         m_host.ClearRecords();
         const int states = doc->GetKeyFrame(0)->GetStateCount();
-        ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
         ASSERT_TRUE(open);
         open->ChooseKind(ecol::kBitmapKind);
         open->SetBitmap(name, true);
@@ -1060,7 +1060,7 @@ TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunc
     fs::permissions(script, fs::perms::owner_all);
     app.m_ImageEditors = {{"Copier", script}};
 
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     open->ChooseKind(ecol::kBitmapKind);
     open->SetBitmap(name, true);
@@ -1081,7 +1081,7 @@ TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunc
 
     // The next window launches again and hears of the end.
     ASSERT_TRUE(WriteCanvasPng(canvas, Path(name)));
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     open->ChooseKind(ecol::kBitmapKind);
     open->SetBitmap(name, true);
@@ -1186,13 +1186,13 @@ TEST(ColourFillSwatch, TheColourWheelHoldsHuesAndGreys) {
 }
 
 TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     open->ChooseKind(ecol::kGradientKind);
     int shown = 0;
     open->onFillChanged = [&] { ++shown; };
     open->StartGradientPick();
-    EXPECT_EQ(controller.CurrentTool(), ecol::kPickGradientTool);
+    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_GRADIENT);
     EXPECT_EQ(controller.m_Tools.cursor, ecol::kEyedropperCursor);
     ASSERT_TRUE(controller.Gesture().pickActive);
     CGradient picked;
@@ -1209,7 +1209,7 @@ TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
     controller.Gesture().pick({MakeRgb(9, 9, 9), 0, nullptr});
     EXPECT_EQ(open->Bands().size(), 3u);
     open->Cancel();
-    EXPECT_NE(controller.CurrentTool(), ecol::kPickGradientTool) << "closing ends the pick";
+    EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_PICK_GRADIENT) << "closing ends the pick";
     EXPECT_FALSE(controller.Gesture().pickActive);
 }
 
@@ -1239,7 +1239,7 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
     const ColorRef textColour = text().GetBodyColor();
 
     // Preview then Cancel: saved again, the file is the same to the byte.
-    ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     open->ChooseKind(ecol::kGradientKind);
     open->PreviewCommand();
     ASSERT_NE(Square().GetGradient(), nullptr);
@@ -1258,7 +1258,7 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
         SCOPED_TRACE(row.undo);
         m_host.ClearRecords();
         const int states = doc->GetKeyFrame(0)->GetStateCount();
-        ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
         ASSERT_TRUE(open);
         open->ChooseKind(row.kind);
         open->SetColor(MakeRgb(0, 128, 0));
@@ -1293,7 +1293,7 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
             EXPECT_TRUE(MessageTexts().empty());
         }
         // One Undo takes the whole fill back.
-        ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
         EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
         EXPECT_EQ(Square().GetGradient(), nullptr);
         EXPECT_EQ(text().GetBodyColor(), textColour);
@@ -1314,7 +1314,7 @@ TEST_F(ColourWindowsTest, UndoAndRedoOfAFillFollowTheParentsPicture) {
         return b ? b->GetFileName() : std::string("none");
     };
     const auto fill = [&](int kind) {
-        ASSERT_TRUE(controller.ExecuteCommand(ecol::ID_FILL_SELECTED_SHAPES));
+        ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
         ASSERT_TRUE(open);
         open->ChooseKind(kind);
         open->SetColor(MakeRgb(0, 128, 0));
@@ -1326,9 +1326,9 @@ TEST_F(ColourWindowsTest, UndoAndRedoOfAFillFollowTheParentsPicture) {
 
     fill(ecol::kBitmapKind);
     ASSERT_EQ(picture(), "tile.png");
-    step(editor::ID_EDIT_UNDO);
+    step(editor::cmd::ID_EDIT_UNDO);
     EXPECT_EQ(picture(), "none");
-    step(editor::ID_EDIT_REDO);
+    step(editor::cmd::ID_EDIT_REDO);
     EXPECT_EQ(picture(), "tile.png");
 
     // Over the picture, a gradient or a colour takes it off; Undo brings it back.
@@ -1336,12 +1336,12 @@ TEST_F(ColourWindowsTest, UndoAndRedoOfAFillFollowTheParentsPicture) {
         SCOPED_TRACE(kind);
         fill(kind);
         EXPECT_EQ(picture(), "none");
-        step(editor::ID_EDIT_UNDO);
+        step(editor::cmd::ID_EDIT_UNDO);
         EXPECT_EQ(picture(), "tile.png");
         EXPECT_EQ(Square().GetGradient(), nullptr);
-        step(editor::ID_EDIT_REDO);
+        step(editor::cmd::ID_EDIT_REDO);
         EXPECT_EQ(picture(), "none");
-        step(editor::ID_EDIT_UNDO);
+        step(editor::cmd::ID_EDIT_UNDO);
     }
 }
 

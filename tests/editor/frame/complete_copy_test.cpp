@@ -137,10 +137,10 @@ TEST_F(CompleteCopyTest, UndoAndRedoOfACompleteCopyPaste) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_COMPLETE_COPY));
     ASSERT_EQ(Frame().GetShapeCount(), 4);
     CShapeSprite* made = &SymbolOf(*NewShapes().front());
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Frame().GetShapeCount(), 2);
     EXPECT_TRUE(NewShapes().empty());
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
     ASSERT_EQ(NewShapes().size(), 2u);
     EXPECT_EQ(&SymbolOf(*NewShapes().front()), made);
     EXPECT_NE(made->GetMovie(), symbol->GetMovie());

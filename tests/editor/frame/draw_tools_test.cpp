@@ -81,7 +81,7 @@ TEST_F(DrawToolsTest, ARectangleLandsInTheKeyFrameWithTheDrawingStateAndOneUndoS
     d.lineWidth = 3;
     const int states = Frame().GetStateCount();
     app.m_bDrawModeAfter = 0;
-    Use(kRectangleTool);
+    Use(cmd::ID_DRAW_RECTANGLE);
     Drag({200, 150}, {260, 190});
     ASSERT_EQ(Frame().GetShapeCount(), 1);
     auto* s = dynamic_cast<NSidedByFrame*>(Frame().GetShape(0));
@@ -97,13 +97,13 @@ TEST_F(DrawToolsTest, ARectangleLandsInTheKeyFrameWithTheDrawingStateAndOneUndoS
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, "Add to Movie");
     // Back to the select tool afterwards.
-    EXPECT_EQ(controller.CurrentTool(), kSelectShapesTool);
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_SELECT_SHAPES);
     Frame().Undo(1, *doc);
     EXPECT_EQ(Frame().GetShapeCount(), 0);
 }
 
 TEST_F(DrawToolsTest, AClickOrOnePixelDragDrawsNothing) {
-    for (int tool : {kRectangleTool, kRoundedRectangleTool, kStarTool, kEllipseTool, kLineCircleTool, kCurveCircleTool}) {
+    for (int tool : {cmd::ID_DRAW_RECTANGLE, cmd::ID_DRAW_ROUNDED_RECT, cmd::ID_DRAW_STAR, cmd::ID_DRAW_ELLIPSE, cmd::ID_DRAW_CIRCLE_SEGMENTS, cmd::ID_DRAW_CIRCLE}) {
         Use(tool);
         Click({300, 200});
         Drag({300, 200}, {301, 199});
@@ -115,16 +115,16 @@ TEST_F(DrawToolsTest, AClickOrOnePixelDragDrawsNothing) {
 }
 
 TEST_F(DrawToolsTest, ShiftOnTheRectanglePressDrawsASquareWithTheSquareTool) {
-    Use(kRectangleTool);
+    Use(cmd::ID_DRAW_RECTANGLE);
     Drag({200, 200}, {260, 230}, kMkShift);
-    EXPECT_EQ(controller.CurrentTool(), kSquareTool);
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_SQUARE);
     ShapeWVByFrame* s = Drawn();
     ASSERT_NE(s, nullptr);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX() - s->GetVertex(0)->GetX(), s->GetVertex(2)->GetY() - s->GetVertex(0)->GetY());
 }
 
 TEST_F(DrawToolsTest, EllipseIsSquashedToTheDraggedHeight) {
-    Use(kEllipseTool);
+    Use(cmd::ID_DRAW_ELLIPSE);
     Drag({200, 200}, {300, 250});
     ShapeWVByFrame* s = Drawn();
     ASSERT_NE(s, nullptr);
@@ -138,7 +138,7 @@ TEST_F(DrawToolsTest, WithTheEffectiveDrawSymbolsStateTheShapeIsASymbolWhoseGlyp
     // The state in force decides, not the stored preference (off here).
     app.m_bDrawSymbols = 1;
     const Lists before = Now();
-    Use(kRectangleTool);
+    Use(cmd::ID_DRAW_RECTANGLE);
     Drag({200, 150}, {260, 190});
     auto* instance = dynamic_cast<CNonTextByFrame*>(Frame().GetShape(0));
     ASSERT_NE(instance, nullptr);
@@ -151,7 +151,7 @@ TEST_F(DrawToolsTest, WithTheEffectiveDrawSymbolsStateTheShapeIsASymbolWhoseGlyp
 TEST_F(DrawToolsTest, APickedLineWidthOfASymbolRectangleIsWhatItsPropertiesShow) {
     // The drawing keeps its border in its glyph; the instance's own word stays as it was.
     app.m_bDrawSymbols = 1;
-    Use(kRectangleTool);
+    Use(cmd::ID_DRAW_RECTANGLE);
     Drag({200, 150}, {260, 190});
     ASSERT_NE(dynamic_cast<CNonTextByFrame*>(Frame().GetShape(0)), nullptr);
     Frame().GetShape(0)->Select();
@@ -163,7 +163,7 @@ TEST_F(DrawToolsTest, APickedLineWidthOfASymbolRectangleIsWhatItsPropertiesShow)
 }
 
 TEST_F(DrawToolsTest, ADynamicTextFieldTakesTheDraggedBox) {
-    Use(kDynamicTextTool);
+    Use(cmd::ID_ADD_DYNAMIC_TEXT);
     Drag({300, 180}, {200, 150});
     auto* state = dynamic_cast<CTextFieldByFrame*>(Frame().GetShape(0));
     ASSERT_NE(state, nullptr);
@@ -186,11 +186,11 @@ TEST_F(DrawToolsTest, ACancelledPlacementLeavesNothingBehind) {
     for (int symbols : {0, 1}) {
         app.m_bDrawSymbols = symbols;
         const Lists before = Now();
-        Use(kRectangleTool);
+        Use(cmd::ID_DRAW_RECTANGLE);
         Drag({200, 150}, {260, 190});
-        Use(kDynamicTextTool);
+        Use(cmd::ID_ADD_DYNAMIC_TEXT);
         Drag({200, 150}, {260, 190});
-        Use(kFreehandShapeTool);
+        Use(cmd::ID_FREEHAND_SHAPE);
         Down({100, 100});
         for (int i = 0; i < 5; ++i) Move({100 + 10 * i, 120});
         Up({140, 120});
@@ -203,7 +203,7 @@ TEST_F(DrawToolsTest, APointByPointShapeOfOneClickIsGivenUpWithNothingLeft) {
         app.m_bDrawSymbols = symbols;
         m_host.ClearRecords();
         const Lists before = Now();
-        Use(kPointByPointTool);
+        Use(cmd::ID_DRAW_POINT_BY_POINT);
         // The first click is itself a double click.
         Click({200, 200});
         DoubleClick({200, 200});
@@ -216,7 +216,7 @@ TEST_F(DrawToolsTest, PointByPointToolsCloseAndFillAsTheirKindSays) {
     struct Case {
         int tool;
         bool closed, filled;
-    } const cases[] = {{kPointByPointTool, true, true}, {kOpenBorderTool, false, true}, {kLineTool, false, false}};
+    } const cases[] = {{cmd::ID_DRAW_POINT_BY_POINT, true, true}, {cmd::ID_DRAW_POINT_BY_POINT_OPEN, false, true}, {cmd::ID_DRAW_LINE, false, false}};
     for (const Case& c : cases) {
         Use(c.tool);
         Click({100, 100});
@@ -232,7 +232,7 @@ TEST_F(DrawToolsTest, PointByPointToolsCloseAndFillAsTheirKindSays) {
 }
 
 TEST_F(DrawToolsTest, DraggingAfterAClickBendsTheNewSegment) {
-    Use(kLineTool);
+    Use(cmd::ID_DRAW_LINE);
     Click({100, 100});
     Down({200, 100});
     Move({201, 101});  // under 3 pixels: no bend yet
@@ -256,10 +256,10 @@ TEST_F(DrawToolsTest, FreehandKeepsShortPathsAndFitsLongOnes) {
         int tool, samples, vertices;
         bool closed;
     } const cases[] = {
-        {kFreehandShapeTool, 2, 3, true},    // the press point twice and the moved point
-        {kFreehandShapeTool, 26, 27, true},  // a polygon of the samples and the press point
-        {kFreehandLineTool, 27, 4, false},   // the press vertex and three fitted curves
-        {kFreehandLineTool, 35, 4, false},   // the last 8 samples are dropped
+        {cmd::ID_FREEHAND_SHAPE, 2, 3, true},    // the press point twice and the moved point
+        {cmd::ID_FREEHAND_SHAPE, 26, 27, true},  // a polygon of the samples and the press point
+        {cmd::ID_FREEHAND_LINE, 27, 4, false},   // the press vertex and three fitted curves
+        {cmd::ID_FREEHAND_LINE, 35, 4, false},   // the last 8 samples are dropped
     };
     for (const Case& c : cases) {
         Use(c.tool);
@@ -276,7 +276,7 @@ TEST_F(DrawToolsTest, FreehandKeepsShortPathsAndFitsLongOnes) {
 
 TEST_F(DrawToolsTest, AFreehandPressWithoutAMoveIsGivenUp) {
     const Lists before = Now();
-    Use(kFreehandLineTool);
+    Use(cmd::ID_FREEHAND_LINE);
     Down({100, 100});
     Move({120, 100});  // not recorded
     Up({120, 100});
@@ -312,7 +312,7 @@ protected:
 
 TEST_F(PointToolsTest, MovePointDragsTheVertexInOneUndoState) {
     const int states = Frame().GetStateCount();
-    Use(kMovePointTool);
+    Use(cmd::ID_MOVE_POINT);
     const PointI at = View(140, 100);
     DragBy(at, 20, 10);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
@@ -348,7 +348,7 @@ TEST_F(PointToolsTest, MovePointDragsOnePointOfAGroupMember) {
     };
     const std::vector<PointF> before0 = points(0), before1 = points(1);
     const int states = Frame().GetStateCount();
-    Use(kMovePointTool);
+    Use(cmd::ID_MOVE_POINT);
     const PointI at = View(240, 100);
     DragBy(at, 20, 10);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
@@ -369,12 +369,12 @@ TEST_F(PointToolsTest, MovePointDragsOnePointOfAGroupMember) {
 
 TEST_F(PointToolsTest, DeletePointAndAddCurveAreUndoableAndKeepTheHistory) {
     const int states = Frame().GetStateCount();
-    Use(kDeletePointTool);
+    Use(cmd::ID_DELETE_POINT);
     Click(View(140, 140));
     ASSERT_EQ(Current()->GetVertexCount(), 3);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
 
-    Use(kAddCurveTool);
+    Use(cmd::ID_ADD_CURVE);
     Click(View(120, 100));  // the middle of the top side
     int curves = 0;
     for (int i = 0; i < Current()->GetVertexCount(); ++i) curves += Current()->GetVertex(i)->IsSpline() ? 1 : 0;
@@ -395,7 +395,7 @@ TEST_F(PointToolsTest, AddPointAddsTheVertexInEveryKeyFrameOfTheShape) {
     Prepare(3);
     std::vector<int> states;
     for (int i = 0; i < 3; ++i) states.push_back(Frame(i).GetStateCount());
-    Use(kAddPointTool);
+    Use(cmd::ID_ADD_POINT);
     Click(View(120, 100));
     for (int i = 0; i < 3; ++i) {
         auto* s = dynamic_cast<ShapeWVByFrame*>(Frame(i).GetShape(0));
@@ -410,7 +410,7 @@ TEST_F(PointToolsTest, AddPointAddsTheVertexInEveryKeyFrameOfTheShape) {
 // outline, on an empty spot) and then drags a point as move point does.
 TEST_F(PointToolsTest, InsertPointPushesItsStateAndThenMovesAPoint) {
     const int states = Frame().GetStateCount();
-    Use(kInsertPointTool);
+    Use(cmd::ID_INSERT_POINT);
     Click(View(120, 100));  // the middle of the top side
     EXPECT_EQ(Current()->GetVertexCount(), 4);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
@@ -430,7 +430,7 @@ TEST_F(PointToolsTest, InsertPointPushesItsStateAndThenMovesAPoint) {
 
 TEST_F(PointToolsTest, AppendToLineNeedsAnOpenShapeAtAnEnd) {
     const int states = Frame().GetStateCount();
-    Use(kAppendToLineTool);
+    Use(cmd::ID_APPEND_TO_LINE);
     Click(View(200, 200));  // the square is closed
     EXPECT_EQ(Frame().GetStateCount(), states);
     EXPECT_EQ(Current()->GetVertexCount(), 4);

@@ -84,7 +84,7 @@ protected:
     }
     // The point-by-point tool: two clicks and a double click.
     void DrawPointByPoint() {
-        controller.m_Tools.currentTool = kPointByPointTool;
+        controller.m_Tools.currentTool = cmd::ID_DRAW_POINT_BY_POINT;
         Click({300, 300});
         controller.ViewButtonDown(kMkLButton, 380, 300);
         controller.ViewMouseMove(kMkLButton, 380, 340);  // a drag that would bend a plain shape
@@ -104,22 +104,22 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
         choice.row = *answer;
         return true;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(kStarTool));
-    EXPECT_EQ(controller.CurrentTool(), kStarTool);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_STAR));
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_STAR);
     Drag({200, 200}, {300, 300}, 0, false);
     EXPECT_EQ(VerticesOfTopShape(), 14);  // 7 points, each with its inner corner
 
-    ASSERT_TRUE(controller.ExecuteCommand(kPolygonTool));
-    EXPECT_EQ(controller.CurrentTool(), kPolygonTool);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_POLYGON));
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_POLYGON);
     Drag({400, 200}, {500, 300}, 0, false);
     EXPECT_EQ(VerticesOfTopShape(), 5);  // polygon 5 opened on row 2 and row 2 was kept
 
     // Cancel keeps the tool and the count.
     answer.reset();
-    EXPECT_FALSE(controller.ExecuteCommand(kStarTool));
-    EXPECT_EQ(controller.CurrentTool(), kPolygonTool);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DRAW_STAR));
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_POLYGON);
     EXPECT_EQ(asked, (std::vector<std::string>{"Star Shape 0", "Polygon Shape 2", "Star Shape 2"}));
-    auto* star = dynamic_cast<CDrawTool*>(controller.FindTool(kStarTool));
+    auto* star = dynamic_cast<CDrawTool*>(controller.FindTool(cmd::ID_DRAW_STAR));
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->Shared().starPoints, 7);
     EXPECT_EQ(star->Shared().polygonSides, 5);
@@ -131,13 +131,13 @@ TEST_F(DrawingOptionsTest, TheShapeButtonShowsTheToolAShiftPressSwitchedTo) {
     controller.Commands().Tools().onPaletteImage = [&](PaletteButton button, int command, int image) {
         if (button == PaletteButton::Shapes) shown.emplace_back(command, image);
     };
-    controller.m_Tools.currentTool = kRectangleTool;
+    controller.m_Tools.currentTool = cmd::ID_DRAW_RECTANGLE;
     Drag({200, 200}, {260, 240}, kMkShift, false);
-    EXPECT_EQ(controller.CurrentTool(), kSquareTool);
-    controller.m_Tools.currentTool = kEllipseTool;
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_SQUARE);
+    controller.m_Tools.currentTool = cmd::ID_DRAW_ELLIPSE;
     Drag({300, 200}, {360, 240}, kMkShift, false);
-    EXPECT_EQ(controller.CurrentTool(), kCurveCircleTool);
-    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{kSquareTool, 8}, {kCurveCircleTool, 11}}));
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_CIRCLE);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{cmd::ID_DRAW_SQUARE, 8}, {cmd::ID_DRAW_CIRCLE, 11}}));
     controller.Commands().Tools().onPaletteImage = nullptr;
 }
 
@@ -166,7 +166,7 @@ TEST_F(DrawingOptionsTest, CreateBonesTurnsBonesDrawingOnForItsDrawStepOnly) {
 
     // ... and the Orient step does not.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ORIENT_BONES));
-    auto* tool = dynamic_cast<CDrawTool*>(controller.FindTool(kPointByPointTool));
+    auto* tool = dynamic_cast<CDrawTool*>(controller.FindTool(cmd::ID_DRAW_POINT_BY_POINT));
     ASSERT_NE(tool, nullptr);
     EXPECT_FALSE(tool->BonesDrawing());
 }
@@ -201,17 +201,17 @@ TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAn
 
 TEST_F(DrawingOptionsTest, BonesPaletteJointCommandsFollowTheirButtonsRules) {
     MakeStage(1, {{20, 20, 40}});
-    EXPECT_FALSE(controller.IsCommandEnabled(kShareJointsCommand)) << "one shape shares nothing";
-    EXPECT_FALSE(controller.IsCommandEnabled(kUnjoinJointsCommand)) << "no shared joint";
-    EXPECT_TRUE(controller.IsCommandEnabled(kHumanSkeletonCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SHARE_JOINTS)) << "one shape shares nothing";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_UNJOIN_JOINTS)) << "no shared joint";
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_HUMAN_SKELETON));
     controller.SetDocument(nullptr);
     parents.clear();
     MakeStage(1, {{20, 20, 40}, {100, 20, 40}});
-    ASSERT_TRUE(controller.IsCommandEnabled(kShareJointsCommand));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_SHARE_JOINTS));
     SelectOnly(0, {});
     controller.UpdateSelectionFlags();
-    ASSERT_TRUE(controller.ExecuteCommand(kShareJointsCommand));
-    EXPECT_EQ(controller.CurrentTool(), kShareJointsCommand);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHARE_JOINTS));
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_SHARE_JOINTS);
     EXPECT_EQ(controller.m_Tools.cursor, 170);
     EXPECT_TRUE(controller.m_Tools.pointMode) << "no shape selected: the points are edited";
 }

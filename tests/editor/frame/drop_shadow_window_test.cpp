@@ -215,14 +215,14 @@ TEST_F(DropShadowWindowTest, UndoAndRedoCarryTheShadowsOkApplied) {
             ASSERT_TRUE(window.Ok());
         }
         ASSERT_EQ(ReadDropShadow(*parents[0]), off);
-        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
         EXPECT_EQ(ReadDropShadow(*parents[0]), moved);
-        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
         EXPECT_EQ(ReadDropShadow(*parents[0]), own);
         EXPECT_EQ(ReadDropShadow(*parents[1]), own) << "not selected: never changed";
-        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
         EXPECT_EQ(ReadDropShadow(*parents[0]), moved);
-        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
         EXPECT_EQ(ReadDropShadow(*parents[0]), off);
     }
 }

@@ -42,12 +42,12 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
         if (state == "clip") guard.emplace(*doc).SelectScene(&clip);
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_SWF_FILE_STATISTICS), r.stats) << r.state;
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_EXPORT_SETTINGS), r.settings) << r.state;
-        EXPECT_EQ(controller.IsCommandEnabled(ID_ONION_SKINNING), r.onion) << r.state;
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_ONION_SKINNING), r.onion) << r.state;
         // The Actions and Sounds Overview follows the same rule.
-        EXPECT_EQ(controller.IsCommandEnabled(ID_ACTIONS_SOUNDS_OVERVIEW), r.onion) << r.state;
-        EXPECT_EQ(controller.IsCommandEnabled(ID_ADD_BLANK_FRAMES), r.length) << r.state;
-        EXPECT_EQ(controller.IsCommandEnabled(ID_DUPLICATE_LAST_FRAME), r.length) << r.state;
-        EXPECT_EQ(controller.IsCommandEnabled(ID_SELECT_SCENE), r.scene) << r.state;
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_ACTIONS_SOUNDS_OVERVIEW), r.onion) << r.state;
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_ADD_BLANK_FRAMES), r.length) << r.state;
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_DUPLICATE_LAST_FRAME), r.length) << r.state;
+        EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_SELECT_SCENE), r.scene) << r.state;
         // A disabled command does not run, even with its dialog there.
         if (!r.stats) {
             int shown = 0;
@@ -97,7 +97,7 @@ TEST_F(ExportDialogCommandsTest, ExportSettingsRunTheDialogAndStoreOnOk) {
 }
 
 TEST_F(ExportDialogCommandsTest, OnionSkinningStoresTheDialogsValues) {
-    EXPECT_FALSE(controller.IsCommandChecked(ID_ONION_SKINNING));
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_ONION_SKINNING));
     std::optional<OnionSkinValues> answer;
     std::vector<int> opened;
     Dialogs().onOnionSkinningDialog = [&](OnionSkinValues& v) {
@@ -105,46 +105,46 @@ TEST_F(ExportDialogCommandsTest, OnionSkinningStoresTheDialogsValues) {
         if (answer) v = *answer;
         return answer.has_value();
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ONION_SKINNING));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ONION_SKINNING));
     EXPECT_EQ(opened, (std::vector<int>{0, 4, 4}));
     answer = OnionSkinValues{true, 2, 300};
-    ASSERT_TRUE(controller.ExecuteCommand(ID_ONION_SKINNING));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ONION_SKINNING));
     EXPECT_TRUE(doc->m_bOnionSkin);
     EXPECT_EQ(doc->m_nOnionBefore, 2);
     EXPECT_EQ(doc->m_nOnionAfter, 300);  // no upper bound
-    EXPECT_TRUE(controller.IsCommandChecked(ID_ONION_SKINNING));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_ONION_SKINNING));
 }
 
 TEST_F(ExportDialogCommandsTest, IncreaseMovieLengthAddsTheAskedFramesToTheScene) {
     std::optional<int> answer;
     Dialogs().onNumberOfFramesDialog = [&] { return answer; };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_BLANK_FRAMES)) << "Cancel";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_BLANK_FRAMES)) << "Cancel";
     EXPECT_EQ(Movie().GetKeyFrameCount(), 1);
     answer = 3;
-    ASSERT_TRUE(controller.ExecuteCommand(ID_ADD_BLANK_FRAMES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK_FRAMES));
     EXPECT_EQ(Movie().GetKeyFrameCount(), 4);
     answer = 2;
-    ASSERT_TRUE(controller.ExecuteCommand(ID_DUPLICATE_LAST_FRAME));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DUPLICATE_LAST_FRAME));
     EXPECT_EQ(Movie().GetKeyFrameCount(), 6);
     const SceneList& scenes = *doc->GetScenes();
     EXPECT_EQ(scenes.GetScene(scenes.GetCurrentScene())->GetFrameCount(), 6);
     EXPECT_TRUE(doc->IsModified());
     for (int refused : {0, 1000}) {  // outside 1 to 999
         answer = refused;
-        EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_BLANK_FRAMES)) << refused;
-        EXPECT_FALSE(controller.ExecuteCommand(ID_DUPLICATE_LAST_FRAME)) << refused;
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_BLANK_FRAMES)) << refused;
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DUPLICATE_LAST_FRAME)) << refused;
         EXPECT_EQ(Movie().GetKeyFrameCount(), 6);
     }
 }
 
 TEST_F(ExportDialogCommandsTest, SelectSceneDropsTheScenePopup) {
-    EXPECT_FALSE(controller.ExecuteCommand(ID_SELECT_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));
     std::vector<int> ids;
     Dialogs().onSelectScenePopup = [&](const std::vector<ScenePopupItem>& items) {
         for (const ScenePopupItem& item : items) ids.push_back(item.id);
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_SELECT_SCENE));
-    EXPECT_EQ(ids, (std::vector<int>{ID_CHANGE_SCENE, ID_ADD_SCENE, ID_RENAME_SCENE, cmd::ID_VIEW_SCENE_LIST}));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));
+    EXPECT_EQ(ids, (std::vector<int>{cmd::ID_CHANGE_SCENE, cmd::ID_ADD_SCENE, cmd::ID_RENAME_SCENE, cmd::ID_VIEW_SCENE_LIST}));
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST_F(FrameCommands, ShapeCommandsReachTheScopeAndOneUndoTakesThemBack) {
     EXPECT_EQ(Left(1, 1), 15) << "each frame aligns to its own leftmost shape";
     EXPECT_TRUE(doc->IsModified());
 
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Left(0, 1), 60);
     EXPECT_EQ(Left(1, 1), 65) << "the undo group spans both frames";
 
@@ -112,8 +112,8 @@ protected:
 
 TEST_F(HistoryLists, RowsNameTheStepsNewestFirstAndMarkThoseOfSeveralFrames) {
     EXPECT_TRUE(Rows(true).empty()) << "the first state is never undone";
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_UNDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
     // Flip in this frame, then align in every frame (a step recorded for both frames).
     controller.SetSelectionScope(kScopeThisFrame);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
@@ -123,15 +123,15 @@ TEST_F(HistoryLists, RowsNameTheStepsNewestFirstAndMarkThoseOfSeveralFrames) {
     ASSERT_FALSE(flip.empty());
     EXPECT_EQ(Rows(true), (std::vector<std::string>{align + " (global)", flip}));
     EXPECT_TRUE(Rows(false).empty());
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_UNDO_HISTORY));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
 
     // Undone twice, the redo list runs from the next step on.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_TRUE(Rows(true).empty());
     EXPECT_EQ(Rows(false), (std::vector<std::string>{flip, align + " (global)"}));
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_REDO_HISTORY));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_REDO_HISTORY));
 
     // A frame-list edit heads both lists, whatever the key frame holds.
     struct Case {
@@ -157,13 +157,13 @@ TEST_F(HistoryLists, TheCommandsShowOneListAndAPickStepsDownToItsRow) {
     ASSERT_EQ(kf.GetCurrentStateIndex(), 3);
 
     // Choosing Undo History twice leaves one list, made again.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].size(), 3u);
     EXPECT_EQ(closed, 1);
     ASSERT_NE(controller.OpenHistoryList(true), nullptr);
-    EXPECT_FALSE(controller.ExecuteCommand(ID_REDO_HISTORY)) << "nothing to redo yet";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_REDO_HISTORY)) << "nothing to redo yet";
     closed = 0;
 
     // The second row: two steps back in one go; the list closes.
@@ -173,14 +173,14 @@ TEST_F(HistoryLists, TheCommandsShowOneListAndAPickStepsDownToItsRow) {
     EXPECT_EQ(closed, 1);
 
     // Redo History: its first row brings the next step back.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_REDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REDO_HISTORY));
     EXPECT_EQ(shown.back().size(), 2u);
     controller.OpenHistoryList(false)->Choose(0);
     EXPECT_EQ(kf.GetCurrentStateIndex(), 2);
     EXPECT_EQ(controller.OpenHistoryList(false), nullptr);
 
     // A list left open while the key frame took a new step does not follow its old rows.
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     kf.PushState(0, "moved", 0, *doc);
     const int now = kf.GetCurrentStateIndex();
     controller.OpenHistoryList(true)->Choose(0);
@@ -193,8 +193,8 @@ TEST_F(HistoryLists, AFrameListEditHeadsTheListAndItsRowTakesItBack) {
     const int frames = movie.GetKeyFrameCount();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
     ASSERT_EQ(movie.GetKeyFrameCount(), frames + 1);
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_UNDO_HISTORY));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_UNDO_HISTORY));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().front(), "Frame added");
     controller.OpenHistoryList(true)->Choose(0);
@@ -266,25 +266,25 @@ TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
     // Without its dialog, or with the dialog cancelled, Add Scene does nothing.
     ASSERT_TRUE(doc->GetScenes());
     const int before = doc->GetScenes()->GetSceneCount();
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_ADD_SCENE));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_SCENE));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     std::vector<std::string> asked;
     std::optional<std::string> answer;
     controller.onAskText = [&](const std::string& caption, const std::string&) {
         asked.push_back(caption);
         return answer;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     answer = "Finale";
     controller.GoToKeyFrame(1);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_ADD_SCENE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     EXPECT_EQ(doc->GetScenes()->GetSceneCount(), before + 1);
     EXPECT_EQ(asked, (std::vector<std::string>{"Add Scene", "Add Scene"}));
 
     controller.onChooseScene = [](const std::vector<std::string>& names, int) -> std::optional<int> {
         return names.empty() ? std::nullopt : std::optional<int>(0);
     };
-    ASSERT_TRUE(controller.ExecuteCommand(ID_CHANGE_SCENE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CHANGE_SCENE));
     EXPECT_EQ(doc->GetScenes()->GetCurrentScene(), 0);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
 }
@@ -294,30 +294,30 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     controller.onShowAbout = [&] { shown.push_back("about"); };
     controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
     controller.onRunWizard = [&](int id) { shown.push_back(std::to_string(id)); };
-    for (int id : {ID_APP_ABOUT, ID_HELP_FAQ, ID_FILE_CONFIGURE_WIZARD, ID_HELP_TOPICS}) {
+    for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_FAQ, cmd::ID_FILE_CONFIGURE, cmd::ID_HELP_TOPICS}) {
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
         EXPECT_TRUE(controller.ExecuteCommand(id)) << id;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(ID_FILE_CONFIGURE_WIZARD),
+    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(cmd::ID_FILE_CONFIGURE),
                                                kHelpContentsTopic}));
     // Help Topics stays enabled while a preview plays, but opens nothing then.
     controller.Preview().m_bPlaying = 1;
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_HELP_TOPICS));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_HELP_TOPICS));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_TOPICS));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_HELP_TOPICS));
     controller.Preview().m_bPlaying = 0;
     EXPECT_EQ(shown.size(), 4u);
 
     // The About box needs no document.
     controller.SetDocument(nullptr);
-    EXPECT_TRUE(controller.ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_APP_ABOUT));
     EXPECT_EQ(shown.back(), "about");
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ALIGN_LEFT));
 
     // A web page opens through the opener program, with the address as its one argument.
     controller.m_Opener = "true";
-    EXPECT_TRUE(controller.ExecuteCommand(ID_HELP_WEBSITE));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_WEBSITE));
     controller.m_Web.forum.clear();
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
 }
 
 TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFrame) {
@@ -347,9 +347,9 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
         return answer.ok;
     };
 
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_FRAME_DURATION));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_FRAME_DURATION));
     doc->SetModifiedFlag(false);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(opened.back(), "4540 3 0") << "the key frame's own count and unit";
     EXPECT_EQ(first.m_nTweens, 11);
     EXPECT_EQ(first.GetTweenUnit(), kTweenUnitSeconds);
@@ -359,7 +359,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
 
     // A count equal to the document's default is stored as the default.
     answer = {kTweenUnitTweens, "6", true};
-    ASSERT_TRUE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(opened.back(), "4540 11 1");
     EXPECT_EQ(first.m_nTweens, -1);
     EXPECT_EQ(first.GetTweenUnit(), kTweenUnitTweens);
@@ -367,7 +367,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
     // Cancel stores nothing, and the view still gets the focus back.
     answer = {kTweenUnitTweens, "2", false};
     doc->SetModifiedFlag(false);
-    EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(first.m_nTweens, -1);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(focused, 3);
@@ -377,8 +377,8 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
     answer = {kTweenUnitTweens, "2", true};
     const auto refused = [&](const char* why) {
         SCOPED_TRACE(why);
-        EXPECT_TRUE(controller.IsCommandEnabled(ID_FRAME_DURATION)) << "the command has no enable test";
-        EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+        EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_FRAME_DURATION)) << "the command has no enable test";
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
         EXPECT_EQ(opened.size(), opens);
         EXPECT_EQ(first.m_nTweens, -1);
     };
@@ -408,7 +408,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
         model.DefaultSettings();
         return false;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_FRAME_DURATION));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAME_DURATION));
     EXPECT_EQ(opened[opened.size() - 2], "4540 6 0");
     EXPECT_EQ(opened.back(), "4544 6 0");
     EXPECT_EQ(doc->m_Settings.m_nDefaultTweens, 5u);

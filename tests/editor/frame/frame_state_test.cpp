@@ -481,9 +481,9 @@ TEST_F(FrameState, ShiftArrowNudgesAddUpToOneUndoStep) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUDGE_RIGHT));
     EXPECT_EQ(Left(0, 0), before + 30);
     EXPECT_EQ(Left(0, 1), 50) << "unselected shapes stay";
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Left(0, 0), before);
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO)) << "the three nudges were one step";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO)) << "the three nudges were one step";
 
     // After another command a nudge starts again from nothing, as its own step.
     Select({0});
@@ -491,10 +491,10 @@ TEST_F(FrameState, ShiftArrowNudgesAddUpToOneUndoStep) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_THIS_FRAME));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUDGE_LEFT));
     EXPECT_EQ(Left(0, 0), before - 10);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Left(0, 0), before) << "Undo takes back the left nudge alone";
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO)) << "the nudge down is a step of its own";
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO)) << "the nudge down is a step of its own";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
 
     // No nudge with a drawing tool current, or while a tool holds the mouse button.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_ELLIPSE));
@@ -615,8 +615,8 @@ TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
     // Copy Frames, then Undo: the frame clipboard is never pasted by Undo.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
     EXPECT_EQ(doc->GetCurrentMovie()->GetParsedKeyFrameCount(), 3);
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO));
-    controller.ExecuteCommand(ID_EDIT_UNDO);
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
+    controller.ExecuteCommand(cmd::ID_EDIT_UNDO);
     EXPECT_EQ(doc->GetKeyFrameCount(), 8);
     // Pasted before the last marked frame; the clipboard keeps them for another paste.
     scoreStale();
@@ -714,7 +714,7 @@ TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
         EXPECT_EQ(firstSceneSize(), 4);
         EXPECT_EQ(scene(1), "f3 f4 f5 ");
         EXPECT_EQ(scenes.GetCurrentScene(), 0) << "the new frame is the first scene's";
-        ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
         EXPECT_EQ(scene(0), "f0 f1 f2 ");
         EXPECT_EQ(scene(1), "f3 f4 f5 ");
     }
@@ -724,7 +724,7 @@ TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
     EXPECT_EQ(scene(0), "f0 f2 ");
     EXPECT_EQ(scene(1), "f3 f4 f5 ");
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(scene(0), "f0 f1 f2 ");
     EXPECT_EQ(scene(1), "f3 f4 f5 ");
 }
@@ -784,7 +784,7 @@ TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame)
     ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2) << "the added frame stays current";
     EXPECT_EQ(Frame(1).m_nTweens, 2);
-    controller.ExecuteCommand(ID_EDIT_UNDO);
+    controller.ExecuteCommand(cmd::ID_EDIT_UNDO);
     ASSERT_EQ(doc->GetKeyFrameCount(), 4);
     EXPECT_EQ(Frame(1).m_nTweens, 2);
     ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_EARLIER));
@@ -807,8 +807,8 @@ TEST_F(FrameState, DeletedFramesComeBackWithUndoAndSurviveSaving) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
     ASSERT_EQ(doc->GetKeyFrameCount(), 2);
     EXPECT_EQ(controller.m_nLastFrameOp, 4);
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     ASSERT_EQ(doc->GetKeyFrameCount(), 3);
     EXPECT_EQ(Frame(1).GetStateCount(), 1) << "the key frame's own undo is untouched";
 
@@ -825,7 +825,7 @@ TEST_F(FrameState, DeletedFramesComeBackWithUndoAndSurviveSaving) {
     ASSERT_EQ(controller.FrameUndoCount(), 1);
     Select({0});
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_VERTICALLY));
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(doc->GetKeyFrameCount(), 2);
     EXPECT_EQ(controller.FrameUndoCount(), 0);
     for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).SelectInTree();
@@ -837,7 +837,7 @@ TEST_F(FrameState, DeletedFramesComeBackWithUndoAndSurviveSaving) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
     EXPECT_EQ(doc->GetKeyFrameCount(), 3);
     EXPECT_EQ(controller.m_nLastFrameOp, 5);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(doc->GetKeyFrameCount(), 2);
 }
 
@@ -848,7 +848,7 @@ TEST_F(FrameState, SendToBackMovesTheSelectionUnderEveryShapeInEveryFrame) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SEND_TO_BACK));
     for (int k : {0, 1}) EXPECT_EQ(Parents(k), (std::vector<std::string>{"s2", "s3", "s0", "s1", "s4"})) << k;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shape(0, i)->GetShapeParent()->GetLevel(), i);
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO)) << "depth changes cannot be undone";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO)) << "depth changes cannot be undone";
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SEND_TO_BACK)) << "the bottom shape is selected";
 
     // Bring Forward: directly above the next shape up, in order.
@@ -878,7 +878,7 @@ TEST_F(FrameState, EveryEditingCommandStandsStillWhilePlaying) {
                    cmd::ID_PASTE_COMPLETE_COPY, cmd::ID_PASTE_SHAPES_TO_END, cmd::ID_COPY_FRAMES, cmd::ID_CUT_FRAMES,
                    cmd::ID_PASTE_FRAMES, cmd::ID_REVERSE_FRAMES, cmd::ID_DELETE_KEY, cmd::ID_DELETE_SHAPES,
                    cmd::ID_DELETE_FRAME, cmd::ID_SEND_TO_BACK, cmd::ID_BRING_FORWARD, cmd::ID_ADD_BLANK, cmd::ID_ADD_COPY,
-                   ID_EDIT_UNDO, ID_EDIT_REDO, cmd::ID_SCOPE_ALL_FRAMES, cmd::ID_SELECT_POINTS, cmd::ID_DRAW_RECTANGLE,
+                   cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO, cmd::ID_SCOPE_ALL_FRAMES, cmd::ID_SELECT_POINTS, cmd::ID_DRAW_RECTANGLE,
                    cmd::ID_PAN, cmd::ID_ZOOM_IN_ON_CLICK, cmd::ID_MAKE_MASK, cmd::ID_SHOW_ALL_MASKING,
                    cmd::ID_ALIGN_LEFT, cmd::ID_FLIP_HORIZONTALLY, cmd::ID_FIRST_KEY_FRAME, cmd::ID_LAST_KEY_FRAME}) {
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;

@@ -33,7 +33,7 @@ std::set<int> ShownModeBars(const BarSet& set) {
 struct ModeBarsWindow {
     explicit ModeBarsWindow(int level) : skill(level) {
         set.ShowLevelListsBar(level);
-        level == kLevelWizards ? set.ShowNavBarX("Wizard") : set.ShowNavBar();
+        level == cmd::ID_LEVEL_WIZARDS ? set.ShowNavBarX("Wizard") : set.ShowNavBar();
         modes.onUpdate = [this](int id) { updates.push_back(id); };
     }
     int skill;
@@ -52,17 +52,17 @@ TEST(ModeBarsTest, EachLevelReplacesTheBarOfTheLevelLeft) {
         int skill;
         std::vector<Step> steps;
     } cases[] = {
-        {kLevelBasic,
+        {cmd::ID_LEVEL_BASIC,
          {{EditLevel::MovieClip, "Clip1", {kNavBar, kSpriteBar}},
           {EditLevel::MovieClip, "Inner", {kNavBar, kSpriteBar}},
           {EditLevel::ButtonStates, "Btn", {kNavBarX, kSymbolBar}},
           {EditLevel::MovieClip, "Clip1", {kNavBar, kSpriteBar}},
           {EditLevel::MainMovie, "", {kNavBar, kListsBarA}}}},
-        {kLevelBasic,
+        {cmd::ID_LEVEL_BASIC,
          {{EditLevel::ButtonStates, "Btn", {kNavBarX, kSymbolBar}},
           {EditLevel::MainMovie, "", {kNavBar, kListsBarA}}}},
         // The Wizards level keeps its short navigation bar throughout.
-        {kLevelWizards,
+        {cmd::ID_LEVEL_WIZARDS,
          {{EditLevel::MovieClip, "Clip1", {kNavBarX, kSpriteBar}},
           {EditLevel::MainMovie, "", {kNavBarX, kListsBarW}}}},
     };
@@ -77,7 +77,7 @@ TEST(ModeBarsTest, EachLevelReplacesTheBarOfTheLevelLeft) {
 }
 
 TEST(ModeBarsTest, TheClipAndButtonBarsNameTheSymbolAndKeepItWhenMadeAgain) {
-    ModeBarsWindow w(kLevelBasic);
+    ModeBarsWindow w(cmd::ID_LEVEL_BASIC);
     w.modes.ShowLevel(EditLevel::MovieClip, "Clip1", "Main movie");
     ASSERT_NE(w.set.Texts(kSpriteBar), nullptr);
     EXPECT_EQ(w.set.Texts(kSpriteBar)->name, "Clip1");
@@ -118,7 +118,7 @@ TEST(ModeBarsTest, BonesHoldTheLevelBarBackUntilTheyEnd) {
     for (const Case& c : {Case{EditLevel::MainMovie, {kNavBar, kListsBarA}},
                           Case{EditLevel::MovieClip, {kNavBar, kSpriteBar}},
                           Case{EditLevel::ButtonStates, {kNavBarX, kSymbolBar}}}) {
-        ModeBarsWindow w(kLevelBasic);
+        ModeBarsWindow w(cmd::ID_LEVEL_BASIC);
         w.modes.ShowLevel(c.level, "Sym", "Main movie", "Down State");
         w.modes.EnterBones("Star");
         EXPECT_EQ(ShownModeBars(w.set), (std::set<int>{kNavBarX, kBonesBar}));
@@ -140,7 +140,7 @@ TEST(ModeBarsTest, BonesHoldTheLevelBarBackUntilTheyEnd) {
 }
 
 TEST(ModeBarsTest, ThePreviewShowsTheSingleStepBarWithItsStepButtonsOnlyWhenStepping) {
-    ModeBarsWindow w(kLevelBasic);
+    ModeBarsWindow w(cmd::ID_LEVEL_BASIC);
     w.modes.ShowLevelBar(false);
     w.modes.ShowSingleStepBar(true, false);
     EXPECT_EQ(ShownModeBars(w.set), (std::set<int>{kNavBar, kSingleStepBar}));

@@ -125,7 +125,7 @@ TEST_F(MouseToolTest, ArrowsInAllFramesAskOnceAndOneUndoTakesEveryFrameBack) {
     EXPECT_EQ(BoundsOf(1, 0).left, 12);
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Are you sure you want to change other frames?"}));
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(BoundsOf(0, 0).left, 10);
     EXPECT_EQ(BoundsOf(1, 0).left, 10);
 }
@@ -278,7 +278,7 @@ TEST_F(PlaceNewShapeTest, ContinueUntouchedPlacesToTheLastFrameAndOneUndoTakesIt
     EXPECT_EQ(KeyFrame(2).GetShapeCount(), 1);
     EXPECT_FALSE(KeyFrame(2).GetShape(0)->IsSelected()) << "the clones come deselected";
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(KeyFrame(1).GetShapeCount(), 0);
     EXPECT_EQ(KeyFrame(2).GetShapeCount(), 0);
 }

@@ -56,8 +56,8 @@ TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
     // The browser setting opens the page with the opener, over the local server, which hands
     // the browser the page as it was written.
     app.m_nBrowser = 1;
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_PLAY_IN_WEB_BROWSER));
-    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_IN_WEB_BROWSER));
     EXPECT_TRUE(std::filesystem::exists(page));
     const std::string address = ReadBytes(m_dir / "opened");
     const std::string origin = "http://127.0.0.1:" + std::to_string(group.pageServer.Port());
@@ -75,33 +75,33 @@ TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
     group.onPlayWindow = [&shown](const std::string& p, int w, int h, const std::string& caption) {
         shown.push_back(p + " " + std::to_string(w) + "x" + std::to_string(h) + " " + caption);
     };
-    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_IN_WEB_BROWSER));
     EXPECT_EQ(shown, (std::vector<std::string>{page + " 550x300 Play"}));
     group.onPlayWindow = nullptr;
-    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_IN_WEB_BROWSER));
     EXPECT_EQ(ReadBytes(m_dir / "opened"), address);
 
     // Bones mode disables the page commands.
     controller.Commands().Bones().buttonState = kBonesDrawStep;
-    for (int id : {ID_PLAY_IN_WEB_BROWSER, ID_PLAY_IN_PLAYER, ID_PLAY_PORTION, ID_EXPORT_SWF_AND_HTML})
+    for (int id : {cmd::ID_PLAY_IN_WEB_BROWSER, cmd::ID_PLAY_IN_PLAYER, cmd::ID_PLAY_PORTION, cmd::ID_EXPORT_SWF_AND_HTML})
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
     controller.Commands().Bones().buttonState = kButtonStateNormal;
 }
 
 TEST_F(PlayPageCommandsTest, DialogCommandsNeedTheirDialogAndCancelDoesNothing) {
     PlayPageCommands& group = controller.Commands().PlayPages();
-    EXPECT_FALSE(controller.ExecuteCommand(ID_PLAY_PORTION));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_SWF_AND_HTML));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAY_PORTION));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_SWF_AND_HTML));
     group.onChoosePortion = [] { return std::nullopt; };
     group.onSwfHtmlDialog = [](const std::string&) { return std::nullopt; };
     m_host.ClearRecords();
-    EXPECT_FALSE(controller.ExecuteCommand(ID_PLAY_PORTION));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_SWF_AND_HTML));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAY_PORTION));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_SWF_AND_HTML));
     EXPECT_TRUE(m_host.PostedCommands().empty());
     // A chosen range marks the frames and posts the play.
     group.onChoosePortion = [] { return std::make_pair(0, 0); };
-    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_PORTION));
-    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{ID_PLAY_IN_WEB_BROWSER});
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_PORTION));
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_PLAY_IN_WEB_BROWSER});
 }
 
 TEST_F(PlayPageCommandsTest, TheWebInterfacesInsertClosesThePropertiesPanelFirst) {
@@ -113,33 +113,33 @@ TEST_F(PlayPageCommandsTest, TheWebInterfacesInsertClosesThePropertiesPanelFirst
         panelShownAtDialog = manager.IsShown();
         return 2;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_WEB_INTERFACE)) << "cancelled";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_INSERT_WEB_INTERFACE)) << "cancelled";
     EXPECT_FALSE(panelShownAtDialog);
     EXPECT_FALSE(manager.IsShown());
 }
 
 TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs) {
     PlayPageCommands& group = controller.Commands().PlayPages();
-    for (int id : {ID_EXPORT_FRAME_CAPTURES, ID_ADD_TO_WEB_PAGE_EXPERT, ID_INSERT_WEB_INTERFACE, ID_MOVIE_SIZE,
-                   ID_MOVIE_SPEED, ID_SET_PLAY_DIRECTORY})
+    for (int id : {cmd::ID_EXPORT_FRAME_CAPTURES, cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_MOVIE_SIZE,
+                   cmd::ID_MOVIE_SPEED, cmd::ID_SET_PLAY_DIRECTORY})
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
     // The expert mode posts what its dialog chose: here the copy-and-paste window.
     int copyPasteShown = 0;
     group.onCopyPasteCode = [&] { ++copyPasteShown; };
     group.onAddToPageMethod = [] { return std::optional<int>(33148); };
-    EXPECT_TRUE(controller.ExecuteCommand(ID_ADD_TO_WEB_PAGE_EXPERT));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_WEB_PAGE_EXPERT));
     EXPECT_EQ(copyPasteShown, 1);
     group.onAddToPageMethod = [] { return std::optional<int>(); };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_TO_WEB_PAGE_EXPERT));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_TO_WEB_PAGE_EXPERT));
     EXPECT_EQ(copyPasteShown, 1);
     // Movie speed and the play folder take what their dialogs answer.
     doc->m_Settings.m_nFrameRate = 12;
     group.onMovieSpeedDialog = [](int) { return std::optional<int>(24); };
-    EXPECT_TRUE(controller.ExecuteCommand(ID_MOVIE_SPEED));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_MOVIE_SPEED));
     EXPECT_EQ(doc->m_Settings.m_nFrameRate, 24u);
     EXPECT_EQ(app.m_nFrameRate, 24);
     group.onPlayDirectoryDialog = [&](const std::string&) { return std::optional<std::string>(Path("plays")); };
-    EXPECT_TRUE(controller.ExecuteCommand(ID_SET_PLAY_DIRECTORY));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SET_PLAY_DIRECTORY));
     EXPECT_EQ(doc->m_strWorkFolder, Path("plays"));
     // The page rewriter's window gets a dialog model of this document.
     int rewriterShown = 0;
@@ -147,11 +147,11 @@ TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs
         ++rewriterShown;
         EXPECT_FALSE(dialog.CanWrite());
     };
-    EXPECT_TRUE(controller.ExecuteCommand(ID_ADD_TO_PAGE_REWRITE));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_PAGE_REWRITE));
     EXPECT_EQ(rewriterShown, 1);
     // Cancel in the method dialog captures nothing.
     group.captures.chooseMethod = [] { return std::optional<CaptureMethod>(); };
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_FRAME_CAPTURES));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_FRAME_CAPTURES));
 }
 
 
@@ -166,16 +166,16 @@ TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovi
     controller.Commands().Dependencies().onDependenciesDialog = [&](const std::vector<DependencyRow>& rows) {
         shown.push_back(rows);
     };
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_MOVIE_DEPENDENCIES));
-    EXPECT_TRUE(controller.ExecuteCommand(ID_MOVIE_DEPENDENCIES));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MOVIE_DEPENDENCIES));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_MOVIE_DEPENDENCIES));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::vector<DependencyRow>{{"image", "photo.jpg", "photo", ""}}));
 
     // While a clip is edited the listing would start in the wrong place.
     auto* clip = AddClipTo(*doc, main, "clip");
     doc->SetCurrentMovie(clip->GetMovieHolder(), clip->GetMovie());
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_MOVIE_DEPENDENCIES));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_MOVIE_DEPENDENCIES));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_MOVIE_DEPENDENCIES));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_MOVIE_DEPENDENCIES));
     EXPECT_EQ(shown.size(), 1u);
     doc->SetCurrentMovie(doc->GetMainMovieHolder(), &main);
 }

@@ -661,7 +661,7 @@ TEST_F(PropertiesPanelTest, PutAwayPanelsDropWhatWasTypedAndComeBackOnlyAfterAPr
     // An insert closes the panel for good.
     typeName();
     controller.onRunGallery = [](GalleryModel&) { return 2; };
-    controller.ExecuteCommand(ID_INSERT_CLIP_ART);
+    controller.ExecuteCommand(cmd::ID_INSERT_CLIP_ART);
     EXPECT_FALSE(Manager().IsShown());
 
     // A new document closes it too.

@@ -124,9 +124,9 @@ TEST_F(SelectToolsTest, AMoveInAllFramesAsksOnceAndOneUndoRestoresEveryFrame) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 30) << k;
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Are you sure you want to change other frames?"}));
 
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 20) << k;
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 10) << k;
 }
 
@@ -140,7 +140,7 @@ TEST_F(SelectToolsTest, AnsweringNoKeepsTheMoveInTheCurrentFrameOnly) {
     EXPECT_EQ(BoundsOf(0, 0).left, 20);
     EXPECT_EQ(BoundsOf(1, 0).left, 10);
     EXPECT_EQ(controller.GetSelectionScope(), 0);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(BoundsOf(0, 0).left, 10);
 }
 
@@ -195,7 +195,7 @@ TEST_F(SelectToolsTest, ADoubleClickOnASelectedShapeAsksForItsProperties) {
     Arm(cmd::ID_SELECT_SHAPES);
     const PointI at = View(20, 20);
     controller.ViewDoubleClick(kMkLButton, at.x, at.y);
-    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{kShapePropertiesCommand}));
+    EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{cmd::ID_VIEW_PROPERTIES}));
 }
 
 TEST_F(SelectToolsTest, ClickingAPointSelectsItAndADragMovesTheSelectedPoints) {
@@ -295,8 +295,8 @@ TEST_F(SelectToolsTest, ShareJointsJoinsOneJointOfEachOfTwoBones) {
     controller.SetViewSize(800, 600);
     controller.GoToKeyFrame(index);
     ASSERT_EQ(controller.CurrentKeyFrame(), bones);
-    controller.m_Tools.currentTool = CShareJointsTool::kCommandId;
-    ASSERT_NE(controller.FindTool(CShareJointsTool::kCommandId), nullptr);
+    controller.m_Tools.currentTool = cmd::ID_SHARE_JOINTS;
+    ASSERT_NE(controller.FindTool(cmd::ID_SHARE_JOINTS), nullptr);
 
     // Around (30, 10): the top-right corner of the first and the top-left of the second.
     Drag(View(27, 7), View(33, 13), 0, false);

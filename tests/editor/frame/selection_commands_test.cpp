@@ -540,12 +540,12 @@ TEST_F(AddToGroupTest, UndoCannotGoBackPastTheGatheredLevels) {
     // An undoable edit first, so that a stale state could bring "a" back beside the group.
     SelectOnly({0, 2});
     ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
-    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
     ASSERT_TRUE(controller.ExecuteCommand(kAddToGroupId));
     const std::string after = Describe(0);
     EXPECT_EQ(after, "b G*[a c d] e");
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(Describe(0), after);
 }
 

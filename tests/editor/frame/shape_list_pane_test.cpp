@@ -232,7 +232,7 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
     panes.RefreshAll();
     EXPECT_EQ(Labels().size(), 6u);
     EXPECT_EQ(Marked(), "3");
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     panes.RefreshAll();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Key frames", "1", "2", "3", "4"}));
 

@@ -113,7 +113,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
 
 TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed) {
     ASSERT_TRUE(PlaceCentredText("Hi"));
-    EXPECT_EQ(controller.CurrentTool(), kAddTextTool);
+    EXPECT_EQ(controller.CurrentTool(), cmd::ID_ADD_TEXT);
     EXPECT_TRUE(controller.IsCommandChecked(kCenteredTextCommand));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].templateId, kTextAndFontDialog);

@@ -70,7 +70,7 @@ TEST(GuideWizardTest, EachPageShowsOnlyOnceTheStepItTellsOfIsDone) {
         {kGuideBack | kGuideNext, "Adding Text and Images", {}, false},
         {kGuideBack | kGuideNext, "Apply Effect", {{cmd::ID_EFFECT_MOTION_SCRIPT, 4}}, false},
         {kGuideBack | kGuideNext, "Effects", {}, false},
-        {kGuideBack | kGuideNext, "Add Frame (Extend Movie)", {{kGuideAddFrameCommand, 5}}, true},
+        {kGuideBack | kGuideNext, "Add Frame (Extend Movie)", {{cmd::ID_ADD_FRAME, 5}}, true},
         {kGuideBack | kGuideNext, "Second Frame Added", {}, false},
         {kGuideBack | kGuideFinish, "Conclusion", {}, false},
     };
@@ -129,7 +129,7 @@ TEST(GuideWizardTest, TheAddFramePageWaitsForAFrameAddedAfterTheCurrentOneWhatev
         posts.posted.clear();
         // Next again posts the menu again and keeps the movie of the first Next to compare with.
         wizard.Next();
-        EXPECT_EQ(posts.posted, (std::vector<std::pair<int, int>>{{kGuideAddFrameCommand, 5}}));
+        EXPECT_EQ(posts.posted, (std::vector<std::pair<int, int>>{{cmd::ID_ADD_FRAME, 5}}));
         posts.model = c.after;
         wizard.StepMayHaveBeenDone();
         EXPECT_EQ(wizard.PageIndex(), c.moves ? 6 : 5);
@@ -369,7 +369,7 @@ TEST_F(TutorialTest, ThePagesWaitForTheTextAndTheFrameTheCommandsAdd) {
     while (wizard.PageIndex() < 5) wizard.Next();
     posted.clear();
     wizard.Next();
-    ASSERT_EQ(posted, std::vector<int>{kGuideAddFrameCommand});
+    ASSERT_EQ(posted, std::vector<int>{cmd::ID_ADD_FRAME});
     posted.clear();
     // The Add Frame menu closed without a choice: some other command runs, no frame comes.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));

@@ -129,7 +129,7 @@ TEST(EditView, PastedTextGetsCrLfAndJoinsTheNextTypedCharacter)
     EditOn<> t({"ab"});
     t.win.clipboard = "x\ny\rz\r\n";
     t.Caret({1, 0});
-    t.view.OnCommand(text_cmd::kEditPaste);
+    t.view.OnCommand(cmd::ID_PASTE_SHAPES);
     EXPECT_EQ(t.Lines(), (Lines{"ax", "y", "z", "b"}));
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 3}));
     t.Type(U"q");
@@ -284,7 +284,7 @@ TEST(EditView, CutRemovesTheTextOnlyWhenTheClipboardTookIt)
     EXPECT_TRUE(t.view.HasSelection());
     EXPECT_FALSE(t.buffer.CanUndoStep());
     t.win.clipboardAccepts = true;
-    t.view.OnCommand(text_cmd::kEditCut);
+    t.view.OnCommand(cmd::ID_CUT_SHAPES);
     EXPECT_EQ(t.win.clipboard, "this\r\nli");
     EXPECT_EQ(t.Lines(), Lines{"keep ne"});
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{5, 0}));
@@ -464,8 +464,8 @@ TEST(EditView, AWriteLockedBufferLeavesEveryCommandSilent)
     t.buffer.SetWriteLocked(true);
     t.win.clipboard = "zz";
     t.Select({0, 0}, {1, 1});
-    for (int id : {text_cmd::kDelete, text_cmd::kBackspace, text_cmd::kTab, text_cmd::kUntab, text_cmd::kEditCut,
-                   text_cmd::kEditPaste})
+    for (int id : std::initializer_list<int>{text_cmd::kDelete, text_cmd::kBackspace, text_cmd::kTab, text_cmd::kUntab, cmd::ID_CUT_SHAPES,
+                   cmd::ID_PASTE_SHAPES})
         t.view.OnCommand(id);
     t.Type(U"x\r");
     EXPECT_EQ(t.Lines(), (Lines{"\tab", "cd"}));

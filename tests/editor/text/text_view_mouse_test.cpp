@@ -208,9 +208,9 @@ TEST(TextViewMouse, CopyPutsTheSelectionWithCrLf)
 {
     ViewOnText<> t({"ab", "cd"});
     bool enabled = true;
-    ASSERT_TRUE(t.view.IsCommandEnabled(text_cmd::kEditCopy, enabled));
+    ASSERT_TRUE(t.view.IsCommandEnabled(cmd::ID_COPY_SHAPES, enabled));
     EXPECT_FALSE(enabled);
-    t.view.OnCommand(text_cmd::kEditCopy);
+    t.view.OnCommand(cmd::ID_COPY_SHAPES);
     EXPECT_EQ(t.host.clipboard, "");
     t.view.SetSelectionRange({1, 1}, {1, 0});
     EXPECT_TRUE(t.view.OnKey('C', kTextKeyCtrl));

@@ -60,7 +60,7 @@ TEST_F(ActionScriptEditorTest, OpeningShowsTheScriptThatUndoCannotTakeAway) {
     EXPECT_EQ(Lines(box.Buffer()), "stop();\r\nplay();");
     EXPECT_FALSE(box.Buffer().CanUndoStep());
     EXPECT_FALSE(box.Button("undo")->isEnabled());
-    box.Control().OnCommand(editor::text_cmd::kEditUndo);
+    box.Control().OnCommand(editor::cmd::ID_EDIT_UNDO);
     EXPECT_EQ(Lines(box.Buffer()), "stop();\r\nplay();");
     EXPECT_EQ(box.status->text(), "Ln 1, Col 1");
     // Typing is undoable; the buttons and the status follow the editor.

@@ -87,8 +87,8 @@ bool CDrawTool::BonesDrawing() const {
 void ShowOnShapeButton(FrameController& owner, int tool) {
     static constexpr struct {
         int tool, image;
-    } kShapeGroup[] = {{kRectangleTool, 7},  {kSquareTool, 8},      {kRoundedRectangleTool, 9}, {kEllipseTool, 10},
-                       {kCurveCircleTool, 11}, {kStarTool, 15}, {kPolygonTool, 16}};
+    } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7},  {cmd::ID_DRAW_SQUARE, 8},      {cmd::ID_DRAW_ROUNDED_RECT, 9}, {cmd::ID_DRAW_ELLIPSE, 10},
+                       {cmd::ID_DRAW_CIRCLE, 11}, {cmd::ID_DRAW_STAR, 15}, {cmd::ID_DRAW_POLYGON, 16}};
     const auto& show = owner.Commands().Tools().onPaletteImage;
     for (const auto& row : kShapeGroup)
         if (row.tool == tool && show) show(PaletteButton::Shapes, tool, row.image);
@@ -96,10 +96,10 @@ void ShowOnShapeButton(FrameController& owner, int tool) {
 
 bool ChooseShapeCount(FrameController& owner, int tool) {
     auto* drawTool = dynamic_cast<CDrawTool*>(owner.FindTool(tool));
-    if (!drawTool || (tool != kStarTool && tool != kPolygonTool)) return false;
+    if (!drawTool || (tool != cmd::ID_DRAW_STAR && tool != cmd::ID_DRAW_POLYGON)) return false;
     DrawToolsState& shared = drawTool->Shared();
-    int& count = tool == kStarTool ? shared.starPoints : shared.polygonSides;
-    ShapeCountChoice choice = tool == kStarTool ? StarShapeChoice(count) : PolygonShapeChoice(count);
+    int& count = tool == cmd::ID_DRAW_STAR ? shared.starPoints : shared.polygonSides;
+    ShapeCountChoice choice = tool == cmd::ID_DRAW_STAR ? StarShapeChoice(count) : PolygonShapeChoice(count);
     if (owner.onChooseShapeCount && !owner.onChooseShapeCount(choice)) return false;
     count = choice.Value();
     return true;
@@ -152,7 +152,7 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
 
 void CDrawTool::AfterShape() {
     FrameController& o = Owner();
-    if (o.App().m_bDrawModeAfter == 0) o.PostCommand(kSelectShapesTool);
+    if (o.App().m_bDrawModeAfter == 0) o.PostCommand(cmd::ID_SELECT_SHAPES);
     if (o.Commands().Properties().Manager().IsShown()) o.Commands().Timers().SchedulePanelRebuild();
 }
 
@@ -174,7 +174,7 @@ public:
 
     void OnButtonDown(unsigned flags, int x, int y) override {
         // Shift on the rectangle's press draws a square, and the square tool stays current.
-        if (m_Shape == BoxShape::Rectangle && (flags & kMkShift) != 0) SwitchTool(kSquareTool);
+        if (m_Shape == BoxShape::Rectangle && (flags & kMkShift) != 0) SwitchTool(cmd::ID_DRAW_SQUARE);
         BoxStart({x, y});
     }
     void OnMouseMove(unsigned flags, int x, int y) override {
@@ -265,7 +265,7 @@ public:
         : CDrawTool(id, owner, std::move(shared)), m_Shape(shape) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override {
-        if (m_Shape == RoundShape::Ellipse && (flags & kMkShift) != 0) SwitchTool(kCurveCircleTool);
+        if (m_Shape == RoundShape::Ellipse && (flags & kMkShift) != 0) SwitchTool(cmd::ID_DRAW_CIRCLE);
         BoxStart({x, y});
     }
     void OnMouseMove(unsigned flags, int x, int y) override {
@@ -534,25 +534,25 @@ void AddDrawTools(ToolSet& tools, FrameController& owner) {
     const struct {
         int id;
         BoxShape shape;
-    } boxes[] = {{kRectangleTool, BoxShape::Rectangle},
-                 {kSquareTool, BoxShape::Square},
-                 {kRoundedRectangleTool, BoxShape::RoundedRectangle},
-                 {kStarTool, BoxShape::Star},
-                 {kPolygonTool, BoxShape::Polygon}};
+    } boxes[] = {{cmd::ID_DRAW_RECTANGLE, BoxShape::Rectangle},
+                 {cmd::ID_DRAW_SQUARE, BoxShape::Square},
+                 {cmd::ID_DRAW_ROUNDED_RECT, BoxShape::RoundedRectangle},
+                 {cmd::ID_DRAW_STAR, BoxShape::Star},
+                 {cmd::ID_DRAW_POLYGON, BoxShape::Polygon}};
     for (const auto& b : boxes) tools.Add(std::make_unique<CBoxShapeTool>(b.id, owner, shared, b.shape));
     const struct {
         int id;
         RoundShape shape;
-    } rounds[] = {{kEllipseTool, RoundShape::Ellipse},
-                  {kLineCircleTool, RoundShape::LineCircle},
-                  {kCurveCircleTool, RoundShape::CurveCircle}};
+    } rounds[] = {{cmd::ID_DRAW_ELLIPSE, RoundShape::Ellipse},
+                  {cmd::ID_DRAW_CIRCLE_SEGMENTS, RoundShape::LineCircle},
+                  {cmd::ID_DRAW_CIRCLE, RoundShape::CurveCircle}};
     for (const auto& r : rounds) tools.Add(std::make_unique<CRoundShapeTool>(r.id, owner, shared, r.shape));
-    tools.Add(std::make_unique<CDynamicTextTool>(kDynamicTextTool, owner, shared));
-    tools.Add(std::make_unique<CPolylineTool>(kPointByPointTool, owner, shared, true, true));
-    tools.Add(std::make_unique<CPolylineTool>(kOpenBorderTool, owner, shared, false, true));
-    tools.Add(std::make_unique<CPolylineTool>(kLineTool, owner, shared, false, false));
-    tools.Add(std::make_unique<CFreehandTool>(kFreehandShapeTool, owner, shared, true, true));
-    tools.Add(std::make_unique<CFreehandTool>(kFreehandLineTool, owner, shared, false, false));
+    tools.Add(std::make_unique<CDynamicTextTool>(cmd::ID_ADD_DYNAMIC_TEXT, owner, shared));
+    tools.Add(std::make_unique<CPolylineTool>(cmd::ID_DRAW_POINT_BY_POINT, owner, shared, true, true));
+    tools.Add(std::make_unique<CPolylineTool>(cmd::ID_DRAW_POINT_BY_POINT_OPEN, owner, shared, false, true));
+    tools.Add(std::make_unique<CPolylineTool>(cmd::ID_DRAW_LINE, owner, shared, false, false));
+    tools.Add(std::make_unique<CFreehandTool>(cmd::ID_FREEHAND_SHAPE, owner, shared, true, true));
+    tools.Add(std::make_unique<CFreehandTool>(cmd::ID_FREEHAND_LINE, owner, shared, false, false));
 }
 
 }  // namespace glim::editor::draw

@@ -18,24 +18,6 @@ class ToolSet;
 
 namespace draw {
 
-// The tools' command ids.
-inline constexpr int kRectangleTool = cmd::ID_DRAW_RECTANGLE;
-inline constexpr int kSquareTool = cmd::ID_DRAW_SQUARE;
-inline constexpr int kRoundedRectangleTool = cmd::ID_DRAW_ROUNDED_RECT;
-inline constexpr int kStarTool = cmd::ID_DRAW_STAR;
-inline constexpr int kPolygonTool = cmd::ID_DRAW_POLYGON;
-inline constexpr int kDynamicTextTool = cmd::ID_ADD_DYNAMIC_TEXT;
-inline constexpr int kEllipseTool = cmd::ID_DRAW_ELLIPSE;
-inline constexpr int kLineCircleTool = cmd::ID_DRAW_CIRCLE_SEGMENTS;
-inline constexpr int kCurveCircleTool = cmd::ID_DRAW_CIRCLE;
-inline constexpr int kPointByPointTool = cmd::ID_DRAW_POINT_BY_POINT;
-inline constexpr int kOpenBorderTool = cmd::ID_DRAW_POINT_BY_POINT_OPEN;
-inline constexpr int kLineTool = cmd::ID_DRAW_LINE;
-inline constexpr int kFreehandShapeTool = cmd::ID_FREEHAND_SHAPE;
-inline constexpr int kFreehandLineTool = cmd::ID_FREEHAND_LINE;
-// Posted after a shape is drawn unless the drawing tool is to stay.
-inline constexpr int kSelectShapesTool = cmd::ID_SELECT_SHAPES;
-
 inline constexpr const char* kMinimumPointsMessage = "Requires a minimum of 2 points.";
 
 // What the drawing tools share: the shape under construction by the point-by-point and freehand

@@ -389,12 +389,12 @@ public:
 }  // namespace
 
 void AddPointTools(ToolSet& tools, FrameController& owner) {
-    tools.Add(std::make_unique<CMovePointTool>(kMovePointTool, owner));
-    tools.Add(std::make_unique<CInsertPointTool>(kInsertPointTool, owner));
-    tools.Add(std::make_unique<CAddPointTool>(kAddPointTool, owner));
-    tools.Add(std::make_unique<CAddCurveTool>(kAddCurveTool, owner));
-    tools.Add(std::make_unique<CAppendToLineTool>(kAppendToLineTool, owner));
-    tools.Add(std::make_unique<CDeletePointTool>(kDeletePointTool, owner));
+    tools.Add(std::make_unique<CMovePointTool>(cmd::ID_MOVE_POINT, owner));
+    tools.Add(std::make_unique<CInsertPointTool>(cmd::ID_INSERT_POINT, owner));
+    tools.Add(std::make_unique<CAddPointTool>(cmd::ID_ADD_POINT, owner));
+    tools.Add(std::make_unique<CAddCurveTool>(cmd::ID_ADD_CURVE, owner));
+    tools.Add(std::make_unique<CAppendToLineTool>(cmd::ID_APPEND_TO_LINE, owner));
+    tools.Add(std::make_unique<CDeletePointTool>(cmd::ID_DELETE_POINT, owner));
     tools.Add(std::make_unique<CRotationJointTool>(kRotationJointTool, owner));
 }
 

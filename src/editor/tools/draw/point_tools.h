@@ -12,12 +12,6 @@ class ToolSet;
 
 namespace draw {
 
-inline constexpr int kMovePointTool = cmd::ID_MOVE_POINT;
-inline constexpr int kInsertPointTool = cmd::ID_INSERT_POINT;
-inline constexpr int kAddPointTool = cmd::ID_ADD_POINT;
-inline constexpr int kAddCurveTool = cmd::ID_ADD_CURVE;
-inline constexpr int kAppendToLineTool = cmd::ID_APPEND_TO_LINE;
-inline constexpr int kDeletePointTool = cmd::ID_DELETE_POINT;
 inline constexpr int kRotationJointTool = 6065;
 
 inline constexpr const char* kMovePointUndo = "Move point";

@@ -110,11 +110,11 @@ int AddHumanSkeleton(CFunMovie& movie, CFunDoc& doc, CKeyFrame& kf, const ShapeB
 std::optional<bool> BonesToolCommands::IsEnabled(int commandId) const {
     const CommandContext c(m_Frame);
     switch (commandId) {
-        case kShareJointsCommand:
+        case cmd::ID_SHARE_JOINTS:
             return !c.Playing() && c.KeyFrame() && c.KeyFrame()->GetShapeCount() > 1;
-        case kUnjoinJointsCommand:
+        case cmd::ID_UNJOIN_JOINTS:
             return !c.Playing() && c.KeyFrame() && c.KeyFrame()->GetSharedJointCount() > 0;
-        case kHumanSkeletonCommand:
+        case cmd::ID_HUMAN_SKELETON:
             return !c.Playing();
         default:
             return std::nullopt;
@@ -122,15 +122,15 @@ std::optional<bool> BonesToolCommands::IsEnabled(int commandId) const {
 }
 
 bool BonesToolCommands::Execute(int commandId) {
-    if (commandId == kHumanSkeletonCommand) return HumanSkeleton();
+    if (commandId == cmd::ID_HUMAN_SKELETON) return HumanSkeleton();
     m_Frame.PrepareForCommand(1, 0);
     m_Frame.m_bRefreshHandles = true;
     m_Frame.m_bHandlesShown = false;
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     ToolState& tools = m_Frame.Commands().tools;
-    if (commandId == kShareJointsCommand) {
-        tools.currentTool = kShareJointsCommand;
+    if (commandId == cmd::ID_SHARE_JOINTS) {
+        tools.currentTool = cmd::ID_SHARE_JOINTS;
         tools.currentTracker = 0;
         tools.cursor = kJointCursor;
         if (!CommandContext(m_Frame).ShapesSelected()) tools.pointMode = true;

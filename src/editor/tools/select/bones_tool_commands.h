@@ -15,10 +15,6 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
-inline constexpr int kShareJointsCommand = cmd::ID_SHARE_JOINTS;
-inline constexpr int kUnjoinJointsCommand = cmd::ID_UNJOIN_JOINTS;
-inline constexpr int kHumanSkeletonCommand = cmd::ID_HUMAN_SKELETON;
-
 class BonesToolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;

@@ -22,7 +22,7 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
         const ShapeByFrame* s = kf->GetShape(i);
         if (!s || !s->IsShown() || !s->ContainsPoint(mx, my)) continue;
         PickResult result;
-        if (CommandId() == CGradientPickTool::kCommandId) {
+        if (CommandId() == cmd::ID_PICK_GRADIENT) {
             result.gradient = s->GetGradient();
         } else if (s->GetGradient() || (s->GetShapeParent() && s->GetShapeParent()->GetBitmap())) {
             // A gradient or an image fill: the colour of the pixel under the point, when it can be read.

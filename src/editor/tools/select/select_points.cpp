@@ -262,7 +262,7 @@ void CSelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned) {
 
 // ---- Share Joints
 
-CShareJointsTool::CShareJointsTool(FrameController& owner) : CMouseTool(kCommandId, owner) {}
+CShareJointsTool::CShareJointsTool(FrameController& owner) : CMouseTool(cmd::ID_SHARE_JOINTS, owner) {}
 CShareJointsTool::~CShareJointsTool() = default;
 
 void CShareJointsTool::OnButtonDown(unsigned, int x, int y) {

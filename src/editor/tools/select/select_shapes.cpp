@@ -242,7 +242,7 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
         o.m_bMouseDrag = false;
         o.MarkScoreDirty();
         // A pop-up the window holds (a held palette button's) closes after the move.
-        platform::GetHost().PostCommand(kClosePopupCommand);
+        platform::GetHost().PostCommand(cmd::ID_CLOSE_POPUP);
         platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
         return;
     }
@@ -328,7 +328,7 @@ void CSelectShapesTool::OnDoubleClick(unsigned, int x, int y) {
     for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
         const ShapeByFrame* s = kf->GetShape(i);
         if (s && s->IsEditable() && s->IsSelected() && HitsShape(o, *s, PointI{x, y})) {
-            platform::GetHost().PostCommand(kShapePropertiesCommand);
+            platform::GetHost().PostCommand(cmd::ID_VIEW_PROPERTIES);
             return;
         }
     }

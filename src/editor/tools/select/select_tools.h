@@ -21,10 +21,6 @@ void AddSelectTools(ToolSet& tools, FrameController& owner);
 
 // Cursors the select tools set as the frame cursor besides the size cursors (0 is the arrow).
 inline constexpr int kCursorPointTool = 4341;
-// Views/Shape Properties..., posted by a double click on a selected shape.
-inline constexpr int kShapePropertiesCommand = cmd::ID_VIEW_PROPERTIES;
-// Posted after a move: closes the pop-up the window holds.
-inline constexpr int kClosePopupCommand = cmd::ID_CLOSE_POPUP;
 // The limits of a movie size the stage edges are dragged to.
 inline constexpr int kMinMovieSide = 10;
 inline constexpr int kMaxMovieWidth = 5000;
@@ -153,7 +149,6 @@ public:
 // Joins one joint of each of several bones into one shared joint by a box around them.
 class CShareJointsTool : public CMouseTool {
 public:
-    static constexpr int kCommandId = cmd::ID_SHARE_JOINTS;
     explicit CShareJointsTool(FrameController& owner);
     ~CShareJointsTool() override;
     void OnButtonDown(unsigned flags, int x, int y) override;
@@ -206,14 +201,12 @@ void PlaceStagePointAt(FrameController& owner, PointF stage, PointI at, float zo
 // Hands the colour or the gradient of the topmost shape under a click to the dialog that asked.
 class CColorPickTool : public CMouseTool {
 public:
-    static constexpr int kCommandId = cmd::ID_PICK_COLOUR;
-    explicit CColorPickTool(FrameController& o, int commandId = kCommandId) : CMouseTool(commandId, o) {}
+    explicit CColorPickTool(FrameController& o, int commandId = cmd::ID_PICK_COLOUR) : CMouseTool(commandId, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
 };
 class CGradientPickTool : public CColorPickTool {
 public:
-    static constexpr int kCommandId = cmd::ID_PICK_GRADIENT;
-    explicit CGradientPickTool(FrameController& o) : CColorPickTool(o, kCommandId) {}
+    explicit CGradientPickTool(FrameController& o) : CColorPickTool(o, cmd::ID_PICK_GRADIENT) {}
 };
 
 // Drags the stage to another place in the workspace.

@@ -9,11 +9,9 @@ namespace glim::editor {
 
 class ToolSet;
 
-inline constexpr int kAddTextTool = cmd::ID_ADD_TEXT;
-
 class CAddTextTool : public CTextToolBase {
 public:
-    explicit CAddTextTool(FrameController& owner) : CTextToolBase(kAddTextTool, owner) {}
+    explicit CAddTextTool(FrameController& owner) : CTextToolBase(cmd::ID_ADD_TEXT, owner) {}
     // Asks for the text; a typed text becomes a text shape at the point in the window's colours.
     // The button-up only ends a double click and a move does nothing (the base's).
     void OnButtonDown(unsigned flags, int x, int y) override;

@@ -21,7 +21,7 @@ constexpr int kAddTextImage = 18;
 
 // The window's text dialog, which the Add Text tool keeps.
 TextFontDialog WindowTextDialog(FrameController& frame) {
-    auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(kAddTextTool));
+    auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(cmd::ID_ADD_TEXT));
     return tool ? tool->dialog : TextFontDialog{};
 }
 
@@ -63,7 +63,7 @@ std::optional<bool> TextJobCommands::IsEnabled(int commandId) const {
 
 std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
     if (commandId != kCenteredTextCommand) return std::nullopt;
-    return m_Frame.CurrentTool() == kAddTextTool;
+    return m_Frame.CurrentTool() == cmd::ID_ADD_TEXT;
 }
 
 bool TextJobCommands::Execute(int commandId) {
@@ -146,8 +146,8 @@ bool TextJobCommands::CenteredText() {
     // The palette and the tool as for Add Text; the text is asked for at once.
     m_Frame.PrepareForCommand(1, 1);
     if (const auto& show = m_Frame.Commands().Tools().onPaletteImage)
-        show(PaletteButton::Text, kAddTextTool, kAddTextImage);
-    m_Frame.m_Tools.Arm(kAddTextTool, kTextCursor);
+        show(PaletteButton::Text, cmd::ID_ADD_TEXT, kAddTextImage);
+    m_Frame.m_Tools.Arm(cmd::ID_ADD_TEXT, kTextCursor);
     CCenteredTextJob job(m_Frame);
     job.dialog = WindowTextDialog(m_Frame);
     return job.AddCenteredText();
