@@ -253,11 +253,26 @@ void FrameController::GoToKeyFrame(int index, bool carrySelection) {
     m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    FollowSceneOfCurrentFrame();
     // The key frame shows its shapes' transitions, spins and rotations as they stand there.
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     UpdateSelectionFlags();
     if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
     Changed();
+}
+
+void FrameController::FollowSceneOfCurrentFrame() {
+    // Scenes divide only the top-level movie, and not while a button's states or a skeleton are
+    // edited.
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
+    if (!movie || !movie->m_bMainMovie || !scenes || !scenes->ScenesActive() || IsSymbolState() || IsBonesState())
+        return;
+    const int scene = scenes->FindSceneOfFrame(m_nCurrentFrame);
+    if (scene == scenes->GetCurrentScene()) return;
+    // The navigation bar reads its range from the current scene; the scene list marks it.
+    scenes->SetCurrentScene(scene);
+    RefreshPane(PaneWindow::SceneList);
 }
 
 CKeyFrame* FrameController::CurrentKeyFrame() const {

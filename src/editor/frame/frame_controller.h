@@ -351,6 +351,8 @@ public:
     // navigation bar's range changes by as many, and the scene's frame count with it, so that
     // the scenes after it keep their own frames.
     void ResizeNavRange(int by);
+    // Makes the scene holding the current key frame the current scene.
+    void FollowSceneOfCurrentFrame();
     // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command
     // put in; any later key-frame edit drops it.
     bool UndoFrameEdit();

@@ -719,6 +719,9 @@ TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
         EXPECT_EQ(scene(1), "f3 f4 f5 ");
     }
 
+    // A key frame of the first scene makes it current again.
+    controller.GoToKeyFrame(1);
+    ASSERT_EQ(scenes.GetCurrentScene(), 0);
     Frame(1).SelectInTree();
     m_host.QueueAnswer(IDYES);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));

@@ -10,6 +10,7 @@
 
 #include "actions/action.h"
 #include "base/host/host.h"
+#include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tween_settings.h"
@@ -17,6 +18,7 @@
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/tool_fixture.h"
 #include "editor/score/score_pages.h"
+#include "editor/structure/movie_tree.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "kinds/group/grouping.h"
@@ -248,6 +250,92 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
     EXPECT_FALSE(panes.IsKeyFrameListOpen());
     controller.Preview().m_bPlaying = 0;
+}
+
+// Going to a key frame of another scene makes that scene current: the navigation bar shows its
+// frames, the List of Scenes marks it and the List of Key Frames lists its frames. Next Key Frame
+// stops at the scene's end.
+TEST_F(KeyFrameListPaneTest, GoingToAKeyFrameOfAnotherSceneMakesItsSceneCurrent) {
+    SplitScenes();
+    SceneList& scenes = *doc->GetScenes();
+    panes.OpenScenes();
+    panes.OpenOverview();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
+    ASSERT_TRUE(panes.IsScenesOpen() && panes.IsOverviewOpen());
+    // The Movie Overview's row of key frame k (not its scene's row).
+    const auto clickOverviewFrame = [&](int k) {
+        es::MovieTreeCtrl& tree = panes.Overview()->Tree();
+        for (es::TreeHandle h : tree.AllRows())
+            if (es::CMovieItem* item = tree.GetMovieItem(h);
+                item && item->GetKeyFrame() == &KeyFrame(k) && tree.GetItemText(h).rfind("Scene", 0) != 0) {
+                tree.SelectByClick(h, 0);
+                return;
+            }
+        ADD_FAILURE() << "no overview row for key frame " << k;
+    };
+    // Current scene, navigation range and position, marked scene in the List of Scenes.
+    const auto state = [&] {
+        const editor::bars::NavReadouts r = editor::bars::ReadNavBar(*doc, controller.GetCurrentFrameIndex(), true);
+        std::string marked;
+        for (int i = 0; i < scenes.GetSceneCount(); ++i)
+            if (scenes.GetScene(i)->m_bTreeSelected) marked += scenes.GetScene(i)->GetName();
+        return std::to_string(scenes.GetCurrentScene()) + " " + std::to_string(r.position) + "/" +
+               std::to_string(r.rangeMax) + r.sceneName + " marked " + marked;
+    };
+
+    // Next Key Frame within the first scene, and not past its end.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NEXT_KEY_FRAME));
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_NEXT_KEY_FRAME));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_NEXT_KEY_FRAME));
+    EXPECT_EQ(state(), "0 2/2 Scene 1 marked Scene 1");
+
+    // Into the second scene from the Movie Overview, and back.
+    clickOverviewFrame(3);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 3);
+    EXPECT_EQ(state(), "1 2/2 Scene 2 marked Scene 2");
+    panes.RefreshAll();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Key frames", "1", "2"}));
+    EXPECT_EQ(Marked(), "2");
+    // A click in the List of Key Frames stays in the scene it lists.
+    ClickRow("1");
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+    EXPECT_EQ(state(), "1 1/2 Scene 2 marked Scene 2");
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_PREVIOUS_KEY_FRAME)) << "the scene's first frame";
+    clickOverviewFrame(0);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+    EXPECT_EQ(state(), "0 1/2 Scene 1 marked Scene 1");
+    // The overview reads the document: it goes before the document does.
+    panes.CloseOverview();
+}
+
+// Outside scene mode (a clip's movie, a button's states, bones editing) going to any key frame
+// leaves the current scene and the List of Scenes alone.
+TEST_F(KeyFrameListPaneTest, OutsideSceneModeGoingToAKeyFrameKeepsTheScene) {
+    SplitScenes();
+    SceneList& scenes = *doc->GetScenes();
+    panes.OpenScenes();
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    const Case cases[] = {
+        {"a clip's movie", [&](bool on) { doc->GetCurrentMovie()->m_bMainMovie = on ? 0 : 1; }},
+        {"a button's states", [&](bool on) { doc->GetCurrentMovie()->m_bSymbolMovie = on ? 1 : 0; }},
+        {"bones editing", [&](bool on) { controller.Commands().Bones().bones.active = on; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.GoToKeyFrame(0);
+        ASSERT_EQ(scenes.GetCurrentScene(), 0);
+        c.set(true);
+        controller.GoToKeyFrame(3);
+        EXPECT_EQ(controller.GetCurrentFrameIndex(), 3);
+        EXPECT_EQ(scenes.GetCurrentScene(), 0);
+        EXPECT_EQ(scenes.GetScene(0)->m_bTreeSelected, 1) << "the List of Scenes was not rebuilt";
+        EXPECT_EQ(scenes.GetScene(1)->m_bTreeSelected, 0);
+        c.set(false);
+    }
 }
 
 // Each list pane keeps its open flag in the settings, which the close writes and the next start
