@@ -319,7 +319,7 @@ void FrameController::ResetEditState() {
     m_bFramesCut = false;
     m_nFrameClipIndex = 0;
     m_nAddedFrameIndex = 0;
-    m_nPointSize = 3;
+    SetPointSize(3);
     m_nFrameScope = 0;
     m_Tools.editTarget = 0;
     m_bShapesSelected = false;
