@@ -398,6 +398,30 @@ TEST_F(DrawingView, UnselectedPointsShowAsDotsInTheirColourWhileAPointToolIsCurr
     EXPECT_EQ(dotPixels(Shown(), kCustomDots), 0);
 }
 
+// Points/Selection Area sizes the marks: the unselected points' dots of a point tool ring each
+// point at the chosen half size, so the dot at the ring's outer corner moves out with the area.
+TEST_F(DrawingView, TheSelectionAreaSizesThePointMarks) {
+    using namespace editor::cmd;
+    constexpr ColorRef kDots = 0x333333;
+    frame->OnCommand(ID_SELECT_POINTS);
+    ASSERT_EQ(Controller().CurrentTool(), ID_SELECT_POINTS);
+    const struct {
+        int command;
+        int half;
+    } areas[] = {{ID_SELECTION_AREA_BIG, 4}, {ID_SELECTION_AREA_SMALL, 2}, {ID_SELECTION_AREA_MEDIUM, 3}};
+    for (const auto& area : areas) {
+        SCOPED_TRACE(::testing::Message() << "area " << area.command);
+        frame->OnCommand(area.command);
+        const QImage image = Shown();
+        // The first square's top left point: the dot up and left of it lies on the workspace.
+        const QPoint corner = ViewPoint(test::kSquareX, test::kSquareY);
+        for (int half = 2; half <= 4; ++half)
+            EXPECT_EQ(ViewPixelNear(PixelOf(image, corner.x() - half, corner.y() - half), FromColorRef(kDots), 0),
+                      half == area.half)
+                << "half size " << half;
+    }
+}
+
 // Records what reaches an editing object.
 struct Recorder : editor::ViewInputTarget {
     std::vector<std::string> events;

@@ -9,6 +9,7 @@
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "export/swf/movie_queries.h"
 #include "editor/frame/tutorial_commands.h"
 #include "editor/frame/history_list.h"
 #include "editor/frame/play_page_commands.h"
@@ -334,7 +335,7 @@ void FrameController::ResetEditState() {
     m_bFramesCut = false;
     m_nFrameClipIndex = 0;
     m_nAddedFrameIndex = 0;
-    m_nPointSize = 3;
+    SetPointSize(3);
     m_nFrameScope = 0;
     m_Tools.editTarget = 0;
     m_bShapesSelected = false;
@@ -768,6 +769,12 @@ int FrameController::PlayCurrentMovie() {
     PlayLoopOptions options;
     options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
     PlayPositionSource source(*m_pView, [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
+    // A symbol turned about one point from key frame to key frame turns about it in the tweens
+    // played, as in the exported movie; the centres go again when the playing ends.
+    CFunMovie* movie = m_pDoc->GetCurrentMovie();
+    if (!movie) return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
+    swf::ComputeRotationCentres(*movie, false);
+    const swf::ForgetRotationCentresAtEnd forgetCentres{*movie};
     return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
 }
 

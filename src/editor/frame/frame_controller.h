@@ -95,6 +95,11 @@ public:
     // The settings of point editing and hit testing that the editing operations are given.
     EditSettings& Edit() { return m_EditSettings; }
     const EditSettings& Edit() const { return m_EditSettings; }
+    // Points/Selection Area: the size of the point marks and the hit square of the point tools.
+    void SetPointSize(int size) {
+        m_nPointSize = size;
+        m_EditSettings.handleSize = size;
+    }
 
     // The drawing view showing the current document; null while there is none.
     void SetView(ViewSink* view) { m_pView = view; }
@@ -456,7 +461,7 @@ public:
     float m_fTrackerRefX = 0.0f;
     float m_fTrackerRefY = 0.0f;
     unsigned m_nFlyoutBar = 0;
-    int m_nPointSize = 3;
+    int m_nPointSize = 3;  // written through SetPointSize, which keeps the handle size in step
     int m_nButtonState = 0;
     PointI m_ptNudgeOffset{};
     // Clipboard and frame bookkeeping.

@@ -44,7 +44,7 @@ std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
 
 bool ViewOptionCommands::Execute(int commandId) {
     if (const int size = PointSizeOfCommand(commandId)) {
-        m_Frame.m_nPointSize = size;
+        m_Frame.SetPointSize(size);
         m_Frame.InvalidateView();
         return true;
     }

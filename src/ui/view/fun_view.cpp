@@ -276,6 +276,8 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // colour; Points/Hide Selection hides the marks.
         args.marks.showAll = m_Frame.m_Tools.pointMode;
         args.marks.noDraw = m_Frame.m_bHideSelection;
+        // Points/Selection Area sizes the marks as it sizes the point tools' hit squares.
+        args.marks.handleSize = m_Frame.Edit().handleSize;
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
         args.nameLabels = &doc->GetNameLabels();

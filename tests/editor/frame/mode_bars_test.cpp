@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 #include <string>
@@ -15,6 +16,8 @@
 #include "editor/frame/mode_bars.h"
 #include "editor/frame/view_sink.h"
 #include "model/movie/key_frame.h"
+#include "kinds/nsided/nontext/nontext.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -191,6 +194,47 @@ TEST_F(ContinuousPreviewTest, TheSingleStepBarFollowsEveryPicture) {
                          {"Key frame 1", "0"}, {"Key frame 1", "1"}, {"Key frame 1", "2"}, {"Finale", "0"}}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {1, 2}, {1, 2}, {2, 2}}));
     controller.SetView(nullptr);
+}
+
+// A symbol turned about its middle from key frame to key frame: the tweens the preview draws know
+// the centre it turns about, and the movie forgets it once the playing ends.
+TEST_F(ContinuousPreviewTest, ThePlayedTweensTurnASymbolAboutItsCentre) {
+    AddFrame(*doc, 0);
+    AddFrame(*doc, 1);
+    doc->GetKeyFrame(0)->m_nTweens = 2;
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto owned = std::make_unique<CShapeNonText>("wheel", AddSquareDrawing(movie, 0, 0, 40, MakeRgb(0, 0, 255)));
+    CShapeNonText* symbol = owned.get();
+    symbol->AssignNextLevel(movie);
+    movie.AddShapeParent(std::move(owned));
+    const PointF middle{20, 20}, stage{200, 150};
+    // An eighth of a turn a key frame: the centre shows in two turning pairs.
+    for (int k = 0; k < 3; ++k) {
+        const float c = std::cos(0.785398f * static_cast<float>(k)), sn = std::sin(0.785398f * static_cast<float>(k));
+        const AffineF r{c, sn, -sn, c, 0, 0};
+        const PointF turned = r.ApplyLinear(middle);
+        auto state = std::make_unique<CNonTextByFrame>(symbol, MakeRgb(0, 0, 255), 0, 1);
+        state->SetPosition({stage.x - turned.x, stage.y - turned.y});
+        state->SetInstanceTransform(r);
+        std::unique_ptr<ShapeByFrame> placed(std::move(state));
+        ASSERT_EQ(movie.GetKeyFrame(k)->AddShapeNoUndo(placed, doc.get()), 1);
+    }
+    struct CentreView : ModeBarsSilentView {
+        CentreView(CFunDoc& d, const CShapeParent& s) : ModeBarsSilentView(d), symbol(s) {}
+        void DrawPicture(int, int) override { centreKnown.push_back(symbol.m_bRotCentreSet != 0); }
+        const CShapeParent& symbol;
+        std::vector<bool> centreKnown;
+    } view(*doc, *symbol);
+    controller.SetView(&view);
+    PreviewController& preview = controller.Preview();
+    preview.m_bPlaying = 1;
+    preview.m_bPlayOnce = 1;
+    preview.m_bFastestSpeed = 1;
+    controller.PlayCurrentMovie();
+    controller.SetView(nullptr);
+    ASSERT_FALSE(view.centreKnown.empty());
+    for (const bool known : view.centreKnown) EXPECT_TRUE(known);
+    EXPECT_EQ(symbol->m_bRotCentreSet, 0) << "forgotten after the playing";
 }
 
 }  // namespace

@@ -228,6 +228,31 @@ TEST_F(SelectToolsTest, ClickingAPointSelectsItAndADragMovesTheSelectedPoints) {
     EXPECT_FLOAT_EQ(outline->GetVertex(1)->m_x, 30.0f);
 }
 
+// Points/Selection Area sets the hit square of the point tools: half its side is 2, 3 or 4
+// pixels, so a click that many pixels left of and above a point reaches it only with a larger area.
+TEST_F(SelectToolsTest, TheSelectionAreaSetsHowFarAClickMayMissAPoint) {
+    const struct {
+        int area;
+        int offset;  // pixels left of and above the point
+        bool selected;
+    } cases[] = {
+        {cmd::ID_SELECTION_AREA_SMALL, 2, true},  {cmd::ID_SELECTION_AREA_SMALL, 3, false},
+        {cmd::ID_SELECTION_AREA_MEDIUM, 3, true}, {cmd::ID_SELECTION_AREA_MEDIUM, 4, false},
+        {cmd::ID_SELECTION_AREA_BIG, 4, true},    {cmd::ID_SELECTION_AREA_BIG, 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "area " << c.area << ", " << c.offset << " pixels off");
+        if (doc) controller.SetDocument(nullptr);
+        MakeStage(1, {{10, 10, 20}});
+        SelectOnly(0, {});
+        ASSERT_TRUE(controller.ExecuteCommand(c.area));
+        Arm(cmd::ID_SELECT_POINTS);
+        const PointI p = View(10, 10);
+        Click({p.x - c.offset, p.y - c.offset});
+        EXPECT_EQ(ShapeAt(0, 0)->Outline()->GetVertex(0)->IsSelected(), c.selected);
+    }
+}
+
 // One square in three key frames whose states share its points, the middle frame current: a click
 // on a point selects it through the key frames of the tool's scope, and a later click on another
 // point leaves the first selected nowhere.

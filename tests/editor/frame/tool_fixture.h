@@ -26,6 +26,7 @@ protected:
     };
     void MakeStage(int frames, const std::vector<SquareAt>& squares) {
         doc = NewDoc();
+        parents.clear();  // a stage made again holds only its own shapes
         for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(frames);
         CFunMovie& movie = *doc->GetCurrentMovie();
