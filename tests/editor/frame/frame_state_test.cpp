@@ -717,11 +717,10 @@ TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
         EXPECT_EQ(scene(0), "f0 f1 f2 ");
         EXPECT_EQ(scene(1), "f3 f4 f5 ");
+        EXPECT_EQ(scenes.GetCurrentScene(), 0) << "Undo stays in the scene the frame was added to";
+        EXPECT_LT(controller.CurrentFrameIndex(), 3);
     }
 
-    // A key frame of the first scene makes it current again.
-    controller.GoToKeyFrame(1);
-    ASSERT_EQ(scenes.GetCurrentScene(), 0);
     Frame(1).SelectInTree();
     m_host.QueueAnswer(IDYES);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
