@@ -148,7 +148,7 @@ TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
     }
     GzReadStream::Failure failure = GzReadStream::Failure::None;
     EXPECT_LE(Streamed(dir / "ok.fun", failure, 100).size(), 100u);
-    EXPECT_EQ(failure, GzReadStream::Failure::Data);  // beyond the limit
+    EXPECT_EQ(failure, GzReadStream::Failure::TooLarge);  // beyond the limit, told apart from damage
 
     GzReadStream missing;
     std::error_code ec;

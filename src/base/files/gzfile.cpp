@@ -263,7 +263,7 @@ bool GzReadStream::Next(std::string_view& piece) {
         d.zs.avail_out = static_cast<uInt>(d.outputSize);
         const int rc = inflate(&d.zs, Z_NO_FLUSH);
         const size_t produced = d.outputSize - d.zs.avail_out;
-        if (d.total + produced > d.maxBytes) return Fail(Failure::Data, "file too large");
+        if (d.total + produced > d.maxBytes) return Fail(Failure::TooLarge, "file too large");
         d.total += produced;
         piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);
         if (rc == Z_STREAM_END) {

@@ -27,7 +27,7 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
 // are. The whole text is never held: each piece reuses the same buffer.
 class GzReadStream {
 public:
-    enum class Failure { None, Read, Data };
+    enum class Failure { None, Read, Data, TooLarge };
 
     GzReadStream();
     ~GzReadStream();
@@ -43,8 +43,8 @@ public:
     // The next piece of the text, valid until the next call; false at the end of the text or on a
     // failure (see GetFailure).
     bool Next(std::string_view& piece);
-    // Why the text ended early: the file could not be read on, or its compressed data is damaged,
-    // ends early or unpacks beyond the limit.
+    // Why the text ended early: the file could not be read on, its compressed data is damaged or
+    // ends early (Data), or it unpacks beyond the limit (TooLarge).
     Failure GetFailure() const { return m_failure; }
     const std::string& Error() const { return m_error; }
 

@@ -53,7 +53,7 @@ DocumentFileSource::~DocumentFileSource() = default;
 DocLoadError DocumentFileSource::Open(const std::string& path) {
     m_stream = std::make_unique<platform::GzReadStream>();
     std::error_code ec;
-    if (!m_stream->Open(path, ec)) return DocLoadError::CannotOpen;
+    if (!m_stream->Open(path, ec, size_t(kMaxUnpackedMegabytes) << 20)) return DocLoadError::CannotOpen;
     // A plain text starts with "$v$"; a compressed one with the gzip magic and the deflate method.
     const std::string_view start = m_stream->FileStart();
     if (start.size() >= 3 && start.compare(0, 3, "$v$") == 0) return DocLoadError::None;
@@ -61,8 +61,7 @@ DocLoadError DocumentFileSource::Open(const std::string& path) {
         start[2] != 8 || !m_stream->IsCompressed()) {
         return DocLoadError::UnknownFormat;
     }
-    return m_stream->GetFailure() == platform::GzReadStream::Failure::None ? DocLoadError::None
-                                                                           : DocLoadError::ExpandFailed;
+    return Failure();
 }
 
 bool DocumentFileSource::Next(std::string_view& piece) {
@@ -81,6 +80,8 @@ DocLoadError DocumentFileSource::Failure() const {
             return DocLoadError::CannotOpen;
         case platform::GzReadStream::Failure::Data:
             return DocLoadError::ExpandFailed;
+        case platform::GzReadStream::Failure::TooLarge:
+            return DocLoadError::TooLarge;
     }
     return DocLoadError::ExpandFailed;
 }
@@ -95,6 +96,9 @@ std::string DocLoadMessage(DocLoadError error) {
             return "Fun file is compressed but compression format is unknown.";
         case DocLoadError::ExpandFailed:
             return "Unable to expand data using gzread";
+        case DocLoadError::TooLarge:
+            return "The file is not opened: it unpacks to more than " + std::to_string(kMaxUnpackedMegabytes) +
+                   " MB.";
     }
     return {};
 }

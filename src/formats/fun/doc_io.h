@@ -26,7 +26,11 @@ enum class DocLoadError {
     CannotOpen,     // "Unable to open sFile in CFunDoc before expansion"
     UnknownFormat,  // "Fun file is compressed but compression format is unknown."
     ExpandFailed,   // "Unable to expand data using gzread"
+    TooLarge,       // unpacks beyond the most a document may hold (kMaxUnpackedMegabytes)
 };
+
+// The most a document's text may unpack to, as the open refuses it.
+inline constexpr int kMaxUnpackedMegabytes = 1024;
 
 // Loads the text of a document: a file starting with "$v$" is plain text, one
 // starting with the gzip magic and deflate method (31 139 8) is unpacked. The

@@ -45,7 +45,14 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
     // The file is read to its end either way: a damaged end fails the read as it always did.
     switch (in.FinishText()) {
         case FunReader::TextEnd::Broken:
-            m_doc.ShowMessage(DocLoadMessage(source.Failure()));
+            // The reader keeps its own message for a sound text, so a file that unpacks too far is
+            // named here, with the bound.
+            if (source.Failure() == DocLoadError::TooLarge) {
+                m_doc.ShowMessage("The file " + m_fileName + " is not opened: it unpacks to more than " +
+                                  std::to_string(kMaxUnpackedMegabytes) + " MB.");
+            } else {
+                m_doc.ShowMessage(DocLoadMessage(source.Failure()));
+            }
             return FailRead();
         case FunReader::TextEnd::Restart:
             restart = true;

@@ -27,6 +27,8 @@
 #include "actions/action.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/symbol/symbol_shape.h"
+#include "base/files/gzfile.h"
+#include "formats/fun/doc_io.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/swf/bitmap.h"
 #include "model/movie/scene.h"
@@ -153,6 +155,24 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
         EXPECT_EQ(MessageTexts()[0], "The file " + Path(c.name) + " is not opened: it holds " + c.holds + ".");
         EXPECT_EQ(TextOf(*doc), before);
         EXPECT_TRUE(doc->IsModified());
+    }
+    // A file that unpacks past the most a document may unpack to (here one long line): one
+    // message, naming the file and that bound.
+    {
+        platform::GzWriter out;
+        std::string error;
+        ASSERT_TRUE(out.Open(Path("huge.fun"), error, 1)) << error;
+        const std::string chunk(std::size_t(1) << 20, 'd');
+        for (int mb = 0; mb <= kMaxUnpackedMegabytes; ++mb) ASSERT_TRUE(out.Write(chunk));
+        ASSERT_TRUE(out.Close(error)) << error;
+        auto doc = NewDoc();
+        FillOpenDocument(*doc);
+        const std::string before = TextOf(*doc);
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->OpenFunFile(Path("huge.fun")));
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0], "The file " + Path("huge.fun") + " is not opened: it unpacks to more than 1024 MB.");
+        EXPECT_EQ(TextOf(*doc), before);
     }
     // The most a movie may hold opens.
     auto most = NewDoc();
