@@ -262,13 +262,29 @@ void FrameController::GoToKeyFrame(int index, bool carrySelection) {
     Changed();
 }
 
-void FrameController::FollowSceneOfCurrentFrame() {
+SceneList* FrameController::ScenesInUse() const {
     // Scenes divide only the top-level movie, and not while a button's states or a skeleton are
     // edited.
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
     if (!movie || !movie->m_bMainMovie || !scenes || !scenes->ScenesActive() || IsSymbolState() || IsBonesState())
-        return;
+        return nullptr;
+    return scenes;
+}
+
+int FrameController::KeepInCurrentScene(int index) const {
+    const SceneList* scenes = ScenesInUse();
+    if (!scenes) return index;
+    const int scene = scenes->GetCurrentScene();
+    const int first = scenes->GetSceneStart(scene);
+    const int last = std::min(scenes->GetSceneEnd(scene), KeyFrameCount()) - 1;
+    if (last < first) return index;
+    return walks::TopLevelAtOrBelow(*m_pDoc->GetCurrentMovie(), std::clamp(index, first, last));
+}
+
+void FrameController::FollowSceneOfCurrentFrame() {
+    SceneList* scenes = ScenesInUse();
+    if (!scenes) return;
     const int scene = scenes->FindSceneOfFrame(m_nCurrentFrame);
     if (scene == scenes->GetCurrentScene()) return;
     // The navigation bar reads its range from the current scene; the scene list marks it.

@@ -37,6 +37,7 @@ struct DrawExtent;
 class CShapeParent;
 class FrameState;
 class MovieStepper;
+class SceneList;
 }  // namespace glim
 
 namespace glim::editor::score {
@@ -356,6 +357,12 @@ public:
     // navigation bar's range changes by as many, and the scene's frame count with it, so that
     // the scenes after it keep their own frames.
     void ResizeNavRange(int by);
+    // The scene list when scenes divide the movie edited now (the top-level movie, outside button
+    // states and bones editing); null otherwise.
+    SceneList* ScenesInUse() const;
+    // A key frame index kept inside the current scene (the nearest top-level frame at or below),
+    // for commands that change the current scene's frames; unchanged outside scenes.
+    int KeepInCurrentScene(int index) const;
     // Makes the scene holding the current key frame the current scene.
     void FollowSceneOfCurrentFrame();
     // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command

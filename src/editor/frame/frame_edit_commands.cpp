@@ -189,7 +189,9 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
             }
             ResizeNavRange(-topLevel);
             // The shapes of the deleted frames stay in the movie while Undo can bring them back.
-            const int target = walks::TopLevelAtOrBelow(movie, std::min(movie.GetKeyFrameCount(), m_nCurrentFrame + 1) - 1);
+            // The frames went from the current scene, which stays current.
+            const int target = KeepInCurrentScene(
+                walks::TopLevelAtOrBelow(movie, std::min(movie.GetKeyFrameCount(), m_nCurrentFrame + 1) - 1));
             GoToKeyFrame(std::max(target, 0));
             for (auto it = taken.rbegin(); it != taken.rend(); ++it) m_FrameUndo.push_back(std::move(*it));
             m_pFrameUndoMovie = &movie;
@@ -222,13 +224,10 @@ bool FrameController::UndoFrameEdit() {
             std::unique_ptr<CKeyFrame> gone = movie->RemoveKeyFrame(added);
             ResizeNavRange(-1);
         }
-        int target = walks::TopLevelAtOrBelow(*movie, std::min(movie->GetKeyFrameCount(), m_nCurrentFrame + 1) - 1);
         // A frame added at the end of a scene leaves its place to the next scene's first frame:
         // the undo stays in the scene the frame was added to.
-        if (const SceneList* scenes = m_pDoc->GetScenes();
-            target > 0 && movie->m_bMainMovie && scenes && scenes->ScenesActive() && !IsSymbolState() &&
-            !IsBonesState() && scenes->FindSceneOfFrame(target) != scenes->GetCurrentScene())
-            target = walks::TopLevelAtOrBelow(*movie, target - 1);
+        const int target = KeepInCurrentScene(
+            walks::TopLevelAtOrBelow(*movie, std::min(movie->GetKeyFrameCount(), m_nCurrentFrame + 1) - 1));
         if (target >= 0) GoToKeyFrame(target);
         m_pDoc->SetModifiedFlag(true);
         return true;
