@@ -30,7 +30,9 @@ TEST(MediaRecords, MovieListsAndExportEntriesRoundTrip) {
     dav->m_LinkName = "skyPicture";
     auto* res = doc.AddBitmap<CResBitmap>("res://glimmerstride.exe/stripe.png");
     CKeyFrame* kf = doc.NewKeyFrame();
-    doc.Shape(kf, dav);
+    // A level, as the editor gives every shape: the open makes levels again for a movie whose
+    // shapes have none, and the text read back would differ there.
+    doc.Shape(kf, dav)->SetLevel(0);
     kf->AddSound(wav);
     kf->AddSound(mp3);  // the save keeps the sounds something uses
     doc.AddExportBitmap(res);
