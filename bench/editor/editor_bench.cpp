@@ -70,13 +70,15 @@ void BM_SelectAllNudge(benchmark::State& state) {
     EditorFixture f(kShapes);
     const int before = f.doc.GetKeyFrame(0)->GetStateCount();
     for (auto _ : state) {
-        if (!f.controller.ExecuteCommand(editor::cmd::ID_SELECT_ALL) || !f.controller.ExecuteCommand(editor::cmd::ID_NUDGE_RIGHT)) {
+        if (!f.controller.ExecuteCommand(editor::cmd::ID_SELECT_ALL) ||
+            !f.controller.ExecuteCommand(editor::cmd::ID_NUDGE_RIGHT)) {
             state.SkipWithError("Select All or the nudge did nothing");
             return;
         }
     }
     if (f.doc.GetKeyFrame(0)->GetStateCount() == before) state.SkipWithError("the nudge pushed no undo state");
-    state.counters["pairs_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pairs_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SelectAllNudge)->Unit(benchmark::kMillisecond)->UseRealTime();
 

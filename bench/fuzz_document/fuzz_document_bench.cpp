@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,8 +52,7 @@ double Rate(const std::vector<std::string>& seeds, double seconds) {
     long long inputs = 0;
     double elapsed = 0;
     do {
-        for (const std::string& s : seeds)
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+        for (const std::string& s : seeds) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
         inputs += static_cast<long long>(seeds.size());
         elapsed = CpuSeconds() - t0;
     } while (elapsed < seconds);

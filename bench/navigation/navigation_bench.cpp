@@ -68,7 +68,8 @@ struct NavigationMovie {
         for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
             for (int i = 0; i < movie.GetKeyFrame(k)->GetActionCount(); ++i) list(movie.GetKeyFrame(k)->GetAction(i));
         for (int s = 0; s < movie.GetShapeParentCount(); ++s)
-            for (int i = 0; i < movie.GetShapeParent(s)->GetActionCount(); ++i) list(movie.GetShapeParent(s)->GetAction(i));
+            for (int i = 0; i < movie.GetShapeParent(s)->GetActionCount(); ++i)
+                list(movie.GetShapeParent(s)->GetAction(i));
         return lines;
     }
 
@@ -105,8 +106,8 @@ void RunNavigation(benchmark::State& state, int keyFrames) {
     state.counters["list_ms"] = listMs / runs;
     state.counters["x_list"] = pagesMs / listMs;
     if (keyFrames != 4000 && g_Ms4000 > 0) state.counters["x_4000"] = ms / g_Ms4000;
-    state.counters["rows"] = static_cast<double>(overview.Rows().size() + navigation.frames.Rows().size() +
-                                                 navigation.urls.Rows().size());
+    state.counters["rows"] =
+        static_cast<double>(overview.Rows().size() + navigation.frames.Rows().size() + navigation.urls.Rows().size());
 }
 
 void BM_Navigation(benchmark::State& state) { RunNavigation(state, 4000); }

@@ -19,8 +19,8 @@
 #include "editor/properties/model_gathering.h"
 #include "editor/properties/properties_manager.h"
 #include "editor/properties/property_gathering.h"
-#include "model/shape/gradient.h"
 #include "model/movie/movie_context.h"
+#include "model/shape/gradient.h"
 
 #include "../support/bench_movie.h"
 

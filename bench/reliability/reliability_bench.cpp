@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "base/files/folders.h"
@@ -118,25 +118,26 @@ void BM_SharedClips(benchmark::State& s) {
             doc.OnNewDocument();
             doc.SetUpDocument();
             host.QueueFolderAnswer(Folder().string());
-            import = Seconds([&] { return ImportSwfFileIntoMovie(doc, swfFile.string(), {}) == 1; }, ok);
-            save = Seconds([&] { return doc.OnSave(saved); }, ok);
-        }
-        bench::Document opened(bench::Document::Start::FirstOpen);
-        open = Seconds([&] { return opened.Open(saved); }, ok);
-        movies = 0;
-        WalkMovieTree(opened.GetMainMovie(), [&movies](CFunMovie&) { ++movies; });
-        exportS = Seconds([&] { return opened.Export((Folder() / "shared.swf").string()); }, ok);
-        s.SetIterationTime(import + save + open + exportS);
+            import = Seconds([&] { return ImportSwfFileIntoMovie(doc, swfFile.string(), {}) == 1;
+        }, ok);
+        save = Seconds([&] { return doc.OnSave(saved); }, ok);
     }
-    if (!ok) s.SkipWithError(("a command failed: " + LastMessage(host)).c_str());
-    s.counters["import_s"] = import;
-    s.counters["save_s"] = save;
-    s.counters["open_s"] = open;
-    s.counters["export_s"] = exportS;
-    // The movies of the opened tree: the main movie and one for each sprite.
-    s.counters["movies"] = movies;
-    for (const auto& m : host.Messages()) std::fprintf(stderr, "N = %d: %s\n", depth, m.text.c_str());
+    bench::Document opened(bench::Document::Start::FirstOpen);
+    open = Seconds([&] { return opened.Open(saved); }, ok);
+    movies = 0;
+    WalkMovieTree(opened.GetMainMovie(), [&movies](CFunMovie&) { ++movies; });
+    exportS = Seconds([&] { return opened.Export((Folder() / "shared.swf").string()); }, ok);
+    s.SetIterationTime(import + save + open + exportS);
 }
+if (!ok) s.SkipWithError(("a command failed: " + LastMessage(host)).c_str());
+s.counters["import_s"] = import;
+s.counters["save_s"] = save;
+s.counters["open_s"] = open;
+s.counters["export_s"] = exportS;
+// The movies of the opened tree: the main movie and one for each sprite.
+s.counters["movies"] = movies;
+for (const auto& m : host.Messages()) std::fprintf(stderr, "N = %d: %s\n", depth, m.text.c_str());
+}  // namespace
 
 std::map<long, double>& SaveTimes() {
     static std::map<long, double> times;
@@ -261,8 +262,23 @@ int OpenAndSay(const char* path) {
     return ok ? 0 : 1;
 }
 
-BENCHMARK(BM_SharedClips)->Arg(20)->Arg(22)->Arg(30)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveShapes)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Arg(300000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedClips)
+    ->Arg(20)
+    ->Arg(22)
+    ->Arg(30)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveShapes)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHugeDescription)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenManyKeyFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -28,13 +28,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>

@@ -57,7 +57,8 @@ struct ScoreMovie {
         for (int s = 0; s < 50 && s < shapes; ++s)
             movie.GetShapeParent(s)->AddEffect(EffectList::Transitions, std::make_unique<BenchFade>());
         for (int a = 0; a < 100; ++a)
-            movie.GetKeyFrame(a * keyFrames / 100)->AddAction(MakeAction(a % 2 ? ActionClass::PlayMovie : ActionClass::GetURL));
+            movie.GetKeyFrame(a * keyFrames / 100)
+                ->AddAction(MakeAction(a % 2 ? ActionClass::PlayMovie : ActionClass::GetURL));
         for (int i = 0; i < 20; ++i) {
             auto sound = std::make_unique<CSwfSound>("loop" + std::to_string(i) + ".wav");
             sound->m_fDuration = 2.0f;

@@ -16,8 +16,7 @@ public:
 
     int ClientWidth() const override { return m_nWidth; }
     int ClientHeight() const override { return m_nHeight; }
-    void MeasureFont(const editor::TextViewFont&, int& width, int& height) override
-    {
+    void MeasureFont(const editor::TextViewFont&, int& width, int& height) override {
         width = kCellWidth;
         height = kLineHeight;
     }

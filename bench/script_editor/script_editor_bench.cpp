@@ -39,23 +39,37 @@ constexpr int kEdits = 10000;
 
 // An ActionScript text of `lines` lines: functions with indented bodies,
 // comments, strings and numbers.
-std::string GenerateScript(int lines)
-{
+std::string GenerateScript(int lines) {
     std::string s;
     s.reserve(static_cast<std::size_t>(lines) * 32);
     for (int i = 0; i < lines; ++i) {
-        if (i)
-            s += "\r\n";
+        if (i) s += "\r\n";
         const std::string n = std::to_string(i);
         switch (i % 8) {
-        case 0: s += "function f" + n + "(a, b) {"; break;
-        case 1: s += "\t// step " + n + " of the loop"; break;
-        case 2: s += "\tvar total = a * " + n + " + b;"; break;
-        case 3: s += "\tif (total > 0x" + n + ") {"; break;
-        case 4: s += "\t\ttrace(\"over " + n + "\");"; break;
-        case 5: s += "\t}"; break;
-        case 6: s += "\treturn total;"; break;
-        default: s += "}"; break;
+            case 0:
+                s += "function f" + n + "(a, b) {";
+                break;
+            case 1:
+                s += "\t// step " + n + " of the loop";
+                break;
+            case 2:
+                s += "\tvar total = a * " + n + " + b;";
+                break;
+            case 3:
+                s += "\tif (total > 0x" + n + ") {";
+                break;
+            case 4:
+                s += "\t\ttrace(\"over " + n + "\");";
+                break;
+            case 5:
+                s += "\t}";
+                break;
+            case 6:
+                s += "\treturn total;";
+                break;
+            default:
+                s += "}";
+                break;
         }
     }
     return s;
@@ -66,13 +80,11 @@ class QuietHost : public glim::bench::QuietTextViewHost {
 public:
     QuietHost() : QuietTextViewHost(1 + 80 * kCellWidth, 40 * kLineHeight) {}
     std::string clipboard = "\ttrace(\"pasted\");\n\tvar k = 1;\n";
-    bool PutClipboardText(const std::string& t) override
-    {
+    bool PutClipboardText(const std::string& t) override {
         clipboard = t;
         return true;
     }
-    bool GetClipboardText(std::string& t) override
-    {
+    bool GetClipboardText(std::string& t) override {
         t = clipboard;
         return true;
     }
@@ -82,59 +94,66 @@ public:
 // The same places every run.
 struct Lcg {
     std::uint32_t state = 12345;
-    int Next(int bound)
-    {
+    int Next(int bound) {
         state = state * 1664525u + 1013904223u;
         return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
     }
 };
 
-void PlaceCaret(CCrystalEditView& view, TextPos p)
-{
+void PlaceCaret(CCrystalEditView& view, TextPos p) {
     view.SetSelectionRange(p, p);
     view.SetAnchorPos(p);
     view.SetCaretTextPos(p);
 }
 
 // One edit of kind k at a place drawn from `rng`.
-void MixedEdit(CCrystalEditView& view, CCrystalTextBuffer& buffer, Lcg& rng, int k)
-{
+void MixedEdit(CCrystalEditView& view, CCrystalTextBuffer& buffer, Lcg& rng, int k) {
     const int line = rng.Next(buffer.GetLineTotal() - 4);
     const int len = buffer.GetLineLen(line);
     const TextPos at{len ? rng.Next(len + 1) : 0, line};
     switch (k % 8) {
-    case 0:
-    case 1:
-        PlaceCaret(view, at);
-        view.OnChar(U' ');
-        view.OnChar(U'x');
-        view.OnChar(U'y');
-        break;
-    case 2: PlaceCaret(view, {len, line}); view.OnChar(13); break;
-    case 3: PlaceCaret(view, at); view.OnDeleteBackward(); break;
-    case 4: PlaceCaret(view, at); view.OnDeleteForward(); break;
-    case 5: PlaceCaret(view, at); view.OnPasteText(); break;
-    case 6:
-        view.SetSelectionRange({0, line}, {1, line + 2});
-        view.OnTabKey();
-        break;
-    default:
-        view.SetSelectionRange({0, line}, {1, line + 2});
-        view.OnBackTabKey();
-        break;
+        case 0:
+        case 1:
+            PlaceCaret(view, at);
+            view.OnChar(U' ');
+            view.OnChar(U'x');
+            view.OnChar(U'y');
+            break;
+        case 2:
+            PlaceCaret(view, {len, line});
+            view.OnChar(13);
+            break;
+        case 3:
+            PlaceCaret(view, at);
+            view.OnDeleteBackward();
+            break;
+        case 4:
+            PlaceCaret(view, at);
+            view.OnDeleteForward();
+            break;
+        case 5:
+            PlaceCaret(view, at);
+            view.OnPasteText();
+            break;
+        case 6:
+            view.SetSelectionRange({0, line}, {1, line + 2});
+            view.OnTabKey();
+            break;
+        default:
+            view.SetSelectionRange({0, line}, {1, line + 2});
+            view.OnBackTabKey();
+            break;
     }
 }
 
-double Median(std::vector<double> v)
-{
+double Median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
 }
 
 // A copy of the script in a buffer with an editing view on it.
 struct EditSession {
-    explicit EditSession(const std::string& script)
-    {
+    explicit EditSession(const std::string& script) {
         buffer.CreateEmpty(LINE_END_DOS);
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(nullptr, 0, 0, script.c_str(), endLine, endChar, EDIT_ACT_UNKNOWN);
@@ -149,8 +168,7 @@ struct EditSession {
     EditSession& operator=(const EditSession&) = delete;
 
     // Makes the next edit and returns what it cost.
-    double TimedEdit(int i)
-    {
+    double TimedEdit(int i) {
         const double t0 = ThreadSeconds();
         MixedEdit(view, buffer, rng, i);
         return ThreadSeconds() - t0;
@@ -168,22 +186,18 @@ constexpr int kKinds = 8;
 
 // Per kind (edit i is of kind i % kKinds), the median of the values `use` keeps.
 template <class Use>
-std::vector<double> KindMedians(const std::vector<double>& values, Use use)
-{
+std::vector<double> KindMedians(const std::vector<double>& values, Use use) {
     std::vector<double> medians(kKinds, 0.0);
     for (int k = 0; k < kKinds; ++k) {
         std::vector<double> of;
         for (std::size_t i = static_cast<std::size_t>(k); i < values.size(); i += kKinds)
-            if (use(i))
-                of.push_back(values[i]);
-        if (!of.empty())
-            medians[static_cast<std::size_t>(k)] = Median(std::move(of));
+            if (use(i)) of.push_back(values[i]);
+        if (!of.empty()) medians[static_cast<std::size_t>(k)] = Median(std::move(of));
     }
     return medians;
 }
 
-void BM_MixedEditsUndoRedo(benchmark::State& st)
-{
+void BM_MixedEditsUndoRedo(benchmark::State& st) {
     const std::string script = GenerateScript(kScriptLines);
     constexpr int kAround = 200;  // 25 rounds of the eight kinds: edits 1 to 200 and the last 200
     constexpr int kLateFrom = kEdits - kAround;
@@ -201,16 +215,13 @@ void BM_MixedEditsUndoRedo(benchmark::State& st)
             firstRecord[static_cast<std::size_t>(i)] = session.RecordsMade();
             edits[static_cast<std::size_t>(i)] = session.TimedEdit(i);
             editTotal += edits[static_cast<std::size_t>(i)];
-            if (i >= kLateFrom)
-                earlyEdits[static_cast<std::size_t>(i - kLateFrom)] = fresh.TimedEdit(i - kLateFrom);
+            if (i >= kLateFrom) earlyEdits[static_cast<std::size_t>(i - kLateFrom)] = fresh.TimedEdit(i - kLateFrom);
         }
         firstRecord[kEdits] = session.RecordsMade();
         const std::vector<double> lateEdits(edits.begin() + kLateFrom, edits.end());
         const auto all = [](std::size_t) { return true; };
-        for (const double m : KindMedians(earlyEdits, all))
-            early += m;
-        for (const double m : KindMedians(lateEdits, all))
-            late += m;
+        for (const double m : KindMedians(earlyEdits, all)) early += m;
+        for (const double m : KindMedians(lateEdits, all)) late += m;
 
         // The edit that made record r (counted from the first edit).
         const auto editOf = [&](long long r) {
@@ -245,14 +256,12 @@ void BM_MixedEditsUndoRedo(benchmark::State& st)
         }
         // An edit whose oldest records were dropped is left out.
         const auto kept = [&](std::size_t i) { return firstRecord[i] >= base; };
-        for (int i = 0; i < kEdits; ++i)
-            keptEdits += kept(static_cast<std::size_t>(i)) ? 1 : 0;
+        for (int i = 0; i < kEdits; ++i) keptEdits += kept(static_cast<std::size_t>(i)) ? 1 : 0;
         const std::vector<double> made = KindMedians(edits, kept);
         const std::vector<double> undone = KindMedians(undoOf, kept);
         const std::vector<double> redone = KindMedians(redoOf, kept);
         for (std::size_t k = 0; k < kKinds; ++k) {
-            if (made[k] <= 0)
-                continue;
+            if (made[k] <= 0) continue;
             worstUndo = std::max(worstUndo, undone[k] / made[k]);
             worstRedo = std::max(worstRedo, redone[k] / made[k]);
         }

@@ -17,9 +17,9 @@
 #include "editor/text/script_colour.h"
 #include "editor/text/text_buffer.h"
 #include "editor/text/text_view.h"
+#include "quiet_host.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
-#include "quiet_host.h"
 
 using namespace glim;
 using namespace glim::editor;
@@ -42,20 +42,17 @@ public:
 
 class CanvasPainter : public TextPainter {
 public:
-    CanvasPainter()
-    {
+    CanvasPainter() {
         m_canvas.Create(kWidth, kHeight);
         m_dc = m_canvas.GetDC();
         m_dc->SelectFont({"DejaVu Sans Mono", 13, false, false});
         m_dc->SetBkMode(BkMode::Transparent);
     }
-    void FillRect(const TextRect& r, TextColorRef c) override
-    {
+    void FillRect(const TextRect& r, TextColorRef c) override {
         m_dc->FillSolidRect(r.left, r.top, r.Width(), r.Height(), c);
     }
     void DrawText(int x, int y, const TextRect&, std::string_view s, TextColorRef text, TextColorRef back, bool,
-                  bool) override
-    {
+                  bool) override {
         m_dc->FillSolidRect(x, y, static_cast<int>(s.size()) * kCellWidth, kLineHeight, back);
         m_dc->SetTextColor(text);
         m_dc->TextOut(x, y, std::string(s));
@@ -68,15 +65,12 @@ private:
 
 class BenchScriptView : public CCrystalTextView {
 public:
-    std::uint32_t ParseLineColors(std::uint32_t cookie, int nLine, ColorSpan* blocks, int& count) override
-    {
-        return ParseScriptLineColors(cookie, std::string_view(GetLineData(nLine), GetLineLen(nLine)), blocks,
-                                     count);
+    std::uint32_t ParseLineColors(std::uint32_t cookie, int nLine, ColorSpan* blocks, int& count) override {
+        return ParseScriptLineColors(cookie, std::string_view(GetLineData(nLine), GetLineLen(nLine)), blocks, count);
     }
 };
 
-std::string Script()
-{
+std::string Script() {
     static const char* const kLinesOf[] = {
         "var count = 0; // the number of frames",
         "for (var i = 0; i < 10; i++) {",
@@ -87,8 +81,7 @@ std::string Script()
     };
     std::string text;
     for (int i = 0; i < kLines; ++i) {
-        if (i)
-            text += "\r\n";
+        if (i) text += "\r\n";
         text += kLinesOf[i % 6];
     }
     return text;
@@ -100,8 +93,7 @@ struct LastScreen {
     BenchScriptView view;
     CanvasPainter painter;
 
-    LastScreen()
-    {
+    LastScreen() {
         buffer.CreateEmpty(0);
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(nullptr, 0, 0, Script().c_str(), endLine, endChar, 0);
@@ -116,15 +108,12 @@ struct LastScreen {
     ~LastScreen() { view.DetachBuffer(); }
 
     void FullRepaint() { view.OnDraw(painter, {0, 0, kWidth, kHeight}); }
-    void RepaintInvalid()
-    {
-        for (const TextRect& r : host.invalid)
-            view.OnDraw(painter, r);
+    void RepaintInvalid() {
+        for (const TextRect& r : host.invalid) view.OnDraw(painter, r);
         host.invalid.clear();
     }
     // Types `text` at line 1, repaints, takes it away, repaints.
-    void TypeAndTakeBack(const char* text, int length)
-    {
+    void TypeAndTakeBack(const char* text, int length) {
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(&view, 1, 0, text, endLine, endChar, 4);
         RepaintInvalid();
@@ -133,33 +122,26 @@ struct LastScreen {
     }
 };
 
-LastScreen& Screen()
-{
+LastScreen& Screen() {
     static LastScreen* screen = new LastScreen;
     return *screen;
 }
 
-double SecondsOfFullRepaints(LastScreen& s, int count)
-{
+double SecondsOfFullRepaints(LastScreen& s, int count) {
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i)
-        s.FullRepaint();
+    for (int i = 0; i < count; ++i) s.FullRepaint();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_ScriptViewRepaintLastScreen(benchmark::State& state)
-{
+void BM_ScriptViewRepaintLastScreen(benchmark::State& state) {
     LastScreen& s = Screen();
-    for (auto _ : state)
-        s.FullRepaint();
+    for (auto _ : state) s.FullRepaint();
 }
 
-void EditBench(benchmark::State& state, const char* text, int length)
-{
+void EditBench(benchmark::State& state, const char* text, int length) {
     LastScreen& s = Screen();
     const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        s.TypeAndTakeBack(text, length);
+    for (auto _ : state) s.TypeAndTakeBack(text, length);
     const double edits = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     constexpr int kRepaints = 20;
     const double full = SecondsOfFullRepaints(s, kRepaints) / kRepaints;
@@ -167,15 +149,9 @@ void EditBench(benchmark::State& state, const char* text, int length)
     state.counters["x_full_repaint"] = edits / (2.0 * static_cast<double>(state.iterations())) / full;
 }
 
-void BM_ScriptViewKeystrokeAtLine1(benchmark::State& state)
-{
-    EditBench(state, "x", 1);
-}
+void BM_ScriptViewKeystrokeAtLine1(benchmark::State& state) { EditBench(state, "x", 1); }
 
-void BM_ScriptViewCommentOpenerAtLine1(benchmark::State& state)
-{
-    EditBench(state, "/*", 2);
-}
+void BM_ScriptViewCommentOpenerAtLine1(benchmark::State& state) { EditBench(state, "/*", 2); }
 
 }  // namespace
 

@@ -57,7 +57,9 @@ inline bool RunOpenOnce(const std::string& path, ChildOpen& out) {
     rusage usage{};
     const int rc = RunProgram({self, "--open-once", path}, fds[1], &usage);
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     out.userSeconds = seconds(usage.ru_utime);
     out.systemSeconds = seconds(usage.ru_stime);
     out.peakRssBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;

@@ -245,7 +245,12 @@ void BM_FirstImportOfAProcess(benchmark::State& st) {
 
 BENCHMARK(BM_ImportSvg)->Arg(kElements)->Arg(10 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportSvgOnePath)->Arg(kPathBytes)->Arg(10 * kPathBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveImportedSvg)->Arg(kElements)->Arg(10 * kElements)->Arg(100 * kElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveImportedSvg)
+    ->Arg(kElements)
+    ->Arg(10 * kElements)
+    ->Arg(100 * kElements)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_FirstImportOfAProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 int main(int argc, char** argv) {

@@ -124,8 +124,9 @@ void BM_FirstLayoutOfAProcess(benchmark::State& st) {
         std::string out;
         const int rc = bench::RunProgramReading({self, "--lay-out-twice"}, out);
         double first = 0, warm = 0, firstCpu = 0, warmCpu = 0;
-        if (rc != 0 || out.empty() || std::sscanf(out.c_str(), "%lf %lf %lf %lf", &first, &warm, &firstCpu, &warmCpu) != 4 ||
-            warm <= 0 || warmCpu <= 0) {
+        if (rc != 0 || out.empty() ||
+            std::sscanf(out.c_str(), "%lf %lf %lf %lf", &first, &warm, &firstCpu, &warmCpu) != 4 || warm <= 0 ||
+            warmCpu <= 0) {
             st.SkipWithError("the child's layout failed");
             return;
         }

@@ -251,7 +251,7 @@ bool CheckScriptSyntax(const Action& action, const std::string& text, script::As
 }
 
 std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& action, const std::string& text,
-                                                                   script::AsScriptDocument* document) {
+                                                                  script::AsScriptDocument* document) {
     std::unique_ptr<script::AsCompileUnit> unit = ScriptCompilerOf(action, document);
     unit->Parse(text, false);
     if (unit->HasError()) return std::nullopt;
@@ -261,15 +261,20 @@ std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& 
 const char* HelpTopicOf(const ActionDialogInfo& dialog) {
     switch (dialog.templateId) {
         case 348:
-        case 358: return "Context Help/loadmovie.htm";
+        case 358:
+            return "Context Help/loadmovie.htm";
         case 359:
-        case 361: return "Context Help/geturl.htm";
+        case 361:
+            return "Context Help/geturl.htm";
         case 370:
         case 372:
         case 4607:
-        case 4612: return "Context Help/gotoframe.htm";
-        case 4303: return "Context Help/loaddynamictext.htm";
-        default: return nullptr;
+        case 4612:
+            return "Context Help/gotoframe.htm";
+        case 4303:
+            return "Context Help/loaddynamictext.htm";
+        default:
+            return nullptr;
     }
 }
 

@@ -19,7 +19,7 @@ namespace glim {
 namespace script {
 class AsScriptDocument;
 struct AsTreeItem;
-}
+}  // namespace script
 
 // The dialog of an action class.
 enum class ActionDialog {
@@ -124,7 +124,7 @@ bool CheckScriptSyntax(const Action& action, const std::string& text, script::As
 // parse error is shown by the compiler and gives nothing, a clean parse its "Global Statements"
 // and "Functions" trees.
 std::optional<std::array<script::AsTreeItem, 2>> ScriptDebugTrees(const Action& action, const std::string& text,
-                                                                   script::AsScriptDocument* document = nullptr);
+                                                                  script::AsScriptDocument* document = nullptr);
 inline constexpr const char* kScriptDebugCaption = "Action Script Debug";
 
 // Runs an action's dialog modally.

@@ -1,5 +1,5 @@
-#include "base/text/string_helpers.h"
 #include "actions/action_swf.h"
+#include "base/text/string_helpers.h"
 
 #include <algorithm>
 

@@ -64,7 +64,9 @@ public:
         const MovieRows& own = it->second;
         for (const OwnRow& r : own.rows)
             m_Rows.push_back({r.type, r.location, r.object,
-                              !r.frame ? P : path.empty() ? r.frameName : path + "/" + r.frameName});
+                              !r.frame       ? P
+                              : path.empty() ? r.frameName
+                                             : path + "/" + r.frameName});
         for (const auto& [nested, name] : own.nested) Collect(*nested, name);
         m_Walking.erase(&movie);
     }
@@ -109,8 +111,8 @@ private:
             const CGlyphHolder* holders[] = {p->GetDefinitionHolder(), p->GetOverHolder(), p->GetDownHolder()};
             for (int s = 0; s < 3; ++s) {
                 const ShapeByFrame* glyph = holders[s] ? holders[s]->GetCurrentGlyph() : nullptr;
-                const CShapeBitmap* b = glyph && glyph->GetShapeParent() ? glyph->GetShapeParent()->GetShapeBitmap()
-                                                                         : nullptr;
+                const CShapeBitmap* b =
+                    glyph && glyph->GetShapeParent() ? glyph->GetShapeParent()->GetShapeBitmap() : nullptr;
                 if (!b) continue;
                 if (!b->m_bInUse) break;
                 Add(depmsg::kImage, b->GetFileName(), StateObject(*p, s));
@@ -197,8 +199,8 @@ private:
         return name;
     }
 
-    static void ShapeActions(const std::vector<CShapeParent*>& parents, bool (Action::*test)() const,
-                             const char* type, MovieRows& out) {
+    static void ShapeActions(const std::vector<CShapeParent*>& parents, bool (Action::*test)() const, const char* type,
+                             MovieRows& out) {
         for (CShapeParent* p : parents) {
             if (!p->m_bUsed) continue;
             for (int i = 0; i < p->GetActionCount(); ++i) {

@@ -173,8 +173,9 @@ bool CFunDoc::LoadComponentsDocument() {
         CFunFileInsert reader(*this, path);
         std::string text;
         // The setting that keeps a plain copy of each packed document read needs the file itself.
-        const bool read = !m_bMakeAsciiFun && ComponentsDocumentText(path, text) ? reader.ReadDocumentText(std::move(text))
-                                                                                 : reader.ReadDocument();
+        const bool read = !m_bMakeAsciiFun && ComponentsDocumentText(path, text)
+                              ? reader.ReadDocumentText(std::move(text))
+                              : reader.ReadDocument();
         if (!read) return false;
     }
     auto markComponentMovie = [](MovieEntry& entry, CFunMovie& nested) {

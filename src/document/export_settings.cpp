@@ -149,8 +149,8 @@ std::optional<int> VersionOfIndex(int versionIndex) {
 
 bool EffectiveVersionAtLeast6(const ExportSettingsValues& v) {
     if (v.versionIndex >= 2 && v.versionIndex <= 4) return true;
-    return v.versionIndex == 0 && (v.minimumVersionText == "6" || v.minimumVersionText == "7" ||
-                                   v.minimumVersionText == "8");
+    return v.versionIndex == 0 &&
+           (v.minimumVersionText == "6" || v.minimumVersionText == "7" || v.minimumVersionText == "8");
 }
 
 void ClearSwitchesBelowFlash6(ExportSettingsValues& v) {

@@ -65,8 +65,9 @@ bool PlaceSelected(CFunDoc& doc, CFunMovie& movie, CKeyFrame& frame, std::unique
                    PlaceChoice choice, bool following) {
     frame.DeselectShapes(0);
     state->Select();
-    const int placed = following ? PlaceNewObjectInFollowingFrames(movie, doc, frame, std::move(state))
-                                 : PlaceNewObject(movie, doc, frame, std::move(state), choice, doc.GetCurrentSceneEnd());
+    const int placed = following
+                           ? PlaceNewObjectInFollowingFrames(movie, doc, frame, std::move(state))
+                           : PlaceNewObject(movie, doc, frame, std::move(state), choice, doc.GetCurrentSceneEnd());
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     return placed > 0;
 }
@@ -80,9 +81,9 @@ std::string StoredName(const CFunDoc& doc, const std::string& path) {
 
 void MapSwfLabelsToKeyFrames(CFunMovie& movie, MovieContext& doc, int current, std::vector<FrameLabelEntry>& labels,
                              int frameCount, const SwfObjectOptions& options) {
-    if (!labels.empty() && labels.front().m_nFrame > 0) labels.insert(labels.begin(), FrameLabelEntry("beginslides", 0));
-    if (!labels.empty() && labels.back().m_nFrame < frameCount - 1)
-        labels.emplace_back("endslides", frameCount - 1);
+    if (!labels.empty() && labels.front().m_nFrame > 0)
+        labels.insert(labels.begin(), FrameLabelEntry("beginslides", 0));
+    if (!labels.empty() && labels.back().m_nFrame < frameCount - 1) labels.emplace_back("endslides", frameCount - 1);
     const int L = static_cast<int>(labels.size());
 
     int B = movie.GetKeyFrameCount();

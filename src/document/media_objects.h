@@ -71,8 +71,7 @@ struct PaneWindowsSeam {
 // document's folder come back when the import took place. Answers the
 // import's result (0: the folder prompt was cancelled, or memory ran out and
 // the movie is as it was; the panes are then the caller's to bring back).
-int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize,
-                             const PaneWindowsSeam& panes = {});
+int InsertFlashMovieAsShapes(CFunDoc& doc, const std::string& path, bool useSwfSize, const PaneWindowsSeam& panes = {});
 
 // Whether the movie links to files the exported movie loads at run time: its
 // embedded SWF objects and videos (whose folder goes into `folder`: the first

@@ -15,7 +15,7 @@ namespace swf {
 class MediaExport;
 class NestedMovieExport;
 class SwfWriterBase;
-}
+}  // namespace swf
 
 struct SwfBodyOptions {
     bool publish = true;         // export and publish (not a preview)

@@ -109,8 +109,11 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
             const auto* placed = dynamic_cast<const CComponentByFrame*>(&state);
             if (!component->IsConverted() || !placed) return {};
             std::string text;
-            if (settings.doc) text = ComponentClipScript(*settings.doc, *component, *placed);
-            else component->WriteClipScript(text, static_cast<int>(placed->GetWidth()), static_cast<int>(placed->GetHeight()));
+            if (settings.doc)
+                text = ComponentClipScript(*settings.doc, *component, *placed);
+            else
+                component->WriteClipScript(text, static_cast<int>(placed->GetWidth()),
+                                           static_cast<int>(placed->GetHeight()));
             if (text.empty()) return {};
             scripts->generated = MakeAction(ActionClass::SpriteActionScripting);
             scripts->generated->SetText(text);

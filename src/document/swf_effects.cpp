@@ -148,7 +148,8 @@ void EffectClipExport::TakeMovieSettings(CFunDoc& doc) {
     if (doc.GetCurrentMovie() && doc.GetCurrentMovie() != doc.GetMainMovie()) {
         const DocumentFrame::StageOriginView view = doc.Frame().GetStageOriginView();
         if (view.zoom > 0.0f)
-            m_EdgeShift = {static_cast<float>(view.offset.x) / view.zoom, static_cast<float>(view.offset.y) / view.zoom};
+            m_EdgeShift = {static_cast<float>(view.offset.x) / view.zoom,
+                           static_cast<float>(view.offset.y) / view.zoom};
     }
 }
 

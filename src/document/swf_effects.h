@@ -41,8 +41,7 @@ public:
     bool Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P, const ShapeByFrame& state);
     // The motion-script clips of one shape, from its state, for a preview of the shape alone;
     // false when the export must stop.
-    bool WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P,
-                                       const ShapeByFrame& state);
+    bool WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P, const ShapeByFrame& state);
 
     // The clip that stands in for the state's shape, at the state's place; nothing for a
     // shape without one.

@@ -108,7 +108,9 @@ bool EffectClipExport::Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, con
                 }
                 return &out;
             };
-            source.lineWidth = [text](const std::string& line) { return static_cast<float>(text->GetStringWidth(line)); };
+            source.lineWidth = [text](const std::string& line) {
+                return static_cast<float>(text->GetStringWidth(line));
+            };
         } else if (const auto* instance = dynamic_cast<const CNonTextByFrame*>(&state)) {
             // A non-text symbol is one body of its glyph holder's current glyph, at the instance's
             // place and through its transform, as the stage shows it. A symbol without a drawing

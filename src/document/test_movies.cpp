@@ -411,8 +411,8 @@ std::optional<std::string> MakeSoundTestMovie(CFunDoc& doc, const CSwfSound& sou
     swf::WriteStartSound(w, kSoundId, 1);
     w.WriteShowFrame();
     if (!FinishTestMovie(w, files)) return files.Remove();
-    web::TestPageValues page = TestPageOf(doc, web::TestPageBody::Plain, kSoundTestVersion, kSoundTestWidth,
-                                          kSoundTestHeight);
+    web::TestPageValues page =
+        TestPageOf(doc, web::TestPageBody::Plain, kSoundTestVersion, kSoundTestWidth, kSoundTestHeight);
     page.color = kWhite;
     return WriteTestMoviePage(doc, files, page);
 }

@@ -277,8 +277,8 @@ void RespaceRow(CKeyFrame& kf, const std::vector<CShapeParent*>& row, int fontSi
         ShapeByFrame* sk = ShapeOfParentIn(kf, pk, 0, shapes);
         if (!sj || !sk) continue;  // a frame without one of the pair leaves it as it is
         int growth = static_cast<int>(sj->GetWidth()) - TemplateWidth(*sj);
-        const int gap = static_cast<int>(std::trunc(sk->Position().x)) - static_cast<int>(std::trunc(sj->Position().x)) -
-                        TemplateWidth(*sj);
+        const int gap = static_cast<int>(std::trunc(sk->Position().x)) -
+                        static_cast<int>(std::trunc(sj->Position().x)) - TemplateWidth(*sj);
         const double ratio =
             templateSize > 0 ? static_cast<double>(fontSize - templateSize) / static_cast<double>(templateSize) : 0.0;
         const int scaled = ratio > 0 ? static_cast<int>(std::trunc(ratio * gap)) : 0;
@@ -368,7 +368,8 @@ void CentreRow(CFunMovie& movie, int offsetX, int offsetY) {
 }  // namespace
 
 void ApplyTemplateColours(const InsertColourTable& colours, CFunMovie& movie) {
-    for (int i = 0; i < InsertColourTable::kEntries && colours.entries[i].inUse; ++i) ApplyColourEntry(colours, movie, i);
+    for (int i = 0; i < InsertColourTable::kEntries && colours.entries[i].inUse; ++i)
+        ApplyColourEntry(colours, movie, i);
 }
 
 void StretchTemplateFrames(CFunDoc& doc, CFunMovie& movie, int stretch, int frameLimit) {
@@ -427,16 +428,25 @@ void ApplyTemplateSpeed(CFunDoc& doc, CFunMovie& movie, int speed) {
         const int n = kf.GetTweenCountFor(doc);
         int count;
         switch (speed) {
-            case 0: count = 3 * n; break;
-            case 1: count = 2 * n; break;
-            case 3: count = std::max(1, n / 2); break;
-            default: count = std::max(1, n / 3); break;
+            case 0:
+                count = 3 * n;
+                break;
+            case 1:
+                count = 2 * n;
+                break;
+            case 3:
+                count = std::max(1, n / 2);
+                break;
+            default:
+                count = std::max(1, n / 3);
+                break;
         }
         kf.SetTweenCount(count, doc);
     }
 }
 
-int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colours, const TemplateTiming& timing) {
+int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colours,
+                        const TemplateTiming& timing) {
     ApplyTemplateColours(colours, movie);
     for (const auto& kf : movie.m_AltFrames)
         MoveFrameShapes(*kf, static_cast<float>(timing.offsetX), static_cast<float>(timing.offsetY));
@@ -478,8 +488,9 @@ int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colo
             sizeTaken = true;
         }
     }
-    const RippleTextMode mode =
-        letters ? RippleTextMode::Letters : allSame ? RippleTextMode::WholeText : RippleTextMode::Words;
+    const RippleTextMode mode = letters   ? RippleTextMode::Letters
+                                : allSame ? RippleTextMode::WholeText
+                                          : RippleTextMode::Words;
 
     int wordGap = 20;
     if (mode == RippleTextMode::Words && !movie.m_AltFrames.empty()) {

@@ -46,7 +46,8 @@ bool LoadTraceImage(CFunDoc& doc, const std::string& path) {
     DropTraceImage(doc);
     auto bitmap = std::make_unique<Bitmap32>();
     std::vector<std::uint32_t> palette;
-    const bool loaded = LoadDibFromFile(path, *bitmap, &palette, false) && doc.m_TraceCanvas.Create(bitmap->width, bitmap->height);
+    const bool loaded =
+        LoadDibFromFile(path, *bitmap, &palette, false) && doc.m_TraceCanvas.Create(bitmap->width, bitmap->height);
     doc.m_bTraceImageShown = loaded ? 1 : 0;
     if (loaded) {
         doc.m_nTraceWidth = bitmap->width;

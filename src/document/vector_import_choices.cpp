@@ -38,9 +38,12 @@ const std::array<const char*, 6>& PointReductionHint() {
 }
 
 const std::array<FlvSizeChoice::Row, 6>& FlvSizeChoice::Rows() {
-    static const std::array<Row, 6> rows = {
-        {{"128 x 96", 128, 96}, {"160 x 120", 160, 120}, {"176 x 144", 176, 144}, {"320 x 240", 320, 240},
-         {"352 x 288", 352, 288}, {"Other...", 0, 0}}};
+    static const std::array<Row, 6> rows = {{{"128 x 96", 128, 96},
+                                             {"160 x 120", 160, 120},
+                                             {"176 x 144", 176, 144},
+                                             {"320 x 240", 320, 240},
+                                             {"352 x 288", 352, 288},
+                                             {"Other...", 0, 0}}};
     return rows;
 }
 

@@ -109,11 +109,12 @@ std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, MovieTestPage req
         // The body the document uses, told of the mark.
         previous = doc.SetSwfBodyExporter(nullptr);
         SwfBodyExporter body = previous ? previous : SwfBodyExporter(WriteStandardBody);
-        doc.SetSwfBodyExporter([body, marked](swf::SwfWriterBase& w, CFunDoc& d, CFunMovie& m, const SwfBodyOptions& o) {
-            SwfBodyOptions marking = o;
-            marking.previewed = marked;
-            return body(w, d, m, marking);
-        });
+        doc.SetSwfBodyExporter(
+            [body, marked](swf::SwfWriterBase& w, CFunDoc& d, CFunMovie& m, const SwfBodyOptions& o) {
+                SwfBodyOptions marking = o;
+                marking.previewed = marked;
+                return body(w, d, m, marking);
+            });
     };
     request.after = [&] {
         doc.m_pPreloader = std::move(preloader);
@@ -214,9 +215,27 @@ bool ExportSwfAndHtml(CFunDoc& doc, const SwfHtmlExport& request) {
 SlowedCaptureRate CaptureRateFor(int r) {
     int slowed = r;
     switch (r) {
-        case 6: case 7: case 15: case 18: slowed = 3; break;
-        case 8: case 9: case 12: case 13: case 14: case 16: case 17: slowed = 4; break;
-        case 10: case 11: case 25: case 30: slowed = 5; break;
+        case 6:
+        case 7:
+        case 15:
+        case 18:
+            slowed = 3;
+            break;
+        case 8:
+        case 9:
+        case 12:
+        case 13:
+        case 14:
+        case 16:
+        case 17:
+            slowed = 4;
+            break;
+        case 10:
+        case 11:
+        case 25:
+        case 30:
+            slowed = 5;
+            break;
         default:
             if ((r >= 19 && r <= 24) || (r >= 26 && r <= 29)) slowed = 4;
             break;
@@ -278,7 +297,7 @@ bool StopMovieAtFrame(const std::vector<uint8_t>& swf, int frame, std::string_vi
             const unsigned header = (12u << 6) | 0x3Fu;
             const size_t n = actions.size();
             tag = {static_cast<uint8_t>(header), static_cast<uint8_t>(header >> 8), static_cast<uint8_t>(n),
-                   static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
+                   static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),     static_cast<uint8_t>(n >> 24)};
         }
         tag.insert(tag.end(), actions.begin(), actions.end());
         out.assign(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(start));

@@ -151,8 +151,8 @@ float AsEvaluator::Eval(const AsExpression& e) {
         }
         case ExprKind::ObjectProperty: {
             auto& a = static_cast<const AsAccessExpression&>(e);
-            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && AsLower(a.m_pObject->GetText()) == "math" &&
-                AsLower(a.m_pMember->GetText()) == "pi")
+            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() &&
+                AsLower(a.m_pObject->GetText()) == "math" && AsLower(a.m_pMember->GetText()) == "pi")
                 return 3.141593f;
             return 0.0f;
         }

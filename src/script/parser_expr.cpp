@@ -1,8 +1,8 @@
 // Expression half of the parser.
 
 #include "script/compile_unit.h"
-#include "script/word_table.h"
 #include "script/parser.h"
+#include "script/word_table.h"
 
 namespace glim::script {
 

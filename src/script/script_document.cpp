@@ -2,7 +2,6 @@
 
 #include "base/host/host.h"
 
-
 namespace glim::script {
 
 AsScriptDocument::~AsScriptDocument() = default;

@@ -277,7 +277,8 @@ TEST(ActionEditing, GetUrlKeepsItsLengthsAndRefusesALongTarget) {
         std::size_t targetLength;
         bool refused;
     };
-    for (const Case& c : {Case{0, false}, Case{kMaxGetUrlTargetLength, false}, Case{kMaxGetUrlTargetLength + 1, true}}) {
+    for (const Case& c :
+         {Case{0, false}, Case{kMaxGetUrlTargetLength, false}, Case{kMaxGetUrlTargetLength + 1, true}}) {
         ActionEditValues v = EditValuesOf(*url);
         v.window.assign(c.targetLength, 't');
         EXPECT_EQ(RefusalOf(dialog, v).empty(), !c.refused) << c.targetLength;
@@ -337,8 +338,15 @@ TEST(ActionEditing, TheLevelFieldTakesAnIntegerFromZeroToOneHundred) {
         const char* typed;
         const char* refusal;
     };
-    const Case cases[] = {{"0", ""},         {"100", ""},      {"7", ""},    {"101", range}, {"99999999999999999999", range},
-                          {"-1", range},     {"", kNotAnInteger}, {"1a", kNotAnInteger}, {"x", kNotAnInteger}};
+    const Case cases[] = {{"0", ""},
+                          {"100", ""},
+                          {"7", ""},
+                          {"101", range},
+                          {"99999999999999999999", range},
+                          {"-1", range},
+                          {"", kNotAnInteger},
+                          {"1a", kNotAnInteger},
+                          {"x", kNotAnInteger}};
     for (ActionClass id : {ActionClass::LoadMovie, ActionClass::UnloadMovie}) {
         auto action = MakeAction(id);
         const ActionDialogInfo dialog = DialogOf(*action);
@@ -365,7 +373,8 @@ TEST(ActionEditing, TheDebugTreesShowAParsedScriptOrNothingAfterAnError) {
         std::size_t statements;
         std::size_t functions;
     };
-    for (const Case& c : {Case{"", 0, 0}, Case{"stop();", 1, 0}, Case{"function f() { play(); }\nstop();\nplay();", 2, 1}}) {
+    for (const Case& c :
+         {Case{"", 0, 0}, Case{"stop();", 1, 0}, Case{"function f() { play(); }\nstop();\nplay();", 2, 1}}) {
         const auto trees = ScriptDebugTrees(*frame, c.script);
         ASSERT_TRUE(trees.has_value()) << c.script;
         EXPECT_EQ((*trees)[0].text, "Global Statements");

@@ -85,20 +85,15 @@ TEST_F(PageServerTest, AnswersOnlyWhatLiesInsideThePublishedFolder) {
         const char* type;
     };
     const std::string otherKey = "/0123456789abcdef0123456789abcdef/~test.html";
-    for (const Case& c : {Case{"GET", prefix + "ruffle/ruffle.js", 200, "text/javascript"},
-                          Case{"GET", prefix + "my%20movie.swf", 200, "application/x-shockwave-flash"},
-                          Case{"HEAD", prefix + "~test.html", 200, "text/html"},
-                          Case{"GET", prefix + "~test.html?x=1", 200, "text/html"},
-                          Case{"GET", prefix + "../secret.txt", 404, ""},
-                          Case{"GET", prefix + "%2e%2e/secret.txt", 404, ""},
-                          Case{"GET", prefix + "ruffle/../../secret.txt", 404, ""},
-                          Case{"GET", prefix + "%2Fsecret.txt", 404, ""},
-                          Case{"GET", prefix + "bad%zz", 400, ""},
-                          Case{"GET", prefix + "nul%00.html", 400, ""},
-                          Case{"GET", prefix + "ruffle", 404, ""},
-                          Case{"GET", otherKey, 404, ""},
-                          Case{"GET", "/", 404, ""},
-                          Case{"POST", prefix + "~test.html", 405, ""}}) {
+    for (const Case& c :
+         {Case{"GET", prefix + "ruffle/ruffle.js", 200, "text/javascript"},
+          Case{"GET", prefix + "my%20movie.swf", 200, "application/x-shockwave-flash"},
+          Case{"HEAD", prefix + "~test.html", 200, "text/html"},
+          Case{"GET", prefix + "~test.html?x=1", 200, "text/html"}, Case{"GET", prefix + "../secret.txt", 404, ""},
+          Case{"GET", prefix + "%2e%2e/secret.txt", 404, ""}, Case{"GET", prefix + "ruffle/../../secret.txt", 404, ""},
+          Case{"GET", prefix + "%2Fsecret.txt", 404, ""}, Case{"GET", prefix + "bad%zz", 400, ""},
+          Case{"GET", prefix + "nul%00.html", 400, ""}, Case{"GET", prefix + "ruffle", 404, ""},
+          Case{"GET", otherKey, 404, ""}, Case{"GET", "/", 404, ""}, Case{"POST", prefix + "~test.html", 405, ""}}) {
         const PageServer::Reply r = server.Answer(c.method, c.target);
         EXPECT_EQ(r.status, c.status) << c.method << " " << c.target;
         EXPECT_EQ(r.type, c.type) << c.target;

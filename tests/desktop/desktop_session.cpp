@@ -120,7 +120,8 @@ std::vector<std::string> VisibleWindows(const std::vector<std::string>& search) 
 }  // namespace
 
 std::uint32_t Grab::At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
     return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
 }
 
@@ -256,15 +257,17 @@ bool DesktopSession::Start(const std::vector<std::string>& args, const std::stri
 
 bool DesktopSession::AnswerQuestion(const std::string& title, const std::string& key) {
     std::string box;
-    const bool came = WaitUntil([&] {
-        for (const std::string& id : VisibleWindows({"--name", "^" + title + "$"})) {
-            if (std::find(m_answered.begin(), m_answered.end(), id) != m_answered.end()) continue;
-            if (m_x->Geometry(id)[2] < 200) continue;
-            box = id;
-            return true;
-        }
-        return false;
-    }, std::chrono::minutes(1));
+    const bool came = WaitUntil(
+        [&] {
+            for (const std::string& id : VisibleWindows({"--name", "^" + title + "$"})) {
+                if (std::find(m_answered.begin(), m_answered.end(), id) != m_answered.end()) continue;
+                if (m_x->Geometry(id)[2] < 200) continue;
+                box = id;
+                return true;
+            }
+            return false;
+        },
+        std::chrono::minutes(1));
     if (!came) return false;
     m_answered.push_back(box);
     return XDo({"windowfocus", "--sync", box}) && XDo({"key", "--clearmodifiers", key});
@@ -275,23 +278,22 @@ std::string DesktopSession::FindNarrowWindow(int maxWidth) {
                            std::chrono::minutes(1));
 }
 
-std::string DesktopSession::FindWindowSized(const std::function<bool(int width, int height)>& fits,
-                                            Patience patience) {
+std::string DesktopSession::FindWindowSized(const std::function<bool(int width, int height)>& fits, Patience patience) {
     std::string found;
-    WaitUntil([&] {
-        for (const std::string& id : VisibleWindows({"--pid", std::to_string(m_editor)}))
-            if (const std::array<int, 4> g = m_x->Geometry(id); fits(g[2], g[3])) {
-                found = id;
-                return true;
-            }
-        return false;
-    }, patience);
+    WaitUntil(
+        [&] {
+            for (const std::string& id : VisibleWindows({"--pid", std::to_string(m_editor)}))
+                if (const std::array<int, 4> g = m_x->Geometry(id); fits(g[2], g[3])) {
+                    found = id;
+                    return true;
+                }
+            return false;
+        },
+        patience);
     return found;
 }
 
-bool DesktopSession::Shows(const std::string& title) {
-    return !VisibleWindows({"--name", "^" + title + "$"}).empty();
-}
+bool DesktopSession::Shows(const std::string& title) { return !VisibleWindows({"--name", "^" + title + "$"}).empty(); }
 
 int DesktopSession::WaitForExit(int seconds) {
     if (m_editor <= 0) return -1;
@@ -343,10 +345,12 @@ Grab DesktopSession::GrabOnScreen(const std::string& window) { return m_x->GrabO
 Grab DesktopSession::GrabOnScreenUntil(const std::string& window, const std::function<bool(const Grab&)>& ready,
                                        Patience patience) {
     Grab g;
-    WaitUntil([&] {
-        g = GrabOnScreen(window);
-        return !g.Empty() && ready(g);
-    }, patience);
+    WaitUntil(
+        [&] {
+            g = GrabOnScreen(window);
+            return !g.Empty() && ready(g);
+        },
+        patience);
     return g;
 }
 
@@ -354,10 +358,12 @@ bool DesktopSession::WaitForWindowGone(const std::string& title, Patience patien
     // xdotool's search stops with an X error when a window goes while it looks, which reads as "none
     // found": gone only when two looks in a row find none.
     int none = 0;
-    return WaitUntil([&] {
-        none = XDo({"search", "--onlyvisible", "--name", "^" + title + "$"}) ? 0 : none + 1;
-        return none == 2;
-    }, patience);
+    return WaitUntil(
+        [&] {
+            none = XDo({"search", "--onlyvisible", "--name", "^" + title + "$"}) ? 0 : none + 1;
+            return none == 2;
+        },
+        patience);
 }
 
 Grab DesktopSession::Settle(const std::string& window) {
@@ -390,9 +396,9 @@ std::string DesktopSession::SearchWindow(const std::string& pattern) {
     std::string out;
     for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - now).count() + 1;
-        if (RunCaptured({"timeout", std::to_string(left), "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                         pattern},
-                        out) == 0 &&
+        if (RunCaptured(
+                {"timeout", std::to_string(left), "xdotool", "search", "--sync", "--onlyvisible", "--name", pattern},
+                out) == 0 &&
             !out.empty())
             return out.substr(0, out.find('\n'));
     }
@@ -403,13 +409,15 @@ std::string DesktopSession::SettledWindow(const std::string& title) {
     std::string seen = FindWindow(title);
     if (seen.empty()) return {};
     std::string settled;
-    WaitUntil([&] {
-        const std::string now = FindWindow(title);
-        if (now.empty()) return true;
-        if (now == seen && !GrabOnScreen(now).Empty()) settled = now;
-        seen = now;
-        return !settled.empty();
-    }, kPatience, std::chrono::milliseconds(250));
+    WaitUntil(
+        [&] {
+            const std::string now = FindWindow(title);
+            if (now.empty()) return true;
+            if (now == seen && !GrabOnScreen(now).Empty()) settled = now;
+            seen = now;
+            return !settled.empty();
+        },
+        kPatience, std::chrono::milliseconds(250));
     return settled;
 }
 
@@ -417,15 +425,17 @@ Grab DesktopSession::GrabRaisedDialog(const std::string& title, std::string& dia
                                       const std::function<bool(const Grab&)>& ready, Patience patience) {
     constexpr std::uint32_t kFace = 0xEFEFEF;
     Grab g;
-    WaitUntil([&] {
-        dialog = FindWindow(title);
-        if (dialog.empty() || !XDo({"windowraise", dialog})) return false;
-        const Grab now = GrabOnScreen(dialog);
-        if (now.Empty()) return false;
-        g = now;
-        // Below the buttons, clear of a size grip in the corner.
-        return g.At(4, g.height - 3) == kFace && g.At(g.width - 30, g.height - 3) == kFace && ready(g);
-    }, patience);
+    WaitUntil(
+        [&] {
+            dialog = FindWindow(title);
+            if (dialog.empty() || !XDo({"windowraise", dialog})) return false;
+            const Grab now = GrabOnScreen(dialog);
+            if (now.Empty()) return false;
+            g = now;
+            // Below the buttons, clear of a size grip in the corner.
+            return g.At(4, g.height - 3) == kFace && g.At(g.width - 30, g.height - 3) == kFace && ready(g);
+        },
+        patience);
     return g;
 }
 
@@ -516,20 +526,22 @@ Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bo
     constexpr auto kSettling = std::chrono::seconds(3);
     Grab g, accepted;
     auto firstAccepted = std::chrono::steady_clock::time_point::max();
-    if (WaitUntil([&] {
-            g = GrabWindow(window);
-            if (g.Empty() || !ready(g)) {
-                accepted = {};
+    if (WaitUntil(
+            [&] {
+                g = GrabWindow(window);
+                if (g.Empty() || !ready(g)) {
+                    accepted = {};
+                    return false;
+                }
+                const auto now = std::chrono::steady_clock::now();
+                if (accepted.Empty()) firstAccepted = now;
+                const bool same = g.width == accepted.width && g.height == accepted.height && g.rgb == accepted.rgb;
+                accepted = g;
+                if (same || now - firstAccepted >= kSettling) return true;
+                std::this_thread::sleep_for(kMoment);
                 return false;
-            }
-            const auto now = std::chrono::steady_clock::now();
-            if (accepted.Empty()) firstAccepted = now;
-            const bool same = g.width == accepted.width && g.height == accepted.height && g.rgb == accepted.rgb;
-            accepted = g;
-            if (same || now - firstAccepted >= kSettling) return true;
-            std::this_thread::sleep_for(kMoment);
-            return false;
-        }, patience))
+            },
+            patience))
         return g;
     // What the window showed when the wait gave up, for whoever reads the failure.
     if (!g.Empty()) {

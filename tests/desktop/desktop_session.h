@@ -119,7 +119,8 @@ public:
                      const std::filesystem::path& folder = {});
     // The same as a user starts it, from `folder` as current folder: the program finds its data
     // itself (no GLIM_DATA_DIR).
-    bool StartAsUser(const std::vector<std::string>& args, const std::string& title, const std::filesystem::path& folder);
+    bool StartAsUser(const std::vector<std::string>& args, const std::string& title,
+                     const std::filesystem::path& folder);
     const std::string& Window() const { return m_window; }
 
     // Answers the next message box with a key ("Escape" for No): a visible window at least 200 px

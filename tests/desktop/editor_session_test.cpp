@@ -23,7 +23,6 @@
 namespace glim::test {
 namespace {
 
-
 // The square's left and top edges: the red run through the middle of the red pixels, so that the
 // selection handles at the corners do not count.
 PointI SquareCorner(const Grab& g) {
@@ -90,7 +89,8 @@ TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
 
     // Ctrl+A, then Shift+Right three times: 10 px a press.
     ASSERT_TRUE(session.Keys({"ctrl+a", "shift+Right", "shift+Right", "shift+Right"}));
-    const PointI moved = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x >= start.x + 30; }));
+    const PointI moved =
+        SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x >= start.x + 30; }));
     EXPECT_EQ(moved.x, start.x + 30);
     EXPECT_EQ(moved.y, start.y);
 
@@ -107,16 +107,19 @@ TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
     // The press is well away from the click, or the two would make a double click.
     const int cx = start.x + 15, cy = start.y + 15;
     const std::string window = session.Window();
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "mousedown", "1"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "mousedown", "1"}));
     bool dragged = false, pointed = true;
     int wiggle = 0;
     WaitUntil([&] {
-        pointed = session.XDo({"mousemove", "--window", window, std::to_string(cx + wiggle++ % 2), std::to_string(cy + 40)});
+        pointed =
+            session.XDo({"mousemove", "--window", window, std::to_string(cx + wiggle++ % 2), std::to_string(cy + 40)});
         dragged = pointed && SquareCorner(session.GrabWindow()).y >= start.y + 40;
         return dragged || !pointed;
     });
     ASSERT_TRUE(pointed);
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy + 40), "mouseup", "1"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy + 40), "mouseup", "1"}));
     ASSERT_TRUE(dragged) << "the square never followed the mouse";
     const PointI down = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
     EXPECT_EQ(down.x, start.x);
@@ -142,10 +145,10 @@ TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
     };
     ASSERT_TRUE(session.Keys({"ctrl+alt+r"}));
     const int mx = start.x + 30, my = start.y + 70;
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my), "mousedown",
-                             "1", "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 30),
-                             "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 60),
-                             "mouseup", "1"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my), "mousedown", "1",
+                     "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 30), "mousemove",
+                     "--window", window, std::to_string(mx + 60), std::to_string(my + 60), "mouseup", "1"}));
     EXPECT_NEAR(widthBelowCentre(session.GrabUntil([&](const Grab& g) { return widthBelowCentre(g) < 52; })), 45, 4);
     ASSERT_TRUE(session.Keys({"ctrl+z"}));
     EXPECT_NEAR(widthBelowCentre(session.GrabUntil([&](const Grab& g) { return widthBelowCentre(g) > 56; })), 60, 2);
@@ -206,12 +209,14 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     });
     EXPECT_EQ(FindPixels(moved, IsCurrentColumn).left, column.left + 16);
     // There the fade is over and the square shows whole.
-    const PixelBox square = FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); }), IsRed);
+    const PixelBox square =
+        FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); }), IsRed);
     ASSERT_FALSE(square.Empty()) << "the square never showed in the third frame";
     // Selected, it has a dotted outline in another colour round it, just outside its edge.
     const auto handlesShown = [&](const Grab& g) {
         const auto outline = [](std::uint32_t c) {
-            const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+            const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF),
+                      b = static_cast<int>(c & 0xFF);
             return gr > r + 40 || b > r + 40;
         };
         int marked = 0;
@@ -229,13 +234,15 @@ TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocum
     ASSERT_FALSE(session.FindWindow("Effects").empty()) << "the Effects tab did not show";
     session.Settle(score);
     const int spanX = column.left + 2, spanY = (marks.top + marks.bottom) / 2;
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
     session.Settle(score);
     // A hand's drag passes every pixel on the way: the edge takes each position inside its limits
     // and stays at the last of them when the pointer runs past.
     for (int dx = 1; dx < 18; ++dx)
         ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + dx), std::to_string(spanY)}));
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
+    ASSERT_TRUE(session.XDo(
+        {"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
     session.Settle(score);
 
     // Views/Movie Overview...: the current key frame's row carries the red marker. Its label is
@@ -314,11 +321,13 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     // and fro until the editor has followed it.
     PointerPicture cross;
     int moves = 0;
-    WaitUntil([&] {
-        if (!session.XDo({"mousemove", "--window", window, std::to_string(400 + moves++ % 2), "300"})) return false;
-        cross = session.Pointer();
-        return cross.width == 32 && cross.hotX == 15;
-    }, std::chrono::seconds(10), std::chrono::milliseconds(100));
+    WaitUntil(
+        [&] {
+            if (!session.XDo({"mousemove", "--window", window, std::to_string(400 + moves++ % 2), "300"})) return false;
+            cross = session.Pointer();
+            return cross.width == 32 && cross.hotX == 15;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(100));
     ASSERT_FALSE(cross.Empty()) << "the display's pointer could not be read";
     EXPECT_EQ(cross.width, 32);
     EXPECT_EQ(cross.height, 32);
@@ -450,8 +459,8 @@ bool IsDark(std::uint32_t c) { return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x
 // Clicks the item `index` (0 the first, disabled items counted) of the pull-down that `keys` open
 // from the main window, the rows read from a grab of the screen; `area` gets the pull-down's face
 // and `shown` the screen before the click. Keys would skip the disabled rows.
-void ClickMenuRow(DesktopSession& session, const std::vector<std::string>& keys, std::size_t index,
-                  PixelBox& area, Grab& shown, const std::string& shot) {
+void ClickMenuRow(DesktopSession& session, const std::vector<std::string>& keys, std::size_t index, PixelBox& area,
+                  Grab& shown, const std::string& shot) {
     const auto isFrame = [](std::uint32_t c) { return c == 0x000080; };
     const Grab closed = session.GrabWindow("root");
     ASSERT_TRUE(session.Keys(keys));
@@ -510,8 +519,7 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
     const PixelBox mainView = ViewExtent(main, seedX, seedY, IsMainView);
     const Grab statesShown = session.Settle();
     KeepGrab(statesShown, "button-states-shown");
-    const PixelBox statesView =
-        ViewExtent(statesShown, seedX, seedY, [](std::uint32_t c) { return c == 0xFFFFFFu; });
+    const PixelBox statesView = ViewExtent(statesShown, seedX, seedY, [](std::uint32_t c) { return c == 0xFFFFFFu; });
     ASSERT_GT(statesView.right - statesView.left, stage.width + 40)
         << "the workspace shows beside the stage in the button's states";
     ASSERT_GT(mainView.right - mainView.left, stage.width + 40) << "no workspace beside the main movie's stage";
@@ -521,9 +529,8 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
 
     // Shapes > Draw (the eighth item), then the sub-menu's first item, Rectangle.
     ASSERT_NO_FATAL_FAILURE(ClickMenuRow(session, {"alt+s"}, 7, shapes, before, "button-menu-again"));
-    const Grab sub = session.GrabUntil("root", [&](const Grab& g) {
-        return !ChangedBox(before, g, shapes.right + 1, 0, g.width, g.height).Empty();
-    });
+    const Grab sub = session.GrabUntil(
+        "root", [&](const Grab& g) { return !ChangedBox(before, g, shapes.right + 1, 0, g.width, g.height).Empty(); });
     KeepGrab(sub, "button-draw-menu");
     const PixelBox drawMenu = ChangedBox(before, sub, shapes.right + 1, 0, sub.width, sub.height);
     ASSERT_FALSE(drawMenu.Empty()) << "the Draw sub-menu did not open";
@@ -535,10 +542,31 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
     // The rectangle dragged from (225, 100) to (325, 200) on the stage.
     const std::string window = session.Window();
     const auto at = [&](int v, int origin) { return std::to_string(origin + v); };
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, at(225, inStates.left), at(100, inStates.top),
-                             "mousedown", "1", "sleep", "0.3", "mousemove", "--window", window,
-                             at(275, inStates.left), at(150, inStates.top), "sleep", "0.3", "mousemove", "--window",
-                             window, at(325, inStates.left), at(200, inStates.top), "sleep", "0.3", "mouseup", "1"}));
+    ASSERT_TRUE(session.XDo({"mousemove",
+                             "--window",
+                             window,
+                             at(225, inStates.left),
+                             at(100, inStates.top),
+                             "mousedown",
+                             "1",
+                             "sleep",
+                             "0.3",
+                             "mousemove",
+                             "--window",
+                             window,
+                             at(275, inStates.left),
+                             at(150, inStates.top),
+                             "sleep",
+                             "0.3",
+                             "mousemove",
+                             "--window",
+                             window,
+                             at(325, inStates.left),
+                             at(200, inStates.top),
+                             "sleep",
+                             "0.3",
+                             "mouseup",
+                             "1"}));
     const auto drawnBox = [](const Grab& g, const StageRow& s) {
         return FindPixels(g, IsDark, s.left + 180, s.top + 60, s.left + 370, s.top + 240);
     };
@@ -549,7 +577,9 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
     // The bar's "Main movie" button, right of the symbol's name: back in the main movie.
     // The first line below the menu bar (whose titles the open menus lit) that the button's bar
     // changed, read against the grab with the rectangle drawn, where no menu is open.
-    const int menuBottom = FindPixels(main, [&](std::uint32_t c) { return c != main.At(0, 0); }, 0, 0, 4, main.height).top;
+    const int menuBottom = FindPixels(
+                               main, [&](std::uint32_t c) { return c != main.At(0, 0); }, 0, 0, 4, main.height)
+                               .top;
     int barTop = -1;
     for (int y = std::max(menuBottom, 22); y < std::min(main.height, drawn.height) && barTop < 0; ++y)
         for (int x = 0; x < std::min(main.width, drawn.width) && barTop < 0; ++x)

@@ -15,8 +15,8 @@
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
-#include "kinds/nsided/nsided.h"
 #include "effects/filter/filters.h"
+#include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "support/clip_shapes.h"
 
@@ -274,10 +274,12 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     ASSERT_NO_FATAL_FAILURE(OpenFromPanelRow(session, panel, "  Filt", filtersRow));
     // Painted first: the steps below wait for their rows to differ from this grab.
     std::string filters;
-    const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 300; });
+    const Grab empty =
+        session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 300; });
     ASSERT_FALSE(filters.empty()) << "no Filter Effects window";
     ASSERT_TRUE(session.Click(filters, 50, 21));
-    const Grab menu = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, empty, 80, 90) > 0; });
+    const Grab menu =
+        session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, empty, 80, 90) > 0; });
     KeepGrab(menu, "filter-menu");
     ASSERT_TRUE(session.Click(filters, 56, 85));
     // The open menu covers the parameter rows too: the blur's rows count once the menu has gone,
@@ -293,11 +295,13 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     ASSERT_GT(ChangedRows(current, blur, 166, 178), 0) << "the first row was not made current";
     // On a loaded machine the row's "..." can come after the click meant for it: clicked again
     // until the graph's window shows.
-    WaitUntil([&] {
-        if (session.Shows("Specify Value by Frame")) return true;
-        session.Click(filters, 245, 172);
-        return WaitUntil([&] { return session.Shows("Specify Value by Frame"); }, std::chrono::seconds(10));
-    }, std::chrono::minutes(1), std::chrono::milliseconds(0));
+    WaitUntil(
+        [&] {
+            if (session.Shows("Specify Value by Frame")) return true;
+            session.Click(filters, 245, 172);
+            return WaitUntil([&] { return session.Shows("Specify Value by Frame"); }, std::chrono::seconds(10));
+        },
+        std::chrono::minutes(1), std::chrono::milliseconds(0));
     const std::string spread = session.FindWindow("Specify Value by Frame");
     ASSERT_FALSE(spread.empty()) << "no Specify Value by Frame window";
     const Grab graph = session.GrabUntil(spread, [](const Grab& g) { return GraphOf(g).stepY > 0; });
@@ -309,7 +313,8 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     // it stops at 59 %, short of the neighbour.
     const int fromX = grid.left + 4 * grid.stepX + 1, fromY = grid.top + 1;
     const int toX = grid.left + 8 * grid.stepX, toY = grid.bottom - 5 * grid.stepY;
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", spread, std::to_string(fromX), std::to_string(fromY), "mousedown", "1"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", spread, std::to_string(fromX), std::to_string(fromY), "mousedown", "1"}));
     for (int step = 1; step <= 4; ++step) {
         session.Settle(spread);  // the graph follows the pointer meanwhile
         ASSERT_TRUE(session.XDo({"mousemove", "--window", spread, std::to_string(fromX + (toX - fromX) * step / 4),
@@ -329,7 +334,8 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     ASSERT_TRUE(session.Click(spread, graph.width - 52, graph.height - 51));
     // Gone first: a grab of the rows while it still covers them would show a change of its own.
     ASSERT_TRUE(session.WaitForWindowGone("Specify Value by Frame"));
-    const Grab edited = session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, current, 166, 178) > 0; });
+    const Grab edited =
+        session.GrabOnScreenUntil(filters, [&](const Grab& g) { return ChangedRows(g, current, 166, 178) > 0; });
     KeepGrab(edited, "filter-edited");
     EXPECT_GT(ChangedRows(edited, current, 166, 178), 0) << "the spread column did not change";
     // OK (left of Cancel): the window goes; the Select/Move tool is current again and the clip
@@ -355,9 +361,8 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     EXPECT_GT(parametersRow.first, filtersRow.second);
     const std::string params = session.FindWindow("Movie Clip Parameters");
     ASSERT_FALSE(params.empty()) << "no Movie Clip Parameters window";
-    const Grab noParameters = session.GrabUntil(params, [](const Grab& g) {
-        return g.height > 200 && g.At(g.width / 2, g.height / 2) == 0xFFFFFFu;
-    });
+    const Grab noParameters = session.GrabUntil(
+        params, [](const Grab& g) { return g.height > 200 && g.At(g.width / 2, g.height / 2) == 0xFFFFFFu; });
     KeepGrab(noParameters, "clip-parameters");
     // add (top left), "Number" (the fourth type): "Number Parameter" asks for its name.
     ASSERT_TRUE(session.Click(params, 20, 20));
@@ -416,24 +421,26 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     // The editor goes on saving meanwhile. A save that has not shown after a while is asked for
     // again: a key pressed while the main window was still taking the focus is lost.
     auto lastSave = std::chrono::steady_clock::now();
-    WaitUntil([&] {
-        if (std::chrono::steady_clock::now() - lastSave > std::chrono::seconds(20)) {
-            session.Keys({"ctrl+s"});
-            lastSave = std::chrono::steady_clock::now();
-        }
-        auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path)) return false;
-        auto* clip = dynamic_cast<CShapeSprite*>(saved->GetMainMovie()->GetShapeParent(0));
-        seen = !clip ? "no clip"
-                     : "filters " + std::to_string(clip->EffectCount(EffectList::Filters)) + ", parameters " +
-                           std::to_string(clip->GetParameterCount());
-        if (!clip || clip->EffectCount(EffectList::Filters) != 1 || clip->GetParameterCount() != 1) return false;
-        if (const auto* filter = dynamic_cast<const CFilterEffect*>(clip->EffectAt(EffectList::Filters, 0)))
-            course = filter->IsBlurFilter() ? filter->m_BlurXCurve : "<not a blur>";
-        name = clip->GetParameter(0)->m_Name;
-        value = clip->GetParameter(0)->GetValue();
-        return value == "42";
-    }, 2min);
+    WaitUntil(
+        [&] {
+            if (std::chrono::steady_clock::now() - lastSave > std::chrono::seconds(20)) {
+                session.Keys({"ctrl+s"});
+                lastSave = std::chrono::steady_clock::now();
+            }
+            auto saved = NewDoc();
+            if (!saved->OnOpenDocument(path)) return false;
+            auto* clip = dynamic_cast<CShapeSprite*>(saved->GetMainMovie()->GetShapeParent(0));
+            seen = !clip ? "no clip"
+                         : "filters " + std::to_string(clip->EffectCount(EffectList::Filters)) + ", parameters " +
+                               std::to_string(clip->GetParameterCount());
+            if (!clip || clip->EffectCount(EffectList::Filters) != 1 || clip->GetParameterCount() != 1) return false;
+            if (const auto* filter = dynamic_cast<const CFilterEffect*>(clip->EffectAt(EffectList::Filters, 0)))
+                course = filter->IsBlurFilter() ? filter->m_BlurXCurve : "<not a blur>";
+            name = clip->GetParameter(0)->m_Name;
+            value = clip->GetParameter(0)->GetValue();
+            return value == "42";
+        },
+        2min);
     if (value != "42") KeepGrab(session.GrabWindow(), "clip-not-saved");
     EXPECT_EQ(course, draggedCourse) << "the saved clip: " << seen;
     EXPECT_EQ(name, "speed");

@@ -72,7 +72,8 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     fs::create_directories(work);
     ASSERT_TRUE(session.StartAsUser({path}, "clip", work)) << session.Error();
     ASSERT_TRUE(session.DeclineFirstStartQuestions());
-    const PixelBox clip = FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsBlue).Empty(); }), IsBlue);
+    const PixelBox clip =
+        FindPixels(session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsBlue).Empty(); }), IsBlue);
     ASSERT_FALSE(clip.Empty()) << "the clip never showed";
 
     // The clip clicked, its panel; a click on its Effects tab, on a row, and on the row's "..." button.
@@ -129,11 +130,13 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         return g.At(150, 19) != playing.At(150, 19) && g.At(150, 67) != playing.At(150, 67);
     };
     Grab screen;
-    WaitUntil([&] {
-        if (!session.Click(blend, 60, 67)) return false;
-        screen = session.GrabRaisedDialog("Blend Mode", blend, screenLit, 10s);
-        return screenLit(screen);
-    }, std::chrono::minutes(1), std::chrono::milliseconds(0));
+    WaitUntil(
+        [&] {
+            if (!session.Click(blend, 60, 67)) return false;
+            screen = session.GrabRaisedDialog("Blend Mode", blend, screenLit, 10s);
+            return screenLit(screen);
+        },
+        std::chrono::minutes(1), std::chrono::milliseconds(0));
     KeepGrab(screen, "blend-3-screen");
     ASSERT_TRUE(screenLit(screen)) << "Screen was not chosen";
     ASSERT_TRUE(session.Click(blend, playing.width - 138, playing.height - 24));
@@ -144,7 +147,8 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     ASSERT_FALSE(session.FindWindow("Movie Clip clip").empty()) << "the panel did not follow the selection";
     std::string filters = openFromRow(false, 110, "Filter Effects");
     ASSERT_FALSE(filters.empty()) << "no Filter Effects dialog";
-    const Grab empty = session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; });
+    const Grab empty =
+        session.GrabRaisedDialog("Filter Effects", filters, [](const Grab& g) { return g.height > 200; });
     // "add" drops down the filters; Drop Shadow is the fifth.
     const int shown = session.ShownWindows();
     ASSERT_TRUE(session.Click(filters, 50, 21));
@@ -166,8 +170,7 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
     };
     const auto before = written();
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
-    EXPECT_TRUE(WaitUntil([&] { return written() != before; }, std::chrono::minutes(1)))
-        << "Ctrl+S wrote no file";
+    EXPECT_TRUE(WaitUntil([&] { return written() != before; }, std::chrono::minutes(1))) << "Ctrl+S wrote no file";
     int mode = 0;
     bool filtered = false;
     // The editor may still be writing it.

@@ -43,7 +43,8 @@ TEST_F(FirstStartTest, OpensWithoutWarningAndItsBrowserPreviewPlaysTheMovie) {
     const std::string play = session.FindWindow("Play");
     ASSERT_FALSE(play.empty()) << "no Play window: a message box is still open";
     // Ruffle plays the movie there: the sample's square, red shading to orange, shows.
-    const Grab shown = session.GrabUntil(play, [](const Grab& g) { return !FindPixels(g, IsSampleRed).Empty(); }, 4min);
+    const Grab shown = session.GrabUntil(
+        play, [](const Grab& g) { return !FindPixels(g, IsSampleRed).Empty(); }, 4min);
     EXPECT_FALSE(FindPixels(shown, IsSampleRed).Empty()) << "the Play window never showed the movie";
 
     // The page and the movie in the working folder, the player copied beside them.

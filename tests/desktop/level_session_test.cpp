@@ -49,8 +49,10 @@ LevelSwitch FindLevelSwitch(const Grab& g) {
             for (const Face& f : kFaces) {
                 if (run < f.minRun || run > f.maxRun) continue;
                 const int origin = x - f.left;
-                const bool wizardsUnlit = origin + 30 < g.width && origin + 30 >= 0 && IsSwitchUnlit(g.At(origin + 30, y));
-                const bool basicUnlit = origin + 100 < g.width && origin + 100 >= 0 && IsSwitchUnlit(g.At(origin + 100, y));
+                const bool wizardsUnlit =
+                    origin + 30 < g.width && origin + 30 >= 0 && IsSwitchUnlit(g.At(origin + 30, y));
+                const bool basicUnlit =
+                    origin + 100 < g.width && origin + 100 >= 0 && IsSwitchUnlit(g.At(origin + 100, y));
                 if ((f.level == 779 || wizardsUnlit) && (f.level == 33095 || basicUnlit)) return {origin, y, f.level};
             }
         }
@@ -69,7 +71,6 @@ protected:
             EXPECT_TRUE(session.AnswerQuestion("Tip of the Day", "Escape")) << "no Tip of the Day at the restart";
     }
 
-
     // A drag on the main window through the points, the editor following each move.
     static bool Drag(DesktopSession& session, const std::vector<PointI>& points) {
         const std::string window = session.Window();
@@ -78,13 +79,13 @@ protected:
             return false;
         for (std::size_t i = 1; i < points.size(); ++i) {
             session.Settle();
-            if (!session.XDo({"mousemove", "--window", window, std::to_string(points[i].x), std::to_string(points[i].y)}))
+            if (!session.XDo(
+                    {"mousemove", "--window", window, std::to_string(points[i].x), std::to_string(points[i].y)}))
                 return false;
         }
         session.Settle();
         return session.XDo({"mouseup", "1"});
     }
-
 
     fs::path work;
 };
@@ -238,7 +239,8 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     }
     KeepGrab(found, "level_script_found");
     EXPECT_TRUE(caretMoved(found)) << "Find Next did not move to the word";
-    EXPECT_EQ(ChangedPixels(found, atStart, keyword.left + 3, keyword.top - 3, keyword.right + 40, keyword.bottom + 3), 0);
+    EXPECT_EQ(ChangedPixels(found, atStart, keyword.left + 3, keyword.top - 3, keyword.right + 40, keyword.bottom + 3),
+              0);
     // Cancel, at the lower right.
     ASSERT_TRUE(session->Click(editor, found.width - 50, found.height - 22));
     EXPECT_TRUE(session->WaitForWindowGone("Action Script Editor")) << "Cancel did not close the editor";
@@ -273,14 +275,16 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     };
     ASSERT_NO_FATAL_FAILURE(drawWithFlyout(5, -200));  // Star
     const auto drawnAt = [&](int dx) {
-        return [&, dx](const Grab& g) { return ChangedPixels(g, empty, cx + dx - 32, cy - 32, cx + dx + 32, cy + 32) > 50; };
+        return [&, dx](const Grab& g) {
+            return ChangedPixels(g, empty, cx + dx - 32, cy - 32, cx + dx + 32, cy + 32) > 50;
+        };
     };
     EXPECT_TRUE(drawnAt(-200)(session->GrabUntil(drawnAt(-200)))) << "no star";
     ASSERT_NO_FATAL_FAILURE(drawWithFlyout(6, -60));  // Polygon
     EXPECT_TRUE(drawnAt(-60)(session->GrabUntil(drawnAt(-60)))) << "no polygon";
     ASSERT_TRUE(session->Click(palette, buttonLeft(1) + column / 2, buttonTop(5) + 15));  // Freehand
-    ASSERT_TRUE(Drag(*session, {{cx + 60, cy - 20}, {cx + 100, cy - 30}, {cx + 110, cy + 10}, {cx + 80, cy + 30},
-                                {cx + 60, cy}}));
+    ASSERT_TRUE(Drag(
+        *session, {{cx + 60, cy - 20}, {cx + 100, cy - 30}, {cx + 110, cy + 10}, {cx + 80, cy + 30}, {cx + 60, cy}}));
     const Grab drawn = session->GrabUntil(drawnAt(80));
     KeepGrab(drawn, "level_drawn");
     EXPECT_TRUE(drawnAt(80)(drawn)) << "no freehand shape";

@@ -65,9 +65,9 @@ int InkRows(const Grab& g, int left, int top, int right, int bottom) {
 // and its buttons' column with the rows of New, Describe, Link Name and Usage.
 constexpr int kListLeft = 14, kListTop = 56, kUsedLeft = 160, kLinkLeft = 212, kListRight = 298, kListBottom = 270;
 constexpr int kButtonsX = 524, kCloseY = 75, kNewY = 103, kDescribeY = 187, kLinkNameY = 215, kUsageY = 243;
-// The wizards bar's list (in the first row of bars: the navigation bar docks at the foot); Step 2's third image and its Up button; the slide show panel's Content
-// row; the content dialog's third row and
-// its up and edit buttons; the slide editor's "Slide duration (sec)" box and OK.
+// The wizards bar's list (in the first row of bars: the navigation bar docks at the foot); Step 2's third image and its
+// Up button; the slide show panel's Content row; the content dialog's third row and its up and edit buttons; the slide
+// editor's "Slide duration (sec)" box and OK.
 constexpr int kWizardListX = 80, kWizardListY = 36, kThirdImageY = 81, kUpX = 440, kUpY = 57;
 constexpr int kContentRowY = 95;
 constexpr int kThirdSlideY = 74, kSlideButtonsY = 21, kSlideUpX = 309, kSlideEditX = 137;
@@ -160,9 +160,7 @@ protected:
         ASSERT_TRUE(answer(kDescribeY, "Description of Symbol", typed("Red Ball"))) << "Describe";
         // Link Name: the third column of the row shows it.
         ASSERT_TRUE(answer(kLinkNameY, "Symbol Link Name", typed("redball"))) << "Link Name";
-        const auto linked = [](const Grab& g) {
-            return InkRows(g, kLinkLeft, kListTop, kListRight, kListBottom) == 1;
-        };
+        const auto linked = [](const Grab& g) { return InkRows(g, kLinkLeft, kListTop, kListRight, kListBottom) == 1; };
         const Grab named = session.GrabUntil(library, linked);
         KeepGrab(named, "symbol-library-named");
         EXPECT_TRUE(linked(named)) << "the link name is not shown in its row";
@@ -201,8 +199,7 @@ protected:
         for (int attempt = 0; attempt < 5 && !created; ++attempt) {
             ASSERT_TRUE(session.Click(kMainMovieX, barTop + 12));
             ASSERT_TRUE(session.Keys({"ctrl+s"}));
-            created = SavedLibraryHas(path, 10s, saved,
-                                      [&](const CFunMovie& m) { return m.m_Description == offered; });
+            created = SavedLibraryHas(path, 10s, saved, [&](const CFunMovie& m) { return m.m_Description == offered; });
         }
         EXPECT_TRUE(created) << "no \"" << offered << "\" in the saved document";
         // Opened again, the library lists it beside the other two.
@@ -235,20 +232,22 @@ protected:
     std::vector<std::string> SavedSlides(const std::string& path, const std::vector<std::string>& wanted,
                                          std::vector<int>& durations) {
         std::vector<std::string> images;
-        WaitUntil([&] {
-            auto saved = NewDoc();
-            if (!saved->OnOpenDocument(path)) return false;
-            images.clear();
-            durations.clear();
-            CFunMovie& main = *saved->GetMainMovie();
-            for (int i = 0; i < main.GetShapeParentCount(); ++i)
-                if (const auto* show = dynamic_cast<const CShapeSlideShow*>(main.GetShapeParent(i)))
-                    for (int k = 0; k < show->GetSlideCount(); ++k) {
-                        images.push_back(show->GetSlide(k)->m_strImageFile);
-                        durations.push_back(show->GetSlide(k)->m_nSlideDuration);
-                    }
-            return images == wanted;
-        }, 30s);
+        WaitUntil(
+            [&] {
+                auto saved = NewDoc();
+                if (!saved->OnOpenDocument(path)) return false;
+                images.clear();
+                durations.clear();
+                CFunMovie& main = *saved->GetMainMovie();
+                for (int i = 0; i < main.GetShapeParentCount(); ++i)
+                    if (const auto* show = dynamic_cast<const CShapeSlideShow*>(main.GetShapeParent(i)))
+                        for (int k = 0; k < show->GetSlideCount(); ++k) {
+                            images.push_back(show->GetSlide(k)->m_strImageFile);
+                            durations.push_back(show->GetSlide(k)->m_nSlideDuration);
+                        }
+                return images == wanted;
+            },
+            30s);
         return images;
     }
 
@@ -259,7 +258,9 @@ protected:
     void MakeSlideShow(DesktopSession& session, const std::string& path) {
         // The Wizards level: its bar's wizard list, whose entries run the wizard once picked.
         ASSERT_TRUE(session.Keys({"alt+v", "Return"}));
-        const auto wizardsBar = [](const Grab& g) { return g.height > 70 && g.At(kWizardListX, 50) != g.At(kWizardListX, 70); };
+        const auto wizardsBar = [](const Grab& g) {
+            return g.height > 70 && g.At(kWizardListX, 50) != g.At(kWizardListX, 70);
+        };
         ASSERT_TRUE(wizardsBar(session.GrabUntil(wizardsBar))) << "no wizards bar";
         const int shown = session.ShownWindows();
         ASSERT_TRUE(session.Click(kWizardListX, kWizardListY));
@@ -267,7 +268,9 @@ protected:
         for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(session.XDo({"key", key}));
         const std::string wizard = session.FindWindow("Create Slide Show Wizard");
         ASSERT_FALSE(wizard.empty()) << "no slide show wizard";
-        const auto dark = [](std::uint32_t c) { return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; };
+        const auto dark = [](std::uint32_t c) {
+            return (c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+        };
         // Next (Alt+N) until the page's title changes (a key sent while the wizard turns a page
         // may be lost: it is pressed again).
         const auto next = [&] {
@@ -351,26 +354,29 @@ protected:
     // (the editor goes on saving meanwhile) or `patience` has passed; `out` the document read last.
     bool SavedLibraryHas(const std::string& path, Patience patience, std::unique_ptr<CFunDoc>& out,
                          const std::function<bool(const CFunMovie&)>& wanted) {
-        return WaitUntil([&] {
-            out = NewDoc();
-            if (!out->OnOpenDocument(path)) return false;
-            for (const CFunMovie* movie : out->GetLibraryMovies())
-                if (wanted(*movie)) return true;
-            return false;
-        }, patience);
+        return WaitUntil(
+            [&] {
+                out = NewDoc();
+                if (!out->OnOpenDocument(path)) return false;
+                for (const CFunMovie* movie : out->GetLibraryMovies())
+                    if (wanted(*movie)) return true;
+                return false;
+            },
+            patience);
     }
 
     // The key frames of the saved document once `wanted` accepts their count; the last count
     // read (-1 when the file did not open) when it never does.
-    int SavedKeyFrames(const std::string& path, const std::function<bool(int)>& wanted,
-                       std::unique_ptr<CFunDoc>& out) {
+    int SavedKeyFrames(const std::string& path, const std::function<bool(int)>& wanted, std::unique_ptr<CFunDoc>& out) {
         int frames = -1;
         // The editor goes on saving meanwhile.
-        WaitUntil([&] {
-            out = NewDoc();
-            frames = out->OnOpenDocument(path) ? out->GetKeyFrameCount() : -1;
-            return wanted(frames);
-        }, 30s);
+        WaitUntil(
+            [&] {
+                out = NewDoc();
+                frames = out->OnOpenDocument(path) ? out->GetKeyFrameCount() : -1;
+                return wanted(frames);
+            },
+            30s);
         return frames;
     }
 };
@@ -407,7 +413,9 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
         return ready(g);
     };
     const auto listed = [](const Grab& g) {
-        const auto ink = [](std::uint32_t c) { return (c >> 16) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50; };
+        const auto ink = [](std::uint32_t c) {
+            return (c >> 16) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50;
+        };
         return g.width > 100 && g.height > 300 && g.At(100, 300) == 0xFFFFFFu &&
                !FindPixels(g, ink, 12, 136, 190, 150).Empty();
     };
@@ -415,7 +423,9 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     // Keys sent before the box has taken the focus go elsewhere: typed again until the box shows
     // "Hello", whose ink ends well before where "Enter Text Here" ends.
     const auto typed = [](const Grab& g) {
-        const auto ink = [](std::uint32_t c) { return (c >> 16) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50; };
+        const auto ink = [](std::uint32_t c) {
+            return (c >> 16) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50;
+        };
         const PixelBox box = g.width > 300 && g.height > 62 ? FindPixels(g, ink, 86, 44, 300, 60) : PixelBox{};
         return !box.Empty() && box.right < 135;
     };
@@ -431,14 +441,13 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     // remakes the preview once, with "Hello".
     ASSERT_TRUE(session.Click(templates, 40, 143));
     const auto lit = [](const Grab& g) {
-        return !FindPixels(g, [](std::uint32_t c) { return (c & 0xFF) > 0xB0 && (c >> 16) < 0x60; }, 12, 136, 190, 150)
+        return !FindPixels(
+                    g, [](std::uint32_t c) { return (c & 0xFF) > 0xB0 && (c >> 16) < 0x60; }, 12, 136, 190, 150)
                     .Empty();
     };
     ASSERT_TRUE(shown(lit, kPatience, "templates-chosen")) << "the first template is not chosen";
     // The template's second colour shows on its swatch once the template is read.
-    const auto orange = [](const Grab& g) {
-        return g.width > 80 && g.height > 395 && IsTemplateOrange(g.At(78, 392));
-    };
+    const auto orange = [](const Grab& g) { return g.width > 80 && g.height > 395 && IsTemplateOrange(g.At(78, 392)); };
     ASSERT_TRUE(shown(orange, 1min, "templates-typed")) << "the template's colours never showed";
     // The preview beside the list plays the template: its orange letters come in one by one, so
     // two grabs of the pane differ. The web view starts its player in its own time (slowly on a
@@ -458,16 +467,18 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     };
     const auto letters = [](const Grab& p) { return Any(p, IsTemplateOrange); };
     Grab before, moving;
-    WaitUntil([&] {
-        const Grab now = pane(session.GrabOnScreen(templates));
-        if (!letters(now)) return false;
-        if (!before.Empty() && now.rgb != before.rgb) {
-            moving = now;
-            return true;
-        }
-        before = now;
-        return false;
-    }, 2min);
+    WaitUntil(
+        [&] {
+            const Grab now = pane(session.GrabOnScreen(templates));
+            if (!letters(now)) return false;
+            if (!before.Empty() && now.rgb != before.rgb) {
+                moving = now;
+                return true;
+            }
+            before = now;
+            return false;
+        },
+        2min);
     KeepGrab(before, "template-preview-1");
     KeepGrab(moving, "template-preview-2");
     ASSERT_FALSE(before.Empty()) << "the preview never showed the template";
@@ -492,7 +503,9 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     ASSERT_FALSE(colour.empty()) << "no colour window";
     // Clicked once the window has painted its spectrum; Enter (OK) once its sample at the top
     // right shows the colour picked.
-    const auto spectrumBlue = [](const Grab& g) { return g.width > 400 && g.height > 200 && IsPickedBlue(g.At(398, 175)); };
+    const auto spectrumBlue = [](const Grab& g) {
+        return g.width > 400 && g.height > 200 && IsPickedBlue(g.At(398, 175));
+    };
     ASSERT_TRUE(spectrumBlue(session.GrabUntil(colour, spectrumBlue, 1min))) << "no spectrum";
     ASSERT_TRUE(session.Click(colour, 398, 175));
     const auto sampleBlue = [](const Grab& g) { return g.width > 510 && IsPickedBlue(g.At(505, 25)); };
@@ -529,7 +542,9 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     EXPECT_FALSE(Any(session.GrabUntil([](const Grab& g) { return !Any(g, IsPickedBlue); }, 1min), IsPickedBlue));
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     std::unique_ptr<CFunDoc> saved;
-    EXPECT_EQ(SavedKeyFrames(path, [](int n) { return n == 2; }, saved), 2);
+    EXPECT_EQ(SavedKeyFrames(
+                  path, [](int n) { return n == 2; }, saved),
+              2);
 
     // Buttons: the first button of the first category plays in the Play window, and goes to all
     // frames through the placement question.
@@ -567,14 +582,17 @@ TEST_F(LibrarySessionTest, SymbolsTemplatesButtonsAndSlidesAsANewUserTriesThem) 
     KeepGrab(session.GrabUntil([](const Grab& g) { return Any(g, IsArrowBlue); }), "button-added");
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     int placed = 0, frames = 0;
-    WaitUntil([&] {
-        frames = SavedKeyFrames(path, [](int n) { return n == 2; }, saved);
-        if (frames != 2) return true;
-        placed = 0;
-        for (int k = 0; k < 2; ++k)
-            placed += saved->GetKeyFrame(k)->GetShapeCount() == shapes[static_cast<std::size_t>(k)] + 1 ? 1 : 0;
-        return placed == 2;
-    }, 30s);
+    WaitUntil(
+        [&] {
+            frames = SavedKeyFrames(
+                path, [](int n) { return n == 2; }, saved);
+            if (frames != 2) return true;
+            placed = 0;
+            for (int k = 0; k < 2; ++k)
+                placed += saved->GetKeyFrame(k)->GetShapeCount() == shapes[static_cast<std::size_t>(k)] + 1 ? 1 : 0;
+            return placed == 2;
+        },
+        30s);
     ASSERT_EQ(frames, 2);
     EXPECT_EQ(placed, 2) << "the button is not in both key frames";
 

@@ -36,7 +36,8 @@ protected:
         for (int state = 0; state < 3; ++state)
             AddSquareTo(*doc, *button->GetMovie(), state, 0, 0, 60, MakeRgb(0, 0, 255));
         for (int k = 0; k < 3; ++k)
-            PlaceClip<CButtonByFrame>(*doc, main, k, button, static_cast<float>(o.x + 100), static_cast<float>(o.y + 100));
+            PlaceClip<CButtonByFrame>(*doc, main, k, button, static_cast<float>(o.x + 100),
+                                      static_cast<float>(o.y + 100));
         auto go = MakeAction(ActionClass::BtnGoToFrame);
         go->SetGoTo(1, 1, 0, 0, 2);
         button->AddAction(std::move(go));
@@ -83,8 +84,8 @@ TEST_F(NavigationSessionTest, TheOverviewAndTheButtonsActionsOpenFromTheirMenuRo
     // Actions/Sounds...".
     const int cx = (button.left + button.right) / 2, cy = (button.top + button.bottom) / 2;
     ASSERT_TRUE(session.Click(cx, cy));
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", session.Window(), std::to_string(cx), std::to_string(cy),
-                             "click", "3"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", session.Window(), std::to_string(cx), std::to_string(cy), "click", "3"}));
     ASSERT_TRUE(session.XDo({"key", "Down", "Down", "Return"}));
     const std::string actions = session.FindWindow("Button Actions and Sounds");
     ASSERT_FALSE(actions.empty()) << "no Button Actions and Sounds";

@@ -67,7 +67,8 @@ int DarkestGrey(const Grab& g, int left, int top, int right, int bottom) {
     for (int y = std::max(top, 0); y <= std::min(bottom, g.height - 1); ++y)
         for (int x = std::max(left, 0); x <= std::min(right, g.width - 1); ++x) {
             const std::uint32_t c = g.At(x, y);
-            const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+            const int r = static_cast<int>(c >> 16), gr = static_cast<int>((c >> 8) & 0xFF),
+                      b = static_cast<int>(c & 0xFF);
             if (c != 0xFFFFFFu && Neutral(r, gr) && Neutral(gr, b)) darkest = std::min(darkest, gr);
         }
     return darkest;
@@ -225,7 +226,8 @@ TEST_F(ScriptEditorSessionTest, LinesPastedFromAnotherProgramAreFoundAgainAndRep
     WriteFile(lines, "k = 2;\nk = 3;\n");
     // Another program holds the clipboard (xclip serves it from the background).
     std::string out;
-    ASSERT_EQ(RunCaptured({"sh", "-c", "xclip -selection clipboard -i '" + lines.string() + "' >/dev/null 2>&1"}, out), 0);
+    ASSERT_EQ(RunCaptured({"sh", "-c", "xclip -selection clipboard -i '" + lines.string() + "' >/dev/null 2>&1"}, out),
+              0);
     // xclip takes the clipboard from its background process: asked until it answers.
     WaitUntil([&] {
         RunCaptured({"xclip", "-selection", "clipboard", "-o"}, out);

@@ -41,8 +41,9 @@ protected:
         auto doc = NewDoc();
         testing::AddEffectText(*doc, nullptr, "3D", {180, 200});
         auto script = MakeAction(ActionClass::ActionScripting);
-        script->SetText("if (pose != undefined) {\r\n    fx3d_0.gotoAndStop(Number(pose));\r\n}\r\nstop();\r\n"
-                        "trace(\"posed \" + fx3d_0._currentframe);");
+        script->SetText(
+            "if (pose != undefined) {\r\n    fx3d_0.gotoAndStop(Number(pose));\r\n}\r\nstop();\r\n"
+            "trace(\"posed \" + fx3d_0._currentframe);");
         doc->GetKeyFrame(0)->AddAction(std::move(script));
         const std::string path = Path("text.fun");
         EXPECT_TRUE(doc->OnSave(path));
@@ -59,7 +60,8 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
     ASSERT_TRUE(session.StartAsUser({path}, "text", work)) << session.Error();
     ASSERT_TRUE(session.DeclineFirstStartQuestions());
     const auto blue = [](std::uint32_t c) { return c == 0x0000FFu; };
-    const PixelBox text = FindPixels(session.GrabUntil([&](const Grab& g) { return !FindPixels(g, blue).Empty(); }), blue);
+    const PixelBox text =
+        FindPixels(session.GrabUntil([&](const Grab& g) { return !FindPixels(g, blue).Empty(); }), blue);
     ASSERT_FALSE(text.Empty()) << "the text never showed";
 
     // The text clicked; Shift+F3 shows the score, whose second tab is its Effects page. The text's
@@ -85,14 +87,16 @@ TEST_F(Text3dSessionTest, AnEffectChosenThroughTheScoreIsSavedAndPlaysInThePlaye
     ASSERT_FALSE(row.Empty()) << "a click on the text's row did not select it";
     const int rowX = (row.left + row.right) / 2, rowY = (row.top + row.bottom) / 2;
     const int shown = session.ShownWindows();
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", effects, std::to_string(rowX), std::to_string(rowY), "click", "3"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", effects, std::to_string(rowX), std::to_string(rowY), "click", "3"}));
     session.WaitForMoreWindows(shown);  // the menu opens
     ASSERT_TRUE(session.XDo({"key", "Down", "Down", "Down", "Return"}));
 
     // The chooser's preview pane, right of the list, shows the text.
     std::string chooser;
     const auto paneShowsText = [](const Grab& g) {
-        return !FindPixels(g, [](std::uint32_t c) { return IsBluish(c); }, g.width / 5, 0, g.width * 2 / 3, g.height - 50)
+        return !FindPixels(
+                    g, [](std::uint32_t c) { return IsBluish(c); }, g.width / 5, 0, g.width * 2 / 3, g.height - 50)
                     .Empty();
     };
     const Grab opened = session.GrabRaisedDialog("3D Effects", chooser, paneShowsText, 60s);

@@ -102,7 +102,9 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     ASSERT_TRUE(session.Click(dialog, 122, empty.height - 25));
     // The stage is read once neither window stands over it.
     for (const char* title : {"Text and Font", "Help"}) session.WaitForWindowGone(title);
-    const auto textInk = [&](const Grab& g) { return FindPixels(g, IsInk, textX - 10, textY - 120, clip.left - 20, clip.top); };
+    const auto textInk = [&](const Grab& g) {
+        return FindPixels(g, IsInk, textX - 10, textY - 120, clip.left - 20, clip.top);
+    };
     const Grab text = session.GrabUntil([&](const Grab& g) {
         const PixelBox ink = textInk(g);
         return !ink.Empty() && ink.bottom - ink.top > 60;
@@ -125,9 +127,8 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     const int treeRight = listed.width - 40;  // the buttons' column, whose lock picture is gold too
     ASSERT_TRUE(session.Click(shapes, listed.width - 23, 254));
     ASSERT_TRUE(session.Click(clip.left - 60, clip.top + 20));
-    const Grab locked = session.GrabUntil(shapes, [&](const Grab& g) {
-        return !FindPixels(g, IsPadlock, 0, 0, treeRight, g.height).Empty();
-    });
+    const Grab locked = session.GrabUntil(
+        shapes, [&](const Grab& g) { return !FindPixels(g, IsPadlock, 0, 0, treeRight, g.height).Empty(); });
     KeepGrab(locked, "list-of-shapes-locked");
     EXPECT_FALSE(FindPixels(locked, IsPadlock, 0, 0, treeRight, locked.height).Empty()) << "no padlock after the row";
 
@@ -135,8 +136,8 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     const int cx = (clip.left + clip.right) / 2, cy = (clip.top + clip.bottom) / 2;
     ASSERT_TRUE(session.Click(cx, cy));
     const int shownBefore = session.ShownWindows();
-    ASSERT_TRUE(session.XDo({"mousemove", "--window", session.Window(), std::to_string(cx), std::to_string(cy),
-                             "click", "3"}));
+    ASSERT_TRUE(
+        session.XDo({"mousemove", "--window", session.Window(), std::to_string(cx), std::to_string(cy), "click", "3"}));
     session.WaitForMoreWindows(shownBefore);  // the menu opens
     ASSERT_TRUE(session.XDo({"key", "Down", "Return"}));
     const std::string rename = session.FindWindow("Rename");
@@ -153,22 +154,24 @@ TEST_F(TextSessionTest, ATypedTextIsListedAndLockedAndAClipIsRenamedFromItsMenu)
     std::string clipName, lines, face;
     int size = 0;
     // The editor goes on saving meanwhile.
-    WaitUntil([&] {
-        auto saved = NewDoc();
-        if (!saved->OnOpenDocument(path)) return false;
-        const CFunMovie& movie = *saved->GetMainMovie();
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-            const CShapeParent* p = movie.GetShapeParent(i);
-            if (const auto* t = dynamic_cast<const CShapeText*>(p)) {
-                lines = t->GetRawText();
-                size = t->GetFontSize();
-                face = t->GetFont() ? t->GetFont()->GetName() : "";
-            } else if (dynamic_cast<const CShapeSprite*>(p)) {
-                clipName = p->GetName();
+    WaitUntil(
+        [&] {
+            auto saved = NewDoc();
+            if (!saved->OnOpenDocument(path)) return false;
+            const CFunMovie& movie = *saved->GetMainMovie();
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+                const CShapeParent* p = movie.GetShapeParent(i);
+                if (const auto* t = dynamic_cast<const CShapeText*>(p)) {
+                    lines = t->GetRawText();
+                    size = t->GetFontSize();
+                    face = t->GetFont() ? t->GetFont()->GetName() : "";
+                } else if (dynamic_cast<const CShapeSprite*>(p)) {
+                    clipName = p->GetName();
+                }
             }
-        }
-        return clipName == "mover2";
-    }, 30s);
+            return clipName == "mover2";
+        },
+        30s);
     EXPECT_EQ(lines, "Hello\r\nWorld");
     EXPECT_EQ(face, "Liberation Serif");
     EXPECT_EQ(size, 40);

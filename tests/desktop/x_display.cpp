@@ -91,8 +91,8 @@ Grab XDisplay::Read(unsigned long id, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     ::Display* display = Dpy(m_display);
     g_lastError = 0;
-    XImage* image = XGetImage(display, id, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, id, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!image) return {};
     Grab g;
     g.width = width;

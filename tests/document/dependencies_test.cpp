@@ -26,7 +26,7 @@ CShapeBitmap* DependencyBitmap(CFunMovie& movie, const std::string& file) {
 
 // A square named `name` filled with the bitmap, in key frame 0 of `movie` (or only listed).
 NSidedShape* DepBitmapSquare(CFunDoc& doc, CFunMovie& movie, const std::string& name, CShapeBitmap* bitmap,
-                          bool placed = true) {
+                             bool placed = true) {
     CShapeParent* p = nullptr;
     if (placed) {
         p = AddSquareTo(doc, movie, 0, 0, 0, 10, 0xFF)->GetShapeParent();
@@ -125,18 +125,12 @@ TEST_F(Dependencies, EveryUseIsListedOnceForEachPlaceItIsReachedFrom) {
     main.AddSound(std::move(music));
 
     const std::vector<DependencyRow> expected = {
-        {"image", "lib.png", "bitmap library", ""},
-        {"image", "inner.png", "pic", "Lib Clip/"},
-        {"image", "photo.jpg", "photo", ""},
-        {"image", "photo.jpg", "spare", ""},
-        {"image", "back.BMP", "pane", ""},
-        {"image", "inner.png", "pic", "lib1/"},
-        {"image", "deep.png", "deep", "inner/"},
-        {"import swf", "media/intro.swf", "intro", ""},
-        {"load swf", "movie.swf", "pane", ""},
-        {"load swf", "next.swf", "", "Key frame 1"},
-        {"load text", "notes.HTM", "pane", ""},
-        {"sound", "lib.wav", "sound library", ""},
+        {"image", "lib.png", "bitmap library", ""}, {"image", "inner.png", "pic", "Lib Clip/"},
+        {"image", "photo.jpg", "photo", ""},        {"image", "photo.jpg", "spare", ""},
+        {"image", "back.BMP", "pane", ""},          {"image", "inner.png", "pic", "lib1/"},
+        {"image", "deep.png", "deep", "inner/"},    {"import swf", "media/intro.swf", "intro", ""},
+        {"load swf", "movie.swf", "pane", ""},      {"load swf", "next.swf", "", "Key frame 1"},
+        {"load text", "notes.HTM", "pane", ""},     {"sound", "lib.wav", "sound library", ""},
         {"sound", "music.wav", "", "Key frame 1"},
     };
     EXPECT_EQ(CollectDependencies(*doc), expected);

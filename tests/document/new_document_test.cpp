@@ -115,7 +115,7 @@ TEST_F(NewDocument, ComponentsFollowTheFileAsItChanges) {
         const char* name;
         std::function<void()> change;
         const fs::path* folder;
-        bool open;  // File/Open of a saved document, else File/New
+        bool open;              // File/Open of a saved document, else File/New
         const char* component;  // the component found, null: none (the fallback warning shown)
     };
     const std::string saved = Path("saved.fun");

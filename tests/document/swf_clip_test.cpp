@@ -21,7 +21,8 @@ namespace {
 
 using swf::test::ReadTag;
 
-constexpr uint16_t kShowTag = 1, kPlaceTag = 26, kPlace3Tag = 70, kButtonTag = 34, kSpriteTag = 39, kAssetsTag = 56, kInitActionTag = 59;
+constexpr uint16_t kShowTag = 1, kPlaceTag = 26, kPlace3Tag = 70, kButtonTag = 34, kSpriteTag = 39, kAssetsTag = 56,
+                   kInitActionTag = 59;
 
 class ClipExport : public DocTest {
 protected:
@@ -209,7 +210,8 @@ TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
             AddSquareTo(*doc, m, 0, 0, 0, 5, MakeRgb(9, 9, 9));
         }
         if (c.linkedSound) {
-            auto sound = std::make_unique<CMP3Sound>(std::string(GLIM_TEST_SOURCE_DIR) + "/tests/data/sound/tone_128k.mp3");
+            auto sound =
+                std::make_unique<CMP3Sound>(std::string(GLIM_TEST_SOURCE_DIR) + "/tests/data/sound/tone_128k.mp3");
             sound->m_LinkName = "Tone";
             doc->AddExportSound(std::move(sound));
         }

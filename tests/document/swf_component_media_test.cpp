@@ -302,8 +302,8 @@ TEST_F(ComponentMedia, TheMediaPlayerTestMovieShowsTheSelectedPlayerInThePreview
     EXPECT_EQ(placed[0].name, "mediaplayer1");
     EXPECT_EQ(placed[0].translateX, 200);
     EXPECT_EQ(placed[0].translateY, 200);
-    const auto sprite = std::find_if(assets.begin(), assets.end(),
-                                     [](const auto& a) { return a.second == kMediaPlayerLinkage; });
+    const auto sprite =
+        std::find_if(assets.begin(), assets.end(), [](const auto& a) { return a.second == kMediaPlayerLinkage; });
     EXPECT_EQ(placed[0].characterId, sprite->first);
     // The previewed skin's load script, in its placement's clip script.
     EXPECT_NE(ClipActionText(swf).find("skinImages"), std::string::npos);

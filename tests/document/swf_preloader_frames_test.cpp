@@ -74,8 +74,12 @@ bool EndsInLoopBack(const std::vector<uint8_t>& body) {
 
 TEST(SwfPreloaderMessage, LineBreaksAreTakenOut) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Loading", "Loading"},          {"Load\r\ning", "Loading"}, {"Lo\r\r\nad", "Load"},
-        {"a\nb", "a\nb"},                {"a\rb", "a\rb"},           {"\r\n\r\r\n", ""},
+        {"Loading", "Loading"},
+        {"Load\r\ning", "Loading"},
+        {"Lo\r\r\nad", "Load"},
+        {"a\nb", "a\nb"},
+        {"a\rb", "a\rb"},
+        {"\r\n\r\r\n", ""},
         {"one\r\ntwo\r\nthree", "onetwothree"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(PreloaderMessageText(in), out) << in;
@@ -152,7 +156,8 @@ TEST_F(SwfPreloaderFrames, TextMessageFrames) {
         }
         EXPECT_TRUE(EndsInLoopBack(tags[frame2].body));
         std::vector<uint16_t> removed;
-        for (size_t i = frame2 + 2; i < tags.size() && tags[i].code == 28; ++i) removed.push_back(RemovedDepth(tags[i]));
+        for (size_t i = frame2 + 2; i < tags.size() && tags[i].code == 28; ++i)
+            removed.push_back(RemovedDepth(tags[i]));
         EXPECT_EQ(removed, bar ? std::vector<uint16_t>({1, 2, 3}) : std::vector<uint16_t>({1}));
     }
 }

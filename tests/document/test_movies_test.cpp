@@ -8,12 +8,12 @@
 #include "document/swf_body.h"
 #include "document/test_movies.h"
 #include "document/web_publish.h"
-#include "effects/preloader/preloaders.h"
 #include "effects/letter/letter_table.h"
+#include "effects/preloader/preloaders.h"
 #include "formats/sound/sound_files.h"
+#include "kinds/media/media_sound.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
-#include "kinds/media/media_sound.h"
 #include "support/clip_shapes.h"
 
 namespace glim::test {
@@ -31,7 +31,8 @@ CShapeText* AddSelectedHi(CFunDoc& doc) {
     auto text = std::make_unique<CShapeText>("hello", "Hi", f, 40, 0);
     CShapeText* raw = text.get();
     movie.AddShapeParent(std::move(text));
-    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+    std::unique_ptr<ShapeByFrame> state =
+        std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
     state->Select();
     return doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc) ? raw : nullptr;
 }
@@ -78,7 +79,6 @@ TEST_F(TestMovies, FailuresLeaveNoEarlierPage) {
     }
     EXPECT_TRUE(doc->m_strTestPagePath.empty());
 }
-
 
 // The whole movie with one shape marked: the mark and the missing preloader hold during the
 // export only, and a failed export leaves no page and keeps the path of the last one.
@@ -151,8 +151,7 @@ TEST_F(TestMovies, AnMp3PlayedForTheUserShowsItsTestMovie) {
     } frame;
     sound::test::Bytes bytes;
     for (int i = 0; i < 10; ++i) {
-        const sound::test::Bytes f =
-            sound::test::MakeMp3Frame(sound::test::Mp3HeaderBytes(0, 9, 0, false, false), 417);
+        const sound::test::Bytes f = sound::test::MakeMp3Frame(sound::test::Mp3HeaderBytes(0, 9, 0, false, false), 417);
         bytes.insert(bytes.end(), f.begin(), f.end());
     }
     WriteBytes(m_dir / "tune.mp3", std::string(bytes.begin(), bytes.end()));
@@ -210,7 +209,8 @@ TEST_F(TestMovies, ThePreviewScrollIsHalfTheDifferenceCutTowardZero) {
     struct Case {
         int width, height, dx, dy;
     };
-    for (const Case& c : {Case{557, 407, -3, -3}, Case{543, 393, 3, 3}, Case{550, 400, 0, 0}, Case{300, 500, 125, -50}}) {
+    for (const Case& c :
+         {Case{557, 407, -3, -3}, Case{543, 393, 3, 3}, Case{550, 400, 0, 0}, Case{300, 500, 125, -50}}) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         const PreviewScroll scroll = PreviewScrollFor(*doc, c.width, c.height);
         EXPECT_EQ(scroll.x, c.dx);

@@ -184,8 +184,9 @@ TEST_F(TextTemplates, EachRowOfATwoLayerTemplateTakesTheWholeText) {
                 rows[row].push_back(s);
             }
             for (auto& row : rows) {
-                std::sort(row.begin(), row.end(),
-                          [](const ShapeByFrame* a, const ShapeByFrame* b) { return a->Position().x < b->Position().x; });
+                std::sort(row.begin(), row.end(), [](const ShapeByFrame* a, const ShapeByFrame* b) {
+                    return a->Position().x < b->Position().x;
+                });
                 std::string read;
                 for (const ShapeByFrame* s : row) {
                     std::string piece;
@@ -318,8 +319,8 @@ TEST_F(TemplateTimingTest, SpeedScalesEveryTweenCountButTheLast) {
     struct Case {
         int speed, tweens, expected;
     };
-    for (const Case& c : {Case{0, 2, 6}, Case{1, 2, 4}, Case{2, 5, 5}, Case{3, 5, 2}, Case{3, 1, 1}, Case{4, 7, 2},
-                          Case{4, 2, 1}}) {
+    for (const Case& c :
+         {Case{0, 2, 6}, Case{1, 2, 4}, Case{2, 5, 5}, Case{3, 5, 2}, Case{3, 1, 1}, Case{4, 7, 2}, Case{4, 2, 1}}) {
         auto doc = StagedSquare(c.tweens, 3);
         CFunMovie& movie = *doc->GetMainMovie();
         const int lastBefore = movie.GetAltFrame(2)->GetTweenCountFor(*doc);

@@ -18,12 +18,12 @@ TEST(ImportChoices, PreviewAndFolderFollowTheFileName) {
         const char* folder;
     };
     const Row rows[] = {
-        {"/art/photo.jpg", true, "/art"},       {"/art/PHOTO.Png", true, "/art"},
-        {"/art/scan.tif", true, "/art"},        {"/art/old.pcx", true, "/art"},
-        {"/art/photo.jpeg", false, "/art"},     {"/art/logo.svg", false, "/art"},
-        {"/art/a.b/noext", false, "/art/a.b"},  {"photo.gif", true, ""},
-        {"C:\\art\\pic.bmp", true, "C:\\art"},  {"/art/.bmp", true, "/art"},
-        {"/art/bmp", false, "/art"},            {"", false, ""},
+        {"/art/photo.jpg", true, "/art"},      {"/art/PHOTO.Png", true, "/art"},
+        {"/art/scan.tif", true, "/art"},       {"/art/old.pcx", true, "/art"},
+        {"/art/photo.jpeg", false, "/art"},    {"/art/logo.svg", false, "/art"},
+        {"/art/a.b/noext", false, "/art/a.b"}, {"photo.gif", true, ""},
+        {"C:\\art\\pic.bmp", true, "C:\\art"}, {"/art/.bmp", true, "/art"},
+        {"/art/bmp", false, "/art"},           {"", false, ""},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(IsPreviewImagePath(r.path), r.previewed) << r.path;

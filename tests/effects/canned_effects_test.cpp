@@ -1,5 +1,4 @@
 #include "effects/canned/canned_effects.h"
-#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -8,6 +7,7 @@
 #include "model/movie/scene.h"
 #include "model/registry/kind_registry.h"
 #include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 #include <gtest/gtest.h>
 

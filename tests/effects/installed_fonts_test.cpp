@@ -98,9 +98,8 @@ TEST(InstalledFonts, TheMachinesFontsIncludeTheTestFont) {
 // an installed face is itself, a missing one its metric-compatible alias from the set-up's fonts.
 TEST(InstalledFonts, AFaceIsMatchedToAnInstalledFamilyAliasesFirst) {
     const std::pair<const char*, const char*> cases[] = {
-        {"DejaVu Sans", "DejaVu Sans"},          {"Liberation Serif", "Liberation Serif"},
-        {"Arial", "Liberation Sans"},            {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
+        {"DejaVu Sans", "DejaVu Sans"},          {"Liberation Serif", "Liberation Serif"}, {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
     };
     for (const auto& [face, installed] : cases) EXPECT_EQ(InstalledFaceFor(face), installed) << face;
     // A face with no alias still gives an installed family, one the font list names.

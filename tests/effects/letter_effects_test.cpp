@@ -100,8 +100,8 @@ TEST(LetterEffects, SpinFreshRowsPreselectTheDefaults) {
         int label;
         const char* shown;  // the selected choice's text, or the integer's text
     };
-    const Row expected[] = {{2898, "medium"},        {2899, "vertical"},    {2901, "1"}, {2900, "left to right"},
-                            {2902, "all at once"},   {2905, "0"},           {2903, "yes"}, {2904, "0"}};
+    const Row expected[] = {{2898, "medium"},      {2899, "vertical"}, {2901, "1"},   {2900, "left to right"},
+                            {2902, "all at once"}, {2905, "0"},        {2903, "yes"}, {2904, "0"}};
     ASSERT_EQ(rows.Rows().size(), std::size(expected));
     for (std::size_t i = 0; i < rows.Rows().size(); ++i) {
         const ParameterRows::Row& r = rows.Rows()[i];
@@ -295,11 +295,11 @@ TEST(LetterEffects, EveryTableEngineCompiles) {
         ASSERT_TRUE(effect->WriteLetterSetupScript(engine, engine, {true, "Hello World"}, script, 4, nullptr));
         if (kind == 2) WriteEngineLibrary(script);
         EXPECT_EQ(CompileError(script, effect->GetEngineGeneration() >= 8 ? 8 : 6), "");
-        const char* const kRead[2][6] = {{"mcN = ", "aLetters = ", "waitCharEnd = ", "delay = ", "loop = ", "loopDelay = "},
-                                         {"sub_delay = ", "sub_order = ", "glow_delay = ", "loop_delay = ",
-                                          "function main_effect(", "function sub_effect("}};
-        for (const char* name : kRead[kind - 1])
-            EXPECT_NE(script.find(name), std::string::npos) << name;
+        const char* const kRead[2][6] = {
+            {"mcN = ", "aLetters = ", "waitCharEnd = ", "delay = ", "loop = ", "loopDelay = "},
+            {"sub_delay = ", "sub_order = ", "glow_delay = ", "loop_delay = ", "function main_effect(",
+             "function sub_effect("}};
+        for (const char* name : kRead[kind - 1]) EXPECT_NE(script.find(name), std::string::npos) << name;
     }
     EXPECT_GE(engines, 3);
 }

@@ -23,10 +23,10 @@ namespace {
 struct LetterClassCase {
     const char* tag;
     const char* className;
-    const char* tokens;  // lines separated by blanks
-    const char* script;  // lines separated by "|", after the leading line end
-    int olderVersion = 0;           // a file version before a pair was added
-    const char* olderDropped = "";  // the token that version lacks; "" when it reads the same lines
+    const char* tokens;               // lines separated by blanks
+    const char* script;               // lines separated by "|", after the leading line end
+    int olderVersion = 0;             // a file version before a pair was added
+    const char* olderDropped = "";    // the token that version lacks; "" when it reads the same lines
     const char* tailClass = nullptr;  // the class the last pairs' messages name, when another
     int tailPairs = 1;                // how many pairs name it
 };
@@ -138,7 +138,8 @@ TEST_P(LetterClasses, OlderDocumentsRead) {
     if (*c.olderDropped) {
         for (std::size_t i = 0; i < lines.size(); i += 2) {
             if (lines[i] == c.olderDropped) {
-                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                            lines.begin() + static_cast<std::ptrdiff_t>(i) + 2);
                 break;
             }
         }
@@ -168,8 +169,8 @@ TEST_P(LetterClasses, WrongTokenAtEachPlaceNamesIt) {
         EXPECT_EQ(r.result, 0) << lines[i];
         const bool tail = c.tailClass && i + 2 * static_cast<std::size_t>(c.tailPairs) >= lines.size();
         const char* named = tail ? c.tailClass : c.className;
-        EXPECT_EQ(r.message, lines[i] == "$pau$" ? std::string("expected $pau$")
-                                                 : "expected " + lines[i] + " in " + named);
+        EXPECT_EQ(r.message,
+                  lines[i] == "$pau$" ? std::string("expected $pau$") : "expected " + lines[i] + " in " + named);
     }
     // A document that ends early fails too.
     std::vector<std::string> shortened(lines.begin(), lines.end() - 2);
@@ -178,9 +179,11 @@ TEST_P(LetterClasses, WrongTokenAtEachPlaceNamesIt) {
 
 const LetterClassCase kLetterClasses[] = {
     {"$spms$", "CSpinAS", "$sp$ -0.5 $nc$ 1 $ra$ 0 $re$ 0 $lo$ 1 $ld$ 0 $ax$ v $wc$ 0 $de$ 0",
-     "speed = -0.5;|numCir = 1;|axis = \"v\";|random = 0;|reverse = 0;|loop = 1;|loopDelay = 0;|waitCharEnd = 0;|delay = 0;"},
+     "speed = -0.5;|numCir = 1;|axis = \"v\";|random = 0;|reverse = 0;|loop = 1;|loopDelay = 0;|waitCharEnd = 0;|delay "
+     "= 0;"},
     {"$ftc$", "CFloatToCenterAS", "$pau$ 0 $oe$ 1 $lsf$ 12 $sd$ 5 $so$ 0 $gd$ 2 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|out_effect = 1;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 1;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|glow_delay = 2;|glow_factor =  "
+     "0.50;|loop_delay = -1;",
      55, "$pau$"},
     {"$boms$", "CBounceAS", "$sp$ 30 $ra$ 0 $re$ 0 $gr$ 2 $dr$ 0.98 $bo$ 0.9 $to$ 200 $de$ 0",
      "speed = 30;|random = 0;|reverse = 0;|gravity =  2.0;|drag = 0.98;|bounce = 0.90;|top = 200;|delay = 0;"},
@@ -192,156 +195,211 @@ const LetterClassCase kLetterClasses[] = {
     {"$swms$", "CSimpleWriteOnAS", "$ra$ 0 $re$ 0 $de$ 300 $lo$ 0 $ld$ 0",
      "random = 0;|reverse = 0;|delay = 300;|loop = 0;|loopDelay = 0;"},
     {"$sims$", "CSpiralInAS", "$sp$ 300 $ra$ 0 $re$ 0 $an$ -360 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 3000",
-     "speed = 300;|random = 0;|reverse = 0;|angle = -360;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 3000;"},
+     "speed = 300;|random = 0;|reverse = 0;|angle = -360;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd "
+     "= 0;|scale = 3000;"},
     {"$dims$", "CDropInAS", "$sp$ 300 $ra$ 0 $re$ 0 $to$ 200 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 3000",
-     "speed = 300;|random = 0;|reverse = 0;|top = 200;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 3000;"},
+     "speed = 300;|random = 0;|reverse = 0;|top = 200;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|scale = 3000;"},
     {"$jsms$", "CDropInAS", "$sp$ 300 $ra$ 1 $re$ 0 $to$ 200 $al$ 100 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 100",
-     "speed = 300;|random = 1;|reverse = 0;|top = 200;|alpha = 100;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 100;"},
+     "speed = 300;|random = 1;|reverse = 0;|top = 200;|alpha = 100;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd "
+     "= 0;|scale = 100;"},
     {"$jtms$", "CDropInAS", "$sp$ 300 $ra$ 1 $re$ 0 $to$ 200 $al$ 100 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 100",
-     "speed = 300;|random = 1;|reverse = 0;|top = 200;|alpha = 100;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 100;"},
+     "speed = 300;|random = 1;|reverse = 0;|top = 200;|alpha = 100;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd "
+     "= 0;|scale = 100;"},
     {"$w1ms$", "CWriteOn1AS", "$sp$ 300 $ra$ 0 $re$ 0 $to$ 400 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 3000",
-     "speed = 300;|random = 0;|reverse = 0;|top = 400;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 3000;"},
+     "speed = 300;|random = 0;|reverse = 0;|top = 400;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|scale = 3000;"},
     {"$w2ms$", "CWriteOn2AS",
      "$sp$ 12 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sx$ 0 $sy$ 0 $xd$ -80 $yd$ -30",
-     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|xscale = 0;|yscale = 0;|xDis = -80;|yDis = -30;"},
+     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|xscale = 0;|yscale = 0;|xDis = -80;|yDis = -30;"},
     {"$w3ms$", "CWriteOn3AS",
-     "$sp$ 12 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sx$ 0 $sy$ 0 $a$ 150 $b$ 20 $sa$ 45 $fa$ -45 $an$ -45",
-     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|xscale = 0;|yscale = 0;|a = 150;|b = 20;|startAngle = 45;|finalAngle = -45;|tilt = -45;"},
+     "$sp$ 12 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sx$ 0 $sy$ 0 $a$ 150 $b$ 20 $sa$ 45 $fa$ -45 $an$ "
+     "-45",
+     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|xscale = 0;|yscale = 0;|a = 150;|b = 20;|startAngle = 45;|finalAngle = -45;|tilt = -45;"},
     {"$rims$", "CRippleAS", "$sp$ 12 $ra$ 0 $re$ 0 $al$ 0 $de$ 100 $lo$ 0 $ld$ 0 $wc$ 0 $sx$ 200 $sy$ 200 $yd$ 0",
-     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 100;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|xscale = 200;|yscale = 200;|yDis = 0;"},
+     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 100;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|xscale = 200;|yscale = 200;|yDis = 0;"},
     {"$flms$", "CFallingLeavesAS", "$sp$ 12 $ra$ 1 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $yd$ -80",
-     "increments = 12;|random = 1;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|yDis = -80;"},
+     "increments = 12;|random = 1;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|yDis "
+     "= -80;"},
     {"$zims$", "CZoomAS", "$sp$ 300 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 3000",
-     "speed = 300;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 3000;"},
+     "speed = 300;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = "
+     "3000;"},
     {"$tims$", "CZoomAS", "$sp$ 12 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 3000",
-     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 3000;"},
+     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|scale = 3000;"},
     {"$zoms$", "CZoomAS", "$sp$ 300 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 5000 $sd$ 1000",
-     "speed = 300;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 5000;|startDelay = 1000;",
+     "speed = 300;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = "
+     "5000;|startDelay = 1000;",
      0, "", "CZoomOutAS"},
     {"$exms$", "CZoomAS", "$sp$ 12 $ra$ 0 $re$ 0 $al$ 0 $de$ 400 $lo$ 0 $ld$ 0 $wc$ 0 $sc$ 5000 $sd$ 1000",
-     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = 0;|scale = 5000;|startDelay = 1000;",
+     "increments = 12;|random = 0;|reverse = 0;|alpha = 0;|delay = 400;|loop = 0;|loopDelay = 0;|waitCharEnd = "
+     "0;|scale = 5000;|startDelay = 1000;",
      0, "", "CExplodeAS"},
     {"$tw1$", "CFloatToCenterAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $sd$ 5 $so$ 0 $gd$ 2 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|glow_delay = 2;|glow_factor =  "
+     "0.50;|loop_delay = -1;",
      55, "$pau$"},
     {"$fdi$", "CFloatToCenterAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $sd$ 5 $so$ 14 $gd$ 2 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 14;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 14;|glow_delay = 2;|glow_factor =  "
+     "0.50;|loop_delay = -1;",
      55, "$pau$"},
     {"$cwh$", "CFloatToCenterAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $sd$ 5 $so$ 3 $gd$ 2 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 3;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 3;|glow_delay = 2;|glow_factor =  "
+     "0.50;|loop_delay = -1;",
      55, "$pau$"},
     {"$opm$", "COpposingMotionAS", "$pau$ 0 $oe$ 1 $lsf$ 12 $sd$ 5 $so$ 0 $sho$ 4 $sdi$ 315 $sal$ 35 $ld$ -1",
-     "$padding = 4;|out_effect = 1;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|shade_offset = 4;|shade_direction = 315;|shade_alpha = 35;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 1;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|shade_offset = 4;|shade_direction "
+     "= 315;|shade_alpha = 35;|loop_delay = -1;",
      55, "$pau$"},
     {"$faf$", "COpposingMotionAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $sd$ 5 $so$ 0 $sho$ 4 $sdi$ 315 $sal$ 35 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|shade_offset = 4;|shade_direction = 315;|shade_alpha = 35;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|shade_offset = 4;|shade_direction "
+     "= 315;|shade_alpha = 35;|loop_delay = -1;",
      55, "$pau$"},
     {"$bli$", "CBlindsAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $lsp$ 0 $vb$ 0 $bs$ 2 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|linear_speed = 0;|vertical_blinds = 0;|blind_size = 2;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|linear_speed = 0;|vertical_blinds = 0;|blind_size = "
+     "2;|loop_delay = -1;",
      55, "$pau$"},
     {"$pwa$", "CPunchWaveAS", "$ms$ 150 $lsf$ 12 $sd$ 5 $so$ 0 $gd$ 2 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|max_scale = 150;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|max_scale = 150;|lastsubframe = 12;|sub_delay = 5;|sub_order = 0;|glow_delay = 2;|glow_factor =  "
+     "0.50;|loop_delay = -1;",
      55, ""},
-    {"$sta$", "CStarburstAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $so$ 0 $ss$ 15 $ci$ 16777152 $co$ 16744448 $ai$ 50 $ao$ 50 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_order = 0;|sunspeed = 15;|suncolin = 16777152;|suncolout = 16744448;|sunalphain = 50;|sunalphaout = 50;|loop_delay = -1;",
+    {"$sta$", "CStarburstAS",
+     "$pau$ 0 $oe$ 0 $lsf$ 12 $so$ 0 $ss$ 15 $ci$ 16777152 $co$ 16744448 $ai$ 50 $ao$ 50 $ld$ -1",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|sub_order = 0;|sunspeed = 15;|suncolin = 16777152;|suncolout = "
+     "16744448;|sunalphain = 50;|sunalphaout = 50;|loop_delay = -1;",
      55, "$pau$"},
     {"$van$", "CVanishAS", "$pau$ 0 $xy$ 0 $oe$ 1 $lsf$ 12 $sd$ 0 $so$ 0 $gd$ 0 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|switch_xy_order = 0;|out_effect = 1;|lastsubframe = 12;|sub_delay = 0;|sub_order = 0;|glow_delay = 0;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|switch_xy_order = 0;|out_effect = 1;|lastsubframe = 12;|sub_delay = 0;|sub_order = 0;|glow_delay = "
+     "0;|glow_factor =  0.50;|loop_delay = -1;",
      55, "$pau$"},
     {"$wo4$", "CWriteOn4AS", "$pau$ 0 $fa$ 1 $xs$ -400 $ys$ 100 $oe$ 0 $lsf$ 6 $so$ 0 $gd$ 2 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|fade = 1;|initial_xscale = -400;|initial_yscale = 100;|out_effect = 0;|lastsubframe = 6;|sub_order = 0;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|fade = 1;|initial_xscale = -400;|initial_yscale = 100;|out_effect = 0;|lastsubframe = 6;|sub_order "
+     "= 0;|glow_delay = 2;|glow_factor =  0.50;|loop_delay = -1;",
      55, "$pau$"},
     {"$ran$", "CRandomAS", "$sl$ 1 $cc$ 0 $mi$ 5 $ma$ 50 $lsf$ 12 $sd$ 1 $so$ 0 $gd$ 0 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|sloppy = 1;|center_cloud = 0;|min_distance = 5;|max_distance = 50;|lastsubframe = 12;|sub_delay = 1;|sub_order = 0;|glow_delay = 0;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|sloppy = 1;|center_cloud = 0;|min_distance = 5;|max_distance = 50;|lastsubframe = 12;|sub_delay = "
+     "1;|sub_order = 0;|glow_delay = 0;|glow_factor =  0.50;|loop_delay = -1;",
      55, ""},
     {"$rai$", "CRainbowAS",
      "$sz$ 400 $ss$ 0 $rs$ 1 $c1$ 16711680 $c2$ 14737408 $ve$ 0 $cs$ 6 $ta$ 0 $sho$ 4 $sdi$ 315 $sal$ 35",
-     "$padding = 4;|spectrum_size = 400;|spectrum_start = 0;|rainbow_spectrum = 1;|spectrum_color1 = 16711680;|spectrum_color2 = 14737408;|cycle_vertical = 0;|cycle_speed = 6;|orig_text_alpha = 0;|shade_offset = 4;|shade_direction = 315;|shade_alpha = 35;"},
+     "$padding = 4;|spectrum_size = 400;|spectrum_start = 0;|rainbow_spectrum = 1;|spectrum_color1 = "
+     "16711680;|spectrum_color2 = 14737408;|cycle_vertical = 0;|cycle_speed = 6;|orig_text_alpha = 0;|shade_offset = "
+     "4;|shade_direction = 315;|shade_alpha = 35;"},
     {"$mat$", "CMatrixAS", "$le$ 40 $sb$ 1 $tv$ 0 $lc$ 49152 $ad$ 2 $fs$ 6 $cs$ 30",
-     "$padding = 4;|letters = 40;|start_blank = 1;|text_visible = 0;|letter_color = 49152;|alpha_decrease_speed = 2;|fall_speed = 6;|colspace = 30;",
+     "$padding = 4;|letters = 40;|start_blank = 1;|text_visible = 0;|letter_color = 49152;|alpha_decrease_speed = "
+     "2;|fall_speed = 6;|colspace = 30;",
      45, "$cs$"},
     {"$hil$", "CHighlightAS", "$pau$ 0 $co$ 16752543 $so$ 1 $rl$ 0 $br$ 30 $bw$ 150 $cy$ 1 $cs$ 10 $ld$ -1",
-     "$padding = 4;|glowbarcolor = 16752543;|showoriginal = 1;|righttoleft = 0;|barrotation = 30;|barwidth = 150;|cycles = 1;|cyclespeed = 10;|loop_delay = -1;",
+     "$padding = 4;|glowbarcolor = 16752543;|showoriginal = 1;|righttoleft = 0;|barrotation = 30;|barwidth = "
+     "150;|cycles = 1;|cyclespeed = 10;|loop_delay = -1;",
      55, "$pau$"},
     {"$ela$", "CElasticAS", "$pau$ 0 $es$ 6 $di$ 0 $ms$ 1000 $qr$ 1 $cy$ 1 $ld$ -1",
-     "$padding = 4;|effectspeed = 6;|opposite = 0;|maxscale = 1000;|quick_return = 1;|cycles = 1;|loop_delay = -1;",
-     55, "$pau$"},
+     "$padding = 4;|effectspeed = 6;|opposite = 0;|maxscale = 1000;|quick_return = 1;|cycles = 1;|loop_delay = -1;", 55,
+     "$pau$"},
     {"$tic$", "CTickerTapeAS", "$wi$ 200 $co$ 15786208 $al$ 0 $pa$ 5 $oe$ 1 $cs$ 4 $ld$ -1",
-     "$padding = 4;|tickerbox_width = 200;|tickerbox_color = 15786208;|tickerbox_alpha = 0;|tickerbox_padding = 5;|ltorlang = 1;|cycle_speed = 4;|loop_delay = -1;",
+     "$padding = 4;|tickerbox_width = 200;|tickerbox_color = 15786208;|tickerbox_alpha = 0;|tickerbox_padding = "
+     "5;|ltorlang = 1;|cycle_speed = 4;|loop_delay = -1;",
      55, ""},
     {"$lig$", "CLightProjectionAS", "$ms$ 200 $lsf$ 4 $so$ 0 $lx$ 0 $ly$ 0 $co$ 16777170 $fo$ 2 $ld$ -1",
-     "$padding = 4;|max_scale = 200;|lastsubframe = 4;|sub_order = 0;|light_x = 0;|light_y = 0;|light_color = 16777170;|light_force = 2;|loop_delay = -1;"},
+     "$padding = 4;|max_scale = 200;|lastsubframe = 4;|sub_order = 0;|light_x = 0;|light_y = 0;|light_color = "
+     "16777170;|light_force = 2;|loop_delay = -1;"},
     {"$baw$", "CBarWriteOnAS", "$pau$ 0 $oe$ 0 $rl$ 0 $co$ 16711680 $sp$ 4 $ld$ -1",
      "$padding = 4;|out_effect = 0;|rtol = 0;|sw_color = 16711680;|sw_speed = 4;|loop_delay = -1;", 55, "$pau$"},
     {"$rip$", "CRipplesAS", "$co$ 3170559 $al$ 50 $yx$ 0.4 $sc$ 200 $lsf$ 20 $sd$ 5 $so$ 14 $ld$ -1",
-     "$padding = 4;|color = 3170559;|alpha = 50;|yxfactor =  0.40;|initial_char_scale = 200;|lastsubframe = 20;|sub_delay = 5;|sub_order = 14;|loop_delay = -1;"},
+     "$padding = 4;|color = 3170559;|alpha = 50;|yxfactor =  0.40;|initial_char_scale = 200;|lastsubframe = "
+     "20;|sub_delay = 5;|sub_order = 14;|loop_delay = -1;"},
     {"$sli$", "CSlideInAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $lsp$ 0 $fa$ 0 $sc$ 0 $ro$ 0 $rr$ 0 $di$ 180 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|linear_speed = 0;|fade = 0;|scale = 0;|rotations =  0.00;|reverse_rotation = 0;|direction = 180;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|linear_speed = 0;|fade = 0;|scale = 0;|rotations =  "
+     "0.00;|reverse_rotation = 0;|direction = 180;|loop_delay = -1;",
      55, "$pau$"},
     {"$fla$", "CFlamesAS", "$pau$ 0 $hf$ 0 $cf$ 0 $oe$ 0 $lsf$ 20 $sd$ 4 $so$ 2 $ld$ -1",
-     "$padding = 4;|high_flames = 0;|calm_fire = 0;|out_effect = 0;|lastsubframe = 20;|sub_delay = 4;|sub_order = 2;|loop_delay = -1;",
+     "$padding = 4;|high_flames = 0;|calm_fire = 0;|out_effect = 0;|lastsubframe = 20;|sub_delay = 4;|sub_order = "
+     "2;|loop_delay = -1;",
      55, "$pau$"},
     {"$rev$", "CReveal1by1AS", "$pau$ 0 $oe$ 0 $lsf$ 12 $lsp$ 0 $di$ 180 $sd$ 2 $so$ 1 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|linear_speed = 0;|direction = 180;|sub_delay = 2;|sub_order = 1;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|linear_speed = 0;|direction = 180;|sub_delay = 2;|sub_order = "
+     "1;|loop_delay = -1;",
      55, "$pau$"},
     {"$mer$", "CMergingPartsAS", "$pau$ 0 $oe$ 0 $lsf$ 12 $di$ 30 $ea$ 270 $ro$ 0 $fa$ 1 $sd$ 2 $so$ 8 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|distance = 30;|effect_angle = 270;|rotation = 0;|fade = 1;|sub_delay = 2;|sub_order = 8;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|distance = 30;|effect_angle = 270;|rotation = 0;|fade = "
+     "1;|sub_delay = 2;|sub_order = 8;|loop_delay = -1;",
      55, "$pau$"},
     {"$mov$", "CMovingMask1AS", "$pau$ 0 $oe$ 0 $lsf$ 12 $pa$ 1 $zo$ 0 $ea$ 45 $ro$ 90 $sd$ 2 $so$ 0 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|part4 = 1;|zoom = 0;|effect_angle = 45;|effect_rotation = 90;|sub_delay = 2;|sub_order = 0;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 12;|part4 = 1;|zoom = 0;|effect_angle = 45;|effect_rotation = "
+     "90;|sub_delay = 2;|sub_order = 0;|loop_delay = -1;",
      55, "$pau$"},
     {"$blo$", "CBlockAS", "$pau$ 0 $lsf$ 20 $oe$ 0 $ro$ 10 $co$ 10 $sh$ 1 $vs$ 1 $bo$ 6 $ld$ -1",
-     "$padding = 4;|lastsubframe = 20;|out_effect = 0;|rows = 10;|cols = 10;|shape = 1;|var_size = 1;|block_order = 6;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 20;|out_effect = 0;|rows = 10;|cols = 10;|shape = 1;|var_size = 1;|block_order = "
+     "6;|loop_delay = -1;",
      55, "$pau$"},
     {"$grm$", "CGrowingMaskAS", "$pau$ 0 $lsf$ 20 $oe$ 0 $ro$ 1 $co$ 1 $sh$ 2 $ro$ 0 $ew$ 0 $ld$ -1",
-     "$padding = 4;|lastsubframe = 20;|out_effect = 0;|rows = 1;|cols = 1;|shape = 2;|rotate = 0;|equal_wh = 0;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 20;|out_effect = 0;|rows = 1;|cols = 1;|shape = 2;|rotate = 0;|equal_wh = "
+     "0;|loop_delay = -1;",
      55, "$pau$"},
     {"$blu$", "CBlurAS", "$pau$ 0 $lsf$ 12 $sd$ 2 $so$ 0 $df$ 5 $mo$ 0 $ld$ -1",
      "$padding = 4;|lastsubframe = 12;|sub_delay = 2;|sub_order = 0;|df = 5;|mouse = 0;|loop_delay = -1;", 55, "$pau$"},
     {"$mvb$", "CMovingBarsAS",
      "$pau$ 10 $lsf$ 30 $ls$ 0 $di$ 200 $bs$ 4 $ba$ 75 $fa$ 0 $sc$ 1 $an$ 75 $ar$ 0 $br$ 0 $oe$ 0 $ld$ -1",
-     "$padding = 4;|lastsubframe = 30;|linear_speed = 0;|distance = 200;|bar_size = 4;|bar_angle = 75;|fade = 0;|scale = 1;|angle = 75;|angle_rotation = 0;|bar_angle_rotation = 0;|out_effect = 0;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 30;|linear_speed = 0;|distance = 200;|bar_size = 4;|bar_angle = 75;|fade = 0;|scale "
+     "= 1;|angle = 75;|angle_rotation = 0;|bar_angle_rotation = 0;|out_effect = 0;|loop_delay = -1;",
      55, "$pau$"},
     {"$bsl$", "CBarSlideInAS", "$pau$ 10 $lsf$ 24 $ls$ 0 $di$ 100 $bs$ 12 $fa$ 1 $an$ 75 $ba$ 75 $sd$ 5 $oe$ 0 $ld$ -1",
-     "$padding = 4;|lastsubframe = 24;|linear_speed = 0;|distance = 100;|bar_size = 12;|fade = 1;|angle = 75;|bar_angle = 75;|sub_delay = 5;|out_effect = 0;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 24;|linear_speed = 0;|distance = 100;|bar_size = 12;|fade = 1;|angle = "
+     "75;|bar_angle = 75;|sub_delay = 5;|out_effect = 0;|loop_delay = -1;",
      55, "$pau$"},
     {"$riw$", "CRisingWaterAS",
-     "$pau$ 5 $oa$ 50 $sc$ 1 $fs$ 0.15 $wl$ 10 $ms$ 2 $lv$ 3 $lc$ 16777215 $la$ 30 $c1$ 2121983 $a1$ 90 $c2$ 2121888 $a2$ 80 $ld$ -1",
-     "$padding = 4;|original_alpha = 50;|solid_color_end = 1;|water_fill_speed =  0.150;|water_wave_length = 10;|water_motion_speed = 2;|water_levels = 3;|water_line_color = 16777215;|water_line_alpha = 30;|water_color1 = 2121983;|water_alpha1 = 90;|water_color2 = 2121888;|water_alpha2 = 80;|loop_delay = -1;",
+     "$pau$ 5 $oa$ 50 $sc$ 1 $fs$ 0.15 $wl$ 10 $ms$ 2 $lv$ 3 $lc$ 16777215 $la$ 30 $c1$ 2121983 $a1$ 90 $c2$ 2121888 "
+     "$a2$ 80 $ld$ -1",
+     "$padding = 4;|original_alpha = 50;|solid_color_end = 1;|water_fill_speed =  0.150;|water_wave_length = "
+     "10;|water_motion_speed = 2;|water_levels = 3;|water_line_color = 16777215;|water_line_alpha = 30;|water_color1 = "
+     "2121983;|water_alpha1 = 90;|water_color2 = 2121888;|water_alpha2 = 80;|loop_delay = -1;",
      55, "$pau$"},
     {"$all$", "CAlphaLettersAS", "$pau$ 12 $lsf$ 4 $le$ 6 $st$ 0 $so$ 14 $oe$ 0 $ld$ -1",
      "$padding = 4;|lastsubframe = 4;|stay = 0;|levels = 6;|sub_order = 14;|out_effect = 0;|loop_delay = -1;", 55,
      "$pau$"},
     {"$clo$", "CClockwiseAS", "$pau$ 12 $lsf$ 30 $cc$ 0 $oe$ 0 $ld$ -1",
      "$padding = 4;|lastsubframe = 30;|counter_clock = 0;|out_effect = 0;|loop_delay = -1;", 55, "$pau$"},
-    {"$dis$", "CDisplacementAS",
-     "$pau$ 5 $lsf$ 30 $dx$ 20 $dy$ 20 $sc$ 0 $pe$ 1 $bx$ 10 $by$ 10 $oc$ 5 $oe$ 0 $ld$ -1",
-     "$padding = 4;|lastsubframe = 30;|disp_x = 20;|disp_y = 20;|scaling = 0;|perlin = 1;|base_x = 10;|base_y = 10;|octaves = 5;|out_effect = 0;|loop_delay = -1;",
+    {"$dis$", "CDisplacementAS", "$pau$ 5 $lsf$ 30 $dx$ 20 $dy$ 20 $sc$ 0 $pe$ 1 $bx$ 10 $by$ 10 $oc$ 5 $oe$ 0 $ld$ -1",
+     "$padding = 4;|lastsubframe = 30;|disp_x = 20;|disp_y = 20;|scaling = 0;|perlin = 1;|base_x = 10;|base_y = "
+     "10;|octaves = 5;|out_effect = 0;|loop_delay = -1;",
      55, ""},
     {"$ldi$", "CLineDissolveAS", "$pau$ 5 $lsf$ 30 $bw$ 20 $ba$ 45 $bh$ 1.5 $oe$ 0 $ld$ -1",
-     "$padding = 4;|lastsubframe = 30;|block_width = 20;|block_height =     1.50;|block_angle = 45;|out_effect = 0;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 30;|block_width = 20;|block_height =     1.50;|block_angle = 45;|out_effect = "
+     "0;|loop_delay = -1;",
      55, ""},
     {"$mot$", "CMotionsAS",
      "$mo$ 4 $mr$ 80 $uc$ 0 $fm$ 0 $sc$ 1 $fa$ 0 $pau$ 0 $oe$ 0 $lsf$ 20 $sd$ 3 $so$ 0 $gd$ 1 $gf$ 0.5 $ld$ -1",
-     "$padding = 4;|out_effect = 0;|lastsubframe = 20;|motion = [180,0,180,0];|max_radius = 80;|use_center = 0;|flip_motion = 0;|scaling = 1;|fade = 0;|sub_delay = 3;|sub_order = 0;|glow_delay = 1;|glow_factor =  0.50;|loop_delay = -1;",
+     "$padding = 4;|out_effect = 0;|lastsubframe = 20;|motion = [180,0,180,0];|max_radius = 80;|use_center = "
+     "0;|flip_motion = 0;|scaling = 1;|fade = 0;|sub_delay = 3;|sub_order = 0;|glow_delay = 1;|glow_factor =  "
+     "0.50;|loop_delay = -1;",
      55, "$pau$", "CFloatToCenterAS", 7},
-    {"$mfa$", "CMultiFadeAS", "$ff$ 8 $ma$ 30 $ld$ -1", "$padding = 4;|fade_frames = 8;|max_alpha_frames = 30;|loop_delay = -1;"},
+    {"$mfa$", "CMultiFadeAS", "$ff$ 8 $ma$ 30 $ld$ -1",
+     "$padding = 4;|fade_frames = 8;|max_alpha_frames = 30;|loop_delay = -1;"},
     {"$mwi$", "CMultiWipeAS", "$wi$ 0 $wo$ 2 $wf$ 20 $mf$ 30 $lc$ 12582912 $la$ 100 $ld$ -1",
-     "$padding = 4;|wipe_in = 0;|wipe_out = 2;|wipe_frames = 20;|max_wide_frames = 30;|line_color = 12582912;|line_alpha = 100;|loop_delay = -1;"},
+     "$padding = 4;|wipe_in = 0;|wipe_out = 2;|wipe_frames = 20;|max_wide_frames = 30;|line_color = "
+     "12582912;|line_alpha = 100;|loop_delay = -1;"},
     {"$swa$", "CSweepingArcAS", "$lsf$ 12 $ra$ 100 $fa$ 1 $bd$ 180 $ed$ 90 $ld$ -1",
-     "$padding = 4;|lastframe = 12;|_radius = 100;|_fadein = 1;|_begin_degree = 180;|_end_degree = 90;|loop_delay = -1;"},
+     "$padding = 4;|lastframe = 12;|_radius = 100;|_fadein = 1;|_begin_degree = 180;|_end_degree = 90;|loop_delay = "
+     "-1;"},
     {"$cwo$", "CCursorWriteOnAS", "$id$ 5 $ad$ 10 $cw$ 10 $ch$ 2 $co$ 65280 $bs$ 10 $cv$ 2 $ld$ -1",
-     "$padding = 4;|min_char_delay = 5;|max_char_delay = 10;|cursor_width = 10;|cursor_height = 2;|cursor_color = 65280;|cursor_blink_speed = 10;|cursor_visibility = 2;|loop_delay = -1;"},
+     "$padding = 4;|min_char_delay = 5;|max_char_delay = 10;|cursor_width = 10;|cursor_height = 2;|cursor_color = "
+     "65280;|cursor_blink_speed = 10;|cursor_visibility = 2;|loop_delay = -1;"},
     {"$blf$", "CBlurAndFadeAS", "$pau$ 0 $lsf$ 12 $mx$ 200 $bl$ 20 $oe$ 1 $ld$ -1",
      "$padding = 4;|lastsubframe = 12;|max_xscale = 200;|blur = 20;|out_effect = 1;|loop_delay = -1;", 55, "$pau$"},
     {"$bl2$", "CBlur2AS", "$pau$ 0 $lsf$ 12 $th$ 2 $sp$ 1 $id$ 5 $ro$ 1 $ld$ -1",
-     "$padding = 4;|lastsubframe = 12;|thickness = 2;|special = 1;|special_initial_distance = 5;|special_rotation = 1;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 12;|thickness = 2;|special = 1;|special_initial_distance = 5;|special_rotation = "
+     "1;|loop_delay = -1;",
      55, "$pau$"},
     {"$exl$", "CExplosionAS", "$pau$ 0 $lsf$ 24 $pa$ 9 $di$ 70 $ro$ 45 $cr$ 1 $os$ 100 $so$ 14 $sd$ 3 $oe$ 1 $ld$ -1",
-     "$padding = 4;|lastsubframe = 24;|parts = 9;|distance = 70;|rotation_angle = 45;|char_rotation = 1;|outer_scale = 100;|sub_order = 14;|sub_delay = 3;|out_effect = 1;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 24;|parts = 9;|distance = 70;|rotation_angle = 45;|char_rotation = 1;|outer_scale = "
+     "100;|sub_order = 14;|sub_delay = 3;|out_effect = 1;|loop_delay = -1;",
      56, "$cr$"},
     {"$cro$", "CCrossAS", "$pau$ 0 $lsf$ 24 $nl$ 1 $is$ 0 $as$ 1800 $fa$ 1 $ro$ 0 $so$ 2 $sd$ 1 $oe$ 0 $ld$ -1",
-     "$padding = 4;|lastsubframe = 24;|non_linear = 1;|min_scale = 0;|max_scale = 1800;|fade = 1;|rotation_angle = 0;|sub_order = 2;|sub_delay = 1;|out_effect = 0;|loop_delay = -1;",
+     "$padding = 4;|lastsubframe = 24;|non_linear = 1;|min_scale = 0;|max_scale = 1800;|fade = 1;|rotation_angle = "
+     "0;|sub_order = 2;|sub_delay = 1;|out_effect = 0;|loop_delay = -1;",
      55, "$pau$"},
     {"$mtr$", "CMouseTrailAS", "$mo$ 2 $ra$ 15 $sp$ 2 $tl$ 12 $sr$ -2 $hm$ 1",
      "$padding = 4;|motion = 2;|radius = 15;|speed = 2;|trail_length = 12;|shape_rotation = -2;|hide_mouse = 1;"},
@@ -349,23 +407,33 @@ const LetterClassCase kLetterClasses[] = {
      "$padding = 4;|min_scale = 10;|max_scale = 100;|use_alpha = 1;|sensitivity_area = 1;"},
     {"$fra$", "CFrameAS",
      "$pa$ 10 $th$ 5 $in$ 180 $rs$ 5 $c1$ 16744448 $a1$ 100 $c2$ 16776960 $a2$ 0 $c3$ 16776960 $a3$ 25",
-     "$padding = 4;|padding = 10;|thickness = 5;|initial_angle = 180;|rotation_speed = 5;|color1 = 16744448;|alpha1 = 100;|color2 = 16776960;|alpha2 = 0;|color3 = 16776960;|alpha3 = 25;"},
+     "$padding = 4;|padding = 10;|thickness = 5;|initial_angle = 180;|rotation_speed = 5;|color1 = 16744448;|alpha1 = "
+     "100;|color2 = 16776960;|alpha2 = 0;|color3 = 16776960;|alpha3 = 25;"},
     {"$spa$", "CSparklesAS", "$in$ 300 $c1$ 16776960 $a1$ 50 $c2$ 65535 $a2$ 50 $es$ 4 $ho$ 0",
-     "$padding = 4;|intensity = 300;|color1 = 16776960;|alpha1 = 50;|color2 = 65535;|alpha2 = 50;|effect_speed = 4;|hide_original = 0;"},
+     "$padding = 4;|intensity = 300;|color1 = 16776960;|alpha1 = 50;|color2 = 65535;|alpha2 = 50;|effect_speed = "
+     "4;|hide_original = 0;"},
     {"$fli$", "CFlickerAS", "$st$ 20 $es$ 2 $al$ 1 $fs$ 1 $sh$ 1 $ra$ 1",
-     "$padding = 4;|effect_strongness = 20;|effect_slowdown = 2;|all_at_once = 1;|flicker_shapes_only = 1;|shake = 1;|random_error = 1;"},
+     "$padding = 4;|effect_strongness = 20;|effect_slowdown = 2;|all_at_once = 1;|flicker_shapes_only = 1;|shake = "
+     "1;|random_error = 1;"},
     {"$shs$", "CShapesAS",
      "$pau$ 10 $si$ star $sp$ 7 $sn$ 70 $sx$ 100 $sb$ 2 $va$ 1 $bc$ 16777119 $ga$ 100 $go$ 0 $md$ 10 $fs$ 2 $so$ 2 "
      "$sd$ 3 $lsf$ 30 $oe$ 0 $ld$ -1",
-     "$padding = 4;|shape_id = 0;|shapes_per_char = 7;|shape_scale_min = 70;|shape_scale_max = 100;|shape_blur = 2;|vary_angle = 1;|base_color = 16777119;|glow_colors = [];|glow_alpha = 100;|glow_only = 0;|max_dist = 10;|fade_speed = 2;|sub_order = 2;|sub_delay = 3;|lastsubframe = 30;|out_effect = 0;|loop_delay = -1;",
+     "$padding = 4;|shape_id = 0;|shapes_per_char = 7;|shape_scale_min = 70;|shape_scale_max = 100;|shape_blur = "
+     "2;|vary_angle = 1;|base_color = 16777119;|glow_colors = [];|glow_alpha = 100;|glow_only = 0;|max_dist = "
+     "10;|fade_speed = 2;|sub_order = 2;|sub_delay = 3;|lastsubframe = 30;|out_effect = 0;|loop_delay = -1;",
      55, "$pau$"},
     {"$par$", "CParticlesAS",
      "$ln$  $eo$ 0 $mp$ 100 $fe$ 0 $mb$ 0.15 $se$ 0 $bc$ -0.0025 $ix$ -2.5 $ax$ 2.5 $iy$ -6.25 $ay$ 0 $zg$ 0 $nl$ 1 "
      "$is$ 10 $as$ 90 $il$ 0.25 $al$ 1.25 $oo$ 1 $pr$ 1 $ho$ 1 $ps$ 64",
-     "$padding = 4;|link_name = \"\";|emission_order = 0;|max_particles = 100;|first_emission =     0.00;|min_between =     0.15;|stop_emission =     0.00;|between_change =  -0.0025;|min_xvel =   -2.500;|max_xvel =    2.500;|min_yvel =   -6.250;|max_yvel =    0.000;|zero_gravity = 0;|nlf = 1;|min_scale = 10;|max_scale = 90;|min_lifetime =    0.250;|max_lifetime =    1.250;|one_origin = 1;|particle_rotation = 1;|hide_original = 1;|mp_scale = 64;",
+     "$padding = 4;|link_name = \"\";|emission_order = 0;|max_particles = 100;|first_emission =     0.00;|min_between "
+     "=     0.15;|stop_emission =     0.00;|between_change =  -0.0025;|min_xvel =   -2.500;|max_xvel =    "
+     "2.500;|min_yvel =   -6.250;|max_yvel =    0.000;|zero_gravity = 0;|nlf = 1;|min_scale = 10;|max_scale = "
+     "90;|min_lifetime =    0.250;|max_lifetime =    1.250;|one_origin = 1;|particle_rotation = 1;|hide_original = "
+     "1;|mp_scale = 64;",
      55, ""},
     {"$alb$", "CAlphaBarsAS", "$ba$ 3 $ve$ 1 $co$ 16777215 $w1$ 4 $w2$ 80 $a1$ 70 $a2$ 30 $bl$ 0 $s1$ 0.5 $s2$ 2",
-     "$padding = 4;|bars = 3;|vertical = 1;|color = 16777215;|thin_width = 4;|thin_alpha = 70;|thick_width = 80;|thick_alpha = 30;|blend = 1;|min_speed =     0.50;|max_speed =     2.00;",
+     "$padding = 4;|bars = 3;|vertical = 1;|color = 16777215;|thin_width = 4;|thin_alpha = 70;|thick_width = "
+     "80;|thick_alpha = 30;|blend = 1;|min_speed =     0.50;|max_speed =     2.00;",
      55, ""},
 };
 
@@ -403,13 +471,13 @@ TEST(LetterTable, EveryDescriptionIsRegisteredAndTested) {
 struct LetterRowCase {
     const char* tag;
     const char* value;
-    double set;       // the value before the list is built
-    int label;        // the row looked at
-    int shownIndex;   // the choice it shows; -1: look at the text
+    double set;      // the value before the list is built
+    int label;       // the row looked at
+    int shownIndex;  // the choice it shows; -1: look at the text
     const char* shownText;
-    int editIndex;    // an edit made before reading back; -1: none
+    int editIndex;  // an edit made before reading back; -1: none
     const char* editText;
-    double stored;    // the value after reading the list back
+    double stored;  // the value after reading the list back
 };
 
 const LetterRowCase kLetterRows[] = {

@@ -292,8 +292,7 @@ TEST(SharedReadBacks, ChoicesMapToTheirValues) {
         return static_cast<double>(v);
     };
     const Case cases[] = {
-        {2898, 2, spin, -0.5f},    {2898, 0, spin, -0.1f}, {2898, 7, spin, 9},
-        {2991, 3, frames, 6},
+        {2898, 2, spin, -0.5f},    {2898, 0, spin, -0.1f}, {2898, 7, spin, 9},     {2991, 3, frames, 6},
         {3044, 5, rotations, 2.5}, {3258, 2, turning, 0},  {3258, 0, turning, -2},
     };
     for (const Case& c : cases) {

@@ -45,8 +45,8 @@ swf::test::ReadShape ShapeOf(swf::IncrementalShape& s) {
     const std::size_t header = (b[0] & 0x3F) == 0x3F ? 6 : 2;
     swf::test::ReadShape shape;
     std::string error;
-    EXPECT_TRUE(swf::test::ReadDefineShape3(std::vector<uint8_t>(b.begin() + static_cast<long>(header), b.end()),
-                                            shape, error))
+    EXPECT_TRUE(
+        swf::test::ReadDefineShape3(std::vector<uint8_t>(b.begin() + static_cast<long>(header), b.end()), shape, error))
         << error;
     return shape;
 }
@@ -199,8 +199,8 @@ TEST(FaceBuilder3d, ARingIsBuiltTheSameWayWhicheverContourComesFirst) {
 
 TEST(FaceBuilder3d, CurvedEdgesGiveCurvedFaces) {
     // A lens of two curves: the turned slab shows curved side faces and the curved front.
-    std::vector<OutlineVertex> lens{{-10, 0, 0, 0, false, false}, {10, 0, 0, -12, true, false},
-                                    {-10, 0, 0, 12, true, false}};
+    std::vector<OutlineVertex> lens{
+        {-10, 0, 0, 0, false, false}, {10, 0, 0, -12, true, false}, {-10, 0, 0, 12, true, false}};
     Letter3dPose pose;
     pose.xrotate = 40;
     const std::vector<Face3d> faces = Slab(lens, pose);
@@ -446,9 +446,9 @@ TEST(Generator3d, TheScriptSeesTheStandardVariablesAndTheClassValues) {
     const struct {
         const char* name;
         float value;
-    } cases[] = {{"focallength", 200},  {"thickness", 10},    {"deg90", 1.5707964f}, {"lastsubframe", 39},
-                 {"left", 100},         {"width", 200},       {"height", 40},        {"alpha", 100},
-                 {"lightAng_y", 276},   {"max_delta_y", 50},  {"x_rotations", 1},    {"bGlyphCentered", 1},
+    } cases[] = {{"focallength", 200}, {"thickness", 10},   {"deg90", 1.5707964f}, {"lastsubframe", 39},
+                 {"left", 100},        {"width", 200},      {"height", 40},        {"alpha", 100},
+                 {"lightAng_y", 276},  {"max_delta_y", 50}, {"x_rotations", 1},    {"bGlyphCentered", 1},
                  {"moviewidth", 550}};
     for (const auto& c : cases) EXPECT_EQ(e->GetScriptVariable(c.name), c.value) << c.name;
     // The last letter's centre from the box's centre: pen 60 + 10 - 100, line 0 + 10 - 20.
@@ -507,8 +507,11 @@ TEST(Colour3d, HueCyclesAndSoftenedExtremes) {
     }
     const struct {
         int r, g, b, h, s, v;
-    } hsv[] = {{255, 0, 0, 0, 255, 255}, {0, 255, 0, 120, 255, 255}, {0, 0, 255, 240, 255, 255},
-               {255, 0, 255, 300, 255, 255}, {128, 128, 128, 0, 0, 128}};
+    } hsv[] = {{255, 0, 0, 0, 255, 255},
+               {0, 255, 0, 120, 255, 255},
+               {0, 0, 255, 240, 255, 255},
+               {255, 0, 255, 300, 255, 255},
+               {128, 128, 128, 0, 0, 128}};
     for (const auto& c : hsv) {
         int h = -1, s = -1, v = -1;
         RgbToHsv(c.r, c.g, c.b, h, s, v);
@@ -535,10 +538,10 @@ TEST(Colour3d, HueCyclesAndSoftenedExtremes) {
 const std::filesystem::path kData3d = std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data";
 
 bool Moved(const Letter3dPose& a, const Letter3dPose& b) {
-    const float da[] = {a.xscale, a.yscale, a.zscale, a.xrotate, a.yrotate, a.zrotate, a.tx, a.ty, a.tz, a.alpha,
-                        a.ambient, a.lightX, a.lightY};
-    const float db[] = {b.xscale, b.yscale, b.zscale, b.xrotate, b.yrotate, b.zrotate, b.tx, b.ty, b.tz, b.alpha,
-                        b.ambient, b.lightX, b.lightY};
+    const float da[] = {a.xscale, a.yscale, a.zscale, a.xrotate, a.yrotate, a.zrotate, a.tx,
+                        a.ty,     a.tz,     a.alpha,  a.ambient, a.lightX,  a.lightY};
+    const float db[] = {b.xscale, b.yscale, b.zscale, b.xrotate, b.yrotate, b.zrotate, b.tx,
+                        b.ty,     b.tz,     b.alpha,  b.ambient, b.lightX,  b.lightY};
     for (std::size_t i = 0; i < std::size(da); ++i)
         if (std::abs(da[i] - db[i]) > 1e-3f) return true;
     return false;

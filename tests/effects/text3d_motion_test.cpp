@@ -26,7 +26,9 @@ const std::filesystem::path kMotionData3d = std::filesystem::path(GLIM_TEST_SOUR
 // "3D" at 40 pixels, each letter a small triangle.
 struct TwoLetters3d {
     TwoLetters3d() {
-        glyph.outline = {{0, 0, 0, 0, false, false}, {20, 0, 0, 0, false, false}, {20, -30, 0, 0, false, false},
+        glyph.outline = {{0, 0, 0, 0, false, false},
+                         {20, 0, 0, 0, false, false},
+                         {20, -30, 0, 0, false, false},
                          {0, 0, 0, 0, false, false}};
         glyph.advance = 25;
         glyph.cx = 10;
@@ -93,7 +95,8 @@ std::string JudgeChange(const std::vector<double>& change, const std::string& si
     bool moved = false;
     for (std::size_t k = 0; k < change.size(); ++k) {
         const double d = change[k];
-        if (signs[k] == '+' && d < -kStill3d) return "letter " + std::to_string(k) + " shrinks by " + std::to_string(-d);
+        if (signs[k] == '+' && d < -kStill3d)
+            return "letter " + std::to_string(k) + " shrinks by " + std::to_string(-d);
         if (signs[k] == '-' && d > kStill3d) return "letter " + std::to_string(k) + " grows by " + std::to_string(d);
         moved = moved || (signs[k] == '+' && d > kStill3d) || (signs[k] == '-' && d < -kStill3d) ||
                 (signs[k] == '~' && std::abs(d) > kStill3d);
@@ -106,7 +109,8 @@ std::string DescribePoses(const std::vector<Letter3dPose>& a, const std::vector<
     std::ostringstream out;
     for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
         out << "letter " << k << ":";
-        for (const char* name : kPlainValues3d) out << ' ' << name << ' ' << PoseValue(a[k], name) << "->" << PoseValue(b[k], name);
+        for (const char* name : kPlainValues3d)
+            out << ' ' << name << ' ' << PoseValue(a[k], name) << "->" << PoseValue(b[k], name);
         out << '\n';
     }
     return out.str();
@@ -145,14 +149,16 @@ TEST(EngineMotion3d, TheLettersMoveTheWayEachEnginesNameSays) {
             const auto word = words.find(name);
             if (word == words.end()) {
                 for (std::size_t k = 0; k < change.size(); ++k)
-                    EXPECT_LE(std::abs(change[k]), kStill3d) << name << " of letter " << k << " should hold still\n" << poses;
+                    EXPECT_LE(std::abs(change[k]), kStill3d) << name << " of letter " << k << " should hold still\n"
+                                                             << poses;
                 continue;
             }
             EXPECT_EQ(JudgeChange(change, word->second), "") << name << "\n" << poses;
         }
         if (const auto reach = words.find("reach"); reach != words.end()) {
             std::vector<double> change;
-            for (std::size_t k = 0; k < a.size(); ++k) change.push_back(PoseValue(b[k], "reach") - PoseValue(a[k], "reach"));
+            for (std::size_t k = 0; k < a.size(); ++k)
+                change.push_back(PoseValue(b[k], "reach") - PoseValue(a[k], "reach"));
             EXPECT_EQ(JudgeChange(change, reach->second), "") << "reach\n" << poses;
         }
         if (const auto sweep = words.find("sweep"); sweep != words.end()) {
@@ -168,7 +174,7 @@ TEST(EngineMotion3d, TheLettersMoveTheWayEachEnginesNameSays) {
         if (words.count("wave")) {
             for (const auto* frame : {&a, &b})
                 EXPECT_GT(std::abs((*frame)[0].ty - (*frame)[1].ty), kStill3d) << "the letters rise and fall together\n"
-                                                                              << poses;
+                                                                               << poses;
         }
     }
 }

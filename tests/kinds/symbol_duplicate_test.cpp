@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "support/live_doc.h"
 #include "kinds/builtin.h"
 #include "kinds/clip/clip.h"
 #include "kinds/media/media_sound.h"
@@ -21,6 +20,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "support/clip_shapes.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {

@@ -111,7 +111,8 @@ struct Played {
 // The editor's drawing of a document's frame, on a canvas of the movie's size.
 std::unique_ptr<RasterCanvas> EditorFrame(CFunDoc& doc, int frame) {
     auto canvas = std::make_unique<RasterCanvas>();
-    if (canvas->Create(static_cast<int>(doc.m_Settings.m_nMovieWidth), static_cast<int>(doc.m_Settings.m_nMovieHeight)) != 1)
+    if (canvas->Create(static_cast<int>(doc.m_Settings.m_nMovieWidth),
+                       static_cast<int>(doc.m_Settings.m_nMovieHeight)) != 1)
         return nullptr;
     canvas->Fill(doc.m_Settings.m_clrBackground);
     draw::MovieFrameArgs args;

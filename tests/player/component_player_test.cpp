@@ -49,11 +49,12 @@ std::unique_ptr<CAction> FrameScript(const std::string& text) {
 void WriteBandsMovie(const fs::path& path) {
     script::AsScriptCompiler unit(nullptr);
     swf::ActionBuilder out(6);
-    ASSERT_TRUE(unit.Compile("function band(top, h, c) {\r\n"
-                             "  beginFill(c, 100); moveTo(0, top); lineTo(200, top); lineTo(200, top + h);\r\n"
-                             "  lineTo(0, top + h); lineTo(0, top); endFill();\r\n}\r\n"
-                             "band(0, 60, 0xff0000);\r\nband(60, 540, 0x0000ff);\r\nstop();\r\n",
-                             out))
+    ASSERT_TRUE(
+        unit.Compile("function band(top, h, c) {\r\n"
+                     "  beginFill(c, 100); moveTo(0, top); lineTo(200, top); lineTo(200, top + h);\r\n"
+                     "  lineTo(0, top + h); lineTo(0, top); endFill();\r\n}\r\n"
+                     "band(0, 60, 0xff0000);\r\nband(60, 540, 0x0000ff);\r\nstop();\r\n",
+                     out))
         << unit.ErrorText();
     swf::SwfWriter w;
     ASSERT_TRUE(w.Open(6));
@@ -136,9 +137,9 @@ TEST(ComponentPlayer, ControlsAnswerTheMouse) {
          [](ComponentMovie& m) {
              auto* p = m.Add<CShapeScrollPane, CScrollPaneByFrame>("pan1", 200, 30, 120, 100);
              p->m_strContentFile = "bands.swf";
-             m.doc.GetKeyFrame(0)->AddAction(
-                 FrameScript("pan1.onComplete = function() { trace(\"content ready\"); };\r\n"
-                             "pan1.onScroll = function() { var at = this.getScrollPosition(); trace(\"scrolled \" + at.y); };"));
+             m.doc.GetKeyFrame(0)->AddAction(FrameScript(
+                 "pan1.onComplete = function() { trace(\"content ready\"); };\r\n"
+                 "pan1.onScroll = function() { var at = this.getScrollPosition(); trace(\"scrolled \" + at.y); };"));
          },
          "content ready",
          {{200 + 112, 30 + 50}},
@@ -152,11 +153,11 @@ TEST(ComponentPlayer, ControlsAnswerTheMouse) {
         {"scroll bar",
          [](ComponentMovie& m) {
              m.Add<CShapeScrollBar, CScrollBarByFrame>("bar1", 300, 150, 16, 120);
-             m.doc.GetKeyFrame(0)->AddAction(FrameScript(
-                 "bar1.vConvertMC(\"VScrollBar\", {width:16, height:120});\r\n"
-                 "bar1.setScrollProperties(10, 0, 100);\r\n"
-                 "bar1.onScroll = function() { trace(\"bar at \" + this.getScrollPosition()); };\r\n"
-                 "trace(\"ready\");"));
+             m.doc.GetKeyFrame(0)->AddAction(
+                 FrameScript("bar1.vConvertMC(\"VScrollBar\", {width:16, height:120});\r\n"
+                             "bar1.setScrollProperties(10, 0, 100);\r\n"
+                             "bar1.onScroll = function() { trace(\"bar at \" + this.getScrollPosition()); };\r\n"
+                             "trace(\"ready\");"));
          },
          "ready",
          {},

@@ -30,7 +30,9 @@ protected:
         controller.SetDocument(nullptr);
         DocTest::TearDown();
     }
-    void DragOnStage(PointI from, PointI to, int steps = 6) { test::DragOnStage(controller, m_host, *doc, from, to, steps); }
+    void DragOnStage(PointI from, PointI to, int steps = 6) {
+        test::DragOnStage(controller, m_host, *doc, from, to, steps);
+    }
     void ClickOnStage(PointI at) { test::ClickOnStage(controller, *doc, at); }
     // A new document in an 800 x 600 view, drawn in these settings' fill, border and thickness.
     void StartDrawing(const app::MainFrameSettings& settings) {
@@ -89,9 +91,9 @@ TEST_F(DrawnShapesPlayerTest, TheMovieShowsTheShapesWhereTheyWereDrawnMovedAndTu
 
     // Inside and outside each shape as it stands now, and where it stood before it moved or turned.
     const std::vector<std::pair<int, int>> points = {
-        {120, 90}, {90, 75},  {200, 150}, {50, 45},   // the rectangle, its old corner
-        {260, 70}, {260, 35}, {260, 105}, {310, 70},  // the upright ellipse, its old end
-        {180, 220}, {80, 220}, {180, 240}, {20, 280}, // the line, beside it, the empty stage
+        {120, 90},  {90, 75},  {200, 150}, {50, 45},   // the rectangle, its old corner
+        {260, 70},  {260, 35}, {260, 105}, {310, 70},  // the upright ellipse, its old end
+        {180, 220}, {80, 220}, {180, 240}, {20, 280},  // the line, beside it, the empty stage
     };
     testing::PlayOptions options = testing::StoppedOptions();
     for (auto p : points) options.probes.push_back(p);

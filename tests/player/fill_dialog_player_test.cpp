@@ -59,8 +59,8 @@ TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {
     ASSERT_TRUE(WriteCanvasPng(tile, Path("tile.png")));
     ASSERT_TRUE(doc->OnSave(Path("fills.fun")));
 
-    for (const auto& [from, to] : {std::pair<PointI, PointI>{{30, 40}, {150, 160}}, {{200, 40}, {320, 160}},
-                                   {{370, 40}, {490, 160}}}) {
+    for (const auto& [from, to] :
+         {std::pair<PointI, PointI>{{30, 40}, {150, 160}}, {{200, 40}, {320, 160}}, {{370, 40}, {490, 160}}}) {
         ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_RECTANGLE));
         test::DragOnStage(controller, m_host, *doc, from, to, 6);
     }
@@ -86,10 +86,10 @@ TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {
     const struct {
         int x, y, r, g, b;
     } points[] = {
-        {60, 70, 240, 120, 10}, {120, 140, 240, 120, 10},  // the solid colour
-        {260, 100, 255, 0, 0},                             // the radial gradient's middle: its first stop
-        {400, 70, 20, 60, 230}, {460, 140, 20, 60, 230},   // the picture
-        {540, 250, 255, 255, 255},                          // the stage beside them
+        {60, 70, 240, 120, 10},    {120, 140, 240, 120, 10},  // the solid colour
+        {260, 100, 255, 0, 0},                                // the radial gradient's middle: its first stop
+        {400, 70, 20, 60, 230},    {460, 140, 20, 60, 230},   // the picture
+        {540, 250, 255, 255, 255},                            // the stage beside them
     };
     testing::PlayOptions options = testing::StoppedOptions();
     for (const auto& p : points) options.probes.push_back({p.x, p.y});

@@ -49,11 +49,11 @@ struct RedClip : test::RedClipDoc {
 
 // Where the pictures are probed: the clip's middle, its left, right, top and bottom edges just
 // inside, and points just outside it on every side and beyond its bottom-right and top-left corners.
-constexpr std::pair<int, int> kMiddle{80, 50}, kInLeft{62, 50}, kInRight{98, 50}, kInTop{80, 32},
-    kInBottom{80, 68}, kOutRight{103, 50}, kOutLeft{57, 50}, kOutBelowRight{105, 75}, kOutAboveLeft{55, 25},
-    kOutBelowLeft{65, 75}, kOutAboveRight{105, 35};
-const std::vector<std::pair<int, int>> kProbes{kMiddle,   kInLeft,        kInRight,     kInTop,
-                                               kInBottom, kOutRight,      kOutLeft,     kOutBelowRight,
+constexpr std::pair<int, int> kMiddle{80, 50}, kInLeft{62, 50}, kInRight{98, 50}, kInTop{80, 32}, kInBottom{80, 68},
+    kOutRight{103, 50}, kOutLeft{57, 50}, kOutBelowRight{105, 75}, kOutAboveLeft{55, 25}, kOutBelowLeft{65, 75},
+    kOutAboveRight{105, 35};
+const std::vector<std::pair<int, int>> kProbes{kMiddle,       kInLeft,       kInRight,      kInTop,
+                                               kInBottom,     kOutRight,     kOutLeft,      kOutBelowRight,
                                                kOutAboveLeft, kOutBelowLeft, kOutAboveRight};
 
 struct FilterCase {
@@ -73,15 +73,18 @@ struct FilterCase {
 TEST(FiltersInThePlayer, EachFilterChangesThePictureAsItShould) {
     constexpr int red[3] = {255, 0, 0}, white[3] = {255, 255, 255};
     using E = FilterCase::Expected;
-    auto is = [](std::pair<int, int> at, const int (&c)[3], int tolerance = 8) {
+    auto is = [](std::pair<int, int> at, const int(&c)[3], int tolerance = 8) {
         return E{at, c[0], c[1], c[2], tolerance};
     };
     const std::vector<FilterCase> cases{
-        {"plain", FilterKind::DropShadow, nullptr,
+        {"plain",
+         FilterKind::DropShadow,
+         nullptr,
          {is(kMiddle, red), is(kOutRight, white), is(kOutBelowRight, white), is(kOutLeft, white)}},
         // A hard blue shadow 14 pixels away at 45 degrees: below and right of the clip, not above
         // it nor left of it.
-        {"drop-shadow", FilterKind::DropShadow,
+        {"drop-shadow",
+         FilterKind::DropShadow,
          [](CFilterEffect& f) {
              f.m_Color = 0x0000FF;
              f.m_Alpha = 255;
@@ -91,11 +94,14 @@ TEST(FiltersInThePlayer, EachFilterChangesThePictureAsItShould) {
          {is(kMiddle, red), E{kOutRight, 0, 0, 255, 8}, E{kOutBelowRight, 0, 0, 255, 8}, is(kOutBelowLeft, white),
           is(kOutAboveRight, white), is(kOutLeft, white)}},
         // The red spreads out over the white on every side; the middle stays red.
-        {"blur", FilterKind::Blur, [](CFilterEffect& f) { f.m_BlurX = f.m_BlurY = 16; },
+        {"blur",
+         FilterKind::Blur,
+         [](CFilterEffect& f) { f.m_BlurX = f.m_BlurY = 16; },
          {is(kMiddle, red), E{kOutRight, 240, 150, 150, 40}, E{kOutLeft, 240, 150, 150, 40},
           E{kInLeft, 240, 80, 80, 40}}},
         // A green glow around the clip, fading with the distance.
-        {"glow", FilterKind::Glow,
+        {"glow",
+         FilterKind::Glow,
          [](CFilterEffect& f) {
              f.m_Color = 0x00FF00;
              f.m_Alpha = 255;
@@ -105,22 +111,28 @@ TEST(FiltersInThePlayer, EachFilterChangesThePictureAsItShould) {
           is(kOutBelowRight, white)}},
         // Its default light comes from the top left: the top and left edges are lit, the bottom
         // and right ones darkened; the middle and the outside stay as they were.
-        {"bevel", FilterKind::Bevel, [](CFilterEffect&) {},
+        {"bevel",
+         FilterKind::Bevel,
+         [](CFilterEffect&) {},
          {is(kMiddle, red), E{kInLeft, 250, 175, 175, 25}, E{kInTop, 250, 175, 175, 25}, E{kInRight, 70, 45, 45, 25},
           E{kInBottom, 70, 45, 45, 25}, is(kOutRight, white)}},
         // Hue turned half round: red becomes cyan of the same lightness.
-        {"adjust-color", FilterKind::AdjustColor, [](CFilterEffect& f) { f.m_Hue = 180; },
+        {"adjust-color",
+         FilterKind::AdjustColor,
+         [](CFilterEffect& f) { f.m_Hue = 180; },
          {E{kMiddle, 0, 109, 109, 12}, is(kOutRight, white)}},
         // The player lacks these three (it names each "Unsupported filter" and draws the clip
         // without it): their movies are only loaded.
-        {"gradient-glow", FilterKind::GradientGlow,
+        {"gradient-glow",
+         FilterKind::GradientGlow,
          [](CFilterEffect& f) {
              f.ClearFirstList();
              f.AddToFirstList({MakeRgb(0, 255, 0), 0.0f, 255});
              f.AddToFirstList({MakeRgb(0, 255, 0), 1.0f, 0});
          },
          {}},
-        {"convolution", FilterKind::Convolution,
+        {"convolution",
+         FilterKind::Convolution,
          [](CFilterEffect& f) {
              const float edges[9] = {0, -1, 0, -1, 4, -1, 0, -1, 0};
              std::copy(std::begin(edges), std::end(edges), f.m_Kernel);
@@ -153,7 +165,8 @@ TEST(FiltersInThePlayer, EachFilterChangesThePictureAsItShould) {
         ASSERT_TRUE(r.loaded);
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         EXPECT_EQ(r.renderer, "wgpu");
-        for (const E& e : cases[i].expected) testing::ExpectColour(r, e.at.first, e.at.second, e.r, e.g, e.b, e.tolerance);
+        for (const E& e : cases[i].expected)
+            testing::ExpectColour(r, e.at.first, e.at.second, e.r, e.g, e.b, e.tolerance);
     }
 }
 

@@ -304,9 +304,9 @@ TEST(LetterEnginesInThePlayer, LoopingEnginesStartAgain) {
 TEST(LetterEnginesInThePlayer, ParticlesAreCopiesOfTheNamedLibraryClip) {
     auto named = MakeTableLetterEffect("$par$");
     ASSERT_TRUE(named->SetText("link_name", "VQ8_Button"));
-    const auto results = testing::PlaySwfs({EngineJob(std::move(named), "particles-named", "particles clip *", false),
-                                            EngineJob(MakeTableLetterEffect("$par$"), "particles-spark",
-                                                      "particles clip *", false)});
+    const auto results =
+        testing::PlaySwfs({EngineJob(std::move(named), "particles-named", "particles clip *", false),
+                           EngineJob(MakeTableLetterEffect("$par$"), "particles-spark", "particles clip *", false)});
     ASSERT_EQ(results.size(), 2u);
     for (const auto& r : results) {
         ASSERT_TRUE(r.ran) << r.runError;
@@ -357,9 +357,9 @@ TEST(LetterEnginesInThePlayer, ThePreviewMoviePlaysTheEngineAndShowsTheLetters) 
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         EXPECT_TRUE(r.Traced(rows[i].until) || !r.traces.empty()) << "the engine ran";
         // The blue text shows somewhere about the stage's middle.
-        EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(), [](const testing::PlayedPixel& p) {
-            return p.b > 150 && p.r < 100 && p.g < 100;
-        })) << r.traces.size() << " traces, last: " << (r.traces.empty() ? "" : r.traces.back());
+        EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(),
+                                [](const testing::PlayedPixel& p) { return p.b > 150 && p.r < 100 && p.g < 100; }))
+            << r.traces.size() << " traces, last: " << (r.traces.empty() ? "" : r.traces.back());
     }
 }
 

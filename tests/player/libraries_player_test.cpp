@@ -45,10 +45,14 @@ struct Element {
 
 const char* FolderOf(Library library) {
     switch (library) {
-        case Library::Buttons: return "Buttons";
-        case Library::ClipArt: return "Clip Art";
-        case Library::AnimatedClipArt: return "Animated Clip Art";
-        case Library::InsertMovie: return "Insert Movie";
+        case Library::Buttons:
+            return "Buttons";
+        case Library::ClipArt:
+            return "Clip Art";
+        case Library::AnimatedClipArt:
+            return "Animated Clip Art";
+        case Library::InsertMovie:
+            return "Insert Movie";
     }
     return "";
 }
@@ -67,7 +71,8 @@ protected:
     // The shipped elements, listed the way their dialogs list them.
     std::vector<Element> ShippedElements() {
         std::vector<Element> all;
-        for (auto [library, kind] : {std::pair{Library::Buttons, GalleryKind::Buttons}, {Library::ClipArt, GalleryKind::ClipArt}}) {
+        for (auto [library, kind] :
+             {std::pair{Library::Buttons, GalleryKind::Buttons}, {Library::ClipArt, GalleryKind::ClipArt}}) {
             auto doc = NewDoc();
             GalleryModel gallery(kind, app, *doc);
             EXPECT_FALSE(gallery.Open()) << FolderOf(library) << ": the categories we ship are enough";
@@ -106,12 +111,15 @@ protected:
                     gallery.Open();
                     gallery.SetShown();
                     const auto& names = gallery.Categories();
-                    gallery.ChooseCategory(static_cast<int>(std::find(names.begin(), names.end(), e.category) - names.begin()));
+                    gallery.ChooseCategory(
+                        static_cast<int>(std::find(names.begin(), names.end(), e.category) - names.begin()));
                     // The element's cell, on its page of the grid (cells 30 pixels wide).
                     while (gallery.FirstShown() + 12 <= e.index) gallery.NextPage();
                     const int cell = e.index - gallery.FirstShown();
                     EXPECT_TRUE(gallery.ClickAt({cell % 4 * 30 + 15, cell / 4 * 30 + 15}, 120));
-                    gallery.askPlacement = [](const PlacementQuestion&) { return std::optional<int>(kInsertInAllFrames); };
+                    gallery.askPlacement = [](const PlacementQuestion&) {
+                        return std::optional<int>(kInsertInAllFrames);
+                    };
                     const int result = gallery.Add();
                     EXPECT_TRUE(gallery.Inserted());
                     return result;
@@ -125,7 +133,8 @@ protected:
                     EXPECT_GE(dialog.StagedFrameCount(), 1);
                     return kInsertMovieAdd;
                 };
-                command = e.library == Library::AnimatedClipArt ? cmd::ID_INSERT_ANIMATED_CLIP_ART : cmd::ID_INSERT_MOVIE;
+                command =
+                    e.library == Library::AnimatedClipArt ? cmd::ID_INSERT_ANIMATED_CLIP_ART : cmd::ID_INSERT_MOVIE;
                 break;
         }
         const bool ran = controller.ExecuteCommand(command);
@@ -277,7 +286,8 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
             const CFunMovie& movie = *doc->GetMainMovie();
             const CKeyFrame& last = *movie.GetKeyFrame(movie.GetKeyFrameCount() - 1);
             std::map<ColorRef, std::vector<const ShapeByFrame*>> layers;
-            for (int s = 0; s < last.GetShapeCount(); ++s) layers[last.GetShape(s)->GetBodyColor()].push_back(last.GetShape(s));
+            for (int s = 0; s < last.GetShapeCount(); ++s)
+                layers[last.GetShape(s)->GetBodyColor()].push_back(last.GetShape(s));
             EXPECT_EQ(layers.size(), 2u);
             const PointI stage = doc->GetStageOffset();
             for (auto& [colour, row] : layers) {
@@ -291,7 +301,8 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
                     read += piece;
                     if (piece.empty()) continue;
                     const RectI box = letter->Bounds();
-                    const RectI onStage{box.left - stage.x, box.top - stage.y, box.right - stage.x, box.bottom - stage.y};
+                    const RectI onStage{box.left - stage.x, box.top - stage.y, box.right - stage.x,
+                                        box.bottom - stage.y};
                     layerLetters[static_cast<size_t>(i)].push_back({onStage, colour});
                     for (int y = std::max(onStage.top, 0); y < std::min(onStage.bottom, 400); y += 2)
                         for (int x = std::max(onStage.left, 0); x < std::min(onStage.right, 550); x += 2)
@@ -316,8 +327,9 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
         for (const LayerLetter& letter : layerLetters[i])
             EXPECT_TRUE(std::any_of(r.pixels.begin(), r.pixels.end(),
                                     [&](const testing::PlayedPixel& p) {
-                                        return p.x >= letter.box.left && p.x < letter.box.right && p.y >= letter.box.top &&
-                                               p.y < letter.box.bottom && OfColour(p, letter.colour);
+                                        return p.x >= letter.box.left && p.x < letter.box.right &&
+                                               p.y >= letter.box.top && p.y < letter.box.bottom &&
+                                               OfColour(p, letter.colour);
                                     }))
                 << "no letter of colour " << letter.colour << " in (" << letter.box.left << ", " << letter.box.top
                 << ", " << letter.box.right << ", " << letter.box.bottom << ")";

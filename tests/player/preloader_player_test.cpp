@@ -48,12 +48,13 @@ bool SlowDownload(const fs::path& swf, int loadedAt) {
     if (bytes.size() < 9 || bytes[0] != 'F') return false;
     swf::ActionBuilder out(6);
     script::AsScriptCompiler unit(nullptr);
-    const std::string text = "if (calls == undefined) calls = 0;\r\n"
-                             "getBytesLoaded = function() {\r\n"
-                             "  calls++;\r\n"
-                             "  trace(\"loading \" + calls);\r\n"
-                             "  return calls >= " +
-                             std::to_string(loadedAt) + " ? getBytesTotal() : getBytesTotal() / 2;\r\n};\r\n";
+    const std::string text =
+        "if (calls == undefined) calls = 0;\r\n"
+        "getBytesLoaded = function() {\r\n"
+        "  calls++;\r\n"
+        "  trace(\"loading \" + calls);\r\n"
+        "  return calls >= " +
+        std::to_string(loadedAt) + " ? getBytesTotal() : getBytesTotal() / 2;\r\n};\r\n";
     if (!unit.Compile(text, out)) return false;
     std::vector<uint8_t> tag{0x3F, 0x03};  // DoAction, long form
     const uint32_t length = static_cast<uint32_t>(out.Bytes().size() + 1);
@@ -100,7 +101,7 @@ PreloadedMovie ExportPreloaded(const std::string& name, std::unique_ptr<CPreload
     doc.m_Settings.m_bCompress = false;
     const PointI o = doc.GetStageOffset();
     test::AddSquareTo(doc, *doc.GetMainMovie(), 0, static_cast<float>(o.x + 20), static_cast<float>(o.y + 20), 40,
-                         MakeRgb(0, 0, 255));
+                      MakeRgb(0, 0, 255));
     doc.AppendNewKeyFrame()->m_nTweens = 0;
     doc.GetKeyFrame(0)->AddAction(PreloaderScript("trace(\"movie at \" + _currentframe);"));
     PreloadedMovie out;
@@ -139,8 +140,8 @@ TEST(PreloadersInThePlayer, ThePreloaderShowsUntilLoadedThenTheMoviePlays) {
         ASSERT_TRUE(intro.OnNewDocument());
         intro.SetUpDocument();
         const PointI o = intro.GetStageOffset();
-        test::AddSquareTo(intro, *intro.GetMainMovie(), 0, static_cast<float>(o.x + 100),
-                             static_cast<float>(o.y + 20), 40, MakeRgb(0, 255, 0));
+        test::AddSquareTo(intro, *intro.GetMainMovie(), 0, static_cast<float>(o.x + 100), static_cast<float>(o.y + 20),
+                          40, MakeRgb(0, 255, 0));
         intro.GetKeyFrame(0)->AddAction(PreloaderScript("trace(\"intro \" + _currentframe);"));
         ASSERT_TRUE(intro.OnSave((folder / "intro.fun").string()));
         introFrames = swf::GetExportFrameCount(*intro.GetMainMovie());

@@ -77,7 +77,7 @@ bool IsBlue(const testing::PlayedPixel* p) { return p && p->b > 200 && p->r < 80
 TEST(PreviewPlayer, TheEasePreviewShowsTheChosenEasingOrTheShapesTwoFrames) {
     struct Row {
         bool previewAll;
-        int frame;  // the frame shown
+        int frame;                    // the frame shown
         std::vector<int> ink, empty;  // x at y 50
     };
     const Row rows[] = {
@@ -146,16 +146,18 @@ TEST(PreviewPlayer, TheShapeAndSoundTestMoviesPlayInTheirPages) {
         std::string error;
         ASSERT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
         constexpr uint16_t kDefineMorphShape = 46;
-        EXPECT_TRUE(std::any_of(read.tags.begin(), read.tags.end(),
-                                [](const swf::test::ReadTag& t) { return t.code == kDefineMorphShape; }))
-            << "the eased tween is written as a morph";
+        EXPECT_TRUE(std::any_of(read.tags.begin(), read.tags.end(), [](const swf::test::ReadTag& t) {
+            return t.code == kDefineMorphShape;
+        })) << "the eased tween is written as a morph";
     }
     struct Row {
         int frame;
         int ink, empty;  // x at y 50
     };
-    const Row rows[] = {
-        {0, 20, 180}, {5, 45, 150}, {EasedSquareMovie::kTweens + 1, 180, 20}, {EasedSquareMovie::kTweens + 2, 280, 180}};
+    const Row rows[] = {{0, 20, 180},
+                        {5, 45, 150},
+                        {EasedSquareMovie::kTweens + 1, 180, 20},
+                        {EasedSquareMovie::kTweens + 2, 280, 180}};
     std::vector<testing::PlayJob> movies;
     for (const Row& row : rows) {
         const fs::path stopped = folder / ("stopped-" + std::to_string(row.frame) + ".swf");

@@ -51,8 +51,8 @@ TEST_F(PropertiesPlayerTest, APickedLineWidthIsSavedAndPlayedAsTheEditorDrawsIt)
         p->AssignNextLevel(movie);
         CShapeParent* parent = p.get();
         movie.AddShapeParent(std::move(p));
-        NSidedByFrame* s = AddSelectedSquare(*doc, 0, parent, static_cast<float>(o.x + lefts[i]),
-                                             static_cast<float>(o.y + 50), 80);
+        NSidedByFrame* s =
+            AddSelectedSquare(*doc, 0, parent, static_cast<float>(o.x + lefts[i]), static_cast<float>(o.y + 50), 80);
         s->SetBodyColor(MakeRgb(255, 255, 0));
         s->SetBorderColor(MakeRgb(0, 0, 255));
     }
@@ -111,8 +111,8 @@ TEST_F(PropertiesPlayerTest, APickedLineWidthIsSavedAndPlayedAsTheEditorDrawsIt)
         std::vector<std::uint32_t> ours, played;
         for (int x = left - 5; x <= left + 5; ++x) {
             const ColorRef c = canvas.GetPixel(x, 90);
-            ours.push_back(static_cast<std::uint32_t>((render::RedOf(c) << 16) | (render::GreenOf(c) << 8) |
-                                                      render::BlueOf(c)));
+            ours.push_back(
+                static_cast<std::uint32_t>((render::RedOf(c) << 16) | (render::GreenOf(c) << 8) | render::BlueOf(c)));
             const testing::PlayedPixel* p = r.Pixel(x, 90);
             ASSERT_NE(p, nullptr);
             played.push_back((static_cast<std::uint32_t>(p->r) << 16) | (static_cast<std::uint32_t>(p->g) << 8) |

@@ -72,8 +72,10 @@ protected:
         movie.AddShapeParent(std::move(owned));
         auto state = std::make_unique<NSidedByFrame>(bar, MakeRgb(255, 0, 0), 1, 0, 1);
         const PointI stage = doc->GetStageOffset();
-        const float left = static_cast<float>(stage.x + kCentreX - 80), top = static_cast<float>(stage.y + kCentreY - 12);
-        for (PointF q : {PointF{left, top}, PointF{left + 160, top}, PointF{left + 160, top + 24}, PointF{left, top + 24}})
+        const float left = static_cast<float>(stage.x + kCentreX - 80),
+                    top = static_cast<float>(stage.y + kCentreY - 12);
+        for (PointF q :
+             {PointF{left, top}, PointF{left + 160, top}, PointF{left + 160, top + 24}, PointF{left, top + 24}})
             state->AddLineVertexAt(q.x, q.y, 0);
         state->Select();
         std::unique_ptr<ShapeByFrame> placed = std::move(state);

@@ -21,12 +21,12 @@
 #include "document/fun_doc.h"
 #include "document/swf_import/swf_movie_import.h"
 #include "formats/swf/swf_writer.h"
-#include "script/script_test_support.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
+#include "script/script_test_support.h"
 #include "support/player.h"
 
 namespace glim {
@@ -100,11 +100,15 @@ const char* const kRows[] = {
     "for (j = 0; j < 3; j++) {\r\n   trace(j);\r\n}",
     "i = 0;\r\nwhile (true) {\r\n   i++;\r\n   if (i > 2) {\r\n      break;\r\n   }\r\n}\r\ntrace(i);",
     "for (c = 0; c < 4; c++) {\r\n   if (c == 1) {\r\n      continue;\r\n   }\r\n   trace(c);\r\n}",
-    "for (c = 0; c < 3; c++) {\r\n   if (c > 0) {\r\n      if (c == 1) {\r\n         continue;\r\n      }\r\n      trace(\"in\");\r\n   }\r\n   trace(c);\r\n}",
+    "for (c = 0; c < 3; c++) {\r\n   if (c > 0) {\r\n      if (c == 1) {\r\n         continue;\r\n      }\r\n      "
+    "trace(\"in\");\r\n   }\r\n   trace(c);\r\n}",
     "c = 0;\r\nwhile (c < 3) {\r\n   c++;\r\n   if (c == 2) {\r\n      continue;\r\n   }\r\n   trace(c);\r\n}",
-    "for (c = 0; c < 3; c++) {\r\n   switch (c) {\r\n      case 0:\r\n         trace(\"zero\");\r\n         break;\r\n      case 1:\r\n         trace(\"one\");\r\n      default:\r\n         trace(\"other\");\r\n   }\r\n}",
-    "switch (\"b\") {\r\n   case \"a\":\r\n   case \"b\":\r\n      trace(\"a or b\");\r\n      break;\r\n   default:\r\n      trace(\"none\");\r\n}",
-    "switch (2) {\r\n   default:\r\n      trace(\"first default\");\r\n   case 1:\r\n      trace(\"one\");\r\n}\r\nswitch (5) {\r\n   case 5:\r\n}\r\ntrace(\"after\");",
+    "for (c = 0; c < 3; c++) {\r\n   switch (c) {\r\n      case 0:\r\n         trace(\"zero\");\r\n         break;\r\n "
+    "     case 1:\r\n         trace(\"one\");\r\n      default:\r\n         trace(\"other\");\r\n   }\r\n}",
+    "switch (\"b\") {\r\n   case \"a\":\r\n   case \"b\":\r\n      trace(\"a or b\");\r\n      break;\r\n   "
+    "default:\r\n      trace(\"none\");\r\n}",
+    "switch (2) {\r\n   default:\r\n      trace(\"first default\");\r\n   case 1:\r\n      "
+    "trace(\"one\");\r\n}\r\nswitch (5) {\r\n   case 5:\r\n}\r\ntrace(\"after\");",
     "for (k in {m: 1}) {\r\n   trace(k);\r\n}",
     "with (p) {\r\n   trace(x);\r\n}",
     "trace(x > 1 ? \"yes\" : \"no\");\r\ntrace(x < 1 ? \"yes\" : \"no\");",
@@ -112,7 +116,8 @@ const char* const kRows[] = {
     "function call(g) {\r\n   return g(2);\r\n}\r\ntrace(call(function (v) {\r\n   return v * 5;\r\n}));",
     "trace(getTimer() >= 0);",
     // Clips, their properties and the built-ins that act on them.
-    "_root.createEmptyMovieClip(\"mc\", 1);\r\nsetProperty(mc, _x, 30);\r\ntrace(getProperty(mc, _x));\r\nmc._y = 4;\r\n"
+    "_root.createEmptyMovieClip(\"mc\", 1);\r\nsetProperty(mc, _x, 30);\r\ntrace(getProperty(mc, _x));\r\nmc._y = "
+    "4;\r\n"
     "trace(mc._y);\r\ntrace(mc._name);",
     "duplicateMovieClip(mc, \"copy\", 2);\r\ntrace(copy._name);\r\ncopy.removeMovieClip();\r\ntrace(typeof copy);",
     "startDrag(\"mc\");\r\nstopDrag();\r\ntrace(\"dragged\");",
@@ -259,8 +264,8 @@ std::vector<std::vector<std::string>> ByRow(const std::vector<std::string>& trac
 
 // One failure for each row whose lines differ; `name` names row r.
 template <typename Name>
-void ExpectSameRows(const testing::PlayResult& before, const testing::PlayResult& after, size_t count,
-                    const Name& name, const std::string& converted) {
+void ExpectSameRows(const testing::PlayResult& before, const testing::PlayResult& after, size_t count, const Name& name,
+                    const std::string& converted) {
     const auto want = ByRow(before.traces, count), got = ByRow(after.traces, count);
     bool same = true;
     for (size_t r = 0; r < want.size(); ++r) {
@@ -411,10 +416,11 @@ TEST(ScriptRoundTripInThePlayer, ConvertedScriptsTraceWhatTheOriginalsTraced) {
         ASSERT_TRUE(before.Traced(kDone));
         ASSERT_TRUE(before.Traced("row " + std::to_string(count - 1)));
         if (movie.compiled)
-            ExpectSameRows(before, after, count, [](size_t r) { return std::string(kRows[r]); }, movie.converted);
+            ExpectSameRows(
+                before, after, count, [](size_t r) { return std::string(kRows[r]); }, movie.converted);
         else
-            ExpectSameRows(before, after, count, [](size_t r) { return std::string(ActionRows()[r].name); },
-                           movie.converted);
+            ExpectSameRows(
+                before, after, count, [](size_t r) { return std::string(ActionRows()[r].name); }, movie.converted);
     }
 }
 

@@ -80,7 +80,8 @@ TEST(SwfHtmlPagePlayer, ThePublishedPagePlaysTheMovieFromItsSubfolder) {
     ASSERT_TRUE(r.ran) << r.runError;
     ASSERT_TRUE(r.loaded) << (r.errors.empty() ? "" : r.errors.front());
     for (size_t i = 0; i < 3; ++i) testing::ExpectColour(r, probes[i].first, probes[i].second, 220, 0, 0);
-    for (size_t i = 3; i < probes.size(); ++i) testing::ExpectColour(r, probes[i].first, probes[i].second, 255, 255, 255);
+    for (size_t i = 3; i < probes.size(); ++i)
+        testing::ExpectColour(r, probes[i].first, probes[i].second, 255, 255, 255);
     std::error_code ec;
     fs::remove_all(folder, ec);
 }

@@ -34,9 +34,9 @@ namespace {
 swf::TwipsPoint ImportTw(int x, int y) { return {swf::Twips(x), swf::Twips(y)}; }
 
 std::vector<swf::ShapeRecord> ImportSquareRecords(int from, int to) {
-    return {swf::StyleChange{ImportTw(from, from), std::nullopt, 1u, std::nullopt}, swf::StraightEdge{ImportTw(to, from)},
-            swf::StraightEdge{ImportTw(to, to)}, swf::StraightEdge{ImportTw(from, to)},
-            swf::StraightEdge{ImportTw(from, from)}};
+    return {swf::StyleChange{ImportTw(from, from), std::nullopt, 1u, std::nullopt},
+            swf::StraightEdge{ImportTw(to, from)}, swf::StraightEdge{ImportTw(to, to)},
+            swf::StraightEdge{ImportTw(from, to)}, swf::StraightEdge{ImportTw(from, from)}};
 }
 
 swf::ShapeDefinition ImportSquare(uint16_t id, int size, swf::FillStyle fill) {
@@ -69,7 +69,8 @@ std::vector<uint8_t> ImportFixtureMovie() {
     g.a = g.d = swf::Fixed16::FromDouble(1600.0 / 32768);
     g.tx = g.ty = swf::Twips(800);
     swf::WriteDefineShape3(
-        w, ImportSquare(2, 1600, swf::FillStyle::Gradient(true, g, {{0, {0, 0, 255, 255}}, {255, {255, 255, 0, 255}}})));
+        w,
+        ImportSquare(2, 1600, swf::FillStyle::Gradient(true, g, {{0, {0, 0, 255, 255}}, {255, {255, 255, 0, 255}}})));
     swf::WriteDefineShape3(w, ImportSquare(3, 1200, swf::FillStyle::Solid({0, 160, 0, 255})));
     swf::ButtonCharacters button;
     button.buttonId = 4;
@@ -157,13 +158,13 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
 
     // Inside and beside each object, at both frames (pixels).
     const std::vector<std::pair<int, int>> probes = {
-        {60, 60},   {100, 60},  {160, 60},  {200, 60},  // the red square, then where it moves
-        {255, 55},  {290, 90},  {325, 125},             // the gradient
-        {80, 230},  {40, 300},                          // the button, then below it
-        {260, 225}, {290, 225}, {310, 225}, {360, 225}, // the text's blocks and a gap
-        {430, 230}, {470, 270},                         // the clip
-        {500, 20},
-        {310, 310}, {335, 335}, {370, 370}, {390, 390}, // the morph's start, middle and end, then beside it
+        {60, 60},   {100, 60},  {160, 60},  {200, 60},   // the red square, then where it moves
+        {255, 55},  {290, 90},  {325, 125},              // the gradient
+        {80, 230},  {40, 300},                           // the button, then below it
+        {260, 225}, {290, 225}, {310, 225}, {360, 225},  // the text's blocks and a gap
+        {430, 230}, {470, 270},                          // the clip
+        {500, 20},  {310, 310}, {335, 335}, {370, 370},
+        {390, 390},  // the morph's start, middle and end, then beside it
     };
     std::vector<testing::PlayJob> jobs;
     for (int frame = 0; frame < 3; ++frame) {
@@ -229,23 +230,85 @@ ActionBytes ImportedFrameScript() {
     const ActionBytes loopBody = Join({PushText("k"), Act(0x96, {0x04, 0}), setVar, PushText("k"), getVar, trace});
     const int loopBodySize = static_cast<int>(loopBody.size()) + 5;
     const int back = static_cast<int>(loop.size()) + 5 + loopBodySize;
-    return Join({
-        Act(0x8E, function2), body,
-        PushNumber(3), PushNumber(2), PushNumber(2), PushText("add"), {0x3D}, trace,
-        PushText("t"), PushNumber(1), setVar,
-        PushText("t"), getVar, {0x4C}, {0x12}, Act(0x9D, Offset(9)), pop, PushText("yes"), trace,
-        PushText("f"), getVar, {0x4C}, Act(0x9D, Offset(14)), pop, PushText("fallback"), trace,
-        PushNumber(1), PushNumber(2), {0x4D}, {0x0B}, trace,
-        Act(0x96, {0x00, 'q', '"', 'b', '\\', 's', 0}), trace,
-        Act(0x96, {0x05, 0}), trace, Act(0x96, {0x03}), trace, Act(0x96, {0x02}), trace,
-        Act(0x96, {0x06, 0x00, 0x00, 0x04, 0x40, 0x00, 0x00, 0x00, 0x00}), trace,  // 2.5
-        PushText("y"), PushText("x"), PushNumber(5), Act(0x87, {0}), setVar, Act(0x96, {0x04, 0}), setVar,
-        PushText("y"), getVar, trace, PushText("x"), getVar, trace,
-        PushNumber(1), Act(0x8D, {0}), PushText("waited"), trace,
-        PushText("o"), PushNumber(0), PushText("Object"), {0x40}, setVar,
-        PushText("o"), getVar, PushText("p"), PushNumber(7), {0x4F},
-        PushText("o"), getVar, {0x55}, loop, Act(0x9D, Offset(loopBodySize)), loopBody, Act(0x99, Offset(-back)),
-        PushText("done"), trace, {0x07}, {0x00}});
+    return Join({Act(0x8E, function2),
+                 body,
+                 PushNumber(3),
+                 PushNumber(2),
+                 PushNumber(2),
+                 PushText("add"),
+                 {0x3D},
+                 trace,
+                 PushText("t"),
+                 PushNumber(1),
+                 setVar,
+                 PushText("t"),
+                 getVar,
+                 {0x4C},
+                 {0x12},
+                 Act(0x9D, Offset(9)),
+                 pop,
+                 PushText("yes"),
+                 trace,
+                 PushText("f"),
+                 getVar,
+                 {0x4C},
+                 Act(0x9D, Offset(14)),
+                 pop,
+                 PushText("fallback"),
+                 trace,
+                 PushNumber(1),
+                 PushNumber(2),
+                 {0x4D},
+                 {0x0B},
+                 trace,
+                 Act(0x96, {0x00, 'q', '"', 'b', '\\', 's', 0}),
+                 trace,
+                 Act(0x96, {0x05, 0}),
+                 trace,
+                 Act(0x96, {0x03}),
+                 trace,
+                 Act(0x96, {0x02}),
+                 trace,
+                 Act(0x96, {0x06, 0x00, 0x00, 0x04, 0x40, 0x00, 0x00, 0x00, 0x00}),
+                 trace,  // 2.5
+                 PushText("y"),
+                 PushText("x"),
+                 PushNumber(5),
+                 Act(0x87, {0}),
+                 setVar,
+                 Act(0x96, {0x04, 0}),
+                 setVar,
+                 PushText("y"),
+                 getVar,
+                 trace,
+                 PushText("x"),
+                 getVar,
+                 trace,
+                 PushNumber(1),
+                 Act(0x8D, {0}),
+                 PushText("waited"),
+                 trace,
+                 PushText("o"),
+                 PushNumber(0),
+                 PushText("Object"),
+                 {0x40},
+                 setVar,
+                 PushText("o"),
+                 getVar,
+                 PushText("p"),
+                 PushNumber(7),
+                 {0x4F},
+                 PushText("o"),
+                 getVar,
+                 {0x55},
+                 loop,
+                 Act(0x9D, Offset(loopBodySize)),
+                 loopBody,
+                 Act(0x99, Offset(-back)),
+                 PushText("done"),
+                 trace,
+                 {0x07},
+                 {0x00}});
 }
 
 // 200 x 200 at version 8: a button (DefineButton2, traced on release), an old button
@@ -303,11 +366,12 @@ std::vector<uint8_t> ImportScriptsMovie() {
     swf::Matrix half = g;
     half.a = half.d = swf::Fixed16::FromDouble(800.0 / 32768);
     half.tx = half.ty = swf::Twips(400);
-    swf::WriteDefineShape3(w, ImportSquare(8, 1600, swf::FillStyle::Gradient(false, g, {{0, {255, 0, 0, 255}},
-                                                                                       {255, {0, 160, 0, 255}}})));
-    swf::WriteDefineShape3(w, ImportSquare(9, 800, swf::FillStyle::Gradient(true, half, {{0, {0, 0, 0, 255}},
-                                                                                       {128, {255, 255, 255, 255}},
-                                                                                       {255, {0, 0, 0, 255}}})));
+    swf::WriteDefineShape3(
+        w, ImportSquare(8, 1600, swf::FillStyle::Gradient(false, g, {{0, {255, 0, 0, 255}}, {255, {0, 160, 0, 255}}})));
+    swf::WriteDefineShape3(
+        w, ImportSquare(9, 800,
+                        swf::FillStyle::Gradient(
+                            true, half, {{0, {0, 0, 0, 255}}, {128, {255, 255, 255, 255}}, {255, {0, 0, 0, 255}}})));
     // A font without glyphs (the player's own) and a field in it.
     swf::FontData empty;
     empty.name = "Arial";
@@ -354,15 +418,16 @@ TEST(ImportedSwfInThePlayer, ScriptsButtonsAndTextsTraceAndLookTheSame) {
     SwfMovieImportResult imported;
     const std::vector<uint8_t> again = ImportAndPublish(original, imported);
     ASSERT_TRUE(imported.ok) << imported.error;
-    for (const std::string& line : imported.report) EXPECT_EQ(line.rfind("Missing script", 0), std::string::npos) << line;
+    for (const std::string& line : imported.report)
+        EXPECT_EQ(line.rfind("Missing script", 0), std::string::npos) << line;
     ASSERT_FALSE(again.empty());
 
     const std::vector<std::pair<int, int>> probes = {
-        {20, 20}, {80, 20}, {140, 20},  // the two buttons and the clip
-        {12, 72}, {68, 128},            // the gradient's two ends
-        {140, 110}, {104, 74},          // the radial gradient's centre and corner
+        {20, 20},   {80, 20},   {140, 20},   // the two buttons and the clip
+        {12, 72},   {68, 128},               // the gradient's two ends
+        {140, 110}, {104, 74},               // the radial gradient's centre and corner
         {102, 180}, {120, 180}, {138, 180},  // the three-record gradient
-        {5, 190},                       // the background
+        {5, 190},                            // the background
     };
     testing::PlayOptions options;
     options.untilTrace = "done";
@@ -378,8 +443,8 @@ TEST(ImportedSwfInThePlayer, ScriptsButtonsAndTextsTraceAndLookTheSame) {
     EXPECT_TRUE(before.errors.empty()) << before.errors.front();
     EXPECT_TRUE(after.errors.empty()) << after.errors.front();
     // The original traces what its script says.
-    const std::vector<std::string> expected = {"5",         "yes", "fallback", "1",      "q\"b\\s", "false",
-                                               "undefined", "null", "2.5",     "5",      "5",       "waited",
+    const std::vector<std::string> expected = {"5",         "yes",  "fallback",    "1",       "q\"b\\s",    "false",
+                                               "undefined", "null", "2.5",         "5",       "5",          "waited",
                                                "p",         "done", "clip loaded", "pressed", "old pressed"};
     std::vector<std::string> want = expected, first = before.traces, second = after.traces;
     std::sort(want.begin(), want.end());

@@ -127,7 +127,8 @@ fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<s
     doc.GetKeyFrame(0)->AddAction(Text3dFrameScript(script + "stop();\r\ntrace(\"posed\");"));
     std::string name = rows[0].tag;
     std::erase(name, '$');
-    const fs::path swf = platform::PrivateTempFolder() / ("text3d-" + name + "-" + std::to_string(std::rand()) + ".swf");
+    const fs::path swf =
+        platform::PrivateTempFolder() / ("text3d-" + name + "-" + std::to_string(std::rand()) + ".swf");
     EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true)) << name;
     for (const auto& m : d.host.Messages()) messages.push_back(m.text);
     return swf;
@@ -170,7 +171,8 @@ bool ShowsACounter(const testing::PlayResult& r, std::size_t row, int copy) {
     std::vector<int> todo;
     for (int j = 0; j < kFineH; ++j)
         for (int i = 0; i < kFineW; ++i)
-            if ((i == 0 || j == 0 || i == kFineW - 1 || j == kFineH - 1) && seen[static_cast<std::size_t>(j * kFineW + i)] == 0) {
+            if ((i == 0 || j == 0 || i == kFineW - 1 || j == kFineH - 1) &&
+                seen[static_cast<std::size_t>(j * kFineW + i)] == 0) {
                 seen[static_cast<std::size_t>(j * kFineW + i)] = 2;
                 todo.push_back(j * kFineW + i);
             }
@@ -232,7 +234,8 @@ struct Symbol3dDocument {
         CFunMovie& movie = *doc.GetMainMovie();
         auto parent = std::make_unique<CNonTextGlyphParent>("S1", 1);
         auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), body, 0, 0, 1);
-        for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}}) glyph->AddLineVertexAt(p.x, p.y, 0);
+        for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}})
+            glyph->AddLineVertexAt(p.x, p.y, 0);
         movie.AddSymbolGlyphParent(std::move(parent));
         auto holder = std::make_unique<CGlyphHolder>();
         holder->PushState(std::move(glyph));
@@ -406,11 +409,14 @@ TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
     test::TempFolder folder;
     const swf::test::ReadSwf read = d.Export(folder);
     EXPECT_TRUE(d.host.Messages().empty());
-    const auto idOf = [](const swf::test::ReadTag& t) { return t.body.size() >= 2 ? t.body[0] | (t.body[1] << 8) : -1; };
+    const auto idOf = [](const swf::test::ReadTag& t) {
+        return t.body.size() >= 2 ? t.body[0] | (t.body[1] << 8) : -1;
+    };
     int effectClip = -1, placedBy = -1;
     for (const auto& t : read.tags) {
         if (t.code != 39) continue;
-        const auto frames = std::count_if(t.children.begin(), t.children.end(), [](const auto& c) { return c.code == 1; });
+        const auto frames =
+            std::count_if(t.children.begin(), t.children.end(), [](const auto& c) { return c.code == 1; });
         if (frames == kPlayerFrames) effectClip = idOf(t);
     }
     ASSERT_GT(effectClip, 0) << "the effect's clip of ten frames is written";
@@ -418,7 +424,8 @@ TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
         if (t.code == 39)
             for (const auto& c : t.children)
                 // PlaceObject2 with a character: flags, depth, then the id.
-                if (c.code == 26 && c.body.size() >= 5 && (c.body[0] & 0x02) && (c.body[3] | (c.body[4] << 8)) == effectClip)
+                if (c.code == 26 && c.body.size() >= 5 && (c.body[0] & 0x02) &&
+                    (c.body[3] | (c.body[4] << 8)) == effectClip)
                     placedBy = idOf(t);
     EXPECT_GT(placedBy, 0) << "the library clip places the effect's clip";
     EXPECT_NE(placedBy, effectClip);

@@ -208,11 +208,11 @@ TEST(TextInThePlayer, EqualFontsOfDifferentMoviesAreDefinedOnceWhenPublished) {
         EXPECT_TRUE(movie.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
         return font;
     };
-    CShapeFont* mainFont =
-        addText(main, kSquare, kSquare, static_cast<float>(o.x + 100), static_cast<float>(o.y + 100), MakeRgb(255, 0, 0));
+    CShapeFont* mainFont = addText(main, kSquare, kSquare, static_cast<float>(o.x + 100), static_cast<float>(o.y + 100),
+                                   MakeRgb(255, 0, 0));
     CShapeSprite* clip = test::AddClipTo(doc, main, "inner");
-    CShapeFont* clipFont = addText(*clip->GetMovie(), std::string("-") + kSquare, std::string("-") + kSquare, 0, 0,
-                                   MakeRgb(0, 0, 255));
+    CShapeFont* clipFont =
+        addText(*clip->GetMovie(), std::string("-") + kSquare, std::string("-") + kSquare, 0, 0, MakeRgb(0, 0, 255));
     test::PlaceClip(doc, main, 0, clip, static_cast<float>(o.x + 300), static_cast<float>(o.y + 100));
 
     const auto published = platform::PrivateTempFolder() / ("merged-fonts-" + std::to_string(std::rand()) + ".swf");
@@ -358,7 +358,8 @@ RectI InkBox(const Bitmap32& shot, const RectI& area) {
         for (int x = std::max(area.left, 0); x < std::min(area.right, shot.width); ++x) {
             const std::uint32_t c = shot.pixels[static_cast<std::size_t>(y) * shot.width + x];
             if (std::min({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF}) > 160) continue;
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                   std::max(box.bottom, y + 1)};
         }
     return box.left == INT_MAX ? RectI{} : box;
 }
@@ -460,7 +461,8 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     const auto* field = dynamic_cast<const CTextFieldByFrame*>(kf.GetShape(1));
     ASSERT_NE(field, nullptr);
     ASSERT_EQ(field->GetField()->m_strExportFontName, "_sans");
-    const int fx = static_cast<int>(field->Position().x) - stage.x, fy = static_cast<int>(field->Position().y) - stage.y;
+    const int fx = static_cast<int>(field->Position().x) - stage.x,
+              fy = static_cast<int>(field->Position().y) - stage.y;
     const RectI inside{fx + 3, fy + 3, fx + static_cast<int>(field->m_fBoxWidth) - 3,
                        fy + static_cast<int>(field->m_fBoxHeight) - 3};
 
@@ -493,7 +495,8 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     EXPECT_NEAR(first.top, expected.top, 2);
     EXPECT_NEAR(first.Width(), expected.Width(), 2);
     EXPECT_NEAR(first.Height(), expected.Height(), 2);
-    const RectI second = InkBox(shot, {expected.left - 8, expected.bottom + 8, expected.right + 8, expected.bottom + 2 * kSize});
+    const RectI second =
+        InkBox(shot, {expected.left - 8, expected.bottom + 8, expected.right + 8, expected.bottom + 2 * kSize});
     EXPECT_NEAR(second.Width(), expected.Width(), 2);
     EXPECT_NEAR(second.Height(), expected.Height(), 2);
     EXPECT_NEAR(second.left, first.left, 1);

@@ -38,8 +38,8 @@ void PutRedSquare(CFunDoc& doc, CKeyFrame* kf, NSidedShape* parent, float x, flo
         if (first)
             state->AddLineVertexAt(corners[i].first, corners[i].second, 0);
         else
-            state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first,
-                                                                  corners[i].second));
+            state->AddVertex(
+                std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
     }
     state->SetPosition({x, y});
     std::unique_ptr<ShapeByFrame> owned = std::move(state);

@@ -10,13 +10,13 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,9 +42,7 @@ struct PlayResult {
     std::string runError;
 
     // Whether the movie traced exactly this line.
-    bool Traced(const std::string& line) const {
-        return std::find(traces.begin(), traces.end(), line) != traces.end();
-    }
+    bool Traced(const std::string& line) const { return std::find(traces.begin(), traces.end(), line) != traces.end(); }
 
     // The probed pixel at (x, y), or null.
     const PlayedPixel* Pixel(int x, int y) const {

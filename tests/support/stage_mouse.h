@@ -16,7 +16,8 @@ inline PointI ViewPointOfStage(const editor::FrameController& controller, const 
     controller.WorkspaceOrigin(controller.ViewWidth(), controller.ViewHeight(), o.x, o.y);
     const PointI s = doc.GetStageOffset();
     const float z = controller.Zoom();
-    return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z), o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
+    return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z),
+            o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
 }
 
 // Press, moves with the button held, release; the drag delay passes after the press.

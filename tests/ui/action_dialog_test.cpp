@@ -312,4 +312,3 @@ TEST(ActionDialog, OkRefusesALongUrlTargetOrALevelPastOneHundredAndHelpOpens) {
 
 }  // namespace
 }  // namespace glim::test
-

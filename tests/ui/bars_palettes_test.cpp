@@ -9,35 +9,35 @@
 #include "editor/tools/select/select_tools.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
+#include "support/main_window_fixture.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/preferences_dialog.h"
-#include "ui/properties/properties_window.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/properties/properties_window.h"
+#include "ui/view/fun_view.h"
 #include "ui/widgets/latching_buttons.h"
 #include "ui/widgets/strip_pictures.h"
-#include "ui/view/fun_view.h"
-#include "support/main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QRadioButton>
-#include <QTreeWidget>
 #include <QComboBox>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
-#include <QPointer>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -110,10 +110,10 @@ TEST_F(BarsAndPalettes, TheListsBarsLevelButtonsChangeTheLevelFromEveryLevel) {
         int bar;
     };
     const Step steps[] = {
-        {33096, 779, 781},   // Advanced: Wizards
-        {779, 33095, 631},   // Wizards: Basic
-        {33095, 779, 781},   // Basic: Wizards
-        {33096, 33095, 631}, // Advanced: Basic
+        {33096, 779, 781},    // Advanced: Wizards
+        {779, 33095, 631},    // Wizards: Basic
+        {33095, 779, 781},    // Basic: Wizards
+        {33096, 33095, 631},  // Advanced: Basic
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.from << " to " << s.click);
@@ -354,10 +354,10 @@ TEST_F(BarsAndPalettes, TheExportForWebButtonDropsTheExportCommands) {
     EXPECT_TRUE(menu->isVisible());
     QStringList texts;
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
-    EXPECT_EQ(texts, QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...",
-                                  "-", "Add Flash Movie to Web Page (Wizard)...",
-                                  "Add Flash Movie to Web Page (Expert Mode)...", "-", "Export Settings...", "-",
-                                  "Capture Movie Frames..."}));
+    EXPECT_EQ(texts,
+              QStringList({"Export as SWF (Flash Movie)...", "Export as SWF (Flash Movie) and New HTML Page...", "-",
+                           "Add Flash Movie to Web Page (Wizard)...", "Add Flash Movie to Web Page (Expert Mode)...",
+                           "-", "Export Settings...", "-", "Capture Movie Frames..."}));
     delete menu;
 
     controller.Preview().m_bPlaying = 1;
@@ -574,7 +574,6 @@ TEST_F(BarsAndPalettes, TheNavigationBarsReadOutsCarryTheirTips) {
     ASSERT_NE(f.NavBarX(), nullptr);
     EXPECT_EQ(f.NavBarX()->FrameField()->toolTip(), "Key Frame");
 }
-
 
 }  // namespace
 

@@ -11,9 +11,9 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "script_editor_find_probe.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/button_actions_dialog.h"
-#include "script_editor_find_probe.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -85,8 +85,7 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
         ui::ButtonActionsPanel* panel = dialog->panel;
         EXPECT_EQ(panel->lines->count(), 0);
         EXPECT_TRUE(panel->add->isEnabled());
-        for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down})
-            EXPECT_FALSE(b->isEnabled());
+        for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down}) EXPECT_FALSE(b->isEnabled());
         // The list takes the program's font size at medium weight.
         EXPECT_EQ(panel->lines->font().weight(), QFont::Medium);
         EXPECT_EQ(panel->lines->font().pointSize(), Controller().App().m_nFontSize);

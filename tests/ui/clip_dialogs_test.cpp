@@ -1,6 +1,7 @@
 // The movie clip dialogs opened by the window's commands on a selected clip: the actions list
 // changing the clip at once, the parameters kept on OK and put back on Cancel, the documentation
-// taken on Enter, the parameter list's name column placed once for the list's width, Rename refusing an unsuitable instance name, and the scene's name asked for.
+// taken on Enter, the parameter list's name column placed once for the list's width, Rename refusing an unsuitable
+// instance name, and the scene's name asked for.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,10 +22,10 @@
 #include "kinds/clip/clip.h"
 #include "model/effect/parameter_edit.h"
 #include "model/movie/scene.h"
+#include "script_editor_find_probe.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/parameter_list_view.h"
-#include "script_editor_find_probe.h"
 #include "ui_fixture.h"
 
 namespace glim::test {

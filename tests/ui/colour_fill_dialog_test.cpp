@@ -5,14 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
-#include <QTest>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -23,24 +23,24 @@
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
-#include "editor/commands/movie_commands.h"
-#include "model/movie/key_frame.h"
-#include "model/shape/gradient.h"
-#include "ui/mainframe/tool_colour_window.h"
-#include "ui/view/fun_view.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_members.h"
 #include "editor/colour/colour_samples_panel.h"
+#include "editor/commands/movie_commands.h"
 #include "formats/fun/fun_doc_context.h"
-#include "ui/dialogs/preview_button.h"
-#include "ui/dialogs/colour_fill_dialog.h"
-#include "ui/dialogs/fill_transform_dialogs.h"
-#include "ui/dialogs/gradient_dialog.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/gradient.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/main_window_fixture.h"
 #include "support/selected_text.h"
 #include "support/temp_folder.h"
+#include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/fill_transform_dialogs.h"
+#include "ui/dialogs/gradient_dialog.h"
+#include "ui/dialogs/preview_button.h"
+#include "ui/mainframe/tool_colour_window.h"
+#include "ui/view/fun_view.h"
 
 namespace glim::test {
 namespace {
@@ -175,8 +175,7 @@ TEST_F(ShellTest, ColourFillSlidersWriteTheSolidFields) {
 }
 
 TEST_F(ShellTest, ColourOptionDialogIsModalWithoutTransparency) {
-    ui::ColourFillDialog d(std::make_unique<ecol::ColourOptionDialog>(MakeRgb(1, 2, 3)), app::kSkillAdvanced,
-                           nullptr);
+    ui::ColourFillDialog d(std::make_unique<ecol::ColourOptionDialog>(MakeRgb(1, 2, 3)), app::kSkillAdvanced, nullptr);
     d.show();
     EXPECT_EQ(d.windowTitle(), "Color Option");
     EXPECT_TRUE(d.isModal());
@@ -511,7 +510,8 @@ TEST_F(FillSelectedShapes, EachKindFromTheWindowIsOneUndoStep) {
             d->gradientKind->click();
             d->radial->click();
             d->addPointer->click();
-            QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(0.5), d->gradient->height() - 10));
+            QTest::mouseClick(d->gradient, Qt::LeftButton, {},
+                              QPoint(d->gradient->XOf(0.5), d->gradient->height() - 10));
             ASSERT_EQ(d->Model().Bands().size(), 3u);
         } else {
             ChooseImage(*d, "tile.png");
@@ -635,7 +635,8 @@ TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
     d->gradientKind->click();
     const auto shown = [d] {
         return std::vector<std::string>{d->pointerRed->text().toStdString(), d->pointerGreen->text().toStdString(),
-                                        d->pointerBlue->text().toStdString(), d->pointerTransparency->text().toStdString(),
+                                        d->pointerBlue->text().toStdString(),
+                                        d->pointerTransparency->text().toStdString(),
                                         d->pointerPosition->text().toStdString()};
     };
     using Texts = std::vector<std::string>;

@@ -3,8 +3,8 @@
 // checks, OK and Cancel, and what reaches the model.
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,26 +21,26 @@
 #include <memory>
 
 #include "base/host/scripted_host.h"
-#include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
 #include "document/media_resources.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/library_dialogs.h"
+#include "editor/frame/frame_controller.h"
 #include "effects/effect_tables.h"
+#include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
-#include "kinds/text/text_field.h"
+#include "kinds/component/slide_show.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/text_field.h"
 #include "ui/dialogs/component_dialogs.h"
+#include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/media_player_dialogs.h"
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/parameter_dialogs.h"
-#include "editor/commands/library_dialogs.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/property_row_dialogs.h"
-#include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/slide_dialogs.h"
 #include "ui/widgets/bitmap_lists.h"
-#include "kinds/component/slide_show.h"
-#include "kinds/component/component.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -529,7 +529,6 @@ TEST_F(ComponentDialogs, GridClicksPickTheCellUnderThePoint) {
     EXPECT_EQ(picked, 3) << "a click on no cell keeps the selection";
     EXPECT_TRUE(button.ClickAt({35, 35}));
     EXPECT_EQ(picked, 5);
-
 }
 
 // The main window's media-player commands open their dialogs on the selected player and take
@@ -605,13 +604,13 @@ TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
 
     EXPECT_TRUE(RunWith<ui::MediaSkinsDialog>(editor::cmd::ID_PLAYER_SKIN, [&doc](ui::MediaSkinsDialog& d) {
         // On opening the document builds the player's test movie, which the browser then shows.
-        const bool previewed = QTest::qWaitFor(
-            [&] { return d.ShownPages().size() >= 2 && !d.Chooser().IsBusy(); }, 20000);
+        const bool previewed =
+            QTest::qWaitFor([&] { return d.ShownPages().size() >= 2 && !d.Chooser().IsBusy(); }, 20000);
         EXPECT_TRUE(previewed);
         if (previewed) {
             EXPECT_EQ(d.ShownPages().back(), doc.m_strTestPagePath);
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(doc.m_strTestPagePath).parent_path() /
-                                                "~player.swf"));
+            EXPECT_TRUE(
+                std::filesystem::exists(std::filesystem::path(doc.m_strTestPagePath).parent_path() / "~player.swf"));
         }
         const auto rows = d.list->findItems("Blue", Qt::MatchExactly);
         if (rows.size() == 1) d.list->setCurrentItem(rows.front());
@@ -676,11 +675,11 @@ TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {
     std::unique_ptr<ShapeByFrame> fieldState = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
     fieldState->Select();
     kf.AddShapeNoUndo(fieldState, &doc);
-    EXPECT_TRUE(RunWith<ui::ScrollBarDetailsDialog>(editor::cmd::ID_SCROLL_BAR_DETAILS,
-                                                     [](ui::ScrollBarDetailsDialog& d) {
-                                                         d.trackWidth->setText("33");
-                                                         d.accept();
-                                                     }));
+    EXPECT_TRUE(
+        RunWith<ui::ScrollBarDetailsDialog>(editor::cmd::ID_SCROLL_BAR_DETAILS, [](ui::ScrollBarDetailsDialog& d) {
+            d.trackWidth->setText("33");
+            d.accept();
+        }));
     EXPECT_EQ(field->m_ScrollBar.trackWidth, 33);
 
     fieldState = nullptr;
@@ -703,11 +702,10 @@ TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {
     pane->AddPage(std::make_unique<CContentPage>());
     pane->AddPage(std::make_unique<CContentPage>());
     int lines = -1;
-    EXPECT_TRUE(RunWith<ui::MultipageContentDialog>(editor::cmd::ID_EDIT_CONTENT,
-                                                    [&](ui::MultipageContentDialog& d) {
-                                                        lines = d.findChild<QListWidget*>()->count();
-                                                        d.reject();
-                                                    }));
+    EXPECT_TRUE(RunWith<ui::MultipageContentDialog>(editor::cmd::ID_EDIT_CONTENT, [&](ui::MultipageContentDialog& d) {
+        lines = d.findChild<QListWidget*>()->count();
+        d.reject();
+    }));
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(pane->GetPageCount(), 2);
 }
@@ -795,19 +793,19 @@ TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs)
     }
     doc.SetModifiedFlag(false);
     // "down" moves the first slide; "edit" opens "Slide" on it, whose OK is taken.
-    EXPECT_TRUE(RunWith<ui::SlideShowContentDialog>(editor::cmd::ID_SLIDE_SHOW_CONTENT,
-                                                    [](ui::SlideShowContentDialog& d) {
-                                                        ASSERT_EQ(d.slides->count(), 2);
-                                                        EXPECT_FALSE(d.up->isEnabled());
-                                                        d.down->click();
-                                                        AnswerNextModalDialog<ui::SlideDialog>([](ui::SlideDialog& s) {
-                                                            EXPECT_TRUE(static_cast<bool>(s.onExamples)) << "examples wired";
-                                                            s.slideDuration->setText("12");
-                                                            s.accept();
-                                                        });
-                                                        d.edit->click();
-                                                        d.reject();
-                                                    }));
+    EXPECT_TRUE(
+        RunWith<ui::SlideShowContentDialog>(editor::cmd::ID_SLIDE_SHOW_CONTENT, [](ui::SlideShowContentDialog& d) {
+            ASSERT_EQ(d.slides->count(), 2);
+            EXPECT_FALSE(d.up->isEnabled());
+            d.down->click();
+            AnswerNextModalDialog<ui::SlideDialog>([](ui::SlideDialog& s) {
+                EXPECT_TRUE(static_cast<bool>(s.onExamples)) << "examples wired";
+                s.slideDuration->setText("12");
+                s.accept();
+            });
+            d.edit->click();
+            d.reject();
+        }));
     EXPECT_EQ(show->GetSlide(0)->m_strImageFile, "two.jpg");
     EXPECT_EQ(show->GetSlide(1)->m_nSlideDuration, 12);
     EXPECT_TRUE(doc.IsModified());

@@ -3,22 +3,22 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "kinds/component/scroll_pane.h"
-#include "model/movie/fun_movie.h"
 #include "actions/action.h"
 #include "actions/action_edit.h"
+#include "base/host/scripted_host.h"
+#include "kinds/component/scroll_pane.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/link_names_dialog.h"
 #include "ui/dialogs/movie_clips_page.h"
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/script/action_script_editor_dialog.h"
-#include "base/host/scripted_host.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -28,7 +28,8 @@ using namespace glim::ui;
 
 // Every "Content" dialog answers with the same text.
 struct FixedContentEditor : ComponentEditor {
-    std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values, const ContentLinkNames&) override {
+    std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values,
+                                                   const ContentLinkNames&) override {
         ContentDialogValues v = values;
         v.source = kSourceText;
         v.content = "page " + std::to_string(++made);

@@ -2,27 +2,27 @@
 // through their plain members under the offscreen platform.
 
 #include <QApplication>
-#include <QImage>
-#include <QRegularExpression>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <fstream>
 #include <iterator>
 
+#include "base/app/fun_app.h"
 #include "base/files/folder_check.h"
+#include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
-#include "base/app/fun_app.h"
-#include "base/files/folders.h"
 #include "document/swf_import/swf_import_report.h"
 #include "document/web_publish.h"
 #include "editor/commands/cannot_find_file.h"
@@ -40,9 +40,9 @@
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/swf_import_report_dialog.h"
-#include "ui/widgets/flat_progress.h"
 #include "ui/dialogs/text_effects_dialog.h"
 #include "ui/preview/web_browser.h"
+#include "ui/widgets/flat_progress.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -187,7 +187,6 @@ TEST_F(Dialogs, AddClipArtContinuesWithTheCheckedDestinationAndEscCancels) {
     QTest::keyClick(&second, Qt::Key_Escape);
     EXPECT_EQ(second.result(), QDialog::Rejected);
 }
-
 
 TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
     const std::vector<DependencyRow> rows = {{"image", "a <b>.png", "pic", ""},

@@ -57,7 +57,8 @@ TEST_F(DrawingDialogs, TextAndFontTakesTheTypedTextAndRefusesAWrongSpacing) {
     InstalledFontList fonts;
     fonts.Build({{"Alpha", 0}, {"Beta", 0}});
     auto styles = [](const std::string& face) {
-        return face == "Beta" ? std::vector<std::uint32_t>{400, 700} : std::vector<std::uint32_t>{400, 400 | kItalicStyle};
+        return face == "Beta" ? std::vector<std::uint32_t>{400, 700}
+                              : std::vector<std::uint32_t>{400, 400 | kItalicStyle};
     };
     editor::TextFontChoice choice;
     choice.templateId = editor::kTextAndFontDialog;
@@ -104,9 +105,12 @@ TEST_F(DrawingDialogs, ComponentTextDialogsListStylesAndShowNoUnitOrSpacing) {
     choice.text = editor::kFirstListItem;
     choice.text2 = "_sans";
     choice.size = 10;
-    ui::TextFontDialog dialog(std::make_unique<editor::TextFontDialogModel>(
-                                  choice, fonts, 0, [](const std::string&) { return std::vector<std::uint32_t>{400, 700}; }),
-                              nullptr);
+    ui::TextFontDialog dialog(
+        std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0,
+                                                      [](const std::string&) {
+                                                          return std::vector<std::uint32_t>{400, 700};
+                                                      }),
+        nullptr);
     EXPECT_EQ(dialog.windowTitle(), "List Box Text");
     EXPECT_EQ(dialog.bold, nullptr);
     ASSERT_NE(dialog.style, nullptr);

@@ -14,13 +14,13 @@
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/stage_mouse.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/view/fun_view.h"
-#include "support/stage_mouse.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>

@@ -19,9 +19,9 @@
 #include "effects/transition/transitions.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/effect3d_dialog.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/parameter_list_view.h"
-#include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
 
 namespace glim::test {

@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,9 +27,9 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/drop_shadow_window.h"
 #include "editor/frame/frame_controller.h"
-#include "editor/frame/command_groups.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "formats/image/image_file.h"
@@ -76,7 +76,8 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     NSidedShape* square = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
     auto state = std::make_unique<NSidedByFrame>(square, 0, 1, 0, 1);
-    for (PointF q : {PointF{10, 10}, PointF{40, 10}, PointF{40, 40}, PointF{10, 40}}) state->AddLineVertexAt(q.x, q.y, 0);
+    for (PointF q : {PointF{10, 10}, PointF{40, 10}, PointF{40, 40}, PointF{10, 40}})
+        state->AddLineVertexAt(q.x, q.y, 0);
     state->Select();
     std::unique_ptr<ShapeByFrame> added = std::move(state);
     Controller().CurrentKeyFrame()->AddShapeNoUndo(added, &doc);
@@ -136,7 +137,8 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     for (QWidget* kept : std::initializer_list<QWidget*>{window->slider, window->spinX, window->spinPercent,
                                                          window->directionPictures[0], window->preview})
         EXPECT_TRUE(kept->isEnabled());
-    for (const QLabel* label : group.findChildren<QLabel*>()) EXPECT_TRUE(label->isEnabled()) << label->text().toStdString();
+    for (const QLabel* label : group.findChildren<QLabel*>())
+        EXPECT_TRUE(label->isEnabled()) << label->text().toStdString();
     QTest::mouseClick(&group, Qt::LeftButton, {}, TitleCheckBoxOf(group).center());
     EXPECT_TRUE(group.isChecked());
     EXPECT_TRUE(window->Model().on);
@@ -221,9 +223,9 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
             EXPECT_EQ(dialog.interfaceLevel->currentText(), "Standard");
             // A count out of range, or none, keeps the page open with the range message.
             const unsigned before = Controller().Document()->m_Settings.m_nDefaultTweens;
-            for (const auto& [typed, message] :
-                 {std::pair{"10001", "Please enter an integer between 0 and 10000."},
-                  {"99999999999", "Please enter an integer between 0 and 10000."}, {"", "Please enter an integer."}}) {
+            for (const auto& [typed, message] : {std::pair{"10001", "Please enter an integer between 0 and 10000."},
+                                                 {"99999999999", "Please enter an integer between 0 and 10000."},
+                                                 {"", "Please enter an integer."}}) {
                 dialog.defaultTweens->setText(typed);
                 QTest::mouseClick(dialog.finish, Qt::LeftButton);
                 EXPECT_EQ(dialog.windowTitle(), "Recommendations") << typed;

@@ -129,7 +129,6 @@ TEST_F(ShellTest, FilterEffectsDialogEditsTheShapesFilters) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-
 using FilterEffectsWindowCommand = EditorWindowTest;
 
 // Effects/Filters... on a selected movie clip opens the dialog on it; a filter added there stays
@@ -214,22 +213,24 @@ TEST_F(FilterEffectsWindowCommand, GradientRowGoesThroughTheGradientDialog) {
             dialog->reject();
             return;
         }
-        AnswerNextModal<ui::GradientDialog>([&](ui::GradientDialog& g) {
-            // The gradient alone: no Linear or Radial, and a gradient bevel's middle pointer stays.
-            EXPECT_EQ(g.windowTitle(), "Color Option");
-            EXPECT_TRUE(g.Member().gradientOnly);
-            EXPECT_FALSE(g.linear->isVisible() || g.radial->isVisible());
-            EXPECT_TRUE(g.Model().lockMiddle);
-            EXPECT_FALSE(g.Model().lockFirst);
-            bandsOffered = g.Model().Markers().size();
-            g.Model().PressPointer(0);  // a click on the first pointer
-            g.Model().Release();
-            g.ShowMarker();
-            g.red->setValue(0);
-            g.green->setValue(128);
-            g.blue->setValue(0);
-            g.ok->click();
-        }, answered);
+        AnswerNextModal<ui::GradientDialog>(
+            [&](ui::GradientDialog& g) {
+                // The gradient alone: no Linear or Radial, and a gradient bevel's middle pointer stays.
+                EXPECT_EQ(g.windowTitle(), "Color Option");
+                EXPECT_TRUE(g.Member().gradientOnly);
+                EXPECT_FALSE(g.linear->isVisible() || g.radial->isVisible());
+                EXPECT_TRUE(g.Model().lockMiddle);
+                EXPECT_FALSE(g.Model().lockFirst);
+                bandsOffered = g.Model().Markers().size();
+                g.Model().PressPointer(0);  // a click on the first pointer
+                g.Model().Release();
+                g.ShowMarker();
+                g.red->setValue(0);
+                g.green->setValue(128);
+                g.blue->setValue(0);
+                g.ok->click();
+            },
+            answered);
         m.Post(m.Rows().SelectRow(row));
         m.Post(m.Rows().ClickButton());
         m.RunPosted();

@@ -7,19 +7,19 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/tutorial_commands.h"
-#include "editor/tools/text/add_text_tool.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/tools/text/add_text_tool.h"
 #include "support/main_window_fixture.h"
 #include "ui/structure/structure_windows.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QToolBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 

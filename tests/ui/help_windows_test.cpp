@@ -6,15 +6,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QMenuBar>
-#include <QScreen>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QImage>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,13 +26,13 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
-#include "editor/commands/help_commands.h"
 #include "document/fun_doc.h"
-#include "ui/mainframe/main_frame.h"
+#include "editor/commands/help_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/hint_commands.h"
 #include "ui/dialogs/help_dialog.h"
+#include "ui/mainframe/main_frame.h"
 #include "ui/score/score_dialog.h"
 #include "ui/widgets/cursor_pictures.h"
 #include "ui/widgets/hyperlink_static.h"
@@ -51,7 +51,8 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
     editor::FrameController controller(app);
     QWidget owner;
     platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());
-    ui::InstallHelpWindows(controller, &owner, [&profile] { return &profile; }, nullptr);
+    ui::InstallHelpWindows(
+        controller, &owner, [&profile] { return &profile; }, nullptr);
 
     struct Row {
         const char* topic;
@@ -144,7 +145,6 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     EXPECT_FALSE(hints.IsHintShown());
 }
 
-
 // The main window installs both: F1 opens the help's contents page, a hint command shows the hint
 // over the main window, and closing the main window takes the hint with it.
 TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
@@ -229,7 +229,8 @@ TEST_F(HelpWindows, HintsAndTheScoreStandClearOfTheMainWindowsBars) {
         ui::HintDialog* hint = ui::ShownHint(frame.get());
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->size(), alone.size());
-        EXPECT_EQ(hint->pos(), frame->centralWidget()->mapToGlobal(QPoint(ui::HintDialog::kLeft, ui::HintDialog::kTop)));
+        EXPECT_EQ(hint->pos(),
+                  frame->centralWidget()->mapToGlobal(QPoint(ui::HintDialog::kLeft, ui::HintDialog::kTop)));
         clear(*hint);
         ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_POPUP));
     }

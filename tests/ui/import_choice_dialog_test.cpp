@@ -1,12 +1,12 @@
 // "Import": nothing is chosen at first, only an image while a symbol is edited, and Help opens
 // the import topic; from File/Import... the kind chosen runs its own import.
 
+#include "ui/dialogs/import_choice_dialog.h"
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
-#include "ui/dialogs/import_choice_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui_fixture.h"
 

@@ -11,11 +11,11 @@
 #include "ui/mainframe/tool_palette.h"
 #include "ui_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QStatusBar>
-#include <QAction>
 
 #include <algorithm>
 #include <chrono>

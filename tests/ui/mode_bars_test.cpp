@@ -79,7 +79,8 @@ TEST_F(ModeBarsWindowTest, ButtonStatesShowTheSymbolBarWithThePressedStateAndThe
     // leaves it empty.
     int asked = 0;
     for (int pick : {1, 2, 0}) {
-        if (pick != 0) AnswerNextModal<ui::EmptyButtonStateDialog>([](ui::EmptyButtonStateDialog& d) { d.reject(); }, asked);
+        if (pick != 0)
+            AnswerNextModal<ui::EmptyButtonStateDialog>([](ui::EmptyButtonStateDialog& d) { d.reject(); }, asked);
         Click(bar, states[pick]);
         for (int s = 0; s < 3; ++s) EXPECT_EQ(bar->Pressed(states[s]), s == pick) << pick << " " << s;
         EXPECT_EQ(NavXText(), titles[pick]);

@@ -53,7 +53,8 @@ TEST_F(MotionPathDialogs, ChoicesReachTheShapeThePreviewFollowsAndTheEndsLeaveTh
         SCOPED_TRACE(ok);
         editor::CMotionPathDlg model(*square, doc);
         std::vector<std::string> topics;
-        ui::MotionPathDialog dialog(model, [&](const std::string& t) { topics.push_back(t); }, nullptr);
+        ui::MotionPathDialog dialog(
+            model, [&](const std::string& t) { topics.push_back(t); }, nullptr);
         EXPECT_EQ(dialog.windowTitle(), "Motion Path");
         ASSERT_EQ(dialog.kinds->count(), 2);
         EXPECT_EQ(dialog.kinds->item(0)->text(), "None");

@@ -2,10 +2,10 @@
 // control: the movie plays through Ruffle and its shape shows where the editor draws it.
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>

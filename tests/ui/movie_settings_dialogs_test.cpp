@@ -2,13 +2,13 @@
 // their starting values, what they answer, and OK refused on numbers out of range.
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,14 +16,14 @@
 #include <fstream>
 
 #include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
 #include "editor/frame/wizard_launcher.h"
-#include "ui/dialogs/movie_settings_dialogs.h"
-#include "ui/dialogs/slide_show_wizard.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"
 #include "model/movie/key_frame.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/slide_show_wizard.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -196,7 +196,8 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
             EXPECT_TRUE(w.loadingOptions->isVisibleTo(&w)) << "a height above 2000 keeps Step 4";
             w.height->setText("480");
             w.next();
-            finishOnly = w.button(QWizard::FinishButton)->isVisibleTo(&w) && !w.button(QWizard::BackButton)->isVisibleTo(&w);
+            finishOnly =
+                w.button(QWizard::FinishButton)->isVisibleTo(&w) && !w.button(QWizard::BackButton)->isVisibleTo(&w);
             before = w.status->text();
             answers.FireAllTimers();
             after = w.status->text();

@@ -440,7 +440,8 @@ TEST_F(OwnerDrawnControls, MenuShortcutsStandApartFromTheWidestCaption) {
     const QRgb background = image.pixel(r.right() - 2, r.top() + 1);
     // The row's columns from the caption's start to the shortcut's end: each holds ink or not.
     std::vector<bool> ink;
-    for (int x = r.left() + editor::controls::kMenuCaptionX; x <= r.right() - editor::controls::kMenuShortcutInset; ++x) {
+    for (int x = r.left() + editor::controls::kMenuCaptionX; x <= r.right() - editor::controls::kMenuShortcutInset;
+         ++x) {
         bool any = false;
         for (int y = r.top() + 2; y < r.bottom() - 1 && !any; ++y) any = image.pixel(x, y) != background;
         ink.push_back(any);
@@ -458,7 +459,8 @@ TEST_F(OwnerDrawnControls, MenuShortcutsStandApartFromTheWidestCaption) {
     }
     EXPECT_GT(widestBlank, 2 * space) << "the shortcut touches the caption";
     // The caption's measured right edge lies left of the shortcut's left edge.
-    const int captionRight = r.left() + editor::controls::kMenuCaptionX + fm.horizontalAdvance("Add Copy of Frame to End");
+    const int captionRight =
+        r.left() + editor::controls::kMenuCaptionX + fm.horizontalAdvance("Add Copy of Frame to End");
     const int shortcutLeft = r.right() + 1 - editor::controls::kMenuShortcutInset -
                              fm.horizontalAdvance(QKeySequence("Ctrl+End").toString(QKeySequence::NativeText));
     EXPECT_LT(captionRight, shortcutLeft);
@@ -525,9 +527,10 @@ TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightT
     ui::CFlatHoverButton button("OK");
     button.resize(60, 24);
     const QRgb idle = At(button.grab().toImage(), 3, 3);
-    EXPECT_EQ(idle, Rgb(editor::controls::HlsTransform(MakeRgb(pal.color(QPalette::Button).red(), pal.color(QPalette::Button).green(),
-                                                                   pal.color(QPalette::Button).blue()),
-                                                            15, 0)));
+    EXPECT_EQ(idle, Rgb(editor::controls::HlsTransform(
+                        MakeRgb(pal.color(QPalette::Button).red(), pal.color(QPalette::Button).green(),
+                                pal.color(QPalette::Button).blue()),
+                        15, 0)));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&button, &enter);
     EXPECT_TRUE(button.Hot());

@@ -14,15 +14,15 @@
 #include <QTreeWidget>
 
 #include "base/host/scripted_host.h"
-#include "model/movie/scene.h"
 #include "editor/commands/preview_commands.h"
-#include "ui/dialogs/frame_preview_popup.h"
-#include "ui/dialogs/movie_settings_dialogs.h"
-#include "ui/dialogs/preview_button.h"
-#include "ui/dialogs/play_portion_dialog.h"
-#include "ui/dialogs/preferences_dialog.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "model/movie/scene.h"
+#include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/play_portion_dialog.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/dialogs/preview_button.h"
 #include "ui_fixture.h"
 
 namespace glim::test {

@@ -13,14 +13,14 @@
 #include <QTreeWidget>
 
 #include "base/host/scripted_host.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
 #include "effects/preloader/preloaders.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/inplace_popups.h"
 #include "ui/widgets/parameter_list_view.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
 #include "ui_fixture.h"
 
 namespace glim::test {
@@ -127,18 +127,20 @@ TEST_F(PreloaderGradientWindow, GradientValueGoesThroughTheGradientDialog) {
         d.parameters->setCurrentItem(row);
         auto* dots = qobject_cast<QPushButton*>(d.parameters->itemWidget(row, 1));
         ASSERT_TRUE(dots);
-        AnswerNextModal<GradientDialog>([&](GradientDialog& g) {
-            EXPECT_EQ(g.windowTitle(), "Color Option");
-            offered = g.Model().Markers();
-            g.Model().PressPointer(0);  // a click on the first pointer
-            g.Model().Release();
-            g.ShowMarker();
-            g.red->setValue(0);
-            g.green->setValue(128);
-            g.blue->setValue(0);
-            g.transparency->setValue(50);
-            g.ok->click();
-        }, answered);
+        AnswerNextModal<GradientDialog>(
+            [&](GradientDialog& g) {
+                EXPECT_EQ(g.windowTitle(), "Color Option");
+                offered = g.Model().Markers();
+                g.Model().PressPointer(0);  // a click on the first pointer
+                g.Model().Release();
+                g.ShowMarker();
+                g.red->setValue(0);
+                g.green->setValue(128);
+                g.blue->setValue(0);
+                g.transparency->setValue(50);
+                g.ok->click();
+            },
+            answered);
         dots->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 2 && Settled(d); }, 20000));
         d.ok->click();

@@ -2,7 +2,9 @@
 // shapes and comes back as the row's value; a value typed on one tab is committed to its own
 // row when the user switches tabs; the Effects page's rows open their dialogs.
 
+#include "ui/properties/properties_window.h"
 #include "base/app/fun_app.h"
+#include "base/settings/profile.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
@@ -12,10 +14,8 @@
 #include "editor/frame/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
-#include "base/settings/profile.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
-#include "ui/properties/properties_window.h"
 #include "ui/widgets/flat_combo_box.h"
 #include "ui/widgets/inplace_popups.h"
 #include "ui_fixture.h"
@@ -24,11 +24,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -380,8 +380,8 @@ TEST_F(PropertiesWindowTest, TheEffectsPageRowsOfAClipOpenTheirDialogs) {
         const char* label;
         int command;
     };
-    for (const Case& c : {Case{"  Blend mode", editor::cmd::ID_EFFECT_BLEND_MODE},
-                          Case{"  Filters", editor::cmd::ID_EFFECT_FILTERS}}) {
+    for (const Case& c :
+         {Case{"  Blend mode", editor::cmd::ID_EFFECT_BLEND_MODE}, Case{"  Filters", editor::cmd::ID_EFFECT_FILTERS}}) {
         SCOPED_TRACE(c.label);
         QTreeWidgetItem* row = Row(kEffectsPage, c.label);
         ASSERT_NE(row, nullptr);

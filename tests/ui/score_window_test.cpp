@@ -3,18 +3,16 @@
 // goes to that frame with the square selected; and the Actions and Sounds Overview beside it, the
 // Navigation Overview and the Simple Task Assistant.
 
+#include "editor/score/score_window.h"
 #include "actions/action.h"
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
-#include "base/files/folders.h"
-#include "editor/commands/command_ids.h"
+#include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
-#include "editor/palettes/tool_colour_panels.h"
-#include "ui/dialogs/colour_fill_dialog.h"
-#include "ui/mainframe/tool_colour_window.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/library_dialogs.h"
-#include "kinds/group/library_insert.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/actions_sounds_overview.h"
 #include "editor/frame/command_groups.h"
@@ -22,63 +20,64 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/navigation_overview.h"
 #include "editor/frame/publish_dialog_commands.h"
+#include "editor/palettes/tool_colour_panels.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
-#include "editor/score/score_window.h"
 #include "editor/score/storyboard.h"
-#include "model/movie/stage_placement.h"
-#include "document/fun_doc.h"
-#include "actions/action.h"
 #include "kinds/clip/clip.h"
-#include "model/movie/key_frame.h"
+#include "kinds/group/library_insert.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/stage_placement.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
-#include "ui/mainframe/main_frame.h"
-#include "ui/script/action_script_editor_dialog.h"
-#include "ui/script/text_view_widget.h"
-#include "ui/mainframe/top_bars.h"
+#include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
+#include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
 #include "ui/dialogs/effect_switch_dialog.h"
-#include "ui/dialogs/navigation_overview_dialog.h"
-#include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/frame_actions_sound_dialog.h"
 #include "ui/dialogs/help_dialog.h"
+#include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/dialogs/sound_dialog.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_colour_window.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/score/score_dialog.h"
+#include "ui/script/action_script_editor_dialog.h"
+#include "ui/script/text_view_widget.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QImage>
-#include <QTreeWidget>
 #include <QLabel>
-#include <QTabWidget>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTableWidget>
-#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -162,7 +161,8 @@ TEST_F(ScoreWindowTest, TheStoryboardPageDrawsEachFramesThumbnailInItsCellAndACl
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const RectI cell = layout.ThumbnailRect(k, 0, storyboard->width(), in.stage, in.origin);
-        const QColor square(RedOf(test::kSquareColours[k]), GreenOf(test::kSquareColours[k]), BlueOf(test::kSquareColours[k]));
+        const QColor square(RedOf(test::kSquareColours[k]), GreenOf(test::kSquareColours[k]),
+                            BlueOf(test::kSquareColours[k]));
         int inside = 0;
         for (int y = cell.top; y < cell.bottom; ++y)
             for (int x = cell.left; x < cell.right; ++x) inside += shown.pixelColor(x, y) == square;
@@ -175,7 +175,8 @@ TEST_F(ScoreWindowTest, TheStoryboardPageDrawsEachFramesThumbnailInItsCellAndACl
     }
 
     const RectI first = layout.ThumbnailRect(0, 0, storyboard->width(), in.stage, in.origin);
-    QTest::mouseClick(storyboard, Qt::LeftButton, {}, QPoint((first.left + first.right) / 2, (first.top + first.bottom) / 2));
+    QTest::mouseClick(storyboard, Qt::LeftButton, {},
+                      QPoint((first.left + first.right) / 2, (first.top + first.bottom) / 2));
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
     QTest::mouseClick(storyboard, Qt::LeftButton, {}, QPoint(first.left + 2, storyboard->height() - 2));
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
@@ -432,7 +433,6 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     EXPECT_EQ(score->windowTitle(), "Effects");
 }
 
-
 // The score follows the document at once: a key frame added through Frames > Add Copy of Frame
 // gets its column, a button from the gallery its row. Views > Score/Timeline shows its check mark
 // while the score is open and closes an open score; the score open when the editor closes opens
@@ -463,9 +463,7 @@ TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtT
         gallery.SetShown();
         gallery.ChooseCategory(0);
         EXPECT_TRUE(gallery.ClickAt({15, 15}, 120));
-        gallery.askPlacement = [](const editor::PlacementQuestion&) {
-            return std::optional<int>(kInsertInAllFrames);
-        };
+        gallery.askPlacement = [](const editor::PlacementQuestion&) { return std::optional<int>(kInsertInAllFrames); };
         return gallery.Add();
     };
     frame->OnCommand(editor::cmd::ID_INSERT_BUTTON);
@@ -484,7 +482,6 @@ TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtT
     EXPECT_NE(frame->GetScoreWindow(), nullptr);
     EXPECT_TRUE(frame->Action(editor::cmd::ID_VIEW_SCORE)->isChecked());
 }
-
 
 // The Movie Overview open when the window closes opens again at the next start.
 TEST_F(ScoreWindowTest, TheMovieOverviewOpenAtTheCloseReopensAtTheNextStart) {
@@ -671,8 +668,8 @@ TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefuses
         if (!options) return;
         shown = true;
         EXPECT_EQ(options->windowTitle(), "Rotation Effect");
-        ASSERT_TRUE(options->first && options->second && options->degrees && options->allBox &&
-                    options->initialCount && options->finalCount && options->addFrames);
+        ASSERT_TRUE(options->first && options->second && options->degrees && options->allBox && options->initialCount &&
+                    options->finalCount && options->addFrames);
         EXPECT_TRUE(options->first->isChecked());
         EXPECT_EQ(options->first->text(), "To right");
         EXPECT_EQ(options->degrees->text(), "90");
@@ -1008,8 +1005,10 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
             EXPECT_EQ(dialog->tasks->checkedId(), -1);
             EXPECT_EQ(dialog->tasks->button(3)->text(), "Add frame sound or action");
             if (r.task >= 0) dialog->tasks->button(r.task)->click();
-            if (r.task == -2) dialog->reject();
-            else dialog->accept();
+            if (r.task == -2)
+                dialog->reject();
+            else
+                dialog->accept();
         });
         frame->OnCommand(editor::cmd::ID_TASK_ASSISTANT);
         EXPECT_TRUE(shown) << r.task;

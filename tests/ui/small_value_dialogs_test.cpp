@@ -4,6 +4,7 @@
 // movie clip. Each is opened by its command, refuses what it must while staying open, and OK
 // applies.
 
+#include "ui/dialogs/small_value_dialogs.h"
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
@@ -16,10 +17,9 @@
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/select_group_dialog.h"
 #include "ui/dialogs/shape_chooser_dialogs.h"
-#include "ui/dialogs/clip_dialogs.h"
-#include "ui/dialogs/small_value_dialogs.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>

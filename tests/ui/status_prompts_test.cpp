@@ -29,11 +29,6 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "model/movie/fun_movie.h"
-#include "model/movie/key_frame.h"
-#include "model/movie/movie_objects.h"
-#include "model/shape/shape_bones.h"
-#include "model/shape/shape_by_frame.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_table.h"
@@ -44,6 +39,11 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "kinds/bones/bones_skeleton.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_bones.h"
+#include "model/shape/shape_by_frame.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/properties/properties_window.h"
@@ -82,8 +82,8 @@ struct LevelWindow {
 // Antialiased Rendering (no test), Single Step (tests play once and loop play) and Insert
 // Brantelle Movie (bones mode only).
 // `m_bPlaying` alone is single stepping: the frame shown may be captured (32872).
-const std::set<int> kOnWhilePlayingBasic = {229,   32858, 32872, 32879, 32930, 32951, 33110,
-                                            33183, 33209, 57664, 57665, 57670};
+const std::set<int> kOnWhilePlayingBasic = {229,   32858, 32872, 32879, 32930, 32951,
+                                            33110, 33183, 33209, 57664, 57665, 57670};
 const std::set<int> kOnWhilePlayingAdvanced = {229,   32858, 32869, 32871, 32872, 32879, 32890, 32930,
                                                32951, 33110, 33183, 33209, 57664, 57665, 57670};
 
@@ -236,12 +236,13 @@ protected:
             if (action->isEnabled()) onWhilePlaying.insert(action->data().toInt());
         w.controller.Preview().m_bPlaying = 0;
         frame.Refresh();
-        EXPECT_EQ(onWhilePlaying, menuId == editor::cmd::kAdvancedMenu ? kOnWhilePlayingAdvanced : kOnWhilePlayingBasic);
+        EXPECT_EQ(onWhilePlaying,
+                  menuId == editor::cmd::kAdvancedMenu ? kOnWhilePlayingAdvanced : kOnWhilePlayingBasic);
 
         // The palette of the level.
         ui::CToolPalette* palette = nullptr;
-        for (editor::palettes::Slot slot : {editor::palettes::Slot::Advanced, editor::palettes::Slot::Basic,
-                                            editor::palettes::Slot::Wizard})
+        for (editor::palettes::Slot slot :
+             {editor::palettes::Slot::Advanced, editor::palettes::Slot::Basic, editor::palettes::Slot::Wizard})
             if (ui::CToolPalette* p = frame.Palette(slot); p && p->isVisible()) palette = p;
         ASSERT_NE(palette, nullptr);
         EXPECT_EQ(palette->Template(), paletteTemplate);
@@ -302,7 +303,7 @@ struct State {
     unsigned selected;  // bit i: the i-th shape from the bottom of the current key frame
     bool clipboard = false;
     bool bones = false;
-    int grid = 0;  // the grid size in pixels, 0 for none
+    int grid = 0;          // the grid size in pixels, 0 for none
     bool noForum = false;  // no support forum address configured
 };
 // The fixture: the main movie's three key frames hold three squares, none, and one square; a clip's
@@ -494,14 +495,11 @@ const RowRule kRowRules[] = {
      "not playing, a shape selected, not in button states, not second-busy and, when the current key frame has "
      "shapes, at least two of them are selected and editable"},
     {32807, BringableForward, "as 32808"},
-    {602, BringableForward,
-     "`CMainFrame::CanBringForward`: no masks, so the test of 32808"},
+    {602, BringableForward, "`CMainFrame::CanBringForward`: no masks, so the test of 32808"},
     {32808, BringableForward,
      "the current key frame has more than one shape, its top shape is not selected, and the depth conditions hold"},
-    {603, SendableBackward,
-     "`CMainFrame::CanSendBackward`: no masks, so the test of 32809"},
-    {32809, SendableBackward,
-     "more than one shape, the bottom shape is not selected, and the depth conditions hold"},
+    {603, SendableBackward, "`CMainFrame::CanSendBackward`: no masks, so the test of 32809"},
+    {32809, SendableBackward, "more than one shape, the bottom shape is not selected, and the depth conditions hold"},
     {32810, SendableBackward, "as 32809"},
     {33071, Alignable,
      "enabled unless `m_bPlaying` is set or in symbol-editing state, and only when "
@@ -561,8 +559,7 @@ const RowRule kRowRules[] = {
     {33235, SelectedStill, "Reset Rotate Center"},
     {33002, [](const State& s) { return Selected(s) && Usual(s); },
      "`m_bShapesSelected`, not playing, not in symbol state, `m_bBusy` clear"},
-    {33077, SelectedStill,
-     "enabled when `m_bShapesSelected` or `m_bPointsSelected` is set and `m_bPlaying` is clear"},
+    {33077, SelectedStill, "enabled when `m_bShapesSelected` or `m_bPointsSelected` is set and `m_bPlaying` is clear"},
     {32884, [](const State& s) { return Usual(s) && MainMovie(s); },
      "enabled when not playing, not in symbol-editing state, `m_bBusy` clear, and the current movie's "
      "main-stage flag is set"},
@@ -793,7 +790,8 @@ void CheckRowRules(int level) {
     const std::set<int> inMenu(menuIds.begin(), menuIds.end());
     // Every row of the menu has its rule here.
     for (int id : inMenu)
-        EXPECT_TRUE(std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
+        EXPECT_TRUE(
+            std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
             << "menu " << frame.MenuId() << " row " << id << " has no rule in the table";
     editor::FrameController& controller = w.controller;
     // Key frames added as the menu adds them, so that the scene counts them.
@@ -863,8 +861,10 @@ void CheckRowRules(int level) {
                 if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
         }
         for (const auto& [id, button] : barButtons)
-            EXPECT_TRUE(std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
-                << button->parentWidget()->objectName().toStdString() << " button " << id << " has no rule in the table";
+            EXPECT_TRUE(
+                std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
+                << button->parentWidget()->objectName().toStdString() << " button " << id
+                << " has no rule in the table";
         for (const RowRule& row : kRowRules) {
             const auto [first, last] = barButtons.equal_range(row.id);
             const bool menuRow = inMenu.count(row.id) != 0;
@@ -888,8 +888,8 @@ void CheckRowRules(int level) {
                     << it->second->parentWidget()->objectName().toStdString() << " button " << where.str();
         }
         // The Tools palette shown.
-        for (editor::palettes::Slot slot : {editor::palettes::Slot::Advanced, editor::palettes::Slot::Basic,
-                                            editor::palettes::Slot::Wizard}) {
+        for (editor::palettes::Slot slot :
+             {editor::palettes::Slot::Advanced, editor::palettes::Slot::Basic, editor::palettes::Slot::Wizard}) {
             ui::CToolPalette* palette = frame.Palette(slot);
             if (!palette || !palette->isVisible()) continue;
             for (ui::CPaletteButton* button : palette->Buttons()) {
@@ -912,7 +912,9 @@ void CheckRowRules(int level) {
     EXPECT_GT(paletteButtons, 0);
 }
 
-TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::cmd::ID_LEVEL_OTHER); }
+TEST_F(StatusPrompts, TheRowsOfTheAdvancedMenuFollowTheirWholeEnableRule) {
+    CheckRowRules(editor::cmd::ID_LEVEL_OTHER);
+}
 
 TEST_F(StatusPrompts, TheRowsOfTheBasicMenuFollowTheirWholeEnableRule) { CheckRowRules(editor::cmd::ID_LEVEL_BASIC); }
 
@@ -994,7 +996,8 @@ TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEna
     check({"a skeleton while playing", true, 3, 2});
     // Unjoin dissolves the joints that hold a selected point.
     CKeyFrame* bonesFrame = w.doc.GetKeyFrame(w.controller.GetCurrentFrameIndex());
-    for (int j = 0; j < bonesFrame->GetSharedJointCount(); ++j) bonesFrame->GetSharedJoint(j)->GetPoint(0).vertex->Select();
+    for (int j = 0; j < bonesFrame->GetSharedJointCount(); ++j)
+        bonesFrame->GetSharedJoint(j)->GetPoint(0).vertex->Select();
     frame.OnCommand(palette->ButtonOf(1452)->Command());
     check({"a skeleton unjoined", false, 3, 0});
 

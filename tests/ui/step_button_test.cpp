@@ -51,7 +51,8 @@ std::string FirstDifference(const std::vector<std::string>& golden, bool greyInk
         return "size " + std::to_string(width) + " x " + std::to_string(height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (pixelAt(x, y) != GoldenColour(golden[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], greyInk))
+            if (pixelAt(x, y) !=
+                GoldenColour(golden[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], greyInk))
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return "";
 }
@@ -72,8 +73,9 @@ TEST_F(StepButtonTest, PaintedGlyphsMatchTheGoldenPictures) {
             ASSERT_NE(canvas.Create(13 + 6, 18 + 4), 0);
             canvas.Fill(MakeRgb(1, 2, 3));
             ui::DrawStepButton(canvas, {3, 2, 3 + 13, 2 + 18}, c.glyph, grey, kFace);
-            EXPECT_EQ(FirstDifference(*c.golden, grey, 13, 18, [&](int x, int y) { return canvas.GetPixel(x + 3, y + 2); }),
-                      "");
+            EXPECT_EQ(
+                FirstDifference(*c.golden, grey, 13, 18, [&](int x, int y) { return canvas.GetPixel(x + 3, y + 2); }),
+                "");
             for (int y = 0; y < canvas.Height(); ++y)
                 for (int x = 0; x < canvas.Width(); ++x)
                     if (x < 3 || x >= 16 || y < 2 || y >= 20) {

@@ -1,31 +1,31 @@
 // The Movie Overview window and the Scenes panel opened from the main window's Views commands,
 // offscreen, used with the mouse and the keyboard as a user would.
 
+#include "ui/structure/structure_windows.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/selected_square.h"
 #include "editor/structure/structure_panes.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
-#include "ui/structure/structure_windows.h"
-#include "ui/structure/symbol_library_window.h"
 #include "support/clip_shapes.h"
 #include "support/main_window_fixture.h"
+#include "ui/structure/symbol_library_window.h"
 
-#include <algorithm>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
-#include <QListWidget>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <map>
 #include <QToolButton>
+#include <map>
 
 #include <gtest/gtest.h>
 

@@ -81,12 +81,17 @@ TEST_F(ToolPicturesTest, EveryStripIsReadIntoThreeListsInStep) {
         int count;
         QSize size;
     } strips[] = {
-        {PictureStrip::Tools, 63, {18, 17}},         {PictureStrip::WizardTools, 9, {20, 19}},
-        {PictureStrip::Fill, 1, {16, 15}},           {PictureStrip::NavButtons, 5, {16, 15}},
+        {PictureStrip::Tools, 63, {18, 17}},
+        {PictureStrip::WizardTools, 9, {20, 19}},
+        {PictureStrip::Fill, 1, {16, 15}},
+        {PictureStrip::NavButtons, 5, {16, 15}},
         {PictureStrip::StyleSwitch, 4, {182, 24}},
-        {PictureStrip::WizardSteps, 4, {249, 25}},   {PictureStrip::ListsLarge, 18, {24, 24}},
-        {PictureStrip::ListsSmall, 15, {24, 24}},    {PictureStrip::MovieClipBar, 12, {24, 24}},
-        {PictureStrip::SingleStepBar, 11, {24, 24}}, {PictureStrip::ButtonSymbolBar, 13, {24, 24}},
+        {PictureStrip::WizardSteps, 4, {249, 25}},
+        {PictureStrip::ListsLarge, 18, {24, 24}},
+        {PictureStrip::ListsSmall, 15, {24, 24}},
+        {PictureStrip::MovieClipBar, 12, {24, 24}},
+        {PictureStrip::SingleStepBar, 11, {24, 24}},
+        {PictureStrip::ButtonSymbolBar, 13, {24, 24}},
         {PictureStrip::BonesBar, 11, {24, 24}},
     };
     for (const auto& s : strips) {

@@ -5,8 +5,8 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
 #include "base/settings/registry.h"
-#include "editor/commands/tip_of_the_day.h"
 #include "document/fun_doc.h"
+#include "editor/commands/tip_of_the_day.h"
 #include "geom/geom_types.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
@@ -14,8 +14,8 @@
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
-#include "ui/view/fun_view.h"
 #include "ui/preview/web_browser.h"
+#include "ui/view/fun_view.h"
 
 #include <QApplication>
 #include <QTimer>

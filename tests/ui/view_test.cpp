@@ -99,9 +99,11 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
         int frame;
     };
     const Step steps[] = {
-        {editor::cmd::ID_NEXT_KEY_FRAME, 1},     {editor::cmd::ID_NEXT_KEY_FRAME, 2},     {editor::cmd::ID_NEXT_KEY_FRAME, 2},
-        {editor::cmd::ID_PREVIOUS_KEY_FRAME, 1}, {editor::cmd::ID_FIRST_KEY_FRAME, 0},    {editor::cmd::ID_LAST_KEY_FRAME, 2},
-        {editor::cmd::ID_PREVIOUS_KEY_FRAME, 1}, {editor::cmd::ID_PREVIOUS_KEY_FRAME, 0}, {editor::cmd::ID_PREVIOUS_KEY_FRAME, 0},
+        {editor::cmd::ID_NEXT_KEY_FRAME, 1},     {editor::cmd::ID_NEXT_KEY_FRAME, 2},
+        {editor::cmd::ID_NEXT_KEY_FRAME, 2},     {editor::cmd::ID_PREVIOUS_KEY_FRAME, 1},
+        {editor::cmd::ID_FIRST_KEY_FRAME, 0},    {editor::cmd::ID_LAST_KEY_FRAME, 2},
+        {editor::cmd::ID_PREVIOUS_KEY_FRAME, 1}, {editor::cmd::ID_PREVIOUS_KEY_FRAME, 0},
+        {editor::cmd::ID_PREVIOUS_KEY_FRAME, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << "command " << s.command << " to frame " << s.frame);
@@ -341,9 +343,12 @@ TEST_F(DrawingView, SelectedMarksTakeTheColourChosenUnderPointsForTheScope) {
         ColorRef colour;
     };
     const Case cases[] = {
-        {ID_SCOPE_THIS_FRAME, 0, 0xCC33CC},           {ID_SCOPE_THIS_FRAME, ID_SEL_POINTS_LIGHT, 0xFF66FF},
-        {ID_SCOPE_THIS_FRAME, ID_SEL_POINTS_DARK, 0x663366}, {ID_SCOPE_ALL_FRAMES, 0, 0x000066},
-        {ID_SCOPE_ALL_FRAMES, ID_SEL_POINTS_DEFAULT, 0x3333FF}, {ID_SCOPE_THIS_FRAME, 0, 0xCC33CC},
+        {ID_SCOPE_THIS_FRAME, 0, 0xCC33CC},
+        {ID_SCOPE_THIS_FRAME, ID_SEL_POINTS_LIGHT, 0xFF66FF},
+        {ID_SCOPE_THIS_FRAME, ID_SEL_POINTS_DARK, 0x663366},
+        {ID_SCOPE_ALL_FRAMES, 0, 0x000066},
+        {ID_SCOPE_ALL_FRAMES, ID_SEL_POINTS_DEFAULT, 0x3333FF},
+        {ID_SCOPE_THIS_FRAME, 0, 0xCC33CC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "scope " << c.scope << " shade " << c.shade);

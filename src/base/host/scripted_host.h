@@ -24,7 +24,7 @@ public:
         std::string text;
         std::string caption;  // as passed (empty when the caller used the program's name)
         unsigned flags = 0;
-        int result = 0;  // the answer given
+        int result = 0;            // the answer given
         std::string checkBoxText;  // the check box under the message (empty: none)
         bool checked = false;      // the box's state as the answer left it
     };
@@ -78,7 +78,10 @@ public:
     void StopTimer(int timerId) override;
     std::string GetClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
-    void BeginWaitCursor() override { ++m_waitCursorsShown; ++m_waitCursorDepth; }
+    void BeginWaitCursor() override {
+        ++m_waitCursorsShown;
+        ++m_waitCursorDepth;
+    }
     void EndWaitCursor() override { --m_waitCursorDepth; }
     // How many times the wait cursor was asked for, and how many of those still show it.
     int WaitCursorsShown() const { return m_waitCursorsShown; }

@@ -43,9 +43,7 @@ public:
     // The key's value, default-made when the key is new.
     Value& operator[](const Key* key) { return *try_emplace(key, Value{}).first; }
 
-    Value* find(const Key* key) {
-        return const_cast<Value*>(static_cast<const PointerMap*>(this)->find(key));
-    }
+    Value* find(const Key* key) { return const_cast<Value*>(static_cast<const PointerMap*>(this)->find(key)); }
     const Value* find(const Key* key) const {
         if (m_slots.empty() || !key) return nullptr;
         const std::size_t mask = m_slots.size() - 1;

@@ -106,10 +106,14 @@ bool SendPageBytes(int fd, const std::string& bytes, int stopFd) {
 
 const char* PageStatusText(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 405: return "Method Not Allowed";
-        default: return "Not Found";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 405:
+            return "Method Not Allowed";
+        default:
+            return "Not Found";
     }
 }
 
@@ -182,7 +186,8 @@ std::optional<std::string> PageServer::AddressOf(const fs::path& file) {
             m_Folders[key] = folder;
         }
     }
-    return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + key + "/" + EscapePageSegment(absolute.filename().string());
+    return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + key + "/" +
+           EscapePageSegment(absolute.filename().string());
 }
 
 PageServer::Reply PageServer::Answer(const std::string& method, const std::string& target) const {

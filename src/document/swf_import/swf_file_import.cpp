@@ -16,11 +16,11 @@
 #include "document/swf_import/swf_import_report.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/clip/legacy_buttons.h"
-#include "model/movie/fun_movie.h"
 #include "model/movie/frame_state.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_objects.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
 #include "model/movie/shape_upgrade.h"
 
@@ -213,9 +213,8 @@ private:
     std::vector<std::string> Current() const {
         std::vector<std::string> names = platform::FolderEntryNames(m_Folder);
         const std::string images = m_Stem + "_Img", sounds = m_Stem + "_Aud";
-        std::erase_if(names, [&](const std::string& name) {
-            return !name.starts_with(images) && !name.starts_with(sounds);
-        });
+        std::erase_if(names,
+                      [&](const std::string& name) { return !name.starts_with(images) && !name.starts_with(sounds); });
         return names;
     }
 

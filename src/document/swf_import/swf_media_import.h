@@ -70,8 +70,8 @@ struct ImportedSound {
 // The MP3 frames of a DefineSound written to a new file; its rate and
 // duration from the frames. False with `error` at a bad frame header (the
 // frames before it stay in the file) or when the file cannot be made.
-bool WriteMp3Sound(const swf::import::DefineSoundTag& tag, const SwfMediaFiles& files, int number,
-                   ImportedSound& out, std::string& error);
+bool WriteMp3Sound(const swf::import::DefineSoundTag& tag, const SwfMediaFiles& files, int number, ImportedSound& out,
+                   std::string& error);
 
 // A streamed MP3 sound: its file stays open while the stream's blocks come.
 class Mp3StreamWriter {

@@ -199,7 +199,9 @@ swf::Matrix MixMatrix(const swf::Matrix& a, const swf::Matrix& b, float t) {
     auto fixed = [t](swf::Fixed16 x, swf::Fixed16 y) {
         return swf::Fixed16::FromRaw(static_cast<int32_t>(MixWhole(x.raw, y.raw, t)));
     };
-    auto twips = [t](swf::Twips x, swf::Twips y) { return swf::Twips(static_cast<int32_t>(MixWhole(x.value, y.value, t))); };
+    auto twips = [t](swf::Twips x, swf::Twips y) {
+        return swf::Twips(static_cast<int32_t>(MixWhole(x.value, y.value, t)));
+    };
     swf::Matrix m;
     m.a = fixed(a.a, b.a);
     m.b = fixed(a.b, b.b);
@@ -234,7 +236,8 @@ void ShowMorphLook(ShapeByFrame& shape, const MorphLook& look, float t) {
     }
     if (look.startLine && look.endLine) {
         swf::LineStyle line;
-        line.width = swf::Twips(static_cast<int32_t>(MixWhole(look.startLine->width.value, look.endLine->width.value, t)));
+        line.width =
+            swf::Twips(static_cast<int32_t>(MixWhole(look.startLine->width.value, look.endLine->width.value, t)));
         line.color = MixRgba(look.startLine->color, look.endLine->color, t);
         ApplySwfLineStyle(*s, line);
     }

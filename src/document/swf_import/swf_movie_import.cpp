@@ -19,8 +19,8 @@
 #include "formats/swf/import/tag_driver.h"
 #include "kinds/clip/clip.h"
 #include "kinds/media/media_bitmap.h"
-#include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nontext/nontext.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -253,7 +253,7 @@ struct FrameWalk {
     PointI offset{};  // the stage offset (pixels); none inside a sprite
     int startKeyFrame = 0;
     std::vector<Placement> placements;
-    std::vector<Placement> removed;  // in the frame being built
+    std::vector<Placement> removed;                    // in the frame being built
     std::vector<std::unique_ptr<ShapeByFrame>> table;  // the frame being built
     std::string label;
     std::vector<CSwfSound*> frameSounds;
@@ -415,8 +415,7 @@ public:
         if (!m_Media.Enabled()) return;
         ImportedBitmap bitmap;
         std::string error;
-        if (!WriteLosslessBitmap(tag, m_Media, static_cast<int>(m_Bitmaps.size()), bitmap, error))
-            return Stop(error);
+        if (!WriteLosslessBitmap(tag, m_Media, static_cast<int>(m_Bitmaps.size()), bitmap, error)) return Stop(error);
         m_Bitmaps.push_back(std::move(bitmap));
         if (tag.HasAlpha()) Report(kSwfMissingPngAlpha);
     }
@@ -494,14 +493,13 @@ public:
         if (p.characterId) {
             move = false;
             // Move and character alone replace what stands at the depth.
-            if (p.code == swf::TagCode::PlaceObject2 && p.flags == 0x03) RemoveWhere([&](const Placement& q) {
-                return q.depth == p.depth;
-            });
+            if (p.code == swf::TagCode::PlaceObject2 && p.flags == 0x03)
+                RemoveWhere([&](const Placement& q) { return q.depth == p.depth; });
         }
         // Clip-event scripts go with the placement, never into the frame's script.
-        const std::string script =
-            p.clipActions ? Compilable(si::ConvertClipActions(m_Converter, *p.clipActions), si::ConvertedScriptKind::ClipEvents)
-                          : std::string();
+        const std::string script = p.clipActions ? Compilable(si::ConvertClipActions(m_Converter, *p.clipActions),
+                                                              si::ConvertedScriptKind::ClipEvents)
+                                                 : std::string();
         PlaceCharacter(p.characterId.value_or(0), p.depth, p.matrix, p.colorTransform, p.ratio, move,
                        p.name.value_or(std::string()), script);
     }
@@ -524,9 +522,7 @@ public:
         m_W.frameContent = true;
     }
 
-    void OnUnsupportedTag(swf::TagCode code) override {
-        Report(si::UnsupportedTagReport(code));
-    }
+    void OnUnsupportedTag(swf::TagCode code) override { Report(si::UnsupportedTagReport(code)); }
 
 private:
     // A list that is full takes nothing more, and the import ends after the current tag.
@@ -582,8 +578,8 @@ private:
     void SetMatrix(ShapeByFrame& s, const swf::Matrix& m, const Placement& p) const {
         if (!p.morph)
             s.SetInstanceTransform(AffineF{static_cast<float>(m.a.ToDouble()), static_cast<float>(m.b.ToDouble()),
-                                           static_cast<float>(m.c.ToDouble()), static_cast<float>(m.d.ToDouble()),
-                                           0.0f, 0.0f});
+                                           static_cast<float>(m.c.ToDouble()), static_cast<float>(m.d.ToDouble()), 0.0f,
+                                           0.0f});
         const PointF local = p.local;
         s.SetPosition({local.x + static_cast<float>(m.tx.value) * kPixelsPerTwip + static_cast<float>(m_W.offset.x),
                        local.y + static_cast<float>(m.ty.value) * kPixelsPerTwip + static_cast<float>(m_W.offset.y)});
@@ -774,8 +770,8 @@ private:
         auto* symbol = instance ? dynamic_cast<CShapeSymbol*>(instance->GetShapeParent()) : nullptr;
         if (!symbol) {
             // An up state of another kind (a clip, a field, a button) cannot become the button.
-            if (button.up && (m_Sprites.contains(button.up) || m_EditTexts.contains(button.up) ||
-                              m_Buttons.contains(button.up)))
+            if (button.up &&
+                (m_Sprites.contains(button.up) || m_EditTexts.contains(button.up) || m_Buttons.contains(button.up)))
                 Report(kSwfMissingButtonUpState);
             return;
         }
@@ -945,7 +941,8 @@ private:
     // The bitmap of a fill in the movie being filled: the movie's own when it
     // has the file already, else the file loaded for it.
     CShapeBitmap* BitmapForMovie(uint16_t id) {
-        auto found = std::find_if(m_Bitmaps.begin(), m_Bitmaps.end(), [&](const ImportedBitmap& b) { return b.id == id; });
+        auto found =
+            std::find_if(m_Bitmaps.begin(), m_Bitmaps.end(), [&](const ImportedBitmap& b) { return b.id == id; });
         if (found == m_Bitmaps.end()) return nullptr;
         const std::string path = found->path.string();
         if (CShapeBitmap* known = Movie().FindShapeBitmapByFileName(path)) return known;
@@ -1049,7 +1046,8 @@ private:
             }
         }
         m_W.table.clear();
-        if (std::string script = Compilable(m_Converter.TakeScript(), si::ConvertedScriptKind::Frame); !script.empty()) {
+        if (std::string script = Compilable(m_Converter.TakeScript(), si::ConvertedScriptKind::Frame);
+            !script.empty()) {
             auto action = MakeAction(ActionClass::ActionScripting);
             action->SetText(script);
             kf->AddAction(std::move(action));
@@ -1107,9 +1105,9 @@ private:
     // cut short holds states of its movie, which must go before the movie does.
     std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;
     std::vector<std::unique_ptr<CShapeSprite>> m_Shadowed;  // later sprites of a defined id
-    FrameWalk m_W;                    // the movie being filled
-    std::optional<FrameWalk> m_Outer;  // the main movie's walk while a sprite's runs
-    std::size_t m_nCharacters = 0;  // characters defined and kept
+    FrameWalk m_W;                                          // the movie being filled
+    std::optional<FrameWalk> m_Outer;                       // the main movie's walk while a sprite's runs
+    std::size_t m_nCharacters = 0;                          // characters defined and kept
     std::set<uint16_t> m_DefinedIds;
 
     std::vector<ShapeContour> m_Contours;
@@ -1128,7 +1126,7 @@ private:
     std::vector<const CShapeParent*> m_Parents;  // the frame's, checked for one state each
     bool m_bOk = true;
     bool m_bEnded = false;
-    bool m_bScripts = false;  // a script was converted
+    bool m_bScripts = false;      // a script was converted
     bool m_bProgressDue = false;  // a frame was shown or a sound block read since the last progress
 };
 

@@ -38,7 +38,8 @@ class SwfImportReport;
 inline constexpr const char* kSwfMissingShape = "Missing shape/text";
 inline constexpr const char* kSwfClipDepth = "Clip depth";
 inline constexpr const char* kSwfMissingButtonUpState = "Missing button up state";
-inline constexpr const char* kSwfTooManyObjects = "Exceeded number of objects that Glimmerstride can effectively handle";
+inline constexpr const char* kSwfTooManyObjects =
+    "Exceeded number of objects that Glimmerstride can effectively handle";
 
 struct SwfMovieImportOptions {
     // Index of the key frame that receives the first SWF frame; key frames

@@ -67,9 +67,12 @@ void PlaceSwfGradient(NSidedByFrame& shape, const swf::Matrix& m) {
 
 AffineF SwfBitmapFillTransform(const swf::Matrix& m) {
     constexpr double kTerm = 0.05 / 65536.0;
-    return AffineF{static_cast<float>(m.a.raw * kTerm), static_cast<float>(m.b.raw * kTerm),
-                   static_cast<float>(m.c.raw * kTerm), static_cast<float>(m.d.raw * kTerm),
-                   BitmapOrigin(m.tx.value), BitmapOrigin(m.ty.value)};
+    return AffineF{static_cast<float>(m.a.raw * kTerm),
+                   static_cast<float>(m.b.raw * kTerm),
+                   static_cast<float>(m.c.raw * kTerm),
+                   static_cast<float>(m.d.raw * kTerm),
+                   BitmapOrigin(m.tx.value),
+                   BitmapOrigin(m.ty.value)};
 }
 
 }  // namespace glim

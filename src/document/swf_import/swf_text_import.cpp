@@ -130,7 +130,8 @@ ImportedFont FontFromDefineFont(const si::DefineFontTag& tag) {
 }
 
 ImportedFont FontFromDefineFont2(const si::DefineFont2Tag& tag) {
-    ImportedFont f = FontOfOutlines(tag.id, tag.glyphs, tag.code == swf::TagCode::DefineFont3 ? kFont3UnitPixels : kFontUnitPixels);
+    ImportedFont f =
+        FontOfOutlines(tag.id, tag.glyphs, tag.code == swf::TagCode::DefineFont3 ? kFont3UnitPixels : kFontUnitPixels);
     f.font->SetName(tag.name);
     f.font->SetItalic(tag.italic ? 1 : 0);
     f.font->SetWeight(tag.bold ? 700 : 400);

@@ -45,8 +45,8 @@ bool SkillLevels::UseMenu(int menuId) {
 }
 
 bool SkillLevels::IsLevelCommand(int commandId) {
-    return commandId == cmd::ID_LEVEL_WIZARDS || commandId == cmd::ID_LEVEL_BASIC || commandId == cmd::ID_LEVEL_ADVANCED ||
-           commandId == cmd::ID_LEVEL_OTHER;
+    return commandId == cmd::ID_LEVEL_WIZARDS || commandId == cmd::ID_LEVEL_BASIC ||
+           commandId == cmd::ID_LEVEL_ADVANCED || commandId == cmd::ID_LEVEL_OTHER;
 }
 
 bool SkillLevels::IsEnabled(int commandId, bool playing, bool buttonStates, bool busy, bool mainMovie) const {

@@ -51,7 +51,6 @@ private:
     FrameController& m_Frame;
 };
 
-
 // The selected, editable shapes of the current key frame, bottom first.
 std::vector<ShapeByFrame*> SelectedColourShapes(FrameController& frame) {
     std::vector<ShapeByFrame*> shapes;
@@ -69,7 +68,6 @@ bool AnySelectedText(FrameController& frame) {
 
 void RefreshColourProperties() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES); }
 
-
 bool IsHexDigitChar(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int HexPair(const std::string& text, std::size_t at) {
@@ -84,8 +82,7 @@ paint::GradientValues GradientValuesOf(const CGradient& g) {
     paint::GradientValues v;
     v.linear = g.IsLinear();
     for (int i = 0; i < g.GetBandCount(); ++i)
-        if (const CGradientBand* b = g.GetBand(i))
-            v.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
+        if (const CGradientBand* b = g.GetBand(i)) v.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
     const float m[6] = {g.m_fScaleX, g.m_fScaleY, g.m_fSkewB, g.m_fSkewC, g.m_fCentreX, g.m_fCentreY};
     std::copy(std::begin(m), std::end(m), v.transform);
     return v;
@@ -283,8 +280,8 @@ paint::FillDialogValues ColourDialog::Fill() const {
 }
 
 bool ColourDialog::PreviewShown() const {
-    return !noPreview &&
-           (m_nTemplate == kShapeFillTemplate || m_nTemplate == kLineColourTemplate || m_nTemplate == kBackgroundTemplate);
+    return !noPreview && (m_nTemplate == kShapeFillTemplate || m_nTemplate == kLineColourTemplate ||
+                          m_nTemplate == kBackgroundTemplate);
 }
 
 bool ColourDialog::TransformButtonsShown(int skillLevel) const {
@@ -302,7 +299,8 @@ RectF ColourDialog::RotationBounds() const {
     if (!doc || !CommandContext(*m_pFrame).MainMovie()) return RectF{0, 0, 0, 0};
     const unsigned w = doc->m_Settings.m_nMovieWidth, h = doc->m_Settings.m_nMovieHeight;
     const PointI corner = StageOffsetInWorkspace(w, h);
-    return RectF{static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(corner.x + static_cast<int>(w)),
+    return RectF{static_cast<float>(corner.x), static_cast<float>(corner.y),
+                 static_cast<float>(corner.x + static_cast<int>(w)),
                  static_cast<float>(corner.y + static_cast<int>(h))};
 }
 
@@ -443,16 +441,16 @@ std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(FrameController& frame) {
         AffineF m = s.FillTransform();
         const PointF offset{m.tx, m.ty};
         m.tx = m.ty = 0;
-        return std::make_unique<ShapeFillDialog>(kShapeFillTemplate, s.GetBodyColor(), trans, &path, nullptr, m,
-                                                 offset, &frame);
+        return std::make_unique<ShapeFillDialog>(kShapeFillTemplate, s.GetBodyColor(), trans, &path, nullptr, m, offset,
+                                                 &frame);
     }
     if (const CGradient* g = s.GetGradient()) {
         const paint::GradientValues values = GradientValuesOf(*g);
         return std::make_unique<ShapeFillDialog>(kShapeFillTemplate, s.GetBodyColor(), trans, nullptr, &values,
                                                  AffineF{}, PointF{}, &frame);
     }
-    return std::make_unique<ShapeFillDialog>(kShapeFillTemplate, s.GetBodyColor(), trans, nullptr, nullptr,
-                                             AffineF{}, PointF{}, &frame);
+    return std::make_unique<ShapeFillDialog>(kShapeFillTemplate, s.GetBodyColor(), trans, nullptr, nullptr, AffineF{},
+                                             PointF{}, &frame);
 }
 
 void SelectedShapesDialog::PreviewEach(const std::function<void(ShapeByFrame&, paint::PaintContext&)>& preview) {
@@ -547,8 +545,8 @@ std::unique_ptr<LineColourDialog> LineColourDialog::Open(FrameController& frame)
         colour = selected.front()->GetBorderColor();
         trans = static_cast<int>(selected.front()->GetBorderTrans());
     }
-    return std::make_unique<LineColourDialog>(kLineColourTemplate, colour, trans, nullptr, nullptr, AffineF{},
-                                              PointF{}, &frame);
+    return std::make_unique<LineColourDialog>(kLineColourTemplate, colour, trans, nullptr, nullptr, AffineF{}, PointF{},
+                                              &frame);
 }
 
 void LineColourDialog::Preview() {

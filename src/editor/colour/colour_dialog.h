@@ -32,7 +32,7 @@ struct ProgramSettings;
 namespace glim::editor {
 class FrameController;
 struct PickResult;
-}
+}  // namespace glim::editor
 
 namespace glim::editor::colour {
 

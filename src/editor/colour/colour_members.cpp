@@ -119,8 +119,7 @@ bool OpenColourWindow(FrameController& frame, std::unique_ptr<ColourDialog> dial
 }
 
 bool OpenPaletteColour(FrameController& frame, PaletteTarget& target, int index, ColorRef colour, int transparency) {
-    return OpenColourWindow(frame,
-                            std::make_unique<PaletteColourDialog>(target, index, colour, transparency, &frame));
+    return OpenColourWindow(frame, std::make_unique<PaletteColourDialog>(target, index, colour, transparency, &frame));
 }
 
 }  // namespace glim::editor::colour

@@ -20,7 +20,8 @@ void FillSeeThroughCell(RasterCanvas& canvas, const RectI& cell, ColorRef colour
     const int r = RedOf(colour), g = GreenOf(colour), b = BlueOf(colour);
     canvas.FillRect(cell, LightenedColour(colour, transparency));
     const int width = cell.right - cell.left, height = cell.bottom - cell.top;
-    for (int dy = 6; dy < height; dy += 12) canvas.DrawLine(cell.left, cell.top + dy, cell.right - 1, cell.top + dy, r, g, b);
+    for (int dy = 6; dy < height; dy += 12)
+        canvas.DrawLine(cell.left, cell.top + dy, cell.right - 1, cell.top + dy, r, g, b);
     for (int dx = 7; dx < width; dx += 12)
         canvas.DrawLine(cell.left + dx, cell.top, cell.left + dx, cell.bottom - 1, r, g, b);
 }
@@ -60,9 +61,12 @@ ColourSamplesPanel::ColourSamplesPanel(ColourDialog& dialog, FunDocContext* doc)
 int ColourSamplesPanel::ShownCount() const {
     if (!m_pDoc) return 0;
     switch (m_Dialog.Kind()) {
-        case kSolidKind: return m_pDoc->m_SolidSamples.Count();
-        case kGradientKind: return m_pDoc->m_GradientSamples.Count();
-        default: return 0;
+        case kSolidKind:
+            return m_pDoc->m_SolidSamples.Count();
+        case kGradientKind:
+            return m_pDoc->m_GradientSamples.Count();
+        default:
+            return 0;
     }
 }
 

@@ -25,8 +25,8 @@ int Wrapped(int v, int n) {
 }
 
 ColorRef PictureColour(const Bitmap32& image, int x, int y) {
-    const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                         static_cast<std::size_t>(x)];
+    const std::uint32_t p =
+        image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
     return MakeRgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
 }
 
@@ -117,7 +117,8 @@ void DrawFillSwatch(RasterCanvas& canvas, const ColourDialog& dialog, const Bitm
         default:
             canvas.Fill(face);
             if (image && image->width > 0 && image->height > 0 &&
-                image->pixels.size() >= static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height))
+                image->pixels.size() >=
+                    static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height))
                 DrawImage(canvas, dialog, *image, weight);
             return;
     }

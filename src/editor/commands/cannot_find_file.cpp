@@ -45,8 +45,7 @@ void CannotFindFileModel::Accept() {
 void InstallCannotFindFile(CFunDoc& doc, CannotFindFileRunner run) {
     doc.onCannotFindFile = [&doc, run = std::move(run)](const std::string& fullPath, bool image,
                                                         const std::string& message, std::string& chosen) {
-        CannotFindFileModel question(doc, fullPath, image ? MissingFileKind::Image : MissingFileKind::Sound,
-                                     message);
+        CannotFindFileModel question(doc, fullPath, image ? MissingFileKind::Image : MissingFileKind::Sound, message);
         if (!run(question)) return false;
         question.Accept();
         chosen = question.NewPath();

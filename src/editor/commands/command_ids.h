@@ -21,16 +21,16 @@ enum CommandId : int {
     ID_HELP_INTERACTIVE_TUTORIAL = app::ID_HELP_INTERACTIVE_TUTORIAL,
 
     // Movie
-    ID_SWF_FILE_STATISTICS = 32977,  // "Movie/SWF File Statistics..."
-    ID_BACKGROUND_IMAGE = 32896,     // "Movie/Background Image..."
+    ID_SWF_FILE_STATISTICS = 32977,      // "Movie/SWF File Statistics..."
+    ID_BACKGROUND_IMAGE = 32896,         // "Movie/Background Image..."
     ID_BACKGROUND_COLOUR_WINDOW = 1055,  // "Movie/Background Color..."
 
     // Key frames and the stage
-    ID_FIRST_KEY_FRAME = 111,  // "First Key Frame"
-    ID_LAST_KEY_FRAME = 112,   // "Last Key Frame"
+    ID_FIRST_KEY_FRAME = 111,       // "First Key Frame"
+    ID_LAST_KEY_FRAME = 112,        // "Last Key Frame"
     ID_PREVIOUS_KEY_FRAME = 33212,  // Frames/"Previous Frame" (PgUp)
     ID_NEXT_KEY_FRAME = 33211,      // Frames/"Next Frame" (PgDown)
-    ID_ZOOM_NONE = 110,  // Options/"No Zoom"
+    ID_ZOOM_NONE = 110,             // Options/"No Zoom"
 
     // Play
     ID_STEP_FORWARD = 32873,   // Play/"Step Forward\t>"
@@ -81,26 +81,26 @@ enum CommandId : int {
     ID_PASTE_FRAMES_TO_FILE = 32976,  // the score's "Paste to File"
 
     // Zoom, pan and frame deletion
-    ID_ZOOM_MENU = 132,             // tool tip "Zoom"
-    ID_ZOOM_OUT_ON_CLICK = 108,     // Options/"Zoom Out on Click"
-    ID_ZOOM_DRAGGED_RECT = 32949,   // Options/"Zoom Dragged Rectangle"
-    ID_ZOOM_IN_ON_CLICK = 4149,     // Options/"Zoom In on Click"
-    ID_PAN = 4133,                  // Options/"Pan"
-    ID_NO_PAN = 32839,              // Options/"No Pan"
-    ID_DELETE_FRAME = 4143,         // Frames/"Delete Frame"
-    ID_FORCE_THIS_FRAME = 512,      // no text: the scope goes back to This Frame
-    ID_FRAMES_RENUMBERED = 560,     // no text: the score renumbered the key frames
+    ID_ZOOM_MENU = 132,            // tool tip "Zoom"
+    ID_ZOOM_OUT_ON_CLICK = 108,    // Options/"Zoom Out on Click"
+    ID_ZOOM_DRAGGED_RECT = 32949,  // Options/"Zoom Dragged Rectangle"
+    ID_ZOOM_IN_ON_CLICK = 4149,    // Options/"Zoom In on Click"
+    ID_PAN = 4133,                 // Options/"Pan"
+    ID_NO_PAN = 32839,             // Options/"No Pan"
+    ID_DELETE_FRAME = 4143,        // Frames/"Delete Frame"
+    ID_FORCE_THIS_FRAME = 512,     // no text: the scope goes back to This Frame
+    ID_FRAMES_RENUMBERED = 560,    // no text: the score renumbered the key frames
     // Selection scope and the select tools (shapes, points, joints) of each scope
-    ID_SCOPE_THIS_FRAME = 554,      // Shapes/Selection Scope/"This Frame"
-    ID_SCOPE_ALL_FRAMES = 557,      // "All Frames"
-    ID_SCOPE_TO_FIRST = 558,        // "This Frame to First Frame"
-    ID_SCOPE_TO_LAST = 559,         // "This Frame To Last Frame"
-    ID_SELECT_SHAPES = 32882,       // Shapes/"Select/Move"
-    ID_SELECT_SHAPES_BASIC = 338,   // the basic menu's and the full tool bar's Select/Move Shapes
+    ID_SCOPE_THIS_FRAME = 554,     // Shapes/Selection Scope/"This Frame"
+    ID_SCOPE_ALL_FRAMES = 557,     // "All Frames"
+    ID_SCOPE_TO_FIRST = 558,       // "This Frame to First Frame"
+    ID_SCOPE_TO_LAST = 559,        // "This Frame To Last Frame"
+    ID_SELECT_SHAPES = 32882,      // Shapes/"Select/Move"
+    ID_SELECT_SHAPES_BASIC = 338,  // the basic menu's and the full tool bar's Select/Move Shapes
     ID_SELECT_SHAPES_ALL = 32894,
     ID_SELECT_SHAPES_TO_FIRST = 32916,
     ID_SELECT_SHAPES_TO_LAST = 32917,
-    ID_SELECT_POINTS = 32881,       // Points/Select/Move/"This Frame"
+    ID_SELECT_POINTS = 32881,  // Points/Select/Move/"This Frame"
     ID_SELECT_POINTS_ALL = 32895,
     ID_SELECT_POINTS_TO_FIRST = 32915,
     ID_SELECT_POINTS_TO_LAST = 32914,
@@ -108,8 +108,8 @@ enum CommandId : int {
     ID_SELECT_JOINTS_ALL = 626,
     ID_SELECT_JOINTS_TO_FIRST = 627,
     ID_SELECT_JOINTS_TO_LAST = 628,
-    ID_SELECT_POINT_TOOL = 677,     // tool tip "Select/Move Shape Point"
-    ID_SELECT_JOINT_TOOL = 678,     // tool tip "Select/Move Bones Joint"
+    ID_SELECT_POINT_TOOL = 677,  // tool tip "Select/Move Shape Point"
+    ID_SELECT_JOINT_TOOL = 678,  // tool tip "Select/Move Bones Joint"
     // Drawing, point, text and depth tools
     ID_DRAW_RECTANGLE = 32775,
     ID_DRAW_SQUARE = 32780,
@@ -126,14 +126,14 @@ enum CommandId : int {
     ID_EDIT_POINTS = 137,
     ID_MOVE_POINT = 32787,
     ID_INSERT_POINT = 32785,
-    ID_ADD_POINT = 32904,           // Points/"Add"
+    ID_ADD_POINT = 32904,  // Points/"Add"
     ID_ADD_JOINT = 622,
     ID_ADD_CURVE = 32788,
-    ID_ADD_TEXT = 136,              // Shapes/"Add Text..."
+    ID_ADD_TEXT = 136,  // Shapes/"Add Text..."
     ID_OBJECT_DEPTH = 4138,
     // Joints, nudges, per-shape property values, masking
     ID_VIEW_ASSOCIATED_JOINTS = 633,
-    ID_NUDGE_UP = 594,              // Shift+Up
+    ID_NUDGE_UP = 594,  // Shift+Up
     ID_NUDGE_DOWN = 595,
     ID_NUDGE_RIGHT = 596,
     ID_NUDGE_LEFT = 597,
@@ -141,23 +141,23 @@ enum CommandId : int {
     ID_MORPH_NONLINEAR = 607,
     ID_MAKE_MASK = 609,
     ID_REMOVE_MASK = 610,
-    ID_MASK_DEPTH_1 = 611,          // 611 .. 618: masking depth 1 .. 8
+    ID_MASK_DEPTH_1 = 611,  // 611 .. 618: masking depth 1 .. 8
     ID_MASK_DEPTH_8 = 618,
     ID_CACHE_BITMAP_ON = 1010,
     ID_CACHE_BITMAP_OFF = 1011,
-    ID_SHOW_ALL_MASKING = 33005,    // Options/"Show All Masking"
+    ID_SHOW_ALL_MASKING = 33005,  // Options/"Show All Masking"
     // Shape and frame clipboards
-    ID_COPY_SHAPES = 57634,         // Edit/"Copy Shapes"
-    ID_CUT_SHAPES = 57635,          // Edit/"Cut Shapes"
-    ID_PASTE_SHAPES = 57637,        // Edit/"Paste Shapes"
-    ID_PASTE_COMPLETE_COPY = 33241, // Edit/"Paste Shapes Complete Copy"
+    ID_COPY_SHAPES = 57634,          // Edit/"Copy Shapes"
+    ID_CUT_SHAPES = 57635,           // Edit/"Cut Shapes"
+    ID_PASTE_SHAPES = 57637,         // Edit/"Paste Shapes"
+    ID_PASTE_COMPLETE_COPY = 33241,  // Edit/"Paste Shapes Complete Copy"
     ID_PASTE_SHAPES_TO_END = 288,
     ID_PASTE_SHAPES_TO_BEGINNING = 32891,
     ID_COPY_FRAMES = 32937,
     ID_CUT_FRAMES = 32936,
     ID_PASTE_FRAMES = 32938,
     ID_REVERSE_FRAMES = 32864,
-    ID_DELETE_KEY = 32993,          // the Delete key
+    ID_DELETE_KEY = 32993,  // the Delete key
     ID_LOCK_SHAPES = 605,
     ID_LOCK_ALL_SHAPES = 604,
     // Depth
@@ -168,10 +168,10 @@ enum CommandId : int {
     ID_SEND_TO_BACK = 32810,
     ID_BRING_TO_FRONT = 32807,
     // Adding key frames
-    ID_ADD_COPY_TO_END = 142,       // Frames/"Add Copy of Frame to End"
-    ID_ADD_COPY = 32825,            // Frames/"Add Copy of Frame"
-    ID_ADD_BLANK_TO_END = 4001,     // Frames/"Add Blank Frame to End"
-    ID_ADD_BLANK = 32826,           // Frames/"Add Blank Frame"
+    ID_ADD_COPY_TO_END = 142,    // Frames/"Add Copy of Frame to End"
+    ID_ADD_COPY = 32825,         // Frames/"Add Copy of Frame"
+    ID_ADD_BLANK_TO_END = 4001,  // Frames/"Add Blank Frame to End"
+    ID_ADD_BLANK = 32826,        // Frames/"Add Blank Frame"
     // Numeric geometry and point positions
     ID_APPEND_TO_LINE = 32883,          // Points/"Append to Line"
     ID_SCALE_TRANSLATE_MOVIE = 32884,   // Transforms/"Scale/Translate Movie..."
@@ -269,41 +269,41 @@ enum CommandId : int {
     ID_MORPHING_HINTS = 931,       // "Morphing Hints" of the selected shapes
 
     // The Wizards level's wizard bar
-    ID_WIZARD_CHOICE = 788,           // the wizard combo box's selection change
-    ID_WIZARD_STEP_RUN = 785,         // step 1
-    ID_WIZARD_STEP_EDIT = 786,        // step 2
-    ID_WIZARD_STEP_PUBLISH = 787,     // step 3
-    ID_WIZARD_SUGGESTIONS = 1016,     // the wizard suggestion window
+    ID_WIZARD_CHOICE = 788,        // the wizard combo box's selection change
+    ID_WIZARD_STEP_RUN = 785,      // step 1
+    ID_WIZARD_STEP_EDIT = 786,     // step 2
+    ID_WIZARD_STEP_PUBLISH = 787,  // step 3
+    ID_WIZARD_SUGGESTIONS = 1016,  // the wizard suggestion window
 
     // Import
-    ID_IMPORT_IMAGE = 32979,          // &File/"Import Image..."
-    ID_IMPORT_VECTOR = 32978,         // &File/"Import Vector Graphic (Clip Art)..."
-    ID_IMPORT_SWF = 635,              // tool tip "Import SWF Movie"
-    ID_IMPORT_SWF_OBJECT = 33031,     // tool tip "Import SWF as an Object"
-    ID_IMPORT_SWF_SHAPES = 33162,     // tool tip "Insert Flash Movie as Shapes"
-    ID_IMPORT_FLV = 33195,            // tool tip "Import FLV Movie"
-    ID_IMPORT_FLV_FILE = 915,         // posted by Import FLV Movie
-    ID_IMPORT_CHOOSER = 33196,        // &File/"Import..."
+    ID_IMPORT_IMAGE = 32979,       // &File/"Import Image..."
+    ID_IMPORT_VECTOR = 32978,      // &File/"Import Vector Graphic (Clip Art)..."
+    ID_IMPORT_SWF = 635,           // tool tip "Import SWF Movie"
+    ID_IMPORT_SWF_OBJECT = 33031,  // tool tip "Import SWF as an Object"
+    ID_IMPORT_SWF_SHAPES = 33162,  // tool tip "Insert Flash Movie as Shapes"
+    ID_IMPORT_FLV = 33195,         // tool tip "Import FLV Movie"
+    ID_IMPORT_FLV_FILE = 915,      // posted by Import FLV Movie
+    ID_IMPORT_CHOOSER = 33196,     // &File/"Import..."
 
     // Shape, text and view commands
-    ID_HIDE_SHAPES = 32902,          // Shapes/"Hide Shapes\tCtrl+H", becomes "Show Shapes\tCtrl+H"
-    ID_INVERT_SELECTION = 32903,     // Shapes/"Invert Selection\tCtrl+I"
-    ID_FREEHAND_SHAPE = 640,         // Shapes/Draw/"Freehand Shape"
-    ID_FREEHAND_LINE = 641,          // Shapes/Draw/"Freehand Line"
-    ID_EDIT_TEXT = 32905,            // "Edit Text..."
+    ID_HIDE_SHAPES = 32902,            // Shapes/"Hide Shapes\tCtrl+H", becomes "Show Shapes\tCtrl+H"
+    ID_INVERT_SELECTION = 32903,       // Shapes/"Invert Selection\tCtrl+I"
+    ID_FREEHAND_SHAPE = 640,           // Shapes/Draw/"Freehand Shape"
+    ID_FREEHAND_LINE = 641,            // Shapes/Draw/"Freehand Line"
+    ID_EDIT_TEXT = 32905,              // "Edit Text..."
     ID_BREAK_INTO_CHARACTERS = 32934,  // Transforms/Break Apart Text/"Break into Text Characters"
     ID_CONVERT_TEXT_TO_SHAPE = 32935,  // Transforms/Break Apart Text/"Convert to a Shape with Points"
-    ID_BUTTON_ACTIONS = 32944,       // tool tip "Button Actions"
-    ID_CLIP_ACTIONS = 1498,          // the properties panel's movie-clip row
-    ID_BUTTON_TOGGLE = 32946,        // tool tip "Button"
-    ID_WIRE_FRAME = 32939,           // Options/"Wire Frame Rendering"
-    ID_SEL_POINTS_LIGHT = 32940,     // Points/Color Selected Points/"Light"
-    ID_SEL_POINTS_DARK = 32941,      // .../"Dark"
-    ID_SEL_POINTS_DEFAULT = 32942,   // .../"Default"
-    ID_UNSEL_POINTS_CUSTOM = 33009,  // Points/Color Unselected Points/"Custom..."
-    ID_UNSEL_POINTS_DEFAULT = 33010, // .../"Default"
-    ID_STATUS_BAR = 32930,           // Views/"Status Bar"
-    ID_ZOOM_TIP = 4243,              // tool tip "Zoom"
+    ID_BUTTON_ACTIONS = 32944,         // tool tip "Button Actions"
+    ID_CLIP_ACTIONS = 1498,            // the properties panel's movie-clip row
+    ID_BUTTON_TOGGLE = 32946,          // tool tip "Button"
+    ID_WIRE_FRAME = 32939,             // Options/"Wire Frame Rendering"
+    ID_SEL_POINTS_LIGHT = 32940,       // Points/Color Selected Points/"Light"
+    ID_SEL_POINTS_DARK = 32941,        // .../"Dark"
+    ID_SEL_POINTS_DEFAULT = 32942,     // .../"Default"
+    ID_UNSEL_POINTS_CUSTOM = 33009,    // Points/Color Unselected Points/"Custom..."
+    ID_UNSEL_POINTS_DEFAULT = 33010,   // .../"Default"
+    ID_STATUS_BAR = 32930,             // Views/"Status Bar"
+    ID_ZOOM_TIP = 4243,                // tool tip "Zoom"
 
     // Fill transforms (Transforms)
     ID_ROTATE_GRADIENT = 32950,  // "Rotate/Shift Gradient Fill"
@@ -325,17 +325,17 @@ enum CommandId : int {
     ID_ORIENT_BONES = 6063,  // "Identify rotation joint of each bone"
 
     // Actions, sounds and scripts
-    ID_FRAME_ACTIONS = 752,         // Frames/"Edit Actions/Sounds..." (F8)
-    ID_FRAME_ACTION_SCRIPT = 33243, // Frames/"Edit Action Script..."
-    ID_BUTTON_ACTIONS_SOUNDS = 767, // "Edit Button Actions/Sounds..."
+    ID_FRAME_ACTIONS = 752,          // Frames/"Edit Actions/Sounds..." (F8)
+    ID_FRAME_ACTION_SCRIPT = 33243,  // Frames/"Edit Action Script..."
+    ID_BUTTON_ACTIONS_SOUNDS = 767,  // "Edit Button Actions/Sounds..."
     ID_BUTTON_DOCUMENTATION = 754,
     ID_CLIP_PARAMETERS = 755,
-    ID_IMPORT_SOUND_TIP = 33190,    // tool tip "Import Sound"
+    ID_IMPORT_SOUND_TIP = 33190,  // tool tip "Import Sound"
 
     // Symbol library, renaming and the task assistant
-    ID_RENAME_SHAPE = 33116,        // "Rename Shape..."
-    ID_NAVIGATION_OVERVIEW = 33191, // Views/"Navigation Overview..."
-    ID_TASK_ASSISTANT = 33219,      // &Help/"Simple Task Assistant..." (Ctrl+Q)
+    ID_RENAME_SHAPE = 33116,         // "Rename Shape..."
+    ID_NAVIGATION_OVERVIEW = 33191,  // Views/"Navigation Overview..."
+    ID_TASK_ASSISTANT = 33219,       // &Help/"Simple Task Assistant..." (Ctrl+Q)
 
     // Property-panel rows with a value (the ids do not follow the values for the hit area)
     ID_HIT_AREA_100 = 514,
@@ -422,16 +422,16 @@ enum CommandId : int {
     ID_ADD_TO_SYMBOL_LIBRARY = 33205,  // Shapes/"Add to Symbol Library..." (Ctrl+F11)
 
     // Symbol-editing mode
-    ID_EXIT_CLIP = 703,             // the movie-clip bar's "Go to" (up) button
-    ID_EXIT_BUTTON_STATES = 959,    // the button-symbol bar's up button
+    ID_EXIT_CLIP = 703,           // the movie-clip bar's "Go to" (up) button
+    ID_EXIT_BUTTON_STATES = 959,  // the button-symbol bar's up button
     ID_EDIT_CLIP = 704,
-    ID_EDIT_BUTTON_STATES = 960,    // "Edit Button States..."
-    ID_EDIT_CLIP_FRAMES = 33192,    // Frames/"Edit Movie Clip Frames" (Ctrl+F)
-    ID_VIEW_PARENT_MOVIE = 33084,   // Options/"View Parent Movie"
-    ID_REPOSITION_STAGE = 33078,    // Options/"Reposition Movie Frame..."
-    ID_BUTTON_SUGGESTIONS = 6134,   // the button suggestion window
-    ID_CLIP_SUGGESTIONS = 6135,     // the movie-clip suggestion window
-    ID_BUTTON_STATE_UP = 504,       // the button-symbol bar's Up, Over and Down buttons
+    ID_EDIT_BUTTON_STATES = 960,   // "Edit Button States..."
+    ID_EDIT_CLIP_FRAMES = 33192,   // Frames/"Edit Movie Clip Frames" (Ctrl+F)
+    ID_VIEW_PARENT_MOVIE = 33084,  // Options/"View Parent Movie"
+    ID_REPOSITION_STAGE = 33078,   // Options/"Reposition Movie Frame..."
+    ID_BUTTON_SUGGESTIONS = 6134,  // the button suggestion window
+    ID_CLIP_SUGGESTIONS = 6135,    // the movie-clip suggestion window
+    ID_BUTTON_STATE_UP = 504,      // the button-symbol bar's Up, Over and Down buttons
     ID_BUTTON_STATE_OVER = 505,
     ID_BUTTON_STATE_DOWN = 506,
 
@@ -452,15 +452,15 @@ enum CommandId : int {
     ID_LEVEL_OTHER = 773,       // a further level, shown as advanced
 
     // Edit, views and help
-    ID_EDIT_UNDO = 57643,               // Edit/"Undo"
-    ID_EDIT_REDO = 57644,               // Edit/"Redo"
-    ID_UNDO_HISTORY = 32918,            // Edit/"Undo History..."
-    ID_REDO_HISTORY = 32919,            // Edit/"Redo History..."
-    ID_VIEW_TOOLS = 32927,              // Views/"Tools"
-    ID_ACTIONS_SOUNDS_OVERVIEW = 32907, // Views/"Actions and Sounds Overview..."
-    ID_STORY_BOARD = 33067,             // status text "Show story board"
-    ID_APP_ABOUT = 57664,               // Help/"About Glimmerstride..."
-    ID_HELP_TOPICS = 57670,             // Help/"Help Topics" (F1)
+    ID_EDIT_UNDO = 57643,                // Edit/"Undo"
+    ID_EDIT_REDO = 57644,                // Edit/"Redo"
+    ID_UNDO_HISTORY = 32918,             // Edit/"Undo History..."
+    ID_REDO_HISTORY = 32919,             // Edit/"Redo History..."
+    ID_VIEW_TOOLS = 32927,               // Views/"Tools"
+    ID_ACTIONS_SOUNDS_OVERVIEW = 32907,  // Views/"Actions and Sounds Overview..."
+    ID_STORY_BOARD = 33067,              // status text "Show story board"
+    ID_APP_ABOUT = 57664,                // Help/"About Glimmerstride..."
+    ID_HELP_TOPICS = 57670,              // Help/"Help Topics" (F1)
     ID_HELP_WEBSITE = 32922,
     ID_HELP_EMAIL_US = 32947,
     ID_HELP_SUPPORT_FORUM = 32960,
@@ -488,40 +488,40 @@ enum CommandId : int {
     ID_ADD_TO_PAGE_COPY_PASTE = 33148,    // "Copy and Paste to HTML"
 
     // Movie, play and scenes
-    ID_MOVIE_SPEED = 268,           // Movie/"Movie Speed..."
-    ID_MOVIE_SIZE = 269,            // Movie/"Movie Width/Height..."
-    ID_MOVIE_PRELOADER = 32933,     // Movie/"Preloader..."
-    ID_MOVIE_DEPENDENCIES = 33070,  // Movie/"Movie Dependencies..."
-    ID_PLAY_MOVIE = 496,            // tool tip "Play movie in web browser, stand-alone or internal player"
-    ID_PLAY_IN_WEB_BROWSER = 32928, // Play/"Play in Web Browser"
-    ID_PLAY_IN_PLAYER = 4241,       // Play/"Play in Stand-Alone Player"
-    ID_PLAY_PORTION = 33185,        // Play/"Play Portion of Movie..."
-    ID_SET_PLAY_DIRECTORY = 33226,  // Play/"Set Play Directory..."
-    ID_ADD_SCENE = 33200,           // Frames/Scenes/"Add Scene..."
-    ID_DELETE_SCENE = 33201,        // Frames/Scenes/"Delete Scene"
-    ID_RENAME_SCENE = 33202,        // Frames/Scenes/"Rename Scene..."
-    ID_CHANGE_SCENE = 33207,        // Frames/Scenes/"Change Scene..."
-    ID_SELECT_SCENE = 922,          // "Select Scene"
+    ID_MOVIE_SPEED = 268,            // Movie/"Movie Speed..."
+    ID_MOVIE_SIZE = 269,             // Movie/"Movie Width/Height..."
+    ID_MOVIE_PRELOADER = 32933,      // Movie/"Preloader..."
+    ID_MOVIE_DEPENDENCIES = 33070,   // Movie/"Movie Dependencies..."
+    ID_PLAY_MOVIE = 496,             // tool tip "Play movie in web browser, stand-alone or internal player"
+    ID_PLAY_IN_WEB_BROWSER = 32928,  // Play/"Play in Web Browser"
+    ID_PLAY_IN_PLAYER = 4241,        // Play/"Play in Stand-Alone Player"
+    ID_PLAY_PORTION = 33185,         // Play/"Play Portion of Movie..."
+    ID_SET_PLAY_DIRECTORY = 33226,   // Play/"Set Play Directory..."
+    ID_ADD_SCENE = 33200,            // Frames/Scenes/"Add Scene..."
+    ID_DELETE_SCENE = 33201,         // Frames/Scenes/"Delete Scene"
+    ID_RENAME_SCENE = 33202,         // Frames/Scenes/"Rename Scene..."
+    ID_CHANGE_SCENE = 33207,         // Frames/Scenes/"Change Scene..."
+    ID_SELECT_SCENE = 922,           // "Select Scene"
 
     // Frames
-    ID_ADD_FRAME = 860,             // tool tip "Add key frame here or at the end of the movie"
-    ID_FRAME_DURATION = 826,        // "Frame Duration (Tweens or Sec)"
-    ID_DEFAULT_TWEENS = 270,        // Frames/"Default Tweens..."
-    ID_ONION_SKINNING = 32961,      // Options/"Onion Skinning..."
+    ID_ADD_FRAME = 860,               // tool tip "Add key frame here or at the end of the movie"
+    ID_FRAME_DURATION = 826,          // "Frame Duration (Tweens or Sec)"
+    ID_DEFAULT_TWEENS = 270,          // Frames/"Default Tweens..."
+    ID_ONION_SKINNING = 32961,        // Options/"Onion Skinning..."
     ID_DUPLICATE_LAST_FRAME = 33157,  // Frames/Increase Movie Length/"Duplicate Last Frame..."
     ID_ADD_BLANK_FRAMES = 33158,      // Frames/Increase Movie Length/"Add Blank Frames..."
 
     // Shapes, points, colours and transforms
-    ID_GROUP = 32816,               // Shapes/"Group"
-    ID_UNGROUP = 32817,             // Shapes/"Ungroup"
-    ID_ADD_TO_GROUP = 33210,        // Shapes/"Add to Group"
-    ID_SELECT_ALL = 32823,          // Shapes/"Select All"
-    ID_UNSELECT_ALL = 32824,        // Shapes/"Unselect All"
-    ID_LINE_WIDTH_1 = 32828,        // "1 Pixel Line Thickness"
+    ID_GROUP = 32816,         // Shapes/"Group"
+    ID_UNGROUP = 32817,       // Shapes/"Ungroup"
+    ID_ADD_TO_GROUP = 33210,  // Shapes/"Add to Group"
+    ID_SELECT_ALL = 32823,    // Shapes/"Select All"
+    ID_UNSELECT_ALL = 32824,  // Shapes/"Unselect All"
+    ID_LINE_WIDTH_1 = 32828,  // "1 Pixel Line Thickness"
     ID_LINE_WIDTH_2 = 32829,
     ID_LINE_WIDTH_3 = 32830,
     ID_LINE_WIDTH_4 = 32831,
-    ID_BORDER_WIDTH_5 = 32841,      // "5 Pixel Border"
+    ID_BORDER_WIDTH_5 = 32841,  // "5 Pixel Border"
     ID_BORDER_WIDTH_6 = 32842,
     ID_BORDER_WIDTH_7 = 32843,
     ID_BORDER_WIDTH_8 = 32844,

@@ -716,7 +716,8 @@ std::span<const StatusPrompt> StatusPrompts() { return kStatusPrompts; }
 std::vector<MenuNode> BuildMenu(int menuId) {
     // The basic levels' button menu holds the same items as the other levels'.
     const int rows = menuId == kViewBasicButtonsMenu ? kViewButtonsMenu : menuId;
-    if (std::any_of(std::begin(kPopupRows), std::end(kPopupRows), [rows](const PopupRow& r) { return r.menu == rows; })) {
+    if (std::any_of(std::begin(kPopupRows), std::end(kPopupRows),
+                    [rows](const PopupRow& r) { return r.menu == rows; })) {
         MenuNode popup{"Popup", 0, {}, {}};
         for (const PopupRow& row : kPopupRows)
             if (row.menu == rows) popup.items.push_back(row.text ? MenuNode{row.text, row.id, {}, {}} : MenuNode{});

@@ -110,8 +110,8 @@ inline constexpr int kFtpBasicsPage = 8612;
 inline constexpr int kFtpProgramsPage = 8613;
 inline constexpr int kFtpProceduresPage = 8614;
 inline constexpr int kGenericWebPage = 8615;
-inline constexpr const char* kEditorTutorials[] = {"CoolPage Tutorial", "Dreamweaver Tutorial",
-                                                   "FrontPage Tutorial", "Homestead Tutorial",
+inline constexpr const char* kEditorTutorials[] = {"CoolPage Tutorial",          "Dreamweaver Tutorial",
+                                                   "FrontPage Tutorial",         "Homestead Tutorial",
                                                    "NetObjects Fusion Tutorial", "Yahoo Site Builder Tutorial"};
 
 // The first page's answers (-1 when not chosen): 0 poor or 1 good HTML skill; the editor, 0 to 5

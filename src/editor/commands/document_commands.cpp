@@ -46,7 +46,8 @@ bool IsDocumentCommand(int commandId) {
 bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
     if (!IsDocumentCommand(commandId)) return false;
     const CFunMovie* current = doc.GetCurrentMovie();
-    const bool mainMovie = !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
+    const bool mainMovie =
+        !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
     // The background image waits for both of the window's busy states to end.
     if (commandId == cmd::ID_BACKGROUND_IMAGE) return mainMovie && !doc.Frame().IsBusy();
     return mainMovie;

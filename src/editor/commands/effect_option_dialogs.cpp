@@ -58,10 +58,14 @@ std::string CheckClosingRange(const std::string& text, int low, int high, int& o
 EffectOptionsForm OptionsFormOf(CannedEffectKind kind) {
     switch (kind) {
         case CannedEffectKind::ZoomIn:
-        case CannedEffectKind::ZoomOut: return EffectOptionsForm::Zoom;
-        case CannedEffectKind::Spin: return EffectOptionsForm::Spin;
-        case CannedEffectKind::Rotate: return EffectOptionsForm::Rotation;
-        default: return EffectOptionsForm::FadeIn;
+        case CannedEffectKind::ZoomOut:
+            return EffectOptionsForm::Zoom;
+        case CannedEffectKind::Spin:
+            return EffectOptionsForm::Spin;
+        case CannedEffectKind::Rotate:
+            return EffectOptionsForm::Rotation;
+        default:
+            return EffectOptionsForm::FadeIn;
     }
 }
 
@@ -139,8 +143,10 @@ std::string EffectOptionsModel::Check(const std::string& framesText, const std::
                                       const std::string& initialText, const std::string& finalText) {
     switch (m_Form) {
         case EffectOptionsForm::FadeIn:
-        case EffectOptionsForm::Zoom: return CheckClosingRange(framesText, 1, 999, m_nFrames);
-        case EffectOptionsForm::Spin: return CheckClosingRange(degreesText, 1, 180, m_nDegrees);
+        case EffectOptionsForm::Zoom:
+            return CheckClosingRange(framesText, 1, 999, m_nFrames);
+        case EffectOptionsForm::Spin:
+            return CheckClosingRange(degreesText, 1, 180, m_nDegrees);
         case EffectOptionsForm::Rotation:
             if (std::string m = CheckClosingRange(degreesText, 1, 180, m_nDegrees); !m.empty()) return m;
             if (std::string m = CheckClosingRange(initialText, 1, kMaxRotationCount, m_nInitial); !m.empty()) return m;
@@ -179,10 +185,12 @@ CannedEffectValues EffectOptionsModel::Values() const {
 
 bool EffectValuesDiffer(EffectOptionsForm form, const CannedEffectValues& a, const CannedEffectValues& b) {
     switch (form) {
-        case EffectOptionsForm::FadeIn: return a.duration != b.duration || a.addFrames != b.addFrames;
+        case EffectOptionsForm::FadeIn:
+            return a.duration != b.duration || a.addFrames != b.addFrames;
         case EffectOptionsForm::Zoom:
             return a.duration != b.duration || a.addFrames != b.addFrames || a.zoom != b.zoom;
-        case EffectOptionsForm::Spin: return a.direction != b.direction || a.degrees != b.degrees;
+        case EffectOptionsForm::Spin:
+            return a.direction != b.direction || a.degrees != b.degrees;
         case EffectOptionsForm::Rotation:
             return a.direction != b.direction || a.degrees != b.degrees || a.initialOn != b.initialOn ||
                    a.finalOn != b.finalOn || a.baf != b.baf || a.initialFrames != b.initialFrames ||

@@ -29,8 +29,7 @@ class EffectOptionsModel {
 public:
     // `showAddFrames` is true when the effect is being created. The caption titles the Fade In and
     // Zoom dialogs (the effect's name); "Spin" and "Rotation Effect" keep their own.
-    EffectOptionsModel(CannedEffectKind kind, std::string caption, const CannedEffectValues& start,
-                       bool showAddFrames);
+    EffectOptionsModel(CannedEffectKind kind, std::string caption, const CannedEffectValues& start, bool showAddFrames);
 
     EffectOptionsForm Form() const { return m_Form; }
     const std::string& Caption() const { return m_Caption; }

@@ -117,8 +117,8 @@ TextWizardStart TextWizardStartOf(FrameController& frame) {
     std::optional<CAddTextTool> unused;
     auto* tool = dynamic_cast<CTextToolBase*>(frame.FindTool(cmd::ID_ADD_TEXT));
     if (!tool) tool = &unused.emplace(frame);
-    return {tool->m_strFaceName, tool->m_nWeight, tool->m_bItalic, tool->m_nFontSize, tool->m_nHeightMode,
-            tool->m_nLetterSpacing, tool->m_nCharSet};
+    return {tool->m_strFaceName, tool->m_nWeight,        tool->m_bItalic, tool->m_nFontSize,
+            tool->m_nHeightMode, tool->m_nLetterSpacing, tool->m_nCharSet};
 }
 
 TextEffectsWizardModel::TextEffectsWizardModel(FrameController& frame, const TextWizardStart& start,
@@ -163,8 +163,7 @@ void TextEffectsWizardModel::OnInitialised() {
     m_strFontName = m_nFont >= 0 ? m_Fonts[static_cast<std::size_t>(m_nFont)]->GetName() : std::string();
     m_Font.face = m_strFontName;
     BuildStyles();
-    const std::uint32_t wanted =
-        static_cast<std::uint32_t>(m_nInitialWeight) | (m_nInitialItalic ? kItalicStyle : 0u);
+    const std::uint32_t wanted = static_cast<std::uint32_t>(m_nInitialWeight) | (m_nInitialItalic ? kItalicStyle : 0u);
     const auto found = std::find(m_Styles.begin(), m_Styles.end(), wanted);
     m_nStyle = found == m_Styles.end() ? 0 : static_cast<int>(found - m_Styles.begin());
     ApplyStyle();
@@ -209,7 +208,8 @@ void TextEffectsWizardModel::ChooseStyleFromButtons() {
 }
 
 bool TextEffectsWizardModel::BoldEnabled() const {
-    return std::any_of(m_Styles.begin(), m_Styles.end(), [](std::uint32_t s) { return (s & kWizardWeightBits) >= 600; });
+    return std::any_of(m_Styles.begin(), m_Styles.end(),
+                       [](std::uint32_t s) { return (s & kWizardWeightBits) >= 600; });
 }
 
 bool TextEffectsWizardModel::ItalicEnabled() const {
@@ -219,7 +219,8 @@ bool TextEffectsWizardModel::ItalicEnabled() const {
 void TextEffectsWizardModel::FillScripts() {
     m_Scripts = FontScriptEntries(m_nFont >= 0 ? m_Fonts[static_cast<std::size_t>(m_nFont)] : nullptr);
     // The script list is sorted.
-    std::stable_sort(m_Scripts.begin(), m_Scripts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(m_Scripts.begin(), m_Scripts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void TextEffectsWizardModel::PickScript() {
@@ -344,9 +345,7 @@ void TextEffectsWizardModel::PrepareTarget() {
 
 // ================================================================ Image Effects
 
-std::uint32_t ImageWizardTransparency(int percent) {
-    return static_cast<std::uint32_t>(percent * 255.0 / 100.0 + 0.5);
-}
+std::uint32_t ImageWizardTransparency(int percent) { return static_cast<std::uint32_t>(percent * 255.0 / 100.0 + 0.5); }
 
 ImageEffectsModel::ImageEffectsModel(FrameController& frame, EffectPreviewHost host)
     : EffectPreviewDialogModel(*frame.Document(), frame.App(), nullptr, frame.Document()->ProgramFolder(),

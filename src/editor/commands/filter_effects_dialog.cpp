@@ -159,16 +159,27 @@ void FilterEffectsModel::Command(int id) {
         return;
     }
     switch (id) {
-        case ID_FILTER_COLOUR: ChooseColour(); return;
+        case ID_FILTER_COLOUR:
+            ChooseColour();
+            return;
         case ID_FILTER_FONT:
             if (m_Host.closeEditor) m_Host.closeEditor();
             Post(ID_FILTER_PREVIEW);
             return;
-        case ID_FILTER_GRADIENT: ChooseGradient(); return;
-        case ID_FILTER_VALUE_BY_FRAME: EditValueByFrame(); return;
-        case ID_FILTER_PREVIEW: Preview(); return;
-        case ID_EFFECT_REPLAY: m_Pane.Replay(); return;
-        default: return;
+        case ID_FILTER_GRADIENT:
+            ChooseGradient();
+            return;
+        case ID_FILTER_VALUE_BY_FRAME:
+            EditValueByFrame();
+            return;
+        case ID_FILTER_PREVIEW:
+            Preview();
+            return;
+        case ID_EFFECT_REPLAY:
+            m_Pane.Replay();
+            return;
+        default:
+            return;
     }
 }
 
@@ -200,7 +211,7 @@ void FilterEffectsModel::ChooseGradient() {
     const props::PropRow* row = m_Rows.CurrentRow();
     if (!row || !m_Host.chooseGradient) return;
     const CFilterEffect* filter = FilterAt(m_nCurrent);
-    const GradientPointerLock lock = !filter                          ? GradientPointerLock::None
+    const GradientPointerLock lock = !filter                           ? GradientPointerLock::None
                                      : filter->IsGradientBevelFilter() ? GradientPointerLock::Middle
                                      : filter->IsGradientGlowFilter()  ? GradientPointerLock::First
                                                                        : GradientPointerLock::None;

@@ -34,10 +34,14 @@ struct FilterMenuItem {
     FilterKind kind;
 };
 inline constexpr FilterMenuItem kFilterMenu[] = {
-    {33231, "Adjust Color", FilterKind::AdjustColor}, {33228, "Bevel", FilterKind::Bevel},
-    {33230, "Blur", FilterKind::Blur},                {6110, "Convolution", FilterKind::Convolution},
-    {992, "Drop Shadow", FilterKind::DropShadow},     {33229, "Glow", FilterKind::Glow},
-    {996, "Gradient Bevel", FilterKind::GradientBevel}, {994, "Gradient Glow", FilterKind::GradientGlow},
+    {33231, "Adjust Color", FilterKind::AdjustColor},
+    {33228, "Bevel", FilterKind::Bevel},
+    {33230, "Blur", FilterKind::Blur},
+    {6110, "Convolution", FilterKind::Convolution},
+    {992, "Drop Shadow", FilterKind::DropShadow},
+    {33229, "Glow", FilterKind::Glow},
+    {996, "Gradient Bevel", FilterKind::GradientBevel},
+    {994, "Gradient Glow", FilterKind::GradientGlow},
 };
 
 inline constexpr int ID_FILTER_PREVIEW = 837;

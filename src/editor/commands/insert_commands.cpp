@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/app/fun_app.h"
-#include "base/settings/program_settings.h"
 #include "base/host/host.h"
+#include "base/settings/program_settings.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
@@ -77,8 +77,9 @@ bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
         WalkMovieTree(&movie, [&doc](CFunMovie& m) { LoadMovieMedia(m, doc, false); });
         ConvertButtonShapesInMovieTree(doc, doc.PeekCurrentMovieHolder(), movie);
     }
-    return EndStagedInsert(doc, movie, result, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false},
-                           inserted, shell);
+    return EndStagedInsert(doc, movie, result,
+                           InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false}, inserted,
+                           shell);
 }
 
 // Animated clip art: the Insert Movie browser over the animated clip-art library. Its movies
@@ -94,8 +95,9 @@ bool RunAnimatedClipArt(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     const int result = shell.RunInsertMovie(dialog);
     doc.m_strDocFolder = mediaFolder;
     const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
-    return EndStagedInsert(doc, movie, result, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false},
-                           inserted, shell);
+    return EndStagedInsert(doc, movie, result,
+                           InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false}, inserted,
+                           shell);
 }
 
 bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
@@ -119,9 +121,9 @@ bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
 }  // namespace
 
 bool IsInsertCommand(int commandId) {
-    return commandId == cmd::ID_INSERT_MOVIE || commandId == cmd::ID_INSERT_CLIP_ART || commandId == cmd::ID_INSERT_BUTTON ||
-           commandId == cmd::ID_STORY_BOARD || commandId == cmd::ID_INSERT_TEXT_TEMPLATE ||
-           commandId == cmd::ID_INSERT_ANIMATED_CLIP_ART;
+    return commandId == cmd::ID_INSERT_MOVIE || commandId == cmd::ID_INSERT_CLIP_ART ||
+           commandId == cmd::ID_INSERT_BUTTON || commandId == cmd::ID_STORY_BOARD ||
+           commandId == cmd::ID_INSERT_TEXT_TEMPLATE || commandId == cmd::ID_INSERT_ANIMATED_CLIP_ART;
 }
 
 bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell) {
@@ -152,9 +154,8 @@ bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, Insert
             return RunAnimatedClipArt(doc, app, shell);
         case cmd::ID_INSERT_CLIP_ART:
         case cmd::ID_INSERT_BUTTON:
-            return RunGalleryCommand(doc, app,
-                                     commandId == cmd::ID_INSERT_BUTTON ? GalleryKind::Buttons : GalleryKind::ClipArt,
-                                     shell);
+            return RunGalleryCommand(
+                doc, app, commandId == cmd::ID_INSERT_BUTTON ? GalleryKind::Buttons : GalleryKind::ClipArt, shell);
         case cmd::ID_STORY_BOARD: {
             const int count = doc.GetCurrentMovie()->GetKeyFrameCount();
             StoryBoardModel board(count, shell.CurrentFrame());

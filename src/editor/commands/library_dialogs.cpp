@@ -29,15 +29,23 @@ namespace fs = std::filesystem;
 namespace {
 
 const GalleryTraits kButtonTraits{
-    "Button Gallery", "Add Button",
+    "Button Gallery",
+    "Add Button",
     "The buttons of this library may be used in the animations you make with Glimmerstride and published with "
     "them; they may not be sold or passed on as a library of their own.",
-    "Context Help/buttons.htm", 4, false, true};
+    "Context Help/buttons.htm",
+    4,
+    false,
+    true};
 const GalleryTraits kClipArtTraits{
-    "Clipart Gallery", "Add Clip Art",
+    "Clipart Gallery",
+    "Add Clip Art",
     "The clip art of this library may be used in the animations you make with Glimmerstride and published with "
     "them; it may not be sold or passed on as a library of its own.",
-    "Context Help/clipart.htm", 5, true, false};
+    "Context Help/clipart.htm",
+    5,
+    true,
+    false};
 
 std::string LowerLibraryName(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -89,7 +97,9 @@ int PickGridCell(PointI p, int clientWidth, int columns, int rows, int itemCount
     return -1;
 }
 
-const GalleryTraits& TraitsOf(GalleryKind kind) { return kind == GalleryKind::Buttons ? kButtonTraits : kClipArtTraits; }
+const GalleryTraits& TraitsOf(GalleryKind kind) {
+    return kind == GalleryKind::Buttons ? kButtonTraits : kClipArtTraits;
+}
 
 // ---- galleries
 
@@ -498,9 +508,7 @@ std::optional<std::string> InsertMovieModel::Preview(int areaWidth, int areaHeig
     return ExportStagedPreview(m_Doc, m_bPreviewAll, m_nStartSelection, areaWidth, areaHeight);
 }
 
-std::vector<std::string> InsertMovieModel::StartEntries() const {
-    return StagedStartEntries(m_Doc.GetCurrentMovie());
-}
+std::vector<std::string> InsertMovieModel::StartEntries() const { return StagedStartEntries(m_Doc.GetCurrentMovie()); }
 
 std::vector<std::string> InsertMovieModel::EndEntries() const {
     return StagedEndEntries(m_Doc.GetCurrentMovie(), m_nStartSelection);

@@ -43,8 +43,8 @@ struct GalleryTraits {
     const char* placementCaption;  // of the placement question
     const char* notice;            // the library's terms of use
     const char* helpTopic;
-    int fewestCategories;          // fewer give the missing-libraries message: the categories we ship
-    bool convertButtons;           // passed to the folder read
+    int fewestCategories;  // fewer give the missing-libraries message: the categories we ship
+    bool convertButtons;   // passed to the folder read
     bool hasPlay;
 };
 const GalleryTraits& TraitsOf(GalleryKind kind);
@@ -213,8 +213,7 @@ void SetStagedEnd(int selection, int start, int stagedFrames, int& endFrame, int
 // Exports the preview of the current movie's staged frames (alone, or with previewAll laid on the
 // whole movie from key frame `start`), its page showing the stage scaled to fit a browser of
 // areaWidth x areaHeight; the page's path, or nothing when nothing is staged or the export failed.
-std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int areaWidth,
-                                               int areaHeight);
+std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, int start, int areaWidth, int areaHeight);
 // The "Start at" entries (the movie's key frames, then 20 added ones) and the "End at" entries
 // (the key frames after the start, then added ones up to 50 past the last).
 std::vector<std::string> StagedStartEntries(const CFunMovie* movie);

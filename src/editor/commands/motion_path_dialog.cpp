@@ -22,9 +22,7 @@ namespace glim::editor {
 namespace {
 
 // Sprites, buttons, video clips and components are placed by their registration point.
-bool IsMotionPathInstance(const ShapeByFrame& s) {
-    return s.Is(KindTrait::SpriteLike) && !s.Is(KindTrait::Glyph);
-}
+bool IsMotionPathInstance(const ShapeByFrame& s) { return s.Is(KindTrait::SpriteLike) && !s.Is(KindTrait::Glyph); }
 
 PointI MotionPathAnchor(const RectI& box, bool instance) {
     if (instance) return {box.left, box.top};

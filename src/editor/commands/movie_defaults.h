@@ -40,8 +40,8 @@ struct BannerSize {
     int width;
     int height;
 };
-inline constexpr BannerSize kBannerSizes[] = {{"88 x 31", 88, 31},   {"120 x 30", 120, 30}, {"120 x 600", 120, 600},
-                                              {"230 x 33", 230, 33}, {"234 x 60", 234, 60}, {"468 x 60", 468, 60},
+inline constexpr BannerSize kBannerSizes[] = {{"88 x 31", 88, 31},    {"120 x 30", 120, 30}, {"120 x 600", 120, 600},
+                                              {"230 x 33", 230, 33},  {"234 x 60", 234, 60}, {"468 x 60", 468, 60},
                                               {"600 x 400", 600, 400}};
 inline constexpr int kBannerSizeCount = 7;
 

@@ -17,8 +17,9 @@ std::vector<MovieClipLinkRow> MovieClipLinkRows(CFunDoc& doc) {
         if (!movie || movie->m_bSymbolMovie || movie->m_bComponentMovie) continue;
         rows.push_back({movie->m_Description, movie->m_LinkageName, i});
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MovieClipLinkRow& a, const MovieClipLinkRow& b) { return a.description < b.description; });
+    std::stable_sort(rows.begin(), rows.end(), [](const MovieClipLinkRow& a, const MovieClipLinkRow& b) {
+        return a.description < b.description;
+    });
     return rows;
 }
 
@@ -78,9 +79,11 @@ std::vector<MovieClipLinkRow> MediaRowsOf(CFunDoc& doc) {
     std::vector<MovieClipLinkRow> rows;
     const auto& list = MediaLinkList<T>(doc);
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].object) rows.push_back({list[i].object->GetFileName(), list[i].object->m_LinkName, static_cast<int>(i)});
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MovieClipLinkRow& a, const MovieClipLinkRow& b) { return a.description < b.description; });
+        if (list[i].object)
+            rows.push_back({list[i].object->GetFileName(), list[i].object->m_LinkName, static_cast<int>(i)});
+    std::stable_sort(rows.begin(), rows.end(), [](const MovieClipLinkRow& a, const MovieClipLinkRow& b) {
+        return a.description < b.description;
+    });
     return rows;
 }
 
@@ -136,7 +139,8 @@ bool RenameMediaLink(CFunDoc& doc, MediaLinkKind kind, MovieClipLinkRow& row,
 }
 
 bool DeleteMediaLink(CFunDoc& doc, MediaLinkKind kind, int entry) {
-    return kind == MediaLinkKind::Sounds ? DeleteMediaOf<CSwfSound>(doc, entry) : DeleteMediaOf<CShapeBitmap>(doc, entry);
+    return kind == MediaLinkKind::Sounds ? DeleteMediaOf<CSwfSound>(doc, entry)
+                                         : DeleteMediaOf<CShapeBitmap>(doc, entry);
 }
 
 int AddMediaLink(CFunDoc& doc, MediaLinkKind kind, const std::string& chosenPath) {
@@ -155,7 +159,8 @@ int AddMediaLink(CFunDoc& doc, MediaLinkKind kind, const std::string& chosenPath
         if (!sound->Play(doc, true)) return -1;
         doc.AddExportSound(std::move(sound));
     } else {
-        const bool image = HasFileExtension(path, "jpg") || HasFileExtension(path, "png") || HasFileExtension(path, "gif");
+        const bool image =
+            HasFileExtension(path, "jpg") || HasFileExtension(path, "png") || HasFileExtension(path, "gif");
         if (!image) {
             platform::GetHost().Message(kNotSupportedImage);
             return -1;

@@ -17,8 +17,8 @@ std::string ContentPageLine(const CContentPage& page) {
     return content.empty() ? line : line + ": " + content;
 }
 
-MultipageContentModel::MultipageContentModel(CShapeScrollPane& pane, ComponentEditor& editor,
-                                             ContentLinkNames names, std::function<void()> modified)
+MultipageContentModel::MultipageContentModel(CShapeScrollPane& pane, ComponentEditor& editor, ContentLinkNames names,
+                                             std::function<void()> modified)
     : InPlaceListModel(pane.GetPageCount(), std::move(modified)),
       m_Pane(pane),
       m_Editor(editor),

@@ -12,19 +12,27 @@ namespace glim::editor {
 
 int SkillLevelOfChoice(int choice) {
     switch (choice) {
-        case 0: return app::kSkillWizards;
-        case 1: return app::kSkillBasic;
-        case 2: return app::kSkillAdvanced;
-        default: return app::kSkillOther;
+        case 0:
+            return app::kSkillWizards;
+        case 1:
+            return app::kSkillBasic;
+        case 2:
+            return app::kSkillAdvanced;
+        default:
+            return app::kSkillOther;
     }
 }
 
 int ChoiceOfSkillLevel(int level) {
     switch (level) {
-        case app::kSkillWizards: return 0;
-        case app::kSkillBasic: return 1;
-        case app::kSkillAdvanced: return 2;
-        default: return 3;
+        case app::kSkillWizards:
+            return 0;
+        case app::kSkillBasic:
+            return 1;
+        case app::kSkillAdvanced:
+            return 2;
+        default:
+            return 3;
     }
 }
 

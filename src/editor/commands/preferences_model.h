@@ -23,8 +23,8 @@ inline constexpr const char* kPreferencesCaption = "Preferences";
 inline constexpr int kPreferencesPageCount = 9;
 // The sheet's tabs, in order.
 inline constexpr const char* kPreferencesPages[kPreferencesPageCount] = {
-    "View", "Drawing/Selection", "Save", "Toolbars", "Play", "Libraries", "Audio Editors", "Image Editors",
-    "Messages/Warnings"};
+    "View",      "Drawing/Selection", "Save",          "Toolbars",         "Play",
+    "Libraries", "Audio Editors",     "Image Editors", "Messages/Warnings"};
 
 // What the Preferences dialog edits: copies of the settings, written back on OK only.
 struct PreferencesDraft {

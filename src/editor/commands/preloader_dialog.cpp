@@ -47,8 +47,7 @@ std::vector<PreloaderGradientBand> PreloaderGradientBands(const std::string& tex
         band.position = static_cast<double>(position) / 10000.0;
         // The fill dialog works in percent, the text in alpha: OK without a change must give the
         // text back, so the percent is the alpha's share rounded.
-        band.transparencyPercent =
-            static_cast<int>(std::lround((255 - static_cast<int>(argb >> 24)) * 100.0 / 255.0));
+        band.transparencyPercent = static_cast<int>(std::lround((255 - static_cast<int>(argb >> 24)) * 100.0 / 255.0));
         bands.push_back(band);
         pos = next;
     }
@@ -71,10 +70,14 @@ namespace {
 
 std::unique_ptr<CEffect> NewPreloaderOfLine(int id) {
     switch (id) {
-        case ID_PRELOADER_BAR: return MakePreloader(PreloaderKind::GradientBar);
-        case ID_PRELOADER_TEXT: return MakePreloader(PreloaderKind::Text);
-        case ID_PRELOADER_MOVIE: return MakePreloader(PreloaderKind::FunFile);
-        default: return nullptr;
+        case ID_PRELOADER_BAR:
+            return MakePreloader(PreloaderKind::GradientBar);
+        case ID_PRELOADER_TEXT:
+            return MakePreloader(PreloaderKind::Text);
+        case ID_PRELOADER_MOVIE:
+            return MakePreloader(PreloaderKind::FunFile);
+        default:
+            return nullptr;
     }
 }
 
@@ -170,14 +173,23 @@ void PreloaderDialogModel::Command(int id) {
             if (m_Host.closeEditor) m_Host.closeEditor();
             Post(ID_PRELOADER_PREVIEW);
             return;
-        case ID_PRELOADER_COLOUR: ChooseColour(); return;
-        case ID_PRELOADER_GRADIENT: ChooseGradient(); return;
-        case ID_PRELOADER_MOVIE_FILE: ChooseMovieFile(); return;
-        case ID_PRELOADER_PREVIEW: Preview(); return;
+        case ID_PRELOADER_COLOUR:
+            ChooseColour();
+            return;
+        case ID_PRELOADER_GRADIENT:
+            ChooseGradient();
+            return;
+        case ID_PRELOADER_MOVIE_FILE:
+            ChooseMovieFile();
+            return;
+        case ID_PRELOADER_PREVIEW:
+            Preview();
+            return;
         case ID_PRELOADER_REPLAY:
             if (m_Host.refresh) m_Host.refresh();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

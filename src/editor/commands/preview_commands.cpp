@@ -18,9 +18,9 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "export/swf/movie_queries.h"
+#include "formats/swf/import/swf_readers.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "formats/swf/import/swf_readers.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/capture/movie_capture.h"
 #include "render/frame/tween_frame_draw.h"
@@ -37,8 +37,8 @@ constexpr const char* kCaptureExtensions[] = {"bmp", "jpg", "png"};
 bool CaptureFitsTheScreen(const CFunDoc& doc, std::pair<int, int> screen) {
     std::string refusal;
     if (glim::draw::CaptureFitsScreen(static_cast<int>(doc.m_Settings.m_nMovieWidth),
-                                static_cast<int>(doc.m_Settings.m_nMovieHeight), screen.first, screen.second,
-                                &refusal))
+                                      static_cast<int>(doc.m_Settings.m_nMovieHeight), screen.first, screen.second,
+                                      &refusal))
         return true;
     platform::GetHost().Message(refusal);
     return false;
@@ -246,8 +246,8 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
     const std::optional<EditorCaptureChoice> choice = host.RunScreenCaptureOptions();
     if (!choice) return 0;
     const int format = std::clamp(choice->format, 0, 2);
-    const std::optional<std::string> file =
-        host.ChooseCaptureFile(captureName + std::to_string(host.runCounter) + "." + kCaptureExtensions[format], format);
+    const std::optional<std::string> file = host.ChooseCaptureFile(
+        captureName + std::to_string(host.runCounter) + "." + kCaptureExtensions[format], format);
     if (!file) return 0;
     CaptureName name;
     std::string error;
@@ -284,15 +284,16 @@ int ExportFrameCapturesFromEditor(CFunDoc& doc, PlayShell& shell, EditorCaptureH
             // A key frame's tweens build on those before it: a movie never drawn yet has them
             // built in order first, as playing it would.
             const int current = std::max(host.CurrentKeyFrame(), 0);
-            for (int k = 0; k < current; ++k) glim::draw::DrawMovieFrameAt(*movie, doc, k, 0, glim::draw::MovieFrameArgs{});
+            for (int k = 0; k < current; ++k)
+                glim::draw::DrawMovieFrameAt(*movie, doc, k, 0, glim::draw::MovieFrameArgs{});
             // While single stepping, the tweened frame shown.
             drawFrame(0, current, std::max(host.CurrentTween(), 0));
             written = writer.WriteNext(stage, &error) ? 1 : 0;
             break;
         }
         case glim::draw::CaptureScope::AllKeyFrames:
-            written = glim::draw::CaptureKeyFrames(*movie, stage, RectI{0, 0, width, height}, writer,
-                                             [&](int index) { drawFrame(0, index); }, &error);
+            written = glim::draw::CaptureKeyFrames(
+                *movie, stage, RectI{0, 0, width, height}, writer, [&](int index) { drawFrame(0, index); }, &error);
             break;
         case glim::draw::CaptureScope::AllFrames: {
             const long long pictures = glim::draw::CapturePictureCount(scope, *movie, doc);

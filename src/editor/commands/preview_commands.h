@@ -4,10 +4,10 @@
 // export of the movie with its web page. Pages and movies are opened with the
 // opener program (an argument vector, never a shell).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,7 +20,7 @@
 namespace glim {
 class CFunDoc;
 class CShapeFont;
-}
+}  // namespace glim
 
 namespace glim::editor {
 

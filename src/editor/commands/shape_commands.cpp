@@ -9,9 +9,9 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
-#include "model/shape/shape_by_frame.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/instance_edit.h"
+#include "model/shape/shape_by_frame.h"
 
 namespace glim::editor {
 
@@ -192,9 +192,8 @@ bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context) {
 }
 
 bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context) {
-    FrameRangeCommand command(kEasingUndoName, [value](CKeyFrame& kf, int&) {
-        frameops::SetEasing(kf, static_cast<std::uint32_t>(value));
-    });
+    FrameRangeCommand command(
+        kEasingUndoName, [value](CKeyFrame& kf, int&) { frameops::SetEasing(kf, static_cast<std::uint32_t>(value)); });
     return command.Execute(context.movie, context.doc, context.range) > 0;
 }
 

@@ -67,7 +67,8 @@ std::vector<SlideImageItem> ScanSlideImages(const std::string& folder, int const
         ext.erase(0, 1);
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
         const auto kind = std::find(kinds.begin(), kinds.end(), ext);
-        if (kind != kinds.end()) found[static_cast<std::size_t>(kind - kinds.begin())].push_back(it->path().filename().string());
+        if (kind != kinds.end())
+            found[static_cast<std::size_t>(kind - kinds.begin())].push_back(it->path().filename().string());
     }
     std::vector<SlideImageItem> images;
     for (std::vector<std::string>& names : found) {

@@ -15,9 +15,9 @@ class EffectTables;
 namespace glim::editor {
 
 inline constexpr const char* kSlideShowWizardCaption = "Create Slide Show Wizard";
-inline constexpr const char* kSlideStepCaptions[] = {
-    "Step 1: Select Folder with Slide Images", "Step 2: Arrange Slide Images", "Step 3: Timing",
-    "Step 4: Movie Settings", "Step 5: Finish"};
+inline constexpr const char* kSlideStepCaptions[] = {"Step 1: Select Folder with Slide Images",
+                                                     "Step 2: Arrange Slide Images", "Step 3: Timing",
+                                                     "Step 4: Movie Settings", "Step 5: Finish"};
 inline constexpr const char* kSlideDefaultTransition = "0x4013ff40";
 inline constexpr const char* kSlideModeScript = "Action script based (recommended)";
 inline constexpr const char* kSlideModeKeyFrames = "Key frame based *";

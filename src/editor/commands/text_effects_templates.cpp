@@ -150,9 +150,7 @@ bool TextTemplatesModel::TypeSize(const std::string& size) {
     return StartTimer();
 }
 
-int TextTemplatesModel::FontSize() const {
-    return std::max(std::atoi(m_strSize.c_str()), kTextTemplateSmallestSize);
-}
+int TextTemplatesModel::FontSize() const { return std::max(std::atoi(m_strSize.c_str()), kTextTemplateSmallestSize); }
 
 void TextTemplatesModel::FillStyles() {
     // The first style the face offers decides the list; a face that offers none keeps the last

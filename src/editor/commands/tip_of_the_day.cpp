@@ -18,7 +18,7 @@ std::string TipsFileTimeText(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {};
     char text[64] = {};
-    std::tm local {};
+    std::tm local{};
     if (!localtime_r(&st.st_mtime, &local) || !std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y", &local))
         return {};
     return text;

@@ -71,7 +71,8 @@ int TransformCommand::ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieConte
         measure = [&view](const CKeyFrame& kf, SelectionBox& b) {
             // Stage units straight away: the selection at unit scale from the origin.
             FrameBounds f;
-            const int any = view.pointMode ? kf.GetSelectedPointBoundsF(f, {0, 0}, 1.0f) : kf.GetSelectionBoundsF(f, {0, 0});
+            const int any =
+                view.pointMode ? kf.GetSelectedPointBoundsF(f, {0, 0}, 1.0f) : kf.GetSelectionBoundsF(f, {0, 0});
             if (f.left == f.right || f.top == f.bottom) return false;
             if (any) b = {f.left, f.right, f.top, f.bottom};
             return true;

@@ -6,8 +6,8 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/web_publish.h"
-#include "export/web/web_page.h"
 #include "editor/commands/library_dialogs.h"
+#include "export/web/web_page.h"
 
 namespace glim::editor {
 

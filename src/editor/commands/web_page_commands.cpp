@@ -111,8 +111,8 @@ void AddMovieToPage::ExportMovieIfRequested() {
 }
 
 void AddMovieToPage::SetLayout(web::PageLayout layout) {
-    m_Layout = layout == web::PageLayout::ReplaceImage && m_Page.Images().empty() ? web::PageLayout::InsertAtTop
-                                                                                  : layout;
+    m_Layout =
+        layout == web::PageLayout::ReplaceImage && m_Page.Images().empty() ? web::PageLayout::InsertAtTop : layout;
 }
 
 void AddMovieToPage::UseSameDirectory() {
@@ -143,8 +143,8 @@ bool AddMovieToPage::CheckPaths() const {
 bool AddMovieToPage::WritePage(const fs::path& out) {
     const fs::path folder = out.parent_path().empty() ? fs::path(".") : out.parent_path();
     const app::CFunApp* app = m_Doc.GetApp();
-    const fs::path programFolder = app && !app->m_strProgramFolder.empty() ? fs::path(app->m_strProgramFolder)
-                                                                           : platform::ProgramDataFolder();
+    const fs::path programFolder =
+        app && !app->m_strProgramFolder.empty() ? fs::path(app->m_strProgramFolder) : platform::ProgramDataFolder();
     // A missing script is reported; the page is written all the same.
     if (!CopyActiveContentScript(programFolder, folder)) platform::GetHost().Warning(resmsg::kNoActiveContentScript);
     web::CopyRuffle(RufflePlayerFolder(), folder);

@@ -188,8 +188,7 @@ void SlideEditorModel::SelectOverlay(int row) {
 }
 
 bool SlideEditorModel::AddOverlay() {
-    const std::optional<OverlayDialogValues> chosen =
-        m_Editor.EditOverlay(NewOverlayValues(m_Values.overlayTemplate));
+    const std::optional<OverlayDialogValues> chosen = m_Editor.EditOverlay(NewOverlayValues(m_Values.overlayTemplate));
     if (!chosen) return false;
     auto item = std::make_unique<CTextOverlayItem>();
     ApplyOverlayValues(*item, *chosen);

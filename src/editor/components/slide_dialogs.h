@@ -63,8 +63,8 @@ inline constexpr const char* kOverlayTransitionChoices[] = {"none",
                                                             "slide in/out from right",
                                                             "slide in/out from bottom",
                                                             "slide in/out from left"};
-inline constexpr const char* kSlideTips[] = {"Select Image", "Select Sound", "Delete Sound", "Add Text Overlay",
-                                             "Edit Text Overlay", "Delete Text Overlay"};
+inline constexpr const char* kSlideTips[] = {"Select Image",     "Select Sound",      "Delete Sound",
+                                             "Add Text Overlay", "Edit Text Overlay", "Delete Text Overlay"};
 
 // What the slide dialog asks of the document: the stored form of a chosen
 // file, the media folder, and whether a file can be read as a picture or a sound.

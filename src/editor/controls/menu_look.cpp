@@ -79,7 +79,7 @@ ColorRef Darken(ColorRef colour, int percent) {
 }
 
 bool LendsMenuIcons(std::string_view barClass) {
-    static constexpr std::string_view kProgramBars[] = {"CListsBarW", "CListsBarA", "CListsBar", "CSpriteBar",
+    static constexpr std::string_view kProgramBars[] = {"CListsBarW",     "CListsBarA", "CListsBar", "CSpriteBar",
                                                         "CSingleStepBar", "CSymbolBar", "CBonesBar"};
     return std::find(std::begin(kProgramBars), std::end(kProgramBars), barClass) == std::end(kProgramBars);
 }

@@ -12,18 +12,18 @@
 namespace glim::editor::controls {
 
 struct MenuPalette {
-    ColorRef highlightFrame;      // frame of the highlighted item
-    ColorRef highlightFill;       // its fill; the check box of a highlighted item
-    ColorRef disabledHighlight;   // fill of a highlighted disabled item; the check box otherwise
-    ColorRef background;          // pull-down right of the icon column; the inner window frames
-    ColorRef iconColumn;          // icon column; the open menu-bar item; where bar and pull-down join
-    ColorRef separator;           // separator line; text of a disabled item
-    ColorRef disabledIcon;        // icon of a disabled item; bullet of a disabled radio item
-    ColorRef face;                // menu bar; the strip right of a bar item
-    ColorRef darkShadow;          // frame of the open bar item; outer window frame
-    ColorRef text;                // item text
-    ColorRef inactiveText;        // text of an item drawn inactive
-    ColorRef checkFrame;          // frame of the check box
+    ColorRef highlightFrame;     // frame of the highlighted item
+    ColorRef highlightFill;      // its fill; the check box of a highlighted item
+    ColorRef disabledHighlight;  // fill of a highlighted disabled item; the check box otherwise
+    ColorRef background;         // pull-down right of the icon column; the inner window frames
+    ColorRef iconColumn;         // icon column; the open menu-bar item; where bar and pull-down join
+    ColorRef separator;          // separator line; text of a disabled item
+    ColorRef disabledIcon;       // icon of a disabled item; bullet of a disabled radio item
+    ColorRef face;               // menu bar; the strip right of a bar item
+    ColorRef darkShadow;         // frame of the open bar item; outer window frame
+    ColorRef text;               // item text
+    ColorRef inactiveText;       // text of an item drawn inactive
+    ColorRef checkFrame;         // frame of the check box
 };
 MenuPalette MakeMenuPalette(ColorRef face, ColorRef darkShadow, ColorRef text, ColorRef shadow);
 

@@ -27,7 +27,8 @@ class FrameController;
 
 inline constexpr const char* kActionsSoundsOverviewCaption = "Actions and Sounds Overview";
 inline constexpr const char* kActionsSoundsHelpTopic = "Context Help/frameactionsound.htm";
-inline constexpr const char* kOverviewButtonNote = "Button events are indicated for only the first occurrence of the button";
+inline constexpr const char* kOverviewButtonNote =
+    "Button events are indicated for only the first occurrence of the button";
 
 // Cell codes besides the action kinds (3 Play Movie ... 20 Load Dynamic Text).
 namespace overview_code {

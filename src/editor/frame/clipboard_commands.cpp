@@ -336,8 +336,8 @@ namespace {
 // filter effects and its blend mode stay with the original.
 void StripPastedIntoSymbol(CShapeParent& parent) {
     parent.SetShadow(false);
-    for (EffectList list : {EffectList::MotionScripts, EffectList::Transitions, EffectList::SpinRotate,
-                            EffectList::Filters})
+    for (EffectList list :
+         {EffectList::MotionScripts, EffectList::Transitions, EffectList::SpinRotate, EffectList::Filters})
         parent.ClearEffects(list);
     parent.SetBlendMode(1);
 }
@@ -411,7 +411,8 @@ void FrameController::PasteShapesIntoFrameRange(int first, int last) {
         CShapeParent* parent = p ? p->GetShapeParent() : nullptr;
         if (!parent) continue;
         bool found = false;
-        for (int f = first; f <= last && !found; ++f) found = movie.GetKeyFrame(f)->FindShapeOfParent(parent) != nullptr;
+        for (int f = first; f <= last && !found; ++f)
+            found = movie.GetKeyFrame(f)->FindShapeOfParent(parent) != nullptr;
         std::unique_ptr<ShapeByFrame> shown;
         if (found) {
             shown = m_pDoc->Kinds().DuplicateAsNewShape(*p, movie);

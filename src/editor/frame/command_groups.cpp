@@ -5,41 +5,41 @@
 #include "editor/colour/colour_commands.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
+#include "editor/frame/component_dialog_commands.h"
+#include "editor/frame/component_row_commands.h"
+#include "editor/frame/dependencies_command.h"
 #include "editor/frame/effect_commands.h"
+#include "editor/frame/export_dialog_commands.h"
 #include "editor/frame/fill_transform_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/grid_commands.h"
+#include "editor/frame/hint_commands.h"
 #include "editor/frame/import_commands.h"
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/morph_source_command.h"
+#include "editor/frame/motion_path_command.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/play_page_commands.h"
 #include "editor/frame/property_dialog_commands.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/property_value_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/scale_translate_commands.h"
 #include "editor/frame/selection_commands.h"
 #include "editor/frame/shape_view_commands.h"
 #include "editor/frame/symbol_commands.h"
 #include "editor/frame/symbol_editing.h"
+#include "editor/frame/trace_image_commands.h"
 #include "editor/frame/tracker_commands.h"
-#include "editor/frame/palette_tool_commands.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/publish_dialog_commands.h"
+#include "editor/frame/tutorial_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
-#include "editor/frame/trace_image_commands.h"
-#include "editor/frame/dependencies_command.h"
-#include "editor/frame/tutorial_commands.h"
-#include "editor/frame/export_dialog_commands.h"
-#include "editor/frame/motion_path_command.h"
-#include "editor/frame/hint_commands.h"
 #include "editor/properties/properties_commands.h"
-#include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
+#include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/text/text_commands.h"
-#include "editor/frame/component_dialog_commands.h"
-#include "editor/frame/component_row_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -127,9 +127,9 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
     // Bones editing sets the movie's key frames aside: no pane may show them meanwhile.
     m_pBones->onClosePanes = [&frame] {
-        for (PaneWindow p : {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList,
-                             PaneWindow::SymbolLibrary, PaneWindow::PropertiesPanel, PaneWindow::ShapeList,
-                             PaneWindow::Score})
+        for (PaneWindow p :
+             {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::SymbolLibrary,
+              PaneWindow::PropertiesPanel, PaneWindow::ShapeList, PaneWindow::Score})
             if (frame.IsPaneOpen(p)) frame.ClosePane(p);
     };
 }

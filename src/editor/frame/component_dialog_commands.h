@@ -19,7 +19,7 @@ namespace glim {
 class CContentPage;
 class CShapeComponent;
 class CShapeSlideShow;
-}
+}  // namespace glim
 
 namespace glim::editor {
 

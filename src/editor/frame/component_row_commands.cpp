@@ -132,22 +132,33 @@ void ForEachSelectedComponent(CKeyFrame& kf, Visit visit) {
 
 ColorRef* ComponentColourOf(CShapeComponent& c, int commandId) {
     switch (commandId) {
-        case cmd::ID_ARROW_COLOUR: return &c.m_clrArrow;
-        case cmd::ID_BACKGROUND_COLOUR: return &c.m_clrBackground;
-        case cmd::ID_BORDER_COLOUR: return &c.m_clrBorder;
-        case cmd::ID_CHECK_COLOUR: return &c.m_clrCheck;
-        case cmd::ID_BUTTON_COLOUR: return &c.m_clrFace;
-        case cmd::ID_SCROLL_BAR_COLOUR: return &c.m_clrScrollBar;
-        case cmd::ID_SCROLL_TRACK_COLOUR: return &c.m_clrScrollTrack;
-        case cmd::ID_SELECTION_BAR_COLOUR: return &c.m_clrSelection;
-        case cmd::ID_TEXT_COLOUR: return &c.m_clrText;
-        case cmd::ID_SELECTED_TEXT_COLOUR: return &c.m_clrTextSelected;
+        case cmd::ID_ARROW_COLOUR:
+            return &c.m_clrArrow;
+        case cmd::ID_BACKGROUND_COLOUR:
+            return &c.m_clrBackground;
+        case cmd::ID_BORDER_COLOUR:
+            return &c.m_clrBorder;
+        case cmd::ID_CHECK_COLOUR:
+            return &c.m_clrCheck;
+        case cmd::ID_BUTTON_COLOUR:
+            return &c.m_clrFace;
+        case cmd::ID_SCROLL_BAR_COLOUR:
+            return &c.m_clrScrollBar;
+        case cmd::ID_SCROLL_TRACK_COLOUR:
+            return &c.m_clrScrollTrack;
+        case cmd::ID_SELECTION_BAR_COLOUR:
+            return &c.m_clrSelection;
+        case cmd::ID_TEXT_COLOUR:
+            return &c.m_clrText;
+        case cmd::ID_SELECTED_TEXT_COLOUR:
+            return &c.m_clrTextSelected;
         case cmd::ID_TEXT_BACKGROUND_COLOUR:
             // Only the list and combo boxes and the scroll pane have a text background.
             if (auto* pane = dynamic_cast<CShapeScrollPane*>(&c)) return &pane->m_clrTextBackground;
             if (auto* list = dynamic_cast<CShapeListBox*>(&c)) return &list->m_clrTextBackground;
             return nullptr;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -168,8 +179,9 @@ bool ComponentRowCommands::Execute(int commandId) {
     int changed = 0;
     ForEachSelectedComponent(kf, [&](CShapeComponent& c) { changed += row.set(c, doc, row.value) ? 1 : 0; });
     if (changed) doc.SetModifiedFlag(true);
-    const bool redraw = row.look ? kf.GetShapeCount() > 0
-                                 : commandId == cmd::ID_ORIENTATION_HORIZONTAL || commandId == cmd::ID_ORIENTATION_VERTICAL;
+    const bool redraw = row.look
+                            ? kf.GetShapeCount() > 0
+                            : commandId == cmd::ID_ORIENTATION_HORIZONTAL || commandId == cmd::ID_ORIENTATION_VERTICAL;
     if (redraw) m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return changed > 0;

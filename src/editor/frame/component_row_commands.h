@@ -11,13 +11,13 @@
 #include <functional>
 #include <optional>
 
-#include "geom/color.h"
 #include "editor/frame/command_group.h"
+#include "geom/color.h"
 
 namespace glim {
 class CAction;
 class CShapeComponent;
-}
+}  // namespace glim
 
 namespace glim::editor {
 

@@ -59,7 +59,8 @@ bool MasksOverlap(const Order& order) {
     for (std::size_t c = 0; c < order.size(); ++c) {
         if (!IsMaskState(order[c])) continue;
         for (std::size_t d = c + 1; d < order.size(); ++d)
-            if (IsMaskState(order[d]) && static_cast<int>(d - c) <= order[d]->GetShapeParent()->GetMdValue()) return true;
+            if (IsMaskState(order[d]) && static_cast<int>(d - c) <= order[d]->GetShapeParent()->GetMdValue())
+                return true;
     }
     return false;
 }
@@ -89,14 +90,16 @@ bool FrameController::GatherBelowGroup(CShapeParent* group, CShapeParent* first)
     if (!group || !first) return false;
     const int lo = first->GetLevel();
     const int hi = group->GetLevel() - 1;
-    return MoveMarkedShapes(group, false, [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
+    return MoveMarkedShapes(group, false,
+                            [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
 }
 
 bool FrameController::GatherAboveGroup(CShapeParent* last, CShapeParent* group) {
     if (!group || !last) return false;
     const int lo = group->GetLevel() + 1;
     const int hi = last->GetLevel();
-    return MoveMarkedShapes(group, true, [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
+    return MoveMarkedShapes(group, true,
+                            [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
 }
 
 bool FrameController::MoveSelection(CShapeParent* target, bool above) {
@@ -188,8 +191,8 @@ std::optional<bool> FrameController::DepthCommandEnabled(int id) const {
     if (!kf || !ShapesSelectedNow() || IsPlaying() || m_bBusy || (IsSymbolState() && !nested)) return false;
     const int n = kf->GetShapeCount();
     if (n < 2) return false;
-    const bool forward = id == cmd::ID_BRING_FORWARD_SELECTION || id == cmd::ID_BRING_FORWARD ||
-                         id == cmd::ID_BRING_TO_FRONT;
+    const bool forward =
+        id == cmd::ID_BRING_FORWARD_SELECTION || id == cmd::ID_BRING_FORWARD || id == cmd::ID_BRING_TO_FRONT;
     // The end the selection moves towards must not already be selected.
     const ShapeByFrame* end = kf->GetShape(forward ? n - 1 : 0);
     if (end && end->IsSelected()) return false;

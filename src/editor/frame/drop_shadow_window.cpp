@@ -107,10 +107,14 @@ bool DropShadowWindow::ReadFields(const std::string& x, const std::string& y, co
 
 std::pair<int, int> DropShadowWindow::SignedOffsets() const {
     switch (direction) {
-        case 1: return {-offsetX, offsetY};
-        case 2: return {-offsetX, -offsetY};
-        case 3: return {offsetX, -offsetY};
-        default: return {offsetX, offsetY};
+        case 1:
+            return {-offsetX, offsetY};
+        case 2:
+            return {-offsetX, -offsetY};
+        case 3:
+            return {offsetX, -offsetY};
+        default:
+            return {offsetX, offsetY};
     }
 }
 

@@ -76,10 +76,14 @@ constexpr std::array kQuickCommands{
 };
 
 constexpr ScoreAddCommand kScoreAdds[] = {
-    {1540, "Add initial fade in", cmd::ID_ADD_FADE_IN},   {1543, "Add final fade out", cmd::ID_ADD_FADE_OUT},
-    {1541, "Add initial grow", cmd::ID_ADD_GROW},         {1544, "Add final shrink", cmd::ID_ADD_SHRINK},
-    {1542, "Add initial zoom in", cmd::ID_ADD_ZOOM_IN},   {1545, "Add final zoom out", cmd::ID_ADD_ZOOM_OUT},
-    {1539, "Add spin", cmd::ID_ADD_SPIN},                 {33109, "Add rotate", cmd::ID_ADD_ROTATE},
+    {1540, "Add initial fade in", cmd::ID_ADD_FADE_IN},
+    {1543, "Add final fade out", cmd::ID_ADD_FADE_OUT},
+    {1541, "Add initial grow", cmd::ID_ADD_GROW},
+    {1544, "Add final shrink", cmd::ID_ADD_SHRINK},
+    {1542, "Add initial zoom in", cmd::ID_ADD_ZOOM_IN},
+    {1545, "Add final zoom out", cmd::ID_ADD_ZOOM_OUT},
+    {1539, "Add spin", cmd::ID_ADD_SPIN},
+    {33109, "Add rotate", cmd::ID_ADD_ROTATE},
 };
 
 const QuickCommand* FindQuick(int id) {
@@ -415,9 +419,9 @@ void EffectCommands::AfterQuick() {
 }
 
 void EffectCommands::ListHooks(const HookList& list) const {
-    for (int id : {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
-                   cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT,
-                   cmd::ID_MODIFY_MOTION_SCRIPT})
+    for (int id :
+         {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
+          cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT})
         list(id, bool(onEffectDialog));
     for (int id : {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
         list(id, bool(onDropShadowWindow));

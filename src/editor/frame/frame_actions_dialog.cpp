@@ -66,13 +66,29 @@ bool FrameActionsPage::CanEdit() const {
 
 std::vector<score::ScoreMenuItem> FrameActionsPage::AddMenu() const {
     if (FrameActionsAdvancedLevel(m_Frame.App().m_nSkillLevel))
-        return {{cmdfa::kActionScript, "Action Script..."}, {0, ""}, {32962, "Go To URL (URL Link)..."},
-                {32972, "Go To Frame..."}, {0, ""}, {32957, "Load Movie..."}, {32959, "Unload Movie..."}, {0, ""},
-                {32956, "Play Movie"}, {32955, "Stop Movie"}, {32958, "Stop Sounds"}, {0, ""},
-                {cmdfa::kSetDynamicText, "Set Dynamic Text..."}, {cmdfa::kLoadDynamicText, "Load Dynamic Text..."},
-                {0, ""}, {32992, "FS Command..."}, {561, "Javascript..."}};
-    return {{32962, "Go To URL (URL Link)..."}, {32972, "Go To Key Frame..."}, {0, ""},
-            {32956, "Play Movie"}, {32955, "Stop Movie"}, {32958, "Stop Sounds"}};
+        return {{cmdfa::kActionScript, "Action Script..."},
+                {0, ""},
+                {32962, "Go To URL (URL Link)..."},
+                {32972, "Go To Frame..."},
+                {0, ""},
+                {32957, "Load Movie..."},
+                {32959, "Unload Movie..."},
+                {0, ""},
+                {32956, "Play Movie"},
+                {32955, "Stop Movie"},
+                {32958, "Stop Sounds"},
+                {0, ""},
+                {cmdfa::kSetDynamicText, "Set Dynamic Text..."},
+                {cmdfa::kLoadDynamicText, "Load Dynamic Text..."},
+                {0, ""},
+                {32992, "FS Command..."},
+                {561, "Javascript..."}};
+    return {{32962, "Go To URL (URL Link)..."},
+            {32972, "Go To Key Frame..."},
+            {0, ""},
+            {32956, "Play Movie"},
+            {32955, "Stop Movie"},
+            {32958, "Stop Sounds"}};
 }
 
 bool FrameActionsPage::IsMenuItemEnabled(int command) const {
@@ -160,12 +176,19 @@ int FrameActionsPage::ScriptStartCommand() {
 
 bool FrameActionsPage::RunCommand(int command) {
     switch (command) {
-        case cmdfa::kEdit: return CanEdit() && Edit();
-        case cmdfa::kDelete: return Delete();
-        case cmdfa::kUp: return MoveUp();
-        case cmdfa::kDown: return MoveDown();
-        case cmdfa::kHelp: ShowHelp(); return false;
-        default: return AddFromMenu(command);
+        case cmdfa::kEdit:
+            return CanEdit() && Edit();
+        case cmdfa::kDelete:
+            return Delete();
+        case cmdfa::kUp:
+            return MoveUp();
+        case cmdfa::kDown:
+            return MoveDown();
+        case cmdfa::kHelp:
+            ShowHelp();
+            return false;
+        default:
+            return AddFromMenu(command);
     }
 }
 

@@ -43,7 +43,7 @@ inline constexpr int kLoadDynamicText = 33068;
 }  // namespace frame_actions_cmd
 
 // The tool tips of add, edit, delete, up, down and help.
-inline constexpr const char* kFrameActionTips[6] = {"Add Action",       "Edit Action",      "Delete Action",
+inline constexpr const char* kFrameActionTips[6] = {"Add Action",     "Edit Action",      "Delete Action",
                                                     "Move Action Up", "Move Action Down", "Help"};
 
 // How long after opening for a script the page starts the script editor.

@@ -31,7 +31,8 @@ inline constexpr const char* kAddSceneCaption = "Add Scene";
 inline constexpr const char* kRenameSceneCaption = "Rename Scene";
 
 bool IsSceneMenuCommand(int id) {
-    return id == cmd::ID_ADD_SCENE || id == cmd::ID_DELETE_SCENE || id == cmd::ID_RENAME_SCENE || id == cmd::ID_CHANGE_SCENE;
+    return id == cmd::ID_ADD_SCENE || id == cmd::ID_DELETE_SCENE || id == cmd::ID_RENAME_SCENE ||
+           id == cmd::ID_CHANGE_SCENE;
 }
 
 bool IsOneStepTransform(int id) {
@@ -77,7 +78,8 @@ std::vector<int> FrameController::UnhookedCommands() const {
     list(cmd::ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
     list(cmd::ID_UNDO_HISTORY, bool(onShowHistoryList));
     list(cmd::ID_REDO_HISTORY, bool(onShowHistoryList));
-    for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD}) list(id, bool(onRunWizard));
+    for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD})
+        list(id, bool(onRunWizard));
     return unset;
 }
 
@@ -151,7 +153,6 @@ std::vector<std::string> SceneNames(const SceneList& scenes) {
     return names;
 }
 
-
 // Line Style asks for the style first, opened on the last selected shape's style and widest
 // width; the answer becomes the window's and the command applies it. False when the key frame
 // has no shapes or the chooser was cancelled.
@@ -191,13 +192,13 @@ bool AskBorderThickness(FrameController& frame) {
 
 std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) const {
     if (IsInsertCommand(commandId))
-        return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
-                                                ControllerInsertShell(const_cast<FrameController&>(*this)));
+        return m_pDoc &&
+               IsInsertCommandEnabled(*m_pDoc, commandId, ControllerInsertShell(const_cast<FrameController&>(*this)));
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
                        IsHelpMenuCommand(commandId) || commandId == ID_MOVE_FRAMES_EARLIER ||
-                       commandId == ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO || commandId == cmd::ID_EDIT_REDO ||
-                       commandId == cmd::ID_CONVERT_TO_KEY_FRAME || commandId == cmd::ID_PASTE_SHAPES_TO_FILE ||
-                       commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
+                       commandId == ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO ||
+                       commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
+                       commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
     if (IsHelpMenuCommand(commandId)) {
         ControllerShell shell(const_cast<FrameController&>(*this));
@@ -209,8 +210,8 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
     if (ShapeCommandUndoName(commandId)) {
         bool shapesSelected = false, pointsSelected = false;
         SelectionNow(shapesSelected, pointsSelected);
-        return !IsPlaying() && IsShapeCommandEnabled(commandId, CurrentKeyFrame(),
-                                                     {m_bBusy, IsSymbolState(), pointsSelected});
+        return !IsPlaying() &&
+               IsShapeCommandEnabled(commandId, CurrentKeyFrame(), {m_bBusy, IsSymbolState(), pointsSelected});
     }
     if (IsSceneMenuCommand(commandId)) {
         ControllerShell shell(const_cast<FrameController&>(*this));
@@ -338,9 +339,9 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
 
 // The main frame's own command groups, each in its own file.
 std::optional<bool> FrameController::RunFrameCommand(int commandId) {
-    for (auto run : {&FrameController::RunToolCommand, &FrameController::RunClipboardCommand,
-                     &FrameController::RunDepthCommand, &FrameController::RunFrameEditCommand,
-                     &FrameController::RunNudgeCommand})
+    for (auto run :
+         {&FrameController::RunToolCommand, &FrameController::RunClipboardCommand, &FrameController::RunDepthCommand,
+          &FrameController::RunFrameEditCommand, &FrameController::RunNudgeCommand})
         if (const std::optional<bool> done = (this->*run)(commandId)) return done;
     return std::nullopt;
 }

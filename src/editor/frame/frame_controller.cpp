@@ -6,20 +6,20 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/document_commands.h"
-#include "editor/frame/frame_walks.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
-#include "export/swf/movie_queries.h"
-#include "editor/frame/tutorial_commands.h"
+#include "editor/frame/frame_walks.h"
 #include "editor/frame/history_list.h"
 #include "editor/frame/play_page_commands.h"
 #include "editor/frame/symbol_editing.h"
-#include "editor/properties/properties_commands.h"
+#include "editor/frame/tutorial_commands.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/properties/properties_commands.h"
+#include "editor/score/score_mark_cache.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
-#include "editor/score/score_mark_cache.h"
+#include "export/swf/movie_queries.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
@@ -83,7 +83,8 @@ ColorRef WorkspaceColourOf(int scheme) {
 }
 
 FrameController::FrameController(app::CFunApp& app)
-    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
+    : m_App(app),
+      m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
       m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pToolSet = std::make_unique<ToolSet>();
@@ -457,7 +458,8 @@ int FrameController::NavFramePos() const {
 void FrameController::ResizeNavRange(int by) {
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
-    if (by && movie && movie->m_bMainMovie && scenes && scenes->ScenesActive()) sceneops::ResizeCurrentScene(*scenes, by);
+    if (by && movie && movie->m_bMainMovie && scenes && scenes->ScenesActive())
+        sceneops::ResizeCurrentScene(*scenes, by);
 }
 
 int FrameController::NavFrameMax() const {
@@ -587,7 +589,9 @@ std::optional<bool> FrameController::OwnStageEnabled(int commandId) const {
     }
 }
 
-std::optional<bool> FrameController::GroupedStageEnabled(int commandId) const { return m_pCommands->IsEnabled(commandId); }
+std::optional<bool> FrameController::GroupedStageEnabled(int commandId) const {
+    return m_pCommands->IsEnabled(commandId);
+}
 
 std::optional<bool> FrameController::ToolStageEnabled(int commandId) const {
     if (!palettes::IsMouseToolCommand(commandId)) return std::nullopt;

@@ -408,7 +408,10 @@ public:
     };
     GridPicture Grid(int width, int height) const;
     // Where the stage lies in the view the controller was last told of (SetViewSize).
-    void SetViewSize(int width, int height) { m_nViewWidth = width; m_nViewHeight = height; }
+    void SetViewSize(int width, int height) {
+        m_nViewWidth = width;
+        m_nViewHeight = height;
+    }
     StagePlacement CurrentStage() const { return Stage(m_nViewWidth, m_nViewHeight); }
     StageOriginView GetStageOriginView() const override;
     // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11

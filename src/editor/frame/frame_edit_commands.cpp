@@ -164,7 +164,8 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
             bool keepsOne = false;
             for (int i = 0; i < n; ++i) {
                 CKeyFrame* kf = movie.GetKeyFrame(i);
-                if (walks::IsTopLevel(kf) && std::find(doomed.begin(), doomed.end(), kf) == doomed.end()) keepsOne = true;
+                if (walks::IsTopLevel(kf) && std::find(doomed.begin(), doomed.end(), kf) == doomed.end())
+                    keepsOne = true;
             }
             platform::Host& host = platform::GetHost();
             if (!keepsOne) {
@@ -262,7 +263,8 @@ bool FrameController::ShowHistoryList(bool undo) {
     PrepareForCommand(1, 1);
     if (OpenHistoryList(undo) || !onShowHistoryList) return false;
     auto& slot = m_pHistoryLists[undo ? 1 : 0];
-    slot = std::make_unique<HistoryList>(*this, undo, BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit()));
+    slot =
+        std::make_unique<HistoryList>(*this, undo, BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit()));
     onShowHistoryList(*slot);
     return true;
 }
@@ -283,9 +285,10 @@ void FrameController::ChooseHistoryRow(bool undo, int row) {
     // rows are not followed.
     const HistoryRows now = BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit());
     if (now.rows.size() != list->Rows().rows.size() ||
-        !std::equal(now.rows.begin(), now.rows.end(), list->Rows().rows.begin(), [](const HistoryRow& a, const HistoryRow& b) {
-            return a.state == b.state && a.frameEditMarker == b.frameEditMarker;
-        }))
+        !std::equal(now.rows.begin(), now.rows.end(), list->Rows().rows.begin(),
+                    [](const HistoryRow& a, const HistoryRow& b) {
+                        return a.state == b.state && a.frameEditMarker == b.frameEditMarker;
+                    }))
         return;
     if (undo)
         movie->UndoFromHistory(now.rows, row, [this] { UndoFrameEdit(); });
@@ -317,7 +320,8 @@ void FrameController::MarkFrameEdit() {
 bool FrameController::FrameEditStillUndoable() {
     if (m_nLastFrameOp != 4 && m_nLastFrameOp != 5 && m_FrameUndo.empty()) return true;
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    bool same = movie && movie == m_pFrameUndoMovie && movie->GetKeyFrameCount() == static_cast<int>(m_FrameUndoMarks.size());
+    bool same =
+        movie && movie == m_pFrameUndoMovie && movie->GetKeyFrameCount() == static_cast<int>(m_FrameUndoMarks.size());
     for (int i = 0; same && i < movie->GetKeyFrameCount(); ++i)
         same = (movie->GetKeyFrame(i) ? movie->GetKeyFrame(i)->GetLastState() : nullptr) ==
                m_FrameUndoMarks[static_cast<std::size_t>(i)];

@@ -79,8 +79,6 @@ bool GridCommands::Preferences() {
                               onPreferences, effects);
 }
 
-void GridCommands::ListHooks(const HookList& list) const {
-    list(cmd::ID_PREFERENCES, bool(onPreferences));
-}
+void GridCommands::ListHooks(const HookList& list) const { list(cmd::ID_PREFERENCES, bool(onPreferences)); }
 
 }  // namespace glim::editor

@@ -15,8 +15,7 @@ namespace glim::editor {
 class ModeBars {
 public:
     // skillLevel gives the level whose lists bar stands for the main movie.
-    ModeBars(bars::BarSet& bars, std::function<int()> skillLevel)
-        : m_Bars(bars), m_SkillLevel(std::move(skillLevel)) {}
+    ModeBars(bars::BarSet& bars, std::function<int()> skillLevel) : m_Bars(bars), m_SkillLevel(std::move(skillLevel)) {}
 
     // A level switch of symbol editing: the bar of the level entered replaces the one left, and
     // shows the symbol's name with its parent's label on the go-to button.

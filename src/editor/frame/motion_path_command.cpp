@@ -46,8 +46,6 @@ bool MotionPathCommand::Execute(int commandId) {
     return true;
 }
 
-void MotionPathCommand::ListHooks(const HookList& list) const {
-    list(ID_EDIT_MOTION_PATH, bool(onMotionPathDialog));
-}
+void MotionPathCommand::ListHooks(const HookList& list) const { list(ID_EDIT_MOTION_PATH, bool(onMotionPathDialog)); }
 
 }  // namespace glim::editor

@@ -75,8 +75,7 @@ std::vector<ListedKeyFrame> ListTopLevelKeyFrames(FrameController& frame) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return out;
     const SceneList* scenes = doc->GetScenes();
-    const bool showScenes =
-        movie->m_bMainMovie && scenes && scenes->ScenesActive() && scenes->GetSceneCount() > 1;
+    const bool showScenes = movie->m_bMainMovie && scenes && scenes->ScenesActive() && scenes->GetSceneCount() > 1;
     int number = 0;
     for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
         CKeyFrame* kf = movie->GetKeyFrame(i);
@@ -336,9 +335,8 @@ bool GoToUrlPage::Commit(int choice) {
             RemoveButtonAction(*old, action);
         }
     if (chosen) {
-        const bool kept = KeepOneNavAction(*chosen, IsNavGetUrl, [&](const Action& a) {
-            return a.GetText() == url && a.GetText2() == target;
-        });
+        const bool kept = KeepOneNavAction(
+            *chosen, IsNavGetUrl, [&](const Action& a) { return a.GetText() == url && a.GetText2() == target; });
         if (!kept) {
             std::unique_ptr<Action> link = MakeAction(ActionClass::BtnGetURL);
             link->SetText(url);

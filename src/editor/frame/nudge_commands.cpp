@@ -120,7 +120,8 @@ std::optional<bool> FrameController::RunNudgeCommand(int id) {
     }
 
     // ---- nudges: the offset grows while the move's undo state stays the same
-    if (!(m_bShapesSelected || m_bPointsSelected) || !IsShapeOrPointSelectTool(m_Tools.currentTool) || m_bMouseButtonDown)
+    if (!(m_bShapesSelected || m_bPointsSelected) || !IsShapeOrPointSelectTool(m_Tools.currentTool) ||
+        m_bMouseButtonDown)
         return false;
     const PointI step = id == cmd::ID_NUDGE_UP     ? PointI{0, -10}
                         : id == cmd::ID_NUDGE_DOWN ? PointI{0, 10}

@@ -1,12 +1,12 @@
 #include "editor/frame/play_page_commands.h"
 
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/web_code_model.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
-#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_play_shell.h"
 #include "editor/tools/text/text_tool_base.h"
 
@@ -68,11 +68,13 @@ void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width
 }
 
 std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
-    if (commandId != cmd::ID_PLAY_IN_WEB_BROWSER && commandId != cmd::ID_PLAY_IN_PLAYER && commandId != cmd::ID_PLAY_PORTION &&
-        commandId != cmd::ID_EXPORT_SWF_AND_HTML && commandId != cmd::ID_EXPORT_FRAME_CAPTURES &&
-        commandId != cmd::ID_ADD_TO_WEB_PAGE_EXPERT && commandId != cmd::ID_ADD_TO_PAGE_COPY_PASTE &&
-        commandId != cmd::ID_INSERT_WEB_INTERFACE && commandId != cmd::ID_MOVIE_SIZE && commandId != cmd::ID_MOVIE_SPEED &&
-        commandId != cmd::ID_SET_PLAY_DIRECTORY && commandId != cmd::ID_ADD_TO_PAGE_REWRITE && commandId != cmd::ID_EXPORT_TEMPLATE)
+    if (commandId != cmd::ID_PLAY_IN_WEB_BROWSER && commandId != cmd::ID_PLAY_IN_PLAYER &&
+        commandId != cmd::ID_PLAY_PORTION && commandId != cmd::ID_EXPORT_SWF_AND_HTML &&
+        commandId != cmd::ID_EXPORT_FRAME_CAPTURES && commandId != cmd::ID_ADD_TO_WEB_PAGE_EXPERT &&
+        commandId != cmd::ID_ADD_TO_PAGE_COPY_PASTE && commandId != cmd::ID_INSERT_WEB_INTERFACE &&
+        commandId != cmd::ID_MOVIE_SIZE && commandId != cmd::ID_MOVIE_SPEED &&
+        commandId != cmd::ID_SET_PLAY_DIRECTORY && commandId != cmd::ID_ADD_TO_PAGE_REWRITE &&
+        commandId != cmd::ID_EXPORT_TEMPLATE)
         return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;

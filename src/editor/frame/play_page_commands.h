@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "base/system/page_server.h"
-#include "geom/color.h"
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/preview_movie_settings.h"
 #include "editor/commands/preview_web_interfaces.h"
-#include "editor/commands/web_page_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/commands/web_page_commands.h"
 #include "editor/frame/command_group.h"
+#include "geom/color.h"
 
 namespace glim::editor {
 

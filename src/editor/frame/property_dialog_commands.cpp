@@ -47,9 +47,12 @@ bool PropertyDialogCommands::Execute(int commandId) {
     CShapeParent* first = top ? top->GetShapeParent() : nullptr;
     if (!first) return false;
     switch (commandId) {
-        case cmd::ID_TEXT_LEADING: return EditLeading(*kf, *first);
-        case cmd::ID_TEXT_HTML_SETTINGS: return EditTextHtml(*kf, *first);
-        default: return EditMorphingHint(*kf, *first);
+        case cmd::ID_TEXT_LEADING:
+            return EditLeading(*kf, *first);
+        case cmd::ID_TEXT_HTML_SETTINGS:
+            return EditTextHtml(*kf, *first);
+        default:
+            return EditMorphingHint(*kf, *first);
     }
 }
 

@@ -16,7 +16,6 @@ int HitAreaOfCommand(int commandId);
 int LineSpacingOfCommand(int commandId);
 int AlignmentOfCommand(int commandId);
 
-
 class PropertyValueCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;

@@ -13,7 +13,7 @@
 namespace glim {
 class CFunDoc;
 class CKeyFrame;
-}
+}  // namespace glim
 
 namespace glim::editor {
 

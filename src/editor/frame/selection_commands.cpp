@@ -169,9 +169,7 @@ bool SelectionCommands::SelectAll() {
     return true;
 }
 
-bool SelectionCommands::UnselectAll() {
-    return SelectEveryShape(false);
-}
+bool SelectionCommands::UnselectAll() { return SelectEveryShape(false); }
 
 bool SelectionCommands::SelectEveryShape(bool select) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace glim::editor {
@@ -85,8 +85,10 @@ void FrameController::FormatPositionReadout(int x, int y) {
     if (IsPlaying() || !m_pDoc) return;
     const StagePlacement s = CurrentStage();
     // Near a stage edge the read-out names the movie's size.
-    if (InRect(x, y, s.left, s.top - 2, s.right, s.top + 2) || InRect(x, y, s.left, s.bottom - 2, s.right, s.bottom + 2) ||
-        InRect(x, y, s.left - 2, s.top, s.left + 2, s.bottom) || InRect(x, y, s.right - 2, s.top, s.right + 2, s.bottom)) {
+    if (InRect(x, y, s.left, s.top - 2, s.right, s.top + 2) ||
+        InRect(x, y, s.left, s.bottom - 2, s.right, s.bottom + 2) ||
+        InRect(x, y, s.left - 2, s.top, s.left + 2, s.bottom) ||
+        InRect(x, y, s.right - 2, s.top, s.right + 2, s.bottom)) {
         SetStatusText(std::string("  ") + kMovieFrame + " " + std::to_string(m_pDoc->m_Settings.m_nMovieWidth) + " x " +
                       std::to_string(m_pDoc->m_Settings.m_nMovieHeight));
         return;
@@ -95,9 +97,7 @@ void FrameController::FormatPositionReadout(int x, int y) {
     const PointI origin = ReadoutOrigin();
     const double rx = (x - origin.x) / static_cast<double>(m_fZoom);
     const double ry = (y - origin.y) / static_cast<double>(m_fZoom);
-    const auto coordinate = [&](double v) {
-        return m_fZoom > 1.0f ? Fixed1(v) : std::to_string(static_cast<int>(v));
-    };
+    const auto coordinate = [&](double v) { return m_fZoom > 1.0f ? Fixed1(v) : std::to_string(static_cast<int>(v)); };
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
@@ -130,9 +130,9 @@ std::string FrameController::SelectionBoxText(bool whileMoving) const {
     const auto rx = [&](float v) { return Fixed1((v - origin.x) / m_fZoom); };
     const auto ry = [&](float v) { return Fixed1((v - origin.y) / m_fZoom); };
     std::string text = std::string(kSelection) + rx(m_fExtentMinX) + ", " + ry(m_fExtentMinY) + ")" + " x (" +
-                       rx(m_fExtentMaxX) + ", " + ry(m_fExtentMaxY) + ")" + "  W=" +
-                       Fixed1((m_fExtentMaxX - m_fExtentMinX) / m_fZoom) + ",  H=" +
-                       Fixed1((m_fExtentMaxY - m_fExtentMinY) / m_fZoom);
+                       rx(m_fExtentMaxX) + ", " + ry(m_fExtentMaxY) + ")" +
+                       "  W=" + Fixed1((m_fExtentMaxX - m_fExtentMinX) / m_fZoom) +
+                       ",  H=" + Fixed1((m_fExtentMaxY - m_fExtentMinY) / m_fZoom);
     if (!m_bShowScaleReadout) return text;
     text += std::string("  ") + kScaleRot + ":";
     const std::pair<const char*, float> values[] = {

@@ -14,7 +14,7 @@
 namespace glim {
 class CFunMovie;
 class CSpriteByFrame;
-}
+}  // namespace glim
 
 namespace glim::editor {
 

@@ -238,8 +238,9 @@ void SymbolEditing::CopyShapeIntoState(ShapeByFrame& shape, CKeyFrame& target) {
             m_Frame.onAskCopyClip(shape.Is(KindTrait::Button), CompleteCopyQuestion(shape.GetShapeParent()->GetName()));
         complete = choice && *choice == 1;
     }
-    std::unique_ptr<ShapeByFrame> copy =
-        !complete ? shape.Clone() : movie ? MakeCompleteCopy(doc, *movie, shape, CopyName::MovieClip) : nullptr;
+    std::unique_ptr<ShapeByFrame> copy = !complete ? shape.Clone()
+                                         : movie   ? MakeCompleteCopy(doc, *movie, shape, CopyName::MovieClip)
+                                                   : nullptr;
     if (!copy) return;
     copy->Select();
     target.AddShapeNoUndo(copy, &doc);

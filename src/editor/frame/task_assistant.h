@@ -22,6 +22,7 @@ inline constexpr const char* kTaskAssistantTasks[] = {
     "Play movie",
     "Add Flash movie to web page",
 };
-inline constexpr int kTaskAssistantTaskCount = static_cast<int>(sizeof kTaskAssistantTasks / sizeof *kTaskAssistantTasks);
+inline constexpr int kTaskAssistantTaskCount =
+    static_cast<int>(sizeof kTaskAssistantTasks / sizeof *kTaskAssistantTasks);
 
 }  // namespace glim::editor

@@ -7,13 +7,13 @@
 #include "document/fun_doc.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_walks.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "editor/frame/frame_walks.h"
 #include "model/movie/selection_scopes.h"
 
 #include <array>
@@ -47,7 +47,6 @@ bool FindScope(int id, int& scope, int& target) {
     }
     return false;
 }
-
 
 // A drawing tool: its cursor, whether it needs the window idle (the line tools only need the
 // preview stopped) and the options page the Tools palette shows for it (0: the page on view

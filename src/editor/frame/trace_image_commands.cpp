@@ -30,9 +30,14 @@ bool TraceImageCommands::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
     if (!doc || !IsTraceImageCommand(commandId)) return false;
     switch (commandId) {
-        case ID_DISPLAY_TRACE_IMAGE: return DisplayTraceImage(*doc);
-        case ID_CLEAR_TRACE_IMAGE: ClearTraceImage(*doc); return true;
-        default: AutoTraceImage(*doc); return true;
+        case ID_DISPLAY_TRACE_IMAGE:
+            return DisplayTraceImage(*doc);
+        case ID_CLEAR_TRACE_IMAGE:
+            ClearTraceImage(*doc);
+            return true;
+        default:
+            AutoTraceImage(*doc);
+            return true;
     }
 }
 

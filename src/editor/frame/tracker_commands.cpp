@@ -23,17 +23,13 @@ struct TransformImageRow {
     int image;
 };
 constexpr TransformImageRow kTransformImages[] = {
-    {cmd::ID_RESIZE_SCALE, 24},
-    {cmd::ID_ROTATE, 25},
-    {cmd::ID_FLIP_HORIZONTALLY, 26},
-    {cmd::ID_FLIP_VERTICALLY, 27},
-    {cmd::ID_SLANT, 28},
-    {cmd::ID_SQUISH, 29},
-    {cmd::ID_PERSPECTIVE, 30},
+    {cmd::ID_RESIZE_SCALE, 24}, {cmd::ID_ROTATE, 25}, {cmd::ID_FLIP_HORIZONTALLY, 26}, {cmd::ID_FLIP_VERTICALLY, 27},
+    {cmd::ID_SLANT, 28},        {cmd::ID_SQUISH, 29}, {cmd::ID_PERSPECTIVE, 30},
 };
 
 bool IsTrackerCommand(int id) {
-    return id == cmd::ID_SLANT || id == cmd::ID_RESIZE_SCALE || id == cmd::ID_SQUISH || id == cmd::ID_PERSPECTIVE || id == cmd::ID_ROTATE;
+    return id == cmd::ID_SLANT || id == cmd::ID_RESIZE_SCALE || id == cmd::ID_SQUISH || id == cmd::ID_PERSPECTIVE ||
+           id == cmd::ID_ROTATE;
 }
 
 using walks::IsKind;
@@ -51,7 +47,8 @@ bool MixesTextFields(const CKeyFrame& kf) {
 
 bool HoldsText(const CKeyFrame& kf) {
     for (int i = 0; i < kf.GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf.GetShape(i); s && (IsKind(*s, KindTrait::Text) || IsKind(*s, KindTrait::TextField)))
+        if (const ShapeByFrame* s = kf.GetShape(i);
+            s && (IsKind(*s, KindTrait::Text) || IsKind(*s, KindTrait::TextField)))
             return true;
     return false;
 }

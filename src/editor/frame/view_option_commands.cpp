@@ -50,7 +50,8 @@ bool ViewOptionCommands::Execute(int commandId) {
     }
     if (commandId == cmd::ID_HIDE_SELECTION) {
         m_Frame.m_bHideSelection = !m_Frame.m_bHideSelection;
-        if (onMenuText) onMenuText(cmd::ID_HIDE_SELECTION, m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
+        if (onMenuText)
+            onMenuText(cmd::ID_HIDE_SELECTION, m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
         m_Frame.InvalidateView();
         return true;
     }
@@ -74,7 +75,8 @@ bool ViewOptionCommands::ZoomToFactor() {
     float factor = 0.0f;
     if (!value) return false;
     const char* end = value->data() + value->size();
-    if (std::from_chars(value->data(), end, factor).ptr != end || !std::isfinite(factor) || factor <= 0.0f) return false;
+    if (std::from_chars(value->data(), end, factor).ptr != end || !std::isfinite(factor) || factor <= 0.0f)
+        return false;
     FrameController& f = m_Frame;
     // The view point to keep: the selection's centre, else (300, 200).
     int cx = 300, cy = 200;

@@ -309,8 +309,8 @@ int PressCommand(const PaletteButton& button, int shownCommand, int scope) {
         case PressRule::PointsByScope:
             return known ? kPointTools[scope] : 0;
         case PressRule::HeldPointsOrJoints: {
-            const bool point = std::find(std::begin(kPointTools), std::end(kPointTools), shownCommand) !=
-                               std::end(kPointTools);
+            const bool point =
+                std::find(std::begin(kPointTools), std::end(kPointTools), shownCommand) != std::end(kPointTools);
             if (!known) return 0;
             return point ? kPointTools[scope] : kJointTools[scope];
         }

@@ -53,10 +53,10 @@ enum class ToolTest {
 // on release before their repeat timer fires; once it fires their held action runs instead.
 enum class PressRule {
     Plain,
-    ShapesByScope,        // 32882, 32894, 32916, 32917 for scopes 0..3
-    PointsByScope,        // 32881, 32895, 32915, 32914 for scopes 0..3
-    HeldPointsOrJoints,   // the point tools by scope for a point command, else the joint tools
-    HeldCommand,          // its command (the transform button: the transform tools pop-up held)
+    ShapesByScope,       // 32882, 32894, 32916, 32917 for scopes 0..3
+    PointsByScope,       // 32881, 32895, 32915, 32914 for scopes 0..3
+    HeldPointsOrJoints,  // the point tools by scope for a point command, else the joint tools
+    HeldCommand,         // its command (the transform button: the transform tools pop-up held)
 };
 
 struct PaletteButton {

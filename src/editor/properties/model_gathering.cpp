@@ -3,12 +3,12 @@
 #include "actions/action.h"
 #include "document/fun_doc.h"
 #include "kinds/bones/bones.h"
+#include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
-#include "kinds/embedded/embedded.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
-#include "kinds/clip/clip.h"
+#include "kinds/embedded/embedded.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "kinds/text/static_text.h"
@@ -34,10 +34,10 @@ namespace {
 
 ComponentKind ComponentKindOf(KindId kind) {
     const std::pair<KindId, ComponentKind> kinds[] = {
-        {&kScrollBarKind, ComponentKind::ScrollBar},   {&kPushButtonKind, ComponentKind::PushButton},
-        {&kCheckBoxKind, ComponentKind::CheckBox},     {&kListBoxKind, ComponentKind::ListBox},
-        {&kComboBoxKind, ComponentKind::ComboBox},     {&kSliderKind, ComponentKind::Slider},
-        {&kScrollPaneKind, ComponentKind::ScrollPane}, {&kSlideShowKind, ComponentKind::SlideShow},
+        {&kScrollBarKind, ComponentKind::ScrollBar},     {&kPushButtonKind, ComponentKind::PushButton},
+        {&kCheckBoxKind, ComponentKind::CheckBox},       {&kListBoxKind, ComponentKind::ListBox},
+        {&kComboBoxKind, ComponentKind::ComboBox},       {&kSliderKind, ComponentKind::Slider},
+        {&kScrollPaneKind, ComponentKind::ScrollPane},   {&kSlideShowKind, ComponentKind::SlideShow},
         {&kMediaPlayerKind, ComponentKind::MediaPlayer},
     };
     for (const auto& [k, c] : kinds)
@@ -88,8 +88,17 @@ void ReadComponent(const CShapeComponent& c, const CFunDoc* doc, ComponentFacts&
     // Push buttons and check boxes show their label; the others their font.
     const bool labelled = f.kind == ComponentKind::PushButton || f.kind == ComponentKind::CheckBox;
     f.font = labelled ? c.GetLabel() : c.GetFontName() + " " + std::to_string(c.GetSize());
-    f.colours = {c.m_clrArrow,     c.m_clrBackground, c.m_clrBorder, c.m_clrCheck,         c.m_clrFace,
-                 c.m_clrScrollBar, c.m_clrScrollTrack, c.m_clrSelection, c.m_clrText, c.m_clrTextSelected, 0};
+    f.colours = {c.m_clrArrow,
+                 c.m_clrBackground,
+                 c.m_clrBorder,
+                 c.m_clrCheck,
+                 c.m_clrFace,
+                 c.m_clrScrollBar,
+                 c.m_clrScrollTrack,
+                 c.m_clrSelection,
+                 c.m_clrText,
+                 c.m_clrTextSelected,
+                 0};
     if (const auto* slider = dynamic_cast<const CShapeSlider*>(&c)) {
         f.sliderSettings = {slider->GetMinimum(), slider->GetMaximum(), slider->GetStartValue()};
         f.vertical = slider->IsHorizontal() == 0;

@@ -21,52 +21,98 @@ struct RowField {
 
 using S = PropertyState;
 const RowField kRowFields[] = {
-    {103, &S::m_strPositionSize, nullptr},  {102, &S::m_strEase, nullptr},
-    {113, &S::m_strMotionPath, nullptr},    {27, &S::m_strFadeSize, nullptr},
-    {38, &S::m_strSpinRotate, nullptr},     {39, &S::m_strMotionScript, nullptr},
-    {86, &S::m_str3dEffect, nullptr},       {87, &S::m_strFilters, nullptr},
-    {88, &S::m_strBlendMode, nullptr},      {20, &S::m_strDropShadow, nullptr},
-    {74, &S::m_strMorphingHints, nullptr},  {2, nullptr, &S::m_nIsFilled},
-    {3, &S::m_strFillColor, nullptr},       {5, nullptr, &S::m_nLineWidth},
-    {6, &S::m_strLineColor, nullptr},       {7, nullptr, &S::m_nIsClosed},
-    {71, &S::m_strLineStyle, nullptr},      {15, nullptr, &S::m_nIsSymbol},
-    {11, nullptr, &S::m_nIsButton},         {18, nullptr, &S::m_nHasBones},
-    {24, nullptr, &S::m_nMorphing},         {25, nullptr, &S::m_nIsMask},
-    {26, nullptr, &S::m_nMaskingDepth},     {17, nullptr, &S::m_nHitArea},
-    {91, nullptr, &S::m_nBitmapCaching},    {12, &S::m_strActions, nullptr},
-    {16, &S::m_strSound, nullptr},          {37, &S::m_strActions, nullptr},
-    {42, &S::m_strDocumentation, nullptr},  {43, &S::m_strParameters, nullptr},
-    {72, &S::m_strLibrarySymbol, nullptr},  {9, &S::m_strTextType, nullptr},
-    {22, nullptr, &S::m_nAlignment},        {23, nullptr, &S::m_nLineSpacing},
-    {33, &S::m_strTextType, nullptr},       {28, nullptr, &S::m_nReadOnly},
-    {40, nullptr, &S::m_nSelectable},       {29, nullptr, &S::m_nWordWrap},
-    {36, nullptr, &S::m_nHtml},             {30, nullptr, &S::m_nMultiLine},
-    {31, nullptr, &S::m_nBorder},           {32, nullptr, &S::m_nPassword},
-    {34, nullptr, &S::m_nScrollBar},        {35, &S::m_strScrollBarDetails, nullptr},
-    {73, &S::m_strVariableName, nullptr},   {75, &S::m_strEmbedCharacters, nullptr},
-    {76, &S::m_strLeading, nullptr},        {101, &S::m_strContent, nullptr},
-    {100, &S::m_strParameters, nullptr},    {50, nullptr, &S::m_nGradientStyle},
-    {51, nullptr, &S::m_nLiquidStyle},      {52, nullptr, &S::m_nShadedStyle},
-    {77, nullptr, &S::m_nVersion},          {78, nullptr, &S::m_nMultipage},
-    {81, nullptr, &S::m_nHideScrollbars},   {83, nullptr, &S::m_nMultipleSelection},
-    {84, nullptr, &S::m_nOrientation},      {92, nullptr, &S::m_nHasBorder},
-    {93, nullptr, &S::m_nNavigation},       {97, nullptr, &S::m_nLoop},
-    {99, nullptr, &S::m_nTiming},           {96, nullptr, &S::m_nShadow},
-    {53, &S::m_strArrowColor, nullptr},     {54, &S::m_strBackgroundColor, nullptr},
-    {55, &S::m_strBorderColor, nullptr},    {56, &S::m_strCheckColor, nullptr},
-    {57, &S::m_strButtonColor, nullptr},    {59, &S::m_strScrollBarColor, nullptr},
-    {60, &S::m_strScrollTrackColor, nullptr}, {61, &S::m_strSelectionBarColor, nullptr},
-    {62, &S::m_strTextColor, nullptr},      {63, &S::m_strSelectedTextColor, nullptr},
-    {82, &S::m_strTextBackgroundColor, nullptr}, {64, &S::m_strFont, nullptr},
-    {65, &S::m_strFont, nullptr},           {98, &S::m_strFont, nullptr},
-    {66, &S::m_strActions, nullptr},        {68, &S::m_strParameters, nullptr},
-    {67, &S::m_strContent, nullptr},        {95, &S::m_strContent, nullptr},
-    {85, &S::m_strSliderSettings, nullptr}, {79, &S::m_strTextHtmlSettings, nullptr},
-    {80, &S::m_strBevelSettings, nullptr},  {105, &S::m_strBackgroundColor, nullptr},  // the skin's name
-    {104, &S::m_strContent, nullptr},       {106, nullptr, &S::m_nLoop},
-    {111, nullptr, &S::m_nScaleCrop},       {112, nullptr, &S::m_nStartPaused},
-    {107, &S::m_strStills, nullptr},        {108, &S::m_strFlvBuffer, nullptr},
-    {109, &S::m_strVolume, nullptr},        {110, &S::m_strColorOptions, nullptr},
+    {103, &S::m_strPositionSize, nullptr},
+    {102, &S::m_strEase, nullptr},
+    {113, &S::m_strMotionPath, nullptr},
+    {27, &S::m_strFadeSize, nullptr},
+    {38, &S::m_strSpinRotate, nullptr},
+    {39, &S::m_strMotionScript, nullptr},
+    {86, &S::m_str3dEffect, nullptr},
+    {87, &S::m_strFilters, nullptr},
+    {88, &S::m_strBlendMode, nullptr},
+    {20, &S::m_strDropShadow, nullptr},
+    {74, &S::m_strMorphingHints, nullptr},
+    {2, nullptr, &S::m_nIsFilled},
+    {3, &S::m_strFillColor, nullptr},
+    {5, nullptr, &S::m_nLineWidth},
+    {6, &S::m_strLineColor, nullptr},
+    {7, nullptr, &S::m_nIsClosed},
+    {71, &S::m_strLineStyle, nullptr},
+    {15, nullptr, &S::m_nIsSymbol},
+    {11, nullptr, &S::m_nIsButton},
+    {18, nullptr, &S::m_nHasBones},
+    {24, nullptr, &S::m_nMorphing},
+    {25, nullptr, &S::m_nIsMask},
+    {26, nullptr, &S::m_nMaskingDepth},
+    {17, nullptr, &S::m_nHitArea},
+    {91, nullptr, &S::m_nBitmapCaching},
+    {12, &S::m_strActions, nullptr},
+    {16, &S::m_strSound, nullptr},
+    {37, &S::m_strActions, nullptr},
+    {42, &S::m_strDocumentation, nullptr},
+    {43, &S::m_strParameters, nullptr},
+    {72, &S::m_strLibrarySymbol, nullptr},
+    {9, &S::m_strTextType, nullptr},
+    {22, nullptr, &S::m_nAlignment},
+    {23, nullptr, &S::m_nLineSpacing},
+    {33, &S::m_strTextType, nullptr},
+    {28, nullptr, &S::m_nReadOnly},
+    {40, nullptr, &S::m_nSelectable},
+    {29, nullptr, &S::m_nWordWrap},
+    {36, nullptr, &S::m_nHtml},
+    {30, nullptr, &S::m_nMultiLine},
+    {31, nullptr, &S::m_nBorder},
+    {32, nullptr, &S::m_nPassword},
+    {34, nullptr, &S::m_nScrollBar},
+    {35, &S::m_strScrollBarDetails, nullptr},
+    {73, &S::m_strVariableName, nullptr},
+    {75, &S::m_strEmbedCharacters, nullptr},
+    {76, &S::m_strLeading, nullptr},
+    {101, &S::m_strContent, nullptr},
+    {100, &S::m_strParameters, nullptr},
+    {50, nullptr, &S::m_nGradientStyle},
+    {51, nullptr, &S::m_nLiquidStyle},
+    {52, nullptr, &S::m_nShadedStyle},
+    {77, nullptr, &S::m_nVersion},
+    {78, nullptr, &S::m_nMultipage},
+    {81, nullptr, &S::m_nHideScrollbars},
+    {83, nullptr, &S::m_nMultipleSelection},
+    {84, nullptr, &S::m_nOrientation},
+    {92, nullptr, &S::m_nHasBorder},
+    {93, nullptr, &S::m_nNavigation},
+    {97, nullptr, &S::m_nLoop},
+    {99, nullptr, &S::m_nTiming},
+    {96, nullptr, &S::m_nShadow},
+    {53, &S::m_strArrowColor, nullptr},
+    {54, &S::m_strBackgroundColor, nullptr},
+    {55, &S::m_strBorderColor, nullptr},
+    {56, &S::m_strCheckColor, nullptr},
+    {57, &S::m_strButtonColor, nullptr},
+    {59, &S::m_strScrollBarColor, nullptr},
+    {60, &S::m_strScrollTrackColor, nullptr},
+    {61, &S::m_strSelectionBarColor, nullptr},
+    {62, &S::m_strTextColor, nullptr},
+    {63, &S::m_strSelectedTextColor, nullptr},
+    {82, &S::m_strTextBackgroundColor, nullptr},
+    {64, &S::m_strFont, nullptr},
+    {65, &S::m_strFont, nullptr},
+    {98, &S::m_strFont, nullptr},
+    {66, &S::m_strActions, nullptr},
+    {68, &S::m_strParameters, nullptr},
+    {67, &S::m_strContent, nullptr},
+    {95, &S::m_strContent, nullptr},
+    {85, &S::m_strSliderSettings, nullptr},
+    {79, &S::m_strTextHtmlSettings, nullptr},
+    {80, &S::m_strBevelSettings, nullptr},
+    {105, &S::m_strBackgroundColor, nullptr},  // the skin's name
+    {104, &S::m_strContent, nullptr},
+    {106, nullptr, &S::m_nLoop},
+    {111, nullptr, &S::m_nScaleCrop},
+    {112, nullptr, &S::m_nStartPaused},
+    {107, &S::m_strStills, nullptr},
+    {108, &S::m_strFlvBuffer, nullptr},
+    {109, &S::m_strVolume, nullptr},
+    {110, &S::m_strColorOptions, nullptr},
 };
 
 std::function<void(PropRow&, const PropertyState&)> FillOf(int id) {
@@ -148,7 +194,8 @@ PanelSpec ShapeSpec(bool bones) {
         Bind(3, IndexIs(&PropertyState::m_nIsFilled, 1)),
         Bind(5),
         Bind(6, border),
-        Bind(71, [](const PropertyState& s, const PanelContext&, ListId) {
+        Bind(71,
+             [](const PropertyState& s, const PanelContext&, ListId) {
                  return HasBorder(s) && s.m_nIsFilled == 0 && s.m_nIsClosed == 0 && s.m_nIsSymbol == 0 &&
                         s.m_nMorphing == 0;
              }),
@@ -157,22 +204,30 @@ PanelSpec ShapeSpec(bool bones) {
         Bind(86, notButtonMovie),
         Bind(27, notButtonMovie),
         Bind(38, notButtonMovie),
-        Bind(20, [](const PropertyState& s, const PanelContext& c, ListId) { return s.m_bDropShadowAllowed && !c.buttonMovie; }),
-        Bind(11, [](const PropertyState& s, const PanelContext& c, ListId list) {
+        Bind(20, [](const PropertyState& s, const PanelContext& c,
+                    ListId) { return s.m_bDropShadowAllowed && !c.buttonMovie; }),
+        Bind(11,
+             [](const PropertyState& s, const PanelContext& c, ListId list) {
                  return s.m_nHasBones != 1 && !c.symbolState && (list != ListId::Behavior || !c.buttonMovie);
              }),
-        Bind(15, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nHasBones != 1 && s.m_nIsButton != 1; }),
-        Bind(25, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsButton != 1 && s.m_bMaskAllowed; }),
-        Bind(26, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; }),
+        Bind(15, [](const PropertyState& s, const PanelContext&,
+                    ListId) { return s.m_nHasBones != 1 && s.m_nIsButton != 1; }),
+        Bind(25, [](const PropertyState& s, const PanelContext&,
+                    ListId) { return s.m_nIsButton != 1 && s.m_bMaskAllowed; }),
+        Bind(26,
+             [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; }),
         Bind(102, notButtonMovie),
         Bind(113, notButtonMovie),
         Bind(74, notButtonMovie),
-        Bind(24, [](const PropertyState& s, const PanelContext& c, ListId) { return s.m_nIsSymbol != 1 && !c.buttonMovie; }),
-        Bind(18, [](const PropertyState& s, const PanelContext& c, ListId) { return s.m_nIsSymbol != 1 && !c.buttonMovie; }),
+        Bind(24, [](const PropertyState& s, const PanelContext& c,
+                    ListId) { return s.m_nIsSymbol != 1 && !c.buttonMovie; }),
+        Bind(18, [](const PropertyState& s, const PanelContext& c,
+                    ListId) { return s.m_nIsSymbol != 1 && !c.buttonMovie; }),
     };
     const auto look = Join({Ids({103, 2, 3, 5, 6}), Ids({71}, Skill::Full), Ids({7}, Skill::Advanced)});
     const auto effects = Join({Ids({39}), Ids({86}, Skill::Advanced), Ids({27, 38, 20})});
-    const auto behavior = Join({Ids({11}), Ids({15, 25, 26, 102, 113, 74}, Skill::Advanced), Ids({24, 18}, Skill::Full)});
+    const auto behavior =
+        Join({Ids({11}), Ids({15, 25, 26, 102, 113, 74}, Skill::Advanced), Ids({24, 18}, Skill::Full)});
     p.lists = Lists{Join({Ids({1}), look, Ids({19}), effects, Ids({10}), behavior}), look, effects, behavior};
     p.caption = [](const PropertyState& s, const PanelContext&) { return ShapeCaption(s); };
     if (!bones) return p;
@@ -301,7 +356,8 @@ PanelSpec MovieClipSpec() {
         Bind(43),
         Bind(42),
         Bind(25, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_bMaskAllowed != 0; }),
-        Bind(26, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; }),
+        Bind(26,
+             [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; }),
         Bind(102, notButtonMovie),
         Bind(113, notButtonMovie),
         Bind(74, notButtonMovie),
@@ -324,7 +380,8 @@ const char* const kTextButtonHelp =
 
 // Is a button of text and groups: a mixed selection shows the empty entry.
 RowBinding IsButtonOfTextOrGroup() {
-    RowBinding b = Bind(11, [](const PropertyState&, const PanelContext& c, ListId) { return !c.symbolState && !EditingOther(c); });
+    RowBinding b = Bind(
+        11, [](const PropertyState&, const PanelContext& c, ListId) { return !c.symbolState && !EditingOther(c); });
     b.helpInAll = kTextButtonHelp;
     return b;
 }
@@ -358,13 +415,15 @@ PanelSpec TextSpec() {
         Bind(86, notButtonMovie),
         Bind(27, notButtonMovie),
         Bind(38, notButtonMovie),
-        Bind(20, [](const PropertyState& s, const PanelContext& c, ListId) { return s.m_bDropShadowAllowed && !c.buttonMovie; }),
+        Bind(20, [](const PropertyState& s, const PanelContext& c,
+                    ListId) { return s.m_bDropShadowAllowed && !c.buttonMovie; }),
         IsButtonOfTextOrGroup(),
         Bind(25, RestingWhileEditing([](const PropertyState& s, const PanelContext&, ListId) {
                  return s.m_nIsButton != 1 && s.m_bMaskAllowed;
              })),
-        Bind(26, RestingWhileEditing(
-                 [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; })),
+        Bind(26, RestingWhileEditing([](const PropertyState& s, const PanelContext&, ListId) {
+                 return s.m_nIsMask == 1 && s.m_bMaskAllowed;
+             })),
         Bind(102, notButtonMovie),
         Bind(113, notButtonMovie),
         Bind(74, RestingWhileEditing(notButtonMovie)),
@@ -429,13 +488,15 @@ PanelSpec ButtonSpec() {
         Bind(16),
         Bind(17),
         Bind(25, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_bMaskAllowed != 0; }),
-        Bind(26, [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; }),
+        Bind(26,
+             [](const PropertyState& s, const PanelContext&, ListId) { return s.m_nIsMask == 1 && s.m_bMaskAllowed; }),
         Bind(102),
         Bind(113, NotButtonMovie()),
         Bind(91),
     };
     const auto effects = Join({Ids({27, 38}), Ids({87, 88}, Skill::Advanced)});
-    const auto behavior = Join({Ids({72}, Skill::Advanced), Ids({12, 16}), Ids({17, 25, 26, 102, 113, 91}, Skill::Advanced)});
+    const auto behavior =
+        Join({Ids({72}, Skill::Advanced), Ids({12, 16}), Ids({17, 25, 26, 102, 113, 91}, Skill::Advanced)});
     p.lists = Lists{Join({Ids({1, 103, 19}), effects, Ids({10}), behavior}), Ids({103}), effects, behavior};
     p.buttons = {{1911, "Symbol", 0, "Properties of button symbol"},
                  {1910, "States", cmd::ID_EDIT_BUTTON_STATES, "Up/over/down button states"}};
@@ -489,9 +550,7 @@ PanelSpec ComponentSpec(PanelKind kind, const char* word, std::vector<RowBinding
                         std::vector<int> behaviorFirst, bool behaviorHeaderAlways) {
     PanelSpec p;
     p.kind = kind;
-    p.rows = {Header(1), Header(10), Bind(103),
-              Bind(102, NotButtonMovie()),
-              Bind(113, NotButtonMovie())};
+    p.rows = {Header(1), Header(10), Bind(103), Bind(102, NotButtonMovie()), Bind(113, NotButtonMovie())};
     for (RowBinding& b : rows) p.rows.push_back(std::move(b));
     std::vector<std::pair<int, Skill>> lookIds = Ids({103});
     for (int id : look) lookIds.emplace_back(id, Skill::Any);
@@ -500,30 +559,27 @@ PanelSpec ComponentSpec(PanelKind kind, const char* word, std::vector<RowBinding
     const auto tween = Ids({102, 113}, Skill::Advanced);
     behavior.insert(behavior.end(), tween.begin(), tween.end());
     p.lists = Lists{Join({Ids({1}), lookIds, Ids({10}, behaviorHeaderAlways ? Skill::Any : Skill::Advanced), behavior}),
-                    lookIds, {}, behavior};
+                    lookIds,
+                    {},
+                    behavior};
     p.caption = NamedCaption(word);
     return p;
 }
 
 PanelSpec ScrollBarSpec() {
     return ComponentSpec(PanelKind::ScrollBar, "Scroll Bar",
-                         {Bind(50), Bind(51),
-                          Bind(52), Bind(53), Bind(55), Bind(57),
-                          Bind(59), Bind(60)},
+                         {Bind(50), Bind(51), Bind(52), Bind(53), Bind(55), Bind(57), Bind(59), Bind(60)},
                          {50, 51, 52, 53, 55, 57, 59, 60}, {}, false);
 }
 
 PanelSpec PushButtonSpec() {
-    PropRow click = Labelled(66, "  On click", "Action script code which defines actions to take when the push button is pressed");
-    PanelSpec p = ComponentSpec(
-        PanelKind::PushButton, "Push Button",
-        {Bind(77), Bind(80, VersionIs(0)),
-         Bind(64), Bind(57), Bind(62),
-         Bind(50, VersionIs(1)),
-         Bind(51, VersionIs(1)),
-         Bind(52, VersionIs(1)), Bind(55, VersionIs(1)),
-         BindRow(click)},
-        {77, 80, 64, 57, 62, 50, 51, 52, 55}, {}, true);
+    PropRow click =
+        Labelled(66, "  On click", "Action script code which defines actions to take when the push button is pressed");
+    PanelSpec p =
+        ComponentSpec(PanelKind::PushButton, "Push Button",
+                      {Bind(77), Bind(80, VersionIs(0)), Bind(64), Bind(57), Bind(62), Bind(50, VersionIs(1)),
+                       Bind(51, VersionIs(1)), Bind(52, VersionIs(1)), Bind(55, VersionIs(1)), BindRow(click)},
+                      {77, 80, 64, 57, 62, 50, 51, 52, 55}, {}, true);
     // On click ends the All list, after the tween rows, and leads the Behavior list.
     p.lists[0].emplace_back(66, Skill::Any);
     p.lists[3].insert(p.lists[3].begin(), {66, Skill::Any});
@@ -534,41 +590,30 @@ PanelSpec ListOrComboSpec(bool combo) {
     const Enabled flash8 = combo ? Enabled{} : VersionIs(0);
     const Enabled flash6 = combo ? Enabled{} : VersionIs(1);
     std::vector<RowBinding> rows = {
-        Bind(68),
-        Bind(77),
-        Bind(80, flash8),
-        Bind(81, flash8),
-        Bind(83, flash8),
-        Bind(65),
-        Bind(53), Bind(54), Bind(57), Bind(59), Bind(60), Bind(61), Bind(62),
-        Bind(63), Bind(82, flash8),
-        Bind(50, flash6),
-        Bind(51, flash6),
-        Bind(52, flash6),
-        Bind(55, flash6),
-        Bind(66),
+        Bind(68),         Bind(77),         Bind(80, flash8), Bind(81, flash8), Bind(83, flash8), Bind(65), Bind(53),
+        Bind(54),         Bind(57),         Bind(59),         Bind(60),         Bind(61),         Bind(62), Bind(63),
+        Bind(82, flash8), Bind(50, flash6), Bind(51, flash6), Bind(52, flash6), Bind(55, flash6), Bind(66),
     };
-    const std::vector<int> look = combo ? std::vector<int>{68, 80, 81, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82}
-                                        : std::vector<int>{68, 77, 80, 81, 83, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 50, 51, 52, 55};
+    const std::vector<int> look =
+        combo ? std::vector<int>{68, 80, 81, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82}
+              : std::vector<int>{68, 77, 80, 81, 83, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 50, 51, 52, 55};
     return ComponentSpec(combo ? PanelKind::ComboBox : PanelKind::ListBox, combo ? "Combo Box" : "List Box",
                          std::move(rows), look, {66}, true);
 }
 
 PanelSpec SliderSpec() {
-    PropRow move = Labelled(66, "  On move", "Action script code which defines actions to take when the slider bar moves");
+    PropRow move =
+        Labelled(66, "  On move", "Action script code which defines actions to take when the slider bar moves");
     return ComponentSpec(PanelKind::Slider, "Slider",
-                         {Bind(84), Bind(80),
-                          Bind(85), Bind(53), Bind(57),
-                          Bind(59), Bind(60), BindRow(move)},
+                         {Bind(84), Bind(80), Bind(85), Bind(53), Bind(57), Bind(59), Bind(60), BindRow(move)},
                          {84, 80, 85, 53, 57, 59, 60}, {66}, true);
 }
 
 PanelSpec CheckBoxSpec() {
-    PropRow change = Labelled(66, nullptr, "Action script code which defines actions to take when the check box is clicked");
+    PropRow change =
+        Labelled(66, nullptr, "Action script code which defines actions to take when the check box is clicked");
     return ComponentSpec(PanelKind::CheckBox, "Check Box",
-                         {Bind(64), Bind(50),
-                          Bind(52), Bind(54), Bind(55), Bind(56),
-                          Bind(62), BindRow(change)},
+                         {Bind(64), Bind(50), Bind(52), Bind(54), Bind(55), Bind(56), Bind(62), BindRow(change)},
                          {64, 50, 52, 54, 55, 56, 62}, {66}, true);
 }
 
@@ -583,15 +628,9 @@ PanelSpec ScrollPaneSpec() {
                     {"", {}}};
     const Enabled flash8 = VersionIs(0), flash6 = VersionIs(1);
     return ComponentSpec(PanelKind::ScrollPane, "Content Pane",
-                         {Bind(78, flash8), Bind(67),
-                          Bind(77),
-                          Bind(80, flash8),
-                          Bind(79, flash8),
-                          BindRow(hide, flash8), Bind(53), Bind(54),
-                          Bind(57), Bind(59), Bind(60), Bind(55, flash6),
-                          Bind(50, flash6),
-                          Bind(51, flash6),
-                          Bind(52, flash6)},
+                         {Bind(78, flash8), Bind(67), Bind(77), Bind(80, flash8), Bind(79, flash8),
+                          BindRow(hide, flash8), Bind(53), Bind(54), Bind(57), Bind(59), Bind(60), Bind(55, flash6),
+                          Bind(50, flash6), Bind(51, flash6), Bind(52, flash6)},
                          {78, 67, 77, 80, 79, 81, 53, 54, 57, 59, 60, 55, 50, 51, 52}, {}, false);
 }
 
@@ -601,14 +640,9 @@ PanelSpec SlideShowSpec() {
     alignment.choices.erase(alignment.choices.begin() + 3);  // no "full" for captions
     PanelSpec p = ComponentSpec(
         PanelKind::SlideShow, "Slide Show",
-        {Bind(95), Bind(93),
-         Bind(97), Bind(99),
-         Bind(92), Bind(96),
-         Bind(98),
-         BindRow(Labelled(62, nullptr, "Color of slide show captions")),
-         BindRow(alignment),
-         Bind(80, navigation), Bind(53, navigation),
-         Bind(54, navigation), Bind(57, navigation), Bind(59, navigation), Bind(60, navigation)},
+        {Bind(95), Bind(93), Bind(97), Bind(99), Bind(92), Bind(96), Bind(98),
+         BindRow(Labelled(62, nullptr, "Color of slide show captions")), BindRow(alignment), Bind(80, navigation),
+         Bind(53, navigation), Bind(54, navigation), Bind(57, navigation), Bind(59, navigation), Bind(60, navigation)},
         {95, 93, 97, 99, 92, 96, 98, 62, 22, 80, 53, 54, 57, 59, 60}, {}, false);
     // The Look list takes Alignment and Bevel settings before the caption's Font and Text color.
     p.lists[1] = Ids({103, 95, 93, 97, 99, 92, 96, 22, 80, 98, 62, 53, 54, 57, 59, 60});

@@ -118,8 +118,8 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-const char* const kContentKinds[] = {"text", "html", "text file", "html file", "graphic file", "symbol movie clip",
-                                     "symbol image"};
+const char* const kContentKinds[] = {
+    "text", "html", "text file", "html file", "graphic file", "symbol movie clip", "symbol image"};
 
 void MergeComponent(PropertyState& s, const GatherObject& o) {
     const ComponentFacts& c = o.component;
@@ -184,13 +184,13 @@ void MergeComponent(PropertyState& s, const GatherObject& o) {
     MergeTri(s.m_nGradientStyle, c.gradientStyle);
     MergeTri(s.m_nLiquidStyle, c.liquidStyle);
     MergeTri(s.m_nShadedStyle, c.shadedStyle);
-    std::string* texts[] = {&s.m_strArrowColor,     &s.m_strBackgroundColor,  &s.m_strBorderColor,
-                            &s.m_strCheckColor,     &s.m_strButtonColor,      &s.m_strScrollBarColor,
-                            &s.m_strScrollTrackColor, &s.m_strSelectionBarColor, &s.m_strTextColor,
+    std::string* texts[] = {&s.m_strArrowColor,        &s.m_strBackgroundColor,    &s.m_strBorderColor,
+                            &s.m_strCheckColor,        &s.m_strButtonColor,        &s.m_strScrollBarColor,
+                            &s.m_strScrollTrackColor,  &s.m_strSelectionBarColor,  &s.m_strTextColor,
                             &s.m_strSelectedTextColor, &s.m_strTextBackgroundColor};
-    ColorRef* kept[] = {&s.m_crArrow,     &s.m_crBackground,  &s.m_crBorder, &s.m_crCheck,
-                        &s.m_crButton,    &s.m_crScrollBar,   &s.m_crScrollTrack, &s.m_crSelectionBar,
-                        &s.m_crText,      &s.m_crSelectedText, &s.m_crTextBackground};
+    ColorRef* kept[] = {&s.m_crArrow,  &s.m_crBackground,   &s.m_crBorder,        &s.m_crCheck,
+                        &s.m_crButton, &s.m_crScrollBar,    &s.m_crScrollTrack,   &s.m_crSelectionBar,
+                        &s.m_crText,   &s.m_crSelectedText, &s.m_crTextBackground};
     for (std::size_t i = 0; i < c.colours.size(); ++i) {
         if (i == 1 && k == ComponentKind::MediaPlayer)
             MergeText(s.m_strBackgroundColor, c.skinName);
@@ -334,7 +334,8 @@ void MergeObject(PropertyState& s, const GatherObject& o, const GatherContext& c
 }
 
 void BlankEffects(PropertyState& s) {
-    for (std::string* t : {&s.m_strFadeSize, &s.m_strSpinRotate, &s.m_strMotionScript, &s.m_str3dEffect, &s.m_strFilters})
+    for (std::string* t :
+         {&s.m_strFadeSize, &s.m_strSpinRotate, &s.m_strMotionScript, &s.m_str3dEffect, &s.m_strFilters})
         t->clear();
 }
 
@@ -384,7 +385,8 @@ void ApplyRules(PropertyState& s, const GatherContext& ctx) {
     if (s.m_nIsButton == 1) s.m_nIsSymbol = 2;
     if (s.m_nIsButton == 0) {
         s.m_nHitArea = 5;
-        if (!s.m_bAllMovieClips && !ctx.buttonMovie && !s.m_bAllPushButtons && !s.m_bAllCheckBoxes && !s.m_bAllListBoxes)
+        if (!s.m_bAllMovieClips && !ctx.buttonMovie && !s.m_bAllPushButtons && !s.m_bAllCheckBoxes &&
+            !s.m_bAllListBoxes)
             s.m_strActions.clear();
     }
     // R10
@@ -458,13 +460,13 @@ void ApplyRules(PropertyState& s, const GatherContext& ctx) {
         if (s.m_nIsButton == 1) s.m_nHasBones = 2;
     } else {
         const std::pair<int*, int*> order[] = {
-            {&s.m_bAllSwfObjects, &s.m_bSwfPanel},         {&s.m_bAllFlvObjects, &s.m_bFlvPanel},
-            {&s.m_bAllScrollBars, &s.m_bScrollBarPanel},   {&s.m_bAllPushButtons, &s.m_bPushButtonPanel},
-            {&s.m_bAllCheckBoxes, &s.m_bCheckBoxPanel},    {&s.m_bAllListBoxes, &s.m_bListBoxPanel},
-            {&s.m_bAllComboBoxes, &s.m_bComboBoxPanel},    {&s.m_bAllSliders, &s.m_bSliderPanel},
-            {&s.m_bAllScrollPanes, &s.m_bScrollPanePanel}, {&s.m_bAllSlideShows, &s.m_bSlideShowPanel},
+            {&s.m_bAllSwfObjects, &s.m_bSwfPanel},           {&s.m_bAllFlvObjects, &s.m_bFlvPanel},
+            {&s.m_bAllScrollBars, &s.m_bScrollBarPanel},     {&s.m_bAllPushButtons, &s.m_bPushButtonPanel},
+            {&s.m_bAllCheckBoxes, &s.m_bCheckBoxPanel},      {&s.m_bAllListBoxes, &s.m_bListBoxPanel},
+            {&s.m_bAllComboBoxes, &s.m_bComboBoxPanel},      {&s.m_bAllSliders, &s.m_bSliderPanel},
+            {&s.m_bAllScrollPanes, &s.m_bScrollPanePanel},   {&s.m_bAllSlideShows, &s.m_bSlideShowPanel},
             {&s.m_bAllMediaPlayers, &s.m_bMediaPlayerPanel}, {&s.m_bAllMovieClips, &s.m_bMovieClipPanel},
-            {&s.m_bAllTextFields, &s.m_bDynamicTextPanel}, {&s.m_bAllButtons, &s.m_bButtonPanel},
+            {&s.m_bAllTextFields, &s.m_bDynamicTextPanel},   {&s.m_bAllButtons, &s.m_bButtonPanel},
         };
         for (const auto& [all, panel] : order)
             if (*all) {
@@ -478,9 +480,9 @@ void ApplyRules(PropertyState& s, const GatherContext& ctx) {
     if (s.m_nIsMask != 1) s.m_nMaskingDepth = 8;
     if (ctx.buttonMovie) {
         s.m_nIsButton = s.m_nMorphing = s.m_nIsMask = s.m_nBitmapCaching = 2;
-        for (std::string* t : {&s.m_strActions, &s.m_strSound, &s.m_strMorphingHints, &s.m_strEase, &s.m_strMotionPath,
-                               &s.m_strStills, &s.m_strFlvBuffer, &s.m_strVolume, &s.m_strColorOptions,
-                               &s.m_strDropShadow, &s.m_strBlendMode})
+        for (std::string* t :
+             {&s.m_strActions, &s.m_strSound, &s.m_strMorphingHints, &s.m_strEase, &s.m_strMotionPath, &s.m_strStills,
+              &s.m_strFlvBuffer, &s.m_strVolume, &s.m_strColorOptions, &s.m_strDropShadow, &s.m_strBlendMode})
             t->clear();
         BlankEffects(s);
     }

@@ -14,7 +14,18 @@
 
 namespace glim::editor::props {
 
-enum class ComponentKind { None, ScrollBar, PushButton, CheckBox, ListBox, ComboBox, Slider, ScrollPane, SlideShow, MediaPlayer };
+enum class ComponentKind {
+    None,
+    ScrollBar,
+    PushButton,
+    CheckBox,
+    ListBox,
+    ComboBox,
+    Slider,
+    ScrollPane,
+    SlideShow,
+    MediaPlayer
+};
 enum class FillKind { Colour, Gradient, Bitmap };
 
 // What an interface component answers.
@@ -46,7 +57,7 @@ struct ComponentFacts {
     bool startPaused = false;
     bool defaultPlayerColours = true;
     int stills = 0, buffer = 0, volume = 0;
-    std::string skinName;  // media players: the display name of the skin
+    std::string skinName;                      // media players: the display name of the skin
     std::optional<std::string> librarySymbol;  // the symbol's name when it is in the library
     // Arrow, background, border, check, button, scroll bar, scroll track, selection bar, text,
     // selected text, text background.
@@ -75,7 +86,7 @@ struct GatherObject {
     std::optional<std::string> easeName;  // none: no ease curve
     std::optional<std::string> motionPath;
     std::optional<std::string> spriteSymbol;  // sprites: the symbol's name when it is in the library
-    std::vector<std::string> actions;          // descriptions
+    std::vector<std::string> actions;         // descriptions
     bool hasParameters = false;
     bool hasDocumentation = false;
     // Transitions, spin and rotate, motion scripts, 3D effects, filters.

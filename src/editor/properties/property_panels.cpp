@@ -157,7 +157,9 @@ void PropertiesPanel::TypeText(ListId list, const std::string& text) { Rows(list
 
 std::vector<PostedCommand> PropertiesPanel::CommitEdit(ListId list) { return Rows(list).CommitEdit(); }
 
-std::vector<PostedCommand> PropertiesPanel::PickChoice(ListId list, int choice) { return Rows(list).PickChoice(choice); }
+std::vector<PostedCommand> PropertiesPanel::PickChoice(ListId list, int choice) {
+    return Rows(list).PickChoice(choice);
+}
 
 std::vector<PostedCommand> PropertiesPanel::ClickButton(ListId list) { return Rows(list).ClickButton(); }
 

@@ -49,10 +49,10 @@ bool PanelFits(PanelKind open, const PropertyState& state, bool anySelected);
 
 // What the rules read besides the record.
 struct PanelContext {
-    bool buttonMovie = false;  // fixed when the panel is built
-    bool symbolState = false;  // read afresh at every build and refresh
+    bool buttonMovie = false;              // fixed when the panel is built
+    bool symbolState = false;              // read afresh at every build and refresh
     int skillLevel = cmd::ID_LEVEL_OTHER;  // 779 wizards, 33095 basic, 33096 advanced, 773 full
-    int editState = 0;         // the main frame's editing state (4 body, 5 bones)
+    int editState = 0;                     // the main frame's editing state (4 body, 5 bones)
 };
 
 enum class ListId { All = 0, Look = 1, Effects = 2, Behavior = 3 };

@@ -51,7 +51,8 @@ Validation ValidateInteger(PropRow& row) {
     if (!IsIntegerText(row.value)) return Refuse(row, "Value is not an integer. Re-enter.", "0");
     const long long n = IntegerOf(row.value);
     if (!parameter) {
-        if (n > row.maximum) return Refuse(row, "Value cannot be greater than " + IntText(row.maximum), IntText(row.maximum));
+        if (n > row.maximum)
+            return Refuse(row, "Value cannot be greater than " + IntText(row.maximum), IntText(row.maximum));
         if (n >= row.minimum) return {};
         return Refuse(row, "Value cannot be less than " + IntText(row.minimum), IntText(row.minimum));
     }
@@ -94,8 +95,9 @@ void PropRow::SetSelection(int index) {
 
 std::string PropRow::ValueText() const {
     if (kind != RowKind::Choice) return value;
-    return selection >= 0 && selection < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(selection)].text
-                                                                           : "";
+    return selection >= 0 && selection < static_cast<int>(choices.size())
+               ? choices[static_cast<std::size_t>(selection)].text
+               : "";
 }
 
 std::optional<PostedCommand> ApplyRow(const PropRow& row) {

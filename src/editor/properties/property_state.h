@@ -84,7 +84,7 @@ struct PropertyState {
     int m_nIsButton = -1;
     int m_nHasBones = -1;
     int m_nIsSymbol = -1;
-    int m_nHitArea = -1;     // 0 .. 4 for 100 % .. 200 %, 5 disagree
+    int m_nHitArea = -1;      // 0 .. 4 for 100 % .. 200 %, 5 disagree
     int m_nLineSpacing = -1;  // 0 .. 10 for 60 % .. 160 %, 11 disagree
     int m_nAlignment = -1;
     int m_nMorphing = -1;

@@ -16,9 +16,13 @@ namespace {
 // The loop count field of a slot on the two kinds of shape that can be buttons.
 int* SlotLoopsField(CShapeParent& button, ButtonSoundSlot slot) {
     if (auto* s = dynamic_cast<CShapeSymbol*>(&button))
-        return slot == ButtonSoundSlot::Up ? &s->m_nUpLoops : slot == ButtonSoundSlot::Over ? &s->m_nOverLoops : &s->m_nDownLoops;
+        return slot == ButtonSoundSlot::Up     ? &s->m_nUpLoops
+               : slot == ButtonSoundSlot::Over ? &s->m_nOverLoops
+                                               : &s->m_nDownLoops;
     if (auto* g = dynamic_cast<CShapeGroupParent*>(&button))
-        return slot == ButtonSoundSlot::Up ? &g->m_nUpLoops : slot == ButtonSoundSlot::Over ? &g->m_nOverLoops : &g->m_nDownLoops;
+        return slot == ButtonSoundSlot::Up     ? &g->m_nUpLoops
+               : slot == ButtonSoundSlot::Over ? &g->m_nOverLoops
+                                               : &g->m_nDownLoops;
     return nullptr;
 }
 
@@ -26,9 +30,12 @@ int* SlotLoopsField(CShapeParent& button, ButtonSoundSlot slot) {
 
 CSwfSound* ButtonSlotSound(const CShapeParent& button, ButtonSoundSlot slot) {
     switch (slot) {
-        case ButtonSoundSlot::Up: return button.GetSound1();
-        case ButtonSoundSlot::Over: return button.GetSound2();
-        case ButtonSoundSlot::Down: return button.GetSound3();
+        case ButtonSoundSlot::Up:
+            return button.GetSound1();
+        case ButtonSoundSlot::Over:
+            return button.GetSound2();
+        case ButtonSoundSlot::Down:
+            return button.GetSound3();
     }
     return nullptr;
 }
@@ -40,9 +47,15 @@ int ButtonSlotLoops(const CShapeParent& button, ButtonSoundSlot slot) {
 
 void SetButtonSlot(CShapeParent& button, ButtonSoundSlot slot, CSwfSound* sound, int loops) {
     switch (slot) {
-        case ButtonSoundSlot::Up: button.SetSound1(sound); break;
-        case ButtonSoundSlot::Over: button.SetSound2(sound); break;
-        case ButtonSoundSlot::Down: button.SetSound3(sound); break;
+        case ButtonSoundSlot::Up:
+            button.SetSound1(sound);
+            break;
+        case ButtonSoundSlot::Over:
+            button.SetSound2(sound);
+            break;
+        case ButtonSoundSlot::Down:
+            button.SetSound3(sound);
+            break;
     }
     if (int* field = SlotLoopsField(button, slot)) *field = loops;
 }

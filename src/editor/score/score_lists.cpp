@@ -30,7 +30,8 @@ constexpr int kMaxGroupDepth = 256;
 template <class Area>
 void EraseAreasOf(std::vector<std::unique_ptr<Area>>& areas, const CShapeParent* shape) {
     for (std::size_t i = areas.size(); i-- > 0;)
-        if (areas[i]->m_pRow && areas[i]->m_pRow->GetShape() == shape) areas.erase(areas.begin() + static_cast<long>(i));
+        if (areas[i]->m_pRow && areas[i]->m_pRow->GetShape() == shape)
+            areas.erase(areas.begin() + static_cast<long>(i));
 }
 
 template <class Area>
@@ -69,7 +70,8 @@ ShapeByFrame* FindShapeState(const CKeyFrame& keyFrame, const CShapeParent* shap
 
 int GroupDepth(const CShapeParent& shape) {
     int depth = 0;
-    for (const CShapeParent* g = shape.m_pEnclosingGroup; g && depth < kMaxGroupDepth; g = g->m_pEnclosingGroup) ++depth;
+    for (const CShapeParent* g = shape.m_pEnclosingGroup; g && depth < kMaxGroupDepth; g = g->m_pEnclosingGroup)
+        ++depth;
     return depth;
 }
 
@@ -196,7 +198,8 @@ void SelectionScoreList::DrawNameColumn(DeviceContext& dc, ScoreItem& row, const
         if (const int icon = KindIconOf(*shape); icon >= 0)
             dc.BitBlt(nameWidth - 31, line.top + 4, kKindIconWidth, kKindIconHeight, icons, icon, 0);
         if (shape->IsMask() || shape->m_bMasked)
-            dc.BitBlt(nameWidth - 16, line.top + 4, kKindIconWidth, kKindIconHeight, icons, shape->IsMask() ? 70 : 60, 0);
+            dc.BitBlt(nameWidth - 16, line.top + 4, kKindIconWidth, kKindIconHeight, icons, shape->IsMask() ? 70 : 60,
+                      0);
     }
     dc.SetTextColor(oldText);
     dc.SetBkMode(oldMode);
@@ -211,14 +214,12 @@ void SelectionScoreList::DrawLine(DeviceContext& dc, int index, const RectI& lin
     DrawNameColumn(dc, *row, line, false);
     row->m_Rect = GetFrameArea(line);
     if (!m_pScoreWindow) return;
-    row->DrawSelectionCells(*this, dc,
-                            {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(),
-                             &m_pScoreWindow->Bitmaps()});
+    row->DrawSelectionCells(
+        *this, dc,
+        {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(), &m_pScoreWindow->Bitmaps()});
 }
 
-bool SelectionScoreList::RowsStale() const {
-    return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.shapeRows;
-}
+bool SelectionScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.shapeRows; }
 
 void SelectionScoreList::RebuildRows() {
     if (m_pScoreWindow) m_pScoreWindow->RefreshShapeRows();
@@ -241,7 +242,8 @@ bool SelectionScoreList::PressGroupBox(int x, int y) {
                 const CShapeParent* p = movie->GetShapeParent(i);
                 if (!p || !p->m_pEnclosingGroup) continue;
                 int depth = 0;
-                for (const CShapeParent* g = p->m_pEnclosingGroup; g && depth < kMaxGroupDepth; g = g->m_pEnclosingGroup, ++depth)
+                for (const CShapeParent* g = p->m_pEnclosingGroup; g && depth < kMaxGroupDepth;
+                     g = g->m_pEnclosingGroup, ++depth)
                     if (!m_pScoreWindow->IsExpanded(g)) {
                         m_pScoreWindow->SetExpanded(p, false);
                         break;
@@ -367,9 +369,7 @@ void EffectScoreList::DeleteHitAreas() {
     m_EffectAreas.clear();
 }
 
-bool EffectScoreList::RowsStale() const {
-    return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.effectRows;
-}
+bool EffectScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.effectRows; }
 
 void EffectScoreList::DrawLine(DeviceContext& dc, int index, const RectI& line) {
     ScoreItem* row = GetRow(index);
@@ -380,9 +380,9 @@ void EffectScoreList::DrawLine(DeviceContext& dc, int index, const RectI& line) 
     DrawNameColumn(dc, *row, line, true);
     row->m_Rect = GetFrameArea(line);
     if (!m_pScoreWindow) return;
-    row->DrawEffectCells(*this, dc,
-                         {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(),
-                          &m_pScoreWindow->Bitmaps()});
+    row->DrawEffectCells(
+        *this, dc,
+        {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(), &m_pScoreWindow->Bitmaps()});
 }
 
 SpanExtents EffectScoreList::ComputeSpanExtents(const ScoreItem& row) const {
@@ -397,16 +397,24 @@ SpanExtents EffectScoreList::ComputeSpanExtents(const ScoreItem& row) const {
     // The kinds present come from the shape's effects; their spans from the row's fields.
     unsigned present = 0;
     for (const auto& e : shape->Effects(EffectList::Transitions)) {
-        if (e->IsFadeIn()) present |= kFadeIn;
-        else if (e->IsExpand()) present |= kExpand;
-        else if (e->IsZoomIn()) present |= kZoomIn;
-        else if (e->IsFadeOut()) present |= kFadeOut;
-        else if (e->IsShrink()) present |= kShrink;
-        else if (e->IsZoomOut()) present |= kZoomOut;
+        if (e->IsFadeIn())
+            present |= kFadeIn;
+        else if (e->IsExpand())
+            present |= kExpand;
+        else if (e->IsZoomIn())
+            present |= kZoomIn;
+        else if (e->IsFadeOut())
+            present |= kFadeOut;
+        else if (e->IsShrink())
+            present |= kShrink;
+        else if (e->IsZoomOut())
+            present |= kZoomOut;
     }
     for (const auto& e : shape->Effects(EffectList::SpinRotate)) {
-        if (e->RotatesInFirstFrames()) present |= kRotateIn;
-        else if (e->RotatesInFinalFrames()) present |= kRotateOut;
+        if (e->RotatesInFirstFrames())
+            present |= kRotateIn;
+        else if (e->RotatesInFinalFrames())
+            present |= kRotateOut;
     }
     auto extent = [&](const std::vector<EffectScoreItem::KindSpan>& spans, int& s, int& e) {
         s = 1 << 30;
@@ -479,7 +487,8 @@ void EffectScoreList::DrawLengthBar(DeviceContext& dc) const {
     const Brush oldBrush = dc.SelectBrush({BrushStyle::Null, 0});
     for (const auto& area : m_EffectAreas) {
         if (area->m_pRow->GetShape() != m_Bar.shape) continue;
-        const bool dragged = (area->IsStartSpan() && m_Bar.dragsRightEdge) || (area->IsEndSpan() && m_Bar.dragsLeftEdge);
+        const bool dragged =
+            (area->IsStartSpan() && m_Bar.dragsRightEdge) || (area->IsEndSpan() && m_Bar.dragsLeftEdge);
         RectI rc = dragged ? m_Bar.dragRect : area->m_Rect;
         rc = {rc.left - m_Bar.barRect.left, rc.top - m_Bar.barRect.top, rc.right - m_Bar.barRect.left,
               rc.bottom - m_Bar.barRect.top};
@@ -581,9 +590,7 @@ void EffectScoreList::OnLeftUp(int /*x*/, int /*y*/) { HideLengthBar(); }
 
 // ==== ActionScoreList ====
 
-bool ActionScoreList::RowsStale() const {
-    return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.actionRows;
-}
+bool ActionScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.actionRows; }
 
 void ActionScoreList::RebuildRows() {
     if (m_pScoreWindow) m_pScoreWindow->RefreshActionSoundRows();
@@ -613,9 +620,9 @@ void ActionScoreList::DrawLine(DeviceContext& dc, int index, const RectI& line) 
     dc.SetBkMode(oldMode);
     row->m_Rect = GetFrameArea(line);
     if (!m_pScoreWindow) return;
-    row->DrawMarkCells(*this, dc,
-                       {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(),
-                        &m_pScoreWindow->Bitmaps()});
+    row->DrawMarkCells(
+        *this, dc,
+        {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(), &m_pScoreWindow->Bitmaps()});
 }
 
 bool ActionScoreList::PressMark(int x, int y) {

@@ -126,7 +126,8 @@ void ScoreMarkCache::Update(CFunMovie& movie, int start, int end) {
         const CKeyFrame* kf = f >= 0 && f < count ? movie.GetKeyFrame(f) : nullptr;
         const Column& col = m_Columns[static_cast<std::size_t>(c)];
         const FrameState* state = kf ? kf->GetCurrentState() : nullptr;
-        if (col.keyFrame == kf && col.state == state && col.stamp != 0 && state && col.stamp == state->m_Shapes.ChangeStamp())
+        if (col.keyFrame == kf && col.state == state && col.stamp != 0 && state &&
+            col.stamp == state->m_Shapes.ChangeStamp())
             continue;
         if (!kf && !col.keyFrame) continue;
         ReadColumn(c, kf);

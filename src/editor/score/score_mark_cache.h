@@ -60,7 +60,7 @@ private:
     struct Column {
         const CKeyFrame* keyFrame = nullptr;
         const FrameState* state = nullptr;
-        std::uint64_t stamp = 0;  // 0: never read, or read from a key frame walked every time
+        std::uint64_t stamp = 0;     // 0: never read, or read from a key frame walked every time
         std::vector<Entry> entries;  // sorted by shape
     };
 

@@ -33,10 +33,14 @@ std::vector<CShapeParent*> SelectedShapes(SelectionScoreList& list) {
 
 SelectionScoreList* ListOf(ScoreWindow& w, int pageId) {
     switch (pageId) {
-        case kSelectionPage: return &w.SelectionList();
-        case kEffectsPage: return &w.EffectList();
-        case kActionsPage: return &w.ActionList();
-        default: return nullptr;
+        case kSelectionPage:
+            return &w.SelectionList();
+        case kEffectsPage:
+            return &w.EffectList();
+        case kActionsPage:
+            return &w.ActionList();
+        default:
+            return nullptr;
     }
 }
 
@@ -133,19 +137,32 @@ bool HasImageOrGradientFill(ScoreWindow& w, const CShapeParent& shape) {
 
 int FrameColumnCommand(int pageCommand) {
     switch (pageCommand) {
-        case 33052: return cmd::ID_DELETE_FRAME;              // Delete
-        case 33163: return cmd::ID_CUT_FRAMES;                // Cut
-        case 33164: return cmd::ID_COPY_FRAMES;               // Copy
-        case 33165: return cmd::ID_PASTE_FRAMES;              // Paste Before Selection
-        case 33058: return cmd::ID_ADD_COPY;                  // Add Copy of Frame
-        case 33059: return cmd::ID_ADD_COPY_TO_END;           // Add Copy of Frame to End
-        case 33056: return cmd::ID_ADD_BLANK;                 // Add Blank Frame
-        case 33057: return cmd::ID_ADD_BLANK_TO_END;          // Add Blank Frame to End
-        case 33166: return cmd::ID_REVERSE_FRAMES;            // Reverse Frames
-        case 33054: return 550;    // Swap with Frame to Left
-        case 33055: return 551;    // Swap with Frame to Right
-        case 33168: return cmd::ID_PASTE_FRAMES_TO_FILE;      // Paste to File...
-        default: return 0;
+        case 33052:
+            return cmd::ID_DELETE_FRAME;  // Delete
+        case 33163:
+            return cmd::ID_CUT_FRAMES;  // Cut
+        case 33164:
+            return cmd::ID_COPY_FRAMES;  // Copy
+        case 33165:
+            return cmd::ID_PASTE_FRAMES;  // Paste Before Selection
+        case 33058:
+            return cmd::ID_ADD_COPY;  // Add Copy of Frame
+        case 33059:
+            return cmd::ID_ADD_COPY_TO_END;  // Add Copy of Frame to End
+        case 33056:
+            return cmd::ID_ADD_BLANK;  // Add Blank Frame
+        case 33057:
+            return cmd::ID_ADD_BLANK_TO_END;  // Add Blank Frame to End
+        case 33166:
+            return cmd::ID_REVERSE_FRAMES;  // Reverse Frames
+        case 33054:
+            return 550;  // Swap with Frame to Left
+        case 33055:
+            return 551;  // Swap with Frame to Right
+        case 33168:
+            return cmd::ID_PASTE_FRAMES_TO_FILE;  // Paste to File...
+        default:
+            return 0;
     }
 }
 
@@ -157,7 +174,8 @@ void DeleteSelectedInAllFrames(ScoreWindow& w) {
     CFunMovie* movie = ScoreMovie(w);
     const std::vector<CShapeParent*> shapes = SelectedShapes(w.SelectionList());
     if (!movie || shapes.empty()) return;
-    const int answer = platform::GetHost().Message(kMsgDeleteInAllFrames, platform::MB_YESNO | platform::MB_ICONQUESTION);
+    const int answer =
+        platform::GetHost().Message(kMsgDeleteInAllFrames, platform::MB_YESNO | platform::MB_ICONQUESTION);
     if (answer == platform::IDNO || answer == platform::IDCANCEL) return;
     for (CShapeParent* shape : shapes)
         for (int f = 0; f < movie->GetKeyFrameCount(); ++f)
@@ -230,19 +248,32 @@ bool RunEffectDialog(ScoreWindow& w, int command) {
 
 std::unique_ptr<CAction> MakeEventAction(int command) {
     switch (command) {
-        case 587: return MakeAction(ActionClass::ActionScripting);
-        case 32962: return MakeAction(ActionClass::GetURL);
-        case 32972: return MakeAction(ActionClass::GoToFrame);
-        case 32957: return MakeAction(ActionClass::LoadMovie);
-        case 32959: return MakeAction(ActionClass::UnloadMovie);
-        case 32956: return MakeAction(ActionClass::PlayMovie);
-        case 32955: return MakeAction(ActionClass::StopMovie);
-        case 32958: return MakeAction(ActionClass::StopSounds);
-        case 33064: return MakeAction(ActionClass::SetDynamicText);
-        case 33068: return MakeAction(ActionClass::LoadVariables);
-        case 32992: return MakeAction(ActionClass::FSCommand);
-        case 561: return MakeAction(ActionClass::Javascript);
-        default: return nullptr;
+        case 587:
+            return MakeAction(ActionClass::ActionScripting);
+        case 32962:
+            return MakeAction(ActionClass::GetURL);
+        case 32972:
+            return MakeAction(ActionClass::GoToFrame);
+        case 32957:
+            return MakeAction(ActionClass::LoadMovie);
+        case 32959:
+            return MakeAction(ActionClass::UnloadMovie);
+        case 32956:
+            return MakeAction(ActionClass::PlayMovie);
+        case 32955:
+            return MakeAction(ActionClass::StopMovie);
+        case 32958:
+            return MakeAction(ActionClass::StopSounds);
+        case 33064:
+            return MakeAction(ActionClass::SetDynamicText);
+        case 33068:
+            return MakeAction(ActionClass::LoadVariables);
+        case 32992:
+            return MakeAction(ActionClass::FSCommand);
+        case 561:
+            return MakeAction(ActionClass::Javascript);
+        default:
+            return nullptr;
     }
 }
 
@@ -277,13 +308,32 @@ bool HasTextField(ScoreWindow& w) {
 
 std::vector<ScoreMenuItem> EventMenu(int skillLevel) {
     if (IsAdvancedLevel(skillLevel))
-        return {{page_cmd::kStartSound, "Start Sound..."}, {0, ""}, {587, "Action Script..."}, {0, ""},
-                {32962, "Go To URL (URL Link)..."}, {32972, "Go To Key Frame..."}, {0, ""},
-                {32957, "Load Movie..."}, {32959, "Unload Movie..."}, {0, ""}, {32956, "Play Movie"},
-                {32955, "Stop Movie"}, {32958, "Stop Sounds"}, {0, ""}, {33064, "Set Dynamic Text..."},
-                {33068, "Load Dynamic Text..."}, {0, ""}, {32992, "FS Command..."}, {561, "Javascript..."}};
-    return {{page_cmd::kStartSound, "Start Sound..."}, {0, ""}, {32962, "Go To URL (URL Link)..."},
-            {32972, "Go To Key Frame..."}, {0, ""}, {32956, "Play Movie"}, {32955, "Stop Movie"},
+        return {{page_cmd::kStartSound, "Start Sound..."},
+                {0, ""},
+                {587, "Action Script..."},
+                {0, ""},
+                {32962, "Go To URL (URL Link)..."},
+                {32972, "Go To Key Frame..."},
+                {0, ""},
+                {32957, "Load Movie..."},
+                {32959, "Unload Movie..."},
+                {0, ""},
+                {32956, "Play Movie"},
+                {32955, "Stop Movie"},
+                {32958, "Stop Sounds"},
+                {0, ""},
+                {33064, "Set Dynamic Text..."},
+                {33068, "Load Dynamic Text..."},
+                {0, ""},
+                {32992, "FS Command..."},
+                {561, "Javascript..."}};
+    return {{page_cmd::kStartSound, "Start Sound..."},
+            {0, ""},
+            {32962, "Go To URL (URL Link)..."},
+            {32972, "Go To Key Frame..."},
+            {0, ""},
+            {32956, "Play Movie"},
+            {32955, "Stop Movie"},
             {32958, "Stop Sounds"}};
 }
 
@@ -292,14 +342,17 @@ std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel) {
                                         {page_cmd::k3d, "3D..."},
                                         {page_cmd::kFadeSize, "Fade/Size..."},
                                         {page_cmd::kSpinRotate, "Spin/Rotate..."}};
-    if (!IsAdvancedLevel(skillLevel)) std::erase_if(items, [](const ScoreMenuItem& i) { return i.id == page_cmd::k3d; });
+    if (!IsAdvancedLevel(skillLevel))
+        std::erase_if(items, [](const ScoreMenuItem& i) { return i.id == page_cmd::k3d; });
     // Below them the quick adders, for every shape of the selected rows at once.
     items.push_back({0, ""});
     for (const ScoreAddCommand& add : ScoreAddCommands()) items.push_back({add.id, add.text});
     return items;
 }
 
-std::vector<ScoreMenuItem> ShiftMenu() { return {{page_cmd::kShiftRight, "Shift Right"}, {page_cmd::kShiftLeft, "Shift Left"}}; }
+std::vector<ScoreMenuItem> ShiftMenu() {
+    return {{page_cmd::kShiftRight, "Shift Right"}, {page_cmd::kShiftLeft, "Shift Left"}};
+}
 
 // The document's Increase Movie Length commands, reached through the main window.
 std::vector<ScoreMenuItem> LengthMenu() {
@@ -308,13 +361,26 @@ std::vector<ScoreMenuItem> LengthMenu() {
 }
 
 std::vector<ScoreMenuItem> FrameColumnMenu() {
-    return {{cmd::ID_ACTIONS_SOUNDS_OVERVIEW, "Sounds and Actions..."}, {0, ""}, {33052, "Delete"}, {33163, "Cut"},
+    return {{cmd::ID_ACTIONS_SOUNDS_OVERVIEW, "Sounds and Actions..."},
+            {0, ""},
+            {33052, "Delete"},
+            {33163, "Cut"},
             {33164, "Copy"},
-            {33165, "Paste Before Selection"}, {0, ""}, {33058, "Add Copy of Frame"},
-            {33059, "Add Copy of Frame to End"}, {0, ""}, {33056, "Add Blank Frame"},
-            {33057, "Add Blank Frame to End"}, {0, ""}, {33166, "Reverse Frames"},
-            {33054, "Swap with Frame to Left"}, {33055, "Swap with Frame to Right"}, {0, ""},
-            {33168, "Paste to File..."}, {0, ""}, {page_cmd::kRenameFrame, "Rename..."}};
+            {33165, "Paste Before Selection"},
+            {0, ""},
+            {33058, "Add Copy of Frame"},
+            {33059, "Add Copy of Frame to End"},
+            {0, ""},
+            {33056, "Add Blank Frame"},
+            {33057, "Add Blank Frame to End"},
+            {0, ""},
+            {33166, "Reverse Frames"},
+            {33054, "Swap with Frame to Left"},
+            {33055, "Swap with Frame to Right"},
+            {0, ""},
+            {33168, "Paste to File..."},
+            {0, ""},
+            {page_cmd::kRenameFrame, "Rename..."}};
 }
 
 bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
@@ -333,7 +399,8 @@ bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
         case page_cmd::kMoveUp:
         case page_cmd::kMoveDown:
             return list && list->GetSelectedRowCount() >= 1 &&
-                   (w.Frame().IsCommandEnabled(cmd::ID_BRING_FORWARD) || w.Frame().IsCommandEnabled(cmd::ID_SEND_BACKWARD));
+                   (w.Frame().IsCommandEnabled(cmd::ID_BRING_FORWARD) ||
+                    w.Frame().IsCommandEnabled(cmd::ID_SEND_BACKWARD));
         case page_cmd::kEditMark:
             return w.ActionList().CanEditSelection();
         default:
@@ -343,11 +410,16 @@ bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
 
 const char* PageHelpTopic(int pageId) {
     switch (pageId) {
-        case kSelectionPage: return "Context Help\\scorevie.htm";
-        case kEffectsPage: return "Context Help\\effectsv.htm";
-        case kActionsPage: return "Context Help\\eventsvi.htm";
-        case kStoryboardPage: return "Context Help\\storyboa.htm";
-        default: return nullptr;
+        case kSelectionPage:
+            return "Context Help\\scorevie.htm";
+        case kEffectsPage:
+            return "Context Help\\effectsv.htm";
+        case kActionsPage:
+            return "Context Help\\eventsvi.htm";
+        case kStoryboardPage:
+            return "Context Help\\storyboa.htm";
+        default:
+            return nullptr;
     }
 }
 
@@ -391,7 +463,9 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
     switch (pageId) {
         case kSelectionPage:
             switch (command) {
-                case page_cmd::kRenameShape: RenameSelectedShape(w); return true;
+                case page_cmd::kRenameShape:
+                    RenameSelectedShape(w);
+                    return true;
                 case page_cmd::kCopyToNextFrame:
                 case page_cmd::kCloneButton: {
                     const int next = ScoreMovie(w)->CopySelectionToNextFrame();
@@ -400,16 +474,24 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                     AfterShapeChange(w);
                     return true;
                 }
-                case page_cmd::kShiftRight: ShiftSelectedShapes(w, true); return true;
-                case page_cmd::kShiftLeft: ShiftSelectedShapes(w, false); return true;
-                case page_cmd::kDeleteInAllFrames: DeleteSelectedInAllFrames(w); return true;
+                case page_cmd::kShiftRight:
+                    ShiftSelectedShapes(w, true);
+                    return true;
+                case page_cmd::kShiftLeft:
+                    ShiftSelectedShapes(w, false);
+                    return true;
+                case page_cmd::kDeleteInAllFrames:
+                    DeleteSelectedInAllFrames(w);
+                    return true;
                 case page_cmd::kMoveUp:
                 case page_cmd::kMoveDown: {
                     const std::vector<int> rows = w.SelectionList().GetSelectedRows();
                     if (rows.empty()) return true;
-                    const int depthCommand = command == page_cmd::kMoveUp ? cmd::ID_BRING_FORWARD : cmd::ID_SEND_BACKWARD;
-                    const bool inside = command == page_cmd::kMoveUp ? rows.front() > 0
-                                                                     : rows.front() < w.SelectionList().GetRowCount() - 1;
+                    const int depthCommand =
+                        command == page_cmd::kMoveUp ? cmd::ID_BRING_FORWARD : cmd::ID_SEND_BACKWARD;
+                    const bool inside = command == page_cmd::kMoveUp
+                                            ? rows.front() > 0
+                                            : rows.front() < w.SelectionList().GetRowCount() - 1;
                     if (inside && w.Frame().IsCommandEnabled(depthCommand)) w.Frame().PostCommand(depthCommand);
                     return true;
                 }
@@ -417,15 +499,20 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                     if (w.SelectionList().GetSelectedRowCount() == 1)
                         w.Frame().PostCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY);
                     return true;
-                default: return false;
+                default:
+                    return false;
             }
         case kEffectsPage:
             switch (command) {
-                case page_cmd::kRenameShape: RenameSelectedShape(w); return true;
+                case page_cmd::kRenameShape:
+                    RenameSelectedShape(w);
+                    return true;
                 case page_cmd::kMotionScript:
                 case page_cmd::k3d:
                 case page_cmd::kFadeSize:
-                case page_cmd::kSpinRotate: RunEffectDialog(w, command); return true;
+                case page_cmd::kSpinRotate:
+                    RunEffectDialog(w, command);
+                    return true;
                 default:
                     // The adders act on the shapes the add button marked.
                     if (!w.Frame().Commands().Effects().RunScoreAdd(command)) return false;
@@ -435,10 +522,18 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
         case kActionsPage: {
             ActionScoreList& list = w.ActionList();
             switch (command) {
-                case page_cmd::kEditMark: list.EditSelectedMark(); return true;
-                case page_cmd::kDeleteMark: list.DeleteSelectedMark(); return true;
-                case page_cmd::kShiftMarkRight: list.ShiftSelectedMarkRight(); return true;
-                case page_cmd::kShiftMarkLeft: list.ShiftSelectedMarkLeft(); return true;
+                case page_cmd::kEditMark:
+                    list.EditSelectedMark();
+                    return true;
+                case page_cmd::kDeleteMark:
+                    list.DeleteSelectedMark();
+                    return true;
+                case page_cmd::kShiftMarkRight:
+                    list.ShiftSelectedMarkRight();
+                    return true;
+                case page_cmd::kShiftMarkLeft:
+                    list.ShiftSelectedMarkLeft();
+                    return true;
                 case page_cmd::kStartSound:
                     if (w.hooks.editSound && w.hooks.editSound()) {
                         w.Document()->SetModifiedFlag(true);
@@ -453,7 +548,8 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                     return false;
             }
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -48,9 +48,9 @@ int FrameColumnCommand(int pageCommand);
 
 // Messages of the page commands.
 inline constexpr const char* kMsgGroupShiftRefused = "Not yet working for group items.";
-inline constexpr const char* kMsgFirstFrameShiftRefused =
-    "A shape in the movie's first frame cannot be shifted left.";
-inline constexpr const char* kMsgDeleteInAllFrames = "Are you sure you want to delete the selected object in all frames?";
+inline constexpr const char* kMsgFirstFrameShiftRefused = "A shape in the movie's first frame cannot be shifted left.";
+inline constexpr const char* kMsgDeleteInAllFrames =
+    "Are you sure you want to delete the selected object in all frames?";
 inline constexpr const char* kMsgSelectShapeFirst = "First select a shape from the list to the right.";
 inline constexpr const char* kMsgSingleShapeOnly =
     "Effects can be viewed or edited for a single selected shape. Reduce the selections to one.";
@@ -59,7 +59,8 @@ inline constexpr const char* kMsgNoMotionScript =
     "or groups of shapes.";
 inline constexpr const char* kMsgNo3dForKind =
     "At this time, 3D effects can only be applied to text and shapes with points.";
-inline constexpr const char* kMsgNo3dForFill = "A 3D effect cannot be applied to a shape with an image or gradient fill.";
+inline constexpr const char* kMsgNo3dForFill =
+    "A 3D effect cannot be applied to a shape with an image or gradient fill.";
 inline constexpr const char* kMsgStopInFirstFrame =
     "It is unreliable to put a stop movie action in the first frame. The Flash player may skip over this action.";
 

@@ -76,7 +76,9 @@ bool ScoreItem::ReportIfInvalid(const char* className) const {
 
 SelectionScoreItem::SelectionScoreItem(CShapeParent* shape, const std::string& name, int frameCount)
     : ScoreItem(name, frameCount), m_pShape(shape) {}
-SelectionScoreItem::~SelectionScoreItem() { ReportIfInvalid(IsGroup() ? "GroupSelectionScoreItem" : "SelectionScoreItem"); }
+SelectionScoreItem::~SelectionScoreItem() {
+    ReportIfInvalid(IsGroup() ? "GroupSelectionScoreItem" : "SelectionScoreItem");
+}
 GroupSelectionScoreItem::~GroupSelectionScoreItem() = default;
 
 void SelectionScoreItem::SetFrameMark(int frame, bool selected) {
@@ -86,7 +88,8 @@ void SelectionScoreItem::SetFrameMark(int frame, bool selected) {
     // The row's own copy from here on, with the all-selected reading written out.
     if (!m_pMarks || m_pMarks.use_count() > 1 || m_bAllSelected) {
         auto own = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(m_nFrameCount), 0);
-        for (int f = 0; f < m_nFrameCount; ++f) (*own)[static_cast<std::size_t>(f)] = static_cast<unsigned char>(GetFrameMark(f));
+        for (int f = 0; f < m_nFrameCount; ++f)
+            (*own)[static_cast<std::size_t>(f)] = static_cast<unsigned char>(GetFrameMark(f));
         m_pMarks = std::move(own);
         m_bAllSelected = false;
     }
@@ -161,43 +164,67 @@ std::vector<EffectScoreItem::KindSpan> EffectScoreItem::StartSpans() const {
 
 std::vector<EffectScoreItem::KindSpan> EffectScoreItem::EndSpans() const {
     std::vector<KindSpan> out;
-    for (const KindSpan& s : {KindSpan{kFadeOut, m_FadeOut}, KindSpan{kShrink, m_Shrink},
-                              KindSpan{kZoomOut, m_ZoomOut}, KindSpan{kRotateOut, m_RotateOut}})
+    for (const KindSpan& s : {KindSpan{kFadeOut, m_FadeOut}, KindSpan{kShrink, m_Shrink}, KindSpan{kZoomOut, m_ZoomOut},
+                              KindSpan{kRotateOut, m_RotateOut}})
         if (s.span.start != -1) out.push_back(s);
     return out;
 }
 
 int StartSpanIcon(unsigned kinds) {
     switch (kinds) {
-        case kFadeIn: return 0;
-        case kExpand: return 24;
-        case kZoomIn: return 48;
-        case kRotateIn: return 96;
-        case kFadeIn | kExpand: return 108;
-        case kFadeIn | kZoomIn: return 120;
-        case kFadeIn | kRotateIn: return 156;
-        case kExpand | kRotateIn: return 180;
-        case kZoomIn | kRotateIn: return 204;
-        case kFadeIn | kExpand | kRotateIn: return 228;
-        case kFadeIn | kZoomIn | kRotateIn: return 240;
-        default: return -1;
+        case kFadeIn:
+            return 0;
+        case kExpand:
+            return 24;
+        case kZoomIn:
+            return 48;
+        case kRotateIn:
+            return 96;
+        case kFadeIn | kExpand:
+            return 108;
+        case kFadeIn | kZoomIn:
+            return 120;
+        case kFadeIn | kRotateIn:
+            return 156;
+        case kExpand | kRotateIn:
+            return 180;
+        case kZoomIn | kRotateIn:
+            return 204;
+        case kFadeIn | kExpand | kRotateIn:
+            return 228;
+        case kFadeIn | kZoomIn | kRotateIn:
+            return 240;
+        default:
+            return -1;
     }
 }
 
 int EndSpanIcon(unsigned kinds) {
     switch (kinds) {
-        case kFadeOut: return 12;
-        case kShrink: return 36;
-        case kZoomOut: return 60;
-        case kRotateOut: return 96;
-        case kFadeOut | kShrink: return 132;
-        case kFadeOut | kZoomOut: return 144;
-        case kFadeOut | kRotateOut: return 168;
-        case kShrink | kRotateOut: return 192;
-        case kZoomOut | kRotateOut: return 216;
-        case kFadeOut | kShrink | kRotateOut: return 252;
-        case kFadeOut | kZoomOut | kRotateOut: return 264;
-        default: return -1;
+        case kFadeOut:
+            return 12;
+        case kShrink:
+            return 36;
+        case kZoomOut:
+            return 60;
+        case kRotateOut:
+            return 96;
+        case kFadeOut | kShrink:
+            return 132;
+        case kFadeOut | kZoomOut:
+            return 144;
+        case kFadeOut | kRotateOut:
+            return 168;
+        case kShrink | kRotateOut:
+            return 192;
+        case kZoomOut | kRotateOut:
+            return 216;
+        case kFadeOut | kShrink | kRotateOut:
+            return 252;
+        case kFadeOut | kZoomOut | kRotateOut:
+            return 264;
+        default:
+            return -1;
     }
 }
 
@@ -215,7 +242,9 @@ void EffectScoreItem::DrawEffectCells(ScoreAreaSink& list, DeviceContext& dc, co
     const int first = std::max(a.firstVisible, 0);
     const int last = LastVisibleFrame(r, a.firstVisible, m_nFrameCount);
     const int x0 = r.left - kColumnWidth * a.firstVisible;
-    auto spanRect = [&](int s, int e) { return RectI{x0 + kColumnWidth * s - 2, r.top + 3, x0 + kColumnWidth * e - 4, r.top + 16}; };
+    auto spanRect = [&](int s, int e) {
+        return RectI{x0 + kColumnWidth * s - 2, r.top + 3, x0 + kColumnWidth * e - 4, r.top + 16};
+    };
     const std::vector<KindSpan> starts = StartSpans(), ends = EndSpans();
     struct Whole {
         int icon;

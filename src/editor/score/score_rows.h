@@ -96,9 +96,9 @@ public:
 
 // What every cell operation is given besides the list and the device context.
 struct CellArgs {
-    RectI area;             // the frame area of the line, list-box client coordinates
-    int firstVisible = 0;   // the score's first visible frame (scene-relative)
-    int currentFrame = 0;   // the current frame (scene-relative)
+    RectI area;            // the frame area of the line, list-box client coordinates
+    int firstVisible = 0;  // the score's first visible frame (scene-relative)
+    int currentFrame = 0;  // the current frame (scene-relative)
     const ScoreBitmaps* bitmaps = nullptr;
 };
 
@@ -210,9 +210,7 @@ public:
 
 private:
     // The marks as stored (null: none present yet); 1 reads as 2 while m_bAllSelected.
-    int StoredMark(int frame) const {
-        return m_pMarks ? (*m_pMarks)[static_cast<std::size_t>(frame)] : 0;
-    }
+    int StoredMark(int frame) const { return m_pMarks ? (*m_pMarks)[static_cast<std::size_t>(frame)] : 0; }
 
     std::shared_ptr<std::vector<unsigned char>> m_pMarks;
     bool m_bAllSelected = false;

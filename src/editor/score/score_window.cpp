@@ -206,9 +206,9 @@ void ScoreWindow::RefreshShapeRows() {
 }
 
 void ScoreWindow::ClearRows() {
-    for (SelectionScoreList* list : {static_cast<SelectionScoreList*>(&m_SelectionList),
-                                     static_cast<SelectionScoreList*>(&m_EffectList),
-                                     static_cast<SelectionScoreList*>(&m_ActionList)})
+    for (SelectionScoreList* list :
+         {static_cast<SelectionScoreList*>(&m_SelectionList), static_cast<SelectionScoreList*>(&m_EffectList),
+          static_cast<SelectionScoreList*>(&m_ActionList)})
         list->ResetContent();
 }
 
@@ -218,7 +218,8 @@ void ScoreWindow::RefreshFrameMarks() {
     CFunDoc* doc = Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (movie) {
-        const int start = doc->GetCurrentSceneStart(), end = std::min(doc->GetCurrentSceneEnd(), movie->GetKeyFrameCount());
+        const int start = doc->GetCurrentSceneStart(),
+                  end = std::min(doc->GetCurrentSceneEnd(), movie->GetKeyFrameCount());
         for (int i = 0; i < m_SelectionList.GetRowCount(); ++i) {
             ScoreItem* row = m_SelectionList.GetRow(i);
             if (!row || !row->GetShape()) continue;
@@ -263,7 +264,8 @@ void ScoreWindow::BuildShapeRows() {
         live.reserve(static_cast<std::size_t>(parents));
         for (int i = 0; i < parents; ++i) live.push_back(movie->GetShapeParent(i));
         std::sort(live.begin(), live.end());
-        std::erase_if(m_Expanded, [&](const CShapeParent* p) { return !std::binary_search(live.begin(), live.end(), p); });
+        std::erase_if(m_Expanded,
+                      [&](const CShapeParent* p) { return !std::binary_search(live.begin(), live.end(), p); });
     }
 
     // The listed shapes: top level, or in a group open in the score; highest level first. A stable
@@ -359,7 +361,8 @@ void ScoreWindow::BuildActionSoundRows() {
                     spans.resize(static_cast<std::size_t>(count));
                     for (int g = 0; g < count; ++g) {
                         const CKeyFrame* k = movie->GetKeyFrame(g);
-                        spans[static_cast<std::size_t>(g)] = !k || HoldsStoppingAction(*k) ? -1 : k->GetTweenCount(*doc) + 1;
+                        spans[static_cast<std::size_t>(g)] =
+                            !k || HoldsStoppingAction(*k) ? -1 : k->GetTweenCount(*doc) + 1;
                     }
                 }
                 int elapsedFrames = 0;

@@ -45,12 +45,15 @@ inline constexpr int kCloseScoreCommand = 639;
 // The profile section of the window's remembered size (its template id in hexadecimal).
 inline constexpr const char* kSizeSection = "1da";
 // The steps a traced resize writes, in order.
-inline constexpr const char* kResizeTraceSteps[9] = {
-    "before m_TabCtrl.SetWindowPos",       "before set page window positions",
-    "before selection listscore",          "before effects page listscore",
-    "before actionsound page listscore",   "before storyboard canvas",
-    "before scrollbars",                   "before timelines",
-    "after timelines"};
+inline constexpr const char* kResizeTraceSteps[9] = {"before m_TabCtrl.SetWindowPos",
+                                                     "before set page window positions",
+                                                     "before selection listscore",
+                                                     "before effects page listscore",
+                                                     "before actionsound page listscore",
+                                                     "before storyboard canvas",
+                                                     "before scrollbars",
+                                                     "before timelines",
+                                                     "after timelines"};
 
 // The scroll bar codes of a horizontal scroll.
 enum class ScrollCode { LineLeft, LineRight, PageLeft, PageRight, ThumbTrack, Other };
@@ -58,10 +61,10 @@ enum class ScrollCode { LineLeft, LineRight, PageLeft, PageRight, ThumbTrack, Ot
 // The windows and dialogs the score's commands open, and the panes they refresh; a seam that is
 // not set is skipped (a dialog then counts as cancelled).
 struct ScoreHooks {
-    std::function<void()> invalidatePages;       // repaint the rows, rulers and storyboard
-    std::function<void()> invalidateView;        // the drawing view
-    std::function<void()> refreshProperties;     // the properties panel
-    std::function<void()> refreshStructure;      // the key-frame and shape lists, the overview
+    std::function<void()> invalidatePages;    // repaint the rows, rulers and storyboard
+    std::function<void()> invalidateView;     // the drawing view
+    std::function<void()> refreshProperties;  // the properties panel
+    std::function<void()> refreshStructure;   // the key-frame and shape lists, the overview
     // The rename dialog on a name: the new name, or nothing when cancelled.
     std::function<std::optional<std::string>(const std::string& current)> rename;
     // An action's editor (new: the action was just made); true when it changed the action.

@@ -22,7 +22,8 @@ namespace {
 std::string LowerExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
@@ -201,9 +202,7 @@ void SoundDialogModel::SetStream(bool on) {
     Doc()->SetModifiedFlag(true);
 }
 
-std::vector<std::string> SoundDialogModel::EditorMenu() {
-    return AudioEditorNames(m_Frame.App());
-}
+std::vector<std::string> SoundDialogModel::EditorMenu() { return AudioEditorNames(m_Frame.App()); }
 
 bool SoundDialogModel::RunEditorCommand(int command) {
     const int index = command - kFirstSoundEditorCommand;

@@ -15,16 +15,16 @@ class RasterCanvas;
 namespace glim::editor::score {
 
 struct StoryboardInputs {
-    int width = 0;             // the canvas control
+    int width = 0;  // the canvas control
     int height = 0;
-    int rowHeightSetting = 75; // the application's thumbnail row height
-    int labelTextHeight = 12;  // the height of "fg" in the label font
-    RectI stage;               // S: left, top, right, bottom
-    PointI origin;             // O: the stage origin
+    int rowHeightSetting = 75;  // the application's thumbnail row height
+    int labelTextHeight = 12;   // the height of "fg" in the label font
+    RectI stage;                // S: left, top, right, bottom
+    PointI origin;              // O: the stage origin
     int sceneStart = 0;
     int sceneEnd = 0;
-    int currentFrame = 0;      // the current key-frame index
-    int firstFrame = 0;        // the score's first visible frame (scene-relative)
+    int currentFrame = 0;         // the current key-frame index
+    int firstFrame = 0;           // the score's first visible frame (scene-relative)
     bool showAllMasking = false;  // the main window's "Show All Masking" option
 };
 

@@ -12,18 +12,28 @@ namespace glim::editor::structure {
 
 int CMovieItem::ContextMenu() const {
     switch (m_Row) {
-        case OverviewRow::DocumentItem: return 4428;
-        case OverviewRow::ActionText: return 4429;
-        case OverviewRow::SceneBlock: return 4608;
-        case OverviewRow::FrameBlock: return 4432;
+        case OverviewRow::DocumentItem:
+            return 4428;
+        case OverviewRow::ActionText:
+            return 4429;
+        case OverviewRow::SceneBlock:
+            return 4608;
+        case OverviewRow::FrameBlock:
+            return 4432;
         case OverviewRow::FrameActionBlock:
-        case OverviewRow::FrameSoundBlock: return 4491;
-        case OverviewRow::MovieItem: return 4431;
-        case OverviewRow::ShapeBlock: return 4430;
-        case OverviewRow::Shape: return 4442;
+        case OverviewRow::FrameSoundBlock:
+            return 4491;
+        case OverviewRow::MovieItem:
+            return 4431;
+        case OverviewRow::ShapeBlock:
+            return 4430;
+        case OverviewRow::Shape:
+            return 4442;
         case OverviewRow::SoundText:
-        case OverviewRow::ButtonStateBlock: return 0;
-        default: return 4426;
+        case OverviewRow::ButtonStateBlock:
+            return 0;
+        default:
+            return 4426;
     }
 }
 

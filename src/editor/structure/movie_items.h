@@ -80,7 +80,10 @@ public:
 
     virtual bool IsShapeSelected() const { return false; }
     // Non-zero: the overview rebuilds itself.
-    virtual int OnProperties(OverviewShell& shell) { (void)shell; return 0; }
+    virtual int OnProperties(OverviewShell& shell) {
+        (void)shell;
+        return 0;
+    }
     virtual void OnRename(OverviewShell& shell) { (void)shell; }
     virtual ShapeByFrame* GetShape() const { return nullptr; }
     virtual CShapeParent* GetShapeParent() const { return nullptr; }
@@ -113,7 +116,8 @@ private:
 
 class OverviewRootItem : public CMovieItem {
 public:
-    explicit OverviewRootItem(CFunMovieHolder* owner) : CMovieItem(OverviewRow::DocumentItem, 12, kImageDocument, owner) {}
+    explicit OverviewRootItem(CFunMovieHolder* owner)
+        : CMovieItem(OverviewRow::DocumentItem, 12, kImageDocument, owner) {}
     int OnProperties(OverviewShell& shell) override;
 };
 

@@ -20,13 +20,13 @@ namespace glim::editor::structure {
 
 namespace {
 
-std::string DeletedObjectText(const std::string& rowText) {
-    return rowText + kDeletedRowObject + kSupportAddress;
-}
+std::string DeletedObjectText(const std::string& rowText) { return rowText + kDeletedRowObject + kSupportAddress; }
 
 bool OverviewIsPlainHolder(const CFunMovieHolder& h) { return !h.m_bSymbol && !h.m_bFlv && !h.m_bComponent; }
 
-bool OverviewIsClip(const CShapeParent& p) { return p.Is(KindTrait::SpriteLike) && !p.Is(KindTrait::Glyph) && p.GetHolder(); }
+bool OverviewIsClip(const CShapeParent& p) {
+    return p.Is(KindTrait::SpriteLike) && !p.Is(KindTrait::Glyph) && p.GetHolder();
+}
 
 // The shape of the holder's parent movie that shows the holder's movie (the first one).
 CShapeParent* OverviewShapeOfHolder(const CFunMovieHolder* holder) {
@@ -123,7 +123,8 @@ bool MovieTreeCtrl::ClearItems() {
         }
         if (!item->IsShapeBlock() && !item->IsFrameActionBlock() && !item->IsFrameSoundBlock()) continue;
         CKeyFrame* frame = item->GetKeyFrame();
-        if (!frame || item->IsInClipboard() || !DocumentHoldsKeyFrame(m_Shell.Doc(), m_Shell.MainHolder(), frame)) continue;
+        if (!frame || item->IsInClipboard() || !DocumentHoldsKeyFrame(m_Shell.Doc(), m_Shell.MainHolder(), frame))
+            continue;
         const int open = IsExpanded(h) ? 1 : 0;
         if (item->IsShapeBlock())
             frame->SetShapesExpanded(open);
@@ -206,7 +207,8 @@ void MovieOverview::ActionRows(CAction& action, CFunMovieHolder* owner, TreeHand
     const CFunMovie* movie = owner ? owner->GetMovie() : nullptr;
     const std::vector<std::string> labels =
         described ? described->OverviewLabels(movie, &m_Shell.Doc()) : std::vector<std::string>{"Action"};
-    for (const std::string& label : labels) m_Tree.InsertItemRow(m_Tree.AddItem<MovieActionText>(&action, owner), label, parent);
+    for (const std::string& label : labels)
+        m_Tree.InsertItemRow(m_Tree.AddItem<MovieActionText>(&action, owner), label, parent);
 }
 
 MovieShape& MovieOverview::AddShapeItem(ShapeByFrame& state, CKeyFrame* frame, CFunMovieHolder* owner) {
@@ -258,14 +260,17 @@ void MovieOverview::FrameBranch(CFunMovieHolder* holder, int index, int number, 
     kf->GetDisplayName(label, number, 1);
     const TreeHandle row = m_Tree.InsertItemRow(m_Tree.AddItem<MovieFrameBlock>(kf, holder), label, parent);
     if (kf->GetActionCount() > 0) {
-        const TreeHandle actions = m_Tree.InsertItemRow(m_Tree.AddItem<MovieFrameActionBlock>(kf, holder), kActionsLabel, row);
+        const TreeHandle actions =
+            m_Tree.InsertItemRow(m_Tree.AddItem<MovieFrameActionBlock>(kf, holder), kActionsLabel, row);
         for (int i = 0; i < kf->GetActionCount(); ++i)
             if (CAction* a = kf->GetAction(i)) ActionRows(*a, holder, actions);
         if (ViewAllActions() || kf->IsActionsExpanded()) m_Tree.Expand(actions, true);
     }
     if (kf->GetSoundCount() > 0) {
-        const TreeHandle sounds = m_Tree.InsertItemRow(m_Tree.AddItem<MovieFrameSoundBlock>(kf, holder), kSoundsLabel, row);
-        if (const CSwfSound* s = kf->GetSound(0)) m_Tree.InsertItemRow(m_Tree.AddItem<MovieSoundText>(holder), OverviewSoundName(*s), sounds);
+        const TreeHandle sounds =
+            m_Tree.InsertItemRow(m_Tree.AddItem<MovieFrameSoundBlock>(kf, holder), kSoundsLabel, row);
+        if (const CSwfSound* s = kf->GetSound(0))
+            m_Tree.InsertItemRow(m_Tree.AddItem<MovieSoundText>(holder), OverviewSoundName(*s), sounds);
         if (ViewAllSounds() || kf->IsSoundsExpanded()) m_Tree.Expand(sounds, true);
     }
     if (kf->GetShapeCount() > 0) {
@@ -283,12 +288,14 @@ void MovieOverview::StateBranch(CFunMovieHolder* buttonHolder, int type, TreeHan
     CKeyFrame* kf = movie ? movie->GetKeyFrame(type) : nullptr;
     const TreeHandle row =
         m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonStateBlock>(kf, buttonHolder), kStateLabels[type], parent);
-    if (kf && kf->GetShapeCount() > 0) ShapesBlock(m_Tree.AddItem<MovieShapeBlock>(kf, buttonHolder), kf, buttonHolder, row, false);
+    if (kf && kf->GetShapeCount() > 0)
+        ShapesBlock(m_Tree.AddItem<MovieShapeBlock>(kf, buttonHolder), kf, buttonHolder, row, false);
     m_Tree.Expand(row, true);
 }
 
 void MovieOverview::ButtonBranch(CFunMovieHolder* holder, CShapeParent& button, TreeHandle parent) {
-    const TreeHandle row = m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonBlock>(&button, holder), button.GetName(), parent);
+    const TreeHandle row =
+        m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonBlock>(&button, holder), button.GetName(), parent);
     if (button.GetActionCount() > 0) {
         const TreeHandle actions =
             m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonActionBlock>(&button, holder), kActionsLabel, row);
@@ -298,10 +305,12 @@ void MovieOverview::ButtonBranch(CFunMovieHolder* holder, CShapeParent& button, 
     }
     const CSwfSound* sounds[3] = {button.GetSound1(), button.GetSound2(), button.GetSound3()};
     if (sounds[0] || sounds[1] || sounds[2]) {
-        const TreeHandle block = m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonSoundBlock>(&button, holder), kSoundsLabel, row);
+        const TreeHandle block =
+            m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonSoundBlock>(&button, holder), kSoundsLabel, row);
         for (int i = 0; i < 3; ++i)
             if (sounds[i])
-                m_Tree.InsertItemRow(m_Tree.AddItem<MovieSoundText>(holder), OverviewSoundName(*sounds[i]) + kSoundSuffixes[i], block);
+                m_Tree.InsertItemRow(m_Tree.AddItem<MovieSoundText>(holder),
+                                     OverviewSoundName(*sounds[i]) + kSoundSuffixes[i], block);
         if (ViewAllSounds()) m_Tree.Expand(block, true);
     }
     for (int type = 0; type < 3; ++type) StateBranch(button.GetHolder(), type, row);
@@ -330,7 +339,8 @@ void MovieOverview::BuildOverviewTree(CFunMovieHolder* holder, CShapeParent* sym
         m_Tree.InsertItemRow(m_Tree.AddItem<FunFileItem>(holder, movie->m_bMainMovie != 0), label, parent);
 
     if (symbol && symbol->GetActionCount() > 0) {
-        const TreeHandle events = m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonActionBlock>(symbol, holder), kOnClipEvents, row);
+        const TreeHandle events =
+            m_Tree.InsertItemRow(m_Tree.AddItem<MovieButtonActionBlock>(symbol, holder), kOnClipEvents, row);
         for (int i = 0; i < symbol->GetActionCount(); ++i)
             if (CAction* a = symbol->GetAction(i)) ActionRows(*a, holder, events);
         if (ViewAllActions()) m_Tree.Expand(events, true);
@@ -345,9 +355,10 @@ void MovieOverview::BuildOverviewTree(CFunMovieHolder* holder, CShapeParent* sym
             const int first = scenes->GetSceneStart(s);
             // A single scene holds every key frame.
             const int end = scenes->GetSceneCount() == 1 ? movie->GetKeyFrameCount()
-                                                          : std::min(scenes->GetSceneEnd(s), movie->GetKeyFrameCount());
-            const TreeHandle sceneRow = m_Tree.InsertItemRow(
-                m_Tree.AddItem<MovieSceneBlock>(scene, movie->GetKeyFrame(first), holder), scene ? scene->GetName() : "", row);
+                                                         : std::min(scenes->GetSceneEnd(s), movie->GetKeyFrameCount());
+            const TreeHandle sceneRow =
+                m_Tree.InsertItemRow(m_Tree.AddItem<MovieSceneBlock>(scene, movie->GetKeyFrame(first), holder),
+                                     scene ? scene->GetName() : "", row);
             for (int i = first; i < end; ++i) FrameBranch(holder, i, i - first + 1, sceneRow);
             if (s == scenes->GetCurrentScene()) m_Tree.Expand(sceneRow, true);
         }
@@ -393,7 +404,8 @@ void MovieOverview::BuildOverviewTree(CFunMovieHolder* holder, CShapeParent* sym
 
     // The movie's components, each with its script.
     for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie->GetShapeParent(i); p && p->Is(KindTrait::Component)) ComponentBranch(holder, *p, row);
+        if (CShapeParent* p = movie->GetShapeParent(i); p && p->Is(KindTrait::Component))
+            ComponentBranch(holder, *p, row);
     m_Tree.Expand(row, true);
 }
 
@@ -463,12 +475,21 @@ bool MovieOverview::OnCommand(int id) {
             if (item && !item->IsInClipboard() && item->OnProperties(m_Shell)) m_Shell.RebuildOverview();
             return true;
         }
-        case kCmdViewAllActions: Toggle(m_Settings.m_bViewActions); return true;
-        case kCmdViewAllSounds: Toggle(m_Settings.m_bViewSounds); return true;
-        case kCmdDisplayAllClips: Toggle(m_Settings.m_bViewSprites); return true;
-        case kCmdOverviewHelp: m_Shell.OpenHelp(4479); return true;
+        case kCmdViewAllActions:
+            Toggle(m_Settings.m_bViewActions);
+            return true;
+        case kCmdViewAllSounds:
+            Toggle(m_Settings.m_bViewSounds);
+            return true;
+        case kCmdDisplayAllClips:
+            Toggle(m_Settings.m_bViewSprites);
+            return true;
+        case kCmdOverviewHelp:
+            m_Shell.OpenHelp(4479);
+            return true;
         case kCmdPopupProperties:
-            if (m_pContext && !m_pContext->IsInClipboard() && m_pContext->OnProperties(m_Shell)) m_Shell.RebuildOverview();
+            if (m_pContext && !m_pContext->IsInClipboard() && m_pContext->OnProperties(m_Shell))
+                m_Shell.RebuildOverview();
             return true;
         case kCmdPopupRename:
             if (m_pContext && !m_pContext->IsInClipboard()) m_pContext->OnRename(m_Shell);
@@ -478,8 +499,11 @@ bool MovieOverview::OnCommand(int id) {
         case cmd::ID_BACKGROUND_COLOUR_WINDOW:
             if (IsCommandEnabled(id)) m_Shell.PostCommand(id);
             return true;
-        case kCmdClearSelectionMarks: m_Tree.ClearSelectionMarks(); return true;
-        default: return false;
+        case kCmdClearSelectionMarks:
+            m_Tree.ClearSelectionMarks();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -498,15 +522,24 @@ std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
                 {0, "Advanced/Order for Loading Resources..."}};
     // Each row's menu names its properties item by what it opens; scenes only rename.
     switch (menuId) {
-        case 4431: return {{kCmdPopupProperties, "List of Frames..."}};
-        case 4608: return {{kCmdPopupRename, "Rename..."}};
-        case 4432: return {{kCmdPopupProperties, "Actions and Sound..."}, {kCmdPopupRename, "Rename..."}};
-        case 4491: return {{kCmdPopupProperties, "Actions and Sound..."}};
-        case 4430: return {{kCmdPopupProperties, "List of Shapes..."}};
-        case 4429: return {{kCmdPopupProperties, "Edit..."}};
-        case 4426: return {{kCmdPopupProperties, "Properties..."}};
-        case 4442: return {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}};
-        default: return {};
+        case 4431:
+            return {{kCmdPopupProperties, "List of Frames..."}};
+        case 4608:
+            return {{kCmdPopupRename, "Rename..."}};
+        case 4432:
+            return {{kCmdPopupProperties, "Actions and Sound..."}, {kCmdPopupRename, "Rename..."}};
+        case 4491:
+            return {{kCmdPopupProperties, "Actions and Sound..."}};
+        case 4430:
+            return {{kCmdPopupProperties, "List of Shapes..."}};
+        case 4429:
+            return {{kCmdPopupProperties, "Edit..."}};
+        case 4426:
+            return {{kCmdPopupProperties, "Properties..."}};
+        case 4442:
+            return {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}};
+        default:
+            return {};
     }
 }
 
@@ -589,7 +622,8 @@ void OverviewTreeSync::OnSelChanged(TreeHandle h) {
             if (!s) continue;
             bool selected = false;
             for (TreeHandle r : tree.AllRows())
-                if (CMovieItem* o = tree.GetMovieItem(r); o && o->IsShape() && o->GetShape() == s && tree.IsItemSelected(r))
+                if (CMovieItem* o = tree.GetMovieItem(r);
+                    o && o->IsShape() && o->GetShape() == s && tree.IsItemSelected(r))
                     selected = true;
             if (selected)
                 m_Shell.SelectShape(frame, *s);

@@ -19,15 +19,16 @@ struct ProgramSettings;
 
 namespace glim::editor::structure {
 
-inline constexpr const char* kMainMovie = "Main movie";         // 2557
-inline constexpr const char* kOnClipEvents = "on clip events";  // 2714
-inline constexpr const char* kActionsLabel = "Actions";         // 2715
-inline constexpr const char* kSoundsLabel = "Sounds";           // 2716
-inline constexpr const char* kPasteClipboard = "Paste clipboard";  // 2717
-inline constexpr const char* kButtonsLabel = "Buttons";         // 2718
+inline constexpr const char* kMainMovie = "Main movie";                                   // 2557
+inline constexpr const char* kOnClipEvents = "on clip events";                            // 2714
+inline constexpr const char* kActionsLabel = "Actions";                                   // 2715
+inline constexpr const char* kSoundsLabel = "Sounds";                                     // 2716
+inline constexpr const char* kPasteClipboard = "Paste clipboard";                         // 2717
+inline constexpr const char* kButtonsLabel = "Buttons";                                   // 2718
 inline constexpr const char* kStateLabels[3] = {"Up State", "Over State", "Down State"};  // 3347-3349
-inline constexpr const char* kSoundSuffixes[3] = {" (up)", " (over)", " (down)"};        // 2719-2721
-inline constexpr const char* kDeletedRowObject = " has CMovieItem pointer which was previously deleted. Report this to ";
+inline constexpr const char* kSoundSuffixes[3] = {" (up)", " (over)", " (down)"};         // 2719-2721
+inline constexpr const char* kDeletedRowObject =
+    " has CMovieItem pointer which was previously deleted. Report this to ";
 inline constexpr const char* kSupportAddress = "support@glimmerstride.org";
 inline constexpr const char* kHolderChainBroken =
     "The movie being edited cannot be traced back to the main movie; the overview shows it alone.";
@@ -81,7 +82,10 @@ public:
     virtual void RefreshProperties() {}
     virtual void RedrawCurrentFrame() {}
     // Runs the action's editor; true when it changed the action.
-    virtual bool EditAction(CAction& action) { (void)action; return false; }
+    virtual bool EditAction(CAction& action) {
+        (void)action;
+        return false;
+    }
     virtual void ShowDocumentMenu() {}
     virtual bool IsPlaying() const { return false; }
     virtual bool IsBusy() const { return false; }
@@ -180,7 +184,8 @@ private:
 
 class OverviewTreeSync : public PaneTreeSync {
 public:
-    explicit OverviewTreeSync(OverviewShell& shell) : PaneTreeSync(cmd::ID_VIEW_MOVIE_OVERVIEW, shell), m_OvShell(shell) {}
+    explicit OverviewTreeSync(OverviewShell& shell)
+        : PaneTreeSync(cmd::ID_VIEW_MOVIE_OVERVIEW, shell), m_OvShell(shell) {}
     // The window while it is open.
     void SetOverview(MovieOverview* overview);
     int RebuildCount() const { return m_nRebuilds; }

@@ -218,7 +218,8 @@ void ScenesTreeSync::Rebuild(bool /*relabel*/) {
     m_Shell.ClearMovieListFlag();
     m_pTree->Expand(root, true);
     for (const auto& it : m_Items)
-        if (static_cast<SceneTreeItem*>(it.get())->Scene().m_bTreeSelected) m_pTree->SelectItemKeep(it->GetHItem(), true, true);
+        if (static_cast<SceneTreeItem*>(it.get())->Scene().m_bTreeSelected)
+            m_pTree->SelectItemKeep(it->GetHItem(), true, true);
 }
 
 void ScenesTreeSync::Refresh() {
@@ -289,8 +290,8 @@ inline ShapeByFrame* ShapeListTreeSync::Level::At(int i) const {
 bool ShapeListTreeSync::CanKeepRows(const CKeyFrame* frame) const {
     // Rows taken out keep their slots until the tree is emptied: once they outnumber the rows
     // shown, a build from nothing frees them.
-    return frame && frame == m_pShownFrame && m_pTree == m_pShownTree && m_hRoot &&
-           m_pTree->GetRootRow() == m_hRoot && m_pTree->DeletedRowCount() <= std::max(64, m_pTree->LiveRowCount());
+    return frame && frame == m_pShownFrame && m_pTree == m_pShownTree && m_hRoot && m_pTree->GetRootRow() == m_hRoot &&
+           m_pTree->DeletedRowCount() <= std::max(64, m_pTree->LiveRowCount());
 }
 
 TreeHandle ShapeListTreeSync::InsertShapeRow(ShapeByFrame& state, TreeHandle parent) {

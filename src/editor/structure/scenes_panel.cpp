@@ -27,10 +27,14 @@ bool IsSceneButtonEnabled(int id, const SceneList& scenes) {
         return s && s->m_bTreeSelected;
     };
     switch (id) {
-        case kSceneUp: return n > 1 && !selected(0);
-        case kSceneDown: return n > 1 && !selected(n - 1);
-        case kScenePaste: return !scenes.m_Clipboard.empty();
-        default: return true;
+        case kSceneUp:
+            return n > 1 && !selected(0);
+        case kSceneDown:
+            return n > 1 && !selected(n - 1);
+        case kScenePaste:
+            return !scenes.m_Clipboard.empty();
+        default:
+            return true;
     }
 }
 

@@ -30,7 +30,8 @@ inline constexpr int kCloseScenesPanel = 928;
 class ScenesDialogModel {
 public:
     ScenesDialogModel(const SceneList& scenes, int selected);
-    ScenesDialogModel(std::vector<std::string> names, int selected) : m_Names(std::move(names)), m_nSelected(selected) {}
+    ScenesDialogModel(std::vector<std::string> names, int selected)
+        : m_Names(std::move(names)), m_nSelected(selected) {}
     const std::vector<std::string>& Names() const { return m_Names; }
     // The entry selected at start; -1 when the index given is not one of the scenes.
     int InitialSelection() const;

@@ -9,10 +9,10 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/command_groups.h"
 #include "editor/frame/action_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/component_row_commands.h"
+#include "editor/frame/frame_controller.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/publish_dialog_commands.h"
 #include "editor/frame/symbol_editing.h"
@@ -131,22 +131,28 @@ bool StructurePanes::RunSceneButton(int id) {
     PanesSceneShell shell(m_Frame, m_Scenes);
     SceneTarget target{*scenes, *movie, *doc, shell};
     switch (id) {
-        case kSceneUp: return MoveScenesUp(target);
-        case kSceneDown: return MoveScenesDown(target);
-        case kSceneCut: return CutScenes(target);
-        case kSceneCopy: return CopyScenes(target);
-        case kScenePaste: return PasteScenes(target);
-        case kSceneDelete: return DeleteScenes(target);
-        case kScenePlay: return PlayScenes(target);
-        default: return false;
+        case kSceneUp:
+            return MoveScenesUp(target);
+        case kSceneDown:
+            return MoveScenesDown(target);
+        case kSceneCut:
+            return CutScenes(target);
+        case kSceneCopy:
+            return CopyScenes(target);
+        case kScenePaste:
+            return PasteScenes(target);
+        case kSceneDelete:
+            return DeleteScenes(target);
+        case kScenePlay:
+            return PlayScenes(target);
+        default:
+            return false;
     }
 }
 
 // ---- the List of Shapes
 
-bool StructurePanes::CanOpenShapeList() const {
-    return m_Frame.Document() && !IsPlaying() && !IsBusy();
-}
+bool StructurePanes::CanOpenShapeList() const { return m_Frame.Document() && !IsPlaying() && !IsBusy(); }
 
 void StructurePanes::OpenShapeList() {
     if (m_pShapeTree || !CanOpenShapeList()) return;
@@ -301,32 +307,55 @@ bool StructurePanes::HandlesPane(PaneWindow pane) const {
 
 bool StructurePanes::IsPaneOpen(PaneWindow pane) const {
     switch (pane) {
-        case PaneWindow::ShapeList: return IsShapeListOpen();
-        case PaneWindow::KeyFrameList: return IsKeyFrameListOpen();
-        case PaneWindow::MovieOverview: return IsOverviewOpen();
-        case PaneWindow::SceneList: return IsScenesOpen();
-        default: return false;
+        case PaneWindow::ShapeList:
+            return IsShapeListOpen();
+        case PaneWindow::KeyFrameList:
+            return IsKeyFrameListOpen();
+        case PaneWindow::MovieOverview:
+            return IsOverviewOpen();
+        case PaneWindow::SceneList:
+            return IsScenesOpen();
+        default:
+            return false;
     }
 }
 
 void StructurePanes::ClosePane(PaneWindow pane) {
     switch (pane) {
-        case PaneWindow::ShapeList: CloseShapeList(); break;
-        case PaneWindow::KeyFrameList: CloseKeyFrameList(); break;
-        case PaneWindow::MovieOverview: CloseOverview(); break;
-        case PaneWindow::SceneList: CloseScenes(); break;
-        default: return;
+        case PaneWindow::ShapeList:
+            CloseShapeList();
+            break;
+        case PaneWindow::KeyFrameList:
+            CloseKeyFrameList();
+            break;
+        case PaneWindow::MovieOverview:
+            CloseOverview();
+            break;
+        case PaneWindow::SceneList:
+            CloseScenes();
+            break;
+        default:
+            return;
     }
     PanesChanged();
 }
 
 void StructurePanes::EmptyPane(PaneWindow pane) {
     switch (pane) {
-        case PaneWindow::ShapeList: m_Shapes.Empty(); break;
-        case PaneWindow::KeyFrameList: m_KeyFrames.Empty(); break;
-        case PaneWindow::MovieOverview: m_OverviewSync.Empty(); break;
-        case PaneWindow::SceneList: m_Scenes.Empty(); break;
-        default: return;
+        case PaneWindow::ShapeList:
+            m_Shapes.Empty();
+            break;
+        case PaneWindow::KeyFrameList:
+            m_KeyFrames.Empty();
+            break;
+        case PaneWindow::MovieOverview:
+            m_OverviewSync.Empty();
+            break;
+        case PaneWindow::SceneList:
+            m_Scenes.Empty();
+            break;
+        default:
+            return;
     }
     PanesChanged();
 }
@@ -339,11 +368,14 @@ void StructurePanes::RefreshPane(PaneWindow pane) {
         case PaneWindow::KeyFrameList:
             if (m_pKeyFrameTree) m_KeyFrames.Rebuild(true);
             break;
-        case PaneWindow::MovieOverview: RebuildOverview(); break;
+        case PaneWindow::MovieOverview:
+            RebuildOverview();
+            break;
         case PaneWindow::SceneList:
             if (m_pSceneTree) m_Scenes.Rebuild(true);
             break;
-        default: return;
+        default:
+            return;
     }
     PanesChanged();
 }
@@ -355,32 +387,46 @@ bool StructurePanes::PaneNeedsRebuild(PaneWindow pane) const {
 std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
     const bool free = m_Frame.Document() && !IsPlaying() && !IsBusy();
     switch (commandId) {
-        case cmd::ID_VIEW_KEYFRAME_LIST: return free && !IsSymbolState();
+        case cmd::ID_VIEW_KEYFRAME_LIST:
+            return free && !IsSymbolState();
         // Hiding never opens the list, whatever the kept setting says.
         case kHideKeyFramesCommand:
             return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0 && IsKeyFrameListOpen();
-        case cmd::ID_VIEW_SHAPE_LIST: return IsShapeListOpen() ? free : CanOpenShapeList();
-        case cmd::ID_VIEW_MOVIE_OVERVIEW: return free;
-        case cmd::ID_VIEW_SCENE_LIST: return IsScenesOpen() ? free : free && CanOpenScenes();
-        case kHideShapeListCommand: return free && !IsSymbolState() && IsShapeListOpen();
+        case cmd::ID_VIEW_SHAPE_LIST:
+            return IsShapeListOpen() ? free : CanOpenShapeList();
+        case cmd::ID_VIEW_MOVIE_OVERVIEW:
+            return free;
+        case cmd::ID_VIEW_SCENE_LIST:
+            return IsScenesOpen() ? free : free && CanOpenScenes();
+        case kHideShapeListCommand:
+            return free && !IsSymbolState() && IsShapeListOpen();
         case kCloseKeyFrameListCommand:
         case kCloseShapeListCommand:
         case kCmdCloseOverview:
-        case kCloseScenesPanel: return true;
-        case kCmdButtonActionsSounds: return m_Frame.Document() && !IsPlaying();
+        case kCloseScenesPanel:
+            return true;
+        case kCmdButtonActionsSounds:
+            return m_Frame.Document() && !IsPlaying();
         // No rule of its own: it simply does nothing while playing.
-        case kCmdComponentActions: return m_Frame.Document() != nullptr;
-        default: return std::nullopt;
+        case kCmdComponentActions:
+            return m_Frame.Document() != nullptr;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<bool> StructurePanes::PaneCommandChecked(int commandId) const {
     switch (commandId) {
-        case cmd::ID_VIEW_KEYFRAME_LIST: return IsKeyFrameListOpen();
-        case cmd::ID_VIEW_SHAPE_LIST: return IsShapeListOpen();
-        case cmd::ID_VIEW_MOVIE_OVERVIEW: return IsOverviewOpen();
-        case cmd::ID_VIEW_SCENE_LIST: return IsScenesOpen();
-        default: return std::nullopt;
+        case cmd::ID_VIEW_KEYFRAME_LIST:
+            return IsKeyFrameListOpen();
+        case cmd::ID_VIEW_SHAPE_LIST:
+            return IsShapeListOpen();
+        case cmd::ID_VIEW_MOVIE_OVERVIEW:
+            return IsOverviewOpen();
+        case cmd::ID_VIEW_SCENE_LIST:
+            return IsScenesOpen();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -410,7 +456,8 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
         case cmd::ID_VIEW_SCENE_LIST:
             toggle(IsScenesOpen(), &StructurePanes::OpenScenes, &StructurePanes::CloseScenes);
             break;
-        case kHideKeyFramesCommand: return RunPaneCommand(cmd::ID_VIEW_KEYFRAME_LIST);
+        case kHideKeyFramesCommand:
+            return RunPaneCommand(cmd::ID_VIEW_KEYFRAME_LIST);
         case kCloseKeyFrameListCommand:
             if (!IsKeyFrameListOpen()) return false;
             CloseKeyFrameList();
@@ -427,9 +474,12 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
             if (!IsOverviewOpen()) return false;
             CloseOverview();
             break;
-        case kCmdButtonActionsSounds: return OverviewRowButtonActions();
-        case kCmdComponentActions: return OverviewRowComponentScript();
-        default: return std::nullopt;
+        case kCmdButtonActionsSounds:
+            return OverviewRowButtonActions();
+        case kCmdComponentActions:
+            return OverviewRowComponentScript();
+        default:
+            return std::nullopt;
     }
     PanesChanged();
     return true;

@@ -26,9 +26,12 @@ namespace {
 
 bool OnLibraryPage(const CFunMovie& m, LibraryPage page) {
     switch (page) {
-        case LibraryPage::Buttons: return m.m_bSymbolMovie != 0;
-        case LibraryPage::Components: return m.m_bComponentMovie != 0;
-        default: return !m.m_bSymbolMovie && !m.m_bComponentMovie;
+        case LibraryPage::Buttons:
+            return m.m_bSymbolMovie != 0;
+        case LibraryPage::Components:
+            return m.m_bComponentMovie != 0;
+        default:
+            return !m.m_bSymbolMovie && !m.m_bComponentMovie;
     }
 }
 
@@ -124,15 +127,13 @@ void SymbolLibrary::RefreshPages() {
 void SymbolLibrary::Update() {
     for (LibraryPage p : {LibraryPage::MovieClips, LibraryPage::Buttons, LibraryPage::Components}) {
         Page& page = m_Pages[Index(p)];
-        const CFunMovie* kept =
-            page.selected >= 0 && page.selected < static_cast<int>(page.rows.size()) ? page.rows[page.selected].movie
-                                                                                     : nullptr;
+        const CFunMovie* kept = page.selected >= 0 && page.selected < static_cast<int>(page.rows.size())
+                                    ? page.rows[page.selected].movie
+                                    : nullptr;
         page.rows = m_Frame.Document() ? LibraryRows(*m_Frame.Document(), p) : std::vector<LibraryRow>{};
         const auto at = std::find_if(page.rows.begin(), page.rows.end(),
                                      [kept](const LibraryRow& r) { return kept && r.movie == kept; });
-        page.selected = at != page.rows.end() ? static_cast<int>(at - page.rows.begin())
-                        : page.rows.empty()   ? -1
-                                              : 0;
+        page.selected = at != page.rows.end() ? static_cast<int>(at - page.rows.begin()) : page.rows.empty() ? -1 : 0;
     }
     Changed();
 }
@@ -168,18 +169,25 @@ bool SymbolLibrary::IsButtonEnabled(int id) const {
     const bool components = m_Front == LibraryPage::Components;
     switch (id) {
         case symlib::kAddToMovie:
-        case symlib::kUsage: return row;
+        case symlib::kUsage:
+            return row;
         case symlib::kEdit:
-        case symlib::kDelete: return !components && row && !EditingSymbol();
-        case symlib::kNew: return !components && !EditingSymbol();
+        case symlib::kDelete:
+            return !components && row && !EditingSymbol();
+        case symlib::kNew:
+            return !components && !EditingSymbol();
         case symlib::kDescribe:
         case symlib::kPlay:
-        case symlib::kReplace: return !components && row;
-        case symlib::kLinkName: return m_Front == LibraryPage::MovieClips && row;
+        case symlib::kReplace:
+            return !components && row;
+        case symlib::kLinkName:
+            return m_Front == LibraryPage::MovieClips && row;
         case symlib::kClose:
         case symlib::kHelp:
-        case symlib::kCollapse: return true;
-        default: return false;
+        case symlib::kCollapse:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -198,15 +206,26 @@ bool SymbolLibrary::Run(int id) {
     if (!row || !row->movie) return false;
     CFunMovie& movie = *row->movie;
     switch (id) {
-        case symlib::kAddToMovie: return AddToMovie(movie);
-        case symlib::kEdit: return Edit(movie);
-        case symlib::kDelete: return Delete(*row);
-        case symlib::kDescribe: return Describe(*row);
-        case symlib::kLinkName: return LinkName(*row);
-        case symlib::kUsage: Usage(movie); return false;
-        case symlib::kPlay: Play(movie); return false;
-        case symlib::kReplace: return Replace(movie);
-        default: return false;
+        case symlib::kAddToMovie:
+            return AddToMovie(movie);
+        case symlib::kEdit:
+            return Edit(movie);
+        case symlib::kDelete:
+            return Delete(*row);
+        case symlib::kDescribe:
+            return Describe(*row);
+        case symlib::kLinkName:
+            return LinkName(*row);
+        case symlib::kUsage:
+            Usage(movie);
+            return false;
+        case symlib::kPlay:
+            Play(movie);
+            return false;
+        case symlib::kReplace:
+            return Replace(movie);
+        default:
+            return false;
     }
 }
 

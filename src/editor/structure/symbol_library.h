@@ -62,9 +62,15 @@ struct LibraryButton {
 };
 // The action buttons, in the window's order top down (Play sits under the preview).
 inline constexpr LibraryButton kLibraryButtons[] = {
-    {symlib::kAddToMovie, "Add to Movie"}, {symlib::kNew, "New"},           {symlib::kEdit, "Edit"},
-    {symlib::kDelete, "Delete"},           {symlib::kDescribe, "Describe"}, {symlib::kLinkName, "Link Name"},
-    {symlib::kUsage, "Usage"},             {symlib::kReplace, "Replace"},   {symlib::kPlay, "Play"},
+    {symlib::kAddToMovie, "Add to Movie"},
+    {symlib::kNew, "New"},
+    {symlib::kEdit, "Edit"},
+    {symlib::kDelete, "Delete"},
+    {symlib::kDescribe, "Describe"},
+    {symlib::kLinkName, "Link Name"},
+    {symlib::kUsage, "Usage"},
+    {symlib::kReplace, "Replace"},
+    {symlib::kPlay, "Play"},
 };
 
 struct LibraryRow {

@@ -495,8 +495,8 @@ void PlaceStateIcons(const CTreeItem& object, int x, int y, std::vector<CTreeCtr
 
 }  // namespace
 
-std::vector<CTreeCtrlEx::IconPlace> CTreeCtrlEx::StateIcons(TreeHandle h, int labelRight, int labelTop,
-                                                            int labelHeight, int iconH) const {
+std::vector<CTreeCtrlEx::IconPlace> CTreeCtrlEx::StateIcons(TreeHandle h, int labelRight, int labelTop, int labelHeight,
+                                                            int iconH) const {
     std::vector<IconPlace> out;
     const CTreeItem* object = h == GetRootRow() ? nullptr : GetItemObject(h);
     if (object) PlaceStateIcons(*object, labelRight + 2, labelTop + (labelHeight - iconH) / 2, out);

@@ -10,9 +10,7 @@
 
 namespace glim::editor::structure {
 
-bool IsFrameGroup(const CKeyFrame& frame) {
-    return std::strcmp(frame.GetClassName(), CFrameGroup::kClassName) == 0;
-}
+bool IsFrameGroup(const CKeyFrame& frame) { return std::strcmp(frame.GetClassName(), CFrameGroup::kClassName) == 0; }
 
 bool IsWellFormedInstanceName(const std::string& name) {
     auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

@@ -22,41 +22,33 @@ public:
     std::size_t size() const { return m_nSize; }
     bool empty() const { return m_nSize == 0; }
 
-    T& operator[](std::size_t i)
-    {
+    T& operator[](std::size_t i) {
         const auto [c, k] = Locate(i);
         return m_Chunks[c][k];
     }
-    const T& operator[](std::size_t i) const
-    {
+    const T& operator[](std::size_t i) const {
         const auto [c, k] = Locate(i);
         return m_Chunks[c][k];
     }
 
-    void clear()
-    {
+    void clear() {
         m_Chunks.clear();
         m_Starts.clear();
         m_nSize = 0;
     }
 
-    void assign(std::size_t n, const T& value)
-    {
+    void assign(std::size_t n, const T& value) {
         clear();
         resize(n, value);
     }
 
     // Drops elements from the end, or appends copies of `value`.
-    void resize(std::size_t n, const T& value)
-    {
-        if (n < m_nSize)
-            erase(n, m_nSize);
-        while (m_nSize < n)
-            push_back(value);
+    void resize(std::size_t n, const T& value) {
+        if (n < m_nSize) erase(n, m_nSize);
+        while (m_nSize < n) push_back(value);
     }
 
-    void push_back(T value)
-    {
+    void push_back(T value) {
         if (m_Chunks.empty() || m_Chunks.back().size() >= kFill) {
             m_Chunks.emplace_back().reserve(kChunk);
             m_Starts.push_back(m_nSize);
@@ -66,8 +58,7 @@ public:
     }
 
     // Inserts before element i (i == size() appends).
-    void insert(std::size_t i, T value)
-    {
+    void insert(std::size_t i, T value) {
         if (i >= m_nSize) {
             push_back(std::move(value));
             return;
@@ -84,16 +75,13 @@ public:
         std::vector<T>& chunk = m_Chunks[c];
         chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(k), std::move(value));
         ++m_nSize;
-        for (std::size_t j = c + 1; j < m_Starts.size(); ++j)
-            ++m_Starts[j];
+        for (std::size_t j = c + 1; j < m_Starts.size(); ++j) ++m_Starts[j];
     }
 
     // Removes elements [first, last).
-    void erase(std::size_t first, std::size_t last)
-    {
+    void erase(std::size_t first, std::size_t last) {
         last = std::min(last, m_nSize);
-        if (first >= last)
-            return;
+        if (first >= last) return;
         auto [c, k] = Locate(first);
         std::size_t left = last - first;
         std::size_t end = c;
@@ -112,8 +100,7 @@ public:
         const auto gone = std::remove_if(m_Chunks.begin() + static_cast<std::ptrdiff_t>(c),
                                          m_Chunks.begin() + static_cast<std::ptrdiff_t>(end), isEmpty);
         m_Chunks.erase(gone, m_Chunks.begin() + static_cast<std::ptrdiff_t>(end));
-        if (c > 0)
-            --c;
+        if (c > 0) --c;
         for (std::size_t n = 0; n < 2 && c + 1 < m_Chunks.size(); ++n) {
             if (m_Chunks[c].size() + m_Chunks[c + 1].size() <= kChunk) {
                 std::vector<T>& into = m_Chunks[c];
@@ -129,15 +116,13 @@ public:
 
 private:
     // The chunk holding element i and the index within it.
-    std::pair<std::size_t, std::size_t> Locate(std::size_t i) const
-    {
+    std::pair<std::size_t, std::size_t> Locate(std::size_t i) const {
         const auto it = std::upper_bound(m_Starts.begin(), m_Starts.end(), i);
         const std::size_t c = static_cast<std::size_t>(it - m_Starts.begin()) - 1;
         return {c, i - m_Starts[c]};
     }
 
-    void Split(std::size_t c)
-    {
+    void Split(std::size_t c) {
         std::vector<T>& chunk = m_Chunks[c];
         const std::size_t half = chunk.size() / 2;
         std::vector<T> upper;
@@ -150,8 +135,7 @@ private:
         m_Starts.insert(m_Starts.begin() + static_cast<std::ptrdiff_t>(c + 1), start);
     }
 
-    void RecountStarts()
-    {
+    void RecountStarts() {
         m_Starts.resize(m_Chunks.size());
         std::size_t at = 0;
         for (std::size_t c = 0; c < m_Chunks.size(); ++c) {

@@ -9,11 +9,9 @@ namespace glim::editor {
 
 namespace {
 
-std::string MenuText(const char* verb, const char* keys, const std::string& label)
-{
+std::string MenuText(const char* verb, const char* keys, const std::string& label) {
     std::string text = verb;
-    if (!label.empty())
-        text += " " + label;
+    if (!label.empty()) text += " " + label;
     return text + "\t" + keys;
 }
 
@@ -25,42 +23,33 @@ CCrystalEditView::CCrystalEditView() = default;
 
 CCrystalEditView::~CCrystalEditView() = default;
 
-bool CCrystalEditView::CanModify()
-{
-    return m_pBuffer && !m_pBuffer->IsWriteLocked();
-}
+bool CCrystalEditView::CanModify() { return m_pBuffer && !m_pBuffer->IsWriteLocked(); }
 
-void CCrystalEditView::ResetViewState()
-{
+void CCrystalEditView::ResetViewState() {
     m_bKeepIndent = true;
     m_bTypeOver = false;
     CCrystalTextView::ResetViewState();
 }
 
-std::string_view CCrystalEditView::LineText(int nLine)
-{
+std::string_view CCrystalEditView::LineText(int nLine) {
     return {GetLineData(nLine), static_cast<std::size_t>(GetLineLen(nLine))};
 }
 
-void CCrystalEditView::MoveCaretTo(TextPos p)
-{
+void CCrystalEditView::MoveCaretTo(TextPos p) {
     SetSelectionRange(p, p);
     SetAnchorPos(p);
     SetCaretTextPos(p);
     MakeVisible(p);
 }
 
-TextPos CCrystalEditView::InsertAt(TextPos p, const char* pszText, int nAction, CCrystalTextView* pSource)
-{
+TextPos CCrystalEditView::InsertAt(TextPos p, const char* pszText, int nAction, CCrystalTextView* pSource) {
     int endLine = p.y, endChar = p.x;
     m_pBuffer->InsertTextAt(pSource, p.y, p.x, pszText, endLine, endChar, nAction);
     return {endChar, endLine};
 }
 
-bool CCrystalEditView::EraseSelection()
-{
-    if (!HasSelection() || !m_pBuffer)
-        return false;
+bool CCrystalEditView::EraseSelection() {
+    if (!HasSelection() || !m_pBuffer) return false;
     TextPos from, to;
     GetSelectionRange(from, to);
     MoveCaretTo(from);
@@ -68,10 +57,8 @@ bool CCrystalEditView::EraseSelection()
     return true;
 }
 
-bool CCrystalEditView::ReplaceSelectedText(std::string_view text)
-{
-    if (!HasSelection() || !CanModify())
-        return false;
+bool CCrystalEditView::ReplaceSelectedText(std::string_view text) {
+    if (!HasSelection() || !CanModify()) return false;
     EraseSelection();
     const TextPos at = GetCaretTextPos();
     const std::string copy(text);
@@ -83,19 +70,16 @@ bool CCrystalEditView::ReplaceSelectedText(std::string_view text)
     return true;
 }
 
-void CCrystalEditView::OnChar(std::uint32_t c)
-{
+void CCrystalEditView::OnChar(std::uint32_t c) {
     // A character typed while a mouse button selects or drags is ignored.
-    if (IsMouseSelecting() || IsPreparingDrag())
-        return;
+    if (IsMouseSelecting() || IsPreparingDrag()) return;
     if (c == 13) {
         const TextPos caret = GetCaretTextPos();
         if (m_bTypeOver && caret.y + 1 < GetLineTotal()) {
             MoveCaretTo({0, caret.y + 1});
             return;
         }
-        if (!m_pBuffer)
-            return;
+        if (!m_pBuffer) return;
         m_pBuffer->OpenUndoGroup(false);
         if (!CanModify()) {
             m_pBuffer->CloseUndoGroup(nullptr);
@@ -107,8 +91,7 @@ void CCrystalEditView::OnChar(std::uint32_t c)
         m_pBuffer->CloseUndoGroup(this);
         return;
     }
-    if (c < 32 || !CanModify())
-        return;
+    if (c < 32 || !CanModify()) return;
     m_pBuffer->OpenUndoGroup(c != ' ');
     TextPos at;
     if (HasSelection()) {
@@ -126,36 +109,29 @@ void CCrystalEditView::OnChar(std::uint32_t c)
     m_pBuffer->CloseUndoGroup(this);
 }
 
-void CCrystalEditView::OnUndoableEdit(int nAction, const char* pszText)
-{
+void CCrystalEditView::OnUndoableEdit(int nAction, const char* pszText) {
     if (!m_bKeepIndent || nAction != EDIT_ACT_TYPING || !pszText || std::string_view(pszText) != "\r\n" ||
         m_bTypeOver || !m_pBuffer)
         return;
     const TextPos caret = GetCaretTextPos();
-    if (caret.y < 1)
-        return;
+    if (caret.y < 1) return;
     const std::string_view above = LineText(caret.y - 1);
     std::size_t n = 0;
-    while (n < above.size() && IsTextBlank(static_cast<unsigned char>(above[n])))
-        ++n;
-    if (n == 0)
-        return;
+    while (n < above.size() && IsTextBlank(static_cast<unsigned char>(above[n]))) ++n;
+    if (n == 0) return;
     // No source view: closing this insertion's own group must not indent again.
     const std::string indent(above.substr(0, n));
     MoveCaretTo(InsertAt(caret, indent.c_str(), EDIT_ACT_AUTO_INDENT, nullptr));
 }
 
-void CCrystalEditView::OnDeleteForward()
-{
-    if (!CanModify())
-        return;
+void CCrystalEditView::OnDeleteForward() {
+    if (!CanModify()) return;
     TextPos from, to;
     GetSelectionRange(from, to);
     if (from == to) {
         const int len = GetLineLen(to.y);
         if (to.x >= len) {
-            if (to.y + 1 >= GetLineTotal())
-                return;
+            if (to.y + 1 >= GetLineTotal()) return;
             to = {0, to.y + 1};
         } else {
             to.x = TextNextCharIndex(LineText(to.y), to.x);
@@ -165,14 +141,12 @@ void CCrystalEditView::OnDeleteForward()
     m_pBuffer->RemoveTextRange(this, from.y, from.x, to.y, to.x, EDIT_ACT_DELETE);
 }
 
-void CCrystalEditView::OnDeleteBackward()
-{
+void CCrystalEditView::OnDeleteBackward() {
     if (HasSelection()) {
         OnDeleteForward();
         return;
     }
-    if (!CanModify())
-        return;
+    if (!CanModify()) return;
     const TextPos old = GetCaretTextPos();
     TextPos now = old;
     if (old.x > 0)
@@ -180,12 +154,10 @@ void CCrystalEditView::OnDeleteBackward()
     else if (!m_bBackspaceStaysInLine && old.y > 0)
         now = {GetLineLen(old.y - 1), old.y - 1};
     MoveCaretTo(now);
-    if (now != old)
-        m_pBuffer->RemoveTextRange(this, now.y, now.x, old.y, old.x, EDIT_ACT_BACKSPACE);
+    if (now != old) m_pBuffer->RemoveTextRange(this, now.y, now.x, old.y, old.x, EDIT_ACT_BACKSPACE);
 }
 
-void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastLine)
-{
+void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastLine) {
     GetSelectionRange(from, end);
     from.x = 0;
     if (end.x == 0) {
@@ -202,8 +174,7 @@ void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastL
     MakeVisible(end);
 }
 
-void CCrystalEditView::ChangeBlockIndent(bool bIndent)
-{
+void CCrystalEditView::ChangeBlockIndent(bool bIndent) {
     m_pBuffer->OpenUndoGroup(false);
     TextPos from, end;
     int last = 0;
@@ -224,22 +195,18 @@ void CCrystalEditView::ChangeBlockIndent(bool bIndent)
                 ++count;
                 break;
             }
-            if (c != ' ')
-                break;
+            if (c != ' ') break;
             ++count;
         }
-        if (count > 0)
-            m_pBuffer->RemoveTextRange(this, line, 0, line, count, EDIT_ACT_INDENT);
+        if (count > 0) m_pBuffer->RemoveTextRange(this, line, 0, line, count, EDIT_ACT_INDENT);
     }
     m_bHoldHorzBar = false;
     UpdateHorzScrollBar(false);
     m_pBuffer->CloseUndoGroup(this);
 }
 
-void CCrystalEditView::OnTabKey()
-{
-    if (!CanModify())
-        return;
+void CCrystalEditView::OnTabKey() {
+    if (!CanModify()) return;
     TextPos from, to;
     GetSelectionRange(from, to);
     if (from.y != to.y) {
@@ -254,8 +221,7 @@ void CCrystalEditView::OnTabKey()
         while (n > 0 && caret.x < static_cast<int>(line.size())) {
             const bool isTab = line[static_cast<std::size_t>(caret.x)] == '\t';
             caret.x = TextNextCharIndex(line, caret.x);
-            if (isTab)
-                break;
+            if (isTab) break;
             --n;
         }
         MoveCaretTo(caret);
@@ -267,10 +233,8 @@ void CCrystalEditView::OnTabKey()
     m_pBuffer->CloseUndoGroup(this);
 }
 
-void CCrystalEditView::OnBackTabKey()
-{
-    if (!CanModify())
-        return;
+void CCrystalEditView::OnBackTabKey() {
+    if (!CanModify()) return;
     const int tab = GetTabWidth();
     TextPos from, to;
     GetSelectionRange(from, to);
@@ -279,12 +243,10 @@ void CCrystalEditView::OnBackTabKey()
         return;
     }
     const TextPos caret = GetCaretTextPos();
-    if (caret.x == 0)
-        return;
+    if (caret.x == 0) return;
     const int column = ColumnOfPos(caret.y, caret.x);
     int target = (column / tab) * tab;
-    if (column % tab == 0 && column > 0)
-        target -= tab;
+    if (column % tab == 0 && column > 0) target -= tab;
     const std::string_view line = LineText(caret.y);
     int col = 0, i = 0;
     while (col < target && i < static_cast<int>(line.size())) {
@@ -294,25 +256,20 @@ void CCrystalEditView::OnBackTabKey()
     MoveCaretTo({i, caret.y});
 }
 
-void CCrystalEditView::OnCutText()
-{
-    if (!CanModify() || !HasSelection())
-        return;
+void CCrystalEditView::OnCutText() {
+    if (!CanModify() || !HasSelection()) return;
     TextPos from, to;
     GetSelectionRange(from, to);
     std::string text;
     GetRangeText(from, to, text);
     // The text goes only when the clipboard holds it.
-    if (!PutTextOnClipboard(text.c_str()))
-        return;
+    if (!PutTextOnClipboard(text.c_str())) return;
     MoveCaretTo(from);
     m_pBuffer->RemoveTextRange(this, from.y, from.x, to.y, to.x, EDIT_ACT_CUT);
 }
 
-void CCrystalEditView::OnPasteText()
-{
-    if (!CanModify())
-        return;
+void CCrystalEditView::OnPasteText() {
+    if (!CanModify()) return;
     m_pBuffer->OpenUndoGroup(false);
     EraseSelection();
     std::string text;
@@ -323,63 +280,42 @@ void CCrystalEditView::OnPasteText()
     m_pBuffer->CloseUndoGroup(this);
 }
 
-bool CCrystalEditView::CanPasteNow()
-{
-    return CanModify() && ClipboardHasText();
-}
+bool CCrystalEditView::CanPasteNow() { return CanModify() && ClipboardHasText(); }
 
-bool CCrystalEditView::CanUndoNow() const
-{
+bool CCrystalEditView::CanUndoNow() const {
     return m_pBuffer && m_pBuffer->CanUndoStep() && m_pBuffer->IsLastUndoRangeValid();
 }
 
-bool CCrystalEditView::CanRedoNow() const
-{
-    return m_pBuffer && m_pBuffer->CanRedoStep();
-}
+bool CCrystalEditView::CanRedoNow() const { return m_pBuffer && m_pBuffer->CanRedoStep(); }
 
-void CCrystalEditView::OnUndoEdit()
-{
-    if (!m_pBuffer || !m_pBuffer->CanUndoStep())
-        return;
+void CCrystalEditView::OnUndoEdit() {
+    if (!m_pBuffer || !m_pBuffer->CanUndoStep()) return;
     TextPos caret;
-    if (m_pBuffer->UndoStep(caret))
-        MoveCaretTo(caret);
+    if (m_pBuffer->UndoStep(caret)) MoveCaretTo(caret);
 }
 
-void CCrystalEditView::OnRedoEdit()
-{
-    if (!m_pBuffer || !m_pBuffer->CanRedoStep())
-        return;
+void CCrystalEditView::OnRedoEdit() {
+    if (!m_pBuffer || !m_pBuffer->CanRedoStep()) return;
     TextPos caret;
-    if (m_pBuffer->RedoStep(caret))
-        MoveCaretTo(caret);
+    if (m_pBuffer->RedoStep(caret)) MoveCaretTo(caret);
 }
 
-std::string CCrystalEditView::GetUndoMenuText() const
-{
+std::string CCrystalEditView::GetUndoMenuText() const {
     std::string label;
-    if (m_pBuffer && m_pBuffer->CanUndoStep())
-        m_pBuffer->GetUndoLabel(label);
+    if (m_pBuffer && m_pBuffer->CanUndoStep()) m_pBuffer->GetUndoLabel(label);
     return MenuText("&Undo", "Ctrl+Z", label);
 }
 
-std::string CCrystalEditView::GetRedoMenuText() const
-{
+std::string CCrystalEditView::GetRedoMenuText() const {
     std::string label;
-    if (m_pBuffer && m_pBuffer->CanRedoStep())
-        m_pBuffer->GetRedoLabel(label);
+    if (m_pBuffer && m_pBuffer->CanRedoStep()) m_pBuffer->GetRedoLabel(label);
     return MenuText("&Redo", "Ctrl+Y", label);
 }
 
-void CCrystalEditView::DoReplaceDialog(CTextReplaceDlg&)
-{
-}
+void CCrystalEditView::DoReplaceDialog(CTextReplaceDlg&) {}
 
-void CCrystalEditView::OnReplaceText()
-{
-    if (!CanModify())
-        return;
+void CCrystalEditView::OnReplaceText() {
+    if (!CanModify()) return;
     EditViewSearch search(*this);
     CTextReplaceDlg dlg(&search);
     const ReplaceDialogValues kept = m_pProfile ? LoadReplaceDialogValues(*m_pProfile) : ReplaceDialogValues{};
@@ -412,8 +348,7 @@ void CCrystalEditView::OnReplaceText()
 }
 
 void CCrystalEditView::OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
-                                       int nLine)
-{
+                                       int nLine) {
     CCrystalTextView::OnBufferChanged(pSource, pHint, dwFlags, nLine);
     if (m_bReplaceRangeSaved && pHint) {
         pHint->AdjustPoint(m_ptReplaceFrom);
@@ -427,43 +362,76 @@ void CCrystalEditView::OnBufferChanged(CCrystalTextView* pSource, CTextChangeHin
     }
 }
 
-bool CCrystalEditView::OnCommand(int nId)
-{
+bool CCrystalEditView::OnCommand(int nId) {
     using namespace text_cmd;
     switch (nId) {
-    case kDelete: OnDeleteForward(); return true;
-    case kBackspace: OnDeleteBackward(); return true;
-    case kTab: OnTabKey(); return true;
-    case kUntab: OnBackTabKey(); return true;
-    case kSwitchOvrMode: OnToggleTypeOver(); return true;
-    case cmd::ID_CUT_SHAPES: OnCutText(); return true;
-    case cmd::ID_PASTE_SHAPES: OnPasteText(); return true;
-    case kEditReplace: OnReplaceText(); return true;
-    case cmd::ID_EDIT_UNDO: OnUndoEdit(); return true;
-    case cmd::ID_EDIT_REDO: OnRedoEdit(); return true;
-    default: return CCrystalTextView::OnCommand(nId);
+        case kDelete:
+            OnDeleteForward();
+            return true;
+        case kBackspace:
+            OnDeleteBackward();
+            return true;
+        case kTab:
+            OnTabKey();
+            return true;
+        case kUntab:
+            OnBackTabKey();
+            return true;
+        case kSwitchOvrMode:
+            OnToggleTypeOver();
+            return true;
+        case cmd::ID_CUT_SHAPES:
+            OnCutText();
+            return true;
+        case cmd::ID_PASTE_SHAPES:
+            OnPasteText();
+            return true;
+        case kEditReplace:
+            OnReplaceText();
+            return true;
+        case cmd::ID_EDIT_UNDO:
+            OnUndoEdit();
+            return true;
+        case cmd::ID_EDIT_REDO:
+            OnRedoEdit();
+            return true;
+        default:
+            return CCrystalTextView::OnCommand(nId);
     }
 }
 
-bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled)
-{
+bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled) {
     using namespace text_cmd;
     switch (nId) {
-    case cmd::ID_CUT_SHAPES: bEnabled = HasSelection(); return true;
-    case cmd::ID_PASTE_SHAPES: bEnabled = ClipboardHasText(); return true;
-    case cmd::ID_EDIT_UNDO: bEnabled = m_pBuffer && m_pBuffer->CanUndoStep(); return true;
-    case cmd::ID_EDIT_REDO: bEnabled = m_pBuffer && m_pBuffer->CanRedoStep(); return true;
-    case kIndicatorOvr: bEnabled = m_bTypeOver; return true;
-    case kIndicatorReadOnly: bEnabled = m_pBuffer && m_pBuffer->IsWriteLocked(); return true;
-    case kIndicatorSpare: bEnabled = false; return true;
-    default: return CCrystalTextView::IsCommandEnabled(nId, bEnabled);
+        case cmd::ID_CUT_SHAPES:
+            bEnabled = HasSelection();
+            return true;
+        case cmd::ID_PASTE_SHAPES:
+            bEnabled = ClipboardHasText();
+            return true;
+        case cmd::ID_EDIT_UNDO:
+            bEnabled = m_pBuffer && m_pBuffer->CanUndoStep();
+            return true;
+        case cmd::ID_EDIT_REDO:
+            bEnabled = m_pBuffer && m_pBuffer->CanRedoStep();
+            return true;
+        case kIndicatorOvr:
+            bEnabled = m_bTypeOver;
+            return true;
+        case kIndicatorReadOnly:
+            bEnabled = m_pBuffer && m_pBuffer->IsWriteLocked();
+            return true;
+        case kIndicatorSpare:
+            bEnabled = false;
+            return true;
+        default:
+            return CCrystalTextView::IsCommandEnabled(nId, bEnabled);
     }
 }
 
 namespace {
 
-FindLines LinesOf(CCrystalEditView& view)
-{
+FindLines LinesOf(CCrystalEditView& view) {
     return {view.GetLineTotal(), [&view](int line) {
                 return std::string_view(view.GetLineData(line), static_cast<std::size_t>(view.GetLineLen(line)));
             }};
@@ -471,50 +439,33 @@ FindLines LinesOf(CCrystalEditView& view)
 
 }  // namespace
 
-bool EditViewSearch::FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found)
-{
+bool EditViewSearch::FindTextFrom(std::string_view what, TextPos start, unsigned flags, bool wrap, TextPos& found) {
     return editor::FindTextFrom(LinesOf(m_view), what, start, flags, wrap, found);
 }
 
 bool EditViewSearch::FindTextInRange(std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd,
-                                     unsigned flags, bool wrap, TextPos& found)
-{
+                                     unsigned flags, bool wrap, TextPos& found) {
     return editor::FindTextInRange(LinesOf(m_view), what, start, blockBegin, blockEnd, flags, wrap, found);
 }
 
-void EditViewSearch::SelectFoundText(TextPos pos, int length)
-{
-    m_view.SelectFoundText(pos, length);
-}
+void EditViewSearch::SelectFoundText(TextPos pos, int length) { m_view.SelectFoundText(pos, length); }
 
-bool EditViewSearch::ReplaceSelectedText(std::string_view text)
-{
-    return m_view.ReplaceSelectedText(text);
-}
+bool EditViewSearch::ReplaceSelectedText(std::string_view text) { return m_view.ReplaceSelectedText(text); }
 
-TextPos EditViewSearch::CaretPos() const
-{
-    return m_view.GetCaretTextPos();
-}
+TextPos EditViewSearch::CaretPos() const { return m_view.GetCaretTextPos(); }
 
 // ---------------------------------------------------------------------------
 // Drag and drop.
 
-int CCrystalEditView::GetDragEffects()
-{
-    return kDropEffectCopy | kDropEffectMove;
-}
+int CCrystalEditView::GetDragEffects() { return kDropEffectCopy | kDropEffectMove; }
 
-void CCrystalEditView::OnDragFinished(int nEffect)
-{
-    if (!m_bTextDragActive || nEffect != kDropEffectMove || !m_pBuffer)
-        return;
+void CCrystalEditView::OnDragFinished(int nEffect) {
+    if (!m_bTextDragActive || nEffect != kDropEffectMove || !m_pBuffer) return;
     m_pBuffer->RemoveTextRange(this, m_ptDragFrom.y, m_ptDragFrom.x, m_ptDragTo.y, m_ptDragTo.x,
                                EDIT_ACT_DRAG_AND_DROP);
 }
 
-int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl)
-{
+int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl) {
     if (!bHasText) {
         HideDropCaret();
         return kDropEffectNone;
@@ -523,8 +474,7 @@ int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl)
     return bCtrl ? kDropEffectCopy : kDropEffectMove;
 }
 
-int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl)
-{
+int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl) {
     if (!bHasText || !CanModify() || IsDragDropDisabled()) {
         HideDropCaret();
         return kDropEffectNone;
@@ -532,58 +482,43 @@ int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl)
     return OnDragEnter(bHasText, point, bCtrl);
 }
 
-void CCrystalEditView::OnDragLeave()
-{
-    HideDropCaret();
-}
+void CCrystalEditView::OnDragLeave() { HideDropCaret(); }
 
-int CCrystalEditView::OnDragScroll(TextPoint point, bool bCtrl)
-{
+int CCrystalEditView::OnDragScroll(TextPoint point, bool bCtrl) {
     ScrollForDrop(point);
     return bCtrl ? kDropEffectCopy : kDropEffectMove;
 }
 
-bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, TextPoint point)
-{
+bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, TextPoint point) {
     HideDropCaret();
-    if (!bHasText || !CanModify() || IsDragDropDisabled())
-        return false;
+    if (!bHasText || !CanModify() || IsDragDropDisabled()) return false;
     return DropTextAt(text, point);
 }
 
-int CCrystalEditView::OnDragOverText(TextPoint point, unsigned keyState, bool bEnter)
-{
+int CCrystalEditView::OnDragOverText(TextPoint point, unsigned keyState, bool bEnter) {
     const bool ctrl = (keyState & kTextMouseCtrl) != 0;
-    if (bEnter)
-        return OnDragEnter(true, point, ctrl);
+    if (bEnter) return OnDragEnter(true, point, ctrl);
     // The window sends no scroll requests of its own: a drag held near an edge
     // scrolls with each move that could drop.
-    if (OnDragOver(true, point, ctrl) == kDropEffectNone)
-        return kDropEffectNone;
+    if (OnDragOver(true, point, ctrl) == kDropEffectNone) return kDropEffectNone;
     return OnDragScroll(point, ctrl);
 }
 
-void CCrystalEditView::OnDragLeaveText()
-{
-    OnDragLeave();
-}
+void CCrystalEditView::OnDragLeaveText() { OnDragLeave(); }
 
-int CCrystalEditView::OnDropText(const std::string& text, TextPoint point, unsigned keyState)
-{
+int CCrystalEditView::OnDropText(const std::string& text, TextPoint point, unsigned keyState) {
     const int effect = (keyState & kTextMouseCtrl) ? kDropEffectCopy : kDropEffectMove;
     return OnDrop(true, text, point) ? effect : kDropEffectNone;
 }
 
-void CCrystalEditView::ShowDropCaret(TextPoint point)
-{
+void CCrystalEditView::ShowDropCaret(TextPoint point) {
     if (!m_bDropCaretShown) {
         ConcealCaret();
         m_ptCaretBeforeDrop = GetCaretTextPos();
         m_bDropCaretShown = true;
     }
     m_ptDragOverPos = PointToTextPos(point);
-    if (!m_pHost)
-        return;
+    if (!m_pHost) return;
     if (ColumnOfPos(m_ptDragOverPos.y, m_ptDragOverPos.x) < m_nFirstVisibleColumn) {
         m_pHost->HideCaret();
         return;
@@ -592,19 +527,15 @@ void CCrystalEditView::ShowDropCaret(TextPoint point)
     m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + GetLineHeightPx()});
 }
 
-void CCrystalEditView::HideDropCaret()
-{
-    if (!m_bDropCaretShown)
-        return;
+void CCrystalEditView::HideDropCaret() {
+    if (!m_bDropCaretShown) return;
     SetCaretTextPos(m_ptCaretBeforeDrop);
     RevealCaret();
     m_bDropCaretShown = false;
 }
 
-void CCrystalEditView::ScrollForDrop(TextPoint point)
-{
-    if (!m_pHost)
-        return;
+void CCrystalEditView::ScrollForDrop(TextPoint point) {
+    if (!m_pHost) return;
     const int width = m_pHost->ClientWidth();
     const int height = m_pHost->ClientHeight();
     void (CCrystalTextView::*nudge)() = nullptr;
@@ -616,16 +547,14 @@ void CCrystalEditView::ScrollForDrop(TextPoint point)
         nudge = &CCrystalTextView::NudgeLeft;
     else if (point.x >= width - kDropEdge)
         nudge = &CCrystalTextView::NudgeRight;
-    if (!nudge)
-        return;
+    if (!nudge) return;
     HideDropCaret();
     (this->*nudge)();
     m_pHost->UpdateNow();
     ShowDropCaret(point);
 }
 
-bool CCrystalEditView::DropTextAt(const std::string& text, TextPoint point)
-{
+bool CCrystalEditView::DropTextAt(const std::string& text, TextPoint point) {
     const TextPos p = PointToTextPos(point);
     if (m_bTextDragActive && IsPointSelected(p)) {
         // Onto the dragged selection itself: nothing moves.

@@ -107,8 +107,7 @@ public:
     void ResetViewState() override;
     int GetDragEffects() override;
     void OnDragFinished(int nEffect) override;
-    void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
-                         int nLine) override;
+    void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags, int nLine) override;
     void OnUndoableEdit(int nAction, const char* pszText) override;
 
 protected:

@@ -12,13 +12,20 @@ namespace glim::editor {
 bool ScriptEditorButtonEnabled(int button, CCrystalEditView& editor) {
     namespace cmd = script_editor_cmd;
     switch (button) {
-        case cmd::kCut: return editor.CanCutNow();
-        case cmd::kCopy: return editor.HasSelection();
-        case cmd::kPaste: return editor.CanPasteNow();
-        case cmd::kUndo: return editor.CanUndoNow();
-        case cmd::kRedo: return editor.CanRedoNow();
-        case cmd::kAgain: return editor.HaveLastFind();
-        default: return true;
+        case cmd::kCut:
+            return editor.CanCutNow();
+        case cmd::kCopy:
+            return editor.HasSelection();
+        case cmd::kPaste:
+            return editor.CanPasteNow();
+        case cmd::kUndo:
+            return editor.CanUndoNow();
+        case cmd::kRedo:
+            return editor.CanRedoNow();
+        case cmd::kAgain:
+            return editor.HaveLastFind();
+        default:
+            return true;
     }
 }
 

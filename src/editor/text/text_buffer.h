@@ -156,11 +156,10 @@ public:
     void BroadcastUpdate(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags, int nLine);
 
     // Editing; false only for a write-locked buffer (then nothing changes).
-    bool RawInsert(CCrystalTextView* pSource, int nLine, int nPos, const char* pszText, int& nEndLine,
-                   int& nEndChar);
+    bool RawInsert(CCrystalTextView* pSource, int nLine, int nPos, const char* pszText, int& nEndLine, int& nEndChar);
     bool RawDelete(CCrystalTextView* pSource, int nStartLine, int nStartChar, int nEndLine, int nEndChar);
-    bool InsertTextAt(CCrystalTextView* pSource, int nLine, int nPos, const char* pszText, int& nEndLine,
-                      int& nEndChar, int nAction);
+    bool InsertTextAt(CCrystalTextView* pSource, int nLine, int nPos, const char* pszText, int& nEndLine, int& nEndChar,
+                      int nAction);
     bool RemoveTextRange(CCrystalTextView* pSource, int nStartLine, int nStartChar, int nEndLine, int nEndChar,
                          int nAction);
     void OpenUndoGroup(bool bMergeWithPrevious = false);

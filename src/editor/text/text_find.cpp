@@ -50,8 +50,8 @@ int FindLastStringInLine(std::string_view line, std::string_view what, bool whol
     return last;
 }
 
-bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos start, TextPos blockBegin,
-                     TextPos blockEnd, unsigned flags, bool wrap, TextPos& found) {
+bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd,
+                     unsigned flags, bool wrap, TextPos& found) {
     if (what.empty() || blockBegin == blockEnd || lines.count <= 0) return false;
     const bool matchCase = (flags & FIND_MATCH_CASE) != 0;
     const bool wholeWord = (flags & FIND_WHOLE_WORD) != 0;
@@ -77,7 +77,8 @@ bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos star
     // Up: the nearest match before the start, then the earlier lines of the block.
     for (int y = std::min(c.y, lastLine); y >= blockBegin.y; --y) {
         const int before = y == c.y ? c.x : INT_MAX;
-        const int k = FindLastStringInLine(lineText(y), needle, wholeWord, y == blockEnd.y ? std::min(before, blockEnd.x) : before);
+        const int k = FindLastStringInLine(lineText(y), needle, wholeWord,
+                                           y == blockEnd.y ? std::min(before, blockEnd.x) : before);
         if (k < 0 || (y == blockBegin.y && k < blockBegin.x)) continue;
         found = {k, y};
         return true;

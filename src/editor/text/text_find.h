@@ -51,8 +51,8 @@ struct FindLines {
 // blockBegin. With wrap, the search goes on once from the other end of the
 // block. A match may run past blockEnd; only its start is tested. False for an
 // empty block or an empty text to find.
-bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos start, TextPos blockBegin,
-                     TextPos blockEnd, unsigned flags, bool wrap, TextPos& found);
+bool FindTextInRange(const FindLines& lines, std::string_view what, TextPos start, TextPos blockBegin, TextPos blockEnd,
+                     unsigned flags, bool wrap, TextPos& found);
 // Over the whole text, from (0, 0) to the end of the last line.
 bool FindTextFrom(const FindLines& lines, std::string_view what, TextPos start, unsigned flags, bool wrap,
                   TextPos& found);

@@ -12,10 +12,8 @@ struct TextPos {
     int y = 0;
 
     friend bool operator==(const TextPos&, const TextPos&) = default;
-    friend std::strong_ordering operator<=>(const TextPos& a, const TextPos& b)
-    {
-        if (auto c = a.y <=> b.y; c != 0)
-            return c;
+    friend std::strong_ordering operator<=>(const TextPos& a, const TextPos& b) {
+        if (auto c = a.y <=> b.y; c != 0) return c;
         return a.x <=> b.x;
     }
 };

@@ -24,8 +24,7 @@ class CTextChangeHint;
 
 // A colour: red in the lowest byte, then green, then blue.
 using TextColorRef = std::uint32_t;
-constexpr TextColorRef TextRgb(int r, int g, int b)
-{
+constexpr TextColorRef TextRgb(int r, int g, int b) {
     return static_cast<TextColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 inline constexpr TextColorRef kNoTextColor = 0xFFFFFFFFu;
@@ -209,8 +208,7 @@ public:
     // The system's window, window-text and scroll-bar colours; false leaves white,
     // black and light grey.
     virtual bool SystemColors(TextColorRef& /*window*/, TextColorRef& /*windowText*/,
-                              TextColorRef& /*scrollBar*/) const
-    {
+                              TextColorRef& /*scrollBar*/) const {
         return false;
     }
 };
@@ -430,8 +428,7 @@ public:
     // The module the view's keyboard map comes from, read at the first key.
     virtual const TextResourceModule& GetResourceModule();
     virtual CCrystalTextBuffer* FindDefaultBuffer();
-    virtual void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
-                                 int nLine);
+    virtual void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags, int nLine);
     virtual void OnUndoableEdit(int nAction, const char* pszText);
     // A typed character (a Unicode code point; 13 for Enter) that no key of the table
     // took; the editing view types it, this view ignores it.
@@ -458,8 +455,8 @@ protected:
     TextPos LineEndBound(int nLine);
     TextPos RoundToCharCenter(TextPoint point);
     void FinishCaretMove(bool bExtend, bool bSetPreferred);
-    void DrawRun(TextPainter& painter, TextPoint& origin, const TextRect& clip, const DrawPen& pen,
-                 const char* pszLine, int nOffset, int nCount);
+    void DrawRun(TextPainter& painter, TextPoint& origin, const TextRect& clip, const DrawPen& pen, const char* pszLine,
+                 int nOffset, int nCount);
     void DrawRunSelected(TextPainter& painter, TextPoint& origin, const TextRect& clip, DrawPen pen,
                          const char* pszLine, int nOffset, int nCount, TextPos runPos);
     bool ShowsSelection() const { return m_bHasFocus || m_bShowSelUnfocused; }
@@ -502,15 +499,12 @@ protected:
     int m_nCookiesSure = 0;
     int m_nCookiesDirtyEnd = -1;
     int m_nCookiesKnownEnd = 0;
-    std::uint32_t CookieAt(int nLine) const
-    {
+    std::uint32_t CookieAt(int nLine) const {
         return nLine < m_nCookiesKnownEnd ? m_pLineCookies[static_cast<std::size_t>(nLine)] : kUnknownCookie;
     }
-    void SetCookie(int nLine, std::uint32_t cookie)
-    {
+    void SetCookie(int nLine, std::uint32_t cookie) {
         m_pLineCookies[static_cast<std::size_t>(nLine)] = cookie;
-        if (nLine == m_nCookiesKnownEnd)
-            ++m_nCookiesKnownEnd;
+        if (nLine == m_nCookiesKnownEnd) ++m_nCookiesKnownEnd;
     }
     // Expanded length of each line (-1: not measured); chunked, so lines added or
     // taken away move their neighbours' lengths cheaply.

@@ -20,8 +20,8 @@ FindLines LinesOf(CCrystalTextView& view) {
 
 bool CCrystalTextView::FindTextInRange(const char* pszWhat, TextPos start, TextPos blockBegin, TextPos blockEnd,
                                        std::uint32_t dwFlags, bool bWrap, TextPos& found) {
-    return editor::FindTextInRange(LinesOf(*this), pszWhat ? pszWhat : "", start, blockBegin, blockEnd, dwFlags,
-                                   bWrap, found);
+    return editor::FindTextInRange(LinesOf(*this), pszWhat ? pszWhat : "", start, blockBegin, blockEnd, dwFlags, bWrap,
+                                   found);
 }
 
 bool CCrystalTextView::FindTextFrom(const char* pszWhat, TextPos start, std::uint32_t dwFlags, bool bWrap,

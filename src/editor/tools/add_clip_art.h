@@ -6,8 +6,8 @@
 
 namespace glim::editor {
 
-inline constexpr int kAddClipArtTemplate = 4340;         // four destinations
-inline constexpr int kAddClipArtScenesTemplate = 4614;   // five: with the end of the scene
+inline constexpr int kAddClipArtTemplate = 4340;        // four destinations
+inline constexpr int kAddClipArtScenesTemplate = 4614;  // five: with the end of the scene
 inline constexpr const char* kAddToMovie = "Add to Movie";
 inline constexpr const char* kAddClipArtHelpTopic = "Context Help\\addtocanvas.htm";
 

@@ -78,11 +78,20 @@ bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
     FrameController& o = m_Owner;
     PointI step{};
     switch (key) {
-        case kVkLeft: step = {-1, 0}; break;
-        case kVkUp: step = {0, -1}; break;
-        case kVkRight: step = {1, 0}; break;
-        case kVkDown: step = {0, 1}; break;
-        default: return false;
+        case kVkLeft:
+            step = {-1, 0};
+            break;
+        case kVkUp:
+            step = {0, -1};
+            break;
+        case kVkRight:
+            step = {1, 0};
+            break;
+        case kVkDown:
+            step = {0, 1};
+            break;
+        default:
+            return false;
     }
     CFunDoc* doc = o.Document();
     CKeyFrame* current = o.CurrentKeyFrame();
@@ -109,7 +118,7 @@ bool PlaceNewShapeInChosenFrames(FrameController& o, CKeyFrame& frame, std::uniq
     PlaceChoice choice = PlaceChoice::CurrentFrame;
     if (movie->GetKeyFrameCount() >= 2 && o.App().m_bAddToMovieMsg != 0 && !doc->IsMovieFlagSet()) {
         AddClipArtModel dialog(doc->ScenesActive() && doc->GetSceneCount() > 1 ? kAddClipArtScenesTemplate
-                                                                                 : kAddClipArtTemplate);
+                                                                               : kAddClipArtTemplate);
         // Without a dialog the user's "Continue" is taken as it stands.
         if (o.onRunAddClipArt && !o.onRunAddClipArt(dialog)) {
             // The state goes before its parent: its points refer to the parent's.

@@ -154,8 +154,7 @@ std::optional<std::uint16_t> WriteEffectClip(swf::SwfWriterBase& w, const Effect
         if (f < clip.FrameCount()) {
             const auto at = static_cast<size_t>(f);
             if (!clip.labels[at].empty()) w.WriteFrameLabel(clip.labels[at]);
-            if (!clip.scripts[at].empty() && !WriteScript(w, clip.scripts[at], scripts, how))
-                return std::nullopt;
+            if (!clip.scripts[at].empty() && !WriteScript(w, clip.scripts[at], scripts, how)) return std::nullopt;
         }
         w.WriteShowFrame();
     }

@@ -49,7 +49,9 @@ LetterValueDesc Since(LetterValueDesc v, int version) {
 
 // ---- rows ----
 
-LetterRowDesc RInt(const char* name, int label, double low, double high) { return {R::Integer, name, label, low, high}; }
+LetterRowDesc RInt(const char* name, int label, double low, double high) {
+    return {R::Integer, name, label, low, high};
+}
 LetterRowDesc RInv(const char* name, int label) { return {R::Inverse, name, label, 0, 100}; }
 LetterRowDesc RYes(const char* name, int label) { return {R::YesNo, name, label}; }
 LetterRowDesc RSteps(const char* name, const LetterSteps& steps) {
@@ -88,7 +90,8 @@ LetterRowDesc RChoice(const char* name, int label, std::vector<int> choices) {
 
 // ---- steps ----
 
-const LetterSteps kDropInSpeed{2898, false, {100.001, 200.001, 300.001, 500.001}, {0, 1, 2, 3}, 4, {100, 200, 300, 500, 1000}};
+const LetterSteps kDropInSpeed{2898,         false, {100.001, 200.001, 300.001, 500.001},
+                               {0, 1, 2, 3}, 4,     {100, 200, 300, 500, 1000}};
 const LetterSteps kStepSpeed{2898, false, {4.01, 6.01, 12.01, 20.01}, {4, 3, 2, 1}, 0, {30, 20, 12, 6, 4}};
 const LetterSteps kBounceSpeed{2898, false, {10.001, 20.001, 30.001, 50.001}, {0, 1, 2, 3}, 4, {10, 20, 30, 50, 70}};
 const LetterSteps kSnakeSpeed{2898, false, {5.001, 15.001, 30.001, 40.001}, {0, 1, 2, 3}, 4, {5, 15, 30, 40, 50}};
@@ -109,20 +112,33 @@ LetterRowDesc RLoopDelay() { return RInt("loopDelay", 2904, 0, 5000); }
 
 // The ten values of the drop-in effects, with the offset or angle in fourth place.
 std::vector<LetterValueDesc> DropInValues(LetterValueDesc fourth, double alpha, double scale, double random) {
-    return {Cut("speed", 300, "$sp$"), I("random", random, "$ra$"), I("reverse", 0, "$re$"), fourth,
-            I("alpha", alpha, "$al$"), I("delay", 400, "$de$"),     I("loop", 0, "$lo$"),
-            I("loopDelay", 0, "$ld$"),  I("waitCharEnd", 0, "$wc$"), I("scale", scale, "$sc$")};
+    return {
+        Cut("speed", 300, "$sp$"),   I("random", random, "$ra$"), I("reverse", 0, "$re$"), fourth,
+        I("alpha", alpha, "$al$"),   I("delay", 400, "$de$"),     I("loop", 0, "$lo$"),    I("loopDelay", 0, "$ld$"),
+        I("waitCharEnd", 0, "$wc$"), I("scale", scale, "$sc$")};
 }
 std::vector<LetterRowDesc> DropInRows(LetterRowDesc fourth) {
-    return {RSteps("speed", kDropInSpeed), RInt("scale", 2910, 100, 20000), RInv("alpha", 2911), fourth, RDir(), RSeq(),
-            RDelay(), RLoopFlag(), RLoopDelay()};
+    return {RSteps("speed", kDropInSpeed),
+            RInt("scale", 2910, 100, 20000),
+            RInv("alpha", 2911),
+            fourth,
+            RDir(),
+            RSeq(),
+            RDelay(),
+            RLoopFlag(),
+            RLoopDelay()};
 }
 
 // The flow-on effects: eight shared values, then their own.
 std::vector<LetterValueDesc> FlowValues(double delay, double random, std::vector<LetterValueDesc> own) {
-    std::vector<LetterValueDesc> v{Cut("increments", 12, "$sp$", "speed"), I("random", random, "$ra$"),
-                                   I("reverse", 0, "$re$"), I("alpha", 0, "$al$"), I("delay", delay, "$de$"),
-                                   I("loop", 0, "$lo$"), I("loopDelay", 0, "$ld$"), I("waitCharEnd", 0, "$wc$")};
+    std::vector<LetterValueDesc> v{Cut("increments", 12, "$sp$", "speed"),
+                                   I("random", random, "$ra$"),
+                                   I("reverse", 0, "$re$"),
+                                   I("alpha", 0, "$al$"),
+                                   I("delay", delay, "$de$"),
+                                   I("loop", 0, "$lo$"),
+                                   I("loopDelay", 0, "$ld$"),
+                                   I("waitCharEnd", 0, "$wc$")};
     v.insert(v.end(), own.begin(), own.end());
     return v;
 }
@@ -159,8 +175,8 @@ std::vector<LetterRowDesc> ZoomRows(LetterRowDesc speed, bool out) {
 
 // The frame-counting values of the float-to-center family.
 std::vector<LetterValueDesc> FloatValues(double out, double order) {
-    return {I("out_effect", out, "$oe$"), I("lastsubframe", 12, "$lsf$"), I("sub_delay", 5, "$sd$"),
-            I("sub_order", order, "$so$"), I("glow_delay", 2, "$gd$"),  Fx("glow_factor", 0.5, "$gf$", 5, 2),
+    return {I("out_effect", out, "$oe$"),  I("lastsubframe", 12, "$lsf$"), I("sub_delay", 5, "$sd$"),
+            I("sub_order", order, "$so$"), I("glow_delay", 2, "$gd$"),     Fx("glow_factor", 0.5, "$gf$", 5, 2),
             I("loop_delay", -1, "$ld$")};
 }
 LetterRowDesc ROut() { return RYes("out_effect", 2990); }
@@ -172,9 +188,9 @@ std::vector<LetterRowDesc> FloatRows() {
     return {RPause(), ROut(), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
 }
 std::vector<LetterValueDesc> OpposingValues(double out) {
-    return {I("out_effect", out, "$oe$"),      I("lastsubframe", 12, "$lsf$"),   I("sub_delay", 5, "$sd$"),
-            I("sub_order", 0, "$so$"),         I("shade_offset", 4, "$sho$"),    I("shade_direction", 315, "$sdi$"),
-            I("shade_alpha", 35, "$sal$"),     I("loop_delay", -1, "$ld$")};
+    return {I("out_effect", out, "$oe$"),  I("lastsubframe", 12, "$lsf$"), I("sub_delay", 5, "$sd$"),
+            I("sub_order", 0, "$so$"),     I("shade_offset", 4, "$sho$"),  I("shade_direction", 315, "$sdi$"),
+            I("shade_alpha", 35, "$sal$"), I("loop_delay", -1, "$ld$")};
 }
 std::vector<LetterRowDesc> ShadeRows() {
     return {RInt("shade_offset", 2998, 0, 100), RInt("shade_direction", 2999, 0, 360), RInv("shade_alpha", 3000)};
@@ -202,11 +218,17 @@ std::vector<LetterEffectDesc> BuildDescs() {
     // ---- a few values, millisecond engines ----
     {
         auto& s = add(Desc("CBounceAS", "$boms$", "Bounce", "bounce", "Bounce", 33122, "Motion Scripts/Bounce"));
-        s.values = {Cut("speed", 30, "$sp$"), I("random", 0, "$ra$"),           I("reverse", 0, "$re$"),
-                    Fx("gravity", 2.0, "$gr$", 4, 1), Fx("drag", 0.98, "$dr$", 4, 2), Fx("bounce", 0.9, "$bo$", 4, 2),
-                    I("top", 200, "$to$"),    I("delay", 0, "$de$")};
-        s.rows = {RSteps("speed", kBounceSpeed), RSteps("gravity", kGravity), RSteps("drag", kDrag),
-                  RSteps("bounce", kBounciness), RDir(), RDelay(), RInt("top", 2909, 5, 999)};
+        s.values = {Cut("speed", 30, "$sp$"),       I("random", 0, "$ra$"),
+                    I("reverse", 0, "$re$"),        Fx("gravity", 2.0, "$gr$", 4, 1),
+                    Fx("drag", 0.98, "$dr$", 4, 2), Fx("bounce", 0.9, "$bo$", 4, 2),
+                    I("top", 200, "$to$"),          I("delay", 0, "$de$")};
+        s.rows = {RSteps("speed", kBounceSpeed),
+                  RSteps("gravity", kGravity),
+                  RSteps("drag", kDrag),
+                  RSteps("bounce", kBounciness),
+                  RDir(),
+                  RDelay(),
+                  RInt("top", 2909, 5, 999)};
     }
     {
         auto& s = add(Desc("CSnakeAS", "$snms$", "Snake", "snake", "Snake", 33125, "Motion Scripts/Snake"));
@@ -216,11 +238,15 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
     {
         auto& s = add(Desc("CShakeAS", "$shms$", "Shake", "shake", "Shake", 33129, "Motion Scripts/Shake"));
-        s.values = {I("random", 0, "$ra$"),  I("reverse", 0, "$re$"), I("delay", 0, "$de$"),
-                    I("scaleX", 10, "$sx$"), I("scaleY", 10, "$sy$"), I("posX", 2, "$px$", "xDis"),
+        s.values = {I("random", 0, "$ra$"),      I("reverse", 0, "$re$"), I("delay", 0, "$de$"),
+                    I("scaleX", 10, "$sx$"),     I("scaleY", 10, "$sy$"), I("posX", 2, "$px$", "xDis"),
                     I("posY", 2, "$py$", "yDis")};
-        s.rows = {RInt("scaleX", 2914, 0, 50), RInt("scaleY", 2916, 0, 50), RInt("posX", 2913, 0, 20),
-                  RInt("posY", 2915, 0, 20),   RDelay(),                    RDir()};
+        s.rows = {RInt("scaleX", 2914, 0, 50),
+                  RInt("scaleY", 2916, 0, 50),
+                  RInt("posX", 2913, 0, 20),
+                  RInt("posY", 2915, 0, 20),
+                  RDelay(),
+                  RDir()};
     }
     {
         auto& s = add(Desc("CDecodeAS", "$dems$", "Decode", "decode", "Decode", 33130, "Motion Scripts/Decode"));
@@ -239,8 +265,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
 
     // ---- drop-in ----
     {
-        auto& s = add(
-            Desc("CSpiralInAS", "$sims$", "Spiral in", "spiral in", nullptr, 33137, "Motion Scripts/Spiral In"));
+        auto& s =
+            add(Desc("CSpiralInAS", "$sims$", "Spiral in", "spiral in", nullptr, 33137, "Motion Scripts/Spiral In"));
         s.values = DropInValues(I("angle", -360, "$an$"), 0, 3000, 0);
         s.rows = DropInRows(RInt("angle", 2918, -5000, 5000));
     }
@@ -250,8 +276,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = DropInRows(RInt("top", 2934, -900, 900));
     }
     {
-        auto& s = add(Desc("CDropInAS", "$jsms$", "Jigsaw", "jigsaw", "Jigsaw Motion Script", 33151,
-                           "Motion Scripts/Jigsaw"));
+        auto& s = add(
+            Desc("CDropInAS", "$jsms$", "Jigsaw", "jigsaw", "Jigsaw Motion Script", 33151, "Motion Scripts/Jigsaw"));
         s.values = DropInValues(I("top", 200, "$to$"), 100, 100, 1);
         s.rows = DropInRows(RInt("top", 2931, -900, 900));
     }
@@ -306,8 +332,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
 
     // ---- zoom ----
     {
-        auto& s = add(Desc("CZoomAS", "$zims$", "Zoom In", "zoom in", "Zoom In Motion Script", 33123,
-                           "Motion Scripts/Zoom In"));
+        auto& s = add(
+            Desc("CZoomAS", "$zims$", "Zoom In", "zoom in", "Zoom In Motion Script", 33123, "Motion Scripts/Zoom In"));
         s.values = ZoomValues(Cut("speed", 300, "$sp$"), 3000, nullptr);
         s.rows = ZoomRows(RSteps("speed", kDropInSpeed), false);
     }
@@ -324,8 +350,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = ZoomRows(RSteps("speed", kDropInSpeed), true);
     }
     {
-        auto& s = add(Desc("CZoomAS", "$exms$", "Explode", "explode", "Explode Motion Script", 33147,
-                           "Motion Scripts/Explode"));
+        auto& s = add(
+            Desc("CZoomAS", "$exms$", "Explode", "explode", "Explode Motion Script", 33147, "Motion Scripts/Explode"));
         s.values = ZoomValues(Cut("increments", 12, "$sp$", "speed"), 5000, "CExplodeAS");
         s.rows = ZoomRows(RSteps("increments", kStepSpeed), true);
     }
@@ -359,17 +385,21 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s = add(Frames("CBlindsAS", "$bli$", "Blinds", 845, "Motion Scripts/Blinds", PausePair::Since56));
         s.values = {I("out_effect", 0, "$oe$"),      I("lastsubframe", 12, "$lsf$"), I("linear_speed", 0, "$lsp$"),
                     I("vertical_blinds", 0, "$vb$"), I("blind_size", 2, "$bs$"),     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RFrames(), RYes("linear_speed", 3001), RYes("vertical_blinds", 3011),
-                  RInt("blind_size", 3002, 2, 100), RLoop()};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RYes("linear_speed", 3001),
+                  RYes("vertical_blinds", 3011),
+                  RInt("blind_size", 3002, 2, 100),
+                  RLoop()};
     }
     {
-        auto& s =
-            add(Frames("CPunchWaveAS", "$pwa$", "Punch Wave", 847, "Motion Scripts/Punch Wave", PausePair::None));
+        auto& s = add(Frames("CPunchWaveAS", "$pwa$", "Punch Wave", 847, "Motion Scripts/Punch Wave", PausePair::None));
         s.values = {I("max_scale", 150, "$ms$"), I("lastsubframe", 12, "$lsf$"), I("sub_delay", 5, "$sd$"),
-                    I("sub_order", 0, "$so$"),   I("glow_delay", 2, "$gd$"),      Fx("glow_factor", 0.5, "$gf$", 5, 2),
+                    I("sub_order", 0, "$so$"),   I("glow_delay", 2, "$gd$"),     Fx("glow_factor", 0.5, "$gf$", 5, 2),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RInt("max_scale", 2997, 100, 5000), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(),
-                  RLoop()};
+        s.rows = {
+            RInt("max_scale", 2997, 100, 5000), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
     }
     {
         auto& s =
@@ -396,30 +426,56 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
     {
         auto& s = add(Frames("CVanishAS", "$van$", "Vanish", 861, "Motion Scripts/Vanish", PausePair::Since56));
-        s.values = {I("switch_xy_order", 0, "$xy$"), I("out_effect", 1, "$oe$"), I("lastsubframe", 12, "$lsf$"),
-                    I("sub_delay", 0, "$sd$"),       I("sub_order", 0, "$so$"),  I("glow_delay", 0, "$gd$"),
-                    Fx("glow_factor", 0.5, "$gf$", 5, 2), I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(),    ROut(),   RChoice("switch_xy_order", 3017, {2588, 2587}),
-                  RFrames(),   RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
+        s.values = {I("switch_xy_order", 0, "$xy$"),
+                    I("out_effect", 1, "$oe$"),
+                    I("lastsubframe", 12, "$lsf$"),
+                    I("sub_delay", 0, "$sd$"),
+                    I("sub_order", 0, "$so$"),
+                    I("glow_delay", 0, "$gd$"),
+                    Fx("glow_factor", 0.5, "$gf$", 5, 2),
+                    I("loop_delay", -1, "$ld$")};
+        s.rows = {RPause(),     ROut(),        RChoice("switch_xy_order", 3017, {2588, 2587}),
+                  RFrames(),    RSubDelay(),   RFlow(),
+                  RGlowDelay(), RGlowFactor(), RLoop()};
     }
     {
-        auto& s = add(Frames("CWriteOn4AS", "$wo4$", "Twirl 2 One by One", 863, "Motion Scripts/Write On 4",
-                             PausePair::Since56));
-        s.values = {I("fade", 1, "$fa$"),          I("initial_xscale", -400, "$xs$", "initialXScale"),
-                    I("initial_yscale", 100, "$ys$", "initialYScale"), I("out_effect", 0, "$oe$"),
-                    I("lastsubframe", 6, "$lsf$"), I("sub_order", 0, "$so$"), I("glow_delay", 2, "$gd$"),
-                    Fx("glow_factor", 0.5, "$gf$", 5, 2), I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(),       ROut(),     RFlip("initial_yscale", 2921, 3030), RFlip("initial_xscale", 2924, 3029),
-                  RYes("fade", 3031), RFrames(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
+        auto& s = add(
+            Frames("CWriteOn4AS", "$wo4$", "Twirl 2 One by One", 863, "Motion Scripts/Write On 4", PausePair::Since56));
+        s.values = {I("fade", 1, "$fa$"),
+                    I("initial_xscale", -400, "$xs$", "initialXScale"),
+                    I("initial_yscale", 100, "$ys$", "initialYScale"),
+                    I("out_effect", 0, "$oe$"),
+                    I("lastsubframe", 6, "$lsf$"),
+                    I("sub_order", 0, "$so$"),
+                    I("glow_delay", 2, "$gd$"),
+                    Fx("glow_factor", 0.5, "$gf$", 5, 2),
+                    I("loop_delay", -1, "$ld$")};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFlip("initial_yscale", 2921, 3030),
+                  RFlip("initial_xscale", 2924, 3029),
+                  RYes("fade", 3031),
+                  RFrames(),
+                  RFlow(),
+                  RGlowDelay(),
+                  RGlowFactor(),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CRandomAS", "$ran$", "Random", 864, "Motion Scripts/Random", PausePair::None));
-        s.values = {I("sloppy", 1, "$sl$"),       I("center_cloud", 0, "$cc$"), I("min_distance", 5, "$mi$"),
+        s.values = {I("sloppy", 1, "$sl$"),        I("center_cloud", 0, "$cc$"),   I("min_distance", 5, "$mi$"),
                     I("max_distance", 50, "$ma$"), I("lastsubframe", 12, "$lsf$"), I("sub_delay", 1, "$sd$"),
-                    I("sub_order", 0, "$so$"),    I("glow_delay", 0, "$gd$"),    Fx("glow_factor", 0.5, "$gf$", 5, 2),
+                    I("sub_order", 0, "$so$"),     I("glow_delay", 0, "$gd$"),     Fx("glow_factor", 0.5, "$gf$", 5, 2),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RYes("sloppy", 3032), RYes("center_cloud", 3033), RInt("min_distance", 3034, 0, 200),
-                  RInt("max_distance", 3035, 0, 200), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(),
+        s.rows = {RYes("sloppy", 3032),
+                  RYes("center_cloud", 3033),
+                  RInt("min_distance", 3034, 0, 200),
+                  RInt("max_distance", 3035, 0, 200),
+                  RFrames(),
+                  RSubDelay(),
+                  RFlow(),
+                  RGlowDelay(),
+                  RGlowFactor(),
                   RLoop()};
     }
 
@@ -427,11 +483,16 @@ std::vector<LetterEffectDesc> BuildDescs() {
     {
         auto& s = add(Frames("CRainbowAS", "$rai$", "Rainbow", 851, "Motion Scripts/Rainbow", PausePair::None));
         s.rule = LetterRule::SpectrumBelowSize;
-        s.values = {I("spectrum_size", 400, "$sz$"),        I("spectrum_start", 0, "$ss$"),
-                    I("rainbow_spectrum", 1, "$rs$"),       I("spectrum_color1", 16711680, "$c1$", "color1"),
-                    I("spectrum_color2", 14737408, "$c2$", "color2"), I("cycle_vertical", 0, "$ve$"),
-                    I("cycle_speed", 6, "$cs$"),            I("orig_text_alpha", 0, "$ta$"),
-                    I("shade_offset", 4, "$sho$"),          I("shade_direction", 315, "$sdi$"),
+        s.values = {I("spectrum_size", 400, "$sz$"),
+                    I("spectrum_start", 0, "$ss$"),
+                    I("rainbow_spectrum", 1, "$rs$"),
+                    I("spectrum_color1", 16711680, "$c1$", "color1"),
+                    I("spectrum_color2", 14737408, "$c2$", "color2"),
+                    I("cycle_vertical", 0, "$ve$"),
+                    I("cycle_speed", 6, "$cs$"),
+                    I("orig_text_alpha", 0, "$ta$"),
+                    I("shade_offset", 4, "$sho$"),
+                    I("shade_direction", 315, "$sdi$"),
                     I("shade_alpha", 35, "$sal$")};
         s.rows = {RInt("spectrum_size", 3008, 6, 1000), RInt("spectrum_start", 3009, 0, 1000),
                   RYes("rainbow_spectrum", 3010),       RColor("spectrum_color1", 3004),
@@ -441,12 +502,19 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
     {
         auto& s = add(Frames("CMatrixAS", "$mat$", "Matrix", 862, "Motion Scripts/Matrix", PausePair::None));
-        s.values = {I("letters", 40, "$le$"),          I("start_blank", 1, "$sb$"), I("text_visible", 0, "$tv$"),
-                    I("letter_color", 49152, "$lc$"),  I("alpha_decrease_speed", 2, "$ad$"),
-                    I("fall_speed", 6, "$fs$"),        Since(I("colspace", 30, "$cs$"), 46)};
-        s.rows = {RInt("letters", 3018, 1, 200),   RYes("start_blank", 3019),
-                  RYes("text_visible", 3020),      RColor("letter_color", 3023),
-                  RInt("alpha_decrease_speed", 3021, 0, 10), RInt("fall_speed", 3022, 0, 20),
+        s.values = {I("letters", 40, "$le$"),
+                    I("start_blank", 1, "$sb$"),
+                    I("text_visible", 0, "$tv$"),
+                    I("letter_color", 49152, "$lc$"),
+                    I("alpha_decrease_speed", 2, "$ad$"),
+                    I("fall_speed", 6, "$fs$"),
+                    Since(I("colspace", 30, "$cs$"), 46)};
+        s.rows = {RInt("letters", 3018, 1, 200),
+                  RYes("start_blank", 3019),
+                  RYes("text_visible", 3020),
+                  RColor("letter_color", 3023),
+                  RInt("alpha_decrease_speed", 3021, 0, 10),
+                  RInt("fall_speed", 3022, 0, 20),
                   RInt("colspace", 3024, 0, 200)};
     }
 
@@ -455,10 +523,14 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s = add(Frames("CHighlightAS", "$hil$", "Sweeping Highlight", 865, "Motion Scripts/Sweeping Highlight",
                              PausePair::Since56));
         // showoriginal has no row: only documents and copies change it.
-        s.values = {I("glowbarcolor", 16752543, "$co$", "letterColor"), I("showoriginal", 1, "$so$"),
-                    I("righttoleft", 0, "$rl$", "rightToLeft"),       I("barrotation", 30, "$br$", "angle"),
-                    I("barwidth", 150, "$bw$", "width"),              I("cycles", 1, "$cy$"),
-                    I("cyclespeed", 10, "$cs$", "cycleSpeed"),        I("loop_delay", -1, "$ld$")};
+        s.values = {I("glowbarcolor", 16752543, "$co$", "letterColor"),
+                    I("showoriginal", 1, "$so$"),
+                    I("righttoleft", 0, "$rl$", "rightToLeft"),
+                    I("barrotation", 30, "$br$", "angle"),
+                    I("barwidth", 150, "$bw$", "width"),
+                    I("cycles", 1, "$cy$"),
+                    I("cyclespeed", 10, "$cs$", "cycleSpeed"),
+                    I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
                   RColor("glowbarcolor", 3023),
                   RYes("righttoleft", 2960),
@@ -470,9 +542,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
     {
         auto& s = add(Frames("CElasticAS", "$ela$", "Elastic", 867, "Motion Scripts/Elastic", PausePair::Since56));
-        s.values = {I("effectspeed", 6, "$es$", "cycleSpeed"), I("opposite", 0, "$di$", "out_effect"),
-                    I("maxscale", 1000, "$ms$", "scaleY"),     I("quick_return", 1, "$qr$"),
-                    I("cycles", 1, "$cy$"),                    I("loop_delay", -1, "$ld$")};
+        s.values = {I("effectspeed", 6, "$es$", "cycleSpeed"),
+                    I("opposite", 0, "$di$", "out_effect"),
+                    I("maxscale", 1000, "$ms$", "scaleY"),
+                    I("quick_return", 1, "$qr$"),
+                    I("cycles", 1, "$cy$"),
+                    I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
                   RYes("opposite", 2990),
                   RSteps("effectspeed", kCycleSpeed),
@@ -484,13 +559,19 @@ std::vector<LetterEffectDesc> BuildDescs() {
     {
         auto& s =
             add(Frames("CTickerTapeAS", "$tic$", "Ticker Tape", 868, "Motion Scripts/Ticker Tape", PausePair::None));
-        s.values = {I("tickerbox_width", 200, "$wi$", "width"),        I("tickerbox_color", 15786208, "$co$", "letterColor"),
-                    I("tickerbox_alpha", 0, "$al$", "alpha"),          I("tickerbox_padding", 5, "$pa$", "margin"),
-                    I("ltorlang", 1, "$oe$", "out_effect"),            I("cycle_speed", 4, "$cs$", "cycleSpeed"),
+        s.values = {I("tickerbox_width", 200, "$wi$", "width"),
+                    I("tickerbox_color", 15786208, "$co$", "letterColor"),
+                    I("tickerbox_alpha", 0, "$al$", "alpha"),
+                    I("tickerbox_padding", 5, "$pa$", "margin"),
+                    I("ltorlang", 1, "$oe$", "out_effect"),
+                    I("cycle_speed", 4, "$cs$", "cycleSpeed"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RSteps("cycle_speed", kTickerSpeed),  {R::NotYesNo, "ltorlang", 2990},
-                  RInt("tickerbox_width", 3039, 1, 1000), RInt("tickerbox_padding", 3051, 0, 100),
-                  RColor("tickerbox_color", 3052),      RInv("tickerbox_alpha", 3053),
+        s.rows = {RSteps("cycle_speed", kTickerSpeed),
+                  {R::NotYesNo, "ltorlang", 2990},
+                  RInt("tickerbox_width", 3039, 1, 1000),
+                  RInt("tickerbox_padding", 3051, 0, 100),
+                  RColor("tickerbox_color", 3052),
+                  RInv("tickerbox_alpha", 3053),
                   RLoop()};
     }
     {
@@ -500,9 +581,14 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("sub_order", 0, "$so$"),   I("light_x", 0, "$lx$"),
                     I("light_y", 0, "$ly$"),     I("light_color", 16777170, "$co$", "letterColor"),
                     I("light_force", 2, "$fo$"), I("loop_delay", -1, "$ld$")};
-        s.rows = {RInt("max_scale", 3074, 100, 1000), RSteps("lastsubframe", kLightSpeed), RFlow(),
-                  RInt("light_x", 3071, -200, 200),   RInt("light_y", 3072, -200, 200),   RColor("light_color", 3023),
-                  RInt("light_force", 3073, 1, 4),    RLoop()};
+        s.rows = {RInt("max_scale", 3074, 100, 1000),
+                  RSteps("lastsubframe", kLightSpeed),
+                  RFlow(),
+                  RInt("light_x", 3071, -200, 200),
+                  RInt("light_y", 3072, -200, 200),
+                  RColor("light_color", 3023),
+                  RInt("light_force", 3073, 1, 4),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CBarWriteOnAS", "$baw$", "Write On with Bar", 876, "Motion Scripts/Bar Write On",
@@ -510,14 +596,19 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("out_effect", 0, "$oe$"), I("rtol", 0, "$rl$", "rightToLeft"),
                     I("sw_color", 16711680, "$co$", "letterColor"), I("sw_speed", 4, "$sp$", "cycleSpeed"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RYes("rtol", 2960), RColor("sw_color", 3023), RInt("sw_speed", 3022, 0, 20), RLoop()};
+        s.rows = {RPause(), ROut(), RYes("rtol", 2960), RColor("sw_color", 3023), RInt("sw_speed", 3022, 0, 20),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CRipplesAS", "$rip$", "Ripples", 870, "Motion Scripts/Ripples", PausePair::None));
-        s.values = {I("color", 3170559, "$co$", "letterColor"), I("alpha", 50, "$al$"),
-                    Fx("yxfactor", 0.4, "$yx$", 5, 2),          I("initial_char_scale", 200, "$sc$", "scale"),
-                    I("lastsubframe", 20, "$lsf$"),             I("sub_delay", 5, "$sd$"),
-                    I("sub_order", 14, "$so$"),                 I("loop_delay", -1, "$ld$")};
+        s.values = {I("color", 3170559, "$co$", "letterColor"),
+                    I("alpha", 50, "$al$"),
+                    Fx("yxfactor", 0.4, "$yx$", 5, 2),
+                    I("initial_char_scale", 200, "$sc$", "scale"),
+                    I("lastsubframe", 20, "$lsf$"),
+                    I("sub_delay", 5, "$sd$"),
+                    I("sub_order", 14, "$so$"),
+                    I("loop_delay", -1, "$ld$")};
         s.rows = {RColor("color", 3023),
                   RInv("alpha", 3061),
                   RNum("yxfactor", 3060, 0, 1, 5, 2),
@@ -530,52 +621,91 @@ std::vector<LetterEffectDesc> BuildDescs() {
 
     // ---- slide in, flames, reveal, merging parts, moving mask ----
     {
-        auto& s = add(Frames("CSlideInAS", "$sli$", "Slide In/Out", 866, "Motion Scripts/Slide In", PausePair::Since56));
-        s.values = {I("out_effect", 0, "$oe$"),       I("lastsubframe", 12, "$lsf$"),     I("linear_speed", 0, "$lsp$"),
-                    I("fade", 0, "$fa$"),             I("scale", 0, "$sc$"),              Fx("rotations", 0, "$ro$", 5, 2),
-                    I("reverse_rotation", 0, "$rr$", "rotation"), I("direction", 180, "$di$", "angle"),
+        auto& s =
+            add(Frames("CSlideInAS", "$sli$", "Slide In/Out", 866, "Motion Scripts/Slide In", PausePair::Since56));
+        s.values = {I("out_effect", 0, "$oe$"),
+                    I("lastsubframe", 12, "$lsf$"),
+                    I("linear_speed", 0, "$lsp$"),
+                    I("fade", 0, "$fa$"),
+                    I("scale", 0, "$sc$"),
+                    Fx("rotations", 0, "$ro$", 5, 2),
+                    I("reverse_rotation", 0, "$rr$", "rotation"),
+                    I("direction", 180, "$di$", "angle"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(),           ROut(),
-                  RFrames(),          RYes("linear_speed", 3001),
-                  RYes("fade", 3031), RYes("scale", 3043),
-                  {R::HalfTurns, "rotations", 3044}, RYes("reverse_rotation", 3045),
-                  RInt("direction", 3046, 0, 360), RLoop()};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RYes("linear_speed", 3001),
+                  RYes("fade", 3031),
+                  RYes("scale", 3043),
+                  {R::HalfTurns, "rotations", 3044},
+                  RYes("reverse_rotation", 3045),
+                  RInt("direction", 3046, 0, 360),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CFlamesAS", "$fla$", "Flames", 869, "Motion Scripts/Flames", PausePair::Since56));
-        s.values = {I("high_flames", 0, "$hf$"), I("calm_fire", 0, "$cf$"), I("out_effect", 0, "$oe$"),
+        s.values = {I("high_flames", 0, "$hf$"),    I("calm_fire", 0, "$cf$"), I("out_effect", 0, "$oe$"),
                     I("lastsubframe", 20, "$lsf$"), I("sub_delay", 4, "$sd$"), I("sub_order", 2, "$so$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RYes("high_flames", 3056), RYes("calm_fire", 3057),
-                  RSteps("lastsubframe", kSlowFrames), RSubDelay(), RFlow(), RLoop()};
+        s.rows = {RPause(),
+                  ROut(),
+                  RYes("high_flames", 3056),
+                  RYes("calm_fire", 3057),
+                  RSteps("lastsubframe", kSlowFrames),
+                  RSubDelay(),
+                  RFlow(),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CReveal1by1AS", "$rev$", "Reveal One by One", 873, "Motion Scripts/Reveal One by One",
                              PausePair::Since56));
-        s.values = {I("out_effect", 0, "$oe$"),  I("lastsubframe", 12, "$lsf$"), I("linear_speed", 0, "$lsp$"),
-                    I("direction", 180, "$di$", "angle"), I("sub_delay", 2, "$sd$"), I("sub_order", 1, "$so$"),
+        s.values = {I("out_effect", 0, "$oe$"),           I("lastsubframe", 12, "$lsf$"), I("linear_speed", 0, "$lsp$"),
+                    I("direction", 180, "$di$", "angle"), I("sub_delay", 2, "$sd$"),      I("sub_order", 1, "$so$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RFrames(), RYes("linear_speed", 3001), RInt("direction", 3046, 0, 360),
+        s.rows = {RPause(),    ROut(),  RFrames(), RYes("linear_speed", 3001), RInt("direction", 3046, 0, 360),
                   RSubDelay(), RFlow(), RLoop()};
     }
     {
-        auto& s = add(
-            Frames("CMergingPartsAS", "$mer$", "Merging Parts", 874, "Motion Scripts/Merging Parts", PausePair::Since56));
-        s.values = {I("out_effect", 0, "$oe$"),   I("lastsubframe", 12, "$lsf$"),       I("distance", 30, "$di$"),
-                    I("effect_angle", 270, "$ea$", "angle"), I("rotation", 0, "$ro$"),   I("fade", 1, "$fa$"),
-                    I("sub_delay", 2, "$sd$"),    I("sub_order", 8, "$so$"),            I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RFrames(), RInt("distance", 3068, 0, 500), RInt("effect_angle", 3067, 0, 360),
-                  RYes("rotation", 2225), RYes("fade", 3031), RSubDelay(), RFlow(), RLoop()};
+        auto& s = add(Frames("CMergingPartsAS", "$mer$", "Merging Parts", 874, "Motion Scripts/Merging Parts",
+                             PausePair::Since56));
+        s.values = {I("out_effect", 0, "$oe$"), I("lastsubframe", 12, "$lsf$"),
+                    I("distance", 30, "$di$"),  I("effect_angle", 270, "$ea$", "angle"),
+                    I("rotation", 0, "$ro$"),   I("fade", 1, "$fa$"),
+                    I("sub_delay", 2, "$sd$"),  I("sub_order", 8, "$so$"),
+                    I("loop_delay", -1, "$ld$")};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RInt("distance", 3068, 0, 500),
+                  RInt("effect_angle", 3067, 0, 360),
+                  RYes("rotation", 2225),
+                  RYes("fade", 3031),
+                  RSubDelay(),
+                  RFlow(),
+                  RLoop()};
     }
     {
         auto& s = add(
             Frames("CMovingMask1AS", "$mov$", "Moving Mask", 877, "Motion Scripts/Moving Mask", PausePair::Since56));
-        s.values = {I("out_effect", 0, "$oe$"),  I("lastsubframe", 12, "$lsf$"), I("part4", 1, "$pa$"),
-                    I("zoom", 0, "$zo$", "scale"), I("effect_angle", 45, "$ea$", "angle"),
-                    I("effect_rotation", 90, "$ro$", "rotation"), I("sub_delay", 2, "$sd$"), I("sub_order", 0, "$so$"),
+        s.values = {I("out_effect", 0, "$oe$"),
+                    I("lastsubframe", 12, "$lsf$"),
+                    I("part4", 1, "$pa$"),
+                    I("zoom", 0, "$zo$", "scale"),
+                    I("effect_angle", 45, "$ea$", "angle"),
+                    I("effect_rotation", 90, "$ro$", "rotation"),
+                    I("sub_delay", 2, "$sd$"),
+                    I("sub_order", 0, "$so$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RFrames(), RYes("part4", 3079), RYes("zoom", 3080),
-                  RInt("effect_angle", 3067, 0, 360), RInt("effect_rotation", 3081, 0, 360), RSubDelay(), RFlow(),
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RYes("part4", 3079),
+                  RYes("zoom", 3080),
+                  RInt("effect_angle", 3067, 0, 360),
+                  RInt("effect_rotation", 3081, 0, 360),
+                  RSubDelay(),
+                  RFlow(),
                   RLoop()};
     }
 
@@ -587,38 +717,60 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("lastsubframe", 20, "$lsf$"), I("out_effect", 0, "$oe$"), I("rows", 10, "$ro$"),
                     I("cols", 10, "$co$"),          I("shape", 1, "$sh$"),      I("var_size", 1, "$vs$"),
                     I("block_order", 6, "$bo$"),    I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RFrames(), RInt("rows", 3097, 1, 20), RInt("cols", 3098, 1, 20),
-                  RChoice("shape", 3099, {3100, 3101, 3102}), RYes("var_size", 3103),
-                  RChoice("block_order", 3104, blockOrders), RLoop()};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RInt("rows", 3097, 1, 20),
+                  RInt("cols", 3098, 1, 20),
+                  RChoice("shape", 3099, {3100, 3101, 3102}),
+                  RYes("var_size", 3103),
+                  RChoice("block_order", 3104, blockOrders),
+                  RLoop()};
     }
     {
         auto& s = add(
             Frames("CGrowingMaskAS", "$grm$", "Growing Mask", 906, "Motion Scripts/Growing Mask", PausePair::Since56));
         // The block mask's size and order ride along for copies only.
         LetterValueDesc varSize = I("var_size", 1, ""), blockOrder = I("block_order", 6, "");
-        s.values = {I("lastsubframe", 20, "$lsf$"), I("out_effect", 0, "$oe$"), I("rows", 1, "$ro$"),
-                    I("cols", 1, "$co$"),           I("shape", 2, "$sh$"),      I("rotate", 0, "$ro$", "angle"),
-                    I("equal_wh", 0, "$ew$"),       I("loop_delay", -1, "$ld$"), varSize, blockOrder};
-        s.rows = {RPause(), ROut(), RFrames(), RInt("rows", 3097, 1, 20), RInt("cols", 3098, 1, 20),
-                  RChoice("shape", 3099, {3100, 3102, 3101, 3159, 3160}), RYes("equal_wh", 3152),
-                  {R::RotateMask, "rotate", 3134}, RLoop()};
+        s.values = {I("lastsubframe", 20, "$lsf$"),
+                    I("out_effect", 0, "$oe$"),
+                    I("rows", 1, "$ro$"),
+                    I("cols", 1, "$co$"),
+                    I("shape", 2, "$sh$"),
+                    I("rotate", 0, "$ro$", "angle"),
+                    I("equal_wh", 0, "$ew$"),
+                    I("loop_delay", -1, "$ld$"),
+                    varSize,
+                    blockOrder};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RInt("rows", 3097, 1, 20),
+                  RInt("cols", 3098, 1, 20),
+                  RChoice("shape", 3099, {3100, 3102, 3101, 3159, 3160}),
+                  RYes("equal_wh", 3152),
+                  {R::RotateMask, "rotate", 3134},
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CBlurAS", "$blu$", "Blur", 907, "Motion Scripts/Blur", PausePair::Since56));
-        s.values = {I("lastsubframe", 12, "$lsf$"), I("sub_delay", 2, "$sd$"), I("sub_order", 0, "$so$"),
-                    I("df", 5, "$df$"),             I("mouse", 0, "$mo$"),    I("loop_delay", -1, "$ld$")};
+        s.values = {I("lastsubframe", 12, "$lsf$"), I("sub_delay", 2, "$sd$"),
+                    I("sub_order", 0, "$so$"),      I("df", 5, "$df$"),
+                    I("mouse", 0, "$mo$"),          I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(), RFrames(), RSubDelay(), RFlow(), RInt("df", 3106, 1, 40), RYes("mouse", 3105), RLoop()};
     }
 
     // ---- moving bars, bar slide in, rising water, alpha letters, clockwise sweep ----
     {
-        auto& s = add(
-            Frames("CMovingBarsAS", "$mvb$", "Moving Bars", 950, "Motion Scripts/Moving Bars", PausePair::Since56));
+        auto& s =
+            add(Frames("CMovingBarsAS", "$mvb$", "Moving Bars", 950, "Motion Scripts/Moving Bars", PausePair::Since56));
         s.initialWait = 10;
-        s.values = {I("lastsubframe", 30, "$lsf$"), I("linear_speed", 0, "$ls$"), I("distance", 200, "$di$"),
-                    I("bar_size", 4, "$bs$"),       I("bar_angle", 75, "$ba$"),   I("fade", 0, "$fa$"),
-                    I("scale", 1, "$sc$"),          I("angle", 75, "$an$"),       I("angle_rotation", 0, "$ar$"),
-                    I("bar_angle_rotation", 0, "$br$"), I("out_effect", 0, "$oe$"), I("loop_delay", -1, "$ld$")};
+        s.values = {I("lastsubframe", 30, "$lsf$"), I("linear_speed", 0, "$ls$"),
+                    I("distance", 200, "$di$"),     I("bar_size", 4, "$bs$"),
+                    I("bar_angle", 75, "$ba$"),     I("fade", 0, "$fa$"),
+                    I("scale", 1, "$sc$"),          I("angle", 75, "$an$"),
+                    I("angle_rotation", 0, "$ar$"), I("bar_angle_rotation", 0, "$br$"),
+                    I("out_effect", 0, "$oe$"),     I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
@@ -634,8 +786,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RLoop()};
     }
     {
-        auto& s = add(
-            Frames("CBarSlideInAS", "$bsl$", "Bar Slide In **", 951, "Motion Scripts/Bar Slide In", PausePair::Since56));
+        auto& s = add(Frames("CBarSlideInAS", "$bsl$", "Bar Slide In **", 951, "Motion Scripts/Bar Slide In",
+                             PausePair::Since56));
         s.initialWait = 10;
         s.values = {I("lastsubframe", 24, "$lsf$"), I("linear_speed", 0, "$ls$"), I("distance", 100, "$di$"),
                     I("bar_size", 12, "$bs$"),      I("fade", 1, "$fa$"),         I("angle", 75, "$an$"),
@@ -689,7 +841,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s = add(Frames("CAlphaLettersAS", "$all$", "Alpha Letters", 1012, "Motion Scripts/Alpha Letters",
                              PausePair::Since56));
         s.initialWait = 12;
-        s.values = {I("lastsubframe", 4, "$lsf$"), I("levels", 6, "$le$"),    I("stay", 0, "$st$"),
+        s.values = {I("lastsubframe", 4, "$lsf$"), I("levels", 6, "$le$"),     I("stay", 0, "$st$"),
                     I("sub_order", 14, "$so$"),    I("out_effect", 0, "$oe$"), I("loop_delay", -1, "$ld$")};
         s.script = {"lastsubframe", "stay", "levels", "sub_order", "out_effect", "loop_delay"};
         s.rows = {RPause(), ROut(), RFrames(), RInt("levels", 3510, 4, 16), RYes("stay", 3511), RFlow(), RLoop()};
@@ -730,27 +882,39 @@ std::vector<LetterEffectDesc> BuildDescs() {
                              PausePair::Always));
         s.initialWait = 5;
         s.generation = 8;
-        s.values = {I("lastsubframe", 30, "$lsf$"), I("block_width", 20, "$bw$"), I("block_angle", 45, "$ba$"),
-                    Fx("block_height", 1.5, "$bh$", 8, 2, 0.2, 5.0), I("out_effect", 0, "$oe$"),
-                    I("loop_delay", -1, "$ld$")};
+        s.values = {I("lastsubframe", 30, "$lsf$"), I("block_width", 20, "$bw$"),
+                    I("block_angle", 45, "$ba$"),   Fx("block_height", 1.5, "$bh$", 8, 2, 0.2, 5.0),
+                    I("out_effect", 0, "$oe$"),     I("loop_delay", -1, "$ld$")};
         s.script = {"lastsubframe", "block_width", "block_height", "block_angle", "out_effect", "loop_delay"};
-        s.rows = {RPause(), ROut(), RFrames(), RInt("block_width", 3388, 5, 100),
-                  REdit("block_height", 3389, 0.2, 5.0, 6, 3), RInt("block_angle", 3390, 0, 180), RLoop()};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RInt("block_width", 3388, 5, 100),
+                  REdit("block_height", 3389, 0.2, 5.0, 6, 3),
+                  RInt("block_angle", 3390, 0, 180),
+                  RLoop()};
     }
     {
-        auto& s = add(Frames("CAlphaBarsAS", "$alb$", "Alpha Bars", 1013, "Motion Scripts/Alpha Bars", PausePair::None));
+        auto& s =
+            add(Frames("CAlphaBarsAS", "$alb$", "Alpha Bars", 1013, "Motion Scripts/Alpha Bars", PausePair::None));
         s.rule = LetterRule::BlendNeedsEight;
         LetterValueDesc blend = I("blend", 0, "$bl$");
         blend.form = ScriptForm::PlusOne;
-        s.values = {I("bars", 3, "$ba$"),         I("vertical", 1, "$ve$"),     I("color", 0xFFFFFF, "$co$"),
-                    I("thin_width", 4, "$w1$"),   I("thick_width", 80, "$w2$"), I("thin_alpha", 70, "$a1$"),
-                    I("thick_alpha", 30, "$a2$"), blend,
-                    Fx("min_speed", 0.5, "$s1$", 8, 2, 0, 10), Fx("max_speed", 2.0, "$s2$", 8, 2, 0, 10)};
-        s.script = {"bars",        "vertical", "color", "thin_width", "thin_alpha",
-                    "thick_width", "thick_alpha", "blend", "min_speed", "max_speed"};
+        s.values = {I("bars", 3, "$ba$"),
+                    I("vertical", 1, "$ve$"),
+                    I("color", 0xFFFFFF, "$co$"),
+                    I("thin_width", 4, "$w1$"),
+                    I("thick_width", 80, "$w2$"),
+                    I("thin_alpha", 70, "$a1$"),
+                    I("thick_alpha", 30, "$a2$"),
+                    blend,
+                    Fx("min_speed", 0.5, "$s1$", 8, 2, 0, 10),
+                    Fx("max_speed", 2.0, "$s2$", 8, 2, 0, 10)};
+        s.script = {"bars",        "vertical",    "color", "thin_width", "thin_alpha",
+                    "thick_width", "thick_alpha", "blend", "min_speed",  "max_speed"};
         LetterRowDesc blendRow = RChoice("blend", 3520, {});
-        blendRow.choiceTexts = {"normal", "layer",      "multiply", "screen", "lighten", "darken",  "difference",
-                                "add",    "subtract",   "invert",   "alpha",  "erase",   "overlay", "hardlight"};
+        blendRow.choiceTexts = {"normal", "layer",    "multiply", "screen", "lighten", "darken",  "difference",
+                                "add",    "subtract", "invert",   "alpha",  "erase",   "overlay", "hardlight"};
         s.rows = {RInt("bars", 3512, 2, 9),
                   RYes("vertical", 3513),
                   RColor("color", 2231),
@@ -765,7 +929,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
 
     // ---- motion path, multi-fade, multi-wipe, sweeping arc, cursor write-on ----
     {
-        auto& s = add(Frames("CMotionsAS", "$mot$", "Motion Path 1", 908, "Motion Scripts/Motions", PausePair::Since56));
+        auto& s =
+            add(Frames("CMotionsAS", "$mot$", "Motion Path 1", 908, "Motion Scripts/Motions", PausePair::Since56));
         LetterValueDesc motion = I("motion", 4, "$mo$");
         motion.form = ScriptForm::MotionPath;
         // Its own pairs come first; the pause and the float-to-center pairs follow, read as that
@@ -785,8 +950,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     Named(I("glow_delay", 1, "$gd$"), base),
                     Named(Fx("glow_factor", 0.5, "$gf$", 5, 2), base),
                     Named(I("loop_delay", -1, "$ld$"), base)};
-        s.script = {"out_effect", "lastsubframe", "motion", "max_radius", "use_center", "flip_motion", "scaling",
-                    "fade", "sub_delay", "sub_order", "glow_delay", "glow_factor", "loop_delay"};
+        s.script = {"out_effect", "lastsubframe", "motion",    "max_radius", "use_center",  "flip_motion", "scaling",
+                    "fade",       "sub_delay",    "sub_order", "glow_delay", "glow_factor", "loop_delay"};
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
@@ -811,31 +976,42 @@ std::vector<LetterEffectDesc> BuildDescs() {
     {
         auto& s = add(Frames("CMultiWipeAS", "$mwi$", "Multi-wipe", 910, "Motion Scripts/Multi Wipe", PausePair::None));
         s.lineBreaks = s.vSpacing = true;
-        s.values = {I("wipe_in", 0, "$wi$"),          I("wipe_out", 2, "$wo$"),
-                    I("wipe_frames", 20, "$wf$"),     I("max_wide_frames", 30, "$mf$", "max_alpha_frames"),
-                    I("line_color", 0xC00000, "$lc$", "letterColor"), I("line_alpha", 100, "$la$"),
+        s.values = {I("wipe_in", 0, "$wi$"),
+                    I("wipe_out", 2, "$wo$"),
+                    I("wipe_frames", 20, "$wf$"),
+                    I("max_wide_frames", 30, "$mf$", "max_alpha_frames"),
+                    I("line_color", 0xC00000, "$lc$", "letterColor"),
+                    I("line_alpha", 100, "$la$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RChoice("wipe_in", 3127, {2589, 3153, 2590}), RChoice("wipe_out", 3131, {2590, 3154, 2589}),
-                  RInt("wipe_frames", 3132, 2, 80), RInt("max_wide_frames", 3126, 0, 80),
-                  RColor("line_color", 3023), RInv("line_alpha", 3133), RLoop()};
+        s.rows = {RChoice("wipe_in", 3127, {2589, 3153, 2590}),
+                  RChoice("wipe_out", 3131, {2590, 3154, 2589}),
+                  RInt("wipe_frames", 3132, 2, 80),
+                  RInt("max_wide_frames", 3126, 0, 80),
+                  RColor("line_color", 3023),
+                  RInv("line_alpha", 3133),
+                  RLoop()};
     }
     {
         auto& s =
             add(Frames("CSweepingArcAS", "$swa$", "Sweeping Arc", 911, "Motion Scripts/Sweeping Arc", PausePair::None));
-        s.values = {I("lastframe", 12, "$lsf$", "lastsubframe"), I("_radius", 100, "$ra$", "radius"),
-                    I("_fadein", 1, "$fa$", "fade"), I("_begin_degree", 180, "$bd$", "startAngle"),
-                    I("_end_degree", 90, "$ed$", "finalAngle"), I("loop_delay", -1, "$ld$")};
-        s.rows = {RSteps("lastframe", kFrameSpeed), RYes("_fadein", 3031), RInt("_radius", 3135, 2, 400),
-                  RInt("_begin_degree", 3136, -360, 360), RInt("_end_degree", 3137, -360, 360), RLoop()};
+        s.values = {I("lastframe", 12, "$lsf$", "lastsubframe"),
+                    I("_radius", 100, "$ra$", "radius"),
+                    I("_fadein", 1, "$fa$", "fade"),
+                    I("_begin_degree", 180, "$bd$", "startAngle"),
+                    I("_end_degree", 90, "$ed$", "finalAngle"),
+                    I("loop_delay", -1, "$ld$")};
+        s.rows = {RSteps("lastframe", kFrameSpeed),     RYes("_fadein", 3031),
+                  RInt("_radius", 3135, 2, 400),        RInt("_begin_degree", 3136, -360, 360),
+                  RInt("_end_degree", 3137, -360, 360), RLoop()};
     }
     {
         auto& s = add(Frames("CCursorWriteOnAS", "$cwo$", "Cursor Write On", 944, "Motion Scripts/Cursor Write On",
                              PausePair::None));
         s.vSpacing = true;
-        s.values = {I("min_char_delay", 5, "$id$"), I("max_char_delay", 10, "$ad$"),
-                    I("cursor_width", 10, "$cw$"),  I("cursor_height", 2, "$ch$"),
+        s.values = {I("min_char_delay", 5, "$id$"),      I("max_char_delay", 10, "$ad$"),
+                    I("cursor_width", 10, "$cw$"),       I("cursor_height", 2, "$ch$"),
                     I("cursor_color", 0x00FF00, "$co$"), I("cursor_blink_speed", 10, "$bs$"),
-                    I("cursor_visibility", 2, "$cv$"), I("loop_delay", -1, "$ld$")};
+                    I("cursor_visibility", 2, "$cv$"),   I("loop_delay", -1, "$ld$")};
         s.rows = {RInt("min_char_delay", 3295, 1, 1000),
                   RInt("max_char_delay", 3296, 1, 1000),
                   RInt("cursor_width", 3297, 1, 50),
@@ -848,28 +1024,38 @@ std::vector<LetterEffectDesc> BuildDescs() {
 
     // ---- blur and fade, blur 2, explosion, cross ----
     {
-        auto& s = add(
-            Frames("CBlurAndFadeAS", "$blf$", "Blur and Fade", 940, "Motion Scripts/Blur and Fade", PausePair::Since56));
+        auto& s = add(Frames("CBlurAndFadeAS", "$blf$", "Blur and Fade", 940, "Motion Scripts/Blur and Fade",
+                             PausePair::Since56));
         s.values = {I("lastsubframe", 12, "$lsf$"), I("max_xscale", 200, "$mx$"), I("blur", 20, "$bl$"),
                     I("out_effect", 1, "$oe$"), I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(), ROut(), RFrames(), RInt("max_xscale", 2997, 100, 500), RInt("blur", 3227, 0, 30), RLoop()};
     }
     {
         auto& s = add(Frames("CBlur2AS", "$bl2$", "Blur 2", 932, "Motion Scripts/Blur 2", PausePair::Since56));
-        s.values = {I("lastsubframe", 12, "$lsf$"), I("thickness", 2, "$th$"), I("special", 1, "$sp$"),
-                    I("special_initial_distance", 5, "$id$"), I("special_rotation", 1, "$ro$"),
-                    I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), RFrames(), RInt("thickness", 3262, 1, 4), RYes("special", 3274),
-                  RInt("special_initial_distance", 3275, 1, 20), RYes("special_rotation", 3276), RLoop()};
+        s.values = {I("lastsubframe", 12, "$lsf$"),   I("thickness", 2, "$th$"),
+                    I("special", 1, "$sp$"),          I("special_initial_distance", 5, "$id$"),
+                    I("special_rotation", 1, "$ro$"), I("loop_delay", -1, "$ld$")};
+        s.rows = {RPause(),
+                  RFrames(),
+                  RInt("thickness", 3262, 1, 4),
+                  RYes("special", 3274),
+                  RInt("special_initial_distance", 3275, 1, 20),
+                  RYes("special_rotation", 3276),
+                  RLoop()};
     }
     {
         auto& s =
             add(Frames("CExplosionAS", "$exl$", "Explosion", 934, "Motion Scripts/Explosion", PausePair::Since56));
-        s.values = {I("lastsubframe", 24, "$lsf$"), I("parts", 9, "$pa$"),
-                    I("distance", 70, "$di$"),      I("rotation_angle", 45, "$ro$"),
-                    Since(I("char_rotation", 1, "$cr$"), 57), I("outer_scale", 100, "$os$"),
-                    I("sub_order", 14, "$so$"),     I("sub_delay", 3, "$sd$"),
-                    I("out_effect", 1, "$oe$"),     I("loop_delay", -1, "$ld$")};
+        s.values = {I("lastsubframe", 24, "$lsf$"),
+                    I("parts", 9, "$pa$"),
+                    I("distance", 70, "$di$"),
+                    I("rotation_angle", 45, "$ro$"),
+                    Since(I("char_rotation", 1, "$cr$"), 57),
+                    I("outer_scale", 100, "$os$"),
+                    I("sub_order", 14, "$so$"),
+                    I("sub_delay", 3, "$sd$"),
+                    I("out_effect", 1, "$oe$"),
+                    I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
@@ -905,8 +1091,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
     {
         auto& s =
             add(Frames("CMouseTrailAS", "$mtr$", "Mouse Trail", 937, "Motion Scripts/Mouse Trail", PausePair::None));
-        s.values = {I("motion", 2, "$mo$"),         I("radius", 15, "$ra$"),         I("speed", 2, "$sp$"),
-                    I("trail_length", 12, "$tl$"),  I("shape_rotation", -2, "$sr$"), I("hide_mouse", 1, "$hm$")};
+        s.values = {I("motion", 2, "$mo$"),        I("radius", 15, "$ra$"),         I("speed", 2, "$sp$"),
+                    I("trail_length", 12, "$tl$"), I("shape_rotation", -2, "$sr$"), I("hide_mouse", 1, "$hm$")};
         s.rows = {RChoice("motion", 3249, {2588, 3250, 3251}),
                   RInt("radius", 3135, 1, 100),
                   RInt("speed", 2898, -4, 4),
@@ -924,21 +1110,31 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
     {
         auto& s = add(Frames("CFrameAS", "$fra$", "Frame", 935, "Motion Scripts/Frame", PausePair::None));
-        s.values = {I("padding", 10, "$pa$"),       I("thickness", 5, "$th$"),
-                    I("initial_angle", 180, "$in$", "startAngle"), I("rotation_speed", 5, "$rs$"),
-                    I("color1", 0xFF8000, "$c1$"),  I("alpha1", 100, "$a1$"),
-                    I("color2", 0xFFFF00, "$c2$"),  I("alpha2", 0, "$a2$"),
-                    I("color3", 0xFFFF00, "$c3$"),  I("alpha3", 25, "$a3$")};
-        s.rows = {RInt("padding", 3261, 0, 500),     RInt("thickness", 3262, 3, 25),
-                  RInt("initial_angle", 3267, 0, 360), RInt("rotation_speed", 3258, -50, 50),
-                  RColor("color1", 3004),            RInv("alpha1", 3263),
-                  RColor("color2", 2368),            RInv("alpha2", 3264),
-                  RColor("color3", 3266),            RInv("alpha3", 3265)};
+        s.values = {I("padding", 10, "$pa$"),
+                    I("thickness", 5, "$th$"),
+                    I("initial_angle", 180, "$in$", "startAngle"),
+                    I("rotation_speed", 5, "$rs$"),
+                    I("color1", 0xFF8000, "$c1$"),
+                    I("alpha1", 100, "$a1$"),
+                    I("color2", 0xFFFF00, "$c2$"),
+                    I("alpha2", 0, "$a2$"),
+                    I("color3", 0xFFFF00, "$c3$"),
+                    I("alpha3", 25, "$a3$")};
+        s.rows = {RInt("padding", 3261, 0, 500),
+                  RInt("thickness", 3262, 3, 25),
+                  RInt("initial_angle", 3267, 0, 360),
+                  RInt("rotation_speed", 3258, -50, 50),
+                  RColor("color1", 3004),
+                  RInv("alpha1", 3263),
+                  RColor("color2", 2368),
+                  RInv("alpha2", 3264),
+                  RColor("color3", 3266),
+                  RInv("alpha3", 3265)};
     }
     {
         auto& s = add(Frames("CSparklesAS", "$spa$", "Sparkles", 939, "Motion Scripts/Sparkles", PausePair::None));
-        s.values = {I("intensity", 300, "$in$"), I("color1", 0xFFFF00, "$c1$"), I("alpha1", 50, "$a1$"),
-                    I("color2", 0x00FFFF, "$c2$"), I("alpha2", 50, "$a2$"),   I("effect_speed", 4, "$es$"),
+        s.values = {I("intensity", 300, "$in$"),   I("color1", 0xFFFF00, "$c1$"), I("alpha1", 50, "$a1$"),
+                    I("color2", 0x00FFFF, "$c2$"), I("alpha2", 50, "$a2$"),       I("effect_speed", 4, "$es$"),
                     I("hide_original", 0, "$ho$")};
         s.rows = {RInt("intensity", 3287, 1, 300), RColor("color1", 3004), RInv("alpha1", 3263),
                   RColor("color2", 2368),          RInv("alpha2", 3264),   RInt("effect_speed", 3228, 0, 4),
@@ -946,12 +1142,14 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
     {
         auto& s = add(Frames("CFlickerAS", "$fli$", "Scratchy Video", 933, "Motion Scripts/Flicker", PausePair::None));
-        s.values = {I("effect_strongness", 20, "$st$"), I("effect_slowdown", 2, "$es$"),
-                    I("all_at_once", 1, "$al$"),        I("flicker_shapes_only", 1, "$fs$"),
-                    I("shake", 1, "$sh$"),              I("random_error", 1, "$ra$")};
-        s.rows = {RInt("effect_strongness", 3287, 5, 45), RInt("effect_slowdown", 3277, 1, 4),
-                  RYes("all_at_once", 3278),              RYes("flicker_shapes_only", 3279),
-                  RYes("shake", 3280),                    RYes("random_error", 3281)};
+        s.values = {I("effect_strongness", 20, "$st$"),  I("effect_slowdown", 2, "$es$"), I("all_at_once", 1, "$al$"),
+                    I("flicker_shapes_only", 1, "$fs$"), I("shake", 1, "$sh$"),           I("random_error", 1, "$ra$")};
+        s.rows = {RInt("effect_strongness", 3287, 5, 45),
+                  RInt("effect_slowdown", 3277, 1, 4),
+                  RYes("all_at_once", 3278),
+                  RYes("flicker_shapes_only", 3279),
+                  RYes("shake", 3280),
+                  RYes("random_error", 3281)};
     }
 
     // ---- the user's own engines, and the placeholder ----
@@ -965,8 +1163,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
             "Motion Scripts/My Scripts/Motion Script 1", "Motion Scripts/My Scripts/Motion Script 2",
             "Motion Scripts/My Scripts/Motion Script 3", "Motion Scripts/My Scripts/Motion Script 4",
             "Motion Scripts/My Scripts/Motion Script 5"};
-        auto& s = add(Desc("CMyMotionScriptAS", kTags[n - 1], kNames[n - 1], kShort[n - 1], nullptr, 33131 + n,
-                           kFolders[n - 1]));
+        auto& s = add(
+            Desc("CMyMotionScriptAS", kTags[n - 1], kNames[n - 1], kShort[n - 1], nullptr, 33131 + n, kFolders[n - 1]));
         s.padding = s.lineBreaks = s.vSpacing = true;
     }
     {
@@ -1004,10 +1202,9 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("lastsubframe", 30, "$lsf$"),
                     I("out_effect", 0, "$oe$"),
                     I("loop_delay", -1, "$ld$")};
-        s.script = {"shape_id",    "shapes_per_char", "shape_scale_min", "shape_scale_max", "shape_blur",
-                    "vary_angle",  "base_color",      "glow_colors",     "glow_alpha",      "glow_only",
-                    "max_dist",    "fade_speed",      "sub_order",       "sub_delay",       "lastsubframe",
-                    "out_effect",  "loop_delay"};
+        s.script = {"shape_id",   "shapes_per_char", "shape_scale_min", "shape_scale_max", "shape_blur", "vary_angle",
+                    "base_color", "glow_colors",     "glow_alpha",      "glow_only",       "max_dist",   "fade_speed",
+                    "sub_order",  "sub_delay",       "lastsubframe",    "out_effect",      "loop_delay"};
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
@@ -1030,7 +1227,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
 
     // ---- particles ----
     {
-        auto& s = add(Frames("CParticlesAS", "$par$", "Particles **", 938, "Motion Scripts/Particles", PausePair::None));
+        auto& s =
+            add(Frames("CParticlesAS", "$par$", "Particles **", 938, "Motion Scripts/Particles", PausePair::None));
         LetterValueDesc link = I("link_name", 0, "$ln$");
         link.kind = K::Text;
         link.form = ScriptForm::LinkName;

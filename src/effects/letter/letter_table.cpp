@@ -64,8 +64,8 @@ void CTableLetterEffect::Store(std::size_t index, double value) {
     switch (m_Desc->values[index].kind) {
         case LetterValueKind::Int:
             // Whole numbers as a 32-bit integer holds them; a float-typed source is cut.
-            m_Values[index].number = static_cast<double>(
-                static_cast<int>(std::clamp(std::isfinite(value) ? std::trunc(value) : 0.0, -2147483648.0, 2147483647.0)));
+            m_Values[index].number = static_cast<double>(static_cast<int>(
+                std::clamp(std::isfinite(value) ? std::trunc(value) : 0.0, -2147483648.0, 2147483647.0)));
             break;
         case LetterValueKind::Float:
             m_Values[index].number = static_cast<double>(static_cast<float>(std::isfinite(value) ? value : 0.0));
@@ -218,7 +218,8 @@ void CTableLetterEffect::CopyParametersTo(CEffect* target) const {
         const LetterValueDesc& from = m_Desc->values[i];
         for (std::size_t j = 0; j < t->m_Values.size(); ++j) {
             const LetterValueDesc& to = t->m_Desc->values[j];
-            if (setterOf(from) != setterOf(to) || (from.kind == LetterValueKind::Text) != (to.kind == LetterValueKind::Text))
+            if (setterOf(from) != setterOf(to) ||
+                (from.kind == LetterValueKind::Text) != (to.kind == LetterValueKind::Text))
                 continue;
             t->m_Values[j].text = m_Values[i].text;
             t->Store(j, m_Values[i].number);
@@ -244,7 +245,8 @@ void CTableLetterEffect::BuildParameterList() {
     for (const LetterRowDesc& row : m_Desc->rows) {
         AddRow(row);
         // The corrections come right after the size row, before the rows they change.
-        if (m_Desc->rule == LetterRule::SpectrumBelowSize && row.value && std::string_view(row.value) == "spectrum_size")
+        if (m_Desc->rule == LetterRule::SpectrumBelowSize && row.value &&
+            std::string_view(row.value) == "spectrum_size")
             KeepBelowSpectrumSize();
     }
 }
@@ -298,8 +300,8 @@ void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
             AddLoopWithPauseParameters(iv);
             break;
         case LetterRowKind::Flow:
-            AddChoices(row.label, {2955, 2956, 2957, 2958, 2959, 2960, 2961, 2962, 2963, 2964, 2965, 2966, 2967, 2968,
-                                   2969},
+            AddChoices(row.label,
+                       {2955, 2956, 2957, 2958, 2959, 2960, 2961, 2962, 2963, 2964, 2965, 2966, 2967, 2968, 2969},
                        iv < 0 || iv > 14 ? 0 : iv);
             break;
         case LetterRowKind::Number:
@@ -548,7 +550,9 @@ void CTableLetterEffect::WriteParameterScript(std::string& script, int padding) 
     if (m_Desc->rule == LetterRule::Placeholder) return;
     script += "\r\n";
     if (m_Desc->padding) script += "$padding = " + platform::FormatInt(padding) + ";\r\n";
-    auto line = [&](std::size_t i) { script += std::string(m_Desc->values[i].name) + " = " + ScriptValue(i) + ";\r\n"; };
+    auto line = [&](std::size_t i) {
+        script += std::string(m_Desc->values[i].name) + " = " + ScriptValue(i) + ";\r\n";
+    };
     if (m_Desc->script.empty()) {
         for (std::size_t i = 0; i < m_Values.size(); ++i)
             if (*m_Desc->values[i].token) line(i);
@@ -562,15 +566,15 @@ void CTableLetterEffect::WriteParameterScript(std::string& script, int padding) 
     // cannot end, and the spacing, a number list, only when it is one.
     if (m_Desc->lineBreaks && !m_LineBreaks.empty())
         script += "$linebreak = \"" + EscapeForScript(m_LineBreaks) + "\";\r\n";
-    if (m_Desc->vSpacing && !m_VSpacing.empty() &&
-        m_VSpacing.find_first_not_of("0123456789.-|, ") == std::string::npos)
+    if (m_Desc->vSpacing && !m_VSpacing.empty() && m_VSpacing.find_first_not_of("0123456789.-|, ") == std::string::npos)
         script += "$vspacing = " + m_VSpacing + ";\r\n";
 }
 
 bool IsLinkIdentifier(std::string_view name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
         if (!ok) return false;
     }
     return true;

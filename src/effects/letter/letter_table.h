@@ -19,12 +19,12 @@ enum class LetterValueKind : unsigned char { Int, Float, Text };
 
 // How a value is written into the parameter block.
 enum class ScriptForm : unsigned char {
-    Decimal,    // an integer in decimal
-    Truncated,  // a float cut towards zero, in decimal
-    Fixed,      // a float with `width` and `decimals`, kept within the value's limits
-    Quoted,     // a text as a string literal
-    LinkName,   // a library link name as a string literal; "" when it is no identifier
-    PlusOne,    // an index written one up
+    Decimal,     // an integer in decimal
+    Truncated,   // a float cut towards zero, in decimal
+    Fixed,       // a float with `width` and `decimals`, kept within the value's limits
+    Quoted,      // a text as a string literal
+    LinkName,    // a library link name as a string literal; "" when it is no identifier
+    PlusOne,     // an index written one up
     MotionPath,  // one of five path arrays chosen by the value
     ShapeId,     // a predefined shape's number, or a library link name as a string literal
     GlowColors,  // the colours of the effect's bands as an array
@@ -33,42 +33,42 @@ enum class ScriptForm : unsigned char {
 struct LetterValueDesc {
     const char* name;  // the script variable
     LetterValueKind kind = LetterValueKind::Int;
-    double number = 0;           // default of a number
-    const char* text = "";       // default of a text
-    const char* token = "";      // document token; "" for a value kept only for copies
+    double number = 0;       // default of a number
+    const char* text = "";   // default of a text
+    const char* token = "";  // document token; "" for a value kept only for copies
     ScriptForm form = ScriptForm::Decimal;
-    int width = 0, decimals = 0;  // for Fixed
-    double low = 0, high = 0;     // limits of a Fixed value in the script (none when equal)
-    int sinceVersion = 0;         // documents before this version lack the pair
-    const char* setter = nullptr;  // what copying between classes matches on; the name when null
+    int width = 0, decimals = 0;         // for Fixed
+    double low = 0, high = 0;            // limits of a Fixed value in the script (none when equal)
+    int sinceVersion = 0;                // documents before this version lack the pair
+    const char* setter = nullptr;        // what copying between classes matches on; the name when null
     const char* messageClass = nullptr;  // the class a wrong token names; the effect's when null
 };
 
 // The kinds of parameter row; each names the value(s) it shows by name.
 enum class LetterRowKind : unsigned char {
-    Integer,       // the value, within limits
-    Inverse,       // 100 - the value, 0 to 100
-    YesNo,         // "no" / "yes", the value is the index
-    NotYesNo,      // "no" / "yes" over 1 - the value
-    Choice,        // the value is the index into `choices`; out of range shows the first
-    Steps,         // one of five steps (see LetterSteps)
-    Direction,     // "left to right" / "right to left" / "random" over reverse and random
-    Sequencing,    // "all at once" / "one at a time"
-    Pause,         // the pause before the effect starts, frames, no limits
-    Unbounded,     // the value, no limits
-    LinkName,      // "default_particle" and the document's link names over a text
-    LoopPause,     // "Loop" and "Pause between loops (frames)" over one value, -1 for no loop
-    Flow,          // the fifteen directions, out-of-range values shown as the first
-    Number,        // a float as text, `width` and `decimals`
-    Editable,      // a float as text, `width` and `decimals`, less trailing zeros and leading blanks
-    Color,         // an RGB value
-    Flip,          // a scale shown as its size and a flip
-    HalfTurns,     // "0" .. "3" in half turns
-    RotateMask,    // "Rotate mask" and "Rotate (degrees)" over one value, 0 for none
-    CursorBlink,   // "Cursor blinks" and "Blink speed (0 - 20)" over one value, 0 for none
-    TurnSpeed,     // five rotation speeds from fast clockwise (-2) to fast counter clockwise (2)
-    ShapeChoice,   // "star", "flower", "heart" and the document's link names over a text
-    Bands,         // the effect's bands as gradient text
+    Integer,      // the value, within limits
+    Inverse,      // 100 - the value, 0 to 100
+    YesNo,        // "no" / "yes", the value is the index
+    NotYesNo,     // "no" / "yes" over 1 - the value
+    Choice,       // the value is the index into `choices`; out of range shows the first
+    Steps,        // one of five steps (see LetterSteps)
+    Direction,    // "left to right" / "right to left" / "random" over reverse and random
+    Sequencing,   // "all at once" / "one at a time"
+    Pause,        // the pause before the effect starts, frames, no limits
+    Unbounded,    // the value, no limits
+    LinkName,     // "default_particle" and the document's link names over a text
+    LoopPause,    // "Loop" and "Pause between loops (frames)" over one value, -1 for no loop
+    Flow,         // the fifteen directions, out-of-range values shown as the first
+    Number,       // a float as text, `width` and `decimals`
+    Editable,     // a float as text, `width` and `decimals`, less trailing zeros and leading blanks
+    Color,        // an RGB value
+    Flip,         // a scale shown as its size and a flip
+    HalfTurns,    // "0" .. "3" in half turns
+    RotateMask,   // "Rotate mask" and "Rotate (degrees)" over one value, 0 for none
+    CursorBlink,  // "Cursor blinks" and "Blink speed (0 - 20)" over one value, 0 for none
+    TurnSpeed,    // five rotation speeds from fast clockwise (-2) to fast counter clockwise (2)
+    ShapeChoice,  // "star", "flower", "heart" and the document's link names over a text
+    Bands,        // the effect's bands as gradient text
 };
 
 // Five steps of a speed or level: a value up to limits[i] shows index[i]
@@ -84,9 +84,9 @@ struct LetterSteps {
 
 struct LetterRowDesc {
     LetterRowKind kind;
-    const char* value;           // the value's name; null for the pause before the effect
+    const char* value;  // the value's name; null for the pause before the effect
     int label = 0;
-    double low = 0, high = 0;    // limits
+    double low = 0, high = 0;  // limits
     const LetterSteps* steps = nullptr;
     const char* second = nullptr;  // Direction: `random`; Flip: unused
     int label2 = 0;                // Flip: the flip row; LoopPause: the pause row
@@ -113,15 +113,15 @@ struct LetterEffectDesc {
     const char* shortName;   // null: the display name in lower case
     const char* effectName;  // null: none
     int commandId;
-    const char* folder;      // below the data folder, "/" between names
+    const char* folder;  // below the data folder, "/" between names
     PausePair pause = PausePair::None;
     std::size_t pauseAfter = 0;  // the values written before the pause pair
     int initialWait = 0;
-    bool padding = false;  // the block starts with the "$padding = " line
+    bool padding = false;     // the block starts with the "$padding = " line
     bool lineBreaks = false;  // the block ends with the "$linebreak = " line, when there are breaks
     bool vSpacing = false;    // ... and the "$vspacing = " line, when there is a spacing
     bool bands = false;       // the effect keeps gradient bands, stored after its values
-    int generation = 0;    // the player version the engine needs; 0: by its engine file
+    int generation = 0;       // the player version the engine needs; 0: by its engine file
     LetterRule rule = LetterRule::None;
     std::vector<LetterValueDesc> values = {};  // in document order
     std::vector<const char*> script = {};      // names in script order; empty: document order

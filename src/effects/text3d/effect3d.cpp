@@ -45,9 +45,9 @@ int C3dEffect::ReadTokens(FunReader& in) {
     const struct {
         const char* token;
         int* field;
-    } ints[] = {{"$nf$", &s.frames}, {"$lo$", &s.loop},    {"$fl$", &s.focalLength}, {"$t$", &s.thickness},
-                {"$lt$", &s.lineThickness}, {"$pa$", &s.ambient}, {"$lx$", &s.lightX}, {"$ly$", &s.lightY},
-                {"$lz$", &s.lightZ}};
+    } ints[] = {{"$nf$", &s.frames},   {"$lo$", &s.loop},          {"$fl$", &s.focalLength},
+                {"$t$", &s.thickness}, {"$lt$", &s.lineThickness}, {"$pa$", &s.ambient},
+                {"$lx$", &s.lightX},   {"$ly$", &s.lightY},        {"$lz$", &s.lightZ}};
     const int version = in.FileVersion();
     for (const auto& pair : ints) {
         if (!in.Expect(pair.token, kClassName)) return 0;
@@ -103,9 +103,9 @@ void C3dEffect::AddShadingParameters(int omitLabel) {
         int label;
         int value, low, high;
     } rows[] = {{kFocalLabel, s.focalLength, 100, 1000}, {kThicknessLabel, s.thickness, 1, 100},
-                {kLineLabel, s.lineThickness, 0, 10},     {kPointsLabel, s.pointRemoval, 0, 10},
-                {kAmbientLabel, s.ambient, 0, 100},       {kLightXLabel, s.lightX, 0, 360},
-                {kLightYLabel, s.lightY, 0, 360},         {kLightZLabel, s.lightZ, 0, 360}};
+                {kLineLabel, s.lineThickness, 0, 10},    {kPointsLabel, s.pointRemoval, 0, 10},
+                {kAmbientLabel, s.ambient, 0, 100},      {kLightXLabel, s.lightX, 0, 360},
+                {kLightYLabel, s.lightY, 0, 360},        {kLightZLabel, s.lightZ, 0, 360}};
     for (const auto& r : rows)
         if (r.label != omitLabel) AddIntegerParameterById(r.value, r.label, r.low, r.high);
     AddNumberParameterById(s.hueCycles, kEffect3dHueLabel, -5.0f, 5.0f, "%#4.1f");
@@ -116,7 +116,7 @@ void C3dEffect::ReadShadingParameters(const ParamHolder& h, int omitLabel) {
     const struct {
         int label;
         int* field;
-    } rows[] = {{kFocalLabel, &s.focalLength}, {kThicknessLabel, &s.thickness}, {kLineLabel, &s.lineThickness},
+    } rows[] = {{kFocalLabel, &s.focalLength},   {kThicknessLabel, &s.thickness}, {kLineLabel, &s.lineThickness},
                 {kPointsLabel, &s.pointRemoval}, {kAmbientLabel, &s.ambient},     {kLightXLabel, &s.lightX},
                 {kLightYLabel, &s.lightY},       {kLightZLabel, &s.lightZ}};
     for (const auto& r : rows)
@@ -173,7 +173,8 @@ int CTable3dEffect::WriteTokens(FunWriter& out, int version) {
     // A user effect is stored as its tag alone.
     if (m_Desc->kind == Class3dKind::User) return 1;
     if (!C3dEffect::WriteTokens(out, version)) return 0;
-    for (int i : Order(m_Desc->tokenOrder)) out.TagInt(m_Desc->fields[static_cast<std::size_t>(i)].token, m_Values[static_cast<std::size_t>(i)]);
+    for (int i : Order(m_Desc->tokenOrder))
+        out.TagInt(m_Desc->fields[static_cast<std::size_t>(i)].token, m_Values[static_cast<std::size_t>(i)]);
     return 1;
 }
 
@@ -207,7 +208,8 @@ void CTable3dEffect::CopyParametersTo(CEffect* target) const {
         if (i < m_Values.size()) t->SetOption(letter, m_Values[i]);
     }
     for (std::size_t i = 0; i < m_Values.size(); ++i)
-        if (i >= setters.size() || setters[i] < 'A' || setters[i] > 'H') t->SetValue(m_Desc->fields[i].name, m_Values[i]);
+        if (i >= setters.size() || setters[i] < 'A' || setters[i] > 'H')
+            t->SetValue(m_Desc->fields[i].name, m_Values[i]);
 }
 
 void CTable3dEffect::BuildParameterList() {
@@ -237,7 +239,8 @@ int CTable3dEffect::ReadValuesFromHolder(const ParamHolder& holder) {
     if (m_Desc->kind != Class3dKind::Canned || holder.GetItemCount() == 0) return 0;
     GetIntegerParameterById(holder, &m_Shared.loop, kLoopLabel);
     for (std::size_t i = 0; i < m_Desc->fields.size(); ++i)
-        if (m_Desc->fields[i].where != Field3dRow::None) GetIntegerParameterById(holder, &m_Values[i], m_Desc->fields[i].label);
+        if (m_Desc->fields[i].where != Field3dRow::None)
+            GetIntegerParameterById(holder, &m_Values[i], m_Desc->fields[i].label);
     GetIntegerParameterById(holder, &m_Shared.frames, kFramesLabel);
     ReadShadingParameters(holder, m_Desc->omitShading);
     return 1;

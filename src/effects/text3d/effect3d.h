@@ -109,9 +109,9 @@ private:
 // ---- the classes as descriptions ----
 
 enum class Field3dRow : unsigned char {
-    Head,     // the lead row or the direction row
-    Own,      // among the own rows, at `row`
-    None,     // kept, written and copied but shown nowhere
+    Head,  // the lead row or the direction row
+    Own,   // among the own rows, at `row`
+    None,  // kept, written and copied but shown nowhere
 };
 
 struct Field3dDesc {

@@ -80,7 +80,8 @@ void FlattenSegment(std::vector<Vec2>& out, Vec2 from, const OutlineVertex& v) {
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
         const double t = static_cast<double>(i) / kSteps, m = 1 - t;
-        out.push_back({m * m * from.x + 2 * m * t * v.cx + t * t * v.x, m * m * from.y + 2 * m * t * v.cy + t * t * v.y});
+        out.push_back(
+            {m * m * from.x + 2 * m * t * v.cx + t * t * v.x, m * m * from.y + 2 * m * t * v.cy + t * t * v.y});
     }
 }
 
@@ -187,8 +188,10 @@ void FaceBuilder::Build3DFaces(const Outline3d& outline, const LetterPlace& at, 
     // Contours, split at the restart vertices.
     std::vector<std::pair<std::size_t, std::size_t>> contours;  // first, one past the last
     for (std::size_t i = 0; i < verts.size(); ++i)
-        if (i == 0 || verts[i].restart) contours.push_back({i, i + 1});
-        else contours.back().second = i + 1;
+        if (i == 0 || verts[i].restart)
+            contours.push_back({i, i + 1});
+        else
+            contours.back().second = i + 1;
     // A ring whose first contour lies inside its second is built the other way round.
     bool invert = false;
     {
@@ -234,7 +237,8 @@ void FaceBuilder::Build3DFaces(const Outline3d& outline, const LetterPlace& at, 
         }
         const OutlineVertex& v0 = verts[first];
         const OutlineVertex& vl = verts[end - 1];
-        if (contours.size() == 1 && !v0.curved && (vl.x != v0.x || vl.y != v0.y)) segs.push_back(SegmentTo(plane(v0.x, v0.y)));
+        if (contours.size() == 1 && !v0.curved && (vl.x != v0.x || vl.y != v0.y))
+            segs.push_back(SegmentTo(plane(v0.x, v0.y)));
         if (segs.empty()) segs.push_back(SegmentTo(plane(v0.x, v0.y)));
         if (orientation == 0 && segs.size() > 1) {
             // Traced backwards: from the start (on the last point) through the same points in
@@ -309,8 +313,8 @@ void FaceBuilder::Build3DFaces(const Outline3d& outline, const LetterPlace& at, 
         } else if (A.kind == kControl) {
             if (!(K.facing > 0 || A.facing > 0)) continue;
             const FacePoint& B = pts[(a + 1) % n];
-            distance = K.facing > A.facing ? EdgeDistance(e, k2, a2, K.u)
-                                           : EdgeDistance(e, a2, {B.space.x, B.space.y}, A.u);
+            distance =
+                K.facing > A.facing ? EdgeDistance(e, k2, a2, K.u) : EdgeDistance(e, a2, {B.space.x, B.space.y}, A.u);
         } else {
             continue;  // drawn with its control point's face
         }

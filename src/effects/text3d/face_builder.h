@@ -21,8 +21,8 @@ struct Letter3dPose {
     float focalLength = 200;
     int thickness = 20;
     int lineThickness = 0;
-    float alpha = 100;  // percent
-    float ambient = 37;  // percent
+    float alpha = 100;                             // percent
+    float ambient = 37;                            // percent
     float lightX = 0, lightY = 276, lightZ = 155;  // degrees
 };
 

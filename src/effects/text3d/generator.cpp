@@ -140,9 +140,8 @@ public:
             const Letter3dPose pose = ReadPose(m_Effect);
             const bool centred = Centred();
             const Outline3d outline{&l.glyph->outline, m_Shape.x, m_Shape.y};
-            l.depth = faces.LetterDepth(outline, LetterPlace{centred, l.glyph->cx, l.glyph->cy, scale, l.x,
-                                                             static_cast<float>(l.line)},
-                                        pose);
+            l.depth = faces.LetterDepth(
+                outline, LetterPlace{centred, l.glyph->cx, l.glyph->cy, scale, l.x, static_cast<float>(l.line)}, pose);
         }
         std::vector<float> depths;
         for (const Letter3d& l : m_Letters) depths.push_back(l.depth);
@@ -152,9 +151,9 @@ public:
             const Letter3dPose pose = ReadPose(m_Effect);
             const Outline3d outline{&l.glyph->outline, m_Shape.x, m_Shape.y};
             // A letter that is not centred is built at one vertical offset on every line.
-            const LetterPlace at = Centred() ? LetterPlace{true, l.glyph->cx, l.glyph->cy, scale, l.x,
-                                                           static_cast<float>(l.line)}
-                                             : LetterPlace{false, 0, 0, scale, l.x, 19.0f};
+            const LetterPlace at =
+                Centred() ? LetterPlace{true, l.glyph->cx, l.glyph->cy, scale, l.x, static_cast<float>(l.line)}
+                          : LetterPlace{false, 0, 0, scale, l.x, 19.0f};
             faces.Build3DFaces(outline, at, colour, pose);
         }
     }
@@ -263,7 +262,8 @@ std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& s) {
     const float scale = s.fontSize / 51.0f;
     const float r = static_cast<float>(s.lineSpacing) / 100.0f;
     // The product in double precision from the float ratio: 70 percent of 10 gives 6.
-    const int lineAdvance = static_cast<int>(std::trunc(static_cast<double>(s.fontLineHeight) * static_cast<double>(r)));
+    const int lineAdvance =
+        static_cast<int>(std::trunc(static_cast<double>(s.fontLineHeight) * static_cast<double>(r)));
     const std::string& text = s.text;
     auto lineStart = [&](std::size_t from, bool first, float& x, int& extra) {
         const std::size_t end = text.find('\n', from);
@@ -286,7 +286,8 @@ std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& s) {
                 for (std::size_t i = 0; i < line.size(); i += NextCode3d(line, i, c))
                     if (IsSpace3d(c)) ++spaces;
                 if (!last && spaces > 0)
-                    extra = static_cast<int>(std::trunc(static_cast<float>(static_cast<int>(s.boxWidth - w) / spaces) / scale));
+                    extra = static_cast<int>(
+                        std::trunc(static_cast<float>(static_cast<int>(s.boxWidth - w) / spaces) / scale));
                 break;
             }
             case Shape3dSource::Align::Left:

@@ -32,8 +32,8 @@ struct Shape3dSource {
     // A text: its characters (UTF-8), font and layout.
     std::string text;
     float fontSize = 12;
-    int letterSpacing = 0;   // glyph units
-    int lineSpacing = 100;   // percent
+    int letterSpacing = 0;    // glyph units
+    int lineSpacing = 100;    // percent
     int fontLineHeight = 51;  // glyph units
     enum class Align { Left, Centre, Right, Justified } align = Align::Left;
     float boxWidth = 0, boxHeight = 0;  // pixels
@@ -43,8 +43,8 @@ struct Shape3dSource {
     std::function<float(const std::string&)> lineWidth;
     // Any other shape: its outline (pixels, curves fitted).
     std::vector<OutlineVertex> outline;
-    float x = 0, y = 0;  // the shape's position, pixels
-    RectI bounds;        // the shape's bounds, pixels
+    float x = 0, y = 0;        // the shape's position, pixels
+    RectI bounds;              // the shape's bounds, pixels
     std::uint32_t colour = 0;  // body colour, 0x00BBGGRR
     int movieWidth = 550, movieHeight = 400;
     // Added to the bounds' edges before the script sees them (then truncated): how far a

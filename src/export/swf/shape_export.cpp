@@ -177,8 +177,7 @@ bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyle
     } else if (st.filled) {
         const CGradient* g = st.gradient;
         if (st.bitmap)
-            def.fills.push_back(
-                BitmapFill(st.bitmapFill, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
+            def.fills.push_back(BitmapFill(st.bitmapFill, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
         else if (g && g->GetBandCount() > 0)
             def.fills.push_back(GradientFill(*g, b, how));
         else
@@ -332,8 +331,8 @@ bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const
         const double ox = how.offset.x, oy = how.offset.y, sx = styles.x, sy = styles.y;
         const Twips originX = how.originX, originY = how.originY;
         constexpr int32_t kNear = 1 << 30;
-        const bool nearOrigin = originX.value > -kNear && originX.value < kNear && originY.value > -kNear &&
-                                originY.value < kNear;
+        const bool nearOrigin =
+            originX.value > -kNear && originX.value < kNear && originY.value > -kNear && originY.value < kNear;
         constexpr double kSafe = 1073741824.0;
         const OutlineVertex* in = outline.data();
         TwipsPoint* out = corners.data();

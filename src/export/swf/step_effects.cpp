@@ -63,7 +63,8 @@ Matrix AboutCentre(const StepEffects& fx, const Matrix& placed, double cx, doubl
 Matrix AboutMiddle(const StepEffects& fx, const Matrix& placed, const RectF& bounds, Twips originX, Twips originY) {
     if (!fx.Moves()) return placed;
     const RectF& b = fx.around ? *fx.around : bounds;
-    return AboutCentre(fx, placed, (b.left + b.right) * 10.0 - originX.value, (b.top + b.bottom) * 10.0 - originY.value);
+    return AboutCentre(fx, placed, (b.left + b.right) * 10.0 - originX.value,
+                       (b.top + b.bottom) * 10.0 - originY.value);
 }
 
 }  // namespace glim::swf

@@ -84,7 +84,7 @@ private:
     std::bitset<kDirectCodes> m_hasDirect;
     std::unordered_map<std::uint16_t, TextGlyphLayout> m_byCode;
     std::vector<std::pair<std::pair<int, int>, std::unique_ptr<ScaledSet>>> m_scaled;  // by height and spacing
-    std::size_t m_lastScaled = 0;  // the one used last
+    std::size_t m_lastScaled = 0;                                                      // the one used last
 };
 
 // By font and SWF version.

@@ -175,9 +175,8 @@ bool PageInsertion::FindNextImage(long position, ImageRef& out) const {
     return scanner.Next(position, out);
 }
 
-std::string PageInsertion::Rewrite(PageLayout layout, int imageIndex, const std::string& swfPath,
-                                   const SwfFacts& facts, const WebPageOptions& options,
-                                   const PlayerAddresses& addresses) const {
+std::string PageInsertion::Rewrite(PageLayout layout, int imageIndex, const std::string& swfPath, const SwfFacts& facts,
+                                   const WebPageOptions& options, const PlayerAddresses& addresses) const {
     if (!m_bLoaded) return {};
     if (layout == PageLayout::InsertAtTop) {
         const size_t cut = static_cast<size_t>(m_nBodyEnd) + 1;

@@ -15,10 +15,11 @@ namespace {
 
 // Shows kOpenedFromFileNotice at the top of the page when the page was opened from a file.
 std::string OpenedFromFileScript() {
-    return std::string("<script type=\"text/javascript\">if (location.protocol == 'file:') "
-                       "document.addEventListener('DOMContentLoaded', function () { var p = document.createElement('p'); "
-                       "p.style.cssText = 'font: 16px sans-serif; background: #ffffe0; color: #000; padding: 8px; "
-                       "border: 1px solid #999'; p.textContent = '") +
+    return std::string(
+               "<script type=\"text/javascript\">if (location.protocol == 'file:') "
+               "document.addEventListener('DOMContentLoaded', function () { var p = document.createElement('p'); "
+               "p.style.cssText = 'font: 16px sans-serif; background: #ffffe0; color: #000; padding: 8px; "
+               "border: 1px solid #999'; p.textContent = '") +
            kOpenedFromFileNotice + "'; document.body.insertBefore(p, document.body.firstChild); });</script>";
 }
 
@@ -44,7 +45,7 @@ struct PageNames {
     std::string sourceNameUrl;  // the movie path less its extension
     std::string baseUrl;        // the subdirectory prefix; empty without a subdirectory
     std::string fileName;
-    std::string flashVars;      // escaped by UrlEscapeQuotes; empty when there are none
+    std::string flashVars;  // escaped by UrlEscapeQuotes; empty when there are none
     bool hasBase = false;
 };
 
@@ -90,8 +91,8 @@ std::string ScriptLine(const PageNames& n, const SwfFacts& f, const WebPageOptio
 void AppendObjectAndParams(std::string& out, const PageNames& n, const std::string& id, const SwfFacts& f,
                            const WebPageOptions& o, const PlayerAddresses& a) {
     const std::string color = ColorText(f.color);
-    AppendLine(out, std::string("</script><noscript><object classid=\"") + kClassId + "\" id=" +
-                        SafeUnquotedAttribute(id) + SizeAttributes(f.width, f.height) + " codebase=\"" +
+    AppendLine(out, std::string("</script><noscript><object classid=\"") + kClassId +
+                        "\" id=" + SafeUnquotedAttribute(id) + SizeAttributes(f.width, f.height) + " codebase=\"" +
                         EscapeHtml(ObjectCodebase(f.version, a)) + "\">");
     AppendLine(out, " <param name=\"movie\" value=\"" + EscapeHtml(n.moviePathUrl) + "\" />");
     AppendLine(out, " <param name=\"quality\" value=\"high\" />");
@@ -166,12 +167,23 @@ std::string EscapeHtml(std::string_view s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -182,14 +194,29 @@ std::string EscapeJs(std::string_view s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\'': out += "\\'"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '<': out += "\\x3C"; break;
-            case '>': out += "\\x3E"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\'':
+                out += "\\'";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '<':
+                out += "\\x3C";
+                break;
+            case '>':
+                out += "\\x3E";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -237,10 +264,14 @@ std::string UrlEscapeQuotes(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (char c : s) {
-        if (c == ' ') out += "%20";
-        else if (c == '\'') out += "%27";
-        else if (c == '"') out += "%22";
-        else out += c;
+        if (c == ' ')
+            out += "%20";
+        else if (c == '\'')
+            out += "%27";
+        else if (c == '"')
+            out += "%22";
+        else
+            out += c;
     }
     return out;
 }
@@ -261,21 +292,31 @@ std::string DropLastFour(std::string_view s) { return std::string(s.size() < 4 ?
 
 std::string ScriptVersionText(int version) {
     switch (KnownPageVersion(version)) {
-        case 5: return "5,0,0,0'";
-        case 6: return "6,0,65,0'";
-        case 7: return "7,0,0,0'";
-        case 8: return "8,0,0,0'";
-        default: return "4,0,0,0'";
+        case 5:
+            return "5,0,0,0'";
+        case 6:
+            return "6,0,65,0'";
+        case 7:
+            return "7,0,0,0'";
+        case 8:
+            return "8,0,0,0'";
+        default:
+            return "4,0,0,0'";
     }
 }
 
 std::string ObjectCodebase(int version, const PlayerAddresses& a) {
     switch (KnownPageVersion(version)) {
-        case 5: return a.cabinetA + "#version=5,0,0,0";
-        case 6: return a.cabinetB + "#version=6,0,65,0";
-        case 7: return a.cabinetB + "#version=7,0,0,0";
-        case 8: return a.cabinetB + "#version=8,0,0,0";
-        default: return a.cabinetA + "#version=4,0,0,0";
+        case 5:
+            return a.cabinetA + "#version=5,0,0,0";
+        case 6:
+            return a.cabinetB + "#version=6,0,65,0";
+        case 7:
+            return a.cabinetB + "#version=7,0,0,0";
+        case 8:
+            return a.cabinetB + "#version=8,0,0,0";
+        default:
+            return a.cabinetA + "#version=4,0,0,0";
     }
 }
 
@@ -345,16 +386,22 @@ std::string TestPage(const TestPageValues& v, const PlayerAddresses& a) {
             AppendLine(out, "<BODY " + scroll + "BGCOLOR=\"#" + color + "\">");
             break;
         }
-        case TestPageBody::Plain: AppendLine(out, "<BODY BGCOLOR=\"#" + color + "\">"); break;
-        case TestPageBody::Play: AppendLine(out, "<BODY BGCOLOR=\"#" + color + "\" " + margins + ">"); break;
-        case TestPageBody::Capture: AppendLine(out, "<BODY " + margins + " BGCOLOR=\"#" + color + "\">"); break;
+        case TestPageBody::Plain:
+            AppendLine(out, "<BODY BGCOLOR=\"#" + color + "\">");
+            break;
+        case TestPageBody::Play:
+            AppendLine(out, "<BODY BGCOLOR=\"#" + color + "\" " + margins + ">");
+            break;
+        case TestPageBody::Capture:
+            AppendLine(out, "<BODY " + margins + " BGCOLOR=\"#" + color + "\">");
+            break;
     }
     const bool centred = v.body != TestPageBody::Capture;
     if (centred) AppendLine(out, "<CENTER>");
-    AppendLine(out, std::string(centred ? " \t    " : "") + "<object classid=\"" + kClassId + "\" id=test" + size +
-                        " codebase=\"" + EscapeHtml(a.cabinetA) + "#version=" +
-                        std::to_string(KnownPageVersion(v.version)) + ",0,0,0\"> <param name=\"movie\" value=\"" +
-                        movie + "\"> <param name=\"quality\" value=\"high\">");
+    AppendLine(out,
+               std::string(centred ? " \t    " : "") + "<object classid=\"" + kClassId + "\" id=test" + size +
+                   " codebase=\"" + EscapeHtml(a.cabinetA) + "#version=" + std::to_string(KnownPageVersion(v.version)) +
+                   ",0,0,0\"> <param name=\"movie\" value=\"" + movie + "\"> <param name=\"quality\" value=\"high\">");
     AppendLine(out, " <param name=\"play\" value=\"true\">");
     AppendLine(out, " <param name=\"loop\" value=\"" + loop + "\">");
     if (!flashVars.empty()) AppendLine(out, " <param name =\"FlashVars\" value=\"" + flashVars + "\">");
@@ -378,8 +425,8 @@ std::string TestPage(const TestPageValues& v, const PlayerAddresses& a) {
     AppendLine(out,
                " } else if (!(navigator.appName && navigator.appName.indexOf(\"Netscape\")>=0 && "
                "navigator.appVersion.indexOf(\"2.\")>=0)) {   document.write('<P>" +
-                   EscapeJs(EscapeHtml(v.noPlayerText)) + " <A HREF=\"" + EscapeJs(home) + "\">" +
-                   EscapeJs(home) + "</A></P>');");
+                   EscapeJs(EscapeHtml(v.noPlayerText)) + " <A HREF=\"" + EscapeJs(home) + "\">" + EscapeJs(home) +
+                   "</A></P>');");
     AppendLine(out, "}");
     AppendLine(out, " //-->");
     AppendLine(out, " </SCRIPT><NOEMBED>" + noPlayer + "</NOEMBED>");
@@ -444,30 +491,33 @@ std::string WebInterfacePage(const WebInterfacePageValues& v, const PlayerAddres
     const std::string noPlayer = EscapeHtml(v.noPlayerText) + " <A HREF=\"" + home + "\">" + home + "</A>";
     std::string out;
     AppendPreviewHead(out, v.markOfTheWeb, true);
-    AppendLine(out, "<BODY BGCOLOR=\"#" + ColorText(v.pageColor) + "\" LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>");
+    AppendLine(out, "<BODY BGCOLOR=\"#" + ColorText(v.pageColor) +
+                        "\" LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>");
     AppendLine(out, std::string(" \t    <object classid=\"") + kClassId + "\" id=webinterface" + size + " codebase=\"" +
                         EscapeHtml(a.cabinetA) + (v.facts.version == 5 ? "#version=5,0,0,0" : "#version=4,0,0,0") +
-                        "\"> <param name=\"movie\" value=\"" + movie +
-                        "\"> <param name=\"quality\" value=\"high\">");
+                        "\"> <param name=\"movie\" value=\"" + movie + "\"> <param name=\"quality\" value=\"high\">");
     AppendLine(out, " <param name=\"play\" value=\"true\">");
     AppendLine(out, " <param name=\"loop\" value=\"false\">");
     AppendLine(out, " <param name=\"bgcolor\" value=\"#" + movieColor + "\">");
     AppendLine(out, " <SCRIPT LANGUAGE=JavaScript>");
     AppendLine(out, " <!--");
     AppendLine(out, " var ShockMode = 0;");
-    AppendLine(out, " if (navigator.mimeTypes && navigator.mimeTypes[\"application/x-shockwave-flash\"] && "
-                    "navigator.mimeTypes[\"application/x-shockwave-flash\"].enabledPlugin) {");
+    AppendLine(out,
+               " if (navigator.mimeTypes && navigator.mimeTypes[\"application/x-shockwave-flash\"] && "
+               "navigator.mimeTypes[\"application/x-shockwave-flash\"].enabledPlugin) {");
     AppendLine(out, " \t if (navigator.plugins && navigator.plugins[\"Shockwave Flash\"])");
     AppendLine(out, " \t   ShockMode = 1;");
     AppendLine(out, " } if (ShockMode ) {");
     AppendLine(out, "   document.write('<embed src=\"" + movieJs + "\"');");
-    AppendLine(out, "   document.write('" + size + " bgcolor=\"#" + movieColor + "\" quality=\"high\" loop=\"false\"');");
+    AppendLine(out,
+               "   document.write('" + size + " bgcolor=\"#" + movieColor + "\" quality=\"high\" loop=\"false\"');");
     AppendLine(out, "   document.write(' TYPE=\"application/x-shockwave-flash\" PLUGINSPAGE=\"" +
                         EscapeJs(EscapeHtml(a.pluginsPage1)) + "\">');");
     AppendLine(out, " document.write('</EMBED>');");
-    AppendLine(out, " } else if (!(navigator.appName && navigator.appName.indexOf(\"Netscape\")>=0 && "
-                    "navigator.appVersion.indexOf(\"2.\")>=0)) {   document.write('<P>" +
-                        noPlayer + "</P>');");
+    AppendLine(out,
+               " } else if (!(navigator.appName && navigator.appName.indexOf(\"Netscape\")>=0 && "
+               "navigator.appVersion.indexOf(\"2.\")>=0)) {   document.write('<P>" +
+                   noPlayer + "</P>');");
     AppendLine(out, "}");
     AppendLine(out, " //-->");
     AppendLine(out, " </SCRIPT><NOEMBED><P>" + noPlayer + "</P></NOEMBED>");

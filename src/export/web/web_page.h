@@ -106,16 +106,16 @@ std::string BuildWebPageCode(const std::string& swfPath, const SwfFacts& facts, 
 // The lines written into an existing page, at its top (centred) or in place
 // of an image; each line ends with a line break except the last one when not
 // centred.
-std::string MovieBlock(const std::string& swfPath, const SwfFacts& facts, const WebPageOptions& options,
-                       bool centred, const PlayerAddresses& addresses = {});
+std::string MovieBlock(const std::string& swfPath, const SwfFacts& facts, const WebPageOptions& options, bool centred,
+                       const PlayerAddresses& addresses = {});
 
 // ---- test and published pages
 
 enum class TestPageBody {
-    Scroll,    // "<BODY " with the scroll piece when x or y is above 0
-    Plain,     // "<BODY BGCOLOR=...>"
-    Play,      // margins after the colour, loop from the document
-    Capture,   // margins before the colour, no centring
+    Scroll,   // "<BODY " with the scroll piece when x or y is above 0
+    Plain,    // "<BODY BGCOLOR=...>"
+    Play,     // margins after the colour, loop from the document
+    Capture,  // margins before the colour, no centring
 };
 
 struct TestPageValues {
@@ -151,9 +151,9 @@ std::string PublishedPage(const PublishedPageValues& v, const PlayerAddresses& a
 std::string BlankPreviewPage(bool markOfTheWeb);
 
 struct WebInterfacePageValues {
-    std::string movieName;  // beside the page, without a folder
-    SwfFacts facts;         // version and background of the movie
-    int width = 0, height = 0;  // the size it is shown at
+    std::string movieName;          // beside the page, without a folder
+    SwfFacts facts;                 // version and background of the movie
+    int width = 0, height = 0;      // the size it is shown at
     uint32_t pageColor = 0xF0F0F0;  // 0x00BBGGRR, the colour of button faces
     bool markOfTheWeb = true;
     std::string noPlayerText = TestPageValues().noPlayerText;

@@ -178,8 +178,7 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument) {
                              s.m_nBackgroundImageY))
             return false;
     }
-    if (version >= 6 &&
-        !TagHeaderNumber(in, {"$q$", "$quality$", "$quality$"}, 0, 100, s.m_nBackgroundJpegQuality))
+    if (version >= 6 && !TagHeaderNumber(in, {"$q$", "$quality$", "$quality$"}, 0, 100, s.m_nBackgroundJpegQuality))
         return false;
     if (version >= 8 && !TagHeaderNumber(in, {"$sq$", {}, "$quality$"}, 0, 100, s.m_nJpegQuality)) return false;
     if (version >= 16 && !TagHeaderNumber(in, "$sb$", 2, 5, s.m_nSoundBits)) return false;

@@ -97,8 +97,7 @@ std::string DocLoadMessage(DocLoadError error) {
         case DocLoadError::ExpandFailed:
             return "Unable to expand data using gzread";
         case DocLoadError::TooLarge:
-            return "The file is not opened: it unpacks to more than " + std::to_string(kMaxUnpackedMegabytes) +
-                   " MB.";
+            return "The file is not opened: it unpacks to more than " + std::to_string(kMaxUnpackedMegabytes) + " MB.";
     }
     return {};
 }

@@ -2,9 +2,9 @@
 
 #include "base/text/codepage.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 

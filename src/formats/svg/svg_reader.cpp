@@ -488,8 +488,7 @@ SvgReadResult ReadSvgText(std::string_view bytes, const SvgReadOptions& options)
     const std::string_view text = utf8 ? raw : std::string_view(decoded);
     SvgReader(options, result).Read(text);
     KeepCoordinatesInRange(result.items);
-    if (const int uses = CountUseElements(text); uses > 0)
-        result.messages.push_back(UseElementsSkippedMessage(uses));
+    if (const int uses = CountUseElements(text); uses > 0) result.messages.push_back(UseElementsSkippedMessage(uses));
     return result;
 }
 

@@ -32,8 +32,8 @@ void WriteRectangleShape(SwfWriterBase& w, uint16_t id, int left, int top, int r
     def.id = id;
     const bool lined = line > 0;
     const int reach = (lined ? line * 10 : 0) + 20;  // half the line and a twip margin
-    def.bounds = Rect{Twips(left * 20 - reach), Twips(right * 20 + reach), Twips(top * 20 - reach),
-                      Twips(bottom * 20 + reach)};
+    def.bounds =
+        Rect{Twips(left * 20 - reach), Twips(right * 20 + reach), Twips(top * 20 - reach), Twips(bottom * 20 + reach)};
     if (fill) def.fills.push_back(FillStyle::Solid(*fill));
     if (lined) def.lines.push_back(LineStyle{Twips(line * 20), lineColour});
     def.records = RectangleRecords({Twips(left * 20), Twips(top * 20)}, {Twips(right * 20), Twips(bottom * 20)});

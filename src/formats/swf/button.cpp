@@ -73,8 +73,8 @@ void WriteDefineButton2(SwfWriterBase& w, const ButtonCharacters& b) {
     if (b.over) WriteButtonRecord(w, ButtonRecord{kButtonStateOver, b.over, b.depth, b.overMatrix, std::nullopt});
     if (b.down) WriteButtonRecord(w, ButtonRecord{kButtonStateDown, b.down, b.depth, b.downMatrix, std::nullopt});
     if (b.hit)
-        WriteButtonRecord(w, ButtonRecord{kButtonStateHit, b.hit, b.depth, Matrix::Translate(b.hitX, b.hitY),
-                                          std::nullopt});
+        WriteButtonRecord(
+            w, ButtonRecord{kButtonStateHit, b.hit, b.depth, Matrix::Translate(b.hitX, b.hitY), std::nullopt});
     EndButtonRecords(w, actionOffset);
 }
 

@@ -71,9 +71,8 @@ uint16_t WriteTextScrollSprite(SwfWriterBase& w, const ScrollBarLook& look, int 
     w.WriteU16(0);
     w.WriteU16(0x0004);  // OverUpToOverDown
     // startDrag("", false, 0, -range, 0, range): pushed from the last argument.
-    for (const std::string& value :
-         {std::string("0"), std::to_string(-range), std::string("0"), std::to_string(range), std::string("1"),
-          std::string("0"), std::string()})
+    for (const std::string& value : {std::string("0"), std::to_string(-range), std::string("0"), std::to_string(range),
+                                     std::string("1"), std::string("0"), std::string()})
         PushString(w, value);
     w.WriteU8(kStartDrag);
     w.WriteU8(0);

@@ -207,8 +207,7 @@ private:
 };
 
 // Through a writer's own field writes.
-void WriteRecordsThroughWriter(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits,
-                               int lineBits) {
+void WriteRecordsThroughWriter(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits) {
     WriterBits bits(w);
     RecordWriter<WriterBits> rw(w, bits, fillBits, lineBits);
     for (const auto& r : records)
@@ -225,7 +224,7 @@ void WriteRecordsDirect(SwfWriterBase& w, BitWriter& out, const std::vector<Shap
     RecordWriter<BufferBits> rw(w, bits, fillBits, lineBits);
     BufferBits::Regs regs = bits.Save();
     int64_t x = 0, y = 0;
-    auto put = [&regs, &out](uint64_t field, int n) __attribute__((always_inline)) {
+    auto put = [&regs, &out ](uint64_t field, int n) __attribute__((always_inline)) {
         BufferBits::Put(regs, out, field, n);
     };
     for (const auto& r : records) {
@@ -303,7 +302,7 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
     // The records WriteRecordsDirect writes for PolygonRecords, with the bits in locals.
     BufferBits bits(*out);
     BufferBits::Regs regs = bits.Save();
-    auto put = [&regs, out](uint64_t field, int n) __attribute__((always_inline)) {
+    auto put = [&regs, out ](uint64_t field, int n) __attribute__((always_inline)) {
         BufferBits::Put(regs, *out, field, n);
     };
     auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };

@@ -176,10 +176,14 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
     BitWriter* out = w.DirectBits();
     auto encode = [&](auto&& put) {
         switch (bits) {
-            case 2: return EncodeAdpcmFields<2>(put, channels, frames, samples);
-            case 3: return EncodeAdpcmFields<3>(put, channels, frames, samples);
-            case 4: return EncodeAdpcmFields<4>(put, channels, frames, samples);
-            default: return EncodeAdpcmFields<5>(put, channels, frames, samples);
+            case 2:
+                return EncodeAdpcmFields<2>(put, channels, frames, samples);
+            case 3:
+                return EncodeAdpcmFields<3>(put, channels, frames, samples);
+            case 4:
+                return EncodeAdpcmFields<4>(put, channels, frames, samples);
+            default:
+                return EncodeAdpcmFields<5>(put, channels, frames, samples);
         }
     };
     if (!out || out->BitPosition() != 0) {
@@ -189,9 +193,8 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
     // A sound is millions of fields: they go straight into the buffer, the bits kept in locals.
     BufferBits buffer(*out);
     BufferBits::Regs regs = buffer.Save();
-    encode([&regs, out](uint32_t field, int n) __attribute__((always_inline)) {
-        BufferBits::Put(regs, *out, field, n);
-    });
+    encode([&regs, out ](uint32_t field, int n)
+               __attribute__((always_inline)) { BufferBits::Put(regs, *out, field, n); });
     buffer.Restore(regs);
     buffer.Finish();
 }

@@ -9,7 +9,6 @@ namespace glim::swf {
 
 namespace {
 
-
 // The byte fields of the tag: straight into the file's buffer when the writer has one (a text
 // has a dozen of them, each a virtual call through the writer otherwise).
 struct TextBytes {
@@ -119,7 +118,8 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
                 } else {
                     for (; g != end; ++g) {
                         BufferBits::Put(regs, *out, g->index & glyphMask, glyphBits);
-                        BufferBits::Put(regs, *out, static_cast<uint64_t>(static_cast<int64_t>(g->advance)) & advanceMask,
+                        BufferBits::Put(regs, *out,
+                                        static_cast<uint64_t>(static_cast<int64_t>(g->advance)) & advanceMask,
                                         advanceBits);
                         advances += g->advance;
                     }

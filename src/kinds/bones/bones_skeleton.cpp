@@ -321,7 +321,8 @@ void CBonesSkeleton::BindShape(ShapeByFrame& shape, const app::ByteGrid& grid, P
     // Whole stage pixels: the integer part of the state's position plus that of the vertex's.
     auto stageOf = [](const ShapeByFrame& state, const CVertexByFrame& v) {
         const PointF at = state.Position();
-        return PointI{static_cast<int>(at.x) + static_cast<int>(v.m_x), static_cast<int>(at.y) + static_cast<int>(v.m_y)};
+        return PointI{static_cast<int>(at.x) + static_cast<int>(v.m_x),
+                      static_cast<int>(at.y) + static_cast<int>(v.m_y)};
     };
     struct Candidate {
         CBonesByFrame* bone = nullptr;
@@ -351,7 +352,7 @@ void CBonesSkeleton::BindShape(ShapeByFrame& shape, const app::ByteGrid& grid, P
                 if (!best.joint || c.distance < best.distance) {
                     const Candidate former = second.joint && second.distance < best.distance ? second : best;
                     second = former.joint && !AreJointsApart(former.joint, former.bone, c.joint, c.bone) ? former
-                                                                                                        : Candidate{};
+                                                                                                         : Candidate{};
                     best = c;
                 } else if (!second.joint || c.distance < second.distance) {
                     second = AreJointsApart(best.joint, best.bone, c.joint, c.bone) ? Candidate{} : c;

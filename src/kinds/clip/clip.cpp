@@ -225,7 +225,7 @@ std::atomic<std::uint64_t> g_contentWalks{0};
 
 ContentKey KeyOf(const CKeyFrame* kf, const BoundsMapping& m) {
     const float values[] = {m.origin.x, m.origin.y, m.zoom, m.scale, m.m.a,      m.m.b,
-                            m.m.c,      m.m.d,      m.m.tx, m.m.ty, m.offset.x, m.offset.y};
+                            m.m.c,      m.m.d,      m.m.tx, m.m.ty,  m.offset.x, m.offset.y};
     ContentKey key{kf, {}};
     for (std::size_t i = 0; i < std::size(values); ++i) key.second[i] = std::bit_cast<std::uint32_t>(values[i]);
     key.second[12] = m.translationIntoOffset ? 1u : 0u;

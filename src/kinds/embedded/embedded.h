@@ -17,17 +17,17 @@
 #include <string>
 
 #include "geom/rect.h"
-#include "model/shape/bounds_mapping.h"
 #include "kinds/clip/clip.h"
 #include "kinds/symbol/symbol_shape.h"
+#include "model/shape/bounds_mapping.h"
 
 namespace glim {
 
 class MovieContext;
 
-inline constexpr KindInfo kSwfObjectKind{"CShapeSwf", "CSwfByFrame",
-                                         KindTrait::Symbol | KindTrait::EmbeddedSwf | KindTrait::HasInstanceName |
-                                             KindTrait::TreeShape};
+inline constexpr KindInfo kSwfObjectKind{
+    "CShapeSwf", "CSwfByFrame",
+    KindTrait::Symbol | KindTrait::EmbeddedSwf | KindTrait::HasInstanceName | KindTrait::TreeShape};
 inline constexpr KindInfo kFlvKind{"CShapeFlv", "CFlvByFrame", KindTrait::Symbol | KindTrait::Flv};
 inline constexpr KindInfo kFlvSpriteKind{"CShapeFlvSprite", "CFlvSpriteByFrame",
                                          KindTrait::Symbol | KindTrait::SpriteLike | KindTrait::FlvSprite |
@@ -115,8 +115,8 @@ public:
     void GetFileName(std::string& out) const override { out = m_strPath; }
     void SetFileName(const std::string& path) override { m_strPath = path; }
 
-    int m_nWidth = 0;      // "$w$"
-    int m_nHeight = 0;     // "$h$"
+    int m_nWidth = 0;       // "$w$"
+    int m_nHeight = 0;      // "$h$"
     std::string m_strPath;  // "$flp$"
 };
 

@@ -89,8 +89,7 @@ void DrawEmbeddedBox(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     RasterCanvas& canvas = *a.canvas;
     const ColorRef black = MakeRgb(0, 0, 0);
     const int lines[6][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
-    for (const auto& l : lines)
-        canvas.DrawWideLine(c[l[0]].x, c[l[0]].y, c[l[1]].x, c[l[1]].y, black, 1, trans);
+    for (const auto& l : lines) canvas.DrawWideLine(c[l[0]].x, c[l[0]].y, c[l[1]].x, c[l[1]].y, black, 1, trans);
     if (a.extent) {
         int l = c[0].x, r = c[0].x, t = c[0].y, b = c[0].y;
         for (const PointI& p : c) {

@@ -95,7 +95,6 @@ public:
 protected:
     // An empty parent of this class (a text group's copies stay text groups).
     virtual std::unique_ptr<CShapeGroupParent> NewOfClass() const { return std::make_unique<CShapeGroupParent>(); }
-
 };
 
 // ==== The group in one key frame ====

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "model/movie/fun_movie.h"
-#include "render/frame/frame_draw.h"
 #include "model/movie/movie_objects.h"
+#include "render/frame/frame_draw.h"
 
 namespace glim {
 

@@ -133,8 +133,7 @@ swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
         const auto* g = dynamic_cast<const CCharGlyph*>(glyph);
         auto place = g ? order.find(g->GetCode()) : order.end();
         if (place == order.end()) continue;
-        layout.Add(g->GetCode(),
-                   swf::TextGlyphLayout{place->second, g->m_fWidth, g->m_fMinY, g->m_fMaxY});
+        layout.Add(g->GetCode(), swf::TextGlyphLayout{place->second, g->m_fWidth, g->m_fMinY, g->m_fMaxY});
     }
     return layout;
 }
@@ -388,10 +387,10 @@ swf::ScrollBarLook ScrollBarLookOf(const ScrollBarSpecs& specs) {
                                     swf::RgbaFromColorRef(specs.sliderBorderColour, specs.sliderBorderTrans),
                                     specs.sliderFilled != 0,
                                     swf::RgbaFromColorRef(specs.sliderFillColour, specs.sliderFillTrans)};
-    look.track = swf::ScrollBarPart{specs.trackWidth, specs.trackBorderThickness,
-                                    swf::RgbaFromColorRef(specs.trackBorderColour, specs.trackBorderTrans),
-                                    specs.trackFilled != 0,
-                                    swf::RgbaFromColorRef(specs.trackFillColour, specs.trackFillTrans)};
+    look.track =
+        swf::ScrollBarPart{specs.trackWidth, specs.trackBorderThickness,
+                           swf::RgbaFromColorRef(specs.trackBorderColour, specs.trackBorderTrans),
+                           specs.trackFilled != 0, swf::RgbaFromColorRef(specs.trackFillColour, specs.trackFillTrans)};
     return look;
 }
 
@@ -567,8 +566,8 @@ bool WriteTextFieldCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const
     const int height = static_cast<int>(state->m_fBoxHeight);
     if (field->m_bScrollBar && 2 * field->m_ScrollBar.sliderWidth < height) {
         if (writeDefinitions) {
-            out.scrollBarId = swf::WriteTextScrollSprite(w, ScrollBarLookOf(field->m_ScrollBar), height,
-                                                         field->GetName());
+            out.scrollBarId =
+                swf::WriteTextScrollSprite(w, ScrollBarLookOf(field->m_ScrollBar), height, field->GetName());
         } else {
             for (int k = 0; k < swf::kScrollBarIds; ++k) out.scrollBarId = w.NextCharacterId();
         }

@@ -241,9 +241,9 @@ private:
     [[gnu::always_inline]] CTweenVertex& Append(std::vector<Slot>& slots, bool curve) {
         const bool moves = slots.size() == slots.capacity();
         // The alternative just made is known: no visit to find it.
-        CTweenVertex* made =
-            curve ? static_cast<CTweenVertex*>(&std::get<1>(slots.emplace_back(std::in_place_index<1>)))
-                  : static_cast<CTweenVertex*>(&std::get<0>(slots.emplace_back(std::in_place_index<0>)));
+        CTweenVertex* made = curve
+                                 ? static_cast<CTweenVertex*>(&std::get<1>(slots.emplace_back(std::in_place_index<1>)))
+                                 : static_cast<CTweenVertex*>(&std::get<0>(slots.emplace_back(std::in_place_index<0>)));
         if (moves) [[unlikely]] {
             // The array grew past its room: every entry moved.
             auto base = [](CTweenVertex& v) { return &v; };

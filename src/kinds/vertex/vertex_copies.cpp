@@ -9,8 +9,7 @@ namespace glim {
 
 std::unique_ptr<ShapeWVByFrame> AdoptAsNewShape(const ShapeWVByFrame& state, std::unique_ptr<CShapeParent> parent,
                                                 CFunMovie& movie) {
-    return AdoptAsNewShape(std::move(parent), movie,
-                           [&state](CShapeParent* p) { return state.DuplicateForParent(p); });
+    return AdoptAsNewShape(std::move(parent), movie, [&state](CShapeParent* p) { return state.DuplicateForParent(p); });
 }
 
 std::unique_ptr<ShapeWVByFrame> AdoptAsNewShape(std::unique_ptr<CShapeParent> parent, CFunMovie& movie,

@@ -113,10 +113,14 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         fillShift.y -= y;
         x = y = 0.0f;
     }
-    const bool plainRectangle = IsPlainRectangle(
-        s, a,
-        {.fillTrans = A, .filled = E, .centreShift = {csx, csy}, .sx = fx.scaleX, .sy = fx.scaleY,
-         .r0 = fx.angleB, .r1 = fx.angleA});
+    const bool plainRectangle = IsPlainRectangle(s, a,
+                                                 {.fillTrans = A,
+                                                  .filled = E,
+                                                  .centreShift = {csx, csy},
+                                                  .sx = fx.scaleX,
+                                                  .sy = fx.scaleY,
+                                                  .r0 = fx.angleB,
+                                                  .r1 = fx.angleA});
     const Quality q = ChooseQuality(plainRectangle, s.UsesGlyphQuality(), a.outlineOnly, W, zoom);
     const int F = q.factor;
     const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;

@@ -19,9 +19,9 @@ void DrawVertexShape(ShapeWVByFrame& state, const StateDrawArgs& args);
 
 // The terms of one drawing that decide, with the state, whether it is a plain rectangle.
 struct RectangleTerms {
-    int fillTrans = 0;         // the fill's transparency after the fades and overrides
-    bool filled = true;        // filled and not drawn as an outline only
-    PointF centreShift;        // after the effects and the translation moved into it
+    int fillTrans = 0;                                 // the fill's transparency after the fades and overrides
+    bool filled = true;                                // filled and not drawn as an outline only
+    PointF centreShift;                                // after the effects and the translation moved into it
     float sx = 1.0f, sy = 1.0f, r0 = 0.0f, r1 = 0.0f;  // the effects' matrix
 };
 

@@ -133,8 +133,8 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     m.fills.clear();
     m.lines.clear();
     // Most outlines are polygons: their corners go to the morph as they are, without records.
-    const bool corners = !how.solidOnly && ends.DefinePolygon(false, da, how, m.polygon) &&
-                         ends.DefinePolygon(true, db, how, m.polygon);
+    const bool corners =
+        !how.solidOnly && ends.DefinePolygon(false, da, how, m.polygon) && ends.DefinePolygon(true, db, how, m.polygon);
     if (!corners) {
         m.polygon.start.clear();
         m.polygon.end.clear();

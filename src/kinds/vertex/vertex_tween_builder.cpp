@@ -42,9 +42,18 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
     ShapeByFrame* p2 = StateIn(args.prev[2], parent);
     const int c = args.tweenCount;
     const Choice choices[] = {
-        {0, {args.next[0], args.next[1], args.next[2]}, {&state, n0, n1, n2}, {c, args.nextCount[0], args.nextCount[1]}},
-        {-1, {args.next[0], args.next[1], args.prev[0]}, {p0, &state, n0, n1}, {args.prevCount[0], c, args.nextCount[0]}},
-        {-2, {args.next[0], args.prev[0], args.prev[1]}, {p1, p0, &state, n0}, {args.prevCount[1], args.prevCount[0], c}},
+        {0,
+         {args.next[0], args.next[1], args.next[2]},
+         {&state, n0, n1, n2},
+         {c, args.nextCount[0], args.nextCount[1]}},
+        {-1,
+         {args.next[0], args.next[1], args.prev[0]},
+         {p0, &state, n0, n1},
+         {args.prevCount[0], c, args.nextCount[0]}},
+        {-2,
+         {args.next[0], args.prev[0], args.prev[1]},
+         {p1, p0, &state, n0},
+         {args.prevCount[1], args.prevCount[0], c}},
         {-3,
          {args.prev[0], args.prev[1], args.prev[2]},
          {p2, p1, p0, &state},

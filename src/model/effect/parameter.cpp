@@ -250,7 +250,8 @@ bool CParameter::WriteScriptAssignment(std::string& script, std::string& error) 
         case ParamKind::Color: {
             // The text holds 0xAARRGGBB, as the parameter dialog and the effects write it; the
             // script takes 0xRRGGBB, so only the alpha goes.
-            const auto argb = static_cast<std::uint32_t>(platform::LeadingInt(m_Value.empty() ? "" : m_Value.substr(1)));
+            const auto argb =
+                static_cast<std::uint32_t>(platform::LeadingInt(m_Value.empty() ? "" : m_Value.substr(1)));
             value = platform::FormatUInt(argb & 0xFFFFFFu);
             break;
         }

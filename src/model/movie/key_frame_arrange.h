@@ -64,7 +64,8 @@ int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float 
 // curves, picking colours and gradients): `step` rebuilds each shape of the current state from
 // the shape at its place in the previous state with the tool's values. Symbol drawings that
 // several instances show first forget that this step changed them, so each changes once.
-int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame& shape, const ShapeByFrame& previous)>& step);
+int ToolStepFromPrevious(CKeyFrame& kf,
+                         const std::function<void(ShapeByFrame& shape, const ShapeByFrame& previous)>& step);
 
 // ---- the point and pick tools' steps, each one pass of ToolStepFromPrevious: shape i starts
 // again from shape i of the previous state, so a step repeated at every mouse move gives the

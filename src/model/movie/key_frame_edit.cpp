@@ -104,7 +104,9 @@ void SetGradientFill(CKeyFrame& kf, const CGradient& gradient, paint::PaintConte
 
 void SetBitmapFill(CKeyFrame& kf, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
                    const paint::PaintSettings& paint, paint::PaintContext& ctx) {
-    RecordingPictures(kf, [&] { TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyBitmapFill(s, bitmap, matrix, offset, paint, ctx); }); });
+    RecordingPictures(kf, [&] {
+        TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyBitmapFill(s, bitmap, matrix, offset, paint, ctx); });
+    });
 }
 
 void SetFilled(CKeyFrame& kf) {

@@ -54,10 +54,8 @@ int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFra
 // Clears every key frame's skip-in-export mark.
 void ClearKeyFrameMarks(CFunMovie& movie);
 
-
 // The lowest level a mask covers in the key frames that hold it (-1 when none does). Key frames
 // `mayHold` answers false for are known not to hold the mask and are not walked.
-int MaskedTopLevel(const CFunMovie& movie, CShapeParent& mask,
-                   const std::function<bool(int frame)>& mayHold = {});
+int MaskedTopLevel(const CFunMovie& movie, CShapeParent& mask, const std::function<bool(int frame)>& mayHold = {});
 
 }  // namespace glim

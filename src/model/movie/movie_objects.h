@@ -31,7 +31,7 @@ inline constexpr const char* kBmpProblem = "Problem loading bitmap file - ";
 struct BitmapFileImage {
     int width = 0;
     int height = 0;
-    bool paletted = false;               // at most 256 colours, through a colour table
+    bool paletted = false;              // at most 256 colours, through a colour table
     std::vector<std::uint32_t> pixels;  // width x height colours 0x00RRGGBB, top row first
 };
 

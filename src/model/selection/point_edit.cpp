@@ -95,8 +95,7 @@ bool CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
 }
 
 int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
-    if (state.Members())
-        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return ExtendFromEndPoint(m, ed, p); });
+    if (state.Members()) return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return ExtendFromEndPoint(m, ed, p); });
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
     VertexOutline* outline = state.Outline();
     const int n = outline ? outline->GetVertexCount() : 0;
@@ -121,8 +120,7 @@ int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
 }
 
 int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p) {
-    if (state.Members())
-        return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return DeletePointAt(m, ed, p); });
+    if (state.Members()) return AnyMemberTopFirst(state, [&](ShapeByFrame& m) { return DeletePointAt(m, ed, p); });
     VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);

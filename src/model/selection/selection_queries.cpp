@@ -7,8 +7,8 @@
 #include <cstddef>
 
 #include "model/selection/edit_settings.h"
-#include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_bones.h"
+#include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/skeleton.h"
 

@@ -44,9 +44,8 @@ public:
             else
                 m_Entries.push_back(std::move(sample));
         } else {
-            const auto at = static_cast<std::size_t>(position) < m_Entries.size()
-                                ? m_Entries.begin() + position
-                                : m_Entries.end();
+            const auto at =
+                static_cast<std::size_t>(position) < m_Entries.size() ? m_Entries.begin() + position : m_Entries.end();
             m_Entries.insert(at, std::move(sample));
         }
         bool kept = true;
@@ -64,9 +63,7 @@ public:
         return taken;
     }
     int Count() const { return static_cast<int>(m_Entries.size()); }
-    T* Get(int i) const {
-        return i >= 0 && i < Count() ? m_Entries[static_cast<std::size_t>(i)].get() : nullptr;
-    }
+    T* Get(int i) const { return i >= 0 && i < Count() ? m_Entries[static_cast<std::size_t>(i)].get() : nullptr; }
     // n empty entries, at most 36 (the samples there before are deleted).
     void SetCount(int n) {
         m_Entries.clear();

@@ -106,7 +106,6 @@ bool RefuseNoFillNoBorder(const ShapeByFrame& s, int borderWidth, PaintContext& 
     return true;
 }
 
-
 // Places a bitmap fill: the matrix, and the offset from the state's top-left corner.
 void PlaceBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& m, PointF offset, bool fromBounds,
                      PaintContext& ctx) {

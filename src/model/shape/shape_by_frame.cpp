@@ -271,7 +271,6 @@ void ShapeByFrame::PrepareColorFill(int* flag) {
     if (flag) *flag = 1;
 }
 
-
 void ShapeByFrame::CountNeededTweens(int* count, int) const {
     if (count) ++*count;
 }

@@ -3,8 +3,8 @@
 
 #include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
-#include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_bones.h"
+#include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/skeleton.h"
 

@@ -93,9 +93,7 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
     m_nLineBlueEnd = BlueOf(m_LineColorEnd);
 }
 
-CTweenShape::~CTweenShape() {
-    app::SpareVectors<float>::Give(m_Fractions);
-}
+CTweenShape::~CTweenShape() { app::SpareVectors<float>::Give(m_Fractions); }
 
 std::unique_ptr<ShapeByFrame> CTweenShape::MakeStateAt(int /*step*/) const { return nullptr; }
 

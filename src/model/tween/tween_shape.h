@@ -24,7 +24,7 @@ struct TweenStepOutline {
     ColorRef bodyColor = 0, borderColor = 0;
     std::uint32_t borderWidth = 0, bodyTrans = 0, borderTrans = 0;
     const CGradient* gradient = nullptr;
-    AffineF fill;  // the image fill's transform
+    AffineF fill;                  // the image fill's transform
     std::vector<Vertex> vertices;  // refilled by each description; its room is kept
 };
 

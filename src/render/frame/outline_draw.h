@@ -18,7 +18,7 @@
 namespace glim {
 class BitmapTexture;
 class CShapeParent;
-}
+}  // namespace glim
 
 namespace glim::draw {
 

@@ -100,8 +100,8 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
 
 PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
     const int bw = std::max(b.right - b.left, 5), bh = std::max(b.bottom - b.top, 5);
-    const float s = 0.7f * std::min(static_cast<float>(w) / static_cast<float>(bw),
-                                    static_cast<float>(h) / static_cast<float>(bh));
+    const float s =
+        0.7f * std::min(static_cast<float>(w) / static_cast<float>(bw), static_cast<float>(h) / static_cast<float>(bh));
     // round() here adds a half and truncates toward zero, also for negative values.
     const auto half = [](double v) { return Trunc(v + 0.5); };
     const int ox = half(0.15 * w) - half(static_cast<double>(s) * b.left) + Trunc((w - bw * s) / 2.0 * 0.5);

@@ -78,9 +78,9 @@ void OutlineRender::Draw() {
     }
 }
 
-GLOutlineRender::GLOutlineRender(RasterCanvas* canvas, MaskView*, int, int, int extraInColourOne,
-                                 int extraInColourTwo, int n1, int n, const GLLinePoint* points, ColorRef colourTwo,
-                                 ColorRef colourOne, int width, int transparency)
+GLOutlineRender::GLOutlineRender(RasterCanvas* canvas, MaskView*, int, int, int extraInColourOne, int extraInColourTwo,
+                                 int n1, int n, const GLLinePoint* points, ColorRef colourTwo, ColorRef colourOne,
+                                 int width, int transparency)
     : m_pCanvas(canvas),
       m_nExtraOne(extraInColourOne),
       m_nExtraTwo(extraInColourTwo),

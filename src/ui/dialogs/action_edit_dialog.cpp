@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -189,8 +189,7 @@ void ActionEditDialog::showEvent(QShowEvent* event) {
     if (m_bPlaced) return;
     m_bPlaced = true;
     // Its outer corner goes 60 pixels left of where its client area began, at the same height.
-    if (m_dialog.templateId == 372 || m_dialog.templateId == 4612)
-        move(geometry().x() - 60, geometry().y());
+    if (m_dialog.templateId == 372 || m_dialog.templateId == 4612) move(geometry().x() - 60, geometry().y());
 }
 
 void ActionEditDialog::BuildGoTo(QFormLayout* form, const ActionEditValues& values) {
@@ -298,8 +297,8 @@ ActionEditValues ActionEditDialog::Values() const {
 void ActionEditDialog::accept() {
     if (const std::string refusal = RefusalOf(m_dialog, Values()); !refusal.empty()) {
         // A text that is no number gets a plain box; the range messages warn.
-        platform::GetHost().Message(refusal, refusal == kNotAnInteger ? platform::MB_OK
-                                                                      : platform::MB_OK | platform::MB_ICONWARNING);
+        platform::GetHost().Message(
+            refusal, refusal == kNotAnInteger ? platform::MB_OK : platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
     QDialog::accept();

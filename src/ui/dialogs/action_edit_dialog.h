@@ -36,7 +36,7 @@ class AppProfile;
 namespace glim::editor {
 class FrameController;
 class GoToFrameChoices;
-}
+}  // namespace glim::editor
 
 namespace glim::ui {
 

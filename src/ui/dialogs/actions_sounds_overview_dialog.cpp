@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include <QHBoxLayout>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -127,7 +127,8 @@ ActionsSoundsOverviewDialog::ActionsSoundsOverviewDialog(editor::ActionsSoundsOv
     // last column takes what the others leave, so that the five fill the list's width beside a
     // vertical scroll bar too and no horizontal one shows.
     list->setMinimumWidth(720 + 2 * list->frameWidth());
-    for (int c = 0; c < 5; ++c) list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < 5; ++c)
+        list->setColumnWidth(c, 2 * std::array{60, 35, 65, 65, 135}[static_cast<std::size_t>(c)]);
     list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     layout->addWidget(list, 1);
     tweens = new QToolButton(list->viewport());
@@ -275,7 +276,8 @@ bool ActionsSoundsOverviewDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == list->viewport() && event->type() == QEvent::ContextMenu) {
         const QPoint p = static_cast<QContextMenuEvent*>(event)->pos();
-        if (const QModelIndex index = list->indexAt(p); index.isValid()) ShowEventMenuAt(index.row(), index.column(), p);
+        if (const QModelIndex index = list->indexAt(p); index.isValid())
+            ShowEventMenuAt(index.row(), index.column(), p);
         return true;
     }
     return QDialog::eventFilter(watched, event);

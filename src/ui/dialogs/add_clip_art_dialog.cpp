@@ -57,7 +57,8 @@ AddClipArtDialog::AddClipArtDialog(editor::AddClipArtModel& model, std::function
 }
 
 QRadioButton* AddClipArtDialog::Radio(int choice) const {
-    return choice >= 0 && choice < static_cast<int>(m_Radios.size()) ? m_Radios[static_cast<std::size_t>(choice)] : nullptr;
+    return choice >= 0 && choice < static_cast<int>(m_Radios.size()) ? m_Radios[static_cast<std::size_t>(choice)]
+                                                                     : nullptr;
 }
 
 }  // namespace glim::ui

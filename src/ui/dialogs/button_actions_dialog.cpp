@@ -152,7 +152,8 @@ ButtonSoundPanel::ButtonSoundPanel(editor::score::ButtonSoundModel& model, bool 
     layout->addStretch();
     m_Model.playSound = [](CSwfSound&, const std::string& fullPath) { editor::OpenUrl(fullPath); };
     m_Model.fieldsChanged = [this] { ShowFields(); };
-    ConnectSoundSlotControls(this, controls, m_Model, [this] { ShowFields(); }, m_bFilling);
+    ConnectSoundSlotControls(
+        this, controls, m_Model, [this] { ShowFields(); }, m_bFilling);
     ShowFields();
 }
 

@@ -19,8 +19,8 @@
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/preview/preview_page_pane.h"
-#include "ui/widgets/strip_pictures.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -58,7 +58,7 @@ EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* pa
         if (!drawn) return;
         DeviceContext dc(&canvas);
         editor::DrawEaseCurvePreview(dc, *drawn, RectI{0, 0, canvas.Width(), canvas.Height()},
-                                      curve->LabelFont() ? *curve->LabelFont() : FontRequest{});
+                                     curve->LabelFont() ? *curve->LabelFont() : FontRequest{});
     };
     row->addWidget(curve, 1);
     m_pPane = new PreviewPagePane(server, this);

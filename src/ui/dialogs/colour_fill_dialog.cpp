@@ -147,9 +147,13 @@ void StepArrows::stepBy(int steps) {
 ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransparency, ColorRef colour, int percent,
                                          std::function<void(ColorRef)> takeColour,
                                          std::function<void(int)> takeTransparency)
-    : QDialog(&host), m_Host(host), m_TakeColour(std::move(takeColour)), m_TakeTransparency(std::move(takeTransparency)) {
-    setObjectName(QString("ColourSliders%1").arg(withTransparency ? ecolour::kSlidersWithTransparency
-                                                                  : ecolour::kSlidersWithoutTransparency));
+    : QDialog(&host),
+      m_Host(host),
+      m_TakeColour(std::move(takeColour)),
+      m_TakeTransparency(std::move(takeTransparency)) {
+    setObjectName(
+        QString("ColourSliders%1")
+            .arg(withTransparency ? ecolour::kSlidersWithTransparency : ecolour::kSlidersWithoutTransparency));
     setWindowTitle(ecolour::kSlidersCaption);
     setModal(false);
     auto* grid = new QGridLayout(this);
@@ -161,9 +165,8 @@ ColourSlidersDialog::ColourSlidersDialog(ColourFillDialog& host, bool withTransp
     saturation = ColourSlider(this);
     lightness = ColourSlider(this);
     transparency = ColourSlider(this);
-    const std::pair<const char*, CNotifySliderCtrl*> rows[] = {{"R", red},        {"G", green},         {"B", blue},
-                                                     {"H", hue},        {"S", saturation},    {"L", lightness},
-                                                     {"T", transparency}};
+    const std::pair<const char*, CNotifySliderCtrl*> rows[] = {
+        {"R", red}, {"G", green}, {"B", blue}, {"H", hue}, {"S", saturation}, {"L", lightness}, {"T", transparency}};
     int row = 1;
     for (const auto& [label, slider] : rows) {
         if (slider == hue) grid->addWidget(new QLabel("HSL", this), row++, 0, 1, 2);
@@ -766,10 +769,9 @@ StepArrows* ColourFillDialog::ArrowsOf(const QLineEdit* field) const {
 void ColourFillDialog::ShowPointer() {
     if (!pointerRed) return;
     const editor::GradientMarker& m = m_pGradient->CurrentMarker();
-    const int shown[] = {std::clamp(static_cast<int>(RedOf(m.colour)), 0, 255),
-                         std::clamp(static_cast<int>(GreenOf(m.colour)), 0, 255),
-                         std::clamp(static_cast<int>(BlueOf(m.colour)), 0, 255),
-                         std::clamp(m.transparencyPercent, 0, 100)};
+    const int shown[] = {
+        std::clamp(static_cast<int>(RedOf(m.colour)), 0, 255), std::clamp(static_cast<int>(GreenOf(m.colour)), 0, 255),
+        std::clamp(static_cast<int>(BlueOf(m.colour)), 0, 255), std::clamp(m.transparencyPercent, 0, 100)};
     QLineEdit* fields[] = {pointerRed, pointerGreen, pointerBlue, pointerTransparency};
     m_bWriting = true;
     for (int k = 0; k < 4; ++k) {

@@ -141,18 +141,18 @@ public:
     // document's samples; it opens collapsed.
     void ShowSamples(FunDocContext* doc);
     editor::colour::ColourSamplesPanel* SamplesPanel() const { return m_pSamples.get(); }
-    QPushButton* samplesToggle = nullptr;   // 1688
-    QWidget* samplesArea = nullptr;         // below the divider
+    QPushButton* samplesToggle = nullptr;             // 1688
+    QWidget* samplesArea = nullptr;                   // below the divider
     ColorOptionPreviewButton* samplesPane = nullptr;  // 1666
-    QPushButton* removeSample = nullptr;    // 1665
-    QPushButton* addSample = nullptr;       // 1769
-    QPushButton* selectSample = nullptr;    // 1770
+    QPushButton* removeSample = nullptr;              // 1665
+    QPushButton* addSample = nullptr;                 // 1769
+    QPushButton* selectSample = nullptr;              // 1770
 
     // The Bitmap page's Edit button sends the image to the user's image editors.
     void EnableImageEditing(editor::FrameController& frame);
     editor::colour::BitmapPageEditing* ImageEditing() const { return m_pEditing.get(); }
     // The Edit button's menu: the editors' names with their commands (empty when none).
-    QPushButton* editImage = nullptr;       // 1402
+    QPushButton* editImage = nullptr;  // 1402
     // A stored image path made a full one (relative paths lie in the document's folder).
     std::function<std::string(const std::string&)> fullPath;
 
@@ -191,16 +191,16 @@ public:
     ColourPicture* spectrum = nullptr;     // 1198
     // The current pointer's red, green and blue (0..255), transparency (0..100 %), each with its
     // arrows, and its place on the bar (read only).
-    QLineEdit* pointerRed = nullptr;           // 1080
-    QLineEdit* pointerGreen = nullptr;         // 1081
-    QLineEdit* pointerBlue = nullptr;          // 1082
-    QLineEdit* pointerTransparency = nullptr;  // 400
-    StepArrows* pointerRedArrows = nullptr;    // 1083
-    StepArrows* pointerGreenArrows = nullptr;  // 1084
-    StepArrows* pointerBlueArrows = nullptr;   // 1085
+    QLineEdit* pointerRed = nullptr;                  // 1080
+    QLineEdit* pointerGreen = nullptr;                // 1081
+    QLineEdit* pointerBlue = nullptr;                 // 1082
+    QLineEdit* pointerTransparency = nullptr;         // 400
+    StepArrows* pointerRedArrows = nullptr;           // 1083
+    StepArrows* pointerGreenArrows = nullptr;         // 1084
+    StepArrows* pointerBlueArrows = nullptr;          // 1085
     StepArrows* pointerTransparencyArrows = nullptr;  // 399
-    QLineEdit* pointerPosition = nullptr;      // 1701
-    QPushButton* pointerSliders = nullptr;     // 97
+    QLineEdit* pointerPosition = nullptr;             // 1701
+    QPushButton* pointerSliders = nullptr;            // 97
     // Bitmap page.
     QLineEdit* imageFile = nullptr;
     QLineEdit* imageWidth = nullptr;

@@ -9,9 +9,8 @@
 namespace glim::ui {
 
 std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current) {
-    ColourFillDialog dialog(
-        std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency),
-        0, nullptr, nullptr);
+    ColourFillDialog dialog(std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency),
+                            0, nullptr, nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ChosenColour{dialog.Model().GetColor(), dialog.Model().GetTransparency255()};
 }

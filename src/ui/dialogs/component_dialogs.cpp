@@ -1,7 +1,7 @@
 #include "ui/dialogs/component_dialogs.h"
 
-#include <QCheckBox>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -24,18 +24,18 @@
 #include "document/fun_doc.h"
 #include "editor/commands/multipage_content.h"
 #include "editor/components/component_dialogs.h"
-#include "ui/dialogs/web_code_dialogs.h"
 #include "editor/components/slide_dialogs.h"
-#include "effects/effect_tables.h"
-#include "kinds/clip/clip.h"
-#include "kinds/component/slide_show.h"
 #include "editor/frame/component_dialog_commands.h"
+#include "effects/effect_tables.h"
 #include "formats/swf/import/swf_file.h"
+#include "kinds/clip/clip.h"
 #include "kinds/component/scroll_pane.h"
-#include "ui/dialogs/dialog_text.h"
+#include "kinds/component/slide_show.h"
 #include "ui/dialogs/component_settings_dialogs.h"
+#include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/multipage_content_dialog.h"
 #include "ui/dialogs/slide_dialogs.h"
+#include "ui/dialogs/web_code_dialogs.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -556,10 +556,9 @@ void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::fun
         editor.m_SetLastFolder = [doc](const std::string& folder) {
             if (doc) doc->m_strLastFolder = folder;
         };
-        editor::MultipageContentModel model(*pane, editor, doc ? ContentLinkNamesOf(*doc) : ContentLinkNames{},
-                                            [doc] {
-                                                if (doc) doc->SetModifiedFlag(true);
-                                            });
+        editor::MultipageContentModel model(*pane, editor, doc ? ContentLinkNamesOf(*doc) : ContentLinkNames{}, [doc] {
+            if (doc) doc->SetModifiedFlag(true);
+        });
         MultipageContentDialog dialog(model, parent);
         dialog.exec();
     };

@@ -15,9 +15,9 @@
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/preview_page_pane.h"
+#include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/strip_pictures.h"
-#include "ui/widgets/bitmap_lists.h"
 
 namespace glim::ui {
 
@@ -137,10 +137,10 @@ void Effect3dDialog::OnRowsPosted(const std::vector<editor::props::PostedCommand
         if (c.id == 758) {
             const std::uint32_t rgb = ColourOfParameterText(row->value);
             // The parameter holds 0xRRGGBB; the dialog works in the document's colour order.
-            const std::optional<ColorRef> chosen = ChooseColourWithOptionDialog(
-                MakeRgb(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                        static_cast<int>(rgb & 0xFF)),
-                this);
+            const std::optional<ColorRef> chosen =
+                ChooseColourWithOptionDialog(MakeRgb(static_cast<int>((rgb >> 16) & 0xFF),
+                                                     static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)),
+                                             this);
             if (!chosen) continue;
             const auto value = (static_cast<std::uint32_t>(RedOf(*chosen)) << 16) |
                                (static_cast<std::uint32_t>(GreenOf(*chosen)) << 8) |

@@ -44,7 +44,8 @@ EffectOptionsDialog::EffectOptionsDialog(CannedEffectKind kind, const std::strin
         connect(first, &QRadioButton::toggled, this, [this](bool on) { m_Model.SetDirection(on ? 0 : 1); });
 
         auto* degreesRow = new QHBoxLayout;
-        degreesRow->addWidget(new QLabel(spin ? "Degrees of spin per key frame" : "Degrees of rotation per key frame", this));
+        degreesRow->addWidget(
+            new QLabel(spin ? "Degrees of spin per key frame" : "Degrees of rotation per key frame", this));
         degrees = CountEdit(this, m_Model.DegreesText(), "1529", degreesRow);
         layout->addLayout(degreesRow);
     } else {

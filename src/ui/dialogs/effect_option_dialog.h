@@ -26,23 +26,22 @@ public:
     editor::EffectOptionsModel& Model() { return m_Model; }
     // Runs the dialog: the values chosen, nothing on Cancel.
     static std::optional<CannedEffectValues> Run(CannedEffectKind kind, const std::string& caption,
-                                                 const CannedEffectValues& start, bool showAddFrames,
-                                                 QWidget* parent);
+                                                 const CannedEffectValues& start, bool showAddFrames, QWidget* parent);
 
     void accept() override;
 
     // The controls the form shows (null for the others).
-    QLineEdit* frames = nullptr;   // 1385
-    QComboBox* zoom = nullptr;     // 1504
-    QLineEdit* degrees = nullptr;  // 1529
+    QLineEdit* frames = nullptr;        // 1385
+    QComboBox* zoom = nullptr;          // 1504
+    QLineEdit* degrees = nullptr;       // 1529
     QLineEdit* initialCount = nullptr;  // 1552
     QLineEdit* finalCount = nullptr;    // 1554
-    QRadioButton* first = nullptr;   // 1528
-    QRadioButton* second = nullptr;  // 1527
-    QCheckBox* initialBox = nullptr;  // 1549
-    QCheckBox* finalBox = nullptr;    // 1550
-    QCheckBox* allBox = nullptr;      // 1551
-    QCheckBox* addFrames = nullptr;   // 1387
+    QRadioButton* first = nullptr;      // 1528
+    QRadioButton* second = nullptr;     // 1527
+    QCheckBox* initialBox = nullptr;    // 1549
+    QCheckBox* finalBox = nullptr;      // 1550
+    QCheckBox* allBox = nullptr;        // 1551
+    QCheckBox* addFrames = nullptr;     // 1387
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ui/preview/preview_page_pane.h"
-#include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/parameter_list_view.h"
 
 namespace glim::ui {
 
@@ -20,8 +20,7 @@ constexpr unsigned kMotionScriptTemplate = 4380;
 
 EffectPreviewDialog::EffectPreviewDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& target,
                                          const std::filesystem::path& programFolder, editor::EffectPreviewHost host,
-                                         platform::PageServer* server, platform::AppProfile* profile,
-                                         QWidget* parent)
+                                         platform::PageServer* server, platform::AppProfile* profile, QWidget* parent)
     : EffectPreviewDialog(
           kMotionScriptTemplate, editor::kMotionScriptCaption,
           [&](editor::EffectPreviewHost completed) {

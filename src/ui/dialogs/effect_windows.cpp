@@ -49,10 +49,9 @@ void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
     editor::WizardLauncher& wizard = controller.Commands().Wizard();
     wizard.onTextEffectsWizard = [&controller, owner, profile] {
         if (!controller.Document()) return false;
-        TextEffectsWizardDialog dialog(controller, editor::TextWizardStartOf(controller),
-                                       MotionScriptPreviewHost(controller, owner),
-                                       &controller.Commands().PlayPages().pageServer, profile ? profile() : nullptr,
-                                       owner);
+        TextEffectsWizardDialog dialog(
+            controller, editor::TextWizardStartOf(controller), MotionScriptPreviewHost(controller, owner),
+            &controller.Commands().PlayPages().pageServer, profile ? profile() : nullptr, owner);
         return dialog.exec() == QDialog::Accepted;
     };
     wizard.onImageEffectsWizard = [&controller, owner, profile] {

@@ -38,7 +38,8 @@ QLineEdit* WizardDigitsField(int maxLength, const char* tip, QWidget* parent) {
 QString WizardFileFilter(const char* filter) {
     const QStringList parts = QString(filter).split('|', Qt::SkipEmptyParts);
     QStringList lines;
-    for (int i = 0; i + 1 < parts.size(); i += 2) lines << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        lines << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
     return lines.join(";;");
 }
 

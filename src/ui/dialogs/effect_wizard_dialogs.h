@@ -23,8 +23,8 @@ class TextEffectsWizardDialog : public EffectPreviewDialog {
     Q_OBJECT
 public:
     TextEffectsWizardDialog(editor::FrameController& frame, const editor::TextWizardStart& start,
-                            editor::EffectPreviewHost host, platform::PageServer* server,
-                            platform::AppProfile* profile, QWidget* parent = nullptr);
+                            editor::EffectPreviewHost host, platform::PageServer* server, platform::AppProfile* profile,
+                            QWidget* parent = nullptr);
 
     editor::TextEffectsWizardModel& Wizard();
     void ShowModel() override;

@@ -73,7 +73,8 @@ void ConnectSubfolderControls(QWidget* owner, QRadioButton* same, QRadioButton* 
         model.ChooseSubfolder();
         show();
     });
-    QObject::connect(edit, &QLineEdit::textEdited, owner, [&model](const QString& text) { model.SetSubfolder(S(text)); });
+    QObject::connect(edit, &QLineEdit::textEdited, owner,
+                     [&model](const QString& text) { model.SetSubfolder(S(text)); });
 }
 
 }  // namespace
@@ -148,9 +149,9 @@ QWidget* ExportSettingsDialog::MakeSwfPage() {
     flash8Components = new QCheckBox("Include Flash 8 action script interface components", flash6Group);
     moreOptions = ExportDialogButton("Advanced...", flash6Group);
     moreOptions->setObjectName("moreOptionsButton");
-    for (QWidget* w : {static_cast<QWidget*>(compress), static_cast<QWidget*>(textVariable),
-                       static_cast<QWidget*>(flash6Components), static_cast<QWidget*>(flash8Components),
-                       static_cast<QWidget*>(moreOptions)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(compress), static_cast<QWidget*>(textVariable), static_cast<QWidget*>(flash6Components),
+          static_cast<QWidget*>(flash8Components), static_cast<QWidget*>(moreOptions)})
         options->addWidget(w);
     layout->addWidget(flash6Group);
     swfHelp = ExportDialogButton("help", page);
@@ -164,9 +165,8 @@ QWidget* ExportSettingsDialog::MakeSwfPage() {
             ShowModel();
         };
     };
-    connect(jpegQuality, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        m_Model.TypeJpegQuality(S(text));
-    });
+    connect(jpegQuality, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { m_Model.TypeJpegQuality(S(text)); });
     connect(jpegQuality, qOverload<int>(&QComboBox::activated), this,
             [this](int entry) { m_Model.ChooseJpegQuality(entry); });
     connect(wavCompression, qOverload<int>(&QComboBox::activated), this,
@@ -276,9 +276,10 @@ FlashVersionDialog::FlashVersionDialog(editor::FlashVersionModel& model, QWidget
     form->addRow("Export SWF as Flash version", version);
     form->addRow("Recommended Flash version", recommended);
     layout->addLayout(form);
-    layout->addWidget(new QLabel("Warning: using a lower than recommended version may result in a Flash movie\n"
-                                 "which does not play correctly.",
-                                 this));
+    layout->addWidget(
+        new QLabel("Warning: using a lower than recommended version may result in a Flash movie\n"
+                   "which does not play correctly.",
+                   this));
     ok = ExportDialogOkCancel(this, layout);
     connect(version, qOverload<int>(&QComboBox::activated), this, [&model](int entry) { model.SelectEntry(entry); });
 }
@@ -331,8 +332,7 @@ SwfStatisticsDialog::SwfStatisticsDialog(editor::SwfStatisticsModel& model, QWid
 MoreSwfOptionsDialog::MoreSwfOptionsDialog(bool transitionsImage, QWidget* parent) : QDialog(parent) {
     setWindowTitle(editor::kMoreSwfOptionsCaption);
     auto* layout = new QVBoxLayout(this);
-    transitions =
-        new QCheckBox("Export Bin/transitions.gif, required by most Slide Show component transitions", this);
+    transitions = new QCheckBox("Export Bin/transitions.gif, required by most Slide Show component transitions", this);
     transitions->setChecked(transitionsImage);
     layout->addWidget(transitions);
     ExportDialogOkCancel(this, layout);

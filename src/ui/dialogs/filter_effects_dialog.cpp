@@ -92,8 +92,7 @@ FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, const app::CFunApp& app, 
     // Enter ends a value's editing, never the dialog.
     for (QPushButton* b : {add, remove, up, down}) b->setAutoDefault(false);
 
-    connect(add, &QPushButton::clicked, this,
-            [this] { addMenu->popup(add->mapToGlobal(QPoint(0, add->height()))); });
+    connect(add, &QPushButton::clicked, this, [this] { addMenu->popup(add->mapToGlobal(QPoint(0, add->height()))); });
     connect(remove, &QPushButton::clicked, this, [this] { After(&editor::FilterEffectsModel::DeleteFilter); });
     connect(up, &QPushButton::clicked, this, [this] { After(&editor::FilterEffectsModel::MoveUp); });
     connect(down, &QPushButton::clicked, this, [this] { After(&editor::FilterEffectsModel::MoveDown); });

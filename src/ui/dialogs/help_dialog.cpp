@@ -30,9 +30,10 @@ QSize HelpWindowSize(const QWidget& window, int unitsX, int unitsY) {
 
 // What the viewer shows for a page it cannot open.
 QString MissingPageHtml(const QString& page) {
-    return QStringLiteral("<html><head><title>Page not found</title></head><body>"
-                          "<h3>This page cannot be shown</h3><p>%1</p>"
-                          "<p>The file is missing or cannot be read.</p></body></html>")
+    return QStringLiteral(
+               "<html><head><title>Page not found</title></head><body>"
+               "<h3>This page cannot be shown</h3><p>%1</p>"
+               "<p>The file is missing or cannot be read.</p></body></html>")
         .arg(page.toHtmlEscaped());
 }
 
@@ -43,8 +44,8 @@ HelpDialog::HelpDialog(const QString& page, platform::AppProfile* profile, QWidg
     resize(HelpWindowSize(*this, 195, 192));
 }
 
-HelpDialog::HelpDialog(unsigned templateId, const QString& caption, const QString& page,
-                       platform::AppProfile* profile, QWidget* parent)
+HelpDialog::HelpDialog(unsigned templateId, const QString& caption, const QString& page, platform::AppProfile* profile,
+                       QWidget* parent)
     : ResizableDialog(templateId, profile, parent), m_Page(page) {
     setWindowTitle(caption);
     // Caption, system menu and sizing border; no OK, Cancel or context-help button.

@@ -129,8 +129,7 @@ int ReductionInPointsDialog::Reduction() const { return rows->checkedId(); }
 
 // ---------------------------------------------------------------- folder
 
-ImportFolderDialog::ImportFolderDialog(Kind kind, const std::string& initialFolder, QWidget* parent)
-    : QDialog(parent) {
+ImportFolderDialog::ImportFolderDialog(Kind kind, const std::string& initialFolder, QWidget* parent) : QDialog(parent) {
     const bool swf = kind == Kind::SwfMedia;
     setWindowTitle(swf ? "Folder for Imported Images and Sounds" : "Folder for Images");
     auto* layout = new QVBoxLayout(this);
@@ -154,8 +153,7 @@ void ImportFolderDialog::Browse() {
     platform::FolderPrompt prompt;
     prompt.title = "Select Directory";
     prompt.startFolder = Folder();
-    if (const std::optional<std::string> chosen = platform::GetHost().PromptFolder(prompt))
-        folder->setText(Q(*chosen));
+    if (const std::optional<std::string> chosen = platform::GetHost().PromptFolder(prompt)) folder->setText(Q(*chosen));
 }
 
 // ---------------------------------------------------------------- FLV
@@ -485,7 +483,8 @@ void InstallImportDialogs(editor::ImportCommands& imports, const std::function<C
         options.reduction = reduction.Reduction();
         return options;
     };
-    imports.onSwfMode = [parent, help](const editor::SwfImportOptions& start) -> std::optional<editor::SwfImportOptions> {
+    imports.onSwfMode = [parent,
+                         help](const editor::SwfImportOptions& start) -> std::optional<editor::SwfImportOptions> {
         ImportSwfDialog dialog(start, help, parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Options();

@@ -100,9 +100,7 @@ GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& ki
     grid->setObjectName("Grid");
     grid->setFixedSize(276 * 2, 224 * 2);
     grid->m_Owner = [this](RasterCanvas& canvas) { DrawGrid(canvas); };
-    grid->m_PickCell = [this](PointI p) {
-        return m_Model.ClickAt(p, grid->width()) ? m_Model.SelectedIndex() : -1;
-    };
+    grid->m_PickCell = [this](PointI p) { return m_Model.ClickAt(p, grid->width()) ? m_Model.SelectedIndex() : -1; };
     grid->m_CellPicked = [this](int) { grid->update(); };
     // A category of more than a grid's elements is paged, so that every element can be picked.
     auto* gridColumn = new QVBoxLayout;
@@ -194,10 +192,11 @@ std::optional<int> GalleryDialog::AskPlacement(const editor::PlacementQuestion& 
     dialog.setWindowTitle(QString::fromStdString(question.caption));
     auto* layout = new QVBoxLayout(&dialog);
     auto* group = new QButtonGroup(&dialog);
-    std::vector<std::pair<const char*, int>> choices = {{"Current frame", kInsertInCurrentFrame},
-                                                        {"All frames", kInsertInAllFrames},
-                                                        {"Current frame to last", kInsertToLastFrame},
-                                                        {"Current frame to next labelled frame", kInsertToNextLabelledFrame}};
+    std::vector<std::pair<const char*, int>> choices = {
+        {"Current frame", kInsertInCurrentFrame},
+        {"All frames", kInsertInAllFrames},
+        {"Current frame to last", kInsertToLastFrame},
+        {"Current frame to next labelled frame", kInsertToNextLabelledFrame}};
     if (question.offerSceneEnd) choices.push_back({"Current frame to end of scene", kInsertToSceneEnd});
     for (const auto& [text, code] : choices) {
         auto* radio = new QRadioButton(text, &dialog);

@@ -15,14 +15,14 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/media_player_commands.h"
 #include "document/media_resources.h"
 #include "document/web_publish.h"
+#include "editor/frame/media_player_commands.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
-#include "ui/widgets/strip_pictures.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 
@@ -249,8 +249,8 @@ void MediaSkinsDialog::ShowMessage(const std::string& text) { platform::GetHost(
 void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
                                HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
                                QWidget* parent, platform::PageServer* server) {
-    commands.onChooseColours = [help, parent](const editor::PlayerColourSet& start)
-        -> std::optional<editor::PlayerColourSet> {
+    commands.onChooseColours =
+        [help, parent](const editor::PlayerColourSet& start) -> std::optional<editor::PlayerColourSet> {
         PlayerColorDialog dialog(start, parent);
         dialog.m_ShowHelp = help;
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -262,7 +262,8 @@ void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::funct
         QtComponentEditor editor(parent, doc->m_strDocFolder);
         editor.m_ShowHelp = help;
         editor.m_SetMediaFolder = [doc](const std::string& folder) { doc->m_strMediaFolder = folder; };
-        PlayListDialog dialog(player, editor, [doc] { doc->SetModifiedFlag(true); }, parent);
+        PlayListDialog dialog(
+            player, editor, [doc] { doc->SetModifiedFlag(true); }, parent);
         dialog.exec();
     };
     commands.onChooseSkin = [document, help, markOfWeb, profile, parent,

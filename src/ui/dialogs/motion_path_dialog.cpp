@@ -8,8 +8,8 @@
 
 #include "editor/frame/motion_path_command.h"
 #include "ui/dialogs/preview_button.h"
-#include "ui/widgets/strip_pictures.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
 

@@ -165,10 +165,9 @@ bool NavigationListPage::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- go to frame
 
 GoToFramePageWidget::GoToFramePageWidget(editor::GoToFramePage& page, QWidget* parent)
-    : NavigationListPage(page,
-                         {editor::nav_column::kFirstButton, editor::nav_column::kSecondButton,
-                          editor::nav_column::kStop},
-                         parent),
+    : NavigationListPage(
+          page, {editor::nav_column::kFirstButton, editor::nav_column::kSecondButton, editor::nav_column::kStop},
+          parent),
       m_Page(page) {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

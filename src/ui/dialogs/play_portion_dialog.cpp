@@ -61,10 +61,12 @@ PlayPortionDialog::PlayPortionDialog(editor::PlayPortionModel& model, QWidget* p
         if (!m_bFilling) m_Model.endLine = line;
     });
     connect(viewStart, &QPushButton::clicked, this, [this] {
-        if (const auto kf = m_Model.StartKeyFrame(); kf && onShowKeyFrame) onShowKeyFrame(*kf, start->currentText(), viewStart);
+        if (const auto kf = m_Model.StartKeyFrame(); kf && onShowKeyFrame)
+            onShowKeyFrame(*kf, start->currentText(), viewStart);
     });
     connect(viewEnd, &QPushButton::clicked, this, [this] {
-        if (const auto kf = m_Model.EndKeyFrame(); kf && onShowKeyFrame) onShowKeyFrame(*kf, end->currentText(), viewEnd);
+        if (const auto kf = m_Model.EndKeyFrame(); kf && onShowKeyFrame)
+            onShowKeyFrame(*kf, end->currentText(), viewEnd);
     });
     FillStart();
     FillEnd();

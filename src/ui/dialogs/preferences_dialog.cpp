@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,7 +71,8 @@ EditorEntryDialog::EditorEntryDialog(const std::string& caption, const app::Edit
         platform::FilePrompt prompt;
         prompt.filter = kEditorProgramFilter;
         prompt.defaultName = location->text().toStdString();
-        if (const auto path = platform::GetHost().PromptOpenFile(prompt)) location->setText(QString::fromStdString(*path));
+        if (const auto path = platform::GetHost().PromptOpenFile(prompt))
+            location->setText(QString::fromStdString(*path));
     });
 }
 
@@ -85,21 +86,28 @@ PreferencesDialog::PreferencesDialog(PreferencesDraft& draft, QWidget* parent) :
     setWindowTitle(kPreferencesCaption);
     m_pAudioPage = std::make_unique<EditorListPage>(m_Draft.program.m_AudioEditors, kAudioEditorTexts);
     m_pImagePage = std::make_unique<EditorListPage>(m_Draft.program.m_ImageEditors, kImageEditorTexts);
-    onEditorEntry = [this](const std::string& caption, const app::EditorEntry& entry) -> std::optional<app::EditorEntry> {
+    onEditorEntry = [this](const std::string& caption,
+                           const app::EditorEntry& entry) -> std::optional<app::EditorEntry> {
         EditorEntryDialog dialog(caption, entry, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Entry();
     };
     auto* layout = new QVBoxLayout(this);
     tabs = new QTabWidget(this);
-    QWidget* pages[kPreferencesPageCount] = {ViewPage(),    DrawingPage(),   SavePage(),
-                                             ToolbarsPage(), PlayPage(),      LibrariesPage(),
-                                             EditorsPage(audio, *m_pAudioPage), EditorsPage(image, *m_pImagePage),
+    QWidget* pages[kPreferencesPageCount] = {ViewPage(),
+                                             DrawingPage(),
+                                             SavePage(),
+                                             ToolbarsPage(),
+                                             PlayPage(),
+                                             LibrariesPage(),
+                                             EditorsPage(audio, *m_pAudioPage),
+                                             EditorsPage(image, *m_pImagePage),
                                              WarningsPage()};
     for (int i = 0; i < kPreferencesPageCount; ++i) tabs->addTab(pages[i], kPreferencesPages[i]);
     // Every page's tab shows at once, none behind the bar's scroll arrows.
     tabs->tabBar()->setUsesScrollButtons(false);
-    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() +
+                          2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     layout->addWidget(tabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
@@ -171,12 +179,11 @@ QWidget* PreferencesDialog::ViewPage() {
     // The canvas colour's own member sets the working value and the swatch on OK.
     canvas->m_Chooser = nullptr;
     connect(canvas, &QPushButton::clicked, this, [this] {
-        RunModalColourMember(std::make_unique<editor::colour::CanvasColourDialog>(
-                                 canvas->Value().colour,
-                                 [this](ColorRef colour) {
-                                     m_Draft.canvasColour = colour;
-                                     canvas->SetValue({colour, 0});
-                                 }),
+        RunModalColourMember(std::make_unique<editor::colour::CanvasColourDialog>(canvas->Value().colour,
+                                                                                  [this](ColorRef colour) {
+                                                                                      m_Draft.canvasColour = colour;
+                                                                                      canvas->SetValue({colour, 0});
+                                                                                  }),
                              this);
     });
     lookLayout->addRow("Canvas", canvas);
@@ -263,8 +270,8 @@ QWidget* PreferencesDialog::ToolbarsPage() {
     layout->addWidget(scenes);
     auto* bounds = new QGroupBox("Position Bounds", page);
     auto* b = new QVBoxLayout(bounds);
-    limitPopups = Check("Limit positions to monitor area (turn off for dual monitors)",
-                        m_Draft.program.m_bLimitCheckPopups);
+    limitPopups =
+        Check("Limit positions to monitor area (turn off for dual monitors)", m_Draft.program.m_bLimitCheckPopups);
     b->addWidget(limitPopups);
     layout->addWidget(bounds);
     // Shown in their state, never applied.
@@ -404,12 +411,11 @@ QWidget* PreferencesDialog::WarningsPage() {
     auto* layout = new QVBoxLayout(page);
     auto* group = new QGroupBox("Display These Messages and Warnings", page);
     auto* g = new QVBoxLayout(group);
-    changeAllInstances = Check("This will change all instances of this symbol. Make the change?",
-                               m_Draft.program.m_bChangeAllInstances);
+    changeAllInstances =
+        Check("This will change all instances of this symbol. Make the change?", m_Draft.program.m_bChangeAllInstances);
     addToMovieMsg =
         Check("Add to movie -- current frame, all frames, current frame to last", m_Draft.program.m_bAddToMovieMsg);
-    notifyExport =
-        Check("Ftp instructions after exporting as Swf/Html export", m_Draft.program.m_bNotifySwfHtmlExport);
+    notifyExport = Check("Ftp instructions after exporting as Swf/Html export", m_Draft.program.m_bNotifySwfHtmlExport);
     taskHints = Check("Task specific hints", m_Draft.program.m_bDontAskSuggestions, true);
     animationMissing = Check("Animation missing?", m_Draft.program.m_bWarnAnimationMissing, false, true);
     for (QCheckBox* box : {changeAllInstances, addToMovieMsg, notifyExport, taskHints, animationMissing})

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "ui/preview/web_browser.h"
-#include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/bitmap_lists.h"
+#include "ui/widgets/parameter_list_view.h"
 
 namespace glim::ui {
 

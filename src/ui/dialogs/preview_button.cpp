@@ -69,7 +69,8 @@ void PreviewButton::paintEvent(QPaintEvent*) {
     DrawItem();
     if (!m_Canvas.Pixels()) {
         // No canvas: the button stays blank.
-        QPainter(this).fillRect(rect(), QColor(RedOf(m_clrBackground), GreenOf(m_clrBackground), BlueOf(m_clrBackground)));
+        QPainter(this).fillRect(rect(),
+                                QColor(RedOf(m_clrBackground), GreenOf(m_clrBackground), BlueOf(m_clrBackground)));
         return;
     }
     PaintRasterCanvas(*this, m_Canvas);

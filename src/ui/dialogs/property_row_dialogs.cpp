@@ -163,8 +163,8 @@ void InstallPropertyRowDialogs(editor::FrameController& frame, QWidget* parent) 
         LeadingDialog dialog(choice, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    rows.onTextHtmlSettings = [parent, &frame](const editor::TextHtmlValues& start)
-        -> std::optional<editor::TextHtmlValues> {
+    rows.onTextHtmlSettings = [parent,
+                               &frame](const editor::TextHtmlValues& start) -> std::optional<editor::TextHtmlValues> {
         editor::TextHtmlSettingsModel model(start, InstalledFonts(), frame.App().m_nCharSet, FontStylesOf);
         model.chooseColour = ChooseOpaqueColourWithDialog;
         TextHtmlSettingsDialog dialog(model, parent);

@@ -24,8 +24,8 @@ ShapePreviewButton::ShapePreviewButton(QWidget* parent) : PreviewButton(parent) 
         draw::PreviewDrawArgs args;
         args.kinds = m_pKinds;
         args.canvas = &canvas;
-        draw::DrawShapePreview(*m_pState, draw::ShapePreviewPlacement(canvas.Width(), canvas.Height(), m_pState->Bounds()),
-                               args);
+        draw::DrawShapePreview(*m_pState,
+                               draw::ShapePreviewPlacement(canvas.Width(), canvas.Height(), m_pState->Bounds()), args);
     };
 }
 

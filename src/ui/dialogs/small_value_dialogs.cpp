@@ -37,8 +37,8 @@ QDialogButtonBox* SmallDialogButtons(QDialog& dialog, QVBoxLayout& layout) {
 }
 
 // A help button at the top right that opens `topic` through the dialog's hook.
-QPushButton* SmallDialogHelp(QDialog& dialog, QVBoxLayout& layout, const std::function<void(const std::string&)>& onHelp,
-                             const char* topic) {
+QPushButton* SmallDialogHelp(QDialog& dialog, QVBoxLayout& layout,
+                             const std::function<void(const std::string&)>& onHelp, const char* topic) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* help = new QPushButton("help", &dialog);
@@ -54,7 +54,8 @@ QPushButton* SmallDialogHelp(QDialog& dialog, QVBoxLayout& layout, const std::fu
 }
 
 // A read-only or editable box followed by "pixels", in row `row` of the grid under `label`.
-QLineEdit* PixelsRow(QWidget& owner, QGridLayout& grid, int row, const char* label, const QString& text, bool readOnly) {
+QLineEdit* PixelsRow(QWidget& owner, QGridLayout& grid, int row, const char* label, const QString& text,
+                     bool readOnly) {
     grid.addWidget(new QLabel(label, &owner), row, 0);
     auto* edit = new QLineEdit(text, &owner);
     edit->setReadOnly(readOnly);

@@ -53,7 +53,8 @@ void ConnectSoundSlotControls(QWidget* owner, const SoundSlotControls& c, Model&
     });
     QObject::connect(c.play, &QPushButton::clicked, owner, [&model] { model.Play(); });
     QObject::connect(c.edit, &QPushButton::clicked, owner, [owner, edit = c.edit, &model, show] {
-        ShowSoundEditorsMenu(owner, edit, model.EditorMenu(), [&model](int command) { model.RunEditorCommand(command); });
+        ShowSoundEditorsMenu(owner, edit, model.EditorMenu(),
+                             [&model](int command) { model.RunEditorCommand(command); });
         show();
     });
     if (c.help) QObject::connect(c.help, &QPushButton::clicked, owner, [&model] { model.ShowHelp(); });

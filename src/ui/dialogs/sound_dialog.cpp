@@ -36,7 +36,8 @@ SoundDialog::SoundDialog(editor::FrameController& frame, QWidget* parent, CKeyFr
 
     m_Model.playSound = [](CSwfSound&, const std::string& fullPath) { editor::OpenUrl(fullPath); };
     m_Model.fieldsChanged = [this] { ShowFields(); };
-    ConnectSoundSlotControls(this, c, m_Model, [this] { ShowFields(); }, m_bFilling);
+    ConnectSoundSlotControls(
+        this, c, m_Model, [this] { ShowFields(); }, m_bFilling);
     connect(stream, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_bFilling) m_Model.SetStream(on);
     });

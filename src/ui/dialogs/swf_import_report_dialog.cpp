@@ -18,9 +18,7 @@ namespace glim::ui {
 
 namespace {
 
-int ProgressValue(size_t bytes) {
-    return static_cast<int>(std::min<size_t>(bytes, std::numeric_limits<int>::max()));
-}
+int ProgressValue(size_t bytes) { return static_cast<int>(std::min<size_t>(bytes, std::numeric_limits<int>::max())); }
 
 }  // namespace
 

@@ -129,7 +129,10 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     connect(cancel, &QPushButton::clicked, this, &TextEffectsTemplatesDialog::reject);
 
     // The model's refreshes come through the event queue, as the window's own.
-    m_Model.host.postRefresh = [this] { QMetaObject::invokeMethod(this, [this] { m_Model.RefreshPreview(); }, Qt::QueuedConnection); };
+    m_Model.host.postRefresh = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_Model.RefreshPreview(); }, Qt::QueuedConnection);
+    };
     m_Model.host.pumpMessages = [] { QCoreApplication::processEvents(); };
     m_Model.host.navigate = [this](const std::string& page) { browser->Navigate(page); };
     m_Model.host.waitCursor = [](bool on) {
@@ -149,10 +152,8 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     FillRange();
     ShowPalette();
 
-    connect(text, &QLineEdit::textEdited, this,
-            [this](const QString& t) { Typed(m_Model.TypeText(t.toStdString())); });
-    connect(size, &QLineEdit::textEdited, this,
-            [this](const QString& t) { Typed(m_Model.TypeSize(t.toStdString())); });
+    connect(text, &QLineEdit::textEdited, this, [this](const QString& t) { Typed(m_Model.TypeText(t.toStdString())); });
+    connect(size, &QLineEdit::textEdited, this, [this](const QString& t) { Typed(m_Model.TypeSize(t.toStdString())); });
     for (QSpinBox* box : {offsetX, offsetY})
         connect(box, &QSpinBox::valueChanged, this,
                 [this] { Typed(m_Model.SetOffsets(offsetX->value(), offsetY->value())); });

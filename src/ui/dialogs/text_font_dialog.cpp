@@ -87,8 +87,10 @@ TextFontDialog::TextFontDialog(std::unique_ptr<editor::TextFontDialogModel> mode
     }
     text = new QPlainTextEdit(this);
     text->setReadOnly(m.TextReadOnly());
-    if (!m.HasToggles()) form->addRow(Q(m.TextLabel()), text);
-    else layout->addWidget(text);
+    if (!m.HasToggles())
+        form->addRow(Q(m.TextLabel()), text);
+    else
+        layout->addWidget(text);
     if (m.HasToggles()) {
         richText = new QCheckBox("Enable rich text", this);
         layout->insertWidget(layout->indexOf(text), richText);

@@ -26,8 +26,8 @@ class TextFontDialog : public QDialog {
     Q_OBJECT
 public:
     // `help` opens a help topic (the help button shows where the dialog has one).
-    TextFontDialog(std::unique_ptr<editor::TextFontDialogModel> model,
-                   std::function<void(const std::string&)> help, QWidget* parent = nullptr);
+    TextFontDialog(std::unique_ptr<editor::TextFontDialogModel> model, std::function<void(const std::string&)> help,
+                   QWidget* parent = nullptr);
     ~TextFontDialog() override;
     editor::TextFontDialogModel& Model() { return *m_pModel; }
     void accept() override;

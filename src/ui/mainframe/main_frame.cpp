@@ -1,131 +1,131 @@
 #include "ui/mainframe/main_frame.h"
 #include "ui/widgets/clear_of_bars.h"
 
+#include "actions/action.h"
+#include "actions/action_edit.h"
 #include "base/app/fun_app.h"
+#include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/structure/movie_tree.h"
+#include "document/swf_effects3d_preview.h"
 #include "editor/bars/nav_readouts.h"
 #include "editor/bars/top_bars.h"
+#include "editor/colour/colour_members.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
-#include "editor/commands/preview_web_interfaces.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/commands/preview_web_interfaces.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/text_effects_templates.h"
-#include "editor/frame/key_frame_services.h"
-#include "editor/frame/tutorial_commands.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
-#include "editor/frame/mode_bars.h"
-#include "model/tween/movie_stepper.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/shape_view_commands.h"
+#include "editor/frame/component_dialog_commands.h"
+#include "editor/frame/component_row_commands.h"
+#include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
-#include "editor/frame/symbol_commands.h"
-#include "editor/structure/symbol_library.h"
+#include "editor/frame/grid_commands.h"
+#include "editor/frame/import_commands.h"
+#include "editor/frame/key_frame_services.h"
+#include "editor/frame/media_player_commands.h"
+#include "editor/frame/mode_bars.h"
 #include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/play_page_commands.h"
+#include "editor/frame/publish_dialog_commands.h"
+#include "editor/frame/selection_commands.h"
+#include "editor/frame/shape_view_commands.h"
+#include "editor/frame/symbol_commands.h"
+#include "editor/frame/tracker_commands.h"
+#include "editor/frame/tutorial_commands.h"
 #include "editor/frame/view_option_commands.h"
+#include "editor/frame/wizard_launcher.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/structure/movie_tree.h"
+#include "editor/structure/symbol_library.h"
 #include "editor/tools/add_clip_art.h"
-#include "editor/tools/text/add_text_tool.h"
-#include "ui/dialogs/add_clip_art_dialog.h"
-#include "ui/dialogs/blend_mode_dialog.h"
-#include "ui/dialogs/chooser_dialogs.h"
-#include "ui/dialogs/clip_dialogs.h"
 #include "editor/tools/choosers/ease_preview.h"
-#include "ui/dialogs/drawing_option_dialogs.h"
-#include "ui/dialogs/frame_actions_sound_dialog.h"
-#include "ui/dialogs/text_font_dialog.h"
-#include "ui/dialogs/library_dialogs.h"
-#include "ui/dialogs/text_effects_dialog.h"
+#include "editor/tools/text/add_text_tool.h"
+#include "effects/effect_tables.h"
+#include "model/tween/movie_stepper.h"
 #include "render/text/installed_fonts.h"
-#include "ui/dialogs/numeric_transform_dialog.h"
+#include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/actions_sounds_overview_dialog.h"
+#include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
+#include "ui/dialogs/blend_mode_dialog.h"
+#include "ui/dialogs/button_actions_dialog.h"
 #include "ui/dialogs/cannot_find_file_dialog.h"
 #include "ui/dialogs/capture_dialogs.h"
-#include "ui/dialogs/swf_import_report_dialog.h"
-#include "ui/dialogs/movie_settings_dialogs.h"
-#include "ui/dialogs/preferences_dialog.h"
-#include "ui/dialogs/play_portion_dialog.h"
-#include "effects/effect_tables.h"
-#include "ui/dialogs/frame_preview_popup.h"
-#include "ui/dialogs/gradient_dialog.h"
-#include "ui/dialogs/preloader_dialog.h"
-#include "ui/dialogs/slide_show_wizard.h"
-#include "ui/dialogs/slide_dialogs.h"
-#include "editor/colour/colour_members.h"
+#include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
-#include "ui/dialogs/web_code_dialogs.h"
+#include "ui/dialogs/component_dialogs.h"
+#include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
-#include "ui/dialogs/guide_wizard_sheet.h"
+#include "ui/dialogs/drawing_option_dialogs.h"
+#include "ui/dialogs/effect3d_dialog.h"
+#include "ui/dialogs/effect_option_dialog.h"
+#include "ui/dialogs/effect_preview_dialog.h"
+#include "ui/dialogs/effect_switch_dialog.h"
+#include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/export_dialogs.h"
-#include "ui/dialogs/actions_sounds_overview_dialog.h"
-#include "ui/dialogs/button_actions_dialog.h"
-#include "ui/dialogs/history_list_window.h"
-#include "ui/dialogs/sound_dialog.h"
-#include "ui/dialogs/motion_path_dialog.h"
-#include "ui/dialogs/navigation_overview_dialog.h"
+#include "ui/dialogs/filter_effects_dialog.h"
+#include "ui/dialogs/frame_actions_sound_dialog.h"
+#include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/gradient_dialog.h"
+#include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/help_dialog.h"
-#include "ui/mainframe/tool_colour_window.h"
+#include "ui/dialogs/history_list_window.h"
+#include "ui/dialogs/import_choice_dialog.h"
+#include "ui/dialogs/import_dialogs.h"
+#include "ui/dialogs/library_dialogs.h"
+#include "ui/dialogs/media_player_dialogs.h"
+#include "ui/dialogs/motion_path_dialog.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/navigation_overview_dialog.h"
+#include "ui/dialogs/numeric_transform_dialog.h"
+#include "ui/dialogs/play_portion_dialog.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/dialogs/preloader_dialog.h"
+#include "ui/dialogs/property_row_dialogs.h"
+#include "ui/dialogs/slide_dialogs.h"
+#include "ui/dialogs/slide_show_wizard.h"
+#include "ui/dialogs/small_value_dialogs.h"
+#include "ui/dialogs/sound_dialog.h"
+#include "ui/dialogs/swf_import_report_dialog.h"
+#include "ui/dialogs/text_effects_dialog.h"
+#include "ui/dialogs/text_font_dialog.h"
+#include "ui/dialogs/web_code_dialogs.h"
 #include "ui/mainframe/status_prompts.h"
+#include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/mainframe/window_services.h"
-#include "ui/properties/properties_window.h"
-#include "ui/structure/structure_windows.h"
-#include "ui/score/score_dialog.h"
-#include "ui/view/fun_view.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/grid_commands.h"
-#include "editor/frame/publish_dialog_commands.h"
-#include "editor/frame/wizard_launcher.h"
+#include "ui/preview/capture_window.h"
 #include "ui/preview/movie_preview_dialog.h"
 #include "ui/preview/preview_page_pane.h"
-#include "ui/dialogs/import_dialogs.h"
-#include "ui/dialogs/import_choice_dialog.h"
-#include "editor/frame/import_commands.h"
-#include "base/files/folders.h"
-#include "document/swf_effects3d_preview.h"
-#include "editor/frame/effect_commands.h"
-#include "ui/dialogs/effect3d_dialog.h"
-#include "ui/dialogs/filter_effects_dialog.h"
-#include "ui/dialogs/effect_preview_dialog.h"
-#include "ui/dialogs/configure_wizard_dialogs.h"
-#include "ui/dialogs/effect_windows.h"
-#include "ui/dialogs/effect_option_dialog.h"
-#include "ui/dialogs/effect_switch_dialog.h"
-#include "editor/frame/tracker_commands.h"
-#include "ui/preview/capture_window.h"
 #include "ui/preview/web_interfaces_dialog.h"
-#include "ui/dialogs/media_player_dialogs.h"
-#include "editor/frame/media_player_commands.h"
-#include "editor/frame/component_dialog_commands.h"
-#include "editor/frame/component_row_commands.h"
-#include "actions/action.h"
-#include "actions/action_edit.h"
-#include "ui/dialogs/action_edit_dialog.h"
-#include "ui/dialogs/component_dialogs.h"
-#include "editor/frame/selection_commands.h"
-#include "ui/dialogs/property_row_dialogs.h"
-#include "ui/dialogs/small_value_dialogs.h"
+#include "ui/properties/properties_window.h"
+#include "ui/score/score_dialog.h"
+#include "ui/structure/structure_windows.h"
+#include "ui/view/fun_view.h"
 #include "ui/widgets/menu_look_style.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QResizeEvent>
-#include <QWindowStateChangeEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <span>
@@ -260,8 +260,8 @@ StructureWindows* StructureWindowsOf(const QObject& window) {
 template <class PaletteDialog>
 int RunPaletteOpener(PaletteDialog& dialog, editor::FrameController& controller) {
     bool opened = false;
-    dialog.openPaletteColour = [&controller, &opened](editor::colour::PaletteTarget& target, int index,
-                                                      ColorRef colour, int transparency) {
+    dialog.openPaletteColour = [&controller, &opened](editor::colour::PaletteTarget& target, int index, ColorRef colour,
+                                                      int transparency) {
         const bool now = editor::colour::OpenPaletteColour(controller, target, index, colour, transparency);
         opened = opened || now;
         return now;
@@ -314,9 +314,11 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         popup->popup(global);
     };
     // First, as the dialogs' help buttons take this hook.
-    InstallHelpWindows(m_controller, this, [this] { return m_pProfile; }, [this] {
-        if (m_pView) m_pView->setFocus();
-    });
+    InstallHelpWindows(
+        m_controller, this, [this] { return m_pProfile; },
+        [this] {
+            if (m_pView) m_pView->setFocus();
+        });
     // Drop Shadow, Tip of the Day, the effect wizards and the Wizards bar's steps.
     InstallEffectWindows(m_controller, this, [this] { return m_pProfile; });
     // File/Configure... and Diagnose Server Problems...
@@ -523,7 +525,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         dialog.exec();
     };
     m_controller.Commands().PlayPages().onAddMovieToPage = [this](editor::AddMovieToPage& model,
-                                                                   editor::PlayShell& shell) {
+                                                                  editor::PlayShell& shell) {
         AddMovieToPageDialog dialog(model, shell, this);
         dialog.onHelp = m_controller.onShowHelpTopic;
         dialog.exec();
@@ -600,16 +602,18 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     InstallButtonDialogs(m_controller, this, [this] { return m_pProfile; });
     InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
     // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
-    m_controller.Commands().ExportDialogs().onSelectScenePopup = [this](const std::vector<editor::ScenePopupItem>& lines) {
-        QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
-        if (!button) return;
-        std::vector<PopupItem> items;
-        for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
-        QMenu* menu = BuildPopupMenu(
-            this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
-        const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-        menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
-    };
+    m_controller.Commands().ExportDialogs().onSelectScenePopup =
+        [this](const std::vector<editor::ScenePopupItem>& lines) {
+            QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
+            if (!button) return;
+            std::vector<PopupItem> items;
+            for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
+            QMenu* menu = BuildPopupMenu(
+                this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); },
+                [this](int id) { OnCommand(id); });
+            const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+            menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
+        };
     InstallMotionPathDialog(
         m_controller.Commands().MotionPath(),
         [this](const std::string& topic) {
@@ -644,9 +648,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (!doc) return std::nullopt;
         EffectTables transitions(std::filesystem::path(doc->ProgramFolder()) / "Bin");
         transitions.LoadTransitionTable([](const std::string& message) { platform::GetHost().Warning(message); });
-        SlideShowWizard wizard(editor::NewSlideShowSettings(static_cast<int>(start.width), static_cast<int>(start.height),
-                                                            start.background, doc->AppWorkFolder()),
-                               &transitions, this);
+        SlideShowWizard wizard(
+            editor::NewSlideShowSettings(static_cast<int>(start.width), static_cast<int>(start.height),
+                                         start.background, doc->AppWorkFolder()),
+            &transitions, this);
         wizard.onExamples = [this, &wizard] {
             ShowTransitionExamplesWindow(m_controller.App(), &m_controller.Commands().PlayPages().pageServer, &wizard);
         };
@@ -747,7 +752,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     auto navTitle = [this](const std::string& text) {
         if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
     };
-    m_controller.Commands().Levels().onFrameText = [this](const std::string& title) { m_modeBars.SetStateTitle(title); };
+    m_controller.Commands().Levels().onFrameText = [this](const std::string& title) {
+        m_modeBars.SetStateTitle(title);
+    };
     m_controller.Commands().Bones().onFrameText = navTitle;
     m_controller.Commands().Bones().onBonesEntered = [this](const std::string& name) { m_modeBars.EnterBones(name); };
     m_controller.Commands().Bones().onBonesLeft = [this] { m_modeBars.LeaveBones(); };
@@ -1101,7 +1108,9 @@ bool CMainFrame::NotPlaying(int) const { return !m_controller.IsPlaying(); }
 
 bool CMainFrame::NotPlayingNorBusy(int) const { return !m_controller.IsPlaying() && !m_controller.m_bBusy; }
 
-bool CMainFrame::NotPlayingBusyNorInSymbol(int id) const { return NotPlayingNorBusy(id) && !m_controller.IsSymbolState(); }
+bool CMainFrame::NotPlayingBusyNorInSymbol(int id) const {
+    return NotPlayingNorBusy(id) && !m_controller.IsSymbolState();
+}
 
 bool CMainFrame::IsEnabled(int commandId) const {
     if (editor::bars::SkillLevels::IsLevelCommand(commandId))
@@ -1193,7 +1202,8 @@ void CMainFrame::DropPalettePopup(int commandId) {
     if (const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId)) {
         const QList<QAction*> actions = popup->actions();
         for (qsizetype k = 0; k < actions.size() && k < static_cast<qsizetype>(items.size()); ++k) {
-            const auto place = std::find(bar->buttons.begin(), bar->buttons.end(), items[static_cast<std::size_t>(k)].id);
+            const auto place =
+                std::find(bar->buttons.begin(), bar->buttons.end(), items[static_cast<std::size_t>(k)].id);
             if (!items[static_cast<std::size_t>(k)].text || place == bar->buttons.end()) continue;
             actions[k]->setIcon(FlyoutPictures(barId).Icon(static_cast<int>(place - bar->buttons.begin())));
             actions[k]->setIconVisibleInMenu(true);
@@ -1263,7 +1273,8 @@ void CMainFrame::RefreshNavBar() {
     CFunDoc* doc = m_controller.Document();
     // While the document is being made it has no movie yet.
     if (!doc || !doc->GetCurrentMovie()) return;
-    const editor::bars::NavReadouts r = editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
+    const editor::bars::NavReadouts r =
+        editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
     if (m_pNavBar) m_pNavBar->Show(r);
     // In button states and bones editing the short bar names the state or step instead.
     if (m_pNavBarX && SkillLevel() != editor::cmd::ID_LEVEL_WIZARDS && !m_modeBars.ModeTitleShown())
@@ -1303,8 +1314,8 @@ Qt::ToolBarArea CMainFrame::NavBarArea() {
     // The navigation bars dock at the side the setting named when they were built; a change of
     // the setting takes effect at the next start.
     editor::KeyFrameServices& frames = m_controller.Commands().KeyFrames();
-    frames.navBarDock = m_controller.App().m_nNavToolBarPos == editor::kNavBarTop ? editor::kNavBarTop
-                                                                                  : editor::kNavBarBottom;
+    frames.navBarDock =
+        m_controller.App().m_nNavToolBarPos == editor::kNavBarTop ? editor::kNavBarTop : editor::kNavBarBottom;
     return frames.navBarDock == editor::kNavBarTop ? Qt::TopToolBarArea : Qt::BottomToolBarArea;
 }
 
@@ -1399,7 +1410,8 @@ void CMainFrame::ShowWizardStep() {
 
 void CMainFrame::ZoomFromList(float zoom) {
     // The zoom box's command carries the chosen factor.
-    if (zoom > 0 && !m_controller.IsPlaying()) m_controller.ExecuteCommand(editor::kZoomBoxCommand, std::to_string(zoom));
+    if (zoom > 0 && !m_controller.IsPlaying())
+        m_controller.ExecuteCommand(editor::kZoomBoxCommand, std::to_string(zoom));
     Refresh();
 }
 
@@ -1467,12 +1479,10 @@ QPoint CMainFrame::PalettePlace(QSize size) const {
     if (!s) s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect work = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     // The bars end where the view begins.
-    const int barsBottom =
-        isVisible() && centralWidget() ? centralWidget()->mapToGlobal(QPoint(0, 0)).y() : work.top();
-    const PointI at = editor::palettes::PalettePlace({stored.x(), stored.y()}, size.width(), size.height(),
-                                                     {work.left(), work.top(), work.left() + work.width(),
-                                                      work.top() + work.height()},
-                                                     barsBottom);
+    const int barsBottom = isVisible() && centralWidget() ? centralWidget()->mapToGlobal(QPoint(0, 0)).y() : work.top();
+    const PointI at = editor::palettes::PalettePlace(
+        {stored.x(), stored.y()}, size.width(), size.height(),
+        {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()}, barsBottom);
     return {at.x, at.y};
 }
 

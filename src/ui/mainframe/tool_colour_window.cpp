@@ -184,8 +184,8 @@ void ToolColourWindows::ShowDialog(std::unique_ptr<editor::colour::ColourDialog>
     // Opened from a modal dialog (the palette of a library browser), it is that dialog's child,
     // which is the only way it takes input while the dialog runs.
     QWidget* modal = QApplication::activeModalWidget();
-    auto* window = new ColourFillDialog(std::move(dialog), m_Frame.App().m_nSkillLevel, &m_Frame.App(),
-                                        modal ? modal : m_pOwner);
+    auto* window =
+        new ColourFillDialog(std::move(dialog), m_Frame.App().m_nSkillLevel, &m_Frame.App(), modal ? modal : m_pOwner);
     window->setWindowFlag(Qt::Window);
     if (CFunDoc* doc = m_Frame.Document()) {
         window->relativePath = [doc](const std::string& path) { return doc->MakeRelativePath(path); };

@@ -219,7 +219,8 @@ void CFlyoutBar::FillDropDown(const DropDownButton& record) {
 CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteHost& host, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_nTemplate(paletteTemplate), m_Host(host) {
     setObjectName(QString("ToolPalette%1").arg(paletteTemplate));
-    setWindowTitle(paletteTemplate == editor::palettes::kToolsPalette || paletteTemplate == editor::palettes::kBonesPalette
+    setWindowTitle(paletteTemplate == editor::palettes::kToolsPalette ||
+                           paletteTemplate == editor::palettes::kBonesPalette
                        ? "Tools"
                        : QString());
     auto* grid = new QGridLayout(this);
@@ -236,7 +237,8 @@ CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteH
                 paletteTemplate == editor::palettes::kWizardPalette ? PictureStrip::WizardTools : PictureStrip::Tools,
                 b->image);
         const auto send = [this, button] {
-            const int command = editor::palettes::PressCommand(button->Button(), button->Command(), m_Host.FrameScope());
+            const int command =
+                editor::palettes::PressCommand(button->Button(), button->Command(), m_Host.FrameScope());
             if (command != 0 && onCommand) onCommand(command);
         };
         if (editor::palettes::IsHeldButton(*b)) {

@@ -5,8 +5,8 @@
 #include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"
-#include "ui/widgets/toolbar_pictures.h"
 #include "ui/widgets/step_button.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -464,7 +464,9 @@ CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
     });
 }
 
-void CSpriteBar::SetEditedName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::SpriteBarName(name))); }
+void CSpriteBar::SetEditedName(const std::string& name) {
+    m_pName->setText(ModeBarText(editor::bars::SpriteBarName(name)));
+}
 
 CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
     : CModeBar(editor::bars::kSymbolBar, actionOf, parent) {
@@ -492,7 +494,9 @@ CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
     SetPressed(editor::cmd::ID_BUTTON_STATE_UP);
 }
 
-void CSymbolBar::SetEditedName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::SymbolBarName(name))); }
+void CSymbolBar::SetEditedName(const std::string& name) {
+    m_pName->setText(ModeBarText(editor::bars::SymbolBarName(name)));
+}
 
 CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* parent)
     : CModeBar(editor::bars::kBonesBar, actionOf, parent) {
@@ -518,7 +522,9 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
     SetGoToText({});
 }
 
-void CBonesBar::SetShapeName(const std::string& name) { m_pName->setText(ModeBarText(editor::bars::BonesBarName(name))); }
+void CBonesBar::SetShapeName(const std::string& name) {
+    m_pName->setText(ModeBarText(editor::bars::BonesBarName(name)));
+}
 
 void CBonesBar::SetGoToText(const std::string&) { m_pGoTo->setText(ModeBarText(editor::bars::BonesBodyText())); }
 

@@ -54,7 +54,7 @@ void ShowValue(QTreeWidgetItem& item, const PropRow& row) {
         return;
     }
     item.setText(1, QString::fromStdString(row.painter == Painter::OneLine ? editor::props::OneLineText(row.value)
-                                                                             : row.ValueText()));
+                                                                           : row.ValueText()));
 }
 
 // The value cell of a row edited with its "..." button: the button keeps to the cell's right end
@@ -235,8 +235,8 @@ void PropertiesWindow::OnCollapsed(bool collapsed) {
     }
     const QRect tab = m_pRestoreTab->frameGeometry();
     const QRect frame = frameGeometry();
-    const PanelRect place = editor::props::PanelPlaceFromTab({tab.x(), tab.y(), tab.width(), tab.height()},
-                                                             frame.width(), frame.height());
+    const PanelRect place =
+        editor::props::PanelPlaceFromTab({tab.x(), tab.y(), tab.width(), tab.height()}, frame.width(), frame.height());
     m_pRestoreTab->hide();
     move(place.left, place.top);
     show();
@@ -392,8 +392,7 @@ void PropertiesWindow::moveEvent(QMoveEvent* event) {
 
 void PropertiesWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (isVisible() && !m_bSizing && event->oldSize().isValid() && event->oldSize() != event->size())
-        m_bResized = true;
+    if (isVisible() && !m_bSizing && event->oldSize().isValid() && event->oldSize() != event->size()) m_bResized = true;
 }
 
 bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {

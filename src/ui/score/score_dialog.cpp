@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -12,22 +13,21 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
 #include "base/system/trace_log.h"
-#include "editor/score/frame_ruler.h"
-#include "editor/score/score_pages.h"
+#include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/effect_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/score/frame_ruler.h"
+#include "editor/score/score_pages.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/stage_placement.h"
@@ -60,12 +60,14 @@ struct MenuItem {
 };
 
 const std::vector<MenuItem>& RowMenu(int pageId) {
-    static const std::vector<MenuItem> shapes = {
-        {page_cmd::kRenameShape, "Rename..."},         {page_cmd::kCopyToNextFrame, "Copy to Next Frame"},
-        {page_cmd::kShiftRight, "Shift Right"},        {page_cmd::kShiftLeft, "Shift Left"},
-        {page_cmd::kDeleteInAllFrames, "Delete in All Frames..."},
-        {page_cmd::kMoveUp, "Move Up"},                {page_cmd::kMoveDown, "Move Down"},
-        {page_cmd::kAddToLibrary, "Add to Symbol Library..."}};
+    static const std::vector<MenuItem> shapes = {{page_cmd::kRenameShape, "Rename..."},
+                                                 {page_cmd::kCopyToNextFrame, "Copy to Next Frame"},
+                                                 {page_cmd::kShiftRight, "Shift Right"},
+                                                 {page_cmd::kShiftLeft, "Shift Left"},
+                                                 {page_cmd::kDeleteInAllFrames, "Delete in All Frames..."},
+                                                 {page_cmd::kMoveUp, "Move Up"},
+                                                 {page_cmd::kMoveDown, "Move Down"},
+                                                 {page_cmd::kAddToLibrary, "Add to Symbol Library..."}};
     static const std::vector<MenuItem> effects = {{page_cmd::kRenameShape, "Rename..."},
                                                   {page_cmd::kMotionScript, "Motion Script..."},
                                                   {page_cmd::k3d, "3D..."},
@@ -157,9 +159,15 @@ void ScoreListView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     switch (m_List.OnMouseMove(p.x(), p.y())) {
-        case ScoreCursor::Mark: viewport()->setCursor(CursorFor(kMarkCursorId)); break;
-        case ScoreCursor::Sizing: viewport()->setCursor(Qt::SizeHorCursor); break;
-        case ScoreCursor::Default: viewport()->unsetCursor(); break;
+        case ScoreCursor::Mark:
+            viewport()->setCursor(CursorFor(kMarkCursorId));
+            break;
+        case ScoreCursor::Sizing:
+            viewport()->setCursor(Qt::SizeHorCursor);
+            break;
+        case ScoreCursor::Default:
+            viewport()->unsetCursor();
+            break;
     }
 }
 
@@ -212,9 +220,9 @@ void CFrameRulerButton::paintEvent(QPaintEvent* /*event*/) {
         const CKeyFrame* kf = movie->GetKeyFrame(j);
         selected.push_back(kf && kf->IsTreeSelected());
     }
-    const editor::score::FrameRulerPicture pic = editor::score::LayFrameRuler(
-        {item.left(), item.top(), item.left() + item.width(), item.top() + item.height()}, m_Score.m_nFirstFrame,
-        std::max(0, sceneEnd - sceneStart), selected);
+    const editor::score::FrameRulerPicture pic =
+        editor::score::LayFrameRuler({item.left(), item.top(), item.left() + item.width(), item.top() + item.height()},
+                                     m_Score.m_nFirstFrame, std::max(0, sceneEnd - sceneStart), selected);
     const auto qrect = [](const RectI& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
     const auto qcolour = [](ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
     painter.fillRect(qrect(pic.face), Qt::white);
@@ -258,7 +266,9 @@ void CFrameRulerButton::mousePressEvent(QMouseEvent* event) {
 
 StoryboardView::StoryboardView(ScoreWindow& score, QWidget* parent)
     : StoryboardPagePreviewButton(parent), m_Score(score) {
-    m_Owner = [this](RasterCanvas& canvas) { DrawStoryboard(*m_Score.Document(), canvas, m_Score.Storyboard(), Inputs()); };
+    m_Owner = [this](RasterCanvas& canvas) {
+        DrawStoryboard(*m_Score.Document(), canvas, m_Score.Storyboard(), Inputs());
+    };
     m_PickCell = [this](PointI p) {
         const CFunDoc* doc = m_Score.Document();
         if (!doc) return -1;
@@ -405,11 +415,11 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     // The effects page's dialogs are the Effects menu's own, opened on the row's shape.
     m_pModel->hooks.effectDialog = [this](int command, CShapeParent& shape) {
         auto& open = m_pModel->Frame().Commands().Effects().onEffectDialog;
-        const int menuCommand = command == page_cmd::k3d              ? editor::cmd::ID_EFFECT_3D
-                                : command == page_cmd::kFadeSize      ? editor::cmd::ID_EFFECT_FADE_SIZE
-                                : command == page_cmd::kSpinRotate    ? editor::cmd::ID_EFFECT_SPIN_ROTATE
-                                : command == page_cmd::kMotionScript  ? editor::cmd::ID_EFFECT_MOTION_SCRIPT
-                                                                      : 0;
+        const int menuCommand = command == page_cmd::k3d             ? editor::cmd::ID_EFFECT_3D
+                                : command == page_cmd::kFadeSize     ? editor::cmd::ID_EFFECT_FADE_SIZE
+                                : command == page_cmd::kSpinRotate   ? editor::cmd::ID_EFFECT_SPIN_ROTATE
+                                : command == page_cmd::kMotionScript ? editor::cmd::ID_EFFECT_MOTION_SCRIPT
+                                                                     : 0;
         if (menuCommand && open) open(menuCommand, shape);
     };
     // The collapse button keeps its place at the right edge, beside the tabs.
@@ -493,7 +503,8 @@ QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
     help->setToolTip(QStringLiteral("Help"));
     help->setAutoRaise(true);
     SetStripPicture(help, StripPicture::Help);
-    connect(help, &QToolButton::clicked, this, [this, pageId] { RunPageCommand(*m_pModel, pageId, page_cmd::kContextHelp); });
+    connect(help, &QToolButton::clicked, this,
+            [this, pageId] { RunPageCommand(*m_pModel, pageId, page_cmd::kContextHelp); });
     layout->addWidget(help);
     switch (pageId) {
         case kSelectionPage:
@@ -503,14 +514,16 @@ QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
             });
             button("Shift", "Shift Selected Shapes Right or Left",
                    [this](QToolButton* b) { PopupMenu(ShiftMenu(), kSelectionPage, b); });
-            button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kSelectionPage, b); });
+            button("Length", "Increase Length of Movie",
+                   [this](QToolButton* b) { PopupMenu(LengthMenu(), kSelectionPage, b); });
             break;
         case kEffectsPage:
             // The menus read the level as they open: it may have changed since the window opened.
             button("add", "Add Effect", [this](QToolButton* b) {
                 if (PrepareAddEffect(*m_pModel)) PopupMenu(AddEffectMenu(SkillLevel()), kEffectsPage, b);
             });
-            button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kEffectsPage, b); });
+            button("Length", "Increase Length of Movie",
+                   [this](QToolButton* b) { PopupMenu(LengthMenu(), kEffectsPage, b); });
             break;
         case kActionsPage:
             button("+ event", "Add Action or Sound",

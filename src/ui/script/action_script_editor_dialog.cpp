@@ -20,11 +20,11 @@
 #include "document/fun_doc.h"
 #include "editor/commands/help_pages.h"
 #include "editor/text/dictionary_menu.h"
-#include "editor/text/script_editor.h"
-#include "editor/text/script_view.h"
 #include "editor/text/edit_view.h"
 #include "editor/text/find_replace_dialogs.h"
 #include "editor/text/script_colour.h"
+#include "editor/text/script_editor.h"
+#include "editor/text/script_view.h"
 #include "editor/text/text_buffer.h"
 #include "render/text/installed_fonts.h"
 #include "script/syntax_display.h"
@@ -51,26 +51,40 @@ constexpr int kDictionaryFirstId = 500;
 // The buttons whose picture the shared strip has; the others show their names.
 std::optional<StripPicture> PictureOf(int frame) {
     switch (frame) {
-        case 6: return StripPicture::Cut;
-        case 7: return StripPicture::Copy;
-        case 8: return StripPicture::Paste;
-        case 28: return StripPicture::Help;
-        default: return std::nullopt;
+        case 6:
+            return StripPicture::Cut;
+        case 7:
+            return StripPicture::Copy;
+        case 8:
+            return StripPicture::Paste;
+        case 28:
+            return StripPicture::Help;
+        default:
+            return std::nullopt;
     }
 }
 
 // The editor command each clipboard, undo and search button sends.
 int CommandOf(int button) {
     switch (button) {
-        case cmd::kCut: return editor::cmd::ID_CUT_SHAPES;
-        case cmd::kCopy: return editor::cmd::ID_COPY_SHAPES;
-        case cmd::kPaste: return editor::cmd::ID_PASTE_SHAPES;
-        case cmd::kUndo: return editor::cmd::ID_EDIT_UNDO;
-        case cmd::kRedo: return editor::cmd::ID_EDIT_REDO;
-        case cmd::kFind: return tcmd::kEditFind;
-        case cmd::kAgain: return tcmd::kEditRepeat;
-        case cmd::kReplace: return tcmd::kEditReplace;
-        default: return 0;
+        case cmd::kCut:
+            return editor::cmd::ID_CUT_SHAPES;
+        case cmd::kCopy:
+            return editor::cmd::ID_COPY_SHAPES;
+        case cmd::kPaste:
+            return editor::cmd::ID_PASTE_SHAPES;
+        case cmd::kUndo:
+            return editor::cmd::ID_EDIT_UNDO;
+        case cmd::kRedo:
+            return editor::cmd::ID_EDIT_REDO;
+        case cmd::kFind:
+            return tcmd::kEditFind;
+        case cmd::kAgain:
+            return tcmd::kEditRepeat;
+        case cmd::kReplace:
+            return tcmd::kEditReplace;
+        default:
+            return 0;
     }
 }
 
@@ -138,8 +152,12 @@ void ActionScriptEditorDialog::Build() {
         const int id = b.id;
         connect(button, &QToolButton::clicked, this, [this, id] {
             switch (id) {
-                case cmd::kTest: CheckSyntax(); break;
-                case cmd::kDict: ShowDictionary(); break;
+                case cmd::kTest:
+                    CheckSyntax();
+                    break;
+                case cmd::kDict:
+                    ShowDictionary();
+                    break;
                 case cmd::kLinks:
                     if (onLinkNames) {
                         onLinkNames();
@@ -148,14 +166,26 @@ void ActionScriptEditorDialog::Build() {
                         names.exec();
                     }
                     break;
-                case cmd::kSave: SaveToFile(); break;
-                case cmd::kOpen: AppendFile(); break;
-                case cmd::kPrint: PrintScript(); break;
-                case cmd::kHelp: ShowHelpMenu(); break;
+                case cmd::kSave:
+                    SaveToFile();
+                    break;
+                case cmd::kOpen:
+                    AppendFile();
+                    break;
+                case cmd::kPrint:
+                    PrintScript();
+                    break;
+                case cmd::kHelp:
+                    ShowHelpMenu();
+                    break;
                 case cmd::kFind:
                 case cmd::kAgain:
-                case cmd::kReplace: RunEditorCommand(CommandOf(id), true); break;
-                default: RunEditorCommand(CommandOf(id), false); break;
+                case cmd::kReplace:
+                    RunEditorCommand(CommandOf(id), true);
+                    break;
+                default:
+                    RunEditorCommand(CommandOf(id), false);
+                    break;
             }
         });
     }
@@ -339,9 +369,9 @@ void ActionScriptEditorDialog::ShowHelpMenu() {
         if (onHelp) {
             onHelp(editor::kScriptEditorHelpTopic);
         } else {
-            HelpDialog page(QString::fromStdString(editor::HelpPagePath(ProgramFolderOf(m_pDoc),
-                                                                        editor::kScriptEditorHelpTopic)),
-                            nullptr);
+            HelpDialog page(
+                QString::fromStdString(editor::HelpPagePath(ProgramFolderOf(m_pDoc), editor::kScriptEditorHelpTopic)),
+                nullptr);
             page.exec();
         }
     } else if (chosen == syntax) {

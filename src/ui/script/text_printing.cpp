@@ -30,8 +30,8 @@ private:
 };
 
 // The page-setup dialog's paper and orientation controls.
-constexpr const char* kPageSetupPaperAndOrientation[] = {"pageSizeCombo", "pageWidth",     "pageHeight",
-                                                         "paperSource",   "portrait",      "landscape",
+constexpr const char* kPageSetupPaperAndOrientation[] = {"pageSizeCombo",   "pageWidth",       "pageHeight",
+                                                         "paperSource",     "portrait",        "landscape",
                                                          "reversePortrait", "reverseLandscape"};
 
 // The printer's paper from its corner: the jobs place their own margins.
@@ -42,8 +42,8 @@ QRect PaperRect(QPrinter& printer) {
 
 }  // namespace
 
-int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, const QFont& screenFont,
-                  int screenDpiY, const platform::AppProfile* profile, bool footer, int tabSize) {
+int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, const QFont& screenFont, int screenDpiY,
+                  const platform::AppProfile* profile, bool footer, int tabSize) {
     // Half the physical size of the screen font.
     QFont font = screenFont;
     const int printerDpi = printer.resolution();
@@ -53,16 +53,15 @@ int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, cons
         font.setPointSizeF(screenFont.pointSizeF() / 2);
     const QRect paper = PaperRect(printer);
     const editor::PageMargins stored = editor::ReadPageMargins(profile);
-    const editor::PageMargins margins{editor::MetricToDevice(stored.left, printerDpi),
-                                      editor::MetricToDevice(stored.right, printerDpi),
-                                      editor::MetricToDevice(stored.top, printerDpi),
-                                      editor::MetricToDevice(stored.bottom, printerDpi)};
+    const editor::PageMargins margins{
+        editor::MetricToDevice(stored.left, printerDpi), editor::MetricToDevice(stored.right, printerDpi),
+        editor::MetricToDevice(stored.top, printerDpi), editor::MetricToDevice(stored.bottom, printerDpi)};
     QPainter painter;
     if (!painter.begin(&printer)) return 0;
     painter.setFont(font);
     const QtPrintMeasure measure(font, &printer);
-    editor::TextPrintLayout layout({paper.left(), paper.top(), paper.right() + 1, paper.bottom() + 1}, margins,
-                                   footer, tabSize, measure);
+    editor::TextPrintLayout layout({paper.left(), paper.top(), paper.right() + 1, paper.bottom() + 1}, margins, footer,
+                                   tabSize, measure);
     layout.Paginate(lines);
     const editor::PrintRect& text = layout.TextRect();
     const int lineCount = static_cast<int>(lines.size());
@@ -139,10 +138,9 @@ void RunTextPageSetup(platform::AppProfile* profile, QWidget* parent) {
         if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name))) control->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted || !profile) return;
     const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
-    editor::WritePageMargins(*profile, {static_cast<int>(chosen.left() * 100 + 0.5),
-                                        static_cast<int>(chosen.right() * 100 + 0.5),
-                                        static_cast<int>(chosen.top() * 100 + 0.5),
-                                        static_cast<int>(chosen.bottom() * 100 + 0.5)});
+    editor::WritePageMargins(
+        *profile, {static_cast<int>(chosen.left() * 100 + 0.5), static_cast<int>(chosen.right() * 100 + 0.5),
+                   static_cast<int>(chosen.top() * 100 + 0.5), static_cast<int>(chosen.bottom() * 100 + 0.5)});
 }
 
 }  // namespace glim::ui

@@ -26,8 +26,8 @@ namespace glim::ui {
 // The text view's print job: the lines word-wrapped inside the page less the
 // page-setup margins, in the view's font at half its physical size, with a
 // centred "Page n/m" footer when `footer`. Returns the number of pages printed.
-int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, const QFont& screenFont,
-                  int screenDpiY, const platform::AppProfile* profile, bool footer = true, int tabSize = 4);
+int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, const QFont& screenFont, int screenDpiY,
+                  const platform::AppProfile* profile, bool footer = true, int tabSize = 4);
 
 // The same for the lines of a view, in its normal font, with its tab stops.
 int PrintTextView(QPrinter& printer, editor::CCrystalTextView& view, int screenDpiY,

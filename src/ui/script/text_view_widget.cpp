@@ -22,65 +22,45 @@ namespace glim::ui {
 
 namespace {
 
-QColor TextViewQColor(editor::TextColorRef c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor TextViewQColor(editor::TextColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-QRect TextViewQRect(const editor::TextRect& r)
-{
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
+QRect TextViewQRect(const editor::TextRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-unsigned TextViewKeyModifiers(Qt::KeyboardModifiers m)
-{
+unsigned TextViewKeyModifiers(Qt::KeyboardModifiers m) {
     unsigned out = 0;
-    if (m & Qt::ShiftModifier)
-        out |= editor::kTextKeyShift;
-    if (m & Qt::ControlModifier)
-        out |= editor::kTextKeyCtrl;
-    if (m & Qt::AltModifier)
-        out |= editor::kTextKeyAlt;
+    if (m & Qt::ShiftModifier) out |= editor::kTextKeyShift;
+    if (m & Qt::ControlModifier) out |= editor::kTextKeyCtrl;
+    if (m & Qt::AltModifier) out |= editor::kTextKeyAlt;
     return out;
 }
 
 // Shift+Tab arrives as Backtab, with or without Shift.
-unsigned TextViewKeyEventModifiers(const QKeyEvent& event)
-{
+unsigned TextViewKeyEventModifiers(const QKeyEvent& event) {
     unsigned modifiers = TextViewKeyModifiers(event.modifiers());
-    if (event.key() == Qt::Key_Backtab)
-        modifiers |= editor::kTextKeyShift;
+    if (event.key() == Qt::Key_Backtab) modifiers |= editor::kTextKeyShift;
     return modifiers;
 }
 
-unsigned TextViewMouseModifiers(Qt::KeyboardModifiers m)
-{
+unsigned TextViewMouseModifiers(Qt::KeyboardModifiers m) {
     const unsigned keys = TextViewKeyModifiers(m);
     return ((keys & editor::kTextKeyShift) ? editor::kTextMouseShift : 0u) |
            ((keys & editor::kTextKeyCtrl) ? editor::kTextMouseCtrl : 0u);
 }
 
-editor::TextPoint TextViewPoint(const QPointF& p)
-{
-    return {static_cast<int>(p.x()), static_cast<int>(p.y())};
-}
+editor::TextPoint TextViewPoint(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
 
 // Draws the view's runs with QPainter: one fixed-pitch cell per character.
 class QtTextPainter : public editor::TextPainter {
 public:
     QtTextPainter(QPainter& painter, const editor::TextViewFont& font, int cellWidth)
-        : m_painter(painter), m_base(TextViewQtFont(font)), m_cell(cellWidth)
-    {
-    }
+        : m_painter(painter), m_base(TextViewQtFont(font)), m_cell(cellWidth) {}
 
-    void FillRect(const editor::TextRect& rect, editor::TextColorRef colour) override
-    {
+    void FillRect(const editor::TextRect& rect, editor::TextColorRef colour) override {
         m_painter.fillRect(TextViewQRect(rect), TextViewQColor(colour));
     }
 
     void DrawText(int x, int y, const editor::TextRect& clip, std::string_view utf8, editor::TextColorRef text,
-                  editor::TextColorRef back, bool bold, bool italic) override
-    {
+                  editor::TextColorRef back, bool bold, bool italic) override {
         const QString chars = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         QFont font = m_base;
         font.setBold(bold);
@@ -93,8 +73,7 @@ public:
         // Cell by cell, so that every character keeps its column whatever the font's
         // widths of the odd character.
         int cells = 0;
-        for (qsizetype i = 0; i < chars.size(); ++i)
-            cells += chars.at(i).isLowSurrogate() ? 0 : 1;
+        for (qsizetype i = 0; i < chars.size(); ++i) cells += chars.at(i).isLowSurrogate() ? 0 : 1;
         m_painter.fillRect(QRect(x, y, cells * m_cell, height), TextViewQColor(back));
         m_painter.setPen(TextViewQColor(text));
         int cellX = x;
@@ -116,8 +95,7 @@ private:
 
 }  // namespace
 
-QFont TextViewQtFont(const editor::TextViewFont& f)
-{
+QFont TextViewQtFont(const editor::TextViewFont& f) {
     QFont font;
     if (f.face == "FixedSys") {
         // The font configuration's monospaced family, looked up once.
@@ -129,41 +107,50 @@ QFont TextViewQtFont(const editor::TextViewFont& f)
         font = QFont(QString::fromStdString(f.face));
         font.setStyleHint(QFont::TypeWriter);
     }
-    if (f.height != 0)
-        font.setPixelSize(f.height < 0 ? -f.height : f.height);
+    if (f.height != 0) font.setPixelSize(f.height < 0 ? -f.height : f.height);
     font.setFixedPitch(true);
     font.setBold(f.weight >= 600);
     font.setItalic(f.italic);
     return font;
 }
 
-int TextViewVirtualKey(int qtKey)
-{
+int TextViewVirtualKey(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0x09;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: break;
+        case Qt::Key_Backspace:
+            return 0x08;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 0x09;
+        case Qt::Key_PageUp:
+            return 0x21;
+        case Qt::Key_PageDown:
+            return 0x22;
+        case Qt::Key_End:
+            return 0x23;
+        case Qt::Key_Home:
+            return 0x24;
+        case Qt::Key_Left:
+            return 0x25;
+        case Qt::Key_Up:
+            return 0x26;
+        case Qt::Key_Right:
+            return 0x27;
+        case Qt::Key_Down:
+            return 0x28;
+        case Qt::Key_Insert:
+            return 0x2D;
+        case Qt::Key_Delete:
+            return 0x2E;
+        default:
+            break;
     }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
-        return 0x70 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0x70 + (qtKey - Qt::Key_F1);
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey;  // Qt numbers digits and letters as the platform does
     return 0;
 }
 
-TextViewWidget::TextViewWidget(editor::CCrystalTextView* view, QWidget* parent) : QAbstractScrollArea(parent)
-{
+TextViewWidget::TextViewWidget(editor::CCrystalTextView* view, QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -174,75 +161,54 @@ TextViewWidget::TextViewWidget(editor::CCrystalTextView* view, QWidget* parent) 
     viewport()->setCursor(Qt::IBeamCursor);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { OnScrollBarMoved(true, value); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { OnScrollBarMoved(true, value); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { OnScrollBarMoved(false, value); });
     SetView(view);
 }
 
-TextViewWidget::~TextViewWidget()
-{
-    if (m_view && m_view->GetHost() == this)
-        m_view->SetHost(nullptr);
+TextViewWidget::~TextViewWidget() {
+    if (m_view && m_view->GetHost() == this) m_view->SetHost(nullptr);
 }
 
-void TextViewWidget::SetView(editor::CCrystalTextView* view)
-{
-    if (m_view && m_view->GetHost() == this)
-        m_view->SetHost(nullptr);
+void TextViewWidget::SetView(editor::CCrystalTextView* view) {
+    if (m_view && m_view->GetHost() == this) m_view->SetHost(nullptr);
     m_view = view;
     m_caretShown = false;
-    if (!m_view)
-        return;
+    if (!m_view) return;
     m_view->SetHost(this);
     m_view->OnSize();
-    if (hasFocus())
-        m_view->OnSetFocus();
+    if (hasFocus()) m_view->OnSetFocus();
     viewport()->update();
 }
 
 // ---------------------------------------------------------------------------
 // Window services.
 
-int TextViewWidget::ClientWidth() const
-{
-    return viewport()->width();
-}
+int TextViewWidget::ClientWidth() const { return viewport()->width(); }
 
-int TextViewWidget::ClientHeight() const
-{
-    return viewport()->height();
-}
+int TextViewWidget::ClientHeight() const { return viewport()->height(); }
 
-void TextViewWidget::MeasureFont(const editor::TextViewFont& font, int& width, int& height)
-{
+void TextViewWidget::MeasureFont(const editor::TextViewFont& font, int& width, int& height) {
     const QFontMetrics metrics(TextViewQtFont(font));
     width = metrics.horizontalAdvance(QLatin1Char('X'));
     height = metrics.height();
 }
 
-void TextViewWidget::InvalidateRect(const editor::TextRect& rect)
-{
-    viewport()->update(TextViewQRect(rect));
-}
+void TextViewWidget::InvalidateRect(const editor::TextRect& rect) { viewport()->update(TextViewQRect(rect)); }
 
-void TextViewWidget::ScrollArea(int dx, int dy, const editor::TextRect& area)
-{
+void TextViewWidget::ScrollArea(int dx, int dy, const editor::TextRect& area) {
     viewport()->scroll(dx, dy, TextViewQRect(area));
     // The caret is drawn with the text; where it was must be painted again.
-    if (m_caretShown)
-        viewport()->update(m_caret.adjusted(-1, -1, 1, 1));
+    if (m_caretShown) viewport()->update(m_caret.adjusted(-1, -1, 1, 1));
 }
 
-void TextViewWidget::UpdateNow()
-{
+void TextViewWidget::UpdateNow() {
     // Painting right away would paint outside Qt's paint cycle; the next event loop
     // turn paints what was marked.
 }
 
-void TextViewWidget::SetScrollBar(bool vertical, int min, int max, int page, int pos)
-{
+void TextViewWidget::SetScrollBar(bool vertical, int min, int max, int page, int pos) {
     QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
     m_settingBars = true;
     // The range counts items and the page shows `page` of them: the last position
@@ -255,112 +221,93 @@ void TextViewWidget::SetScrollBar(bool vertical, int min, int max, int page, int
     m_settingBars = false;
 }
 
-void TextViewWidget::SetScrollPos(bool vertical, int pos)
-{
+void TextViewWidget::SetScrollPos(bool vertical, int pos) {
     QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
     m_settingBars = true;
-    if (pos > bar->maximum())
-        bar->setMaximum(pos);
+    if (pos > bar->maximum()) bar->setMaximum(pos);
     bar->setValue(pos);
     m_settingBars = false;
 }
 
-void TextViewWidget::ShowCaret(const editor::TextRect& rect)
-{
+void TextViewWidget::ShowCaret(const editor::TextRect& rect) {
     const QRect next = TextViewQRect(rect);
-    if (m_caretShown && next == m_caret)
-        return;
-    if (m_caretShown)
-        viewport()->update(m_caret);
+    if (m_caretShown && next == m_caret) return;
+    if (m_caretShown) viewport()->update(m_caret);
     m_caret = next;
     m_caretShown = true;
     viewport()->update(m_caret);
 }
 
-void TextViewWidget::HideCaret()
-{
-    if (!m_caretShown)
-        return;
+void TextViewWidget::HideCaret() {
+    if (!m_caretShown) return;
     m_caretShown = false;
     viewport()->update(m_caret);
 }
 
-bool TextViewWidget::PutClipboardText(const std::string& text)
-{
+bool TextViewWidget::PutClipboardText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
+    if (!clipboard) return false;
     const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     clipboard->setText(value);
     return clipboard->text() == value;
 }
 
-bool TextViewWidget::GetClipboardText(std::string& text)
-{
+bool TextViewWidget::GetClipboardText(std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasText())
-        return false;
+    if (!data || !data->hasText()) return false;
     text = data->text().toStdString();
     return true;
 }
 
-bool TextViewWidget::ClipboardHasText()
-{
+bool TextViewWidget::ClipboardHasText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     return data && data->hasText();
 }
 
-void TextViewWidget::SetCapture(bool capture)
-{
+void TextViewWidget::SetCapture(bool capture) {
     // Qt sends the moves of a pressed button to the widget that took the press.
     (void)capture;
 }
 
-void TextViewWidget::StartTimer(int id, int milliseconds)
-{
-    if (id != editor::kTextScrollTimerId)
-        return;
-    if (m_scrollTimer)
-        killTimer(m_scrollTimer);
+void TextViewWidget::StartTimer(int id, int milliseconds) {
+    if (id != editor::kTextScrollTimerId) return;
+    if (m_scrollTimer) killTimer(m_scrollTimer);
     m_scrollTimer = startTimer(milliseconds);
 }
 
-void TextViewWidget::StopTimer(int id)
-{
+void TextViewWidget::StopTimer(int id) {
     if (id == editor::kTextScrollTimerId && m_scrollTimer) {
         killTimer(m_scrollTimer);
         m_scrollTimer = 0;
     }
 }
 
-editor::TextPoint TextViewWidget::CursorPos() const
-{
+editor::TextPoint TextViewWidget::CursorPos() const {
     const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
     return {p.x(), p.y()};
 }
 
-int TextViewWidget::DoDragDrop(const std::string& text, int allowedEffects)
-{
+int TextViewWidget::DoDragDrop(const std::string& text, int allowedEffects) {
     auto* data = new QMimeData;
     data->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     Qt::DropActions actions;
-    if (allowedEffects & editor::kDropEffectCopy)
-        actions |= Qt::CopyAction;
-    if (allowedEffects & editor::kDropEffectMove)
-        actions |= Qt::MoveAction;
+    if (allowedEffects & editor::kDropEffectCopy) actions |= Qt::CopyAction;
+    if (allowedEffects & editor::kDropEffectMove) actions |= Qt::MoveAction;
     switch (drag->exec(actions, Qt::CopyAction)) {
-    case Qt::CopyAction: return editor::kDropEffectCopy;
-    case Qt::MoveAction: return editor::kDropEffectMove;
-    default: return editor::kDropEffectNone;
+        case Qt::CopyAction:
+            return editor::kDropEffectCopy;
+        case Qt::MoveAction:
+            return editor::kDropEffectMove;
+        default:
+            return editor::kDropEffectNone;
     }
 }
 
-void TextViewWidget::SetWaitCursor(bool on)
-{
+void TextViewWidget::SetWaitCursor(bool on) {
     if (on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
@@ -368,8 +315,7 @@ void TextViewWidget::SetWaitCursor(bool on)
 }
 
 bool TextViewWidget::SystemColors(editor::TextColorRef& window, editor::TextColorRef& windowText,
-                                  editor::TextColorRef& scrollBar) const
-{
+                                  editor::TextColorRef& scrollBar) const {
     const auto ref = [](const QColor& c) { return editor::TextRgb(c.red(), c.green(), c.blue()); };
     window = ref(palette().color(QPalette::Base));
     windowText = ref(palette().color(QPalette::Text));
@@ -380,8 +326,7 @@ bool TextViewWidget::SystemColors(editor::TextColorRef& window, editor::TextColo
 // ---------------------------------------------------------------------------
 // Events.
 
-void TextViewWidget::paintEvent(QPaintEvent* event)
-{
+void TextViewWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     if (!m_view) {
         painter.fillRect(event->rect(), palette().base());
@@ -395,19 +340,15 @@ void TextViewWidget::paintEvent(QPaintEvent* event)
         m_view->OnDraw(textPainter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
     painter.setClipping(false);
-    if (m_caretShown)
-        painter.fillRect(m_caret, TextViewQColor(m_view->GetColorOf(editor::TEXTCOLOR_NORMAL)));
+    if (m_caretShown) painter.fillRect(m_caret, TextViewQColor(m_view->GetColorOf(editor::TEXTCOLOR_NORMAL)));
 }
 
-void TextViewWidget::resizeEvent(QResizeEvent* event)
-{
+void TextViewWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_view)
-        m_view->OnSize();
+    if (m_view) m_view->OnSize();
 }
 
-void TextViewWidget::keyPressEvent(QKeyEvent* event)
-{
+void TextViewWidget::keyPressEvent(QKeyEvent* event) {
     if (!m_view) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -426,106 +367,84 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (!text.isEmpty() && !(modifiers & (editor::kTextKeyCtrl | editor::kTextKeyAlt))) {
         for (const char32_t c : text.toUcs4())
-            if (c >= 32 && c != 127)
-                m_view->OnChar(c);
+            if (c >= 32 && c != 127) m_view->OnChar(c);
         event->accept();
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-QPrinter& TextViewWidget::Printer()
-{
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+QPrinter& TextViewWidget::Printer() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>();
     return *m_printer;
 }
 
-int TextViewWidget::PrintTo(QPrinter& printer)
-{
-    return PrintTextView(printer, *m_view, logicalDpiY(), m_profile);
-}
+int TextViewWidget::PrintTo(QPrinter& printer) { return PrintTextView(printer, *m_view, logicalDpiY(), m_profile); }
 
-bool TextViewWidget::RunCommand(int id)
-{
-    if (!m_view)
-        return false;
+bool TextViewWidget::RunCommand(int id) {
+    if (!m_view) return false;
     switch (id) {
-    case editor::text_cmd::kPageSetup:
-        RunTextPageSetup(m_profile, this);
-        return true;
-    case editor::text_cmd::kFilePrint: {
-        QPrintDialog dialog(&Printer(), this);
-        if (dialog.exec() == QDialog::Accepted)
+        case editor::text_cmd::kPageSetup:
+            RunTextPageSetup(m_profile, this);
+            return true;
+        case editor::text_cmd::kFilePrint: {
+            QPrintDialog dialog(&Printer(), this);
+            if (dialog.exec() == QDialog::Accepted) PrintTo(Printer());
+            return true;
+        }
+        case editor::text_cmd::kFilePrintDirect:
+            // Without asking.
             PrintTo(Printer());
-        return true;
-    }
-    case editor::text_cmd::kFilePrintDirect:
-        // Without asking.
-        PrintTo(Printer());
-        return true;
-    case editor::text_cmd::kFilePrintPreview: {
-        QPrintPreviewDialog preview(this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintTo(*printer); });
-        preview.exec();
-        return true;
-    }
-    default:
-        return m_view->OnCommand(id);
+            return true;
+        case editor::text_cmd::kFilePrintPreview: {
+            QPrintPreviewDialog preview(this);
+            connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                    [this](QPrinter* printer) { PrintTo(*printer); });
+            preview.exec();
+            return true;
+        }
+        default:
+            return m_view->OnCommand(id);
     }
 }
 
-void TextViewWidget::focusInEvent(QFocusEvent* event)
-{
+void TextViewWidget::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    if (m_view)
-        m_view->OnSetFocus();
+    if (m_view) m_view->OnSetFocus();
 }
 
-void TextViewWidget::focusOutEvent(QFocusEvent* event)
-{
+void TextViewWidget::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    if (m_view)
-        m_view->OnKillFocus();
+    if (m_view) m_view->OnKillFocus();
 }
 
-void TextViewWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_view)
-        return;
+void TextViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (!m_view) return;
     const editor::TextPoint p = TextViewPoint(event->position());
     if (event->button() == Qt::LeftButton) {
         m_view->OnLButtonDown(p, TextViewMouseModifiers(event->modifiers()));
     } else if (event->button() == Qt::RightButton) {
         m_view->OnRButtonDown(p);
-        if (onContextMenu)
-            onContextMenu(event->globalPosition().toPoint());
+        if (onContextMenu) onContextMenu(event->globalPosition().toPoint());
     }
     UpdateCursorShape(event->position().toPoint());
 }
 
-void TextViewWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_view)
-        return;
+void TextViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_view) return;
     m_view->OnMouseMove(TextViewPoint(event->position()));
     UpdateCursorShape(event->position().toPoint());
 }
 
-void TextViewWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_view && event->button() == Qt::LeftButton)
-        m_view->OnLButtonUp(TextViewPoint(event->position()));
+void TextViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_view && event->button() == Qt::LeftButton) m_view->OnLButtonUp(TextViewPoint(event->position()));
 }
 
-void TextViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (m_view && event->button() == Qt::LeftButton)
-        m_view->OnLButtonDblClk(TextViewPoint(event->position()));
+void TextViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_view && event->button() == Qt::LeftButton) m_view->OnLButtonDblClk(TextViewPoint(event->position()));
 }
 
-void TextViewWidget::timerEvent(QTimerEvent* event)
-{
+void TextViewWidget::timerEvent(QTimerEvent* event) {
     if (m_view && event->timerId() == m_scrollTimer) {
         m_view->OnTimer(editor::kTextScrollTimerId);
         return;
@@ -533,52 +452,47 @@ void TextViewWidget::timerEvent(QTimerEvent* event)
     QAbstractScrollArea::timerEvent(event);
 }
 
-void TextViewWidget::scrollContentsBy(int, int)
-{
+void TextViewWidget::scrollContentsBy(int, int) {
     // The view scrolls the pixels itself (ScrollArea) when the bars move it.
 }
 
-void TextViewWidget::OnScrollBarMoved(bool vertical, int value)
-{
-    if (m_settingBars || !m_view)
-        return;
+void TextViewWidget::OnScrollBarMoved(bool vertical, int value) {
+    if (m_settingBars || !m_view) return;
     if (vertical)
         m_view->OnVScroll(editor::SB_THUMBTRACK, value);
     else
         m_view->OnHScroll(editor::SB_THUMBTRACK, value);
 }
 
-void TextViewWidget::UpdateCursorShape(const QPoint& pos)
-{
+void TextViewWidget::UpdateCursorShape(const QPoint& pos) {
     switch (m_view->CursorAt({pos.x(), pos.y()})) {
-    case editor::TextCursor::Margin: viewport()->setCursor(CursorFor(kMarginCursorId)); break;
-    case editor::TextCursor::IBeam: viewport()->setCursor(Qt::IBeamCursor); break;
-    case editor::TextCursor::Arrow: viewport()->setCursor(Qt::ArrowCursor); break;
-    case editor::TextCursor::Unchanged: break;
+        case editor::TextCursor::Margin:
+            viewport()->setCursor(CursorFor(kMarginCursorId));
+            break;
+        case editor::TextCursor::IBeam:
+            viewport()->setCursor(Qt::IBeamCursor);
+            break;
+        case editor::TextCursor::Arrow:
+            viewport()->setCursor(Qt::ArrowCursor);
+            break;
+        case editor::TextCursor::Unchanged:
+            break;
     }
 }
 
-void TextViewWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    DragOver(event, true);
-}
+void TextViewWidget::dragEnterEvent(QDragEnterEvent* event) { DragOver(event, true); }
 
-void TextViewWidget::dragMoveEvent(QDragMoveEvent* event)
-{
-    DragOver(event, false);
-}
+void TextViewWidget::dragMoveEvent(QDragMoveEvent* event) { DragOver(event, false); }
 
-void TextViewWidget::DragOver(QDragMoveEvent* event, bool enter)
-{
+void TextViewWidget::DragOver(QDragMoveEvent* event, bool enter) {
     int effect = editor::kDropEffectNone;
     if (m_view && event->mimeData()->hasText())
-        effect = m_view->OnDragOverText(TextViewPoint(event->position()),
-                                        TextViewMouseModifiers(event->modifiers()), enter);
+        effect =
+            m_view->OnDragOverText(TextViewPoint(event->position()), TextViewMouseModifiers(event->modifiers()), enter);
     TakeDropEffect(event, effect);
 }
 
-void TextViewWidget::TakeDropEffect(QDropEvent* event, int effect)
-{
+void TextViewWidget::TakeDropEffect(QDropEvent* event, int effect) {
     if (effect == editor::kDropEffectNone) {
         event->ignore();
         return;
@@ -587,15 +501,12 @@ void TextViewWidget::TakeDropEffect(QDropEvent* event, int effect)
     event->accept();
 }
 
-void TextViewWidget::dragLeaveEvent(QDragLeaveEvent* event)
-{
-    if (m_view)
-        m_view->OnDragLeaveText();
+void TextViewWidget::dragLeaveEvent(QDragLeaveEvent* event) {
+    if (m_view) m_view->OnDragLeaveText();
     event->accept();
 }
 
-void TextViewWidget::dropEvent(QDropEvent* event)
-{
+void TextViewWidget::dropEvent(QDropEvent* event) {
     int effect = editor::kDropEffectNone;
     if (m_view && event->mimeData()->hasText())
         effect = m_view->OnDropText(event->mimeData()->text().toStdString(), TextViewPoint(event->position()),
@@ -603,8 +514,7 @@ void TextViewWidget::dropEvent(QDropEvent* event)
     TakeDropEffect(event, effect);
 }
 
-bool TextViewWidget::event(QEvent* event)
-{
+bool TextViewWidget::event(QEvent* event) {
     // The editor's keys win over the shortcuts of the window around it (its menus'
     // Ctrl+Z, Ctrl+F and the like reach the view, as the key table says).
     if (event->type() == QEvent::ShortcutOverride && m_view) {
@@ -618,14 +528,12 @@ bool TextViewWidget::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
-bool TextViewWidget::focusNextPrevChild(bool)
-{
+bool TextViewWidget::focusNextPrevChild(bool) {
     // Tab and Shift+Tab are the editor's keys.
     return false;
 }
 
-void TextViewWidget::changeEvent(QEvent* event)
-{
+void TextViewWidget::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (m_view && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
         m_view->OnSysColorChange();

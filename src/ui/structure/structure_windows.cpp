@@ -3,26 +3,23 @@
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
-#include "editor/structure/scenes_panel.h"
-#include "editor/structure/structure_panes.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
-#include "editor/structure/tree_ctrl.h"
 #include "editor/panes/frame_tree.h"
+#include "editor/structure/scenes_panel.h"
+#include "editor/structure/structure_panes.h"
+#include "editor/structure/tree_ctrl.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
 #include <map>
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
-#include <QSignalBlocker>
-#include <QStyle>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,6 +29,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,32 +45,52 @@ namespace {
 // The pictures of the List of Shapes' buttons, by command.
 std::optional<StripPicture> ShapeListPicture(int command) {
     switch (command) {
-        case editor::cmd::ID_BRING_FORWARD: return StripPicture::MoveUp;
-        case editor::cmd::ID_SEND_BACKWARD: return StripPicture::MoveDown;
-        case editor::cmd::ID_CUT_SHAPES: return StripPicture::Cut;
-        case editor::cmd::ID_COPY_SHAPES: return StripPicture::Copy;
-        case editor::cmd::ID_PASTE_SHAPES: return StripPicture::Paste;
-        case editor::cmd::ID_PASTE_SHAPES_TO_FILE: return StripPicture::ToFile;
-        case editor::cmd::ID_DELETE_SHAPES: return StripPicture::DeleteShapes;
-        case editor::cmd::ID_LOCK_SHAPES: return StripPicture::Lock;
-        case editor::cmd::ID_LOCK_ALL_SHAPES: return StripPicture::LockAll;
-        default: return std::nullopt;
+        case editor::cmd::ID_BRING_FORWARD:
+            return StripPicture::MoveUp;
+        case editor::cmd::ID_SEND_BACKWARD:
+            return StripPicture::MoveDown;
+        case editor::cmd::ID_CUT_SHAPES:
+            return StripPicture::Cut;
+        case editor::cmd::ID_COPY_SHAPES:
+            return StripPicture::Copy;
+        case editor::cmd::ID_PASTE_SHAPES:
+            return StripPicture::Paste;
+        case editor::cmd::ID_PASTE_SHAPES_TO_FILE:
+            return StripPicture::ToFile;
+        case editor::cmd::ID_DELETE_SHAPES:
+            return StripPicture::DeleteShapes;
+        case editor::cmd::ID_LOCK_SHAPES:
+            return StripPicture::Lock;
+        case editor::cmd::ID_LOCK_ALL_SHAPES:
+            return StripPicture::LockAll;
+        default:
+            return std::nullopt;
     }
 }
 
 // The pictures of the List of Key Frames' buttons, by control.
 std::optional<StripPicture> KeyFrameListPicture(int control) {
     switch (control) {
-        case 1328: return StripPicture::MoveUp;
-        case 1329: return StripPicture::MoveDown;
-        case 1325: return StripPicture::Cut;
-        case 1324: return StripPicture::Copy;
-        case 1326: return StripPicture::Paste;
-        case 1339: return StripPicture::ToFile;
-        case 1338: return StripPicture::Delete;
-        case 1327: return StripPicture::Reverse;
-        case es::kKeyFrameTweenButton: return StripPicture::FrameDuration;
-        default: return std::nullopt;
+        case 1328:
+            return StripPicture::MoveUp;
+        case 1329:
+            return StripPicture::MoveDown;
+        case 1325:
+            return StripPicture::Cut;
+        case 1324:
+            return StripPicture::Copy;
+        case 1326:
+            return StripPicture::Paste;
+        case 1339:
+            return StripPicture::ToFile;
+        case 1338:
+            return StripPicture::Delete;
+        case 1327:
+            return StripPicture::Reverse;
+        case es::kKeyFrameTweenButton:
+            return StripPicture::FrameDuration;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -161,7 +181,8 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const {
     if (!m_Tree.HasRow(h)) return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return QString::fromStdString(m_Tree.GetItemText(h));
+        case Qt::EditRole:
+            return QString::fromStdString(m_Tree.GetItemText(h));
         case Qt::DecorationRole: {
             const int image = m_Tree.GetItemImage(h);
             const auto* movieTree = dynamic_cast<const es::MovieTreeCtrl*>(&m_Tree);
@@ -175,7 +196,8 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             if (m_Tree.IsItemSelected(h)) return QColor(Qt::white);
             return m_Tree.IsLabelGrey(h) ? QColor(191, 191, 191) : QColor(Qt::black);
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -221,8 +243,7 @@ void StructureTreeView::SetTreeModel(StructureTreeModel* model) {
 void StructureTreeView::ShowExpansion() {
     if (!m_pModel) return;
     m_bSyncingExpansion = true;
-    for (int h : m_pModel->Tree().AllRows())
-        setExpanded(m_pModel->IndexOf(h), m_pModel->Tree().IsExpanded(h));
+    for (int h : m_pModel->Tree().AllRows()) setExpanded(m_pModel->IndexOf(h), m_pModel->Tree().IsExpanded(h));
     m_bSyncingExpansion = false;
 }
 
@@ -331,7 +352,9 @@ void PaneTitleBar::Collapse() {
 
 void PaneTitleBar::Restore() {
     // The pane comes back where the bar stands now: right edges and tops together.
-    const auto rectOf = [](const QRect& r) { return RectI{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; };
+    const auto rectOf = [](const QRect& r) {
+        return RectI{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    };
     const QRect pane = m_Window.frameGeometry();
     const RectI to = editor::palettes::ExpandedPaneRect(rectOf(frameGeometry()), rectOf(pane));
     hide();
@@ -420,7 +443,8 @@ MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* par
                [this](int id) {
                    if (m_Panes.Overview()) m_Panes.Overview()->OnCommand(id);
                });
-    for (int id : {es::kCmdViewAllActions, es::kCmdViewAllSounds, es::kCmdDisplayAllClips}) m_Buttons[id]->setCheckable(true);
+    for (int id : {es::kCmdViewAllActions, es::kCmdViewAllSounds, es::kCmdDisplayAllClips})
+        m_Buttons[id]->setCheckable(true);
     TreeView()->onContextMenu = [this](int h, QPoint global) {
         es::MovieOverview* overview = m_Panes.Overview();
         const int menuId = overview ? overview->OpenContextMenu(h) : 0;
@@ -494,7 +518,8 @@ void ScenesPanelWindow::Reload() {
 ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
     : StructurePaneWindow("Shapes", "List of Shapes", panes, parent) {
     std::vector<ButtonDef> defs;
-    for (const es::ShapeListButton& b : es::kShapeListButtons) defs.push_back({b.id, b.text, b.tip, ShapeListPicture(b.id)});
+    for (const es::ShapeListButton& b : es::kShapeListButtons)
+        defs.push_back({b.id, b.text, b.tip, ShapeListPicture(b.id)});
     AddButtons(defs, [this](int id) { m_Panes.RunShapeListButton(id); });
     TreeView()->setItemDelegate(new ShapeMarksDelegate(TreeView()));
     TreeView()->onInput = [this] {
@@ -576,8 +601,8 @@ void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto* model = qobject_cast<const StructureTreeModel*>(index.model());
     if (!model) return;
     const LabelBox label = LabelOf(*this, option, index, &ShapeMarksDelegate::initStyleOption);
-    const auto marks =
-        model->Tree().ShapeListMarks(model->HandleOf(index), label.right, label.top, label.height, kMarkSize, kIconHeight);
+    const auto marks = model->Tree().ShapeListMarks(model->HandleOf(index), label.right, label.top, label.height,
+                                                    kMarkSize, kIconHeight);
     if (marks.empty()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -701,7 +726,8 @@ StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* main
     // The preview closes the library before it plays and opens it again afterwards.
     m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
                         {[this] { return m_pLibrary != nullptr; }, [this] { CloseSymbolLibrary(); },
-                         editor::cmd::ID_VIEW_SYMBOL_LIBRARY, [this] {
+                         editor::cmd::ID_VIEW_SYMBOL_LIBRARY,
+                         [this] {
                              if (m_pPanes->CanToggleSymbolLibrary()) OpenSymbolLibrary();
                          }});
 }
@@ -837,20 +863,22 @@ MovieOverviewWindow* StructureWindows::MakeOverview() {
 }
 
 ScenesPanelWindow* StructureWindows::MakeScenes() {
-    return Place(new ScenesPanelWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseScenesPanel); },
-                 m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg);
+    return Place(
+        new ScenesPanelWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseScenesPanel); },
+        m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg);
 }
 
 ShapeListWindow* StructureWindows::MakeShapeList() {
-    return Place(new ShapeListWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseShapeListCommand); },
-                 m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg);
+    return Place(
+        new ShapeListWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseShapeListCommand); },
+        m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg);
 }
 
 KeyFramesWindow* StructureWindows::MakeKeyFrames() {
     // The close box closes the pane as its close command does.
-    return Place(new KeyFramesWindow(*m_pPanes, m_pMainWindow),
-                 [this] { PostPaneCommand(es::kCloseKeyFrameListCommand); }, m_Frame.App().m_nXFramesDlg,
-                 m_Frame.App().m_nYFramesDlg);
+    return Place(
+        new KeyFramesWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseKeyFrameListCommand); },
+        m_Frame.App().m_nXFramesDlg, m_Frame.App().m_nYFramesDlg);
 }
 
 SymbolLibraryWindow* StructureWindows::LibraryWindow() const { return m_pLibrary.data(); }

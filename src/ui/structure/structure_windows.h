@@ -4,9 +4,9 @@
 // Movie Overview window and the Scenes panel.
 
 #include <QAbstractItemModel>
-#include <QStyledItemDelegate>
-#include <QPixmap>
 #include <QDialog>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWidget>
 

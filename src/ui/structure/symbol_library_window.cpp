@@ -91,9 +91,9 @@ SymbolLibraryWindow::SymbolLibraryWindow(es::SymbolLibrary& library, editor::Fra
         auto* list = new QTreeWidget(sheet);
         list->setObjectName(es::kLibraryPageCaptions[i]);
         list->setColumnCount(3);
-        list->setHeaderLabels({es::kLibraryColumns[0], es::kLibraryColumns[1],
-                               i == static_cast<int>(es::LibraryPage::Buttons) ? es::kBlankColumn
-                                                                                : es::kLibraryColumns[2]});
+        list->setHeaderLabels(
+            {es::kLibraryColumns[0], es::kLibraryColumns[1],
+             i == static_cast<int>(es::LibraryPage::Buttons) ? es::kBlankColumn : es::kLibraryColumns[2]});
         list->setRootIsDecorated(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // A click selects the row of the page; the keyboard only moves the highlight.

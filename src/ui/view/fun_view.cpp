@@ -268,10 +268,10 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // The marks take the colours chosen under Points as they stand now, the selected ones
         // also telling the frame scope and the joints tool apart.
         const editor::ShapeViewCommands& points = m_Frame.Commands().ShapeView();
-        args.marks.pointColour = editor::SelectedPointColour(m_Frame.GetSelectionScope(),
-                                                             static_cast<int>(m_Frame.CurrentTool()),
-                                                             points.selectedPointColour);
-        args.marks.dotColour = editor::UnselectedPointColour(points.unselectedPointColour, points.UnselectedPointCustom());
+        args.marks.pointColour = editor::SelectedPointColour(
+            m_Frame.GetSelectionScope(), static_cast<int>(m_Frame.CurrentTool()), points.selectedPointColour);
+        args.marks.dotColour =
+            editor::UnselectedPointColour(points.unselectedPointColour, points.UnselectedPointCustom());
         // While the tools edit points every point shows, the unselected ones as dots in that
         // colour; Points/Hide Selection hides the marks.
         args.marks.showAll = m_Frame.m_Tools.pointMode;

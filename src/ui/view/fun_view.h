@@ -24,7 +24,7 @@ class ByteGrid;
 namespace editor {
 class FrameController;
 class OverlayList;
-}
+}  // namespace editor
 
 // The view registers with its frame controller as the view of the current document; the
 // preview's play loop draws into it.

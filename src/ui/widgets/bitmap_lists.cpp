@@ -4,8 +4,8 @@
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -69,9 +69,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         // Measured wrapped in the list's width, at least one small line high.
         const int width = option.widget ? option.widget->width() : option.rect.width();
-        const QRect measured = option.fontMetrics.boundingRect(QRect(0, 0, std::max(width, 1), 100000),
-                                                               Qt::TextWordWrap | Qt::TextExpandTabs,
-                                                               index.data().toString());
+        const QRect measured = option.fontMetrics.boundingRect(
+            QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, index.data().toString());
         return {width, std::max(measured.height(), ctl::kBitmapListMinHeight)};
     }
 };
@@ -98,7 +97,8 @@ void CBitmapComboBox::DrawItemImage(QPainter& p, const QRect& item, int index) c
     const int top = ctl::BitmapComboImageTop(item.top(), item.top() + item.height());
     // Larger pictures are cut to the box; smaller ones keep their size.
     p.save();
-    p.setClipRect(QRect(item.left(), top, ctl::kBitmapComboImageWidth, ctl::kBitmapComboImageHeight), Qt::IntersectClip);
+    p.setClipRect(QRect(item.left(), top, ctl::kBitmapComboImageWidth, ctl::kBitmapComboImageHeight),
+                  Qt::IntersectClip);
     p.drawPixmap(item.left(), top, bitmap);
     p.restore();
 }

@@ -16,9 +16,7 @@ namespace glim::ui {
 
 using editor::controls::FlatLook;
 
-CCJFlatComboBox::CCJFlatComboBox(QWidget* parent) : QComboBox(parent) {
-    setMouseTracking(true);
-}
+CCJFlatComboBox::CCJFlatComboBox(QWidget* parent) : QComboBox(parent) { setMouseTracking(true); }
 
 bool CCJFlatComboBox::PointerInside() const { return rect().contains(mapFromGlobal(QCursor::pos())) || underMouse(); }
 
@@ -126,7 +124,8 @@ void CCJFlatComboBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     QPainter p(this);
     const QPalette& pal = palette();
-    const QColor light = pal.color(QPalette::Light), shadow = pal.color(QPalette::Dark), face = pal.color(QPalette::Button);
+    const QColor light = pal.color(QPalette::Light), shadow = pal.color(QPalette::Dark),
+                 face = pal.color(QPalette::Button);
     // A repaint shows the hot look while the pointer is over it or it has the focus.
     FlatLook look = m_Drawn;
     if (look != FlatLook::Pressed) look = PointerInside() || m_Look.Focused() ? FlatLook::Hot : FlatLook::Flat;
@@ -148,20 +147,20 @@ void CCJFlatComboBox::paintEvent(QPaintEvent* event) {
     if (!isEnabled()) return;
     r.adjust(0, -1, 0, 1);
     switch (look) {
-    case FlatLook::Flat:
-        Draw3dRect(p, r, light, light);
-        r.adjust(-1, 0, 0, 0);
-        Draw3dRect(p, r, light, light);
-        break;
-    case FlatLook::Hot:
-        Draw3dRect(p, r, light, shadow);
-        break;
-    case FlatLook::Pressed:
-        r.translate(1, 1);
-        Draw3dRect(p, r, shadow, light);
-        break;
-    case FlatLook::None:
-        break;
+        case FlatLook::Flat:
+            Draw3dRect(p, r, light, light);
+            r.adjust(-1, 0, 0, 0);
+            Draw3dRect(p, r, light, light);
+            break;
+        case FlatLook::Hot:
+            Draw3dRect(p, r, light, shadow);
+            break;
+        case FlatLook::Pressed:
+            r.translate(1, 1);
+            Draw3dRect(p, r, shadow, light);
+            break;
+        case FlatLook::None:
+            break;
     }
 }
 

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QToolBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolBar>
 
 namespace glim::ui {
 
@@ -98,27 +98,28 @@ void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned override
     background(r, pressed);
     const QColor glyph = glyphColour(pressed);
     switch (kind) {
-    case fb::kUpArrow:
-    case fb::kDownArrow: {
-        const bool up = kind == fb::kUpArrow;
-        DrawArrow(p, glyph, editor::controls::ArrowApex(ToRectI(r), style, up), 4, up);
-        break;
-    }
-    case fb::kEllipsis:
-        p.setPen(glyph);
-        p.drawText(r.adjusted(!flat && !pressed ? 1 : 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, "...");
-        break;
-    case fb::kCloseCross: {
-        const int x0 = r.left() + r.width() / 3, x1 = r.left() + 2 * r.width() / 3;
-        const int y0 = r.top() + r.height() / 3, y1 = r.top() + 2 * r.height() / 3;
-        for (int i = 0; i <= x1 - x0 && i <= y1 - y0; ++i) {
-            p.fillRect(x0 + i, y0 + i, 2, 1, glyph);
-            p.fillRect(x1 - i - 1, y0 + i, 2, 1, glyph);
+        case fb::kUpArrow:
+        case fb::kDownArrow: {
+            const bool up = kind == fb::kUpArrow;
+            DrawArrow(p, glyph, editor::controls::ArrowApex(ToRectI(r), style, up), 4, up);
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        case fb::kEllipsis:
+            p.setPen(glyph);
+            p.drawText(r.adjusted(!flat && !pressed ? 1 : 2, 0, 0, 0),
+                       Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, "...");
+            break;
+        case fb::kCloseCross: {
+            const int x0 = r.left() + r.width() / 3, x1 = r.left() + 2 * r.width() / 3;
+            const int y0 = r.top() + r.height() / 3, y1 = r.top() + 2 * r.height() / 3;
+            for (int i = 0; i <= x1 - x0 && i <= y1 - y0; ++i) {
+                p.fillRect(x0 + i, y0 + i, 2, 1, glyph);
+                p.fillRect(x1 - i - 1, y0 + i, 2, 1, glyph);
+            }
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -157,7 +158,7 @@ void CFlatHoverButton::paintEvent(QPaintEvent*) {
         p.fillRect(r, ToQColor(pressed ? HlsTransform(highlight, 50, -50) : HlsTransform(highlight, 80, -66)));
         Draw3dRect(p, r, pal.color(QPalette::Highlight), pal.color(QPalette::Highlight));
     }
-    p.setPen(!enabled ? pal.color(QPalette::Disabled, QPalette::ButtonText)
+    p.setPen(!enabled  ? pal.color(QPalette::Disabled, QPalette::ButtonText)
              : pressed ? QColor(0xF0, 0xF0, 0xF0)
              : hot     ? QColor(0, 0, 0)
                        : pal.color(QPalette::ButtonText));

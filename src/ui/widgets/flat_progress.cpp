@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <QPalette>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace glim::ui {
 

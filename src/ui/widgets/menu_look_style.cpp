@@ -73,7 +73,8 @@ void DrawPullDownItem(const QStyle& style, const QStyleOptionMenuItem& item, QPa
         p.fillRect(QRect(column, r.top(), r.right() + 1 - column, r.height()), ToQColor(pal.background));
     }
     if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-        p.fillRect(QRect(QPoint(r.left() + ctl::kMenuCaptionX, r.top() + r.height() / 2), QPoint(r.right() - 1, r.top() + r.height() / 2)),
+        p.fillRect(QRect(QPoint(r.left() + ctl::kMenuCaptionX, r.top() + r.height() / 2),
+                         QPoint(r.right() - 1, r.top() + r.height() / 2)),
                    ToQColor(pal.separator));
         return;
     }
@@ -85,15 +86,18 @@ void DrawPullDownItem(const QStyle& style, const QStyleOptionMenuItem& item, QPa
     p.setFont(ItemFont(item));
     p.setPen(text);
     const int mnemonic = MnemonicFlag(style, &item, widget);
-    const QRect textRect(r.left() + ctl::kMenuCaptionX, r.top(), r.right() + 1 - (r.left() + ctl::kMenuCaptionX), r.height());
+    const QRect textRect(r.left() + ctl::kMenuCaptionX, r.top(), r.right() + 1 - (r.left() + ctl::kMenuCaptionX),
+                         r.height());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | mnemonic, caption);
     if (!shortcut.isEmpty())
-        p.drawText(textRect.adjusted(0, 0, -ctl::kMenuShortcutInset, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                   shortcut);
+        p.drawText(textRect.adjusted(0, 0, -ctl::kMenuShortcutInset, 0),
+                   Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);
     p.restore();
 
     const ColorRef boxFill = selected && enabled ? pal.highlightFill : pal.disabledHighlight;
-    if (checked) FrameFill(p, QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.left() + 19, r.bottom() - 1)), pal.checkFrame, boxFill);
+    if (checked)
+        FrameFill(p, QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.left() + 19, r.bottom() - 1)), pal.checkFrame,
+                  boxFill);
     if (!item.icon.isNull()) {
         if (!enabled)
             p.drawPixmap(r.left() + 3, r.top() + 3, Silhouette(item.icon, ToQColor(pal.disabledIcon)));
@@ -221,8 +225,11 @@ QSize CMenuLookStyle::sizeFromContents(ContentsType type, const QStyleOption* op
             // The menu adds its widest shortcut itself.
             const QString caption = item->text.section('\t', 0, 0);
             const bool hasShortcut = !item->text.section('\t', 1).isEmpty();
-            const int width = QFontMetrics(ItemFont(*item)).boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption).width();
-            return {ctl::MenuItemWidth(width, 0) + (hasShortcut ? ctl::kMenuShortcutGap : 0), ctl::MenuItemHeight(textHeight)};
+            const int width = QFontMetrics(ItemFont(*item))
+                                  .boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
+                                  .width();
+            return {ctl::MenuItemWidth(width, 0) + (hasShortcut ? ctl::kMenuShortcutGap : 0),
+                    ctl::MenuItemHeight(textHeight)};
         }
     }
     if (type == CT_MenuBarItem) {
@@ -237,16 +244,16 @@ QSize CMenuLookStyle::sizeFromContents(ContentsType type, const QStyleOption* op
 
 int CMenuLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     switch (metric) {
-    case PM_MenuPanelWidth:
-        return 3;
-    case PM_MenuHMargin:
-    case PM_MenuVMargin:
-    case PM_MenuBarHMargin:
-    case PM_MenuBarVMargin:
-    case PM_MenuBarPanelWidth:
-        return 0;
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_MenuPanelWidth:
+            return 3;
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+        case PM_MenuBarHMargin:
+        case PM_MenuBarVMargin:
+        case PM_MenuBarPanelWidth:
+            return 0;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 

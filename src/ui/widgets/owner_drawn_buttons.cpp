@@ -54,8 +54,7 @@ const QColor kMarkerGrey = ToQColor(0x6E6E6E);
 
 // ---- CHoverButton ----
 
-CHoverButton::CHoverButton(QWidget* parent)
-    : QAbstractButton(parent), m_Background(palette().color(QPalette::Button)) {
+CHoverButton::CHoverButton(QWidget* parent) : QAbstractButton(parent), m_Background(palette().color(QPalette::Button)) {
     setMouseTracking(true);
 }
 
@@ -181,7 +180,8 @@ void CHoverButton::paintEvent(QPaintEvent*) {
     const bool disabled = !isEnabled();
     p.fillRect(r, m_Background);
     m_Marker = editor::controls::HoldMarkerAt({0, 0, width(), height()});
-    const editor::controls::ButtonImageChoice choice = editor::controls::ChooseButtonImage(m_Images, disabled, m_bChecked);
+    const editor::controls::ButtonImageChoice choice =
+        editor::controls::ChooseButtonImage(m_Images, disabled, m_bChecked);
     if (!disabled) DrawFrame(p, r);
 
     const int x = (width() - m_nFrameWidth) >> 1, y = (height() - m_nFrameHeight) >> 1;
@@ -200,7 +200,8 @@ void CHoverButton::paintEvent(QPaintEvent*) {
 
     if (m_bChecked) {
         // The face around the picture, inside a one-pixel border.
-        const QColor pen = choice.image == ButtonImage::Checked ? QColor(255, 255, 255) : palette().color(QPalette::Button);
+        const QColor pen =
+            choice.image == ButtonImage::Checked ? QColor(255, 255, 255) : palette().color(QPalette::Button);
         const int top = r.top() + 1, bottom = r.bottom();  // rows top .. bottom - 1
         const int right = x + m_nFrameWidth, lower = y + m_nFrameHeight;
         for (int cx = 1; cx < x; ++cx) p.fillRect(cx, top, 1, bottom - top, pen);
@@ -216,7 +217,8 @@ void CHoverButton::paintEvent(QPaintEvent*) {
 
 void DrawHoldMarker(QPainter& p, QPoint marker) {
     const int mx = marker.x(), my = marker.y();
-    for (const QPoint d : {QPoint(1, 4), QPoint(2, 3), QPoint(3, 2), QPoint(4, 1)}) Pixel(p, mx + d.x(), my + d.y(), kBlack);
+    for (const QPoint d : {QPoint(1, 4), QPoint(2, 3), QPoint(3, 2), QPoint(4, 1)})
+        Pixel(p, mx + d.x(), my + d.y(), kBlack);
     for (const QPoint d : {QPoint(2, 4), QPoint(3, 4), QPoint(4, 4), QPoint(3, 3), QPoint(4, 3), QPoint(4, 2)})
         Pixel(p, mx + d.x(), my + d.y(), kMarkerGrey);
 }

@@ -24,8 +24,9 @@ QString ParameterValueText(const PropRow& row) {
             return QString::fromStdString(editor::props::SwatchOf(row.value, row.enabled).text);
         case Painter::Gradient:
             // A gradient's text is its bands, which say nothing to the reader.
-            return !row.enabled ? QString() : row.value.starts_with('#') ? QStringLiteral("<click to view>")
-                                                                          : QString::fromStdString(row.value);
+            return !row.enabled                 ? QString()
+                   : row.value.starts_with('#') ? QStringLiteral("<click to view>")
+                                                : QString::fromStdString(row.value);
         default:
             return QString::fromStdString(row.ValueText());
     }

@@ -22,8 +22,7 @@ void Upright(RasterCanvas& canvas, int x, int y0, int y1, ColorRef c) { Stroke(c
 
 }  // namespace
 
-void DrawStepButton(RasterCanvas& canvas, const RectI& item, StepGlyph glyph, bool pressedOrDisabled,
-                    ColorRef face) {
+void DrawStepButton(RasterCanvas& canvas, const RectI& item, StepGlyph glyph, bool pressedOrDisabled, ColorRef face) {
     const int l = item.left, t = item.top, r = item.right, b = item.bottom;
     canvas.FillRect(item, face);
     constexpr ColorRef black = 0;

@@ -21,8 +21,7 @@ inline constexpr int kStepButtonHeight = 18;
 
 // Paints the button into `item` of the canvas: the face, the raised edges and the glyph, black
 // while the button can be pressed and is up, grey when it is pressed or disabled.
-void DrawStepButton(RasterCanvas& canvas, const RectI& item, StepGlyph glyph, bool pressedOrDisabled,
-                    ColorRef face);
+void DrawStepButton(RasterCanvas& canvas, const RectI& item, StepGlyph glyph, bool pressedOrDisabled, ColorRef face);
 
 // A tool button of the navigation bar that shows its action by the step glyph.
 class StepButton : public QToolButton {

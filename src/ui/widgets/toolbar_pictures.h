@@ -12,13 +12,13 @@
 namespace glim::ui {
 
 enum class PictureStrip {
-    Tools,         // the Tools palettes' tool groups and tools, 18 x 17
-    WizardTools,   // the palette of the Wizards and Basic levels, 20 x 19
-    Fill,          // the Tools palette's fill button, 16 x 15
-    NavButtons,    // the navigation bar's image buttons, 16 x 15
-    StyleSwitch,   // the lists bars' level switch, a frame per level, 182 x 24
-    WizardSteps,   // the Wizards level's step switch, a frame per step, 249 x 25
-    ListsLarge,    // the lists bar, large and small sets, 24 x 24
+    Tools,        // the Tools palettes' tool groups and tools, 18 x 17
+    WizardTools,  // the palette of the Wizards and Basic levels, 20 x 19
+    Fill,         // the Tools palette's fill button, 16 x 15
+    NavButtons,   // the navigation bar's image buttons, 16 x 15
+    StyleSwitch,  // the lists bars' level switch, a frame per level, 182 x 24
+    WizardSteps,  // the Wizards level's step switch, a frame per step, 249 x 25
+    ListsLarge,   // the lists bar, large and small sets, 24 x 24
     ListsSmall,
     MovieClipBar,
     SingleStepBar,

@@ -18,19 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "actions/action.h"
+#include "base/files/gzfile.h"
 #include "document/media_objects.h"
 #include "document/movie_insert.h"
 #include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_file_import.h"
 #include "document/vector_import.h"
 #include "editor/score/sound_dialog.h"
-#include "actions/action.h"
-#include "kinds/media/media_bitmap.h"
-#include "kinds/symbol/symbol_shape.h"
-#include "base/files/gzfile.h"
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/swf/bitmap.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/symbol/symbol_shape.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
 
@@ -171,7 +171,8 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
         m_host.ClearRecords();
         EXPECT_FALSE(doc->OpenFunFile(Path("huge.fun")));
         ASSERT_EQ(MessageTexts().size(), 1u);
-        EXPECT_EQ(MessageTexts()[0], "The file " + Path("huge.fun") + " is not opened: it unpacks to more than 1024 MB.");
+        EXPECT_EQ(MessageTexts()[0],
+                  "The file " + Path("huge.fun") + " is not opened: it unpacks to more than 1024 MB.");
         EXPECT_EQ(TextOf(*doc), before);
     }
     // The most a movie may hold opens.
@@ -212,46 +213,48 @@ std::string ImportedSwf() {
         shape.fills = {swf::FillStyle::Bitmap(bitmap, scale)};
         return shape;
     };
-    const Bytes bytes = Movie([&](swf::SwfWriter& w) {
-        swf::WriteBitsLossless(w, 6, picture);
-        swf::WriteJpegBits(w, 7, picture, "photo", 90);
-        swf::WriteDefineShape3(w, filledWith(8, 6));
-        swf::WriteDefineShape3(w, filledWith(9, 7));
-        swf::WriteDefineShape3(w, Square(1, 400, {200, 0, 0, 255}, 1, {{swf::Twips(20), {0, 0, 0, 255}}}));
-        swf::WriteDefineMorphShape(w, SquareMorph(2, 200, 600, {0, 200, 0, 255}, {0, 0, 200, 255}));
-        w.BeginSpriteTag();
-        w.WriteU16(3);
-        w.WriteU16(2);
-        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, MoveTo(1, 100, 0));
-        w.WriteShowFrame();
-        w.WriteEnd();
-        w.EndSpriteTag();
-        MediaDefineSound(w, 5, 2, MediaMp3Frames(2));
-        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
-        swf::WritePlaceObject2(w, PlaceAt(2, 2, 1000, 400));
-        swf::WritePlaceObject2(w, PlaceAt(3, 3, 2000, 2000));
-        swf::WritePlaceObject2(w, PlaceAt(8, 6, 3000, 400));
-        swf::WritePlaceObject2(w, PlaceAt(9, 7, 3000, 2000));
-        MediaStartSound(w, 5);
-        w.WriteFrameLabel("start");
-        DoAction(w, {0x07, 0x00});
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, MoveTo(1, 600, 600));
-        swf::WritePlaceObject2(w, RatioMove(2, 0x8000));
-        w.WriteShowFrame();
-        swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
-        swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
-        w.WriteShowFrame();
-    }, true);
+    const Bytes bytes = Movie(
+        [&](swf::SwfWriter& w) {
+            swf::WriteBitsLossless(w, 6, picture);
+            swf::WriteJpegBits(w, 7, picture, "photo", 90);
+            swf::WriteDefineShape3(w, filledWith(8, 6));
+            swf::WriteDefineShape3(w, filledWith(9, 7));
+            swf::WriteDefineShape3(w, Square(1, 400, {200, 0, 0, 255}, 1, {{swf::Twips(20), {0, 0, 0, 255}}}));
+            swf::WriteDefineMorphShape(w, SquareMorph(2, 200, 600, {0, 200, 0, 255}, {0, 0, 200, 255}));
+            w.BeginSpriteTag();
+            w.WriteU16(3);
+            w.WriteU16(2);
+            swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+            w.WriteShowFrame();
+            swf::WritePlaceObject2(w, MoveTo(1, 100, 0));
+            w.WriteShowFrame();
+            w.WriteEnd();
+            w.EndSpriteTag();
+            MediaDefineSound(w, 5, 2, MediaMp3Frames(2));
+            swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+            swf::WritePlaceObject2(w, PlaceAt(2, 2, 1000, 400));
+            swf::WritePlaceObject2(w, PlaceAt(3, 3, 2000, 2000));
+            swf::WritePlaceObject2(w, PlaceAt(8, 6, 3000, 400));
+            swf::WritePlaceObject2(w, PlaceAt(9, 7, 3000, 2000));
+            MediaStartSound(w, 5);
+            w.WriteFrameLabel("start");
+            DoAction(w, {0x07, 0x00});
+            w.WriteShowFrame();
+            swf::WritePlaceObject2(w, MoveTo(1, 600, 600));
+            swf::WritePlaceObject2(w, RatioMove(2, 0x8000));
+            w.WriteShowFrame();
+            swf::WritePlaceObject2(w, RatioMove(2, 0xFFFF));
+            swf::WritePlaceObject2(w, PlaceAt(1, 5, 4000, 400));
+            w.WriteShowFrame();
+        },
+        true);
     return std::string(bytes.begin(), bytes.end());
 }
 
 // What memory running out may leave of a command.
 enum class Leaves {
-    AsItWas,       // the document as it was
-    AsItWasOrDone, // the document as it was, or as the whole command makes it (an open past the switch)
+    AsItWas,        // the document as it was
+    AsItWasOrDone,  // the document as it was, or as the whole command makes it (an open past the switch)
 };
 
 struct MemoryCase {
@@ -303,14 +306,12 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
         {"open", Leaves::AsItWasOrDone, [&](CFunDoc& doc) { return doc.OpenFunFile(opened); }},
         {"open with a background picture", Leaves::AsItWasOrDone,
          [&](CFunDoc& doc) { return doc.OpenFunFile(pictured); }},
-        {"SVG import", Leaves::AsItWas,
-         [&](CFunDoc& doc) { return ImportSvg(doc, *doc.GetCurrentMovie(), art); }},
+        {"SVG import", Leaves::AsItWas, [&](CFunDoc& doc) { return ImportSvg(doc, *doc.GetCurrentMovie(), art); }},
         {"picture import", Leaves::AsItWas,
          [&](CFunDoc& doc) { return ImportImage(doc, *doc.GetCurrentMovie(), picture); }},
         {"sound import", Leaves::AsItWas,
          [&](CFunDoc& doc) { return editor::score::FindOrAddSoundFile(doc, sound) != nullptr; }},
-        {"SWF export", Leaves::AsItWas,
-         [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
+        {"SWF export", Leaves::AsItWas, [&](CFunDoc& doc) { return doc.ExportSwfMovie(exported, false, true); }},
         {"SWF import into a new document", Leaves::AsItWas,
          [&](CFunDoc& doc) { return InsertFlashMovieAsShapes(doc, swfMovie, true, {}) == 1; }, true, true},
         {"SWF import into a movie", Leaves::AsItWas,
@@ -434,7 +435,7 @@ TEST_F(OpenLimits, AnImportFileTheSystemHasNoMemoryToOpenEndsTheImport) {
     const fs::path media = m_dir / "media";
     const std::string swfMovie = Path("movie.swf");
     struct Case {
-        const char* file;  // how the name of the file that fails ends
+        const char* file;        // how the name of the file that fails ends
         const char* cannotOpen;  // what the import says of it when the cause is not memory
     };
     const Case cases[] = {

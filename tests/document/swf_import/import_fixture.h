@@ -35,7 +35,7 @@ inline swf::TwipsPoint Tw(int x, int y) { return {swf::Twips(x), swf::Twips(y)};
 // A square of `size` twips from the origin, filled with fill style 1 and
 // outlined with line style `line` (0 none).
 inline swf::ShapeDefinition Square(uint16_t id, int size, swf::Rgba fill, uint32_t line = 0,
-                            std::vector<swf::LineStyle> lines = {}) {
+                                   std::vector<swf::LineStyle> lines = {}) {
     swf::ShapeDefinition s;
     s.id = id;
     s.bounds = {swf::Twips(0), swf::Twips(size), swf::Twips(0), swf::Twips(size)};

@@ -78,12 +78,12 @@ TEST_F(SwfMediaImport, BitmapsBecomeFilesOnFreeNumbersThatDecodeToTheirPixels) {
     // Damaged JPEG data stops the import with the message.
     ImportedMovie damaged;
     Import(damaged, Movie([](swf::SwfWriter& w) {
-        w.BeginTag(21);
-        w.WriteU16(5);
-        for (uint8_t b : {0xFF, 0xD8, 0x00, 0x01, 0x02}) w.WriteU8(b);
-        w.EndTag(false);
-        w.WriteShowFrame();
-    }));
+               w.BeginTag(21);
+               w.WriteU16(5);
+               for (uint8_t b : {0xFF, 0xD8, 0x00, 0x01, 0x02}) w.WriteU8(b);
+               w.EndTag(false);
+               w.WriteShowFrame();
+           }));
     EXPECT_FALSE(damaged.result.ok);
     EXPECT_NE(damaged.result.error.find(kSwfJpegDataError), std::string::npos) << damaged.result.error;
 }
@@ -93,7 +93,7 @@ TEST_F(SwfMediaImport, SoundsBecomeMp3FilesOnTheKeyFramesThatStartThem) {
     const Bytes bytes = Movie([&](swf::SwfWriter& w) {
         swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
         MediaDefineSound(w, 7, 2, frames);
-        MediaDefineSound(w, 8, 1, {1, 2, 3});  // ADPCM: reported
+        MediaDefineSound(w, 8, 1, {1, 2, 3});          // ADPCM: reported
         MediaDefineSound(w, 9, 2, MediaMp3Frames(1));  // never started
         swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
         MediaStartSound(w, 7);
@@ -139,9 +139,9 @@ TEST_F(SwfMediaImport, SoundsBecomeMp3FilesOnTheKeyFramesThatStartThem) {
     bad[417 + 1] = 0xFD;  // Layer II
     ImportedMovie stopped;
     Import(stopped, Movie([&](swf::SwfWriter& w) {
-        MediaDefineSound(w, 7, 2, bad);
-        w.WriteShowFrame();
-    }));
+               MediaDefineSound(w, 7, 2, bad);
+               w.WriteShowFrame();
+           }));
     EXPECT_FALSE(stopped.result.ok);
     EXPECT_EQ(stopped.result.error, "Bad MP3 frame header");
 }
@@ -209,8 +209,8 @@ TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSiz
     // A movie damaged after its first frame keeps that frame and says where the damage is.
     const Bytes whole = SquareMovedInTheSecondFrame();
     const fs::path cut = m_tmp.Path() / "cut.swf";
-    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(whole.data()),
-                                               static_cast<std::streamsize>(whole.size() - 6));
+    std::ofstream(cut, std::ios::binary)
+        .write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(whole.size() - 6));
     ImportedMovie damaged;
     host.QueueFolderAnswer(media.string());
     SwfMovieImportResult r;

@@ -25,7 +25,7 @@ TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeT
     struct Case {
         const char* name;
         std::function<void(swf::SwfWriter&)> frames;
-        std::vector<int> tweens;                         // per key frame
+        std::vector<int> tweens;                           // per key frame
         std::vector<std::vector<std::pair<int, int>>> at;  // per key frame, the instances' places
     };
     const Case cases[] = {
@@ -370,7 +370,11 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
         std::string script;  // "" for none
     };
     const Case cases[] = {
-        {"a shape up state with a release condition", 1, Form::Condition, {}, true,
+        {"a shape up state with a release condition",
+         1,
+         Form::Condition,
+         {},
+         true,
          "on (release) {\r\n   stop();\r\n}"},
         // Its actions run on release: the script is that handler, as a button's script must be.
         {"a DefineButton", 1, Form::Actions, {}, true, "on (release) {\r\n   stop();\r\n}"},
@@ -432,13 +436,12 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
 TEST(SwfMovieImport, ConvertedScriptsCompileAndTheirLossesAreReported) {
     ImportedMovie m(Movie([](swf::SwfWriter& w) {
         // A cast the converter does not render, a property index no property has, a stop.
-        DoAction(w, {0x2B, 0x96, 0x02, 0x00, 0x00, 0x00, 0x96, 0x05, 0x00, 0x07, 99, 0, 0, 0,
-                     0x96, 0x05, 0x00, 0x07, 5, 0, 0, 0, 0x23, 0x07, 0x00});
+        DoAction(w, {0x2B, 0x96, 0x02, 0x00, 0x00, 0x00, 0x96, 0x05, 0x00, 0x07, 99,   0,   0,
+                     0,    0x96, 0x05, 0x00, 0x07, 5,    0,    0,    0,    0x23, 0x07, 0x00});
         w.WriteShowFrame();
     }));
     ASSERT_TRUE(m.result.ok) << m.result.error;
-    EXPECT_EQ(m.result.report,
-              (std::vector<std::string>{"Missing script action 0x2B", "Missing script line: = 5;"}));
+    EXPECT_EQ(m.result.report, (std::vector<std::string>{"Missing script action 0x2B", "Missing script line: = 5;"}));
     ASSERT_EQ(m.Frame(0).GetActionCount(), 1);
     const auto* action = dynamic_cast<const Action*>(m.Frame(0).GetAction(0));
     ASSERT_NE(action, nullptr);

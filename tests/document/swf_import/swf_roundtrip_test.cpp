@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "document/doc_fixture.h"
+#include "document/swf_import/import_fixture.h"
 #include "document/swf_parse.h"
 #include "formats/swf/edit_text.h"
-#include "document/swf_import/import_fixture.h"
 #include "model/shape/gradient.h"
 
 namespace glim {
@@ -75,7 +75,8 @@ TEST_F(SwfImportRoundTrip, AMoveAfterHeldFramesIsTweenedToItsPlace) {
     ASSERT_TRUE(again.result.ok) << again.result.error;
     std::vector<std::pair<int, int>> at;
     for (int k = 0; k < again.movie.GetKeyFrameCount(); ++k)
-        for (int i = 0; i < again.Frame(k).GetShapeCount(); ++i) at.push_back(again.TwipsOf(*again.Frame(k).GetShape(i)));
+        for (int i = 0; i < again.Frame(k).GetShapeCount(); ++i)
+            at.push_back(again.TwipsOf(*again.Frame(k).GetShape(i)));
     // The held frame becomes the tween's middle step.
     EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{200, 400}, {600, 400}, {1000, 400}}));
 }
@@ -90,7 +91,12 @@ TEST_F(SwfImportRoundTrip, GradientMatricesFollowTheShapesBox) {
     const Case cases[] = {
         // A gradient square (32768 twips) shrunk onto the 400-twip square, centred.
         {"spanning the square", 400.0 / 32768, 0, 200, 200, {1, 0, 0, 1, 0.5f, 0.5f}},
-        {"half as wide, skewed, off centre", 200.0 / 32768, 100.0 / 32768, 100, 300, {0.5f, 0.25f, 0.25f, 0.5f, 0.25f, 0.75f}},
+        {"half as wide, skewed, off centre",
+         200.0 / 32768,
+         100.0 / 32768,
+         100,
+         300,
+         {0.5f, 0.25f, 0.25f, 0.5f, 0.25f, 0.75f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +116,8 @@ TEST_F(SwfImportRoundTrip, GradientMatricesFollowTheShapesBox) {
             const CNonTextByFrame* i = m.Instance(0, 0);
             const CGradient* g = i && i->GetGlyph() ? i->GetGlyph()->GetGradient() : nullptr;
             if (!g) return std::vector<float>{};
-            return std::vector<float>{g->m_fScaleX, g->m_fSkewB, g->m_fSkewC, g->m_fScaleY, g->m_fCentreX, g->m_fCentreY};
+            return std::vector<float>{g->m_fScaleX, g->m_fSkewB,   g->m_fSkewC,
+                                      g->m_fScaleY, g->m_fCentreX, g->m_fCentreY};
         };
         ImportedMovie once(first);
         ASSERT_TRUE(once.result.ok) << once.result.error;
@@ -153,7 +160,9 @@ TEST_F(SwfImportRoundTrip, AnEditTextKeepsItsBorderBackgroundAndColour) {
         const auto at = std::find(file.tags.begin(), file.tags.end(), 37);
         ASSERT_NE(at, file.tags.end());
         const std::string& body = file.bodies[static_cast<size_t>(at - file.tags.begin())];
-        const auto u8 = [&](size_t i) { return i < body.size() ? static_cast<unsigned>(static_cast<unsigned char>(body[i])) : 0u; };
+        const auto u8 = [&](size_t i) {
+            return i < body.size() ? static_cast<unsigned>(static_cast<unsigned char>(body[i])) : 0u;
+        };
         // CharacterID, then the bounds' RECT, then the two flag bytes.
         const size_t rectBytes = (5 + 4 * (u8(2) >> 3) + 7) / 8;
         const size_t flags = 2 + rectBytes;

@@ -42,16 +42,16 @@ const CFunMovie* ClipMovie(const ShapeByFrame* instance) {
 TEST_F(SwfMediaImport, ABitmapFilledShapeShowsItsBitmapInEveryMovieThatPlacesIt) {
     ImportedMovie m;
     Import(m, Movie([](swf::SwfWriter& w) {
-        WriteBitmapFilledShape(w);
-        swf::BeginDefineSprite(w, 5, 1);
-        swf::WritePlaceObject2(w, PlaceAt(2, 1, 0, 0));
-        w.WriteShowFrame();
-        swf::EndDefineSprite(w);
-        swf::WritePlaceObject2(w, PlaceAt(5, 1, 0, 0));
-        swf::WritePlaceObject2(w, PlaceAt(2, 2, 0, 0));
-        swf::WritePlaceObject2(w, PlaceAt(2, 3, 400, 0));
-        w.WriteShowFrame();
-    }));
+               WriteBitmapFilledShape(w);
+               swf::BeginDefineSprite(w, 5, 1);
+               swf::WritePlaceObject2(w, PlaceAt(2, 1, 0, 0));
+               w.WriteShowFrame();
+               swf::EndDefineSprite(w);
+               swf::WritePlaceObject2(w, PlaceAt(5, 1, 0, 0));
+               swf::WritePlaceObject2(w, PlaceAt(2, 2, 0, 0));
+               swf::WritePlaceObject2(w, PlaceAt(2, 3, 400, 0));
+               w.WriteShowFrame();
+           }));
     ASSERT_TRUE(m.result.ok) << m.result.error;
     ASSERT_EQ(m.Frame(0).GetShapeCount(), 3);
     const CNonTextGlyph* glyph = GlyphOf(m.Frame(0).GetShape(1));
@@ -99,21 +99,21 @@ TEST_F(SwfMediaImport, ABitmapFilledShapeShowsItsBitmapInEveryMovieThatPlacesIt)
 TEST_F(SwfMediaImport, ButtonsAndClipsTakeTheirSoundsIntoTheirOwnMovie) {
     ImportedMovie m;
     Import(m, Movie([](swf::SwfWriter& w) {
-        swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
-        MediaDefineSound(w, 7, 2, MediaMp3Frames(2));
-        MediaDefineSound(w, 8, 2, MediaMp3Frames(1));
-        PlainButton(w, 3, 1);
-        swf::WriteDefineButtonSound(w, 3, {}, {7, 0}, {8, 0});
-        // The clip starts sound 7 first, so the main movie gets a copy of it.
-        swf::BeginDefineSprite(w, 5, 1);
-        MediaStartSound(w, 7);
-        w.WriteShowFrame();
-        swf::EndDefineSprite(w);
-        swf::WritePlaceObject2(w, PlaceAt(5, 1, 0, 0));
-        swf::WritePlaceObject2(w, PlaceAt(3, 2, 0, 0));
-        MediaStartSound(w, 7);
-        w.WriteShowFrame();
-    }));
+               swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
+               MediaDefineSound(w, 7, 2, MediaMp3Frames(2));
+               MediaDefineSound(w, 8, 2, MediaMp3Frames(1));
+               PlainButton(w, 3, 1);
+               swf::WriteDefineButtonSound(w, 3, {}, {7, 0}, {8, 0});
+               // The clip starts sound 7 first, so the main movie gets a copy of it.
+               swf::BeginDefineSprite(w, 5, 1);
+               MediaStartSound(w, 7);
+               w.WriteShowFrame();
+               swf::EndDefineSprite(w);
+               swf::WritePlaceObject2(w, PlaceAt(5, 1, 0, 0));
+               swf::WritePlaceObject2(w, PlaceAt(3, 2, 0, 0));
+               MediaStartSound(w, 7);
+               w.WriteShowFrame();
+           }));
     ASSERT_TRUE(m.result.ok) << m.result.error;
     EXPECT_TRUE(m.result.report.empty()) << m.result.report.front();
     ASSERT_EQ(m.Frame(0).GetShapeCount(), 2);

@@ -205,11 +205,8 @@ TEST(SwfTextImport, EditTextSettings) {
         int height, italic, alignment;
     };
     const Case cases[] = {
-        {std::nullopt, 0, "", 16, 0, 0},
-        {1, 1, "Serif", 12, 1, 2},
-        {1, 2, "Serif", 12, 1, 1},
-        {9, 3, "arial", 16, 0, 3},
-        {1, 7, "Serif", 12, 1, 0},
+        {std::nullopt, 0, "", 16, 0, 0}, {1, 1, "Serif", 12, 1, 2}, {1, 2, "Serif", 12, 1, 1},
+        {9, 3, "arial", 16, 0, 3},       {1, 7, "Serif", 12, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.align);

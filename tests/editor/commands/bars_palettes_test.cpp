@@ -266,12 +266,9 @@ TEST(ToolPalettes, APaletteOpensOnTheWorkAreaBelowTheBars) {
         PointI placed;
     };
     const Case cases[] = {
-        {"on screen below the bars", {300, 200}, {300, 200}},
-        {"over the bars", {15, 40}, {15, 90}},
-        {"above the screen", {15, -300}, {15, 90}},
-        {"left of the screen", {-500, 200}, {0, 200}},
-        {"right of the screen", {5000, 200}, {1200, 200}},
-        {"below the screen", {300, 5000}, {300, 624}},
+        {"on screen below the bars", {300, 200}, {300, 200}}, {"over the bars", {15, 40}, {15, 90}},
+        {"above the screen", {15, -300}, {15, 90}},           {"left of the screen", {-500, 200}, {0, 200}},
+        {"right of the screen", {5000, 200}, {1200, 200}},    {"below the screen", {300, 5000}, {300, 624}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,9 +96,8 @@ TEST(BonesPalette, PointSelectRepeatButtonPostsThePointOrJointToolOfTheScope) {
         int scope;
         int posted;
     } rows[] = {
-        {32881, 0, 32881}, {32895, 1, 32895}, {32914, 2, 32915}, {32915, 3, 32914},
-        {625, 0, 625},     {626, 1, 626},     {627, 2, 627},     {628, 3, 628},
-        {32881, 5, 0},
+        {32881, 0, 32881}, {32895, 1, 32895}, {32914, 2, 32915}, {32915, 3, 32914}, {625, 0, 625},
+        {626, 1, 626},     {627, 2, 627},     {628, 3, 628},     {32881, 5, 0},
     };
     for (const Row& r : rows) EXPECT_EQ(PressCommand(repeat, r.shown, r.scope), r.posted) << r.shown << "/" << r.scope;
     PaletteButton points = repeat;

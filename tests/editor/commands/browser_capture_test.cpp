@@ -5,10 +5,10 @@
 
 #include "document/doc_fixture.h"
 #include "formats/image/image_decode.h"
-#include "render/capture/frame_capture.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/vertex.h"
+#include "render/capture/frame_capture.h"
 #include "support/clip_shapes.h"
 
 #include <cmath>
@@ -304,7 +304,12 @@ TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
         // Single stepping shows the second tween of the first key frame.
         {"current frame while stepping", 0, 0, 2, "step.bmp", {"step1.bmp"}, {120}},
         {"all key frames", 1, 1, 0, "clip007.bmp", {"clip7.bmp", "clip8.bmp", "clip9.bmp"}, {0, 240, 240}},
-        {"all frames", 2, 1, 0, "f.bmp", {"f1.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "f5.bmp", "f6.bmp"},
+        {"all frames",
+         2,
+         1,
+         0,
+         "f.bmp",
+         {"f1.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "f5.bmp", "f6.bmp"},
          {0, 60, 120, 180, 240, 240}},
     };
     for (const Case& c : cases) {
@@ -330,7 +335,9 @@ TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
             Bitmap32 picture;
             ASSERT_TRUE(DecodeImageFile((folder / c.written[k]).string(), picture));
             ASSERT_EQ(picture.width, 550);
-            const auto at = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y * picture.width + x)] & 0xFFFFFF; };
+            const auto at = [&](int x, int y) {
+                return picture.pixels[static_cast<size_t>(y * picture.width + x)] & 0xFFFFFF;
+            };
             EXPECT_EQ(at(c.squareX[k] + 20, 120), 0xFF0000u);
             EXPECT_EQ(at(c.squareX[k] + 60, 120), 0xFFFFFFu);
         }
@@ -360,8 +367,12 @@ TEST_F(BrowserCaptures, EditorCapturesTurnASymbolAboutItsMiddleBetweenKeyFrames)
     const PointF middle{20, 20}, stage{static_cast<float>(o.x + 200), static_cast<float>(o.y + 150)};
     for (int k = 0; k < 3; ++k) {
         const double t = 45.0 * k * std::numbers::pi / 180.0;
-        const AffineF r{static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)),
-                        static_cast<float>(-std::sin(t)), static_cast<float>(std::cos(t)), 0, 0};
+        const AffineF r{static_cast<float>(std::cos(t)),
+                        static_cast<float>(std::sin(t)),
+                        static_cast<float>(-std::sin(t)),
+                        static_cast<float>(std::cos(t)),
+                        0,
+                        0};
         const PointF turned = r.ApplyLinear(middle);
         auto state = std::make_unique<CNonTextByFrame>(symbol, MakeRgb(0, 0, 255), 0, 1);
         state->SetPosition({stage.x - turned.x, stage.y - turned.y});

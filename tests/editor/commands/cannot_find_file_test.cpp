@@ -49,7 +49,12 @@ TEST_F(CannotFindFile, AnswersDecideTheFileTheFolderAndTheNextQuestion) {
         int questions;  // for both files
     };
     const Case cases[] = {
-        {"located with the box ticked: the second comes unasked", {"a.png", 0, true}, true, "moved\\a.png", "moved", true,
+        {"located with the box ticked: the second comes unasked",
+         {"a.png", 0, true},
+         true,
+         "moved\\a.png",
+         "moved",
+         true,
          1},
         {"located with the box cleared", {"a.png", 1, true}, true, "moved\\a.png", "", false, 2},
         {"Skip with the box ticked stores no folder", {"a.png", 0, false}, false, "pics\\a.png", "", true, 2},

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/bars/top_bars.h"
 #include <algorithm>
+#include "editor/bars/top_bars.h"
 #include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/properties/property_panels.h"
@@ -35,10 +35,10 @@ void AddScoreMenu(std::set<int>& ids, const std::vector<score::ScoreMenuItem>& m
 // Every command some control of the window sends, at any level.
 std::set<int> CarriedCommands() {
     std::set<int> ids;
-    for (int menu : {cmd::kAdvancedMenu, cmd::kBasicMenu, cmd::kPaletteEffectsMenu, cmd::kPaletteLibrariesMenu,
-                     cmd::kViewPointsMenu, cmd::kViewButtonsMenu, cmd::kViewBasicButtonsMenu, cmd::kViewTextsMenu,
-                     cmd::kViewShapesMenu, cmd::kViewClipsMenu, cmd::kViewGroupsMenu, cmd::kViewMenu,
-                     cmd::kViewBasicMenu})
+    for (int menu :
+         {cmd::kAdvancedMenu, cmd::kBasicMenu, cmd::kPaletteEffectsMenu, cmd::kPaletteLibrariesMenu,
+          cmd::kViewPointsMenu, cmd::kViewButtonsMenu, cmd::kViewBasicButtonsMenu, cmd::kViewTextsMenu,
+          cmd::kViewShapesMenu, cmd::kViewClipsMenu, cmd::kViewGroupsMenu, cmd::kViewMenu, cmd::kViewBasicMenu})
         AddMenu(ids, menu);
     for (const cmd::Accelerator& a : cmd::Accelerators()) ids.insert(a.id);
     // The bars, both sets of the lists bar, and the switches with zones.
@@ -86,21 +86,33 @@ TEST(CommandCarriers, EveryCommandOfTheTablesHasAWayInOrIsListedWithoutOne) {
     // No control of the window sends these; what their texts say of them.
     const std::map<int, std::string> uncarried = {
         // The quick effect commands: "no menu or bar of this edition carries them".
-        {33119, "Apply motion script to text"}, {33120, "Modify motion script"}, {33121, "Remove motion script"},
-        {33026, "Add initial fade in for selected shapes"}, {33024, "Modify initial fade in for selected shapes"},
-        {33029, "Remove initial fade in for selected shapes"}, {33027, "Add final fade out for selected shapes"},
-        {33025, "Modify final fade out for selected shapes"}, {33030, "Remove final fade out for selected shapes"},
+        {33119, "Apply motion script to text"},
+        {33120, "Modify motion script"},
+        {33121, "Remove motion script"},
+        {33026, "Add initial fade in for selected shapes"},
+        {33024, "Modify initial fade in for selected shapes"},
+        {33029, "Remove initial fade in for selected shapes"},
+        {33027, "Add final fade out for selected shapes"},
+        {33025, "Modify final fade out for selected shapes"},
+        {33030, "Remove final fade out for selected shapes"},
         {33043, "Add initial grow from nothing effect for selected shapes"},
         {33045, "Modify initial grow from nothing for selected shapes"},
-        {33047, "Remove initial grow for selected shapes"}, {33044, "Add final shrink to nothing for selected shapes"},
+        {33047, "Remove initial grow for selected shapes"},
+        {33044, "Add final shrink to nothing for selected shapes"},
         {33051, "Modify final shrink to nothing for selected shapes"},
         {33048, "Remove final shrink for selected shapes"},
         {33086, "Add zoom from large size to normal effect for selected shapes"},
         {33088, "Modify initial zoom in for selected shapes"},
         {33087, "Add zoom from normal size to large size effect for selected shapes"},
-        {33091, "Remove final zoom out for selected shapes"}, {33098, "Add spin"}, {33099, "Modify spin"},
-        {33100, "Remove spin"}, {33106, "Add rotate"}, {33107, "Modify rotate"}, {33108, "Remove rotate"},
-        {33023, "Modify drop shadow for selected shapes"}, {33028, "Remove drop shadow for selected shapes"},
+        {33091, "Remove final zoom out for selected shapes"},
+        {33098, "Add spin"},
+        {33099, "Modify spin"},
+        {33100, "Remove spin"},
+        {33106, "Add rotate"},
+        {33107, "Modify rotate"},
+        {33108, "Remove rotate"},
+        {33023, "Modify drop shadow for selected shapes"},
+        {33028, "Remove drop shadow for selected shapes"},
         // Document commands with a prompt and no menu text.
         {32953, "Export generator template swt file\nSave as Generator Template"},
         {32886, "Auto trace image\nAuto Trace Image (does nothing)"},
@@ -108,14 +120,19 @@ TEST(CommandCarriers, EveryCommandOfTheTablesHasAWayInOrIsListedWithoutOne) {
         {33067, "none (status text \"Show story board\nStory Board\")"},
         // Commands given only a tool tip (and a prompt). The bones palette's buttons post the
         // point and line commands instead: 1463 posts 32784, 1467 posts 32904, 1472 posts 32786.
-        {137, "tool tip \"Edit Points\""}, {619, "tool tip \"Draw Bones\""}, {622, "tool tip \"Add Joint\""},
-        {623, "tool tip \"Delete Joint\""}, {4138, "tool tip \"Object Depth\""},
-        {32785, "tool tip \"Insert Point\" (no effect)"}, {4243, "tip \"Zoom\", prompt \"Zoom\" (nothing)"},
+        {137, "tool tip \"Edit Points\""},
+        {619, "tool tip \"Draw Bones\""},
+        {622, "tool tip \"Add Joint\""},
+        {623, "tool tip \"Delete Joint\""},
+        {4138, "tool tip \"Object Depth\""},
+        {32785, "tool tip \"Insert Point\" (no effect)"},
+        {4243, "tip \"Zoom\", prompt \"Zoom\" (nothing)"},
         {33013, "tool tip \"Shift on Timeline\" (does nothing)"},
         {32827, "tip \"Border Thickness\", prompt \"Border thickness\""},
         {32887, "no menu item; tip \"Scale/Translate Selected Frames\""},
         {32944, "tip \"Button Actions\", prompt \"Assign actions to button\""},
-        {33190, "\"Import Sound\" (tool tip)"}, {33239, "no menu item; tool tip \"Both\""},
+        {33190, "\"Import Sound\" (tool tip)"},
+        {33239, "no menu item; tool tip \"Both\""},
     };
     // Posted by another command's dialog: File/Import's SWF import mode (635), and Add Flash
     // Movie to Web Page (Expert Mode)'s choice of method (33149).
@@ -142,8 +159,8 @@ TEST(CommandCarriers, EveryCommandOfTheTablesHasAWayInOrIsListedWithoutOne) {
         if (carried.count(id))
             EXPECT_FALSE(uncarried.count(id)) << id << " is carried and listed as uncarried";
         else
-            EXPECT_TRUE(uncarried.count(id)) << id << " (" << cmd::ToolTipOf(id) << " / " << cmd::StatusPromptOf(id)
-                                             << ") has no way in";
+            EXPECT_TRUE(uncarried.count(id))
+                << id << " (" << cmd::ToolTipOf(id) << " / " << cmd::StatusPromptOf(id) << ") has no way in";
     }
     for (const auto& [id, words] : uncarried) EXPECT_TRUE(named.count(id)) << id << ": " << words;
 }

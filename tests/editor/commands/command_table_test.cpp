@@ -113,15 +113,24 @@ TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
     EXPECT_TRUE(ToolTipOf(1).empty());
     // The tip halves of the document commands' texts, carried by no bar.
     const std::pair<int, const char*> documentTips[] = {
-        {32990, "Add Flash Movie to Web Page"}, {33148, "Copy and Paste to HTML"},
-        {32953, "Save as Generator Template"},  {33201, "Delete Scene"},
-        {32976, "Paste to File"},               {922, "Select Scene"},
-        {116, "Convert to Key"},                {33067, "Story Board"},
-        {32975, "Paste to File"},               {32937, "Copy Frames"},
-        {32936, "Cut Frames"},                  {32938, "Paste Frames"},
-        {32864, "Reverse Frames"},              {32801, "Last Segment Closed"},
-        {32828, "1 Pixel Line Thickness"},      {32829, "2 Pixel Line Thickness"},
-        {32841, "5 Pixel Border"},              {32844, "8 Pixel Border"},
+        {32990, "Add Flash Movie to Web Page"},
+        {33148, "Copy and Paste to HTML"},
+        {32953, "Save as Generator Template"},
+        {33201, "Delete Scene"},
+        {32976, "Paste to File"},
+        {922, "Select Scene"},
+        {116, "Convert to Key"},
+        {33067, "Story Board"},
+        {32975, "Paste to File"},
+        {32937, "Copy Frames"},
+        {32936, "Cut Frames"},
+        {32938, "Paste Frames"},
+        {32864, "Reverse Frames"},
+        {32801, "Last Segment Closed"},
+        {32828, "1 Pixel Line Thickness"},
+        {32829, "2 Pixel Line Thickness"},
+        {32841, "5 Pixel Border"},
+        {32844, "8 Pixel Border"},
     };
     for (const auto& [id, tip] : documentTips) EXPECT_EQ(ToolTipOf(id), tip) << id;
     // The shape select tools of the scopes other than This Frame are named by their scope,

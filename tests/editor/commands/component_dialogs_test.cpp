@@ -300,8 +300,7 @@ TEST(Skins, ThePreviewIsTheSelectedPlayersTestMovieScrolledToItsMiddle) {
     std::ifstream in(page, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("scrollTop=25;document.documentElement.scrollLeft=100"), std::string::npos)
-        << text.str();
+    EXPECT_NE(text.str().find("scrollTop=25;document.documentElement.scrollLeft=100"), std::string::npos) << text.str();
 }
 
 TEST(ContentLinks, ClipsWithALinkageNameThenImagesWithALinkName) {

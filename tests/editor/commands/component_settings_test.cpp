@@ -40,13 +40,13 @@ TEST(ListBoxItems, ItemsAreChangedInPlaceAndTheCurrentItemFollows) {
     ClipParameters items;
     QueuedListItems dialog;
     int modified = 0, deleted = 0;
-    ListBoxItemsModel model(items, dialog.Dialog(), [&] { ++modified; }, [&] { ++deleted; });
+    ListBoxItemsModel model(
+        items, dialog.Dialog(), [&] { ++modified; }, [&] { ++deleted; });
     EXPECT_EQ(model.Current(), -1);
     EXPECT_FALSE(model.CanEdit() || model.CanDelete() || model.CanMoveUp() || model.CanMoveDown());
 
     // Cancel adds nothing; OK adds even two empty texts; the current item does not move.
-    dialog.answers = {std::nullopt, ListItemValues{"", ""}, ListItemValues{"Red", "#f00"},
-                      ListItemValues{"Green", ""}};
+    dialog.answers = {std::nullopt, ListItemValues{"", ""}, ListItemValues{"Red", "#f00"}, ListItemValues{"Green", ""}};
     EXPECT_FALSE(model.Add());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(model.Add());
     EXPECT_EQ(modified, 3);
@@ -105,9 +105,10 @@ TEST(SliderSettings, OkChecksTheOrderOfTheThreeValues) {
         SliderValues values;
         const char* message;
     };
-    for (const Case& c : {Case{{0, 100, 0}, ""}, Case{{0, 100, 100}, ""}, Case{{10, 10, 10}, kSliderMinimumAboveMaximum},
-                          Case{{20, 10, 15}, kSliderMinimumAboveMaximum}, Case{{5, 10, 4}, kSliderInitialBelowMinimum},
-                          Case{{5, 10, 11}, kSliderInitialAboveMaximum}}) {
+    for (const Case& c :
+         {Case{{0, 100, 0}, ""}, Case{{0, 100, 100}, ""}, Case{{10, 10, 10}, kSliderMinimumAboveMaximum},
+          Case{{20, 10, 15}, kSliderMinimumAboveMaximum}, Case{{5, 10, 4}, kSliderInitialBelowMinimum},
+          Case{{5, 10, 11}, kSliderInitialAboveMaximum}}) {
         SCOPED_TRACE(std::to_string(c.values.minimum) + " " + std::to_string(c.values.maximum) + " " +
                      std::to_string(c.values.initial));
         EXPECT_EQ(CheckSliderValues(c.values), c.message);
@@ -121,9 +122,9 @@ TEST(BevelSettings, ValuesSelectTheItemThatIsThem) {
         const std::vector<std::string>* items;
         int value, row;
     };
-    for (const Case& c : {Case{&angles, 45, 3}, Case{&angles, 5, -1}, Case{&angles, 0, -1}, Case{&angles, 3, -1},
-                          Case{&angles, 61, -1}, Case{&thicknesses, 0, 0}, Case{&thicknesses, 5, 5},
-                          Case{&thicknesses, 6, -1}}) {
+    for (const Case& c :
+         {Case{&angles, 45, 3}, Case{&angles, 5, -1}, Case{&angles, 0, -1}, Case{&angles, 3, -1}, Case{&angles, 61, -1},
+          Case{&thicknesses, 0, 0}, Case{&thicknesses, 5, 5}, Case{&thicknesses, 6, -1}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ItemOfValue(*c.items, c.value), c.row);
     }

@@ -49,8 +49,8 @@ TEST(ConfigureWizard, AnswersGiveTheirRecommendations) {
         SCOPED_TRACE(testing::Message() << "task " << c.task << " skill " << c.skill);
         const Recommendations got = RecommendFor(c.task, c.skill);
         EXPECT_TRUE(SameRecommendations(got, c.want))
-            << got.durationUnit << got.interfaceLevel << got.displayTimeline << got.drawSymbols
-            << got.retainSelections << got.scenesIcon << got.drawModeAfter << " " << got.defaultTweens;
+            << got.durationUnit << got.interfaceLevel << got.displayTimeline << got.drawSymbols << got.retainSelections
+            << got.scenesIcon << got.drawModeAfter << " " << got.defaultTweens;
         EXPECT_LE(got.interfaceLevel, 1);
     }
 }
@@ -150,7 +150,7 @@ TEST(ServerWizard, SymptomChoosesTheAdvicePage) {
 TEST(AddToWebPageWizard, AnswersLeadThroughTheirPages) {
     struct Case {
         const char* name;
-        WebSkills answers;  // HTML skill, editor, file-transfer skill
+        WebSkills answers;         // HTML skill, editor, file-transfer skill
         std::vector<int> forward;  // from the first page, Next until the wizard ends
     };
     const Case cases[] = {
@@ -181,14 +181,10 @@ TEST(AddToWebPageWizard, BackReturnsTheWayTheAnswersCame) {
     };
     const Case cases[] = {
         {kFtpBasicsPage, {1, 2, 0}, kAssessWebSkillsPage},  // FrontPage came from its tutorial
-        {kFtpBasicsPage, {0, 6, 0}, kGenericWebPage},
-        {kFtpBasicsPage, {0, 1, 0}, kWebCodePage},
-        {kFtpProgramsPage, {0, 6, 0}, kFtpBasicsPage},
-        {kFtpProgramsPage, {0, 6, 1}, kGenericWebPage},
-        {kFtpProceduresPage, {1, 6, 1}, kFtpProgramsPage},
-        {kFtpProceduresPage, {1, 6, 2}, kWebCodePage},
-        {kWebTutorialPage, {0, 0, 0}, kAssessWebSkillsPage},
-        {kGenericWebPage, {0, 6, 0}, kAssessWebSkillsPage},
+        {kFtpBasicsPage, {0, 6, 0}, kGenericWebPage},        {kFtpBasicsPage, {0, 1, 0}, kWebCodePage},
+        {kFtpProgramsPage, {0, 6, 0}, kFtpBasicsPage},       {kFtpProgramsPage, {0, 6, 1}, kGenericWebPage},
+        {kFtpProceduresPage, {1, 6, 1}, kFtpProgramsPage},   {kFtpProceduresPage, {1, 6, 2}, kWebCodePage},
+        {kWebTutorialPage, {0, 0, 0}, kAssessWebSkillsPage}, {kGenericWebPage, {0, 6, 0}, kAssessWebSkillsPage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.page << " " << c.answers.html << c.answers.editor << c.answers.ftp);

@@ -86,7 +86,8 @@ TEST_F(ExportDialogs, SwfPageHandlersStoreWhatTheUserDid) {
         const char* text;
         const char* stored;
     };
-    for (const Typed& t : {Typed{"120", "95"}, Typed{"96", "95"}, Typed{"95", "95"}, Typed{"abc", "abc"}, Typed{"", ""}}) {
+    for (const Typed& t :
+         {Typed{"120", "95"}, Typed{"96", "95"}, Typed{"95", "95"}, Typed{"abc", "abc"}, Typed{"", ""}}) {
         m.TypeJpegQuality(t.text);
         EXPECT_EQ(m.JpegQualityText(), t.stored) << t.text;
     }

@@ -196,8 +196,8 @@ TEST_F(FilterEffectsDialog, EditedValuesReachTheShapeAtPreviewAndOk) {
 TEST_F(FilterEffectsDialog, APreviewShowsThePrivateBlankPageThenTheMovie) {
     GiveClip({FilterKind::Blur});
     // A working folder no one may write to.
-    std::filesystem::permissions(app.m_strWorkingFolder, std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(app.m_strWorkingFolder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     auto m = Open();
     m->RunPosted();
     std::filesystem::permissions(app.m_strWorkingFolder, std::filesystem::perms::owner_all);

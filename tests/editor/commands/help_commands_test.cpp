@@ -100,7 +100,8 @@ TEST(HelpCommands, NothingWhilePlayingAndGreyedItems) {
     EXPECT_EQ(shell.wizards, std::vector<int>{cmd::ID_ADD_TO_WEB_PAGE_WIZARD});
 
     shell.playing = true;
-    for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_WEBSITE, cmd::ID_HELP_FAQ, cmd::ID_HELP_TIP_OF_THE_DAY, cmd::ID_FILE_CONFIGURE})
+    for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_WEBSITE, cmd::ID_HELP_FAQ, cmd::ID_HELP_TIP_OF_THE_DAY,
+                   cmd::ID_FILE_CONFIGURE})
         EXPECT_FALSE(ExecuteHelpCommand(id, shell, web, "/no/opener")) << id;
     EXPECT_FALSE(IsHelpCommandEnabled(cmd::ID_HELP_WEBSITE, shell, web));
     EXPECT_TRUE(IsHelpCommandEnabled(cmd::ID_APP_ABOUT, shell, web));

@@ -11,9 +11,9 @@
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/library_dialogs.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
@@ -172,7 +172,8 @@ TEST_F(LibraryCommands, TheButtonGalleryAsksWhereUnlessThereIsOneFrameAndSetsThe
 }
 
 TEST_F(LibraryCommands, GalleryGridPagesThroughEveryElementAndNeverReadsTheRecycleFolder) {
-    for (int i = 0; i < 14; ++i) SaveElement("clipart/Many/e" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".fun", 1, false);
+    for (int i = 0; i < 14; ++i)
+        SaveElement("clipart/Many/e" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".fun", 1, false);
     SaveElement("clipart/RECYCLED/old.fun", 1, false);
     SaveElement("clipart/Web 2.0/badge.fun", 1, false);
     GalleryModel gallery(GalleryKind::ClipArt, app, *doc);
@@ -222,8 +223,8 @@ TEST_F(LibraryCommands, PlayShowsTheButtonsOwnMovieFromThePreviewFolder) {
     // The button's movie: a SWF header of 120 x 40 pixels.
     const std::string header{"FWS\x06\x16\x00\x00\x00\x68\x00\x12\xC0\x00\x01\x90\x00\x00\x0C\x01\x00\x00\x00", 22};
     struct Case {
-        const char* file;  // the element's file name without ".fun"
-        const char* value;  // the movie's name as the page writes it in an attribute
+        const char* file;    // the element's file name without ".fun"
+        const char* value;   // the movie's name as the page writes it in an attribute
         const char* script;  // and in the embed line's quoted text
     } const cases[] = {
         {"Blue Button", "Blue Button.swf", "Blue Button.swf"},

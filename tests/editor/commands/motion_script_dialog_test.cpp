@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "actions/action.h"
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/frame/effect_commands.h"
@@ -17,7 +18,6 @@
 #include "effects/letter/by_char.h"
 #include "effects/letter/letter_table.h"
 #include "export/web/web_page.h"
-#include "actions/action.h"
 #include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"

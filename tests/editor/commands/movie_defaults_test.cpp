@@ -20,7 +20,7 @@ TEST_F(MovieDefaults, DefaultTweensTakesItsRangeAndKeepsItThroughASave) {
         bool applied, modified;
     };
     const Case cases[] = {
-        {"zero", 6, 0, true, true},         {"the most", 6, 10000, true, true}, {"too many", 6, 10001, false, false},
+        {"zero", 6, 0, true, true},        {"the most", 6, 10000, true, true}, {"too many", 6, 10001, false, false},
         {"negative", 6, -1, false, false}, {"unchanged", 6, 6, true, false},
     };
     for (const Case& c : cases) {
@@ -55,7 +55,8 @@ TEST_F(MovieDefaults, DefaultTweensTakesItsRangeAndKeepsItThroughASave) {
     ASSERT_TRUE(reopened->OnOpenDocument(Path("tweens.fun")));
     EXPECT_EQ(reopened->m_Settings.m_nDefaultTweens, 10000u);
     // Cancel changes nothing.
-    EXPECT_FALSE(DefaultTweensCommand(*doc, app, [](int) { return std::optional<int>(); }, nullptr));
+    EXPECT_FALSE(DefaultTweensCommand(
+        *doc, app, [](int) { return std::optional<int>(); }, nullptr));
 }
 
 TEST_F(MovieDefaults, MovieSettingsOpensOnTheBannerOfTheMovieSize) {
@@ -63,8 +64,8 @@ TEST_F(MovieDefaults, MovieSettingsOpensOnTheBannerOfTheMovieSize) {
         int width, height;
         int mode, banner;
     };
-    for (const Case& c : {Case{468, 60, 0, 5}, Case{88, 31, 0, 0}, Case{600, 400, 0, 6}, Case{500, 400, 1, 0},
-                          Case{60, 468, 1, 0}}) {
+    for (const Case& c :
+         {Case{468, 60, 0, 5}, Case{88, 31, 0, 0}, Case{600, 400, 0, 6}, Case{500, 400, 1, 0}, Case{60, 468, 1, 0}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         const MovieSettingsValues v = OpenMovieSettings(c.width, c.height, 0x123456);
         EXPECT_EQ(v.sizeMode, c.mode);

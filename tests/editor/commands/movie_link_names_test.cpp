@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "document/doc_fixture.h"
 #include "base/host/scripted_host.h"
+#include "document/doc_fixture.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 
@@ -156,8 +156,7 @@ TEST_F(MediaLinkNames, AddTakesKnownKindsRelativeToTheDocumentAndFindsAnAssetAga
             EXPECT_EQ(host.Messages().size(), 1u);
         }
     }
-    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Images)),
-              (std::vector<std::string>{"B.png", "a.jpg", "b.png"}));
+    EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Images)), (std::vector<std::string>{"B.png", "a.jpg", "b.png"}));
     EXPECT_EQ(Paths(MediaLinkRows(*doc, MediaLinkKind::Sounds)), std::vector<std::string>{"TONE.MP3"});
     ASSERT_EQ(doc->m_ExportSounds.size(), 1u);
     EXPECT_GT(doc->m_ExportSounds[0].object->m_fDuration, 0.0f);

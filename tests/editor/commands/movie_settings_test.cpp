@@ -4,9 +4,9 @@
 #include "editor/commands/preview_movie_settings.h"
 
 #include "base/app/fun_app.h"
-#include "support/clip_shapes.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/preview_commands.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {

@@ -15,7 +15,8 @@ using namespace glim::editor;
 // Answers the "Content" dialog with the texts queued, in order; nothing (Cancel) when none is left.
 struct QueuedContentEditor : ComponentEditor {
     std::vector<std::optional<std::string>> answers;
-    std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values, const ContentLinkNames&) override {
+    std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values,
+                                                   const ContentLinkNames&) override {
         if (answers.empty()) return std::nullopt;
         std::optional<std::string> text = answers.front();
         answers.erase(answers.begin());

@@ -164,8 +164,8 @@ TEST_F(PreferencesTest, PageRulesForGridTransparencyFontSizeAndFolders) {
         const char* text;
         int value;
     };
-    for (const Case& c : {Case{"150", 100}, Case{"-5", 0}, Case{"42", 42}, Case{"", 0}, Case{"1234567890", 100},
-                          Case{"100", 100}}) {
+    for (const Case& c :
+         {Case{"150", 100}, Case{"-5", 0}, Case{"42", 42}, Case{"", 0}, Case{"1234567890", 100}, Case{"100", 100}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(GridTransparencyOfText(c.text), c.value);
     }

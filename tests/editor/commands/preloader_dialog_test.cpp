@@ -215,8 +215,8 @@ TEST_F(PreloaderDialog, ColourAndGradientValuesGoThroughTheirDialogs) {
         return MakeRgb(255, 255, 255);
     };
     std::vector<std::vector<PreloaderGradientBand>> bandsOffered;
-    host.chooseGradient = [&](const std::vector<PreloaderGradientBand>& bands)
-        -> std::optional<std::vector<PreloaderGradientBand>> {
+    host.chooseGradient =
+        [&](const std::vector<PreloaderGradientBand>& bands) -> std::optional<std::vector<PreloaderGradientBand>> {
         bandsOffered.push_back(bands);
         return std::vector<PreloaderGradientBand>{{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 1.0, 100}};
     };

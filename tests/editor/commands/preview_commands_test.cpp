@@ -30,8 +30,8 @@ protected:
     // An opener that notes the file it was given and ends with `code`.
     std::string Opener(int code) {
         const fs::path p = m_dir / ("opener" + std::to_string(code) + ".sh");
-        std::ofstream(p) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (m_dir / "opened").string() << "'\nexit "
-                         << code << "\n";
+        std::ofstream(p) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (m_dir / "opened").string() << "'\nexit " << code
+                         << "\n";
         fs::permissions(p, fs::perms::owner_all);
         return p.string();
     }
@@ -267,8 +267,8 @@ TEST_F(Previews, TemplateExportFillsTheFontsAndWritesTheTemplateForm) {
 
     m_host.QueueFileAnswer(Path("show.swt"));
     ASSERT_TRUE(ExportTemplateCommand(*doc, window, split));
-    for (std::uint16_t code : {std::uint16_t{' '}, std::uint16_t{'A'}, std::uint16_t{'~'}, std::uint16_t{0xE9},
-                               std::uint16_t{0x20AC}})
+    for (std::uint16_t code :
+         {std::uint16_t{' '}, std::uint16_t{'A'}, std::uint16_t{'~'}, std::uint16_t{0xE9}, std::uint16_t{0x20AC}})
         EXPECT_TRUE(font->HasGlyph(code)) << code;
     const std::string bytes = ReadBytes(Path("show.swt"));
     ASSERT_GE(bytes.size(), 8u);

@@ -88,12 +88,12 @@ TEST(ShapeCommands, UndoNamesAndBorderWidthsByCommand) {
         int id;
         const char* undo;
     } names[] = {
-        {32811, "Flip"},         {32812, "Flip"},          {32813, "Rotate"},       {32814, "Rotate"},
-        {33237, "Align"},        {33238, "Align"},         {33239, "Align"},        {33071, "Align"},
-        {33072, "Align"},        {33073, "Align"},         {33074, "Align"},        {33075, "Align"},
-        {33076, "Align"},        {33002, "Center"},        {32862, "Fill"},         {32863, "Fill"},
-        {32885, "Border"},       {32827, "Border"},        {746, "Border"},         {744, "Border"},
-        {32796, "Delete shape"}, {32786, "Delete point"},  {623, "Delete point"},   {kLineStyleCommand, "Easing"},
+        {32811, "Flip"},         {32812, "Flip"},         {32813, "Rotate"},     {32814, "Rotate"},
+        {33237, "Align"},        {33238, "Align"},        {33239, "Align"},      {33071, "Align"},
+        {33072, "Align"},        {33073, "Align"},        {33074, "Align"},      {33075, "Align"},
+        {33076, "Align"},        {33002, "Center"},       {32862, "Fill"},       {32863, "Fill"},
+        {32885, "Border"},       {32827, "Border"},       {746, "Border"},       {744, "Border"},
+        {32796, "Delete shape"}, {32786, "Delete point"}, {623, "Delete point"}, {kLineStyleCommand, "Easing"},
     };
     for (const auto& n : names) {
         const char* undo = ShapeCommandUndoName(n.id);
@@ -104,8 +104,8 @@ TEST(ShapeCommands, UndoNamesAndBorderWidthsByCommand) {
         int id, width;
         float factor;
     } borders[] = {
-        {32885, 0, 1.0f}, {746, 1, 0.25f}, {747, 1, 0.5f},  {32828, 1, 1.0f}, {32831, 4, 1.0f}, {32841, 5, 1.0f},
-        {32844, 8, 1.0f}, {737, 9, 1.0f},  {743, 15, 1.0f}, {744, 8, 1.0f},
+        {32885, 0, 1.0f}, {746, 1, 0.25f},  {747, 1, 0.5f}, {32828, 1, 1.0f}, {32831, 4, 1.0f},
+        {32841, 5, 1.0f}, {32844, 8, 1.0f}, {737, 9, 1.0f}, {743, 15, 1.0f},  {744, 8, 1.0f},
     };
     for (const auto& b : borders) {
         int width = -1;
@@ -220,7 +220,8 @@ struct InstanceFixture {
         doc.SetCurrentMovie(nullptr, &movie);
         auto glyphParent = std::make_unique<CNonTextGlyphParent>("S1", 1);
         auto drawing = std::make_unique<CNonTextGlyph>(glyphParent.get(), MakeRgb(0, 0, 255), 1, MakeRgb(0, 0, 0), 1);
-        for (PointF p : {PointF{0, 0}, PointF{10, 0}, PointF{10, 10}, PointF{0, 10}}) drawing->AddLineVertexAt(p.x, p.y, 0);
+        for (PointF p : {PointF{0, 0}, PointF{10, 0}, PointF{10, 10}, PointF{0, 10}})
+            drawing->AddLineVertexAt(p.x, p.y, 0);
         movie.AddSymbolGlyphParent(std::move(glyphParent));
         auto holder = std::make_unique<CGlyphHolder>();
         holder->PushState(std::move(drawing));
@@ -263,10 +264,8 @@ TEST(ShapeCommands, InstanceEditsAskOncePerCommand) {
         size_t questions;
         bool filledAfter;
     } const cases[] = {
-        {"preference off", false, false, 0, 0, false},
-        {"yes", true, false, platform::IDYES, 1, false},
-        {"no", true, false, platform::IDNO, 1, true},
-        {"box closed", true, false, platform::IDCANCEL, 1, true},
+        {"preference off", false, false, 0, 0, false},   {"yes", true, false, platform::IDYES, 1, false},
+        {"no", true, false, platform::IDNO, 1, true},    {"box closed", true, false, platform::IDCANCEL, 1, true},
         {"editing the symbol", true, true, 0, 0, false},
     };
     for (const Case& c : cases) {

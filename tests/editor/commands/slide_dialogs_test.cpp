@@ -224,10 +224,10 @@ TEST(SlideEditor, ChosenFilesAreTestLoadedAndAWavIsNeverLoadedExternally) {
         const char* kept;
         bool warned;
     };
-    for (const Case& c : {Case{"/docs/s.wav", 0, "s.wav", false}, Case{"/docs/S.WAV", 0, "S.WAV", false},
-                          Case{"/docs/s.wav", 1, "", true}, Case{"/docs/S.WAV", 1, "", true},
-                          Case{"/docs/m.mp3", 1, "m.mp3", false}, Case{"/docs/x.ogg", 0, "", false},
-                          Case{"/docs/gone.mp3", 0, "", false}}) {
+    for (const Case& c :
+         {Case{"/docs/s.wav", 0, "s.wav", false}, Case{"/docs/S.WAV", 0, "S.WAV", false},
+          Case{"/docs/s.wav", 1, "", true}, Case{"/docs/S.WAV", 1, "", true}, Case{"/docs/m.mp3", 1, "m.mp3", false},
+          Case{"/docs/x.ogg", 0, "", false}, Case{"/docs/gone.mp3", 0, "", false}}) {
         SCOPED_TRACE(c.path + std::string(" ") + std::to_string(c.loaded));
         model.Values().soundFile = "old.mp3";
         model.Values().soundLoaded = c.loaded;

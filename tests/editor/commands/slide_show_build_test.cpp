@@ -31,8 +31,8 @@ using namespace glim::editor;
 
 TEST(SlideShowLabels, NamesComeFromTheFileNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"My photo.jpeg", "My_photo."},                      // the last four characters go, whatever they are
-        {"a b.png", "a_b"},                                  //
+        {"My photo.jpeg", "My_photo."},                             // the last four characters go, whatever they are
+        {"a b.png", "a_b"},                                         //
         {"a very long name of a photo.png", "a_very_long_name_o"},  // at most 18 characters
         {"\xC3\xA9t\xC3\xA9 \xC3\xA0 la mer.jpg", "\xC3\xA9t\xC3\xA9_\xC3\xA0_la_mer"},  // characters, not bytes
         {".png", ""},
@@ -57,7 +57,8 @@ protected:
         controller.SetDocument(nullptr);
         doc = NewDoc();
         for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
-        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(frames);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
+            scenes->GetScene(0)->SetFrameCount(frames);
         ASSERT_TRUE(doc->OnSave(Path("show.fun")));
         controller.SetDocument(doc.get());
     }
@@ -79,9 +80,8 @@ protected:
         return s;
     }
     int Build(SlideShowSettings& s) {
-        return BuildSlideShow(s, controller, [this](int done, const std::string& name) {
-            progress.emplace_back(done, name);
-        });
+        return BuildSlideShow(s, controller,
+                              [this](int done, const std::string& name) { progress.emplace_back(done, name); });
     }
     CFunMovie& Movie() { return *doc->GetMainMovie(); }
 
@@ -99,8 +99,8 @@ TEST_F(SlideShowBuild, ScriptedShowHoldsOneSlidePerImageThatLoads) {
     std::ofstream(m_dir / "photos" / "broken.png") << "not a picture";
     struct Case {
         int userSize;
-        int width, height;       // the settings' size after the build
-        float boxW, boxH;        // the component's
+        int width, height;  // the settings' size after the build
+        float boxW, boxH;   // the component's
     };
     for (const Case& c : {Case{0, 30, 40, 75, 75}, Case{1, 200, 100, 200, 100}}) {
         SlideShowSettings s = Settings({"b.png", "broken.png", "a.png"}, kSlidesByScript);

@@ -69,7 +69,7 @@ TEST_F(SlideShowWizard, MovesGatherTheFlaggedImagesIntoOneBlock) {
         const char* order;
     };
     const Case cases[] = {
-        {"BD", true, "BDACE"},  {"C", true, "ACBDE"},  {"AC", true, "ABCDE"},  {"", true, "ABCDE"},
+        {"BD", true, "BDACE"},  {"C", true, "ACBDE"},   {"AC", true, "ABCDE"},  {"", true, "ABCDE"},
         {"BD", false, "ACEBD"}, {"BC", false, "ADBCE"}, {"BE", false, "ABCDE"}, {"", false, "ABCDE"},
     };
     for (const Case& c : cases) {
@@ -77,7 +77,8 @@ TEST_F(SlideShowWizard, MovesGatherTheFlaggedImagesIntoOneBlock) {
         c.up ? MoveSelectedSlidesUp(images) : MoveSelectedSlidesDown(images);
         EXPECT_EQ(Order(images), c.order) << c.flagged << (c.up ? " up" : " down");
         // The flags travel with their images.
-        for (const SlideImageItem& i : images) EXPECT_EQ(i.selected != 0, std::string(c.flagged).find(i.name) != std::string::npos);
+        for (const SlideImageItem& i : images)
+            EXPECT_EQ(i.selected != 0, std::string(c.flagged).find(i.name) != std::string::npos);
     }
 }
 

@@ -430,7 +430,7 @@ TEST(StructureOverview, TheMovieSettingsItemsWaitForTheMainMovieAtRest) {
     };
     const struct {
         const char* name;
-        bool StructureTestShell::* flag;
+        bool StructureTestShell::*flag;
     } cases[] = {{"playing", &StructureTestShell::playing},
                  {"busy", &StructureTestShell::busy},
                  {"symbol state", &StructureTestShell::symbolState}};
@@ -517,8 +517,8 @@ TEST(StructureOverview, TheMovieBeingEditedHangsBelowItsChainOfHolders) {
     CShapeSprite* inner = AddClipTo(f.shell.doc, *outer->GetMovie(), "inner");
     f.shell.doc.SetCurrentMovie(inner->GetHolder(), inner->GetMovie());
     f.sync.Rebuild(true);
-    EXPECT_EQ(f.Rows(), (std::vector<std::string>{"doc.fun", "  Main movie", "    outer", "      inner",
-                                                  "        Key frame 1"}));
+    EXPECT_EQ(f.Rows(),
+              (std::vector<std::string>{"doc.fun", "  Main movie", "    outer", "      inner", "        Key frame 1"}));
     EXPECT_EQ(f.overview.Tree().GetItemImage(f.Find("Main movie")), kImageMainMovie);
     EXPECT_EQ(f.overview.Tree().GetItemImage(f.Find("outer")), kImageClip);
 

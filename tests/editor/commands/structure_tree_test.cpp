@@ -26,7 +26,8 @@ struct PlainTree {
         root = tree.InsertRow("root", 0, nullptr);
         for (int i = 0; i < 6; ++i) items.push_back(std::make_unique<CTreeItem>());
         a = tree.InsertRow("A", root, items[0].get());
-        for (int i = 0; i < 3; ++i) as[i] = tree.InsertRow("a" + std::to_string(i + 1), a, items[static_cast<size_t>(i + 1)].get());
+        for (int i = 0; i < 3; ++i)
+            as[i] = tree.InsertRow("a" + std::to_string(i + 1), a, items[static_cast<size_t>(i + 1)].get());
         b = tree.InsertRow("B", root, items[4].get());
         b1 = tree.InsertRow("b1", b, items[5].get());
         for (TreeHandle h : {root, a, b}) tree.Expand(h, true);
@@ -108,8 +109,10 @@ TEST(StructureTreeItem, ListOfShapesMarksFollowTheLabelAndSkipTheCaretRow) {
         {false, true, false, {{Icon::Mask, 102, 22}}},
     };
     for (const auto& c : cases) {
-        if (c.selected) square->Select();
-        else square->Deselect();
+        if (c.selected)
+            square->Select();
+        else
+            square->Deselect();
         square->GetShapeParent()->m_bLocked = c.locked ? 1 : 0;
         square->GetShapeParent()->SetMask(c.mask ? 1 : 0);
         Places got;
@@ -481,17 +484,20 @@ TEST(StructureShapeList, ARebuildAfterEachEditShowsWhatAFreshBuildShows) {
         {"insert at the top", [&] { put(std::move(removed[1]), kf.GetShapeCount()); }},
         {"reorder", [&] { put(take("sq4"), 0), put(take("sq1"), kf.GetShapeCount()); }},
         {"reorder members", [&] { grp->InsertMember(take("m0"), grp->GetMemberCount()); }},
-        {"delete a member and rename one", [&] {
+        {"delete a member and rename one",
+         [&] {
              removed.push_back(take("m2"));
              named("m1")->GetShapeParent()->SetName("m1b");
              named("m0")->Select();
          }},
         {"another key frame", [&] { f.shell.doc.m_nCurrentFrame = 1; }},
         {"back", [&] { f.shell.doc.m_nCurrentFrame = 0; }},
-        {"delete every shape", [&] {
+        {"delete every shape",
+         [&] {
              while (kf.GetShapeCount() > 0) removed.push_back(kf.RemoveShape(kf.GetShape(0)));
          }},
-        {"insert them again", [&] {
+        {"insert them again",
+         [&] {
              for (auto& s : removed)
                  if (s) put(std::move(s), 0);
          }},

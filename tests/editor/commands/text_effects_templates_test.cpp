@@ -10,10 +10,10 @@
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/library_dialogs.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/text_effects_templates.h"
 #include "editor/frame/frame_controller.h"
 #include "formats/swf/import/swf_file.h"
@@ -39,8 +39,8 @@ protected:
         app.m_strWorkingFolder = Path("work");
         app.m_strScriptFontName = "DejaVu";
         app.m_nCharSet = 0;
-        fonts.Build({{"DejaVu Sans", 0}, {"DejaVu Sans", 204}, {"Heavy Face", 0}, {"Slanted Face", 0},
-                     {"Symbolic", 2}});
+        fonts.Build(
+            {{"DejaVu Sans", 0}, {"DejaVu Sans", 204}, {"Heavy Face", 0}, {"Slanted Face", 0}, {"Symbolic", 2}});
         fonts.BuildSorted();
         controller.SetDocument(doc.get());
     }
@@ -96,7 +96,8 @@ protected:
     // The pages shown that were no blank page.
     int PreviewPages() const {
         const std::string blank = (platform::PreviewFolder() / "~test.html").string();
-        return static_cast<int>(std::count_if(pages.begin(), pages.end(), [&](const std::string& page) { return page != blank; }));
+        return static_cast<int>(
+            std::count_if(pages.begin(), pages.end(), [&](const std::string& page) { return page != blank; }));
     }
 
     std::unique_ptr<CFunDoc> doc;
@@ -119,8 +120,8 @@ TEST_F(TextEffectsTemplates, EveryTemplateOfTheLibraryPlaysItsMotionOnTheUsersTe
         {"Headline", {"Hello big world"}},
         // Two rows of the same letters, the shadow's and the letters': each copy of the template
         // gives its three shapes of each row the next three letters, to both rows alike.
-        {"Shadow Drop", {"H", "e", "l", "H", "e", "l", "l", "o", "l", "o", "b", "i", "g", "b", "i", "g",
-                         "w", "o", "w", "o", "r", "l", "d", "r", "l", "d"}},
+        {"Shadow Drop", {"H", "e", "l", "H", "e", "l", "l", "o", "l", "o", "b", "i", "g",
+                         "b", "i", "g", "w", "o", "w", "o", "r", "l", "d", "r", "l", "d"}},
     };
     model.TypeText("  Hello big world ");
     for (int i = 0; i < static_cast<int>(model.Templates().size()); ++i) {
@@ -130,8 +131,8 @@ TEST_F(TextEffectsTemplates, EveryTemplateOfTheLibraryPlaysItsMotionOnTheUsersTe
         EXPECT_EQ(doc->GetMainMovie()->GetAltFrameCount(), model.TemplateFrameCount()) << name;
         const auto words = byWords.find(name);
         const std::vector<std::string> expected =
-            words != byWords.end() ? words->second
-                                   : std::vector<std::string>{"H", "e", "l", "l", "o", "b", "i", "g", "w", "o", "r", "l", "d"};
+            words != byWords.end() ? words->second : std::vector<std::string>{"H", "e", "l", "l", "o", "b", "i",
+                                                                              "g", "w", "o", "r", "l", "d"};
         std::vector<std::string> shown = ShownTexts();
         std::erase(shown, " ");
         std::erase(shown, "");
@@ -355,7 +356,8 @@ TEST_F(TextEffectsTemplates, TheCommandLaysTheEffectOnTheMovieAsOneStepAndItExpo
     swf::import::SwfFile file;
     swf::import::MovieHeader header;
     std::string error;
-    ASSERT_TRUE(swf::import::LoadSwfFile(swf.string(), file, error) && swf::import::ReadMovieHeader(file, header, error))
+    ASSERT_TRUE(swf::import::LoadSwfFile(swf.string(), file, error) &&
+                swf::import::ReadMovieHeader(file, header, error))
         << error;
     EXPECT_GT(header.frameCount, movie.GetKeyFrameCount()) << "the letters' motion is tweened";
 }

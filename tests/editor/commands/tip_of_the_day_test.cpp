@@ -173,8 +173,8 @@ TEST(ProgramTipsFile, NamesOnlyMenuItemsThatExistWithTheirShortcuts) {
                     }
                 }
             }
-            ASSERT_NE(at, std::string::npos) << "no menu item at \"" << line.substr(arrow > 20 ? arrow - 20 : 0, 50)
-                                             << "\" in: " << line;
+            ASSERT_NE(at, std::string::npos)
+                << "no menu item at \"" << line.substr(arrow > 20 ? arrow - 20 : 0, 50) << "\" in: " << line;
             ++named;
             const std::size_t after = at + length;
             if (line.compare(after, 2, " (") == 0) {

@@ -69,10 +69,12 @@ TEST_F(TransitionExamples, ThePagePlaysTheExamplesMovieAtItsSize) {
         EXPECT_EQ(lines[4 + o], "<script src=\"ruffle/ruffle.js\"></script>") << "the player plays the object";
         EXPECT_TRUE(fs::exists(folder / "ruffle/ruffle.js"));
         EXPECT_EQ(lines[6 + o], "<BODY BGCOLOR=\"#ffffff\">");
-        EXPECT_TRUE(lines[8 + o].starts_with(" \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" "
-                                             "id=test width=600 height=360 codebase=\""));
-        EXPECT_TRUE(lines[8 + o].ends_with("#version=8,0,0,0\"> <param name=\"movie\" value=\"transition_explorer.swf\">"
-                                           " <param name=\"quality\" value=\"high\">"));
+        EXPECT_TRUE(
+            lines[8 + o].starts_with(" \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" "
+                                     "id=test width=600 height=360 codebase=\""));
+        EXPECT_TRUE(
+            lines[8 + o].ends_with("#version=8,0,0,0\"> <param name=\"movie\" value=\"transition_explorer.swf\">"
+                                   " <param name=\"quality\" value=\"high\">"));
         EXPECT_EQ(lines[19 + o], "   document.write('<embed src=\"transition_explorer.swf\"');");
         EXPECT_EQ(lines[20 + o],
                   "   document.write(' width=600 height=360 bgcolor=\"#ffffff\" quality=\"high\" loop=\"true\"');");

@@ -25,10 +25,16 @@ TEST(TweenSettings, FormatsCountsInTweensAndTrimmedSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {0, kT, 12, "0"},        {160, kT, 12, "160"},   {0, kS, 12, "0.083"},   {1, kS, 12, "0.167"},
-        {11, kS, 12, "1.000"},   {160, kS, 12, "13.417"}, {9999, kS, 1, "10000.000"},
+        {0, kT, 12, "0"},
+        {160, kT, 12, "160"},
+        {0, kS, 12, "0.083"},
+        {1, kS, 12, "0.167"},
+        {11, kS, 12, "1.000"},
+        {160, kS, 12, "13.417"},
+        {9999, kS, 1, "10000.000"},
         // Without a frame rate there are no seconds to show, and nothing divides.
-        {5, kS, 0, ""},          {5, kT, 0, "5"},
+        {5, kS, 0, ""},
+        {5, kT, 0, "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " unit " + std::to_string(c.unit));

@@ -47,7 +47,7 @@ TEST(ValueByFrameText, PointsOutOfOrderOrRangeGiveTheDefaultCourse) {
         {"#0|0#50|40#100|100", false, true},
         {"#-100|0#100|100", true, true},
         {"#5", false, true},
-        {"#7|30#8", false, false},              // back to position 0
+        {"#7|30#8", false, false},               // back to position 0
         {"#0|0#1|50#2|50#3|100", false, false},  // two points at one position
         {"#-1|0#0|100", false, false},           // below an unsigned scale
         {"#-101|0#0|100", true, false},

@@ -30,7 +30,8 @@ TEST(FlatTints, GreysRoundTripExactlyAndTheEndsOfLuminanceAreWhiteAndBlack) {
     for (ColorRef c : {ColorRef{0x0000FF}, ColorRef{0x00FF00}, ColorRef{0xFF0000}, ColorRef{0x800000}}) {
         const ColorRef back = HlsTransform(c, 0, 0);
         for (int shift : {0, 8, 16})
-            EXPECT_NEAR(static_cast<int>((back >> shift) & 0xFF), static_cast<int>((c >> shift) & 0xFF), 2) << std::hex << c;
+            EXPECT_NEAR(static_cast<int>((back >> shift) & 0xFF), static_cast<int>((c >> shift) & 0xFF), 2)
+                << std::hex << c;
     }
     // The menus' highlight: a pale tint of dark blue, blue the strongest channel.
     const ColorRef fill = HlsTransform(0x800000, 70, -57);
@@ -128,12 +129,11 @@ TEST(FlatComboCompletion, APrefixTakesTheFirstItemAndSelectsTheRest) {
         int start, end;
     };
     const Row rows[] = {
-        {"ap", 2, 2, 0, "Apple", 2, 5},
-        {"Apr", 3, 3, 1, "Apricot", 3, 7},
-        {"BAN", 3, 3, 2, "banana", 3, 6},   // without case
-        {"ap", -1, -1, 0, "Apple", 2, 5},   // an unreadable selection counts as at the end
-        {"zz", 2, 2, -1, "zz", 2, 2},       // no match: the text as typed, the caret where it was
-        {"zz", 0, 1, -1, "zz", 0, 1},       // a selection before the end is restored
+        {"ap", 2, 2, 0, "Apple", 2, 5},    {"Apr", 3, 3, 1, "Apricot", 3, 7},
+        {"BAN", 3, 3, 2, "banana", 3, 6},  // without case
+        {"ap", -1, -1, 0, "Apple", 2, 5},  // an unreadable selection counts as at the end
+        {"zz", 2, 2, -1, "zz", 2, 2},      // no match: the text as typed, the caret where it was
+        {"zz", 0, 1, -1, "zz", 0, 1},      // a selection before the end is restored
         {"Apple", 1, 3, 0, "Apple", 1, 3},
     };
     for (const Row& r : rows) {
@@ -251,7 +251,8 @@ TEST(MenuLook, BarItemShadowFadesOutwardWithRoundedEnds) {
 }
 
 TEST(MenuLook, TheProgramsOwnBarsLendNoIcons) {
-    for (const char* bar : {"CListsBarW", "CListsBarA", "CListsBar", "CSpriteBar", "CSingleStepBar", "CSymbolBar", "CBonesBar"})
+    for (const char* bar :
+         {"CListsBarW", "CListsBarA", "CListsBar", "CSpriteBar", "CSingleStepBar", "CSymbolBar", "CBonesBar"})
         EXPECT_FALSE(LendsMenuIcons(bar)) << bar;
     for (const char* bar : {"CModeBar", "CNavBar", "QToolBar"}) EXPECT_TRUE(LendsMenuIcons(bar)) << bar;
 }
@@ -313,15 +314,27 @@ TEST(FlatDropCombo, DropButtonStyleAndFrameColoursFollowTheState) {
     } rows[] = {
         {"idle in a dialog", {}, kBase | fb::kNotOnToolBar, FrameColour::ButtonShadow, FrameColour::Window},
         {"idle on a tool bar", {.onToolBar = true}, kBase, FrameColour::Window, FrameColour::Window},
-        {"disabled", {.enabled = false}, kBase | fb::kNotOnToolBar | fb::kDisabled, FrameColour::ButtonShadow,
+        {"disabled",
+         {.enabled = false},
+         kBase | fb::kNotOnToolBar | fb::kDisabled,
+         FrameColour::ButtonShadow,
          FrameColour::ButtonFace},
         // Focus lights the button only on a tool bar; the frame lights anywhere.
-        {"focused in a dialog", {.focused = true}, kBase | fb::kNotOnToolBar, FrameColour::Highlight,
+        {"focused in a dialog",
+         {.focused = true},
+         kBase | fb::kNotOnToolBar,
+         FrameColour::Highlight,
          FrameColour::Window},
-        {"focused on a tool bar", {.onToolBar = true, .focused = true}, kBase | fb::kHot, FrameColour::Highlight,
+        {"focused on a tool bar",
+         {.onToolBar = true, .focused = true},
+         kBase | fb::kHot,
+         FrameColour::Highlight,
          FrameColour::Window},
         {"hot", {.hot = true}, kBase | fb::kNotOnToolBar | fb::kHot, FrameColour::Highlight, FrameColour::Window},
-        {"open", {.onToolBar = true, .open = true}, kBase | fb::kHot | fb::kPressed, FrameColour::Highlight,
+        {"open",
+         {.onToolBar = true, .open = true},
+         kBase | fb::kHot | fb::kPressed,
+         FrameColour::Highlight,
          FrameColour::Window},
     };
     for (const auto& row : rows) {

@@ -57,8 +57,8 @@ TEST(InplacePopupScroll, APopupMoreThanThreePixelsOutsideTheListLeavesIt) {
         bool left;
     };
     // A list from 0 to 200.
-    for (const Case& c : {Case{-3, 17, false}, Case{-4, 16, true}, Case{183, 203, false}, Case{184, 204, true},
-                          Case{50, 70, false}}) {
+    for (const Case& c :
+         {Case{-3, 17, false}, Case{-4, 16, true}, Case{183, 203, false}, Case{184, 204, true}, Case{50, 70, false}}) {
         EXPECT_EQ(PopupLeftList(c.top, c.bottom, 0, 200), c.left) << c.top << ".." << c.bottom;
     }
 }

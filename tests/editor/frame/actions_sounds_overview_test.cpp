@@ -84,9 +84,9 @@ TEST_F(ActionsSoundsOverviewTest, CellsFollowSoundsActionsAndButtons) {
     doc->GetKeyFrame(9)->SetGroup(doc->GetKeyFrame(8));
 
     ActionsSoundsOverview overview(controller);
-    EXPECT_EQ(Table(overview), (std::vector<std::string>{"1|  0.0|1,4|", "2|  0.5|2,11|", "Jump|  1.0|2,12,11,12|",
-                                                          "4|  1.5|2,1,12|", "5|  2.0|2,2|1,8", "6|  2.5|2,2|2",
-                                                          "7|  3.0|2|2", "8|  3.5|7|", "9|  4.0||"}));
+    EXPECT_EQ(Table(overview),
+              (std::vector<std::string>{"1|  0.0|1,4|", "2|  0.5|2,11|", "Jump|  1.0|2,12,11,12|", "4|  1.5|2,1,12|",
+                                        "5|  2.0|2,2|1,8", "6|  2.5|2,2|2", "7|  3.0|2|2", "8|  3.5|7|", "9|  4.0||"}));
     const OverviewRow& row4 = overview.Rows()[4];
     EXPECT_EQ(row4.buttonOwners[0], button);
     EXPECT_EQ(row4.buttonOwners[1], button);

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <chrono>
-#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions/action.h"
@@ -184,8 +184,8 @@ TEST_F(ButtonActionsTest, DeleteSelectsTheLineAboveAndMovesFollowTheAction) {
         int remaining;
         int selection;
     };
-    for (const DeleteCase& c : {DeleteCase{1, 0, 0, -1}, DeleteCase{3, 0, 2, -1}, DeleteCase{3, 2, 2, 1},
-                                DeleteCase{3, -1, 3, -1}}) {
+    for (const DeleteCase& c :
+         {DeleteCase{1, 0, 0, -1}, DeleteCase{3, 0, 2, -1}, DeleteCase{3, 2, 2, 1}, DeleteCase{3, -1, 3, -1}}) {
         SCOPED_TRACE(std::to_string(c.count) + " lines, deleting " + std::to_string(c.selected));
         Reset();
         CShapeButton* button = AddButton();
@@ -264,17 +264,46 @@ TEST_F(ButtonActionsTest, TheAddMenuFollowsTheSkillLevelAndTheMoviesTextFields) 
             out.push_back(i.id == 0 ? "|" : (i.subMenu ? std::string(i.subMenu) + ">" : "") + i.text);
         return out;
     };
-    const std::vector<std::string> basic = {"Go to URL (URL Link)...", "Go to Key Frame...", "|", "Play Movie...",
-                                            "Stop Movie...", "Stop Sounds...", "|", "getURL(clickTAG)", "|",
+    const std::vector<std::string> basic = {"Go to URL (URL Link)...",
+                                            "Go to Key Frame...",
+                                            "|",
+                                            "Play Movie...",
+                                            "Stop Movie...",
+                                            "Stop Sounds...",
+                                            "|",
+                                            "getURL(clickTAG)",
+                                            "|",
                                             "Mouse Effect Only..."};
     EXPECT_EQ(texts(app::kSkillBasic), basic);
     EXPECT_EQ(texts(app::kSkillWizards), basic);
-    const std::vector<std::string> full = {
-        "Action Script...", "|", "Go to URL (URL Link)...", "Go to Key Frame...", "|", "Load Movie...",
-        "Unload Movie...", "|", "Play Movie...", "Stop Movie...", "Stop Sounds...", "|", "Set Dynamic Text...",
-        "Load Dynamic Text...", "Send Form Data...", "|", "getURL(clickTAG)", "|", "Print...", "Print as Bitmap...",
-        "|", "FS Command...", "Javascript...", "|", "Tell Target>Play Movie...", "Tell Target>Stop Movie...",
-        "Tell Target>Stop Sounds...", "Mouse Effect Only..."};
+    const std::vector<std::string> full = {"Action Script...",
+                                           "|",
+                                           "Go to URL (URL Link)...",
+                                           "Go to Key Frame...",
+                                           "|",
+                                           "Load Movie...",
+                                           "Unload Movie...",
+                                           "|",
+                                           "Play Movie...",
+                                           "Stop Movie...",
+                                           "Stop Sounds...",
+                                           "|",
+                                           "Set Dynamic Text...",
+                                           "Load Dynamic Text...",
+                                           "Send Form Data...",
+                                           "|",
+                                           "getURL(clickTAG)",
+                                           "|",
+                                           "Print...",
+                                           "Print as Bitmap...",
+                                           "|",
+                                           "FS Command...",
+                                           "Javascript...",
+                                           "|",
+                                           "Tell Target>Play Movie...",
+                                           "Tell Target>Stop Movie...",
+                                           "Tell Target>Stop Sounds...",
+                                           "Mouse Effect Only..."};
     EXPECT_EQ(texts(app::kSkillAdvanced), full);
     EXPECT_EQ(texts(app::kSkillOther), full);
 
@@ -282,12 +311,26 @@ TEST_F(ButtonActionsTest, TheAddMenuFollowsTheSkillLevelAndTheMoviesTextFields) 
     std::vector<std::string> classes;
     for (const ButtonActionMenuItem& i : ButtonActionAddMenu(app::kSkillAdvanced))
         if (i.id) classes.emplace_back(MakeButtonAction(i.id)->GetClassName());
-    EXPECT_EQ(classes, (std::vector<std::string>{
-                           "CBtnActionScripting", "CBtnGetURL", "CBtnGoToFrame", "CBtnLoadMovie", "CBtnUnloadMovie",
-                           "CBtnPlayMovie", "CBtnStopMovie", "CBtnStopSounds", "CBtnSetDynamicText",
-                           "CBtnLoadVariables", "CBtnSendVariables", "CClickTagAction", "CBtnPrint", "CBtnPrintAsBmp",
-                           "CBtnFSCommand", "CBtnJavascript", "CBtnPlayMovieTellTarget", "CBtnStopMovieTellTarget",
-                           "CBtnStopSoundsTellTarget", "CBtnMouseEvent"}));
+    EXPECT_EQ(classes, (std::vector<std::string>{"CBtnActionScripting",
+                                                 "CBtnGetURL",
+                                                 "CBtnGoToFrame",
+                                                 "CBtnLoadMovie",
+                                                 "CBtnUnloadMovie",
+                                                 "CBtnPlayMovie",
+                                                 "CBtnStopMovie",
+                                                 "CBtnStopSounds",
+                                                 "CBtnSetDynamicText",
+                                                 "CBtnLoadVariables",
+                                                 "CBtnSendVariables",
+                                                 "CClickTagAction",
+                                                 "CBtnPrint",
+                                                 "CBtnPrintAsBmp",
+                                                 "CBtnFSCommand",
+                                                 "CBtnJavascript",
+                                                 "CBtnPlayMovieTellTarget",
+                                                 "CBtnStopMovieTellTarget",
+                                                 "CBtnStopSoundsTellTarget",
+                                                 "CBtnMouseEvent"}));
     EXPECT_EQ(MakeButtonAction(bac::kEdit), nullptr);
 
     CShapeButton* button = AddButton();

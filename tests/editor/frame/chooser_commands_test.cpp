@@ -23,12 +23,12 @@
 #include "kinds/bones/bones.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
-#include "render/canvas/device_context.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
 #include "model/tween/ease_curve.h"
+#include "render/canvas/device_context.h"
 
 namespace glim::test {
 namespace {
@@ -134,7 +134,8 @@ TEST(EaseCurveGraph, PlotsTheCurveOnTenByTenCells) {
     font.pixelHeight = 10;
     DrawEaseCurvePreview(dc, linear, RectI{0, 0, 200, 100}, font);
     dc.SelectFont(font);
-    const EaseCurvePlot drawn = LayOutEaseCurve(linear, RectI{0, 0, 200, 100}, dc.GetTextExtent(kEaseWidestLabel).width);
+    const EaseCurvePlot drawn =
+        LayOutEaseCurve(linear, RectI{0, 0, 200, 100}, dc.GetTextExtent(kEaseWidestLabel).width);
     EXPECT_EQ(canvas.GetPixel(1, 1), MakeRgb(255, 255, 255));
     EXPECT_EQ(canvas.GetPixel(drawn.x0 + drawn.dx / 2, drawn.y0), MakeRgb(127, 127, 127));
     EXPECT_EQ(canvas.GetPixel(drawn.x0, drawn.y0 + drawn.dy / 2), MakeRgb(127, 127, 127));

@@ -12,37 +12,37 @@
 #include <string>
 #include <vector>
 
-#include "base/host/host.h"
-#include "editor/colour/colour_commands.h"
-#include "editor/colour/colour_dialog.h"
-#include "editor/colour/colour_members.h"
-#include "editor/frame/shape_view_commands.h"
-#include "editor/colour/bitmap_page_editing.h"
-#include "editor/colour/colour_samples_panel.h"
-#include "editor/colour/fill_swatch.h"
-#include "formats/image/bitmap32.h"
-#include "document/movie_insert.h"
-#include "render/canvas/canvas_image.h"
-#include "model/movie/movie_objects.h"
-#include "model/movie/stage_placement.h"
-#include "kinds/media/media_bitmap.h"
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <cstdlib>
-#include "editor/commands/expandable_state.h"
-#include "formats/fun/fun_doc_context.h"
-#include "model/shape/colour_samples.h"
-#include "render/canvas/raster_canvas.h"
+#include "base/host/host.h"
+#include "document/movie_insert.h"
+#include "editor/colour/bitmap_page_editing.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_members.h"
+#include "editor/colour/colour_samples_panel.h"
+#include "editor/colour/fill_swatch.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/expandable_state.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/selected_square.h"
+#include "editor/frame/shape_view_commands.h"
+#include "formats/fun/fun_doc_context.h"
+#include "formats/image/bitmap32.h"
+#include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/stage_placement.h"
+#include "model/shape/colour_samples.h"
 #include "model/shape/gradient.h"
+#include "render/canvas/canvas_image.h"
+#include "render/canvas/raster_canvas.h"
 #include "support/selected_text.h"
 
 namespace glim::test {
@@ -52,20 +52,16 @@ namespace ecol = editor::colour;
 using editor::GradientMarker;
 
 TEST(ColourDialogRules, TransparencyPercentAndFieldTexts) {
-    const struct {
-        int transparency, percent;
-    } toPercent[] = {{255, 100}, {128, 50}, {1, 0}, {0, 0}, {2, 1}};
+    const struct { int transparency, percent; } toPercent[] = {{255, 100}, {128, 50}, {1, 0}, {0, 0}, {2, 1}};
     for (const auto& c : toPercent) EXPECT_EQ(ecol::PercentOf(c.transparency), c.percent) << c.transparency;
-    const struct {
-        int percent, transparency;
-    } toTransparency[] = {{50, 128}, {100, 255}, {0, 0}, {1, 3}};
+    const struct { int percent, transparency; } toTransparency[] = {{50, 128}, {100, 255}, {0, 0}, {1, 3}};
     for (const auto& c : toTransparency) EXPECT_EQ(ecol::TransparencyOf(c.percent), c.transparency) << c.percent;
 
     const struct {
         const char* text;
         int maximum;
         std::optional<std::string> replaced;
-    } fields[] = {{"300", 255, "255"}, {"-5", 100, "0"}, {"255", 255, std::nullopt},
+    } fields[] = {{"300", 255, "255"},      {"-5", 100, "0"},           {"255", 255, std::nullopt},
                   {"0", 100, std::nullopt}, {"abc", 255, std::nullopt}, {"101", 100, "100"}};
     for (const auto& c : fields) EXPECT_EQ(ecol::ClampedFieldText(c.text, c.maximum), c.replaced) << c.text;
 
@@ -81,8 +77,8 @@ TEST(ColourDialogRules, TypedHexColours) {
     } cases[] = {
         {"#ff8000", MakeRgb(255, 128, 0), nullptr},
         {"#FF8000", MakeRgb(255, 128, 0), nullptr},
-        {"#12345", std::nullopt, nullptr},     // too short: ignored
-        {"#1234567", std::nullopt, nullptr},   // too long: ignored
+        {"#12345", std::nullopt, nullptr},    // too short: ignored
+        {"#1234567", std::nullopt, nullptr},  // too long: ignored
         {"1234567", std::nullopt, ecol::kStartWithHash},
         {"#12345G", std::nullopt, ecol::kInvalidHexCharacter},
         {"#-12345", std::nullopt, ecol::kInvalidHexCharacter},
@@ -141,14 +137,19 @@ TEST(ColourDialogRules, StartsOnTheKindItWasGiven) {
         std::vector<GradientMarker> bands;
     } cases[] = {
         {"solid", nullptr, nullptr, ecol::kSolidKind, ecol::kSolidPage, defaults},
-        {"gradient", nullptr, &gradient, ecol::kGradientKind, ecol::kGradientPage,
+        {"gradient",
+         nullptr,
+         &gradient,
+         ecol::kGradientKind,
+         ecol::kGradientPage,
          {{MakeRgb(255, 0, 0), 0.0, 50}, {MakeRgb(0, 0, 255), 0.5, 0}, {MakeRgb(0, 255, 0), 1.0, 100}}},
         // An image wins, and the gradient's pointers are not taken.
         {"image and gradient", &path, &gradient, ecol::kBitmapKind, ecol::kBitmapPage, defaults},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(1, 2, 3), 128, c.path, c.gradient, AffineF{}, PointF{}, nullptr);
+        ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(1, 2, 3), 128, c.path, c.gradient, AffineF{},
+                                PointF{}, nullptr);
         EXPECT_EQ(d.Kind(), c.kind);
         EXPECT_EQ(d.TransparencyPercent(), 50);
         EXPECT_EQ(d.GetTransparency255(), 128);
@@ -560,7 +561,8 @@ TEST(ColourMembers, FillOptionEditsTheGradientAloneAndGivesItsPointersBack) {
     EXPECT_EQ(d.Bands(), given);
     // No pointers: the page starts from white to black.
     ecol::FillOptionDialog empty({});
-    EXPECT_EQ(empty.Bands(), (std::vector<GradientMarker>{{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}}));
+    EXPECT_EQ(empty.Bands(),
+              (std::vector<GradientMarker>{{MakeRgb(255, 255, 255), 0.0, 0}, {MakeRgb(0, 0, 0), 1.0, 0}}));
 }
 
 TEST_F(ColourWindowsTest, PointsColourBecomesTheColourOfUnselectedPoints) {
@@ -677,7 +679,8 @@ public:
 
 TEST(ColourSamples, AddSelectAndRemoveFollowTheFillKind) {
     SampleDocForPanel doc;
-    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(1, 2, 3), 128, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
+    ecol::ShapeFillDialog d(ecol::kShapeFillTemplate, MakeRgb(1, 2, 3), 128, nullptr, nullptr, AffineF{}, PointF{},
+                            nullptr);
     d.Initialise();
     ecol::ColourSamplesPanel panel(d, &doc);
     int repaints = 0, shown = 0;
@@ -1107,7 +1110,8 @@ TEST(ColourFillSwatch, EachKindShowsItsFill) {
     picture.Create(4, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
-            picture.pixels[static_cast<std::size_t>(y * 4 + x)] = static_cast<std::uint32_t>((x * 60) << 16 | (y * 100) << 8);
+            picture.pixels[static_cast<std::size_t>(y * 4 + x)] =
+                static_cast<std::uint32_t>((x * 60) << 16 | (y * 100) << 8);
     const std::string path = "p.png";
     const struct Case {
         const char* name;
@@ -1118,19 +1122,54 @@ TEST(ColourFillSwatch, EachKindShowsItsFill) {
         bool radial;
         std::vector<std::pair<PointI, ColorRef>> pixels;
     } cases[] = {
-        {"solid, opaque: no grid", ecol::kSolidKind, 0, {}, {}, false,
+        {"solid, opaque: no grid",
+         ecol::kSolidKind,
+         0,
+         {},
+         {},
+         false,
          {{{0, 0}, MakeRgb(255, 0, 0)}, {{11, 11}, MakeRgb(255, 0, 0)}}},
-        {"solid, 1 %: lightened a little, with the grid of the colour", ecol::kSolidKind, 3, {}, {}, false,
+        {"solid, 1 %: lightened a little, with the grid of the colour",
+         ecol::kSolidKind,
+         3,
+         {},
+         {},
+         false,
          {{{0, 0}, MakeRgb(255, 2, 2)}, {{11, 3}, MakeRgb(255, 0, 0)}, {{3, 23}, MakeRgb(255, 0, 0)}}},
-        {"solid, weight 255: lightened with its grid", ecol::kSolidKind, 255, {}, {}, false,
+        {"solid, weight 255: lightened with its grid",
+         ecol::kSolidKind,
+         255,
+         {},
+         {},
+         false,
          {{{0, 0}, MakeRgb(255, 254, 254)}, {{11, 0}, MakeRgb(255, 0, 0)}}},
-        {"image, identity: drawn as it is, the face beside it", ecol::kBitmapKind, 0, {}, {}, false,
+        {"image, identity: drawn as it is, the face beside it",
+         ecol::kBitmapKind,
+         0,
+         {},
+         {},
+         false,
          {{{3, 2}, MakeRgb(180, 200, 0)}, {{4, 0}, kFace}, {{0, 3}, kFace}}},
-        {"image, moved: repeats from the far side", ecol::kBitmapKind, 0, {}, {1.0f, 0.0f}, false,
+        {"image, moved: repeats from the far side",
+         ecol::kBitmapKind,
+         0,
+         {},
+         {1.0f, 0.0f},
+         false,
          {{{0, 0}, MakeRgb(180, 0, 0)}, {{1, 1}, MakeRgb(0, 100, 0)}}},
-        {"image, a flat matrix: the face and no division", ecol::kBitmapKind, 0, AffineF{0, 0, 0, 0, 0, 0}, {}, false,
+        {"image, a flat matrix: the face and no division",
+         ecol::kBitmapKind,
+         0,
+         AffineF{0, 0, 0, 0, 0, 0},
+         {},
+         false,
          {{{0, 0}, kFace}, {{2, 2}, kFace}}},
-        {"image, a line matrix: the face", ecol::kBitmapKind, 0, AffineF{1, 2, 1, 2, 0, 0}, {}, false,
+        {"image, a line matrix: the face",
+         ecol::kBitmapKind,
+         0,
+         AffineF{1, 2, 1, 2, 0, 0},
+         {},
+         false,
          {{{1, 1}, kFace}}},
     };
     for (const Case& c : cases) {
@@ -1203,8 +1242,9 @@ TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
     controller.Gesture().pick({0, 0, &picked});
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(open->radial);
-    EXPECT_EQ(open->Bands(), (std::vector<GradientMarker>{
-                                 {MakeRgb(1, 1, 1), 0.0, 0}, {MakeRgb(2, 2, 2), 0.3f, 100}, {MakeRgb(3, 3, 3), 1.0, 50}}));
+    EXPECT_EQ(open->Bands(),
+              (std::vector<GradientMarker>{
+                  {MakeRgb(1, 1, 1), 0.0, 0}, {MakeRgb(2, 2, 2), 0.3f, 100}, {MakeRgb(3, 3, 3), 1.0, 50}}));
     // A shape without a gradient leaves the pointers.
     controller.Gesture().pick({MakeRgb(9, 9, 9), 0, nullptr});
     EXPECT_EQ(open->Bands().size(), 3u);

@@ -17,9 +17,9 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/component_dialog_commands.h"
 #include "editor/frame/component_row_commands.h"
-#include "editor/frame/command_groups.h"
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/fill_transform_commands.h"
@@ -31,29 +31,29 @@
 #include "editor/frame/key_frame_services.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/morph_source_command.h"
+#include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/property_dialog_commands.h"
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/property_value_commands.h"
-#include "editor/properties/properties_commands.h"
 #include "editor/frame/scale_translate_commands.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/shape_view_commands.h"
 #include "editor/frame/small_dialogs.h"
 #include "editor/frame/symbol_commands.h"
 #include "editor/frame/symbol_editing.h"
-#include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/wizard_launcher.h"
+#include "editor/properties/properties_commands.h"
+#include "editor/structure/movie_tree.h"
+#include "editor/structure/structure_panes.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/media_player.h"
-#include "kinds/group/group.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/embedded/embedded.h"
+#include "kinds/group/group.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
-#include "editor/structure/movie_tree.h"
-#include "editor/structure/structure_panes.h"
 #include "model/movie/scene.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_bones.h"
@@ -150,9 +150,9 @@ TEST(PointPositionInputTest, TypedCoordinatesAreHeldToTheirRange) {
         std::string refusal;
     };
     const Row rows[] = {
-        {"-500", -500.0f, ""},    {"1200", 1200.0f, ""},     {" 12.5 ", 12.5f, ""},  {"+3", 3.0f, ""},
-        {"-500.5", {}, range},    {"1200.1", {}, range},     {"1e9", {}, range},     {"abc", {}, number},
-        {"", {}, number},         {"12,5", {}, number},      {"nan", {}, number},    {"inf", {}, number},
+        {"-500", -500.0f, ""}, {"1200", 1200.0f, ""}, {" 12.5 ", 12.5f, ""}, {"+3", 3.0f, ""},
+        {"-500.5", {}, range}, {"1200.1", {}, range}, {"1e9", {}, range},    {"abc", {}, number},
+        {"", {}, number},      {"12,5", {}, number},  {"nan", {}, number},   {"inf", {}, number},
     };
     for (const Row& r : rows) {
         std::string refusal;
@@ -966,8 +966,8 @@ TEST_F(GroupCommandsTest, SlidesAndListItemsOpenOnTheTopSelectedComponent) {
 }
 
 // "Slider Settings" opens with the top selected slider's values, and not at all when another shape
-// is on top, and gives OK's values to every selected slider; "Bevel Settings" opens with the first selected shape's bevel (none for a shape
-// without one) and gives OK's to every selected component. Cancel changes nothing.
+// is on top, and gives OK's values to every selected slider; "Bevel Settings" opens with the first selected shape's
+// bevel (none for a shape without one) and gives OK's to every selected component. Cancel changes nothing.
 TEST_F(GroupCommandsTest, SliderAndBevelSettingsGoToEverySelectedComponent) {
     Build(1, 1);
     ComponentDialogCommands& group = Groups().ComponentDialogs();
@@ -1052,9 +1052,21 @@ TEST_F(GroupCommandsTest, ComponentRowsSetTheirValueOnTheSelectedComponentsThatH
         {6009, each(&CShapeComponent::m_nBorderShadow), {20, 20, 20, 20}},
         {6010, each(&CShapeComponent::m_nBorderShadow), {30, 30, 30, 30}},
         {969, [&] { return std::vector<int>{pane->m_bMultipage}; }, {1}},
-        {972, [&] { return std::vector<int>{pane->m_nAutoHide, list->GetAutoHide(), spare->GetAutoHide()}; }, {2, 2, 1}},
-        {1009, [&] { return std::vector<int>{pane->m_nAutoHide, list->GetAutoHide()}; }, {3, 3}},
-        {981, [&] { return std::vector<int>{list->GetMultipleSelection(), spare->GetMultipleSelection()}; }, {1, 0}},
+        {972,
+         [&] {
+             return std::vector<int>{pane->m_nAutoHide, list->GetAutoHide(), spare->GetAutoHide()};
+         },
+         {2, 2, 1}},
+        {1009,
+         [&] {
+             return std::vector<int>{pane->m_nAutoHide, list->GetAutoHide()};
+         },
+         {3, 3}},
+        {981,
+         [&] {
+             return std::vector<int>{list->GetMultipleSelection(), spare->GetMultipleSelection()};
+         },
+         {1, 0}},
         {986, [&] { return std::vector<int>{slider->IsHorizontal()}; }, {0}},
         {985, [&] { return std::vector<int>{slider->IsHorizontal()}; }, {1}},
         {6002, [&] { return std::vector<int>{show->m_bNavigation}; }, {0}},
@@ -1115,11 +1127,11 @@ TEST_F(GroupCommandsTest, ComponentColourRowsAskOnceAndColourEverySelectedCompon
 
     // Which colour each row edits.
     const std::pair<int, ColorRef CShapeComponent::*> colours[] = {
-        {806, &CShapeComponent::m_clrArrow},      {807, &CShapeComponent::m_clrBackground},
-        {808, &CShapeComponent::m_clrBorder},     {809, &CShapeComponent::m_clrCheck},
-        {810, &CShapeComponent::m_clrFace},       {812, &CShapeComponent::m_clrScrollBar},
+        {806, &CShapeComponent::m_clrArrow},       {807, &CShapeComponent::m_clrBackground},
+        {808, &CShapeComponent::m_clrBorder},      {809, &CShapeComponent::m_clrCheck},
+        {810, &CShapeComponent::m_clrFace},        {812, &CShapeComponent::m_clrScrollBar},
         {813, &CShapeComponent::m_clrScrollTrack}, {814, &CShapeComponent::m_clrSelection},
-        {815, &CShapeComponent::m_clrText},       {816, &CShapeComponent::m_clrTextSelected}};
+        {815, &CShapeComponent::m_clrText},        {816, &CShapeComponent::m_clrTextSelected}};
     for (const auto& [id, field] : colours) EXPECT_EQ(ComponentColourOf(*slider, id), &(slider->*field)) << id;
     EXPECT_EQ(ComponentColourOf(*slider, cmd::ID_TEXT_BACKGROUND_COLOUR), nullptr);
     EXPECT_EQ(ComponentColourOf(*slider, cmd::ID_UNUSED_COLOUR), nullptr);
@@ -1152,12 +1164,12 @@ TEST_F(GroupCommandsTest, ComponentScriptRowAddsEditsAndRemovesTheScript) {
         int actions;
     };
     const Step steps[] = {
-        {false, "", false, 0},                   // a new script cancelled
-        {true, "", false, 0},                    // a new script left empty
-        {true, "trace(1);", true, 1},            // a new script kept
-        {false, "", false, 1},                   // editing it cancelled
-        {true, "trace(2);", true, 1},            // edited
-        {true, "", true, 0},                     // emptied: it goes
+        {false, "", false, 0},         // a new script cancelled
+        {true, "", false, 0},          // a new script left empty
+        {true, "trace(1);", true, 1},  // a new script kept
+        {false, "", false, 1},         // editing it cancelled
+        {true, "trace(2);", true, 1},  // edited
+        {true, "", true, 0},           // emptied: it goes
     };
     for (const Step& step : steps) {
         confirm = step.confirm;
@@ -1486,7 +1498,8 @@ TEST_F(GroupCommandsTest, InvertSelectionSelectsOverTheFrameScope) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INVERT_SELECTION));
     const bool expected[3][2] = {{false, false}, {false, true}, {true, true}};
     for (int k = 0; k < 3; ++k)
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(Shape(k, i)->IsSelected(), expected[k][i]) << "frame " << k << " shape " << i;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Shape(k, i)->IsSelected(), expected[k][i]) << "frame " << k << " shape " << i;
 }
 
 TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
@@ -1684,7 +1697,8 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     ASSERT_NE(instance, nullptr);
     CFunMovie* clip = instance->GetSprite()->GetMovie();
     int clipEntries = 0;
-    for (int i = 0; i < doc->GetMovieClipCount(); ++i) clipEntries += doc->GetMovieClip(i).Movie()->m_bComponentMovie ? 0 : 1;
+    for (int i = 0; i < doc->GetMovieClipCount(); ++i)
+        clipEntries += doc->GetMovieClip(i).Movie()->m_bComponentMovie ? 0 : 1;
     const int entries = doc->GetMovieClipCount();
     ASSERT_FALSE(doc->IsInMovieClipList(clip));
     doc->SetModifiedFlag(false);
@@ -1937,8 +1951,8 @@ TEST(EmptyButtonStateTest, TheChoicesAndTheirAnswers) {
         EXPECT_EQ(q.caption, r.caption);
         EXPECT_EQ(q.copyOverAllowed, r.overAllowed) << r.state << r.otherHasShapes;
         EXPECT_EQ(q.copyDownAllowed, r.downAllowed) << r.state << r.otherHasShapes;
-        const std::pair<C, int> answers[] = {{C::DrawIt, r.draw}, {C::CopyUp, r.up}, {C::CopyOver, r.over},
-                                             {C::CopyDown, r.down}};
+        const std::pair<C, int> answers[] = {
+            {C::DrawIt, r.draw}, {C::CopyUp, r.up}, {C::CopyOver, r.over}, {C::CopyDown, r.down}};
         for (const auto& [choice, answer] : answers)
             EXPECT_EQ(EmptyButtonStateAnswer(r.state, r.otherHasShapes, choice), answer)
                 << r.state << r.otherHasShapes << static_cast<int>(choice);
@@ -2175,9 +2189,7 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
     Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         return std::optional<CannedEffectValues>(v);
     };
-    Groups().MorphSource().onChooseSource = [](const std::vector<std::string>&, int) {
-        return std::optional<int>(0);
-    };
+    Groups().MorphSource().onChooseSource = [](const std::vector<std::string>&, int) { return std::optional<int>(0); };
     const int toolBefore = Groups().tools.currentTool;
     controller.Preview().m_bPlaying = 1;
     const int ids[] = {cmd::ID_SCALE_TRANSLATE_MOVIE,
@@ -2410,8 +2422,8 @@ TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
     for (int i = 0; i < 11; ++i) all.push_back(cmd::ID_LINE_SPACING_60 + i);
     // The component rows: looks and colours 800 .. 816 and 979, the choices.
     for (int id = cmd::ID_GRADIENT_STYLE_NO; id <= cmd::ID_SELECTED_TEXT_COLOUR; ++id) all.push_back(id);
-    for (int id : {979, 966, 967, 968, 969, 970, 971, 972, 1009, 980, 981, 985, 986, 6000, 6001, 6002, 6003, 6007,
-                   6008, 6009, 6010, 6011, 6012, 6045, 6046, 6047})
+    for (int id : {979,  966,  967,  968,  969,  970,  971,  972,  1009, 980,  981,  985,  986,
+                   6000, 6001, 6002, 6003, 6007, 6008, 6009, 6010, 6011, 6012, 6045, 6046, 6047})
         all.push_back(id);
     std::vector<int> sorted = all;
     std::sort(sorted.begin(), sorted.end());
@@ -2581,8 +2593,12 @@ TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
 TEST_F(GroupCommandsTest, ImportAsksForTheKindAndPostsItsImport) {
     Build(1);
     const std::pair<std::optional<int>, std::vector<int>> cases[] = {
-        {0, {cmd::ID_IMPORT_SWF}},   {1, {cmd::ID_IMPORT_FLV}}, {2, {cmd::ID_IMPORT_IMAGE}},
-        {3, {cmd::ID_IMPORT_VECTOR}}, {-1, {}},                  {std::nullopt, {}},
+        {0, {cmd::ID_IMPORT_SWF}},
+        {1, {cmd::ID_IMPORT_FLV}},
+        {2, {cmd::ID_IMPORT_IMAGE}},
+        {3, {cmd::ID_IMPORT_VECTOR}},
+        {-1, {}},
+        {std::nullopt, {}},
     };
     for (const auto& [kind, posted] : cases) {
         m_host.ClearRecords();

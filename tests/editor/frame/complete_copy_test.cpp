@@ -73,13 +73,13 @@ TEST_F(CompleteCopyTest, APastedSymbolSharesItsFramesOrGetsItsOwnCopyAsAnswered)
     struct Row {
         const char* what;
         bool button;
-        bool library;           // the symbol's movie is in the document's library
+        bool library;  // the symbol's movie is in the document's library
         int command;
         std::optional<int> answer;
-        int questions;          // 1: the user was asked
-        bool symbolPasted;      // nothing for it on Cancel
-        bool ownMovie;          // a complete copy
-        const char* name;       // of the pasted symbol
+        int questions;      // 1: the user was asked
+        bool symbolPasted;  // nothing for it on Cancel
+        bool ownMovie;      // a complete copy
+        const char* name;   // of the pasted symbol
     };
     const Row rows[] = {
         {"clip, share (the choice preselected)", false, false, cmd::ID_PASTE_SHAPES, 0, 1, true, false, "mc2"},
@@ -119,7 +119,8 @@ TEST_F(CompleteCopyTest, APastedSymbolSharesItsFramesOrGetsItsOwnCopyAsAnswered)
         ASSERT_NE(own, symbol->GetMovie());
         ASSERT_EQ(own->GetKeyFrameCount(), 1);
         ASSERT_EQ(own->GetKeyFrame(0)->GetShapeCount(), 1);
-        EXPECT_EQ(own->GetKeyFrame(0)->GetShape(0)->Bounds(), symbol->GetMovie()->GetKeyFrame(0)->GetShape(0)->Bounds());
+        EXPECT_EQ(own->GetKeyFrame(0)->GetShape(0)->Bounds(),
+                  symbol->GetMovie()->GetKeyFrame(0)->GetShape(0)->Bounds());
         // Editing the copy's frames leaves the source's alone.
         CKeyFrame& inner = *own->GetKeyFrame(0);
         inner.RemoveShape(inner.GetShape(0));
@@ -210,7 +211,8 @@ TEST_F(CompleteCopyTest, AClipCopiedIntoAnotherButtonStateAsksShareOrCompleteCop
         answer = a;
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_OVER));
         EXPECT_EQ(asked, std::vector<bool>{false}) << "asked once, for the clip, not for the square";
-        EXPECT_EQ(questions, std::vector<std::string>{"Do you want a complete copy of movie clip " + source.GetName() + "?"});
+        EXPECT_EQ(questions,
+                  std::vector<std::string>{"Do you want a complete copy of movie clip " + source.GetName() + "?"});
         ASSERT_EQ(over.GetShapeCount(), up.GetShapeCount()) << "every shape copied";
         ShapeByFrame* copied = nullptr;
         for (int i = 0; i < over.GetShapeCount(); ++i)
@@ -247,7 +249,8 @@ TEST_F(ControllerDocTest, AShapePastedInsideASymbolStartsWithoutShadowEffectsOrB
     source.SetBlendMode(5);
     CannedEffectValues values = editor::DefaultEffectValues(CannedEffectKind::FadeIn);
     values.duration = 2;
-    source.AddEffect(EffectList::Transitions, doc->Kinds().CannedFamily()->makeCanned(CannedEffectKind::FadeIn, values));
+    source.AddEffect(EffectList::Transitions,
+                     doc->Kinds().CannedFamily()->makeCanned(CannedEffectKind::FadeIn, values));
     values = editor::DefaultEffectValues(CannedEffectKind::Spin);
     values.duration = 2;
     source.AddEffect(EffectList::SpinRotate, doc->Kinds().CannedFamily()->makeCanned(CannedEffectKind::Spin, values));

@@ -6,12 +6,12 @@
 
 #include "document/media_resources.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/controller_doc.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/controller_doc.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/tool_fixture.h"
-#include "editor/tools/tool_set.h"
 #include "editor/tools/components/component_tools.h"
+#include "editor/tools/tool_set.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 
@@ -39,7 +39,6 @@ protected:
         state.release();
         return std::unique_ptr<CComponentByFrame>(component);
     }
-
 };
 
 TEST_F(ComponentToolsTest, EachToolSizesItsComponentByItsRule) {

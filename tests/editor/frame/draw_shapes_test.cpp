@@ -24,13 +24,13 @@ TEST(DrawOutlines, RoundedCornerRadiusTakesTheSmallerOfWidthAndHeightShares) {
     struct Case {
         int width, height, radius;
     } const cases[] = {
-        {100, 20, 6},   // 6 % of the width, computed so that 100 x 0.06 is 6, not 5
-        {100, 10, 4},   // 40 % of the height is smaller
-        {-100, -20, 6}, // a drag up and to the left
-        {50, 100, 3},
-        {1, 1, 0},
+        {100, 20, 6},    // 6 % of the width, computed so that 100 x 0.06 is 6, not 5
+        {100, 10, 4},    // 40 % of the height is smaller
+        {-100, -20, 6},  // a drag up and to the left
+        {50, 100, 3},   {1, 1, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoundedCornerRadius(c.width, c.height), c.radius) << c.width << "x" << c.height;
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundedCornerRadius(c.width, c.height), c.radius) << c.width << "x" << c.height;
 }
 
 TEST(DrawOutlines, RoundedRectangleCornersFollowTheDragDirection) {

@@ -103,7 +103,8 @@ TEST_F(DrawToolsTest, ARectangleLandsInTheKeyFrameWithTheDrawingStateAndOneUndoS
 }
 
 TEST_F(DrawToolsTest, AClickOrOnePixelDragDrawsNothing) {
-    for (int tool : {cmd::ID_DRAW_RECTANGLE, cmd::ID_DRAW_ROUNDED_RECT, cmd::ID_DRAW_STAR, cmd::ID_DRAW_ELLIPSE, cmd::ID_DRAW_CIRCLE_SEGMENTS, cmd::ID_DRAW_CIRCLE}) {
+    for (int tool : {cmd::ID_DRAW_RECTANGLE, cmd::ID_DRAW_ROUNDED_RECT, cmd::ID_DRAW_STAR, cmd::ID_DRAW_ELLIPSE,
+                     cmd::ID_DRAW_CIRCLE_SEGMENTS, cmd::ID_DRAW_CIRCLE}) {
         Use(tool);
         Click({300, 200});
         Drag({300, 200}, {301, 199});
@@ -120,7 +121,8 @@ TEST_F(DrawToolsTest, ShiftOnTheRectanglePressDrawsASquareWithTheSquareTool) {
     EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_SQUARE);
     ShapeWVByFrame* s = Drawn();
     ASSERT_NE(s, nullptr);
-    EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX() - s->GetVertex(0)->GetX(), s->GetVertex(2)->GetY() - s->GetVertex(0)->GetY());
+    EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX() - s->GetVertex(0)->GetX(),
+                    s->GetVertex(2)->GetY() - s->GetVertex(0)->GetY());
 }
 
 TEST_F(DrawToolsTest, EllipseIsSquashedToTheDraggedHeight) {
@@ -216,7 +218,9 @@ TEST_F(DrawToolsTest, PointByPointToolsCloseAndFillAsTheirKindSays) {
     struct Case {
         int tool;
         bool closed, filled;
-    } const cases[] = {{cmd::ID_DRAW_POINT_BY_POINT, true, true}, {cmd::ID_DRAW_POINT_BY_POINT_OPEN, false, true}, {cmd::ID_DRAW_LINE, false, false}};
+    } const cases[] = {{cmd::ID_DRAW_POINT_BY_POINT, true, true},
+                       {cmd::ID_DRAW_POINT_BY_POINT_OPEN, false, true},
+                       {cmd::ID_DRAW_LINE, false, false}};
     for (const Case& c : cases) {
         Use(c.tool);
         Click({100, 100});

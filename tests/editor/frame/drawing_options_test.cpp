@@ -33,10 +33,10 @@ TEST(DrawingOptionChoices, CountsOpenOnTheirRowAndGiveRowPlusTheFirstValue) {
         int chosenRow;
         int value;
     } cases[] = {
-        {true, 5, 0, 2, 7},       // star 5 opens on "5"; the third row is 7 points
-        {true, 3, 0, 0, 5},       // below the list: the first row
-        {true, 40, 15, 15, 20},   // above it: the last row
-        {false, 5, 2, 0, 3},      // polygon 5 opens on its third row; the first row is 3 sides
+        {true, 5, 0, 2, 7},      // star 5 opens on "5"; the third row is 7 points
+        {true, 3, 0, 0, 5},      // below the list: the first row
+        {true, 40, 15, 15, 20},  // above it: the last row
+        {false, 5, 2, 0, 3},     // polygon 5 opens on its third row; the first row is 3 sides
         {false, 20, 17, 17, 20},
     };
     for (const Case& c : cases) {
@@ -157,8 +157,8 @@ TEST_F(DrawingOptionsTest, CreateBonesTurnsBonesDrawingOnForItsDrawStepOnly) {
     DrawPointByPoint();
     CFunMovie& movie = *doc->GetCurrentMovie();
     ASSERT_EQ(movie.GetBonesParentCount(), 1);
-    auto* bone = dynamic_cast<CBonesByFrame*>(controller.CurrentKeyFrame()->GetShape(
-        controller.CurrentKeyFrame()->GetShapeCount() - 1));
+    auto* bone = dynamic_cast<CBonesByFrame*>(
+        controller.CurrentKeyFrame()->GetShape(controller.CurrentKeyFrame()->GetShapeCount() - 1));
     ASSERT_NE(bone, nullptr);
     ASSERT_EQ(bone->GetVertexCount(), 2);
     EXPECT_FALSE(bone->GetVertex(1)->IsSpline());

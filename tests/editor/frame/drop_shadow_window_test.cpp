@@ -78,12 +78,15 @@ TEST_F(DropShadowWindowTest, TypingAndSpinArrowsStayInRangeAndTheExchangeRefuses
         std::optional<std::string> replaced;
         int stored;
     } typed[] = {
-        {F::kOffsetX, "75", "50", 50}, {F::kOffsetY, "-3", "0", 0},  {F::kPercent, "101", "100", 100},
-        {F::kPercent, "99", std::nullopt, 99}, {F::kOffsetX, "ab", std::nullopt, 0}, {F::kOffsetY, "12x", std::nullopt, 12},
+        {F::kOffsetX, "75", "50", 50},        {F::kOffsetY, "-3", "0", 0},
+        {F::kPercent, "101", "100", 100},     {F::kPercent, "99", std::nullopt, 99},
+        {F::kOffsetX, "ab", std::nullopt, 0}, {F::kOffsetY, "12x", std::nullopt, 12},
     };
     for (const Typed& t : typed) {
         EXPECT_EQ(window.Typed(t.field, t.text), t.replaced) << t.text;
-        const int value = t.field == F::kOffsetX ? window.offsetX : t.field == F::kOffsetY ? window.offsetY : window.percent;
+        const int value = t.field == F::kOffsetX   ? window.offsetX
+                          : t.field == F::kOffsetY ? window.offsetY
+                                                   : window.percent;
         EXPECT_EQ(value, t.stored) << t.text;
     }
     EXPECT_EQ(window.Spun(F::kOffsetX, "50", 1), "50");

@@ -50,8 +50,8 @@ protected:
         AddSelectedSquare(*doc, 0, square, 10, 10, 20);
         AddSelectedSquare(*doc, 1, square, 80, 10, 20);
         controller.GoToKeyFrame(0);
-        TextEffectsWizardModel wizard(controller, {"DejaVu Sans", 400, 0, 40, 0, 0, 0}, InstalledFonts(),
-                                      FontStylesOf, host);
+        TextEffectsWizardModel wizard(controller, {"DejaVu Sans", 400, 0, 40, 0, 0, 0}, InstalledFonts(), FontStylesOf,
+                                      host);
         wizard.Initialise();
         wizard.TypeText("Hello");
         m_host.FireTimer(wizard.PreviewTimer());
@@ -121,8 +121,8 @@ TEST_F(EffectDialogsCancel, LeavesTheSavedFileAsItWas) {
          }},
         {"Text Effects Wizard",
          [&] {
-             TextEffectsWizardModel w(controller, {"DejaVu Sans", 700, 0, 30, 0, 0, 0}, InstalledFonts(),
-                                      FontStylesOf, host);
+             TextEffectsWizardModel w(controller, {"DejaVu Sans", 700, 0, 30, 0, 0, 0}, InstalledFonts(), FontStylesOf,
+                                      host);
              w.Initialise();
              w.RunPosted();
              w.TypeText("Bye");

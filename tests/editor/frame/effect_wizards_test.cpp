@@ -142,8 +142,8 @@ TEST_F(EffectWizardsTest, TheTextLandsCentredOnTheStageFromTheCurrentKeyFrameToT
     ASSERT_NE(state, nullptr);
     const PointI stage = doc->GetStageOffset();
     const RectI b = state->Bounds();
-    SCOPED_TRACE(::testing::Message() << "stage at " << stage.x << "," << stage.y << "; text " << b.left << ","
-                                      << b.top << " to " << b.right << "," << b.bottom);
+    SCOPED_TRACE(::testing::Message() << "stage at " << stage.x << "," << stage.y << "; text " << b.left << "," << b.top
+                                      << " to " << b.right << "," << b.bottom);
     ASSERT_LT(b.left, b.right);
     EXPECT_GE(b.left, stage.x);
     EXPECT_GE(b.top, stage.y);

@@ -33,8 +33,9 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
     };
     CFunMovieHolder clip(MakeMovie());
     clip.AddRef();
-    for (const Row& r : {Row{"editing", true, true, true, true, true}, Row{"playing", false, false, false, false, false},
-                         Row{"busy", false, true, true, true, true}, Row{"clip", false, false, true, true, false}}) {
+    for (const Row& r :
+         {Row{"editing", true, true, true, true, true}, Row{"playing", false, false, false, false, false},
+          Row{"busy", false, true, true, true, true}, Row{"clip", false, false, true, true, false}}) {
         const std::string state = r.state;
         controller.Preview().m_bPlaying = state == "playing" ? 1 : 0;
         controller.m_bBusy = state == "busy";
@@ -144,7 +145,8 @@ TEST_F(ExportDialogCommandsTest, SelectSceneDropsTheScenePopup) {
         for (const ScenePopupItem& item : items) ids.push_back(item.id);
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));
-    EXPECT_EQ(ids, (std::vector<int>{cmd::ID_CHANGE_SCENE, cmd::ID_ADD_SCENE, cmd::ID_RENAME_SCENE, cmd::ID_VIEW_SCENE_LIST}));
+    EXPECT_EQ(ids, (std::vector<int>{cmd::ID_CHANGE_SCENE, cmd::ID_ADD_SCENE, cmd::ID_RENAME_SCENE,
+                                     cmd::ID_VIEW_SCENE_LIST}));
 }
 
 }  // namespace

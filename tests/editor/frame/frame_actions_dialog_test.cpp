@@ -129,29 +129,88 @@ TEST_F(FrameActionsPageTest, EditDeleteAndMovesFollowTheSelection) {
     };
     const std::vector<std::string> abc = {"Get a.html", "Play movie", "Get c.html"};
     const Step steps[] = {
-        {"select the middle", [](FrameActionsPage& p) { p.Select(1); return false; }, false, 1, abc, "0111"},
-        {"up at 1", [](FrameActionsPage& p) { return p.MoveUp(); }, true, 0,
-         {"Play movie", "Get a.html", "Get c.html"}, "0101"},
-        {"up at 0 does nothing", [](FrameActionsPage& p) { return p.MoveUp(); }, false, 0,
-         {"Play movie", "Get a.html", "Get c.html"}, "0101"},
+        {"select the middle",
+         [](FrameActionsPage& p) {
+             p.Select(1);
+             return false;
+         },
+         false, 1, abc, "0111"},
+        {"up at 1",
+         [](FrameActionsPage& p) { return p.MoveUp(); },
+         true,
+         0,
+         {"Play movie", "Get a.html", "Get c.html"},
+         "0101"},
+        {"up at 0 does nothing",
+         [](FrameActionsPage& p) { return p.MoveUp(); },
+         false,
+         0,
+         {"Play movie", "Get a.html", "Get c.html"},
+         "0101"},
         {"down", [](FrameActionsPage& p) { return p.MoveDown(); }, true, 1, abc, "0111"},
-        {"down again", [](FrameActionsPage& p) { return p.MoveDown(); }, true, 2,
-         {"Get a.html", "Get c.html", "Play movie"}, "0110"},
-        {"down at the end does nothing", [](FrameActionsPage& p) { return p.MoveDown(); }, false, 2,
-         {"Get a.html", "Get c.html", "Play movie"}, "0110"},
+        {"down again",
+         [](FrameActionsPage& p) { return p.MoveDown(); },
+         true,
+         2,
+         {"Get a.html", "Get c.html", "Play movie"},
+         "0110"},
+        {"down at the end does nothing",
+         [](FrameActionsPage& p) { return p.MoveDown(); },
+         false,
+         2,
+         {"Get a.html", "Get c.html", "Play movie"},
+         "0110"},
         {"a double click on Play Movie changes without a dialog",
-         [](FrameActionsPage& p) { return p.EditAt(2); }, true, 2, {"Get a.html", "Get c.html", "Play movie"}, "0110"},
-        {"edit the middle", [](FrameActionsPage& p) { return p.EditAt(1); }, true, 1,
-         {"Get a.html", "Get d.html", "Play movie"}, "1111"},
-        {"delete line 1 selects line 0", [](FrameActionsPage& p) { return p.Delete(); }, true, 0,
-         {"Get a.html", "Play movie"}, "1101"},
-        {"a selection past the end is none", [](FrameActionsPage& p) { p.Select(7); return p.Delete(); }, false, -1,
-         {"Get a.html", "Play movie"}, "0000"},
+         [](FrameActionsPage& p) { return p.EditAt(2); },
+         true,
+         2,
+         {"Get a.html", "Get c.html", "Play movie"},
+         "0110"},
+        {"edit the middle",
+         [](FrameActionsPage& p) { return p.EditAt(1); },
+         true,
+         1,
+         {"Get a.html", "Get d.html", "Play movie"},
+         "1111"},
+        {"delete line 1 selects line 0",
+         [](FrameActionsPage& p) { return p.Delete(); },
+         true,
+         0,
+         {"Get a.html", "Play movie"},
+         "1101"},
+        {"a selection past the end is none",
+         [](FrameActionsPage& p) {
+             p.Select(7);
+             return p.Delete();
+         },
+         false,
+         -1,
+         {"Get a.html", "Play movie"},
+         "0000"},
         {"delete the first leaves no selection",
-         [](FrameActionsPage& p) { p.Select(0); return p.Delete(); }, true, -1, {"Play movie"}, "0000"},
-        {"nothing selected: nothing deleted", [](FrameActionsPage& p) { return p.Delete() || p.Edit(); }, false, -1,
-         {"Play movie"}, "0000"},
-        {"delete the only action", [](FrameActionsPage& p) { p.Select(0); return p.Delete(); }, true, -1, {}, "0000"},
+         [](FrameActionsPage& p) {
+             p.Select(0);
+             return p.Delete();
+         },
+         true,
+         -1,
+         {"Play movie"},
+         "0000"},
+        {"nothing selected: nothing deleted",
+         [](FrameActionsPage& p) { return p.Delete() || p.Edit(); },
+         false,
+         -1,
+         {"Play movie"},
+         "0000"},
+        {"delete the only action",
+         [](FrameActionsPage& p) {
+             p.Select(0);
+             return p.Delete();
+         },
+         true,
+         -1,
+         {},
+         "0000"},
     };
     editor.answer = [](ActionEditValues& v) { v.url = "d.html"; };
     for (const Step& s : steps) {
@@ -185,7 +244,7 @@ TEST_F(FrameActionsPageTest, TheAddMenuFollowsTheSkillLevelAndTheTextFields) {
     auto page = Page(0);
     app.m_nSkillLevel = app::kSkillBasic;
     EXPECT_EQ(texts(page->AddMenu()), (std::vector<std::string>{"Go To URL (URL Link)...", "Go To Key Frame...", "|",
-                                                                 "Play Movie", "Stop Movie", "Stop Sounds"}));
+                                                                "Play Movie", "Stop Movie", "Stop Sounds"}));
     for (int level : {app::kSkillAdvanced, app::kSkillOther}) {
         app.m_nSkillLevel = level;
         const std::vector<std::string> full = texts(page->AddMenu());
@@ -237,8 +296,8 @@ TEST_F(FrameActionsPageTest, GoToFrameChoicesListTheScenesKeyFrames) {
     {
         GoToFrameChoices one(*doc, 4);
         EXPECT_TRUE(one.Scenes().empty());
-        EXPECT_EQ(one.KeyFrames(), (std::vector<std::string>{"Key Frame  1", "Intro", "Key Frame  3", "Key Frame  4",
-                                                              "Key Frame  5"}));
+        EXPECT_EQ(one.KeyFrames(),
+                  (std::vector<std::string>{"Key Frame  1", "Intro", "Key Frame  3", "Key Frame  4", "Key Frame  5"}));
         EXPECT_EQ(one.Selected(), 4);
         EXPECT_EQ(one.KeyFrameIndex(), 4);
     }

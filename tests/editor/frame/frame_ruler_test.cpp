@@ -29,10 +29,9 @@ TEST(FrameRuler, EveryTenthFrameIsNumberedButNeverTheFirstTwoShown) {
         int firstVisible;
         std::vector<int> numbers;
     } rows[] = {
-        {0, {10, 20}},
-        {7, {10, 20, 30}},  // 10 is the third number shown
-        {8, {20, 30}},      // 10 is the second
-        {9, {20, 30}},      // 10 is the first
+        {0, {10, 20}},  {7, {10, 20, 30}},  // 10 is the third number shown
+        {8, {20, 30}},                      // 10 is the second
+        {9, {20, 30}},                      // 10 is the first
         {10, {20, 30}},
     };
     for (const auto& row : rows) {

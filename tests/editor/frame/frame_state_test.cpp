@@ -86,7 +86,8 @@ protected:
     }
     std::vector<std::string> Parents(int frame) const {
         std::vector<std::string> names;
-        for (int i = 0; i < Frame(frame).GetShapeCount(); ++i) names.push_back(Shape(frame, i)->GetShapeParent()->GetName());
+        for (int i = 0; i < Frame(frame).GetShapeCount(); ++i)
+            names.push_back(Shape(frame, i)->GetShapeParent()->GetName());
         return names;
     }
     int Questions(const std::string& text) const {
@@ -109,13 +110,15 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
         int viewW, viewH;
         int left, top, right, bottom;
     };
-    for (const Case& c : {Case{600, 400, 1.0f, 609, 406, 4, 3, 604, 403}, Case{550, 400, 2.5f, 1522, 1015, 74, 7, 1448, 1007}}) {
+    for (const Case& c :
+         {Case{600, 400, 1.0f, 609, 406, 4, 3, 604, 403}, Case{550, 400, 2.5f, 1522, 1015, 74, 7, 1448, 1007}}) {
         doc->m_Settings.m_nMovieWidth = c.w;
         doc->m_Settings.m_nMovieHeight = c.h;
         controller.SetZoom(c.zoom);
         controller.SetViewSize(c.viewW, c.viewH);
         const StagePlacement s = controller.CurrentStage();
-        EXPECT_EQ((std::vector<int>{s.left, s.top, s.right, s.bottom}), (std::vector<int>{c.left, c.top, c.right, c.bottom}))
+        EXPECT_EQ((std::vector<int>{s.left, s.top, s.right, s.bottom}),
+                  (std::vector<int>{c.left, c.top, c.right, c.bottom}))
             << c.w << " at " << c.zoom;
     }
     doc->m_Settings.m_nMovieWidth = 600;
@@ -136,8 +139,8 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
         EXPECT_EQ(((grid.xs.front() - s.left) % 3 + 3) % 3, 0);
         EXPECT_EQ(((grid.ys.front() - s.top) % 3 + 3) % 3, 0);
         // Transparency below 2 percent draws opaque lines; above it, 255 less its share.
-        for (const auto& [trans, alpha] : {std::pair{0, 255}, std::pair{1, 255}, std::pair{2, 250}, std::pair{50, 127},
-                                           std::pair{100, 0}}) {
+        for (const auto& [trans, alpha] :
+             {std::pair{0, 255}, std::pair{1, 255}, std::pair{2, 250}, std::pair{50, 127}, std::pair{100, 0}}) {
             app.m_nGridTrans = trans;
             EXPECT_EQ(controller.Grid(700, 500).alpha, alpha) << trans;
         }
@@ -175,11 +178,13 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     DrawExtent drawn;
     drawn.Widen(40, 30, 60, 35);
     controller.KeyFrameDrawn(drawn);
-    EXPECT_EQ(controller.StatusText(), "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 "
-                                       "Rb=0.0 Rc=0.0");
+    EXPECT_EQ(controller.StatusText(),
+              "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 "
+              "Rb=0.0 Rc=0.0");
     controller.FormatPositionReadout(130, 95);
-    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0"
-                                       "  Scale/Rot: Sx=.50 Sy=10.50 Rb=.00 Rc=.00");
+    EXPECT_EQ(controller.StatusText(),
+              "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0"
+              "  Scale/Rot: Sx=.50 Sy=10.50 Rb=.00 Rc=.00");
     // A draw with nothing selected empties the box, and the read-out with it.
     controller.KeyFrameDrawn(DrawExtent{});
     EXPECT_EQ(controller.StatusText(), "");
@@ -368,9 +373,9 @@ TEST_F(FrameState, MinimisingTheWindowEndsTheColourWindowTrackerAndPointMode) {
 TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
     Build(2, 2);
     struct Case {
-        int scope;     // the scope command chosen first
-        int command;   // then this
-        unsigned tool; // the tool current after both (and what they posted)
+        int scope;      // the scope command chosen first
+        int command;    // then this
+        unsigned tool;  // the tool current after both (and what they posted)
         int target;
     };
     const Case cases[] = {
@@ -864,7 +869,8 @@ TEST_F(FrameState, SendToBackMovesTheSelectionUnderEveryShapeInEveryFrame) {
     parents[0]->SetMaskDepth(1);
     Select({0});
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BRING_TO_FRONT) == false);
-    EXPECT_EQ(MessageTexts().back(), "Mask would fall within masking depth of another mask so level change is cancelled");
+    EXPECT_EQ(MessageTexts().back(),
+              "Mask would fall within masking depth of another mask so level change is cancelled");
     EXPECT_EQ(Parents(0), (std::vector<std::string>{"s0", "s2", "s3", "s1", "s4"}));
 }
 
@@ -876,13 +882,36 @@ TEST_F(FrameState, EveryEditingCommandStandsStillWhilePlaying) {
     Frame(2).SelectInTree();
     controller.Preview().m_bPlaying = 1;
     const unsigned tool = controller.m_Tools.currentTool;
-    for (int id : std::initializer_list<int>{cmd::ID_NUDGE_RIGHT, cmd::ID_COPY_SHAPES, cmd::ID_CUT_SHAPES, cmd::ID_PASTE_SHAPES,
-                   cmd::ID_PASTE_COMPLETE_COPY, cmd::ID_PASTE_SHAPES_TO_END, cmd::ID_COPY_FRAMES, cmd::ID_CUT_FRAMES,
-                   cmd::ID_PASTE_FRAMES, cmd::ID_REVERSE_FRAMES, cmd::ID_DELETE_KEY, cmd::ID_DELETE_SHAPES,
-                   cmd::ID_DELETE_FRAME, cmd::ID_SEND_TO_BACK, cmd::ID_BRING_FORWARD, cmd::ID_ADD_BLANK, cmd::ID_ADD_COPY,
-                   cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO, cmd::ID_SCOPE_ALL_FRAMES, cmd::ID_SELECT_POINTS, cmd::ID_DRAW_RECTANGLE,
-                   cmd::ID_PAN, cmd::ID_ZOOM_IN_ON_CLICK, cmd::ID_MAKE_MASK, cmd::ID_SHOW_ALL_MASKING,
-                   cmd::ID_ALIGN_LEFT, cmd::ID_FLIP_HORIZONTALLY, cmd::ID_FIRST_KEY_FRAME, cmd::ID_LAST_KEY_FRAME}) {
+    for (int id : std::initializer_list<int>{cmd::ID_NUDGE_RIGHT,
+                                             cmd::ID_COPY_SHAPES,
+                                             cmd::ID_CUT_SHAPES,
+                                             cmd::ID_PASTE_SHAPES,
+                                             cmd::ID_PASTE_COMPLETE_COPY,
+                                             cmd::ID_PASTE_SHAPES_TO_END,
+                                             cmd::ID_COPY_FRAMES,
+                                             cmd::ID_CUT_FRAMES,
+                                             cmd::ID_PASTE_FRAMES,
+                                             cmd::ID_REVERSE_FRAMES,
+                                             cmd::ID_DELETE_KEY,
+                                             cmd::ID_DELETE_SHAPES,
+                                             cmd::ID_DELETE_FRAME,
+                                             cmd::ID_SEND_TO_BACK,
+                                             cmd::ID_BRING_FORWARD,
+                                             cmd::ID_ADD_BLANK,
+                                             cmd::ID_ADD_COPY,
+                                             cmd::ID_EDIT_UNDO,
+                                             cmd::ID_EDIT_REDO,
+                                             cmd::ID_SCOPE_ALL_FRAMES,
+                                             cmd::ID_SELECT_POINTS,
+                                             cmd::ID_DRAW_RECTANGLE,
+                                             cmd::ID_PAN,
+                                             cmd::ID_ZOOM_IN_ON_CLICK,
+                                             cmd::ID_MAKE_MASK,
+                                             cmd::ID_SHOW_ALL_MASKING,
+                                             cmd::ID_ALIGN_LEFT,
+                                             cmd::ID_FLIP_HORIZONTALLY,
+                                             cmd::ID_FIRST_KEY_FRAME,
+                                             cmd::ID_LAST_KEY_FRAME}) {
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
         EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
     }
@@ -958,11 +987,11 @@ TEST_F(FrameState, CloseTracesItsStepsAndClosesTheScoreBeforeTheOverview) {
     EXPECT_EQ(controller.CloseMainFrame({}, closeWindows), FrameController::CloseResult::Closed);
     const std::string trace = traced();
     size_t last = 0;
-    for (const char* line : {"after HideSubMenuBar()", "before registry outputs", "before outputting audio editors",
-                             "before outputting image editors", "before destructing audio editors",
-                             "before destructing image editors", "before deleting tempbuf.fun",
-                             "before deleting test.html", "before closing scoredlg", "before closing explorerdlg",
-                             "after closing all dialogs"}) {
+    for (const char* line :
+         {"after HideSubMenuBar()", "before registry outputs", "before outputting audio editors",
+          "before outputting image editors", "before destructing audio editors", "before destructing image editors",
+          "before deleting tempbuf.fun", "before deleting test.html", "before closing scoredlg",
+          "before closing explorerdlg", "after closing all dialogs"}) {
         const size_t at = trace.find(std::string(line) + "\r\n");
         ASSERT_NE(at, std::string::npos) << line << " in\n" << trace;
         EXPECT_GE(at, last) << line;

@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/bars/skill_levels.h"
@@ -15,8 +15,8 @@
 #include "editor/frame/controller_doc.h"
 #include "editor/frame/mode_bars.h"
 #include "editor/frame/view_sink.h"
-#include "model/movie/key_frame.h"
 #include "kinds/nsided/nontext/nontext.h"
+#include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"
 
 namespace glim::test {
@@ -62,12 +62,10 @@ TEST(ModeBarsTest, EachLevelReplacesTheBarOfTheLevelLeft) {
           {EditLevel::MovieClip, "Clip1", {kNavBar, kSpriteBar}},
           {EditLevel::MainMovie, "", {kNavBar, kListsBarA}}}},
         {cmd::ID_LEVEL_BASIC,
-         {{EditLevel::ButtonStates, "Btn", {kNavBarX, kSymbolBar}},
-          {EditLevel::MainMovie, "", {kNavBar, kListsBarA}}}},
+         {{EditLevel::ButtonStates, "Btn", {kNavBarX, kSymbolBar}}, {EditLevel::MainMovie, "", {kNavBar, kListsBarA}}}},
         // The Wizards level keeps its short navigation bar throughout.
         {cmd::ID_LEVEL_WIZARDS,
-         {{EditLevel::MovieClip, "Clip1", {kNavBarX, kSpriteBar}},
-          {EditLevel::MainMovie, "", {kNavBarX, kListsBarW}}}},
+         {{EditLevel::MovieClip, "Clip1", {kNavBarX, kSpriteBar}}, {EditLevel::MainMovie, "", {kNavBarX, kListsBarW}}}},
     };
     for (const auto& c : cases) {
         ModeBarsWindow w(c.skill);
@@ -118,9 +116,9 @@ TEST(ModeBarsTest, BonesHoldTheLevelBarBackUntilTheyEnd) {
         EditLevel level;
         std::set<int> before;
     };
-    for (const Case& c : {Case{EditLevel::MainMovie, {kNavBar, kListsBarA}},
-                          Case{EditLevel::MovieClip, {kNavBar, kSpriteBar}},
-                          Case{EditLevel::ButtonStates, {kNavBarX, kSymbolBar}}}) {
+    for (const Case& c :
+         {Case{EditLevel::MainMovie, {kNavBar, kListsBarA}}, Case{EditLevel::MovieClip, {kNavBar, kSpriteBar}},
+          Case{EditLevel::ButtonStates, {kNavBarX, kSymbolBar}}}) {
         ModeBarsWindow w(cmd::ID_LEVEL_BASIC);
         w.modes.ShowLevel(c.level, "Sym", "Main movie", "Down State");
         w.modes.EnterBones("Star");

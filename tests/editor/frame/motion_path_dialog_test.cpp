@@ -10,8 +10,8 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/motion_path_command.h"
 #include "editor/frame/tool_fixture.h"
-#include "support/clip_shapes.h"
 #include "model/tween/motion_path.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {

@@ -224,7 +224,8 @@ protected:
         parentOut = p.get();
         movie.AddShapeParent(std::move(p));
         auto s = std::make_unique<NSidedByFrame>(parentOut, 0, 1, 0, 1);
-        for (PointF q : {PointF{50, 50}, PointF{60, 50}, PointF{60, 60}, PointF{50, 60}}) s->AddLineVertexAt(q.x, q.y, 0);
+        for (PointF q : {PointF{50, 50}, PointF{60, 50}, PointF{60, 60}, PointF{50, 60}})
+            s->AddLineVertexAt(q.x, q.y, 0);
         return s;
     }
     int FramesShowing(CShapeParent* parent) const {

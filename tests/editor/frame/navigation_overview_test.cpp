@@ -45,7 +45,8 @@ protected:
     static std::vector<int> Jumps(const CShapeParent& button) {
         std::vector<int> out;
         for (int i = 0; i < button.GetActionCount(); ++i)
-            if (const Action* a = AsAction(button.GetAction(i)); a && a->IsButtonGoTo()) out.push_back(a->GetKeyFrameIndex());
+            if (const Action* a = AsAction(button.GetAction(i)); a && a->IsButtonGoTo())
+                out.push_back(a->GetKeyFrameIndex());
         return out;
     }
     // A button's get-URL actions as "url|target|press".
@@ -203,7 +204,8 @@ TEST_F(NavigationOverviewTest, UrlPageListsAndMovesLinks) {
     GoToUrlPage page(controller);
     std::vector<std::string> listed;
     for (const GoToUrlRow& r : page.Rows()) listed.push_back(r.url + "|" + r.button);
-    EXPECT_EQ(listed, (std::vector<std::string>{"first.html (_blank)|Go", "second.html|Go", "first.html (_blank)|Mail"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"first.html (_blank)|Go", "second.html|Go", "first.html (_blank)|Mail"}));
     EXPECT_EQ(page.SelectedRow(), 0);
     const std::vector<NavigationButton> buttons = NavigationButtons(*doc->GetCurrentMovie());
     ASSERT_EQ(buttons.size(), 3u);

@@ -83,7 +83,8 @@ TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
 
     // Bones mode disables the page commands.
     controller.Commands().Bones().buttonState = kBonesDrawStep;
-    for (int id : {cmd::ID_PLAY_IN_WEB_BROWSER, cmd::ID_PLAY_IN_PLAYER, cmd::ID_PLAY_PORTION, cmd::ID_EXPORT_SWF_AND_HTML})
+    for (int id :
+         {cmd::ID_PLAY_IN_WEB_BROWSER, cmd::ID_PLAY_IN_PLAYER, cmd::ID_PLAY_PORTION, cmd::ID_EXPORT_SWF_AND_HTML})
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
     controller.Commands().Bones().buttonState = kButtonStateNormal;
 }
@@ -120,8 +121,8 @@ TEST_F(PlayPageCommandsTest, TheWebInterfacesInsertClosesThePropertiesPanelFirst
 
 TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs) {
     PlayPageCommands& group = controller.Commands().PlayPages();
-    for (int id : {cmd::ID_EXPORT_FRAME_CAPTURES, cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_MOVIE_SIZE,
-                   cmd::ID_MOVIE_SPEED, cmd::ID_SET_PLAY_DIRECTORY})
+    for (int id : {cmd::ID_EXPORT_FRAME_CAPTURES, cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_INSERT_WEB_INTERFACE,
+                   cmd::ID_MOVIE_SIZE, cmd::ID_MOVIE_SPEED, cmd::ID_SET_PLAY_DIRECTORY})
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
     // The expert mode posts what its dialog chose: here the copy-and-paste window.
     int copyPasteShown = 0;
@@ -153,7 +154,6 @@ TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs
     group.captures.chooseMethod = [] { return std::optional<CaptureMethod>(); };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_FRAME_CAPTURES));
 }
-
 
 TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovieOnly) {
     CFunMovie& main = *doc->GetMainMovie();

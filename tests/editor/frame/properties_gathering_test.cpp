@@ -66,7 +66,7 @@ TEST(PropertyGathering, FillsAndLinesOfDrawnShapes) {
 }
 
 TEST(PropertyGathering, LineWidthClasses) {
-    const std::pair<float, int> cases[] = {{0.0f, 0}, {0.2f, 0}, {0.3f, 1}, {0.5f, 2},  {1.0f, 3},
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {0.2f, 0},   {0.3f, 1},  {0.5f, 2}, {1.0f, 3},
                                            {2.0f, 4}, {7.95f, 10}, {8.0f, 10}, {9.0f, 11}};
     for (const auto& [width, cls] : cases) EXPECT_EQ(Gather({DrawnShape(0, width)}).m_nLineWidth, cls) << width;
     EXPECT_EQ(Gather({DrawnShape(0, 1.0f), DrawnShape(0, 2.0f)}).m_nLineWidth, 11);

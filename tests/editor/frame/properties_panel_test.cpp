@@ -17,6 +17,7 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/selected_square.h"
+#include "editor/properties/model_gathering.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/properties/properties_manager.h"
 #include "kinds/clip/clip.h"
@@ -24,12 +25,11 @@
 #include "kinds/component/media_player.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/embedded/embedded.h"
+#include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
-#include "editor/properties/model_gathering.h"
+#include "model/movie/key_frame.h"
 #include "model/tween/ease_curve.h"
 #include "model/tween/tween_shape.h"
-#include "kinds/nsided/nsided.h"
-#include "model/movie/key_frame.h"
 
 namespace glim::test {
 namespace {
@@ -84,12 +84,12 @@ TEST(PropertyPanels, AnOpenPanelFitsOnlyItsOwnKind) {
         bool fits;
     };
     const Case cases[] = {
-        {PanelKind::Shape, &shape, true, true},         {PanelKind::Shape, &bones, true, false},
-        {PanelKind::BonesShape, &bones, true, true},    {PanelKind::BonesShape, &shape, true, false},
-        {PanelKind::Shape, &none, true, false},         {PanelKind::Shape, &shape, false, false},
-        {PanelKind::Default, &none, true, true},        {PanelKind::Default, &shape, false, false},
-        {PanelKind::Default, &slider, true, false},     {PanelKind::Slider, &slider, true, true},
-        {PanelKind::Button, &button, true, true},       {PanelKind::MovieClip, &button, true, false},
+        {PanelKind::Shape, &shape, true, true},      {PanelKind::Shape, &bones, true, false},
+        {PanelKind::BonesShape, &bones, true, true}, {PanelKind::BonesShape, &shape, true, false},
+        {PanelKind::Shape, &none, true, false},      {PanelKind::Shape, &shape, false, false},
+        {PanelKind::Default, &none, true, true},     {PanelKind::Default, &shape, false, false},
+        {PanelKind::Default, &slider, true, false},  {PanelKind::Slider, &slider, true, true},
+        {PanelKind::Button, &button, true, true},    {PanelKind::MovieClip, &button, true, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelFits(c.open, *c.state, c.anySelected), c.fits)
@@ -247,7 +247,8 @@ TEST(PropertyPanels, TemplateButtonsCarryTipsAndTheBonesPanelsTakeTheBodyState) 
     };
     const Case cases[] = {
         {PanelKind::MovieClip,
-         {{1485, "Symbol", 0, "Properties of movie clip symbol"}, {1490, "Frames", 704, "Frames defining the movie clip"}}},
+         {{1485, "Symbol", 0, "Properties of movie clip symbol"},
+          {1490, "Frames", 704, "Frames defining the movie clip"}}},
         {PanelKind::Button,
          {{1911, "Symbol", 0, "Properties of button symbol"}, {1910, "States", 960, "Up/over/down button states"}}},
         {PanelKind::BonesShape,
@@ -350,21 +351,25 @@ TEST(PropertyPanels, ListsShowTheirRowsInOrder) {
         {PanelKind::PushButton, ListId::All, {1, 103, 77, 80, 64, 57, 62, 50, 51, 52, 55, 10, 102, 113, 66}},
         {PanelKind::PushButton, ListId::Look, {103, 77, 80, 64, 57, 62, 50, 51, 52, 55}},
         {PanelKind::PushButton, ListId::Behavior, {66, 102, 113}},
-        {PanelKind::ListBox, ListId::All,
-         {1, 103, 68, 77, 80, 81, 83, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 50, 51, 52, 55, 10, 66, 102, 113}},
-        {PanelKind::ComboBox, ListId::All, {1, 103, 68, 80, 81, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 10, 66, 102, 113}},
+        {PanelKind::ListBox, ListId::All, {1,  103, 68, 77, 80, 81, 83, 65, 53, 54, 57,  59, 60,
+                                           61, 62,  63, 82, 50, 51, 52, 55, 10, 66, 102, 113}},
+        {PanelKind::ComboBox,
+         ListId::All,
+         {1, 103, 68, 80, 81, 65, 53, 54, 57, 59, 60, 61, 62, 63, 82, 10, 66, 102, 113}},
         {PanelKind::ComboBox, ListId::Effects, {}},
         {PanelKind::ComboBox, ListId::Behavior, {66, 102, 113}},
         {PanelKind::Slider, ListId::All, {1, 103, 84, 80, 85, 53, 57, 59, 60, 10, 66, 102, 113}},
         {PanelKind::CheckBox, ListId::All, {1, 103, 64, 50, 52, 54, 55, 56, 62, 10, 66, 102, 113}},
         {PanelKind::CheckBox, ListId::Look, {103, 64, 50, 52, 54, 55, 56, 62}},
-        {PanelKind::ScrollPane, ListId::All,
-         {1, 103, 78, 67, 77, 80, 79, 81, 53, 54, 57, 59, 60, 55, 50, 51, 52, 10, 102, 113}},
+        {PanelKind::ScrollPane, ListId::All, {1,  103, 78, 67, 77, 80, 79, 81, 53,  54,
+                                              57, 59,  60, 55, 50, 51, 52, 10, 102, 113}},
         {PanelKind::ScrollPane, ListId::Behavior, {102, 113}},
-        {PanelKind::SlideShow, ListId::All,
-         {1, 103, 95, 93, 97, 99, 92, 96, 98, 62, 22, 80, 53, 54, 57, 59, 60, 10, 102, 113}},
+        {PanelKind::SlideShow, ListId::All, {1,  103, 95, 93, 97, 99, 92, 96, 98,  62,
+                                             22, 80,  53, 54, 57, 59, 60, 10, 102, 113}},
         {PanelKind::SlideShow, ListId::Look, {103, 95, 93, 97, 99, 92, 96, 22, 80, 98, 62, 53, 54, 57, 59, 60}},
-        {PanelKind::MediaPlayer, ListId::All, {1, 103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80, 10, 102, 113}},
+        {PanelKind::MediaPlayer,
+         ListId::All,
+         {1, 103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80, 10, 102, 113}},
         {PanelKind::MediaPlayer, ListId::Look, {103, 105, 104, 106, 111, 112, 107, 108, 109, 110, 96, 80}},
         {PanelKind::MediaPlayer, ListId::Effects, {}},
     };
@@ -399,7 +404,8 @@ TEST(PropertyPanels, VersionAndNavigationDecideComponentRows) {
         PropertiesPanel panel = MakePanel(c.kind, PropertyState{});
         panel.UpdateFromState(s, {});
         for (int id : c.enabled) EXPECT_TRUE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
-        for (int id : c.disabled) EXPECT_FALSE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
+        for (int id : c.disabled)
+            EXPECT_FALSE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
     }
     PropertyState show;
     show.m_nNavigation = 0;
@@ -815,7 +821,6 @@ TEST_F(PropertiesPanelTest, TheReaderAnswersForEasingClipsAndComponents) {
     gatherer.Add(GatherObjectOf(CComponentByFrame(&slider)));
     EXPECT_EQ(gatherer.Finish().m_strSliderSettings, "custom specs");
 }
-
 
 TEST_F(PropertiesPanelTest, TheReaderAnswersForLibraryHintsMasksScrollBarsSwfsAndSkins) {
     // A clip whose symbol the document's library holds answers the symbol's name; a clip whose

@@ -143,7 +143,8 @@ TEST(PropertyRows, ApplyPostsTheCommandOfTheChoiceOrNothing) {
     CCboParm cbo;
     for (int i = 0; i < 40; ++i) cbo.AddChoiceText("c" + std::to_string(i));
     PropRow choice = ParameterRow(cbo);
-    const std::pair<int, int> cboCases[] = {{0, 829}, {6, 835}, {7, 852}, {14, 859}, {15, 6111}, {35, 6131}, {36, 6013}, {-1, 6013}};
+    const std::pair<int, int> cboCases[] = {{0, 829},   {6, 835},   {7, 852},   {14, 859},
+                                            {15, 6111}, {35, 6131}, {36, 6013}, {-1, 6013}};
     for (const auto& [index, id] : cboCases) {
         choice.selection = index;
         EXPECT_EQ(PostedId(choice), id) << index;
@@ -182,7 +183,7 @@ TEST(PropertyRows, ChosenValuesTravelWithTheirCommand) {
     };
     // Is filled, Is closed and Is a button set the value chosen instead of flipping it.
     const Case cases[] = {
-        {2, 0, {32863, ""}}, {2, 1, {32862, ""}}, {7, 0, {32801, "0"}},
+        {2, 0, {32863, ""}},  {2, 1, {32862, ""}},   {7, 0, {32801, "0"}},
         {7, 1, {32801, "1"}}, {11, 0, {32946, "0"}}, {11, 1, {32946, "1"}},
     };
     for (const Case& c : cases) {
@@ -273,8 +274,8 @@ TEST(ParameterLists, AClipsParameterNamesEndHalfwayLessFortyThreeWithRoomLeftInA
     };
     // Wide enough, the edge is (width - 102) / 2 + 8; a narrow list keeps 40 pixels for the names,
     // or half of itself.
-    for (const Case c : {Case{300, 107}, Case{401, 157}, Case{166, 40}, Case{130, 40}, Case{86, 40}, Case{60, 30},
-                         Case{0, 0}}) {
+    for (const Case c :
+         {Case{300, 107}, Case{401, 157}, Case{166, 40}, Case{130, 40}, Case{86, 40}, Case{60, 30}, Case{0, 0}}) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(ClipParameterSplit(c.width), c.split);
     }

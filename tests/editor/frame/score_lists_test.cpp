@@ -17,19 +17,19 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/frame_controller.h"
-#include "effects/builtin.h"
-#include "editor/frame/selected_square.h"
 #include "editor/frame/score_fixture.h"
+#include "editor/frame/selected_square.h"
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "editor/score/storyboard.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
+#include "effects/builtin.h"
 #include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
-#include "model/movie/scene.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/clip_shapes.h"
@@ -191,11 +191,10 @@ TEST_F(ScoreListsTest, ARulerClickGoesToTheKeyFrameOfItsColumnAndShiftAddsIt) {
         std::vector<int> selected;
     };
     const Click clicks[] = {
-        {2 + 8 * 2 + 7, false, 5, {5}},    // frame 3 + 2; the earlier selection goes
-        {2 + 8 * 4, true, 7, {5, 7}},      // Shift adds the clicked key frame
-        {2 + 8 * 1, false, 4, {4}},
-        {0, false, 3, {3}},                // the margin belongs to the first visible column
-        {2 + 8 * 40, false, 3, {3}},       // past the last key frame: no move, no change
+        {2 + 8 * 2 + 7, false, 5, {5}},                      // frame 3 + 2; the earlier selection goes
+        {2 + 8 * 4, true, 7, {5, 7}},                        // Shift adds the clicked key frame
+        {2 + 8 * 1, false, 4, {4}},     {0, false, 3, {3}},  // the margin belongs to the first visible column
+        {2 + 8 * 40, false, 3, {3}},                         // past the last key frame: no move, no change
     };
     for (const Click& c : clicks) {
         window->OnRulerLeftDown(c.x, c.shift);
@@ -236,10 +235,10 @@ protected:
             if (a->IsStartSpan() == start) return a.get();
         return nullptr;
     }
-    void Press(const EffectHitArea& a) {
-        window->EffectList().OnLeftDown(a.m_Rect.left + 2, a.m_Rect.top + 2, false);
+    void Press(const EffectHitArea& a) { window->EffectList().OnLeftDown(a.m_Rect.left + 2, a.m_Rect.top + 2, false); }
+    int Frames(const CShapeParent& p, int i) {
+        return p.EffectAt(EffectList::Transitions, i)->GetTransitionFrameCount();
     }
-    int Frames(const CShapeParent& p, int i) { return p.EffectAt(EffectList::Transitions, i)->GetTransitionFrameCount(); }
     using ScoreListsTest::Frames;
 };
 
@@ -286,12 +285,8 @@ TEST_F(ScoreLengthBarTest, TheSpansKeepFivePointSixPixelsApart) {
         int x;
         int edge;
     } cases[] = {
-        {true, startLimit, startLimit},
-        {true, startLimit + 1, startRect.right},
-        {true, 10000, startRect.right},
-        {false, endLimit, endLimit},
-        {false, endLimit - 1, endRect.left},
-        {false, -10000, endRect.left},
+        {true, startLimit, startLimit}, {true, startLimit + 1, startRect.right}, {true, 10000, startRect.right},
+        {false, endLimit, endLimit},    {false, endLimit - 1, endRect.left},     {false, -10000, endRect.left},
     };
     for (const Case& c : cases) {
         Paint(window->EffectList());

@@ -10,8 +10,8 @@
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/frame/frame_controller.h"
-#include "editor/frame/selected_square.h"
 #include "editor/frame/score_fixture.h"
+#include "editor/frame/selected_square.h"
 #include "editor/score/score_window.h"
 #include "kinds/group/group.h"
 #include "kinds/nsided/nsided.h"
@@ -168,14 +168,20 @@ TEST_F(ScoreRowsTest, RebuildsReadOnlyWhatChangedAndMatchANewWindow) {
     const Case cases[] = {
         {"nothing", [] {}, 1, 0},
         {"select a in frame 2", [&] { kf2->FindShapeOfParent(a)->Select(); }, 1, 1},
-        {"deselect everything", [&] { for (int f = 0; f < 5; ++f) doc->GetKeyFrame(f)->DeselectShapes(0); }, 1, 1},
+        {"deselect everything",
+         [&] {
+             for (int f = 0; f < 5; ++f) doc->GetKeyFrame(f)->DeselectShapes(0);
+         },
+         1, 1},
         {"b selected in all frames", [&] { b->m_bSelectedAll = 1; }, 1, 0},
         {"b's mark cleared", [&] { b->m_bSelectedAll = 0; }, 1, 0},
         {"take b out of frame 2", [&] { ASSERT_NE(kf2->RemoveShape(kf2->FindShapeOfParent(b)), nullptr); }, 2, 0},
-        {"draw c into frame 2 (an undo state)", [&] {
+        {"draw c into frame 2 (an undo state)",
+         [&] {
              std::unique_ptr<ShapeByFrame> s = std::make_unique<NSidedByFrame>(c, 0, 1, 0, 1);
              ASSERT_EQ(kf2->AddShape(s, *doc), 1);
-         }, 2, 0},
+         },
+         2, 0},
         {"undo the drawing", [&] { ASSERT_EQ(kf2->Undo(1, *doc), 1); }, 2, 0},
         {"a's state in frame 0 becomes c's", [&] { doc->GetKeyFrame(0)->GetShape(0)->SetShapeParent(c); }, 5, 0},
         {"a key frame appended", [&] { Frames(6); }, 6, 0},
@@ -195,7 +201,8 @@ TEST_F(ScoreRowsTest, RebuildsReadOnlyWhatChangedAndMatchANewWindow) {
         ASSERT_EQ(window->EffectList().GetRowCount(), fresh.EffectList().GetRowCount());
         for (int i = 0; i < fresh.EffectList().GetRowCount(); ++i) {
             EXPECT_EQ(window->EffectList().GetRow(i)->GetName(), fresh.EffectList().GetRow(i)->GetName());
-            EXPECT_EQ(window->EffectList().GetRow(i)->GetFadeOutStart(), fresh.EffectList().GetRow(i)->GetFadeOutStart());
+            EXPECT_EQ(window->EffectList().GetRow(i)->GetFadeOutStart(),
+                      fresh.EffectList().GetRow(i)->GetFadeOutStart());
         }
     }
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"g:000010", "a:011110", "b:010100", "c:100010"}));
@@ -283,10 +290,10 @@ TEST_F(ScoreRowsTest, MaskedShapesAreTheLevelsEachMaskCovers) {
     struct Case {
         const char* name;
         int depth;
-        std::vector<int> maskFrames;   // where the mask is
-        std::vector<int> lowFrames;    // where the lowest shape is
-        bool sceneOfTwo;               // the scene shows only key frames 0 and 1
-        std::vector<int> masked;       // low, mid, high, mask
+        std::vector<int> maskFrames;  // where the mask is
+        std::vector<int> lowFrames;   // where the lowest shape is
+        bool sceneOfTwo;              // the scene shows only key frames 0 and 1
+        std::vector<int> masked;      // low, mid, high, mask
     };
     // The levels covered reach from the mask down to the lowest level any key frame holding it
     // covers, and only shapes some key frame holds are marked.
@@ -432,7 +439,8 @@ TEST_F(ScoreCellsTest, NarrowSpansShowAnIconSlice) {
         int length;
         bool endSpan;
     };
-    for (const Case& c : {Case{"start, narrow", 1, false}, Case{"start, wide", 3, false}, Case{"end, narrow", 1, true}}) {
+    for (const Case& c :
+         {Case{"start, narrow", 1, false}, Case{"start, wide", 3, false}, Case{"end, narrow", 1, true}}) {
         SCOPED_TRACE(c.what);
         canvas.Fill(0xFFFFFF);
         sink.spans.clear();

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/host/host.h"
-#include "editor/frame/score_fixture.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/play_page_commands.h"
+#include "editor/frame/score_fixture.h"
 #include "editor/score/sound_dialog.h"
 #include "formats/sound/sound_files.h"
 #include "model/movie/fun_movie.h"
@@ -63,7 +63,7 @@ TEST_F(SoundDialogTest, AChosenSoundIsTheFramesOnlySoundAndShowsItsFields) {
         EXPECT_TRUE(model.Fields().hasSound);
         EXPECT_EQ(model.Fields().fileName, wav);
         EXPECT_EQ(model.Fields().info, "  0.0 s, 11.0 kHz");  // 200 samples at 11,025 Hz
-        EXPECT_FALSE(model.Fields().streamEnabled);  // a WAV sound does not stream
+        EXPECT_FALSE(model.Fields().streamEnabled);           // a WAV sound does not stream
         EXPECT_TRUE(model.Changed());
         EXPECT_TRUE(doc->IsModified());
 
@@ -162,7 +162,8 @@ TEST_F(SoundDialogTest, LoopsAreStoredAsTypedAndRemovingAsksFirst) {
     EXPECT_EQ(Frame0().GetSoundCount(), 0);
     EXPECT_FALSE(model.Fields().hasSound);
     EXPECT_EQ(model.Fields().loops, "0");
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{editor::score::kRemoveSoundAsk, editor::score::kRemoveSoundAsk}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{editor::score::kRemoveSoundAsk, editor::score::kRemoveSoundAsk}));
 }
 
 TEST_F(SoundDialogTest, TheEditorsMenuListsTheConfiguredEditorsOrSaysToAssignSome) {

@@ -161,7 +161,8 @@ TEST_F(SelectToolsTest, DraggingAStageEdgeResizesTheMovieWithinItsLimits) {
     EXPECT_EQ(app.m_nMovieHeight, 2000);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(controller.FindTool(cmd::ID_SELECT_SHAPES) != nullptr, true);
-    EXPECT_EQ(static_cast<CSelectShapesTool*>(controller.FindTool(cmd::ID_SELECT_SHAPES))->StageEdgeAt(PointI{-50, -50}), 0);
+    EXPECT_EQ(
+        static_cast<CSelectShapesTool*>(controller.FindTool(cmd::ID_SELECT_SHAPES))->StageEdgeAt(PointI{-50, -50}), 0);
 }
 
 // Hovering a stage edge offers the resize cursor of that edge, but not over a selected shape that
@@ -355,7 +356,7 @@ TEST_F(SelectToolsTest, TheZoomToolsStayWithinTheControllersLimits) {
         float from, to;
         bool placedAsAtStart;
     } steps[] = {
-        {cmd::ID_ZOOM_IN_ON_CLICK, 0.5f, 1.0f, true},   {cmd::ID_ZOOM_IN_ON_CLICK, 1.0f, 2.0f, false},
+        {cmd::ID_ZOOM_IN_ON_CLICK, 0.5f, 1.0f, true},    {cmd::ID_ZOOM_IN_ON_CLICK, 1.0f, 2.0f, false},
         {cmd::ID_ZOOM_IN_ON_CLICK, 32.0f, 32.0f, false}, {cmd::ID_ZOOM_OUT_ON_CLICK, 2.0f, 1.0f, true},
         {cmd::ID_ZOOM_OUT_ON_CLICK, 1.0f, 0.5f, false},
     };
@@ -484,7 +485,8 @@ TEST(PointMarkColourTable, TheScopeTheJointsToolAndTheShadeChooseTheColour) {
         {3, cmd::ID_SELECT_POINTS_TO_LAST, cmd::ID_SEL_POINTS_LIGHT, 0x6666FF},
         {2, cmd::ID_SELECT_POINTS_TO_FIRST, cmd::ID_SEL_POINTS_DARK, 0x000066},
     };
-    for (const auto& c : cases) EXPECT_EQ(SelectedPointColour(c.scope, c.tool, c.shade), c.colour) << c.scope << " " << c.tool;
+    for (const auto& c : cases)
+        EXPECT_EQ(SelectedPointColour(c.scope, c.tool, c.shade), c.colour) << c.scope << " " << c.tool;
     EXPECT_EQ(UnselectedPointColour(cmd::ID_UNSEL_POINTS_DEFAULT, 0x123456), 0x333333u);
     EXPECT_EQ(UnselectedPointColour(cmd::ID_UNSEL_POINTS_CUSTOM, 0x123456), 0x123456u);
 }

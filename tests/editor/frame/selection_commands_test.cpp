@@ -12,22 +12,22 @@
 #include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/selected_square.h"
 #include "editor/frame/selection_commands.h"
 #include "editor/frame/small_dialogs.h"
+#include "editor/frame/tracker_commands.h"
 #include "editor/frame/view_option_commands.h"
-#include "editor/commands/movie_commands.h"
 #include "kinds/group/group.h"
 #include "kinds/group/grouping.h"
-#include "editor/frame/tracker_commands.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
-#include "model/selection/instance_edit.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/scene.h"
+#include "model/selection/instance_edit.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_members.h"
 
@@ -217,7 +217,8 @@ TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRu
     for (const char* name : {"d", "e"}) AddSquareShape(name);
     AddFrame(*doc, 0);
     if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
-    for (int i = 1; i <= 3; ++i) AddSelectedSquare(*doc, 1, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 50, 20);
+    for (int i = 1; i <= 3; ++i)
+        AddSelectedSquare(*doc, 1, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 50, 20);
     controller.GoToKeyFrame(0);
 
     SelectOnly({1});
@@ -380,21 +381,22 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, AddToGroupSidesTest,
     ::testing::Values(AddToGroupCase{{0, 2}, "b G*[a c d] e", "G[a] e", {"Add to Group - part1"}},
                       AddToGroupCase{{2, 3}, "a b G*[c d e]", "a G[e]", {"Add to Group - part2"}},
-                      AddToGroupCase{{0, 2, 3}, "b G*[a c d e]", "G[a e]",
-                                     {"Add to Group - part1", "Add to Group - part2"}}));
+                      AddToGroupCase{
+                          {0, 2, 3}, "b G*[a c d e]", "G[a e]", {"Add to Group - part1", "Add to Group - part2"}}));
 
 TEST_F(AddToGroupTest, EnabledForTwoSelectedShapesAndRefusedWithoutAGroup) {
     struct Row {
         std::vector<int> selected;
         bool playing, busy, enabled;
     };
-    for (const Row& row : {Row{{0, 2}, false, false, true}, Row{{0, 1}, false, false, true},
-                           Row{{2}, false, false, false}, Row{{0}, false, false, false},
-                           Row{{0, 2}, true, false, false}, Row{{0, 2}, false, true, false}}) {
+    for (const Row& row :
+         {Row{{0, 2}, false, false, true}, Row{{0, 1}, false, false, true}, Row{{2}, false, false, false},
+          Row{{0}, false, false, false}, Row{{0, 2}, true, false, false}, Row{{0, 2}, false, true, false}}) {
         SelectOnly(row.selected);
         controller.Preview().m_bPlaying = row.playing ? 1 : 0;
         controller.m_bBusy = row.busy;
-        EXPECT_EQ(controller.IsCommandEnabled(kAddToGroupId), row.enabled) << row.selected.size() << row.playing << row.busy;
+        EXPECT_EQ(controller.IsCommandEnabled(kAddToGroupId), row.enabled)
+            << row.selected.size() << row.playing << row.busy;
     }
     controller.Preview().m_bPlaying = 0;
     controller.m_bBusy = false;
@@ -402,8 +404,9 @@ TEST_F(AddToGroupTest, EnabledForTwoSelectedShapesAndRefusedWithoutAGroup) {
     SelectOnly({0, 1});
     const int actions = doc->m_Actions.GetCount();
     EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  "No group was selected. Select the group to be added to and all shapes to add to the group."}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{
+                  "No group was selected. Select the group to be added to and all shapes to add to the group."}));
     EXPECT_EQ(Describe(0), "a* b* G[c d] e");
     EXPECT_EQ(doc->m_Actions.GetCount(), actions);
 }
@@ -477,9 +480,12 @@ TEST_F(AddToGroupTest, DepthChoosersListTheShapesBeyondTheSelectionHighestFirst)
         std::vector<std::string> rows;
     };
     const Row table[] = {
-        {{1}, cmd::ID_BRING_FORWARD_SELECTION, {"e", "G"}},    {{1}, cmd::ID_SEND_BACKWARD_SELECTION, {"a"}},
-        {{0, 1}, cmd::ID_BRING_FORWARD_SELECTION, {"e", "G"}}, {{3}, cmd::ID_SEND_BACKWARD_SELECTION, {"G", "b", "a"}},
-        {{3}, cmd::ID_BRING_FORWARD_SELECTION, {}},            {{0}, cmd::ID_SEND_BACKWARD_SELECTION, {}},
+        {{1}, cmd::ID_BRING_FORWARD_SELECTION, {"e", "G"}},
+        {{1}, cmd::ID_SEND_BACKWARD_SELECTION, {"a"}},
+        {{0, 1}, cmd::ID_BRING_FORWARD_SELECTION, {"e", "G"}},
+        {{3}, cmd::ID_SEND_BACKWARD_SELECTION, {"G", "b", "a"}},
+        {{3}, cmd::ID_BRING_FORWARD_SELECTION, {}},
+        {{0}, cmd::ID_SEND_BACKWARD_SELECTION, {}},
         // A selected group is refused before any chooser.
         {{0, 2}, cmd::ID_BRING_FORWARD_SELECTION, {}},
     };
@@ -740,8 +746,9 @@ TEST_F(TrackerCommandsTest, TextRefusesSlantOnceAndMixedTextFieldsEndScale) {
 
     m_host.ClearRecords();
     ASSERT_TRUE(controller.ExecuteCommand(4147));
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"You are not allowed to scale dynamic text and other types at the same time."}));
+    EXPECT_EQ(
+        MessageTexts(),
+        (std::vector<std::string>{"You are not allowed to scale dynamic text and other types at the same time."}));
     // The posted Select/Move ended the tracker.
     EXPECT_EQ(Tools().currentTracker, 0);
     EXPECT_EQ(Tools().currentTool, cmd::ID_SELECT_SHAPES);
@@ -795,7 +802,8 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
     ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "1"));
     EXPECT_EQ(controller.ScrollX(), 0);
     EXPECT_EQ(controller.ScrollY(), 0);
-    for (const char* bad : {"", "0", "-2", "2x", "nan"}) EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand, bad)) << bad;
+    for (const char* bad : {"", "0", "-2", "2x", "nan"})
+        EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand, bad)) << bad;
     EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand));
     EXPECT_EQ(controller.Zoom(), 1.0f);
 }

@@ -340,8 +340,8 @@ TEST_F(SymbolLibraryTest, DeleteDescribeAndLinkNameChangeOnlyTheLibrary) {
 
     // A link name another symbol has is refused; clearing one is no clash, though Go's is empty.
     std::vector<std::string> asked;
-    for (const auto& [name, accepted] : std::vector<std::pair<std::string, bool>>{
-             {"FListBox", false}, {"spoke", true}, {"", true}}) {
+    for (const auto& [name, accepted] :
+         std::vector<std::pair<std::string, bool>>{{"FListBox", false}, {"spoke", true}, {"", true}}) {
         m_host.ClearRecords();
         const std::string before = wheel->m_LinkageName;
         library.hooks.askLinkName = [&](const std::string& current) {

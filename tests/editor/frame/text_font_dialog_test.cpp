@@ -22,8 +22,14 @@ using namespace glim::editor;
 class TextFontDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fonts.Build({{"Arial", 0}, {"Arial", 204}, {"Courier New", 0}, {"Times New Roman", 0}, {"Heavy", 0},
-                     {"Dingbats", 2}, {"Dingbats", 255}, {"Oddity", 1}});
+        fonts.Build({{"Arial", 0},
+                     {"Arial", 204},
+                     {"Courier New", 0},
+                     {"Times New Roman", 0},
+                     {"Heavy", 0},
+                     {"Dingbats", 2},
+                     {"Dingbats", 255},
+                     {"Oddity", 1}});
     }
     TextFontDialogModel Open(TextFontChoice& c, std::uint8_t appCharSet = 0) {
         return TextFontDialogModel(c, fonts, appCharSet, [this](const std::string& face) { return styles[face]; });

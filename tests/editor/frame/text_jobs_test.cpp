@@ -181,7 +181,8 @@ TEST_F(TextJobsTest, WizardTextsAreMadeEvenEmptyAndUpdatedInPlace) {
     EXPECT_EQ(empty->GetText()->GetRawText(), "");
     EXPECT_EQ(empty->GetText()->GetFont()->GetGlyphCount(), 0);
     EXPECT_EQ(empty->GetBodyColor(), 0u);
-    EXPECT_GE(Movie().FindShapeParentIndex(empty->GetText()), 0) << "the parent is in the movie; the caller places the state";
+    EXPECT_GE(Movie().FindShapeParentIndex(empty->GetText()), 0)
+        << "the parent is in the movie; the caller places the state";
 
     auto made = job.CreateText("ab", 24, 400, 0, "DejaVu Sans", 0, 0, 3);
     CShapeText& text = *made->GetText();
@@ -269,7 +270,7 @@ TEST_F(TextJobsTest, FieldAndComponentDialogsOpenWithTheTargetsValues) {
         CLabelTextJob label(button, controller);
         CListTextJob list(button, controller);
         CCaptionTextJob caption(button, controller);
-        CTextJob& job = r.templateId == kLabelTextDialog ? static_cast<CTextJob&>(label)
+        CTextJob& job = r.templateId == kLabelTextDialog  ? static_cast<CTextJob&>(label)
                         : r.templateId == kListTextDialog ? static_cast<CTextJob&>(list)
                                                           : static_cast<CTextJob&>(caption);
         job.dialog = Dialog(answer);

@@ -28,7 +28,8 @@ protected:
         doc = NewDoc();
         parents.clear();  // a stage made again holds only its own shapes
         for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
-        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(frames);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
+            scenes->GetScene(0)->SetFrameCount(frames);
         CFunMovie& movie = *doc->GetCurrentMovie();
         for (std::size_t i = 0; i < squares.size(); ++i) {
             auto p = std::make_unique<NSidedShape>("s" + std::to_string(i), 1);

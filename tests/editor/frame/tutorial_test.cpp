@@ -13,8 +13,8 @@
 #include "editor/commands/guide_wizard.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/tutorial_commands.h"
-#include "editor/properties/properties_commands.h"
 #include "editor/frame/wizard_launcher.h"
+#include "editor/properties/properties_commands.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "model/movie/key_frame.h"
 

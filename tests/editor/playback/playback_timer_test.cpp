@@ -210,7 +210,6 @@ TEST(PlaybackTimer, DestroyedRightAfterStoppingItself) {
     }
 }
 
-
 // At the fastest speed the play loop restarts the timer without waiting for it: the restart can
 // come while the timer's thread is still finishing the callback in which it stopped itself, and
 // the two must not wait for each other.

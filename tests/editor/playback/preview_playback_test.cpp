@@ -29,9 +29,7 @@ public:
     int KeyFrameCount() const override { return keyFrames; }
     int NavBarRangeMax() const override { return navMax; }
     int CurrentFrameIndex() const override { return currentFrame; }
-    void PrepareForCommand(int a, int b) override {
-        log.push_back("prepare " + std::to_string(a) + std::to_string(b));
-    }
+    void PrepareForCommand(int a, int b) override { log.push_back("prepare " + std::to_string(a) + std::to_string(b)); }
     bool IsPaneOpen(PaneWindow p) const override {
         auto it = open.find(p);
         return it != open.end() && it->second;

@@ -15,16 +15,13 @@ namespace glim::editor {
 namespace {
 
 template <class A>
-std::vector<int> Contents(const A& a)
-{
+std::vector<int> Contents(const A& a) {
     std::vector<int> out;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        out.push_back(a[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) out.push_back(a[i]);
     return out;
 }
 
-TEST(ChunkedArray, RandomEditsKeepTheSameSequenceAsAVector)
-{
+TEST(ChunkedArray, RandomEditsKeepTheSameSequenceAsAVector) {
     ChunkedArray<int, 4> chunked;
     std::vector<int> plain;
     std::uint32_t state = 7;
@@ -35,35 +32,35 @@ TEST(ChunkedArray, RandomEditsKeepTheSameSequenceAsAVector)
     for (int step = 0; step < 4000; ++step) {
         const std::size_t size = plain.size();
         switch (next(6)) {
-        case 0:
-        case 1:
-        case 2: {  // insert anywhere, the end included
-            const std::size_t at = next(static_cast<std::uint32_t>(size + 1));
-            chunked.insert(at, step);
-            plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(at), step);
-            break;
-        }
-        case 3:
-            chunked.push_back(step);
-            plain.push_back(step);
-            break;
-        case 4: {  // erase a run, often longer than a chunk
-            if (size == 0)
+            case 0:
+            case 1:
+            case 2: {  // insert anywhere, the end included
+                const std::size_t at = next(static_cast<std::uint32_t>(size + 1));
+                chunked.insert(at, step);
+                plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(at), step);
                 break;
-            const std::size_t from = next(static_cast<std::uint32_t>(size));
-            const std::size_t to = from + next(static_cast<std::uint32_t>(std::min<std::size_t>(size - from, 11) + 1));
-            chunked.erase(from, to);
-            plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(from), plain.begin() + static_cast<std::ptrdiff_t>(to));
-            break;
-        }
-        default: {  // overwrite through the index
-            if (size == 0)
+            }
+            case 3:
+                chunked.push_back(step);
+                plain.push_back(step);
                 break;
-            const std::size_t at = next(static_cast<std::uint32_t>(size));
-            chunked[at] = -step;
-            plain[at] = -step;
-            break;
-        }
+            case 4: {  // erase a run, often longer than a chunk
+                if (size == 0) break;
+                const std::size_t from = next(static_cast<std::uint32_t>(size));
+                const std::size_t to =
+                    from + next(static_cast<std::uint32_t>(std::min<std::size_t>(size - from, 11) + 1));
+                chunked.erase(from, to);
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(from),
+                            plain.begin() + static_cast<std::ptrdiff_t>(to));
+                break;
+            }
+            default: {  // overwrite through the index
+                if (size == 0) break;
+                const std::size_t at = next(static_cast<std::uint32_t>(size));
+                chunked[at] = -step;
+                plain[at] = -step;
+                break;
+            }
         }
         ASSERT_EQ(chunked.size(), plain.size()) << "step " << step;
         if (step % 50 == 0) {
@@ -73,8 +70,7 @@ TEST(ChunkedArray, RandomEditsKeepTheSameSequenceAsAVector)
     EXPECT_EQ(Contents(chunked), plain);
 }
 
-TEST(ChunkedArray, ResizeAssignAndEraseOfEverything)
-{
+TEST(ChunkedArray, ResizeAssignAndEraseOfEverything) {
     ChunkedArray<int, 4> a;
     a.assign(10, -1);
     EXPECT_EQ(Contents(a), std::vector<int>(10, -1));

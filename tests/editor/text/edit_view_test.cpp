@@ -28,12 +28,10 @@ class DropHost : public RecordingHost {
 public:
     CCrystalEditView* view = nullptr;
     TextPoint dropAt;
-    int DoDragDrop(const std::string& text, int effects) override
-    {
+    int DoDragDrop(const std::string& text, int effects) override {
         draggedText = text;
         dragEffects = effects;
-        if (view->OnDragEnter(true, dropAt, false) == kDropEffectNone)
-            return kDropEffectNone;
+        if (view->OnDragEnter(true, dropAt, false) == kDropEffectNone) return kDropEffectNone;
         return view->OnDrop(true, text, dropAt) ? kDropEffectMove : kDropEffectNone;
     }
 };
@@ -43,8 +41,7 @@ struct EditOn : tvtest::ViewOnText<View> {
     DropHost win;
 
     // The text with no history, in a window that drops.
-    explicit EditOn(const std::vector<std::string>& lines) : tvtest::ViewOnText<View>(lines)
-    {
+    explicit EditOn(const std::vector<std::string>& lines) : tvtest::ViewOnText<View>(lines) {
         this->buffer.DiscardUndo();
         win.view = &this->view;
         this->view.SetHost(&win);
@@ -53,32 +50,25 @@ struct EditOn : tvtest::ViewOnText<View> {
     // The view leaves the buffer while its window still exists.
     ~EditOn() { this->view.DetachBuffer(); }
 
-    std::vector<std::string> Lines() const
-    {
+    std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
-        for (int i = 0; i < this->buffer.GetLineTotal(); ++i)
-            lines.emplace_back(this->buffer.GetLineView(i));
+        for (int i = 0; i < this->buffer.GetLineTotal(); ++i) lines.emplace_back(this->buffer.GetLineView(i));
         return lines;
     }
-    void Caret(TextPos p)
-    {
+    void Caret(TextPos p) {
         this->view.SetSelectionRange(p, p);
         this->view.SetAnchorPos(p);
         this->view.SetCaretTextPos(p);
     }
-    void Select(TextPos from, TextPos to)
-    {
+    void Select(TextPos from, TextPos to) {
         this->view.SetAnchorPos(from);
         this->view.SetSelectionRange(from, to);
         this->view.SetCaretTextPos(to);
     }
-    void Type(std::u32string_view text)
-    {
-        for (char32_t c : text)
-            this->view.OnChar(c);
+    void Type(std::u32string_view text) {
+        for (char32_t c : text) this->view.OnChar(c);
     }
-    int UndoSteps()
-    {
+    int UndoSteps() {
         int n = 0;
         while (this->buffer.CanUndoStep()) {
             this->view.OnUndoEdit();
@@ -90,8 +80,7 @@ struct EditOn : tvtest::ViewOnText<View> {
 
 using Lines = std::vector<std::string>;
 
-TEST(EditView, TypingUndoesInRunsBrokenAtEachSpace)
-{
+TEST(EditView, TypingUndoesInRunsBrokenAtEachSpace) {
     EditOn<> t({""});
     EXPECT_EQ(t.view.GetRedoMenuText(), "&Redo\tCtrl+Y");
     EXPECT_EQ(t.view.GetUndoMenuText(), "&Undo\tCtrl+Z");
@@ -124,8 +113,7 @@ TEST(EditView, TypingUndoesInRunsBrokenAtEachSpace)
                                "xbc def"});
 }
 
-TEST(EditView, PastedTextGetsCrLfAndJoinsTheNextTypedCharacter)
-{
+TEST(EditView, PastedTextGetsCrLfAndJoinsTheNextTypedCharacter) {
     EditOn<> t({"ab"});
     t.win.clipboard = "x\ny\rz\r\n";
     t.Caret({1, 0});
@@ -145,8 +133,7 @@ TEST(EditView, PastedTextGetsCrLfAndJoinsTheNextTypedCharacter)
     EXPECT_EQ(t.Lines(), Lines{"ab"});
 }
 
-TEST(EditView, EnterAfterTwoTabsUndoesInTwoSteps)
-{
+TEST(EditView, EnterAfterTwoTabsUndoesInTwoSteps) {
     for (const char* line : {"\t\t", "\t\tab"}) {
         SCOPED_TRACE(line);
         EditOn<> t({line});
@@ -165,8 +152,7 @@ TEST(EditView, EnterAfterTwoTabsUndoesInTwoSteps)
     }
 }
 
-TEST(EditView, EnterInTypeOverModeMovesDownExceptOnTheLastLine)
-{
+TEST(EditView, EnterInTypeOverModeMovesDownExceptOnTheLastLine) {
     EditOn<> t({"  one", "  two"});
     t.view.OnToggleTypeOver();
     t.Caret({3, 0});
@@ -178,16 +164,17 @@ TEST(EditView, EnterInTypeOverModeMovesDownExceptOnTheLastLine)
     EXPECT_EQ(t.Lines(), (Lines{"  one", "  two", ""}));
 }
 
-TEST(EditView, DeleteAndBackspaceStepOverWholeCharacters)
-{
+TEST(EditView, DeleteAndBackspaceStepOverWholeCharacters) {
     // "a", e acute (2 bytes), the euro sign (3 bytes), "b".
-    EditOn<> t({"a\xc3\xa9\xe2\x82\xac"
-                "b",
-                "cd"});
+    EditOn<> t(
+        {"a\xc3\xa9\xe2\x82\xac"
+         "b",
+         "cd"});
     t.Caret({1, 0});
     t.view.OnDeleteForward();
-    EXPECT_EQ(t.Lines()[0], "a\xe2\x82\xac"
-                            "b");
+    EXPECT_EQ(t.Lines()[0],
+              "a\xe2\x82\xac"
+              "b");
     t.Caret({4, 0});
     t.view.OnDeleteBackward();
     EXPECT_EQ(t.Lines()[0], "ab");
@@ -211,8 +198,7 @@ TEST(EditView, DeleteAndBackspaceStepOverWholeCharacters)
     EXPECT_EQ(t.view.GetUndoMenuText(), "&Undo Delete\tCtrl+Z");
 }
 
-TEST(EditView, TabOverSeveralLinesIndentsEachAsOneStep)
-{
+TEST(EditView, TabOverSeveralLinesIndentsEachAsOneStep) {
     struct Case {
         TextPos from, to;
         int first, last;
@@ -224,8 +210,7 @@ TEST(EditView, TabOverSeveralLinesIndentsEachAsOneStep)
         t.Select(c.from, c.to);
         t.view.OnTabKey();
         const Lines now = t.Lines();
-        for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(now[i], (i >= c.first && i <= c.last ? "\t" : "") + text[i]) << i;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(now[i], (i >= c.first && i <= c.last ? "\t" : "") + text[i]) << i;
         TextPos from, to;
         t.view.GetSelectionRange(from, to);
         EXPECT_EQ(from, (TextPos{0, c.first}));
@@ -234,8 +219,7 @@ TEST(EditView, TabOverSeveralLinesIndentsEachAsOneStep)
     }
 }
 
-TEST(EditView, ShiftTabOverSeveralLinesRemovesOneIndentEach)
-{
+TEST(EditView, ShiftTabOverSeveralLinesRemovesOneIndentEach) {
     const Lines text = {"   \tx", "      y", "\t\tz", "  a", "b", "", "    \tc"};
     EditOn<> t(text);
     t.Select({0, 0}, {2, 6});
@@ -246,8 +230,7 @@ TEST(EditView, ShiftTabOverSeveralLinesRemovesOneIndentEach)
     EXPECT_EQ(t.Lines(), text);
 }
 
-TEST(EditView, TabAndShiftTabOnOneLine)
-{
+TEST(EditView, TabAndShiftTabOnOneLine) {
     EditOn<> t({"          ", "abcdefgh", "a\tbc"});
     // Shift+Tab moves the caret back to the previous stop without editing.
     const std::pair<int, int> moves[] = {{8, 4}, {6, 4}, {4, 0}, {0, 0}};
@@ -274,8 +257,7 @@ TEST(EditView, TabAndShiftTabOnOneLine)
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{2, 1}));
 }
 
-TEST(EditView, CutRemovesTheTextOnlyWhenTheClipboardTookIt)
-{
+TEST(EditView, CutRemovesTheTextOnlyWhenTheClipboardTookIt) {
     EditOn<> t({"keep this", "line"});
     t.win.clipboardAccepts = false;
     t.Select({5, 0}, {2, 1});
@@ -291,8 +273,7 @@ TEST(EditView, CutRemovesTheTextOnlyWhenTheClipboardTookIt)
     EXPECT_EQ(t.view.GetUndoMenuText(), "&Undo Cut\tCtrl+Z");
 }
 
-TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep)
-{
+TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep) {
     EditOn<> t({"  hello world", "  second", "x"});
     // The last edit was Enter under an unindented line: a refused drop below an
     // indented line must not indent.
@@ -328,8 +309,7 @@ TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep)
     EXPECT_EQ(t.Lines(), before);
 }
 
-TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing)
-{
+TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing) {
     EditOn<> t({"ab"});
     EXPECT_EQ(t.view.OnDragEnter(true, t.Cell(1, 0), true), kDropEffectCopy);
     EXPECT_TRUE(t.view.IsDropCaretShown());
@@ -349,8 +329,7 @@ TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing)
 
 // The script editor's tool buttons follow what the editor can do now: undo only while the newest
 // change lies inside the text, paste only into a text that may change.
-TEST(EditView, ScriptEditorButtonsFollowWhatTheEditorCanDoNow)
-{
+TEST(EditView, ScriptEditorButtonsFollowWhatTheEditorCanDoNow) {
     namespace cmd = script_editor_cmd;
     EditOn<> t({"abcdef"});
     const auto enabled = [&] {
@@ -380,8 +359,7 @@ TEST(EditView, ScriptEditorButtonsFollowWhatTheEditorCanDoNow)
     EXPECT_EQ(enabled(), "000010111");
 }
 
-TEST(EditView, ADragNearTheBottomEdgeScrollsOneLine)
-{
+TEST(EditView, ADragNearTheBottomEdgeScrollsOneLine) {
     EditOn<> t(Lines(30, "line"));
     // As the window reports the drag: entering, then each move.
     EXPECT_EQ(t.view.OnDragOverText(t.Cell(1, 2), 0, true), kDropEffectMove);
@@ -410,15 +388,13 @@ public:
     const char* what = "aa";
 
 protected:
-    void DoReplaceDialog(CTextReplaceDlg& dlg) override
-    {
+    void DoReplaceDialog(CTextReplaceDlg& dlg) override {
         scope = dlg.m_nScope;
         selectionEnabled = dlg.m_bEnableScopeSelection;
         searchPos = dlg.m_ptSearchPos;
         blockEnd = dlg.m_ptBlockEnd;
         keptText = dlg.m_strText;
-        if (!what)
-            return;
+        if (!what) return;
         dlg.m_strText = what;
         dlg.m_sNewText = "bbb";
         dlg.OnInitDialog();
@@ -426,8 +402,7 @@ protected:
     }
 };
 
-TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements)
-{
+TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements) {
     platform::ScriptedHost host;
     platform::HostGuard guard{host};
     const fs::path store = fs::temp_directory_path() / ("glim_edit_view_" + std::to_string(::getpid()) + ".txt");
@@ -458,14 +433,13 @@ TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements)
     fs::remove(store);
 }
 
-TEST(EditView, AWriteLockedBufferLeavesEveryCommandSilent)
-{
+TEST(EditView, AWriteLockedBufferLeavesEveryCommandSilent) {
     EditOn<> t({"\tab", "cd"});
     t.buffer.SetWriteLocked(true);
     t.win.clipboard = "zz";
     t.Select({0, 0}, {1, 1});
-    for (int id : std::initializer_list<int>{text_cmd::kDelete, text_cmd::kBackspace, text_cmd::kTab, text_cmd::kUntab, cmd::ID_CUT_SHAPES,
-                   cmd::ID_PASTE_SHAPES})
+    for (int id : std::initializer_list<int>{text_cmd::kDelete, text_cmd::kBackspace, text_cmd::kTab, text_cmd::kUntab,
+                                             cmd::ID_CUT_SHAPES, cmd::ID_PASTE_SHAPES})
         t.view.OnCommand(id);
     t.Type(U"x\r");
     EXPECT_EQ(t.Lines(), (Lines{"\tab", "cd"}));

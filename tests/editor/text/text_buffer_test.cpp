@@ -26,24 +26,19 @@ struct Broadcast {
 class NotingView : public CCrystalTextView {
 public:
     std::vector<Broadcast> seen;
-    void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags,
-                         int nLine) override
-    {
+    void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags, int nLine) override {
         seen.push_back({dwFlags, nLine, pHint != nullptr});
         CCrystalTextView::OnBufferChanged(pSource, pHint, dwFlags, nLine);
     }
 };
 
-std::vector<std::string> LinesOf(const CCrystalTextBuffer& b)
-{
+std::vector<std::string> LinesOf(const CCrystalTextBuffer& b) {
     std::vector<std::string> lines;
-    for (int i = 0; i < b.GetLineTotal(); ++i)
-        lines.emplace_back(b.GetLineView(i));
+    for (int i = 0; i < b.GetLineTotal(); ++i) lines.emplace_back(b.GetLineView(i));
     return lines;
 }
 
-std::string AllText(const CCrystalTextBuffer& b)
-{
+std::string AllText(const CCrystalTextBuffer& b) {
     std::string text;
     b.CopyRange(0, 0, b.GetLineTotal() - 1, b.GetLineLen(b.GetLineTotal() - 1), text);
     return text;
@@ -53,8 +48,7 @@ std::string AllText(const CCrystalTextBuffer& b)
 struct BufferOn {
     CCrystalTextBuffer buffer;
     NotingView view;
-    explicit BufferOn(const std::string& text)
-    {
+    explicit BufferOn(const std::string& text) {
         buffer.CreateEmpty(LINE_END_DOS);
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(nullptr, 0, 0, text.c_str(), endLine, endChar, EDIT_ACT_UNKNOWN);
@@ -63,8 +57,7 @@ struct BufferOn {
         view.seen.clear();
     }
     ~BufferOn() { view.DetachBuffer(); }
-    void Insert(TextPos at, const char* text, int action = EDIT_ACT_TYPING)
-    {
+    void Insert(TextPos at, const char* text, int action = EDIT_ACT_TYPING) {
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(nullptr, at.y, at.x, text, endLine, endChar, action);
     }
@@ -72,30 +65,26 @@ struct BufferOn {
 
 struct TempFolder {
     fs::path path;
-    TempFolder()
-    {
+    TempFolder() {
         path = fs::temp_directory_path() / ("glim_text_buffer_" + std::to_string(::getpid()));
         fs::remove_all(path);
         fs::create_directories(path);
     }
     ~TempFolder() { fs::remove_all(path); }
-    fs::path Write(const std::string& name, const std::string& bytes) const
-    {
+    fs::path Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path / name, std::ios::binary) << bytes;
         return path / name;
     }
 };
 
-std::string ReadBytes(const fs::path& p)
-{
+std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-TEST(TextBuffer, CreateEmptyGivesOneEmptyLineAndAnEmptyRange)
-{
+TEST(TextBuffer, CreateEmptyGivesOneEmptyLineAndAnEmptyRange) {
     CCrystalTextBuffer b;
     ASSERT_TRUE(b.CreateEmpty(LINE_END_DOS));
     EXPECT_EQ(LinesOf(b), std::vector<std::string>{""});
@@ -106,8 +95,7 @@ TEST(TextBuffer, CreateEmptyGivesOneEmptyLineAndAnEmptyRange)
     EXPECT_FALSE(b.CanUndoStep());
 }
 
-TEST(TextBuffer, InsertSplitsAtCrAndKeepsALoneLf)
-{
+TEST(TextBuffer, InsertSplitsAtCrAndKeepsALoneLf) {
     struct Case {
         const char* line;
         TextPos at;
@@ -136,8 +124,7 @@ TEST(TextBuffer, InsertSplitsAtCrAndKeepsALoneLf)
     }
 }
 
-TEST(TextBuffer, DeleteJoinsLinesAndCopyRangeJoinsWithTheSeparator)
-{
+TEST(TextBuffer, DeleteJoinsLinesAndCopyRangeJoinsWithTheSeparator) {
     BufferOn t("abcd\r\nefg\r\nhij");
     std::string text;
     t.buffer.CopyRange(0, 2, 2, 1, text);
@@ -159,18 +146,16 @@ TEST(TextBuffer, DeleteJoinsLinesAndCopyRangeJoinsWithTheSeparator)
     EXPECT_EQ(caret, (TextPos{1, 2}));
 }
 
-TEST(TextBuffer, HintsMovePointsAsTheTextMoves)
-{
+TEST(TextBuffer, HintsMovePointsAsTheTextMoves) {
     const CInsertHint insert({2, 1}, {3, 2});  // "a\r\nbcd" inserted at (2, 1)
     const CRemoveHint remove({2, 1}, {3, 2});
     struct Case {
         const CTextChangeHint* hint;
         TextPos before, after;
     } cases[] = {
-        {&insert, {5, 0}, {5, 0}}, {&insert, {2, 1}, {2, 1}}, {&insert, {4, 1}, {5, 2}},
-        {&insert, {0, 3}, {0, 4}}, {&remove, {5, 0}, {5, 0}}, {&remove, {1, 1}, {1, 1}},
-        {&remove, {2, 1}, {2, 1}}, {&remove, {7, 1}, {2, 1}}, {&remove, {1, 2}, {2, 1}},
-        {&remove, {3, 2}, {2, 1}}, {&remove, {6, 2}, {5, 1}}, {&remove, {4, 5}, {4, 4}},
+        {&insert, {5, 0}, {5, 0}}, {&insert, {2, 1}, {2, 1}}, {&insert, {4, 1}, {5, 2}}, {&insert, {0, 3}, {0, 4}},
+        {&remove, {5, 0}, {5, 0}}, {&remove, {1, 1}, {1, 1}}, {&remove, {2, 1}, {2, 1}}, {&remove, {7, 1}, {2, 1}},
+        {&remove, {1, 2}, {2, 1}}, {&remove, {3, 2}, {2, 1}}, {&remove, {6, 2}, {5, 1}}, {&remove, {4, 5}, {4, 4}},
     };
     for (const Case& c : cases) {
         TextPos p = c.before;
@@ -179,8 +164,7 @@ TEST(TextBuffer, HintsMovePointsAsTheTextMoves)
     }
 }
 
-TEST(TextBuffer, MergedTypingUndoesAsOneGroupAndANewEditDropsTheRedoTail)
-{
+TEST(TextBuffer, MergedTypingUndoesAsOneGroupAndANewEditDropsTheRedoTail) {
     BufferOn t("");
     for (int i = 0; i < 3; ++i) {
         t.buffer.OpenUndoGroup(true);
@@ -213,36 +197,30 @@ TEST(TextBuffer, MergedTypingUndoesAsOneGroupAndANewEditDropsTheRedoTail)
     EXPECT_TRUE(t.buffer.IsLastUndoRangeValid());
 }
 
-TEST(TextBuffer, TheRecordLimitDropsTheOldestWholeGroup)
-{
+TEST(TextBuffer, TheRecordLimitDropsTheOldestWholeGroup) {
     BufferOn t("");
     // The oldest group holds two records.
     t.buffer.OpenUndoGroup(false);
     t.Insert({0, 0}, "A");
     t.Insert({1, 0}, "B");
     t.buffer.CloseUndoGroup(nullptr);
-    for (int i = 0; i < 1022; ++i)
-        t.Insert({2, 0}, "x");
+    for (int i = 0; i < 1022; ++i) t.Insert({2, 0}, "x");
     ASSERT_EQ(t.buffer.GetUndoRecordCount(), 1024);
     t.Insert({2, 0}, "y");  // record 1,025
     EXPECT_EQ(t.buffer.GetUndoRecordCount(), 1023);
     EXPECT_TRUE(t.buffer.GetUndoRecord(0).kind & CCrystalTextBuffer::kUndoGroupStart);
     TextPos caret;
-    while (t.buffer.CanUndoStep())
-        t.buffer.UndoStep(caret);
+    while (t.buffer.CanUndoStep()) t.buffer.UndoStep(caret);
     // Both records of the dropped group stay done; everything after it is undone.
     EXPECT_EQ(LinesOf(t.buffer), std::vector<std::string>{"AB"});
-    while (t.buffer.CanRedoStep())
-        t.buffer.RedoStep(caret);
-    for (int i = 0; i < 3; ++i)
-        t.Insert({0, 0}, "z");
+    while (t.buffer.CanRedoStep()) t.buffer.RedoStep(caret);
+    for (int i = 0; i < 3; ++i) t.Insert({0, 0}, "z");
     EXPECT_EQ(t.buffer.GetUndoRecordCount(), 1024);
 }
 
 // The modified flag must say whether the text differs from the saved one at
 // every step back, also after the oldest groups were dropped at the limit.
-TEST(TextBuffer, TheSavedMarkMovesWithDroppedGroups)
-{
+TEST(TextBuffer, TheSavedMarkMovesWithDroppedGroups) {
     TempFolder dir;
     const std::string path = (dir.path / "s.as").string();
     struct Case {
@@ -252,13 +230,11 @@ TEST(TextBuffer, TheSavedMarkMovesWithDroppedGroups)
     for (const auto& [savedAfter, editsAfter, reachable] : cases) {
         SCOPED_TRACE(editsAfter);
         BufferOn t("");
-        for (int i = 0; i < savedAfter; ++i)
-            t.Insert({i, 0}, "s");
+        for (int i = 0; i < savedAfter; ++i) t.Insert({i, 0}, "s");
         ASSERT_TRUE(t.buffer.SaveText(path.c_str()));
         EXPECT_FALSE(t.buffer.IsModified());
         const std::string saved = AllText(t.buffer);
-        for (int i = 0; i < editsAfter; ++i)
-            t.Insert({0, 0}, "n");
+        for (int i = 0; i < editsAfter; ++i) t.Insert({0, 0}, "n");
         TextPos caret;
         while (t.buffer.CanUndoStep()) {
             t.buffer.UndoStep(caret);
@@ -271,8 +247,7 @@ TEST(TextBuffer, TheSavedMarkMovesWithDroppedGroups)
     }
 }
 
-TEST(TextBuffer, ASavedStateInADiscardedRedoTailIsNotReachedAgain)
-{
+TEST(TextBuffer, ASavedStateInADiscardedRedoTailIsNotReachedAgain) {
     TempFolder dir;
     const std::string path = (dir.path / "s.as").string();
     BufferOn t("");
@@ -292,16 +267,13 @@ TEST(TextBuffer, ASavedStateInADiscardedRedoTailIsNotReachedAgain)
     EXPECT_TRUE(t.buffer.IsModified());
 }
 
-TEST(TextBuffer, AGroupLargerThanTheLimitStaysOneStepThatRestoresTheText)
-{
+TEST(TextBuffer, AGroupLargerThanTheLimitStaysOneStepThatRestoresTheText) {
     std::string text;
-    for (int i = 0; i < 2000; ++i)
-        text += (i ? "\r\nline " : "line ") + std::to_string(i);
+    for (int i = 0; i < 2000; ++i) text += (i ? "\r\nline " : "line ") + std::to_string(i);
     BufferOn t("");
     t.Insert({0, 0}, text.c_str(), EDIT_ACT_PASTE);
     t.buffer.OpenUndoGroup(false);
-    for (int i = 0; i < 2000; ++i)
-        t.Insert({0, i}, "\t", EDIT_ACT_INDENT);
+    for (int i = 0; i < 2000; ++i) t.Insert({0, i}, "\t", EDIT_ACT_INDENT);
     t.buffer.CloseUndoGroup(nullptr);
     EXPECT_EQ(t.buffer.GetUndoRecordCount(), 2000);
     EXPECT_TRUE(t.buffer.IsLastUndoRangeValid());
@@ -320,8 +292,7 @@ TEST(TextBuffer, AGroupLargerThanTheLimitStaysOneStepThatRestoresTheText)
 
 // A text of a few thousand lines lives in many chunks: edits that add and take away lines across
 // their boundaries keep every line in place, and undoing them all gives the text back.
-TEST(TextBuffer, LongTextsKeepTheirLinesThroughEditsAcrossManyChunks)
-{
+TEST(TextBuffer, LongTextsKeepTheirLinesThroughEditsAcrossManyChunks) {
     std::vector<std::string> model;
     std::string text;
     for (int i = 0; i < 3000; ++i) {
@@ -335,8 +306,8 @@ TEST(TextBuffer, LongTextsKeepTheirLinesThroughEditsAcrossManyChunks)
         int copies;         // the lines inserted
     };
     const std::vector<Edit> edits = {
-        {true, 383, 0, 3},    {true, 511, 0, 700}, {false, 380, 1300, 0}, {true, 0, 0, 1},
-        {false, 0, 2, 0},     {true, 2000, 0, 40}, {false, 1500, 2450, 0}, {true, 10, 0, 1200},
+        {true, 383, 0, 3}, {true, 511, 0, 700}, {false, 380, 1300, 0},  {true, 0, 0, 1},
+        {false, 0, 2, 0},  {true, 2000, 0, 40}, {false, 1500, 2450, 0}, {true, 10, 0, 1200},
     };
     for (const Edit& e : edits) {
         if (e.insert) {
@@ -357,13 +328,11 @@ TEST(TextBuffer, LongTextsKeepTheirLinesThroughEditsAcrossManyChunks)
         ASSERT_EQ(LinesOf(b.buffer), model);
     }
     TextPos caret;
-    while (b.buffer.CanUndoStep())
-        b.buffer.UndoStep(caret);
+    while (b.buffer.CanUndoStep()) b.buffer.UndoStep(caret);
     EXPECT_EQ(AllText(b.buffer), text);
 }
 
-TEST(TextBuffer, BookmarksMoveBetweenLinesAndMarksWrap)
-{
+TEST(TextBuffer, BookmarksMoveBetweenLinesAndMarksWrap) {
     BufferOn t("0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
     const std::uint32_t mark3 = LINEFLAG_NUMBERED_MARK0 << 3;
     t.buffer.ChangeLineFlag(2, mark3, true);
@@ -396,8 +365,7 @@ TEST(TextBuffer, BookmarksMoveBetweenLinesAndMarksWrap)
     EXPECT_EQ(SingleBitIndex(6), -1);
 }
 
-TEST(TextBuffer, AWriteLockedBufferRefusesEveryEdit)
-{
+TEST(TextBuffer, AWriteLockedBufferRefusesEveryEdit) {
     BufferOn t("ab");
     t.buffer.SetWriteLocked(true);
     int endLine = 0, endChar = 0;
@@ -408,8 +376,7 @@ TEST(TextBuffer, AWriteLockedBufferRefusesEveryEdit)
     EXPECT_TRUE(t.view.seen.empty());
 }
 
-TEST(TextBuffer, LoadingDetectsTheLineEndStyle)
-{
+TEST(TextBuffer, LoadingDetectsTheLineEndStyle) {
     TempFolder dir;
     struct Case {
         std::string bytes;
@@ -443,8 +410,7 @@ TEST(TextBuffer, LoadingDetectsTheLineEndStyle)
     EXPECT_FALSE(missing.LoadText((dir.path / "none.as").string().c_str()));
 }
 
-TEST(TextBuffer, LoadingReadsLongLinesAndWholeBlocks)
-{
+TEST(TextBuffer, LoadingReadsLongLinesAndWholeBlocks) {
     TempFolder dir;
     const std::string longLine(100000, 'q');
     std::string exact(32768 - 2, 'w');
@@ -457,8 +423,7 @@ TEST(TextBuffer, LoadingReadsLongLinesAndWholeBlocks)
     }
 }
 
-TEST(TextBuffer, SavingWritesTheStyleLineEndsAndLoadsBackTheSame)
-{
+TEST(TextBuffer, SavingWritesTheStyleLineEndsAndLoadsBackTheSame) {
     TempFolder dir;
     const fs::path path = dir.path / "out.as";
     BufferOn t("a\r\nb\r\n");
@@ -476,14 +441,12 @@ TEST(TextBuffer, SavingWritesTheStyleLineEndsAndLoadsBackTheSame)
 
 class FailingRename : public platform::WriteStepProbe {
 public:
-    int Before(platform::WriteStep step, const fs::path&) override
-    {
+    int Before(platform::WriteStep step, const fs::path&) override {
         return step == platform::WriteStep::Rename ? EACCES : 0;
     }
 };
 
-TEST(TextBuffer, AFailedRenameKeepsTheTargetAndTheTemporaryFile)
-{
+TEST(TextBuffer, AFailedRenameKeepsTheTargetAndTheTemporaryFile) {
     TempFolder dir;
     const fs::path path = dir.Write("keep.as", "old text");
     BufferOn t("new\r\ntext");
@@ -503,17 +466,14 @@ TEST(TextBuffer, AFailedRenameKeepsTheTargetAndTheTemporaryFile)
     EXPECT_EQ(ReadBytes(path), "+new\r\ntext");
 }
 
-TEST(TextBuffer, LineEndsBecomeCrLf)
-{
+TEST(TextBuffer, LineEndsBecomeCrLf) {
     const std::pair<const char*, const char*> cases[] = {
         {"a\nb", "a\r\nb"}, {"a\r\nb", "a\r\nb"}, {"a\rb\n", "a\r\nb\r\n"}, {"\n\r\n\r", "\r\n\r\n\r\n"}, {"", ""},
     };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(ToCrLfLineEnds(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(ToCrLfLineEnds(in), out) << in;
 }
 
-TEST(TextBuffer, ActionNames)
-{
+TEST(TextBuffer, ActionNames) {
     CCrystalTextBuffer b;
     std::string name;
     EXPECT_TRUE(b.GetActionName(EDIT_ACT_DELETE, name));

@@ -34,7 +34,8 @@ TEST(TextFind, WholeWordsAreNotPartsOfWords) {
         {"aa", "a", false, 0, 0},
         {"a_b a", "a", true, 0, 4},
         {"(ab)", "ab", true, 0, 1},
-        {"abab", "ab", true, 2, -1},  // the byte before the start of the search still counts
+        {"abab", "ab", true, 2, -1},  // the byte before the start of the search still
+                                      // counts
         {"abab", "ab", false, 1, 2},
         {"ab", "", false, 0, -1},
     };
@@ -90,13 +91,10 @@ TEST(TextFind, UpFindsTheNearestMatchBeforeTheStartThenWrapsToTheEnd) {
         TextPos at;
     };
     const Case cases[] = {
-        {{5, 1}, true, true, {3, 1}},  // not the match right of the start
-        {{3, 1}, true, true, {0, 1}},
-        {{0, 1}, true, true, {5, 0}},  // the last match of the line above
-        {{4, 2}, true, true, {6, 1}},
-        {{0, 0}, true, true, {6, 1}},  // wrapped to the end
-        {{0, 0}, false, false, {}},
-        {{1, 0}, true, true, {0, 0}},
+        {{5, 1}, true, true, {3, 1}},                                // not the match right of the start
+        {{3, 1}, true, true, {0, 1}}, {{0, 1}, true, true, {5, 0}},  // the last match of the line above
+        {{4, 2}, true, true, {6, 1}}, {{0, 0}, true, true, {6, 1}},  // wrapped to the end
+        {{0, 0}, false, false, {}},   {{1, 0}, true, true, {0, 0}},
     };
     for (const Case& c : cases) {
         TextPos found{-1, -1};

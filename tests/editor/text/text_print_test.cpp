@@ -18,7 +18,8 @@ class FixedMeasure : public PrintMeasure {
 public:
     int TextWidth(std::string_view utf8) const override {
         int w = 0;
-        for (size_t i = 0; i < utf8.size(); i += static_cast<size_t>(Utf8SequenceLength(static_cast<unsigned char>(utf8[i]))))
+        for (size_t i = 0; i < utf8.size();
+             i += static_cast<size_t>(Utf8SequenceLength(static_cast<unsigned char>(utf8[i]))))
             w += utf8[i] == 'W' ? 80 : 10;
         return w;
     }
@@ -70,7 +71,7 @@ TEST(TextPrint, LinesWrapAtWordsAfterTheirTabsAreWidened) {
         {"aaa bbb ccc", {"aaa ", "bbb ", "ccc"}},
         {"abcdefgh", {"abcde", "fgh"}},
         {"abcde fg", {"abcde", "fg"}},  // the space that does not fit is dropped
-        {"WW", {"W", "W"}},            // wider than the row: one character a row
+        {"WW", {"W", "W"}},             // wider than the row: one character a row
         {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
     };
     for (const Case& c : cases) EXPECT_EQ(WrapPrintLine(c.line, 50, measure), c.rows) << c.line;
@@ -90,7 +91,7 @@ TEST(TextPrint, PagesFillTheTextAreaAboveTheFooterBand) {
 
     // 782 pixels of text: 65 rows of 12 a page.
     std::vector<std::string> lines(300, "x");
-    lines[10] = "";                      // an empty line is one row
+    lines[10] = "";                     // an empty line is one row
     lines[20] = std::string(160, 'y');  // 1600 pixels wide: two rows of 800
     layout.Paginate(lines);
     ASSERT_EQ(layout.PageCount(), 5);

@@ -34,22 +34,18 @@ public:
     void MeasureFont(const TextViewFont&, int& w, int& h) override { w = 8, h = 16; }
     void InvalidateRect(const TextRect& r) override { invalidated.push_back(r); }
     void ScrollArea(int, int, const TextRect& area) override { invalidated.push_back(area); }
-    void SetScrollBar(bool vertical, int, int max, int, int pos) override
-    {
+    void SetScrollBar(bool vertical, int, int max, int, int pos) override {
         (vertical ? vertMax : horzMax) = max;
         (vertical ? vertPos : horzPos) = pos;
     }
     void SetScrollPos(bool vertical, int pos) override { (vertical ? vertPos : horzPos) = pos; }
     void ShowCaret(const TextRect& r) override { caretShown = true, caret = r; }
     void HideCaret() override { caretShown = false; }
-    bool PutClipboardText(const std::string& t) override
-    {
-        if (clipboardAccepts)
-            clipboard = t;
+    bool PutClipboardText(const std::string& t) override {
+        if (clipboardAccepts) clipboard = t;
         return clipboardAccepts;
     }
-    bool GetClipboardText(std::string& t) override
-    {
+    bool GetClipboardText(std::string& t) override {
         t = clipboard;
         return !clipboard.empty();
     }
@@ -58,23 +54,19 @@ public:
     void StartTimer(int, int) override { timerRunning = true; }
     void StopTimer(int) override { timerRunning = false; }
     TextPoint CursorPos() const override { return cursor; }
-    int DoDragDrop(const std::string& text, int effects) override
-    {
+    int DoDragDrop(const std::string& text, int effects) override {
         draggedText = text;
         dragEffects = effects;
-        if (whileDragging)
-            whileDragging();
+        if (whileDragging) whileDragging();
         return dragResult;
     }
 };
 
 // Lines joined by CR LF, as the buffer takes them.
-inline std::string JoinLines(const std::vector<std::string>& lines)
-{
+inline std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i)
-            text += "\r\n";
+        if (i) text += "\r\n";
         text += lines[i];
     }
     return text;
@@ -86,8 +78,7 @@ struct ViewOnText {
     RecordingHost host;
     View view;
 
-    explicit ViewOnText(const std::vector<std::string>& lines)
-    {
+    explicit ViewOnText(const std::vector<std::string>& lines) {
         buffer.CreateEmpty(0);
         int endLine = 0, endChar = 0;
         buffer.InsertTextAt(nullptr, 0, 0, JoinLines(lines).c_str(), endLine, endChar, 0);

@@ -9,8 +9,7 @@ namespace {
 
 using tvtest::ViewOnText;
 
-TEST(TextViewLayout, ExpandedLengthsAndColumns)
-{
+TEST(TextViewLayout, ExpandedLengthsAndColumns) {
     struct Case {
         const char* line;
         int expanded;
@@ -21,7 +20,7 @@ TEST(TextViewLayout, ExpandedLengthsAndColumns)
         {"a\tb", 5, 2, 4},  // the b starts at column 4
         {"abcd\tx", 9, 5, 8},
         {"abc\tx", 5, 4, 4},
-        {"\xC3\xA9\tx", 5, 3, 4},             // é is one column, two bytes
+        {"\xC3\xA9\tx", 5, 3, 4},                   // é is one column, two bytes
         {"\xE2\x82\xAC\xF0\x9F\x98\x80", 2, 3, 1},  // € then an emoji
         {"", 0, 0, 0},
     };
@@ -32,24 +31,20 @@ TEST(TextViewLayout, ExpandedLengthsAndColumns)
     }
 }
 
-TEST(TextViewLayout, PosOfColumnTakesTheNearerSideOfATab)
-{
+TEST(TextViewLayout, PosOfColumnTakesTheNearerSideOfATab) {
     ViewOnText<> t({"\tx", "ab", "\xC3\xA9\xC3\xA9z"});
     struct Case {
         int line, column, index;
     } cases[] = {
-        {0, 0, 0}, {0, 1, 0}, {0, 2, 0},  // first half of the tab: before it
-        {0, 3, 1}, {0, 4, 1},             // second half: after it
-        {0, 5, 2}, {0, 9, 2},             // beyond the line: its length
-        {1, 1, 1}, {1, 2, 2},
-        {2, 1, 2}, {2, 2, 4}, {2, 3, 5},  // whole UTF-8 sequences
+        {0, 0, 0}, {0, 1, 0}, {0, 2, 0},                        // first half of the tab: before it
+        {0, 3, 1}, {0, 4, 1},                                   // second half: after it
+        {0, 5, 2}, {0, 9, 2},                                   // beyond the line: its length
+        {1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 4}, {2, 3, 5},  // whole UTF-8 sequences
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(t.view.PosOfColumn(c.line, c.column), c.index) << c.line << "," << c.column;
+    for (const Case& c : cases) EXPECT_EQ(t.view.PosOfColumn(c.line, c.column), c.index) << c.line << "," << c.column;
 }
 
-TEST(TextViewLayout, PointToTextPosAndBack)
-{
+TEST(TextViewLayout, PointToTextPosAndBack) {
     ViewOnText<> t({"a\tbc", "xy"});
     // Column 2 lies in the tab: the tab's index.
     EXPECT_EQ(t.view.PointToTextPos(t.Cell(2, 0)), (TextPos{1, 0}));
@@ -63,8 +58,7 @@ TEST(TextViewLayout, PointToTextPosAndBack)
     EXPECT_EQ(p.y, 0);
 }
 
-TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine)
-{
+TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine) {
     tvtest::RecordingHost host;
     CCrystalTextView view;
     view.SetHost(&host);
@@ -78,8 +72,7 @@ TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine)
     EXPECT_FALSE(view.HaveMarks());
 }
 
-TEST(TextViewLayout, StatusTextCountsATabAsOneColumn)
-{
+TEST(TextViewLayout, StatusTextCountsATabAsOneColumn) {
     EXPECT_EQ(TextPositionStatus({0, 0}), "Ln 1, Col 1");
     ViewOnText<> t({"\tx"});
     EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 1");
@@ -90,8 +83,7 @@ TEST(TextViewLayout, StatusTextCountsATabAsOneColumn)
     EXPECT_EQ(style, "DOS");
 }
 
-TEST(TextViewLayout, KeyTableMapsKeysToCommands)
-{
+TEST(TextViewLayout, KeyTableMapsKeysToCommands) {
     struct Case {
         int key;
         unsigned mods;
@@ -113,18 +105,15 @@ TEST(TextViewLayout, KeyTableMapsKeysToCommands)
         {0x09, kTextKeyShift, 27004},
         {'Q', kTextKeyCtrl, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
+    for (const Case& c : cases) EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
 }
 
 // A view takes its keyboard map from the module it names: the application's gives the editor's
 // keys; another module's table replaces them, and a module without the table leaves no keys.
-TEST(TextViewLayout, KeysComeFromTheViewsResourceModule)
-{
+TEST(TextViewLayout, KeysComeFromTheViewsResourceModule) {
     struct OwnKeys : TextResourceModule {
         std::vector<TextKeyBinding> table{{'Q', kTextKeyCtrl, text_cmd::kEditSelectAll}};
-        const std::vector<TextKeyBinding>* FindKeyTable(int id) const override
-        {
+        const std::vector<TextKeyBinding>* FindKeyTable(int id) const override {
             return id == kTextKeyTableId ? &table : nullptr;
         }
     };
@@ -133,8 +122,7 @@ TEST(TextViewLayout, KeysComeFromTheViewsResourceModule)
     };
     struct ModuleView : CCrystalTextView {
         const TextResourceModule* module = nullptr;
-        const TextResourceModule& GetResourceModule() override
-        {
+        const TextResourceModule& GetResourceModule() override {
             return module ? *module : CCrystalTextView::GetResourceModule();
         }
     };
@@ -163,28 +151,24 @@ TEST(TextViewLayout, KeysComeFromTheViewsResourceModule)
 }
 
 // A string is as wide as its characters: a tab and a UTF-8 sequence count one cell each.
-TEST(TextViewLayout, MeasureStringWidthSumsTheCharacterWidths)
-{
+TEST(TextViewLayout, MeasureStringWidthSumsTheCharacterWidths) {
     ViewOnText<> t({""});
     struct Case {
         std::string text;
         int width;
     } cases[] = {{"", 0}, {"abc", 24}, {"a\tb", 24}, {"\xC3\xA9t\xC3\xA9", 24}, {"\xE2\x82\xAC!", 16}};
-    for (const Case& c : cases)
-        EXPECT_EQ(t.view.MeasureStringWidth(c.text), c.width) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(t.view.MeasureStringWidth(c.text), c.width) << c.text;
 }
-
 
 // The kept line lengths and the longest line follow lines added and removed anywhere, as a view
 // that measures the text afresh sees them.
-TEST(TextViewLayout, KeptLengthsFollowLinesAddedAndRemoved)
-{
+TEST(TextViewLayout, KeptLengthsFollowLinesAddedAndRemoved) {
     ViewOnText<> t({"ab", "a\tlongest line", "c", "dd", "e"});
     ASSERT_EQ(t.view.GetLongestLine(), 16);
     struct Edit {
         bool insert;
         int line, pos;
-        const char* text;  // inserted
+        const char* text;     // inserted
         int endLine, endPos;  // removed up to
     } edits[] = {
         {true, 0, 1, "x\r\ny\r\nz", 0, 0},                      // lines added above the longest

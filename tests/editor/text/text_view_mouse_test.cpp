@@ -10,21 +10,16 @@ namespace {
 
 using tvtest::ViewOnText;
 
-TextPoint MarginPoint(int row)
-{
-    return {0, row * 16 + 8};
-}
+TextPoint MarginPoint(int row) { return {0, row * 16 + 8}; }
 
-void ExpectSelection(CCrystalTextView& view, TextPos from, TextPos to)
-{
+void ExpectSelection(CCrystalTextView& view, TextPos from, TextPos to) {
     TextPos f, t;
     view.GetSelectionRange(f, t);
     EXPECT_EQ(f, from);
     EXPECT_EQ(t, to);
 }
 
-TEST(TextViewMouse, MarginClickSelectsWholeLines)
-{
+TEST(TextViewMouse, MarginClickSelectsWholeLines) {
     ViewOnText<> t({"ab", "cd", "ef", "gh"});
     t.view.OnLButtonDown(MarginPoint(1), 0);
     EXPECT_TRUE(t.host.captured);
@@ -54,8 +49,7 @@ TEST(TextViewMouse, MarginClickSelectsWholeLines)
     EXPECT_FALSE(t.view.IsMouseSelecting());
 }
 
-TEST(TextViewMouse, ClickDragAndShiftClickSelectCharacters)
-{
+TEST(TextViewMouse, ClickDragAndShiftClickSelectCharacters) {
     ViewOnText<> t({"hello world", "second"});
     t.view.OnLButtonDown(t.Cell(1, 0), 0);
     t.view.OnMouseMove(t.Cell(3, 1));
@@ -83,8 +77,7 @@ TEST(TextViewMouse, ClickDragAndShiftClickSelectCharacters)
     t.view.OnLButtonUp(t.Cell(1, 0));
 }
 
-TEST(TextViewMouse, DoubleClickSelectsAWord)
-{
+TEST(TextViewMouse, DoubleClickSelectsAWord) {
     ViewOnText<> t({"x my_var2 y", "a    b"});
     t.view.OnLButtonDblClk(t.Cell(5, 0));
     ExpectSelection(t.view, {2, 0}, {9, 0});
@@ -97,8 +90,7 @@ TEST(TextViewMouse, DoubleClickSelectsAWord)
     t.view.OnLButtonUp(t.Cell(3, 1));
 }
 
-TEST(TextViewMouse, ClickInsideTheSelectionCollapsesItOrDragsIt)
-{
+TEST(TextViewMouse, ClickInsideTheSelectionCollapsesItOrDragsIt) {
     ViewOnText<> t({"abcdef", "gh"});
     t.view.SetAnchorPos({1, 0});
     t.view.SetSelectionRange({1, 0}, {1, 1});
@@ -139,16 +131,14 @@ public:
     TextPos finishedFrom, finishedTo;
     int finishedEffect = -1;
     int GetDragEffects() override { return kDropEffectCopy | kDropEffectMove; }
-    void OnDragFinished(int effect) override
-    {
+    void OnDragFinished(int effect) override {
         finishedEffect = effect;
         finishedFrom = m_ptDragFrom;
         finishedTo = m_ptDragTo;
     }
 };
 
-TEST(TextViewMouse, TheDraggedRangeFollowsADropIntoTheSameText)
-{
+TEST(TextViewMouse, TheDraggedRangeFollowsADropIntoTheSameText) {
     ViewOnText<MovingDragView> t({"abc def", "ghi"});
     t.view.SetSelectionRange({4, 0}, {7, 0});
     t.host.dragResult = kDropEffectMove;
@@ -166,8 +156,7 @@ TEST(TextViewMouse, TheDraggedRangeFollowsADropIntoTheSameText)
     EXPECT_EQ(t.view.finishedTo, (TextPos{7, 1}));
 }
 
-TEST(TextViewMouse, RightClickOutsideTheSelectionMovesTheCaret)
-{
+TEST(TextViewMouse, RightClickOutsideTheSelectionMovesTheCaret) {
     ViewOnText<> t({"abcdef"});
     t.view.SetSelectionRange({1, 0}, {3, 0});
     t.view.OnRButtonDown(t.Cell(2, 0));
@@ -178,8 +167,7 @@ TEST(TextViewMouse, RightClickOutsideTheSelectionMovesTheCaret)
     EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{5, 0}));
 }
 
-TEST(TextViewMouse, TimerScrollsWhileSelectingBeyondTheWindow)
-{
+TEST(TextViewMouse, TimerScrollsWhileSelectingBeyondTheWindow) {
     std::vector<std::string> lines(40, "text");
     ViewOnText<> t(lines);
     t.view.OnLButtonDown(t.Cell(1, 2), 0);
@@ -204,8 +192,7 @@ TEST(TextViewMouse, TimerScrollsWhileSelectingBeyondTheWindow)
     EXPECT_FALSE(t.host.caretShown);
 }
 
-TEST(TextViewMouse, CopyPutsTheSelectionWithCrLf)
-{
+TEST(TextViewMouse, CopyPutsTheSelectionWithCrLf) {
     ViewOnText<> t({"ab", "cd"});
     bool enabled = true;
     ASSERT_TRUE(t.view.IsCommandEnabled(cmd::ID_COPY_SHAPES, enabled));

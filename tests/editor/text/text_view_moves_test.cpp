@@ -18,8 +18,7 @@ struct MoveCase {
     std::vector<TextPos> after;  // the caret after each repetition
 };
 
-TEST(TextViewMoves, CaretMovesTable)
-{
+TEST(TextViewMoves, CaretMovesTable) {
     using namespace text_cmd;
     const MoveCase cases[] = {
         {"word left over blanks", {"foo  bar"}, {8, 0}, kWordLeft, {{5, 0}, {0, 0}, {0, 0}}},
@@ -30,9 +29,15 @@ TEST(TextViewMoves, CaretMovesTable)
         {"right at the end", {"ab"}, {2, 0}, kCharRight, {{2, 0}}},
         {"right wraps", {"ab", "c"}, {2, 0}, kCharRight, {{0, 1}, {1, 1}}},
         {"left wraps", {"ab", "c"}, {0, 1}, kCharLeft, {{2, 0}}},
-        {"right over UTF-8", {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}, {0, 0}, kCharRight,
+        {"right over UTF-8",
+         {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+         {0, 0},
+         kCharRight,
          {{1, 0}, {3, 0}, {6, 0}, {10, 0}}},
-        {"left over UTF-8", {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}, {10, 0}, kCharLeft,
+        {"left over UTF-8",
+         {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+         {10, 0},
+         kCharLeft,
          {{6, 0}, {3, 0}, {1, 0}, {0, 0}}},
         {"word left over UTF-8 letters", {"x \xC3\xA9t\xC3\xA9"}, {7, 0}, kWordLeft, {{2, 0}}},
         {"home toggles", {"    x"}, {5, 0}, kHome, {{4, 0}, {0, 0}, {4, 0}}},
@@ -54,8 +59,7 @@ TEST(TextViewMoves, CaretMovesTable)
     }
 }
 
-TEST(TextViewMoves, VerticalMovesKeepThePreferredColumn)
-{
+TEST(TextViewMoves, VerticalMovesKeepThePreferredColumn) {
     ViewOnText<> t({"abcdefgh", "ab", "\tbcdefgh"});
     t.view.SetCaretTextPos({6, 0});
     t.view.StepLineDown(false);
@@ -72,8 +76,7 @@ TEST(TextViewMoves, VerticalMovesKeepThePreferredColumn)
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{2, 2}));
 }
 
-TEST(TextViewMoves, ShiftMovesExtendFromTheAnchorAndPlainMovesCollapse)
-{
+TEST(TextViewMoves, ShiftMovesExtendFromTheAnchorAndPlainMovesCollapse) {
     ViewOnText<> t({"one two", "three"});
     t.view.SetCaretTextPos({1, 0});
     t.view.SetAnchorPos({1, 0});
@@ -106,16 +109,13 @@ TEST(TextViewMoves, ShiftMovesExtendFromTheAnchorAndPlainMovesCollapse)
     EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 1}));
 }
 
-TEST(TextViewMoves, MovesScrollTheCaretIntoView)
-{
+TEST(TextViewMoves, MovesScrollTheCaretIntoView) {
     std::vector<std::string> lines;
-    for (int i = 0; i < 40; ++i)
-        lines.push_back("line " + std::to_string(i) + std::string(30, 'x'));
+    for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i) + std::string(30, 'x'));
     ViewOnText<> t(lines);
     EXPECT_EQ(t.view.GetVisibleLines(), 10);
     EXPECT_EQ(t.view.GetVisibleColumns(), 10);
-    for (int i = 0; i < 12; ++i)
-        t.view.StepLineDown(false);
+    for (int i = 0; i < 12; ++i) t.view.StepLineDown(false);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 3);
     EXPECT_EQ(t.host.vertPos, 3);
     t.view.StepPageDown(false);
@@ -141,8 +141,7 @@ TEST(TextViewMoves, MovesScrollTheCaretIntoView)
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 39);
 }
 
-TEST(TextViewMoves, Bookmarks)
-{
+TEST(TextViewMoves, Bookmarks) {
     ViewOnText<> t({"a", "b", "c", "d"});
     t.view.SetCaretTextPos({0, 1});
     t.view.OnCommand(text_cmd::kToggleBookmark0 + 3);

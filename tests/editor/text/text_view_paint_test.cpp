@@ -25,17 +25,14 @@ public:
     std::vector<PaintOp> ops;
     void FillRect(const TextRect& r, TextColorRef c) override { ops.push_back({false, r, {}, 0, c}); }
     void DrawText(int x, int y, const TextRect&, std::string_view s, TextColorRef t, TextColorRef b, bool,
-                  bool) override
-    {
+                  bool) override {
         ops.push_back({true, {x, y, x, y}, std::string(s), t, b});
     }
     // The ops of screen row `row` (16 pixels high).
-    std::vector<PaintOp> Row(int row) const
-    {
+    std::vector<PaintOp> Row(int row) const {
         std::vector<PaintOp> out;
         for (const PaintOp& op : ops)
-            if (op.rect.top == row * 16)
-                out.push_back(op);
+            if (op.rect.top == row * 16) out.push_back(op);
         return out;
     }
 };
@@ -48,8 +45,7 @@ constexpr TextColorRef kWhite = TextRgb(255, 255, 255);
 class HashColourView : public CCrystalTextView {
 public:
     int parses = 0;
-    std::uint32_t ParseLineColors(std::uint32_t cookie, int nLine, ColorSpan* blocks, int& count) override
-    {
+    std::uint32_t ParseLineColors(std::uint32_t cookie, int nLine, ColorSpan* blocks, int& count) override {
         ++parses;
         const std::string_view line(GetLineData(nLine), GetLineLen(nLine));
         if (blocks) {
@@ -64,8 +60,7 @@ public:
     }
 };
 
-TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection)
-{
+TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     ViewOnText<HashColourView> t({"ab//cd", "", "xyz", "q"});
     t.view.SetSelectionRange({3, 0}, {1, 2});
     RecordingPainter p;
@@ -120,8 +115,7 @@ TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection)
     EXPECT_EQ(shown.Row(0)[3].back, kBlack);
 }
 
-TEST(TextViewPaint, ScrolledRunsStartAtTheFirstVisibleColumn)
-{
+TEST(TextViewPaint, ScrolledRunsStartAtTheFirstVisibleColumn) {
     ViewOnText<> t({"0123456789abcdefghij\tk"});
     t.view.SetFirstColumn(12, true);
     RecordingPainter p;
@@ -135,8 +129,7 @@ TEST(TextViewPaint, ScrolledRunsStartAtTheFirstVisibleColumn)
 // A colourer that gives every byte a block of its own.
 class BlockPerByteView : public CCrystalTextView {
 public:
-    std::uint32_t ParseLineColors(std::uint32_t, int nLine, ColorSpan* blocks, int& count) override
-    {
+    std::uint32_t ParseLineColors(std::uint32_t, int nLine, ColorSpan* blocks, int& count) override {
         if (blocks)
             for (int i = 0; i < GetLineLen(nLine); ++i)
                 blocks[count++] = {i, i % 2 ? TEXTCOLOR_KEYWORD : TEXTCOLOR_NUMBER};
@@ -145,31 +138,26 @@ public:
 };
 
 // A run after the line's start expands its tabs to the stops counted from the line's start.
-TEST(TextViewPaint, TabsInLaterRunsStopWhereTheLineStartPutsThem)
-{
+TEST(TextViewPaint, TabsInLaterRunsStopWhereTheLineStartPutsThem) {
     ViewOnText<BlockPerByteView> t({"ab\tc\td"});
     RecordingPainter p;
     t.view.OnDraw(p, {0, 0, 161, 16});
     std::vector<std::string> runs;
     for (const PaintOp& op : p.Row(0))
-        if (op.text)
-            runs.push_back(op.chars);
+        if (op.text) runs.push_back(op.chars);
     EXPECT_EQ(runs, (std::vector<std::string>{"a", "b", "  ", "c", "   ", "d"}));
 }
 
-TEST(TextViewPaint, AOneMegabyteLinePaints)
-{
+TEST(TextViewPaint, AOneMegabyteLinePaints) {
     ViewOnText<BlockPerByteView> t({std::string(1 << 20, 'w')});
     RecordingPainter p;
     t.view.OnDraw(p, {0, 0, 81, 160});
     std::size_t drawn = 0;
-    for (const PaintOp& op : p.ops)
-        drawn += op.chars.size();
+    for (const PaintOp& op : p.ops) drawn += op.chars.size();
     EXPECT_EQ(drawn, 10u);  // only what the window shows
 }
 
-TEST(TextViewPaint, EditsMovePositionsWithTheText)
-{
+TEST(TextViewPaint, EditsMovePositionsWithTheText) {
     ViewOnText<> t({"abcdef", "ghi", "jkl"});
     t.view.SetCaretTextPos({4, 0});
     t.view.SetAnchorPos({2, 1});
@@ -187,37 +175,30 @@ TEST(TextViewPaint, EditsMovePositionsWithTheText)
 struct ScreenOfLast {
     ViewOnText<HashColourView> t;
     RecordingPainter first;
-    ScreenOfLast() : t(MakeLines())
-    {
+    ScreenOfLast() : t(MakeLines()) {
         t.view.SetTopLine(30, true);
         t.view.OnDraw(first, {0, 0, 81, 160});
         t.host.invalidated.clear();
         t.view.parses = 0;
     }
-    static std::vector<std::string> MakeLines()
-    {
+    static std::vector<std::string> MakeLines() {
         std::vector<std::string> lines;
-        for (int i = 0; i < 40; ++i)
-            lines.push_back("x" + std::to_string(i));
+        for (int i = 0; i < 40; ++i) lines.push_back("x" + std::to_string(i));
         return lines;
     }
-    void Type(int line, const char* text)
-    {
+    void Type(int line, const char* text) {
         int endLine = 0, endChar = 0;
         t.buffer.InsertTextAt(nullptr, line, 0, text, endLine, endChar, 0);
     }
-    RecordingPainter RepaintInvalidated()
-    {
+    RecordingPainter RepaintInvalidated() {
         RecordingPainter p;
-        for (const TextRect& r : t.host.invalidated)
-            t.view.OnDraw(p, r);
+        for (const TextRect& r : t.host.invalidated) t.view.OnDraw(p, r);
         t.host.invalidated.clear();
         return p;
     }
 };
 
-TEST(TextViewPaint, AnEditAboveTheScreenThatKeepsTheCookieRepaintsNothing)
-{
+TEST(TextViewPaint, AnEditAboveTheScreenThatKeepsTheCookieRepaintsNothing) {
     ScreenOfLast s;
     s.Type(1, "y");
     EXPECT_TRUE(s.t.host.invalidated.empty());
@@ -228,8 +209,7 @@ TEST(TextViewPaint, AnEditAboveTheScreenThatKeepsTheCookieRepaintsNothing)
     EXPECT_EQ(p.Row(0)[1].fore, kBlack);
 }
 
-TEST(TextViewPaint, AnEditThatChangesTheCookieRecolours)
-{
+TEST(TextViewPaint, AnEditThatChangesTheCookieRecolours) {
     ScreenOfLast s;
     s.Type(1, "#");
     ASSERT_EQ(s.t.host.invalidated.size(), 1u);
@@ -252,7 +232,7 @@ TEST(TextViewPaint, AnEditThatChangesTheCookieRecolours)
     EXPECT_TRUE(repainted.Row(2).empty());
     RecordingPainter after;
     s.t.view.OnDraw(after, {0, 0, 81, 160});
-    EXPECT_EQ(after.Row(3)[1].fore, kBlack);                  // line 33, the '#'
+    EXPECT_EQ(after.Row(3)[1].fore, kBlack);  // line 33, the '#'
 
     EXPECT_EQ(after.Row(4)[1].fore, TextRgb(128, 128, 128));  // line 34, after the '#'
 }

@@ -404,7 +404,8 @@ TEST(MediaExport, APlainBitmapIsLoadedThroughTheHostAndItsDocumentsReader) {
     test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{21, kEnd})) << "an opaque picture, as JPEG; nothing for the other";
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{21, kEnd}))
+        << "an opaque picture, as JPEG; nothing for the other";
 }
 
 TEST(MediaExport, FillBitmapIsDefinedBeforeTheShapeThatShowsIt) {

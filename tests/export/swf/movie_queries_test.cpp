@@ -114,10 +114,7 @@ TEST(FilterFrameSpan, RunsFromTheFirstKeyFrameHoldingTheShapeToItsLast) {
         std::vector<int> holding;  // the key frames (tweens 2, 3, 4, 5) with a state of the shape
         int span;
     } const cases[] = {
-        {{1, 3}, 4 + 5 + 6 - 5},
-        {{0, 2}, 3 + 4 + 5},
-        {{2}, 5},
-        {{}, 0},  // not computed: the shape is in no key frame
+        {{1, 3}, 4 + 5 + 6 - 5}, {{0, 2}, 3 + 4 + 5}, {{2}, 5}, {{}, 0},  // not computed: the shape is in no key frame
     };
     for (const Case& c : cases) {
         QueriesMovie m;
@@ -126,7 +123,8 @@ TEST(FilterFrameSpan, RunsFromTheFirstKeyFrameHoldingTheShapeToItsLast) {
         auto* plain = m.AddParent();
         std::vector<CKeyFrame*> frames;
         for (int t : {2, 3, 4, 5}) frames.push_back(m.AddFrame(t));
-        for (int k : c.holding) m.Put(frames[static_cast<size_t>(k)], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
+        for (int k : c.holding)
+            m.Put(frames[static_cast<size_t>(k)], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
         m.Put(frames[3], std::make_unique<MatrixState>(plain, 1, 1, 0, 0, 0, 0));
         ComputeFilterFrameSpans(m.movie);
         EXPECT_EQ(p->m_nFilterFrameSpan, c.span) << c.holding.size();

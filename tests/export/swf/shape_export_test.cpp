@@ -73,11 +73,11 @@ TEST(ShapeFromState, PointsTruncateTowardZeroAndSaturateAroundTheOrigin) {
         int32_t twips;
     };
     const Case cases[] = {
-        {-1.3f, 0, -25},                               // truncation, not rounding, below zero
-        {0.97f, 0, 19},                                // and above
-        {-1.0f, 5, -24},                               // the origin taken off
-        {60000000.0f, 5, 1199999995},                  // past 2^30 twips, still in range
-        {10.0f, -2000000000, 2000000200},              // a far origin on either side
+        {-1.3f, 0, -25},                   // truncation, not rounding, below zero
+        {0.97f, 0, 19},                    // and above
+        {-1.0f, 5, -24},                   // the origin taken off
+        {60000000.0f, 5, 1199999995},      // past 2^30 twips, still in range
+        {10.0f, -2000000000, 2000000200},  // a far origin on either side
         {-10.0f, 2000000000, -2000000199},
         {1e9f, 0, INT32_MAX},                          // past the field's end
         {-100000000.0f, 2000000000, INT32_MIN},        // the difference past it

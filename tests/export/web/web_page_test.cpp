@@ -200,10 +200,10 @@ TEST(TestPages, PlayPageWithMarginsLoopAndFlashVars) {
     v.loop = true;
     v.flashVars = "a=1 b='x'";
     v.markOfTheWeb = false;
-    const std::string text = "The animation cannot be displayed. Either the web browser does not have a Flash "
-                             "plug-in or Javascript is not enabled. To obtain a free Flash plug-in, go to";
-    const std::string link =
-        " <A HREF=\"https://www.flashplayer.example/\">https://www.flashplayer.example/</A></P>";
+    const std::string text =
+        "The animation cannot be displayed. Either the web browser does not have a Flash "
+        "plug-in or Javascript is not enabled. To obtain a free Flash plug-in, go to";
+    const std::string link = " <A HREF=\"https://www.flashplayer.example/\">https://www.flashplayer.example/</A></P>";
     EXPECT_EQ(
         TestPage(v),
         Crlf("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<HTML>\n<HEAD>\n<TITLE></TITLE>\n"
@@ -231,7 +231,8 @@ TEST(TestPages, PlayPageWithMarginsLoopAndFlashVars) {
              " document.write('</EMBED>');\n"
              " } else if (!(navigator.appName && navigator.appName.indexOf(\"Netscape\")>=0 && "
              "navigator.appVersion.indexOf(\"2.\")>=0)) {   document.write('<P>" +
-             text + link + "');\n"
+             text + link +
+             "');\n"
              "}\n //-->\n"
              " </SCRIPT><NOEMBED><P>" +
              text + link + "</NOEMBED>\n<NOSCRIPT><P>" + text + link +
@@ -310,7 +311,8 @@ TEST(PublishedPages, OpenedFromAFileThePageSaysHowToSeeTheMovie) {
     ASSERT_NE(notice, std::string::npos);
     EXPECT_LT(page.find("if (location.protocol == 'file:')"), notice);
     EXPECT_LT(notice, page.find("AC_FL_RunContent"));
-    EXPECT_EQ(std::string(kOpenedFromFileNotice).find('\''), std::string::npos) << "it stands in a quoted script string";
+    EXPECT_EQ(std::string(kOpenedFromFileNotice).find('\''), std::string::npos)
+        << "it stands in a quoted script string";
     v.options.withRuffle = false;
     EXPECT_EQ(PublishedPage(v).find(kOpenedFromFileNotice), std::string::npos);
 }
@@ -318,8 +320,9 @@ TEST(PublishedPages, OpenedFromAFileThePageSaysHowToSeeTheMovie) {
 // ---- the library previews: the blank page and the Web Interfaces page, fitted to the browser
 
 TEST(PreviewPages, BlankPageWithAndWithoutTheMarkOfTheWeb) {
-    const std::string head = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<HTML>\n<HEAD>\n"
-                             "<TITLE></TITLE>\n";
+    const std::string head =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<HTML>\n<HEAD>\n"
+        "<TITLE></TITLE>\n";
     const std::string tail = "</HEAD>\n<BODY BGCOLOR=\"#ffffff\">\n</BODY>\n</HTML>\n";
     EXPECT_EQ(BlankPreviewPage(true), Crlf(head + "<!-- saved from url=(0014)about:internet -->\n" + tail));
     EXPECT_EQ(BlankPreviewPage(false), Crlf(head + tail));

@@ -162,7 +162,8 @@ TEST(Body, SamplesFillTheReservedEntriesOrAreAdded) {
 // The header's counts hold the lists to 0..36 entries, and what is read leaves no empty entry and
 // no gradient sample without its gradient; the header written again counts only real records.
 TEST(Body, SampleCountsAreHeldAndEmptyEntriesDropped) {
-    const std::string gradient = "$gsa$\n$lin$\n1\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n1.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
+    const std::string gradient =
+        "$gsa$\n$lin$\n1\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n1.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
     const struct {
         const char* name;
         std::string counts;
@@ -172,9 +173,9 @@ TEST(Body, SampleCountsAreHeldAndEmptyEntriesDropped) {
     } cases[] = {
         {"more than 36 reserved", "$nss$\n40\n$ngs$\n0\n", SolidSampleRecords(40, 0), 36, 0, 35},
         {"a negative count", "$nss$\n-3\n$ngs$\n-1\n", SolidSampleRecords(1, 7), 1, 0, 7},
-        {"fewer records than reserved", "$nss$\n3\n$ngs$\n2\n", SolidSampleRecords(2, 5) + "$gsam$\n" + gradient, 2, 1, 6},
-        {"a gradient sample without its gradient", "$nss$\n0\n$ngs$\n2\n",
-         "$gsam$\n$gsam$\n" + gradient, 0, 1, 0},
+        {"fewer records than reserved", "$nss$\n3\n$ngs$\n2\n", SolidSampleRecords(2, 5) + "$gsam$\n" + gradient, 2, 1,
+         6},
+        {"a gradient sample without its gradient", "$nss$\n0\n$ngs$\n2\n", "$gsam$\n$gsam$\n" + gradient, 0, 1, 0},
         {"only a gradientless sample", "$nss$\n0\n$ngs$\n1\n", "$gsam$\n", 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -206,7 +207,8 @@ TEST(Body, SampleListsKeepThirtySixAndAFullListDropsTheGradientRead) {
     // Thirty-seven solid samples: the last one read is the one cut.
     std::string body = "$sam$\n$nss$\n0\n$ngs$\n0\n" + SolidSampleRecords(37, 0);
     // A thirty-seventh gradient sample with its gradient: read and dropped, nothing dangles.
-    for (int i = 0; i < 37; ++i) body += "$gsam$\n$gsa$\n$lin$\n0\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n2.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
+    for (int i = 0; i < 37; ++i)
+        body += "$gsam$\n$gsa$\n$lin$\n0\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n2.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
     body += "$esa$\n$end$\n";
     test::RecordingDoc doc;
     test::PlainReader reader(doc, "mem", true);
@@ -231,7 +233,8 @@ TEST(Body, SampleRecordWithoutItsTagsStopsTheRead) {
         SCOPED_TRACE(c.record);
         test::RecordingDoc doc;
         test::PlainReader reader(doc, "mem", true);
-        EXPECT_FALSE(reader.ReadText(WithHeader(std::string("$sam$\n$nss$\n1\n$ngs$\n0\n") + c.record + "$esa$\n$end$\n")));
+        EXPECT_FALSE(
+            reader.ReadText(WithHeader(std::string("$sam$\n$nss$\n1\n$ngs$\n0\n") + c.record + "$esa$\n$end$\n")));
         ASSERT_FALSE(doc.messages.empty());
         EXPECT_EQ(doc.messages.front(), c.message);
     }

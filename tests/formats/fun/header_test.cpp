@@ -155,7 +155,7 @@ TEST(DocHeader, ValuesThatAreNoNumberAreRefusedWithTheirField) {
     const char* const tags[] = {"$mw$", "$mh$", "$fr$", "$xi$", "$yi$", "$q$", "$sq$", "$sb$", "$dt$"};
     const char* const good[] = {"640", "480", "12", "0", "0", "85", "85", "4", "8"};
     // The messages name the fields by their long tags.
-    const char* const shown[] = {"$mw$",     "$mh$",      "$framerate$", "$ximage$",       "$yimage$",
+    const char* const shown[] = {"$mw$",      "$mh$",      "$framerate$", "$ximage$",       "$yimage$",
                                  "$quality$", "$quality$", "$sb$",        "$defaulttweens$"};
     for (const char* bad : {"nan", "inf", "-inf", "-nan", "12abc", "", "abc", "0x10", "1e", "- 5", "++1"}) {
         for (int field = 0; field < 9; ++field) {

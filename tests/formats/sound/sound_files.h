@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "base/system/process.h"
 #include <unistd.h>
+#include "base/system/process.h"
 
 namespace glim::sound::test {
 

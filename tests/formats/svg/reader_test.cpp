@@ -174,7 +174,8 @@ TEST(SvgReader, UseElementsLeftOutAreTold) {
         EXPECT_EQ(r.messages, c.messages) << c.svg;
         EXPECT_FALSE(ShapesOf(r.items).empty()) << c.svg;
     }
-    EXPECT_EQ(UseElementsSkippedMessage(2), "2 <use> elements were not imported: copies of other elements are not supported.");
+    EXPECT_EQ(UseElementsSkippedMessage(2),
+              "2 <use> elements were not imported: copies of other elements are not supported.");
 }
 
 TEST(SvgReader, TooManyVerticesAreDroppedAfterOneMessage) {

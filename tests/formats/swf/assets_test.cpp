@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
 #include "formats/swf/assets.h"
 #include "formats/swf/written.h"
-#include <unistd.h>
 
 namespace glim::swf {
 namespace {
@@ -106,7 +106,9 @@ TEST(ComponentLibrary, DamagedOrForeignFilesAreRefusedWithTheirMessage) {
         std::string path;
         std::string message;
     };
-    const std::string missing = (std::filesystem::path(::testing::TempDir()) / ("glim_no_library_" + std::to_string(::getpid()) + ".swf")).string();
+    const std::string missing =
+        (std::filesystem::path(::testing::TempDir()) / ("glim_no_library_" + std::to_string(::getpid()) + ".swf"))
+            .string();
     const Case cases[] = {
         {"missing", missing, "ERROR: Can't open file " + missing},
         {"too short", LibraryFile("short.swf", 20, {}), "File size is too short"},

@@ -20,8 +20,8 @@ test::ReadShape ReadBack(IncrementalShape& s) {
     const size_t header = (b[0] & 0x3F) == 0x3F ? 6 : 2;
     test::ReadShape shape;
     std::string error;
-    EXPECT_TRUE(test::ReadDefineShape3(std::vector<uint8_t>(b.begin() + static_cast<long>(header), b.end()), shape,
-                                       error))
+    EXPECT_TRUE(
+        test::ReadDefineShape3(std::vector<uint8_t>(b.begin() + static_cast<long>(header), b.end()), shape, error))
         << error;
     return shape;
 }

@@ -88,8 +88,8 @@ TEST(TextScrollSprite, DefinesThumbButtonAndTrackInsideTheBarClip) {
     const size_t actionOffset = 3 + (button[3] | button[4] << 8);
     const size_t firstSize = button[actionOffset] | button[actionOffset + 1] << 8;
     EXPECT_EQ(button[actionOffset + 2] | button[actionOffset + 3] << 8, 0x0004);
-    const std::vector<std::string> press = {"push 0", "push -40", "push 0", "push 40", "push 1", "push 0",
-                                            "push ",  "27"};
+    const std::vector<std::string> press = {"push 0", "push -40", "push 0", "push 40",
+                                            "push 1", "push 0",   "push ",  "27"};
     EXPECT_EQ(ScrollActions(button, actionOffset + 4), press);
     const size_t second = actionOffset + firstSize;
     ASSERT_LT(second + 5, button.size());
@@ -119,11 +119,31 @@ TEST(TextScrollSprite, DefinesThumbButtonAndTrackInsideTheBarClip) {
 
     // _parent.f1.scroll = int((40 + slider._y) / 80 * (_parent.f1.maxscroll - 1)) + 1, then the
     // second frame plays the first again.
-    const std::vector<std::string> scroll = {
-        "push _parent", "1c", "push f1",   "4e",          "push scroll", "push 40", "push slider", "push 1",
-        "22",           "0a", "push 80",   "0d",          "push _parent", "1c",     "push f1",     "4e",
-        "push maxscroll", "4e", "push 1",  "0b",          "0c",           "18",     "push 1",      "0a",
-        "4f"};
+    const std::vector<std::string> scroll = {"push _parent",
+                                             "1c",
+                                             "push f1",
+                                             "4e",
+                                             "push scroll",
+                                             "push 40",
+                                             "push slider",
+                                             "push 1",
+                                             "22",
+                                             "0a",
+                                             "push 80",
+                                             "0d",
+                                             "push _parent",
+                                             "1c",
+                                             "push f1",
+                                             "4e",
+                                             "push maxscroll",
+                                             "4e",
+                                             "push 1",
+                                             "0b",
+                                             "0c",
+                                             "18",
+                                             "push 1",
+                                             "0a",
+                                             "4f"};
     EXPECT_EQ(ScrollActions(frames[0].body), scroll);
     EXPECT_EQ(ScrollActions(frames[4].body), (std::vector<std::string>{"goto 0", "06"}));
 }
@@ -138,9 +158,8 @@ TEST(TextScrollSprite, TravelFollowsFieldThumbAndTrackOutline) {
         {60, 20, 2, 17},
     };
     for (const Case& c : cases) {
-        const auto tags = test::FrameTags(8, [&](SwfWriterBase& w) {
-            WriteTextScrollSprite(w, BarLook(c.thumb, c.trackLine), c.height, "t");
-        });
+        const auto tags = test::FrameTags(
+            8, [&](SwfWriterBase& w) { WriteTextScrollSprite(w, BarLook(c.thumb, c.trackLine), c.height, "t"); });
         ASSERT_EQ(tags.size(), 6u);
         test::ReadPlace3 place;
         std::string error;

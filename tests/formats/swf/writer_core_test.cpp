@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
 #include "base/host/scripted_host.h"
 #include "formats/swf/bit_writer.h"
 #include "formats/swf/swf_writer.h"
 #include "support/swf/swf_reader.h"
-#include <unistd.h>
 
 namespace glim::swf {
 namespace {
@@ -334,9 +334,9 @@ TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight) {
 struct TempDir {
     std::filesystem::path path;
     TempDir() {
-        path = std::filesystem::temp_directory_path() /
-               ("glim_swf_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path =
+            std::filesystem::temp_directory_path() / ("glim_swf_test_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "formats/fun/movie/buffer_doc.h"
-#include "support/live_doc.h"
 #include "kinds/bones/bones_kind.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "kinds/holes/holes.h"
@@ -15,6 +14,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "support/kind_registries.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {
@@ -113,8 +113,7 @@ TEST(BonesDocuments, ACopiedBonedShapeTakesItsBonesShapeAlong) {
     Doc doc;
     Fill(doc);
     CFunMovie& m = doc.MainMovie();
-    ASSERT_TRUE(WriteKeyFrameTempBuffer(doc, m, *m.GetKeyFrame(1), false, false))
-        << doc.LastMessage();
+    ASSERT_TRUE(WriteKeyFrameTempBuffer(doc, m, *m.GetKeyFrame(1), false, false)) << doc.LastMessage();
     EXPECT_NE(doc.m_strTempBuffer.find("$bop$"), std::string::npos);
     ASSERT_TRUE(MergeFromTempBuffer(doc, m, 1, 0, 0)) << (doc.LastMessage());
     EXPECT_EQ(m.GetBonesParentCount(), 2);

@@ -360,7 +360,7 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         const char* what;
         bool over, down;
         int hitArea;
-        std::vector<uint8_t> flags;  // in record order; the hit-area rectangle last
+        std::vector<uint8_t> flags;     // in record order; the hit-area rectangle last
         int hitLeft = 0, hitRight = 0;  // pixels of the button's movie (the up square spans 0 to 20)
         bool shadow = false;            // the up square has a drop shadow, its record first
     };

@@ -318,8 +318,9 @@ TEST(EmbeddedMedia, EachKindBuildsItsTween) {
         bool mask;
         std::size_t tweens;
     } cases[] = {
-        {"SWF", 0, false, 1}, {"mask SWF: never a mask tween", 0, true, 1}, {"video", 1, false, 1},
-        {"FLV clip", 2, false, 1}, {"mask FLV clip", 2, true, 2},
+        {"SWF", 0, false, 1},          {"mask SWF: never a mask tween", 0, true, 1},
+        {"video", 1, false, 1},        {"FLV clip", 2, false, 1},
+        {"mask FLV clip", 2, true, 2},
     };
     for (const Case& c : cases) {
         MediaScene s;

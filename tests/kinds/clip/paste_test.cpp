@@ -74,8 +74,7 @@ TEST(PasteIntoAnotherMovie, SymbolsClipsAndButtonsKeepWhatTheyShareAndUse) {
     target.M().AddSound(std::make_unique<CWavSound>("click.wav"));
     target.M().AddGlyphHolder(std::make_unique<CGlyphHolder>());
     target.m_strTempBuffer = source.doc.m_strTempBuffer;
-    ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0))
-        << target.FirstMessage();
+    ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0)) << target.FirstMessage();
     CFunMovie& m = target.M();
     ASSERT_EQ(m.GetParsedShapeCount(), 5);
 

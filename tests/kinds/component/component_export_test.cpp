@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "component_fixture.h"
 #include "base/files/folders.h"
+#include "component_fixture.h"
 #include "formats/swf/written.h"
 #include "kinds/component/component_export.h"
 

@@ -125,8 +125,9 @@ TEST(GroupButton, UsesStateShapeAsksMembersThenTheGroup) {
         const CGlyphHolder* holder;
         int answer;
     } const cases[] = {
-        {&i, inner->GetOverState(), 1}, {&i, inner->GetDownState(), 1}, {&o, inner->GetDownState(), 1},
-        {&i, unused, 0},                {&plain, inner->GetOverState(), 0}, {&o, nullptr, 0},
+        {&i, inner->GetOverState(), 1},     {&i, inner->GetDownState(), 1},
+        {&o, inner->GetDownState(), 1},     {&i, unused, 0},
+        {&plain, inner->GetOverState(), 0}, {&o, nullptr, 0},
     };
     for (const Case& c : cases) {
         int flag = 0;
@@ -142,8 +143,7 @@ TEST(GroupButton, PastedGroupButtonBringsItsDrawingsAndSounds) {
     source.Fill();
     CKeyFrame* kf = source.M().GetKeyFrame(0);
     kf->GetShape(0)->Select();
-    ASSERT_TRUE(WriteKeyFrameTempBuffer(source, source.M(), *kf, true, false))
-        << source.LastMessage();
+    ASSERT_TRUE(WriteKeyFrameTempBuffer(source, source.M(), *kf, true, false)) << source.LastMessage();
 
     ButtonGroupDoc target;
     target.M().AddSound(std::make_unique<CWavSound>("x.wav"));

@@ -206,8 +206,7 @@ TEST(GroupDocument, ACopiedGroupPastesWithItsMembersAndGoesToAFile) {
     Fill(source);
     CKeyFrame* kf = source.M().GetKeyFrame(0);
     kf->GetShape(1)->Select();
-    ASSERT_TRUE(WriteKeyFrameTempBuffer(source, source.M(), *kf, true, false))
-        << source.LastMessage();
+    ASSERT_TRUE(WriteKeyFrameTempBuffer(source, source.M(), *kf, true, false)) << source.LastMessage();
     EXPECT_TRUE(source.Messages().empty());
 
     GroupDoc target;

@@ -88,12 +88,9 @@ TEST(GroupDraw, ShowAllPassesThePointsOnAndAShownMaskHidesThem) {
         bool selected, showAll, mask, maskShown;
         bool handles, memberDots;
     } cases[] = {
-        {true, false, false, false, true, false},
-        {true, true, false, false, false, true},
-        {false, true, false, false, false, true},
-        {true, false, true, false, true, false},
-        {true, false, true, true, false, false},
-        {false, true, true, true, false, false},
+        {true, false, false, false, true, false}, {true, true, false, false, false, true},
+        {false, true, false, false, false, true}, {true, false, true, false, true, false},
+        {true, false, true, true, false, false},  {false, true, true, true, false, false},
     };
     const RectI r = group.Bounds();
     const int h = draw::GetScaledHandleSize(3, 1.0f);

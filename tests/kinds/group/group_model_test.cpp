@@ -8,10 +8,10 @@
 #include "group_fixture.h"
 #include "kinds/group/grouping.h"
 #include "model/movie/key_frame_arrange.h"
+#include "model/movie/selection_scopes.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
-#include "model/movie/selection_scopes.h"
 
 namespace glim {
 namespace {

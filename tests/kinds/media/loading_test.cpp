@@ -198,10 +198,9 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
         std::string message;
     };
     const std::string problem = bitmapmsg::kBmpProblem;
-    for (const Case& c : {Case{indexed, "", bitmapmsg::kLowColour},
-                          Case{sixteen, kSixteenColourBitmapMessage, problem + sixteen},
-                          Case{text, "", problem + text},
-                          Case{absent, kCantOpenBitmapMessage + absent, problem + absent}}) {
+    for (const Case& c :
+         {Case{indexed, "", bitmapmsg::kLowColour}, Case{sixteen, kSixteenColourBitmapMessage, problem + sixteen},
+          Case{text, "", problem + text}, Case{absent, kCantOpenBitmapMessage + absent, problem + absent}}) {
         SCOPED_TRACE(c.path);
         doc.ClearMessages();
         // A failed load also drops what an earlier one read.
@@ -211,9 +210,9 @@ TEST(MediaBitmaps, PlainBitmapsReadTrueColourBmpFilesAndRefuseTheRest) {
         EXPECT_TRUE(bitmap.m_bMissing);
         EXPECT_FALSE(bitmap.IsLoaded());
         EXPECT_EQ(bitmap.GetPixels(), nullptr);
-        const std::vector<std::string> shown =
-            c.readerMessage.empty() ? std::vector<std::string>{c.message}
-                                    : std::vector<std::string>{c.readerMessage, c.message};
+        const std::vector<std::string> shown = c.readerMessage.empty()
+                                                   ? std::vector<std::string>{c.message}
+                                                   : std::vector<std::string>{c.readerMessage, c.message};
         EXPECT_EQ(doc.Messages(), shown);
     }
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "base/host/scripted_host.h"
-#include "support/live_doc.h"
 #include "kinds/group/group.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
@@ -29,6 +28,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
+#include "support/live_doc.h"
 #include "support/test_doc.h"
 
 namespace glim {

@@ -67,9 +67,9 @@ TEST(ButtonReferences, CopiesShareSoundsAndGetTheirDrawingsByTheirKindsRule) {
     struct Case {
         const char* name;
         bool inMovie, shareDrawings;
-        int holders;            // in the movie afterwards
-        bool sameDrawing;       // the copy's over drawing is the source's
-        bool noDrawing;         // the copy has no over drawing
+        int holders;       // in the movie afterwards
+        bool sameDrawing;  // the copy's over drawing is the source's
+        bool noDrawing;    // the copy has no over drawing
     } const cases[] = {
         {"into a movie", true, false, 4, false, false},
         {"group, no movie", false, true, 2, true, false},
@@ -101,9 +101,10 @@ TEST(ButtonReferences, ASymbolHoldingAllFiveWritesAndReadsThemBack) {
     FunWriter out(doc);
     ASSERT_TRUE(fun::WriteSymbolShape(s, out, doc, true));
     const std::string text = out.TakeText();
-    EXPECT_NE(text.find("$hs$\r\n1\r\n$oh$\r\n0\r\n$dh$\r\n1\r\n$us$\r\n0\r\n$ul$\r\n0\r\n$os$\r\n1\r\n$ol$\r\n2\r\n$ds$"
-                        "\r\n2\r\n$dl$\r\n0\r\n$ha$\r\n100\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("$hs$\r\n1\r\n$oh$\r\n0\r\n$dh$\r\n1\r\n$us$\r\n0\r\n$ul$\r\n0\r\n$os$\r\n1\r\n$ol$\r\n2\r\n$ds$"
+                  "\r\n2\r\n$dl$\r\n0\r\n$ha$\r\n100\r\n"),
+        std::string::npos)
         << text;
     CShapeSymbol back;
     FunReader in(text, doc);

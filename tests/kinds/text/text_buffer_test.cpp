@@ -7,13 +7,13 @@
 #include <string>
 
 #include "formats/fun/movie/buffer_doc.h"
-#include "support/live_doc.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/live_doc.h"
 
 using namespace glim;
 

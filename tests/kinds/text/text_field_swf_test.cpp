@@ -125,10 +125,9 @@ TEST(TextFieldInTheMovie, NamesFollowTheVersionAndTheDocumentAndShortFieldsHaveN
         const char* fieldName;
         int sprites;
     } cases[] = {
-        {8, 0, 100, "f1", 1},
-        {5, 0, 100, "", 1},  // no instance names before version 6; the bar keeps its own
-        {8, 1, 100, "", 1},  // the variables are named after the fields
-        {8, 0, 24, "f1", 0},  // no taller than two 12-pixel thumbs
+        {8, 0, 100, "f1", 1},   {5, 0, 100, "", 1},  // no instance names before version 6; the bar keeps its own
+        {8, 1, 100, "", 1},                          // the variables are named after the fields
+        {8, 0, 24, "f1", 0},                         // no taller than two 12-pixel thumbs
         {8, 0, 24.9f, "f1", 0},
     };
     for (const Case& c : cases) {

@@ -216,8 +216,8 @@ TEST(TextExport, TextsSharingTheFontsLayoutsGetWhatEachGetsAlone) {
     struct Case {
         const char* text;
         int size, spacing;
-    } cases[] = {{"AB", 51, 0},  {"AB", 10, 5},   {"A B\r\nB", 51, 0}, {"BA-", 10, 0},
-                 {"AB", 10, 5},  {"B A", 51, 20}, {"AB", 51, 0},        {"-A", 200, -3}};
+    } cases[] = {{"AB", 51, 0}, {"AB", 10, 5},   {"A B\r\nB", 51, 0}, {"BA-", 10, 0},
+                 {"AB", 10, 5}, {"B A", 51, 20}, {"AB", 51, 0},       {"-A", 200, -3}};
     swf::TextFontLayouts shared;
     for (const Case& c : cases) {
         auto t = f.Text(c.text, c.size, c.spacing);

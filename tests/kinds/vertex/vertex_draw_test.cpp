@@ -441,30 +441,32 @@ TEST(VertexDraw, PlainRectangleTermsAndItsWholePixelEdges) {
         void (*change)(NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms&);
     } cases[] = {
         {"plain", true, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms&) {}},
-        {"no picture", false, [](NSidedShape& p, NSidedByFrame&, StateDrawArgs&, RectangleTerms&) {
-             p.SetShapeBitmap(nullptr);
-         }},
+        {"no picture", false,
+         [](NSidedShape& p, NSidedByFrame&, StateDrawArgs&, RectangleTerms&) { p.SetShapeBitmap(nullptr); }},
         {"faded fill", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.fillTrans = 1; }},
-        {"outline only", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.filled = false; }},
-        {"caller's matrix", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) {
-             a.matrix = AffineF{2, 0, 0, 1, 0, 0};
-         }},
+        {"outline only", false,
+         [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.filled = false; }},
+        {"caller's matrix", false,
+         [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) { a.matrix = AffineF{2, 0, 0, 1, 0, 0}; }},
         {"effect scale", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.sy = 0.5f; }},
         {"effect turn", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) { t.r1 = 0.1f; }},
-        {"scaled picture", false, [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
+        {"scaled picture", false,
+         [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
              s.SetFillTransform(AffineF{2, 0, 0, 1, 0, 0});
          }},
-        {"centre shift", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) {
+        {"centre shift", false,
+         [](NSidedShape&, NSidedByFrame&, StateDrawArgs&, RectangleTerms& t) {
              t.centreShift = {1, 0};
          }},
         {"dimmed", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) { a.dimming = 10; }},
-        {"mask pass", false, [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) { a.maskPass = true; }},
-        {"slanted side", false, [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
+        {"mask pass", false,
+         [](NSidedShape&, NSidedByFrame&, StateDrawArgs& a, RectangleTerms&) { a.maskPass = true; }},
+        {"slanted side", false,
+         [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
              s.GetVertex(2)->SetX(s.GetVertex(2)->GetX() + 3);
          }},
-        {"five corners", false, [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) {
-             s.AddLineVertexAt(0, 10, 0);
-         }},
+        {"five corners", false,
+         [](NSidedShape&, NSidedByFrame& s, StateDrawArgs&, RectangleTerms&) { s.AddLineVertexAt(0, 10, 0); }},
     };
     for (const Case& k : cases) {
         NSidedShape parent("r", 1);
@@ -569,10 +571,10 @@ TEST(VertexDraw, PlainRectanglesPictureCopiedInOneBlockOrFilled) {
             for (int x = 0; x < c.Width(); ++x) {
                 ColorRef expected = 0xFFFFFF;
                 if (x >= left && x < right && y >= top && y < bottom) {
-                    const std::uint32_t p = picture.pixels[static_cast<size_t>(static_cast<int>((y - top) / k.zoom) * kW +
-                                                                               static_cast<int>((x - left) / k.zoom))];
-                    expected = Rgb(static_cast<int>(p >> 16), static_cast<int>(p >> 8 & 0xFF),
-                                   static_cast<int>(p & 0xFF));
+                    const std::uint32_t p = picture.pixels[static_cast<size_t>(
+                        static_cast<int>((y - top) / k.zoom) * kW + static_cast<int>((x - left) / k.zoom))];
+                    expected =
+                        Rgb(static_cast<int>(p >> 16), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF));
                 }
                 if (c.GetPixel(x, y) != expected && ++wrong <= 3)
                     ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << c.GetPixel(x, y) << " not "

@@ -399,4 +399,3 @@ TEST(RealShapes, GradientMorphBandsCarryTheBodysTransparency) {
 
 }  // namespace
 }  // namespace glim::swf
-

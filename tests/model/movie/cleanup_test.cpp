@@ -218,7 +218,10 @@ TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
     const std::vector<std::uint16_t> glyphs{'A', 'B', 'Z', 0xE9, 0x20AC, 0xF600};
     for (const auto& c : std::vector<Case>{
              {"single bytes only", {"BA"}, {'A', 'B'}},
-             {"single bytes on both sides of a two-byte letter", {"A\xC3\xA9" "B"}, {'A', 'B', 0xE9}},
+             {"single bytes on both sides of a two-byte letter",
+              {"A\xC3\xA9"
+               "B"},
+              {'A', 'B', 0xE9}},
              {"a text that starts with a three-byte letter", {"\xE2\x82\xACZ"}, {'Z', 0x20AC}},
              {"the letters of two texts together", {"A", "\xC3\xA9"}, {'A', 0xE9}},
              {"a character past 16 bits keeps no glyph of its low bits", {"\xF0\x9F\x98\x80"}, {}},

@@ -89,7 +89,8 @@ struct Reloader : movieops::MediaReloader {
 // Every bitmap of the movie is asked about; only the one whose file changed is loaded again.
 TEST(FrameOrder, OnlyChangedBitmapsAreReloaded) {
     MovieFixture f(1);
-    for (const char* name : {"a.png", "b.png", "c.png"}) f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>(name));
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>(name));
     f.movie.m_ShapeBitmaps.push_back(nullptr);
     Reloader r;
     r.changed = "b.png";

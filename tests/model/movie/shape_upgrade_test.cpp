@@ -20,8 +20,8 @@ TEST(ShapeUpgrade, OnlyDocumentsBeforeVersion18UpgradeAndOnlyTheFramesAskedFor) 
         std::size_t from;
         std::vector<int> upgrades;  // per key frame
     };
-    for (const Case& c : {Case{17, 0, {2, 1, 0}}, Case{1, 1, {0, 1, 0}}, Case{18, 0, {0, 0, 0}},
-                          Case{90, 0, {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{17, 0, {2, 1, 0}}, Case{1, 1, {0, 1, 0}}, Case{18, 0, {0, 0, 0}}, Case{90, 0, {0, 0, 0}}}) {
         SCOPED_TRACE(c.version);
         MovieFixture m(3);
         TestParent* a = m.AddParent("a");

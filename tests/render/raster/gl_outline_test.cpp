@@ -85,8 +85,8 @@ TEST_F(GLOutline, LiesWhereTheCanvasLinesLieWithinTheSmoothing) {
         plain.Fill(0xFFFFFF);
         const std::vector<GLLinePoint> glPoints = InOpenGLCoordinates(c.points, kSide);
         GLOutlineRender(&gl, nullptr, 0, 0, extra, 0, c.n1, n, glPoints.data(), 0, 0x000000, c.width, 0).Draw();
-        OutlineRender(&plain, nullptr, 0, c.width > 1 ? 1 : 0, extra, 0, c.n1, n, c.points.data(), 0, 0x000000,
-                      c.width, 0)
+        OutlineRender(&plain, nullptr, 0, c.width > 1 ? 1 : 0, extra, 0, c.n1, n, c.points.data(), 0, 0x000000, c.width,
+                      0)
             .Draw();
         // Wide lines end square through OpenGL and round on the canvas: their corners differ by up
         // to half the width.

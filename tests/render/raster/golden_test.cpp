@@ -239,9 +239,11 @@ TEST(GoldenFrames, AgreeWithAnOutsideRenderer) {
     };
     const Outside outside[] = {
         {"rectangle", R"svg(<rect x="8.5" y="10" width="31.75" height="20.5" fill="rgb(200,30,30)"/>)svg", 0},
-        {"ring", R"svg(<path fill-rule="evenodd" fill="rgb(20,140,60)" d="M4,4 H44 V44 H4 Z M16,16 H32 V32 H16 Z"/>)svg", 0},
+        {"ring",
+         R"svg(<path fill-rule="evenodd" fill="rgb(20,140,60)" d="M4,4 H44 V44 H4 Z M16,16 H32 V32 H16 Z"/>)svg", 0},
         {"curves",
-         R"svg(<path fill="rgb(30,90,200)" stroke="black" stroke-width="1" d="M6,40 Q24,0 42,40 Q24,30 6,40 Z"/>)svg", 16},
+         R"svg(<path fill="rgb(30,90,200)" stroke="black" stroke-width="1" d="M6,40 Q24,0 42,40 Q24,30 6,40 Z"/>)svg",
+         16},
         {"linear_gradient",
          R"svg(<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="48" y2="0">)svg"
          R"svg(<stop offset="0" stop-color="rgb(255,0,0)"/><stop offset="1" stop-color="rgb(0,0,255)"/>)svg"
@@ -252,8 +254,10 @@ TEST(GoldenFrames, AgreeWithAnOutsideRenderer) {
     std::filesystem::create_directories(dir);
     for (const Outside& o : outside) {
         SCOPED_TRACE(o.name);
-        const std::filesystem::path svg = dir / (std::string(o.name) + ".svg"), png = dir / (std::string(o.name) + ".png");
-        std::ofstream(svg) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)svg" << o.body << "</svg>";
+        const std::filesystem::path svg = dir / (std::string(o.name) + ".svg"),
+                                    png = dir / (std::string(o.name) + ".png");
+        std::ofstream(svg) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)svg" << o.body
+                           << "</svg>";
         ASSERT_EQ(platform::RunProcess({"rsvg-convert", "-b", "white", "-o", png.string(), svg.string()}, error), 0)
             << error;
         RasterCanvas cairo, golden;
@@ -273,7 +277,8 @@ TEST(GoldenFrames, AgreeWithAnOutsideRenderer) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                         if (cairo.Inside(x + dx, y + dy))
-                            nearest = std::min(nearest, difference(golden.GetPixel(x, y), cairo.GetPixel(x + dx, y + dy)));
+                            nearest =
+                                std::min(nearest, difference(golden.GetPixel(x, y), cairo.GetPixel(x + dx, y + dy)));
                 off += nearest > 70;
             }
         EXPECT_LE(off, o.strayPixels);

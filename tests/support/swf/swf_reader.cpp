@@ -284,7 +284,8 @@ bool ReadFontBody(const ReadTag& tag, size_t& glyphs, std::string& error) {
     };
     const size_t codes = table + offsetAt(glyphs);
     for (size_t i = 0; i < glyphs; ++i)
-        if (!SkipGlyphShape(b, table + offsetAt(i), i + 1 < glyphs ? table + offsetAt(i + 1) : codes, error)) return false;
+        if (!SkipGlyphShape(b, table + offsetAt(i), i + 1 < glyphs ? table + offsetAt(i + 1) : codes, error))
+            return false;
     at = codes + glyphs * (wideCodes ? 2 : 1);
     if (layout) {
         at += 6 + 2 * glyphs;

@@ -85,8 +85,8 @@ TEST_F(ActionScriptEditorTest, TheEditorColoursKeywordsStringsAndComments) {
     const QImage shown = box.editor->viewport()->grab().toImage();
     auto has = [&](int index) {
         const editor::TextColorRef c = box.Control().GetColorOf(index);
-        const QRgb want = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                               static_cast<int>((c >> 16) & 0xFF));
+        const QRgb want =
+            qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 if ((shown.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) return true;
@@ -250,8 +250,7 @@ TEST_F(ActionScriptEditorTest, PrintingPutsTheScriptsLinesOnThePage) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((temp / "s.pdf").string()));
     EXPECT_EQ(box.PrintTo(printer), 1);
-    const std::string command =
-        "pdftotext '" + (temp / "s.pdf").string() + "' '" + (temp / "s.txt").string() + "'";
+    const std::string command = "pdftotext '" + (temp / "s.pdf").string() + "' '" + (temp / "s.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string text = ReadFile(temp / "s.txt");
     EXPECT_NE(text.find("trace(\"one\");"), std::string::npos) << text;

@@ -3,8 +3,8 @@
 // reference tree as it opens, and the menu's submenus and item ids.
 
 #include <QAction>
-#include <QCursor>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,10 +16,10 @@
 #include <string>
 
 #include "base/host/scripted_host.h"
-#include "ui/app/qt_host.h"
 #include "base/settings/profile.h"
 #include "editor/text/script_view.h"
 #include "editor/text/text_buffer.h"
+#include "ui/app/qt_host.h"
 #include "ui/script/dictionary_menu.h"
 #include "ui/script/find_replace_dialog.h"
 #include "ui/script/syntax_dialog.h"

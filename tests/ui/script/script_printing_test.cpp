@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "base/settings/profile.h"
-#include "support/temp_folder.h"
 #include "editor/text/text_buffer.h"
 #include "editor/text/text_print.h"
 #include "editor/text/text_view.h"
+#include "support/temp_folder.h"
 #include "ui/script/text_printing.h"
 #include "ui/script/text_view_widget.h"
 
@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 // The text of page `page` of a PDF file (pdftotext, layout kept).
 std::string PdfPageText(const fs::path& pdf, int page) {
     const fs::path out = pdf.string() + ".txt";
-    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                " '" + pdf.string() + "' '" + out.string() + "'";
+    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                pdf.string() + "' '" + out.string() + "'";
     if (std::system(command.c_str()) != 0) return "<pdftotext failed>";
     return ReadFile(out);
 }

@@ -3,9 +3,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
@@ -14,8 +14,8 @@
 #include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
 #include "ui/script/text_view_widget.h"
-#include "ui/widgets/cursor_pictures.h"
 #include "ui/ui_fixture.h"
+#include "ui/widgets/cursor_pictures.h"
 
 namespace glim::ui {
 namespace {
@@ -24,10 +24,8 @@ namespace {
 class KeywordView : public editor::CCrystalTextView {
 public:
     std::vector<std::uint32_t> typed;
-    std::uint32_t ParseLineColors(std::uint32_t, int nLine, editor::ColorSpan* blocks, int& count) override
-    {
-        if (!blocks || GetLineLen(nLine) == 0)
-            return 0;
+    std::uint32_t ParseLineColors(std::uint32_t, int nLine, editor::ColorSpan* blocks, int& count) override {
+        if (!blocks || GetLineLen(nLine) == 0) return 0;
         const std::string_view line(GetLineData(nLine), GetLineLen(nLine));
         blocks[count++] = {0, editor::TEXTCOLOR_KEYWORD};
         if (const auto space = line.find(' '); space != std::string_view::npos)
@@ -39,8 +37,7 @@ public:
 
 class TextViewWidgetTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::App();
         buffer.CreateEmpty(0);
         std::string text;
@@ -56,8 +53,7 @@ protected:
         widget->setFocus();
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         widget.reset();
         view.DetachBuffer();
     }
@@ -67,8 +63,7 @@ protected:
     std::unique_ptr<TextViewWidget> widget;
 };
 
-TEST_F(TextViewWidgetTest, FixedSysIsTheSystemsMonospacedFace)
-{
+TEST_F(TextViewWidgetTest, FixedSysIsTheSystemsMonospacedFace) {
     const QFont font = TextViewQtFont(editor::TextViewFont{});
     const QFontMetrics metrics(font);
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')))
@@ -78,8 +73,7 @@ TEST_F(TextViewWidgetTest, FixedSysIsTheSystemsMonospacedFace)
     EXPECT_EQ(TextViewQtFont(big).pixelSize(), 30);
 }
 
-TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView)
-{
+TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView) {
     ASSERT_TRUE(view.HasFocus());
     QTest::keyClick(widget.get(), Qt::Key_Right);
     QTest::keyClick(widget.get(), Qt::Key_Right, Qt::ControlModifier);
@@ -102,8 +96,7 @@ TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView)
     EXPECT_TRUE(widget->hasFocus());
 }
 
-TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts)
-{
+TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts) {
     QWidget window;
     auto* selectAll = new QAction(&window);
     selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -121,8 +114,7 @@ TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts)
     widget->setParent(nullptr);
 }
 
-TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine)
-{
+TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine) {
     const int lineHeight = view.GetLineHeightPx();
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(0, lineHeight + lineHeight / 2));
     editor::TextPos from, to;
@@ -131,8 +123,7 @@ TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine)
     EXPECT_EQ(to, (editor::TextPos{0, 2}));
 }
 
-TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelection)
-{
+TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelection) {
     const int lineHeight = view.GetLineHeightPx();
     const int textX = view.GetMarginWidthPx() + view.GetCharWidthPx() / 2;
     view.SetSelectionRange({0, 2}, {4, 2});
@@ -160,8 +151,7 @@ TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelectio
     }
 }
 
-TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView)
-{
+TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView) {
     QScrollBar* bar = widget->verticalScrollBar();
     const int visible = view.GetVisibleLines();
     ASSERT_GT(visible, 0);
@@ -175,8 +165,7 @@ TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView)
     EXPECT_FALSE(widget->horizontalScrollBar()->isEnabled());
 }
 
-TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret)
-{
+TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret) {
     const QImage image = widget->viewport()->grab().toImage();
     const int lineHeight = view.GetLineHeightPx();
     const int charWidth = view.GetCharWidthPx();
@@ -184,18 +173,15 @@ TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret)
     for (int y = 0; y < lineHeight; ++y)
         for (int x = 1; x < 1 + 11 * charWidth; ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.blue() > 200 && c.red() < 80 && c.green() < 80)
-                ++blue;
-            if (c.blue() < 80 && c.red() < 80 && c.green() < 80)
-                ++black;
+            if (c.blue() > 200 && c.red() < 80 && c.green() < 80) ++blue;
+            if (c.blue() < 80 && c.red() < 80 && c.green() < 80) ++black;
         }
     EXPECT_GT(blue, 5);   // "while"
     EXPECT_GT(black, 5);  // the rest and the caret
     EXPECT_EQ(widget->CaretRect(), QRect(1, 0, 2, lineHeight));
 }
 
-TEST_F(TextViewWidgetTest, TheBackgroundIsThePalettesBase)
-{
+TEST_F(TextViewWidgetTest, TheBackgroundIsThePalettesBase) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, QColor(10, 20, 30));
     widget->setPalette(palette);
@@ -204,8 +190,7 @@ TEST_F(TextViewWidgetTest, TheBackgroundIsThePalettesBase)
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(10, 20, 30));
 }
 
-TEST(TextViewWidgetDropTest, TextFromAnotherProgramDropsIntoTheEditView)
-{
+TEST(TextViewWidgetDropTest, TextFromAnotherProgramDropsIntoTheEditView) {
     test::App();
     editor::CCrystalTextBuffer buffer;
     buffer.CreateEmpty(0);

@@ -77,7 +77,8 @@ EaseCurvePlot LayOutEaseCurve(const EaseCurve& curve, const RectI& client, int l
     return plot;
 }
 
-void DrawEaseCurvePreview(DeviceContext& dc, const EaseCurve& curve, const RectI& client, const FontRequest& labelFont) {
+void DrawEaseCurvePreview(DeviceContext& dc, const EaseCurve& curve, const RectI& client,
+                          const FontRequest& labelFont) {
     constexpr ColorRef kGrid = MakeRgb(127, 127, 127), kText = MakeRgb(63, 63, 63), kCurve = MakeRgb(255, 0, 0);
     dc.FillSolidRect(client.left, client.top, client.Width(), client.Height(), 0xFFFFFF);
     const FontRequest oldFont = dc.SelectFont(labelFont);
@@ -176,13 +177,18 @@ void EaseChooser::SetPreviewAll(bool on) {
 
 void EaseChooser::Command(int id) {
     switch (id) {
-        case ID_EFFECT_PREVIEW: Preview(); return;
-        case ID_EFFECT_REPLAY: m_Pane.Replay(); return;
+        case ID_EFFECT_PREVIEW:
+            Preview();
+            return;
+        case ID_EFFECT_REPLAY:
+            m_Pane.Replay();
+            return;
         case ID_EFFECT_PREVIEW_ALL:
             SetPreviewAll(!m_bPreviewAll);
             Preview();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

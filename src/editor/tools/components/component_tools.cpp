@@ -140,8 +140,7 @@ void CComponentTool::OnButtonUp(unsigned, int x, int y) {
     const float z = o.Zoom();
     const float w = static_cast<float>(std::abs(end.x - start.x)) / z;
     const float h = static_cast<float>(std::abs(end.y - start.y)) / z;
-    const RectI box{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.x + w),
-                    static_cast<int>(a.y + h)};
+    const RectI box{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.x + w), static_cast<int>(a.y + h)};
     std::unique_ptr<ShapeByFrame> state = CreateShape(box);
     ShapeByFrame* placed = state.get();
     if (!state || !PlaceNewShape(*kf, std::move(state))) return;
@@ -153,22 +152,22 @@ void CComponentTool::OnButtonUp(unsigned, int x, int y) {
     o.Commands().Timers().SchedulePanelRebuild();
 }
 
-#define GLIM_COMPONENT_TOOL_BODY(Tool, Command, Parent, State, NameFn, Attach, Font, Label, Size)            \
-    Tool::Tool(FrameController& owner) : CComponentTool(Command, owner) {}                                   \
-    std::unique_ptr<ShapeByFrame> Tool::CreateShape(const RectI& box) {                                      \
-        return MakeComponent<Parent, State>(Owner(), box, &CFunMovie::NameFn,                                \
-                                            ComponentRule{Attach, Font, Label, ComponentSize::Size});        \
+#define GLIM_COMPONENT_TOOL_BODY(Tool, Command, Parent, State, NameFn, Attach, Font, Label, Size)     \
+    Tool::Tool(FrameController& owner) : CComponentTool(Command, owner) {}                            \
+    std::unique_ptr<ShapeByFrame> Tool::CreateShape(const RectI& box) {                               \
+        return MakeComponent<Parent, State>(Owner(), box, &CFunMovie::NameFn,                         \
+                                            ComponentRule{Attach, Font, Label, ComponentSize::Size}); \
     }
 GLIM_COMPONENT_TOOL_BODY(CPushButtonTool, cmd::ID_ADD_PUSH_BUTTON, CShapePushButton, CPushButtonByFrame,
                          MakeUniquePushButtonName, true, true, true, Box)
-GLIM_COMPONENT_TOOL_BODY(CCheckBoxTool, cmd::ID_ADD_CHECK_BOX, CShapeCheckBox, CCheckBoxByFrame,
-                         MakeUniqueCheckBoxName, false, true, true, CheckBox)
+GLIM_COMPONENT_TOOL_BODY(CCheckBoxTool, cmd::ID_ADD_CHECK_BOX, CShapeCheckBox, CCheckBoxByFrame, MakeUniqueCheckBoxName,
+                         false, true, true, CheckBox)
 GLIM_COMPONENT_TOOL_BODY(CSliderTool, cmd::ID_ADD_SLIDER, CShapeSlider, CSliderByFrame, MakeUniqueSliderName, true,
                          true, false, Slider)
 GLIM_COMPONENT_TOOL_BODY(CListBoxTool, cmd::ID_ADD_LIST_BOX, CShapeListBox, CListBoxByFrame, MakeUniqueListBoxName,
                          true, true, false, Box)
-GLIM_COMPONENT_TOOL_BODY(CComboBoxTool, cmd::ID_ADD_COMBO_BOX, CShapeComboBox, CComboBoxByFrame,
-                         MakeUniqueComboBoxName, true, true, false, Box)
+GLIM_COMPONENT_TOOL_BODY(CComboBoxTool, cmd::ID_ADD_COMBO_BOX, CShapeComboBox, CComboBoxByFrame, MakeUniqueComboBoxName,
+                         true, true, false, Box)
 GLIM_COMPONENT_TOOL_BODY(CContentPaneTool, cmd::ID_ADD_CONTENT_PANE, CShapeScrollPane, CScrollPaneByFrame,
                          MakeUniqueContentPaneName, true, true, false, Pane)
 GLIM_COMPONENT_TOOL_BODY(CSlideShowTool, cmd::ID_ADD_SLIDE_SHOW, CShapeSlideShow, CSlideShowByFrame,

@@ -32,10 +32,10 @@ public:
     virtual std::unique_ptr<ShapeByFrame> CreateShape(const RectI& box);
 };
 
-#define GLIM_COMPONENT_TOOL(Name)                                         \
-    class Name : public CComponentTool {                                  \
-    public:                                                               \
-        explicit Name(FrameController& owner);                            \
+#define GLIM_COMPONENT_TOOL(Name)                                             \
+    class Name : public CComponentTool {                                      \
+    public:                                                                   \
+        explicit Name(FrameController& owner);                                \
         std::unique_ptr<ShapeByFrame> CreateShape(const RectI& box) override; \
     };
 GLIM_COMPONENT_TOOL(CPushButtonTool)

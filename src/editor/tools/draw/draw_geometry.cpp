@@ -31,10 +31,9 @@ DrawOutline EightCurveCircle(int r, int cx, int cy) {
     const auto y = static_cast<float>(cy);
     const auto rf = static_cast<float>(r);
     return {
-        Curved(x, y - rf, x - b, y - a), Curved(x + d, y - d, x + b, y - a),
-        Curved(x + rf, y, x + a, y - b), Curved(x + d, y + d, x + a, y + b),
-        Curved(x, y + rf, x + b, y + a), Curved(x - d, y + d, x - b, y + a),
-        Curved(x - rf, y, x - a, y + b), Curved(x - d, y - d, x - a, y - b),
+        Curved(x, y - rf, x - b, y - a),    Curved(x + d, y - d, x + b, y - a), Curved(x + rf, y, x + a, y - b),
+        Curved(x + d, y + d, x + a, y + b), Curved(x, y + rf, x + b, y + a),    Curved(x - d, y + d, x - b, y + a),
+        Curved(x - rf, y, x - a, y + b),    Curved(x - d, y - d, x - a, y - b),
     };
 }
 
@@ -59,9 +58,7 @@ RegularFrame RegularFrameOf(PointI origin, PointI mouse, int count) {
 }
 
 // Clockwise on the screen (y grows downwards).
-PointF Rotated(PointF v, float sine, float cosine) {
-    return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine};
-}
+PointF Rotated(PointF v, float sine, float cosine) { return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine}; }
 
 }  // namespace
 
@@ -108,14 +105,10 @@ DrawOutline RoundedRectangleOutline(PointI o, PointI p) {
     const float kx = static_cast<float>(sx) * k;
     const float ky = static_cast<float>(sy) * k;
     return {
-        Curved(f(o.x + sx * r), f(o.y), f(o.x) + kx, f(o.y) + ky),
-        Corner(f(p.x - sx * r), f(o.y)),
-        Curved(f(p.x), f(o.y + sy * r), f(p.x) + kx, f(o.y) + ky),
-        Corner(f(p.x), f(p.y - sy * r)),
-        Curved(f(p.x - sx * r), f(p.y), f(p.x) - kx, f(p.y) - ky),
-        Corner(f(o.x + sx * r), f(p.y)),
-        Curved(f(o.x), f(p.y - sy * r), f(o.x) + kx, f(p.y) - ky),
-        Corner(f(o.x), f(o.y + sy * r)),
+        Curved(f(o.x + sx * r), f(o.y), f(o.x) + kx, f(o.y) + ky), Corner(f(p.x - sx * r), f(o.y)),
+        Curved(f(p.x), f(o.y + sy * r), f(p.x) + kx, f(o.y) + ky), Corner(f(p.x), f(p.y - sy * r)),
+        Curved(f(p.x - sx * r), f(p.y), f(p.x) - kx, f(p.y) - ky), Corner(f(o.x + sx * r), f(p.y)),
+        Curved(f(o.x), f(p.y - sy * r), f(o.x) + kx, f(p.y) - ky), Corner(f(o.x), f(o.y + sy * r)),
     };
 }
 
@@ -166,7 +159,8 @@ DrawOutline LineCircleOutline(const DrawBox& box) {
     DrawOutline out;
     for (int degrees = 0; degrees < 360; degrees += step) {
         const double angle = degrees * kRoundPi / 180.0;
-        out.push_back(Corner(static_cast<float>(cx + r * std::cos(angle)), static_cast<float>(cy - r * std::sin(angle))));
+        out.push_back(
+            Corner(static_cast<float>(cx + r * std::cos(angle)), static_cast<float>(cy - r * std::sin(angle))));
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #include "editor/tools/draw/draw_tools.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -10,22 +10,21 @@
 #include "document/fun_doc.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
-#include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/frame_services.h"
+#include "editor/frame/palette_tool_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/draw/drawing_options.h"
 #include "editor/tools/tool_set.h"
+#include "kinds/text/text_field.h"
+#include "kinds/vertex/vertex_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
-#include "kinds/text/text_field.h"
-#include "kinds/vertex/vertex_shape.h"
 #include "model/shape/vertex.h"
 
 namespace glim::editor::draw {
 
 namespace {
-
 
 // The dotted outline of the ellipse of a box, as the rubber band shows it.
 Overlay EllipseBand(PointI a, PointI b) {
@@ -87,8 +86,9 @@ bool CDrawTool::BonesDrawing() const {
 void ShowOnShapeButton(FrameController& owner, int tool) {
     static constexpr struct {
         int tool, image;
-    } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7},  {cmd::ID_DRAW_SQUARE, 8},      {cmd::ID_DRAW_ROUNDED_RECT, 9}, {cmd::ID_DRAW_ELLIPSE, 10},
-                       {cmd::ID_DRAW_CIRCLE, 11}, {cmd::ID_DRAW_STAR, 15}, {cmd::ID_DRAW_POLYGON, 16}};
+    } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7}, {cmd::ID_DRAW_SQUARE, 8},  {cmd::ID_DRAW_ROUNDED_RECT, 9},
+                       {cmd::ID_DRAW_ELLIPSE, 10},  {cmd::ID_DRAW_CIRCLE, 11}, {cmd::ID_DRAW_STAR, 15},
+                       {cmd::ID_DRAW_POLYGON, 16}};
     const auto& show = owner.Commands().Tools().onPaletteImage;
     for (const auto& row : kShapeGroup)
         if (row.tool == tool && show) show(PaletteButton::Shapes, tool, row.image);
@@ -196,11 +196,16 @@ public:
 private:
     DrawOutline Outline(PointI o, PointI p) const {
         switch (m_Shape) {
-            case BoxShape::Rectangle: return RectangleOutline(o, p);
-            case BoxShape::Square: return SquareOutline(o, p);
-            case BoxShape::RoundedRectangle: return RoundedRectangleOutline(o, p);
-            case BoxShape::Star: return StarOutline(o, p, Shared().starPoints);
-            case BoxShape::Polygon: return PolygonOutline(o, p, Shared().polygonSides);
+            case BoxShape::Rectangle:
+                return RectangleOutline(o, p);
+            case BoxShape::Square:
+                return SquareOutline(o, p);
+            case BoxShape::RoundedRectangle:
+                return RoundedRectangleOutline(o, p);
+            case BoxShape::Star:
+                return StarOutline(o, p, Shared().starPoints);
+            case BoxShape::Polygon:
+                return PolygonOutline(o, p, Shared().polygonSides);
         }
         return {};
     }
@@ -290,8 +295,12 @@ public:
                 shape->ScaleY(e.aspect, e.centreY, origin, zoom);
                 break;
             }
-            case RoundShape::LineCircle: shape->Add(LineCircleOutline(box), origin, zoom); break;
-            case RoundShape::CurveCircle: shape->Add(CurveCircleOutline(box, zoom), origin, zoom); break;
+            case RoundShape::LineCircle:
+                shape->Add(LineCircleOutline(box), origin, zoom);
+                break;
+            case RoundShape::CurveCircle:
+                shape->Add(CurveCircleOutline(box, zoom), origin, zoom);
+                break;
         }
         FinishShape(std::move(shape));
     }
@@ -440,8 +449,9 @@ private:
         for (int i = 0; i <= kSteps; ++i) {
             const double t = static_cast<double>(i) / kSteps;
             const double u = 1.0 - t;
-            curve.push_back({static_cast<int>(std::lround(u * u * m_ptPrevious.x + 2 * u * t * c.x + t * t * m_ptAnchor.x)),
-                             static_cast<int>(std::lround(u * u * m_ptPrevious.y + 2 * u * t * c.y + t * t * m_ptAnchor.y))});
+            curve.push_back(
+                {static_cast<int>(std::lround(u * u * m_ptPrevious.x + 2 * u * t * c.x + t * t * m_ptAnchor.x)),
+                 static_cast<int>(std::lround(u * u * m_ptPrevious.y + 2 * u * t * c.y + t * t * m_ptAnchor.y))});
         }
         return {OverlayList::PolylineOf(std::move(curve), false), OverlayList::MarkerAt(m_ptHandle, 6),
                 OverlayList::MarkerAt(m_ptMirror, 6), OverlayList::LineOf(m_ptAnchor, m_ptHandle),

@@ -30,7 +30,9 @@ ShapeCountChoice PolygonShapeChoice(int sides) {
     return CountChoiceOf("Polygon Shape", "Number of sides to polygon", 3, sides);
 }
 
-ShapeCountChoice LineThicknessChoice(int thickness) { return CountChoiceOf("Line Thickness", "Thickness", 0, thickness); }
+ShapeCountChoice LineThicknessChoice(int thickness) {
+    return CountChoiceOf("Line Thickness", "Thickness", 0, thickness);
+}
 
 const std::vector<std::string>& LineStyleChoice::StyleRows() {
     static const std::vector<std::string> rows{"None", "Tapered both ends", "Tapered end 1", "Tapered end 2"};

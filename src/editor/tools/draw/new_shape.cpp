@@ -16,8 +16,8 @@ NewShape::NewShape(CFunMovie& movie, bool asSymbol, int closed, const DrawStyle&
         movie.MakeShapeLabel(label);
         m_pParent = std::make_unique<NSidedShape>(label, closed);
         m_pParent->AssignNextLevel(movie);
-        auto state = std::make_unique<NSidedByFrame>(m_pParent.get(), style.fill, style.lineWidth, style.line,
-                                                     style.filled);
+        auto state =
+            std::make_unique<NSidedByFrame>(m_pParent.get(), style.fill, style.lineWidth, style.line, style.filled);
         m_pHolder = state.get();
         m_pState = std::move(state);
     } else {

@@ -153,8 +153,7 @@ protected:
             o.m_bMoveStatePushed = true;
         }
         // Each move starts again from the pushed state, so rounding does not pile up.
-        frameops::PointDragStep(*kf,
-                                frameops::HeldPoint{m_nHitShapeIndex, m_nHitVertex, m_nHitKind == 2, m_HitMembers},
+        frameops::PointDragStep(*kf, frameops::HeldPoint{m_nHitShapeIndex, m_nHitVertex, m_nHitKind == 2, m_HitMembers},
                                 p.x - g.origin.x, p.y - g.origin.y, o.Zoom());
         o.InvalidateView();
         g.last = p;

@@ -66,7 +66,8 @@ public:
             CKeyFrame* kf = m_Movie.GetKeyFrame(k);
             for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
                 if (ShapeByFrame* s = kf->GetShape(i))
-                    ForEachStateDeep(*s, [&states](ShapeByFrame& leaf) { states.push_back(&leaf); }, true);
+                    ForEachStateDeep(
+                        *s, [&states](ShapeByFrame& leaf) { states.push_back(&leaf); }, true);
         }
         if (m_pAnchor) selection::SelectVertexRange(m_pAnchor, false, frames, m_nCurrent, m_bToFirst);
         if (m_pControl) selection::SelectVertexRange(m_pControl, true, frames, m_nCurrent, m_bToFirst);

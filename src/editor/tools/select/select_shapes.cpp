@@ -54,7 +54,8 @@ RectI ViewBoundsOf(const FrameController& o, const ShapeByFrame& s) {
 
 bool HitsShape(const FrameController& o, const ShapeByFrame& s, PointI p) {
     const PointI origin = o.ViewOrigin();
-    return s.ContainsPoint(static_cast<float>(p.x - origin.x) / o.Zoom(), static_cast<float>(p.y - origin.y) / o.Zoom()) != 0;
+    return s.ContainsPoint(static_cast<float>(p.x - origin.x) / o.Zoom(),
+                           static_cast<float>(p.y - origin.y) / o.Zoom()) != 0;
 }
 
 }  // namespace
@@ -172,10 +173,18 @@ void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
         CFunDoc* doc = o.Document();
         if (!doc) return;
         switch (m_nEdge) {
-            case 1: m_nTopOffset = y - g.origin.y; break;
-            case 2: m_nBottomOffset = y - g.origin.y; break;
-            case 3: m_nLeftOffset = x - g.origin.x; break;
-            default: m_nRightOffset = x - g.origin.x; break;
+            case 1:
+                m_nTopOffset = y - g.origin.y;
+                break;
+            case 2:
+                m_nBottomOffset = y - g.origin.y;
+                break;
+            case 3:
+                m_nLeftOffset = x - g.origin.x;
+                break;
+            default:
+                m_nRightOffset = x - g.origin.x;
+                break;
         }
         g.frameCursor = m_nEdge <= 2 ? kCursorSizeNS : kCursorSizeWE;
         // The stage stays centred: an edge moved by d pixels changes the size by 2d / zoom.

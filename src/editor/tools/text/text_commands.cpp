@@ -98,8 +98,8 @@ bool TextJobCommands::FieldFont() {
         field->SetRawText(job.m_strText);
     }
     job.EmbedCharacters();
-    if (embeds && (face != job.m_strFaceName || weight != job.m_nWeight || italic != job.m_bItalic ||
-                   charSet != job.m_nCharSet))
+    if (embeds &&
+        (face != job.m_strFaceName || weight != job.m_nWeight || italic != job.m_bItalic || charSet != job.m_nCharSet))
         ShowCommandMessage(kEmbedAgainMessage);
     m_Frame.Document()->SetModifiedFlag(true);
     m_Frame.InvalidateView();
@@ -117,11 +117,11 @@ bool TextJobCommands::ComponentFont(int commandId) {
     CLabelTextJob labelJob(*first, m_Frame);
     CListTextJob listJob(*first, m_Frame);
     CCaptionTextJob captionJob(*first, m_Frame);
-    CTextJob& job = label ? static_cast<CTextJob&>(labelJob)
+    CTextJob& job = label                           ? static_cast<CTextJob&>(labelJob)
                     : commandId == kListFontCommand ? static_cast<CTextJob&>(listJob)
                                                     : static_cast<CTextJob&>(captionJob);
     job.dialog = WindowTextDialog(m_Frame);
-    const bool ok = label ? labelJob.AskLabelText()
+    const bool ok = label                           ? labelJob.AskLabelText()
                     : commandId == kListFontCommand ? listJob.AskListText()
                                                     : captionJob.AskCaptionText();
     if (!ok) return false;

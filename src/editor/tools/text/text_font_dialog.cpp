@@ -56,7 +56,8 @@ TextFontDialogModel::TextFontDialogModel(TextFontChoice& choice, const Installed
       m_nWeight(choice.weight),
       m_bItalic(choice.italic ? 1 : 0),
       m_nCharSet(choice.charSet) {
-    for (const CFontListEntry& e : fonts.Fonts()) m_Fonts.push_back({e.GetName(), e.GetName(), e.GetName(), CharsetsOf(e)});
+    for (const CFontListEntry& e : fonts.Fonts())
+        m_Fonts.push_back({e.GetName(), e.GetName(), e.GetName(), CharsetsOf(e)});
     // The device fonts draw with an installed face but are kept under their own name; text
     // shapes are outlined, so only dynamic text and the components offer them.
     const bool deviceFonts = choice.templateId != kTextAndFontDialog && appCharSet != kJapaneseCharSet;
@@ -74,9 +75,8 @@ TextFontDialogModel::TextFontDialogModel(TextFontChoice& choice, const Installed
     std::stable_sort(m_Fonts.begin(), m_Fonts.end(),
                      [](const FontRow& a, const FontRow& b) { return LessIgnoringCase(a.label, b.label); });
     // The row whose text begins with the stored name, case ignored; none: the first.
-    const std::string stored = LowerCase(choice.text2.empty() || choice.templateId == kTextAndFontDialog
-                                             ? choice.faceName
-                                             : choice.text2);
+    const std::string stored =
+        LowerCase(choice.text2.empty() || choice.templateId == kTextAndFontDialog ? choice.faceName : choice.text2);
     m_nFont = 0;
     for (std::size_t i = 0; i < m_Fonts.size(); ++i) {
         if (!stored.empty() && LowerCase(m_Fonts[i].label).rfind(stored, 0) == 0) {
@@ -92,12 +92,18 @@ TextFontDialogModel::TextFontDialogModel(TextFontChoice& choice, const Installed
 
 std::string TextFontDialogModel::Caption() const {
     switch (m_Choice.templateId) {
-        case kDynamicTextDialog: return "Dynamic Text Type";
-        case kLabelTextDialog: return "Label Text";
-        case kListTextDialog: return "List Box Text";
-        case kCaptionTextDialog: return "Font Details for Slide Show Captions";
-        case kTextHtmlDialog: return "Text/Html Settings";
-        default: return "Text and Font";
+        case kDynamicTextDialog:
+            return "Dynamic Text Type";
+        case kLabelTextDialog:
+            return "Label Text";
+        case kListTextDialog:
+            return "List Box Text";
+        case kCaptionTextDialog:
+            return "Font Details for Slide Show Captions";
+        case kTextHtmlDialog:
+            return "Text/Html Settings";
+        default:
+            return "Text and Font";
     }
 }
 
@@ -122,7 +128,8 @@ void TextFontDialogModel::SelectFont(int row) {
 
 void TextFontDialogModel::FindStyles() {
     m_Styles.clear();
-    const std::vector<std::uint32_t> found = m_FindStyles ? m_FindStyles(m_Fonts[m_nFont].face) : std::vector<std::uint32_t>{};
+    const std::vector<std::uint32_t> found =
+        m_FindStyles ? m_FindStyles(m_Fonts[m_nFont].face) : std::vector<std::uint32_t>{};
     for (std::uint32_t code : {400u, 400u | kItalicStyle, 700u, 700u | kItalicStyle})
         if (std::find(found.begin(), found.end(), code) != found.end()) m_Styles.push_back(code);
     if (m_Styles.empty()) {
@@ -166,9 +173,9 @@ void TextFontDialogModel::Toggle(bool bold, bool italic) {
 
 void TextFontDialogModel::ChooseScript(bool fontChanged) {
     m_Scripts = m_Fonts[m_nFont].charsets;
-    if (m_Scripts.size() >= 2)
-        std::erase_if(m_Scripts, [](const auto& s) { return s.second == 255 || s.second == 1; });
-    std::stable_sort(m_Scripts.begin(), m_Scripts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (m_Scripts.size() >= 2) std::erase_if(m_Scripts, [](const auto& s) { return s.second == 255 || s.second == 1; });
+    std::stable_sort(m_Scripts.begin(), m_Scripts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     auto rowOf = [this](std::uint8_t code) {
         for (std::size_t i = 0; i < m_Scripts.size(); ++i)
             if (m_Scripts[i].second == code) return static_cast<int>(i);

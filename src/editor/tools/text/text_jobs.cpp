@@ -101,8 +101,8 @@ void CWizardTextJob::StoreSettings(const std::string& text, int size, int weight
 }
 
 std::unique_ptr<CTextByFrame> CWizardTextJob::CreateText(const std::string& text, int size, int weight, int italic,
-                                                         const std::string& face, std::uint8_t charSet,
-                                                         int heightMode, int letterSpacing) {
+                                                         const std::string& face, std::uint8_t charSet, int heightMode,
+                                                         int letterSpacing) {
     CFunMovie* movie = Movie();
     if (!movie) return nullptr;
     StoreSettings(text, size, weight, italic, face, charSet, heightMode, letterSpacing);

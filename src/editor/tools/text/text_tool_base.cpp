@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/app/fun_app.h"
-#include "base/text/string_helpers.h"
 #include "base/host/host.h"
+#include "base/text/string_helpers.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/action_commands.h"

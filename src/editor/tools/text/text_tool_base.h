@@ -47,8 +47,8 @@ struct TextFontChoice {
     int heightMode = 0;
     int letterSpacing = 0;
     std::uint8_t charSet = 0;
-    bool dynamicText = false;  // the dynamic text variant of "Text and Font"
-    bool richText = false;     // answered: the rich text option was on at OK
+    bool dynamicText = false;                 // the dynamic text variant of "Text and Font"
+    bool richText = false;                    // answered: the rich text option was on at OK
     std::vector<formats::rtf::TextRun> runs;  // answered with richText: the formatted text
 };
 // Opens a dialog modally on the choice; true on OK with the choice updated.

@@ -212,7 +212,9 @@ CFunMovie* FindSavedMovie(BodyParse& parse, int saveNumber) {
     if (saveNumber <= 0) return nullptr;
     FunDocContext& doc = parse.Doc();
     const auto& saved = doc.m_SavedMovies;
-    auto usable = [&](const CFunMovie* m) { return m && m->m_SaveId == saveNumber && !IsMovieOpenForReading(parse, m); };
+    auto usable = [&](const CFunMovie* m) {
+        return m && m->m_SaveId == saveNumber && !IsMovieOpenForReading(parse, m);
+    };
     if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) {
         // Component movies keep their fixed number wherever they are listed.
         for (CFunMovie* m : saved)

@@ -230,7 +230,8 @@ std::string ActionConverter::VariablePath(const std::string& name) {
     size_t from = 0;
     for (;;) {
         const size_t to = dotted.find('.', from);
-        if (!IsIdentifier(std::string_view(dotted).substr(from, to == std::string::npos ? std::string::npos : to - from)))
+        if (!IsIdentifier(
+                std::string_view(dotted).substr(from, to == std::string::npos ? std::string::npos : to - from)))
             return {};
         if (to == std::string::npos) return dotted;
         from = to + 1;
@@ -299,8 +300,10 @@ std::string ActionConverter::ObjectLiteral(const std::string& countText) {
         const std::string key = Pop();
         const std::string name = Unquote(key);
         // A name that is no identifier stays a string, which the literal takes too.
-        pairs.push_back((IsIdentifier(name) ? name : key.empty() || key.front() != '"' ? Quoted(key) : key) + ": " +
-                        value);
+        pairs.push_back((IsIdentifier(name)                  ? name
+                         : key.empty() || key.front() != '"' ? Quoted(key)
+                                                             : key) +
+                        ": " + value);
     }
     // In the order written, which is the order the player makes the members in.
     std::string text;
@@ -614,7 +617,8 @@ bool ActionConverter::ConvertDoWhile(long long offset) {
     m_strScript.resize(start->textSize);
     // The body's lines go one step deeper.
     if (!body.empty() && body.compare(0, 2, "\r\n") != 0) body.insert(0, "\r\n");
-    for (size_t at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at + 5)) body.insert(at + 2, "   ");
+    for (size_t at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at + 5))
+        body.insert(at + 2, "   ");
     m_strScript += (m_strScript.empty() ? "" : "\r\n") + indent + "do {" + body;
     EmitLine("} while (" + condition + ")");
     return true;
@@ -713,7 +717,8 @@ void ActionConverter::OpenBlock(long long end, long long textPos, bool isIf) {
     m_Blocks.push_back(Block{end, textPos, isIf});
     // A jump back to the top of a loop around is that loop's continue, not a loop of its own.
     const long long top = LoopTopBefore(end);
-    const bool outerTop = std::any_of(m_Blocks.begin(), m_Blocks.end() - 1, [&](const Block& b) { return b.loopTop == top; });
+    const bool outerTop =
+        std::any_of(m_Blocks.begin(), m_Blocks.end() - 1, [&](const Block& b) { return b.loopTop == top; });
     m_Blocks.back().loopTop = outerTop ? -1 : top;
 }
 
@@ -972,7 +977,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionStringAdd: {
             // Two strings make one; any other operands are joined as strings.
             const std::string b = Pop(), a = Pop();
-            const auto literal = [](const std::string& t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; };
+            const auto literal = [](const std::string& t) {
+                return t.size() >= 2 && t.front() == '"' && t.back() == '"';
+            };
             if (literal(a) && literal(b))
                 PushText(a.substr(0, a.size() - 1) + b.substr(1));
             else
@@ -1044,7 +1051,8 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             std::string object = Pop();
             const std::string access = MemberAccess(std::move(object), std::move(name));
             if (raw == access + "++" || raw == access + "--") {
-                const std::string prefix = m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
+                const std::string prefix =
+                    m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
                 if (!AssignThroughRegister(raw, access, prefix)) EmitLine(raw);
             } else if (!AssignThroughRegister(raw, access, "(" + access + " = " + value + ")")) {
                 EmitLine(access + " = " + value);
@@ -1114,9 +1122,8 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             }
             if (value == path + "++" || value == "++" + path || value == path + "--" || value == "--" + path) {
                 // Prefix steps come before the register keeps the value.
-                const std::string prefix = m_nLastCode == kActionStoreRegister
-                                               ? value.substr(value.size() - 2) + path
-                                               : value;
+                const std::string prefix =
+                    m_nLastCode == kActionStoreRegister ? value.substr(value.size() - 2) + path : value;
                 if (!AssignThroughRegister(value, path, prefix)) EmitLine(value);
             } else if (!AssignThroughRegister(value, path, "(" + path + " = " + Unparen(Operand(value)) + ")")) {
                 EmitLine(path + " = " + Unparen(Operand(value)));

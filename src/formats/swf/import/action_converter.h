@@ -165,7 +165,7 @@ private:
     std::string m_strLastLine;
     int m_nIndent = 0;
     int m_nLastCode = 0;
-    int m_nDepth = 0;           // nested bodies being converted
+    int m_nDepth = 0;  // nested bodies being converted
     // Set while a switch's case values are read: a case value is an expression, which holds no
     // switch, and trying one at each of its duplicates would cost time doubling with each.
     bool m_bReadingCases = false;
@@ -201,8 +201,7 @@ enum class ConvertedScriptKind { Frame, ClipEvents, Button };
 // refuses is made a comment, one at a time, until the text compiles (after
 // 64 such lines every line of code goes); each adds "Missing script line: "
 // and the line to `losses`.
-std::string CompilableScript(std::string text, ConvertedScriptKind kind, int version,
-                             std::vector<std::string>& losses);
+std::string CompilableScript(std::string text, ConvertedScriptKind kind, int version, std::vector<std::string>& losses);
 
 // The names of the clip events set in flags, joined by ", " ("load, enterframe");
 // a key press names its key.

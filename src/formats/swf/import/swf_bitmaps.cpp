@@ -136,7 +136,7 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
     // destructor of ours.
     const size_t colourCount = static_cast<size_t>(std::max(c.actual_number_of_colors, 0));
     auto* colours = static_cast<uint32_t*>((*c.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&c), JPOOL_IMAGE,
-                                                                  std::max<size_t>(colourCount, 1) * sizeof(uint32_t)));
+                                                                 std::max<size_t>(colourCount, 1) * sizeof(uint32_t)));
     for (size_t i = 0; i < colourCount; ++i) {
         const auto component = [&](int n) { return c.colormap[c.out_color_components > n ? n : 0][i]; };
         colours[i] = Argb(0xFF, component(0), component(1), component(2));

@@ -13,9 +13,9 @@
 #include "kinds/vertex/vertex_draw.h"
 #include "model/effect/effect.h"
 #include "model/registry/kind_registry.h"
-#include "model/tween/tween_shape.h"
 #include "model/shape/gradient.h"
 #include "model/shape/vertex.h"
+#include "model/tween/tween_shape.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 
@@ -106,8 +106,12 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         const AffineF effect{fx.scaleX, fx.angleA, fx.angleB, fx.scaleY, 0, 0};
         // The effect's terms seen through the caller's matrix, then the instance's own.
         const AffineF& o = a.matrix;
-        const AffineF m{o.a * effect.a + o.b * effect.b, o.b * effect.d + o.a * effect.b,
-                        o.c * effect.a + o.d * effect.c, o.d * effect.d + o.c * effect.c, 0, 0};
+        const AffineF m{o.a * effect.a + o.b * effect.b,
+                        o.b * effect.d + o.a * effect.b,
+                        o.c * effect.a + o.d * effect.c,
+                        o.d * effect.d + o.c * effect.c,
+                        0,
+                        0};
         const float zoom = a.zoom * fx.scale;
         // Where the instance puts the glyph's origin, in stage units of the drawing zoom: the
         // glyph's own position turns and scales with the effect, the caller's matrix leaves it.

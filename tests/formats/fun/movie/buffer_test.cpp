@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "formats/fun/movie/buffer_doc.h"
-#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/live_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_reader.h"
-#include "support/live_doc.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_parent.h"
+#include "support/live_doc.h"
 
 namespace glim {
 namespace {

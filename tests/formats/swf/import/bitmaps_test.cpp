@@ -256,7 +256,8 @@ TEST(SwfBitmaps, LosslessColoursPastTheTableTakeTheNearestEntry) {
             }
     SwfPicture p;
     std::string error;
-    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless, 5, 512, 1, 0, Deflate(raw)), p, error)) << error;
+    ASSERT_TRUE(DecodeSwfLossless(Lossless(TagCode::DefineBitsLossless, 5, 512, 1, 0, Deflate(raw)), p, error))
+        << error;
     ASSERT_EQ(p.pixels.size(), 512u);
     const std::vector<uint32_t> table(colours.begin(), colours.begin() + 256);
     auto distance = [](uint32_t a, uint32_t b) {
@@ -293,13 +294,15 @@ TEST(SwfBitmaps, LosslessDataThatDoesNotFit) {
     damaged[0] ^= 0xFF;
     const Bytes tiny = Deflate({0});
     const Case cases[] = {
-        {"colour table cut", Lossless(TagCode::DefineBitsLossless, 3, 2, 2, 3, shortTable), kZlibColorTableErrorMessage},
+        {"colour table cut", Lossless(TagCode::DefineBitsLossless, 3, 2, 2, 3, shortTable),
+         kZlibColorTableErrorMessage},
         {"pixels cut", Lossless(TagCode::DefineBitsLossless, 3, 4, 2, 0, shortPixels), kZlibBitmapErrorMessage},
         {"damaged stream", Lossless(TagCode::DefineBitsLossless, 5, 4, 4, 0, damaged), kZlibBitmapErrorMessage},
         {"a size the data cannot fill", Lossless(TagCode::DefineBitsLossless, 5, 16000, 4000, 0, tiny),
          kZlibBitmapErrorMessage},
         {"no width", Lossless(TagCode::DefineBitsLossless, 5, 0, 4, 0, tiny), "The bitmap's size is not supported."},
-        {"format 2", Lossless(TagCode::DefineBitsLossless, 2, 1, 1, 0, tiny), "The bitmap's pixel format is not supported."},
+        {"format 2", Lossless(TagCode::DefineBitsLossless, 2, 1, 1, 0, tiny),
+         "The bitmap's pixel format is not supported."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -106,7 +106,7 @@ TEST(TagDriver, RecordsReachTheConsumerInFileOrder) {
             [](W& t) {
                 WriteBytes(t, {0x07, 0x00});
             },
-            true);                                     // long form
+            true);  // long form
         WriteTag(w, TagCode::NameCharacter, [](W& t) { t.WriteU16(1); });
         WriteRemoveObject2(w, 1);
         w.WriteShowFrame();

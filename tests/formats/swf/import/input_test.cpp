@@ -169,7 +169,12 @@ TEST(TagHeader, ShortAndLongFormsAndLengthsThatDoNotFit) {
         {"long DoAction", longTag, true, TagCode::DoAction, 16, true},
         {"long form of an empty body", {0x7F, 0x00, 0, 0, 0, 0}, true, TagCode::ShowFrame, 0, true},
         {"body past the end", {0x43, 0x02, 1, 2}, false, TagCode::SetBackgroundColor, 3, false},
-        {"long length past the end", {0x3F, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0}, false, TagCode::DoAction, 0xFFFFFFFF, true},
+        {"long length past the end",
+         {0x3F, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0},
+         false,
+         TagCode::DoAction,
+         0xFFFFFFFF,
+         true},
         {"long length cut", {0x3F, 0x03, 0x10}, false, TagCode::DoAction, 0, true},
         {"one byte", {0x40}, false, TagCode::End, 0, false},
     };

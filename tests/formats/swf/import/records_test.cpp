@@ -452,8 +452,8 @@ TEST(ShapeRecords, GradientCountIsTheHeaderByteLowBits) {
             WriteBytes(w, {0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
             w.WriteU8(0x00);
             WriteBytes(w, {1, 2, 3, 4});
-            w.WriteU8(0);  // no lines
-            w.WriteU8(0);  // no fill or line bits
+            w.WriteU8(0);       // no lines
+            w.WriteU8(0);       // no fill or line bits
             w.WriteBits(0, 6);  // end
         });
         ShapeTag shape;

@@ -1,6 +1,6 @@
 // Planted for the include-direction self-test (never built): Qt belongs to the user interface only.
-#include "render/canvas/raster_canvas.h"
 #include "model/shape/shape_by_frame.h"
+#include "render/canvas/raster_canvas.h"
 
 #include <QWidget>
 #include <vector>
