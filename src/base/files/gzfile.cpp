@@ -200,6 +200,10 @@ bool GzReadStream::Fail(Failure failure, std::string message) {
     return false;
 }
 
+bool GzReadStream::FailRead(const std::error_code& ec) {
+    return Fail(ec == std::errc::not_enough_memory ? Failure::Memory : Failure::Read, ec.message());
+}
+
 bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes) {
     ec.clear();
     // Made before the old one goes: a stream whose new state could not be made keeps its old one.
@@ -228,7 +232,11 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     std::memcpy(d.head, d.input.get(), d.headSize);
     m_bCompressed = IsGzip(FileStart());
     if (m_bCompressed) {
-        if (inflateInit2(&d.zs, 15 + 16) != Z_OK) return Fail(Failure::Data, "cannot start decompression");
+        if (const int rc = inflateInit2(&d.zs, 15 + 16); rc != Z_OK) {
+            if (rc != Z_MEM_ERROR) return Fail(Failure::Data, "cannot start decompression");
+            ec = std::make_error_code(std::errc::not_enough_memory);
+            return Fail(Failure::Memory, ec.message());
+        }
         d.inflating = true;
         d.outputSize = std::clamp(std::min(fileSize, Impl::kOutput) * 16, Impl::kSmallest, Impl::kOutput);
         d.output.reset(new unsigned char[d.outputSize]);
@@ -247,7 +255,7 @@ bool GzReadStream::Next(std::string_view& piece) {
     std::error_code ec;
     if (!m_bCompressed) {
         // A plain file: the bytes as they come.
-        if (d.zs.avail_in == 0 && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
+        if (d.zs.avail_in == 0 && !d.Refill(ec)) return FailRead(ec);
         if (d.zs.avail_in == 0) {
             d.done = true;
             return false;
@@ -258,7 +266,7 @@ bool GzReadStream::Next(std::string_view& piece) {
         return true;
     }
     for (;;) {
-        if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
+        if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return FailRead(ec);
         d.zs.next_out = d.output.get();
         d.zs.avail_out = static_cast<uInt>(d.outputSize);
         const int rc = inflate(&d.zs, Z_NO_FLUSH);
@@ -269,7 +277,7 @@ bool GzReadStream::Next(std::string_view& piece) {
         if (rc == Z_STREAM_END) {
             // Several gzip members in a row form one file; anything else after the end is ignored.
             while (d.zs.avail_in < 2 && !d.eof) {
-                if (!d.Refill(ec)) return Fail(Failure::Read, ec.message());
+                if (!d.Refill(ec)) return FailRead(ec);
             }
             if (IsGzip(std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in))) {
                 inflateReset(&d.zs);
@@ -281,6 +289,7 @@ bool GzReadStream::Next(std::string_view& piece) {
             continue;
         }
         if (rc == Z_BUF_ERROR && d.zs.avail_in == 0 && d.eof) return Fail(Failure::Data, "compressed data ends early");
+        if (rc == Z_MEM_ERROR) return Fail(Failure::Memory, "not enough memory to unpack");
         if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(Failure::Data, ZMessage(d.zs, "damaged compressed data"));
         if (produced > 0) return true;
     }

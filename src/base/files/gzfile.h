@@ -27,14 +27,15 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
 // are. The whole text is never held: each piece reuses the same buffer.
 class GzReadStream {
 public:
-    enum class Failure { None, Read, Data, TooLarge };
+    enum class Failure { None, Read, Data, TooLarge, Memory };
 
     GzReadStream();
     ~GzReadStream();
     GzReadStream(const GzReadStream&) = delete;
     GzReadStream& operator=(const GzReadStream&) = delete;
 
-    // Opens the file and reads its first bytes; false (the cause in ec) when it cannot be read.
+    // Opens the file and reads its first bytes; false (the cause in ec) when it cannot be read. The
+    // unpacker lacking memory to start gives Failure::Memory and ec set to not_enough_memory.
     bool Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes = size_t(1) << 30);
     // The first bytes of the file as they are on disk (up to 16; fewer for a shorter file).
     std::string_view FileStart() const;
@@ -44,13 +45,16 @@ public:
     // failure (see GetFailure).
     bool Next(std::string_view& piece);
     // Why the text ended early: the file could not be read on, its compressed data is damaged or
-    // ends early (Data), or it unpacks beyond the limit (TooLarge).
+    // ends early (Data), it unpacks beyond the limit (TooLarge), or the system had no memory to read or
+    // unpack it (Memory).
     Failure GetFailure() const { return m_failure; }
     const std::string& Error() const { return m_error; }
 
 private:
     struct Impl;
     bool Fail(Failure failure, std::string message);
+    // A read that failed: for want of memory, or for any other cause the system gave.
+    bool FailRead(const std::error_code& ec);
     Impl* m_impl;
     bool m_bCompressed = false;
     Failure m_failure = Failure::None;

@@ -53,7 +53,8 @@ DocumentFileSource::~DocumentFileSource() = default;
 DocLoadError DocumentFileSource::Open(const std::string& path) {
     m_stream = std::make_unique<platform::GzReadStream>();
     std::error_code ec;
-    if (!m_stream->Open(path, ec, size_t(kMaxUnpackedMegabytes) << 20)) return DocLoadError::CannotOpen;
+    if (!m_stream->Open(path, ec, size_t(kMaxUnpackedMegabytes) << 20))
+        return ec == std::errc::not_enough_memory ? DocLoadError::OutOfMemory : DocLoadError::CannotOpen;
     // A plain text starts with "$v$"; a compressed one with the gzip magic and the deflate method.
     const std::string_view start = m_stream->FileStart();
     if (start.size() >= 3 && start.compare(0, 3, "$v$") == 0) return DocLoadError::None;
@@ -82,6 +83,8 @@ DocLoadError DocumentFileSource::Failure() const {
             return DocLoadError::ExpandFailed;
         case platform::GzReadStream::Failure::TooLarge:
             return DocLoadError::TooLarge;
+        case platform::GzReadStream::Failure::Memory:
+            return DocLoadError::OutOfMemory;
     }
     return DocLoadError::ExpandFailed;
 }
@@ -98,6 +101,8 @@ std::string DocLoadMessage(DocLoadError error) {
             return "Unable to expand data using gzread";
         case DocLoadError::TooLarge:
             return "The file is not opened: it unpacks to more than " + std::to_string(kMaxUnpackedMegabytes) + " MB.";
+        case DocLoadError::OutOfMemory:
+            return {};  // the reader throws std::bad_alloc: the command tells the user it ran out of memory
     }
     return {};
 }

@@ -27,6 +27,7 @@ enum class DocLoadError {
     UnknownFormat,  // "Fun file is compressed but compression format is unknown."
     ExpandFailed,   // "Unable to expand data using gzread"
     TooLarge,       // unpacks beyond the most a document may hold (kMaxUnpackedMegabytes)
+    OutOfMemory,    // the system had no memory to open, read or unpack it: the open tells it as such
 };
 
 // The most a document's text may unpack to, as the open refuses it.

@@ -1,6 +1,7 @@
 #include "formats/fun/fun_file.h"
 
 #include <filesystem>
+#include <new>
 
 #include "base/files/folders.h"
 #include "formats/fun/body_parser.h"
@@ -36,6 +37,8 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
     if (m_doc.m_bMakeAsciiFun) return ReadWithAsciiCopy();
     DocumentFileSource source;
     if (DocLoadError err = source.Open(m_fileName); err != DocLoadError::None) {
+        // A lack of memory ends the command as any other allocation failure of the read does.
+        if (err == DocLoadError::OutOfMemory) throw std::bad_alloc();
         m_doc.ShowMessage(DocLoadMessage(err));
         return FailRead();
     }
@@ -47,6 +50,7 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
         case FunReader::TextEnd::Broken:
             // The reader keeps its own message for a sound text, so a file that unpacks too far is
             // named here, with the bound.
+            if (source.Failure() == DocLoadError::OutOfMemory) throw std::bad_alloc();
             if (source.Failure() == DocLoadError::TooLarge) {
                 m_doc.ShowMessage("The file " + m_fileName + " is not opened: it unpacks to more than " +
                                   std::to_string(kMaxUnpackedMegabytes) + " MB.");

@@ -4,12 +4,14 @@
 #include "document/doc_fixture.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdarg>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -56,18 +58,22 @@ std::mutex g_failOpenMutex;
 std::string g_failOpenEnding;
 int g_failOpenError = 0;
 
+// Whether this open is the one to fail; errno is set when it is.
+bool FailThisOpen(const char* name) {
+    std::lock_guard<std::mutex> lock(g_failOpenMutex);
+    const std::size_t n = std::strlen(name);
+    if (g_failOpenError != 0 && n >= g_failOpenEnding.size() &&
+        g_failOpenEnding.compare(0, std::string::npos, name + n - g_failOpenEnding.size()) == 0) {
+        errno = g_failOpenError;
+        g_failOpenError = 0;
+        return true;
+    }
+    return false;
+}
+
 FILE* OpenOrFail(const char* name, const char* mode, const char* next) {
     using Open = FILE* (*)(const char*, const char*);
-    {
-        std::lock_guard<std::mutex> lock(g_failOpenMutex);
-        const std::size_t n = std::strlen(name);
-        if (g_failOpenError != 0 && n >= g_failOpenEnding.size() &&
-            g_failOpenEnding.compare(0, std::string::npos, name + n - g_failOpenEnding.size()) == 0) {
-            errno = g_failOpenError;
-            g_failOpenError = 0;
-            return nullptr;
-        }
-    }
+    if (FailThisOpen(name)) return nullptr;
     static const Open fopen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen"));
     static const Open fopen64 = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen64"));
     return (std::strcmp(next, "fopen") == 0 ? fopen : fopen64)(name, mode);
@@ -77,6 +83,33 @@ FILE* OpenOrFail(const char* name, const char* mode, const char* next) {
 
 extern "C" FILE* fopen(const char* name, const char* mode) { return OpenOrFail(name, mode, "fopen"); }
 extern "C" FILE* fopen64(const char* name, const char* mode) { return OpenOrFail(name, mode, "fopen64"); }
+
+// The document reader opens its file with the system's own open.
+namespace {
+int OpenFdOrFail(const char* name, int flags, mode_t mode, const char* next) {
+    using Open = int (*)(const char*, int, ...);
+    if (FailThisOpen(name)) return -1;
+    static const Open open = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
+    static const Open open64 = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open64"));
+    return (std::strcmp(next, "open") == 0 ? open : open64)(name, flags, mode);
+}
+mode_t ModeOf(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0; }
+}  // namespace
+
+extern "C" int open(const char* name, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return OpenFdOrFail(name, flags, mode, "open");
+}
+extern "C" int open64(const char* name, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return OpenFdOrFail(name, flags, mode, "open64");
+}
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
@@ -430,6 +463,45 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
 // has no memory to open ends the import as any other lack of memory: the memory message, the
 // movie as it was, none of the import's files left. A missing file or a folder the user may not
 // write is still told as a file that cannot be opened.
+// A document the system has no memory to open is told as a lack of memory, not as a file that
+// cannot be opened; the open document stays as it was.
+TEST_F(OpenLimits, ADocumentTheSystemHasNoMemoryToOpenEndsTheOpen) {
+    {
+        auto source = NewDoc();
+        FillOpenDocument(*source);
+        ASSERT_TRUE(source->OnSave(Path("memory.fun")));
+    }
+    for (const int error : {ENOMEM, EACCES}) {
+        SCOPED_TRACE(std::strerror(error));
+        auto doc = NewDoc();
+        FillOpenDocument(*doc);
+        const std::string before = TextOf(*doc);
+        m_host.ClearRecords();
+        {
+            std::lock_guard<std::mutex> lock(g_failOpenMutex);
+            g_failOpenEnding = "memory.fun";
+            g_failOpenError = error;
+        }
+        EXPECT_FALSE(doc->OpenFunFile(Path("memory.fun")));
+        {
+            std::lock_guard<std::mutex> lock(g_failOpenMutex);
+            EXPECT_EQ(g_failOpenError, 0) << "the file was not opened";
+            g_failOpenError = 0;
+        }
+        const std::vector<std::string> messages = MessageTexts();
+        const auto told = [&](const std::string& text) {
+            return std::any_of(messages.begin(), messages.end(),
+                               [&](const std::string& m) { return m.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(told(docmsg::kNotEnoughMemory), error == ENOMEM);
+        EXPECT_EQ(told(DocLoadMessage(DocLoadError::CannotOpen)), error != ENOMEM);
+        EXPECT_TRUE(TextOf(*doc) == before) << FirstDifference(TextOf(*doc), before);
+    }
+    // The same file opens once the system has the memory.
+    auto doc = NewDoc();
+    EXPECT_TRUE(doc->OpenFunFile(Path("memory.fun")));
+}
+
 TEST_F(OpenLimits, AnImportFileTheSystemHasNoMemoryToOpenEndsTheImport) {
     WriteBytes(Path("movie.swf"), ImportedSwf());
     const fs::path media = m_dir / "media";
