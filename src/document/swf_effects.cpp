@@ -12,6 +12,7 @@
 #include "document/script_context.h"
 #include "effects/letter/effect_clip.h"
 #include "effects/letter/effect_clip_swf.h"
+#include "formats/swf/body_placement.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
 #include "model/effect/effect_strings.h"
@@ -164,7 +165,7 @@ bool EffectClipExport::WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFun
                                                      const ShapeByFrame& state) {
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     DocumentScriptContext scripts(doc);
-    return WriteMotionScriptClipsOf(w, P, state, 0, folders, WritingFor(w, doc, scripts));
+    return WriteMotionScriptClipsOf(w, P, state, folders, WritingFor(w, doc, scripts));
 }
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
@@ -176,7 +177,13 @@ bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, con
         if (!P || (!P->HasMotionScript() && !P->Has3dEffect())) continue;
         const ShapeByFrame* state = FirstStateOf(movie, P);
         if (!state) continue;
-        if (P->HasMotionScript() && !WriteMotionScriptClipsOf(w, *P, *state, place, folders, writing)) return false;
+        if (P->HasMotionScript()) {
+            if (!WriteMotionScriptClipsOf(w, *P, *state, folders, writing)) return false;
+            // Scripts reach the clip by the shape's name where it can serve as one.
+            if (const auto written = m_Clips.find(P); written != m_Clips.end())
+                written->second.name =
+                    swf::MotionScriptClipName(P->GetName(), place, movie.IsClipNameShared(*P, P->GetName()));
+        }
         // The 3D effects come after the motion scripts: a shape with both shows its 3D clip.
         if (P->Has3dEffect() && !Write3dClipOf(w, *P, *state, place, folders)) return false;
     }
@@ -184,8 +191,7 @@ bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, con
 }
 
 bool EffectClipExport::WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state,
-                                                int place, const EngineFolders& folders,
-                                                const EffectClipWriting& writing) {
+                                                const EngineFolders& folders, const EffectClipWriting& writing) {
     platform::Host& host = platform::GetHost();
     const auto* text = P.Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(&P) : nullptr;
     const auto* textState = text ? dynamic_cast<const CTextByFrame*>(&state) : nullptr;
@@ -206,7 +212,6 @@ bool EffectClipExport::WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapePar
         if (!id) return false;
         Written& written = m_Clips[&P];
         written.spriteId = *id;
-        written.name = "mscrpt_" + platform::FormatInt(place);
         written.byPosition = textState != nullptr || source.symbolInstance;
         if (textState) {
             const LetterText& t = source.text;

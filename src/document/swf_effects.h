@@ -57,8 +57,8 @@ private:
     EffectClipWriting WritingFor(swf::SwfWriterBase& w, CFunDoc& doc, DocumentScriptContext& scripts);
     bool WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                       const EffectClipWriting& writing);
-    // The clips of the shape's motion-script effects; false when the export must stop.
-    bool WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
+    // The clips of the shape's motion-script effects, named by the caller; false when the export must stop.
+    bool WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state,
                                   const EngineFolders& folders, const EffectClipWriting& writing);
     // The 3D effect's shapes and clip for the shape (swf_effects3d.cpp); false when the export must stop.
     bool Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,

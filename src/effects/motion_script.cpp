@@ -123,11 +123,17 @@ CParameter* CMotionScriptEffect::AddColor(int labelId, std::uint32_t colour) {
 void CMotionScriptEffect::AddSpinSpeedParameter(float v) {
     AddChoices(2898, kSpeedChoices, ThresholdIndex({{-0.899, 4}, {-0.699, 3}, {-0.499, 2}, {-0.299, 1}}, 0, v));
 }
+void CMotionScriptEffect::AddSpeed30To4Parameter(float v) {
+    AddChoices(2898, kSpeedChoices, ThresholdIndex({{4.01, 4}, {6.01, 3}, {12.01, 2}, {20.01, 1}}, 0, v));
+}
 void CMotionScriptEffect::AddSpeed5To50Parameter(float v) {
     AddChoices(2898, kSpeedChoices, ThresholdIndex({{5.001, 0}, {15.001, 1}, {30.001, 2}, {40.001, 3}}, 4, v));
 }
 void CMotionScriptEffect::AddSpeed10To70Parameter(float v) {
     AddChoices(2898, kSpeedChoices, ThresholdIndex({{10.001, 0}, {20.001, 1}, {30.001, 2}, {50.001, 3}}, 4, v));
+}
+void CMotionScriptEffect::AddSpeed100To1000Parameter(float v) {
+    AddChoices(2898, kSpeedChoices, ThresholdIndex({{100.001, 0}, {200.001, 1}, {300.001, 2}, {500.001, 3}}, 4, v));
 }
 void CMotionScriptEffect::AddSpinAxisParameter(const std::string& axis) { AddChoices(2899, {2588, 2587}, axis == "v"); }
 void CMotionScriptEffect::AddSpinsPerCharacterParameter(int v) { AddInteger(2901, v, 1, 100); }
@@ -138,6 +144,12 @@ void CMotionScriptEffect::AddCharacterSequencingParameter(int flag) { AddChoices
 void CMotionScriptEffect::AddCharacterPauseParameter(int v) { AddInteger(2905, v, 0, 5000); }
 void CMotionScriptEffect::AddLoopParameter(int v) { AddYesNo(2903, v); }
 void CMotionScriptEffect::AddLoopPauseParameter(int v) { AddInteger(2904, v, 0, 5000); }
+void CMotionScriptEffect::AddGravityParameter(float v) {
+    AddChoices(2906, kLevelChoices, ThresholdIndex({{0.501, 0}, {1.001, 1}, {2.001, 2}, {4.001, 3}}, 4, v));
+}
+void CMotionScriptEffect::AddDragCoefficientParameter(float v) {
+    AddChoices(2907, kLevelChoices, ThresholdIndex({{0.851, 4}, {0.901, 3}, {0.951, 2}, {0.981, 1}}, 0, v));
+}
 void CMotionScriptEffect::AddBounceCoefficientParameter(float v) {
     AddChoices(2908, kLevelChoices, ThresholdIndex({{0.801, 0}, {0.851, 1}, {0.901, 2}, {0.951, 3}}, 4, v));
 }
@@ -150,6 +162,7 @@ void CMotionScriptEffect::AddVerticalPositionAmplitudeParameter(int v) { AddInte
 void CMotionScriptEffect::AddDecodesPerCharacterParameter(int v) { AddInteger(2917, v, 1, 100); }
 void CMotionScriptEffect::AddInitialScaleParameter(int v) { AddInteger(2910, v, 100, 20000); }
 void CMotionScriptEffect::AddFinalScaleParameter(int v) { AddInteger(2912, v, 300, 20000); }
+void CMotionScriptEffect::AddInitialTransparencyParameter(int v) { AddInteger(2911, 100 - v, 0, 100); }
 void CMotionScriptEffect::AddInitialAngleParameter(int v) { AddInteger(2918, v, -5000, 5000); }
 void CMotionScriptEffect::AddInitialVerticalOffsetParameter(int v) { AddInteger(2934, v, -900, 900); }
 void CMotionScriptEffect::AddInitialHorizontalOffsetParameter(int v) { AddInteger(2935, v, -2000, 2000); }
@@ -177,11 +190,14 @@ void CMotionScriptEffect::AddLoopWithPauseParameters(int v) {
     AddYesNo(2903, v == -1 ? 0 : 1);
     AddInteger(2996, v == -1 ? 18 : v, 0, 1000);
 }
+void CMotionScriptEffect::AddShadowOffsetParameter(int v) { AddInteger(2998, v, 0, 100); }
 void CMotionScriptEffect::AddShadowDirectionParameter(int v) { AddInteger(2999, v, 0, 360); }
 void CMotionScriptEffect::AddShadowTransparencyParameter(int v) { AddInteger(3000, 100 - v, 0, 100); }
 void CMotionScriptEffect::AddLinearSpeedParameter(int v) { AddYesNo(3001, v); }
 void CMotionScriptEffect::AddBlindsSizeParameter(int v) { AddInteger(3002, v, 2, 100); }
 void CMotionScriptEffect::AddMaximumAmplitudeParameter(int v) { AddInteger(2997, v, 100, 5000); }
+void CMotionScriptEffect::AddColorParameter(std::uint32_t colour) { AddColor(3023, colour); }
+void CMotionScriptEffect::AddColor1Parameter(std::uint32_t colour) { AddColor(3004, colour); }
 void CMotionScriptEffect::AddColor2Parameter(std::uint32_t colour) { AddColor(3005, colour); }
 void CMotionScriptEffect::AddTransparency1Parameter(int v) { AddInteger(3006, 100 - v, 0, 100); }
 void CMotionScriptEffect::AddTransparency2Parameter(int v) { AddInteger(3007, 100 - v, 0, 100); }
@@ -350,6 +366,10 @@ void CMotionScriptEffect::GetSpinSpeedParameter(const ParamHolder& h, float* out
     static const float values[] = {-0.1f, -0.3f, -0.5f, -0.7f, -0.9f};
     MappedIndex(h, 2898, values, out);
 }
+void CMotionScriptEffect::GetSpeed30To4Parameter(const ParamHolder& h, float* out) {
+    static const float values[] = {30, 20, 12, 6, 4};
+    MappedIndex(h, 2898, values, out);
+}
 void CMotionScriptEffect::GetSpeed5To50Parameter(const ParamHolder& h, float* out) {
     static const float values[] = {5, 15, 30, 40, 50};
     MappedIndex(h, 2898, values, out);
@@ -388,6 +408,10 @@ void CMotionScriptEffect::GetLoopParameter(const ParamHolder& h, int* out) {
 void CMotionScriptEffect::GetGravityParameter(const ParamHolder& h, float* out) {
     static const float values[] = {0.5f, 1, 2, 4, 6};
     MappedIndex(h, 2906, values, out);
+}
+void CMotionScriptEffect::GetDragCoefficientParameter(const ParamHolder& h, float* out) {
+    static const float values[] = {0.99f, 0.98f, 0.95f, 0.9f, 0.85f};
+    MappedIndex(h, 2907, values, out);
 }
 void CMotionScriptEffect::GetBounceCoefficientParameter(const ParamHolder& h, float* out) {
     static const float values[] = {0.8f, 0.85f, 0.9f, 0.95f, 0.98f};

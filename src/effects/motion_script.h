@@ -42,8 +42,10 @@ public:
 
     // ---- shared declarations (each appends its parameter(s)) ----
     void AddSpinSpeedParameter(float v);
+    void AddSpeed30To4Parameter(float v);
     void AddSpeed5To50Parameter(float v);
     void AddSpeed10To70Parameter(float v);
+    void AddSpeed100To1000Parameter(float v);
     void AddSpinAxisParameter(const std::string& axis);
     void AddSpinsPerCharacterParameter(int v);
     void AddEffectDirectionParameter(int reverse, int random);
@@ -51,6 +53,8 @@ public:
     void AddCharacterPauseParameter(int v);
     void AddLoopParameter(int v);
     void AddLoopPauseParameter(int v);
+    void AddGravityParameter(float v);
+    void AddDragCoefficientParameter(float v);
     void AddBounceCoefficientParameter(float v);
     void AddMaxBounceHeightParameter(int v);
     void AddEffectHeightParameter(int v);
@@ -61,6 +65,7 @@ public:
     void AddDecodesPerCharacterParameter(int v);
     virtual void AddInitialScaleParameter(int v);
     void AddFinalScaleParameter(int v);
+    void AddInitialTransparencyParameter(int v);
     void AddInitialAngleParameter(int v);
     void AddInitialVerticalOffsetParameter(int v);
     void AddInitialHorizontalOffsetParameter(int v);
@@ -83,11 +88,14 @@ public:
     void AddAfterImageDelayParameter(int v);
     void AddAfterImageTransparencyParameter(float v);
     void AddLoopWithPauseParameters(int v);
+    void AddShadowOffsetParameter(int v);
     void AddShadowDirectionParameter(int v);
     void AddShadowTransparencyParameter(int v);
     void AddLinearSpeedParameter(int v);
     void AddBlindsSizeParameter(int v);
     void AddMaximumAmplitudeParameter(int v);
+    void AddColorParameter(std::uint32_t colour);
+    void AddColor1Parameter(std::uint32_t colour);
     void AddColor2Parameter(std::uint32_t colour);
     void AddTransparency1Parameter(int v);
     void AddTransparency2Parameter(int v);
@@ -193,6 +201,7 @@ public:
     static void GetNumberParameterById(const ParamHolder& h, float* out, int labelId);
     static void GetColorParameterById(const ParamHolder& h, std::uint32_t* out, int labelId);
     static void GetSpinSpeedParameter(const ParamHolder& h, float* out);
+    static void GetSpeed30To4Parameter(const ParamHolder& h, float* out);
     static void GetSpeed5To50Parameter(const ParamHolder& h, float* out);
     static void GetSpeed10To70Parameter(const ParamHolder& h, float* out);
     static void GetSpeed100To1000Parameter(const ParamHolder& h, float* out);
@@ -201,6 +210,7 @@ public:
     static void GetCharacterSequencingParameter(const ParamHolder& h, int* out);
     static void GetLoopParameter(const ParamHolder& h, int* out);
     static void GetGravityParameter(const ParamHolder& h, float* out);
+    static void GetDragCoefficientParameter(const ParamHolder& h, float* out);
     static void GetBounceCoefficientParameter(const ParamHolder& h, float* out);
     static void GetFrameSpeedParameter(const ParamHolder& h, int* out);
     static void GetRotationCountParameter(const ParamHolder& h, float* out);

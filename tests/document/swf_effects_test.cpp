@@ -21,10 +21,25 @@ namespace {
 
 class SwfEffects : public DocTest {
 protected:
+    // The names of the objects the movie's frames place by name.
+    static std::vector<std::string> PlacedNames(const std::string& path) {
+        const std::string bytes = ReadBytes(path);
+        swf::test::ReadSwf swf;
+        std::string error;
+        std::vector<std::string> names;
+        if (!swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) return names;
+        for (const auto& t : swf.tags) {
+            swf::test::ReadPlace3 p;
+            if (t.code == 26 && swf::test::ReadPlaceObject2(t.body, p, error) && !p.name.empty())
+                names.push_back(p.name);
+        }
+        return names;
+    }
     // A square on the stage's first frame, spinning letter by letter (or with another effect).
-    void AddSpinningSquare(CFunDoc& doc, std::unique_ptr<CEffect> effect = std::make_unique<CSpinAS>()) {
+    void AddSpinningSquare(CFunDoc& doc, std::unique_ptr<CEffect> effect = std::make_unique<CSpinAS>(),
+                           const std::string& name = "square") {
         CFunMovie& movie = *doc.GetMainMovie();
-        auto parent = std::make_unique<NSidedShape>("square", 1);
+        auto parent = std::make_unique<NSidedShape>(name, 1);
         NSidedShape* square = parent.get();
         square->AddEffect(EffectList::MotionScripts, std::move(effect));
         movie.AddShapeParent(std::move(parent));
@@ -47,9 +62,24 @@ TEST_F(SwfEffects, TheEffectClipStandsInForItsShape) {
     // The square and three clips (inner, letter, outer), then the outer clip placed, by name.
     EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), 39), 3);
     EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), 32), 1);
-    EXPECT_NE(ReadBytes(path).find("mscrpt_0"), std::string::npos);
+    EXPECT_EQ(PlacedNames(path), std::vector<std::string>{"square"});
     // The last key frame brings the effect in: 12 more frames let its clip play.
     EXPECT_EQ(swf.frameCount, 13);
+}
+
+// A clip is placed under its shape's name, less spaces, dots, dashes and slashes, where that name
+// starts with a letter and no other clip of the movie carries it; otherwise under "mscrpt_" and
+// the shape's place in its movie.
+TEST_F(SwfEffects, AnEffectClipIsPlacedUnderItsShapesNameOrItsPlace) {
+    auto doc = NewDoc();
+    for (const char* name : {"my square.1", "twin", "2nd", "twin"})
+        AddSpinningSquare(*doc, std::make_unique<CSpinAS>(), name);
+    doc->m_Settings.m_bCompress = false;
+    const std::string path = Path("names.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
+    std::vector<std::string> names = PlacedNames(path);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"mscrpt_1", "mscrpt_2", "mscrpt_3", "mysquare1"}));
 }
 
 // Both engine kinds, exported twice: the same document gives the same movie, byte for byte.
@@ -96,7 +126,7 @@ TEST_F(SwfEffects, AClipsShapeHasItsEffectClipInsideTheClip) {
     bool placedByName = false;
     for (const auto& t : holder.children) {
         swf::test::ReadPlace3 p;
-        if (t.code == 26 && swf::test::ReadPlaceObject2(t.body, p, error)) placedByName |= p.name == "mscrpt_0";
+        if (t.code == 26 && swf::test::ReadPlaceObject2(t.body, p, error)) placedByName |= p.name == "sq0";
     }
     EXPECT_TRUE(placedByName);
 }

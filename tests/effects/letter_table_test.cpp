@@ -466,6 +466,26 @@ TEST(LetterTable, EveryDescriptionIsRegisteredAndTested) {
     EXPECT_EQ(registered.size() + 1, LetterEffectDescs().size());
 }
 
+// The rows the shared declarations build are read back by the labels the descriptions give them:
+// the declaration of each such row makes a parameter of that label.
+TEST(LetterTable, DeclaredRowsCarryTheLabelTheyAreReadBackBy) {
+    int declared = 0;
+    for (const LetterEffectDesc& s : LetterEffectDescs()) {
+        if (!*s.tag) continue;
+        auto e = MakeTableLetterEffect(s.tag);
+        ASSERT_NE(e, nullptr) << s.tag;
+        e->BuildParameterList();
+        std::multiset<int> labels;
+        for (int i = 0; i < e->GetParameterCount(); ++i) labels.insert(e->GetParameter(i)->m_LabelId);
+        for (const LetterRowDesc& r : s.rows) {
+            if (!r.declaration.addInt && !r.declaration.addFloat) continue;
+            ++declared;
+            EXPECT_TRUE(labels.count(r.label)) << s.tag << " " << r.value << " " << r.label;
+        }
+    }
+    EXPECT_GT(declared, 100);
+}
+
 // ---- rows: what a value shows, and what an edit stores ----
 
 struct LetterRowCase {
@@ -487,6 +507,7 @@ const LetterRowCase kLetterRows[] = {
     {"$boms$", "drag", 0.98, 2907, 1, "", 0, nullptr, 0.99f},
     {"$boms$", "drag", 0.98, 2907, 1, "", 4, nullptr, 0.85f},
     {"$boms$", "gravity", 6, 2906, 4, "", -1, nullptr, 6},
+    {"$boms$", "bounce", 0.9f, 2908, 2, "", 4, nullptr, 0.98f},
     {"$tims$", "increments", 4, 2898, 4, "", -1, nullptr, 4},
     {"$tims$", "increments", 12, 2898, 2, "", -1, nullptr, 12},
     {"$tims$", "increments", 10, 2898, 2, "", -1, nullptr, 12},

@@ -9,6 +9,7 @@ namespace {
 
 using K = LetterValueKind;
 using R = LetterRowKind;
+using E = CMotionScriptEffect;
 
 // ---- values ----
 
@@ -54,6 +55,18 @@ LetterRowDesc RInt(const char* name, int label, double low, double high) {
 }
 LetterRowDesc RInv(const char* name, int label) { return {R::Inverse, name, label, 0, 100}; }
 LetterRowDesc RYes(const char* name, int label) { return {R::YesNo, name, label}; }
+// Rows a shared declaration builds; the label is the one it gives, for the read-back.
+LetterRowDesc Declared(LetterRowDesc r, void (E::*add)(int)) {
+    r.declaration.addInt = add;
+    return r;
+}
+LetterRowDesc RInt(const char* name, int label, void (E::*add)(int)) {
+    return Declared({R::Integer, name, label}, add);
+}
+LetterRowDesc RInv(const char* name, int label, void (E::*add)(int)) {
+    return Declared({R::Inverse, name, label}, add);
+}
+LetterRowDesc RYes(const char* name, int label, void (E::*add)(int)) { return Declared({R::YesNo, name, label}, add); }
 LetterRowDesc RSteps(const char* name, const LetterSteps& steps) {
     LetterRowDesc r{R::Steps, name, steps.label};
     r.steps = &steps;
@@ -70,6 +83,11 @@ LetterRowDesc RNum(const char* name, int label, double low, double high, int wid
     r.decimals = decimals;
     return r;
 }
+LetterRowDesc RNum(const char* name, int label, void (E::*add)(float)) {
+    LetterRowDesc r{R::Number, name, label};
+    r.declaration.addFloat = add;
+    return r;
+}
 // A float row that shows its text without trailing zeros and leading blanks.
 LetterRowDesc REdit(const char* name, int label, double low, double high, int width, int decimals) {
     LetterRowDesc r = RNum(name, label, low, high, width, decimals);
@@ -77,6 +95,11 @@ LetterRowDesc REdit(const char* name, int label, double low, double high, int wi
     return r;
 }
 LetterRowDesc RColor(const char* name, int label) { return {R::Color, name, label}; }
+LetterRowDesc RColor(const char* name, int label, void (E::*add)(std::uint32_t)) {
+    LetterRowDesc r{R::Color, name, label};
+    r.declaration.addColor = add;
+    return r;
+}
 LetterRowDesc RFlip(const char* name, int label, int flipLabel) {
     LetterRowDesc r{R::Flip, name, label};
     r.label2 = flipLabel;
@@ -88,17 +111,28 @@ LetterRowDesc RChoice(const char* name, int label, std::vector<int> choices) {
     return r;
 }
 
-// ---- steps ----
+// ---- shared declarations ----
 
-const LetterSteps kDropInSpeed{2898,         false, {100.001, 200.001, 300.001, 500.001},
-                               {0, 1, 2, 3}, 4,     {100, 200, 300, 500, 1000}};
-const LetterSteps kStepSpeed{2898, false, {4.01, 6.01, 12.01, 20.01}, {4, 3, 2, 1}, 0, {30, 20, 12, 6, 4}};
-const LetterSteps kBounceSpeed{2898, false, {10.001, 20.001, 30.001, 50.001}, {0, 1, 2, 3}, 4, {10, 20, 30, 50, 70}};
-const LetterSteps kSnakeSpeed{2898, false, {5.001, 15.001, 30.001, 40.001}, {0, 1, 2, 3}, 4, {5, 15, 30, 40, 50}};
-const LetterSteps kGravity{2906, true, {0.501, 1.001, 2.001, 4.001}, {0, 1, 2, 3}, 4, {0.5, 1, 2, 4, 6}};
-const LetterSteps kDrag{2907, true, {0.851, 0.901, 0.951, 0.981}, {4, 3, 2, 1}, 0, {0.99, 0.98, 0.95, 0.9, 0.85}};
-const LetterSteps kBounciness{2908, true, {0.801, 0.851, 0.901, 0.951}, {0, 1, 2, 3}, 4, {0.8, 0.85, 0.9, 0.95, 0.98}};
-const LetterSteps kFrameSpeed{2991, false, {4, 6, 12, 20}, {4, 3, 2, 1}, 0, {30, 20, 12, 6, 4}};
+// A float row of the shared declarations: label for the read-back, the declaration and its read-back.
+LetterRowDesc RDecl(const char* name, int label, void (E::*add)(float), void (*get)(const ParamHolder&, float*)) {
+    LetterRowDesc r{R::Declared, name, label};
+    r.declaration.addFloat = add;
+    r.declaration.getFloat = get;
+    return r;
+}
+LetterRowDesc RDecl(const char* name, int label, void (E::*add)(int), void (*get)(const ParamHolder&, int*)) {
+    LetterRowDesc r{R::Declared, name, label};
+    r.declaration.addInt = add;
+    r.declaration.getInt = get;
+    return r;
+}
+LetterRowDesc RDropInSpeed() {
+    return RDecl("speed", 2898, &E::AddSpeed100To1000Parameter, &E::GetSpeed100To1000Parameter);
+}
+LetterRowDesc RStepSpeed() { return RDecl("increments", 2898, &E::AddSpeed30To4Parameter, &E::GetSpeed30To4Parameter); }
+
+// ---- steps of the effects' own ----
+
 const LetterSteps kCycleSpeed{3003, false, {2, 4, 6, 12}, {4, 3, 2, 1}, 0, {20, 12, 6, 4, 2}};
 const LetterSteps kLightSpeed{2898, false, {2, 4, 6, 12}, {4, 3, 2, 1}, 0, {20, 12, 6, 4, 2}};
 const LetterSteps kTickerSpeed{2898, false, {1, 2, 4, 6}, {0, 1, 2, 3}, 4, {1, 2, 4, 6, 8}};
@@ -106,9 +140,9 @@ const LetterSteps kSlowFrames{2991, false, {6, 10, 20, 40}, {4, 3, 2, 1}, 0, {60
 
 // ---- shared pieces ----
 
-LetterRowDesc RDelay() { return RInt("delay", 2905, 0, 5000); }
-LetterRowDesc RLoopFlag() { return RYes("loop", 2903); }
-LetterRowDesc RLoopDelay() { return RInt("loopDelay", 2904, 0, 5000); }
+LetterRowDesc RDelay() { return RInt("delay", 2905, &E::AddCharacterPauseParameter); }
+LetterRowDesc RLoopFlag() { return RYes("loop", 2903, &E::AddLoopParameter); }
+LetterRowDesc RLoopDelay() { return RInt("loopDelay", 2904, &E::AddLoopPauseParameter); }
 
 // The ten values of the drop-in effects, with the offset or angle in fourth place.
 std::vector<LetterValueDesc> DropInValues(LetterValueDesc fourth, double alpha, double scale, double random) {
@@ -118,9 +152,9 @@ std::vector<LetterValueDesc> DropInValues(LetterValueDesc fourth, double alpha, 
         I("waitCharEnd", 0, "$wc$"), I("scale", scale, "$sc$")};
 }
 std::vector<LetterRowDesc> DropInRows(LetterRowDesc fourth) {
-    return {RSteps("speed", kDropInSpeed),
-            RInt("scale", 2910, 100, 20000),
-            RInv("alpha", 2911),
+    return {RDropInSpeed(),
+            RInt("scale", 2910, &E::AddInitialScaleParameter),
+            RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
             fourth,
             RDir(),
             RSeq(),
@@ -143,7 +177,7 @@ std::vector<LetterValueDesc> FlowValues(double delay, double random, std::vector
     return v;
 }
 std::vector<LetterRowDesc> FlowRows(std::vector<LetterRowDesc> own) {
-    std::vector<LetterRowDesc> r{RSteps("increments", kStepSpeed)};
+    std::vector<LetterRowDesc> r{RStepSpeed()};
     r.insert(r.end(), own.begin(), own.end());
     for (LetterRowDesc s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
     return r;
@@ -165,10 +199,11 @@ std::vector<LetterValueDesc> ZoomValues(LetterValueDesc speed, double scale, con
 }
 std::vector<LetterRowDesc> ZoomRows(LetterRowDesc speed, bool out) {
     std::vector<LetterRowDesc> r;
-    if (out) r.push_back(RInt("startDelay", 2932, 0, 100000));
+    if (out) r.push_back(RInt("startDelay", 2932, &E::AddZoomOutPauseParameter));
     r.push_back(speed);
-    r.push_back(out ? RInt("scale", 2912, 300, 20000) : RInt("scale", 2910, 100, 20000));
-    if (!out) r.push_back(RInv("alpha", 2911));
+    r.push_back(out ? RInt("scale", 2912, &E::AddFinalScaleParameter)
+                    : RInt("scale", 2910, &E::AddInitialScaleParameter));
+    if (!out) r.push_back(RInv("alpha", 2911, &E::AddInitialTransparencyParameter));
     for (LetterRowDesc s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
     return r;
 }
@@ -179,11 +214,11 @@ std::vector<LetterValueDesc> FloatValues(double out, double order) {
             I("sub_order", order, "$so$"), I("glow_delay", 2, "$gd$"),     Fx("glow_factor", 0.5, "$gf$", 5, 2),
             I("loop_delay", -1, "$ld$")};
 }
-LetterRowDesc ROut() { return RYes("out_effect", 2990); }
-LetterRowDesc RFrames() { return RSteps("lastsubframe", kFrameSpeed); }
-LetterRowDesc RSubDelay() { return RInt("sub_delay", 2992, 0, 100); }
-LetterRowDesc RGlowDelay() { return RInt("glow_delay", 2994, 0, 100); }
-LetterRowDesc RGlowFactor() { return RNum("glow_factor", 2995, 0, 1, 5, 2); }
+LetterRowDesc ROut() { return RYes("out_effect", 2990, &E::AddReverseEffectParameter); }
+LetterRowDesc RFrames() { return RDecl("lastsubframe", 2991, &E::AddFrameSpeedParameter, &E::GetFrameSpeedParameter); }
+LetterRowDesc RSubDelay() { return RInt("sub_delay", 2992, &E::AddCharacterPauseFramesParameter); }
+LetterRowDesc RGlowDelay() { return RInt("glow_delay", 2994, &E::AddAfterImageDelayParameter); }
+LetterRowDesc RGlowFactor() { return RNum("glow_factor", 2995, &E::AddAfterImageTransparencyParameter); }
 std::vector<LetterRowDesc> FloatRows() {
     return {RPause(), ROut(), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
 }
@@ -193,7 +228,9 @@ std::vector<LetterValueDesc> OpposingValues(double out) {
             I("shade_alpha", 35, "$sal$"), I("loop_delay", -1, "$ld$")};
 }
 std::vector<LetterRowDesc> ShadeRows() {
-    return {RInt("shade_offset", 2998, 0, 100), RInt("shade_direction", 2999, 0, 360), RInv("shade_alpha", 3000)};
+    return {RInt("shade_offset", 2998, &E::AddShadowOffsetParameter),
+            RInt("shade_direction", 2999, &E::AddShadowDirectionParameter),
+            RInv("shade_alpha", 3000, &E::AddShadowTransparencyParameter)};
 }
 
 LetterEffectDesc Desc(const char* className, const char* tag, const char* display, const char* shortName,
@@ -222,29 +259,30 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("reverse", 0, "$re$"),        Fx("gravity", 2.0, "$gr$", 4, 1),
                     Fx("drag", 0.98, "$dr$", 4, 2), Fx("bounce", 0.9, "$bo$", 4, 2),
                     I("top", 200, "$to$"),          I("delay", 0, "$de$")};
-        s.rows = {RSteps("speed", kBounceSpeed),
-                  RSteps("gravity", kGravity),
-                  RSteps("drag", kDrag),
-                  RSteps("bounce", kBounciness),
+        s.rows = {RDecl("speed", 2898, &E::AddSpeed10To70Parameter, &E::GetSpeed10To70Parameter),
+                  RDecl("gravity", 2906, &E::AddGravityParameter, &E::GetGravityParameter),
+                  RDecl("drag", 2907, &E::AddDragCoefficientParameter, &E::GetDragCoefficientParameter),
+                  RDecl("bounce", 2908, &E::AddBounceCoefficientParameter, &E::GetBounceCoefficientParameter),
                   RDir(),
                   RDelay(),
-                  RInt("top", 2909, 5, 999)};
+                  RInt("top", 2909, &E::AddMaxBounceHeightParameter)};
     }
     {
         auto& s = add(Desc("CSnakeAS", "$snms$", "Snake", "snake", "Snake", 33125, "Motion Scripts/Snake"));
         s.values = {Cut("speed", 30, "$sp$"), I("random", 0, "$ra$"), I("reverse", 0, "$re$"),
                     I("height", 20, "$to$", "top"), I("delay", 0, "$de$")};
-        s.rows = {RSteps("speed", kSnakeSpeed), RDir(), RDelay(), RInt("height", 2933, 1, 300)};
+        s.rows = {RDecl("speed", 2898, &E::AddSpeed5To50Parameter, &E::GetSpeed5To50Parameter), RDir(), RDelay(),
+                  RInt("height", 2933, &E::AddEffectHeightParameter)};
     }
     {
         auto& s = add(Desc("CShakeAS", "$shms$", "Shake", "shake", "Shake", 33129, "Motion Scripts/Shake"));
         s.values = {I("random", 0, "$ra$"),      I("reverse", 0, "$re$"), I("delay", 0, "$de$"),
                     I("scaleX", 10, "$sx$"),     I("scaleY", 10, "$sy$"), I("posX", 2, "$px$", "xDis"),
                     I("posY", 2, "$py$", "yDis")};
-        s.rows = {RInt("scaleX", 2914, 0, 50),
-                  RInt("scaleY", 2916, 0, 50),
-                  RInt("posX", 2913, 0, 20),
-                  RInt("posY", 2915, 0, 20),
+        s.rows = {RInt("scaleX", 2914, &E::AddHorizontalScaleAmplitudeParameter),
+                  RInt("scaleY", 2916, &E::AddVerticalScaleAmplitudeParameter),
+                  RInt("posX", 2913, &E::AddHorizontalPositionAmplitudeParameter),
+                  RInt("posY", 2915, &E::AddVerticalPositionAmplitudeParameter),
                   RDelay(),
                   RDir()};
     }
@@ -252,7 +290,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s = add(Desc("CDecodeAS", "$dems$", "Decode", "decode", "Decode", 33130, "Motion Scripts/Decode"));
         s.values = {I("numCirc", 1, "$nc$", "numCir"), I("random", 0, "$ra$"), I("reverse", 0, "$re$"),
                     I("delay", 0, "$de$")};
-        s.rows = {RInt("numCirc", 2917, 1, 100), RDir(), RDelay()};
+        s.rows = {RInt("numCirc", 2917, &E::AddDecodesPerCharacterParameter), RDir(), RDelay()};
     }
     {
         auto& s = add(Desc("CSimpleWriteOnAS", "$swms$", "Simple write on", "simple write on", nullptr, 33144,
@@ -268,30 +306,30 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s =
             add(Desc("CSpiralInAS", "$sims$", "Spiral in", "spiral in", nullptr, 33137, "Motion Scripts/Spiral In"));
         s.values = DropInValues(I("angle", -360, "$an$"), 0, 3000, 0);
-        s.rows = DropInRows(RInt("angle", 2918, -5000, 5000));
+        s.rows = DropInRows(RInt("angle", 2918, &E::AddInitialAngleParameter));
     }
     {
         auto& s = add(Desc("CDropInAS", "$dims$", "Drop in", "drop in", nullptr, 33142, "Motion Scripts/Drop In"));
         s.values = DropInValues(I("top", 200, "$to$"), 0, 3000, 0);
-        s.rows = DropInRows(RInt("top", 2934, -900, 900));
+        s.rows = DropInRows(RInt("top", 2934, &E::AddInitialVerticalOffsetParameter));
     }
     {
         auto& s = add(
             Desc("CDropInAS", "$jsms$", "Jigsaw", "jigsaw", "Jigsaw Motion Script", 33151, "Motion Scripts/Jigsaw"));
         s.values = DropInValues(I("top", 200, "$to$"), 100, 100, 1);
-        s.rows = DropInRows(RInt("top", 2931, -900, 900));
+        s.rows = DropInRows(RInt("top", 2931, &E::AddInitialOffsetParameter));
     }
     {
         auto& s = add(Desc("CDropInAS", "$jtms$", "Jigsaw tumble", "jigsaw tumble", "Jigsaw Tumble Motion Script",
                            33153, "Motion Scripts/Jigsaw Tumble"));
         s.values = DropInValues(I("top", 200, "$to$"), 100, 100, 1);
-        s.rows = DropInRows(RInt("top", 2931, -900, 900));
+        s.rows = DropInRows(RInt("top", 2931, &E::AddInitialOffsetParameter));
     }
     {
         auto& s = add(Desc("CWriteOn1AS", "$w1ms$", "Flow on Stretched", "flow on stretched", nullptr, 33139,
                            "Motion Scripts/Write On 1"));
         s.values = DropInValues(I("top", 400, "$to$"), 0, 3000, 0);
-        s.rows = DropInRows(RInt("top", 2935, -2000, 2000));
+        s.rows = DropInRows(RInt("top", 2935, &E::AddInitialHorizontalOffsetParameter));
     }
 
     // ---- flow-on, ripple, falling leaves ----
@@ -301,8 +339,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = FlowValues(400, 0,
                               {I("xscale", 0, "$sx$", "initialXScale"), I("yscale", 0, "$sy$", "initialYScale"),
                                I("xDis", -80, "$xd$"), I("yDis", -30, "$yd$")});
-        s.rows = FlowRows({RInt("xscale", 2924, 0, 20000), RInt("yscale", 2921, 0, 20000), RInv("alpha", 2911),
-                           RInt("xDis", 2935, -2000, 2000), RInt("yDis", 2934, -900, 900)});
+        s.rows = FlowRows({RInt("xscale", 2924, &E::AddInitialHorizontalScaleParameter),
+                           RInt("yscale", 2921, &E::AddInitialVerticalScaleParameter),
+                           RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
+                           RInt("xDis", 2935, &E::AddInitialHorizontalOffsetParameter),
+                           RInt("yDis", 2934, &E::AddInitialVerticalOffsetParameter)});
     }
     {
         auto& s = add(Desc("CWriteOn3AS", "$w3ms$", "Flow on Curved", "flow on curved", nullptr, 33141,
@@ -311,23 +352,31 @@ std::vector<LetterEffectDesc> BuildDescs() {
                               {I("xscale", 0, "$sx$", "initialXScale"), I("yscale", 0, "$sy$", "initialYScale"),
                                I("a", 150, "$a$"), I("b", 20, "$b$"), I("startAngle", 45, "$sa$"),
                                I("finalAngle", -45, "$fa$"), I("tilt", -45, "$an$", "angle")});
-        s.rows = FlowRows({RInt("xscale", 2924, 0, 20000), RInt("yscale", 2921, 0, 20000), RInv("alpha", 2911),
-                           RInt("a", 2922, 5, 1000), RInt("b", 2923, 5, 1000), RInt("startAngle", 2925, 0, 90),
-                           RInt("finalAngle", 2926, -90, 0), RInt("tilt", 2927, -90, 90)});
+        s.rows = FlowRows({RInt("xscale", 2924, &E::AddInitialHorizontalScaleParameter),
+                           RInt("yscale", 2921, &E::AddInitialVerticalScaleParameter),
+                           RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
+                           RInt("a", 2922, &E::AddEllipseSemimajorAxisParameter),
+                           RInt("b", 2923, &E::AddEllipseSemiminorAxisParameter),
+                           RInt("startAngle", 2925, &E::AddInitialPolarAngleParameter),
+                           RInt("finalAngle", 2926, &E::AddFinalPolarAngleParameter),
+                           RInt("tilt", 2927, &E::AddInitialTiltParameter)});
     }
     {
         auto& s = add(Desc("CRippleAS", "$rims$", "Ripple", "ripple", nullptr, 33143, "Motion Scripts/Ripple"));
         s.values = FlowValues(100, 0,
                               {I("xscale", 200, "$sx$", "initialXScale"), I("yscale", 200, "$sy$", "initialYScale"),
                                I("yDis", 0, "$yd$")});
-        s.rows = FlowRows({RInt("xscale", 2930, 0, 20000), RInt("yscale", 2929, 0, 20000), RInv("alpha", 2911),
-                           RInt("yDis", 2928, -900, 900)});
+        s.rows = FlowRows({RInt("xscale", 2930, &E::AddMaxHorizontalScaleParameter),
+                           RInt("yscale", 2929, &E::AddMaxVerticalScaleParameter),
+                           RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
+                           RInt("yDis", 2928, &E::AddMaxVerticalOffsetParameter)});
     }
     {
         auto& s = add(Desc("CFallingLeavesAS", "$flms$", "Falling leaves", "falling leaves", nullptr, 33145,
                            "Motion Scripts/Falling Leaves"));
         s.values = FlowValues(400, 1, {I("yDis", -80, "$yd$")});
-        s.rows = FlowRows({RInv("alpha", 2911), RInt("yDis", 2934, -900, 900)});
+        s.rows = FlowRows({RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
+                           RInt("yDis", 2934, &E::AddInitialVerticalOffsetParameter)});
     }
 
     // ---- zoom ----
@@ -335,25 +384,25 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s = add(
             Desc("CZoomAS", "$zims$", "Zoom In", "zoom in", "Zoom In Motion Script", 33123, "Motion Scripts/Zoom In"));
         s.values = ZoomValues(Cut("speed", 300, "$sp$"), 3000, nullptr);
-        s.rows = ZoomRows(RSteps("speed", kDropInSpeed), false);
+        s.rows = ZoomRows(RDropInSpeed(), false);
     }
     {
         auto& s = add(Desc("CZoomAS", "$tims$", "Tumble In", "tumble in", "Tumble In Motion Script", 33146,
                            "Motion Scripts/Tumble In"));
         s.values = ZoomValues(Cut("increments", 12, "$sp$", "speed"), 3000, nullptr);
-        s.rows = ZoomRows(RSteps("increments", kStepSpeed), false);
+        s.rows = ZoomRows(RStepSpeed(), false);
     }
     {
         auto& s = add(Desc("CZoomAS", "$zoms$", "Zoom Out", "zoom out", "Zoom Out Motion Script", 33124,
                            "Motion Scripts/Zoom Out"));
         s.values = ZoomValues(Cut("speed", 300, "$sp$"), 5000, "CZoomOutAS");
-        s.rows = ZoomRows(RSteps("speed", kDropInSpeed), true);
+        s.rows = ZoomRows(RDropInSpeed(), true);
     }
     {
         auto& s = add(
             Desc("CZoomAS", "$exms$", "Explode", "explode", "Explode Motion Script", 33147, "Motion Scripts/Explode"));
         s.values = ZoomValues(Cut("increments", 12, "$sp$", "speed"), 5000, "CExplodeAS");
-        s.rows = ZoomRows(RSteps("increments", kStepSpeed), true);
+        s.rows = ZoomRows(RStepSpeed(), true);
     }
 
     // ---- float to center's variants, opposing motion ----
@@ -388,9 +437,9 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RYes("linear_speed", 3001),
-                  RYes("vertical_blinds", 3011),
-                  RInt("blind_size", 3002, 2, 100),
+                  RYes("linear_speed", 3001, &E::AddLinearSpeedParameter),
+                  RYes("vertical_blinds", 3011, &E::AddVerticalEffectParameter),
+                  RInt("blind_size", 3002, &E::AddBlindsSizeParameter),
                   RLoop()};
     }
     {
@@ -398,8 +447,13 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("max_scale", 150, "$ms$"), I("lastsubframe", 12, "$lsf$"), I("sub_delay", 5, "$sd$"),
                     I("sub_order", 0, "$so$"),   I("glow_delay", 2, "$gd$"),     Fx("glow_factor", 0.5, "$gf$", 5, 2),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {
-            RInt("max_scale", 2997, 100, 5000), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
+        s.rows = {RInt("max_scale", 2997, &E::AddMaximumAmplitudeParameter),
+                  RFrames(),
+                  RSubDelay(),
+                  RFlow(),
+                  RGlowDelay(),
+                  RGlowFactor(),
+                  RLoop()};
     }
     {
         auto& s =
@@ -417,11 +471,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   ROut(),
                   RFrames(),
                   RFlow(),
-                  RInt("sunspeed", 3003, 0, 100),
-                  RColor("suncolin", 3004),
-                  RColor("suncolout", 3005),
-                  RInv("sunalphain", 3006),
-                  RInv("sunalphaout", 3007),
+                  RInt("sunspeed", 3003, &E::AddCycleSpeedParameter2),
+                  RColor("suncolin", 3004, &E::AddColor1Parameter),
+                  RColor("suncolout", 3005, &E::AddColor2Parameter),
+                  RInv("sunalphain", 3006, &E::AddTransparency1Parameter),
+                  RInv("sunalphaout", 3007, &E::AddTransparency2Parameter),
                   RLoop()};
     }
     {
@@ -454,7 +508,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   ROut(),
                   RFlip("initial_yscale", 2921, 3030),
                   RFlip("initial_xscale", 2924, 3029),
-                  RYes("fade", 3031),
+                  RYes("fade", 3031, &E::AddFadeInParameter),
                   RFrames(),
                   RFlow(),
                   RGlowDelay(),
@@ -467,10 +521,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("max_distance", 50, "$ma$"), I("lastsubframe", 12, "$lsf$"), I("sub_delay", 1, "$sd$"),
                     I("sub_order", 0, "$so$"),     I("glow_delay", 0, "$gd$"),     Fx("glow_factor", 0.5, "$gf$", 5, 2),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RYes("sloppy", 3032),
-                  RYes("center_cloud", 3033),
-                  RInt("min_distance", 3034, 0, 200),
-                  RInt("max_distance", 3035, 0, 200),
+        s.rows = {RYes("sloppy", 3032, &E::AddRotationMotionParameter),
+                  RYes("center_cloud", 3033, &E::AddOriginateFromCenterParameter),
+                  RInt("min_distance", 3034, &E::AddMinimumOffsetParameter),
+                  RInt("max_distance", 3035, &E::AddMaximumOffsetParameter),
                   RFrames(),
                   RSubDelay(),
                   RFlow(),
@@ -494,10 +548,14 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("shade_offset", 4, "$sho$"),
                     I("shade_direction", 315, "$sdi$"),
                     I("shade_alpha", 35, "$sal$")};
-        s.rows = {RInt("spectrum_size", 3008, 6, 1000), RInt("spectrum_start", 3009, 0, 1000),
-                  RYes("rainbow_spectrum", 3010),       RColor("spectrum_color1", 3004),
-                  RColor("spectrum_color2", 3005),      RYes("cycle_vertical", 3011),
-                  RInt("cycle_speed", 3003, 0, 100),    RInv("orig_text_alpha", 3012)};
+        s.rows = {RInt("spectrum_size", 3008, &E::AddSpectrumSizeParameter),
+                  RInt("spectrum_start", 3009, &E::AddSpectrumStartParameter),
+                  RYes("rainbow_spectrum", 3010, &E::AddRainbowSpectrumParameter),
+                  RColor("spectrum_color1", 3004, &E::AddColor1Parameter),
+                  RColor("spectrum_color2", 3005, &E::AddColor2Parameter),
+                  RYes("cycle_vertical", 3011, &E::AddVerticalEffectParameter),
+                  RInt("cycle_speed", 3003, &E::AddCycleSpeedParameter2),
+                  RInv("orig_text_alpha", 3012, &E::AddColorDueToEffectParameter)};
         for (const LetterRowDesc& r : ShadeRows()) s.rows.push_back(r);
     }
     {
@@ -509,13 +567,13 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("alpha_decrease_speed", 2, "$ad$"),
                     I("fall_speed", 6, "$fs$"),
                     Since(I("colspace", 30, "$cs$"), 46)};
-        s.rows = {RInt("letters", 3018, 1, 200),
-                  RYes("start_blank", 3019),
-                  RYes("text_visible", 3020),
-                  RColor("letter_color", 3023),
-                  RInt("alpha_decrease_speed", 3021, 0, 10),
-                  RInt("fall_speed", 3022, 0, 20),
-                  RInt("colspace", 3024, 0, 200)};
+        s.rows = {RInt("letters", 3018, &E::AddVisibleCharactersParameter),
+                  RYes("start_blank", 3019, &E::AddStartBlankParameter),
+                  RYes("text_visible", 3020, &E::AddOriginalTextVisibleParameter),
+                  RColor("letter_color", 3023, &E::AddColorParameter),
+                  RInt("alpha_decrease_speed", 3021, &E::AddAlphaDecreaseSpeedParameter),
+                  RInt("fall_speed", 3022, &E::AddPixelSpeedParameter),
+                  RInt("colspace", 3024, &E::AddColumnSpacingParameter)};
     }
 
     // ---- highlight, elastic, ticker tape, light projection, bar write-on, ripples ----
@@ -532,12 +590,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("cyclespeed", 10, "$cs$", "cycleSpeed"),
                     I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
-                  RColor("glowbarcolor", 3023),
-                  RYes("righttoleft", 2960),
-                  RInt("barrotation", 3040, -45, 45),
-                  RInt("barwidth", 3039, 1, 1000),
-                  RInt("cycles", 3038, 1, 100),
-                  RInt("cyclespeed", 3003, 0, 100),
+                  RColor("glowbarcolor", 3023, &E::AddColorParameter),
+                  RYes("righttoleft", 2960, &E::AddRightToLeftParameter),
+                  RInt("barrotation", 3040, &E::AddAngleParameter),
+                  RInt("barwidth", 3039, &E::AddWidthParameter),
+                  RInt("cycles", 3038, &E::AddCyclesParameter),
+                  RInt("cyclespeed", 3003, &E::AddCycleSpeedParameter2),
                   RLoop()};
     }
     {
@@ -549,11 +607,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("cycles", 1, "$cy$"),
                     I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
-                  RYes("opposite", 2990),
+                  RYes("opposite", 2990, &E::AddReverseEffectParameter),
                   RSteps("effectspeed", kCycleSpeed),
-                  RInt("maxscale", 2930, 0, 20000),
-                  RYes("quick_return", 3062),
-                  RInt("cycles", 3038, 1, 100),
+                  RInt("maxscale", 2930, &E::AddMaxHorizontalScaleParameter),
+                  RYes("quick_return", 3062, &E::AddQuickReturnParameter),
+                  RInt("cycles", 3038, &E::AddCyclesParameter),
                   RLoop()};
     }
     {
@@ -568,10 +626,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("loop_delay", -1, "$ld$")};
         s.rows = {RSteps("cycle_speed", kTickerSpeed),
                   {R::NotYesNo, "ltorlang", 2990},
-                  RInt("tickerbox_width", 3039, 1, 1000),
-                  RInt("tickerbox_padding", 3051, 0, 100),
-                  RColor("tickerbox_color", 3052),
-                  RInv("tickerbox_alpha", 3053),
+                  RInt("tickerbox_width", 3039, &E::AddWidthParameter),
+                  RInt("tickerbox_padding", 3051, &E::AddMarginParameter),
+                  RColor("tickerbox_color", 3052, &E::AddBackgroundColorParameter),
+                  RInv("tickerbox_alpha", 3053, &E::AddBackgroundTransparencyParameter),
                   RLoop()};
     }
     {
@@ -581,13 +639,13 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("sub_order", 0, "$so$"),   I("light_x", 0, "$lx$"),
                     I("light_y", 0, "$ly$"),     I("light_color", 16777170, "$co$", "letterColor"),
                     I("light_force", 2, "$fo$"), I("loop_delay", -1, "$ld$")};
-        s.rows = {RInt("max_scale", 3074, 100, 1000),
+        s.rows = {RInt("max_scale", 3074, &E::AddEffectScaleParameter),
                   RSteps("lastsubframe", kLightSpeed),
                   RFlow(),
-                  RInt("light_x", 3071, -200, 200),
-                  RInt("light_y", 3072, -200, 200),
-                  RColor("light_color", 3023),
-                  RInt("light_force", 3073, 1, 4),
+                  RInt("light_x", 3071, &E::AddHorizontalOffsetParameter),
+                  RInt("light_y", 3072, &E::AddVerticalOffsetParameter),
+                  RColor("light_color", 3023, &E::AddColorParameter),
+                  RInt("light_force", 3073, &E::AddEffectIntensityParameter),
                   RLoop()};
     }
     {
@@ -596,7 +654,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("out_effect", 0, "$oe$"), I("rtol", 0, "$rl$", "rightToLeft"),
                     I("sw_color", 16711680, "$co$", "letterColor"), I("sw_speed", 4, "$sp$", "cycleSpeed"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), ROut(), RYes("rtol", 2960), RColor("sw_color", 3023), RInt("sw_speed", 3022, 0, 20),
+        s.rows = {RPause(),
+                  ROut(),
+                  RYes("rtol", 2960, &E::AddRightToLeftParameter),
+                  RColor("sw_color", 3023, &E::AddColorParameter),
+                  RInt("sw_speed", 3022, &E::AddPixelSpeedParameter),
                   RLoop()};
     }
     {
@@ -609,9 +671,9 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("sub_delay", 5, "$sd$"),
                     I("sub_order", 14, "$so$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RColor("color", 3023),
-                  RInv("alpha", 3061),
-                  RNum("yxfactor", 3060, 0, 1, 5, 2),
+        s.rows = {RColor("color", 3023, &E::AddColorParameter),
+                  RInv("alpha", 3061, &E::AddTransparencyPercentParameter),
+                  RNum("yxfactor", 3060, &E::AddYXRatioParameter),
                   RInt("initial_char_scale", 2910, 0, 20000),
                   RSteps("lastsubframe", kSlowFrames),
                   RSubDelay(),
@@ -635,12 +697,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RYes("linear_speed", 3001),
-                  RYes("fade", 3031),
-                  RYes("scale", 3043),
+                  RYes("linear_speed", 3001, &E::AddLinearSpeedParameter),
+                  RYes("fade", 3031, &E::AddFadeInParameter),
+                  RYes("scale", 3043, &E::AddZoomInParameter),
                   {R::HalfTurns, "rotations", 3044},
-                  RYes("reverse_rotation", 3045),
-                  RInt("direction", 3046, 0, 360),
+                  RYes("reverse_rotation", 3045, &E::AddReverseRotationParameter),
+                  RInt("direction", 3046, &E::AddEntryAngleParameter),
                   RLoop()};
     }
     {
@@ -650,8 +712,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
                   ROut(),
-                  RYes("high_flames", 3056),
-                  RYes("calm_fire", 3057),
+                  RYes("high_flames", 3056, &E::AddDoubleFlamesParameter),
+                  RYes("calm_fire", 3057, &E::AddCalmFlamesParameter),
                   RSteps("lastsubframe", kSlowFrames),
                   RSubDelay(),
                   RFlow(),
@@ -663,8 +725,14 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("out_effect", 0, "$oe$"),           I("lastsubframe", 12, "$lsf$"), I("linear_speed", 0, "$lsp$"),
                     I("direction", 180, "$di$", "angle"), I("sub_delay", 2, "$sd$"),      I("sub_order", 1, "$so$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(),    ROut(),  RFrames(), RYes("linear_speed", 3001), RInt("direction", 3046, 0, 360),
-                  RSubDelay(), RFlow(), RLoop()};
+        s.rows = {RPause(),
+                  ROut(),
+                  RFrames(),
+                  RYes("linear_speed", 3001, &E::AddLinearSpeedParameter),
+                  RInt("direction", 3046, &E::AddEntryAngleParameter),
+                  RSubDelay(),
+                  RFlow(),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CMergingPartsAS", "$mer$", "Merging Parts", 874, "Motion Scripts/Merging Parts",
@@ -677,10 +745,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RInt("distance", 3068, 0, 500),
-                  RInt("effect_angle", 3067, 0, 360),
-                  RYes("rotation", 2225),
-                  RYes("fade", 3031),
+                  RInt("distance", 3068, &E::AddDistanceParameter),
+                  RInt("effect_angle", 3067, &E::AddEffectAngleParameter),
+                  RYes("rotation", 2225, &E::AddRotateParameter),
+                  RYes("fade", 3031, &E::AddFadeInParameter),
                   RSubDelay(),
                   RFlow(),
                   RLoop()};
@@ -700,10 +768,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RYes("part4", 3079),
-                  RYes("zoom", 3080),
-                  RInt("effect_angle", 3067, 0, 360),
-                  RInt("effect_rotation", 3081, 0, 360),
+                  RYes("part4", 3079, &E::AddFourPartEffectParameter),
+                  RYes("zoom", 3080, &E::AddZoomMaskParameter),
+                  RInt("effect_angle", 3067, &E::AddEffectAngleParameter),
+                  RInt("effect_rotation", 3081, &E::AddRotateDegreesParameter),
                   RSubDelay(),
                   RFlow(),
                   RLoop()};
@@ -720,10 +788,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RInt("rows", 3097, 1, 20),
-                  RInt("cols", 3098, 1, 20),
+                  RInt("rows", 3097, &E::AddRowsParameter),
+                  RInt("cols", 3098, &E::AddColumnsParameter),
                   RChoice("shape", 3099, {3100, 3101, 3102}),
-                  RYes("var_size", 3103),
+                  RYes("var_size", 3103, &E::AddVariableBlockSizeParameter),
                   RChoice("block_order", 3104, blockOrders),
                   RLoop()};
     }
@@ -745,10 +813,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RInt("rows", 3097, 1, 20),
-                  RInt("cols", 3098, 1, 20),
+                  RInt("rows", 3097, &E::AddRowsParameter),
+                  RInt("cols", 3098, &E::AddColumnsParameter),
                   RChoice("shape", 3099, {3100, 3102, 3101, 3159, 3160}),
-                  RYes("equal_wh", 3152),
+                  RYes("equal_wh", 3152, &E::AddEqualMaskSizeParameter),
                   {R::RotateMask, "rotate", 3134},
                   RLoop()};
     }
@@ -757,7 +825,13 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("lastsubframe", 12, "$lsf$"), I("sub_delay", 2, "$sd$"),
                     I("sub_order", 0, "$so$"),      I("df", 5, "$df$"),
                     I("mouse", 0, "$mo$"),          I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(), RFrames(), RSubDelay(), RFlow(), RInt("df", 3106, 1, 40), RYes("mouse", 3105), RLoop()};
+        s.rows = {RPause(),
+                  RFrames(),
+                  RSubDelay(),
+                  RFlow(),
+                  RInt("df", 3106, &E::AddEffectStrengthParameter),
+                  RYes("mouse", 3105, &E::AddMouseSensitiveParameter),
+                  RLoop()};
     }
 
     // ---- moving bars, bar slide in, rising water, alpha letters, clockwise sweep ----
@@ -774,8 +848,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RYes("linear_speed", 3001),
-                  RInt("distance", 3068, 0, 500),
+                  RYes("linear_speed", 3001, &E::AddLinearSpeedParameter),
+                  RInt("distance", 3068, &E::AddDistanceParameter),
                   RInt("bar_size", 3321, 4, 500),
                   RInt("bar_angle", 3322, 0, 360),
                   RYes("fade", 3288),
@@ -796,7 +870,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RYes("linear_speed", 3001),
+                  RYes("linear_speed", 3001, &E::AddLinearSpeedParameter),
                   RInt("distance", 3068, 0, 100),
                   RInt("bar_size", 3321, 10, 500),
                   RInt("bar_angle", 3322, 30, 150),
@@ -956,11 +1030,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   ROut(),
                   RFrames(),
                   RChoice("motion", 3107, {3108, 3109, 3110, 3111, 3112}),
-                  RInt("max_radius", 3113, 2, 300),
-                  RYes("use_center", 3114),
+                  RInt("max_radius", 3113, &E::AddMaximumRadiusParameter),
+                  RYes("use_center", 3114, &E::AddUseCenterParameter),
                   RChoice("flip_motion", 3115, {3116, 3117, 3118, 3119}),
                   RChoice("scaling", 3120, {3121, 3122, 3123, 3124}),
-                  RYes("fade", 3031),
+                  RYes("fade", 3031, &E::AddFadeInParameter),
                   RSubDelay(),
                   RFlow(),
                   RGlowDelay(),
@@ -971,7 +1045,8 @@ std::vector<LetterEffectDesc> BuildDescs() {
         auto& s = add(Frames("CMultiFadeAS", "$mfa$", "Muli-fade", 909, "Motion Scripts/Multi Fade", PausePair::None));
         s.lineBreaks = s.vSpacing = true;
         s.values = {I("fade_frames", 8, "$ff$"), I("max_alpha_frames", 30, "$ma$"), I("loop_delay", -1, "$ld$")};
-        s.rows = {RInt("fade_frames", 3125, 0, 80), RInt("max_alpha_frames", 3126, 0, 80), RLoop()};
+        s.rows = {RInt("fade_frames", 3125, &E::AddFadeFramesParameter),
+                  RInt("max_alpha_frames", 3126, &E::AddMaxAlphaFramesParameter), RLoop()};
     }
     {
         auto& s = add(Frames("CMultiWipeAS", "$mwi$", "Multi-wipe", 910, "Motion Scripts/Multi Wipe", PausePair::None));
@@ -985,10 +1060,10 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("loop_delay", -1, "$ld$")};
         s.rows = {RChoice("wipe_in", 3127, {2589, 3153, 2590}),
                   RChoice("wipe_out", 3131, {2590, 3154, 2589}),
-                  RInt("wipe_frames", 3132, 2, 80),
-                  RInt("max_wide_frames", 3126, 0, 80),
-                  RColor("line_color", 3023),
-                  RInv("line_alpha", 3133),
+                  RInt("wipe_frames", 3132, &E::AddWipeFramesParameter),
+                  RInt("max_wide_frames", 3126, &E::AddMaxAlphaFramesParameter),
+                  RColor("line_color", 3023, &E::AddColorParameter),
+                  RInv("line_alpha", 3133, &E::AddBarTransparencyParameter),
                   RLoop()};
     }
     {
@@ -1000,9 +1075,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("_begin_degree", 180, "$bd$", "startAngle"),
                     I("_end_degree", 90, "$ed$", "finalAngle"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RSteps("lastframe", kFrameSpeed),     RYes("_fadein", 3031),
-                  RInt("_radius", 3135, 2, 400),        RInt("_begin_degree", 3136, -360, 360),
-                  RInt("_end_degree", 3137, -360, 360), RLoop()};
+        s.rows = {RDecl("lastframe", 2991, &E::AddFrameSpeedParameter, &E::GetFrameSpeedParameter),
+                  RYes("_fadein", 3031, &E::AddFadeInParameter),
+                  RInt("_radius", 3135, &E::AddRadiusParameter),
+                  RInt("_begin_degree", 3136, &E::AddStartingAngleParameter),
+                  RInt("_end_degree", 3137, &E::AddFinalAngleParameter),
+                  RLoop()};
     }
     {
         auto& s = add(Frames("CCursorWriteOnAS", "$cwo$", "Cursor Write On", 944, "Motion Scripts/Cursor Write On",
@@ -1124,7 +1202,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RInt("thickness", 3262, 3, 25),
                   RInt("initial_angle", 3267, 0, 360),
                   RInt("rotation_speed", 3258, -50, 50),
-                  RColor("color1", 3004),
+                  RColor("color1", 3004, &E::AddColor1Parameter),
                   RInv("alpha1", 3263),
                   RColor("color2", 2368),
                   RInv("alpha2", 3264),
@@ -1136,8 +1214,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = {I("intensity", 300, "$in$"),   I("color1", 0xFFFF00, "$c1$"), I("alpha1", 50, "$a1$"),
                     I("color2", 0x00FFFF, "$c2$"), I("alpha2", 50, "$a2$"),       I("effect_speed", 4, "$es$"),
                     I("hide_original", 0, "$ho$")};
-        s.rows = {RInt("intensity", 3287, 1, 300), RColor("color1", 3004), RInv("alpha1", 3263),
-                  RColor("color2", 2368),          RInv("alpha2", 3264),   RInt("effect_speed", 3228, 0, 4),
+        s.rows = {RInt("intensity", 3287, 1, 300),
+                  RColor("color1", 3004, &E::AddColor1Parameter),
+                  RInv("alpha1", 3263),
+                  RColor("color2", 2368),
+                  RInv("alpha2", 3264),
+                  RInt("effect_speed", 3228, 0, 4),
                   RYes("hide_original", 3246)};
     }
     {
@@ -1256,20 +1338,20 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {{R::LinkName, "link_name", 3232},
                   {R::Unbounded, "emission_order", 3268},
                   RInt("max_particles", 3269, 1, 250),
-                  RNum("first_emission", 3233, 0, 1000, 7, 2),
-                  RNum("min_between", 3234, 0, 1, 5, 2),
-                  RNum("stop_emission", 3235, 0, 1000, 7, 2),
-                  RNum("between_change", 3236, -1, 1, 8, 4),
-                  RNum("min_xvel", 3237, -20, 0, 8, 3),
-                  RNum("max_xvel", 3238, 0, 20, 8, 3),
-                  RNum("min_yvel", 3239, -20, 10, 8, 3),
-                  RNum("max_yvel", 3240, -10, 20, 8, 3),
+                  RNum("first_emission", 3233, &E::AddFirstEmissionTimeParameter),
+                  RNum("min_between", 3234, &E::AddMinEmissionIntervalParameter),
+                  RNum("stop_emission", 3235, &E::AddLastEmissionTimeParameter),
+                  RNum("between_change", 3236, &E::AddEmissionIntervalChangeParameter),
+                  RNum("min_xvel", 3237, &E::AddMinXVelocityParameter),
+                  RNum("max_xvel", 3238, &E::AddMaxXVelocityParameter),
+                  RNum("min_yvel", 3239, &E::AddMinYVelocityParameter),
+                  RNum("max_yvel", 3240, &E::AddMaxYVelocityParameter),
                   RYes("zero_gravity", 3241),
                   RYes("nlf", 3242),
                   {R::Unbounded, "min_scale", 3283},
                   {R::Unbounded, "max_scale", 3284},
-                  RNum("min_lifetime", 3243, 0, 1, 6, 3),
-                  RNum("max_lifetime", 3244, 0, 5, 6, 3),
+                  RNum("min_lifetime", 3243, &E::AddMinLifetimeParameter),
+                  RNum("max_lifetime", 3244, &E::AddMaxLifetimeParameter),
                   RYes("one_origin", 3245),
                   RYes("particle_rotation", 3247),
                   RYes("hide_original", 3246),

@@ -254,6 +254,19 @@ void CTableLetterEffect::BuildParameterList() {
 void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
     const double v = row.value ? Number(row.value) : GetInitialWait();
     const int iv = row.value ? Int(row.value) : GetInitialWait();
+    // The shared declarations give the row its label, range and conversion.
+    if (row.declaration.addFloat) {
+        (this->*row.declaration.addFloat)(static_cast<float>(v));
+        return;
+    }
+    if (row.declaration.addInt) {
+        (this->*row.declaration.addInt)(iv);
+        return;
+    }
+    if (row.declaration.addColor) {
+        (this->*row.declaration.addColor)(static_cast<std::uint32_t>(iv));
+        return;
+    }
     switch (row.kind) {
         case LetterRowKind::Integer:
             AddInteger(row.label, iv, static_cast<int>(row.low), static_cast<int>(row.high));
@@ -281,6 +294,8 @@ void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
             else
                 AddChoices(row.steps->label, {2501, 2502, 2503, 2504, 2505}, StepIndex(*row.steps, v));
             break;
+        case LetterRowKind::Declared:
+            break;
         case LetterRowKind::Direction:
             AddEffectDirectionParameter(Int("reverse"), Int("random"));
             break;
@@ -300,9 +315,7 @@ void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
             AddLoopWithPauseParameters(iv);
             break;
         case LetterRowKind::Flow:
-            AddChoices(row.label,
-                       {2955, 2956, 2957, 2958, 2959, 2960, 2961, 2962, 2963, 2964, 2965, 2966, 2967, 2968, 2969},
-                       iv < 0 || iv > 14 ? 0 : iv);
+            AddFlowDirectionParameter(iv);
             break;
         case LetterRowKind::Number:
             AddNumber(row.label, static_cast<float>(v), row.width, row.decimals, static_cast<float>(row.low),
@@ -447,6 +460,16 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
             if (index >= 0 && index < 5) Set(row.value, row.steps->values[index]);
             break;
         }
+        case LetterRowKind::Declared:
+            if (row.declaration.getFloat) {
+                float f = static_cast<float>(Number(row.value));
+                row.declaration.getFloat(h, &f);
+                Set(row.value, f);
+            } else {
+                row.declaration.getInt(h, &value);
+                Set(row.value, value);
+            }
+            break;
         case LetterRowKind::Direction: {
             int reverse = Int("reverse"), random = Int("random");
             GetEffectDirectionParameter(h, &reverse, &random);

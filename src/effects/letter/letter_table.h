@@ -4,6 +4,7 @@
 // document tokens, parameter rows, script lines and the order of each) and
 // one class, `CTableLetterEffect`, that runs any description.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,7 +52,8 @@ enum class LetterRowKind : unsigned char {
     YesNo,        // "no" / "yes", the value is the index
     NotYesNo,     // "no" / "yes" over 1 - the value
     Choice,       // the value is the index into `choices`; out of range shows the first
-    Steps,        // one of five steps (see LetterSteps)
+    Steps,        // one of five steps of the effect's own (see LetterSteps)
+    Declared,     // a shared declaration and its read-back (see LetterDeclaration)
     Direction,    // "left to right" / "right to left" / "random" over reverse and random
     Sequencing,   // "all at once" / "one at a time"
     Pause,        // the pause before the effect starts, frames, no limits
@@ -82,6 +84,16 @@ struct LetterSteps {
     double values[5];
 };
 
+// The shared declaration of the effect base that builds a row, over a float or an int; with a
+// read-back of its own for a Declared row (the other kinds read back by their kind).
+struct LetterDeclaration {
+    void (CMotionScriptEffect::*addFloat)(float) = nullptr;
+    void (*getFloat)(const ParamHolder&, float*) = nullptr;
+    void (CMotionScriptEffect::*addInt)(int) = nullptr;
+    void (*getInt)(const ParamHolder&, int*) = nullptr;
+    void (CMotionScriptEffect::*addColor)(std::uint32_t) = nullptr;
+};
+
 struct LetterRowDesc {
     LetterRowKind kind;
     const char* value;  // the value's name; null for the pause before the effect
@@ -93,6 +105,7 @@ struct LetterRowDesc {
     std::vector<int> choices = {};
     int width = 0, decimals = 0;
     std::vector<const char*> choiceTexts = {};  // texts of a choice row the string table lacks
+    LetterDeclaration declaration = {};
 };
 
 // Where a description keeps the pause before the effect starts.

@@ -113,22 +113,6 @@ bool WriteBmp(const Bitmap32& picture, const std::string& path, std::string* err
                       [&](int x, int y) { return picture.pixels[static_cast<size_t>(y) * w + x]; });
 }
 
-bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> alpha, const std::string& path,
-                       std::string* error) {
-    const int w = picture.width, h = picture.height;
-    const size_t count = static_cast<size_t>(w > 0 ? w : 0) * static_cast<size_t>(h > 0 ? h : 0);
-    if (!HoldsItsPixels(picture) || (!alpha.empty() && alpha.size() < count))
-        return FailImageFile(error, "the picture holds fewer pixels than its size");
-    return WriteBmp24(w, h, path, error, [&](int x, int y) {
-        const size_t i = static_cast<size_t>(y) * w + x;
-        const std::uint32_t c = picture.pixels[i];
-        if (alpha.empty()) return c;
-        // Each colour byte times alpha / 255, truncated: transparent parts come out black.
-        auto scaled = [&](int shift) { return ((c >> shift) & 0xFF) * alpha[i] / 255u << shift; };
-        return scaled(16) | scaled(8) | scaled(0);
-    });
-}
-
 bool WritePng(const Bitmap32& picture, const std::string& path, std::string* error) {
     const int w = picture.width, h = picture.height;
     if (w <= 0 || h <= 0) return FailImageFile(error, "nothing to write");

@@ -17,10 +17,6 @@ struct PictureAlpha;
 bool WriteImage(const Bitmap32& picture, const std::string& path, const std::string& extension,
                 std::string* error = nullptr);
 bool WriteBmp(const Bitmap32& picture, const std::string& path, std::string* error = nullptr);
-// The picture as an uncompressed 24-bit BMP with its alpha plane (when not empty) multiplied in,
-// so transparent parts are black: a bitmap object's temporary "~temp.bmp".
-bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> alpha, const std::string& path,
-                       std::string* error = nullptr);
 // A PNG or JPEG file the system has no memory to create throws std::bad_alloc, as the
 // picture's own allocations do.
 bool WritePng(const Bitmap32& picture, const std::string& path, std::string* error = nullptr);

@@ -11,7 +11,6 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
-#include "model/selection/selection_queries.h"
 
 namespace glim {
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "base/host/host.h"
-#include "base/text/messages.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
 
@@ -30,25 +28,6 @@ void EmbedFieldCharacters(CFunMovie& movie, CTextField& field, const LetterSplit
     }
     field.ReplaceFont(field.GetFont(), font);
     SplitTextIntoLetters(movie, *font, field.GetEmbeddedCharacters(folder), settings);
-}
-
-bool ChangeFieldFont(CFunMovie& movie, CTextFieldByFrame& state, const std::string& face, const std::string& text,
-                     int italic, int weight, int size, int charSet, const LetterSplitSettings& settings,
-                     const std::filesystem::path& folder) {
-    CTextField* field = state.GetField();
-    if (!field || !state.IsSelected() || !state.IsSelectable()) return false;
-    const bool otherFont = field->m_strFontName != face || field->m_nCharSet != charSet || field->m_nItalic != italic ||
-                           field->m_nWeight != weight;
-    if (field->m_nEmbedFlags != kEmbedNothing && otherFont)
-        platform::GetHost().MessageBox(MessageText(kMsgEmbeddedFontChanged), "", platform::MB_OK);
-    field->m_strFontName = face;
-    field->SetRawText(text);
-    field->m_nItalic = italic;
-    field->m_nWeight = weight;
-    field->SetFontSize(size);
-    field->m_nCharSet = static_cast<std::uint8_t>(charSet);
-    EmbedFieldCharacters(movie, *field, settings, folder);
-    return true;
 }
 
 }  // namespace glim

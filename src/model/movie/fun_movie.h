@@ -253,6 +253,9 @@ public:
     void MakeGroupLabel(std::string& out) const;
     bool IsInstanceNameUsed(const std::string& name) const;
     bool HasDuplicateInstanceName(const CShapeParent* p) const;
+    // Whether another shape of the movie that is placed as a clip (a sprite, or a shape with a
+    // motion-script or 3D effect) carries the name.
+    bool IsClipNameShared(const CShapeParent& p, const std::string& name) const;
     int AnyDuplicateInstanceNames() const;
 
     // ---- clean-up, merging and levels ----

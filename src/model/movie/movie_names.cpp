@@ -153,6 +153,14 @@ bool CFunMovie::HasDuplicateInstanceName(const CShapeParent* parent) const {
     return 0;
 }
 
+bool CFunMovie::IsClipNameShared(const CShapeParent& parent, const std::string& name) const {
+    for (auto& p : m_ShapeParents) {
+        if (!p || p.get() == &parent || p->GetName() != name) continue;
+        if (p->Is(KindTrait::SpriteLike) || p->HasMotionScript() || p->Has3dEffect()) return true;
+    }
+    return false;
+}
+
 int CFunMovie::AnyDuplicateInstanceNames() const {
     for (std::size_t i = 0; i < m_ShapeParents.size(); ++i) {
         const CShapeParent* a = m_ShapeParents[i].get();

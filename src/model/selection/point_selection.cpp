@@ -5,9 +5,11 @@
 #include "model/selection/point_selection.h"
 
 #include "model/selection/edit_settings.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/skeleton.h"
 #include "model/shape/vertex.h"
 
 namespace glim {
@@ -129,6 +131,18 @@ void VertexOutline::DeselectVertices() { selection::DeselectPoints(*this, PointP
 
 void VertexOutline::DeselectAllControls() { selection::DeselectPoints(*this, PointPart::Control); }
 
+int ShapeByFrame::DeselectAll(int keep) {
+    const int was = IsSelected();
+    Deselect();
+    if (keep && was && m_pShapeParent) m_pShapeParent->m_bSelectedAll = 1;
+    // The bones of its skeleton go with it.
+    if (const ShapeBones* bones = Bones())
+        if (const CSkeleton* skeleton = bones->GetSkeleton())
+            for (int i = 0; i < skeleton->GetBoneStateCount(); ++i)
+                if (ShapeByFrame* bone = skeleton->GetBoneState(i)) bone->Deselect();
+    return 1;
+}
+
 void VertexOutline::MarkParentsOfSelectedVertices() {
     selection::MarkParentsOfSelected(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
 }
@@ -186,15 +200,6 @@ int SetSelectedPointPosition(ShapeByFrame& state, float x, float y) {
     return 0;
 }
 
-bool IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
-    if (!state.IsSelected()) return 0;
-    const VertexOutline* outline = state.Outline();
-    return (outline && outline->HitTestOutlineAt(ed.mouse, ed.origin, ed.zoom) != -1) ||
-                   state.ContainsPoint(float(ed.mouse.x), float(ed.mouse.y))
-               ? 1
-               : 0;
-}
-
 int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB) {
     if (state.IsSelected()) {
         if (flagA) *flagA = 1;
@@ -219,22 +224,6 @@ bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI
     if (!outline) return 0;
     if (outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0) return 1;
     return outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0 ? 1 : 0;
-}
-
-bool IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
-    if (const ShapeMembers* members = state.Members())
-        return AnyMemberOf(*members, true, [&](ShapeByFrame& m) { return IsSelectedPointUnderMouse(m, ed); });
-    if (!state.m_bPointsEditable) return 0;
-    const VertexOutline* outline = state.Outline();
-    if (!outline) return 0;
-    const int tx = static_cast<int>(ed.zoom * state.m_Position.x), ty = static_cast<int>(ed.zoom * state.m_Position.y);
-    for (int i = 0; i < outline->GetVertexCount(); ++i) {
-        const CVertexByFrame* v = outline->GetVertex(i);
-        if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize)) return 1;
-        if (v->IsControlSelected() && v->HitTestControl(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize))
-            return 1;
-    }
-    return 0;
 }
 
 ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* index, int* kind, int kindIfVertex,
@@ -377,25 +366,6 @@ ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force) {
     }
     state.m_bPointsEditable = 0;
     return nullptr;
-}
-
-int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* flag) {
-    if (!flag || state.IsClosedShape()) return 0;
-    auto toggle = [flag]() {
-        if (*flag) {
-            *flag = 0;
-            return false;
-        }
-        *flag = 1;
-        return true;
-    };
-    if (state.IsSelectedAndEditable() && !toggle()) return 1;
-    const VertexOutline* outline = state.Outline();
-    if (ed.pointsEdited && outline && outline->GetVertexCount() > 0 && state.IsEditable()) {
-        if (outline->GetVertex(0)->IsSelected() && !toggle()) return 1;
-        if (outline->GetVertex(outline->GetVertexCount() - 1)->IsSelected()) toggle();
-    }
-    return 1;
 }
 
 void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,

@@ -67,10 +67,8 @@ void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y);
 // While only selected shapes are hittable, an unselected state refuses the tools.
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s);
 
-bool IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
 int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB);
 bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p);
-bool IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
 ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* index, int* kind, int kindIfVertex,
                           int kindIfControl);
 void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, PointI p, int* changed, int* taken);
@@ -78,7 +76,6 @@ void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags
                         int* newlySelected);
 void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed);
 ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force);
-int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* flag);
 
 // Range selection of a vertex (selection scopes 2 and 3): the vertex (or its
 // control point) is selected in `frames[current]`, the selection of that frame

@@ -482,17 +482,4 @@ void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& s
     }
 }
 
-void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, RectF& bounds,
-                                     int step) const {
-    float px = 0, py = 0, ox = 0, oy = 0;
-    GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
-    if (!OverrideSet(kCentreXStart) || !OverrideSet(kCentreXEnd) || !OverrideSet(kCentreYStart) ||
-        !OverrideSet(kCentreYEnd)) {
-        GetBoundsAt(bounds, 1.0f, step);
-    } else {
-        bounds = RectF{static_cast<float>(m_GroupStart.left), static_cast<float>(m_GroupStart.top),
-                       static_cast<float>(m_GroupStart.right), static_cast<float>(m_GroupStart.bottom)};
-    }
-}
-
 }  // namespace glim

@@ -185,8 +185,6 @@ public:
     // (1.0 as a rule); px, py are in and out.
     void GetPlacement(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& px, float& py,
                       float& ox, float& oy, int step, bool keepScale) const;
-    void GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, RectF& bounds,
-                            int step) const;
 
     // ---- values the builder hands in -------------------------------------------
     void SetIntOverride(IntOverride which, int value) { m_nOverride[which] = value; }

@@ -25,18 +25,6 @@ inline std::uint32_t PackRgb(int r, int g, int b) {
     return static_cast<std::uint32_t>((b & 0xFF) | ((g & 0xFF) << 8) | ((r & 0xFF) << 16));
 }
 
-template <class F>
-inline std::uint32_t PerChannel(std::uint32_t s, std::uint32_t d, F f) {
-    std::uint32_t out = d & 0xFF000000u;
-    for (int sh = 0; sh < 24; sh += 8) {
-        int v = f(static_cast<int>((s >> sh) & 0xFF), static_cast<int>((d >> sh) & 0xFF));
-        out |= static_cast<std::uint32_t>(v & 0xFF) << sh;
-    }
-    return out;
-}
-
-inline std::uint32_t Average(std::uint32_t d, std::uint32_t s) { return ((d >> 1) & 0x7F7F7F) + ((s >> 1) & 0x7F7F7F); }
-
 inline int TruncToInt(double v) {
     if (!(v == v)) return 0;
     if (v >= 2147483647.0) return INT_MAX;
@@ -454,15 +442,6 @@ void RasterCanvas::CaptureFrom(const RasterCanvas& src, int x, int y, int w, int
 
 // ---- compositing -------------------------------------------------------------
 
-void RasterCanvas::BlendFill(int r, int g, int b, int a) {
-    BlendPixels(m_Pixels.data(), m_Pixels.size(), PackRgb(r, g, b), a);
-}
-
-void RasterCanvas::AverageFill(int r, int g, int b) {
-    std::uint32_t v = PackRgb(r, g, b);
-    for (auto& p : m_Pixels) p = Average(p, v);
-}
-
 void RasterCanvas::CheckerFill(int r, int g, int b) {
     std::uint32_t v = PackRgb(r, g, b);
     for (int y = 0; y < m_nHeight; ++y)
@@ -497,25 +476,6 @@ void RasterCanvas::CombineAt(const RasterCanvas& other, int x, int y, Op op) {
 }
 
 namespace {
-auto AddOp = [](std::uint32_t s, std::uint32_t d) {
-    return PerChannel(s, d, [](int a, int b) { return std::min(255, a + b); });
-};
-auto AvgOp = [](std::uint32_t s, std::uint32_t d) { return Average(d, s); };
-auto DarkOp = [](std::uint32_t s, std::uint32_t d) {
-    return PerChannel(s, d, [](int a, int b) { return std::min(a, b); });
-};
-auto LightOp = [](std::uint32_t s, std::uint32_t d) {
-    return PerChannel(s, d, [](int a, int b) { return std::max(a, b); });
-};
-auto DiffOp = [](std::uint32_t s, std::uint32_t d) {
-    return PerChannel(s, d, [](int a, int b) { return std::abs(a - b); });
-};
-auto MulOp = [](std::uint32_t s, std::uint32_t d) {
-    return PerChannel(s, d, [](int a, int b) { return (a * b) >> 8; });
-};
-auto ScreenOp = [](std::uint32_t s, std::uint32_t d) {
-    return PerChannel(s, d, [](int a, int b) { return (((a - 255) * (b - 255)) >> 8) ^ 0xFF; });
-};
 auto CopyOp = [](std::uint32_t s, std::uint32_t) { return s; };
 }  // namespace
 
@@ -525,27 +485,7 @@ void RasterCanvas::CopyFromKeyed(const RasterCanvas& other, int r, int g, int b)
     std::uint32_t key = PackRgb(r, g, b);
     CombineAll(other, [key](std::uint32_t s, std::uint32_t d) { return s == key ? d : s; });
 }
-void RasterCanvas::AddAll(const RasterCanvas& other) { CombineAll(other, AddOp); }
-void RasterCanvas::MixAll(const RasterCanvas& other, int a) {
-    CombineAll(other, [a](std::uint32_t s, std::uint32_t d) { return BlendValue(d, s, a); });
-}
-void RasterCanvas::AverageAll(const RasterCanvas& other) { CombineAll(other, AvgOp); }
-void RasterCanvas::DarkenAll(const RasterCanvas& other) { CombineAll(other, DarkOp); }
-void RasterCanvas::LightenAll(const RasterCanvas& other) { CombineAll(other, LightOp); }
-void RasterCanvas::DifferenceAll(const RasterCanvas& other) { CombineAll(other, DiffOp); }
-void RasterCanvas::MultiplyAll(const RasterCanvas& other) { CombineAll(other, MulOp); }
-void RasterCanvas::ScreenAll(const RasterCanvas& other) { CombineAll(other, ScreenOp); }
 
-void RasterCanvas::AddAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, AddOp); }
-void RasterCanvas::MixAt(const RasterCanvas& o, int x, int y, int a) {
-    CombineAt(o, x, y, [a](std::uint32_t s, std::uint32_t d) { return BlendValue(d, s, a); });
-}
-void RasterCanvas::AverageAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, AvgOp); }
-void RasterCanvas::DarkenAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, DarkOp); }
-void RasterCanvas::LightenAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, LightOp); }
-void RasterCanvas::DifferenceAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, DiffOp); }
-void RasterCanvas::MultiplyAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, MulOp); }
-void RasterCanvas::ScreenAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, ScreenOp); }
 void RasterCanvas::PasteAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, CopyOp); }
 void RasterCanvas::PasteKeyedAt(const RasterCanvas& o, int x, int y, int r, int g, int b) {
     std::uint32_t key = PackRgb(r, g, b);

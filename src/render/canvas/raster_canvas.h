@@ -142,31 +142,13 @@ public:
     void SaveToBitmap(Bitmap32& bitmap) const;
     void CaptureFrom(const RasterCanvas& src, int x, int y, int w, int h);
 
-    // Compositing with a colour.
-    void BlendFill(int r, int g, int b, int a);
-    void AverageFill(int r, int g, int b);
+    // Filling with a colour.
     void CheckerFill(int r, int g, int b);
     // Whole-canvas forms work on the area both canvases share.
     void CopyTo(RasterCanvas& other) const;
     void CopyFrom(const RasterCanvas& other);
     void CopyFromKeyed(const RasterCanvas& other, int r, int g, int b);
-    void AddAll(const RasterCanvas& other);
-    void MixAll(const RasterCanvas& other, int a);
-    void AverageAll(const RasterCanvas& other);
-    void DarkenAll(const RasterCanvas& other);
-    void LightenAll(const RasterCanvas& other);
-    void DifferenceAll(const RasterCanvas& other);
-    void MultiplyAll(const RasterCanvas& other);
-    void ScreenAll(const RasterCanvas& other);
     // Placed forms: other's picture with its origin at (x, y) of this canvas.
-    void AddAt(const RasterCanvas& other, int x, int y);
-    void MixAt(const RasterCanvas& other, int x, int y, int a);
-    void AverageAt(const RasterCanvas& other, int x, int y);
-    void DarkenAt(const RasterCanvas& other, int x, int y);
-    void LightenAt(const RasterCanvas& other, int x, int y);
-    void DifferenceAt(const RasterCanvas& other, int x, int y);
-    void MultiplyAt(const RasterCanvas& other, int x, int y);
-    void ScreenAt(const RasterCanvas& other, int x, int y);
     void PasteAt(const RasterCanvas& other, int x, int y);
     void PasteKeyedAt(const RasterCanvas& other, int x, int y, int r, int g, int b);
     void PasteAlphaAt(const RasterCanvas& other, int x, int y);

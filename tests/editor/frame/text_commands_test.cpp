@@ -12,6 +12,7 @@
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_commands.h"
 #include "kinds/component/component.h"
+#include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 
@@ -195,6 +196,45 @@ TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
     SelectOnly(0, {0, 2});
     controller.UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(kFieldFontCommand));
+}
+
+// A field that embeds characters gets its embedded font rebuilt for the new settings; another
+// weight (not another size) asks for its characters again.
+TEST_F(TextCommandsTest, ADynamicTextFontRebuildsTheEmbeddedFontAndAsksAgainWhenTheFontChanged) {
+    InstallDialog();
+    controller.m_Tools.currentTool = 33063;
+    Drag({150, 200}, {270, 240}, 0, false);
+    ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
+    auto* field = dynamic_cast<CTextField*>(ShapeAt(0, 0)->GetShapeParent());
+    ASSERT_NE(field, nullptr);
+    field->m_strFontName = "DejaVu Sans";
+    field->m_nWeight = 400;
+    field->m_nItalic = 0;
+    field->m_nEmbedFlags = kEmbedDigits;
+    SelectOnly(0, {0});
+    controller.UpdateSelectionFlags();
+    TextFontChoice typed;
+    typed.text = "hi";
+    typed.faceName = "DejaVu Sans";
+    typed.weight = 400;
+    typed.size = 24;
+    answer = typed;
+    m_host.ClearRecords();
+    ASSERT_TRUE(controller.ExecuteCommand(kFieldFontCommand));
+    EXPECT_TRUE(m_host.Messages().empty());
+    ASSERT_NE(field->GetFont(), nullptr);
+    EXPECT_EQ(field->GetFont()->GetWeight(), 400);
+    EXPECT_NE(FindCharGlyph(*field->GetFont(), '7'), nullptr);
+
+    typed.weight = 700;
+    answer = typed;
+    ASSERT_TRUE(controller.ExecuteCommand(kFieldFontCommand));
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(m_host.Messages()[0].text,
+              "The dynamic text font has changed since embed characters was selected. Select embed characters again.");
+    ASSERT_NE(field->GetFont(), nullptr);
+    EXPECT_EQ(field->GetFont()->GetWeight(), 700);
+    EXPECT_NE(FindCharGlyph(*field->GetFont(), '7'), nullptr);
 }
 
 }  // namespace

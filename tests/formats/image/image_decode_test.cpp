@@ -678,25 +678,22 @@ Bytes PixelsThroughImageMagick(const std::string& path) {
     return ReadFile(raw);
 }
 
-TEST(ImageDecode, WrittenBmpOpensInImageMagickWithItsAlphaMultipliedIn) {
+TEST(ImageDecode, WrittenBmpOpensInImageMagickWithItsRowsPadded) {
+    // Rows of 3 pixels take 9 bytes and 3 of padding; one pixel wide, rows of 4 bytes.
     Bitmap32 picture;
     picture.Create(3, 2);
     picture.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x804020, 0x102030};
-    const std::vector<std::uint8_t> alpha = {255, 0, 128, 255, 255, 51};
-    const std::string path = TempPath("alpha_written.bmp");
+    const std::string path = TempPath("written.bmp");
     std::string error;
-    ASSERT_TRUE(WriteBmpWithAlpha(picture, alpha, path, &error)) << error;
-    // Rows of 3 pixels take 9 bytes and 3 of padding.
+    ASSERT_TRUE(WriteBmp(picture, path, &error)) << error;
     EXPECT_EQ(ReadFile(path).size(), 54u + 2 * 12);
-    // Alpha 0 is black, 255 keeps the colour, 128 and 51 scale it (truncated).
     EXPECT_EQ(PixelsThroughImageMagick(path),
-              (Bytes{255, 0, 0, 0, 0, 0, 0, 0, 128, 255, 255, 255, 128, 64, 32, 3, 6, 9}));
+              (Bytes{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 128, 64, 32, 16, 32, 48}));
 
-    // One pixel wide: rows of 4 bytes. Without an alpha plane the colours stay.
     Bitmap32 column;
     column.Create(1, 2);
     column.pixels = {0x123456, 0xABCDEF};
-    ASSERT_TRUE(WriteBmpWithAlpha(column, {}, path, &error)) << error;
+    ASSERT_TRUE(WriteBmp(column, path, &error)) << error;
     EXPECT_EQ(ReadFile(path).size(), 54u + 2 * 4);
     EXPECT_EQ(PixelsThroughImageMagick(path), (Bytes{0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF}));
     // And it reads back through our own decoder.

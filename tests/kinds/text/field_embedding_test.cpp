@@ -113,37 +113,6 @@ TEST(FieldEmbedding, FieldTakesOrDropsTheMovieFontOfItsSettings) {
     EXPECT_EQ(font->GetUseCount(), 1);
 }
 
-TEST(FieldEmbedding, ChangingTheFontOfAnEmbeddingFieldAsksForItsCharactersAgain) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunMovie movie;
-    TempFolder bin;
-    CTextField field;
-    field.m_strFontName = "DejaVu Sans";
-    field.m_nWeight = 400;
-    CTextFieldByFrame state(&field, 0, 0, 1);
-
-    EXPECT_FALSE(ChangeFieldFont(movie, state, "DejaVu Serif", "hi", 0, 700, 20, 0, {}, bin.Path()))
-        << "only a selected state takes the settings";
-    state.SetSelected(1);
-    // Without embedding no question; the same font settings again say nothing either.
-    ASSERT_TRUE(ChangeFieldFont(movie, state, "DejaVu Sans", "hi", 0, 400, 20, 0, {}, bin.Path()));
-    EXPECT_EQ(field.GetRawText(), "hi");
-    EXPECT_EQ(field.GetFontSize(), 20);
-    field.m_nEmbedFlags = kEmbedDigits;
-    ASSERT_TRUE(ChangeFieldFont(movie, state, "DejaVu Sans", "hi", 0, 400, 24, 0, {}, bin.Path()));
-    EXPECT_TRUE(host.Messages().empty());
-    ASSERT_NE(field.GetFont(), nullptr);
-    EXPECT_NE(FindCharGlyph(*field.GetFont(), '7'), nullptr);
-
-    ASSERT_TRUE(ChangeFieldFont(movie, state, "DejaVu Sans", "hi", 0, 700, 24, 0, {}, bin.Path()));
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              "The dynamic text font has changed since embed characters was selected. Select embed characters again.");
-    EXPECT_EQ(field.GetFont()->GetWeight(), 700);
-    EXPECT_EQ(movie.GetShapeFontCount(), 2);
-}
-
 TEST(FieldEmbedding, MergingFontsKeepsTheGlyphsAFieldEmbeds) {
     // Two fields of the same font settings, each with a font of its own: the
     // merge keeps one font with the digits the first embeds and the letters

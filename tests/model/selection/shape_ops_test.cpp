@@ -8,7 +8,6 @@
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
-#include "model/selection/selection_queries.h"
 #include "support/shape_fixture.h"
 
 using namespace glim;

@@ -296,13 +296,9 @@ TEST(RasterCanvas, UncheckedFormsNeverLeaveTheCanvas) {
     c.LineUnclipped(-30, -30, 40, 40, 5, 5, 5);
     c.BlendLineUnclipped(40, -30, -30, 40, 5, 5, 5, 100);
     // Whole-canvas forms with canvases of other sizes use the shared area.
-    c.AddAll(small);
-    c.MixAll(big, 100);
     c.CopyFrom(small);
     small.CopyFrom(big);
     c.CopyTo(small);
-    big.DarkenAll(c);
-    c.ScreenAll(big);
     // Placed and scaled forms far outside, half outside and scaled huge.
     c.PasteAt(big, -15, -15);
     c.PasteAt(big, 100, 100);
@@ -328,13 +324,7 @@ TEST(RasterCanvas, CompositingFormulas) {
         void (*op)(RasterCanvas&, const RasterCanvas&);
         std::uint32_t want;
     } cases[] = {
-        {"add", [](RasterCanvas& d, const RasterCanvas& s) { d.AddAt(s, 1, 0); }, 0xFFC8A0},
-        {"darken", [](RasterCanvas& d, const RasterCanvas& s) { d.DarkenAt(s, 1, 0); }, 0x646440},
-        {"lighten", [](RasterCanvas& d, const RasterCanvas& s) { d.LightenAt(s, 1, 0); }, 0xC86460},
-        {"difference", [](RasterCanvas& d, const RasterCanvas& s) { d.DifferenceAt(s, 1, 0); }, 0x640020},
-        {"multiply", [](RasterCanvas& d, const RasterCanvas& s) { d.MultiplyAt(s, 1, 0); }, 0x4E2718},
-        {"screen", [](RasterCanvas& d, const RasterCanvas& s) { d.ScreenAt(s, 1, 0); }, 0xDEA289},
-        {"average", [](RasterCanvas& d, const RasterCanvas& s) { d.AverageAt(s, 1, 0); }, 0x966450},
+        {"paste", [](RasterCanvas& d, const RasterCanvas& s) { d.PasteAt(s, 1, 0); }, 0xC86440},
         {"paste keyed (key hit)", [](RasterCanvas& d, const RasterCanvas& s) { d.PasteKeyedAt(s, 1, 0, 200, 100, 64); },
          0x646460},
     };

@@ -1,6 +1,7 @@
 #include "editor/tools/text/text_commands.h"
 
 #include "base/host/host.h"
+#include "base/text/messages.h"
 #include "document/fun_doc.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
@@ -100,7 +101,7 @@ bool TextJobCommands::FieldFont() {
     job.EmbedCharacters();
     if (embeds &&
         (face != job.m_strFaceName || weight != job.m_nWeight || italic != job.m_bItalic || charSet != job.m_nCharSet))
-        ShowCommandMessage(kEmbedAgainMessage);
+        ShowCommandMessage(MessageText(kMsgEmbeddedFontChanged));
     m_Frame.Document()->SetModifiedFlag(true);
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);

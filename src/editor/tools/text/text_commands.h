@@ -14,8 +14,6 @@ inline constexpr int kLabelFontCommand = 817;
 inline constexpr int kListFontCommand = 818;
 inline constexpr int kCaptionFontCommand = 6043;
 inline constexpr int kCenteredTextCommand = 952;
-inline constexpr const char* kEmbedAgainMessage =
-    "The dynamic text font has changed since embed characters was selected. Select embed characters again.";
 
 class TextJobCommands : public CommandGroup {
 public:
