@@ -25,6 +25,7 @@
 #include "model/movie/scene.h"
 #include "model/shape/shape_parent.h"
 #include "render/text/installed_fonts.h"
+#include "support/fake_dialogs.h"
 #include "support/player.h"
 #include "support/swf/swf_reader.h"
 #include "support/temp_folder.h"
@@ -102,12 +103,13 @@ protected:
         AddFrame(*doc, 4);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
         FrameController controller{app};
+        FakeLibraryDialogs libraries(controller);
         controller.SetDocument(doc.get());
         int command = 0;
         switch (e.library) {
             case Library::Buttons:
             case Library::ClipArt:
-                controller.onRunGallery = [&](GalleryModel& gallery) {
+                libraries.gallery = [&](GalleryModel& gallery) {
                     gallery.Open();
                     gallery.SetShown();
                     const auto& names = gallery.Categories();
@@ -128,7 +130,7 @@ protected:
                 break;
             case Library::AnimatedClipArt:
             case Library::InsertMovie:
-                controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+                libraries.insertMovie = [&](InsertMovieModel& dialog) {
                     EXPECT_TRUE(dialog.ChooseMovie(e.index));
                     EXPECT_GE(dialog.StagedFrameCount(), 1);
                     return kInsertMovieAdd;
@@ -256,7 +258,8 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
         FrameController controller{app};
         controller.SetDocument(doc.get());
-        controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+        FakeLibraryDialogs libraries(controller);
+        libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {
             TextTemplatesModel model(run, fonts, styles);
             model.host.postRefresh = [] {};  // no preview: the movie itself is played
             model.Open();

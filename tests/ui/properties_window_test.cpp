@@ -14,6 +14,7 @@
 #include "editor/frame/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
+#include "support/fake_dialogs.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
 #include "ui/widgets/flat_combo_box.h"
@@ -372,9 +373,8 @@ TEST_F(PropertiesWindowTest, TheEffectsPageRowsOfAClipOpenTheirDialogs) {
     doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
     Open();
     std::vector<std::pair<int, CShapeParent*>> opened;
-    controller.Commands().Effects().onEffectDialog = [&](int command, CShapeParent& shape) {
-        opened.emplace_back(command, &shape);
-    };
+    FakeEffectDialogs effects(controller.Commands().Effects());
+    effects.opened = [&](int command, CShapeParent& shape) { opened.emplace_back(command, &shape); };
     constexpr int kEffectsPage = 2;
     struct Case {
         const char* label;
@@ -402,7 +402,6 @@ TEST_F(PropertiesWindowTest, TheEffectsPageRowsOfAClipOpenTheirDialogs) {
         using Opened = std::vector<std::pair<int, CShapeParent*>>;
         EXPECT_EQ(opened, (Opened{{c.command, clip}}));
     }
-    controller.Commands().Effects().onEffectDialog = nullptr;
 }
 
 // The movie-clip panel shows "Symbol" and "Frames" above its lists, with their tips; "Symbol"

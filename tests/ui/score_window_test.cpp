@@ -32,6 +32,7 @@
 #include "model/movie/stage_placement.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "support/fake_dialogs.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -458,16 +459,22 @@ TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtT
     EXPECT_EQ(list->List().GetRow(0)->GetFrameCount(), 4) << "the added key frame has its column";
 
     controller.App().m_strButtonPath = (platform::ProgramDataFolder() / "Buttons").string();
-    controller.onRunGallery = [](editor::GalleryModel& gallery) {
-        gallery.Open();
-        gallery.SetShown();
-        gallery.ChooseCategory(0);
-        EXPECT_TRUE(gallery.ClickAt({15, 15}, 120));
-        gallery.askPlacement = [](const editor::PlacementQuestion&) { return std::optional<int>(kInsertInAllFrames); };
-        return gallery.Add();
-    };
-    frame->OnCommand(editor::cmd::ID_INSERT_BUTTON);
-    QApplication::processEvents();
+    {
+        // The restart below ends this controller.
+        test::FakeLibraryDialogs libraries(controller);
+        libraries.gallery = [](editor::GalleryModel& gallery) {
+            gallery.Open();
+            gallery.SetShown();
+            gallery.ChooseCategory(0);
+            EXPECT_TRUE(gallery.ClickAt({15, 15}, 120));
+            gallery.askPlacement = [](const editor::PlacementQuestion&) {
+                return std::optional<int>(kInsertInAllFrames);
+            };
+            return gallery.Add();
+        };
+        frame->OnCommand(editor::cmd::ID_INSERT_BUTTON);
+        QApplication::processEvents();
+    }
     EXPECT_EQ(list->List().GetRowCount(), 2) << "the gallery's button has its row";
 
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
@@ -845,7 +852,8 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
         const QRect duration = list->visualItemRect(list->item(0, 2));
         ASSERT_TRUE(dialog->tweens->isVisible());
         EXPECT_EQ(dialog->tweens->geometry(), QRect(duration.right() - 16, duration.top(), 16, duration.height()));
-        controller.Commands().PublishDialogs().onTweenSettingsDialog = [](editor::TweenSettingsModel& model) {
+        test::FakePreloaderTweenDialogs dialogs(controller.Commands().PublishDialogs());
+        dialogs.tweenSettings = [](editor::TweenSettingsModel& model) {
             model.EditText("4");
             return true;
         };

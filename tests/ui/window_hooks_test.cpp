@@ -15,6 +15,7 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/properties/properties_manager.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/fake_dialogs.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
@@ -238,7 +239,8 @@ TEST_F(WindowHooksTest, NumericTransformApplyRefreshesThePropertiesPanelAfterThe
 // Movie/Preloader waits while a modal window of the editor is open.
 TEST_F(WindowHooksTest, ThePreloaderDialogDoesNotOpenOverAModalWindow) {
     int opened = 0;
-    controller.Commands().PublishDialogs().onPreloaderDialog = [&](CFunDoc&) { ++opened; };
+    FakePreloaderTweenDialogs dialogs(controller.Commands().PublishDialogs());
+    dialogs.preloader = [&](CFunDoc&) { ++opened; };
     QDialog blocker(frame.get());
     blocker.setModal(true);
     blocker.show();

@@ -284,8 +284,8 @@ bool EffectCommands::RunEffectDialog(int commandId) {
         ShowCommandMessage(refusal);
         return false;
     }
-    if (!onEffectDialog) return false;
-    onEffectDialog(commandId, *target->GetShapeParent());
+    if (!dialogs) return false;
+    OpenDialog(commandId, *target->GetShapeParent());
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES | platform::REFRESH_VIEW);
     if (commandId != cmd::ID_APPLY_MOTION_SCRIPT && commandId != cmd::ID_MODIFY_MOTION_SCRIPT)
         platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
@@ -351,8 +351,7 @@ bool EffectCommands::RunQuick(int commandId) {
         }
     }
     if (q->op != QuickOp::Remove) {
-        const std::optional<CannedEffectValues> chosen =
-            onEffectOptions ? onEffectOptions(q->kind, q->title, values, q->op == QuickOp::Add) : std::nullopt;
+        const std::optional<CannedEffectValues> chosen = AskOptions(q->kind, q->title, values, q->op == QuickOp::Add);
         if (!chosen) return false;
         const int addFrames = values.addFrames;
         values = *chosen;
@@ -393,8 +392,7 @@ bool EffectCommands::RunScoreAdd(int scoreCommandId) {
     CFunMovie* movie = c.Movie();
     if (!q || !movie || !m_Frame.Document()) return false;
     CFunDoc& doc = *m_Frame.Document();
-    const std::optional<CannedEffectValues> values =
-        onEffectOptions ? onEffectOptions(q->kind, q->title, DefaultEffectValues(q->kind), true) : std::nullopt;
+    const std::optional<CannedEffectValues> values = AskOptions(q->kind, q->title, DefaultEffectValues(q->kind), true);
     if (!values) return false;
     // Each marked shape takes the effect once, through its state in the current key frame or,
     // when it has none there, its first one.
@@ -413,6 +411,36 @@ bool EffectCommands::RunScoreAdd(int scoreCommandId) {
     return changed > 0;
 }
 
+std::optional<CannedEffectValues> EffectCommands::AskOptions(CannedEffectKind kind, const std::string& title,
+                                                             const CannedEffectValues& start, bool showAddFrames) {
+    return dialogs ? dialogs->EffectOptions(kind, title, start, showAddFrames) : std::nullopt;
+}
+
+// Apply and Modify Motion Script open no window of their own.
+bool EffectCommands::OpenDialog(int commandId, CShapeParent& shape) {
+    if (!dialogs) return false;
+    switch (commandId) {
+        case cmd::ID_EFFECT_FADE_SIZE:
+        case cmd::ID_EFFECT_SPIN_ROTATE:
+            dialogs->EffectSwitches(shape, commandId == cmd::ID_EFFECT_SPIN_ROTATE);
+            return true;
+        case cmd::ID_EFFECT_FILTERS:
+            dialogs->Filters(shape);
+            return true;
+        case cmd::ID_EFFECT_BLEND_MODE:
+            dialogs->BlendMode(shape);
+            return true;
+        case cmd::ID_EFFECT_MOTION_SCRIPT:
+            dialogs->MotionScript(shape);
+            return true;
+        case cmd::ID_EFFECT_3D:
+            dialogs->Effect3d(shape);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void EffectCommands::AfterQuick() {
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES | platform::REFRESH_VIEW);
     m_Frame.InvalidateView();
@@ -422,7 +450,7 @@ void EffectCommands::ListHooks(const HookList& list) const {
     for (int id :
          {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
           cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT})
-        list(id, bool(onEffectDialog));
+        list(id, dialogs != nullptr);
     for (int id : {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
         list(id, bool(onDropShadowWindow));
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/frame/command_group.h"
+#include "editor/frame/effect_dialogs.h"
 #include "effects/canned/canned_effects.h"
 
 namespace glim {
@@ -24,13 +25,9 @@ class EffectCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The option dialog of a quick command, opened with the starting values; `showAddFrames`
-    // is false when an effect is modified. The values chosen, nothing on Cancel or when unset.
-    std::function<std::optional<CannedEffectValues>(CannedEffectKind kind, const std::string& title,
-                                                    const CannedEffectValues& start, bool showAddFrames)>
-        onEffectOptions;
-    // An Effects menu dialog (by its command id) on the target's shape; it edits the effects itself.
-    std::function<void(int commandId, CShapeParent& target)> onEffectDialog;
+    // The window's Effects menu dialogs and quick option dialog; without them those commands
+    // open nothing.
+    EffectDialogs* dialogs = nullptr;
     // The modeless "Add Drop Shadow" window on the shape.
     std::function<void(ShapeByFrame& shape)> onDropShadowWindow;
 
@@ -38,6 +35,9 @@ public:
     // twin, with the same option dialog, on every shape the score has marked as the effect
     // target, selected or not. False for another id, on Cancel or when nothing was added.
     bool RunScoreAdd(int scoreCommandId);
+    // Opens the Effects menu dialog of the command on the shape. False when the window gave no
+    // dialogs or the command opens none of them.
+    bool OpenDialog(int commandId, CShapeParent& shape);
 
     std::optional<bool> IsEnabled(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
@@ -49,6 +49,8 @@ private:
     bool RunQuick(int commandId);
     bool DropShadow(int commandId);
     void AfterQuick();
+    std::optional<CannedEffectValues> AskOptions(CannedEffectKind kind, const std::string& title,
+                                                 const CannedEffectValues& start, bool showAddFrames);
 };
 
 // The score's adders and the main window's command each stands for.

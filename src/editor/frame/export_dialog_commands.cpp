@@ -103,7 +103,7 @@ bool ExportDialogCommands::ShowStatistics() {
     const std::optional<SwfFileStats> stats = doc.SwfFileStatistics();
     if (!stats || !onSwfStatisticsDialog) return false;
     SwfStatisticsModel model(doc, *stats);
-    model.onPreloaderDialog = m_Frame.Commands().PublishDialogs().onPreloaderDialog;
+    model.onPreloaderDialog = m_Frame.Commands().PublishDialogs().PreloaderRunner();
     model.onFlashVersionDialog = onFlashVersionDialog;
     onSwfStatisticsDialog(model);
     // The dialog's buttons may have changed the preloader or the version.
@@ -141,8 +141,7 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
     m_Frame.RefreshPane(PaneWindow::MovieOverview);
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS |
                                      platform::REFRESH_TITLE);
-    if (PublishDialogCommands& publish = m_Frame.Commands().PublishDialogs(); publish.onFocusView)
-        publish.onFocusView();
+    m_Frame.Commands().PublishDialogs().FocusView();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/history_list.h"
+#include "editor/frame/library_windows.h"
 #include "editor/frame/tracker_commands.h"
 #include "editor/tools/draw/drawing_options.h"
 #include "formats/fun/movie/paste_to_file.h"
@@ -129,15 +130,17 @@ public:
         m_Frame.RefreshPane(PaneWindow::MovieOverview);
     }
     void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
-    int RunGallery(GalleryModel& gallery) override { return m_Frame.onRunGallery ? m_Frame.onRunGallery(gallery) : 2; }
+    int RunGallery(GalleryModel& gallery) override {
+        return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->Gallery(gallery) : 2;
+    }
     int RunInsertMovie(InsertMovieModel& dialog) override {
-        return m_Frame.onRunInsertMovie ? m_Frame.onRunInsertMovie(dialog) : 2;
+        return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->InsertMovie(dialog) : 2;
     }
     void RunStoryBoard(StoryBoardModel& board) override {
-        if (m_Frame.onRunStoryBoard) m_Frame.onRunStoryBoard(board);
+        if (m_Frame.libraryDialogs) m_Frame.libraryDialogs->StoryBoard(board);
     }
     int RunTextEffectsTemplates(TextTemplatesRun& run) override {
-        return m_Frame.onRunTextEffectsTemplates ? m_Frame.onRunTextEffectsTemplates(run) : 2;
+        return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->TextEffectsTemplates(run) : 2;
     }
     bool IsBusy() const override { return m_Frame.IsBusy(); }
     void AddNewSprite() override { m_Frame.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP); }

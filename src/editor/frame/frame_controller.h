@@ -47,6 +47,7 @@ class ScoreMarkCache;
 namespace glim::editor {
 
 class FrameCommandGroups;
+class LibraryDialogs;
 class AddClipArtModel;
 class HistoryList;
 enum class FrameListEdit;
@@ -156,12 +157,9 @@ public:
     std::function<void()> onShowTipOfTheDay;
     std::function<void(const std::string&)> onShowHelpTopic;
     std::function<void(int)> onRunWizard;
-    // The library dialogs (editor/commands/library_dialogs): a gallery's and the Insert Movie
-    // dialog's results, and the Story Board.
-    std::function<int(GalleryModel&)> onRunGallery;
-    std::function<int(InsertMovieModel&)> onRunInsertMovie;
-    std::function<void(StoryBoardModel&)> onRunStoryBoard;
-    std::function<int(TextTemplatesRun&)> onRunTextEffectsTemplates;
+    // The window's library dialogs (models in editor/commands/library_dialogs); without them
+    // each insert is cancelled.
+    LibraryDialogs* libraryDialogs = nullptr;
 
     // ---- key frames ----
     int KeyFrameCount() const override;

@@ -23,7 +23,7 @@ public:
     bool IsBusy() const override { return m_Frame.IsBusy(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
     int RunWebInterfaces(WebInterfacesModel& dialog) override {
-        return m_Group.onRunWebInterfaces ? m_Group.onRunWebInterfaces(dialog) : 2;
+        return m_Group.dialogs ? m_Group.dialogs->WebInterfaces(dialog) : 2;
     }
     void CenterStage() override { m_Frame.CenterStage(m_Frame.Zoom()); }
     // The properties panel closes, dropping a value being typed: the movie is about to change.
@@ -35,6 +35,13 @@ private:
 };
 
 }  // namespace
+
+// The dialog's function for the commands that take one as a function; empty without dialogs.
+template <class Result, class... Args>
+std::function<Result(Args...)> PlayPageCommands::Bound(Result (PlayPageDialogs::*open)(Args...)) const {
+    if (!dialogs) return {};
+    return [d = dialogs, open](Args... args) { return (d->*open)(std::forward<Args>(args)...); };
+}
 
 bool FramePlayShell::IsPlaying() const { return m_Frame.IsPlaying(); }
 
@@ -52,8 +59,8 @@ void FramePlayShell::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointM
 }
 
 void FramePlayShell::ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) {
-    if (m_Group.onPlayWindow)
-        m_Group.onPlayWindow(page, width, height, caption);
+    if (m_Group.dialogs)
+        m_Group.dialogs->PlayWindow(page, width, height, caption);
     else
         OpenUrl(PageAddress(page), m_Group.opener);
 }
@@ -101,11 +108,13 @@ bool PlayPageCommands::Execute(int commandId) {
         case cmd::ID_PLAY_IN_PLAYER:
             return PlayInPlayer(*doc, shell, opener);
         case cmd::ID_PLAY_PORTION: {
-            const std::optional<std::pair<int, int>> range = onChoosePortion ? onChoosePortion() : std::nullopt;
+            const std::optional<std::pair<int, int>> range = dialogs ? dialogs->ChoosePortion() : std::nullopt;
             return range && PlayPortion(*doc, shell, range->first, range->second);
         }
         case cmd::ID_EXPORT_SWF_AND_HTML:
-            return onSwfHtmlDialog && ExportSwfAndHtmlCommand(*doc, shell, onSwfHtmlDialog);
+            return dialogs && ExportSwfAndHtmlCommand(*doc, shell, [this](const std::string& defaultName) {
+                       return dialogs->ExportSwfHtml(defaultName);
+                   });
         case cmd::ID_EXPORT_FRAME_CAPTURES:
             return ExportFrameCapturesCommand(*doc, shell, captures);
         case cmd::ID_EXPORT_TEMPLATE: {
@@ -117,33 +126,33 @@ bool PlayPageCommands::Execute(int commandId) {
         }
         case cmd::ID_ADD_TO_WEB_PAGE_EXPERT:
             return AddToWebPageExpert(
-                *doc, shell, onAddToPageMethod, [this](int command) { m_Frame.PostCommand(command); },
-                [this] { m_Frame.InvalidateView(); });
+                *doc, shell, Bound(&PlayPageDialogs::AddToPageMethod),
+                [this](int command) { m_Frame.PostCommand(command); }, [this] { m_Frame.InvalidateView(); });
         case cmd::ID_INSERT_WEB_INTERFACE: {
             FrameWebInterfacesShell insertShell(m_Frame, *this);
             return InsertWebInterface(*doc, m_Frame.App(), insertShell);
         }
         case cmd::ID_MOVIE_SIZE:
-            return MovieSizeCommand(*doc, m_Frame.App(), shell, onMovieSizeDialog, [this] {
+            return MovieSizeCommand(*doc, m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSize), [this] {
                 m_Frame.CenterStage(m_Frame.Zoom());
                 m_Frame.InvalidateView();
             });
         case cmd::ID_MOVIE_SPEED:
-            return MovieSpeedCommand(*doc, m_Frame.App(), shell, onMovieSpeedDialog);
+            return MovieSpeedCommand(*doc, m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSpeed));
         case cmd::ID_SET_PLAY_DIRECTORY:
-            return SetPlayDirectoryCommand(*doc, shell, onPlayDirectoryDialog);
+            return SetPlayDirectoryCommand(*doc, shell, Bound(&PlayPageDialogs::PlayDirectory));
         case cmd::ID_ADD_TO_PAGE_REWRITE: {
-            if (!onAddMovieToPage || m_Frame.IsBusy() || shell.IsPlaying()) return false;
+            if (!dialogs || m_Frame.IsBusy() || shell.IsPlaying()) return false;
             shell.EndEditsDiscardingFrameUndo(true, true);
             AddMovieToPage dialog(*doc);
-            onAddMovieToPage(dialog, shell);
+            dialogs->RewritePage(dialog, shell);
             m_Frame.InvalidateView();
             return true;
         }
         case cmd::ID_ADD_TO_PAGE_COPY_PASTE:
-            if (shell.IsPlaying() || !onCopyPasteCode) return false;
+            if (shell.IsPlaying() || !dialogs) return false;
             shell.EndEditsDiscardingFrameUndo(true, true);
-            onCopyPasteCode();
+            dialogs->CopyPasteCode();
             m_Frame.InvalidateView();
             return true;
         default:
@@ -152,16 +161,12 @@ bool PlayPageCommands::Execute(int commandId) {
 }
 
 void PlayPageCommands::ListHooks(const HookList& list) const {
-    list(cmd::ID_PLAY_PORTION, bool(onChoosePortion));
-    list(cmd::ID_EXPORT_SWF_AND_HTML, bool(onSwfHtmlDialog));
+    list(cmd::ID_PLAY_PORTION, dialogs != nullptr);
+    list(cmd::ID_EXPORT_SWF_AND_HTML, dialogs != nullptr);
     list(cmd::ID_EXPORT_FRAME_CAPTURES, bool(captures.chooseMethod));
-    list(cmd::ID_ADD_TO_WEB_PAGE_EXPERT, bool(onAddToPageMethod));
-    list(cmd::ID_ADD_TO_PAGE_COPY_PASTE, bool(onCopyPasteCode));
-    list(cmd::ID_ADD_TO_PAGE_REWRITE, bool(onAddMovieToPage));
-    list(cmd::ID_INSERT_WEB_INTERFACE, bool(onRunWebInterfaces));
-    list(cmd::ID_MOVIE_SIZE, bool(onMovieSizeDialog));
-    list(cmd::ID_MOVIE_SPEED, bool(onMovieSpeedDialog));
-    list(cmd::ID_SET_PLAY_DIRECTORY, bool(onPlayDirectoryDialog));
+    for (int id : {cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_ADD_TO_PAGE_COPY_PASTE, cmd::ID_ADD_TO_PAGE_REWRITE,
+                   cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_MOVIE_SIZE, cmd::ID_MOVIE_SPEED, cmd::ID_SET_PLAY_DIRECTORY})
+        list(id, dialogs != nullptr);
 }
 
 }  // namespace glim::editor

@@ -36,16 +36,18 @@ bool PublishDialogCommands::Execute(int commandId) {
     if (!doc) return false;
     if (commandId == cmd::ID_MOVIE_PRELOADER)
         return PreloaderCommand(
-            *doc, onModal && onModal(), [this] { m_Frame.PrepareForCommand(1, 1); }, onPreloaderDialog);
+            *doc, onModal && onModal(), [this] { m_Frame.PrepareForCommand(1, 1); }, PreloaderRunner());
     if (commandId == cmd::ID_DEFAULT_TWEENS) {
         m_Frame.PrepareForCommand(1, 0);
-        return DefaultTweensCommand(*doc, m_Frame.App(), onDefaultTweensDialog,
+        std::function<std::optional<int>(int)> ask;
+        if (dialogs) ask = [d = dialogs](int tweens) { return d->DefaultTweens(tweens); };
+        return DefaultTweensCommand(*doc, m_Frame.App(), ask,
                                     [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
     }
     if (commandId == cmd::ID_FRAME_DURATION) {
         if (!CommandContext(m_Frame).EditGuard()) return false;
         const bool stored = EditFrameDuration(false);
-        if (onFocusView) onFocusView();
+        FocusView();
         return stored;
     }
     return false;
@@ -53,12 +55,12 @@ bool PublishDialogCommands::Execute(int commandId) {
 
 std::optional<std::pair<int, int>> PublishDialogCommands::AskTweens(const CKeyFrame& keyFrame) {
     CFunDoc* doc = m_Frame.Document();
-    if (!doc || !onTweenSettingsDialog) return std::nullopt;
+    if (!doc || !dialogs) return std::nullopt;
     TweenSettingsModel model(kTweenSettingsTemplate, keyFrame.GetTweenCount(*doc), keyFrame.GetTweenUnit(),
                              doc->m_Settings.m_nFrameRate);
     model.onHelp = m_Frame.onShowHelpTopic;
-    model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), onTweenSettingsDialog); };
-    if (!onTweenSettingsDialog(model)) return std::nullopt;
+    model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), TweenSettingsRunner()); };
+    if (!dialogs->TweenSettings(model)) return std::nullopt;
     return std::pair{model.Count(), model.Unit()};
 }
 
@@ -85,9 +87,22 @@ bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
 }
 
 void PublishDialogCommands::ListHooks(const HookList& list) const {
-    list(cmd::ID_MOVIE_PRELOADER, bool(onPreloaderDialog));
-    list(cmd::ID_DEFAULT_TWEENS, bool(onDefaultTweensDialog));
-    list(cmd::ID_FRAME_DURATION, bool(onTweenSettingsDialog));
+    for (int id : {cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS, cmd::ID_FRAME_DURATION})
+        list(id, dialogs != nullptr);
+}
+
+std::function<void(CFunDoc&)> PublishDialogCommands::PreloaderRunner() const {
+    if (!dialogs) return {};
+    return [d = dialogs](CFunDoc& doc) { d->Preloader(doc); };
+}
+
+TweenDialogRunner PublishDialogCommands::TweenSettingsRunner() const {
+    if (!dialogs) return {};
+    return [d = dialogs](TweenSettingsModel& model) { return d->TweenSettings(model); };
+}
+
+void PublishDialogCommands::FocusView() const {
+    if (dialogs) dialogs->FocusView();
 }
 
 }  // namespace glim::editor

@@ -9,6 +9,7 @@
 
 #include "editor/commands/tween_settings.h"
 #include "editor/frame/command_group.h"
+#include "editor/frame/preloader_tween_dialogs.h"
 
 namespace glim {
 class CFunDoc;
@@ -21,16 +22,10 @@ class PublishDialogCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The window's side: the "Preloader" dialog run modally over the document, and the "Default
-    // Tweens" dialog (the count, or nothing on Cancel).
-    std::function<void(CFunDoc&)> onPreloaderDialog;
-    std::function<std::optional<int>(int)> onDefaultTweensDialog;
+    // The window's dialogs; without them those commands open nothing.
+    PreloaderTweenDialogs* dialogs = nullptr;
     // Whether the window shows a modal dialog of its own.
     std::function<bool()> onModal;
-    // The tween settings dialog (either template), true on OK; and the drawing view taking the
-    // focus back once Frame Duration is over.
-    TweenDialogRunner onTweenSettingsDialog;
-    std::function<void()> onFocusView;
 
     // The key frame's tween settings dialog on `keyFrame`'s count and unit ("Default Settings..."
     // reaching the defaults' twin): the confirmed count and unit, nothing on Cancel or without a
@@ -45,6 +40,12 @@ public:
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
+
+    // The dialogs' runners for the commands that take them as functions; empty without dialogs.
+    std::function<void(CFunDoc&)> PreloaderRunner() const;
+    TweenDialogRunner TweenSettingsRunner() const;
+    // Gives the drawing view the focus back, when the window gave its dialogs.
+    void FocusView() const;
 };
 
 }  // namespace glim::editor

@@ -84,7 +84,7 @@ bool WizardLauncher::RunStep1() {
                                    doc.m_Settings.m_clrBackground};
     switch (choice) {
         case kBannerWizard: {
-            const std::optional<MovieFrameValues> chosen = onMovieSettings ? onMovieSettings(current) : std::nullopt;
+            const std::optional<MovieFrameValues> chosen = dialogs ? dialogs->MovieSettings(current) : std::nullopt;
             if (!chosen) return false;
             if (chosen->width != current.width || chosen->height != current.height ||
                 chosen->background != current.background)
@@ -94,10 +94,10 @@ bool WizardLauncher::RunStep1() {
         }
         case kTextEffectWizard:
         case kImageEffectWizard: {
-            const auto& wizard = choice == kTextEffectWizard ? onTextEffectsWizard : onImageEffectsWizard;
-            if (!wizard) return false;
+            if (!dialogs) return false;
             // A cancelled wizard has taken back its own shape.
-            if (!wizard()) return false;
+            if (!(choice == kTextEffectWizard ? dialogs->TextEffectsWizard() : dialogs->ImageEffectsWizard()))
+                return false;
             Post(cmd::ID_SCOPE_TO_LAST);
             platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
             if (!m_Frame.App().m_bDontAskSuggestions) Post(cmd::ID_WIZARD_SUGGESTIONS);
@@ -107,8 +107,7 @@ bool WizardLauncher::RunStep1() {
         case kSlideShowWizard: {
             // Whatever the wizard ended with, its size and background go to the document (nothing
             // without a wizard to run).
-            const std::optional<MovieFrameValues> chosen =
-                onSlideShowWizard ? onSlideShowWizard(current) : std::nullopt;
+            const std::optional<MovieFrameValues> chosen = dialogs ? dialogs->SlideShowWizard(current) : std::nullopt;
             if (!chosen) return false;
             ApplyMovieValues(*chosen);
             platform::GetHost().RefreshPanes(platform::REFRESH_ALL);

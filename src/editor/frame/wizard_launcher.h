@@ -17,6 +17,19 @@ struct MovieFrameValues {
     unsigned background = 0xFFFFFF;
 };
 
+// The dialogs step 1 runs. The main window implements every function; a test gives a fake.
+class WizardDialogs {
+public:
+    virtual ~WizardDialogs() = default;
+
+    // The Banner's Movie Settings and the slide-show sheet: values on OK, nothing on Cancel.
+    virtual std::optional<MovieFrameValues> MovieSettings(const MovieFrameValues& start) = 0;
+    virtual std::optional<MovieFrameValues> SlideShowWizard(const MovieFrameValues& start) = 0;
+    // The text and image effect wizards add to the movie themselves; true on OK.
+    virtual bool TextEffectsWizard() = 0;
+    virtual bool ImageEffectsWizard() = 0;
+};
+
 enum WizardChoice {
     kNoWizard = 0,
     kBannerWizard = 1,
@@ -39,12 +52,8 @@ public:
     // The bars: the wizard title over a hidden palette, or the editing bars back.
     std::function<void()> onShowWizardTitle;
     std::function<void()> onShowEditingBars;
-    // The dialogs: values on OK, nothing on Cancel (or while unset).
-    std::function<std::optional<MovieFrameValues>(const MovieFrameValues& start)> onMovieSettings;
-    std::function<std::optional<MovieFrameValues>(const MovieFrameValues& start)> onSlideShowWizard;
-    // The text and image effect wizards add to the movie themselves; true on OK.
-    std::function<bool()> onTextEffectsWizard;
-    std::function<bool()> onImageEffectsWizard;
+    // The window's wizard dialogs; without them step 1 runs nothing.
+    WizardDialogs* dialogs = nullptr;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

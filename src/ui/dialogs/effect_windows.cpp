@@ -46,27 +46,11 @@ void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
         platform::AppProfile* settings = profile ? profile() : nullptr;
         if (settings) RunTipOfTheDay(controller.App(), *settings, owner);
     };
-    editor::WizardLauncher& wizard = controller.Commands().Wizard();
-    wizard.onTextEffectsWizard = [&controller, owner, profile] {
-        if (!controller.Document()) return false;
-        TextEffectsWizardDialog dialog(
-            controller, editor::TextWizardStartOf(controller), MotionScriptPreviewHost(controller, owner),
-            &controller.Commands().PlayPages().pageServer, profile ? profile() : nullptr, owner);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    wizard.onImageEffectsWizard = [&controller, owner, profile] {
-        if (!controller.Document()) return false;
-        ImageEffectsDialog dialog(controller, MotionScriptPreviewHost(controller, owner),
-                                  &controller.Commands().PlayPages().pageServer, profile ? profile() : nullptr, owner);
-        return dialog.exec() == QDialog::Accepted;
-    };
 }
 
 void UninstallEffectWindows(editor::FrameController& controller) {
     controller.Commands().Effects().onDropShadowWindow = nullptr;
     controller.onShowTipOfTheDay = nullptr;
-    controller.Commands().Wizard().onTextEffectsWizard = nullptr;
-    controller.Commands().Wizard().onImageEffectsWizard = nullptr;
 }
 
 }  // namespace glim::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The window's effect dialogs that its commands reach through hooks: the modeless "Add Drop
-// Shadow" window, "Tip of the Day", and the Text Effects Wizard and Image Effects of the
-// Wizards level. Also the preview host that the motion script dialogs share.
+// Shadow" window and "Tip of the Day". Also the preview host that the motion script dialogs
+// share.
 
 #include <functional>
 

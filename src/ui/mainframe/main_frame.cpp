@@ -64,13 +64,9 @@
 #include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
-#include "ui/dialogs/effect3d_dialog.h"
-#include "ui/dialogs/effect_option_dialog.h"
-#include "ui/dialogs/effect_preview_dialog.h"
-#include "ui/dialogs/effect_switch_dialog.h"
+#include "ui/dialogs/effect_menu_dialogs.h"
 #include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/export_dialogs.h"
-#include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/frame_actions_sound_dialog.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/gradient_dialog.h"
@@ -79,7 +75,7 @@
 #include "ui/dialogs/history_list_window.h"
 #include "ui/dialogs/import_choice_dialog.h"
 #include "ui/dialogs/import_dialogs.h"
-#include "ui/dialogs/library_dialogs.h"
+#include "ui/dialogs/library_windows.h"
 #include "ui/dialogs/media_player_dialogs.h"
 #include "ui/dialogs/motion_path_dialog.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
@@ -87,23 +83,23 @@
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/dialogs/play_portion_dialog.h"
 #include "ui/dialogs/preferences_dialog.h"
-#include "ui/dialogs/preloader_dialog.h"
+#include "ui/dialogs/preloader_tween_dialogs.h"
 #include "ui/dialogs/property_row_dialogs.h"
 #include "ui/dialogs/slide_dialogs.h"
-#include "ui/dialogs/slide_show_wizard.h"
 #include "ui/dialogs/small_value_dialogs.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/dialogs/swf_import_report_dialog.h"
 #include "ui/dialogs/text_effects_dialog.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
+#include "ui/dialogs/wizard_dialogs.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/mainframe/window_services.h"
 #include "ui/preview/capture_window.h"
-#include "ui/preview/movie_preview_dialog.h"
+#include "ui/preview/play_page_dialogs.h"
 #include "ui/preview/preview_page_pane.h"
 #include "ui/preview/web_interfaces_dialog.h"
 #include "ui/properties/properties_window.h"
@@ -255,22 +251,6 @@ StructureWindows* StructureWindowsOf(const QObject& window) {
     return window.findChild<StructureWindows*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Runs a modal dialog whose palette swatches open the "Palette Color" window, the main window's
-// colour window; one still open when the dialog ends goes with it.
-template <class PaletteDialog>
-int RunPaletteOpener(PaletteDialog& dialog, editor::FrameController& controller) {
-    bool opened = false;
-    dialog.openPaletteColour = [&controller, &opened](editor::colour::PaletteTarget& target, int index, ColorRef colour,
-                                                      int transparency) {
-        const bool now = editor::colour::OpenPaletteColour(controller, target, index, colour, transparency);
-        opened = opened || now;
-        return now;
-    };
-    const int result = dialog.exec();
-    if (opened) controller.EndPendingEditMode();
-    return result;
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(editor::FrameController& controller)
@@ -319,8 +299,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         [this] {
             if (m_pView) m_pView->setFocus();
         });
-    // Drop Shadow, Tip of the Day, the effect wizards and the Wizards bar's steps.
+    // Drop Shadow and Tip of the Day.
     InstallEffectWindows(m_controller, this, [this] { return m_pProfile; });
+    // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
+    InstallWizardDialogs(m_controller, this, [this] { return m_pProfile; });
     // File/Configure... and Diagnose Server Problems...
     InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
     m_controller.Commands().Wizard().onComboSelection = [this] {
@@ -345,26 +327,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_controller.Commands().Bones().onBonesPalette = [this](bool shown) {
         shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones);
     };
-    m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
-        GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this,
-                             &m_controller.Commands().PlayPages().pageServer);
-        return dialog.exec();
-    };
-    m_controller.onRunStoryBoard = [this](editor::StoryBoardModel& board) {
-        StoryBoardDialog dialog(board, *m_controller.Document(), this);
-        dialog.exec();
-    };
-    m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
-        InsertMovieDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, this,
-                                 &m_controller.Commands().PlayPages().pageServer);
-        return RunPaletteOpener(dialog, m_controller);
-    };
-    m_controller.onRunTextEffectsTemplates = [this](editor::TextTemplatesRun& run) {
-        editor::TextTemplatesModel model(run, InstalledFonts(), FontStylesOf);
-        TextEffectsTemplatesDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, this,
-                                          &m_controller.Commands().PlayPages().pageServer);
-        return RunPaletteOpener(dialog, m_controller);
-    };
+    // A gallery, Insert Movie, the Story Board and the text effects templates.
+    InstallLibraryDialogs(m_controller, this);
     m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {
         AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, this);
         return dialog.exec() == QDialog::Accepted;
@@ -417,156 +381,14 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != command)
                 face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
     };
-    // The Play window: the test page in the program's own browser control.
-    m_controller.Commands().PlayPages().onPlayWindow = [this](const std::string& page, int width, int height,
-                                                              const std::string&) {
-        editor::PlayPageCommands& group = m_controller.Commands().PlayPages();
-        MoviePreviewDialog dialog(page, width, height, m_controller.App().m_bWarnAnimationMissing != 0,
-                                  &group.pageServer, nullptr, this);
-        dialog.m_ShowHelp = m_controller.onShowHelpTopic;
-        dialog.exec();
-    };
-    // Effects/3D... and Effects/Motion Script...: the choosers on the selected shape, each preview shown
-    // in its browser control.
-    m_controller.Commands().Effects().onEffectDialog = [this](int command, CShapeParent& shape) {
-        if (!m_controller.Document()) return;
-        // Effects/Fade/Size... and Effects/Spin/Rotate...: the switches of the shape's effects.
-        if (command == editor::cmd::ID_EFFECT_FADE_SIZE || command == editor::cmd::ID_EFFECT_SPIN_ROTATE) {
-            EffectSwitchDialog dialog(m_controller, shape, command == editor::cmd::ID_EFFECT_SPIN_ROTATE, this);
-            dialog.showHelp = m_controller.onShowHelpTopic;
-            dialog.exec();
-            return;
-        }
-        // Effects/Filters...: the shape's filters, the whole movie previewed after every change.
-        if (command == editor::cmd::ID_EFFECT_FILTERS) {
-            editor::FilterEffectsHost host;
-            host.chooseColour = ChooseOpaqueColourWithDialog;
-            host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands,
-                                         editor::GradientPointerLock lock) {
-                return ChooseGradientWithDialog(bands, this, lock);
-            };
-            host.showHelp = m_controller.onShowHelpTopic;
-            FilterEffectsDialog dialog(*m_controller.Document(), m_controller.App(), shape, host,
-                                       &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
-            dialog.exec();
-            return;
-        }
-        // Effects/Blend Mode...: the shape's mode, the whole movie previewed after every choice.
-        if (command == editor::cmd::ID_EFFECT_BLEND_MODE) {
-            BlendModeDialog dialog(*m_controller.Document(), m_controller.App(), shape,
-                                   &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
-            dialog.Chooser().showHelp = m_controller.onShowHelpTopic;
-            dialog.exec();
-            return;
-        }
-        // Effects/Motion Script...: the scripts' chooser, each preview in its pane.
-        if (command == editor::cmd::ID_EFFECT_MOTION_SCRIPT) {
-            EffectPreviewDialog dialog(*m_controller.Document(), m_controller.App(), shape,
-                                       platform::ProgramDataFolder(), MotionScriptPreviewHost(m_controller, this),
-                                       &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
-            dialog.exec();
-            return;
-        }
-        if (command != editor::cmd::ID_EFFECT_3D) return;
-        Effect3dPreviewHost host(*m_controller.Document());
-        Effect3dDialog dialog(*m_controller.Document(), m_controller.App(), shape, platform::ProgramDataFolder(), host,
-                              &m_controller.Commands().PlayPages().pageServer, m_pProfile, this);
-        dialog.showHelp = m_controller.onShowHelpTopic;
-        dialog.exec();
-    };
-    // The quick effect commands ask for the effect's values in its option dialog.
-    m_controller.Commands().Effects().onEffectOptions = [this](CannedEffectKind kind, const std::string& title,
-                                                               const CannedEffectValues& start, bool showAddFrames) {
-        return EffectOptionsDialog::Run(kind, title, start, showAddFrames, this);
-    };
-    // "As Frame Captures...": the method, then the capture through the page in its own window.
-    {
-        editor::PlayPageCommands& group = m_controller.Commands().PlayPages();
-        auto captureHost = std::make_shared<WindowCaptureHost>(&group.pageServer, this);
-        captureHost->onHelp = [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        };
-        group.captures.browser = captureHost;
-        auto editorCapture = std::make_shared<DialogEditorCaptureHost>(this);
-        // While single stepping, the frame the stepper shows.
-        editorCapture->currentKeyFrame = [this] {
-            const MovieStepper* stepper = m_controller.ActiveStepper();
-            return stepper ? stepper->GetOrdinal() : m_controller.GetCurrentFrameIndex();
-        };
-        editorCapture->currentTween = [this] {
-            const MovieStepper* stepper = m_controller.ActiveStepper();
-            return stepper ? stepper->GetTweenIndex() : 0;
-        };
-        group.captures.editor = editorCapture;
-        group.captures.chooseMethod = [this]() -> std::optional<editor::CaptureMethod> {
-            CaptureMethodDialog dialog(this);
-            if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-            return dialog.Method();
-        };
-    }
-    // "Add Flash Movie to Web Page (Expert Mode)..." and the copy-and-paste window it may post.
-    m_controller.Commands().PlayPages().onAddToPageMethod = [this]() -> std::optional<int> {
-        AddToPageMethodDialog dialog(this);
-        dialog.onHelp = m_controller.onShowHelpTopic;
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.ChosenCommand();
-    };
-    m_controller.Commands().PlayPages().onCopyPasteCode = [this] {
-        CFunDoc* doc = m_controller.Document();
-        if (!doc) return;
-        WebCodeDialog dialog(*doc, false, this);
-        dialog.onHelp = m_controller.onShowHelpTopic;
-        dialog.onBrowseSwf = [] {
-            platform::FilePrompt prompt;
-            prompt.filter = "Flash Movie (*.swf)|*.swf||";
-            prompt.defaultExt = "swf";
-            return platform::GetHost().PromptOpenFile(prompt);
-        };
-        dialog.exec();
-    };
-    m_controller.Commands().PlayPages().onAddMovieToPage = [this](editor::AddMovieToPage& model,
-                                                                  editor::PlayShell& shell) {
-        AddMovieToPageDialog dialog(model, shell, this);
-        dialog.onHelp = m_controller.onShowHelpTopic;
-        dialog.exec();
-    };
-    m_controller.Commands().PlayPages().onRunWebInterfaces = [this](editor::WebInterfacesModel& model) {
-        WebInterfacesDialog dialog(model, &m_controller.Commands().PlayPages().pageServer, this);
-        dialog.onHelp = m_controller.onShowHelpTopic;
-        return dialog.exec() == editor::kWebInterfaceAdd ? editor::kWebInterfaceAdd : 2;
-    };
-    // Movie Width/Height, Background Color, Movie Speed and Set Play Directory.
-    m_controller.Commands().PlayPages().onMovieSizeDialog =
-        [this](const editor::MovieSizeChoice& current) -> std::optional<editor::MovieSizeChoice> {
-        MovieSizeDialog dialog(current, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Choice();
-    };
-    m_controller.Commands().PlayPages().onMovieSpeedDialog = [this](int rate) -> std::optional<int> {
-        MovieSpeedDialog dialog(rate, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Rate();
-    };
-    m_controller.Commands().PlayPages().onPlayDirectoryDialog =
-        [this](const std::string& folder) -> std::optional<std::string> {
-        PlayDirectoryDialog dialog(folder, this);
-        dialog.onChooseFolder = [](const std::string& start) {
-            return platform::GetHost().PromptFolder({"Select Directory", start});
-        };
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Folder();
-    };
-    // Preloader, Default Tweens, Movie Settings and Preferences.
-    m_controller.Commands().PublishDialogs().onPreloaderDialog = [this](CFunDoc& doc) {
-        editor::PreloaderDialogHost host;
-        host.chooseColour = ChooseOpaqueColourWithDialog;
-        host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
-            return ChooseGradientWithDialog(bands, this);
-        };
-        host.showHelp = m_controller.onShowHelpTopic;
-        PreloaderDialog dialog(doc, &m_controller.App(), host, &m_controller.Commands().PlayPages().pageServer, this);
-        dialog.exec();
-    };
+    // The Effects menu's dialogs on the selected shape and the quick commands' options.
+    InstallEffectDialogs(m_controller, this, [this] { return m_pProfile; });
+    // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
+    InstallPlayPageDialogs(m_controller, this);
+    // Preloader, Default Tweens and Frame Duration, after which the view takes the focus back.
+    InstallPreloaderTweenDialogs(m_controller, this, [this] {
+        if (m_pView) m_pView->setFocus();
+    });
     ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
     // The tutorial's sheet posts its commands: they run once its page has changed.
     ConnectGuideWizardSheet(
@@ -620,71 +442,6 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
         },
         [this] { return m_pProfile; }, this);
-    m_controller.Commands().PublishDialogs().onDefaultTweensDialog = [this](int tweens) -> std::optional<int> {
-        DefaultTweensDialog dialog(tweens, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Tweens();
-    };
-    // Frame Duration and the List of Key Frames' tween button; "Default Settings..." opens the
-    // twin over the first.
-    m_controller.Commands().PublishDialogs().onTweenSettingsDialog = [this](editor::TweenSettingsModel& model) {
-        TweenSettingsDialog dialog(model, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.Commands().PublishDialogs().onFocusView = [this] {
-        if (m_pView) m_pView->setFocus();
-    };
-    m_controller.Commands().Wizard().onMovieSettings =
-        [this](const editor::MovieFrameValues& start) -> std::optional<editor::MovieFrameValues> {
-        MovieSettingsDialog dialog(static_cast<int>(start.width), static_cast<int>(start.height), start.background,
-                                   this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        const editor::MovieSettingsValues& v = dialog.Values();
-        return editor::MovieFrameValues{static_cast<unsigned>(v.width), static_cast<unsigned>(v.height), v.background};
-    };
-    m_controller.Commands().Wizard().onSlideShowWizard =
-        [this](const editor::MovieFrameValues& start) -> std::optional<editor::MovieFrameValues> {
-        CFunDoc* doc = m_controller.Document();
-        if (!doc) return std::nullopt;
-        EffectTables transitions(std::filesystem::path(doc->ProgramFolder()) / "Bin");
-        transitions.LoadTransitionTable([](const std::string& message) { platform::GetHost().Warning(message); });
-        SlideShowWizard wizard(
-            editor::NewSlideShowSettings(static_cast<int>(start.width), static_cast<int>(start.height),
-                                         start.background, doc->AppWorkFolder()),
-            &transitions, this);
-        wizard.onExamples = [this, &wizard] {
-            ShowTransitionExamplesWindow(m_controller.App(), &m_controller.Commands().PlayPages().pageServer, &wizard);
-        };
-        wizard.onBuild = [this](editor::SlideShowSettings& s, const editor::SlideBuildProgress& progress) {
-            return editor::BuildSlideShow(s, m_controller, progress);
-        };
-        // Whatever the wizard ends with, the document takes its size and background: the show
-        // Step 5 built stays, made for them.
-        wizard.exec();
-        const editor::SlideShowSettings& s = wizard.Settings();
-        return editor::MovieFrameValues{static_cast<unsigned>(s.movieWidth), static_cast<unsigned>(s.movieHeight),
-                                        s.background};
-    };
-    m_controller.Commands().PlayPages().onChoosePortion = [this]() -> std::optional<std::pair<int, int>> {
-        editor::PlayPortionModel model(*m_controller.Document());
-        PlayPortionDialog dialog(model, this);
-        dialog.onShowKeyFrame = [this](int keyFrame, const QString& caption, QWidget* button) {
-            ShowFramePreviewPopup(*m_controller.Document(), keyFrame, caption, button);
-        };
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Result();
-    };
-    // "As SWF (Flash Movie) and HTML Page...": the two paths and the movie's folder.
-    m_controller.Commands().PlayPages().onSwfHtmlDialog =
-        [this](const std::string& defaultName) -> std::optional<SwfHtmlExport> {
-        CFunDoc* doc = m_controller.Document();
-        if (!doc) return std::nullopt;
-        editor::SwfHtmlExportModel model(doc->m_Settings.m_strSwfSubfolder, defaultName);
-        model.help = m_controller.onShowHelpTopic;
-        ExportSwfHtmlDialog dialog(model, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return model.Result();
-    };
     m_controller.Commands().Grid().onPreferences = [this](editor::PreferencesDraft& draft) {
         PreferencesDialog dialog(draft, this);
         return dialog.exec() == QDialog::Accepted;
@@ -859,10 +616,6 @@ CMainFrame::~CMainFrame() {
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
     m_controller.onStatusText = nullptr;
-    m_controller.onRunGallery = nullptr;
-    m_controller.onRunStoryBoard = nullptr;
-    m_controller.onRunInsertMovie = nullptr;
-    m_controller.onRunTextEffectsTemplates = nullptr;
     m_controller.onChooseScene = nullptr;
     m_controller.Commands().Actions().onNavigationOverview = nullptr;
     m_controller.Commands().Actions().onChooseTask = nullptr;
@@ -898,8 +651,6 @@ CMainFrame::~CMainFrame() {
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     UninstallWindowServices(m_controller);
-    m_controller.Commands().Effects().onEffectDialog = nullptr;
-    m_controller.Commands().Effects().onEffectOptions = nullptr;
     m_controller.Commands().Trackers().onTransformButton = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;
     m_controller.Commands().Tools().onCloseNumeric = nullptr;

@@ -414,13 +414,12 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     };
     // The effects page's dialogs are the Effects menu's own, opened on the row's shape.
     m_pModel->hooks.effectDialog = [this](int command, CShapeParent& shape) {
-        auto& open = m_pModel->Frame().Commands().Effects().onEffectDialog;
         const int menuCommand = command == page_cmd::k3d             ? editor::cmd::ID_EFFECT_3D
                                 : command == page_cmd::kFadeSize     ? editor::cmd::ID_EFFECT_FADE_SIZE
                                 : command == page_cmd::kSpinRotate   ? editor::cmd::ID_EFFECT_SPIN_ROTATE
                                 : command == page_cmd::kMotionScript ? editor::cmd::ID_EFFECT_MOTION_SCRIPT
                                                                      : 0;
-        if (menuCommand && open) open(menuCommand, shape);
+        if (menuCommand) m_pModel->Frame().Commands().Effects().OpenDialog(menuCommand, shape);
     };
     // The collapse button keeps its place at the right edge, beside the tabs.
     m_pCollapse = new QToolButton(m_pTabs);

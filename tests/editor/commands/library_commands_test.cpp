@@ -24,6 +24,7 @@
 #include "kinds/group/library_insert.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -74,6 +75,7 @@ protected:
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
     FrameController controller{app};
+    FakeLibraryDialogs libraries{controller};
 };
 
 TEST_F(LibraryCommands, ClipArtGoesIntoTheChosenFramesAsOneGroupAndOneUndoTakesItBack) {
@@ -82,7 +84,7 @@ TEST_F(LibraryCommands, ClipArtGoesIntoTheChosenFramesAsOneGroupAndOneUndoTakesI
     fs::create_directories(Path("clipart/Shapes"));
     std::optional<PlacementQuestion> asked;
     bool missingMessage = false;
-    controller.onRunGallery = [&](GalleryModel& gallery) {
+    libraries.gallery = [&](GalleryModel& gallery) {
         EXPECT_EQ(gallery.Kind(), GalleryKind::ClipArt);
         missingMessage = gallery.Open();
         EXPECT_EQ(gallery.Categories(), (std::vector<std::string>{"Animals", "Shapes"}));
@@ -144,7 +146,7 @@ TEST_F(LibraryCommands, TheButtonGalleryAsksWhereUnlessThereIsOneFrameAndSetsThe
             doc->GetScenes()->GetScene(0)->SetFrameCount(1);
         }
         int questions = 0, actionEdits = 0, result = -1;
-        controller.onRunGallery = [&](GalleryModel& gallery) {
+        libraries.gallery = [&](GalleryModel& gallery) {
             gallery.Open();
             gallery.SetShown();
             gallery.ChooseCategory(0);
@@ -325,7 +327,7 @@ TEST_F(LibraryCommands, StoryBoardPagesAndTheFrameItGoesTo) {
     // Through the command: only "Go To" with a key frame of the movie moves there.
     for (const auto& [goTo, target, frame] : {std::tuple{false, 2, 0}, std::tuple{true, 2, 2}}) {
         controller.GoToKeyFrame(0);
-        controller.onRunStoryBoard = [&, goTo = goTo, target = target](StoryBoardModel& b) {
+        libraries.storyBoard = [&, goTo = goTo, target = target](StoryBoardModel& b) {
             EXPECT_EQ(b.Caption(), "Story Board of Frames 1 to 3");
             EXPECT_TRUE(b.ClickAt({20 * target + 1, 1}, 120));
             if (goTo) b.PressGoTo();
@@ -339,7 +341,7 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
     SaveElement("movies/two.fun", 2, true, MakeRgb(255, 0, 0));
     WriteBytes(Path("movies/notes.txt"), "text");
     controller.GoToKeyFrame(1);
-    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+    libraries.insertMovie = [&](InsertMovieModel& dialog) {
         EXPECT_EQ(dialog.Movies(), (std::vector<std::string>{"two.fun"}));
         EXPECT_EQ(dialog.StartSelection(), 1);
         const std::vector<std::string> start = dialog.StartEntries();
@@ -381,7 +383,7 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 
     // Cancel inserts nothing.
-    controller.onRunInsertMovie = [](InsertMovieModel& dialog) {
+    libraries.insertMovie = [](InsertMovieModel& dialog) {
         dialog.ChooseMovie(0);
         return 2;
     };
@@ -405,7 +407,7 @@ TEST_F(LibraryCommands, TextEffectsTemplatesAppendOrAddTheRewrittenFramesAsOneUn
     CFunMovie& movie = *doc->GetMainMovie();
     controller.GoToKeyFrame(1);
     // The dialog reads the template into the staged frames; "Add" lays them over frames 1 and 2.
-    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+    libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {
         EXPECT_EQ(run.currentFrame, 1);
         EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
         run.start = 1;
@@ -422,13 +424,13 @@ TEST_F(LibraryCommands, TextEffectsTemplatesAppendOrAddTheRewrittenFramesAsOneUn
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 
     // Appending puts the frames after the last key frame; Cancel adds nothing.
-    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+    libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {
         EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
         return kInsertMovieAppend;
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
     EXPECT_EQ(movie.GetKeyFrameCount(), 5);
-    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+    libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {
         EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
         return 2;
     };
@@ -446,7 +448,7 @@ TEST_F(LibraryCommands, InsertMovieInAButtonStateGoesIntoANewMovieClipThatIsNoLi
     int offers = 0;
     controller.Commands().Symbols().onOfferLibraryEntry = [&](CFunMovie&) { ++offers; };
     CFunMovie* staged = nullptr;
-    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+    libraries.insertMovie = [&](InsertMovieModel& dialog) {
         staged = doc->GetCurrentMovie();
         EXPECT_TRUE(dialog.ChooseMovie(0));
         return kInsertMovieAdd;
@@ -530,7 +532,7 @@ TEST_F(LibraryCommands, AnimatedClipArtBrowsesItsLibraryAndInsertsTheMovieAsItIs
     SaveElement("animated/wave.fun", 2, true);
     app.m_strAnimatedArtPath = Path("animated");
     CFunMovie& movie = *doc->GetMainMovie();
-    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+    libraries.insertMovie = [&](InsertMovieModel& dialog) {
         EXPECT_TRUE(dialog.ClipArt());
         EXPECT_STREQ(dialog.Caption(), kAnimatedClipArtCaption);
         EXPECT_EQ(dialog.Movies(), (std::vector<std::string>{"wave"})) << "listed without the extension";
@@ -584,7 +586,7 @@ TEST_F(LibraryCommands, EveryShippedDocumentsInstanceNamesPassTheNamingRule) {
 // A gallery button in the user's movie, saved and opened again: nothing is shown.
 TEST_F(LibraryCommands, AShippedGalleryButtonSavedAndReopenedBringsNoWarning) {
     app.m_strButtonPath = (platform::ProgramDataFolder() / "Buttons").string();
-    controller.onRunGallery = [&](GalleryModel& gallery) {
+    libraries.gallery = [&](GalleryModel& gallery) {
         gallery.Open();
         gallery.SetShown();
         const auto& names = gallery.Categories();

@@ -19,6 +19,7 @@
 #include "formats/swf/import/swf_file.h"
 #include "model/movie/scene.h"
 #include "render/text/installed_fonts.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -329,7 +330,8 @@ TEST_F(TextEffectsTemplates, APreviewBeingExportedTurnsAwayClosingAndColoursAndR
 
 TEST_F(TextEffectsTemplates, TheCommandLaysTheEffectOnTheMovieAsOneStepAndItExports) {
     controller.GoToKeyFrame(1);
-    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+    FakeLibraryDialogs libraries(controller);
+    libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {
         EXPECT_EQ(run.currentFrame, 1);
         TextTemplatesModel model = Open(run);
         model.Open();

@@ -20,6 +20,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -223,7 +224,8 @@ TEST_F(ActionsSoundsOverviewTest, TheTweenButtonStoresTheSelectedRowsDurationAnd
     overview.changed = [&] { ++redraws; };
     std::vector<std::pair<int, int>> asked;  // the count and unit each dialog opened with
     bool ok = false;
-    controller.Commands().PublishDialogs().onTweenSettingsDialog = [&](TweenSettingsModel& model) {
+    FakePreloaderTweenDialogs dialogs(controller.Commands().PublishDialogs());
+    dialogs.tweenSettings = [&](TweenSettingsModel& model) {
         asked.emplace_back(model.Count(), model.Unit());
         model.SelectUnit(kTweenUnitSeconds);
         model.EditText("1.5");

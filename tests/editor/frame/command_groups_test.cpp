@@ -59,6 +59,7 @@
 #include "model/shape/shape_bones.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -507,10 +508,10 @@ TEST_F(GroupCommandsTest, NavigationBarSideTakesEffectAtTheNextStart) {
 
 TEST_F(GroupCommandsTest, FinalFadeOutWithAddFramesLengthensTheMovie) {
     Build(1, 1);
-    EffectCommands& effects = Groups().Effects();
     bool addFramesShown = false;
-    effects.onEffectOptions = [&](CannedEffectKind kind, const std::string& title, const CannedEffectValues& start,
-                                  bool showAddFrames) {
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [&](CannedEffectKind kind, const std::string& title, const CannedEffectValues& start,
+                          bool showAddFrames) {
         EXPECT_EQ(kind, CannedEffectKind::FadeOut);
         EXPECT_EQ(title, "Final Fade Out");
         EXPECT_EQ(start.duration, 2);
@@ -535,13 +536,13 @@ TEST_F(GroupCommandsTest, FinalFadeOutWithAddFramesLengthensTheMovie) {
 
 TEST_F(GroupCommandsTest, FadeOutWithoutAddFramesAndCancelledDialogsLeaveTheMovie) {
     Build(1, 1);
-    EffectCommands& effects = Groups().Effects();
-    effects.onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues&, bool) {
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues&, bool) {
         return std::optional<CannedEffectValues>();
     };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
     EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 0);
-    effects.onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
         CannedEffectValues v = start;
         v.duration = 10;
         v.addFrames = 0;
@@ -553,7 +554,8 @@ TEST_F(GroupCommandsTest, FadeOutWithoutAddFramesAndCancelledDialogsLeaveTheMovi
 
 TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
     Build(1, 1);
-    Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         return std::optional<CannedEffectValues>(v);
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_GROW));
@@ -563,7 +565,8 @@ TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
 
 TEST_F(GroupCommandsTest, CannedEffectsGoToASelectedGroupOrElseToItsSelectedMembers) {
     Build(1);
-    Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         CannedEffectValues chosen = v;
         chosen.addFrames = 0;
         return std::optional<CannedEffectValues>(chosen);
@@ -605,7 +608,8 @@ TEST_F(GroupCommandsTest, CannedEffectsGoToASelectedGroupOrElseToItsSelectedMemb
 TEST_F(GroupCommandsTest, EffectsMenuNeedsExactlyOneSelectedShape) {
     Build(1);
     int opened = 0;
-    Groups().Effects().onEffectDialog = [&](int, CShapeParent&) { ++opened; };
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.opened = [&](int, CShapeParent&) { ++opened; };
     struct Case {
         int selected;
         const char* message;
@@ -1422,8 +1426,9 @@ TEST_F(GroupCommandsTest, WizardValuesApplyOnlyWhenConfirmed) {
     int selection = kSlideShowWizard;
     wizard.onComboSelection = [&] { return selection; };
     std::optional<MovieFrameValues> answer;
-    wizard.onSlideShowWizard = [&](const MovieFrameValues&) { return answer; };
-    wizard.onMovieSettings = [&](const MovieFrameValues&) { return answer; };
+    FakeWizardDialogs dialogs(wizard);
+    dialogs.slideShowWizard = [&](const MovieFrameValues&) { return answer; };
+    dialogs.movieSettings = [&](const MovieFrameValues&) { return answer; };
     doc->SetModifiedFlag(false);
 
     // Cancelled: the document keeps its size, nothing is posted, the step stays at 1.
@@ -2186,7 +2191,8 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
     Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
         return std::optional<ScaleTranslateInput>({"200", "0", "0"});
     };
-    Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         return std::optional<CannedEffectValues>(v);
     };
     Groups().MorphSource().onChooseSource = [](const std::vector<std::string>&, int) { return std::optional<int>(0); };

@@ -14,6 +14,7 @@
 #include "kinds/component/media_player.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/gradient.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -61,9 +62,8 @@ TEST_F(Effect3dOpenerTest, OpensOnlyForATextOrPointsWithoutAGradientOrImageFill)
         CShapeParent* shape = Add(c.target);
         controller.GoToKeyFrame(0);
         std::vector<std::pair<int, CShapeParent*>> opened;
-        controller.Commands().Effects().onEffectDialog = [&opened](int command, CShapeParent& p) {
-            opened.push_back({command, &p});
-        };
+        FakeEffectDialogs effects(controller.Commands().Effects());
+        effects.opened = [&opened](int command, CShapeParent& p) { opened.push_back({command, &p}); };
         m_host.ClearRecords();
         EXPECT_EQ(controller.ExecuteCommand(cmd::ID_EFFECT_3D), c.refusal == nullptr);
         if (c.refusal) {

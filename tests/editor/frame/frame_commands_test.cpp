@@ -22,6 +22,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -329,9 +330,9 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
     first.m_nTweens = 3;
     first.SetTweenUnit(kTweenUnitTweens);
     second.m_nTweens = -1;
-    PublishDialogCommands& dialogs = controller.Commands().PublishDialogs();
     int focused = 0;
-    dialogs.onFocusView = [&] { ++focused; };
+    FakePreloaderTweenDialogs dialogs(controller.Commands().PublishDialogs());
+    dialogs.focusView = [&] { ++focused; };
     // The dialog as the user works it: a text typed in a unit, then OK or Cancel.
     struct Answer {
         int unit;
@@ -339,7 +340,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
         bool ok;
     } answer{kTweenUnitSeconds, "1", true};
     std::vector<std::string> opened;
-    dialogs.onTweenSettingsDialog = [&](TweenSettingsModel& model) {
+    dialogs.tweenSettings = [&](TweenSettingsModel& model) {
         opened.push_back(std::to_string(model.TemplateId()) + " " + std::to_string(model.Count()) + " " +
                          std::to_string(model.Unit()));
         model.SelectUnit(answer.unit);
@@ -397,7 +398,7 @@ TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFr
     // change at once, and the key frames on the default follow.
     second.SetTweenUnit(kTweenUnitTweens);
     controller.GoToKeyFrame(1);
-    dialogs.onTweenSettingsDialog = [&](TweenSettingsModel& model) {
+    dialogs.tweenSettings = [&](TweenSettingsModel& model) {
         opened.push_back(std::to_string(model.TemplateId()) + " " + std::to_string(model.Count()) + " " +
                          std::to_string(model.Unit()));
         if (model.TemplateId() == kTweenDefaultsTemplate) {

@@ -22,6 +22,7 @@
 #include "editor/properties/properties_commands.h"
 #include "model/movie/movie_objects.h"
 #include "support/clip_shapes.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -72,12 +73,13 @@ TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
     // Otherwise the Play window shows it, or the browser when the window has none.
     app.m_nBrowser = 0;
     std::vector<std::string> shown;
-    group.onPlayWindow = [&shown](const std::string& p, int w, int h, const std::string& caption) {
+    auto window = std::make_unique<FakePlayPageDialogs>(group);
+    window->playWindow = [&shown](const std::string& p, int w, int h, const std::string& caption) {
         shown.push_back(p + " " + std::to_string(w) + "x" + std::to_string(h) + " " + caption);
     };
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_IN_WEB_BROWSER));
     EXPECT_EQ(shown, (std::vector<std::string>{page + " 550x300 Play"}));
-    group.onPlayWindow = nullptr;
+    window.reset();
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_IN_WEB_BROWSER));
     EXPECT_EQ(ReadBytes(m_dir / "opened"), address);
 
@@ -93,14 +95,15 @@ TEST_F(PlayPageCommandsTest, DialogCommandsNeedTheirDialogAndCancelDoesNothing) 
     PlayPageCommands& group = controller.Commands().PlayPages();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAY_PORTION));
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_SWF_AND_HTML));
-    group.onChoosePortion = [] { return std::nullopt; };
-    group.onSwfHtmlDialog = [](const std::string&) { return std::nullopt; };
+    FakePlayPageDialogs dialogs(group);
+    dialogs.choosePortion = [] { return std::nullopt; };
+    dialogs.exportSwfHtml = [](const std::string&) { return std::nullopt; };
     m_host.ClearRecords();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAY_PORTION));
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_SWF_AND_HTML));
     EXPECT_TRUE(m_host.PostedCommands().empty());
     // A chosen range marks the frames and posts the play.
-    group.onChoosePortion = [] { return std::make_pair(0, 0); };
+    dialogs.choosePortion = [] { return std::make_pair(0, 0); };
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_PLAY_PORTION));
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_PLAY_IN_WEB_BROWSER});
 }
@@ -110,7 +113,8 @@ TEST_F(PlayPageCommandsTest, TheWebInterfacesInsertClosesThePropertiesPanelFirst
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
     ASSERT_TRUE(manager.IsShown());
     bool panelShownAtDialog = true;
-    controller.Commands().PlayPages().onRunWebInterfaces = [&](WebInterfacesModel&) {
+    FakePlayPageDialogs dialogs(controller.Commands().PlayPages());
+    dialogs.webInterfaces = [&](WebInterfacesModel&) {
         panelShownAtDialog = manager.IsShown();
         return 2;
     };
@@ -121,30 +125,31 @@ TEST_F(PlayPageCommandsTest, TheWebInterfacesInsertClosesThePropertiesPanelFirst
 
 TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs) {
     PlayPageCommands& group = controller.Commands().PlayPages();
+    FakePlayPageDialogs dialogs(group);
     for (int id : {cmd::ID_EXPORT_FRAME_CAPTURES, cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_INSERT_WEB_INTERFACE,
                    cmd::ID_MOVIE_SIZE, cmd::ID_MOVIE_SPEED, cmd::ID_SET_PLAY_DIRECTORY})
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
     // The expert mode posts what its dialog chose: here the copy-and-paste window.
     int copyPasteShown = 0;
-    group.onCopyPasteCode = [&] { ++copyPasteShown; };
-    group.onAddToPageMethod = [] { return std::optional<int>(33148); };
+    dialogs.copyPasteCode = [&] { ++copyPasteShown; };
+    dialogs.addToPageMethod = [] { return std::optional<int>(33148); };
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_WEB_PAGE_EXPERT));
     EXPECT_EQ(copyPasteShown, 1);
-    group.onAddToPageMethod = [] { return std::optional<int>(); };
+    dialogs.addToPageMethod = [] { return std::optional<int>(); };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_TO_WEB_PAGE_EXPERT));
     EXPECT_EQ(copyPasteShown, 1);
     // Movie speed and the play folder take what their dialogs answer.
     doc->m_Settings.m_nFrameRate = 12;
-    group.onMovieSpeedDialog = [](int) { return std::optional<int>(24); };
+    dialogs.movieSpeed = [](int) { return std::optional<int>(24); };
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_MOVIE_SPEED));
     EXPECT_EQ(doc->m_Settings.m_nFrameRate, 24u);
     EXPECT_EQ(app.m_nFrameRate, 24);
-    group.onPlayDirectoryDialog = [&](const std::string&) { return std::optional<std::string>(Path("plays")); };
+    dialogs.playDirectory = [&](const std::string&) { return std::optional<std::string>(Path("plays")); };
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SET_PLAY_DIRECTORY));
     EXPECT_EQ(doc->m_strWorkFolder, Path("plays"));
     // The page rewriter's window gets a dialog model of this document.
     int rewriterShown = 0;
-    group.onAddMovieToPage = [&](AddMovieToPage& dialog, PlayShell&) {
+    dialogs.rewritePage = [&](AddMovieToPage& dialog, PlayShell&) {
         ++rewriterShown;
         EXPECT_FALSE(dialog.CanWrite());
     };

@@ -30,6 +30,7 @@
 #include "model/movie/key_frame.h"
 #include "model/tween/ease_curve.h"
 #include "model/tween/tween_shape.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -666,7 +667,8 @@ TEST_F(PropertiesPanelTest, PutAwayPanelsDropWhatWasTypedAndComeBackOnlyAfterAPr
 
     // An insert closes the panel for good.
     typeName();
-    controller.onRunGallery = [](GalleryModel&) { return 2; };
+    FakeLibraryDialogs libraries(controller);
+    libraries.gallery = [](GalleryModel&) { return 2; };
     controller.ExecuteCommand(cmd::ID_INSERT_CLIP_ART);
     EXPECT_FALSE(Manager().IsShown());
 

@@ -33,6 +33,7 @@
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/clip_shapes.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -386,8 +387,8 @@ TEST_F(ScoreListsTest, TheAddMenuAddsTheEffectToEveryMarkedShape) {
     c->SetInFrameMark(1);
     ASSERT_TRUE(PrepareAddEffect(*window));
     std::vector<std::string> titles;
-    window->Frame().Commands().Effects().onEffectOptions = [&](CannedEffectKind, const std::string& title,
-                                                               const CannedEffectValues& start, bool) {
+    FakeEffectDialogs effects(window->Frame().Commands().Effects());
+    effects.options = [&](CannedEffectKind, const std::string& title, const CannedEffectValues& start, bool) {
         titles.push_back(title);
         CannedEffectValues v = start;
         v.addFrames = 0;

@@ -16,6 +16,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -114,8 +115,8 @@ TEST_F(SoundDialogTest, AChosenSoundIsTheFramesOnlySoundAndShowsItsFields) {
 TEST_F(SoundDialogTest, PlayShowsAnMp3ThroughItsTestMovie) {
     doc->m_strWorkFolder = m_dir.string();
     std::vector<std::string> pages, files;
-    controller.Commands().PlayPages().onPlayWindow = [&](const std::string& page, int width, int height,
-                                                         const std::string&) {
+    FakePlayPageDialogs playPages(controller.Commands().PlayPages());
+    playPages.playWindow = [&](const std::string& page, int width, int height, const std::string&) {
         pages.push_back(page + " " + std::to_string(width) + "x" + std::to_string(height));
     };
     SoundDialogModel model(controller);

@@ -25,6 +25,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_members.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -523,7 +524,8 @@ TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFra
         model.EditText("0.5");
         return true;
     };
-    controller.Commands().PublishDialogs().onTweenSettingsDialog = answer;
+    FakePreloaderTweenDialogs dialogs(controller.Commands().PublishDialogs());
+    dialogs.tweenSettings = answer;
     ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(es::kKeyFrameTweenButton));
     doc->SetModifiedFlag(false);
     panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
@@ -539,7 +541,7 @@ TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFra
     EXPECT_TRUE(panes.TakeRefreshRequest());
 
     // Cancel changes nothing; while a preview plays the button is off and opens nothing.
-    controller.Commands().PublishDialogs().onTweenSettingsDialog = [&](editor::TweenSettingsModel&) {
+    dialogs.tweenSettings = [&](editor::TweenSettingsModel&) {
         ++opened;
         return false;
     };

@@ -1,0 +1,169 @@
+#include "ui/preview/play_page_dialogs.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/play_portion.h"
+#include "editor/commands/preview_web_interfaces.h"
+#include "editor/commands/web_page_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/play_page_commands.h"
+#include "editor/frame/play_page_dialogs.h"
+#include "model/tween/movie_stepper.h"
+#include "ui/dialogs/add_movie_to_page_dialog.h"
+#include "ui/dialogs/capture_dialogs.h"
+#include "ui/dialogs/export_dialogs.h"
+#include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/play_portion_dialog.h"
+#include "ui/dialogs/web_code_dialogs.h"
+#include "ui/preview/capture_window.h"
+#include "ui/preview/movie_preview_dialog.h"
+#include "ui/preview/web_interfaces_dialog.h"
+
+namespace glim::ui {
+
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class PlayPageWindows final : public QObject, public editor::PlayPageDialogs {
+public:
+    PlayPageWindows(editor::FrameController& controller, QWidget* owner)
+        : QObject(owner), m_controller(controller), m_owner(owner) {
+        Group().dialogs = this;
+    }
+    ~PlayPageWindows() override {
+        if (Group().dialogs == this) Group().dialogs = nullptr;
+    }
+
+    // The test page in the program's own browser control.
+    void PlayWindow(const std::string& page, int width, int height, const std::string&) override {
+        MoviePreviewDialog dialog(page, width, height, m_controller.App().m_bWarnAnimationMissing != 0,
+                                  &Group().pageServer, nullptr, m_owner);
+        dialog.m_ShowHelp = m_controller.onShowHelpTopic;
+        dialog.exec();
+    }
+
+    std::optional<std::pair<int, int>> ChoosePortion() override {
+        editor::PlayPortionModel model(*m_controller.Document());
+        PlayPortionDialog dialog(model, m_owner);
+        dialog.onShowKeyFrame = [this](int keyFrame, const QString& caption, QWidget* button) {
+            ShowFramePreviewPopup(*m_controller.Document(), keyFrame, caption, button);
+        };
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Result();
+    }
+
+    // The two paths and the movie's folder.
+    std::optional<SwfHtmlExport> ExportSwfHtml(const std::string& defaultName) override {
+        CFunDoc* doc = m_controller.Document();
+        if (!doc) return std::nullopt;
+        editor::SwfHtmlExportModel model(doc->m_Settings.m_strSwfSubfolder, defaultName);
+        model.help = m_controller.onShowHelpTopic;
+        ExportSwfHtmlDialog dialog(model, m_owner);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return model.Result();
+    }
+
+    std::optional<int> AddToPageMethod() override {
+        AddToPageMethodDialog dialog(m_owner);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.ChosenCommand();
+    }
+
+    void CopyPasteCode() override {
+        CFunDoc* doc = m_controller.Document();
+        if (!doc) return;
+        WebCodeDialog dialog(*doc, false, m_owner);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.onBrowseSwf = [] {
+            platform::FilePrompt prompt;
+            prompt.filter = "Flash Movie (*.swf)|*.swf||";
+            prompt.defaultExt = "swf";
+            return platform::GetHost().PromptOpenFile(prompt);
+        };
+        dialog.exec();
+    }
+
+    void RewritePage(editor::AddMovieToPage& model, editor::PlayShell& shell) override {
+        AddMovieToPageDialog dialog(model, shell, m_owner);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.exec();
+    }
+
+    int WebInterfaces(editor::WebInterfacesModel& model) override {
+        WebInterfacesDialog dialog(model, &Group().pageServer, m_owner);
+        dialog.onHelp = m_controller.onShowHelpTopic;
+        return dialog.exec() == editor::kWebInterfaceAdd ? editor::kWebInterfaceAdd : 2;
+    }
+
+    std::optional<editor::MovieSizeChoice> MovieSize(const editor::MovieSizeChoice& current) override {
+        MovieSizeDialog dialog(current, m_owner);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Choice();
+    }
+
+    std::optional<int> MovieSpeed(int rate) override {
+        MovieSpeedDialog dialog(rate, m_owner);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Rate();
+    }
+
+    std::optional<std::string> PlayDirectory(const std::string& folder) override {
+        PlayDirectoryDialog dialog(folder, m_owner);
+        dialog.onChooseFolder = [](const std::string& start) {
+            return platform::GetHost().PromptFolder({"Select Directory", start});
+        };
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Folder();
+    }
+
+private:
+    editor::PlayPageCommands& Group() { return m_controller.Commands().PlayPages(); }
+
+    editor::FrameController& m_controller;
+    QWidget* m_owner;
+};
+
+// "As Frame Captures...": the method, then the capture through the page in its own window.
+void InstallCaptureHosts(editor::FrameController& controller, QWidget* owner) {
+    editor::PlayPageCommands& group = controller.Commands().PlayPages();
+    auto captureHost = std::make_shared<WindowCaptureHost>(&group.pageServer, owner);
+    captureHost->onHelp = [&controller](const std::string& topic) {
+        if (controller.onShowHelpTopic) controller.onShowHelpTopic(topic);
+    };
+    group.captures.browser = captureHost;
+    auto editorCapture = std::make_shared<DialogEditorCaptureHost>(owner);
+    // While single stepping, the frame the stepper shows.
+    editorCapture->currentKeyFrame = [&controller] {
+        const MovieStepper* stepper = controller.ActiveStepper();
+        return stepper ? stepper->GetOrdinal() : controller.GetCurrentFrameIndex();
+    };
+    editorCapture->currentTween = [&controller] {
+        const MovieStepper* stepper = controller.ActiveStepper();
+        return stepper ? stepper->GetTweenIndex() : 0;
+    };
+    group.captures.editor = editorCapture;
+    group.captures.chooseMethod = [owner]() -> std::optional<editor::CaptureMethod> {
+        CaptureMethodDialog dialog(owner);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Method();
+    };
+}
+
+}  // namespace
+
+void InstallPlayPageDialogs(editor::FrameController& controller, QWidget* owner) {
+    new PlayPageWindows(controller, owner);
+    InstallCaptureHosts(controller, owner);
+}
+
+}  // namespace glim::ui
