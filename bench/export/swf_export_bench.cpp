@@ -26,6 +26,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/tween/frame_tweens.h"
 
+#include "../support/bench_clock.h"
 #include "../support/bench_movie.h"
 #include "export_timing.h"
 
@@ -180,7 +181,9 @@ BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 // movie with media alone, repeated, for a profiler; "--profile-text <times>" the same for the
 // text movie.
 // "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
-// movie, the movie with media or the text movie written to a file, to compare two builds' output.
+// movie, the movie with media or the text movie written to a file, to compare two builds' output;
+// "--export-document <document> <file>" the same for a saved document. "--steps-text <times>":
+// each export of the text movie timed on its own, the first of the process first.
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write") {
         Movie().doc.m_Settings.m_bCompress = true;
@@ -193,6 +196,25 @@ int main(int argc, char** argv) {
         return m.doc.Export(argv[2]) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
+    if (argc == 4 && std::string(argv[1]) == "--export-document") {
+        // A saved document exported as File > Export Movie > As SWF does, with its own settings.
+        bench::Document doc(bench::Document::Start::FirstOpen);
+        return doc.Open(argv[2]) && doc.ExportSwfMovie(argv[3], true, true) ? 0 : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--steps-text") {
+        // Each export of a fresh process on its own: processor time, wall time and fresh pages.
+        const int times = std::atoi(argv[2]);
+        bench::TextMovieBuilt();
+        for (int i = 0; i < times; ++i) {
+            const double c0 = bench::ThreadSeconds();
+            const long f0 = bench::ThreadMinorFaults();
+            const auto t0 = Clock::now();
+            if (!bench::ExportTextMovieOnce()) return 1;
+            std::printf("export %d: %.2f ms processor, %.2f ms wall, %ld page faults\n", i + 1,
+                        (bench::ThreadSeconds() - c0) * 1e3, Seconds(t0) * 1e3, bench::ThreadMinorFaults() - f0);
+        }
+        return 0;
+    }
     if (argc == 3 && std::string(argv[1]) == "--profile-text") {
         const auto t0 = Clock::now();
         const int times = std::atoi(argv[2]);

@@ -83,6 +83,8 @@ bool glim::bench::WriteTextMovie(const std::string& path) {
     return m.doc.Export(path);
 }
 
+void glim::bench::TextMovieBuilt() { Movie(); }
+
 bool glim::bench::ExportTextMovieOnce() {
     TextMovie& m = Movie();
     for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;

@@ -184,6 +184,8 @@ public:
 
     // ---- copying
     std::unique_ptr<CAction> Clone() const override;
+    // Every value the same (a copy compares equal until one of them changes).
+    bool operator==(const Action&) const = default;
     std::unique_ptr<Action> CloneAction() const;
     // The event flags; the tell-target classes also give their target.
     void CopyValues(Action& destination) const;

@@ -181,23 +181,27 @@ std::size_t EmitSwf(const Action& action, swf::ActionBuilder& out, ActionEmitCon
     return field;
 }
 
+void ForEachProbedAction(const CFunMovie& movie, const std::function<void(const Action&)>& visit) {
+    auto each = [&](const CAction* action) {
+        if (const Action* a = AsAction(action)) visit(*a);
+    };
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf->GetGroup()) continue;
+        for (int k = 0; k < kf->GetActionCount(); ++k) each(kf->GetAction(k));
+    }
+    for (const auto& p : movie.m_ShapeParents)
+        if (p)
+            for (int k = 0; k < p->GetActionCount(); ++k) each(p->GetAction(k));
+}
+
 bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document) {
     QuietScriptDocument quiet(document);
     ActionEmitContext ctx;
     ctx.scriptDocument = &quiet;
     ctx.movie = &movie;
     swf::ActionBuilder out(5);
-    auto emit = [&](const CAction* action) {
-        if (const Action* a = AsAction(action)) EmitSwf(*a, out, ctx);
-    };
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
-        const CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (!kf || kf->GetGroup()) continue;
-        for (int k = 0; k < kf->GetActionCount(); ++k) emit(kf->GetAction(k));
-    }
-    for (const auto& p : movie.m_ShapeParents)
-        if (p)
-            for (int k = 0; k < p->GetActionCount(); ++k) emit(p->GetAction(k));
+    ForEachProbedAction(movie, [&](const Action& a) { EmitSwf(a, out, ctx); });
     return !out.Failed();
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "script/avm1/action_builder.h"
@@ -58,6 +59,9 @@ std::uint16_t GoToFrameNumber(const Action& action, const CFunMovie& movie, int 
 // N, -1 for a block without an order, -2 when there is no usable block (none,
 // a script that does not parse, or one last edited with errors).
 int InitClipOrderOf(const Action& action, script::AsScriptDocument* document);
+
+// The actions ProbeMovieActions compiles, in its order.
+void ForEachProbedAction(const CFunMovie& movie, const std::function<void(const Action&)>& visit);
 
 // Compiles every frame action of the movie's key frames (those inside a frame
 // group excepted) and every action of its shapes into a scratch builder, for

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <type_traits>
 #include <unordered_set>
 
 #include "base/host/host.h"
@@ -21,11 +22,14 @@ namespace {
 // twice holds one movie).
 template <class T>
 void ForEachInTree(CFunDoc& doc, const std::function<void(T&)>& op) {
+    static_assert(std::is_base_of_v<CShapeComponent, T>);
     std::unordered_set<const CFunMovie*> seen;
     WalkMovieTree(doc.GetMainMovie(), [&](CFunMovie& m) {
         if (!seen.insert(&m).second) return;
+        // Every component kind carries the trait: the cast is left for those.
         for (const auto& p : m.m_ShapeParents)
-            if (auto* t = dynamic_cast<T*>(p.get())) op(*t);
+            if (p && p->Is(KindTrait::Component))
+                if (auto* t = dynamic_cast<T*>(p.get())) op(*t);
     });
 }
 

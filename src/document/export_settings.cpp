@@ -31,15 +31,48 @@ bool Found(CFunDoc& doc, const char* reason) {
     return true;
 }
 
-// Whether some movie's actions need the player whose mark the compiler sets in `flag`: the mark is
-// cleared, then each movie's actions are compiled until one sets it.
-bool UsesActionScriptOf(CFunDoc& doc, bool CFunDoc::*flag) {
-    doc.*flag = false;
+// Compiles the movies' scripts until the mark `stop` is set (a movie whose scripts and answers
+// are those of its last compile gives that compile's marks without compiling): both marks are
+// cleared first, then each movie's are added. A compile only ever adds marks (a script that does
+// not parse leaves them as they were), so a walk that stops at player 7 also answers the player 6
+// test when it finds none.
+void ProbeScripts(CFunDoc& doc, bool CFunDoc::*stop) {
+    doc.m_bFlash6ActionScript = false;
+    doc.m_bFlash7ActionScript = false;
     DocumentScriptContext scripts(doc);
-    return AnyInDocument(doc, [&](const CFunMovie& m) {
-        ProbeMovieActions(m, &scripts);
-        return doc.*flag;
+    AnyInDocument(doc, [&](const CFunMovie& m) {
+        const ScriptMarks marks = doc.m_ScriptMarks.Probe(m, scripts);
+        doc.m_bFlash6ActionScript = doc.m_bFlash6ActionScript || marks.flash6;
+        doc.m_bFlash7ActionScript = doc.m_bFlash7ActionScript || marks.flash7;
+        return doc.*stop;
     });
+    doc.m_ScriptMarks.Sweep();
+}
+
+// The tests of the player 6 check after its ActionScript test.
+bool RequiresFlash6Besides(CFunDoc& doc) {
+    if (AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
+        return Found(doc, versionreason::kFlash6MotionScript);
+    // A text field that draws with a font of the movie embeds its outlines.
+    if (AnyInDocument(doc, [](const CFunMovie& m) {
+            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
+                return p && p->Is(KindTrait::TextField) && p->GetFont() != nullptr;
+            });
+        }))
+        return Found(doc, versionreason::kEmbeddedFont);
+    if (AnyInDocument(doc, [](const CFunMovie& m) { return HasFlash6Component(m); })) {
+        // Such a component needs the control library in the movie.
+        doc.m_Settings.m_bFlash6Components = true;
+        return Found(doc, versionreason::kFlash6Component);
+    }
+    // Video streams play from player 6 on.
+    if (AnyInDocument(doc, [](const CFunMovie& m) {
+            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
+                return p && (p->Is(KindTrait::Flv) || p->Is(KindTrait::FlvSprite));
+            });
+        }))
+        return Found(doc, versionreason::kFlvObject);
+    return false;
 }
 
 int ClampQuality(int q) { return std::clamp(q, 0, 100); }
@@ -67,42 +100,30 @@ bool RequiresFlash8(CFunDoc& doc) {
 
 bool RequiresFlash7(CFunDoc& doc) {
     // The compiler marks the document while it compiles a script that needs player 7.
-    if (UsesActionScriptOf(doc, &CFunDoc::m_bFlash7ActionScript)) return Found(doc, versionreason::kFlash7ActionScript);
-    return false;
+    ProbeScripts(doc, &CFunDoc::m_bFlash7ActionScript);
+    return doc.m_bFlash7ActionScript && Found(doc, versionreason::kFlash7ActionScript);
 }
 
 bool RequiresFlash6(CFunDoc& doc) {
-    if (UsesActionScriptOf(doc, &CFunDoc::m_bFlash6ActionScript)) return Found(doc, versionreason::kFlash6ActionScript);
-    if (AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
-        return Found(doc, versionreason::kFlash6MotionScript);
-    // A text field that draws with a font of the movie embeds its outlines.
-    if (AnyInDocument(doc, [](const CFunMovie& m) {
-            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
-                return p && p->Is(KindTrait::TextField) && p->GetFont() != nullptr;
-            });
-        }))
-        return Found(doc, versionreason::kEmbeddedFont);
-    if (AnyInDocument(doc, [](const CFunMovie& m) { return HasFlash6Component(m); })) {
-        // Such a component needs the control library in the movie.
-        doc.m_Settings.m_bFlash6Components = true;
-        return Found(doc, versionreason::kFlash6Component);
-    }
-    // Video streams play from player 6 on.
-    if (AnyInDocument(doc, [](const CFunMovie& m) {
-            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
-                return p && (p->Is(KindTrait::Flv) || p->Is(KindTrait::FlvSprite));
-            });
-        }))
-        return Found(doc, versionreason::kFlvObject);
-    return false;
+    ProbeScripts(doc, &CFunDoc::m_bFlash6ActionScript);
+    if (doc.m_bFlash6ActionScript) return Found(doc, versionreason::kFlash6ActionScript);
+    return RequiresFlash6Besides(doc);
 }
 
 int MinimumSwfVersion(CFunDoc& doc) {
     doc.m_strVersionReason.clear();
     if (RequiresFlash8(doc)) return 8;
-    if (RequiresFlash7(doc)) return 7;
-    if (RequiresFlash6(doc)) return 6;
-    return 5;
+    // RequiresFlash7, then RequiresFlash6, with one walk of the scripts for both.
+    ProbeScripts(doc, &CFunDoc::m_bFlash7ActionScript);
+    if (doc.m_bFlash7ActionScript) {
+        Found(doc, versionreason::kFlash7ActionScript);
+        return 7;
+    }
+    if (doc.m_bFlash6ActionScript) {
+        Found(doc, versionreason::kFlash6ActionScript);
+        return 6;
+    }
+    return RequiresFlash6Besides(doc) ? 6 : 5;
 }
 
 int ResolveSwfVersion(int chosen, int minimum) {

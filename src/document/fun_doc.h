@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/script_marks.h"
 #include "base/system/user_actions.h"
 #include "document/doc_frame.h"
 #include "document/media_resources.h"
@@ -504,6 +505,8 @@ public:
     // Writers of the collecting pass set these while scripts compile.
     bool m_bFlash6ActionScript = false;
     bool m_bFlash7ActionScript = false;
+    // What each movie's scripts gave the version rule when last compiled.
+    ScriptMarksMemo m_ScriptMarks;
 
 private:
     friend class CFunDocTestAccess;

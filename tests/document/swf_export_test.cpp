@@ -235,6 +235,43 @@ TEST_F(SwfExport, VersionRule) {
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash7ActionScript);
 }
 
+// The rule keeps each movie's marks between exports: every change of a script, of its place
+// or of its error mark is seen at the next look.
+TEST_F(SwfExport, TheVersionRuleSeesEachChangeOfTheScripts) {
+    auto doc = NewDoc();
+    auto made = MakeAction(ActionClass::ActionScripting);
+    Action* script = made.get();
+    doc->GetKeyFrame(0)->AddAction(std::move(made));
+    struct Step {
+        const char* text;
+        int bad;
+        int minimum;
+        const char* reason;
+    };
+    const Step steps[] = {
+        {"css = new TextField.StyleSheet();", 0, 7, versionreason::kFlash7ActionScript},
+        {"_global.x = 1;", 0, 6, versionreason::kFlash6ActionScript},
+        {"x = 1;", 0, 5, ""},
+        {"css = new TextField.StyleSheet();", 1, 5, ""},  // last edited with errors: not compiled
+        {"css = new TextField.StyleSheet();", 0, 7, versionreason::kFlash7ActionScript},
+        {"x = (;", 0, 5, ""},  // does not parse
+    };
+    for (const Step& step : steps) {
+        script->SetText(step.text);
+        script->SetBadScript(step.bad);
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(MinimumSwfVersion(*doc), step.minimum) << step.text << " " << step.bad;
+            EXPECT_EQ(doc->m_strVersionReason, step.reason) << step.text;
+        }
+    }
+    // A script taken away counts no more.
+    script->SetText("_global.x = 1;");
+    script->SetBadScript(0);
+    EXPECT_EQ(MinimumSwfVersion(*doc), 6);
+    doc->GetKeyFrame(0)->RemoveAction(script);
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);
+}
+
 TEST_F(SwfExport, ATextFieldWithAFontNeedsPlayerSix) {
     auto doc = NewDoc();
     CFunMovie& movie = *doc->GetMainMovie();

@@ -38,15 +38,42 @@ namespace glim::swf {
 
 namespace {
 
-// What a depth shows. A key frame of thousands of shapes visits every entry once, so an entry is
-// kept small: a text's and a clip's larger records live apart, and the fields every placement
-// reads come last, beside the flag of the optional that holds the entry.
-struct OnDisplay {
+// What a depth shows of a shape drawn by the body: its definition, and the matrix of an effect's
+// clip standing in for it.
+struct DrawnShape {
     ShapeDefinition definition;  // as last defined, id 0 (empty for a morph)
+    std::optional<Matrix> standIn;
+};
+
+// What a depth shows. A key frame of thousands of shapes visits every entry once, so an entry is
+// kept small: a shape's, a text's and a clip's larger records live apart (an entry for every text
+// of a movie is fresh memory at the first export), and the fields every placement reads come last,
+// beside the flag of the optional that holds the entry.
+struct OnDisplay {
+    // The definition shown: empty until a shape is drawn here.
+    const ShapeDefinition& Definition() const {
+        static const ShapeDefinition kNone;
+        return drawn ? drawn->definition : kNone;
+    }
+    ShapeDefinition& DefinitionToFill() {
+        if (!drawn) drawn = std::make_unique<DrawnShape>();
+        return drawn->definition;
+    }
+    // The definition emptied of its records (the rest is kept).
+    void DropRecords() {
+        if (drawn) drawn->definition.records.clear();
+    }
+    void DropDefinition() {
+        if (drawn) drawn->definition = ShapeDefinition{};
+    }
+    const std::optional<Matrix>& StandIn() const {
+        static const std::optional<Matrix> kNone;
+        return drawn ? drawn->standIn : kNone;
+    }
+
+    std::unique_ptr<DrawnShape> drawn;
     // The matrix of a shape's spins, rotations and zooms.
     Matrix matrix;
-    // An effect's clip stands in for the shape, placed with this matrix.
-    std::optional<Matrix> standIn;
     // The character (a text) of `character` as its kind gave it.
     std::unique_ptr<OwnCharacter> own;
     // A clip or button instance: its last placement.
@@ -77,7 +104,7 @@ OnDisplay& Showing(std::optional<OnDisplay>& shown, uint16_t depth, bool shadow)
     shown->alphaAdd = 0;
     shown->matrix = Matrix{};
     shown->clip.reset();
-    shown->standIn.reset();
+    if (shown->drawn) shown->drawn->standIn.reset();
     return *shown;
 }
 
@@ -396,7 +423,7 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     v.clip = d.clip;
     v.matrix = matrix;
     v.A = alphaAdd;
-    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow) {
+    if (shown && !shown->morph && shown->Definition() == def && shown->depth == d.depth && shown->shadow == hasShadow) {
         if (shown->alphaAdd == alphaAdd && shown->matrix == matrix) {
             // Unchanged, it stays as placed (with its shadow); filters that change over its life move on.
             if (writeControl && FiltersMoveOn(w, P))
@@ -468,7 +495,7 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
         }
     }
     // The definition shown takes the new one's place; the old one's room serves the next.
-    std::swap(Showing(shown, d.depth, hasShadow).definition, def);
+    std::swap(Showing(shown, d.depth, hasShadow).DefinitionToFill(), def);
     shown->alphaAdd = alphaAdd;
     shown->matrix = matrix;
     return !w.Failed();
@@ -560,7 +587,7 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         // An embedded movie is loaded into the instance as it enters.
         WriteLoadIntoInstance(w, c.loadName, c.name);
     }
-    Showing(shown, d.depth, hasShadow).definition.records.clear();
+    Showing(shown, d.depth, hasShadow).DropRecords();
     shown->alphaAdd = fx.alphaAdd;
     shown->matrix = placedMatrix;
     shown->character = &s;
@@ -581,8 +608,8 @@ bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParen
     v.name = clip.name;
     v.matrix.tx = Twips::FromPixels(Pixels(clip.origin.x)) - how.originX;
     v.matrix.ty = Twips::FromPixels(Pixels(clip.origin.y)) - how.originY;
-    const bool same = shown && shown->standIn && shown->depth == d.depth;
-    if (same && shown->standIn->tx == v.matrix.tx && shown->standIn->ty == v.matrix.ty) return true;
+    const bool same = shown && shown->StandIn() && shown->depth == d.depth;
+    if (same && shown->StandIn()->tx == v.matrix.tx && shown->StandIn()->ty == v.matrix.ty) return true;
     if (writeControl) {
         if (same) {
             WriteObjectPlacement(w, PlaceMode::MoveMatrix, v);
@@ -591,8 +618,9 @@ bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParen
             WriteObjectPlacement(w, PlaceMode::NewMatrixName, v, ExtrasOf(w, &P));
         }
     }
-    Showing(shown, d.depth, false).definition.records.clear();
-    shown->standIn = v.matrix;
+    Showing(shown, d.depth, false).DropRecords();
+    shown->DefinitionToFill();
+    shown->drawn->standIn = v.matrix;
     return !w.Failed();
 }
 
@@ -625,11 +653,14 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
     }
     OnDisplay& now = Showing(shown, d.depth, hasShadow);
-    now.definition.fills.clear();
-    now.definition.lines.clear();
-    now.definition.records.clear();
-    now.definition.id = 0;
-    now.definition.bounds = Rect{};
+    if (now.drawn) {
+        ShapeDefinition& def = now.drawn->definition;
+        def.fills.clear();
+        def.lines.clear();
+        def.records.clear();
+        def.id = 0;
+        def.bounds = Rect{};
+    }
     now.morph = true;
     return !w.Failed();
 }
@@ -664,7 +695,7 @@ SymbolOnStage StageOf(const std::optional<OnDisplay>& shown) {
 
 void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
     if (!stage.shown) return;
-    Showing(shown, stage.depth, stage.shadow).definition = ShapeDefinition{};
+    Showing(shown, stage.depth, stage.shadow).DropDefinition();
 }
 
 // A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
@@ -690,7 +721,7 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
         WriteClipPlacement(w, now, fresh ? std::nullopt : std::optional<PlacementValues>(*shown->clip), ExtrasOf(w, &P),
                            actions, !fresh && FiltersMoveOn(w, P));
     }
-    Showing(shown, d.depth, false).definition = ShapeDefinition{};
+    Showing(shown, d.depth, false).DropDefinition();
     shown->clip = std::make_unique<PlacementValues>(now);
     return !w.Failed();
 }

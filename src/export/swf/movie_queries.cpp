@@ -114,6 +114,8 @@ int GetExportFrameCount(const CFunMovie& movie) {
 
 void ComputeFilterFrameSpans(CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
+    const auto filtered = [](const auto& p) { return p && p->HasFilter() && p->GetUseCount() > 0; };
+    if (std::none_of(movie.m_ShapeParents.begin(), movie.m_ShapeParents.end(), filtered)) return;
     // The parents of each key frame's own states: a shape found there needs no walk through the
     // frame's states (and group members); one that is not is looked for the long way.
     std::vector<std::unordered_set<const CShapeParent*>> own(frames.size());
@@ -122,7 +124,7 @@ void ComputeFilterFrameSpans(CFunMovie& movie) {
             for (int k = 0; k < frames[i]->GetShapeCount(); ++k)
                 if (const ShapeByFrame* s = frames[i]->GetShape(k)) own[i].insert(s->GetShapeParent());
     for (const auto& p : movie.m_ShapeParents) {
-        if (!p || !p->HasFilter() || p->GetUseCount() <= 0) continue;
+        if (!filtered(p)) continue;
         p->m_nFilterPlacements = 0;
         int count = 0, first = -1, last = -1;
         for (size_t i = 0; i < frames.size(); ++i) {

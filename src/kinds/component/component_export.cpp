@@ -16,7 +16,11 @@ namespace glim {
 
 bool HasFlash6Component(const CFunMovie& movie) {
     for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-        const auto* c = dynamic_cast<const CShapeComponent*>(movie.GetShapeParent(i));
+        // Every component kind carries the trait: the cast is left for those (a movie of many
+        // shapes asks this at every export).
+        const CShapeParent* p = movie.GetShapeParent(i);
+        if (!p || !p->Is(KindTrait::Component)) continue;
+        const auto* c = dynamic_cast<const CShapeComponent*>(p);
         if (c && !c->IsConverted()) return true;
     }
     return false;
@@ -37,7 +41,10 @@ bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, Po
     std::string text = "myStyle = new VStyleFormat();\r\n";
     bool placements = false;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
-        const auto* s = dynamic_cast<const CComponentByFrame*>(kf->GetShape(i));
+        // Every component kind carries the trait: the cast is left for those.
+        const ShapeByFrame* state = kf->GetShape(i);
+        if (!state || !state->Is(KindTrait::Component)) continue;
+        const auto* s = dynamic_cast<const CComponentByFrame*>(state);
         CShapeComponent* c = s ? s->GetComponent() : nullptr;
         if (!c || c->IsConverted()) continue;
         // Set up where it is shown first, and again after an absence.

@@ -2,10 +2,10 @@
 // duplicate sounds, fonts and bitmaps, and keeping the shape levels in order.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -76,11 +76,19 @@ int CFunMovie::PurgeUnreferencedObjects() {
         return 0;
     };
     if (PurgeList(m_ShapeParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeShapeParents);
-    // A shape whose enclosing group went is enclosed by nothing (no link to a deleted parent).
-    std::unordered_set<const CShapeParent*> live;
-    for (const auto& p : m_ShapeParents) live.insert(p.get());
-    for (const auto& p : m_ShapeParents)
-        if (p && p->m_pEnclosingGroup && !live.count(p->m_pEnclosingGroup)) p->m_pEnclosingGroup = nullptr;
+    // A shape whose enclosing group went is enclosed by nothing (no link to a deleted parent). The
+    // parents are listed only when some shape is enclosed.
+    const auto enclosed = [](const auto& p) { return p && p->m_pEnclosingGroup; };
+    if (std::any_of(m_ShapeParents.begin(), m_ShapeParents.end(), enclosed)) {
+        const std::less<const CShapeParent*> order;
+        std::vector<const CShapeParent*> live;
+        live.reserve(m_ShapeParents.size());
+        for (const auto& p : m_ShapeParents) live.push_back(p.get());
+        std::sort(live.begin(), live.end(), order);
+        for (const auto& p : m_ShapeParents)
+            if (enclosed(p) && !std::binary_search(live.begin(), live.end(), p->m_pEnclosingGroup, order))
+                p->m_pEnclosingGroup = nullptr;
+    }
     if (PurgeList(m_BonesParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeBonesParents);
     if (PurgeList(m_GlyphHolders, ObjectUses) == PurgeResult::Negative) return negative(kNegativeGlyphHolders);
     if (PurgeList(m_SymbolGlyphParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeGlyphParents);

@@ -352,6 +352,8 @@ public:
     virtual void OnFramesDeleted(int index) { (void)index; }
     // The action's kind code (6 unload movie, 7 stop sounds, 8 get URL, 10 go to frame, ...).
     virtual int GetKindCode() const { return 0; }
+    // No values of its own: the comparison of a derived class's values starts here.
+    bool operator==(const CAction&) const = default;
 };
 
 // Joins points of several bones shapes of one key frame so that they stay at one place.
