@@ -329,6 +329,9 @@ public:
     void MergeDuplicateBitmaps();
     void PurgeUnusedVertexParents();
     void CompactGlyphHolders();
+    // Every key frame of the current movie binds the shapes under its skeletons again, from
+    // where the shapes and the bones stand now.
+    void RefreshAllSkeletons();
     // The button-movie flag of the current movie.
     bool IsMovieFlagSet() const;
 

@@ -204,6 +204,8 @@ bool BonesCommands::CreateBones() {
     drawFlag = true;
     // From the Orient step only the step changes; the movie stays as it is.
     if (buttonState == kBonesOrientStep) return EnterDrawStep();
+    // Shapes and bones may have moved since the shapes were last bound to their skeletons.
+    m_Frame.Document()->RefreshAllSkeletons();
     if (m_Frame.m_bBusy) return false;
     if (onClosePanes) onClosePanes();
     const CommandContext c(m_Frame);

@@ -382,8 +382,9 @@ public:
     void FormatPositionReadout(int x, int y);
     void FormatSelectionReadout();
     // After the view drew the current key frame: the selection's extent becomes what its
-    // selected shapes drew (empty when none drew), and while the size read-out is on the status
-    // bar shows the selection box.
+    // selected shapes drew (empty when none drew); while the size read-out is on the status
+    // bar shows the selection box, otherwise the position read-out of the last mouse point
+    // (but not while a rotate tracker shows its own).
     void KeyFrameDrawn(const DrawExtent& selection);
     // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
     PointI ReadoutOrigin() const;
@@ -509,6 +510,9 @@ public:
     float m_fReadoutRotB = 0.0f;
     float m_fReadoutRotC = 0.0f;
     bool m_bShowScaleReadout = false;
+    // Where the mouse last moved over the view (view pixels), which a redrawn frame reads out
+    // again; unset until the mouse has been over the view.
+    std::optional<PointI> m_ptViewMouse;
     // New shapes are filled; Filled Shape toggles it.
     bool m_bFilled = true;
     // The selection as last drawn (read-out coordinates are taken from these view pixels); empty

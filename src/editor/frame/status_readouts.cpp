@@ -3,6 +3,7 @@
 // scale and rotation; and the stage's twips offset and grid lines the view draws.
 
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "render/frame/draw_extent.h"
 
@@ -122,7 +123,14 @@ void FrameController::KeyFrameDrawn(const DrawExtent& selection) {
         m_fExtentMinY = static_cast<float>(selection.top);
         m_fExtentMaxY = static_cast<float>(selection.bottom);
     }
-    if (m_bShowScaleReadout) FormatSelectionReadout();
+    if (m_bShowScaleReadout) {
+        FormatSelectionReadout();
+        return;
+    }
+    // The rotate trackers write a read-out of their own while they are active.
+    const int tracker = m_Tools.currentTracker;
+    if (tracker == cmd::ID_ROTATE || tracker == cmd::ID_ROTATE_IMAGE || tracker == cmd::ID_ROTATE_GRADIENT) return;
+    if (m_ptViewMouse) FormatPositionReadout(m_ptViewMouse->x, m_ptViewMouse->y);
 }
 
 std::string FrameController::SelectionBoxText(bool whileMoving) const {

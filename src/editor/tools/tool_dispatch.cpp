@@ -37,6 +37,7 @@ void FrameController::ViewButtonDown(unsigned flags, int x, int y) {
 
 void FrameController::ViewMouseMove(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
+    m_ptViewMouse = PointI{x, y};
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnMouseMove(flags, x, y);
     FormatPositionReadout(x, y);
 }

@@ -382,6 +382,7 @@ public:
         ConvertVertexKindInMovie(m_Movie, &shape, &vertexParent, VertexHistory::Keep);
         return true;
     }
+    bool KeepsVertexHistory() const override { return true; }
 
 private:
     CFunMovie& m_Movie;

@@ -13,14 +13,16 @@
 
 namespace glim {
 
+void DiscardHistoryForVertexKind(CFunMovie& movie) {
+    movie.CompactGlyphHolders();
+    movie.DeleteParsedObjects();
+    for (auto& kf : movie.m_KeyFrames)
+        if (kf) kf->DiscardOtherStates();
+}
+
 int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp, VertexHistory history) {
     if (!shape || !vp || shape->FindVertexParent(vp) < 0) return 0;
-    if (history == VertexHistory::Discard) {
-        movie.CompactGlyphHolders();
-        movie.DeleteParsedObjects();
-        for (auto& kf : movie.m_KeyFrames)
-            if (kf) kf->DiscardOtherStates();
-    }
+    if (history == VertexHistory::Discard) DiscardHistoryForVertexKind(movie);
     std::unique_ptr<CVertexParent> owned = vp->ConvertKind();
     CVertexParent* converted = owned.get();
     if (!converted) return 0;

@@ -13,6 +13,11 @@ enum class VertexHistory {
     Keep,     // every state is converted too, so that the change can be undone
 };
 
+// What a vertex changing kind without keeping the history gives up first: the movie's glyph
+// holders keep only their current drawing, the parsed objects go, and every key frame keeps
+// only its current state.
+void DiscardHistoryForVertexKind(CFunMovie& movie);
+
 // Turns the vertex of `vp` between straight and curved in every frame of the
 // movie that holds the shape: the key frames keep or lose their other
 // modification states as `history` says, alternate and saved bones frames are

@@ -26,6 +26,9 @@ public:
     virtual bool DeletePoint(ShapeByFrame& /*state*/, CVertexByFrame& /*vertex*/) { return false; }
     // Converts a vertex between straight and curved in every key frame.
     virtual bool ConvertVertexKind(CShapeParent& /*shape*/, CVertexParent& /*vertexParent*/) { return false; }
+    // True when a vertex changing kind keeps the key frames' earlier states (the change can be
+    // undone); otherwise those states are given up first.
+    virtual bool KeepsVertexHistory() const { return false; }
 };
 
 struct EditSettings {

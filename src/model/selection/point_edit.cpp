@@ -36,7 +36,11 @@ namespace selection {
 
 void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits) {
     if (!vp || !state.GetShapeParent()) return;
-    if (VertexOutline* outline = state.Outline(); outline && outline->ChangeVertexKind(vp, edits)) return;
+    VertexOutline* outline = state.Outline();
+    // A symbol's drawing changes the kind itself; the movie gives up its history first all the same.
+    if (movie && outline && outline->FindVertexOfParent(vp) && !(edits && edits->KeepsVertexHistory()))
+        DiscardHistoryForVertexKind(*movie);
+    if (outline && outline->ChangeVertexKind(vp, edits)) return;
     if (edits && edits->ConvertVertexKind(*state.GetShapeParent(), *vp)) return;
     if (movie) {
         ConvertVertexKindInMovie(*movie, state.GetShapeParent(), vp);

@@ -45,6 +45,8 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/structure_panes.h"
+#include "kinds/bones/bones.h"
+#include "kinds/bones/bones_skeleton.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
@@ -1611,6 +1613,42 @@ TEST_F(GroupCommandsTest, BonesModeSetsTheKeyFramesAsideAndBringsThemBack) {
     EXPECT_EQ(bones.buttonState, kButtonStateNormal);
     ASSERT_NE(Shape(2, 0)->Bones(), nullptr);
     EXPECT_TRUE(Shape(2, 0)->Bones()->HasSkeleton()) << "a shape without bones got an empty skeleton";
+}
+
+// Skeletons come back from a document, or from edits, without the bindings that let the bones move
+// the shape: Create Bones binds them again in every key frame before the bones are edited.
+TEST_F(GroupCommandsTest, CreateBonesBindsTheShapesOfEveryKeyFrameToTheirSkeletons) {
+    Build(2);
+    auto boneParent = std::make_unique<CBonesShape>("B1");
+    CBonesShape* boneShape = boneParent.get();
+    doc->GetCurrentMovie()->AddBonesParent(std::move(boneParent));
+    // A one-bone skeleton across the middle of square "a" (10..30) in the second key frame, unbound.
+    auto bone = std::make_unique<CBonesByFrame>(boneShape);
+    bone->AddLineVertexAt(15, 20, 0);
+    bone->AddLineVertexAt(25, 20, 0);
+    CBonesByFrame* rawBone = bone.get();
+    auto skeleton = std::make_unique<CBonesSkeleton>();
+    skeleton->AddBone(std::move(bone));
+    CBonesSkeleton* rawSkeleton = skeleton.get();
+    ShapeByFrame* boundSquare = Shape(1, 0);
+    boundSquare->Bones()->SetSkeleton(std::move(skeleton));
+    ASSERT_EQ(rawSkeleton->GetMappingCount(), 0);
+
+    Shape(0, 1)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BACK_TO_BODY));
+    ASSERT_EQ(Shape(1, 0), boundSquare);
+    ASSERT_EQ(boundSquare->Bones()->GetSkeleton(), rawSkeleton);
+    ASSERT_EQ(rawSkeleton->GetMappingCount(), 4) << "each corner of the square is bound";
+    for (int i = 0; i < 4; ++i) {
+        const CBonesMapping* m = rawSkeleton->GetMapping(i);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->m_pShape, boundSquare);
+        EXPECT_EQ(m->m_pVertex, boundSquare->Outline()->GetVertex(i));
+        EXPECT_EQ(m->m_pBone1, rawBone);
+        // The corners on the left are nearest the bone's first joint, those on the right its last.
+        EXPECT_EQ(m->m_pJoint1, rawBone->GetVertex(i == 0 || i == 3 ? 0 : 1)) << i;
+    }
 }
 
 TEST_F(GroupCommandsTest, HasBonesNeedsOneShapeThatMayHaveThem) {

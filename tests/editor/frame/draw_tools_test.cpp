@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/frame_state.h"
+#include "model/movie/movie_objects.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/vertex.h"
 
@@ -148,6 +150,55 @@ TEST_F(DrawToolsTest, WithTheEffectiveDrawSymbolsStateTheShapeIsASymbolWhoseGlyp
     EXPECT_EQ(instance->GetGlyph()->GetVertexCount(), 4);
     EXPECT_EQ(Now().glyphParents, before.glyphParents + 1);
     EXPECT_EQ(Now().holders, before.holders + 1);
+}
+
+// Removing a curve turns its vertex straight for good: the drawings of the symbols keep only
+// their current state, as the key frames do, before the vertex changes kind.
+TEST_F(DrawToolsTest, RemovingTheCurveOfASymbolsDrawingKeepsOnlyItsCurrentDrawing) {
+    app.m_bDrawSymbols = 1;
+    Use(cmd::ID_DRAW_RECTANGLE);
+    Drag({200, 150}, {260, 190});
+    // The frame's instance, asked again after each edit: an edit may put a new state in place.
+    const auto instance = [&] { return dynamic_cast<CNonTextByFrame*>(Frame().GetShape(0)); };
+    ASSERT_NE(instance(), nullptr);
+    instance()->Select();
+    const CShapeNonText* symbol = instance()->GetNonText();
+    ASSERT_NE(symbol, nullptr);
+    CGlyphHolder* holder = symbol->GetGlyphHolder();
+    ASSERT_NE(holder, nullptr);
+    Use(cmd::ID_ADD_CURVE);
+    Click({230, 150});  // the middle of the top side
+    auto curves = [&] {
+        const CNonTextGlyph* g = instance()->GetGlyph();
+        int n = 0;
+        for (int i = 0; i < g->GetVertexCount(); ++i) n += g->GetVertex(i)->IsSpline();
+        return n;
+    };
+    ASSERT_EQ(curves(), 1);
+    ASSERT_GT(holder->GetModCount(), 1) << "the bend is a drawing state of its own";
+    // The earlier drawings changed with it: none keeps the vertex parent the bend replaced.
+    for (int m = 0; m < holder->GetModCount(); ++m) {
+        const ShapeByFrame* drawing = holder->GetMod(m)->GetGlyph();
+        const VertexOutline* outline = drawing->Outline();
+        for (int i = 0; i < outline->GetVertexCount(); ++i)
+            EXPECT_GE(drawing->GetShapeParent()->FindVertexParent(outline->GetVertex(i)->GetParent()), 0)
+                << m << "/" << i;
+    }
+
+    // The curve's control point, wherever the view shows it.
+    std::optional<PointI> control;
+    for (int y = 120; y < 220 && !control; ++y)
+        for (int x = 180; x < 280 && !control; ++x)
+            if (instance()->FindControlAt({x, y}, controller.ViewOrigin(), controller.Zoom(), 1) >= 0)
+                control = PointI{x, y};
+    ASSERT_TRUE(control);
+    Use(cmd::ID_DELETE_POINT);
+    Click(*control);
+    ASSERT_NE(instance(), nullptr);
+    EXPECT_EQ(curves(), 0);
+    EXPECT_EQ(instance()->GetGlyph()->GetVertexCount(), 4);
+    EXPECT_EQ(holder->GetModCount(), 1);
+    EXPECT_EQ(Frame().GetStateCount(), 1);
 }
 
 TEST_F(DrawToolsTest, APickedLineWidthOfASymbolRectangleIsWhatItsPropertiesShow) {

@@ -16,6 +16,7 @@
 #include "base/system/trace_log.h"
 #include "document/doc_fixture.h"
 #include "editor/bars/nav_readouts.h"
+#include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/command_groups.h"
@@ -190,7 +191,8 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     EXPECT_EQ(controller.StatusText(), "");
     float left = 0, top = 0;
     EXPECT_FALSE(controller.SelectionTopLeft(left, top));
-    // With the size read-out off a draw keeps the box but leaves the status bar alone.
+    // With the size read-out off a draw keeps the box; before the mouse was ever over the view
+    // it leaves the status bar alone.
     controller.m_bShowScaleReadout = false;
     controller.FormatPositionReadout(130, 95);
     controller.KeyFrameDrawn(drawn);
@@ -198,6 +200,24 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     ASSERT_TRUE(controller.SelectionTopLeft(left, top));
     EXPECT_EQ(left, 40.0f);
     EXPECT_EQ(top, 30.0f);
+    // Once the mouse moved over the view, each draw reads out where it is, with the box drawn.
+    controller.KeyFrameDrawn(DrawExtent{});
+    controller.ViewMouseMove(0, 130, 95);
+    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)");
+    controller.KeyFrameDrawn(drawn);
+    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0");
+    controller.KeyFrameDrawn(DrawExtent{});
+    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)");
+    // The rotate trackers keep their own read-out through a draw.
+    for (int tracker : {cmd::ID_ROTATE, cmd::ID_ROTATE_IMAGE, cmd::ID_ROTATE_GRADIENT}) {
+        controller.m_Tools.currentTracker = tracker;
+        controller.KeyFrameDrawn(drawn);
+        controller.FormatPositionReadout(100, 17);  // as a tracker writes it
+        controller.KeyFrameDrawn(drawn);
+        EXPECT_EQ(controller.StatusText(), "  Mouse: (70, -3)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0")
+            << tracker;
+    }
+    controller.m_Tools.currentTracker = 0;
 
     // The navigation bar's interval field; a rate of 0 never divides.
     doc->m_Settings.m_nFrameRate = 12;

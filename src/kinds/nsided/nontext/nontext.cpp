@@ -86,7 +86,8 @@ void CNonTextGlyph::MoveOriginToBounds(ShapeByFrame& instance) {
     m_Position = {0.0f, 0.0f};
 }
 
-bool CNonTextGlyph::ChangeVertexKind(CVertexParent* vertexParent, PointEditSink* edits) {
+bool CNonTextGlyph::ChangeVertexKind(CVertexParent* vertexParent, PointEditSink* edits,
+                                     const std::vector<CNonTextGlyph*>& others) {
     CShapeParent* parent = m_pShapeParent;
     const int n = GetVertexCount();
     int at = -1;
@@ -102,6 +103,8 @@ bool CNonTextGlyph::ChangeVertexKind(CVertexParent* vertexParent, PointEditSink*
     const float cx = prev ? (prev->GetX() + v->GetX()) / 2.0f : v->GetX();
     const float cy = prev ? (prev->GetY() + v->GetY()) / 2.0f : v->GetY();
     ReplaceVertexWithKindOf(at, raw, cx, cy, edits);
+    for (CNonTextGlyph* g : others)
+        if (g && g != this) g->ConvertVertexOfParent(vertexParent, raw);
     parent->ReplaceVertexParent(vertexParent, std::move(other));
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kinds/nsided/nontext/nontext_points.h"
 #include "kinds/nsided/nsided.h"
@@ -66,9 +67,12 @@ public:
     // Turns the vertex of `vertexParent` from a line into a curve or back; a
     // new curve's control point starts halfway from the vertex before it (the
     // last one for the first). The glyph's parent takes the new vertex
-    // parent; `edits` (may be null) hears of the vertex replaced. False when
-    // the vertex parent is not the glyph's.
-    bool ChangeVertexKind(CVertexParent* vertexParent, PointEditSink* edits = nullptr);
+    // parent; `edits` (may be null) hears of the vertex replaced. `others`,
+    // the holder's other drawings, have their vertex of that parent converted
+    // too, so that none keeps the parent that goes. False when the vertex
+    // parent is not the glyph's.
+    bool ChangeVertexKind(CVertexParent* vertexParent, PointEditSink* edits = nullptr,
+                          const std::vector<CNonTextGlyph*>& others = {});
 
     int m_bMasked = 0;
 };

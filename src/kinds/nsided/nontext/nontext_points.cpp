@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kinds/nsided/nontext/nontext.h"
 #include "model/movie/movie_objects.h"
@@ -150,7 +151,15 @@ void NonTextOutline::ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* 
 
 bool NonTextOutline::ChangeVertexKind(CVertexParent* vp, PointEditSink* edits) {
     CNonTextGlyph* g = Glyph();
-    return g && g->ChangeVertexKind(vp, edits);
+    if (!g) return false;
+    // The holder's earlier drawings share the glyph's vertex parents: they change with it.
+    std::vector<CNonTextGlyph*> others;
+    const CShapeNonText* symbol = m_owner.GetNonText();
+    if (const CGlyphHolder* holder = symbol ? symbol->GetGlyphHolder() : nullptr)
+        for (int i = 0; i < holder->GetModCount(); ++i)
+            if (const GlyphMod* mod = holder->GetMod(i))
+                others.push_back(dynamic_cast<CNonTextGlyph*>(mod->GetGlyph()));
+    return g->ChangeVertexKind(vp, edits, others);
 }
 
 void NonTextOutline::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) {
