@@ -39,7 +39,8 @@ public:
     // target, selected or not. False for another id, on Cancel or when nothing was added.
     bool RunScoreAdd(int scoreCommandId);
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

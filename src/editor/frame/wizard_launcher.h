@@ -46,7 +46,8 @@ public:
     std::function<bool()> onTextEffectsWizard;
     std::function<bool()> onImageEffectsWizard;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::None, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 
     // Back to no step (the document's web-page commands call it).

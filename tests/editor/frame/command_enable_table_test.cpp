@@ -116,8 +116,8 @@ TEST_P(CommandEnableStateTest, EveryCommandIsEnabledAsTheTableSays) {
             gained.push_back(id);
     for (int id : expected[index].enabled)
         if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
-    EXPECT_EQ(gained, std::vector<int>{}) << "enabled now, disabled in the table";
-    EXPECT_EQ(lost, std::vector<int>{}) << "disabled now, enabled in the table";
+    EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
+    EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CommandEnableStateTest, ::testing::Range(0, static_cast<int>(std::size(kStates))));
