@@ -457,7 +457,7 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     device.text2 = "_sans";
     device.size = 20;
     answer = device;
-    ASSERT_TRUE(controller.ExecuteCommand(editor::kFieldFontCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FIELD_FONT));
     const auto* field = dynamic_cast<const CTextFieldByFrame*>(kf.GetShape(1));
     ASSERT_NE(field, nullptr);
     ASSERT_EQ(field->GetField()->m_strExportFontName, "_sans");

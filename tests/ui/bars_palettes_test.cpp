@@ -714,7 +714,7 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     EXPECT_NE(f.ColourWindows().Window(), first.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first) << "the first window is gone";
-    f.OnCommand(editor::palettes::kCloseColourWindowCommand);
+    f.OnCommand(editor::cmd::ID_CLOSE_COLOUR_WINDOW);
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));

@@ -95,7 +95,7 @@ TEST(GuideWizardSheetTest, PagesAndButtonsFollowTheWizardAndOnlyTheFrameClosesIt
     QTest::mouseClick(sheet.cancel, Qt::LeftButton);
     QTest::keyClick(&sheet, Qt::Key_Escape);
     sheet.close();
-    EXPECT_EQ(posted, std::vector<int>(4, editor::kCloseTutorialCommand));
+    EXPECT_EQ(posted, std::vector<int>(4, editor::cmd::ID_CLOSE_TUTORIAL));
     EXPECT_TRUE(sheet.isVisible());
 }
 

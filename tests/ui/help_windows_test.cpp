@@ -138,7 +138,7 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     EXPECT_EQ(app.m_bDontAskSuggestions, 1);
 
     // A hint shown when the window goes leaves nothing behind.
-    ASSERT_TRUE(controller.ExecuteCommand(editor::ID_WIZARD_VIEW_SUGGESTIONS));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_WIZARD_VIEW_SUGGESTIONS));
     ASSERT_TRUE(ui::ShownHint(&owner));
     ui::UninstallHelpWindows(controller, &owner);
     EXPECT_FALSE(ui::ShownHint(&owner));
@@ -222,7 +222,7 @@ TEST_F(HelpWindows, HintsAndTheScoreStandClearOfTheMainWindowsBars) {
     };
 
     const ui::HintDialog alone(QString(), nullptr);
-    for (int command : {int{editor::ID_WIZARD_VIEW_SUGGESTIONS}, int{editor::cmd::ID_BUTTON_SUGGESTIONS},
+    for (int command : {int{editor::cmd::ID_WIZARD_VIEW_SUGGESTIONS}, int{editor::cmd::ID_BUTTON_SUGGESTIONS},
                         int{editor::cmd::ID_WIZARD_SUGGESTIONS}}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(controller.ExecuteCommand(command));

@@ -383,7 +383,7 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     score->resize(660, 320);
     score->move(100, 150);
     QApplication::processEvents();
-    frame->OnCommand(editor::score::kCloseScoreCommand);
+    frame->OnCommand(editor::cmd::ID_CLOSE_SCORE);
     QApplication::processEvents();
     ASSERT_EQ(frame->GetScoreWindow(), nullptr);
     platform::AppProfile profile(app::kProfileKey, app::kAppTitle, Store());
@@ -422,10 +422,10 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     bar->close();
     QApplication::processEvents();
     const std::vector<int>& posted = answers.PostedCommands();
-    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::score::kCloseScoreCommand), posted.end());
+    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_CLOSE_SCORE), posted.end());
 
     // Opened again in this run, the score shows the page it showed last.
-    frame->OnCommand(editor::score::kCloseScoreCommand);
+    frame->OnCommand(editor::cmd::ID_CLOSE_SCORE);
     QApplication::processEvents();
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
     score = frame->GetScoreWindow();
@@ -1234,7 +1234,7 @@ TEST_F(ScoreWindowTest, ALiveLevelSwitchShowsAndHidesTheAdvancedItemsOfTheScoreM
         ASSERT_NE(fill, nullptr);
         fill->gradientKind->click();
         for (QPushButton* b : {fill->rotate, fill->scale, fill->translate}) EXPECT_EQ(b->isVisible(), advanced);
-        frame->OnCommand(editor::palettes::kCloseColourWindowCommand);
+        frame->OnCommand(editor::cmd::ID_CLOSE_COLOUR_WINDOW);
         EXPECT_EQ(frame->ColourWindows().Window(), nullptr);
     }
 }

@@ -92,8 +92,8 @@ TEST_F(StructureWindowsTest, TheOverviewShowsTheMovieAndGoesWhereTheUserClicks) 
     EXPECT_FALSE(structure->Panes().Overview()->Tree().IsEditingLabel());
 
     // View All Actions shows its button pressed and is kept in the settings.
-    QTest::mouseClick(window->Button(editor::structure::kCmdViewAllActions), Qt::LeftButton);
-    EXPECT_TRUE(window->Button(editor::structure::kCmdViewAllActions)->isChecked());
+    QTest::mouseClick(window->Button(editor::cmd::ID_VIEW_ALL_ACTIONS), Qt::LeftButton);
+    EXPECT_TRUE(window->Button(editor::cmd::ID_VIEW_ALL_ACTIONS)->isChecked());
     EXPECT_EQ(app.m_bViewActions, 1);
 
     window->close();
@@ -186,8 +186,8 @@ TEST_F(StructureWindowsTest, PanesCollapseToTheirTitleBarsAndKeepTheirPlaces) {
     QCoreApplication::processEvents();
     bar->close();
     const std::vector<int>& posted = answers.PostedCommands();
-    ASSERT_NE(std::find(posted.begin(), posted.end(), editor::structure::kCmdCloseOverview), posted.end());
-    frame->OnCommand(editor::structure::kCmdCloseOverview);
+    ASSERT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_CLOSE_OVERVIEW), posted.end());
+    frame->OnCommand(editor::cmd::ID_CLOSE_OVERVIEW);
     QCoreApplication::processEvents();
     EXPECT_EQ(structure->OverviewWindow(), nullptr);
     EXPECT_FALSE(structure->Panes().IsOverviewOpen());
@@ -229,7 +229,7 @@ TEST_F(StructureWindowsTest, TheListOfShapesOpensFromItsMenuItemAndClosesFromIts
     // The window's close command and the menu item close it as well.
     action->trigger();
     ASSERT_NE(structure->ShapesWindow(), nullptr);
-    frame->OnCommand(editor::structure::kCloseShapeListCommand);
+    frame->OnCommand(editor::cmd::ID_CLOSE_SHAPE_LIST);
     EXPECT_EQ(structure->ShapesWindow(), nullptr);
     action->trigger();
     ASSERT_NE(structure->ShapesWindow(), nullptr);
@@ -331,9 +331,9 @@ TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWa
     window->TreeView()->onContextMenu(0, QPoint());
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.last(), "Hide Key Frames");
-    frame->OnCommand(editor::structure::kHideKeyFramesCommand);
+    frame->OnCommand(editor::cmd::ID_HIDE_KEY_FRAMES);
     EXPECT_EQ(structure->KeyFramesList(), nullptr);
-    EXPECT_FALSE(controller.IsCommandEnabled(editor::structure::kHideKeyFramesCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
     action->trigger();
     window = structure->KeyFramesList();
     ASSERT_NE(window, nullptr);
@@ -345,7 +345,7 @@ TEST_F(StructureWindowsTest, TheListOfKeyFramesOpensByItsCommandAndClosesThreeWa
     EXPECT_FALSE(structure->Panes().IsKeyFrameListOpen());
     action->trigger();
     ASSERT_NE(structure->KeyFramesList(), nullptr);
-    frame->OnCommand(editor::structure::kCloseKeyFrameListCommand);
+    frame->OnCommand(editor::cmd::ID_CLOSE_KEY_FRAME_LIST);
     EXPECT_EQ(structure->KeyFramesList(), nullptr);
     action->trigger();
     ASSERT_NE(structure->KeyFramesList(), nullptr);
@@ -413,8 +413,8 @@ TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy9
     // Close asks the main window for 947, which closes it.
     QTest::mouseClick(window->Button(editor::structure::symlib::kClose), Qt::LeftButton);
     const std::vector<int>& posted = answers.PostedCommands();
-    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::structure::symlib::kCloseCommand), posted.end());
-    frame->OnCommand(editor::structure::symlib::kCloseCommand);
+    EXPECT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_CLOSE_SYMBOL_LIBRARY), posted.end());
+    frame->OnCommand(editor::cmd::ID_CLOSE_SYMBOL_LIBRARY);
     EXPECT_EQ(structure->LibraryWindow(), nullptr);
     EXPECT_FALSE(structure->Panes().IsSymbolLibraryOpen());
     EXPECT_FALSE(structure->IsChecked(editor::cmd::ID_VIEW_SYMBOL_LIBRARY));

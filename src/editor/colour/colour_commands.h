@@ -25,7 +25,8 @@ public:
     // Shows a modeless colour dialog and takes it over; without it the commands do nothing.
     std::function<void(std::unique_ptr<ColourDialog>)> onShowColourDialog;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 };
 

@@ -362,7 +362,7 @@ void ColourDialog::Repaint() {
 }
 
 void ColourDialog::PostClose() {
-    if (m_pFrame) m_pFrame->PostCommand(kCloseColourDialogCommand);
+    if (m_pFrame) m_pFrame->PostCommand(cmd::ID_CLOSE_COLOUR_WINDOW);
 }
 
 void ColourDialog::PreviewCommand() {

@@ -43,9 +43,6 @@ inline constexpr int kColourOptionTemplate = 470, kPaletteTemplate = 327, kDropS
 inline constexpr int kSolidPage = 315, kBitmapPage = 316, kGradientPage = 317;
 // The two templates of the "RGB and HSL Sliders" window: with and without its transparency slider.
 inline constexpr int kSlidersWithTransparency = 398, kSlidersWithoutTransparency = 469;
-// Posted when a modeless colour dialog is done (the window then destroys it), and by the sliders
-// window when the user closes it.
-inline constexpr int kCloseColourDialogCommand = 497, kCloseSlidersCommand = 498;
 inline constexpr int kEyedropperCursor = 174;
 
 inline constexpr const char* kShapeFillCaption = "Shape Fill";

@@ -525,6 +525,11 @@ enum CommandId : int {
     ID_BORDER_WIDTH_6 = 32842,
     ID_BORDER_WIDTH_7 = 32843,
     ID_BORDER_WIDTH_8 = 32844,
+    ID_BORDER_WIDTH_9 = 737,  // the border list's 9 to 15 pixels: 737..743
+    ID_BORDER_WIDTH_15 = 743,
+    ID_BORDER_LIST_LAST = 744,         // the border list's last row: 8 pixels, as ID_BORDER_WIDTH_8
+    ID_BORDER_QUARTER = 746,           // a quarter pixel
+    ID_BORDER_HALF = 747,              // half a pixel
     ID_SELECTION_AREA_SMALL = 32832,   // Points/Selection Area/"Small"
     ID_SELECTION_AREA_MEDIUM = 32833,  // .../"Medium"
     ID_SELECTION_AREA_BIG = 32834,     // .../"Big"
@@ -540,6 +545,55 @@ enum CommandId : int {
     ID_SHARE_JOINTS = 553,             // "Share Joints between Bones"
     ID_UNJOIN_JOINTS = 629,            // "Unjoin Shared Joints"
     ID_HUMAN_SKELETON = 634,           // "Add Basic Human Skeleton"
+
+    // Commands without a menu item of their own: posted by windows, bars and panel rows
+    // Posted by the colour window or a modeless colour dialog when it is done (the window then
+    // destroys it), and by the sliders window when the user closes it.
+    ID_CLOSE_COLOUR_WINDOW = 497,
+    ID_CLOSE_SLIDERS = 498,
+    ID_CLOSE_KEY_FRAME_LIST = 548,  // posted by the List of Key Frames when the user closes it
+    ID_MOVE_FRAMES_EARLIER = 550,   // the selected frames one place earlier / later
+    ID_MOVE_FRAMES_LATER = 551,
+    ID_FIELD_FONT = 663,  // the dynamic text field's font row
+    // Posted by the Numeric Transform window's companion and close handling: the window goes,
+    // having applied what it holds.
+    ID_CLOSE_NUMERIC = 667,
+    ID_CLOSE_SHAPE_LIST = 601,  // posted by the List of Shapes when the user closes it
+    ID_CLOSE_SCORE = 639,       // posted: closes the score
+    // The line-style command: its handler stores the chosen style in the window's paint values first.
+    ID_LINE_STYLE = 943,
+    ID_CLOSE_SYMBOL_LIBRARY = 947,      // posted by the Symbol Library when it closes
+    ID_WIZARD_VIEW_SUGGESTIONS = 1020,  // after switching to the Wizards view
+    // The List of Shapes' "Hide Shape List": the List of Shapes command while the list is open.
+    ID_HIDE_SHAPE_LIST = 168,
+    // "Hide Key Frames": the List of Key Frames command run to close the open list.
+    ID_HIDE_KEY_FRAMES = 4167,
+    // The Movie Overview window's commands and its rows'.
+    ID_CLOSE_OVERVIEW = 750,
+    ID_OVERVIEW_ACTIONS_SOUNDS = 753,
+    ID_CLEAR_SELECTION_MARKS = 768,
+    ID_COMPONENT_ACTIONS = 823,
+    ID_VIEW_ALL_ACTIONS = 1611,
+    ID_VIEW_ALL_SOUNDS = 1612,
+    ID_OVERVIEW_PROPERTIES = 1636,
+    ID_OVERVIEW_HELP = 1674,
+    ID_DISPLAY_ALL_CLIPS = 1677,
+    ID_LABEL_FONT = 817,  // the components' font rows
+    ID_LIST_FONT = 818,
+    ID_CAPTION_FONT = 6043,
+    ID_CENTERED_TEXT = 952,     // a centred text added through the text dialog
+    ID_CLOSE_TUTORIAL = 953,    // the guide wizard's close
+    ID_EMBED_CHARACTERS = 955,  // the text row's embedded characters
+    // The zoom boxes of the lists, symbol and bones bars: zoom to the factor sent with the command,
+    // keeping the selection's centre (else the view point 300, 200) under the view's middle; 1.0
+    // puts the stage back at its home place.
+    ID_ZOOM_BOX = 4170,
+    ID_EASE_IN_OUT = 6049,       // the tween row's easing
+    ID_EDIT_MOTION_PATH = 6138,  // the motion-path row of the properties panel
+    ID_MARK_MOVING = 32838,
+    ID_POPUP_PROPERTIES = 33169,  // the structure tree's pop-up: Properties
+    ID_POPUP_RENAME = 33176,      // the structure tree's pop-up: Rename
+    ID_EDIT_FIND = 57636,         // the script editor's Find
 };
 
 }  // namespace glim::editor::cmd

@@ -1,6 +1,7 @@
 #include "editor/commands/command_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "editor/commands/command_ids.h"
 
@@ -706,12 +707,178 @@ void CollectIds(const std::vector<MenuNode>& items, std::vector<int>& ids) {
     }
 }
 
+// The enable rules of the commands the groups beside the frame controller run. A group's ids
+// that are not listed here follow the group's default rule (CommandGroup::DefaultRule); the rest
+// of the window's commands are enabled by their stage in the controller.
+constexpr EnableGuard kCustom = EnableGuard::Custom, kAlways = EnableGuard::None;
+constexpr EnableGuard kNotPlaying = EnableGuard::NotPlaying, kIdle = EnableGuard::Idle;
+constexpr EnableGuard kStandard = EnableGuard::Standard, kMovieLevel = EnableGuard::MovieLevel;
+constexpr CommandRule kEnableRules[] = {
+    {ID_STATUS_BAR, {kAlways, EnableNeed::Nothing}},
+    {ID_ZOOM_TIP, {kAlways, EnableNeed::Nothing}},
+    {ID_CLOSE_NUMERIC, {kAlways, EnableNeed::Nothing}},
+    {ID_CLOSE_COLOUR_WINDOW, {kAlways, EnableNeed::Nothing}},
+    {ID_CLOSE_TUTORIAL, {kAlways, EnableNeed::Nothing}},
+    {ID_CLOSE_PROPERTIES, {kAlways, EnableNeed::Nothing}},
+    {ID_CLOSE_POPUP, {kAlways, EnableNeed::Nothing}},
+    {ID_IMPORT_SOUND_TIP, {kAlways, EnableNeed::Nothing}},
+    {ID_ZOOM_BOX, {kAlways, EnableNeed::Nothing}},
+    {ID_EXIT_CLIP, {kAlways, EnableNeed::Document}},
+    {ID_EXIT_BUTTON_STATES, {kAlways, EnableNeed::Document}},
+    {ID_BUTTON_STATE_UP, {kAlways, EnableNeed::Document}},
+    {ID_BUTTON_STATE_OVER, {kAlways, EnableNeed::Document}},
+    {ID_BUTTON_STATE_DOWN, {kAlways, EnableNeed::Document}},
+    {ID_CREATE_BONES, {kAlways, EnableNeed::Document}},
+    {ID_ORIENT_BONES, {kAlways, EnableNeed::Document}},
+    {ID_BACK_TO_BODY, {kAlways, EnableNeed::Document}},
+    {ID_FRAME_DURATION, {kAlways, EnableNeed::Document}},
+    {ID_IMPORT_SWF_OBJECT, {kAlways, EnableNeed::Document}},
+    {ID_IMPORT_SWF_SHAPES, {kAlways, EnableNeed::Document}},
+    {ID_IMPORT_FLV_FILE, {kAlways, EnableNeed::Document}},
+    {ID_BUTTON_TOGGLE, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SEL_POINTS_LIGHT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SEL_POINTS_DARK, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SEL_POINTS_DEFAULT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_UNSEL_POINTS_CUSTOM, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_UNSEL_POINTS_DEFAULT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SET_CLOSED, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_HUMAN_SKELETON, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_EDIT_MOTION_PATH, {kNotPlaying, EnableNeed::Document}},
+    {ID_SET_BUTTON_FLAG, {kNotPlaying, EnableNeed::Document}},
+    {ID_CLEAR_BUTTON_FLAG, {kNotPlaying, EnableNeed::Document}},
+    {ID_IS_SYMBOL_YES, {kNotPlaying, EnableNeed::Document}},
+    {ID_IS_SYMBOL_NO, {kNotPlaying, EnableNeed::Document}},
+    {ID_HAS_BONES_YES, {kNotPlaying, EnableNeed::Document}},
+    {ID_HAS_BONES_NO, {kNotPlaying, EnableNeed::Document}},
+    {ID_BUTTON_ACTIONS_SOUNDS, {kNotPlaying, EnableNeed::Document}},
+    {ID_EASE_IN_OUT, {kNotPlaying, EnableNeed::Document}},
+    {ID_EMBED_CHARACTERS, {kNotPlaying, EnableNeed::Document}},
+    {ID_SELECT_WHICH_SHAPE, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_COMPONENT_SCRIPT, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_POSITION_SIZE, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_TEXT_VARIABLE_NAME, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_PLAYER_COLORS, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_PLAYER_PLAYLIST, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_PLAYER_SKIN, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_SCROLL_BAR_DETAILS, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_EDIT_CONTENT, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_SLIDE_SHOW_CONTENT, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_LIST_BOX_ITEMS, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_SLIDER_SETTINGS, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_BEVEL_SETTINGS, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_SWF_PARAMETERS, {kNotPlaying, EnableNeed::KeyFrame}},
+    {ID_UNSELECT_ALL, {kNotPlaying, EnableNeed::Selection}},
+    {ID_MARK_MOVING, {kNotPlaying, EnableNeed::Selection}},
+    {ID_LABEL_FONT, {kNotPlaying, EnableNeed::Selection}},
+    {ID_LIST_FONT, {kNotPlaying, EnableNeed::Selection}},
+    {ID_CAPTION_FONT, {kNotPlaying, EnableNeed::Selection}},
+    {ID_NUMERIC, {kNotPlaying, EnableNeed::SelectionOrPoints}},
+    {ID_RESET_ROTATE_CENTER, {kNotPlaying, EnableNeed::SelectionOrPoints}},
+    {ID_FREEHAND_SHAPE, {kIdle, EnableNeed::Nothing}},
+    {ID_FREEHAND_LINE, {kIdle, EnableNeed::Nothing}},
+    {ID_FILL_SELECTED_SHAPES, {kIdle, EnableNeed::Nothing}},
+    {ID_VIEW_PROPERTIES, {kIdle, EnableNeed::Nothing}},
+    {ID_CENTERED_TEXT, {kIdle, EnableNeed::Nothing}},
+    {ID_ADD_DYNAMIC_TEXT, {kIdle, EnableNeed::Nothing}},
+    {ID_EDIT_CLIP, {kIdle, EnableNeed::Document}},
+    {ID_ADD_TO_SYMBOL_LIBRARY, {kIdle, EnableNeed::Document}},
+    {ID_IMPORT_IMAGE, {kIdle, EnableNeed::Document}},
+    {ID_IMPORT_CHOOSER, {kIdle, EnableNeed::Document}},
+    {ID_TASK_ASSISTANT, {kIdle, EnableNeed::Document}},
+    {ID_ADD_MOVIE_CLIP, {kIdle, EnableNeed::KeyFrame}},
+    {ID_EFFECT_FADE_SIZE, {kStandard, EnableNeed::Nothing}},
+    {ID_EFFECT_SPIN_ROTATE, {kStandard, EnableNeed::Nothing}},
+    {ID_EFFECT_MOTION_SCRIPT, {kStandard, EnableNeed::Nothing}},
+    {ID_EFFECT_3D, {kStandard, EnableNeed::Nothing}},
+    {ID_EFFECT_FILTERS, {kStandard, EnableNeed::Nothing}},
+    {ID_EFFECT_BLEND_MODE, {kStandard, EnableNeed::Nothing}},
+    {ID_APPLY_MOTION_SCRIPT, {kStandard, EnableNeed::Nothing}},
+    {ID_MODIFY_MOTION_SCRIPT, {kStandard, EnableNeed::Nothing}},
+    {ID_EFFECT_DROP_SHADOW, {kStandard, EnableNeed::Nothing}},
+    {ID_DROP_SHADOW_ROW, {kStandard, EnableNeed::Nothing}},
+    {ID_WIRE_FRAME, {kStandard, EnableNeed::Nothing}},
+    {ID_NAV_BAR_TOP, {kStandard, EnableNeed::Nothing}},
+    {ID_NAV_BAR_BOTTOM, {kStandard, EnableNeed::Nothing}},
+    {ID_HIDE_SELECTION, {kStandard, EnableNeed::Nothing}},
+    {ID_SCALE_TRANSLATE_FRAMES, {kStandard, EnableNeed::Nothing}},
+    {ID_EDIT_BUTTON_STATES, {kStandard, EnableNeed::Document}},
+    {ID_DEFAULT_TWEENS, {kStandard, EnableNeed::Document}},
+    {ID_PREFERENCES, {kStandard, EnableNeed::Document}},
+    {ID_IMPORT_VECTOR, {kStandard, EnableNeed::Document}},
+    {ID_IMPORT_SWF, {kStandard, EnableNeed::Document}},
+    {ID_IMPORT_FLV, {kStandard, EnableNeed::Document}},
+    {ID_ADD_BUTTON, {kStandard, EnableNeed::KeyFrame}},
+    {ID_FRAME_ACTIONS, {kStandard, EnableNeed::KeyFrame}},
+    {ID_FRAME_ACTION_SCRIPT, {kStandard, EnableNeed::KeyFrame}},
+    {ID_NAVIGATION_OVERVIEW, {kStandard, EnableNeed::KeyFrame}},
+    {ID_CONVERT_TO_MOVIE_CLIP, {kStandard, EnableNeed::Selection}},
+    {ID_CONVERT_TO_BUTTON, {kStandard, EnableNeed::Selection}},
+    {ID_MODIFY_DROP_SHADOW, {kStandard, EnableNeed::Selection}},
+    {ID_INVERT_SELECTION, {kStandard, EnableNeed::Selection}},
+    {ID_SHIFT_ON_TIMELINE, {kStandard, EnableNeed::Selection}},
+    {ID_BUTTON_DOCUMENTATION, {kStandard, EnableNeed::Selection}},
+    {ID_SCALE_TRANSLATE_SHAPES, {kStandard, EnableNeed::Selection}},
+    {ID_SCALE_TRANSLATE_MOVIE, {kStandard, EnableNeed::MainMovie}},
+    {ID_ONION_SKINNING, {kMovieLevel, EnableNeed::Movie}},
+    {ID_DUPLICATE_LAST_FRAME, {kMovieLevel, EnableNeed::Movie}},
+    {ID_ADD_BLANK_FRAMES, {kMovieLevel, EnableNeed::Movie}},
+    {ID_EXPORT_SETTINGS, {kMovieLevel, EnableNeed::MainMovie}},
+    {ID_EDIT_CLIP_FRAMES, {kCustom, EnableNeed::Nothing}},
+    {ID_VIEW_PARENT_MOVIE, {kCustom, EnableNeed::Nothing}},
+    {ID_REPOSITION_STAGE, {kCustom, EnableNeed::Nothing}},
+    {ID_MOVIE_PRELOADER, {kCustom, EnableNeed::Nothing}},
+    {ID_ACTIONS_SOUNDS_OVERVIEW, {kCustom, EnableNeed::Nothing}},
+    {ID_SWF_FILE_STATISTICS, {kCustom, EnableNeed::Nothing}},
+    {ID_SELECT_SCENE, {kCustom, EnableNeed::Nothing}},
+    {ID_MORPH_SOURCE, {kCustom, EnableNeed::Nothing}},
+    {ID_PLAY_IN_WEB_BROWSER, {kCustom, EnableNeed::Nothing}},
+    {ID_PLAY_IN_PLAYER, {kCustom, EnableNeed::Nothing}},
+    {ID_PLAY_PORTION, {kCustom, EnableNeed::Nothing}},
+    {ID_EXPORT_SWF_AND_HTML, {kCustom, EnableNeed::Nothing}},
+    {ID_EXPORT_FRAME_CAPTURES, {kCustom, EnableNeed::Nothing}},
+    {ID_ADD_TO_WEB_PAGE_EXPERT, {kCustom, EnableNeed::Nothing}},
+    {ID_ADD_TO_PAGE_COPY_PASTE, {kCustom, EnableNeed::Nothing}},
+    {ID_INSERT_WEB_INTERFACE, {kCustom, EnableNeed::Nothing}},
+    {ID_MOVIE_SIZE, {kCustom, EnableNeed::Nothing}},
+    {ID_MOVIE_SPEED, {kCustom, EnableNeed::Nothing}},
+    {ID_SET_PLAY_DIRECTORY, {kCustom, EnableNeed::Nothing}},
+    {ID_ADD_TO_PAGE_REWRITE, {kCustom, EnableNeed::Nothing}},
+    {ID_EXPORT_TEMPLATE, {kCustom, EnableNeed::Nothing}},
+    {ID_HIDE_SHAPES, {kCustom, EnableNeed::Nothing}},
+    {ID_EDIT_TEXT, {kCustom, EnableNeed::Nothing}},
+    {ID_BREAK_INTO_CHARACTERS, {kCustom, EnableNeed::Nothing}},
+    {ID_CONVERT_TEXT_TO_SHAPE, {kCustom, EnableNeed::Nothing}},
+    {ID_BUTTON_ACTIONS, {kCustom, EnableNeed::Nothing}},
+    {ID_CLIP_ACTIONS, {kCustom, EnableNeed::Nothing}},
+    {ID_SNAP_TO_GRID, {kCustom, EnableNeed::Nothing}},
+    {ID_EXPORT_AS_SVG, {kCustom, EnableNeed::Nothing}},
+    {ID_BACKGROUND_IMAGE, {kCustom, EnableNeed::Nothing}},
+    {ID_HELP_INTERACTIVE_TUTORIAL, {kCustom, EnableNeed::Nothing}},
+    {ID_MOVIE_DEPENDENCIES, {kCustom, EnableNeed::Nothing}},
+    {ID_BUTTON_SOUND, {kCustom, EnableNeed::Nothing}},
+    {ID_CLIP_PARAMETERS, {kCustom, EnableNeed::Nothing}},
+    {ID_RENAME_SHAPE, {kCustom, EnableNeed::Nothing}},
+    {ID_APPEND_TO_LINE, {kCustom, EnableNeed::Nothing}},
+    {ID_GET_POSITION, {kCustom, EnableNeed::Nothing}},
+    {ID_SET_POSITION, {kCustom, EnableNeed::Nothing}},
+    {ID_GROUP, {kCustom, EnableNeed::Nothing}},
+    {ID_ADD_TO_GROUP, {kCustom, EnableNeed::Nothing}},
+    {ID_UNGROUP, {kCustom, EnableNeed::Nothing}},
+    {ID_SELECT_ALL, {kCustom, EnableNeed::Nothing}},
+    {ID_LINE_COLOUR, {kCustom, EnableNeed::Nothing}},
+    {ID_BACKGROUND_COLOUR_WINDOW, {kCustom, EnableNeed::Nothing}},
+    {ID_FIELD_FONT, {kCustom, EnableNeed::Nothing}},
+    {ID_SHARE_JOINTS, {kCustom, EnableNeed::Nothing}},
+    {ID_UNJOIN_JOINTS, {kCustom, EnableNeed::Nothing}},
+};
+
 }  // namespace
 
 std::span<const MenuRow> MenuRows() { return kMenuRows; }
 std::span<const Accelerator> Accelerators() { return kAccelerators; }
 std::span<const ToolTip> ToolTips() { return kToolTips; }
 std::span<const StatusPrompt> StatusPrompts() { return kStatusPrompts; }
+std::span<const CommandRule> EnableRules() { return kEnableRules; }
 
 std::vector<MenuNode> BuildMenu(int menuId) {
     // The basic levels' button menu holds the same items as the other levels'.
@@ -765,6 +932,19 @@ std::string_view AcceleratorOf(int id) {
     for (const Accelerator& a : kAccelerators)
         if (a.id == id) return a.keys;
     return {};
+}
+
+std::optional<EnableRule> EnableRuleOf(int id) {
+    // Asked for every command at every refresh: sorted once, then searched.
+    static const std::vector<CommandRule> sorted = [] {
+        std::vector<CommandRule> rules(std::begin(kEnableRules), std::end(kEnableRules));
+        std::sort(rules.begin(), rules.end(), [](const CommandRule& a, const CommandRule& b) { return a.id < b.id; });
+        return rules;
+    }();
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), id,
+                                     [](const CommandRule& r, int value) { return r.id < value; });
+    if (it == sorted.end() || it->id != id) return std::nullopt;
+    return it->rule;
 }
 
 }  // namespace glim::editor::cmd

@@ -4,6 +4,7 @@
 // tips and the status-bar prompts. The Qt window builds its menu bar, shortcuts, bar tips and
 // status texts from here; nothing else lists them.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,10 +69,40 @@ struct StatusPrompt {
     const char* prompt;
 };
 
+// How a command is enabled: a guard on the window's state and what must be there. Most commands
+// share a few such rules; the table lists them and the command groups evaluate them in one place
+// (CommandGroup::IsEnabled). A Custom guard leaves the answer to the command's group.
+enum class EnableGuard : unsigned char {
+    Custom,
+    None,        // always passes
+    NotPlaying,  // no preview plays
+    Idle,        // no preview plays and no long operation runs
+    Standard,    // the edit guard: not playing, not busy, not editing button states
+    MovieLevel,  // not playing, not editing button states, not in bones mode
+};
+enum class EnableNeed : unsigned char {
+    Nothing,
+    Document,
+    Movie,              // a document with a current movie
+    KeyFrame,           // a current key frame
+    Selection,          // a selected visible shape (quick enable, with the edit guard)
+    SelectionOrPoints,  // that, or selected points while points are edited
+    MainMovie,          // the top movie is the current one
+};
+struct EnableRule {
+    EnableGuard guard = EnableGuard::Custom;
+    EnableNeed need = EnableNeed::Nothing;
+};
+struct CommandRule {
+    int id;
+    EnableRule rule;
+};
+
 std::span<const MenuRow> MenuRows();
 std::span<const Accelerator> Accelerators();
 std::span<const ToolTip> ToolTips();
 std::span<const StatusPrompt> StatusPrompts();
+std::span<const CommandRule> EnableRules();
 
 // The pop-ups of menu 128 or 721 in their order, or the one pop-up of a palette's or the view's
 // pop-up menu; empty for any other id.
@@ -86,5 +117,7 @@ std::string_view ToolTipOf(int id);
 std::string_view StatusPromptOf(int id);
 // The first accelerator of a command; empty when it has none.
 std::string_view AcceleratorOf(int id);
+// The enable rule the table gives a command; nothing when it lists none.
+std::optional<EnableRule> EnableRuleOf(int id);
 
 }  // namespace glim::editor::cmd

@@ -64,7 +64,7 @@ void ApplyRecommendations(const Recommendations& r, app::CFunApp& app, CFunDoc& 
     // The posted level command makes the level the application's when it runs.
     const int level = SkillLevelOfChoice(r.interfaceLevel);
     if (level != app.m_nSkillLevel && effects.post) effects.post(level);
-    if (effects.timelineOpen && !r.displayTimeline && effects.post) effects.post(score::kCloseScoreCommand);
+    if (effects.timelineOpen && !r.displayTimeline && effects.post) effects.post(cmd::ID_CLOSE_SCORE);
     if (!effects.timelineOpen && r.displayTimeline && effects.post) effects.post(cmd::ID_VIEW_SCORE);
     if (app.m_nSkillLevel == app::kSkillAdvanced || app.m_nSkillLevel == app::kSkillOther) {
         app.m_bDrawSymbols = app.m_bDrawSymbolsPref;

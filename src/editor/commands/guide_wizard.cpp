@@ -125,10 +125,10 @@ void GuideWizard::Back() {
     if (m_nPage > 0) --m_nPage;
 }
 
-void GuideWizard::Close() { Post(kCloseTutorialCommand); }
+void GuideWizard::Close() { Post(cmd::ID_CLOSE_TUTORIAL); }
 
 bool GuideWizard::Finish() {
-    Post(kCloseTutorialCommand);
+    Post(cmd::ID_CLOSE_TUTORIAL);
     return false;
 }
 

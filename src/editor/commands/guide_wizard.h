@@ -15,8 +15,7 @@
 namespace glim::editor {
 
 // The commands the pages post.
-inline constexpr int kGuideAddTextCommand = 952;  // a text added at once through the text dialog
-inline constexpr int kCloseTutorialCommand = 953;
+inline constexpr int kGuideAddTextCommand = cmd::ID_CENTERED_TEXT;  // a text added at once through the text dialog
 
 // The page's texts: the explanatory text and the second and third texts (empty where the page
 // has none).

@@ -21,7 +21,6 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
-inline constexpr int ID_EDIT_MOTION_PATH = 6138;  // the motion-path row of the properties panel
 inline constexpr int kMotionPathTemplate = 4704;
 inline constexpr const char* kMotionPathCaption = "Motion Path";
 inline constexpr const char* kMotionPathHelpTopic = "Context Help\\motionpath.htm";

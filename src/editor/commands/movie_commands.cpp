@@ -23,12 +23,13 @@ bool ExecuteMovieCommand(CFunDoc& doc, int commandId) {
     if (!movie || !IsMovieCommandEnabled(doc, commandId)) return false;
     const int current = doc.Frame().GetCurrentFrameIndex();
     switch (commandId) {
-        case ID_MOVE_FRAMES_EARLIER:
-        case ID_MOVE_FRAMES_LATER: {
+        case cmd::ID_MOVE_FRAMES_EARLIER:
+        case cmd::ID_MOVE_FRAMES_LATER: {
             int start = 0, end = 0;
             SceneBounds(doc, *movie, start, end);
-            const bool moved = commandId == ID_MOVE_FRAMES_EARLIER ? movieops::MoveSelectedFramesLeft(*movie, start)
-                                                                   : movieops::MoveSelectedFramesRight(*movie, end);
+            const bool moved = commandId == cmd::ID_MOVE_FRAMES_EARLIER
+                                   ? movieops::MoveSelectedFramesLeft(*movie, start)
+                                   : movieops::MoveSelectedFramesRight(*movie, end);
             if (!moved) return false;
             movieops::RenameKeyFrames(*movie);
             movie->SetFramesChanged(1);
@@ -52,8 +53,8 @@ bool IsMovieCommandEnabled(const CFunDoc& doc, int commandId) {
     if (!movie || doc.Frame().IsPlaying()) return false;
     const int current = doc.Frame().GetCurrentFrameIndex();
     switch (commandId) {
-        case ID_MOVE_FRAMES_EARLIER:
-        case ID_MOVE_FRAMES_LATER:
+        case cmd::ID_MOVE_FRAMES_EARLIER:
+        case cmd::ID_MOVE_FRAMES_LATER:
             return true;
         case cmd::ID_EDIT_UNDO:
             return movie->CanUndoFrame(current);

@@ -11,9 +11,6 @@ class CFunDoc;
 
 namespace glim::editor {
 
-inline constexpr int ID_MOVE_FRAMES_EARLIER = 550;
-inline constexpr int ID_MOVE_FRAMES_LATER = 551;
-
 // False when the id is not one of them or nothing changed.
 bool ExecuteMovieCommand(CFunDoc& doc, int commandId);
 bool IsMovieCommandEnabled(const CFunDoc& doc, int commandId);

@@ -64,7 +64,7 @@ constexpr std::array kCommands{
     ShapeCommand{cmd::ID_DELETE_SHAPES, "Delete shape", Op::DeleteShapes},
     ShapeCommand{cmd::ID_DELETE_POINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
     ShapeCommand{cmd::ID_DELETE_JOINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
-    ShapeCommand{kLineStyleCommand, "Easing", Op::LineStyle},
+    ShapeCommand{cmd::ID_LINE_STYLE, "Easing", Op::LineStyle},
 };
 
 constexpr ShapeCommand kBorderCommand{0, "Border", Op::Border};
@@ -166,16 +166,16 @@ bool BorderOfCommand(int commandId, int& width, float& factor) {
         // The width is the one its dialog has just stored.
     } else if (commandId == cmd::ID_NO_BORDER) {
         width = 0;
-    } else if (commandId == 746 || commandId == 747) {
+    } else if (commandId == cmd::ID_BORDER_QUARTER || commandId == cmd::ID_BORDER_HALF) {
         width = 1;
-        factor = commandId == 746 ? 0.25f : 0.5f;
+        factor = commandId == cmd::ID_BORDER_QUARTER ? 0.25f : 0.5f;
     } else if (commandId >= cmd::ID_LINE_WIDTH_1 && commandId <= cmd::ID_LINE_WIDTH_4) {
         width = commandId - cmd::ID_LINE_WIDTH_1 + 1;
     } else if (commandId >= cmd::ID_BORDER_WIDTH_5 && commandId <= cmd::ID_BORDER_WIDTH_8) {
         width = commandId - cmd::ID_BORDER_WIDTH_5 + 5;
-    } else if (commandId >= 737 && commandId <= 743) {
-        width = commandId - 737 + 9;
-    } else if (commandId == 744) {
+    } else if (commandId >= cmd::ID_BORDER_WIDTH_9 && commandId <= cmd::ID_BORDER_WIDTH_15) {
+        width = commandId - cmd::ID_BORDER_WIDTH_9 + 9;
+    } else if (commandId == cmd::ID_BORDER_LIST_LAST) {
         width = 8;
     } else {
         return false;

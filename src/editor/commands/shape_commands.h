@@ -45,9 +45,7 @@ const char* ShapeCommandUndoName(int commandId);
 // Runs a shape command over the frames of the selection scope; false when the
 // id is not one of them or the movie has no key frames.
 bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context);
-// The line-style command (its handler stores the chosen style in the window's
-// paint values first); it shares the undo name of the easing command.
-inline constexpr int kLineStyleCommand = 943;
+// The undo name of the easing command, which the line-style command shares.
 inline constexpr const char* kEasingUndoName = "Easing";
 // The easing chosen in the Ease In/Out dialog, given to the selected shapes of
 // the frames of the scope under one undo step.

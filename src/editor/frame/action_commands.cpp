@@ -57,44 +57,30 @@ bool IsSymbolInstance(const ShapeByFrame& s) {
 
 }  // namespace
 
-std::optional<bool> ActionCommands::IsEnabled(int commandId) const {
+bool ActionCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_FRAME_ACTIONS, cmd::ID_FRAME_ACTION_SCRIPT, cmd::ID_NAVIGATION_OVERVIEW,
+                               cmd::ID_BUTTON_ACTIONS_SOUNDS, cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS,
+                               cmd::ID_IMPORT_SOUND_TIP, cmd::ID_SELECT_WHICH_SHAPE, cmd::ID_RENAME_SHAPE,
+                               cmd::ID_TASK_ASSISTANT});
+}
+
+bool ActionCommands::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
-    const bool idle = !c.Playing() && !c.Busy() && m_Frame.Document();
-    switch (commandId) {
-        case cmd::ID_FRAME_ACTIONS:
-        case cmd::ID_FRAME_ACTION_SCRIPT:
-        case cmd::ID_NAVIGATION_OVERVIEW:
-            return idle && !c.SymbolState() && c.KeyFrame();
-        case cmd::ID_BUTTON_ACTIONS_SOUNDS:
-            return !c.Playing() && m_Frame.Document();
-        case cmd::ID_BUTTON_DOCUMENTATION:
-            return idle && c.ShapesSelected() && !c.SymbolState();
-        case cmd::ID_CLIP_PARAMETERS: {
-            if (!idle || !c.ShapesSelected() || c.SymbolState()) return false;
-            // Every selected shape is a symbol instance.
-            const CKeyFrame* kf = c.KeyFrame();
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && !IsSymbolInstance(*s))
-                    return false;
-            return true;
-        }
-        case cmd::ID_IMPORT_SOUND_TIP:
-            return true;
-        case cmd::ID_SELECT_WHICH_SHAPE:
-            return !c.Playing() && c.KeyFrame();
-        case cmd::ID_RENAME_SHAPE: {
-            const CKeyFrame* kf = c.KeyFrame();
-            if (!kf) return false;
-            int selected = 0;
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected()) ++selected;
-            return selected < 2;
-        }
-        case cmd::ID_TASK_ASSISTANT:
-            return idle;
-        default:
-            return std::nullopt;
+    const CKeyFrame* kf = c.KeyFrame();
+    if (commandId == cmd::ID_CLIP_PARAMETERS) {
+        if (!c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
+        // Every selected shape is a symbol instance.
+        for (int i = 0; i < kf->GetShapeCount(); ++i)
+            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && !IsSymbolInstance(*s))
+                return false;
+        return true;
     }
+    // Rename: one shape or none selected.
+    if (!kf) return false;
+    int selected = 0;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected()) ++selected;
+    return selected < 2;
 }
 
 CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {

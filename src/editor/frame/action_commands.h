@@ -45,7 +45,8 @@ public:
     // The "Select Which Shape" chooser over a group's members (a click or its closing ends it).
     std::function<void(CShapeParent& group)> onChooseGroupMember;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

@@ -47,34 +47,23 @@ void DropOtherStates(CFunDoc& doc, CFunMovie& movie) {
 
 }  // namespace
 
-std::optional<bool> BonesCommands::IsEnabled(int commandId) const {
+bool BonesCommands::Handles(int commandId) const {
+    // The panel rows' flags and the bones bar's buttons: their handlers check the state.
+    return IsOneOf(commandId, {cmd::ID_BUTTON_SOUND, cmd::ID_SET_BUTTON_FLAG, cmd::ID_CLEAR_BUTTON_FLAG,
+                               cmd::ID_IS_SYMBOL_YES, cmd::ID_IS_SYMBOL_NO, cmd::ID_HAS_BONES_YES, cmd::ID_HAS_BONES_NO,
+                               cmd::ID_CREATE_BONES, cmd::ID_ORIENT_BONES, cmd::ID_BACK_TO_BODY});
+}
+
+bool BonesCommands::IsEnabledCustom(int commandId) const {
+    // Button Sound: every selected shape a symbol instance.
     const CommandContext c(m_Frame);
-    switch (commandId) {
-        case cmd::ID_BUTTON_SOUND: {
-            if (c.Playing() || !c.ShapesSelected()) return false;
-            const CKeyFrame* kf = c.KeyFrame();
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                if (const ShapeByFrame* s = kf->GetShape(i);
-                    s && SelectedForBones(*s) && !dynamic_cast<CShapeSymbol*>(s->GetShapeParent()))
-                    return false;
-            return true;
-        }
-        case cmd::ID_SET_BUTTON_FLAG:
-        case cmd::ID_CLEAR_BUTTON_FLAG:
-        case cmd::ID_IS_SYMBOL_YES:
-        case cmd::ID_IS_SYMBOL_NO:
-        case cmd::ID_HAS_BONES_YES:
-        case cmd::ID_HAS_BONES_NO:
-            // Sent by panel rows; their handlers check the state.
-            return !c.Playing() && m_Frame.Document();
-        case cmd::ID_CREATE_BONES:
-        case cmd::ID_ORIENT_BONES:
-        case cmd::ID_BACK_TO_BODY:
-            // The bones bar's buttons stay on; Draw and Orient do nothing while a preview plays.
-            return m_Frame.Document() != nullptr;
-        default:
-            return std::nullopt;
-    }
+    if (c.Playing() || !c.ShapesSelected()) return false;
+    const CKeyFrame* kf = c.KeyFrame();
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i);
+            s && SelectedForBones(*s) && !dynamic_cast<CShapeSymbol*>(s->GetShapeParent()))
+            return false;
+    return true;
 }
 
 bool BonesCommands::Execute(int commandId) {

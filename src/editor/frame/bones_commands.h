@@ -43,7 +43,8 @@ public:
     // The "Button Sound" dialog on the one selected button.
     std::function<void(CShapeParent& button)> onButtonSound;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

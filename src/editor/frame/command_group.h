@@ -5,9 +5,11 @@
 // any id it does not handle itself.
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "editor/commands/command_table.h"
 #include "editor/frame/tool_state.h"
 
 namespace glim::editor {
@@ -21,8 +23,10 @@ public:
     CommandGroup(const CommandGroup&) = delete;
     CommandGroup& operator=(const CommandGroup&) = delete;
 
-    // Nothing when the id is not one of the group's.
-    virtual std::optional<bool> IsEnabled(int commandId) const = 0;
+    // Nothing when the id is not one of the group's; else the answer of the command's enable rule:
+    // the command table's (cmd::EnableRuleOf), else the group's DefaultRule, evaluated by the
+    // shared guards (CommandContext::Allows), or the group's own test when the rule is custom.
+    std::optional<bool> IsEnabled(int commandId) const;
     virtual std::optional<bool> IsChecked(int /*commandId*/) const { return std::nullopt; }
     // Runs one of the group's ids (the controller has checked it is enabled); false when it did nothing.
     virtual bool Execute(int commandId) = 0;
@@ -32,8 +36,23 @@ public:
     virtual void ListHooks(const HookList& /*list*/) const {}
 
 protected:
+    // Whether the id is one of the group's.
+    virtual bool Handles(int commandId) const = 0;
+    // The rule of the group's commands that the command table does not list: the families of ids
+    // the group numbers in its own tables.
+    virtual cmd::EnableRule DefaultRule() const { return {}; }
+    // The test of the group's commands whose rule is custom.
+    virtual bool IsEnabledCustom(int /*commandId*/) const { return false; }
+
     FrameController& m_Frame;
 };
+
+// Whether the id is one of the ids.
+inline bool IsOneOf(int commandId, std::initializer_list<int> ids) {
+    for (int id : ids)
+        if (id == commandId) return true;
+    return false;
+}
 
 // A plain refusal or notice box.
 void ShowCommandMessage(const std::string& text);

@@ -77,6 +77,53 @@ bool CommandContext::PointsSelected() const {
     return frameops::GetSelectedPointPosition(*kf, true, &x, &y) != 0;
 }
 
+bool CommandContext::Allows(cmd::EnableRule rule) const {
+    using cmd::EnableGuard;
+    using cmd::EnableNeed;
+    switch (rule.guard) {
+        case EnableGuard::Custom:
+            return false;
+        case EnableGuard::None:
+            break;
+        case EnableGuard::NotPlaying:
+            if (Playing()) return false;
+            break;
+        case EnableGuard::Idle:
+            if (Playing() || Busy()) return false;
+            break;
+        case EnableGuard::Standard:
+            if (!EditGuard()) return false;
+            break;
+        case EnableGuard::MovieLevel:
+            if (Playing() || SymbolState() || m_Frame.IsBonesState()) return false;
+            break;
+    }
+    switch (rule.need) {
+        case EnableNeed::Nothing:
+            return true;
+        case EnableNeed::Document:
+            return m_Frame.Document() != nullptr;
+        case EnableNeed::Movie:
+            return Movie() != nullptr;
+        case EnableNeed::KeyFrame:
+            return KeyFrame() != nullptr;
+        case EnableNeed::Selection:
+            return ShapesSelected();
+        case EnableNeed::SelectionOrPoints:
+            return ShapesSelected() || PointsSelected();
+        case EnableNeed::MainMovie:
+            return MainMovie();
+    }
+    return false;
+}
+
+std::optional<bool> CommandGroup::IsEnabled(int commandId) const {
+    if (!Handles(commandId)) return std::nullopt;
+    const cmd::EnableRule rule = cmd::EnableRuleOf(commandId).value_or(DefaultRule());
+    if (rule.guard == cmd::EnableGuard::Custom) return IsEnabledCustom(commandId);
+    return CommandContext(m_Frame).Allows(rule);
+}
+
 template <class Group>
 Group* FrameCommandGroups::Add(FrameController& frame) {
     auto group = std::make_unique<Group>(frame);

@@ -69,6 +69,8 @@ public:
     bool ShapesSelected() const;
     // Points are edited and one of the current key frame's is selected.
     bool PointsSelected() const;
+    // Whether a shared enable rule holds (a custom one never does).
+    bool Allows(cmd::EnableRule rule) const;
 
 private:
     const FrameController& m_Frame;

@@ -17,19 +17,10 @@
 
 namespace glim::editor {
 
-std::optional<bool> ComponentDialogCommands::IsEnabled(int commandId) const {
-    switch (commandId) {
-        case cmd::ID_SCROLL_BAR_DETAILS:
-        case cmd::ID_EDIT_CONTENT:
-        case cmd::ID_SLIDE_SHOW_CONTENT:
-        case cmd::ID_LIST_BOX_ITEMS:
-        case cmd::ID_SLIDER_SETTINGS:
-        case cmd::ID_BEVEL_SETTINGS:
-        case cmd::ID_SWF_PARAMETERS:
-            return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
-        default:
-            return std::nullopt;
-    }
+bool ComponentDialogCommands::Handles(int commandId) const {
+    return IsOneOf(commandId,
+                   {cmd::ID_SCROLL_BAR_DETAILS, cmd::ID_EDIT_CONTENT, cmd::ID_SLIDE_SHOW_CONTENT,
+                    cmd::ID_LIST_BOX_ITEMS, cmd::ID_SLIDER_SETTINGS, cmd::ID_BEVEL_SETTINGS, cmd::ID_SWF_PARAMETERS});
 }
 
 // The slides or the items of the top selected shape's component, changed in place.

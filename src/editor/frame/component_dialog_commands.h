@@ -44,7 +44,7 @@ public:
     // "Pass Parameters to SWF": the text chosen ("?conf=conf.xml"), nothing on Cancel.
     std::function<std::optional<std::string>(const std::string& start)> onSwfParameters;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

@@ -162,10 +162,8 @@ ColorRef* ComponentColourOf(CShapeComponent& c, int commandId) {
     }
 }
 
-std::optional<bool> ComponentRowCommands::IsEnabled(int commandId) const {
-    if (!FindComponentRow(commandId) && !IsColourRow(commandId) && commandId != cmd::ID_COMPONENT_SCRIPT)
-        return std::nullopt;
-    return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
+bool ComponentRowCommands::Handles(int commandId) const {
+    return FindComponentRow(commandId) || IsColourRow(commandId) || commandId == cmd::ID_COMPONENT_SCRIPT;
 }
 
 bool ComponentRowCommands::Execute(int commandId) {

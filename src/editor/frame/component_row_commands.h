@@ -33,7 +33,8 @@ public:
     // The action editor (a new action is marked changed from the start): true on OK.
     std::function<bool(CAction& action, bool isNew)> onEditAction;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
     // Adds, edits or removes the script of one component (the selection's or a Movie Overview row's).
     bool EditScriptOf(CShapeComponent& component);

@@ -6,8 +6,9 @@
 
 namespace glim::editor {
 
-std::optional<bool> DependenciesCommand::IsEnabled(int commandId) const {
-    if (commandId != cmd::ID_MOVIE_DEPENDENCIES) return std::nullopt;
+bool DependenciesCommand::Handles(int commandId) const { return commandId == cmd::ID_MOVIE_DEPENDENCIES; }
+
+bool DependenciesCommand::IsEnabledCustom(int commandId) const {
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
     const CommandContext c(m_Frame);

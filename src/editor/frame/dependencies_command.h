@@ -18,7 +18,8 @@ public:
     // The window's side: the "Dependencies" dialog showing the rows, run modally.
     std::function<void(const std::vector<DependencyRow>&)> onDependenciesDialog;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 };

@@ -209,16 +209,17 @@ CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
     return v;
 }
 
-std::optional<bool> EffectCommands::IsEnabled(int commandId) const {
+bool EffectCommands::Handles(int commandId) const {
+    return IsDialogCommand(commandId) || FindQuick(commandId) ||
+           IsOneOf(commandId, {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW});
+}
+
+bool EffectCommands::IsEnabledCustom(int commandId) const {
+    // The quick commands: an adder needs some selected shape that can still take the effect.
     const CommandContext c(m_Frame);
-    if (IsDialogCommand(commandId) || commandId == cmd::ID_EFFECT_DROP_SHADOW) return c.EditGuard();
-    if (commandId == cmd::ID_MODIFY_DROP_SHADOW) return c.EditGuard() && c.ShapesSelected();
-    if (commandId == cmd::ID_DROP_SHADOW_ROW) return c.EditGuard();
     const QuickCommand* q = FindQuick(commandId);
-    if (!q) return std::nullopt;
-    if (!c.EditGuard() || !c.ShapesSelected()) return false;
+    if (!q || !c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
     if (q->op != QuickOp::Add || q->special != Special::None) return true;
-    // An adder needs some selected shape that can still take the effect.
     const CKeyFrame* kf = c.KeyFrame();
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf->GetShape(i);

@@ -39,7 +39,8 @@ public:
     // dialogs or the command opens none of them.
     bool OpenDialog(int commandId, CShapeParent& shape);
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

@@ -26,35 +26,22 @@ const std::vector<ScenePopupItem>& SelectScenePopup() {
     return items;
 }
 
-std::optional<bool> ExportDialogCommands::IsEnabled(int commandId) const {
+bool ExportDialogCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_ACTIONS_SOUNDS_OVERVIEW, cmd::ID_SWF_FILE_STATISTICS, cmd::ID_EXPORT_SETTINGS,
+                               cmd::ID_ONION_SKINNING, cmd::ID_DUPLICATE_LAST_FRAME, cmd::ID_ADD_BLANK_FRAMES,
+                               cmd::ID_SELECT_SCENE});
+}
+
+bool ExportDialogCommands::IsEnabledCustom(int commandId) const {
     if (commandId == cmd::ID_ACTIONS_SOUNDS_OVERVIEW) return CanShowActionsSoundsOverview(m_Frame);
-    switch (commandId) {
-        case cmd::ID_SWF_FILE_STATISTICS:
-        case cmd::ID_EXPORT_SETTINGS:
-        case cmd::ID_ONION_SKINNING:
-        case cmd::ID_DUPLICATE_LAST_FRAME:
-        case cmd::ID_ADD_BLANK_FRAMES:
-        case cmd::ID_SELECT_SCENE:
-            break;
-        default:
-            return std::nullopt;
-    }
     CFunDoc* doc = m_Frame.Document();
     if (!doc || !doc->GetCurrentMovie()) return false;
     const CommandContext c(m_Frame);
     if (c.Playing()) return false;
-    switch (commandId) {
-        case cmd::ID_SWF_FILE_STATISTICS:
-            return !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
-        case cmd::ID_EXPORT_SETTINGS:
-            return !doc->IsMovieFlagSet() && !m_Frame.IsBonesState() && c.MainMovie();
-        case cmd::ID_SELECT_SCENE:
-            // As the scene menu's commands: scene mode is off in bones mode.
-            return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
-                   !m_Frame.IsBonesState();
-        default:
-            return !doc->IsMovieFlagSet() && !m_Frame.IsBonesState();
-    }
+    if (commandId == cmd::ID_SWF_FILE_STATISTICS) return !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
+    // Select Scene, as the scene menu's commands: scene mode is off in bones mode.
+    return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
+           !m_Frame.IsBonesState();
 }
 
 std::optional<bool> ExportDialogCommands::IsChecked(int commandId) const {

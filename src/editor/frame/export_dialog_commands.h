@@ -57,7 +57,8 @@ public:
     // "Actions and Sounds Overview", run modally over its model.
     std::function<void(ActionsSoundsOverview&)> onActionsSoundsOverview;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

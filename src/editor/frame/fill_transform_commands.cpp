@@ -53,8 +53,9 @@ bool CountFills(const ShapeByFrame& state, Has has, int& count) {
 ShapeByFrame* SelectedGradientShape(ShapeByFrame& state) { return SelectedWithFill(state, HasGradient); }
 ShapeByFrame* SelectedImageShape(ShapeByFrame& state) { return SelectedWithFill(state, HasImage); }
 
-std::optional<bool> FillTransformCommands::IsEnabled(int commandId) const {
-    if (!IsFillCommand(commandId)) return std::nullopt;
+bool FillTransformCommands::Handles(int commandId) const { return IsFillCommand(commandId); }
+
+bool FillTransformCommands::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
     const bool needsIdle = commandId == cmd::ID_SCALE_GRADIENT || commandId == cmd::ID_SCALE_IMAGE;
     if (c.Playing() || !c.ShapesSelected() || (needsIdle && c.Busy())) return false;

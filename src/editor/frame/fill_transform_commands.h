@@ -27,7 +27,8 @@ public:
     // the workspace corner); the gradient tracker also gets the gradient's relative centre.
     std::function<void(int trackerId, const RectI& selection, std::optional<PointF> gradientCentre)> onStartTracker;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
     // Starts the current tracker again on a fresh selection rectangle (the tools call it after

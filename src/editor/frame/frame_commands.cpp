@@ -198,8 +198,8 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
         return m_pDoc &&
                IsInsertCommandEnabled(*m_pDoc, commandId, ControllerInsertShell(const_cast<FrameController&>(*this)));
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
-                       IsHelpMenuCommand(commandId) || commandId == ID_MOVE_FRAMES_EARLIER ||
-                       commandId == ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO ||
+                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_MOVE_FRAMES_EARLIER ||
+                       commandId == cmd::ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO ||
                        commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
@@ -245,7 +245,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     }
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
-    if (commandId == kLineStyleCommand && !AskLineStyle(*this)) return false;
+    if (commandId == cmd::ID_LINE_STYLE && !AskLineStyle(*this)) return false;
     if (commandId == cmd::ID_BORDER_THICKNESS && !AskBorderThickness(*this)) return false;
     if (ShapeCommandUndoName(commandId)) {
         if (IsOneStepTransform(commandId)) {

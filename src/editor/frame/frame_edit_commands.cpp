@@ -51,7 +51,7 @@ bool FrameController::SwapMarkedFrames(bool right) {
     PrepareForCommand(1, 1);
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
     CKeyFrame* current = movie.GetKeyFrame(m_nCurrentFrame);
-    if (!ExecuteMovieCommand(*m_pDoc, right ? ID_MOVE_FRAMES_LATER : ID_MOVE_FRAMES_EARLIER)) return false;
+    if (!ExecuteMovieCommand(*m_pDoc, right ? cmd::ID_MOVE_FRAMES_LATER : cmd::ID_MOVE_FRAMES_EARLIER)) return false;
     // The key frame the editor showed stays current wherever it went.
     int start = 0, end = 0;
     SwapSceneBounds(*m_pDoc, movie, start, end);
@@ -90,9 +90,9 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
             return movie && !playing && !IsSymbolState() && !m_bBusy;
         // The score and the List of Key Frames offer a swap only while the scene's edge frame
         // on that side is unmarked.
-        case ID_MOVE_FRAMES_EARLIER:
-        case ID_MOVE_FRAMES_LATER:
-            return movie && CanUseSceneEdgeFrame(id == ID_MOVE_FRAMES_LATER);
+        case cmd::ID_MOVE_FRAMES_EARLIER:
+        case cmd::ID_MOVE_FRAMES_LATER:
+            return movie && CanUseSceneEdgeFrame(id == cmd::ID_MOVE_FRAMES_LATER);
         default:
             return std::nullopt;
     }
@@ -134,9 +134,9 @@ std::optional<bool> FrameController::RunFrameEditCommand(int id) {
     }
 
     switch (id) {
-        case ID_MOVE_FRAMES_EARLIER:
-        case ID_MOVE_FRAMES_LATER:
-            return SwapMarkedFrames(id == ID_MOVE_FRAMES_LATER);
+        case cmd::ID_MOVE_FRAMES_EARLIER:
+        case cmd::ID_MOVE_FRAMES_LATER:
+            return SwapMarkedFrames(id == cmd::ID_MOVE_FRAMES_LATER);
         case cmd::ID_FRAMES_RENUMBERED:
             // The key frames' names carry their numbers.
             RefreshPane(PaneWindow::KeyFrameList);

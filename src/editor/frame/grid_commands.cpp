@@ -28,12 +28,13 @@ int GridSizeOfCommand(int commandId) {
     }
 }
 
-std::optional<bool> GridCommands::IsEnabled(int commandId) const {
-    if (commandId == cmd::ID_PREFERENCES) return CommandContext(m_Frame).EditGuard() && m_Frame.Document();
-    const bool playing = CommandContext(m_Frame).Playing();
-    if (commandId == cmd::ID_SNAP_TO_GRID) return !playing && m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
-    if (GridSizeOfCommand(commandId) < 0) return std::nullopt;
-    return !playing;
+bool GridCommands::Handles(int commandId) const {
+    return commandId == cmd::ID_PREFERENCES || commandId == cmd::ID_SNAP_TO_GRID || GridSizeOfCommand(commandId) >= 0;
+}
+
+bool GridCommands::IsEnabledCustom(int commandId) const {
+    // Snap to Grid: only with a grid to snap to.
+    return !CommandContext(m_Frame).Playing() && m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
 }
 
 std::optional<bool> GridCommands::IsChecked(int commandId) const {

@@ -24,7 +24,9 @@ public:
     // Runs a skill level's command (by default through the window's command table).
     std::function<void(int level)> onApplySkillLevel;
     bool navBarTop = false;
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

@@ -11,7 +11,7 @@ int HintCommands::TopicOf(int commandId) {
     switch (commandId) {
         case cmd::ID_WIZARD_SUGGESTIONS:
             return kTopicPositionAfterWizard;
-        case ID_WIZARD_VIEW_SUGGESTIONS:
+        case cmd::ID_WIZARD_VIEW_SUGGESTIONS:
             return kTopicWizardViewHint;
         case cmd::ID_BUTTON_SUGGESTIONS:
             return kTopicButtonHint;
@@ -22,10 +22,9 @@ int HintCommands::TopicOf(int commandId) {
     }
 }
 
-std::optional<bool> HintCommands::IsEnabled(int commandId) const {
+bool HintCommands::Handles(int commandId) const {
     // Posted commands without a menu item: their guards are tested when they run.
-    if (commandId == cmd::ID_CLOSE_POPUP || TopicOf(commandId) != 0) return true;
-    return std::nullopt;
+    return commandId == cmd::ID_CLOSE_POPUP || TopicOf(commandId) != 0;
 }
 
 bool HintCommands::Execute(int commandId) {

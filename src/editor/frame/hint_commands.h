@@ -12,9 +12,6 @@
 
 namespace glim::editor {
 
-// After switching to the Wizards view.
-inline constexpr int ID_WIZARD_VIEW_SUGGESTIONS = 1020;
-
 class HintCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
@@ -41,7 +38,8 @@ public:
     std::function<void(int topic, const std::string& topicText)> onShowHint;
     std::function<void()> onCloseHint;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::None, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 
 private:

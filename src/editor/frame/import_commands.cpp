@@ -89,30 +89,18 @@ ImportCommands::ImportCommands(FrameController& frame) : CommandGroup(frame) {
     };
 }
 
-std::optional<bool> ImportCommands::IsEnabled(int commandId) const {
-    const CommandContext c(m_Frame);
-    const bool idle = !c.Playing() && !c.Busy() && m_Frame.Document();
-    switch (commandId) {
-        case cmd::ID_IMPORT_IMAGE:
-        case cmd::ID_IMPORT_CHOOSER:
-            return idle;
-        case cmd::ID_IMPORT_VECTOR:
-        case cmd::ID_IMPORT_SWF:
-        case cmd::ID_IMPORT_FLV:
-            return idle && !c.SymbolState();
-        case cmd::ID_IMPORT_SWF_OBJECT:
-        case cmd::ID_IMPORT_SWF_SHAPES:
-        case cmd::ID_IMPORT_FLV_FILE:
-            // Posted by the commands above; they have no guard of their own.
-            return m_Frame.Document() != nullptr;
-        case cmd::ID_EXPORT_AS_SVG:
-            return m_Frame.Document() && IsDocumentCommandEnabled(*m_Frame.Document(), commandId) &&
-                   !m_Frame.IsBonesState();
-        case cmd::ID_BACKGROUND_IMAGE:
-            return m_Frame.Document() && IsDocumentCommandEnabled(*m_Frame.Document(), commandId);
-        default:
-            return std::nullopt;
-    }
+bool ImportCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_IMPORT_IMAGE, cmd::ID_IMPORT_CHOOSER, cmd::ID_IMPORT_VECTOR, cmd::ID_IMPORT_SWF,
+                               cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_SWF_OBJECT, cmd::ID_IMPORT_SWF_SHAPES,
+                               cmd::ID_IMPORT_FLV_FILE, cmd::ID_EXPORT_AS_SVG, cmd::ID_BACKGROUND_IMAGE});
+}
+
+bool ImportCommands::IsEnabledCustom(int commandId) const {
+    // Export as SVG and Background Image, by the document's own tests; the export also waits for
+    // bones editing to end.
+    const CFunDoc* doc = m_Frame.Document();
+    if (!doc || !IsDocumentCommandEnabled(*doc, commandId)) return false;
+    return commandId != cmd::ID_EXPORT_AS_SVG || !m_Frame.IsBonesState();
 }
 
 bool ImportCommands::Start(int commandId) {

@@ -72,7 +72,8 @@ public:
     // "Background Image": false on Cancel; unset, the command does nothing.
     std::function<bool(BackgroundImageChoice&)> onBackgroundImage;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

@@ -105,17 +105,8 @@ void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc) {
     RefreshAfterFrames();
 }
 
-std::optional<bool> KeyFrameServices::IsEnabled(int commandId) const {
-    const CommandContext c(m_Frame);
-    switch (commandId) {
-        case cmd::ID_SHIFT_ON_TIMELINE:
-            return c.EditGuard() && c.ShapesSelected();
-        case cmd::ID_NAV_BAR_TOP:
-        case cmd::ID_NAV_BAR_BOTTOM:
-            return c.EditGuard();
-        default:
-            return std::nullopt;
-    }
+bool KeyFrameServices::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_SHIFT_ON_TIMELINE, cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM});
 }
 
 std::optional<bool> KeyFrameServices::IsChecked(int commandId) const {

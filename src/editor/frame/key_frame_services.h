@@ -30,7 +30,7 @@ inline constexpr int kNavBarBottom = 33280;
 class KeyFrameServices : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

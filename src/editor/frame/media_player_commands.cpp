@@ -103,11 +103,9 @@ int ParseTypedCount(const std::string& text, int limit) {
     return static_cast<int>(std::clamp<long long>(value, 0, limit));
 }
 
-std::optional<bool> MediaPlayerCommands::IsEnabled(int commandId) const {
-    if (!FindChoice(commandId) && !FindTyped(commandId) && commandId != cmd::ID_PLAYER_COLORS &&
-        commandId != cmd::ID_PLAYER_PLAYLIST && commandId != cmd::ID_PLAYER_SKIN)
-        return std::nullopt;
-    return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
+bool MediaPlayerCommands::Handles(int commandId) const {
+    return FindChoice(commandId) || FindTyped(commandId) ||
+           IsOneOf(commandId, {cmd::ID_PLAYER_COLORS, cmd::ID_PLAYER_PLAYLIST, cmd::ID_PLAYER_SKIN});
 }
 
 bool MediaPlayerCommands::Execute(int commandId) {

@@ -37,7 +37,8 @@ public:
     // "Media Player Skins": the skin chosen, nothing on Cancel or unset.
     std::function<std::optional<std::string>(CShapeMediaPlayer& player)> onChooseSkin;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
 };
 

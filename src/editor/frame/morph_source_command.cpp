@@ -119,8 +119,9 @@ std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFr
     return lines;
 }
 
-std::optional<bool> MorphSourceCommand::IsEnabled(int commandId) const {
-    if (commandId != cmd::ID_MORPH_SOURCE) return std::nullopt;
+bool MorphSourceCommand::Handles(int commandId) const { return commandId == cmd::ID_MORPH_SOURCE; }
+
+bool MorphSourceCommand::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
     const CKeyFrame* kf = c.KeyFrame();
     if (!c.EditGuard() || !c.ShapesSelected() || !kf || kf->GetShapeCount() < 1) return false;

@@ -43,7 +43,8 @@ public:
     // unset. An empty list answers line 0.
     std::function<std::optional<int>(const std::vector<std::string>& lines, int preselected)> onChooseSource;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

@@ -12,14 +12,13 @@
 
 namespace glim::editor {
 
-std::optional<bool> MotionPathCommand::IsEnabled(int commandId) const {
-    if (commandId != ID_EDIT_MOTION_PATH) return std::nullopt;
+bool MotionPathCommand::Handles(int commandId) const {
     // Posted by the properties panel's row, which shows only where a path applies.
-    return m_Frame.Document() && !CommandContext(m_Frame).Playing();
+    return commandId == cmd::ID_EDIT_MOTION_PATH;
 }
 
 bool MotionPathCommand::Execute(int commandId) {
-    if (commandId != ID_EDIT_MOTION_PATH) return false;
+    if (commandId != cmd::ID_EDIT_MOTION_PATH) return false;
     const CommandContext c(m_Frame);
     if (c.Playing()) return false;
     m_Frame.PrepareForCommand(1, 1);
@@ -46,6 +45,8 @@ bool MotionPathCommand::Execute(int commandId) {
     return true;
 }
 
-void MotionPathCommand::ListHooks(const HookList& list) const { list(ID_EDIT_MOTION_PATH, bool(onMotionPathDialog)); }
+void MotionPathCommand::ListHooks(const HookList& list) const {
+    list(cmd::ID_EDIT_MOTION_PATH, bool(onMotionPathDialog));
+}
 
 }  // namespace glim::editor

@@ -18,7 +18,7 @@ public:
     // end); true on OK.
     std::function<bool(CMotionPathDlg&)> onMotionPathDialog;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 };

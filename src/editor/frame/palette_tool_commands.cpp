@@ -51,15 +51,9 @@ int DefaultToolFor(int editTarget, int scope) {
     return kDefaultTools[editTarget][scope];
 }
 
-std::optional<bool> ToolCommands::IsEnabled(int commandId) const {
-    const CommandContext c(m_Frame);
-    if (commandId == cmd::ID_NUMERIC) return (c.ShapesSelected() || c.PointsSelected()) && !c.Playing();
-    if (commandId == kCloseNumericCommand || commandId == palettes::kCloseColourWindowCommand) return true;
-    const ArmedTool* t = FindArmed(commandId);
-    if (!t) return std::nullopt;
-    // Dynamic text may be drawn inside button states; the components may not.
-    if (commandId == cmd::ID_ADD_DYNAMIC_TEXT) return !c.Playing() && !c.Busy();
-    return c.EditGuard();
+bool ToolCommands::Handles(int commandId) const {
+    return FindArmed(commandId) ||
+           IsOneOf(commandId, {cmd::ID_NUMERIC, cmd::ID_CLOSE_NUMERIC, cmd::ID_CLOSE_COLOUR_WINDOW});
 }
 
 bool ToolCommands::Execute(int commandId) {
@@ -75,12 +69,12 @@ bool ToolCommands::Execute(int commandId) {
         if (onOpenNumeric) onOpenNumeric();
         return true;
     }
-    if (commandId == palettes::kCloseColourWindowCommand) {
+    if (commandId == cmd::ID_CLOSE_COLOUR_WINDOW) {
         if (!m_Frame.m_bColorWndOpen) return false;
         m_Frame.EndPendingEditMode();
         return true;
     }
-    if (commandId == kCloseNumericCommand) {
+    if (commandId == cmd::ID_CLOSE_NUMERIC) {
         if (!numericOpen) return false;
         numericOpen = false;
         if (onCloseNumeric) onCloseNumeric();

@@ -37,10 +37,6 @@ enum class PaletteTool {
     JoinJoints,
 };
 
-// Posted by the Numeric Transform window's companion and close handling: the window goes, having
-// applied what it holds.
-inline constexpr int kCloseNumericCommand = 667;
-
 class ToolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
@@ -56,7 +52,8 @@ public:
     // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
     std::function<void(int scopeCommand)> onShowScope;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::Standard, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 
     bool CanUse(PaletteTool tool) const;

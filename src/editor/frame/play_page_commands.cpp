@@ -74,15 +74,15 @@ void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width
     ShowTestPage(doc, shell, page, width, height, opener);
 }
 
-std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
-    if (commandId != cmd::ID_PLAY_IN_WEB_BROWSER && commandId != cmd::ID_PLAY_IN_PLAYER &&
-        commandId != cmd::ID_PLAY_PORTION && commandId != cmd::ID_EXPORT_SWF_AND_HTML &&
-        commandId != cmd::ID_EXPORT_FRAME_CAPTURES && commandId != cmd::ID_ADD_TO_WEB_PAGE_EXPERT &&
-        commandId != cmd::ID_ADD_TO_PAGE_COPY_PASTE && commandId != cmd::ID_INSERT_WEB_INTERFACE &&
-        commandId != cmd::ID_MOVIE_SIZE && commandId != cmd::ID_MOVIE_SPEED &&
-        commandId != cmd::ID_SET_PLAY_DIRECTORY && commandId != cmd::ID_ADD_TO_PAGE_REWRITE &&
-        commandId != cmd::ID_EXPORT_TEMPLATE)
-        return std::nullopt;
+bool PlayPageCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_PLAY_IN_WEB_BROWSER, cmd::ID_PLAY_IN_PLAYER, cmd::ID_PLAY_PORTION,
+                               cmd::ID_EXPORT_SWF_AND_HTML, cmd::ID_EXPORT_FRAME_CAPTURES,
+                               cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_ADD_TO_PAGE_COPY_PASTE,
+                               cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_MOVIE_SIZE, cmd::ID_MOVIE_SPEED,
+                               cmd::ID_SET_PLAY_DIRECTORY, cmd::ID_ADD_TO_PAGE_REWRITE, cmd::ID_EXPORT_TEMPLATE});
+}
+
+bool PlayPageCommands::IsEnabledCustom(int commandId) const {
     const CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
     if (commandId == cmd::ID_INSERT_WEB_INTERFACE)

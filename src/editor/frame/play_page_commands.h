@@ -34,7 +34,8 @@ public:
     // Shows a page the document wrote for the user, as Play in Web Browser shows its page.
     void ShowPage(CFunDoc& doc, const std::string& page, int width, int height);
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

@@ -35,10 +35,7 @@ std::vector<Parent*> SelectedParentsOf(CKeyFrame& kf) {
 
 }  // namespace
 
-std::optional<bool> PropertyDialogCommands::IsEnabled(int commandId) const {
-    if (!IsPropertyDialogCommand(commandId)) return std::nullopt;
-    return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
-}
+bool PropertyDialogCommands::Handles(int commandId) const { return IsPropertyDialogCommand(commandId); }
 
 bool PropertyDialogCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);

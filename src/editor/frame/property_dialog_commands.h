@@ -29,7 +29,8 @@ public:
     // "Morphing Hints" on the not-pure-rotation flag: the flag chosen, nothing on Cancel.
     std::function<std::optional<bool>(bool notPureRotation)> onMorphingHints;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

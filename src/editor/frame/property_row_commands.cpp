@@ -62,10 +62,8 @@ int RenameIn(CAction* base, const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::optional<bool> PropertyRowCommands::IsEnabled(int commandId) const {
-    if (!FindRow(commandId) && commandId != cmd::ID_POSITION_SIZE && commandId != cmd::ID_TEXT_VARIABLE_NAME)
-        return std::nullopt;
-    return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
+bool PropertyRowCommands::Handles(int commandId) const {
+    return FindRow(commandId) || commandId == cmd::ID_POSITION_SIZE || commandId == cmd::ID_TEXT_VARIABLE_NAME;
 }
 
 bool PropertyRowCommands::Execute(int commandId) {

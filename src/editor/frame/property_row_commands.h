@@ -18,7 +18,8 @@ namespace glim::editor {
 class PropertyRowCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
 
 private:

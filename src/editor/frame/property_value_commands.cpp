@@ -48,10 +48,9 @@ int AlignmentOfCommand(int commandId) {
     return i >= 0 && i < kAlignmentCount ? i : -1;
 }
 
-std::optional<bool> PropertyValueCommands::IsEnabled(int commandId) const {
-    if (HitAreaOfCommand(commandId) < 0 && LineSpacingOfCommand(commandId) < 0 && AlignmentOfCommand(commandId) < 0)
-        return std::nullopt;
-    return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
+bool PropertyValueCommands::Handles(int commandId) const {
+    return HitAreaOfCommand(commandId) >= 0 || LineSpacingOfCommand(commandId) >= 0 ||
+           AlignmentOfCommand(commandId) >= 0;
 }
 
 bool PropertyValueCommands::Execute(int commandId) {

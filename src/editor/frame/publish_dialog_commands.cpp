@@ -15,14 +15,15 @@
 
 namespace glim::editor {
 
-std::optional<bool> PublishDialogCommands::IsEnabled(int commandId) const {
+bool PublishDialogCommands::Handles(int commandId) const {
     // Frame Duration has no enable test of its own: the command itself refuses while editing is off.
-    if (commandId == cmd::ID_FRAME_DURATION) return m_Frame.Document() != nullptr;
-    if (commandId != cmd::ID_MOVIE_PRELOADER && commandId != cmd::ID_DEFAULT_TWEENS) return std::nullopt;
-    if (!m_Frame.Document()) return false;
-    const CommandContext c(m_Frame);
-    if (commandId == cmd::ID_DEFAULT_TWEENS) return c.EditGuard();
-    return !c.Playing() && c.MainMovie() && !m_Frame.IsBonesState();
+    return IsOneOf(commandId, {cmd::ID_FRAME_DURATION, cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS});
+}
+
+bool PublishDialogCommands::IsEnabledCustom(int commandId) const {
+    // The preloader: the main movie's, also from a button's movie.
+    return m_Frame.Document() && !CommandContext(m_Frame).Playing() && CommandContext(m_Frame).MainMovie() &&
+           !m_Frame.IsBonesState();
 }
 
 std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {

@@ -87,27 +87,20 @@ void ScaleTranslateFrames(CFunMovie& movie, MovieContext& doc, const CKeyFrame* 
     }
 }
 
-std::optional<bool> ScaleTranslateCommands::IsEnabled(int commandId) const {
+bool ScaleTranslateCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_APPEND_TO_LINE, cmd::ID_SCALE_TRANSLATE_MOVIE, cmd::ID_SCALE_TRANSLATE_FRAMES,
+                               cmd::ID_SCALE_TRANSLATE_SHAPES, cmd::ID_GET_POSITION, cmd::ID_SET_POSITION});
+}
+
+bool ScaleTranslateCommands::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
-    switch (commandId) {
-        case cmd::ID_APPEND_TO_LINE:
-            return (c.PointsSelected() || c.ShapesSelected()) && !c.Playing() && c.KeyFrame() &&
-                   frameops::CanAppendToLine(*c.KeyFrame()) != 0;
-        case cmd::ID_SCALE_TRANSLATE_MOVIE:
-            return c.EditGuard() && c.MainMovie();
-        case cmd::ID_SCALE_TRANSLATE_FRAMES:
-            return c.EditGuard();
-        case cmd::ID_SCALE_TRANSLATE_SHAPES:
-            return c.EditGuard() && c.ShapesSelected();
-        case cmd::ID_GET_POSITION:
-        case cmd::ID_SET_POSITION: {
-            float x = 0.0f, y = 0.0f;
-            return c.PointsSelected() && !c.Playing() && c.KeyFrame() &&
-                   frameops::GetSelectedPointPosition(*c.KeyFrame(), true, &x, &y) != 0;
-        }
-        default:
-            return std::nullopt;
-    }
+    if (commandId == cmd::ID_APPEND_TO_LINE)
+        return (c.PointsSelected() || c.ShapesSelected()) && !c.Playing() && c.KeyFrame() &&
+               frameops::CanAppendToLine(*c.KeyFrame()) != 0;
+    // Get and Set Point Position.
+    float x = 0.0f, y = 0.0f;
+    return c.PointsSelected() && !c.Playing() && c.KeyFrame() &&
+           frameops::GetSelectedPointPosition(*c.KeyFrame(), true, &x, &y) != 0;
 }
 
 std::optional<bool> ScaleTranslateCommands::IsChecked(int commandId) const {

@@ -46,7 +46,8 @@ public:
     std::function<void(PointF shown)> onShowPointPosition;
     std::function<std::optional<PointF>(PointF current, PointF proposed)> onSetPointPosition;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

@@ -55,7 +55,12 @@ void LastSegmentSetClosed(ShapeByFrame& shape, bool closed) {
 
 }  // namespace
 
-std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
+bool SelectionCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_GROUP, cmd::ID_ADD_TO_GROUP, cmd::ID_UNGROUP, cmd::ID_SELECT_ALL,
+                               cmd::ID_UNSELECT_ALL, cmd::ID_SET_CLOSED});
+}
+
+bool SelectionCommands::IsEnabledCustom(int commandId) const {
     const CommandContext ctx(m_Frame);
     const CKeyFrame* kf = ctx.KeyFrame();
     const bool hasShapes = kf && kf->GetShapeCount() > 0;
@@ -63,7 +68,7 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
         case cmd::ID_GROUP:
         case cmd::ID_ADD_TO_GROUP: {
             // Add to Group also needs two: the group and a shape to add.
-            if (!ctx.ShapesSelected() || !ctx.EditGuard()) return false;
+            if (!ctx.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
             int grouped = 0;
             for (int i = 0; i < kf->GetShapeCount(); ++i)
                 if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) ++grouped;
@@ -75,14 +80,9 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
                 if (IsSelectedGroup(kf->GetShape(i))) return true;
             return false;
         }
-        case cmd::ID_SELECT_ALL:
-            return hasShapes && !ctx.Playing();
-        case cmd::ID_UNSELECT_ALL:
-            return ctx.ShapesSelected() && !ctx.Playing();
-        case cmd::ID_SET_CLOSED:
-            return !ctx.Playing();
         default:
-            return std::nullopt;
+            // Select All.
+            return hasShapes && !ctx.Playing();
     }
 }
 

@@ -26,7 +26,8 @@ public:
     // Cancel. Unset, the command stops there.
     std::function<CShapeParent*(const std::vector<CShapeParent*>& groups)> onChooseGroup;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

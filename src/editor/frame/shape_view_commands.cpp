@@ -52,41 +52,32 @@ void RefreshLists() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERT
 
 }  // namespace
 
-std::optional<bool> ShapeViewCommands::IsEnabled(int commandId) const {
+bool ShapeViewCommands::Handles(int commandId) const {
+    return IsOneOf(commandId,
+                   {cmd::ID_HIDE_SHAPES, cmd::ID_INVERT_SELECTION, cmd::ID_FREEHAND_SHAPE, cmd::ID_FREEHAND_LINE,
+                    cmd::ID_EDIT_TEXT, cmd::ID_BREAK_INTO_CHARACTERS, cmd::ID_CONVERT_TEXT_TO_SHAPE,
+                    cmd::ID_BUTTON_ACTIONS, cmd::ID_CLIP_ACTIONS, cmd::ID_BUTTON_TOGGLE, cmd::ID_WIRE_FRAME,
+                    cmd::ID_SEL_POINTS_LIGHT, cmd::ID_SEL_POINTS_DARK, cmd::ID_SEL_POINTS_DEFAULT,
+                    cmd::ID_UNSEL_POINTS_CUSTOM, cmd::ID_UNSEL_POINTS_DEFAULT, cmd::ID_STATUS_BAR, cmd::ID_ZOOM_TIP});
+}
+
+bool ShapeViewCommands::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
-    const bool usual = c.EditGuard();
+    const bool quick = c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection});
     switch (commandId) {
         case cmd::ID_HIDE_SHAPES:
-            return (c.ShapesSelected() || shapesHidden) && usual;
-        case cmd::ID_INVERT_SELECTION:
-            return c.ShapesSelected() && usual;
-        case cmd::ID_FREEHAND_SHAPE:
-        case cmd::ID_FREEHAND_LINE:
-            return !c.Playing() && !c.Busy();
+            return (c.ShapesSelected() || shapesHidden) && c.EditGuard();
         case cmd::ID_EDIT_TEXT:
             return !c.Playing() && c.ShapesSelected() && AllSelectedAre(c.KeyFrame(), IsTextState);
         case cmd::ID_BREAK_INTO_CHARACTERS:
         case cmd::ID_CONVERT_TEXT_TO_SHAPE:
-            return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsTextState);
+            return quick && AllSelectedAre(c.KeyFrame(), IsTextState);
         case cmd::ID_BUTTON_ACTIONS:
-            return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsButtonState);
+            return quick && AllSelectedAre(c.KeyFrame(), IsButtonState);
         case cmd::ID_CLIP_ACTIONS:
-            return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsClipState);
-        case cmd::ID_BUTTON_TOGGLE:
-            return !c.Playing();
-        case cmd::ID_WIRE_FRAME:
-            return usual;
-        case cmd::ID_SEL_POINTS_LIGHT:
-        case cmd::ID_SEL_POINTS_DARK:
-        case cmd::ID_SEL_POINTS_DEFAULT:
-        case cmd::ID_UNSEL_POINTS_CUSTOM:
-        case cmd::ID_UNSEL_POINTS_DEFAULT:
-            return !c.Playing();
-        case cmd::ID_STATUS_BAR:
-        case cmd::ID_ZOOM_TIP:
-            return true;
+            return quick && AllSelectedAre(c.KeyFrame(), IsClipState);
         default:
-            return std::nullopt;
+            return false;
     }
 }
 

@@ -32,7 +32,8 @@ public:
     // The open Tools palette shows a freehand tool: its button's image and option page.
     std::function<void(int commandId, int image, int page)> onFreehandPalette;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

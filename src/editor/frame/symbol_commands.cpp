@@ -45,22 +45,9 @@ CSpriteByFrame* PlaceSymbolAlone(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf, 
 
 }  // namespace
 
-std::optional<bool> SymbolCommands::IsEnabled(int commandId) const {
-    const CommandContext c(m_Frame);
-    const bool idle = !c.Playing() && !c.Busy() && c.KeyFrame();
-    switch (commandId) {
-        case cmd::ID_ADD_MOVIE_CLIP:
-            return idle;
-        case cmd::ID_ADD_BUTTON:
-            return idle && !c.SymbolState();
-        case cmd::ID_CONVERT_TO_MOVIE_CLIP:
-        case cmd::ID_CONVERT_TO_BUTTON:
-            return c.EditGuard() && c.ShapesSelected();
-        case cmd::ID_ADD_TO_SYMBOL_LIBRARY:
-            return !c.Playing() && !c.Busy() && m_Frame.Document();
-        default:
-            return std::nullopt;
-    }
+bool SymbolCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_MOVIE_CLIP,
+                               cmd::ID_CONVERT_TO_BUTTON, cmd::ID_ADD_TO_SYMBOL_LIBRARY});
 }
 
 bool SymbolCommands::Execute(int commandId) {

@@ -29,7 +29,7 @@ public:
     // The "Description of Symbol" prompt: the name entered from the one offered; none on Cancel.
     std::function<std::optional<std::string>(const std::string& offered)> onAskSymbolDescription;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
     bool Execute(int commandId) override;
 
     // Places a new instance of a library symbol (a button for a button's movie) in the current

@@ -88,21 +88,18 @@ void CopyBufferShift(const CFunMovie* left, const CFunMovie* entered, int& dx, i
     dy = sign * kStageCentreY;
 }
 
-std::optional<bool> SymbolEditing::IsEnabled(int commandId) const {
+bool SymbolEditing::Handles(int commandId) const {
+    // The bars' Go to and state buttons stay on; their handlers do nothing while a preview plays.
+    return IsOneOf(commandId,
+                   {cmd::ID_EXIT_CLIP, cmd::ID_EXIT_BUTTON_STATES, cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER,
+                    cmd::ID_BUTTON_STATE_DOWN, cmd::ID_EDIT_CLIP, cmd::ID_EDIT_BUTTON_STATES, cmd::ID_EDIT_CLIP_FRAMES,
+                    cmd::ID_VIEW_PARENT_MOVIE, cmd::ID_REPOSITION_STAGE});
+}
+
+bool SymbolEditing::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
     const bool busy = c.Playing() || c.Busy() || !m_Frame.Document();
     switch (commandId) {
-        // The bars' Go to and state buttons stay on; their handlers do nothing while a preview plays.
-        case cmd::ID_EXIT_CLIP:
-        case cmd::ID_EXIT_BUTTON_STATES:
-        case cmd::ID_BUTTON_STATE_UP:
-        case cmd::ID_BUTTON_STATE_OVER:
-        case cmd::ID_BUTTON_STATE_DOWN:
-            return m_Frame.Document() != nullptr;
-        case cmd::ID_EDIT_CLIP:
-            return !busy;
-        case cmd::ID_EDIT_BUTTON_STATES:
-            return !busy && !c.SymbolState();
         case cmd::ID_EDIT_CLIP_FRAMES:
             return !busy && LastSelectedSymbol(false) != nullptr;
         case cmd::ID_VIEW_PARENT_MOVIE:
@@ -110,7 +107,7 @@ std::optional<bool> SymbolEditing::IsEnabled(int commandId) const {
         case cmd::ID_REPOSITION_STAGE:
             return !busy && !c.SymbolState() && c.MainMovie();
         default:
-            return std::nullopt;
+            return false;
     }
 }
 

@@ -52,7 +52,8 @@ public:
     // The navigation bar's key-frame text in button states.
     std::function<void(const std::string& text)> onFrameText;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

@@ -14,8 +14,9 @@ bool IsTraceImageCommand(int id) {
 
 }  // namespace
 
-std::optional<bool> TraceImageCommands::IsEnabled(int commandId) const {
-    if (!IsTraceImageCommand(commandId)) return std::nullopt;
+bool TraceImageCommands::Handles(int commandId) const { return IsTraceImageCommand(commandId); }
+
+bool TraceImageCommands::IsEnabledCustom(int commandId) const {
     const CFunDoc* doc = m_Frame.Document();
     return doc && TraceImageCommandState(*doc, commandId).enabled;
 }

@@ -9,7 +9,8 @@ class TraceImageCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 };

@@ -66,10 +66,8 @@ void TrackerCommands::UpdateTransformButton(int commandId) {
     if (onTransformButton) onTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
 }
 
-std::optional<bool> TrackerCommands::IsEnabled(int commandId) const {
-    if (!IsTrackerCommand(commandId) && commandId != cmd::ID_RESET_ROTATE_CENTER) return std::nullopt;
-    const CommandContext ctx(m_Frame);
-    return (ctx.ShapesSelected() || ctx.PointsSelected()) && !ctx.Playing();
+bool TrackerCommands::Handles(int commandId) const {
+    return IsTrackerCommand(commandId) || commandId == cmd::ID_RESET_ROTATE_CENTER;
 }
 
 bool TrackerCommands::Execute(int commandId) {

@@ -30,7 +30,10 @@ public:
     // remembered their positions).
     bool transformFrameState = false;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override {
+        return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::SelectionOrPoints};
+    }
     bool Execute(int commandId) override;
 
     // The transform button's image of a command; 0 for commands without one.

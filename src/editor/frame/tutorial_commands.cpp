@@ -10,17 +10,14 @@ namespace glim::editor {
 
 TutorialCommands::~TutorialCommands() = default;
 
-std::optional<bool> TutorialCommands::IsEnabled(int commandId) const {
+bool TutorialCommands::Handles(int commandId) const {
+    return commandId == cmd::ID_HELP_INTERACTIVE_TUTORIAL || commandId == cmd::ID_CLOSE_TUTORIAL;
+}
+
+bool TutorialCommands::IsEnabledCustom(int commandId) const {
+    // Open, it closes wherever it is.
     const CommandContext c(m_Frame);
-    switch (commandId) {
-        case cmd::ID_HELP_INTERACTIVE_TUTORIAL:
-            // Open, it closes wherever it is.
-            return !c.Playing() && !c.Busy() && (m_pWizard || TextsHold());
-        case kCloseTutorialCommand:
-            return true;
-        default:
-            return std::nullopt;
-    }
+    return !c.Playing() && !c.Busy() && (m_pWizard || TextsHold());
 }
 
 std::optional<bool> TutorialCommands::IsChecked(int commandId) const {
@@ -29,7 +26,7 @@ std::optional<bool> TutorialCommands::IsChecked(int commandId) const {
 }
 
 bool TutorialCommands::Execute(int commandId) {
-    if (commandId == kCloseTutorialCommand) return CloseTutorial();
+    if (commandId == cmd::ID_CLOSE_TUTORIAL) return CloseTutorial();
     if (commandId != cmd::ID_HELP_INTERACTIVE_TUTORIAL) return false;
     const CommandContext c(m_Frame);
     if (c.Playing() || c.Busy() || c.SymbolState()) return false;

@@ -41,7 +41,8 @@ public:
     // moves on once the movie shows the step done.
     void AfterChange();
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

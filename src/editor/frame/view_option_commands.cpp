@@ -14,7 +14,6 @@
 namespace glim::editor {
 
 namespace {
-constexpr int kMarkMoving = 32838;
 
 inline constexpr const char* kShowPointsText = "Show Points";
 inline constexpr const char* kHidePointsText = "Hide Points";
@@ -27,13 +26,9 @@ int PointSizeOfCommand(int commandId) {
                : 0;
 }
 
-std::optional<bool> ViewOptionCommands::IsEnabled(int commandId) const {
-    const CommandContext ctx(m_Frame);
-    if (PointSizeOfCommand(commandId) != 0) return !ctx.Playing();
-    if (commandId == cmd::ID_HIDE_SELECTION) return ctx.EditGuard();
-    if (commandId == kMarkMoving) return ctx.ShapesSelected() && !ctx.Playing();
-    if (commandId == kZoomBoxCommand) return true;
-    return std::nullopt;
+bool ViewOptionCommands::Handles(int commandId) const {
+    return PointSizeOfCommand(commandId) != 0 ||
+           IsOneOf(commandId, {cmd::ID_HIDE_SELECTION, cmd::ID_MARK_MOVING, cmd::ID_ZOOM_BOX});
 }
 
 std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
@@ -55,8 +50,8 @@ bool ViewOptionCommands::Execute(int commandId) {
         m_Frame.InvalidateView();
         return true;
     }
-    if (commandId == kZoomBoxCommand) return ZoomToFactor();
-    if (commandId == kMarkMoving) {
+    if (commandId == cmd::ID_ZOOM_BOX) return ZoomToFactor();
+    if (commandId == cmd::ID_MARK_MOVING) {
         m_Frame.PrepareForCommand(1, 1);
         CFunMovie* movie = CommandContext(m_Frame).Movie();
         CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();

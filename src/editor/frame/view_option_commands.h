@@ -18,7 +18,8 @@ public:
     // The window gives a menu item a new text (Hide Selection turns into "Show Points").
     std::function<void(int commandId, const std::string& text)> onMenuText;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 
@@ -29,10 +30,5 @@ private:
 // The point selection area of a Points/Selection Area command (2 small, 3 medium, 4 big); 0 for
 // other ids.
 int PointSizeOfCommand(int commandId);
-
-// The zoom boxes of the lists, symbol and bones bars: zoom to the factor sent with the command,
-// keeping the selection's centre (else the view point 300, 200) under the view's middle; 1.0 puts
-// the stage back at its home place.
-inline constexpr int kZoomBoxCommand = 4170;
 
 }  // namespace glim::editor

@@ -25,10 +25,9 @@ void Post(int id) { platform::GetHost().PostCommand(id); }
 
 }  // namespace
 
-std::optional<bool> WizardLauncher::IsEnabled(int commandId) const {
-    if (!IsWizardCommand(commandId)) return std::nullopt;
+bool WizardLauncher::Handles(int commandId) const {
     // The bar's step buttons stay enabled; their handlers check the state.
-    return true;
+    return IsWizardCommand(commandId);
 }
 
 bool WizardLauncher::StepGuard() const {

@@ -55,7 +55,8 @@ public:
     // The window's wizard dialogs; without them step 1 runs nothing.
     WizardDialogs* dialogs = nullptr;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::None, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 
     // Back to no step (the document's web-page commands call it).

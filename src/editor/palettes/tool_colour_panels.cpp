@@ -116,9 +116,9 @@ void ToolColourPanel::ColourChosen(ToolSwatch swatch, const SwatchValue& value) 
         d.lineColour = value.colour;
         d.lineTransparency = value.transparency;
     }
-    m_Frame.PostCommand(kCloseColourWindowCommand);
+    m_Frame.PostCommand(cmd::ID_CLOSE_COLOUR_WINDOW);
 }
 
-void ToolColourPanel::ChooserClosed() { m_Frame.PostCommand(kCloseColourWindowCommand); }
+void ToolColourPanel::ChooserClosed() { m_Frame.PostCommand(cmd::ID_CLOSE_COLOUR_WINDOW); }
 
 }  // namespace glim::editor::palettes

@@ -19,8 +19,6 @@ class FrameController;
 namespace glim::editor::palettes {
 
 inline constexpr int kThicknessListControl = 1454, kFillSwatchControl = 1455, kBorderSwatchControl = 1456;
-// Posted by the colour window when it is done: the window closes it.
-inline constexpr int kCloseColourWindowCommand = 497;
 inline constexpr int kToolColourChooserTemplate = 275;
 
 // Which colour a swatch shows: the fill, or the line values as the border or the line.

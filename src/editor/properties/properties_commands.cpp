@@ -44,11 +44,8 @@ props::PropertyState PropertiesCommands::GatherState() const {
     return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context, m_Frame.Document());
 }
 
-std::optional<bool> PropertiesCommands::IsEnabled(int commandId) const {
-    const CommandContext c(m_Frame);
-    if (commandId == cmd::ID_VIEW_PROPERTIES) return !c.Playing() && !c.Busy();
-    if (commandId == cmd::ID_CLOSE_PROPERTIES) return true;
-    return std::nullopt;
+bool PropertiesCommands::Handles(int commandId) const {
+    return commandId == cmd::ID_VIEW_PROPERTIES || commandId == cmd::ID_CLOSE_PROPERTIES;
 }
 
 std::optional<bool> PropertiesCommands::IsChecked(int commandId) const {

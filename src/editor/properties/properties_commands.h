@@ -13,7 +13,7 @@ public:
     explicit PropertiesCommands(FrameController& frame);
 
     props::PropertiesManager& Manager() { return m_Manager; }
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

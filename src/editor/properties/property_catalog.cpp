@@ -102,8 +102,8 @@ std::map<int, PropRow> MakeCatalog() {
                "Thickness of the border of the shape or thickness of the line in pixels. Thicknesses less than 1 pixel "
                "display as 1 pixel at monitor resolutions.",
                {{"0", {cmd::ID_NO_BORDER, ""}},
-                {".25", {746, ""}},
-                {".5", {747, ""}},
+                {".25", {cmd::ID_BORDER_QUARTER, ""}},
+                {".5", {cmd::ID_BORDER_HALF, ""}},
                 {"1", {cmd::ID_LINE_WIDTH_1, ""}},
                 {"2", {cmd::ID_LINE_WIDTH_2, ""}},
                 {"3", {cmd::ID_LINE_WIDTH_3, ""}},

@@ -156,9 +156,9 @@ int FrameColumnCommand(int pageCommand) {
         case 33166:
             return cmd::ID_REVERSE_FRAMES;  // Reverse Frames
         case 33054:
-            return 550;  // Swap with Frame to Left
+            return cmd::ID_MOVE_FRAMES_EARLIER;  // Swap with Frame to Left
         case 33055:
-            return 551;  // Swap with Frame to Right
+            return cmd::ID_MOVE_FRAMES_LATER;  // Swap with Frame to Right
         case 33168:
             return cmd::ID_PASTE_FRAMES_TO_FILE;  // Paste to File...
         default:

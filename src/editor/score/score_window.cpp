@@ -141,9 +141,9 @@ void ScoreWindow::Close() {
     if (m_bClosing) return;
     m_bClosing = true;
     if (hooks.postCommand)
-        hooks.postCommand(kCloseScoreCommand);
+        hooks.postCommand(cmd::ID_CLOSE_SCORE);
     else
-        m_Frame.PostCommand(kCloseScoreCommand);
+        m_Frame.PostCommand(cmd::ID_CLOSE_SCORE);
 }
 
 void ScoreWindow::OnMoved(int x, int y) {

@@ -40,8 +40,6 @@ inline constexpr int kPageOrder[4] = {kSelectionPage, kEffectsPage, kActionsPage
 // The tab titles, in tab order.
 inline constexpr const char* kPageTitles[4] = {"Score/Timeline", "Effects", "Actions and Sounds", "Story Board"};
 inline constexpr int kScrollMax = 1600;
-// The posted command that closes the score.
-inline constexpr int kCloseScoreCommand = 639;
 // The profile section of the window's remembered size (its template id in hexadecimal).
 inline constexpr const char* kSizeSection = "1da";
 // The steps a traced resize writes, in order.

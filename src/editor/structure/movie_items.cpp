@@ -113,7 +113,7 @@ int MovieShapeBlock::OnProperties(OverviewShell& shell) {
 
 int ParentRowItem::OnProperties(OverviewShell& shell) {
     const bool component = Row() == OverviewRow::ComponentBlock || Row() == OverviewRow::ComponentActionBlock;
-    shell.PostCommand(component ? kCmdComponentActions : kCmdButtonActionsSounds);
+    shell.PostCommand(component ? cmd::ID_COMPONENT_ACTIONS : cmd::ID_OVERVIEW_ACTIONS_SOUNDS);
     return 0;
 }
 

@@ -470,28 +470,28 @@ bool MovieOverview::IsCommandEnabled(int id) const {
 
 bool MovieOverview::OnCommand(int id) {
     switch (id) {
-        case kCmdOverviewProperties: {
+        case cmd::ID_OVERVIEW_PROPERTIES: {
             CMovieItem* item = m_Tree.GetFirstSelectedItem();
             if (item && !item->IsInClipboard() && item->OnProperties(m_Shell)) m_Shell.RebuildOverview();
             return true;
         }
-        case kCmdViewAllActions:
+        case cmd::ID_VIEW_ALL_ACTIONS:
             Toggle(m_Settings.m_bViewActions);
             return true;
-        case kCmdViewAllSounds:
+        case cmd::ID_VIEW_ALL_SOUNDS:
             Toggle(m_Settings.m_bViewSounds);
             return true;
-        case kCmdDisplayAllClips:
+        case cmd::ID_DISPLAY_ALL_CLIPS:
             Toggle(m_Settings.m_bViewSprites);
             return true;
-        case kCmdOverviewHelp:
+        case cmd::ID_OVERVIEW_HELP:
             m_Shell.OpenHelp(4479);
             return true;
-        case kCmdPopupProperties:
+        case cmd::ID_POPUP_PROPERTIES:
             if (m_pContext && !m_pContext->IsInClipboard() && m_pContext->OnProperties(m_Shell))
                 m_Shell.RebuildOverview();
             return true;
-        case kCmdPopupRename:
+        case cmd::ID_POPUP_RENAME:
             if (m_pContext && !m_pContext->IsInClipboard()) m_pContext->OnRename(m_Shell);
             return true;
         case cmd::ID_MOVIE_SIZE:
@@ -499,7 +499,7 @@ bool MovieOverview::OnCommand(int id) {
         case cmd::ID_BACKGROUND_COLOUR_WINDOW:
             if (IsCommandEnabled(id)) m_Shell.PostCommand(id);
             return true;
-        case kCmdClearSelectionMarks:
+        case cmd::ID_CLEAR_SELECTION_MARKS:
             m_Tree.ClearSelectionMarks();
             return true;
         default:
@@ -523,21 +523,21 @@ std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
     // Each row's menu names its properties item by what it opens; scenes only rename.
     switch (menuId) {
         case 4431:
-            return {{kCmdPopupProperties, "List of Frames..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "List of Frames..."}};
         case 4608:
-            return {{kCmdPopupRename, "Rename..."}};
+            return {{cmd::ID_POPUP_RENAME, "Rename..."}};
         case 4432:
-            return {{kCmdPopupProperties, "Actions and Sound..."}, {kCmdPopupRename, "Rename..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "Actions and Sound..."}, {cmd::ID_POPUP_RENAME, "Rename..."}};
         case 4491:
-            return {{kCmdPopupProperties, "Actions and Sound..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "Actions and Sound..."}};
         case 4430:
-            return {{kCmdPopupProperties, "List of Shapes..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "List of Shapes..."}};
         case 4429:
-            return {{kCmdPopupProperties, "Edit..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "Edit..."}};
         case 4426:
-            return {{kCmdPopupProperties, "Properties..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "Properties..."}};
         case 4442:
-            return {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}};
+            return {{cmd::ID_POPUP_PROPERTIES, "Properties..."}, {cmd::ID_POPUP_RENAME, "Rename..."}};
         default:
             return {};
     }

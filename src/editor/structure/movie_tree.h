@@ -34,18 +34,7 @@ inline constexpr const char* kHolderChainBroken =
     "The movie being edited cannot be traced back to the main movie; the overview shows it alone.";
 inline constexpr int kMaxHolderChain = 200;
 
-// Commands of the window and of its rows.
-inline constexpr int kCmdOverviewProperties = 1636;
-inline constexpr int kCmdViewAllActions = 1611;
-inline constexpr int kCmdViewAllSounds = 1612;
-inline constexpr int kCmdDisplayAllClips = 1677;
-inline constexpr int kCmdOverviewHelp = 1674;
-inline constexpr int kCmdPopupProperties = 33169;
-inline constexpr int kCmdPopupRename = 33176;
-inline constexpr int kCmdClearSelectionMarks = 768;
-inline constexpr int kCmdCloseOverview = 750;
-inline constexpr int kCmdButtonActionsSounds = 753;
-inline constexpr int kCmdComponentActions = 823;
+// The button-state commands of the window's rows.
 inline constexpr int kCmdButtonStates[3] = {cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER,
                                             cmd::ID_BUTTON_STATE_DOWN};
 

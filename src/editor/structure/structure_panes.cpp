@@ -390,7 +390,7 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
         case cmd::ID_VIEW_KEYFRAME_LIST:
             return free && !IsSymbolState();
         // Hiding never opens the list, whatever the kept setting says.
-        case kHideKeyFramesCommand:
+        case cmd::ID_HIDE_KEY_FRAMES:
             return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0 && IsKeyFrameListOpen();
         case cmd::ID_VIEW_SHAPE_LIST:
             return IsShapeListOpen() ? free : CanOpenShapeList();
@@ -398,17 +398,17 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
             return free;
         case cmd::ID_VIEW_SCENE_LIST:
             return IsScenesOpen() ? free : free && CanOpenScenes();
-        case kHideShapeListCommand:
+        case cmd::ID_HIDE_SHAPE_LIST:
             return free && !IsSymbolState() && IsShapeListOpen();
-        case kCloseKeyFrameListCommand:
-        case kCloseShapeListCommand:
-        case kCmdCloseOverview:
+        case cmd::ID_CLOSE_KEY_FRAME_LIST:
+        case cmd::ID_CLOSE_SHAPE_LIST:
+        case cmd::ID_CLOSE_OVERVIEW:
         case kCloseScenesPanel:
             return true;
-        case kCmdButtonActionsSounds:
+        case cmd::ID_OVERVIEW_ACTIONS_SOUNDS:
             return m_Frame.Document() && !IsPlaying();
         // No rule of its own: it simply does nothing while playing.
-        case kCmdComponentActions:
+        case cmd::ID_COMPONENT_ACTIONS:
             return m_Frame.Document() != nullptr;
         default:
             return std::nullopt;
@@ -447,7 +447,7 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
             toggle(IsKeyFrameListOpen(), &StructurePanes::OpenKeyFrameList, &StructurePanes::CloseKeyFrameList);
             break;
         case cmd::ID_VIEW_SHAPE_LIST:
-        case kHideShapeListCommand:
+        case cmd::ID_HIDE_SHAPE_LIST:
             toggle(IsShapeListOpen(), &StructurePanes::OpenShapeList, &StructurePanes::CloseShapeList);
             break;
         case cmd::ID_VIEW_MOVIE_OVERVIEW:
@@ -456,13 +456,13 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
         case cmd::ID_VIEW_SCENE_LIST:
             toggle(IsScenesOpen(), &StructurePanes::OpenScenes, &StructurePanes::CloseScenes);
             break;
-        case kHideKeyFramesCommand:
+        case cmd::ID_HIDE_KEY_FRAMES:
             return RunPaneCommand(cmd::ID_VIEW_KEYFRAME_LIST);
-        case kCloseKeyFrameListCommand:
+        case cmd::ID_CLOSE_KEY_FRAME_LIST:
             if (!IsKeyFrameListOpen()) return false;
             CloseKeyFrameList();
             break;
-        case kCloseShapeListCommand:
+        case cmd::ID_CLOSE_SHAPE_LIST:
             if (!IsShapeListOpen()) return false;
             CloseShapeList();
             break;
@@ -470,13 +470,13 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
             if (!IsScenesOpen()) return false;
             CloseScenes();
             break;
-        case kCmdCloseOverview:
+        case cmd::ID_CLOSE_OVERVIEW:
             if (!IsOverviewOpen()) return false;
             CloseOverview();
             break;
-        case kCmdButtonActionsSounds:
+        case cmd::ID_OVERVIEW_ACTIONS_SOUNDS:
             return OverviewRowButtonActions();
-        case kCmdComponentActions:
+        case cmd::ID_COMPONENT_ACTIONS:
             return OverviewRowComponentScript();
         default:
             return std::nullopt;

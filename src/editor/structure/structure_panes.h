@@ -51,10 +51,6 @@ inline constexpr ShapeListButton kShapeListButtons[] = {
     {cmd::ID_LOCK_SHAPES, "lock", "Lock/Unlock"},
     {cmd::ID_LOCK_ALL_SHAPES, "lock all", "Lock All/Unlock All"},
 };
-// Posted by the List of Shapes when the user closes it.
-inline constexpr int kCloseShapeListCommand = 601;
-// The List of Shapes' "Hide Shape List": the List of Shapes command while the list is open.
-inline constexpr int kHideShapeListCommand = 168;
 
 // The List of Key Frames' tween button: the current key frame's tween settings, which the other
 // marked key frames then take too.
@@ -78,8 +74,6 @@ inline constexpr KeyFrameListButton kKeyFrameListButtons[] = {
     {1327, cmd::ID_REVERSE_FRAMES, "Reverse", "Reverse"},
     {kKeyFrameTweenButton, 0, "twe", "Frame Duration (Tweens or Sec)"},
 };
-// "Hide Key Frames": the List of Key Frames command run to close the open list.
-inline constexpr int kHideKeyFramesCommand = 4167;
 // The List of Key Frames' pop-up menu: the four add-frame commands and Hide Key Frames.
 struct KeyFrameListPopupItem {
     int id;
@@ -91,10 +85,8 @@ inline constexpr KeyFrameListPopupItem kKeyFrameListPopup[] = {
     {33059, cmd::ID_ADD_COPY_TO_END, "Add Copy of Frame to End"},
     {33056, cmd::ID_ADD_BLANK, "Add Blank Frame"},
     {33057, cmd::ID_ADD_BLANK_TO_END, "Add Blank Frame to End"},
-    {kHideKeyFramesCommand, kHideKeyFramesCommand, "Hide Key Frames"},
+    {cmd::ID_HIDE_KEY_FRAMES, cmd::ID_HIDE_KEY_FRAMES, "Hide Key Frames"},
 };
-// Posted by the List of Key Frames when the user closes it.
-inline constexpr int kCloseKeyFrameListCommand = 548;
 inline constexpr const char* kKeyFrameListTitle = "Key Frames";
 inline constexpr const char* kKeyFrameListStatus = "View and edit key frames";
 // Where the List of Key Frames stands: its client corner under a caption of 24 pixels.

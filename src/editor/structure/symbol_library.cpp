@@ -195,7 +195,7 @@ bool SymbolLibrary::Run(int id) {
     if (!IsButtonEnabled(id)) return false;
     if (id == symlib::kNew) return New();
     if (id == symlib::kClose) {
-        platform::GetHost().PostCommand(symlib::kCloseCommand);
+        platform::GetHost().PostCommand(cmd::ID_CLOSE_SYMBOL_LIBRARY);
         return false;
     }
     if (id == symlib::kHelp) {
@@ -254,7 +254,7 @@ bool SymbolLibrary::New() {
 bool SymbolLibrary::Edit(CFunMovie& movie) {
     if (!m_Frame.Commands().Levels().EditLibrarySymbol(movie)) return false;
     // The editor now shows the symbol's own frames; the library closes once this click is over.
-    platform::GetHost().PostCommand(symlib::kCloseCommand);
+    platform::GetHost().PostCommand(cmd::ID_CLOSE_SYMBOL_LIBRARY);
     return true;
 }
 

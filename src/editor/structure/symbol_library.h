@@ -53,7 +53,6 @@ inline constexpr int kReplace = 1896;
 inline constexpr int kClose = 2;
 inline constexpr int kHelp = 1674;
 inline constexpr int kCollapse = 1626;
-inline constexpr int kCloseCommand = 947;
 }  // namespace symlib
 
 struct LibraryButton {

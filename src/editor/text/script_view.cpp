@@ -24,13 +24,13 @@ void CScriptView::InsertAtCursor(const std::string& text, CCrystalTextBuffer* bu
 }
 
 bool CCrystalEditControl::OnCommand(int nId) {
-    if (nId != text_cmd::kEditFind) return CScriptView::OnCommand(nId);
+    if (nId != cmd::ID_EDIT_FIND) return CScriptView::OnCommand(nId);
     if (onFindDialog) onFindDialog();
     return true;
 }
 
 bool CCrystalEditControl::IsCommandEnabled(int nId, bool& bEnabled) {
-    if (nId != text_cmd::kEditFind) return CScriptView::IsCommandEnabled(nId, bEnabled);
+    if (nId != cmd::ID_EDIT_FIND) return CScriptView::IsCommandEnabled(nId, bEnabled);
     bEnabled = true;
     return true;
 }

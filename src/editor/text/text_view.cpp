@@ -51,7 +51,7 @@ std::vector<TextKeyBinding> MakeTextViewKeyTable() {
         {'A', C, kEditSelectAll},
         {'C', C, cmd::ID_COPY_SHAPES},
         {kTextVkInsert, C, cmd::ID_COPY_SHAPES},
-        {'F', C, kEditFind},
+        {'F', C, cmd::ID_EDIT_FIND},
         {kTextVkF3, 0, kEditRepeat},
         {kTextVkF3, S, kFindPrevious},
         {'H', C, kEditReplace},

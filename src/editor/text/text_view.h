@@ -105,7 +105,6 @@ inline constexpr int kDeleteWordBack = 27002;
 inline constexpr int kTab = 27003;
 inline constexpr int kUntab = 27004;
 inline constexpr int kSwitchOvrMode = 27005;
-inline constexpr int kEditFind = 57636;
 inline constexpr int kEditRepeat = 57640;
 inline constexpr int kEditReplace = 57641;
 inline constexpr int kEditSelectAll = 57642;

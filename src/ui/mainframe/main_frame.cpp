@@ -795,7 +795,7 @@ const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
     {kPaletteLibraries, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {kPaletteEffects, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {editor::cmd::ID_VIEW_SCORE, &CMainFrame::RunViewScore, &CMainFrame::NotPlayingBusyNorInSymbol},
-    {editor::score::kCloseScoreCommand, &CMainFrame::RunCloseScore, nullptr},
+    {editor::cmd::ID_CLOSE_SCORE, &CMainFrame::RunCloseScore, nullptr},
 };
 
 const CMainFrame::OwnCommand* CMainFrame::FindOwnCommand(int commandId) {
@@ -1162,7 +1162,7 @@ void CMainFrame::ShowWizardStep() {
 void CMainFrame::ZoomFromList(float zoom) {
     // The zoom box's command carries the chosen factor.
     if (zoom > 0 && !m_controller.IsPlaying())
-        m_controller.ExecuteCommand(editor::kZoomBoxCommand, std::to_string(zoom));
+        m_controller.ExecuteCommand(editor::cmd::ID_ZOOM_BOX, std::to_string(zoom));
     Refresh();
 }
 
@@ -1367,7 +1367,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::CloseOverviewAtExit() {
     if (StructureWindows* structure = StructureWindowsOf(*this); structure && structure->OverviewWindow())
-        structure->Execute(editor::structure::kCmdCloseOverview);
+        structure->Execute(editor::cmd::ID_CLOSE_OVERVIEW);
 }
 
 void CMainFrame::CloseOtherWindowsAtExit() {

@@ -78,7 +78,7 @@ int CommandOf(int button) {
         case cmd::kRedo:
             return editor::cmd::ID_EDIT_REDO;
         case cmd::kFind:
-            return tcmd::kEditFind;
+            return editor::cmd::ID_EDIT_FIND;
         case cmd::kAgain:
             return tcmd::kEditRepeat;
         case cmd::kReplace:

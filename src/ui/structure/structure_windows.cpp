@@ -435,15 +435,16 @@ void StructurePaneWindow::closeEvent(QCloseEvent* event) {
 
 MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* parent)
     : StructurePaneWindow("Movie Overview", "Movie Overview", panes, parent) {
-    AddButtons({{es::kCmdOverviewProperties, "edit", "Show Properties of Selected Item"},
-                {es::kCmdViewAllActions, "act", "View All Actions"},
-                {es::kCmdViewAllSounds, "sou", "View All Sounds"},
-                {es::kCmdDisplayAllClips, "all", "Display All Movie Clips"},
-                {es::kCmdOverviewHelp, "help", "Help", StripPicture::Help}},
+    AddButtons({{editor::cmd::ID_OVERVIEW_PROPERTIES, "edit", "Show Properties of Selected Item"},
+                {editor::cmd::ID_VIEW_ALL_ACTIONS, "act", "View All Actions"},
+                {editor::cmd::ID_VIEW_ALL_SOUNDS, "sou", "View All Sounds"},
+                {editor::cmd::ID_DISPLAY_ALL_CLIPS, "all", "Display All Movie Clips"},
+                {editor::cmd::ID_OVERVIEW_HELP, "help", "Help", StripPicture::Help}},
                [this](int id) {
                    if (m_Panes.Overview()) m_Panes.Overview()->OnCommand(id);
                });
-    for (int id : {es::kCmdViewAllActions, es::kCmdViewAllSounds, es::kCmdDisplayAllClips})
+    for (int id :
+         {editor::cmd::ID_VIEW_ALL_ACTIONS, editor::cmd::ID_VIEW_ALL_SOUNDS, editor::cmd::ID_DISPLAY_ALL_CLIPS})
         m_Buttons[id]->setCheckable(true);
     TreeView()->onContextMenu = [this](int h, QPoint global) {
         es::MovieOverview* overview = m_Panes.Overview();
@@ -453,7 +454,8 @@ MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* par
         for (const es::OverviewMenuItem& item : es::OverviewMenuItems(menuId)) {
             QAction* action = menu.addAction(QString::fromUtf8(item.text));
             action->setData(item.id);
-            const bool popupCommand = item.id == es::kCmdPopupProperties || item.id == es::kCmdPopupRename;
+            const bool popupCommand =
+                item.id == editor::cmd::ID_POPUP_PROPERTIES || item.id == editor::cmd::ID_POPUP_RENAME;
             action->setEnabled(item.id != 0 && (popupCommand || overview->IsCommandEnabled(item.id)));
         }
         QAction* chosen = menu.exec(global);
@@ -469,9 +471,9 @@ void MovieOverviewWindow::Reload() {
     if (!overview) return;
     ShowTree(overview->Tree(), &m_Panes);
     // The view switches show pressed while on.
-    m_Buttons[es::kCmdViewAllActions]->setChecked(overview->ViewAllActions());
-    m_Buttons[es::kCmdViewAllSounds]->setChecked(overview->ViewAllSounds());
-    m_Buttons[es::kCmdDisplayAllClips]->setChecked(overview->DisplayAllClips());
+    m_Buttons[editor::cmd::ID_VIEW_ALL_ACTIONS]->setChecked(overview->ViewAllActions());
+    m_Buttons[editor::cmd::ID_VIEW_ALL_SOUNDS]->setChecked(overview->ViewAllSounds());
+    m_Buttons[editor::cmd::ID_DISPLAY_ALL_CLIPS]->setChecked(overview->DisplayAllClips());
 }
 
 void MovieOverviewWindow::moveEvent(QMoveEvent* event) {
@@ -744,14 +746,14 @@ StructureWindows::~StructureWindows() {
 
 bool StructureWindows::Handles(int commandId) {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
-           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == es::kCloseShapeListCommand ||
-           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == es::kCloseKeyFrameListCommand ||
-           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == es::symlib::kCloseCommand ||
-           commandId == es::kCloseScenesPanel || commandId == es::kCmdCloseOverview;
+           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == editor::cmd::ID_CLOSE_SHAPE_LIST ||
+           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == editor::cmd::ID_CLOSE_KEY_FRAME_LIST ||
+           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY ||
+           commandId == es::kCloseScenesPanel || commandId == editor::cmd::ID_CLOSE_OVERVIEW;
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
-    if (commandId == es::symlib::kCloseCommand) return true;
+    if (commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY) return true;
     if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY)
         return m_Frame.Document() && !m_Frame.IsPlaying() && !m_Frame.m_bBusy;
     return m_pPanes->PaneCommandEnabled(commandId).value_or(false);
@@ -781,7 +783,7 @@ void ShowOnScreen(QWidget& window, int x, int y) {
 
 void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
-    if (commandId == es::symlib::kCloseCommand) {
+    if (commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY) {
         CloseSymbolLibrary();
         return;
     }
@@ -870,15 +872,16 @@ ScenesPanelWindow* StructureWindows::MakeScenes() {
 
 ShapeListWindow* StructureWindows::MakeShapeList() {
     return Place(
-        new ShapeListWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseShapeListCommand); },
+        new ShapeListWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(editor::cmd::ID_CLOSE_SHAPE_LIST); },
         m_Frame.App().m_nXShapesDlg, m_Frame.App().m_nYShapesDlg);
 }
 
 KeyFramesWindow* StructureWindows::MakeKeyFrames() {
     // The close box closes the pane as its close command does.
     return Place(
-        new KeyFramesWindow(*m_pPanes, m_pMainWindow), [this] { PostPaneCommand(es::kCloseKeyFrameListCommand); },
-        m_Frame.App().m_nXFramesDlg, m_Frame.App().m_nYFramesDlg);
+        new KeyFramesWindow(*m_pPanes, m_pMainWindow),
+        [this] { PostPaneCommand(editor::cmd::ID_CLOSE_KEY_FRAME_LIST); }, m_Frame.App().m_nXFramesDlg,
+        m_Frame.App().m_nYFramesDlg);
 }
 
 SymbolLibraryWindow* StructureWindows::LibraryWindow() const { return m_pLibrary.data(); }
@@ -888,7 +891,7 @@ void StructureWindows::OpenSymbolLibrary() {
     es::SymbolLibrary* library = m_pPanes->Library();
     if (!library) return;
     m_pLibrary = new SymbolLibraryWindow(*library, m_Frame, m_pMainWindow);
-    m_pLibrary->onClosed = [] { platform::GetHost().PostCommand(es::symlib::kCloseCommand); };
+    m_pLibrary->onClosed = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_SYMBOL_LIBRARY); };
     m_pLibrary->onChanged = [this] {
         if (onEditorMoved) onEditorMoved();
     };

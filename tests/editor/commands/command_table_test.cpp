@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -152,6 +153,20 @@ TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
             found = found || (a.id == row.id && std::string(a.keys) == row.accel);
         EXPECT_TRUE(found) << row.path;
     }
+}
+
+// A second row for an id would never be read: each command has one enable rule. Ids the table does
+// not list have none of their own.
+TEST(CommandTable, EachCommandHasOneEnableRule) {
+    std::set<int> ids;
+    for (const CommandRule& r : EnableRules()) EXPECT_TRUE(ids.insert(r.id).second) << r.id;
+    for (const CommandRule& r : EnableRules()) {
+        const std::optional<EnableRule> found = EnableRuleOf(r.id);
+        ASSERT_TRUE(found.has_value()) << r.id;
+        EXPECT_EQ(found->guard, r.rule.guard) << r.id;
+        EXPECT_EQ(found->need, r.rule.need) << r.id;
+    }
+    EXPECT_FALSE(EnableRuleOf(1).has_value());
 }
 
 namespace {

@@ -23,14 +23,14 @@ TEST_F(MovieCommands, SelectedFramesMoveInsideTheCurrentScene) {
     third->m_strName = "third";
     third->SelectInTree();
     // The scene's first frame cannot move earlier.
-    EXPECT_FALSE(editor::ExecuteMovieCommand(*doc, editor::ID_MOVE_FRAMES_EARLIER));
-    EXPECT_TRUE(editor::ExecuteMovieCommand(*doc, editor::ID_MOVE_FRAMES_LATER));
+    EXPECT_FALSE(editor::ExecuteMovieCommand(*doc, editor::cmd::ID_MOVE_FRAMES_EARLIER));
+    EXPECT_TRUE(editor::ExecuteMovieCommand(*doc, editor::cmd::ID_MOVE_FRAMES_LATER));
     EXPECT_EQ(doc->GetKeyFrame(3), third);
     EXPECT_EQ(third->GetTreeName(), "third");
     EXPECT_EQ(doc->GetKeyFrame(2)->GetTreeName(), "3");
     EXPECT_TRUE(doc->IsModified());
     // Now it is the scene's last frame.
-    EXPECT_FALSE(editor::ExecuteMovieCommand(*doc, editor::ID_MOVE_FRAMES_LATER));
+    EXPECT_FALSE(editor::ExecuteMovieCommand(*doc, editor::cmd::ID_MOVE_FRAMES_LATER));
     EXPECT_FALSE(editor::ExecuteMovieCommand(*doc, 12345));
 }
 

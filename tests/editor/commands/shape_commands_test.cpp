@@ -93,7 +93,7 @@ TEST(ShapeCommands, UndoNamesAndBorderWidthsByCommand) {
         {33072, "Align"},        {33073, "Align"},        {33074, "Align"},      {33075, "Align"},
         {33076, "Align"},        {33002, "Center"},       {32862, "Fill"},       {32863, "Fill"},
         {32885, "Border"},       {32827, "Border"},       {746, "Border"},       {744, "Border"},
-        {32796, "Delete shape"}, {32786, "Delete point"}, {623, "Delete point"}, {kLineStyleCommand, "Easing"},
+        {32796, "Delete shape"}, {32786, "Delete point"}, {623, "Delete point"}, {editor::cmd::ID_LINE_STYLE, "Easing"},
     };
     for (const auto& n : names) {
         const char* undo = ShapeCommandUndoName(n.id);
@@ -323,13 +323,13 @@ TEST(ShapeCommands, LineStyleAndEasingShareTheUndoNameAndReachTheScope) {
     f.range.scope = kScopeAllFrames;
     ShapeCommandContext ctx{f.movie, f.doc, f.range, {}};
     ASSERT_TRUE(ExecuteEasingValueCommand(-40, ctx));
-    ASSERT_TRUE(f.Run(kLineStyleCommand));
+    ASSERT_TRUE(f.Run(editor::cmd::ID_LINE_STYLE));
     for (int k = 0; k < 2; ++k) {
         const CKeyFrame* kf = f.movie.GetKeyFrame(k);
         EXPECT_EQ(kf->GetShape(0)->GetEasing(), static_cast<std::uint32_t>(-40));
         EXPECT_EQ(kf->GetCurrentState()->m_strAction, kEasingUndoName);
     }
-    EXPECT_STREQ(ShapeCommandUndoName(kLineStyleCommand), kEasingUndoName);
+    EXPECT_STREQ(ShapeCommandUndoName(editor::cmd::ID_LINE_STYLE), kEasingUndoName);
 }
 
 TEST(TransformCommands, TheGestureIsCarriedIntoTheOtherFramesByTheirOwnBoxes) {

@@ -80,7 +80,7 @@ TEST(StructureOverview, DisplayAllMovieClipsAddsTheClipsWithTheirPlace) {
     f.sync.Rebuild(true);
     EXPECT_FALSE(f.Has("mc1 (in Main movie)"));
 
-    EXPECT_TRUE(f.overview.OnCommand(kCmdDisplayAllClips));
+    EXPECT_TRUE(f.overview.OnCommand(editor::cmd::ID_DISPLAY_ALL_CLIPS));
     EXPECT_EQ(f.settings.m_bViewSprites, 1);
     EXPECT_EQ(f.shell.overviewRebuilds, 1);
     f.sync.Rebuild(true);
@@ -197,7 +197,7 @@ TEST(StructureOverview, ComponentsHaveTheirBlockAndTheirScriptsBlock) {
         EXPECT_EQ(f.overview.OpenContextMenu(e.row), 4426);
         f.shell.posted.clear();
         EXPECT_EQ(item->OnProperties(f.shell), 0);
-        EXPECT_EQ(f.shell.posted, std::vector<int>{kCmdComponentActions});
+        EXPECT_EQ(f.shell.posted, std::vector<int>{editor::cmd::ID_COMPONENT_ACTIONS});
     }
 }
 
@@ -214,12 +214,12 @@ TEST(StructureOverview, ViewAllActionsOpensEveryActionsBlockAndOffLeavesTheRemem
     };
     f.sync.Rebuild(true);
     EXPECT_EQ(openBlocks(), (std::vector<bool>{false, true}));
-    f.overview.OnCommand(kCmdViewAllActions);
+    f.overview.OnCommand(editor::cmd::ID_VIEW_ALL_ACTIONS);
     f.sync.Rebuild(true);
     EXPECT_EQ(openBlocks(), (std::vector<bool>{true, true}));
     // The rebuild stored what was open; the first block is closed again before switching off.
     f.overview.Tree().Expand(f.Find(kActionsLabel), false);
-    f.overview.OnCommand(kCmdViewAllActions);
+    f.overview.OnCommand(editor::cmd::ID_VIEW_ALL_ACTIONS);
     f.sync.Rebuild(true);
     EXPECT_EQ(openBlocks(), (std::vector<bool>{false, true}));
 }
@@ -458,14 +458,14 @@ TEST(StructureOverview, EachRowsMenuNamesWhatItsItemsOpen) {
         int menu;
         Items items;
     } menus[] = {
-        {4431, {{kCmdPopupProperties, "List of Frames..."}}},
-        {4608, {{kCmdPopupRename, "Rename..."}}},
-        {4432, {{kCmdPopupProperties, "Actions and Sound..."}, {kCmdPopupRename, "Rename..."}}},
-        {4491, {{kCmdPopupProperties, "Actions and Sound..."}}},
-        {4430, {{kCmdPopupProperties, "List of Shapes..."}}},
-        {4429, {{kCmdPopupProperties, "Edit..."}}},
-        {4426, {{kCmdPopupProperties, "Properties..."}}},
-        {4442, {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}}},
+        {4431, {{cmd::ID_POPUP_PROPERTIES, "List of Frames..."}}},
+        {4608, {{cmd::ID_POPUP_RENAME, "Rename..."}}},
+        {4432, {{cmd::ID_POPUP_PROPERTIES, "Actions and Sound..."}, {cmd::ID_POPUP_RENAME, "Rename..."}}},
+        {4491, {{cmd::ID_POPUP_PROPERTIES, "Actions and Sound..."}}},
+        {4430, {{cmd::ID_POPUP_PROPERTIES, "List of Shapes..."}}},
+        {4429, {{cmd::ID_POPUP_PROPERTIES, "Edit..."}}},
+        {4426, {{cmd::ID_POPUP_PROPERTIES, "Properties..."}}},
+        {4442, {{cmd::ID_POPUP_PROPERTIES, "Properties..."}, {cmd::ID_POPUP_RENAME, "Rename..."}}},
     };
     for (const auto& m : menus) {
         Items got;

@@ -305,13 +305,13 @@ TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {
     };
     const int states = StateCount(0);
     doc->SetModifiedFlag(false);
-    EXPECT_FALSE(controller.ExecuteCommand(kEaseInOutCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EASE_IN_OUT));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(StateCount(0), states);
     EXPECT_FALSE(doc->IsModified());
 
     answerRow = 25;
-    ASSERT_TRUE(controller.ExecuteCommand(kEaseInOutCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EASE_IN_OUT));
     EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{22, 0})) << "the scope is this frame";
     EXPECT_EQ(TopState(0), "Easing");
     EXPECT_TRUE(doc->IsModified());
@@ -320,7 +320,7 @@ TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {
 
     // Without a selected shape there is no tween to choose for.
     SelectOnly(0, {});
-    EXPECT_FALSE(controller.ExecuteCommand(kEaseInOutCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EASE_IN_OUT));
     EXPECT_EQ(opened, 2);
     controller.onRunEaseChooser = nullptr;
 }
@@ -346,7 +346,7 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
         c.Toggle(EmbedFontChoice::kNumbers);
         return false;
     };
-    EXPECT_FALSE(controller.ExecuteCommand(kEmbedCharactersCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EMBED_CHARACTERS));
     EXPECT_EQ(a->m_nEmbedFlags, kEmbedOther);
     EXPECT_EQ(a->GetFont(), nullptr);
 
@@ -355,7 +355,7 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
         c.otherText = "#";
         return true;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(kEmbedCharactersCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EMBED_CHARACTERS));
     EXPECT_EQ(openedWith, (std::vector<std::uint8_t>{kEmbedOther, kEmbedOther}));
     for (CTextField* f : {a, b}) {
         EXPECT_EQ(f->m_nEmbedFlags, kEmbedDigits | kEmbedOther);
@@ -375,7 +375,7 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
         c.Choose(EmbedFontChoice::kDontEmbed);
         return true;
     };
-    ASSERT_TRUE(controller.ExecuteCommand(kEmbedCharactersCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EMBED_CHARACTERS));
     EXPECT_EQ(a->m_nEmbedFlags, kEmbedNothing);
     EXPECT_EQ(a->m_strOtherChars, "");
     EXPECT_EQ(a->GetFont(), nullptr);

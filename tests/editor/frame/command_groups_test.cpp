@@ -1211,7 +1211,7 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     Groups().Actions().onButtonActionsSounds = [&](CShapeParent&) { return ++buttonDialogs, true; };
     structure::StructurePanes panes(controller);
     controller.SetPaneHost(&panes);
-    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions)) << "the overview is closed";
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS)) << "the overview is closed";
     panes.OpenOverview();
     // The rows the overview builds for the component: its block, and once it has a script, the
     // script's block.
@@ -1227,15 +1227,15 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     const structure::TreeHandle componentRow = rowOf(false);
     ASSERT_NE(componentRow, structure::TreeHandle{});
     EXPECT_EQ(rowOf(true), structure::TreeHandle{});
-    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions)) << "no row selected";
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS)) << "no row selected";
     panes.Overview()->Tree().SelectItemKeep(componentRow, false, false);
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdComponentActions));
-    EXPECT_FALSE(controller.IsCommandEnabled(structure::kCmdButtonActionsSounds));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_OVERVIEW_ACTIONS_SOUNDS));
     controller.Preview().m_bPlaying = 0;
     EXPECT_EQ(edits, 0);
     doc->SetModifiedFlag(false);
-    EXPECT_TRUE(controller.ExecuteCommand(structure::kCmdComponentActions));
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS));
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(button->GetActionCount(), 1);
     EXPECT_TRUE(doc->IsModified());
@@ -1244,10 +1244,10 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     const structure::TreeHandle scriptRow = rowOf(true);
     ASSERT_NE(scriptRow, structure::TreeHandle{});
     panes.Overview()->Tree().SelectItemKeep(scriptRow, false, false);
-    EXPECT_TRUE(controller.ExecuteCommand(structure::kCmdComponentActions));
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS));
     EXPECT_EQ(edits, 2);
     EXPECT_EQ(button->GetActionCount(), 1);
-    EXPECT_FALSE(controller.ExecuteCommand(structure::kCmdButtonActionsSounds)) << "a component row is no button";
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_OVERVIEW_ACTIONS_SOUNDS)) << "a component row is no button";
     EXPECT_EQ(buttonDialogs, 0);
     panes.CloseOverview();
     controller.SetPaneHost(nullptr);
@@ -2622,10 +2622,10 @@ TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
     int closed = 0;
     Groups().Tools().onOpenNumeric = [&] { ++opened; };
     Groups().Tools().onCloseNumeric = [&] { ++closed; };
-    EXPECT_FALSE(controller.ExecuteCommand(kCloseNumericCommand)) << "nothing open";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CLOSE_NUMERIC)) << "nothing open";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUMERIC));
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(controller.ExecuteCommand(kCloseNumericCommand));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_CLOSE_NUMERIC));
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Groups().Tools().numericOpen);
     // The next Numeric opens the window again rather than closing it.

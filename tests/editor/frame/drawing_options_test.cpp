@@ -186,11 +186,11 @@ TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAn
         return true;
     };
     answer.reset();
-    EXPECT_FALSE(controller.ExecuteCommand(kLineStyleCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_LINE_STYLE));
     EXPECT_EQ(outline->GetLineStyleValue(), 3) << "Cancel changes nothing";
     const int states = StateCount(0);
     answer = LineStyleChoice::For(1, 9);
-    ASSERT_TRUE(controller.ExecuteCommand(kLineStyleCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_STYLE));
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{3, 6}, {3, 6}}));
     outline = ShapeAt(0, 0)->Outline();
     EXPECT_EQ(outline->GetLineStyleValue(), 1);

@@ -261,7 +261,7 @@ TEST_F(FrameCommands, BorderThicknessAsksForTheWidthAndAppliesItWithoutTheLastFa
 
 TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
     doc->GetKeyFrame(0)->SelectInTree();
-    ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MOVE_FRAMES_LATER));
     EXPECT_EQ(Left(1, 0), 10) << "the first key frame went one place later";
 
     // Without its dialog, or with the dialog cancelled, Add Scene does nothing.

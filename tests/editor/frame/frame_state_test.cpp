@@ -791,7 +791,7 @@ TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame)
             for (int k = 0; k < doc->GetKeyFrameCount(); ++k) all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
             return all;
         };
-        const int id = c.right ? ID_MOVE_FRAMES_LATER : ID_MOVE_FRAMES_EARLIER;
+        const int id = c.right ? cmd::ID_MOVE_FRAMES_LATER : cmd::ID_MOVE_FRAMES_EARLIER;
         const std::string label = std::string(c.right ? "right " : "left ") + std::to_string(c.marked.front());
         EXPECT_EQ(controller.IsCommandEnabled(id), c.order != nullptr) << label;
         EXPECT_EQ(controller.ExecuteCommand(id), c.order != nullptr) << label;
@@ -808,21 +808,21 @@ TEST_F(FrameState, SwapsMoveTheMarkedFramesWithinTheSceneAndKeepTheCurrentFrame)
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
     ASSERT_EQ(controller.GetCurrentFrameIndex(), 1);
     Frame(1).SelectInTree();
-    ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MOVE_FRAMES_LATER));
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2) << "the added frame stays current";
     EXPECT_EQ(Frame(1).m_nTweens, 2);
     controller.ExecuteCommand(cmd::ID_EDIT_UNDO);
     ASSERT_EQ(doc->GetKeyFrameCount(), 4);
     EXPECT_EQ(Frame(1).m_nTweens, 2);
-    ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_EARLIER));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MOVE_FRAMES_EARLIER));
     EXPECT_EQ(Frame(1).IsTreeSelected(), true);
     EXPECT_EQ(Frame(2).m_nTweens, 2);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
 
     // While a preview plays neither swap runs.
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_MOVE_FRAMES_LATER));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_MOVE_FRAMES_LATER));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_MOVE_FRAMES_LATER));
     controller.Preview().m_bPlaying = 0;
 }
 

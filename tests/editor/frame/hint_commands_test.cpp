@@ -36,7 +36,7 @@ TEST_F(HintCommandsTest, EachCommandShowsItsPageAndTheNextReplacesIt) {
         const char* page;
     } rows[] = {
         {cmd::ID_WIZARD_SUGGESTIONS, 1017, "Context Help\\positionafterwizard.htm"},
-        {ID_WIZARD_VIEW_SUGGESTIONS, 1021, "Context Help\\wizardviewhint.htm"},
+        {editor::cmd::ID_WIZARD_VIEW_SUGGESTIONS, 1021, "Context Help\\wizardviewhint.htm"},
         {cmd::ID_BUTTON_SUGGESTIONS, 6137, "Context Help\\buttonhint.htm"},
         {cmd::ID_CLIP_SUGGESTIONS, 6136, "Context Help\\moviecliphint.htm"},
     };
@@ -65,8 +65,8 @@ TEST_F(HintCommandsTest, EachCommandShowsItsPageAndTheNextReplacesIt) {
 }
 
 TEST_F(HintCommandsTest, NoHintWhilePlayingBusyOrEditingButtonStatesButTheButtonHint) {
-    const int commands[] = {cmd::ID_WIZARD_SUGGESTIONS, ID_WIZARD_VIEW_SUGGESTIONS, cmd::ID_BUTTON_SUGGESTIONS,
-                            cmd::ID_CLIP_SUGGESTIONS};
+    const int commands[] = {cmd::ID_WIZARD_SUGGESTIONS, editor::cmd::ID_WIZARD_VIEW_SUGGESTIONS,
+                            cmd::ID_BUTTON_SUGGESTIONS, cmd::ID_CLIP_SUGGESTIONS};
     struct Row {
         bool playing, busy, buttonStates;
         std::vector<int> showing;  // the commands that still show their hint

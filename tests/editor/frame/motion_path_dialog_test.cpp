@@ -248,28 +248,28 @@ TEST_F(MotionPathDialogTest, RowCommandOpensTheDialogOnTheFirstSelectedShapeSpan
         return answer;
     };
     doc->SetModifiedFlag(false);
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EDIT_MOTION_PATH));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_MOTION_PATH));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(PathKind(), -1);
     EXPECT_FALSE(doc->IsModified());
 
     answer = true;
     m_host.ClearRecords();
-    EXPECT_TRUE(controller.ExecuteCommand(ID_EDIT_MOTION_PATH));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_MOTION_PATH));
     EXPECT_EQ(PathKind(), CMotionPath::kLinear);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_NE(m_host.RefreshedPanes() & platform::REFRESH_PROPERTIES, 0u);
 
     // Playing: disabled, nothing opens.
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_MOTION_PATH));
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EDIT_MOTION_PATH));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_MOTION_PATH));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_MOTION_PATH));
     controller.Preview().m_bPlaying = 0;
-    EXPECT_TRUE(controller.IsCommandEnabled(ID_EDIT_MOTION_PATH));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_MOTION_PATH));
 
     // Nothing selected: nothing to open on.
     SelectOnly(0, {});
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EDIT_MOTION_PATH));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_MOTION_PATH));
     EXPECT_EQ(opened, 2);
 
     // A shape in one key frame only is refused with a message.
@@ -280,7 +280,7 @@ TEST_F(MotionPathDialogTest, RowCommandOpensTheDialogOnTheFirstSelectedShapeSpan
     movie.AddShapeParent(std::move(lone));
     AddSelectedSquare(*doc, 0, loneParent, 300, 300, 10);
     m_host.ClearRecords();
-    EXPECT_FALSE(controller.ExecuteCommand(ID_EDIT_MOTION_PATH));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_MOTION_PATH));
     EXPECT_EQ(opened, 2);
     ASSERT_EQ(m_host.Messages().size(), 1u);
     EXPECT_EQ(m_host.Messages()[0].text, "The object must occupy more than a single frame.");

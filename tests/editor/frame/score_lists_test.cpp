@@ -576,7 +576,7 @@ TEST_F(ScoreListsTest, TheOverviewsHelpButtonOpensItsPage) {
     structure::StructurePanes panes(controller);
     panes.OpenOverview();
     ASSERT_NE(panes.Overview(), nullptr);
-    EXPECT_TRUE(panes.Overview()->OnCommand(structure::kCmdOverviewHelp));
+    EXPECT_TRUE(panes.Overview()->OnCommand(editor::cmd::ID_OVERVIEW_HELP));
     EXPECT_EQ(shown, std::vector<std::string>{"Context Help/explorer.htm"});
     panes.CloseOverview();
     controller.onShowHelpTopic = nullptr;

@@ -786,7 +786,7 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
     controller.m_fExtentMinY = 250;
     controller.m_fExtentMaxY = 290;
     const PointF selected = modelAt(500, 270);
-    ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "2"));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "2"));
     EXPECT_EQ(controller.Zoom(), 2.0f);
     EXPECT_NEAR(modelAt(400, 300).x, selected.x, 1.0f);
     EXPECT_NEAR(modelAt(400, 300).y, selected.y, 1.0f);
@@ -794,17 +794,17 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
     // Without a selection the view point (300, 200) is kept.
     for (int i = 0; i < 3; ++i) Frame().GetShape(i)->Deselect();
     const PointF corner = modelAt(300, 200);
-    ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "0.5"));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "0.5"));
     EXPECT_NEAR(modelAt(400, 300).x, corner.x, 2.0f);
     EXPECT_NEAR(modelAt(400, 300).y, corner.y, 2.0f);
 
     // 1.0 puts the stage home, whatever the selection; no factor, or a bad one, changes nothing.
-    ASSERT_TRUE(controller.ExecuteCommand(kZoomBoxCommand, "1"));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "1"));
     EXPECT_EQ(controller.ScrollX(), 0);
     EXPECT_EQ(controller.ScrollY(), 0);
     for (const char* bad : {"", "0", "-2", "2x", "nan"})
-        EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand, bad)) << bad;
-    EXPECT_FALSE(controller.ExecuteCommand(kZoomBoxCommand));
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, bad)) << bad;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX));
     EXPECT_EQ(controller.Zoom(), 1.0f);
 }
 

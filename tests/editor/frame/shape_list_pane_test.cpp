@@ -141,23 +141,23 @@ TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {
 // "Hide Shape List" only closes the open list (List of Shapes itself would open it again), and
 // the Movie Overview's close command closes the overview; neither acts on a closed window.
 TEST_F(ShapeListPaneTest, HideShapeListAndTheOverviewsCloseCommandOnlyClose) {
-    ASSERT_TRUE(controller.IsCommandEnabled(es::kHideShapeListCommand));
-    ASSERT_TRUE(controller.ExecuteCommand(es::kHideShapeListCommand));
+    ASSERT_TRUE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_SHAPE_LIST));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_HIDE_SHAPE_LIST));
     EXPECT_FALSE(panes.IsShapeListOpen());
-    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideShapeListCommand));
-    EXPECT_FALSE(controller.ExecuteCommand(es::kHideShapeListCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_SHAPE_LIST));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_HIDE_SHAPE_LIST));
     EXPECT_FALSE(panes.IsShapeListOpen());
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_SHAPE_LIST));
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.ExecuteCommand(es::kHideShapeListCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_HIDE_SHAPE_LIST));
     EXPECT_TRUE(panes.IsShapeListOpen());
     controller.Preview().m_bPlaying = 0;
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_MOVIE_OVERVIEW));
     ASSERT_TRUE(panes.IsOverviewOpen());
-    EXPECT_TRUE(controller.ExecuteCommand(es::kCmdCloseOverview));
+    EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_OVERVIEW));
     EXPECT_FALSE(panes.IsOverviewOpen());
-    EXPECT_FALSE(controller.ExecuteCommand(es::kCmdCloseOverview));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_OVERVIEW));
 }
 
 TEST_F(ShapeListPaneTest, ADoubleClickShowsTheClickedShapesProperties) {
@@ -240,7 +240,7 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Key frames", "1", "2", "3", "4"}));
 
     // 548 (the close box) and 4145 again close it; nothing opens while a preview plays.
-    ASSERT_TRUE(controller.ExecuteCommand(es::kCloseKeyFrameListCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_KEY_FRAME_LIST));
     EXPECT_FALSE(panes.IsKeyFrameListOpen());
     EXPECT_EQ(app.m_bShowFrames, 0);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
@@ -348,9 +348,9 @@ TEST_F(KeyFrameListPaneTest, EachPaneKeepsItsOpenFlagForTheNextStart) {
         int closeBox;
         int app::CFunApp::*flag;
     } const panesToOpen[] = {
-        {cmd::ID_VIEW_SHAPE_LIST, es::kCloseShapeListCommand, &app::CFunApp::m_bShowShapes},
-        {cmd::ID_VIEW_KEYFRAME_LIST, es::kCloseKeyFrameListCommand, &app::CFunApp::m_bShowFrames},
-        {cmd::ID_VIEW_MOVIE_OVERVIEW, es::kCmdCloseOverview, &app::CFunApp::m_bShowExplorer},
+        {cmd::ID_VIEW_SHAPE_LIST, editor::cmd::ID_CLOSE_SHAPE_LIST, &app::CFunApp::m_bShowShapes},
+        {cmd::ID_VIEW_KEYFRAME_LIST, editor::cmd::ID_CLOSE_KEY_FRAME_LIST, &app::CFunApp::m_bShowFrames},
+        {cmd::ID_VIEW_MOVIE_OVERVIEW, editor::cmd::ID_CLOSE_OVERVIEW, &app::CFunApp::m_bShowExplorer},
     };
     for (const Pane& p : panesToOpen) {
         SCOPED_TRACE(p.command);
@@ -560,31 +560,32 @@ TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFra
 TEST_F(KeyFrameListPaneTest, HideKeyFramesClosesTheOpenList) {
     bool offered = false;
     for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup)
-        offered = offered || (item.id == es::kHideKeyFramesCommand && std::string(item.text) == "Hide Key Frames");
+        offered =
+            offered || (item.id == editor::cmd::ID_HIDE_KEY_FRAMES && std::string(item.text) == "Hide Key Frames");
     EXPECT_TRUE(offered) << "the list's pop-up menu offers it";
 
-    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand)) << "nothing to hide";
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES)) << "nothing to hide";
     // The setting kept from the last run says the list is shown, but it is not open.
     app.m_bShowFrames = 1;
-    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
-    EXPECT_FALSE(controller.ExecuteCommand(es::kHideKeyFramesCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_HIDE_KEY_FRAMES));
     EXPECT_FALSE(panes.IsKeyFrameListOpen()) << "it never opens the list";
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
-    EXPECT_TRUE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    EXPECT_TRUE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
     controller.Preview().m_bPlaying = 0;
     controller.m_bBusy = true;
-    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
     controller.m_bBusy = false;
 
     // Chosen from the list's own pop-up menu.
-    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(es::kHideKeyFramesCommand));
-    panes.RunKeyFrameButton(es::kHideKeyFramesCommand);
+    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
+    panes.RunKeyFrameButton(editor::cmd::ID_HIDE_KEY_FRAMES);
     EXPECT_FALSE(panes.IsKeyFrameListOpen());
     EXPECT_EQ(app.m_bShowFrames, 0);
-    EXPECT_FALSE(controller.IsCommandEnabled(es::kHideKeyFramesCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
 }
 
 TEST_F(KeyFrameListPaneTest, WithScenesItListsTheCurrentSceneAndItsBoxChangesScene) {

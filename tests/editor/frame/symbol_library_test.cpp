@@ -296,7 +296,7 @@ TEST_F(SymbolLibraryTest, NewOffersTheNextNumberCreatesAndOpensTheSymbolAndClose
             for (int k = 0; k < made->GetKeyFrameCount(); ++k) EXPECT_EQ(made->GetKeyFrame(k)->m_nTweens, c.tweens);
         }
         EXPECT_EQ(doc->GetCurrentMovie(), made) << "opened for editing";
-        EXPECT_TRUE(Posted(lib::kCloseCommand));
+        EXPECT_TRUE(Posted(editor::cmd::ID_CLOSE_SYMBOL_LIBRARY));
         EXPECT_TRUE(doc->IsModified());
         const std::vector<std::string> rows = Descriptions(c.page);
         EXPECT_NE(std::find(rows.begin(), rows.end(), c.name), rows.end());
@@ -312,7 +312,7 @@ TEST_F(SymbolLibraryTest, EditOpensAnUnplacedSymbolAndLeavingReturnsToTheMainMov
     ASSERT_TRUE(library.Run(lib::kEdit));
     EXPECT_EQ(doc->GetCurrentMovie(), go);
     EXPECT_TRUE(controller.IsSymbolState()) << "a button's states";
-    EXPECT_TRUE(Posted(lib::kCloseCommand));
+    EXPECT_TRUE(Posted(editor::cmd::ID_CLOSE_SYMBOL_LIBRARY));
     ASSERT_TRUE(controller.Commands().Levels().Execute(editor::cmd::ID_EXIT_BUTTON_STATES));
     EXPECT_EQ(doc->GetCurrentMovie(), doc->GetMainMovie());
 

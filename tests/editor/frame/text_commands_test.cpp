@@ -50,7 +50,7 @@ protected:
         typed.faceName = "DejaVu Sans";
         typed.size = 20;
         answer = typed;
-        return controller.IsCommandEnabled(kCenteredTextCommand) && controller.ExecuteCommand(kCenteredTextCommand);
+        return controller.IsCommandEnabled(cmd::ID_CENTERED_TEXT) && controller.ExecuteCommand(cmd::ID_CENTERED_TEXT);
     }
     CShapeComponent* ComponentAt(int i) const {
         auto* s = ShapeAt(0, i);
@@ -81,8 +81,8 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
     typed.size = 18;
     typed.charSet = 204;
     answer = typed;
-    ASSERT_TRUE(controller.IsCommandEnabled(kListFontCommand));
-    ASSERT_TRUE(controller.ExecuteCommand(kListFontCommand));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_LIST_FONT));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_LIST_FONT));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].templateId, kListTextDialog);
     EXPECT_EQ(opened[0].text, kFirstListItem);
@@ -99,7 +99,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
     EXPECT_NE(ComponentAt(1)->GetWeight(), 700) << "an unselected component keeps its font";
 
     // The label command opens on the first selected component's label and sets it.
-    ASSERT_TRUE(controller.ExecuteCommand(kLabelFontCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_LABEL_FONT));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].templateId, kLabelTextDialog);
     EXPECT_EQ(opened[1].text, "First");
@@ -107,7 +107,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
 
     // Cancel changes nothing.
     answer.reset();
-    EXPECT_FALSE(controller.ExecuteCommand(kCaptionFontCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CAPTION_FONT));
     EXPECT_EQ(opened.back().templateId, kCaptionTextDialog);
     EXPECT_EQ(ComponentAt(0)->GetSize(), 18);
 }
@@ -115,7 +115,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
 TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed) {
     ASSERT_TRUE(PlaceCentredText("Hi"));
     EXPECT_EQ(controller.CurrentTool(), cmd::ID_ADD_TEXT);
-    EXPECT_TRUE(controller.IsCommandChecked(kCenteredTextCommand));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_CENTERED_TEXT));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].templateId, kTextAndFontDialog);
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
@@ -170,7 +170,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 2);
     SelectOnly(0, {0, 1});
     controller.UpdateSelectionFlags();
-    ASSERT_TRUE(controller.IsCommandEnabled(kFieldFontCommand));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_FIELD_FONT));
     TextFontChoice typed;
     typed.text = "Score";
     typed.text2 = "_serif";
@@ -178,7 +178,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
     typed.weight = 700;
     typed.size = 24;
     answer = typed;
-    ASSERT_TRUE(controller.ExecuteCommand(kFieldFontCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FIELD_FONT));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].templateId, kDynamicTextDialog);
     for (int i : {0, 1}) {
@@ -195,7 +195,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
     Drag({150, 350}, {250, 400}, 0, false);
     SelectOnly(0, {0, 2});
     controller.UpdateSelectionFlags();
-    EXPECT_FALSE(controller.IsCommandEnabled(kFieldFontCommand));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_FIELD_FONT));
 }
 
 // A field that embeds characters gets its embedded font rebuilt for the new settings; another
@@ -220,7 +220,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontRebuildsTheEmbeddedFontAndAsksAgainWhen
     typed.size = 24;
     answer = typed;
     m_host.ClearRecords();
-    ASSERT_TRUE(controller.ExecuteCommand(kFieldFontCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FIELD_FONT));
     EXPECT_TRUE(m_host.Messages().empty());
     ASSERT_NE(field->GetFont(), nullptr);
     EXPECT_EQ(field->GetFont()->GetWeight(), 400);
@@ -228,7 +228,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontRebuildsTheEmbeddedFontAndAsksAgainWhen
 
     typed.weight = 700;
     answer = typed;
-    ASSERT_TRUE(controller.ExecuteCommand(kFieldFontCommand));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FIELD_FONT));
     ASSERT_EQ(m_host.Messages().size(), 1u);
     EXPECT_EQ(m_host.Messages()[0].text,
               "The dynamic text font has changed since embed characters was selected. Select embed characters again.");

@@ -123,7 +123,7 @@ TEST_F(ToolColourPanelTest, ASwatchOpensOneColourWindowThatOkAndCancelClose) {
     fillBorder.ChooserClosed();
     EXPECT_EQ(closed, 4);
     EXPECT_EQ(Drawing().fillColour, 0x00FF00u);
-    EXPECT_FALSE(controller.ExecuteCommand(editor::palettes::kCloseColourWindowCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_COLOUR_WINDOW));
     EXPECT_EQ(closed, 4);
 }
 

@@ -181,7 +181,7 @@ TEST(GuideWizardTest, CancelCloseAndFinishOnlyPostTheCloseCommand) {
     EXPECT_FALSE(wizard.Finish()) << "the sheet never finishes by itself";
     wizard.Close();
     EXPECT_EQ(posts.posted,
-              (std::vector<std::pair<int, int>>{{kCloseTutorialCommand, -1}, {kCloseTutorialCommand, -1}}));
+              (std::vector<std::pair<int, int>>{{cmd::ID_CLOSE_TUTORIAL, -1}, {cmd::ID_CLOSE_TUTORIAL, -1}}));
     EXPECT_EQ(wizard.PageIndex(), GuideWizard::kPageCount - 1);
 }
 
@@ -259,7 +259,7 @@ TEST_F(TutorialTest, TheMenuCommandOpensTheSheetWithoutThePanesAndTogglesItClose
     EXPECT_EQ(tutorial().Wizard(), nullptr);
     EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
     // The close command finds nothing more to close.
-    EXPECT_FALSE(controller.ExecuteCommand(kCloseTutorialCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CLOSE_TUTORIAL));
 }
 
 TEST_F(TutorialTest, TheSheetsCommandsReachTheFrameAndItsCloseReopensThePanes) {
@@ -274,7 +274,7 @@ TEST_F(TutorialTest, TheSheetsCommandsReachTheFrameAndItsCloseReopensThePanes) {
     shown->m_nChoice = GuideWizard::kChoiceImage;
     shown->Next();
     shown->Close();
-    EXPECT_EQ(posted, (std::vector<int>{cmd::ID_IMPORT_IMAGE, kCloseTutorialCommand}));
+    EXPECT_EQ(posted, (std::vector<int>{cmd::ID_IMPORT_IMAGE, cmd::ID_CLOSE_TUTORIAL}));
     EXPECT_TRUE(tutorial().IsOpen()) << "posting closes nothing by itself";
 
     // Without one, the controller runs them: Cancel closes the tutorial.
@@ -293,7 +293,7 @@ TEST_F(TutorialTest, ASheetGoneByAnotherRoadLeavesNoStalePointerAndReopensNothin
     tutorial().SheetDestroyed();
     EXPECT_FALSE(tutorial().IsOpen());
     EXPECT_EQ(tutorial().Wizard(), nullptr);
-    EXPECT_FALSE(controller.ExecuteCommand(kCloseTutorialCommand));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CLOSE_TUTORIAL));
     EXPECT_FALSE(shapeList);
     // The next command opens a new tutorial.
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
@@ -325,8 +325,8 @@ TEST_F(TutorialTest, NothingOpensOrClosesWhilePlayingBusyOrInButtonStates) {
     }
     // The tutorial's own close has no guard.
     controller.m_bBusy = true;
-    EXPECT_TRUE(controller.IsCommandEnabled(kCloseTutorialCommand));
-    EXPECT_TRUE(controller.ExecuteCommand(kCloseTutorialCommand));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_CLOSE_TUTORIAL));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_CLOSE_TUTORIAL));
     controller.m_bBusy = false;
     EXPECT_FALSE(tutorial().IsOpen());
 }

@@ -65,12 +65,12 @@ TEST(ScriptView, InsertAtCursorIsOneStepAndLeavesTheCaretAfterIt) {
 TEST(ScriptView, ControlRunsTheWindowsFindAndReplaceDialogs) {
     tvtest::ViewOnText<CCrystalEditControl> f({"a a a", "a"});
     bool enabled = false;
-    EXPECT_TRUE(f.view.IsCommandEnabled(text_cmd::kEditFind, enabled));
+    EXPECT_TRUE(f.view.IsCommandEnabled(cmd::ID_EDIT_FIND, enabled));
     EXPECT_TRUE(enabled);
-    EXPECT_TRUE(f.view.OnCommand(text_cmd::kEditFind));  // no window: nothing happens
+    EXPECT_TRUE(f.view.OnCommand(cmd::ID_EDIT_FIND));  // no window: nothing happens
     int finds = 0;
     f.view.onFindDialog = [&finds] { ++finds; };
-    f.view.OnCommand(text_cmd::kEditFind);
+    f.view.OnCommand(cmd::ID_EDIT_FIND);
     EXPECT_EQ(finds, 1);
 
     // Replace All of the three hits of a selection: the selection afterwards covers them all.

@@ -26,14 +26,13 @@ CTextField* SelectedFieldOf(ShapeByFrame* s) {
 
 }  // namespace
 
-std::optional<bool> ChooserCommands::IsEnabled(int commandId) const {
-    if (commandId != kEaseInOutCommand && commandId != kEmbedCharactersCommand) return std::nullopt;
+bool ChooserCommands::Handles(int commandId) const {
     // Posted by the property rows, which are shown only when they apply.
-    return !CommandContext(m_Frame).Playing() && m_Frame.Document();
+    return commandId == cmd::ID_EASE_IN_OUT || commandId == cmd::ID_EMBED_CHARACTERS;
 }
 
 bool ChooserCommands::Execute(int commandId) {
-    return commandId == kEaseInOutCommand ? EaseInOut() : EmbedCharacters();
+    return commandId == cmd::ID_EASE_IN_OUT ? EaseInOut() : EmbedCharacters();
 }
 
 bool ChooserCommands::EaseInOut() {

@@ -7,14 +7,11 @@
 
 namespace glim::editor {
 
-inline constexpr int kEaseInOutCommand = 6049;
-inline constexpr int kEmbedCharactersCommand = 955;
-
 class ChooserCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

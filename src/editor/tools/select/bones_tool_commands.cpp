@@ -107,18 +107,15 @@ int AddHumanSkeleton(CFunMovie& movie, CFunDoc& doc, CKeyFrame& kf, const ShapeB
     return static_cast<int>(bones.size());
 }
 
-std::optional<bool> BonesToolCommands::IsEnabled(int commandId) const {
+bool BonesToolCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_SHARE_JOINTS, cmd::ID_UNJOIN_JOINTS, cmd::ID_HUMAN_SKELETON});
+}
+
+bool BonesToolCommands::IsEnabledCustom(int commandId) const {
     const CommandContext c(m_Frame);
-    switch (commandId) {
-        case cmd::ID_SHARE_JOINTS:
-            return !c.Playing() && c.KeyFrame() && c.KeyFrame()->GetShapeCount() > 1;
-        case cmd::ID_UNJOIN_JOINTS:
-            return !c.Playing() && c.KeyFrame() && c.KeyFrame()->GetSharedJointCount() > 0;
-        case cmd::ID_HUMAN_SKELETON:
-            return !c.Playing();
-        default:
-            return std::nullopt;
-    }
+    if (c.Playing() || !c.KeyFrame()) return false;
+    if (commandId == cmd::ID_SHARE_JOINTS) return c.KeyFrame()->GetShapeCount() > 1;
+    return c.KeyFrame()->GetSharedJointCount() > 0;
 }
 
 bool BonesToolCommands::Execute(int commandId) {

@@ -21,7 +21,8 @@ public:
 
     // Share Joints needs more than one shape in the current key frame, Unjoin a shared joint
     // there; the skeleton only that nothing plays.
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

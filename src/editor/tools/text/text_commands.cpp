@@ -38,38 +38,31 @@ CTextField* FieldOf(ShapeByFrame* s) {
 
 }  // namespace
 
-std::optional<bool> TextJobCommands::IsEnabled(int commandId) const {
+bool TextJobCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_FIELD_FONT, cmd::ID_LABEL_FONT, cmd::ID_LIST_FONT, cmd::ID_CAPTION_FONT,
+                               cmd::ID_CENTERED_TEXT});
+}
+
+bool TextJobCommands::IsEnabledCustom(int commandId) const {
+    // The field's font: only while every selected shape is a dynamic text.
     const CommandContext c(m_Frame);
-    switch (commandId) {
-        case kFieldFontCommand: {
-            if (c.Playing() || !c.ShapesSelected()) return false;
-            // Only while every selected shape is a dynamic text.
-            const CKeyFrame* kf = c.KeyFrame();
-            for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
-                ShapeByFrame* s = kf->GetShape(i);
-                if (s && s->IsSelectedAndEditable() && !FieldOf(s)) return false;
-            }
-            return true;
-        }
-        case kLabelFontCommand:
-        case kListFontCommand:
-        case kCaptionFontCommand:
-            return !c.Playing() && c.ShapesSelected();
-        case kCenteredTextCommand:
-            return !c.Playing() && !c.Busy();
-        default:
-            return std::nullopt;
+    if (c.Playing() || !c.ShapesSelected()) return false;
+    const CKeyFrame* kf = c.KeyFrame();
+    for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (s && s->IsSelectedAndEditable() && !FieldOf(s)) return false;
     }
+    return true;
 }
 
 std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
-    if (commandId != kCenteredTextCommand) return std::nullopt;
+    if (commandId != cmd::ID_CENTERED_TEXT) return std::nullopt;
     return m_Frame.CurrentTool() == cmd::ID_ADD_TEXT;
 }
 
 bool TextJobCommands::Execute(int commandId) {
-    if (commandId == kFieldFontCommand) return FieldFont();
-    return commandId == kCenteredTextCommand ? CenteredText() : ComponentFont(commandId);
+    if (commandId == cmd::ID_FIELD_FONT) return FieldFont();
+    return commandId == cmd::ID_CENTERED_TEXT ? CenteredText() : ComponentFont(commandId);
 }
 
 bool TextJobCommands::FieldFont() {
@@ -114,17 +107,17 @@ bool TextJobCommands::ComponentFont(int commandId) {
     CShapeComponent* first = nullptr;
     for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = ComponentOf(kf->GetShape(i));
     if (!first) return false;
-    const bool label = commandId == kLabelFontCommand;
+    const bool label = commandId == cmd::ID_LABEL_FONT;
     CLabelTextJob labelJob(*first, m_Frame);
     CListTextJob listJob(*first, m_Frame);
     CCaptionTextJob captionJob(*first, m_Frame);
-    CTextJob& job = label                           ? static_cast<CTextJob&>(labelJob)
-                    : commandId == kListFontCommand ? static_cast<CTextJob&>(listJob)
-                                                    : static_cast<CTextJob&>(captionJob);
+    CTextJob& job = label                            ? static_cast<CTextJob&>(labelJob)
+                    : commandId == cmd::ID_LIST_FONT ? static_cast<CTextJob&>(listJob)
+                                                     : static_cast<CTextJob&>(captionJob);
     job.dialog = WindowTextDialog(m_Frame);
-    const bool ok = label                           ? labelJob.AskLabelText()
-                    : commandId == kListFontCommand ? listJob.AskListText()
-                                                    : captionJob.AskCaptionText();
+    const bool ok = label                            ? labelJob.AskLabelText()
+                    : commandId == cmd::ID_LIST_FONT ? listJob.AskListText()
+                                                     : captionJob.AskCaptionText();
     if (!ok) return false;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         CShapeComponent* c = ComponentOf(kf->GetShape(i));

@@ -9,17 +9,12 @@
 
 namespace glim::editor {
 
-inline constexpr int kFieldFontCommand = 663;
-inline constexpr int kLabelFontCommand = 817;
-inline constexpr int kListFontCommand = 818;
-inline constexpr int kCaptionFontCommand = 6043;
-inline constexpr int kCenteredTextCommand = 952;
-
 class TextJobCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 
