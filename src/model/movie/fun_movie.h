@@ -36,6 +36,24 @@ struct HistoryRow {
     int frameEditMarker = 0;      // not 0: the row is a frame-list edit of the main frame
 };
 
+// How an export shows the movie's alternate frames (the staged frames of a library or effect
+// preview): not at all, the default; alone; or laid over the key frames from `offset` on. Set for
+// one preview export and reset after it.
+struct AltFrameShow {
+    bool alone = false;
+    bool merged = false;
+    int offset = 0;
+
+    void Reset() { *this = {}; }
+};
+
+// The sprite an export makes of a nested movie: its character id (0 when it has none) and
+// whether this export has written it yet.
+struct SpriteExport {
+    int id = 0;
+    bool exported = false;
+};
+
 // Where the search for a list's first empty slot may start: no entry below
 // `from` is empty while the list keeps the storage and size it had then.
 struct FreeSlotHint {
@@ -209,6 +227,12 @@ public:
     int GetTweenCount() const { return static_cast<int>(m_Tweens.size()); }
     void AddTween(std::unique_ptr<CTweenShape> t);
     void ResetTweens(int n);
+    // How many tweens the current frame's build has made (the list may be longer).
+    int GetBuiltTweenCount() const { return m_nTweens; }
+    // Of those, how many belong to the key frame when an alternate frame is laid over it (they
+    // come first).
+    int GetKeyFrameTweenCount() const { return m_nKeyFrameTweens; }
+    void SetKeyFrameTweenCount(int n) { m_nKeyFrameTweens = n; }
 
     // ---- modification states of all key frames ----
     void ClearAllStateKinds();
@@ -273,6 +297,8 @@ public:
     void SetModeWord(int v) { m_ModeWord = v; }
     int GetImportWord() const { return m_ImportWord; }
     void SetImportWord(int v) { m_ImportWord = v; }
+    // Undoing a global action that marks the key frames it appends removes exactly those.
+    void AddMarkingAction(int value) { m_MarkingActions.push_back(value); }
     void SetSaveId(int n) {
         if (!m_bComponentMovie) m_SaveId = n;
     }
@@ -313,10 +339,21 @@ public:
     OwnedList<CTweenShape> m_Tweens;
 
     // ---- scalar fields ----
+    int m_SaveId = 0;
+    SpriteExport m_Sprite;
+    AltFrameShow m_AltShow;
+    int m_bInitClipTaken = 0;
+    int m_bMainMovie = 1;
+    int m_bSymbolMovie = 0;
+    int m_bFlvMovie = 0;
+    int m_bComponentMovie = 0;
+    int m_InitClipOrder = -1;
+    std::string m_Description;
+    std::string m_LinkageName;
+
+private:
     int m_bTreeChanged = 1;
     int m_bFramesChanged = 1;
-    int m_SpriteId = 0;
-    int m_SaveId = 0;
     int m_nKeyFrameTweens = 0;
     int m_nTweens = 0;
     int m_ModeWord = 0;
@@ -326,21 +363,8 @@ public:
     std::vector<int> m_MarkingActions;
     int m_ImportWord = 0;
     MovieContext* m_pDocument = nullptr;
-    int m_bExportedAsSprite = 0;
-    int m_bInitClipTaken = 0;
-    int m_bMainMovie = 1;
-    int m_bSymbolMovie = 0;
-    int m_bFlvMovie = 0;
-    int m_bComponentMovie = 0;
-    int m_bAltFramesOnly = 0;
-    int m_bAltFramesMerged = 0;
-    int m_InitClipOrder = -1;
-    int m_AltFrameOffset = 0;
     int m_nUses = 0;
-    std::string m_Description;
-    std::string m_LinkageName;
 
-private:
     MovieCopyLists m_CopyLists;
     ParsedObjects m_Parsed;
     FrameStash m_BonesStash;
