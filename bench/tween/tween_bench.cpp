@@ -101,7 +101,7 @@ void BM_EveryInBetweenState(benchmark::State& st) {
         for (int k = 0; k < kKeyFrames; ++k) {
             const int steps = PrepareFrameTweens(m.movie, m.doc, k);
             for (int step = 0; step <= steps; ++step) {
-                for (int t = 0; t < m.movie.m_nTweens; ++t) {
+                for (int t = 0; t < m.movie.GetBuiltTweenCount(); ++t) {
                     const auto* tween = static_cast<const CTweenShapeWV*>(m.movie.GetTween(t));
                     tween->GetStepPoints(step, points.data(), controls.data());
                     benchmark::DoNotOptimize(points.data());
@@ -130,7 +130,7 @@ void BM_StepPointsOnly(benchmark::State& st) {
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : st) {
         for (int step = 0; step <= kTweens; ++step) {
-            for (int t = 0; t < m.movie.m_nTweens; ++t) {
+            for (int t = 0; t < m.movie.GetBuiltTweenCount(); ++t) {
                 const auto* tween = static_cast<const CTweenShapeWV*>(m.movie.GetTween(t));
                 tween->GetStepPoints(step, points.data(), controls.data());
                 benchmark::DoNotOptimize(points.data());

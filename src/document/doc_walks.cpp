@@ -62,7 +62,7 @@ int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, bo
 
 void ClearSpriteIds(CFunMovie* movie) {
     WalkMovieTree(movie, [](CFunMovie& m) {
-        if (!m.m_bComponentMovie) m.m_SpriteId = 0;
+        if (!m.m_bComponentMovie) m.m_Sprite.id = 0;
     });
 }
 
@@ -102,7 +102,7 @@ void PrepareMovieClipsForExport(CFunDoc& doc, bool skip) {
         if (!m) continue;
         if (!m->m_bComponentMovie) {
             if (skip) continue;
-            m->m_SpriteId = ++doc.m_nNextSpriteNumber;
+            m->m_Sprite.id = ++doc.m_nNextSpriteNumber;
         }
         doc.m_SpriteMovies.push_back(m);
     }
@@ -112,7 +112,7 @@ std::uint64_t MovieWalkVisits() { return g_visits.load(std::memory_order_relaxed
 
 CFunMovie* FindNumberedMovie(CFunDoc& doc, int spriteId) {
     for (CFunMovie* m : doc.m_SpriteMovies) {
-        if (m && m->m_SpriteId == spriteId) return m;
+        if (m && m->m_Sprite.id == spriteId) return m;
     }
     return nullptr;
 }

@@ -279,7 +279,7 @@ void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range
     const int value = doc.NextObjectId();
     // Undo must tell the frames this insert appends from the user's own empty frames, even when
     // it appends none.
-    movie.m_MarkingActions.push_back(value);
+    movie.AddMarkingAction(value);
     float dx = 0, dy = 0;
     movie.GetLibraryOffset(dx, dy);
     const bool move = range.offset && !movie.m_bMainMovie;

@@ -135,8 +135,8 @@ void AttachInitClips(swf::BodyExportOptions& body, CFunDoc& doc, const ClipActio
         std::vector<InitClipMovie> movies;
         std::unordered_set<const CFunMovie*> seen{main};
         auto add = [&](CFunMovie& m) {
-            if (m.m_bExportedAsSprite && m.m_SpriteId > 0 && m.m_SpriteId <= 0xFFFF && seen.insert(&m).second)
-                movies.push_back({&m, static_cast<uint16_t>(m.m_SpriteId)});
+            if (m.m_Sprite.exported && m.m_Sprite.id > 0 && m.m_Sprite.id <= 0xFFFF && seen.insert(&m).second)
+                movies.push_back({&m, static_cast<uint16_t>(m.m_Sprite.id)});
         };
         for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), add);
         WalkMovieTree(main, add);

@@ -50,7 +50,7 @@ namespace fs = std::filesystem;
 // mark, and its sounds and bitmaps their ids of an earlier export.
 void ResetExportState(CFunDoc& doc) {
     auto reset = [](CFunMovie& m) {
-        m.m_bExportedAsSprite = 0;
+        m.m_Sprite.exported = false;
         for (auto& s : m.m_Sounds) {
             if (s) s->m_nCharacterId = -1;
         }

@@ -138,7 +138,7 @@ std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vecto
     auto add = [&out](int id, const std::string& name) { out.push_back({static_cast<uint16_t>(id), name}); };
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         const CFunMovie* m = doc.GetMovieClip(i).Movie();
-        if (m && !m->m_LinkageName.empty() && m->m_SpriteId != 0) add(m->m_SpriteId, m->m_LinkageName);
+        if (m && !m->m_LinkageName.empty() && m->m_Sprite.id != 0) add(m->m_Sprite.id, m->m_LinkageName);
     }
     for (const auto& entry : doc.m_ExportSounds)
         if (const CSwfSound* s = entry.object; s && !s->m_LinkName.empty() && s->m_nCharacterId > 0)
@@ -158,8 +158,8 @@ std::vector<swf::ExportedAsset> TestPageExportAssets(CFunDoc& doc, const std::ve
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         const MovieEntry& entry = doc.GetMovieClip(i);
         const CFunMovie* m = entry.Movie();
-        if (entry.m_bLibrary && m && !m->m_LinkageName.empty() && m->m_SpriteId != 0)
-            out.push_back({static_cast<uint16_t>(m->m_SpriteId), m->m_LinkageName});
+        if (entry.m_bLibrary && m && !m->m_LinkageName.empty() && m->m_Sprite.id != 0)
+            out.push_back({static_cast<uint16_t>(m->m_Sprite.id), m->m_LinkageName});
     }
     out.insert(out.end(), skinImages.begin(), skinImages.end());
     if (doc.m_nVideoHolderSpriteId != -1)

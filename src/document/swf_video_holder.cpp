@@ -33,7 +33,7 @@ bool ExportVideoHolder(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& me
     body.media = &media;
     body.nestedMovies = &nested;
     const bool ok = nested.ExportLibraryClip(w, *movie, body) && !w.Failed();
-    doc.m_nVideoHolderSpriteId = ok ? movie->m_SpriteId : -1;
+    doc.m_nVideoHolderSpriteId = ok ? movie->m_Sprite.id : -1;
     return ok;
 }
 

@@ -128,7 +128,7 @@ std::vector<CFunMovie*> ClipsNamedByEffectsOf(CFunDoc& doc, const CShapeParent& 
 bool WriteMotionScriptResources(swf::SwfWriter& w, CFunDoc& doc, const CShapeParent& shape) {
     // Sprite ids of an earlier export must not be named in this movie.
     for (int i = 0; i < doc.GetMovieClipCount(); ++i)
-        if (CFunMovie* m = doc.GetMovieClip(i).Movie()) m->m_SpriteId = 0;
+        if (CFunMovie* m = doc.GetMovieClip(i).Movie()) m->m_Sprite.id = 0;
     ResetLibraryMediaIds(doc);
     swf::MediaExport media(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
     if (!media.ShapeResources(w, shape, false, true)) return false;
@@ -333,7 +333,7 @@ std::optional<std::string> MakeMediaPlayerTestMovie(CFunDoc& doc, const std::str
     if (!nested.ExportLibraryClip(w, *own, body)) return AbortTestMovie(w, files, true);
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         CFunMovie* m = doc.GetMovieClip(i).Movie();
-        if (m && m->m_bComponentMovie && !m->m_LinkageName.empty() && !m->m_bExportedAsSprite &&
+        if (m && m->m_bComponentMovie && !m->m_LinkageName.empty() && !m->m_Sprite.exported &&
             !nested.ExportLibraryClip(w, *m, body))
             return AbortTestMovie(w, files, true);
     }
@@ -344,7 +344,7 @@ std::optional<std::string> MakeMediaPlayerTestMovie(CFunDoc& doc, const std::str
     const ShapeByFrame* state = nullptr;
     for (int k = 0; k < current->GetKeyFrameCount() && !state; ++k)
         if (const CKeyFrame* kf = current->GetKeyFrame(k)) state = kf->FindShapeOfParent(player);
-    const uint16_t id = own->m_SpriteId > 0 ? static_cast<uint16_t>(own->m_SpriteId) : 0;
+    const uint16_t id = own->m_Sprite.id > 0 ? static_cast<uint16_t>(own->m_Sprite.id) : 0;
     if (!state || id == 0) return files.Remove();
     swf::PlacementValues v;
     v.id = id;
@@ -387,9 +387,9 @@ std::optional<std::string> MakeClipTestMovie(CFunDoc& doc, CFunMovie& clip) {
         if (!nested.ExportNestedSprites(w, clip, body) || !swf::WriteTestButtonFrame(w, clip, nested, width, height))
             return AbortTestMovie(w, files, true);
     } else {
-        if (!nested.ExportLibraryClip(w, clip, body) || w.Failed() || clip.m_SpriteId <= 0)
+        if (!nested.ExportLibraryClip(w, clip, body) || w.Failed() || clip.m_Sprite.id <= 0)
             return AbortTestMovie(w, files, true);
-        swf::WriteTestShapeFrame(w, static_cast<uint16_t>(clip.m_SpriteId), width, height);
+        swf::WriteTestShapeFrame(w, static_cast<uint16_t>(clip.m_Sprite.id), width, height);
     }
     if (!FinishTestMovie(w, files)) return files.Remove();
     return WriteTestMoviePage(doc, files, TestPageOf(doc, web::TestPageBody::Plain, version, width, height));

@@ -103,20 +103,19 @@ void MirrorRun(CKeyFrame& kf, int from, int to) {
     }
 }
 
-// Reads the template again while the movie's own alternate frames wait in the first scratch
-// list; the new frames end in the second scratch list, the waiting ones back in place. False
-// when the read failed or brought no new shape parent (a pass that adds none would never end).
-bool ReadTemplateCopy(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a) {
+// Reads the template again while the movie's own alternate frames wait aside; the new frames
+// end in `copy`, the waiting ones back in place. False when the read failed or brought no new
+// shape parent (a pass that adds none would never end).
+bool ReadTemplateCopy(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a, OwnedList<CKeyFrame>& copy) {
     const int parentsBefore = movie.GetShapeParentCount();
-    movie.m_RippleFramesA = std::move(movie.m_AltFrames);
+    OwnedList<CKeyFrame> waiting = std::move(movie.m_AltFrames);
     movie.m_AltFrames.clear();
     const bool read = LoadMovieFile(doc, movie, a.path, false, true);
     StoreTemplateWidths(movie.m_AltFrames);
-    movie.m_RippleFramesB = std::move(movie.m_AltFrames);
-    movie.m_AltFrames = std::move(movie.m_RippleFramesA);
-    movie.m_RippleFramesA.clear();
+    copy = std::move(movie.m_AltFrames);
+    movie.m_AltFrames = std::move(waiting);
     if (!read || movie.GetShapeParentCount() <= parentsBefore) {
-        movie.m_RippleFramesB.clear();
+        copy.clear();
         return false;
     }
     return true;
@@ -138,10 +137,11 @@ float CopyShift(const CFunMovie& movie, int frame, const ExtendArgs& a, float le
 
 // The new copy's frames give their shapes, moved by the shift, to the alternate frames from
 // `first` on (with onlyRight, shapes left of 0 stay where they are); the copy's frames go.
-void MoveCopyIn(CFunDoc& doc, CFunMovie& movie, std::size_t first, float shift, bool onlyRight) {
-    for (std::size_t k = 0; k < movie.m_RippleFramesB.size(); ++k) {
+void MoveCopyIn(CFunDoc& doc, CFunMovie& movie, OwnedList<CKeyFrame>& copy, std::size_t first, float shift,
+                bool onlyRight) {
+    for (std::size_t k = 0; k < copy.size(); ++k) {
         if (first + k >= movie.m_AltFrames.size()) break;
-        CKeyFrame& from = *movie.m_RippleFramesB[k];
+        CKeyFrame& from = *copy[k];
         CKeyFrame& to = *movie.m_AltFrames[first + k];
         while (from.GetShapeCount() > 0) {
             std::unique_ptr<ShapeByFrame> s = TakeShape(from, 0);
@@ -150,7 +150,7 @@ void MoveCopyIn(CFunDoc& doc, CFunMovie& movie, std::size_t first, float shift, 
             to.AddShapeNoUndo(s, &doc);
         }
     }
-    movie.m_RippleFramesB.clear();
+    copy.clear();
 }
 
 // The letters of each further copy animate after the letters before them ("rippleL" continues
@@ -162,9 +162,10 @@ int ExtendTemplateInSequence(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a
         if (w == 0) break;
         const CKeyFrame* source = fromFirst ? movie.m_AltFrames.front().get() : movie.m_AltFrames.back().get();
         for (int k = 0; k < a.templateFrames; ++k) movie.AddAltFrame(source->CreateCopyWithCurrentState(doc));
-        if (!ReadTemplateCopy(doc, movie, a)) break;
+        OwnedList<CKeyFrame> copyFrames;
+        if (!ReadTemplateCopy(doc, movie, a, copyFrames)) break;
 
-        MoveCopyIn(doc, movie, static_cast<std::size_t>(w), CopyShift(movie, w - 1, a, 0.3f), false);
+        MoveCopyIn(doc, movie, copyFrames, static_cast<std::size_t>(w), CopyShift(movie, w - 1, a, 0.3f), false);
 
         // The new letters stand in their first state in every earlier frame.
         const CKeyFrame& first = *movie.m_AltFrames[static_cast<std::size_t>(w)];
@@ -188,9 +189,10 @@ int ExtendTemplateOverlapped(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a
         if (w < 2) break;
         const CKeyFrame* last = movie.m_AltFrames.back().get();
         for (int k = 0; k < a.templateFrames - 2; ++k) movie.AddAltFrame(last->CreateCopyWithCurrentState(doc));
-        if (!ReadTemplateCopy(doc, movie, a)) break;
+        OwnedList<CKeyFrame> copyFrames;
+        if (!ReadTemplateCopy(doc, movie, a, copyFrames)) break;
 
-        MoveCopyIn(doc, movie, static_cast<std::size_t>(w - 2), CopyShift(movie, w - 1, a, 0.6f), true);
+        MoveCopyIn(doc, movie, copyFrames, static_cast<std::size_t>(w - 2), CopyShift(movie, w - 1, a, 0.6f), true);
     }
     return movie.GetShapeParentCount();
 }
@@ -201,20 +203,21 @@ int ExtendTemplateInParallel(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a
     bool mirror = true;
     for (;;) {
         if (movie.GetShapeParentCount() - a.base >= NeededParents(a)) break;
-        if (!ReadTemplateCopy(doc, movie, a)) break;
+        OwnedList<CKeyFrame> copyFrames;
+        if (!ReadTemplateCopy(doc, movie, a, copyFrames)) break;
         if (mirror) {
-            for (const auto& kf : movie.m_RippleFramesB) {
+            for (const auto& kf : copyFrames) {
                 const int run = kf->GetShapeCount() / a.layers;
                 for (int layer = 0; layer < a.layers; ++layer) MirrorRun(*kf, layer * run, (layer + 1) * run);
             }
         }
-        const std::size_t frames = std::min(movie.m_RippleFramesB.size(), movie.m_AltFrames.size());
+        const std::size_t frames = std::min(copyFrames.size(), movie.m_AltFrames.size());
         for (std::size_t i = 0; i < frames; ++i) {
             CKeyFrame& to = *movie.m_AltFrames[i];
             const FrameSpan span = SpanOf(to);
             const float shift = span.largestX - span.smallestX + static_cast<float>(span.largestWidth) +
                                 (a.mode == RippleTextMode::Words ? static_cast<float>(a.wordGap) : 0.0f);
-            const CKeyFrame& from = *movie.m_RippleFramesB[i];
+            const CKeyFrame& from = *copyFrames[i];
             for (int j = 0; j < from.GetShapeCount(); ++j) {
                 const ShapeByFrame* s = from.GetShape(j);
                 std::unique_ptr<ShapeByFrame> copy = s ? s->Clone() : nullptr;
@@ -223,7 +226,7 @@ int ExtendTemplateInParallel(CFunDoc& doc, CFunMovie& movie, const ExtendArgs& a
                 if (to.AddShape(copy, doc)) added->MoveBy(shift, 0);
             }
         }
-        movie.m_RippleFramesB.clear();
+        copyFrames.clear();
         mirror = !mirror;
     }
     return movie.GetShapeParentCount();

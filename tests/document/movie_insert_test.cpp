@@ -205,14 +205,14 @@ TEST_F(MovieInsert, TheLoadSwitchesChooseTheMediaFolderTheClipNumbersAndTheButto
                           Case{"no clip list", {true, false, false, false, false}, false, home, 7}}) {
         SCOPED_TRACE(c.name);
         doc->m_strDocFolder = home;
-        clip->GetMovie()->m_SpriteId = 7;
+        clip->GetMovie()->m_Sprite.id = 7;
         ASSERT_TRUE(LoadMovieFile(*doc, movie, Path("lib/btn.fun"), c.switches));
         ASSERT_EQ(movie.GetAltFrameCount(), 1);
         const ShapeByFrame* state = movie.GetAltFrame(0)->GetShape(0);
         EXPECT_EQ(dynamic_cast<const CButtonByFrame*>(state) != nullptr, c.converted);
         EXPECT_EQ(state->GetShapeParent()->GetButtonMark(), c.converted ? 0 : 1);
         EXPECT_EQ(doc->m_strDocFolder, c.folder);
-        EXPECT_EQ(clip->GetMovie()->m_SpriteId, c.spriteId);
+        EXPECT_EQ(clip->GetMovie()->m_Sprite.id, c.spriteId);
     }
 
     // A file that cannot be read leaves the document's own media folder as it was.

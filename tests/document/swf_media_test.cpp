@@ -68,7 +68,7 @@ TEST_F(SwfMedia, ExportAssetsListLinkedMoviesAndTheFixedAssets) {
          {Clip{"Hero", 7, false}, Clip{"", 8, false}, Clip{"Unexported", 0, false}, Clip{"VQ8_Button", 16001, true}}) {
         auto movie = std::make_shared<CFunMovie>();
         movie->m_LinkageName = c.linkage;
-        movie->m_SpriteId = c.spriteId;
+        movie->m_Sprite.id = c.spriteId;
         doc->AddMovieClip(movie, c.library);
     }
     const int before = static_cast<int>(MovieExportAssets(*doc).size());

@@ -177,15 +177,15 @@ TEST_F(Walks, NumberingOfNestedMovies) {
     component.m_bComponentMovie = 1;
 
     PrepareMovieClipsForExport(*doc, false);
-    EXPECT_EQ(a.m_SpriteId, 1);
-    EXPECT_EQ(b.m_SpriteId, 2);
+    EXPECT_EQ(a.m_Sprite.id, 1);
+    EXPECT_EQ(b.m_Sprite.id, 2);
     EXPECT_EQ(doc->m_SpriteMovies, withLibrary({&a, &component, &b}));
     EXPECT_EQ(FindNumberedMovie(*doc, 2), &b);
     EXPECT_EQ(FindNumberedMovie(*doc, 7), nullptr);
 
     // With the skip flag nothing is numbered and only the component is listed.
     PrepareMovieClipsForExport(*doc, true);
-    EXPECT_EQ(a.m_SpriteId, 0);
+    EXPECT_EQ(a.m_Sprite.id, 0);
     EXPECT_EQ(doc->m_SpriteMovies, withLibrary({&component}));
     // The entries hold references; the document lets go of them when cleared.
     EXPECT_EQ(a.GetUseCount(), 1);

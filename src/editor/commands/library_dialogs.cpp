@@ -375,16 +375,12 @@ std::optional<std::string> ExportStagedPreview(CFunDoc& doc, bool previewAll, in
         // The export runs from the main movie; the staged frames' movie shows them alone or laid
         // on its own key frames from "Start at".
         CurrentSceneGuard guard(doc);
-        movie->m_bAltFramesOnly = previewAll ? 0 : 1;
-        movie->m_bAltFramesMerged = previewAll ? 1 : 0;
-        movie->m_AltFrameOffset = std::max(start, 0);
+        movie->m_AltShow = {!previewAll, previewAll, std::max(start, 0)};
         guard.SelectScene(doc.GetMainMovieHolder());
         page = MakeLibraryTestMovie(doc, areaWidth, areaHeight);
         guard.Restore();
     }
-    movie->m_bAltFramesOnly = 0;
-    movie->m_bAltFramesMerged = 0;
-    movie->m_AltFrameOffset = 0;
+    movie->m_AltShow.Reset();
     if (!page) return std::nullopt;
     return page->string();
 }

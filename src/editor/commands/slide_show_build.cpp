@@ -123,7 +123,7 @@ public:
           m_nCount(m_Movie.GetKeyFrameCount()),
           m_nAction(doc.NextObjectId()) {
         // So that Undo takes away exactly the key frames the show added.
-        m_Movie.m_MarkingActions.push_back(m_nAction);
+        m_Movie.AddMarkingAction(m_nAction);
     }
 
     CKeyFrame* Next() {

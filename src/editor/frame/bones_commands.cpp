@@ -267,7 +267,7 @@ bool BonesCommands::BackToBody() {
     const CommandContext c(m_Frame);
     drawFlag = false;
     orientFlag = false;
-    if (bones.active || !c.Movie()->m_BonesSavedFrames.empty()) {
+    if (bones.active || !c.Movie()->BonesStash().empty()) {
         if (!EndBonesEditing(*c.Movie(), bones)) return false;
         m_Frame.m_bBusy = false;
         m_Frame.GoToKeyFrame(bones.currentFrame);

@@ -301,10 +301,10 @@ public:
     explicit FrameWalk(const CFunMovie& movie) : m_movie(movie) {
         const int A = static_cast<int>(movie.m_KeyFrames.size());
         const int B = static_cast<int>(movie.m_AltFrames.size());
-        m_altOnly = movie.m_bAltFramesOnly != 0;
-        m_overlay = !m_altOnly && movie.m_bAltFramesMerged != 0;
+        m_altOnly = movie.m_AltShow.alone;
+        m_overlay = !m_altOnly && movie.m_AltShow.merged;
         m_count = m_altOnly ? B : A;
-        if (m_overlay && B + movie.m_AltFrameOffset > m_count) m_count = B + movie.m_AltFrameOffset;
+        if (m_overlay && B + movie.m_AltShow.offset > m_count) m_count = B + movie.m_AltShow.offset;
     }
     int Count() const { return m_count; }
     bool AltOnly() const { return m_altOnly; }
@@ -313,7 +313,7 @@ public:
         const int A = static_cast<int>(m_movie.m_KeyFrames.size());
         const int B = static_cast<int>(m_movie.m_AltFrames.size());
         if (!m_altOnly && i >= 0 && i < A) f.kf = m_movie.m_KeyFrames[static_cast<size_t>(i)].get();
-        int j = i - m_movie.m_AltFrameOffset;
+        int j = i - m_movie.m_AltShow.offset;
         if ((m_altOnly || m_overlay) && j >= 0 && j < B) f.af = m_movie.m_AltFrames[static_cast<size_t>(j)].get();
         return f;
     }
@@ -780,8 +780,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     }
     // The centres symbols turn about, for their tweens. The key frames' answer is the one kept
     // when both lists are exported.
-    const bool altOnly = movie.m_bAltFramesOnly != 0;
-    if (altOnly || movie.m_bAltFramesMerged != 0) ComputeRotationCentres(movie, true);
+    const bool altOnly = movie.m_AltShow.alone;
+    if (altOnly || movie.m_AltShow.merged) ComputeRotationCentres(movie, true);
     if (!altOnly) ComputeRotationCentres(movie, false);
     // They hold for the frames as exported only.
     const ForgetRotationCentresAtEnd forgetCentres{movie};
@@ -934,10 +934,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         int builtTo = 0;  // byState: the key frame's states before this one have their tweens
         auto buildTo = [&](int top) {
             if (!byState.keyFrame) return;
-            const size_t from = static_cast<size_t>(std::max(movie.m_nTweens, 0));
+            const size_t from = static_cast<size_t>(std::max(movie.GetBuiltTweenCount(), 0));
             for (; builtTo <= top && builtTo < byState.keyFrame->GetShapeCount(); ++builtTo)
                 BuildFrameStateTweens(byState, builtTo, movie, *doc);
-            takeTweens(from, static_cast<size_t>(std::max(movie.m_nTweens, 0)));
+            takeTweens(from, static_cast<size_t>(std::max(movie.GetBuiltTweenCount(), 0)));
         };
         if (doc && (ordinal >= 0 || here.af) && T > 0) {
             tweens.prepared = true;
@@ -945,7 +945,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j].state, j);
             // An alternate frame tweens too, with the key frame it lies over.
             if (here.af) {
-                PrepareAltFrameTweens(movie, *doc, movie.m_AltFrameOffset, i - movie.m_AltFrameOffset);
+                PrepareAltFrameTweens(movie, *doc, movie.m_AltShow.offset, i - movie.m_AltShow.offset);
             } else if (frameStates.ownTweens &&
                        std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
                 // (A frame that places clips may write the nested movies first: built all at once.)

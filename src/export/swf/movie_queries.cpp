@@ -94,9 +94,9 @@ int AnyParent(const CFunMovie& movie, Pred pred) {
 int GetExportFrameCount(const CFunMovie& movie) {
     const int A = static_cast<int>(movie.m_KeyFrames.size());
     const int B = static_cast<int>(movie.m_AltFrames.size());
-    const int o = movie.m_AltFrameOffset;
-    const bool altOnly = movie.m_bAltFramesOnly != 0;
-    const bool merged = movie.m_bAltFramesMerged != 0;
+    const int o = movie.m_AltShow.offset;
+    const bool altOnly = movie.m_AltShow.alone;
+    const bool merged = movie.m_AltShow.merged;
     int n = altOnly ? B : A;
     if (!altOnly && merged && B + o > n) n = B + o;
     int sum = 0;

@@ -42,8 +42,8 @@ bool NestedMovieExport::ExportNestedSprites(SwfWriterBase& w, CFunMovie& movie, 
         const auto writer = m_Writers.find(p->Kind());
         const bool ownCharacter = writer != m_Writers.end() && writer->second;
         if (ownCharacter && m_Buttons.count(p)) return true;
-        if (!inner->m_bExportedAsSprite) {
-            inner->m_bExportedAsSprite = 1;
+        if (!inner->m_Sprite.exported) {
+            inner->m_Sprite.exported = true;
             // Inner clips first, so that the clip's frames can place them.
             if (!ExportNestedSprites(w, *inner, outer)) return false;
             if (!ownCharacter && !ExportSprite(w, *inner, p, outer)) return false;
@@ -62,8 +62,8 @@ bool NestedMovieExport::ExportNestedSprites(SwfWriterBase& w, CFunMovie& movie, 
 }
 
 bool NestedMovieExport::ExportLibraryClip(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& outer) {
-    if (movie.m_bExportedAsSprite) return true;
-    movie.m_bExportedAsSprite = 1;
+    if (movie.m_Sprite.exported) return true;
+    movie.m_Sprite.exported = true;
     return ExportNestedSprites(w, movie, outer) && ExportSprite(w, movie, nullptr, outer);
 }
 
@@ -90,15 +90,15 @@ bool NestedMovieExport::ExportSprite(SwfWriterBase& w, CFunMovie& movie, CShapeP
         return ExportSwfBody(out, movie, body, m_Kinds);
     });
     if (!id) return false;
-    movie.m_SpriteId = *id;
+    movie.m_Sprite.id = *id;
     return true;
 }
 
 uint16_t NestedMovieExport::CharacterOf(const CShapeParent& parent) const {
     if (auto found = m_Buttons.find(&parent); found != m_Buttons.end()) return found->second;
     const CFunMovie* movie = parent.GetNestedMovie();
-    if (!movie || !movie->m_bExportedAsSprite || movie->m_SpriteId <= 0 || movie->m_SpriteId > 0xFFFF) return 0;
-    return static_cast<uint16_t>(movie->m_SpriteId);
+    if (!movie || !movie->m_Sprite.exported || movie->m_Sprite.id <= 0 || movie->m_Sprite.id > 0xFFFF) return 0;
+    return static_cast<uint16_t>(movie->m_Sprite.id);
 }
 
 bool NestedMovieExport::DefineState(SwfWriterBase& w, const ShapeByFrame& state, const ShapeStateExport& how,

@@ -3,6 +3,7 @@
 #include "geom/color.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_symbol.h"
 
 namespace glim::swf {
 
@@ -24,9 +25,11 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
         sink.PlaceShape(shadow, passThrough);
     }
     place.level = parent->m_nExportLevel;
-    const ShapeByFrame* shown = parent->PlacesAtOwnDepth() ? nullptr : parent->ShownState();
-    if (parent->PlacesAtOwnDepth()) {
-        place.depth = parent->GetWorkingValueA();
+    const ShapeSymbol* symbol = state.Symbol();
+    const bool ownDepth = symbol && symbol->PlacesAtOwnDepth();
+    const ShapeByFrame* shown = symbol && !ownDepth ? symbol->ShownState() : nullptr;
+    if (ownDepth) {
+        place.depth = symbol->GetOwnDepth();
     } else if (shown) {
         const ColorRef body = state.m_BodyColor, other = shown->m_BodyColor;
         place.depth = shown->m_nSwfDepth;

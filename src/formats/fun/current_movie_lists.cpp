@@ -50,7 +50,7 @@ int CurrentMovieLists::FindShapeParentIndex(const CShapeParent* parent, bool bAl
     }
     g_listWalks.fetch_add(1, std::memory_order_relaxed);
     if (bAllParent) return m->FindShapeParentIndex(parent);
-    return IndexInCopyList(m->m_CopyShapeParents, parent);
+    return IndexInCopyList(m->CopyLists().shapeParents, parent);
 }
 
 void CurrentMovieLists::AddShapeParent(std::unique_ptr<CShapeParent> parent) {
@@ -72,7 +72,7 @@ int CurrentMovieLists::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllPare
     CFunMovie* m = m_Doc.GetCurrentMovie();
     if (!m || !bitmap) return -1;
     if (bAllParent) return m->FindShapeBitmapIndex(bitmap);
-    return IndexInCopyList(m->m_CopyShapeBitmaps, bitmap);
+    return IndexInCopyList(m->CopyLists().shapeBitmaps, bitmap);
 }
 
 int CurrentMovieLists::GetBonesParentCount() const {
@@ -89,7 +89,7 @@ int CurrentMovieLists::FindBonesParentIndex(const CShapeParent* parent, bool bAl
     CFunMovie* m = m_Doc.GetCurrentMovie();
     if (!m || !parent) return -1;
     if (bAllParent) return m->FindBonesParentIndex(parent);
-    return IndexInCopyList(m->m_CopyBonesParents, parent);
+    return IndexInCopyList(m->CopyLists().bonesParents, parent);
 }
 
 void CurrentMovieLists::AddBonesParent(std::unique_ptr<CShapeParent> parent) {

@@ -19,9 +19,7 @@ void DeleteBackward(OwnedList<CKeyFrame>& frames) {
 }  // namespace
 
 void PutKeyFramesAside(CFunMovie& movie, BonesEditing& mode) {
-    DeleteBackward(movie.m_BonesSavedFrames);
-    for (auto& kf : movie.m_KeyFrames) movie.m_BonesSavedFrames.push_back(std::move(kf));
-    movie.m_KeyFrames.clear();
+    movie.BonesStash().PutAside(movie.m_KeyFrames);
     movie.ForgetFreeSlots();
     mode.rememberedFrame = mode.currentFrame;
     mode.currentFrame = 0;
@@ -103,8 +101,7 @@ bool EndBonesEditing(CFunMovie& movie, BonesEditing& mode) {
     const CKeyFrame* first = movie.GetKeyFrame(0);
     if (first && first->GetShapeCount() > 1 && movie.m_bSymbolMovie) return false;
     if (mode.active) CommitBonesFrame(movie, mode);
-    for (auto& kf : movie.m_BonesSavedFrames) movie.m_KeyFrames.push_back(std::move(kf));
-    movie.m_BonesSavedFrames.clear();
+    movie.BonesStash().MoveBackInto(movie.m_KeyFrames);
     movie.ForgetFreeSlots();
     mode.currentFrame = mode.rememberedFrame;
     mode.rememberedFrame = 0;

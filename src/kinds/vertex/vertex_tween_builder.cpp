@@ -96,7 +96,7 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     if (ShapeByFrame* maskState = state.m_pMaskPartner) {
         CShapeParent* mask = maskState->GetShapeParent();
         bool built = false;
-        for (int i = 0; i < movie.m_nTweens && i < movie.GetTweenCount() && !built; ++i) {
+        for (int i = 0; i < movie.GetBuiltTweenCount() && i < movie.GetTweenCount() && !built; ++i) {
             const CTweenShape* t = movie.GetTween(i);
             built = t && t->IsMaskTween() && t->GetShapeParent() == mask;
         }

@@ -104,14 +104,11 @@ CFunMovie::~CFunMovie() {
     // parents (states drop their use of them), parents before the fonts,
     // bitmaps and sounds they release.
     DeleteBackward(m_Tweens);
-    DeleteBackward(m_ParsedShapes);
-    DeleteBackward(m_HeldParsedShapes);
+    m_Parsed.DeleteShapes();
     DeleteBackward(m_KeyFrames);
     DeleteBackward(m_AltFrames);
-    DeleteBackward(m_BonesSavedFrames);
-    DeleteBackward(m_RippleFramesA);
-    DeleteBackward(m_RippleFramesB);
-    DeleteBackward(m_ParsedKeyFrames);
+    m_BonesStash.Delete();
+    m_Parsed.DeleteKeyFrames();
     m_RelinkParents.clear();
     // Symbols release their holders, whose drawings hold uses of the symbol
     // glyph parents, which release their fonts, whose glyphs hold uses of the
@@ -135,7 +132,7 @@ void CFunMovie::DeleteContents() {
     m_nTweens = 0;
     DeleteBackward(m_KeyFrames);
     DeleteBackward(m_AltFrames);
-    DeleteBackward(m_BonesSavedFrames);
+    m_BonesStash.Delete();
     DeleteBackward(m_BonesParents);
     DeleteBackward(m_ShapeParents);
     DeleteBackward(m_GlyphHolders);
@@ -144,23 +141,16 @@ void CFunMovie::DeleteContents() {
     DeleteBackward(m_CharGlyphParents);
     DeleteBackward(m_Sounds);
     DeleteBackward(m_ShapeBitmaps);
-    m_CopyShapeParents.clear();
-    m_CopyBonesParents.clear();
-    m_CopySymbolGlyphParents.clear();
-    m_CopyCharGlyphParents.clear();
-    m_CopyShapeFonts.clear();
-    m_CopyGlyphHolders.clear();
-    m_CopyShapeBitmaps.clear();
-    m_CopySounds.clear();
+    m_CopyLists.Clear();
     m_RelinkParents.clear();
 }
 
 void CFunMovie::DeleteParsedObjects() {
-    DeleteBackward(m_ParsedShapes);
-    DeleteBackward(m_ParsedKeyFrames);
+    m_Parsed.DeleteShapes();
+    m_Parsed.DeleteKeyFrames();
 }
 
-void CFunMovie::DeleteParsedKeyFrames() { DeleteBackward(m_ParsedKeyFrames); }
+void CFunMovie::DeleteParsedKeyFrames() { m_Parsed.DeleteKeyFrames(); }
 
 void CFunMovie::MarkFramesChanged() {
     m_bTreeChanged = 1;
@@ -387,15 +377,6 @@ std::unique_ptr<CKeyFrame> CFunMovie::RemoveAltFrame(CKeyFrame* kf) { return Tak
 int CFunMovie::FindAltFrameIndex(const CKeyFrame* kf) const { return IndexIn(m_AltFrames, kf); }
 void CFunMovie::DeleteAltFrames() { DeleteBackward(m_AltFrames); }
 
-// ================================================================ parsed objects
-
-ShapeByFrame* CFunMovie::GetParsedShape(int i) const { return At(m_ParsedShapes, i); }
-CKeyFrame* CFunMovie::GetParsedKeyFrame(int i) const { return At(m_ParsedKeyFrames, i); }
-void CFunMovie::AddParsedShape(std::unique_ptr<ShapeByFrame> shape) { m_ParsedShapes.push_back(std::move(shape)); }
-void CFunMovie::AddParsedKeyFrame(std::unique_ptr<CKeyFrame> kf) { m_ParsedKeyFrames.push_back(std::move(kf)); }
-OwnedList<ShapeByFrame> CFunMovie::TakeParsedShapes() { return std::exchange(m_ParsedShapes, {}); }
-OwnedList<CKeyFrame> CFunMovie::TakeParsedKeyFrames() { return std::exchange(m_ParsedKeyFrames, {}); }
-
 // ================================================================ parent lists
 
 namespace {
@@ -474,16 +455,14 @@ int CFunMovie::AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p) {
 }
 int CFunMovie::FindSymbolGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_SymbolGlyphParents, p); }
 
-int CFunMovie::GetCopyCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CopyCharGlyphParents, p); }
-int CFunMovie::GetCopyParentIndex(const CShapeParent* p) const { return IndexIn(m_CopySymbolGlyphParents, p); }
-int CFunMovie::GetCopyShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_CopyShapeFonts, f); }
-int CFunMovie::GetCopyGlyphHolderIndex(const CGlyphHolder* h) const { return IndexIn(m_CopyGlyphHolders, h); }
-int CFunMovie::GetCopyShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_CopyShapeBitmaps, b); }
-int CFunMovie::GetCopySoundIndex(const CSwfSound* s) const { return IndexIn(m_CopySounds, s); }
-
-void CFunMovie::SetParentList10Item(int i, CShapeParent* p) {
-    if (i >= 0 && i < GetParentList10Count()) m_RelinkParents[static_cast<std::size_t>(i)] = p;
+int CFunMovie::GetCopyCharGlyphParentIndex(const CShapeParent* p) const {
+    return IndexIn(m_CopyLists.charGlyphParents, p);
 }
+int CFunMovie::GetCopyParentIndex(const CShapeParent* p) const { return IndexIn(m_CopyLists.symbolGlyphParents, p); }
+int CFunMovie::GetCopyShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_CopyLists.shapeFonts, f); }
+int CFunMovie::GetCopyGlyphHolderIndex(const CGlyphHolder* h) const { return IndexIn(m_CopyLists.glyphHolders, h); }
+int CFunMovie::GetCopyShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_CopyLists.shapeBitmaps, b); }
+int CFunMovie::GetCopySoundIndex(const CSwfSound* s) const { return IndexIn(m_CopyLists.sounds, s); }
 
 void CFunMovie::InsertParentList10Item(int i, CShapeParent* p) {
     i = std::clamp(i, 0, GetParentList10Count());
@@ -681,10 +660,10 @@ bool IsStateOfMovie(const ShapeByFrame* s, const CFunMovie* movie) {
 
 bool CFunMovie::IsReferencedByParsedObjects(const CFunMovie* movie) const {
     if (!movie) return 0;
-    for (auto& s : m_ParsedShapes) {
+    for (auto& s : m_Parsed.Shapes()) {
         if (IsStateOfMovie(s.get(), movie)) return 1;
     }
-    for (auto& kf : m_ParsedKeyFrames) {
+    for (auto& kf : m_Parsed.KeyFrames()) {
         if (!kf) continue;
         for (int i = 0; i < kf->GetShapeCount(); ++i) {
             if (IsStateOfMovie(kf->GetShape(i), movie)) return 1;

@@ -14,6 +14,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_handle.h"
+#include "model/movie/movie_lists.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
 
@@ -29,20 +30,28 @@ class CShapeBitmap;
 class CSwfSound;
 class CTweenShape;
 
-template <class T>
-using OwnedList = std::vector<std::unique_ptr<T>>;
-template <class T>
-using RefList = std::vector<T*>;
-
-template <class T>
-T* RefAt(const RefList<T>& list, int i) {
-    return (i < 0 || i >= static_cast<int>(list.size())) ? nullptr : list[static_cast<std::size_t>(i)];
-}
-
 // One row of the undo- or redo-history window.
 struct HistoryRow {
     FrameState* state = nullptr;  // the state the row stands for, or null
     int frameEditMarker = 0;      // not 0: the row is a frame-list edit of the main frame
+};
+
+// How an export shows the movie's alternate frames (the staged frames of a library or effect
+// preview): not at all, the default; alone; or laid over the key frames from `offset` on. Set for
+// one preview export and reset after it.
+struct AltFrameShow {
+    bool alone = false;
+    bool merged = false;
+    int offset = 0;
+
+    void Reset() { *this = {}; }
+};
+
+// The sprite an export makes of a nested movie: its character id (0 when it has none) and
+// whether this export has written it yet.
+struct SpriteExport {
+    int id = 0;
+    bool exported = false;
 };
 
 // Where the search for a list's first empty slot may start: no entry below
@@ -125,14 +134,20 @@ public:
     void DeleteAltFrames();
 
     // ---- parsed objects of the last paste-buffer parse ----
-    ShapeByFrame* GetParsedShape(int i) const;
-    CKeyFrame* GetParsedKeyFrame(int i) const;
-    int GetParsedShapeCount() const { return static_cast<int>(m_ParsedShapes.size()); }
-    int GetParsedKeyFrameCount() const { return static_cast<int>(m_ParsedKeyFrames.size()); }
-    void AddParsedShape(std::unique_ptr<ShapeByFrame> shape);
-    void AddParsedKeyFrame(std::unique_ptr<CKeyFrame> kf);
-    OwnedList<ShapeByFrame> TakeParsedShapes();
-    OwnedList<CKeyFrame> TakeParsedKeyFrames();
+    ParsedObjects& Parsed() { return m_Parsed; }
+    const ParsedObjects& Parsed() const { return m_Parsed; }
+    ShapeByFrame* GetParsedShape(int i) const { return m_Parsed.GetShape(i); }
+    CKeyFrame* GetParsedKeyFrame(int i) const { return m_Parsed.GetKeyFrame(i); }
+    int GetParsedShapeCount() const { return m_Parsed.GetShapeCount(); }
+    int GetParsedKeyFrameCount() const { return m_Parsed.GetKeyFrameCount(); }
+    void AddParsedShape(std::unique_ptr<ShapeByFrame> shape) { m_Parsed.AddShape(std::move(shape)); }
+    void AddParsedKeyFrame(std::unique_ptr<CKeyFrame> kf) { m_Parsed.AddKeyFrame(std::move(kf)); }
+    OwnedList<ShapeByFrame> TakeParsedShapes() { return m_Parsed.TakeShapes(); }
+    OwnedList<CKeyFrame> TakeParsedKeyFrames() { return m_Parsed.TakeKeyFrames(); }
+
+    // ---- key frames put aside while bones are edited ----
+    FrameStash& BonesStash() { return m_BonesStash; }
+    const FrameStash& BonesStash() const { return m_BonesStash; }
 
     // ---- shape parents ----
     CShapeParent* GetShapeParent(int i) const;
@@ -165,6 +180,8 @@ public:
     int FindSymbolGlyphParentIndex(const CShapeParent* p) const;
 
     // Partial-write lists (refer only).
+    MovieCopyLists& CopyLists() { return m_CopyLists; }
+    const MovieCopyLists& CopyLists() const { return m_CopyLists; }
     int GetCopyCharGlyphParentIndex(const CShapeParent* p) const;
     int GetCopyParentIndex(const CShapeParent* p) const;
     int GetCopyShapeFontIndex(const CShapeFont* f) const;
@@ -172,15 +189,8 @@ public:
     int GetCopyShapeBitmapIndex(const CShapeBitmap* b) const;
     int GetCopySoundIndex(const CSwfSound* s) const;
 
-    // The level-ordering list, a scratch list of the level rebuild.
-    CShapeParent* GetParentList10Item(int i) const { return RefAt(m_RelinkParents, i); }
+    // The level-ordering list of the level rebuild; empty outside it.
     int GetParentList10Count() const { return static_cast<int>(m_RelinkParents.size()); }
-    void AddToParentList10(CShapeParent* p) { m_RelinkParents.push_back(p); }
-    void SetParentList10Item(int i, CShapeParent* p);
-    void InsertParentList10Item(int i, CShapeParent* p);
-    // Keeps `p` after `previous` in the level-ordering list (at the front when
-    // there is no previous parent).
-    void PlaceParentAfter(CShapeParent* p, CShapeParent* previous);
 
     // ---- fonts, glyph holders, bitmaps, sounds, tweens ----
     CShapeFont* GetShapeFont(int i) const;
@@ -217,6 +227,12 @@ public:
     int GetTweenCount() const { return static_cast<int>(m_Tweens.size()); }
     void AddTween(std::unique_ptr<CTweenShape> t);
     void ResetTweens(int n);
+    // How many tweens the current frame's build has made (the list may be longer).
+    int GetBuiltTweenCount() const { return m_nTweens; }
+    // Of those, how many belong to the key frame when an alternate frame is laid over it (they
+    // come first).
+    int GetKeyFrameTweenCount() const { return m_nKeyFrameTweens; }
+    void SetKeyFrameTweenCount(int n) { m_nKeyFrameTweens = n; }
 
     // ---- modification states of all key frames ----
     void ClearAllStateKinds();
@@ -284,6 +300,8 @@ public:
     void SetModeWord(int v) { m_ModeWord = v; }
     int GetImportWord() const { return m_ImportWord; }
     void SetImportWord(int v) { m_ImportWord = v; }
+    // Undoing a global action that marks the key frames it appends removes exactly those.
+    void AddMarkingAction(int value) { m_MarkingActions.push_back(value); }
     void SetSaveId(int n) {
         if (!m_bComponentMovie) m_SaveId = n;
     }
@@ -313,36 +331,32 @@ public:
     // ---- lists ----
     OwnedList<CKeyFrame> m_KeyFrames;
     OwnedList<CKeyFrame> m_AltFrames;
-    OwnedList<CKeyFrame> m_BonesSavedFrames;
-    OwnedList<CKeyFrame> m_RippleFramesA;
-    OwnedList<CKeyFrame> m_RippleFramesB;
-    OwnedList<CKeyFrame> m_ParsedKeyFrames;
     OwnedList<CShapeParent> m_ShapeParents;
     OwnedList<CShapeParent> m_BonesParents;
     OwnedList<CShapeParent> m_CharGlyphParents;
     OwnedList<CShapeParent> m_SymbolGlyphParents;
-    RefList<CShapeParent> m_CopyShapeParents;
-    RefList<CShapeParent> m_CopyBonesParents;
-    RefList<CShapeParent> m_CopySymbolGlyphParents;
-    RefList<CShapeParent> m_RelinkParents;
-    RefList<CShapeParent> m_CopyCharGlyphParents;
     OwnedList<CShapeFont> m_ShapeFonts;
-    RefList<CShapeFont> m_CopyShapeFonts;
     OwnedList<CGlyphHolder> m_GlyphHolders;
-    RefList<CGlyphHolder> m_CopyGlyphHolders;
     OwnedList<CShapeBitmap> m_ShapeBitmaps;
-    RefList<CShapeBitmap> m_CopyShapeBitmaps;
     OwnedList<CSwfSound> m_Sounds;
-    RefList<CSwfSound> m_CopySounds;
-    OwnedList<ShapeByFrame> m_ParsedShapes;
     OwnedList<CTweenShape> m_Tweens;
-    OwnedList<ShapeByFrame> m_HeldParsedShapes;
 
     // ---- scalar fields ----
+    int m_SaveId = 0;
+    SpriteExport m_Sprite;
+    AltFrameShow m_AltShow;
+    int m_bInitClipTaken = 0;
+    int m_bMainMovie = 1;
+    int m_bSymbolMovie = 0;
+    int m_bFlvMovie = 0;
+    int m_bComponentMovie = 0;
+    int m_InitClipOrder = -1;
+    std::string m_Description;
+    std::string m_LinkageName;
+
+private:
     int m_bTreeChanged = 1;
     int m_bFramesChanged = 1;
-    int m_SpriteId = 0;
-    int m_SaveId = 0;
     int m_nKeyFrameTweens = 0;
     int m_nTweens = 0;
     int m_ModeWord = 0;
@@ -352,21 +366,13 @@ public:
     std::vector<int> m_MarkingActions;
     int m_ImportWord = 0;
     MovieContext* m_pDocument = nullptr;
-    int m_bExportedAsSprite = 0;
-    int m_bInitClipTaken = 0;
-    int m_bMainMovie = 1;
-    int m_bSymbolMovie = 0;
-    int m_bFlvMovie = 0;
-    int m_bComponentMovie = 0;
-    int m_bAltFramesOnly = 0;
-    int m_bAltFramesMerged = 0;
-    int m_InitClipOrder = -1;
-    int m_AltFrameOffset = 0;
     int m_nUses = 0;
-    std::string m_Description;
-    std::string m_LinkageName;
 
-private:
+    MovieCopyLists m_CopyLists;
+    ParsedObjects m_Parsed;
+    FrameStash m_BonesStash;
+    RefList<CShapeParent> m_RelinkParents;
+
     FreeSlotHint m_KeyFrameSlots, m_AltFrameSlots, m_ShapeParentSlots, m_BonesParentSlots, m_CharGlyphParentSlots,
         m_SymbolGlyphParentSlots, m_ShapeFontSlots, m_GlyphHolderSlots, m_ShapeBitmapSlots, m_SoundSlots;
 
@@ -381,6 +387,10 @@ private:
     int CountUsedOfKind(KindTrait trait, std::string_view parentClass, bool usedOnly) const;
     bool IsNameTaken(const std::string& name, bool usedOnly) const;
     void ContainsMovieImpl(const CFunMovie* movie, int& found, std::vector<const CFunMovie*>& seen) const;
+    void InsertParentList10Item(int i, CShapeParent* p);
+    // Keeps `p` after `previous` in the level-ordering list (at the front when
+    // there is no previous parent).
+    void PlaceParentAfter(CShapeParent* p, CShapeParent* previous);
 };
 
 // A new movie, or `movie` taken over, under a handle.

@@ -110,7 +110,7 @@ void CFunMovie::MergeDuplicateSounds() {
         for (std::size_t j = i + 1; j < n; ++j) {
             CSwfSound* dup = m_Sounds[j].get();
             if (!dup || dup == first || dup->GetFileName() != first->GetFileName()) continue;
-            for (const OwnedList<CKeyFrame>* frames : {&m_KeyFrames, &m_ParsedKeyFrames}) {
+            for (const OwnedList<CKeyFrame>* frames : {&std::as_const(m_KeyFrames), &m_Parsed.KeyFrames()}) {
                 for (auto& kf : *frames) {
                     if (kf) kf->ReplaceSound(dup, first);
                 }

@@ -45,7 +45,7 @@ int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParen
     };
     convert(movie.m_KeyFrames);
     convert(movie.m_AltFrames);
-    convert(movie.m_BonesSavedFrames);
+    convert(movie.BonesStash().Frames());
     shape->ReplaceVertexParent(vp, std::move(owned));
     return 1;
 }

@@ -231,12 +231,6 @@ public:
     virtual bool IsCachedAsBitmap() const { return false; }
     virtual CGlyphHolder* GetOverHolder() const { return nullptr; }
     virtual CGlyphHolder* GetDownHolder() const { return nullptr; }
-    // Sprites that play their own movie are placed at their own depth.
-    virtual bool PlacesAtOwnDepth() const { return false; }
-    // A non-text symbol: the state whose shape it shows.
-    virtual ShapeByFrame* ShownState() const { return nullptr; }
-    virtual int GetWorkingValueA() const { return m_nWorkingA; }
-    virtual void SetWorkingValueA(int v) { m_nWorkingA = v; }
 
     // ---- vertex parents (vertex shapes only) ----
     virtual int GetVertexParentCount() const { return 0; }
@@ -265,7 +259,6 @@ public:
     int m_bSmoothMotion = 0;  // "$nm$"
     int m_bIsMask = 0;
     std::uint32_t m_nShadowTrans = 192;
-    int m_nWorkingA = 0;
     int m_nMaskDepth = -1;  // "$md$"
     int m_nBlendMode = 1;   // "$bm$"
     int m_nUseCount = 0;

@@ -42,6 +42,14 @@ public:
     // first selected instance of a symbol apply an edit.
     virtual CGlyphHolder* InnerHolder() const { return nullptr; }
 
+    // ---- placement in the SWF export ----
+    // A sprite that plays its own movie is placed at the depth it keeps, not at its state's.
+    virtual bool PlacesAtOwnDepth() const { return false; }
+    virtual int GetOwnDepth() const { return 0; }
+    // A symbol that shows another state's shape: that state, whose depth the instance takes,
+    // coloured by the difference of its colours.
+    virtual const ShapeByFrame* ShownState() const { return nullptr; }
+
 protected:
     ShapeSymbol() = default;
     ShapeSymbol(const ShapeSymbol&) = default;

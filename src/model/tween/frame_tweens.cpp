@@ -130,7 +130,7 @@ void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int in
 
 int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int altIndex) {
     DeleteFrameTweens(movie);
-    movie.m_nKeyFrameTweens = 0;
+    movie.SetKeyFrameTweenCount(0);
     CKeyFrame* alt = movie.GetAltFrame(altIndex);
     if (!alt) return 0;
     alt->RelinkShapes(doc, 0, 0);
@@ -148,7 +148,7 @@ int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int a
     movie.ResetTweens(needed);
     ResetTweenCounters(movie);
     BuildKeyFrameTweens(movie, doc, offset, altIndex, count);
-    movie.m_nKeyFrameTweens = movie.m_nTweens;
+    movie.SetKeyFrameTweenCount(movie.GetBuiltTweenCount());
 
     TweenBuildArgs args;
     args.doc = doc.GetDocument();

@@ -53,7 +53,7 @@ int BuildFrameStateTweens(const FrameTweenBuild& build, int i, CFunMovie& movie,
 void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count);
 
 // Prepares alternate frame `altIndex` over key frame offset + altIndex: the key frame's tweens
-// first (their number left in m_nKeyFrameTweens), the alternate frame's after them.
+// first (their number left in the key-frame tween count), the alternate frame's after them.
 int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int altIndex);
 
 // The tweened-frame count the stepping and the playback use for the key frame of an ordinal:

@@ -95,7 +95,7 @@ int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) {
     made->SetTweenCount(t - s > 0 ? t - s : 0, m_Doc);
     CKeyFrame* inserted = made.get();
     m_Movie.InsertKeyFrame(std::move(made), k + 1);
-    for (int i = 0; i < m_Movie.m_nTweens && i < m_Movie.GetTweenCount(); ++i) {
+    for (int i = 0; i < m_Movie.GetBuiltTweenCount() && i < m_Movie.GetTweenCount(); ++i) {
         CTweenShape* tween = m_Movie.GetTween(i);
         if (!tween || tween->IsMaskTween()) continue;
         std::unique_ptr<ShapeByFrame> shape(tween->MakeStateAt(s));

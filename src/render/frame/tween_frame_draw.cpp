@@ -126,7 +126,7 @@ void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args)
     for (int i = 0; i < movie.GetTweenCount(); ++i) {
         const CTweenShape* t = movie.GetTween(i);
         if (!t) continue;
-        a.origin = args.mainMovie || i >= movie.m_nKeyFrameTweens ? origin : nested;
+        a.origin = args.mainMovie || i >= movie.GetKeyFrameTweenCount() ? origin : nested;
         sequence.Draw(*t, a);
     }
 }

@@ -510,7 +510,7 @@ TEST_F(LibraryCommands, InsertMovieStretchesAndSpeedsItsTimingAndPreviewsItAlone
         const std::optional<std::string> page = dialog.Preview(0, 0);
         EXPECT_TRUE(page && fs::exists(*page));
         EXPECT_EQ(doc->GetCurrentMovie(), &movie);
-        EXPECT_EQ(movie.m_bAltFramesOnly + movie.m_bAltFramesMerged + movie.m_AltFrameOffset, 0);
+        EXPECT_EQ(movie.m_AltShow.alone + movie.m_AltShow.merged + movie.m_AltShow.offset, 0);
         EXPECT_EQ(movie.GetAltFrameCount(), 2);
         swf::import::SwfFile file;
         swf::import::MovieHeader header;

@@ -185,7 +185,7 @@ public:
         return "movie.html";
     }
     std::optional<std::string> ExportAltFramesTest(CFunMovie& movie, int, int) override {
-        altOnly = movie.m_bAltFramesOnly;
+        altOnly = movie.m_AltShow.alone;
         frames.clear();
         for (int i = 0; i < movie.GetAltFrameCount(); ++i) {
             const CKeyFrame* kf = movie.GetAltFrame(i);
@@ -257,7 +257,7 @@ TEST_F(ChooserCommandsTest, EasePreviewTweensToTheNextKeyFramesStateInAlternativ
         }
         CFunMovie& movie = *doc->GetCurrentMovie();
         EXPECT_EQ(movie.GetAltFrameCount(), 0);
-        EXPECT_EQ(movie.m_bAltFramesOnly, 0);
+        EXPECT_FALSE(movie.m_AltShow.alone);
         EXPECT_TRUE(chooser.End());
         EXPECT_EQ(Easings(), (std::vector<std::uint32_t>{0, 0, 0}));
         controller.SetDocument(nullptr);

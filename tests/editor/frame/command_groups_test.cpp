@@ -494,7 +494,7 @@ TEST_F(GroupCommandsTest, CopyShapesIntoFramesCarriesTheSelectionWithoutTheClipb
     EXPECT_TRUE(Shape(0, 1)->IsSelected());
     EXPECT_FALSE(Shape(0, 0)->IsSelected());
     EXPECT_EQ(m_host.GetClipboardText(), "kept");
-    EXPECT_EQ(movie.m_ParsedShapes.size(), 0u) << "the shape clipboard is untouched";
+    EXPECT_EQ(movie.GetParsedShapeCount(), 0) << "the shape clipboard is untouched";
 }
 
 TEST_F(GroupCommandsTest, NavigationBarSideTakesEffectAtTheNextStart) {
@@ -1798,7 +1798,7 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     // A copied shape on the clipboard at the main movie.
     std::unique_ptr<ShapeByFrame> copied(Shape(0, 0)->Clone());
     const float x = copied->BoundsF().left;
-    main->m_ParsedShapes.push_back(std::move(copied));
+    main->AddParsedShape(std::move(copied));
     std::vector<EditLevel> levels;
     Groups().Levels().onLevelBars = [&](EditLevel level, const std::string&, const std::string&) {
         levels.push_back(level);
@@ -1806,16 +1806,16 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), clip);
     EXPECT_EQ(controller.WorkspaceScheme(), 1);
-    ASSERT_EQ(clip->m_ParsedShapes.size(), 1u);
-    EXPECT_FLOAT_EQ(clip->m_ParsedShapes[0]->BoundsF().left, x - 304.0f) << "moved to the symbol's origin";
-    EXPECT_TRUE(main->m_ParsedShapes.empty());
+    ASSERT_EQ(clip->GetParsedShapeCount(), 1);
+    EXPECT_FLOAT_EQ(clip->GetParsedShape(0)->BoundsF().left, x - 304.0f) << "moved to the symbol's origin";
+    EXPECT_EQ(main->GetParsedShapeCount(), 0);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), main);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 1) << "back at the key frame left";
     EXPECT_EQ(controller.WorkspaceScheme(), 0);
-    ASSERT_EQ(main->m_ParsedShapes.size(), 1u);
-    EXPECT_FLOAT_EQ(main->m_ParsedShapes[0]->BoundsF().left, x);
+    ASSERT_EQ(main->GetParsedShapeCount(), 1);
+    EXPECT_FLOAT_EQ(main->GetParsedShape(0)->BoundsF().left, x);
     EXPECT_EQ(levels, (std::vector<EditLevel>{EditLevel::MovieClip, EditLevel::MainMovie}));
 }
 

@@ -325,8 +325,8 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
         m.Put(m.AddFrame(1, "key"), p, 0, 0);
         m.AddFrame(0);
         m.Put(m.AddFrame(3, "alt", true), q, 20, 0);
-        m.movie.m_bAltFramesOnly = altOnly;
-        m.movie.m_bAltFramesMerged = !altOnly;
+        m.movie.m_AltShow.alone = altOnly;
+        m.movie.m_AltShow.merged = !altOnly;
         auto swf = Export(m);
         EXPECT_EQ(swf.frameCount, GetExportFrameCount(m.movie));
         std::string label(swf.tags.at(0).body.begin(), swf.tags.at(0).body.end() - 1);
@@ -417,7 +417,7 @@ TEST(BodyExport, FrameActionsGoBeforeTheFirstFrameOfTheirKeyAndAlternateFrames) 
     m.AddFrame(1);
     m.AddFrame(0);
     m.AddFrame(0, "", true);
-    m.movie.m_bAltFramesMerged = 1;
+    m.movie.m_AltShow.merged = true;
     BodyExportOptions options;
     std::vector<int> asked;
     options.frameActions = [&](SwfWriterBase& w, const CKeyFrame&, int index) {

@@ -96,9 +96,9 @@ TEST(ExportFrameCount, KeyFramesAndAlternateFrames) {
         QueriesMovie m;
         for (int t : c.keyTweens) m.AddFrame(t);
         for (int t : c.altTweens) m.AddFrame(t, true);
-        m.movie.m_bAltFramesOnly = c.altOnly;
-        m.movie.m_bAltFramesMerged = c.merged;
-        m.movie.m_AltFrameOffset = c.offset;
+        m.movie.m_AltShow.alone = c.altOnly;
+        m.movie.m_AltShow.merged = c.merged;
+        m.movie.m_AltShow.offset = c.offset;
         int expected = c.frames >= 0 ? c.frames : m.doc.GetDefaultTweenCount() + 1 + 1;
         EXPECT_EQ(GetExportFrameCount(m.movie), expected);
     }

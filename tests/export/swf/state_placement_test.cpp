@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "export/swf/state_placement.h"
 #include "geom/color.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_symbol.h"
 
 namespace glim::swf {
 namespace {
@@ -21,12 +23,28 @@ struct PlacementLog : SwfPlacementSink {
     std::vector<int> passes;
 };
 
-class PlacedParent : public CShapeParent {
+// The symbol facet's placement answers: a sprite at its own depth 9, or the state it shows.
+class PlacedSymbol : public ShapeSymbol {
 public:
-    bool PlacesAtOwnDepth() const override { return sprite != 0; }
-    ShapeByFrame* ShownState() const override { return shows; }
-    int sprite = 0;
-    ShapeByFrame* shows = nullptr;
+    void FlagSymbolChange(bool& /*changed*/) override {}
+    void NoteSymbolChange(const std::string& /*action*/) override {}
+    CShapeParent* ResetSymbolChangeMark() override { return nullptr; }
+    void MarkSymbolDefinitionEdited() override {}
+    bool IsStateOfMovie(const CFunMovie* /*movie*/) const override { return false; }
+    void UpdateForParent(CShapeParent* /*parent*/) override {}
+    void CopyThroughBuffer(CSpriteGlyph* /*glyph*/, int /*flag*/) override {}
+    bool PlacesAtOwnDepth() const override { return sprite; }
+    int GetOwnDepth() const override { return 9; }
+    const ShapeByFrame* ShownState() const override { return shows; }
+    bool sprite = false;
+    const ShapeByFrame* shows = nullptr;
+};
+
+class FacetState : public ShapeByFrame {
+public:
+    ShapeSymbol* Symbol() override { return &facet; }
+    const ShapeSymbol* Symbol() const override { return &facet; }
+    PlacedSymbol facet;
 };
 
 constexpr KindInfo kPlacementSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait::Symbol};
@@ -61,20 +79,26 @@ TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlacedParent parent;
+        CShapeParent parent;
         parent.m_nExportLevel = 7;
         parent.m_nShadowDepth = 11;
         parent.SetShadow(c.shadow);
         parent.SetShadowOffset({5, 4});
-        parent.sprite = c.sprite;
-        parent.SetWorkingValueA(9);
         ShapeByFrame other;
         other.m_nSwfDepth = 33;
         other.m_BodyColor = MakeRgb(40, 100, 30);
         other.m_nBodyTrans = 70;
-        if (c.showsOther) parent.shows = &other;
-        std::unique_ptr<ShapeByFrame> state =
-            c.symbol ? std::make_unique<SymbolState>() : std::make_unique<ShapeByFrame>();
+        std::unique_ptr<ShapeByFrame> state;
+        if (c.symbol) {
+            state = std::make_unique<SymbolState>();
+        } else if (c.sprite || c.showsOther) {
+            auto placed = std::make_unique<FacetState>();
+            placed->facet.sprite = c.sprite;
+            if (c.showsOther) placed->facet.shows = &other;
+            state = std::move(placed);
+        } else {
+            state = std::make_unique<ShapeByFrame>();
+        }
         state->SetShapeParent(&parent);
         state->m_nSwfDepth = 21;
         state->SetPosition({30, 40});

@@ -81,7 +81,7 @@ TEST(BonesEditing, KeyFramesGoAsideAndComeBackWithTheCommittedSkeleton) {
     EXPECT_EQ(mode.sourceY, 8);
     EXPECT_EQ(mode.currentFrame, 0);
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 1);
-    EXPECT_EQ(m.movie.m_BonesSavedFrames.size(), 5u);
+    EXPECT_EQ(m.movie.BonesStash().GetCount(), 5);
     CKeyFrame* bonesFrame = m.movie.GetKeyFrame(0);
     ASSERT_EQ(bonesFrame->GetShapeCount(), 2);
     ASSERT_EQ(bonesFrame->GetSharedJointCount(), 1);
@@ -95,7 +95,7 @@ TEST(BonesEditing, KeyFramesGoAsideAndComeBackWithTheCommittedSkeleton) {
     EXPECT_EQ(mode.currentFrame, 3);
     EXPECT_EQ(mode.rememberedFrame, 0);
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 5);
-    EXPECT_TRUE(m.movie.m_BonesSavedFrames.empty());
+    EXPECT_TRUE(m.movie.BonesStash().empty());
     EXPECT_EQ(m.movie.GetKeyFrame(3), third);
     for (int f = 0; f < 5; ++f) EXPECT_EQ(m.movie.GetKeyFrame(f)->m_nTweens, f) << "in their order";
 

@@ -278,7 +278,7 @@ TEST(GroupTween, EffectsOfTheGroupActOnItsBoundsAndEveryMember) {
     // The tweens of the frame: one per member, each carrying the group's values.
     const int before = g->m_nTweenCounter;
     PrepareFrameTweens(doc.M(), doc, 0);
-    ASSERT_EQ(doc.M().m_nTweens, 2);
+    ASSERT_EQ(doc.M().GetBuiltTweenCount(), 2);
     EXPECT_EQ(g->m_nTweenCounter, before + 1);
     for (int i = 0; i < 2; ++i) {
         const CTweenShape* t = doc.M().GetTween(i);

@@ -68,7 +68,7 @@ TEST(FrameTweens, PreparingBuildsOneTweenPerShapeAndAnswersTheTweenedFrames) {
     const struct { int frame, count; } rows[] = {{0, 3}, {1, 0}, {2, 0}};
     for (const auto& r : rows) {
         EXPECT_EQ(PrepareFrameTweens(m.movie, m.doc, r.frame), r.count) << r.frame;
-        ASSERT_EQ(m.movie.m_nTweens, 1) << r.frame;
+        ASSERT_EQ(m.movie.GetBuiltTweenCount(), 1) << r.frame;
         EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), r.count) << r.frame;
     }
     // The last key frame tweens toward itself.
@@ -195,13 +195,13 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     const CKeyFrame* kf = m.movie.GetKeyFrame(0);
     EXPECT_EQ(kf->GetShape(0)->m_pMaskPartner, kf->GetShape(2));
     EXPECT_EQ(kf->GetShape(1)->m_pMaskPartner, kf->GetShape(2));
-    ASSERT_EQ(m.movie.m_nTweens, 4);  // the mask tween, the square, the second shape, the mask's own
+    ASSERT_EQ(m.movie.GetBuiltTweenCount(), 4);  // the mask tween, the square, the second shape, the mask's own
     const CTweenShape* first = m.movie.GetTween(0);
     EXPECT_EQ(first->IsMaskTween(), 1);
     EXPECT_EQ(first->GetShapeParent(), mask);
     EXPECT_EQ(first->GetSegmentIndex(), -1);
     int maskTweens = 0;
-    for (int i = 0; i < m.movie.m_nTweens; ++i) maskTweens += m.movie.GetTween(i)->IsMaskTween();
+    for (int i = 0; i < m.movie.GetBuiltTweenCount(); ++i) maskTweens += m.movie.GetTween(i)->IsMaskTween();
     EXPECT_EQ(maskTweens, 1);
     EXPECT_EQ(m.movie.GetTween(1)->GetShapeParent(), m.shape);
     EXPECT_EQ(m.movie.GetTween(1)->GetSegmentIndex(), 0);
@@ -223,8 +223,8 @@ TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame) {
     // Over key frame 0: its tween first, then the alternate frame's, both with the alternate
     // frame's count of tweened frames.
     EXPECT_EQ(PrepareAltFrameTweens(m.movie, m.doc, 0, 0), 3);
-    EXPECT_EQ(m.movie.m_nKeyFrameTweens, 1);
-    ASSERT_EQ(m.movie.m_nTweens, 2);
+    EXPECT_EQ(m.movie.GetKeyFrameTweenCount(), 1);
+    ASSERT_EQ(m.movie.GetBuiltTweenCount(), 2);
     EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), 3);
     EXPECT_EQ(m.movie.GetTween(0)->GetStartState(), m.movie.GetKeyFrame(0)->GetShape(0));
     EXPECT_EQ(m.movie.GetTween(1)->GetStepCount(), 3);
@@ -233,8 +233,8 @@ TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame) {
     // Over a key frame position that does not exist: only the alternate frame's tween; the last
     // alternate frame of several shows no tweened frames.
     EXPECT_EQ(PrepareAltFrameTweens(m.movie, m.doc, 5, 1), 0);
-    EXPECT_EQ(m.movie.m_nKeyFrameTweens, 0);
-    EXPECT_EQ(m.movie.m_nTweens, 1);
+    EXPECT_EQ(m.movie.GetKeyFrameTweenCount(), 0);
+    EXPECT_EQ(m.movie.GetBuiltTweenCount(), 1);
 }
 
 TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames) {

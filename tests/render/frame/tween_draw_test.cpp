@@ -277,7 +277,7 @@ TEST(TweenDraw, AlternateFramePreview) {
     EXPECT_EQ(c.GetPixel(58, 15), Rgb(90, 90, 90));
     // A nested movie's key-frame tweens (those an alternate frame was
     // prepared over) move by its offsets.
-    m.movie.m_nKeyFrameTweens = 1;
+    m.movie.SetKeyFrameTweenCount(1);
     a.mainMovie = false;
     a.nestedOffset = {40, 0};
     DrawAltFramePreview(m.movie, 1, a);

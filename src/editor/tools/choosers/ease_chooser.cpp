@@ -217,9 +217,7 @@ std::optional<std::string> EaseChooser::Export(int dx, int dy) {
 std::optional<std::string> EaseChooser::PreviewAltFrames(CFunMovie& movie, int dx, int dy) {
     const CKeyFrame* current = movie.GetKeyFrame(m_nCurrentFrame);
     if (!current) return std::nullopt;
-    movie.m_bAltFramesOnly = 1;
-    movie.m_bAltFramesMerged = 0;
-    movie.m_AltFrameOffset = 0;
+    movie.m_AltShow = {true, false, 0};
     // The tween from the target's state to the shape's state in the next key frame; the last
     // key frame (or a next one without the shape) tweens to a copy of the same state.
     auto first = std::make_unique<CKeyFrame>();
@@ -237,9 +235,7 @@ std::optional<std::string> EaseChooser::PreviewAltFrames(CFunMovie& movie, int d
     movie.AddAltFrame(std::move(first));
     movie.AddAltFrame(std::move(second));
     std::optional<std::string> page = m_pHost->ExportAltFramesTest(movie, dx, dy);
-    movie.m_bAltFramesOnly = 0;
-    movie.m_bAltFramesMerged = 0;
-    movie.m_AltFrameOffset = 0;
+    movie.m_AltShow.Reset();
     movie.DeleteAltFrames();
     return page;
 }

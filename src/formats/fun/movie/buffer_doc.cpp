@@ -51,16 +51,7 @@ public:
     CopyLists(const CopyLists&) = delete;
     CopyLists& operator=(const CopyLists&) = delete;
 
-    void Clear() {
-        m.m_CopySounds.clear();
-        m.m_CopyShapeBitmaps.clear();
-        m.m_CopyCharGlyphParents.clear();
-        m.m_CopyShapeFonts.clear();
-        m.m_CopySymbolGlyphParents.clear();
-        m.m_CopyGlyphHolders.clear();
-        m.m_CopyBonesParents.clear();
-        m.m_CopyShapeParents.clear();
-    }
+    void Clear() { m.CopyLists().Clear(); }
 
     // The parents a state refers to, in the list of their kind; a group's
     // members come first, then the group's own.
@@ -68,23 +59,7 @@ public:
         if (const ShapeMembers* members = state.Members(); members && nesting < kMaxStateNesting)
             for (int i = 0; i < members->GetMemberCount(); ++i)
                 if (ShapeByFrame* m = members->GetMember(i)) CollectState(*m, nesting + 1);
-        for (CShapeParent* p : {state.GetGroupParent(), state.GetShapeParent()}) {
-            if (!p) continue;
-            switch (p->m_nListKind) {
-                case 2:
-                    AddOnce(m.m_CopyBonesParents, p);
-                    break;
-                case 3:
-                    AddOnce(m.m_CopyCharGlyphParents, p);
-                    break;
-                case 4:
-                    AddOnce(m.m_CopySymbolGlyphParents, p);
-                    break;
-                default:
-                    AddOnce(m.m_CopyShapeParents, p);
-                    break;
-            }
-        }
+        for (CShapeParent* p : {state.GetGroupParent(), state.GetShapeParent()}) m.CopyLists().AddParentOnce(p);
         // The bones of its skeleton name their bones shapes too.
         const ShapeBones* bones = state.Bones();
         if (const CSkeleton* k = bones ? bones->GetSkeleton() : nullptr) {
@@ -119,6 +94,7 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
     doc.PrepareMovieNumbers(!numberLibraries);
     if (inFull) inFull->SetSaveId(0);
     CopyLists copies(movie);
+    MovieCopyLists& copy = movie.CopyLists();
     for (FrameOut& f : frames) {
         if (f.ownRecord) {
             for (int i = 0; i < f.frame->GetShapeCount(); ++i) {
@@ -168,46 +144,45 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
         return std::find(used.begin(), used.end(), object) != used.end();
     };
     for (const auto& sound : movie.m_Sounds) {
-        if (sound && uses(usedSounds, sound.get())) movie.m_CopySounds.push_back(sound.get());
+        if (sound && uses(usedSounds, sound.get())) copy.sounds.push_back(sound.get());
     }
     for (const auto& bitmap : movie.m_ShapeBitmaps) {
-        if (bitmap && uses(usedBitmaps, bitmap.get())) movie.m_CopyShapeBitmaps.push_back(bitmap.get());
+        if (bitmap && uses(usedBitmaps, bitmap.get())) copy.shapeBitmaps.push_back(bitmap.get());
     }
     for (const auto& font : movie.m_ShapeFonts) {
         if (!font || !uses(usedFonts, font.get())) continue;
-        movie.m_CopyShapeFonts.push_back(font.get());
+        copy.shapeFonts.push_back(font.get());
         // The font's glyphs are states of the movie's character glyph parents.
         for (int i = 0; i < font->GetGlyphCount(); ++i) {
             if (auto* glyph = dynamic_cast<ShapeByFrame*>(font->GlyphAt(i))) copies.CollectState(*glyph);
         }
     }
     for (const auto& holder : movie.m_GlyphHolders) {
-        if (holder && uses(usedHolders, holder.get())) movie.m_CopyGlyphHolders.push_back(holder.get());
+        if (holder && uses(usedHolders, holder.get())) copy.glyphHolders.push_back(holder.get());
     }
 
     FunWriter out(doc);
     bool ok = WriteDocHeader(out, doc, HeaderForm::Buffer);
-    out.TagInt("$nso$", static_cast<long long>(movie.m_CopySounds.size()));
-    out.TagInt("$nbi$", static_cast<long long>(movie.m_CopyShapeBitmaps.size()));
-    out.TagInt("$ncp$", static_cast<long long>(movie.m_CopyCharGlyphParents.size()));
-    out.TagInt("$nfo$", static_cast<long long>(movie.m_CopyShapeFonts.size()));
-    out.TagInt("$ngp$", static_cast<long long>(movie.m_CopySymbolGlyphParents.size()));
-    out.TagInt("$nho$", static_cast<long long>(movie.m_CopyGlyphHolders.size()));
-    out.TagInt("$nbp$", static_cast<long long>(movie.m_CopyBonesParents.size()));
-    out.TagInt("$nsp$", static_cast<long long>(movie.m_CopyShapeParents.size()));
+    out.TagInt("$nso$", static_cast<long long>(copy.sounds.size()));
+    out.TagInt("$nbi$", static_cast<long long>(copy.shapeBitmaps.size()));
+    out.TagInt("$ncp$", static_cast<long long>(copy.charGlyphParents.size()));
+    out.TagInt("$nfo$", static_cast<long long>(copy.shapeFonts.size()));
+    out.TagInt("$ngp$", static_cast<long long>(copy.symbolGlyphParents.size()));
+    out.TagInt("$nho$", static_cast<long long>(copy.glyphHolders.size()));
+    out.TagInt("$nbp$", static_cast<long long>(copy.bonesParents.size()));
+    out.TagInt("$nsp$", static_cast<long long>(copy.shapeParents.size()));
     out.TagInt("$nfr$", 0);
-    for (CSwfSound* sound : movie.m_CopySounds) ok = ok && fun::WriteSound(out, doc, *sound, false);
-    for (CShapeBitmap* bitmap : movie.m_CopyShapeBitmaps) ok = ok && fun::WriteBitmap(out, doc, *bitmap, false);
+    for (CSwfSound* sound : copy.sounds) ok = ok && fun::WriteSound(out, doc, *sound, false);
+    for (CShapeBitmap* bitmap : copy.shapeBitmaps) ok = ok && fun::WriteBitmap(out, doc, *bitmap, false);
     // Fonts and glyph holders are written by the kinds that keep them; without
     // their writer a buffer that needs them cannot be written.
     const KindRegistry::FontWriter writeFont = doc.Kinds().GetFontWriter();
     const KindRegistry::GlyphHolderWriter writeHolder = doc.Kinds().GetGlyphHolderWriter();
-    ok = ok && WriteParents(out, doc, movie.m_CopyCharGlyphParents);
-    for (CShapeFont* font : movie.m_CopyShapeFonts) ok = ok && writeFont && writeFont(*font, out, doc, false);
-    ok = ok && WriteParents(out, doc, movie.m_CopySymbolGlyphParents);
-    for (CGlyphHolder* holder : movie.m_CopyGlyphHolders)
-        ok = ok && writeHolder && writeHolder(*holder, out, doc, false);
-    ok = ok && WriteParents(out, doc, movie.m_CopyBonesParents) && WriteParents(out, doc, movie.m_CopyShapeParents);
+    ok = ok && WriteParents(out, doc, copy.charGlyphParents);
+    for (CShapeFont* font : copy.shapeFonts) ok = ok && writeFont && writeFont(*font, out, doc, false);
+    ok = ok && WriteParents(out, doc, copy.symbolGlyphParents);
+    for (CGlyphHolder* holder : copy.glyphHolders) ok = ok && writeHolder && writeHolder(*holder, out, doc, false);
+    ok = ok && WriteParents(out, doc, copy.bonesParents) && WriteParents(out, doc, copy.shapeParents);
     for (FrameOut& f : frames) {
         if (!ok) break;
         if (f.ownRecord) {
@@ -283,7 +258,7 @@ bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& ke
 }
 
 bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates) {
-    return WriteFrames(doc, movie, Frames(movie.m_BonesSavedFrames), selectedOnly, mergeDuplicates);
+    return WriteFrames(doc, movie, Frames(movie.BonesStash().Frames()), selectedOnly, mergeDuplicates);
 }
 
 bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state) {
@@ -302,13 +277,13 @@ int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string
         mode = 1;
         FrameOut f;
         f.shapeCount = movie.GetParsedShapeCount();
-        for (const auto& s : movie.m_ParsedShapes) {
+        for (const auto& s : movie.Parsed().Shapes()) {
             if (s) f.states.push_back(s.get());
         }
         frames.push_back(std::move(f));
     } else if (movie.GetParsedKeyFrameCount() > 0) {
         mode = 2;
-        for (const auto& kf : movie.m_ParsedKeyFrames) {
+        for (const auto& kf : movie.Parsed().KeyFrames()) {
             if (!kf) continue;
             FrameOut f;
             f.frame = kf.get();

@@ -27,7 +27,7 @@ bool WriteTempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bo
 bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool selectedOnly,
                              bool mergeDuplicates);
 // The (selected) states of the key frames that bones editing has put aside
-// (the movie's m_BonesSavedFrames), one short record per key frame as above.
+// (the movie's BonesStash), one short record per key frame as above.
 bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates);
 // One state alone, written without its group link.
 bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state);

@@ -34,7 +34,8 @@ void TruncateList(std::vector<std::unique_ptr<T>>& list, size_t size) {
 // What a failed read must put back.
 struct CFunFileModel::Snapshot {
     CFunMovie* movie = nullptr;
-    size_t keyFrames = 0, altFrames = 0, parsedFrames = 0, parsedShapes = 0;
+    size_t keyFrames = 0, altFrames = 0;
+    ParsedObjects::Mark parsed;
     BaseCounts sizes;
     size_t savedMovies = 0;
     size_t scenes = 0;
@@ -48,8 +49,7 @@ struct CFunFileModel::Snapshot {
         if (movie) {
             keyFrames = movie->m_KeyFrames.size();
             altFrames = movie->m_AltFrames.size();
-            parsedFrames = movie->m_ParsedKeyFrames.size();
-            parsedShapes = movie->m_ParsedShapes.size();
+            parsed = movie->Parsed().GetMark();
             sizes = ListSizesOf(*movie);
         }
         savedMovies = doc.m_SavedMovies.size();
@@ -77,8 +77,7 @@ struct CFunFileModel::Snapshot {
             // Frames and states first: they hold uses of the parents.
             TruncateList(movie->m_KeyFrames, keyFrames);
             TruncateList(movie->m_AltFrames, altFrames);
-            TruncateList(movie->m_ParsedKeyFrames, parsedFrames);
-            TruncateList(movie->m_ParsedShapes, parsedShapes);
+            movie->Parsed().TruncateTo(parsed);
             // Then users before what they use, as the movie itself goes: holders
             // before the glyph parents their drawings use, fonts before theirs.
             TruncateList(movie->m_ShapeParents, static_cast<size_t>(sizes.m_nBaseShapeParents));

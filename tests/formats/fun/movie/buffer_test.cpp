@@ -106,7 +106,7 @@ TEST(BufferDocuments, SelectedShapesMergeBehindTheTargetsOwnParentsAndMove) {
     EXPECT_NE(buffer.find("$kf$\r\n$n$\r\nStart\r\n$g$\r\n-1\r\n"), std::string::npos);
     EXPECT_NE(buffer.find("$jpeg$\r\n\r\n"), std::string::npos);
     // The copy lists are empty again after the write.
-    EXPECT_TRUE(source.MainMovie().m_CopyShapeParents.empty());
+    EXPECT_TRUE(source.MainMovie().CopyLists().shapeParents.empty());
 
     ShapesDoc target;
     for (int i = 0; i < 3; ++i) target.Parent("T" + std::to_string(i), i);
@@ -154,8 +154,7 @@ TEST(BufferDocuments, TheKeyFramesPutAsideByBonesEditingAreWrittenFromTheirOwnLi
     doc.State(doc.Frame("Second"), a, 5, 6);
     // Bones editing moves the key frames aside and leaves a frame of bones in their place.
     CFunMovie& m = doc.MainMovie();
-    for (auto& kf : m.m_KeyFrames) m.m_BonesSavedFrames.push_back(std::move(kf));
-    m.m_KeyFrames.clear();
+    m.BonesStash().PutAside(m.m_KeyFrames);
     m.ForgetFreeSlots();
     doc.Frame("Bones");
 
