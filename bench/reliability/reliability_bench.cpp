@@ -33,9 +33,7 @@
 #include "base/host/scripted_host.h"
 #include "document/doc_walks.h"
 #include "document/swf_import/swf_file_import.h"
-#include "formats/swf/button.h"
-#include "formats/swf/placement.h"
-#include "formats/swf/swf_writer.h"
+#include "support/shared_sprites_swf.h"
 
 #include "../support/bench_document.h"
 #include "../support/bench_memory.h"
@@ -68,36 +66,6 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
     std::fclose(f);
 }
 
-// Sprite k places sprite k - 1 at two depths; the main timeline places sprite `depth` twice.
-std::string SharedSpritesSwf(int depth) {
-    swf::SwfWriter w;
-    w.Open(8);
-    w.SetCompress(false);
-    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
-    auto place = [&w](uint16_t id) {
-        for (uint16_t d : {1, 2}) {
-            swf::PlaceObject p;
-            p.depth = d;
-            p.characterId = id;
-            p.matrix = swf::Matrix::Translate(swf::Twips(d * 100), swf::Twips(0));
-            swf::WritePlaceObject2(w, p);
-        }
-        w.WriteShowFrame();
-    };
-    swf::BeginDefineSprite(w, 1, 1);
-    w.WriteShowFrame();
-    swf::EndDefineSprite(w);
-    for (int k = 2; k <= depth; ++k) {
-        swf::BeginDefineSprite(w, static_cast<uint16_t>(k), 1);
-        place(static_cast<uint16_t>(k - 1));
-        swf::EndDefineSprite(w);
-    }
-    place(static_cast<uint16_t>(depth));
-    w.WriteEnd();
-    const auto bytes = w.FinishToBytes();
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
 std::string LastMessage(const platform::ScriptedHost& host) {
     return host.Messages().empty() ? std::string() : host.Messages().back().text;
 }
@@ -108,7 +76,7 @@ void BM_SharedClips(benchmark::State& s) {
     platform::HostGuard guard(host);
     const fs::path swfFile = Folder() / ("shared" + std::to_string(depth) + ".swf");
     const std::string saved = (Folder() / ("shared" + std::to_string(depth) + ".fun")).string();
-    WriteAll(swfFile, SharedSpritesSwf(depth));
+    WriteAll(swfFile, test::SharedSpritesSwf(depth));
     double import = 0, save = 0, open = 0, exportS = 0;
     int movies = 0;
     bool ok = true;

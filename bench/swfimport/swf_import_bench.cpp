@@ -90,7 +90,7 @@ std::vector<uint8_t> BenchSwf() {
             swf::WritePlaceObject2(w, p);
         }
         if (f % 10 == 0) {
-            w.BeginTag(12);  // DoAction: n = f
+            w.BeginTag(swf::TagCode::DoAction);  // n = f
             for (int b : {0x96, 0x08, 0x00, 0x00, 0x6E, 0x00, 0x07}) w.WriteU8(static_cast<uint8_t>(b));
             w.WriteU32(static_cast<uint32_t>(f));
             w.WriteU8(0x1D);

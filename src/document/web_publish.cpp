@@ -12,6 +12,7 @@
 #include "document/media_resources.h"
 #include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/swf_readers.h"
+#include "formats/swf/tag_codes.h"
 
 namespace glim {
 
@@ -270,7 +271,7 @@ bool StopMovieAtFrame(const std::vector<uint8_t>& swf, int frame, std::string_vi
     while (pos + 2 <= d.size()) {
         const size_t start = pos;
         const unsigned word = d[pos] | (d[pos + 1] << 8);
-        const unsigned code = word >> 6;
+        const auto code = static_cast<swf::TagCode>(word >> 6);
         size_t length = word & 0x3F;
         pos += 2;
         if (length == 0x3F) {
@@ -280,8 +281,8 @@ bool StopMovieAtFrame(const std::vector<uint8_t>& swf, int frame, std::string_vi
         }
         if (length > d.size() - pos) return false;
         pos += length;
-        if (code == 0) return false;
-        if (code != 1 || shown++ != frame) continue;
+        if (code == swf::TagCode::End) return false;
+        if (code != swf::TagCode::ShowFrame || shown++ != frame) continue;
         // Push the text, trace it, stop.
         std::vector<uint8_t> actions{0x96};
         const size_t pushLength = trace.size() + 2;
@@ -290,11 +291,12 @@ bool StopMovieAtFrame(const std::vector<uint8_t>& swf, int frame, std::string_vi
         actions.insert(actions.end(), trace.begin(), trace.end());
         actions.insert(actions.end(), {0x00, 0x26, 0x07, 0x00});
         std::vector<uint8_t> tag;
+        const unsigned doAction = static_cast<unsigned>(swf::TagCode::DoAction) << 6;
         if (actions.size() < 0x3F) {
-            const unsigned header = (12u << 6) | static_cast<unsigned>(actions.size());
+            const unsigned header = doAction | static_cast<unsigned>(actions.size());
             tag = {static_cast<uint8_t>(header), static_cast<uint8_t>(header >> 8)};
         } else {
-            const unsigned header = (12u << 6) | 0x3Fu;
+            const unsigned header = doAction | 0x3Fu;
             const size_t n = actions.size();
             tag = {static_cast<uint8_t>(header), static_cast<uint8_t>(header >> 8), static_cast<uint8_t>(n),
                    static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),     static_cast<uint8_t>(n >> 24)};

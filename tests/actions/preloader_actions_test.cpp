@@ -66,9 +66,9 @@ TEST(Preloader, BarActionEndsThePreloader) {
     // Without the counter: the loop back alone, then depths 1..n go.
     auto plain = PreloaderTagsWritten([](SwfWriterBase& w) { WritePreloaderBarAction(w, 2, false); });
     ASSERT_EQ(plain.size(), 4u);
-    EXPECT_EQ(plain[0].code, 12);
+    EXPECT_EQ(plain[0].code, TagCode::DoAction);
     EXPECT_EQ(plain[0].body, Concat({kLoopTail, {0x00}}));
-    EXPECT_EQ(plain[1].code, 1);
+    EXPECT_EQ(plain[1].code, TagCode::ShowFrame);
     EXPECT_EQ(plain[2].body, (Bytes{0x01, 0x00}));
     EXPECT_EQ(plain[3].body, (Bytes{0x02, 0x00}));
 
@@ -91,7 +91,7 @@ TEST(Preloader, BarActionEndsThePreloader) {
                                  {0x96, 0x05, 0x00, 0x07, 100, 0x00, 0x00, 0x00},
                                  {0x0C, 0x4F}});
     EXPECT_EQ(counted[0].body, Concat({update, kLoopTail, {0x00}}));
-    EXPECT_EQ(counted.back().code, 28);
+    EXPECT_EQ(counted.back().code, TagCode::RemoveObject2);
     EXPECT_EQ(counted.back().body, (Bytes{0x09, 0x00}));
 }
 
@@ -100,7 +100,7 @@ TEST(Preloader, CheckActionSetsUpTheCounterAfterItsScript) {
     auto tags =
         PreloaderTagsWritten([&](SwfWriterBase& w) { WritePreloaderCheckAction(w, &scripts, 1.0f, true, 7, {}); });
     ASSERT_EQ(tags.size(), 1u);
-    ASSERT_EQ(tags[0].code, 12);
+    ASSERT_EQ(tags[0].code, TagCode::DoAction);
     const Bytes branch = Concat({PushString("barmc"), {0x1C}, PushString("_xwidth"), kPushOne, {0x4F}});
     const Bytes init = Concat({PushString("plcount"),
                                {0x1C, 0x96, 0x01, 0x00, 0x03, 0x49, 0x12},
@@ -120,10 +120,10 @@ TEST(Preloader, ScriptPreloaderWritesTwoFrames) {
     auto tags = PreloaderTagsWritten(
         [&](SwfWriterBase& w) { WritePreloaderScript(w, &scripts, "perc = 1;", "stop();\r\nplay();\n", {}); });
     ASSERT_EQ(tags.size(), 4u);
-    EXPECT_EQ(tags[0].code, 12);
-    EXPECT_EQ(tags[1].code, 1);
-    EXPECT_EQ(tags[2].code, 12);
-    EXPECT_EQ(tags[3].code, 1);
+    EXPECT_EQ(tags[0].code, TagCode::DoAction);
+    EXPECT_EQ(tags[1].code, TagCode::ShowFrame);
+    EXPECT_EQ(tags[2].code, TagCode::DoAction);
+    EXPECT_EQ(tags[3].code, TagCode::ShowFrame);
     // Frame 1 holds the parameter line and both lines of the file: Stop and Play.
     const Bytes& first = tags[0].body;
     EXPECT_NE(std::find(first.begin(), first.end(), 0x07), first.end());

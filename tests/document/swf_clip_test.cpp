@@ -21,8 +21,7 @@ namespace {
 
 using swf::test::ReadTag;
 
-constexpr uint16_t kShowTag = 1, kPlaceTag = 26, kPlace3Tag = 70, kButtonTag = 34, kSpriteTag = 39, kAssetsTag = 56,
-                   kInitActionTag = 59;
+using swf::TagCode;
 
 class ClipExport : public DocTest {
 protected:
@@ -57,13 +56,13 @@ std::unique_ptr<Action> ScriptOf(ActionClass kind, const std::string& text) {
 
 uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b.at(at) | b.at(at + 1) << 8); }
 
-const ReadTag* FirstOf(const std::vector<ReadTag>& tags, uint16_t code) {
+const ReadTag* FirstOf(const std::vector<ReadTag>& tags, TagCode code) {
     for (const auto& t : tags)
         if (t.code == code) return &t;
     return nullptr;
 }
 
-size_t IndexOf(const std::vector<ReadTag>& tags, uint16_t code) {
+size_t IndexOf(const std::vector<ReadTag>& tags, TagCode code) {
     for (size_t i = 0; i < tags.size(); ++i)
         if (tags[i].code == code) return i;
     return tags.size();
@@ -85,7 +84,7 @@ TEST_F(ClipExport, ButtonHandlersAreConditionRecordsClipScriptsClipActionsAndIni
     const auto swf = Export(*doc);
 
     // Two handlers, two condition records: press, then release with size 0.
-    const ReadTag* b = FirstOf(swf.tags, kButtonTag);
+    const ReadTag* b = FirstOf(swf.tags, TagCode::DefineButton2);
     ASSERT_NE(b, nullptr);
     const size_t first = 3 + U16(b->body, 3);
     const uint16_t size = U16(b->body, first);
@@ -95,11 +94,11 @@ TEST_F(ClipExport, ButtonHandlersAreConditionRecordsClipScriptsClipActionsAndIni
     EXPECT_EQ(U16(b->body, first + size + 2), 0x0008);
 
     // The clip is placed under its name with the events of both handlers.
-    const ReadTag* sprite = FirstOf(swf.tags, kSpriteTag);
+    const ReadTag* sprite = FirstOf(swf.tags, TagCode::DefineSprite);
     ASSERT_NE(sprite, nullptr);
     bool placed = false;
     for (const ReadTag& t : swf.tags) {
-        if (t.code != kPlaceTag) continue;
+        if (t.code != TagCode::PlaceObject2) continue;
         swf::test::ReadPlace3 p;
         std::string error;
         ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, p, error)) << error;
@@ -112,10 +111,10 @@ TEST_F(ClipExport, ButtonHandlersAreConditionRecordsClipScriptsClipActionsAndIni
     EXPECT_TRUE(placed);
 
     // The clip's init script, for its sprite, in the first frame.
-    const ReadTag* init = FirstOf(swf.tags, kInitActionTag);
+    const ReadTag* init = FirstOf(swf.tags, TagCode::DoInitAction);
     ASSERT_NE(init, nullptr);
     EXPECT_EQ(U16(init->body, 0), U16(sprite->body, 0));
-    EXPECT_LT(IndexOf(swf.tags, kInitActionTag), IndexOf(swf.tags, kShowTag));
+    EXPECT_LT(IndexOf(swf.tags, TagCode::DoInitAction), IndexOf(swf.tags, TagCode::ShowFrame));
 }
 
 // A clip turned about one point from key frame to key frame turns about that point in the frames
@@ -148,7 +147,7 @@ TEST_F(ClipExport, AClipTurnedAboutAPointTurnsAboutItBetweenKeyFrames) {
     std::vector<AffineF> placed;  // in twips
     int depth = -1;
     for (const ReadTag& t : swf.tags) {
-        if (t.code != kPlaceTag) continue;
+        if (t.code != TagCode::PlaceObject2) continue;
         swf::test::ReadPlace3 p;
         std::string error;
         ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, p, error)) << error;
@@ -216,14 +215,14 @@ TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
             doc->AddExportSound(std::move(sound));
         }
         const auto swf = Export(*doc);
-        const size_t sprite = IndexOf(swf.tags, kSpriteTag);
+        const size_t sprite = IndexOf(swf.tags, TagCode::DefineSprite);
         ASSERT_LT(sprite, swf.tags.size());
-        EXPECT_EQ(sprite < IndexOf(swf.tags, kShowTag), c.spriteBeforeFirstFrame);
+        EXPECT_EQ(sprite < IndexOf(swf.tags, TagCode::ShowFrame), c.spriteBeforeFirstFrame);
         if (!c.linkedLibraryClip) continue;
         // The library clip's sprite comes first; the assets tag names it after it is defined.
-        const ReadTag* assets = FirstOf(swf.tags, kAssetsTag);
+        const ReadTag* assets = FirstOf(swf.tags, TagCode::ExportAssets);
         ASSERT_NE(assets, nullptr);
-        EXPECT_LT(sprite, IndexOf(swf.tags, kAssetsTag));
+        EXPECT_LT(sprite, IndexOf(swf.tags, TagCode::ExportAssets));
         EXPECT_EQ(U16(assets->body, 0), 1) << "one asset";
         EXPECT_EQ(U16(assets->body, 2), U16(swf.tags[sprite].body, 0));
     }
@@ -248,12 +247,12 @@ TEST_F(ClipExport, AComponentInAClipIsSetUpInsideTheClip) {
     // The component's own clip, empty, comes before the clip that places it.
     std::vector<const ReadTag*> sprites;
     for (const auto& t : swf.tags)
-        if (t.code == kSpriteTag) sprites.push_back(&t);
+        if (t.code == TagCode::DefineSprite) sprites.push_back(&t);
     ASSERT_EQ(sprites.size(), 2u);
     ASSERT_FALSE(sprites[0]->children.empty());
-    EXPECT_EQ(sprites[0]->children.front().code, kShowTag) << "an empty clip of one frame";
+    EXPECT_EQ(sprites[0]->children.front().code, TagCode::ShowFrame) << "an empty clip of one frame";
     const ReadTag* sprite = sprites[1];
-    const ReadTag* script = FirstOf(sprite->children, 12);  // DoAction
+    const ReadTag* script = FirstOf(sprite->children, TagCode::DoAction);
     ASSERT_NE(script, nullptr);
     const std::string text(script->body.begin(), script->body.end());
     EXPECT_NE(text.find("VPushButton"), std::string::npos);
@@ -279,9 +278,9 @@ TEST_F(ClipExport, AStillClipsFilterFollowsItsCourseFrameByFrame) {
     std::vector<double> distances;  // the filter's distance written in each frame, NaN: none
     distances.push_back(std::nan(""));
     for (const ReadTag& t : swf.tags) {
-        if (t.code == kShowTag) {
+        if (t.code == TagCode::ShowFrame) {
             distances.push_back(std::nan(""));
-        } else if (t.code == kPlace3Tag) {
+        } else if (t.code == TagCode::PlaceObject3) {
             swf::test::ReadPlace3 place;
             std::string error;
             ASSERT_TRUE(swf::test::ReadPlaceObject3(t.body, place, error)) << error;

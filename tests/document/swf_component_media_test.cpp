@@ -23,7 +23,7 @@ namespace {
 
 using swf::test::ReadTag;
 
-constexpr uint16_t kPlaceTag2 = 26, kSoundTag = 14, kAssetsTag2 = 56;
+using swf::TagCode;
 
 class ComponentMedia : public DocTest {
 protected:
@@ -87,7 +87,7 @@ protected:
 std::vector<std::pair<int, std::string>> AssetsOf(const swf::test::ReadSwf& swf) {
     std::vector<std::pair<int, std::string>> out;
     for (const ReadTag& t : swf.tags) {
-        if (t.code != kAssetsTag2) continue;
+        if (t.code != TagCode::ExportAssets) continue;
         const auto& b = t.body;
         const int count = b.at(0) | b.at(1) << 8;
         size_t at = 2;
@@ -111,7 +111,8 @@ bool HasAsset(const std::vector<std::pair<int, std::string>>& assets, const std:
 std::string ClipActionText(const swf::test::ReadSwf& swf) {
     std::string text;
     for (const ReadTag& t : swf.tags)
-        if (t.code == kPlaceTag2 && !t.body.empty() && (t.body[0] & 0x80)) text.append(t.body.begin(), t.body.end());
+        if (t.code == TagCode::PlaceObject2 && !t.body.empty() && (t.body[0] & 0x80))
+            text.append(t.body.begin(), t.body.end());
     return text;
 }
 
@@ -154,7 +155,8 @@ TEST_F(ComponentMedia, SlideFilesAreDefinedOnceAndOnlyWhatWasDefinedIsNamed) {
         EXPECT_TRUE(HasAsset(assets, "VQ8_Transitions")) << "the default transition uses the shared bitmap";
         EXPECT_EQ(show->GetSlide(2)->m_strImageLinkage, "VQ8_SLIDEIMAGE_1");
         EXPECT_TRUE(show->GetSlide(0)->m_strImageLinkage.empty());
-        EXPECT_EQ(std::count_if(swf.tags.begin(), swf.tags.end(), [](const ReadTag& t) { return t.code == kSoundTag; }),
+        EXPECT_EQ(std::count_if(swf.tags.begin(), swf.tags.end(),
+                                [](const ReadTag& t) { return t.code == TagCode::DefineSound; }),
                   1);
         // The placement's script names the pictures and sounds of this export.
         const std::string script = ClipActionText(swf);
@@ -294,7 +296,7 @@ TEST_F(ComponentMedia, TheMediaPlayerTestMovieShowsTheSelectedPlayerInThePreview
         EXPECT_TRUE(HasAsset(assets, name)) << name;
     std::vector<swf::test::ReadPlace3> placed;
     for (const ReadTag& t : swf.tags) {
-        if (t.code != kPlaceTag2) continue;
+        if (t.code != TagCode::PlaceObject2) continue;
         ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, placed.emplace_back(), error)) << error;
     }
     ASSERT_EQ(placed.size(), 1u);

@@ -19,6 +19,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 class SwfEffects : public DocTest {
 protected:
     // The names of the objects the movie's frames place by name.
@@ -120,13 +122,16 @@ TEST_F(SwfEffects, AClipsShapeHasItsEffectClipInsideTheClip) {
     ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) << error;
     // The effect's three clips and the holder's sprite; the holder's sprite places the effect's
     // outer clip under its name.
-    const auto sprites = std::count_if(swf.tags.begin(), swf.tags.end(), [](const auto& t) { return t.code == 39; });
+    const auto sprites =
+        std::count_if(swf.tags.begin(), swf.tags.end(), [](const auto& t) { return t.code == TagCode::DefineSprite; });
     EXPECT_EQ(sprites, 4);
-    const auto& holder = *std::find_if(swf.tags.rbegin(), swf.tags.rend(), [](const auto& t) { return t.code == 39; });
+    const auto& holder = *std::find_if(swf.tags.rbegin(), swf.tags.rend(),
+                                       [](const auto& t) { return t.code == TagCode::DefineSprite; });
     bool placedByName = false;
     for (const auto& t : holder.children) {
         swf::test::ReadPlace3 p;
-        if (t.code == 26 && swf::test::ReadPlaceObject2(t.body, p, error)) placedByName |= p.name == "sq0";
+        if (t.code == TagCode::PlaceObject2 && swf::test::ReadPlaceObject2(t.body, p, error))
+            placedByName |= p.name == "sq0";
     }
     EXPECT_TRUE(placedByName);
 }

@@ -49,9 +49,10 @@ TEST_F(SwfExport, TheHeaderAndBackgroundFollowTheMovieSettings) {
     EXPECT_EQ(swf.yMax - swf.yMin, 240 * 20);
     EXPECT_EQ(swf.frameRate, 24 << 8);
     EXPECT_EQ(swf.frameCount, 1);
-    std::vector<uint16_t> codes;
+    std::vector<swf::TagCode> codes;
     for (const auto& t : swf.tags) codes.push_back(t.code);
-    EXPECT_EQ(codes, (std::vector<uint16_t>{69, 77, 9, 1, 0}));
+    using enum swf::TagCode;
+    EXPECT_EQ(codes, (std::vector{FileAttributes, Metadata, SetBackgroundColor, ShowFrame, End}));
     ASSERT_GE(swf.tags.size(), 3u);
     EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0, 128, 255}));
 }

@@ -15,14 +15,16 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 class SwfHolderText : public DocTest {};
 
 // Whether a DoAction inside a clip's sprite holds the text.
 bool SpriteScriptHolds(const swf::test::ReadSwf& swf, const std::string& text) {
     for (const auto& tag : swf.tags) {
-        if (tag.code != 39) continue;
+        if (tag.code != TagCode::DefineSprite) continue;
         for (const auto& inner : tag.children)
-            if (inner.code == 12 &&
+            if (inner.code == TagCode::DoAction &&
                 std::search(inner.body.begin(), inner.body.end(), text.begin(), text.end()) != inner.body.end())
                 return true;
     }

@@ -18,6 +18,7 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
 using swf::test::ReadPlace3;
 using swf::test::ReadSwf;
 using swf::test::ReadTag;
@@ -36,13 +37,13 @@ protected:
     }
 };
 
-std::vector<int> CodesFrom(const std::vector<ReadTag>& tags, size_t first, size_t count) {
-    std::vector<int> out;
+std::vector<TagCode> CodesFrom(const std::vector<ReadTag>& tags, size_t first, size_t count) {
+    std::vector<TagCode> out;
     for (size_t i = first; i < tags.size() && out.size() < count; ++i) out.push_back(tags[i].code);
     return out;
 }
 
-size_t FirstIndexOf(const std::vector<ReadTag>& tags, int code) {
+size_t FirstIndexOf(const std::vector<ReadTag>& tags, TagCode code) {
     for (size_t i = 0; i < tags.size(); ++i)
         if (tags[i].code == code) return i;
     return tags.size();
@@ -111,13 +112,17 @@ TEST_F(SwfPreloaderFrames, TextMessageFrames) {
         EXPECT_EQ(swf.frameCount, movieFrames + 2);
 
         const auto& tags = swf.tags;
-        const size_t font = FirstIndexOf(tags, 10);
+        const size_t font = FirstIndexOf(tags, TagCode::DefineFont);
         ASSERT_LT(font, tags.size());
         // DefineFont with its info (the second form from version 6), the check, the text.
-        const int info = swf.version >= 6 ? 62 : 13;
-        const std::vector<int> expected =
-            bar ? std::vector<int>{10, info, 12, 33, 26, 32, 32, 39, 26, 26, 1, 12, 1, 28, 28, 28}
-                : std::vector<int>{10, info, 12, 33, 26, 1, 12, 1, 28};
+        using enum TagCode;
+        const TagCode info = swf.version >= 6 ? DefineFontInfo2 : DefineFontInfo;
+        const std::vector<TagCode> expected =
+            bar ? std::vector{DefineFont,   info,          DoAction,      DefineText2,  PlaceObject2, DefineShape3,
+                              DefineShape3, DefineSprite,  PlaceObject2,  PlaceObject2, ShowFrame,    DoAction,
+                              ShowFrame,    RemoveObject2, RemoveObject2, RemoveObject2}
+                : std::vector{DefineFont, info,     DoAction,  DefineText2,  PlaceObject2,
+                              ShowFrame,  DoAction, ShowFrame, RemoveObject2};
         ASSERT_EQ(CodesFrom(tags, font, expected.size()), expected);
 
         // The whole message is in the font: its 11 letters once each.
@@ -140,8 +145,9 @@ TEST_F(SwfPreloaderFrames, TextMessageFrames) {
         if (bar) {
             const ReadTag& clip = tags[font + 7];
             EXPECT_EQ(clip.spriteFrameCount, 2);
-            const std::vector<int> inner{26, 1, 12, 1, 0};
-            std::vector<int> codes;
+            const std::vector<TagCode> inner{TagCode::PlaceObject2, TagCode::ShowFrame, TagCode::DoAction,
+                                             TagCode::ShowFrame, TagCode::End};
+            std::vector<TagCode> codes;
             for (const ReadTag& t : clip.children) codes.push_back(t.code);
             EXPECT_EQ(codes, inner);
             for (const int k : {8, 9}) {
@@ -156,7 +162,7 @@ TEST_F(SwfPreloaderFrames, TextMessageFrames) {
         }
         EXPECT_TRUE(EndsInLoopBack(tags[frame2].body));
         std::vector<uint16_t> removed;
-        for (size_t i = frame2 + 2; i < tags.size() && tags[i].code == 28; ++i)
+        for (size_t i = frame2 + 2; i < tags.size() && tags[i].code == TagCode::RemoveObject2; ++i)
             removed.push_back(RemovedDepth(tags[i]));
         EXPECT_EQ(removed, bar ? std::vector<uint16_t>({1, 2, 3}) : std::vector<uint16_t>({1}));
     }
@@ -193,7 +199,7 @@ TEST_F(SwfPreloaderFrames, MovieFilePreloaderPlaysTheOtherDocument) {
         EXPECT_EQ(doc->GetMainMovie()->GetShapeParentCount(), 0);
 
         const auto& tags = swf.tags;
-        const size_t check = FirstIndexOf(tags, 12);
+        const size_t check = FirstIndexOf(tags, TagCode::DoAction);
         ASSERT_LT(check, tags.size());
         EXPECT_TRUE(Holds(tags[check].body, "getBytesTotal"));
         EXPECT_TRUE(Holds(tags[check].body, "_xwidth"));
@@ -202,8 +208,8 @@ TEST_F(SwfPreloaderFrames, MovieFilePreloaderPlaysTheOtherDocument) {
         const uint16_t top = shadow ? 2 : 1;
         std::vector<ReadPlace3> placed;
         size_t i = check;
-        for (; i < tags.size() && tags[i].code != 1; ++i)
-            if (tags[i].code == 26) placed.push_back(Placed(tags[i]));
+        for (; i < tags.size() && tags[i].code != TagCode::ShowFrame; ++i)
+            if (tags[i].code == TagCode::PlaceObject2) placed.push_back(Placed(tags[i]));
         ASSERT_EQ(placed.size(), shadow ? 4u : 3u);
         EXPECT_EQ(placed[0].depth, top + 1);
         EXPECT_EQ(placed[1].depth, top + 2);
@@ -215,13 +221,14 @@ TEST_F(SwfPreloaderFrames, MovieFilePreloaderPlaysTheOtherDocument) {
         // After the preloader's frames, the frame that loops back, then the removals.
         int shown = 0;
         for (i = 0; i < tags.size() && shown < preloaderFrames; ++i)
-            if (tags[i].code == 1) ++shown;
-        while (i < tags.size() && tags[i].code != 12) ++i;
+            if (tags[i].code == TagCode::ShowFrame) ++shown;
+        while (i < tags.size() && tags[i].code != TagCode::DoAction) ++i;
         ASSERT_LT(i + 1, tags.size());
         EXPECT_TRUE(EndsInLoopBack(tags[i].body));
-        EXPECT_EQ(tags[i + 1].code, 1);
+        EXPECT_EQ(tags[i + 1].code, TagCode::ShowFrame);
         std::vector<uint16_t> removed;
-        for (size_t k = i + 2; k < tags.size() && tags[k].code == 28; ++k) removed.push_back(RemovedDepth(tags[k]));
+        for (size_t k = i + 2; k < tags.size() && tags[k].code == TagCode::RemoveObject2; ++k)
+            removed.push_back(RemovedDepth(tags[k]));
         std::vector<uint16_t> all;
         for (uint16_t d = 1; d <= top + 2; ++d) all.push_back(d);
         EXPECT_EQ(removed, all);

@@ -11,6 +11,7 @@
 #include "effects/letter/letter_table.h"
 #include "effects/preloader/preloaders.h"
 #include "formats/sound/sound_files.h"
+#include "formats/swf/tag_codes.h"
 #include "kinds/media/media_sound.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
@@ -179,7 +180,9 @@ TEST_F(TestMovies, AMotionScriptPreviewBringsTheClipItsEffectNames) {
     doc->m_Settings.m_bCompress = false;
     CShapeText* raw = AddSelectedHi(*doc);
     ASSERT_NE(raw, nullptr);
-    constexpr int kDefineSprite = 39, kExportAssets = 56;
+    // The parsed file holds plain numbers.
+    constexpr int kDefineSprite = static_cast<int>(swf::TagCode::DefineSprite);
+    constexpr int kExportAssets = static_cast<int>(swf::TagCode::ExportAssets);
     for (const char* name : {"VQ8_Button", ""}) {
         SCOPED_TRACE(name);
         auto particles = MakeTableLetterEffect("$par$");
@@ -229,7 +232,7 @@ TEST_F(TestMovies, TheNoEffectPlaceholderExportsTheWholeMovieAsDrawn) {
 
     ASSERT_TRUE(MakeShapeTestMovie(*doc, *raw, 0, 0)) << ::testing::PrintToString(MessageTexts());
     EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
-    constexpr int kDefineSprite = 39;
+    constexpr int kDefineSprite = static_cast<int>(swf::TagCode::DefineSprite);
     const SwfFile swf = ParseSwf(ReadBytes(m_dir / "~player.swf"));
     EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), kDefineSprite), 0) << "no effect clip";
     EXPECT_EQ(raw->EffectCount(EffectList::MotionScripts), 1) << "the placeholder stays the chooser's";

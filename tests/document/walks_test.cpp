@@ -8,12 +8,10 @@
 #include "document/export_settings.h"
 #include "document/swf_import/swf_file_import.h"
 #include "effects/transition/transitions.h"
-#include "formats/swf/button.h"
-#include "formats/swf/placement.h"
-#include "formats/swf/swf_writer.h"
 #include "kinds/clip/clip.h"
 #include "model/shape/shape_parent.h"
 #include "support/clip_shapes.h"
+#include "support/shared_sprites_swf.h"
 
 namespace glim::test {
 namespace {
@@ -86,37 +84,6 @@ void ShareClips(CFunDoc& doc, int depth) {
         owner = clip->GetMovie();
     }
     AddSquareTo(doc, *owner, 0, 0, 0, 10, MakeRgb(0, 0, 255));
-}
-
-// The same as a SWF file: sprite k places sprite k - 1 at two depths, the main timeline sprite
-// `depth` twice.
-std::string SharedSpritesSwf(int depth) {
-    swf::SwfWriter w;
-    w.Open(8);
-    w.SetCompress(false);
-    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
-    auto place = [&w](uint16_t id) {
-        for (uint16_t d : {1, 2}) {
-            swf::PlaceObject p;
-            p.depth = d;
-            p.characterId = id;
-            p.matrix = swf::Matrix::Translate(swf::Twips(d * 100), swf::Twips(0));
-            swf::WritePlaceObject2(w, p);
-        }
-        w.WriteShowFrame();
-    };
-    swf::BeginDefineSprite(w, 1, 1);
-    w.WriteShowFrame();
-    swf::EndDefineSprite(w);
-    for (int k = 2; k <= depth; ++k) {
-        swf::BeginDefineSprite(w, static_cast<uint16_t>(k), 1);
-        place(static_cast<uint16_t>(k - 1));
-        swf::EndDefineSprite(w);
-    }
-    place(static_cast<uint16_t>(depth));
-    w.WriteEnd();
-    const auto bytes = w.FinishToBytes();
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 // Open, save, export and import of such a tree enter each movie a bounded number of times, not

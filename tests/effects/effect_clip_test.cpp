@@ -21,6 +21,8 @@ using namespace glim;
 
 namespace {
 
+using swf::TagCode;
+
 // An engine folder holding one engine file of the given name.
 struct ClipEngineFolder {
     explicit ClipEngineFolder(const CByCharAS& effect, const char* file, const std::string& text = "engine = 1;") {
@@ -152,13 +154,14 @@ TEST(EffectClip, ClipsBecomeSpritesInnerFirstWithTheirOwnFrameTargets) {
     ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, read, error)) << error;
 
     // The square, then the inner clip, the letter clip and the outer clip, each defined before use.
-    std::vector<uint16_t> codes;
+    std::vector<TagCode> codes;
     std::vector<const swf::test::ReadTag*> sprites;
     for (const auto& t : read.tags) {
         codes.push_back(t.code);
-        if (t.code == 39) sprites.push_back(&t);
+        if (t.code == TagCode::DefineSprite) sprites.push_back(&t);
     }
-    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 39, 39, 39, 0}));
+    using enum TagCode;
+    EXPECT_EQ(codes, (std::vector{DefineShape3, DefineSprite, DefineSprite, DefineSprite, End}));
     ASSERT_EQ(sprites.size(), 3u);
     EXPECT_EQ(sprites[0]->spriteFrameCount, 1);
     EXPECT_EQ(sprites[1]->spriteFrameCount, 6);
@@ -170,8 +173,8 @@ TEST(EffectClip, ClipsBecomeSpritesInnerFirstWithTheirOwnFrameTargets) {
     int frame = 0;
     bool found = false;
     for (const auto& t : sprites[2]->children) {
-        if (t.code == 1) ++frame;
-        if (t.code == 12 && frame == 2)
+        if (t.code == TagCode::ShowFrame) ++frame;
+        if (t.code == TagCode::DoAction && frame == 2)
             found = std::search(t.body.begin(), t.body.end(), gotoEnd.begin(), gotoEnd.end()) != t.body.end();
     }
     EXPECT_TRUE(found);
@@ -181,7 +184,7 @@ TEST(EffectClip, ClipsBecomeSpritesInnerFirstWithTheirOwnFrameTargets) {
 std::string ActionText(const std::vector<swf::test::ReadTag>& tags) {
     std::string text;
     for (const auto& t : tags) {
-        if (t.code == 12) text.append(t.body.begin(), t.body.end());
+        if (t.code == TagCode::DoAction) text.append(t.body.begin(), t.body.end());
         text += ActionText(t.children);
     }
     return text;

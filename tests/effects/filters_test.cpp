@@ -27,6 +27,8 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
+using swf::TagCode;
+
 template <class Fn>
 Bytes Written(Fn write) {
     swf::SwfWriter w;
@@ -266,7 +268,7 @@ TEST(FilterExport, EachFilterOnASquareIsPlacedWithItsRecord) {
     ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, file, error)) << error;
     const swf::test::ReadTag* place = nullptr;
     for (const auto& t : file.tags)
-        if (t.code == 70) place = &t;
+        if (t.code == TagCode::PlaceObject3) place = &t;
     ASSERT_TRUE(place);
     swf::test::ReadPlace3 read;
     ASSERT_TRUE(swf::test::ReadPlaceObject3(place->body, read, error)) << error;

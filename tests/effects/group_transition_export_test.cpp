@@ -27,6 +27,8 @@
 namespace glim {
 namespace {
 
+using swf::TagCode;
+
 constexpr int kGroupTweens = 9;
 
 // Two 100 x 100 squares, at (50, 50) and (250, 50), grouped, in two key frames with nine
@@ -92,9 +94,9 @@ struct GroupedSquares {
         EXPECT_TRUE(bytes && swf::test::ReadSwfFile(*bytes, file, error)) << error;
         std::vector<std::map<int, swf::test::ReadPlace3>> frames(1);
         for (const auto& tag : file.tags) {
-            if (tag.code == 1) {
+            if (tag.code == TagCode::ShowFrame) {
                 frames.emplace_back();
-            } else if (tag.code == 26) {
+            } else if (tag.code == TagCode::PlaceObject2) {
                 swf::test::ReadPlace3 p;
                 EXPECT_TRUE(swf::test::ReadPlaceObject2(tag.body, p, error)) << error;
                 frames.back()[p.depth] = p;

@@ -25,6 +25,8 @@ using namespace glim;
 
 namespace {
 
+using swf::TagCode;
+
 // A closed square of half side h about (cx, cy), counter-clockwise when `ccw`.
 std::vector<OutlineVertex> Square3d(float h, bool restart = false, bool ccw = true, float cx = 0, float cy = 0) {
     std::vector<std::pair<float, float>> corners{{-h, -h}, {h, -h}, {h, h}, {-h, h}};
@@ -264,14 +266,12 @@ Generated3d Generate(C3dEffect& effect, const Shape3dSource& shape, const std::s
     return g;
 }
 
-std::vector<const swf::test::ReadTag*> TagsOf(const Generated3d& g, uint16_t code) {
+std::vector<const swf::test::ReadTag*> TagsOf(const Generated3d& g, TagCode code) {
     std::vector<const swf::test::ReadTag*> out;
     for (const auto& t : g.file.tags)
         if (t.code == code) out.push_back(&t);
     return out;
 }
-
-constexpr uint16_t kShape3 = 32, kSprite = 39, kPlace2 = 26, kRemove2 = 28, kDoAction = 12, kShowFrame = 1;
 
 TEST(Generator3d, TwoLettersMakeAShapePerFrameAndAClip) {
     const SquareFont3d font;
@@ -281,7 +281,7 @@ TEST(Generator3d, TwoLettersMakeAShapePerFrameAndAClip) {
         const Generated3d g = Generate(*e, font.Text("AB"), "xrotate = frame * 10;", 10);
         ASSERT_TRUE(g.ok);
         EXPECT_EQ(g.counter, 60);
-        const auto shapes = TagsOf(g, kShape3);
+        const auto shapes = TagsOf(g, TagCode::DefineShape3);
         ASSERT_EQ(shapes.size(), 50u);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             swf::test::ReadShape s;
@@ -290,19 +290,19 @@ TEST(Generator3d, TwoLettersMakeAShapePerFrameAndAClip) {
             EXPECT_EQ(s.id, 10 + i);
             EXPECT_FALSE(s.records.empty()) << i;
         }
-        const auto sprites = TagsOf(g, kSprite);
+        const auto sprites = TagsOf(g, TagCode::DefineSprite);
         ASSERT_EQ(sprites.size(), 1u);
         const swf::test::ReadTag& clip = *sprites[0];
         EXPECT_EQ(clip.body[0] | (clip.body[1] << 8), 60);
         EXPECT_EQ(clip.spriteFrameCount, 50);
         // Frame 0 places shape 10 at depth 1; frame 1 removes depth 1 and places 11 at depth 2.
-        std::vector<uint16_t> codes;
+        std::vector<TagCode> codes;
         for (const auto& t : clip.children) codes.push_back(t.code);
         ASSERT_GE(codes.size(), 5u);
-        EXPECT_EQ(codes[0], kPlace2);
-        EXPECT_EQ(codes[1], kShowFrame);
-        EXPECT_EQ(codes[2], kRemove2);
-        EXPECT_EQ(codes[3], kPlace2);
+        EXPECT_EQ(codes[0], TagCode::PlaceObject2);
+        EXPECT_EQ(codes[1], TagCode::ShowFrame);
+        EXPECT_EQ(codes[2], TagCode::RemoveObject2);
+        EXPECT_EQ(codes[3], TagCode::PlaceObject2);
         const auto& place0 = clip.children[0].body;
         EXPECT_EQ(place0[1] | (place0[2] << 8), 1);   // depth
         EXPECT_EQ(place0[3] | (place0[4] << 8), 10);  // character
@@ -310,11 +310,11 @@ TEST(Generator3d, TwoLettersMakeAShapePerFrameAndAClip) {
         EXPECT_EQ(place1[1] | (place1[2] << 8), 2);
         EXPECT_EQ(place1[3] | (place1[4] << 8), 11);
         // Without the loop the last frame stops before it places its shape.
-        const std::size_t stops = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), kDoAction));
+        const std::size_t stops = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), TagCode::DoAction));
         EXPECT_EQ(stops, loop ? 0u : 1u);
         if (!loop) {
-            const auto at = std::find(codes.begin(), codes.end(), kDoAction);
-            EXPECT_EQ(*(at + 1), kPlace2);
+            const auto at = std::find(codes.begin(), codes.end(), TagCode::DoAction);
+            EXPECT_EQ(*(at + 1), TagCode::PlaceObject2);
         }
         // The frames differ: the letters turn.
         EXPECT_NE(std::vector<uint8_t>(shapes[0]->body.begin() + 2, shapes[0]->body.end()),
@@ -329,7 +329,7 @@ TEST(Generator3d, AScriptWithASyntaxErrorLeavesTheLettersUnmoved) {
     ASSERT_TRUE(g.ok);
     ASSERT_EQ(g.messages.size(), 1u);
     EXPECT_EQ(g.messages[0].rfind("Line ", 0), 0u) << g.messages[0];
-    const auto shapes = TagsOf(g, kShape3);
+    const auto shapes = TagsOf(g, TagCode::DefineShape3);
     ASSERT_EQ(shapes.size(), 50u);
     EXPECT_TRUE(std::equal(shapes[0]->body.begin() + 2, shapes[0]->body.end(), shapes[49]->body.begin() + 2,
                            shapes[49]->body.end()));
@@ -373,7 +373,7 @@ TEST(Generator3d, FrameCountsFromADocumentAreHeldToTheRowsLimits) {
         e->SetFocalLength(-50);
         const Generated3d g = Generate(*e, font.Text("A"), "", 1);
         ASSERT_TRUE(g.ok);
-        EXPECT_EQ(TagsOf(g, kShape3).size(), static_cast<std::size_t>(written)) << stored;
+        EXPECT_EQ(TagsOf(g, TagCode::DefineShape3).size(), static_cast<std::size_t>(written)) << stored;
         EXPECT_EQ(g.counter, 1 + written);
     }
 }
@@ -387,7 +387,7 @@ TEST(Generator3d, AShapeThatIsNoTextIsOneBody) {
     const Generated3d g = Generate(*e, plain, "letterSeen = letter + numletters * 10; zrotate = letterSeen;");
     ASSERT_TRUE(g.ok);
     EXPECT_EQ(e->GetScriptVariable("letterSeen"), 10.0f) << "letter 0 of 1";
-    const auto shapes = TagsOf(g, kShape3);
+    const auto shapes = TagsOf(g, TagCode::DefineShape3);
     ASSERT_EQ(shapes.size(), 50u);
     swf::test::ReadShape s;
     std::string error;
@@ -426,7 +426,7 @@ TEST(Generator3d, AFrameWithoutFacesIsAnEmptyWellFormedShape) {
     auto e = MakeTable3dEffect("$t3d$");
     const Generated3d g = Generate(*e, font.Text("A B"), "tz = -500;");
     ASSERT_TRUE(g.ok);
-    for (const auto* tag : TagsOf(g, kShape3)) {
+    for (const auto* tag : TagsOf(g, TagCode::DefineShape3)) {
         swf::test::ReadShape s;
         std::string error;
         ASSERT_TRUE(swf::test::ReadDefineShape3(tag->body, s, error)) << error;

@@ -17,6 +17,8 @@
 namespace glim {
 namespace {
 
+using swf::TagCode;
+
 constexpr int kTweenFrames = 9;
 
 // A 100 x 100 square at (50, 50) in two key frames with nine in-between frames after the first.
@@ -37,9 +39,9 @@ std::vector<std::optional<swf::test::ReadPlace3>> PlacementsByFrame(const std::v
     EXPECT_TRUE(swf::test::ReadSwfFile(bytes, file, error)) << error;
     std::vector<std::optional<swf::test::ReadPlace3>> frames(1);
     for (const auto& tag : file.tags) {
-        if (tag.code == 1) {
+        if (tag.code == TagCode::ShowFrame) {
             frames.emplace_back();
-        } else if (tag.code == 26) {
+        } else if (tag.code == TagCode::PlaceObject2) {
             swf::test::ReadPlace3 p;
             EXPECT_TRUE(swf::test::ReadPlaceObject2(tag.body, p, error)) << error;
             frames.back() = p;

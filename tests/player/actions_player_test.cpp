@@ -150,7 +150,7 @@ void ExportButtonMovie(const fs::path& swf) {
     swf::WriteDefineShape3(w, square);
 
     const uint16_t button = w.NextCharacterId();
-    w.BeginTag(34);  // DefineButton2
+    w.BeginTag(swf::TagCode::DefineButton2);
     w.WriteU16(button);
     w.WriteU8(0);  // a push button
     const size_t actionOffset = w.Position();

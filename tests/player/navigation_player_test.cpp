@@ -34,6 +34,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 constexpr const char* kAddress = "https://example.org/";
 
 // The edit dialogs as the user fills them in: OK after `fill` set the values of the dialog with
@@ -150,7 +152,7 @@ TEST_F(NavigationPlayerTest, AClickOnTheButtonGoesToTheThirdKeyFrameAndOpensTheA
     const std::vector<uint8_t> goTo{0x81, 0x02, 0x00, 0x02, 0x00};
     int buttons = 0;
     for (const swf::test::ReadTag& tag : swf.tags) {
-        if (tag.code != 34) continue;  // DefineButton2
+        if (tag.code != TagCode::DefineButton2) continue;
         ++buttons;
         const auto find = [&](const std::vector<uint8_t>& what) {
             return std::search(tag.body.begin(), tag.body.end(), what.begin(), what.end());

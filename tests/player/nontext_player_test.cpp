@@ -17,6 +17,8 @@
 namespace glim {
 namespace {
 
+using swf::TagCode;
+
 // The symbols in a 550 x 300 document's movie; places are stage pixels.
 struct SymbolDoc {
     SymbolDoc() {
@@ -95,7 +97,7 @@ TEST(ExportedNonTextSymbols, TwoInstancesAtDifferentScalesShowOneDefinitionInPla
     std::string error;
     ASSERT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
     int shapes = 0;
-    for (const auto& tag : read.tags) shapes += tag.code == 32;
+    for (const auto& tag : read.tags) shapes += tag.code == TagCode::DefineShape3;
     EXPECT_EQ(shapes, 1) << "both instances place one definition";
 
     const std::vector<std::pair<int, int>> probes = {{25, 25}, {135, 135}, {145, 80}, {305, 45}, {315, 55}, {325, 50}};

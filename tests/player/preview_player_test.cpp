@@ -145,9 +145,8 @@ TEST(PreviewPlayer, TheShapeAndSoundTestMoviesPlayInTheirPages) {
         swf::test::ReadSwf read;
         std::string error;
         ASSERT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
-        constexpr uint16_t kDefineMorphShape = 46;
         EXPECT_TRUE(std::any_of(read.tags.begin(), read.tags.end(), [](const swf::test::ReadTag& t) {
-            return t.code == kDefineMorphShape;
+            return t.code == swf::TagCode::DefineMorphShape;
         })) << "the eased tween is written as a morph";
     }
     struct Row {

@@ -238,7 +238,7 @@ std::vector<uint8_t> ActionsMovie(int version) {
     w.SetCompress(false);
     w.WriteHeader(200, 100, swf::Fixed8::FromWhole(12));
     w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
-    w.BeginTag(12);
+    w.BeginTag(swf::TagCode::DoAction);
     for (uint8_t b : actions) w.WriteU8(b);
     w.EndTag(false);
     w.WriteShowFrame();

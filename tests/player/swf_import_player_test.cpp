@@ -331,7 +331,7 @@ std::vector<uint8_t> ImportScriptsMovie() {
     for (uint8_t b : Join({PushText("pressed"), {0x26}, {0x00}})) w.WriteU8(b);
     w.EndTag(false);
     // DefineButton: one record for every state, the list's end, its actions.
-    w.BeginTag(7);
+    w.BeginTag(swf::TagCode::DefineButton);
     w.WriteU16(3);
     w.WriteU8(0x0F);
     w.WriteU16(1);
@@ -345,7 +345,7 @@ std::vector<uint8_t> ImportScriptsMovie() {
     w.WriteShowFrame();
     swf::EndDefineSprite(w);
     // A linear gradient, blue to yellow, 1600 twips square; header 0x42: reflect, 2 records.
-    w.BeginTag(32);
+    w.BeginTag(swf::TagCode::DefineShape3);
     w.WriteU16(5);
     w.WriteRect(swf::Rect{swf::Twips(0), swf::Twips(1600), swf::Twips(0), swf::Twips(1600)});
     w.WriteU8(1);
@@ -400,7 +400,7 @@ std::vector<uint8_t> ImportScriptsMovie() {
     swf::WritePlaceObject2(w, ImportPlace(7, 5, 200, 3200));
     swf::WritePlaceObject2(w, ImportPlace(8, 6, 2000, 1400));
     swf::WritePlaceObject2(w, ImportPlace(9, 7, 2000, 3200));
-    w.BeginTag(12);
+    w.BeginTag(swf::TagCode::DoAction);
     for (uint8_t b : ImportedFrameScript()) w.WriteU8(b);
     w.EndTag(false);
     w.WriteShowFrame();

@@ -37,6 +37,7 @@ namespace glim {
 namespace {
 
 namespace fs = std::filesystem;
+using swf::TagCode;
 
 // Three engines share a movie, one a row; the two copies of "3D" of a row stand at kCopyX, and a
 // probe grid covers each (movie pixels).
@@ -414,17 +415,17 @@ TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
     };
     int effectClip = -1, placedBy = -1;
     for (const auto& t : read.tags) {
-        if (t.code != 39) continue;
-        const auto frames =
-            std::count_if(t.children.begin(), t.children.end(), [](const auto& c) { return c.code == 1; });
+        if (t.code != TagCode::DefineSprite) continue;
+        const auto frames = std::count_if(t.children.begin(), t.children.end(),
+                                          [](const auto& c) { return c.code == TagCode::ShowFrame; });
         if (frames == kPlayerFrames) effectClip = idOf(t);
     }
     ASSERT_GT(effectClip, 0) << "the effect's clip of ten frames is written";
     for (const auto& t : read.tags)
-        if (t.code == 39)
+        if (t.code == TagCode::DefineSprite)
             for (const auto& c : t.children)
                 // PlaceObject2 with a character: flags, depth, then the id.
-                if (c.code == 26 && c.body.size() >= 5 && (c.body[0] & 0x02) &&
+                if (c.code == TagCode::PlaceObject2 && c.body.size() >= 5 && (c.body[0] & 0x02) &&
                     (c.body[3] | (c.body[4] << 8)) == effectClip)
                     placedBy = idOf(t);
     EXPECT_GT(placedBy, 0) << "the library clip places the effect's clip";

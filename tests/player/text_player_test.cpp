@@ -45,6 +45,8 @@
 namespace glim {
 namespace {
 
+using swf::TagCode;
+
 constexpr const char* kSquare = "\xE2\x96\xA0";  // U+25A0, a filled square
 
 // A 550 x 300 movie of one key frame holding one text of filled squares in DejaVu Sans at size
@@ -170,7 +172,7 @@ std::vector<int> DefinedFontGlyphCounts(const std::filesystem::path& path) {
         for (const auto& c : t.children) tags.push_back(&c);
     }
     for (const swf::test::ReadTag* t : tags) {
-        if (t->code != 48 || t->body.size() < 5) continue;  // DefineFont2
+        if (t->code != TagCode::DefineFont2 || t->body.size() < 5) continue;
         const size_t at = 5 + t->body[4];
         if (t->body.size() >= at + 2) counts.push_back(t->body[at] | (t->body[at + 1] << 8));
     }
@@ -378,12 +380,12 @@ DefinedFields ReadDefinedFields(const std::filesystem::path& path) {
     DefinedFields out;
     for (const auto& t : read.tags) {
         const std::vector<uint8_t>& b = t.body;
-        if (t.code == 48 && b.size() >= 5 && b.size() >= 5u + b[4] + 2) {  // DefineFont2
+        if (t.code == TagCode::DefineFont2 && b.size() >= 5 && b.size() >= 5u + b[4] + 2) {
             const size_t at = 5 + b[4];
             out.fonts.emplace_back(std::string(b.begin() + 5, b.begin() + static_cast<std::ptrdiff_t>(at)),
                                    b[at] | (b[at + 1] << 8));
         }
-        if (t.code == 37 && b.size() >= 3) {  // DefineEditText: the id, the bounds, two flag bytes
+        if (t.code == TagCode::DefineEditText && b.size() >= 3) {  // the id, the bounds, two flag bytes
             const size_t rect = (5 + 4 * static_cast<size_t>(b[2] >> 3) + 7) / 8;
             if (b.size() >= 2 + rect + 2) out.editTextFlags.push_back(b[2 + rect] << 8 | b[2 + rect + 1]);
         }
@@ -542,8 +544,8 @@ TEST(TextInTheExport, ATweenedTextMovesOnEveryInBetweenFrame) {
         std::vector<int32_t> xs;
         int definitions = 0;
         for (const auto& tag : read.tags) {
-            if (tag.code == 33) ++definitions;  // DefineText2
-            if (tag.code != static_cast<uint16_t>(swf::TagCode::PlaceObject2)) continue;
+            if (tag.code == TagCode::DefineText2) ++definitions;
+            if (tag.code != swf::TagCode::PlaceObject2) continue;
             swf::test::ReadPlace3 place;
             ASSERT_TRUE(swf::test::ReadPlaceObject2(tag.body, place, error)) << error;
             if (place.hasMatrix) xs.push_back(place.translateX);

@@ -150,12 +150,12 @@ Hsv RgbToHsv(int red, int green, int blue) {
     return out;
 }
 
-ColorRef HsvToRgb(int h, int s, int v) {
-    if (h == 0 && s == 0) return MakeRgb(v, v, v);
-    const double c = static_cast<double>(v) * s / 255, m = v - c, hh = h / 60.0;
+ColorRef HsvToRgb(int h, int s, int lightness) {
+    if (h == 0 && s == 0) return MakeRgb(lightness, lightness, lightness);
+    const double c = static_cast<double>(lightness) * s / 255, m = lightness - c, hh = h / 60.0;
     double r = 0, g = 0, b = 0;
     if (h > 300 || h <= 60) {
-        r = v;
+        r = lightness;
         if (h > 300) {
             g = m;
             b = m - (h - 360) / 60.0 * c;
@@ -164,7 +164,7 @@ ColorRef HsvToRgb(int h, int s, int v) {
             g = hh * c + m;
         }
     } else if (h < 180) {
-        g = v;
+        g = lightness;
         if (h < 120) {
             b = m;
             r = m - (hh - 2) * c;
@@ -173,7 +173,7 @@ ColorRef HsvToRgb(int h, int s, int v) {
             b = m + (hh - 2) * c;
         }
     } else {
-        b = v;
+        b = lightness;
         if (h < 240) {
             r = m;
             g = m - (hh - 4) * c;

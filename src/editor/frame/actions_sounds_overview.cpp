@@ -284,11 +284,11 @@ int OverviewIconOf(int code) {
     return code >= 0 && code < static_cast<int>(std::size(kIcons)) ? kIcons[code] : -1;
 }
 
-RectI OverviewTweenButtonRect(RectI r) {
-    if (r.Width() > 25) r.left = r.right - 16;
-    --r.left;
-    --r.right;
-    return r;
+RectI OverviewTweenButtonRect(RectI durationText) {
+    if (durationText.Width() > 25) durationText.left = durationText.right - 16;
+    --durationText.left;
+    --durationText.right;
+    return durationText;
 }
 
 void ActionsSoundsOverview::ShowHelp() {

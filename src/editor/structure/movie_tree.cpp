@@ -605,13 +605,13 @@ bool FrameHoldsState(const CKeyFrame& frame, const ShapeByFrame* state) {
 
 }  // namespace
 
-void OverviewTreeSync::OnSelChanged(TreeHandle h) {
+void OverviewTreeSync::OnSelChanged(TreeHandle item) {
     if (!m_pOverview) return;
     MovieTreeCtrl& tree = m_pOverview->Tree();
     const int rebuilds = m_nRebuilds;
-    if (!tree.IsItemSelected(h)) return;
-    CMovieItem* item = tree.CheckedItem(h);
-    const int kind = item ? item->GetKind() : 0;
+    if (!tree.IsItemSelected(item)) return;
+    CMovieItem* chosen = tree.CheckedItem(item);
+    const int kind = chosen ? chosen->GetKind() : 0;
     MovieContext& doc = m_Shell.Doc();
     CFunMovie* movie = doc.GetCurrentMovie();
 
@@ -632,24 +632,24 @@ void OverviewTreeSync::OnSelChanged(TreeHandle h) {
         }
     };
 
-    if (item && item->GetOwner() && item->GetOwner()->GetMovie() != movie) {
-        CFunMovie* other = item->GetOwner()->GetMovie();
-        CKeyFrame* frame = item->GetKeyFrame();
+    if (chosen && chosen->GetOwner() && chosen->GetOwner()->GetMovie() != movie) {
+        CFunMovie* other = chosen->GetOwner()->GetMovie();
+        CKeyFrame* frame = chosen->GetKeyFrame();
         if (frame && other && other->FindKeyFrameIndex(frame) < 0) frame = nullptr;
         if (frame) frame->SetShapesExpanded(1);
         m_Shell.BeginPaneShapeSelection();
-        if (kind == 1 && frame && FrameHoldsState(*frame, item->GetShape())) takeSelection(*frame);
-        m_Shell.EditSymbol(item->GetOwner(), frame);
+        if (kind == 1 && frame && FrameHoldsState(*frame, chosen->GetShape())) takeSelection(*frame);
+        m_Shell.EditSymbol(chosen->GetOwner(), frame);
         return;
     }
-    if (m_nRebuilds != rebuilds || !item || !movie) return;
+    if (m_nRebuilds != rebuilds || !chosen || !movie) return;
     if (kind == 11 || kind == 12) return;
 
-    CKeyFrame* frame = item->GetKeyFrame();
+    CKeyFrame* frame = chosen->GetKeyFrame();
     const int index = frame ? movie->FindKeyFrameIndex(frame) : -1;
     if (kind == 1) {
         if (index < 0) return;
-        if (item->GetHItem() != h || !FrameHoldsState(*frame, item->GetShape())) {
+        if (chosen->GetHItem() != item || !FrameHoldsState(*frame, chosen->GetShape())) {
             ReportBadShape();
             return;
         }
@@ -668,7 +668,7 @@ void OverviewTreeSync::OnSelChanged(TreeHandle h) {
         return;
     }
     if (kind == 5 || kind == 6 || kind == 7 || kind == 4 || kind == 14) {
-        if (item->GetHItem() != h) {
+        if (chosen->GetHItem() != item) {
             ReportBadShape();
             return;
         }

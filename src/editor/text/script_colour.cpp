@@ -545,8 +545,8 @@ bool IsScriptNumber(std::string_view run) {
                        [](char c) { return IsDecimal(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; });
 }
 
-uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, ColorSpan* blocks, int& count) {
-    const int n = static_cast<int>(s.size());
+uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view line, ColorSpan* blocks, int& count) {
+    const int n = static_cast<int>(line.size());
     if (n < 1) return cookie & kScriptCookieBlockComment;
 
     auto add = [blocks, &count](int pos, int colour) {
@@ -559,7 +559,7 @@ uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, ColorSpan* b
         return TEXTCOLOR_NORMAL;
     };
     auto colourWord = [&](int start, int end) {
-        const std::string_view word = s.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+        const std::string_view word = line.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
         if (IsScriptKeyword(word))
             add(start, TEXTCOLOR_KEYWORD);
         else if (IsScriptNumber(word))
@@ -577,8 +577,8 @@ uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, ColorSpan* b
             pending = back = false;
         }
         if (i == n) break;
-        const char c = s[static_cast<size_t>(i)];
-        const char prev = i > 0 ? s[static_cast<size_t>(i - 1)] : '\0';
+        const char c = line[static_cast<size_t>(i)];
+        const char prev = i > 0 ? line[static_cast<size_t>(i - 1)] : '\0';
 
         if (cookie & kScriptCookieLineComment) {
             add(i, TEXTCOLOR_COMMENT);
@@ -640,7 +640,7 @@ uint32_t ParseScriptLineColors(uint32_t cookie, std::string_view s, ColorSpan* b
         }
     }
     if (wordStart >= 0) colourWord(wordStart, n);
-    return s.back() == '\\' ? cookie : (cookie & kScriptCookieBlockComment);
+    return line.back() == '\\' ? cookie : (cookie & kScriptCookieBlockComment);
 }
 
 }  // namespace glim::editor

@@ -257,28 +257,28 @@ private:
 
 }  // namespace
 
-std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& s) {
+std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& text) {
     std::vector<Letter3dSpot> letters;
-    const float scale = s.fontSize / 51.0f;
-    const float r = static_cast<float>(s.lineSpacing) / 100.0f;
+    const float scale = text.fontSize / 51.0f;
+    const float r = static_cast<float>(text.lineSpacing) / 100.0f;
     // The product in double precision from the float ratio: 70 percent of 10 gives 6.
     const int lineAdvance =
-        static_cast<int>(std::trunc(static_cast<double>(s.fontLineHeight) * static_cast<double>(r)));
-    const std::string& text = s.text;
+        static_cast<int>(std::trunc(static_cast<double>(text.fontLineHeight) * static_cast<double>(r)));
+    const std::string& chars = text.text;
     auto lineStart = [&](std::size_t from, bool first, float& x, int& extra) {
-        const std::size_t end = text.find('\n', from);
-        const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const std::size_t end = chars.find('\n', from);
+        const std::string line = chars.substr(from, end == std::string::npos ? std::string::npos : end - from);
         const bool last = end == std::string::npos;
-        const float w = s.lineWidth ? s.lineWidth(line) : 0.0f;
+        const float w = text.lineWidth ? text.lineWidth(line) : 0.0f;
         x = 0;
         extra = 0;
         if (first && !(w > 0)) return;
-        switch (s.align) {
+        switch (text.align) {
             case Shape3dSource::Align::Right:
-                x = (s.boxWidth - w) / scale;
+                x = (text.boxWidth - w) / scale;
                 break;
             case Shape3dSource::Align::Centre:
-                x = (s.boxWidth - w) / 2 / scale;
+                x = (text.boxWidth - w) / 2 / scale;
                 break;
             case Shape3dSource::Align::Justified: {
                 int spaces = 0;
@@ -287,7 +287,7 @@ std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& s) {
                     if (IsSpace3d(c)) ++spaces;
                 if (!last && spaces > 0)
                     extra = static_cast<int>(
-                        std::trunc(static_cast<float>(static_cast<int>(s.boxWidth - w) / spaces) / scale));
+                        std::trunc(static_cast<float>(static_cast<int>(text.boxWidth - w) / spaces) / scale));
                 break;
             }
             case Shape3dSource::Align::Left:
@@ -298,22 +298,22 @@ std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& s) {
     int line = 0, extra = 0;
     lineStart(0, true, x, extra);
     char32_t code = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        i += NextCode3d(text, i, code);
+    for (std::size_t i = 0; i < chars.size();) {
+        i += NextCode3d(chars, i, code);
         if (IsSkipped3d(code)) continue;
         if (code == U'\n') {
-            if (i >= text.size()) break;
+            if (i >= chars.size()) break;
             line += lineAdvance;
             lineStart(i, false, x, extra);
             continue;
         }
-        const Glyph3d* g = s.glyph ? s.glyph(code) : nullptr;
+        const Glyph3d* g = text.glyph ? text.glyph(code) : nullptr;
         if (!g) continue;
         if (g->outline.empty())
             x += static_cast<float>(extra);
         else
             letters.push_back(Letter3dSpot{g, x, line});
-        x += static_cast<float>(s.letterSpacing) + g->advance;
+        x += static_cast<float>(text.letterSpacing) + g->advance;
     }
     return letters;
 }

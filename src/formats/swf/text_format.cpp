@@ -26,7 +26,7 @@ uint8_t CountByte(size_t due) { return static_cast<uint8_t>(due <= 127 ? due + 1
 }  // namespace
 
 void WriteTextFormatTag(SwfWriterBase& w, const TextFormatData& d) {
-    w.BeginTag(static_cast<TagCode>(42));
+    w.BeginTag(TagCode::DefineTextFormat);
     w.FlushBits();
     w.WriteRect(d.bounds);
     w.WriteU8(129);

@@ -168,16 +168,16 @@ const CTextOverlayItem* OverlayTemplateFor(const CSlidePage& slide, const CShape
     return nullptr;
 }
 
-OverlayDialogValues NewOverlayValues(const std::optional<OverlayDialogValues>& t) {
+OverlayDialogValues NewOverlayValues(const std::optional<OverlayDialogValues>& overlayTemplate) {
     OverlayDialogValues v = OverlayValuesOf(CTextOverlayItem());
-    if (!t) return v;
-    v.x = t->x;
-    v.y = t->y;
-    v.radius = t->radius;
-    v.height = t->height;
-    v.fromBottom = t->fromBottom;
-    v.fill = t->fill;
-    v.border = t->border;
+    if (!overlayTemplate) return v;
+    v.x = overlayTemplate->x;
+    v.y = overlayTemplate->y;
+    v.radius = overlayTemplate->radius;
+    v.height = overlayTemplate->height;
+    v.fromBottom = overlayTemplate->fromBottom;
+    v.fill = overlayTemplate->fill;
+    v.border = overlayTemplate->border;
     return v;
 }
 

@@ -298,11 +298,11 @@ int ShapeWVByFrame::InsertVertexForParent(CVertexParent* vp) {
     return i;
 }
 
-void ShapeWVByFrame::InsertVertexOnSegment(int a, PointI p, PointI o, float z) {
+void ShapeWVByFrame::InsertVertexOnSegment(int index, PointI p, PointI o, float z) {
     const int n = GetVertexCount();
-    if (n == 0 || a < 0 || a >= n || !m_pShapeParent) return;
-    CVertexByFrame* prev = GetVertex(a == 0 ? n - 1 : a - 1);
-    CVertexByFrame* cur = GetVertex(a);
+    if (n == 0 || index < 0 || index >= n || !m_pShapeParent) return;
+    CVertexByFrame* prev = GetVertex(index == 0 ? n - 1 : index - 1);
+    CVertexByFrame* cur = GetVertex(index);
     auto viewX = [&](double x) { return x * z + o.x + m_Position.x * z; };
     auto viewY = [&](double y) { return y * z + o.y + m_Position.y * z; };
     auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_Position.x); };
@@ -323,7 +323,7 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, PointI p, PointI o, float z) {
                                                     backY((ny + F) / 2.0));
     else
         nv = std::make_unique<CLineVertexByFrame>(vp, backX(nx), backY(ny));
-    InsertVertex(a, std::move(nv));
+    InsertVertex(index, std::move(nv));
 }
 
 void ShapeWVByFrame::AddVertexAtEnd(int atEnd, PointI p, PointI o, float z, EditSettings& ed) {

@@ -42,11 +42,12 @@ void RasterCanvas::DrawWideLineMasked(const MaskView* mask, int x0, int y0, int 
     WideLineImpl(mask, x0, y0, x1, y1, colour, width, transparency);
 }
 
-void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, ColorRef colour, int n, int t) {
+void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, ColorRef colour, int width,
+                                int t) {
     if (m_nWidth <= 0 || m_nHeight <= 0) return;
     t = std::clamp(t, 0, 255);
     // Widths beyond the canvas add nothing visible but would cost a loop each.
-    n = std::clamp(n, 0, 2 * (m_nWidth + m_nHeight) + 4);
+    width = std::clamp(width, 0, 2 * (m_nWidth + m_nHeight) + 4);
     auto put = [&](int x, int y, ColorRef c) {
         if (!Inside(x, y)) return;
         if (mask && mask->GetValue(x, y) == 0) return;
@@ -62,9 +63,9 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
     const long long dxl = std::llabs(static_cast<long long>(x1) - x0);
     const long long dyl = static_cast<long long>(y1) - y0;
     const int sx = x1 >= x0 ? 1 : -1;
-    const int h = n / 2;
-    const bool thin = n <= 1;
-    const int m = static_cast<int>(n * 1.4 + 0.5);
+    const int h = width / 2;
+    const bool thin = width <= 1;
+    const int m = static_cast<int>(width * 1.4 + 0.5);
     const int margin = std::max(h, m) + 2;
 
     // Rows and columns that can reach the canvas, so that lines reaching far
@@ -89,8 +90,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
                 put(x, y0 + 1, bottom);
             } else {
                 put(x, y0 - h - 1, top);
-                for (int i = 0; i < n; ++i) put(x, y0 - h + i, middle);
-                put(x, y0 - h + n, bottom);
+                for (int i = 0; i < width; ++i) put(x, y0 - h + i, middle);
+                put(x, y0 - h + width, bottom);
             }
         }
         return;
@@ -109,8 +110,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
                 put(x0 + 1, y, right);
             } else {
                 put(x0 - h - 1, y, left);
-                for (int i = 0; i < n; ++i) put(x0 - h + i, y, middle);
-                put(x0 - h + n, y, right);
+                for (int i = 0; i < width; ++i) put(x0 - h + i, y, middle);
+                put(x0 - h + width, y, right);
             }
         }
         return;
@@ -152,8 +153,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
                 put(xe + sx, ye, Join(Q));
             } else {
                 put(xe - sx * h, ye, Join(C));
-                for (int i = 1; i < n; ++i) put(xe + sx * (i - h), ye, Join(C));
-                put(xe + sx * (n - h), ye, Join(Q));
+                for (int i = 1; i < width; ++i) put(xe + sx * (i - h), ye, Join(C));
+                put(xe + sx * (width - h), ye, Join(Q));
             }
         };
         endRow(x0, y0);
@@ -178,8 +179,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
                 put(x + sx, y, ahead);
             } else {
                 put(x - sx * h, y, behind);
-                for (int i = 1; i < n; ++i) put(x + sx * (i - h), y, Join(C));
-                put(x + sx * (n - h), y, ahead);
+                for (int i = 1; i < width; ++i) put(x + sx * (i - h), y, Join(C));
+                put(x + sx * (width - h), y, ahead);
             }
         }
         return;
@@ -196,8 +197,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
             put(xe, ye + 1, Join(Q));
         } else {
             put(xe, ye - h, Join(C));
-            for (int i = 1; i < n; ++i) put(xe, ye + i - h, Join(C));
-            put(xe, ye + n - h, Join(Q));
+            for (int i = 1; i < width; ++i) put(xe, ye + i - h, Join(C));
+            put(xe, ye + width - h, Join(Q));
         }
     };
     endCol(x0, y0);
@@ -226,8 +227,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
             put(x, y + 1, bottom);
         } else {
             put(x, y - h, top);
-            for (int i = 1; i < n; ++i) put(x, y + i - h, Join(C));
-            put(x, y + n - h, bottom);
+            for (int i = 1; i < width; ++i) put(x, y + i - h, Join(C));
+            put(x, y + width - h, bottom);
         }
     }
 }

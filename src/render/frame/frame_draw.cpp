@@ -40,16 +40,16 @@ int GetScaledHandleSize(int handleSize, float zoom) {
     return handleSize;
 }
 
-StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
+StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& args, app::ByteGrid* grid) {
     StateDrawArgs a;
-    a.canvas = d.canvas;
-    a.grid = grid ? grid : d.grid;
-    a.edgeFlag = d.antiAlias ? 1 : 0;
-    a.outlineOnly = d.wireFrame;
-    a.origin = {Trunc(d.origin.x), Trunc(d.origin.y)};
-    a.zoom = d.zoom;
-    a.extent = d.extent;
-    a.dimming = std::clamp(d.transparency, 0, 255);
+    a.canvas = args.canvas;
+    a.grid = grid ? grid : args.grid;
+    a.edgeFlag = args.antiAlias ? 1 : 0;
+    a.outlineOnly = args.wireFrame;
+    a.origin = {Trunc(args.origin.x), Trunc(args.origin.y)};
+    a.zoom = args.zoom;
+    a.extent = args.extent;
+    a.dimming = std::clamp(args.transparency, 0, 255);
     return a;
 }
 

@@ -33,11 +33,12 @@ SpanFiller::SpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int an
 
 SpanFiller::~SpanFiller() = default;
 
-ColorRef SpanFiller::ApplyTransparency(ColorRef bg, ColorRef c, int t) {
-    if (t >= 255) return bg & 0xFFFFFF;
+ColorRef SpanFiller::ApplyTransparency(ColorRef background, ColorRef c, int t) {
+    if (t >= 255) return background & 0xFFFFFF;
     auto ch = [t](int b, int v) { return ((b - v) * t + v * 256) >> 8; };
-    return render::Rgb(ch(render::RedOf(bg), render::RedOf(c)), ch(render::GreenOf(bg), render::GreenOf(c)),
-                       ch(render::BlueOf(bg), render::BlueOf(c)));
+    return render::Rgb(ch(render::RedOf(background), render::RedOf(c)),
+                       ch(render::GreenOf(background), render::GreenOf(c)),
+                       ch(render::BlueOf(background), render::BlueOf(c)));
 }
 
 bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {

@@ -27,12 +27,12 @@ void DrawArrow(QPainter& p, const QColor& colour, PointI apex, int lines, bool u
 
 }  // namespace
 
-void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned override) const {
-    const unsigned style = override ? override : m_nStyle;
-    const bool flat = (style & fb::kFlat) != 0;
-    const bool disabled = (style & fb::kDisabled) != 0;
-    const bool hot = (style & fb::kHot) != 0;
-    const unsigned kind = style & fb::kKindMask;
+void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned style) const {
+    const unsigned drawn = style ? style : m_nStyle;
+    const bool flat = (drawn & fb::kFlat) != 0;
+    const bool disabled = (drawn & fb::kDisabled) != 0;
+    const bool hot = (drawn & fb::kHot) != 0;
+    const unsigned kind = drawn & fb::kKindMask;
     const QColor face = pal.color(QPalette::Button);
     QRect r = m_Rect;
     if ((m_nStyle & fb::kNotOnToolBar) && !flat) {
@@ -61,7 +61,7 @@ void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned override
             return;
         }
         p.fillRect(half, face);
-        if (!(style & fb::kNoIdleFrame)) {
+        if (!(drawn & fb::kNoIdleFrame)) {
             const QColor frame = (m_nStyle & fb::kNotOnToolBar) ? pal.color(QPalette::Dark) : pal.color(QPalette::Base);
             Draw3dRect(p, half, frame, frame);
         }
@@ -75,7 +75,7 @@ void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned override
     };
 
     if (kind == fb::kSpinPair) {
-        const bool upper = (style & fb::kPressed) != 0, lower = (style & fb::kPressedLower) != 0;
+        const bool upper = (drawn & fb::kPressed) != 0, lower = (drawn & fb::kPressedLower) != 0;
         const int mid = r.top() + r.height() / 2;
         const QRect top(r.left(), r.top(), r.width(), mid - r.top() + (flat ? 1 : 0));
         const QRect bottom(r.left(), mid, r.width(), r.bottom() + 1 - mid);
@@ -94,14 +94,14 @@ void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned override
         return;
     }
 
-    const bool pressed = (style & fb::kPressed) != 0;
+    const bool pressed = (drawn & fb::kPressed) != 0;
     background(r, pressed);
     const QColor glyph = glyphColour(pressed);
     switch (kind) {
         case fb::kUpArrow:
         case fb::kDownArrow: {
             const bool up = kind == fb::kUpArrow;
-            DrawArrow(p, glyph, editor::controls::ArrowApex(ToRectI(r), style, up), 4, up);
+            DrawArrow(p, glyph, editor::controls::ArrowApex(ToRectI(r), drawn, up), 4, up);
             break;
         }
         case fb::kEllipsis:

@@ -102,7 +102,7 @@ std::string ShapesAndFrames() {
     move.colorTransform = swf::ColorTransform::Add(0, 0, 100, 0);
     swf::WritePlaceObject2(w, move);
     w.WriteFrameLabel("moved");
-    w.BeginTag(12);
+    w.BeginTag(swf::TagCode::DoAction);
     for (uint8_t b : {0x07, 0x00}) w.WriteU8(b);
     w.EndTag(false);
     w.WriteShowFrame();

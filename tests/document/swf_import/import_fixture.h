@@ -121,7 +121,7 @@ inline void PlainButton(swf::SwfWriter& w, uint16_t id, uint16_t up) {
 }
 
 inline void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) {
-    w.BeginTag(12);
+    w.BeginTag(swf::TagCode::DoAction);
     for (uint8_t b : actions) w.WriteU8(b);
     w.EndTag(false);
 }
@@ -143,7 +143,7 @@ inline std::vector<uint8_t> MediaMp3Frames(int n) {
 }
 
 inline void MediaDefineSound(swf::SwfWriter& w, uint16_t id, uint8_t format, const std::vector<uint8_t>& frames) {
-    w.BeginTag(14);
+    w.BeginTag(swf::TagCode::DefineSound);
     w.WriteU16(id);
     w.WriteU8(static_cast<uint8_t>(format << 4 | 0x0E));  // 44 kHz, 16-bit, stereo
     w.WriteU32(1152);
@@ -153,7 +153,7 @@ inline void MediaDefineSound(swf::SwfWriter& w, uint16_t id, uint8_t format, con
 }
 
 inline void MediaStartSound(swf::SwfWriter& w, uint16_t id) {
-    w.BeginTag(15);
+    w.BeginTag(swf::TagCode::StartSound);
     w.WriteU16(id);
     w.WriteU8(0);
     w.EndTag(false);

@@ -21,6 +21,7 @@ namespace glim::test {
 namespace {
 
 using MediaObjects = DocTest;
+using swf::TagCode;
 
 // A 550 x 400 movie of `frames` frames with the labels at their frames.
 std::string LabelledSwf(int frames, const std::vector<std::pair<int, std::string>>& labels) {
@@ -237,8 +238,6 @@ TEST_F(MediaObjects, AnFlvNeedsPlayerSixAndSaysWhy) {
     EXPECT_EQ(doc->m_strVersionReason, "FLV object");
 }
 
-constexpr uint16_t kDoActionTag = 12, kPlace2Tag = 26, kSpriteDefTag = 39, kVideoStreamTag = 60;
-
 bool HoldsText(const std::vector<uint8_t>& body, const std::string& text) {
     return std::search(body.begin(), body.end(), text.begin(), text.end()) != body.end();
 }
@@ -247,7 +246,7 @@ bool HoldsText(const std::vector<uint8_t>& body, const std::string& text) {
 std::vector<swf::test::ReadPlace3> Placements(const std::vector<swf::test::ReadTag>& tags) {
     std::vector<swf::test::ReadPlace3> out;
     for (const auto& t : tags) {
-        if (t.code != kPlace2Tag) continue;
+        if (t.code != TagCode::PlaceObject2) continue;
         swf::test::ReadPlace3 p;
         std::string error;
         EXPECT_TRUE(swf::test::ReadPlaceObject2(t.body, p, error)) << error;
@@ -277,7 +276,7 @@ TEST_F(MediaObjects, ThePublishedMovieLoadsTheSwfAndStreamsTheVideo) {
 
     // The video stream of the video's size.
     const auto video = std::find_if(file.tags.begin(), file.tags.end(),
-                                    [](const swf::test::ReadTag& t) { return t.code == kVideoStreamTag; });
+                                    [](const swf::test::ReadTag& t) { return t.code == TagCode::DefineVideoStream; });
     ASSERT_NE(video, file.tags.end());
     ASSERT_GE(video->body.size(), 8u);
     EXPECT_EQ(video->body[4] | (video->body[5] << 8), 320);
@@ -287,10 +286,10 @@ TEST_F(MediaObjects, ThePublishedMovieLoadsTheSwfAndStreamsTheVideo) {
     bool loader = false, holder = false;
     for (const auto& t : file.tags) {
         // The frame that places the SWF's clip loads the file into it, its parameters after its name.
-        if (t.code == kDoActionTag && HoldsText(t.body, "intro.swf?conf=a\"b")) loader = true;
-        if (t.code != kSpriteDefTag) continue;
+        if (t.code == TagCode::DoAction && HoldsText(t.body, "intro.swf?conf=a\"b")) loader = true;
+        if (t.code != TagCode::DefineSprite) continue;
         for (const auto& c : t.children) {
-            if (c.code != kDoActionTag) continue;
+            if (c.code != TagCode::DoAction) continue;
             EXPECT_FALSE(HoldsText(c.body, "intro.swf")) << "the clip itself loads nothing";
             if (HoldsText(c.body, "clips/walk.flv")) holder = true;
         }
@@ -322,15 +321,15 @@ TEST_F(MediaObjects, Flash8ComponentsGetTheVideoHolderClip) {
         int videos = 0;
         bool placed = false, named = false;
         for (const auto& t : file.tags) {
-            if (t.code == kVideoStreamTag) {
+            if (t.code == TagCode::DefineVideoStream) {
                 ++videos;
                 ASSERT_GE(t.body.size(), 8u);
                 EXPECT_EQ(t.body[4] | (t.body[5] << 8), 160);
                 EXPECT_EQ(t.body[6] | (t.body[7] << 8), 120);
             }
-            if (t.code == kSpriteDefTag)
+            if (t.code == TagCode::DefineSprite)
                 for (const auto& p : Placements(t.children)) placed = placed || p.name == "_video";
-            if (t.code == 56 && HoldsText(t.body, "VQ8_VideoHolder")) named = true;
+            if (t.code == TagCode::ExportAssets && HoldsText(t.body, "VQ8_VideoHolder")) named = true;
         }
         EXPECT_EQ(videos, flash8 ? 1 : 0) << flash8;
         EXPECT_EQ(placed, flash8) << flash8;

@@ -28,7 +28,7 @@ using namespace swfimport_test;
 namespace fs = std::filesystem;
 
 void MediaStreamHead(swf::SwfWriter& w, uint8_t compression) {
-    w.BeginTag(45);
+    w.BeginTag(swf::TagCode::SoundStreamHead2);
     w.WriteU8(0x0E);
     w.WriteU8(static_cast<uint8_t>(compression << 4 | 0x0E));
     w.WriteU16(1152);
@@ -37,7 +37,7 @@ void MediaStreamHead(swf::SwfWriter& w, uint8_t compression) {
 }
 
 void MediaStreamBlock(swf::SwfWriter& w, const std::vector<uint8_t>& frames) {
-    w.BeginTag(19);
+    w.BeginTag(swf::TagCode::SoundStreamBlock);
     w.WriteU16(1152);
     w.WriteU16(0);
     w.WriteBytes(frames);
@@ -78,7 +78,7 @@ TEST_F(SwfMediaImport, BitmapsBecomeFilesOnFreeNumbersThatDecodeToTheirPixels) {
     // Damaged JPEG data stops the import with the message.
     ImportedMovie damaged;
     Import(damaged, Movie([](swf::SwfWriter& w) {
-               w.BeginTag(21);
+               w.BeginTag(swf::TagCode::DefineBitsJpeg2);
                w.WriteU16(5);
                for (uint8_t b : {0xFF, 0xD8, 0x00, 0x01, 0x02}) w.WriteU8(b);
                w.EndTag(false);
@@ -233,7 +233,7 @@ TEST_F(SwfMediaImport, TheFileCommandShowsTheDamageAndTheReport) {
         swf::WritePlaceObject2(w, PlaceAt(9, 3, 0, 0));
         w.WriteShowFrame();
         // A shape whose record runs past its tag's end.
-        w.BeginTag(32);
+        w.BeginTag(swf::TagCode::DefineShape3);
         for (uint8_t b : {2, 0, 0xFF}) w.WriteU8(b);
         w.EndTag(false);
         w.WriteShowFrame();

@@ -403,7 +403,7 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
                 for (uint8_t a : {0x07, 0x00}) w.WriteU8(a);  // stop
                 w.EndTag(false);
             } else {
-                w.BeginTag(7);  // DefineButton: one up record, no matrix terms, then stop
+                w.BeginTag(swf::TagCode::DefineButton);  // one up record, no matrix terms, then stop
                 std::vector<int> bytes{2, 0, 0x01, int{c.up}, 0, 1, 0, 0x00};
                 if (c.form == Form::Actions) bytes.insert(bytes.end(), {0x00, 0x07, 0x00});
                 for (int v : bytes) w.WriteU8(static_cast<uint8_t>(v));

@@ -18,6 +18,7 @@ namespace {
 
 using namespace glim::editor;
 namespace fs = std::filesystem;
+using swf::TagCode;
 
 class BlendModeChooserTest : public DocTest {
 protected:
@@ -52,7 +53,7 @@ protected:
         EXPECT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), movie, error)) << error;
         std::vector<int> modes;
         for (const swf::test::ReadTag& tag : movie.tags) {
-            if (tag.code != 70) continue;
+            if (tag.code != TagCode::PlaceObject3) continue;
             swf::test::ReadPlace3 place;
             EXPECT_TRUE(swf::test::ReadPlaceObject3(tag.body, place, error)) << error;
             modes.push_back(place.blendMode);

@@ -10,6 +10,7 @@
 #include "model/shape/vertex.h"
 #include "render/capture/frame_capture.h"
 #include "support/clip_shapes.h"
+#include "support/turning_symbol.h"
 
 #include <cmath>
 #include <numbers>
@@ -358,28 +359,11 @@ TEST_F(BrowserCaptures, EditorCapturesWriteTheChosenFramesAsDrawn) {
 TEST_F(BrowserCaptures, EditorCapturesTurnASymbolAboutItsMiddleBetweenKeyFrames) {
     auto doc = CaptureDoc(12, 3, 4);
     CFunMovie& main = *doc->GetMainMovie();
-    auto owned = std::make_unique<CShapeNonText>("wheel", AddSquareDrawing(main, 0, 0, 40, MakeRgb(0, 0, 255)));
-    CShapeNonText* symbol = owned.get();
-    symbol->AssignNextLevel(main);
-    main.AddShapeParent(std::move(owned));
     // The symbol's middle (20, 20) stays on the stage point (200, 150).
     const PointI o = doc->GetStageOffset();
-    const PointF middle{20, 20}, stage{static_cast<float>(o.x + 200), static_cast<float>(o.y + 150)};
-    for (int k = 0; k < 3; ++k) {
-        const double t = 45.0 * k * std::numbers::pi / 180.0;
-        const AffineF r{static_cast<float>(std::cos(t)),
-                        static_cast<float>(std::sin(t)),
-                        static_cast<float>(-std::sin(t)),
-                        static_cast<float>(std::cos(t)),
-                        0,
-                        0};
-        const PointF turned = r.ApplyLinear(middle);
-        auto state = std::make_unique<CNonTextByFrame>(symbol, MakeRgb(0, 0, 255), 0, 1);
-        state->SetPosition({stage.x - turned.x, stage.y - turned.y});
-        state->SetInstanceTransform(r);
-        std::unique_ptr<ShapeByFrame> placed(std::move(state));
-        ASSERT_EQ(main.GetKeyFrame(k)->AddShapeNoUndo(placed, doc.get()), 1);
-    }
+    CShapeNonText* symbol =
+        AddTurningSymbol(*doc, main, {static_cast<float>(o.x + 200), static_cast<float>(o.y + 150)});
+    ASSERT_NE(symbol, nullptr);
     CaptureShell shell;
     EditorCaptureAnswers answers;
     answers.choice = EditorCaptureChoice{0, 2};

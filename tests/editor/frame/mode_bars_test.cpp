@@ -18,6 +18,7 @@
 #include "kinds/nsided/nontext/nontext.h"
 #include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"
+#include "support/turning_symbol.h"
 
 namespace glim::test {
 namespace {
@@ -201,22 +202,9 @@ TEST_F(ContinuousPreviewTest, ThePlayedTweensTurnASymbolAboutItsCentre) {
     AddFrame(*doc, 1);
     doc->GetKeyFrame(0)->m_nTweens = 2;
     CFunMovie& movie = *doc->GetCurrentMovie();
-    auto owned = std::make_unique<CShapeNonText>("wheel", AddSquareDrawing(movie, 0, 0, 40, MakeRgb(0, 0, 255)));
-    CShapeNonText* symbol = owned.get();
-    symbol->AssignNextLevel(movie);
-    movie.AddShapeParent(std::move(owned));
-    const PointF middle{20, 20}, stage{200, 150};
     // An eighth of a turn a key frame: the centre shows in two turning pairs.
-    for (int k = 0; k < 3; ++k) {
-        const float c = std::cos(0.785398f * static_cast<float>(k)), sn = std::sin(0.785398f * static_cast<float>(k));
-        const AffineF r{c, sn, -sn, c, 0, 0};
-        const PointF turned = r.ApplyLinear(middle);
-        auto state = std::make_unique<CNonTextByFrame>(symbol, MakeRgb(0, 0, 255), 0, 1);
-        state->SetPosition({stage.x - turned.x, stage.y - turned.y});
-        state->SetInstanceTransform(r);
-        std::unique_ptr<ShapeByFrame> placed(std::move(state));
-        ASSERT_EQ(movie.GetKeyFrame(k)->AddShapeNoUndo(placed, doc.get()), 1);
-    }
+    CShapeNonText* symbol = AddTurningSymbol(*doc, movie, {200, 150});
+    ASSERT_NE(symbol, nullptr);
     struct CentreView : ModeBarsSilentView {
         CentreView(CFunDoc& d, const CShapeParent& s) : ModeBarsSilentView(d), symbol(s) {}
         void DrawPicture(int, int) override { centreKnown.push_back(symbol.m_bRotCentreSet != 0); }

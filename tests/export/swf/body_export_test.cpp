@@ -77,23 +77,23 @@ test::ReadSwf Export(Movie& m, BodyExportOptions options = {}) {
     return swf;
 }
 
-std::vector<uint16_t> Codes(const std::vector<test::ReadTag>& tags) {
-    std::vector<uint16_t> out;
+std::vector<TagCode> Codes(const std::vector<test::ReadTag>& tags) {
+    std::vector<TagCode> out;
     for (const auto& t : tags) out.push_back(t.code);
     return out;
 }
 
-constexpr uint16_t kShape = 32, kPlace = 26, kRemove = 28, kShow = 1, kLabel = 43, kEnd = 0;
-
 TEST(BodyExport, EmptyMovieOfOneKeyFrameIsOneFrame) {
+    using enum TagCode;
     Movie m;
     m.AddFrame(5);
     auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 1);
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{ShowFrame, End}));
 }
 
 TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce) {
+    using enum TagCode;
     Movie m;
     auto* p = m.AddParent(0);
     auto* a = m.AddFrame(2, "start");
@@ -102,13 +102,15 @@ TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce) {
     m.Put(b, p, 5, 5);
     auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 4);
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kShow, kShow, kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{FrameLabel, DefineShape3, PlaceObject2, ShowFrame, ShowFrame,
+                                                     ShowFrame, ShowFrame, End}));
     EXPECT_EQ(swf.tags[2].body[0], 0x06) << "a new character with a matrix";
     EXPECT_EQ(swf.tags[2].body[1], 1) << "level 0 is depth 1";
 }
 
 // A shape that no key frame and no alternate frame holds gives up its depth to the shapes above.
 TEST(BodyExport, AShapeNoFrameHoldsGivesUpItsDepth) {
+    using enum TagCode;
     for (bool heldByAlternateFrame : {false, true}) {
         SCOPED_TRACE(heldByAlternateFrame);
         Movie m;
@@ -118,12 +120,13 @@ TEST(BodyExport, AShapeNoFrameHoldsGivesUpItsDepth) {
         m.Put(m.AddFrame(0), q, 5, 5);
         if (heldByAlternateFrame) m.Put(m.AddFrame(0, "", true), alt, 0, 0);
         auto swf = Export(m);
-        ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
+        ASSERT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, PlaceObject2, ShowFrame, End}));
         EXPECT_EQ(swf.tags[1].body[1], heldByAlternateFrame ? 2 : 1) << "q's depth";
     }
 }
 
 TEST(BodyExport, TheBackgroundImageTakesDepthOneAndLiftsEveryObject) {
+    using enum TagCode;
     for (bool nested : {false, true}) {
         SCOPED_TRACE(nested);
         Movie m;
@@ -143,8 +146,8 @@ TEST(BodyExport, TheBackgroundImageTakesDepthOneAndLiftsEveryObject) {
         std::vector<uint16_t> placedDepths;
         uint16_t shapeId = 0;
         for (const auto& tag : swf.tags) {
-            if (tag.code == kShape) shapeId = static_cast<uint16_t>(tag.body[0] | tag.body[1] << 8);
-            if (tag.code == kPlace) placedDepths.push_back(static_cast<uint16_t>(tag.body[1] | tag.body[2] << 8));
+            if (tag.code == DefineShape3) shapeId = static_cast<uint16_t>(tag.body[0] | tag.body[1] << 8);
+            if (tag.code == PlaceObject2) placedDepths.push_back(static_cast<uint16_t>(tag.body[1] | tag.body[2] << 8));
         }
         if (nested) {
             // A nested movie keeps the ids in step and places no background.
@@ -155,7 +158,7 @@ TEST(BodyExport, TheBackgroundImageTakesDepthOneAndLiftsEveryObject) {
             ASSERT_EQ(asked.size(), 1u) << "written once, in the first frame";
             EXPECT_EQ(asked[0], (std::pair<uint16_t, uint16_t>{1, 2}));
             EXPECT_EQ(placedDepths, (std::vector<uint16_t>{1, 2}));
-            EXPECT_EQ(swf.tags[0].code, kPlace);
+            EXPECT_EQ(swf.tags[0].code, TagCode::PlaceObject2);
             EXPECT_EQ(swf.tags[0].body[0], 0x0E) << "a new character with a matrix and a colour transform";
             EXPECT_EQ(shapeId, 3);
         }
@@ -163,6 +166,7 @@ TEST(BodyExport, TheBackgroundImageTakesDepthOneAndLiftsEveryObject) {
 }
 
 TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {
+    using enum TagCode;
     Movie m;
     auto* p = m.AddParent(0);
     auto* q = m.AddParent(1);
@@ -174,8 +178,9 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {
     m.Put(b, p, 30, 0);  // moved
     auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 3);
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShape, kPlace, kShow, kRemove, kShape, kPlace,
-                                                      kShow, kRemove, kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags),
+              (std::vector<TagCode>{DefineShape3, PlaceObject2, DefineShape3, PlaceObject2, ShowFrame, RemoveObject2,
+                                    DefineShape3, PlaceObject2, ShowFrame, RemoveObject2, ShowFrame, End}));
     EXPECT_EQ(swf.tags[5].body, (std::vector<uint8_t>{2, 0})) << "q leaves depth 2";
     EXPECT_EQ(swf.tags[7].body[0], 0x03) << "p's new outline replaces the old at its depth";
     EXPECT_EQ(swf.tags[9].body, (std::vector<uint8_t>{1, 0}));
@@ -185,6 +190,7 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {
 // transform, so a new outline is placed anew; the previewed shape instead keeps its place on the
 // display list and takes the new outline there.
 TEST(BodyExport, ThePreviewedShapeIsReplacedInPlaceNeverRemoved) {
+    using enum TagCode;
     struct BitmapFilled : VertexParent {
         CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
         CShapeBitmap* bitmap = nullptr;
@@ -206,11 +212,12 @@ TEST(BodyExport, ThePreviewedShapeIsReplacedInPlaceNeverRemoved) {
         BodyExportOptions options;
         if (mark) options.previewed = p;
         auto swf = Export(m, options);
-        const std::vector<uint16_t> frame2 = mark ? std::vector<uint16_t>{kShape, kPlace, kPlace, kShow, kEnd}
-                                                  : std::vector<uint16_t>{kShape, kRemove, kPlace, kShow, kEnd};
-        const std::vector<uint16_t> codes = Codes(swf.tags);
+        const std::vector<TagCode> frame2 =
+            mark ? std::vector<TagCode>{DefineShape3, PlaceObject2, PlaceObject2, ShowFrame, End}
+                 : std::vector<TagCode>{DefineShape3, RemoveObject2, PlaceObject2, ShowFrame, End};
+        const std::vector<TagCode> codes = Codes(swf.tags);
         ASSERT_EQ(codes.size(), 3 + frame2.size());
-        EXPECT_EQ(std::vector<uint16_t>(codes.begin() + 3, codes.end()), frame2);
+        EXPECT_EQ(std::vector<TagCode>(codes.begin() + 3, codes.end()), frame2);
         if (mark) {
             EXPECT_EQ(swf.tags[4].body[0], 0x03) << "the new outline takes the old one's place";
             EXPECT_EQ(swf.tags[5].body[0] & 0x0E, 0x0C) << "then its matrix and colour transform";
@@ -237,14 +244,15 @@ TEST(BodyExport, ARepeatedDrawingIsDefinedOnceAndPlacedAgain) {
     std::set<uint16_t> defined;
     std::vector<uint16_t> placed;
     for (const auto& t : swf.tags) {
-        if (t.code == kShape) {
+        if (t.code == TagCode::DefineShape3) {
             test::ReadShape shape;
             std::string error;
             ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
             EXPECT_EQ(shape.id, defined.size() + 1) << "ids in order, none skipped";
             defined.insert(shape.id);
         }
-        if (t.code == kPlace && (t.body[0] & 0x02)) placed.push_back(static_cast<uint16_t>(t.body[3] | t.body[4] << 8));
+        if (t.code == TagCode::PlaceObject2 && (t.body[0] & 0x02))
+            placed.push_back(static_cast<uint16_t>(t.body[3] | t.body[4] << 8));
     }
     EXPECT_EQ(defined.size(), 2u * (kShapes + 1));
     ASSERT_EQ(placed.size(), static_cast<size_t>(kKeyFrames) * (kShapes + 1));
@@ -256,6 +264,7 @@ TEST(BodyExport, ARepeatedDrawingIsDefinedOnceAndPlacedAgain) {
 }
 
 TEST(BodyExport, SkippedKeyFramesWriteNothing) {
+    using enum TagCode;
     Movie m;
     auto* p = m.AddParent(0);
     auto* a = m.AddFrame(3, "skipped");
@@ -264,10 +273,11 @@ TEST(BodyExport, SkippedKeyFramesWriteNothing) {
     m.AddFrame(0);
     auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 1);
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{ShowFrame, End}));
 }
 
 TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes) {
+    using enum TagCode;
     // Key frame 0 exported alone: its shape stays on the stage, with no tween frames toward the
     // skipped key frame and no removal written after the last ShowFrame.
     Movie m;
@@ -280,10 +290,11 @@ TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes) {
     b->m_bSkipInExport = 1;
     auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 1);
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, PlaceObject2, ShowFrame, End}));
 }
 
 TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds) {
+    using enum TagCode;
     Movie m;
     auto* p = m.AddParent(0);
     m.Put(m.AddFrame(1), p, 0, 0);
@@ -310,13 +321,15 @@ TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds) {
     test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kShape, 39, kEnd}));
-    EXPECT_EQ(Codes(swf.tags[2].children), (std::vector<uint16_t>{kPlace, kShow, kShow, kPlace, kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, DefineShape3, DefineSprite, End}));
+    EXPECT_EQ(Codes(swf.tags[2].children),
+              (std::vector<TagCode>{PlaceObject2, ShowFrame, ShowFrame, PlaceObject2, ShowFrame, End}));
     // The control pass places the ids the definitions pass defined.
     EXPECT_EQ(swf.tags[2].children[3].body[3], swf.tags[1].body[0]);
 }
 
 TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
+    using enum TagCode;
     for (int altOnly : {0, 1}) {
         SCOPED_TRACE(altOnly);
         Movie m;
@@ -334,13 +347,14 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
             // One alternate frame: the movie's only (and last) frame.
             EXPECT_EQ(swf.frameCount, 1);
             EXPECT_EQ(label, "alt");
-            EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kEnd}));
+            EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{FrameLabel, DefineShape3, PlaceObject2, ShowFrame, End}));
         } else {
             // The alternate frame's 3 in-between frames replace the key frame's 1.
             EXPECT_EQ(swf.frameCount, 4 + 1);
             EXPECT_EQ(label, "key");
-            EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShape, kPlace, kShow, kShow,
-                                                              kShow, kShow, kRemove, kRemove, kShow, kEnd}));
+            EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{FrameLabel, DefineShape3, PlaceObject2, DefineShape3,
+                                                             PlaceObject2, ShowFrame, ShowFrame, ShowFrame, ShowFrame,
+                                                             RemoveObject2, RemoveObject2, ShowFrame, End}));
         }
     }
 }
@@ -365,17 +379,19 @@ TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames) {
 }
 
 TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8) {
+    using enum TagCode;
     Movie m;
     auto* p = m.AddParent(0);
     p->SetBlendMode(3);
     m.Put(m.AddFrame(0), p, 0, 0);
     auto swf = Export(m);
-    ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, 70, kShow, kEnd}));
+    ASSERT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, PlaceObject3, ShowFrame, End}));
     // flags (character, matrix; blend mode), depth 1, id 1, identity matrix, blend mode 3
     EXPECT_EQ(swf.tags[1].body, (std::vector<uint8_t>{0x06, 0x02, 1, 0, 1, 0, 0x02, 0x00, 3}));
 }
 
 TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow) {
+    using enum TagCode;
     Movie m;
     auto* p = m.AddParent(0);
     p->SetShadow(true);
@@ -385,8 +401,8 @@ TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow) {
     m.AddFrame(0);
     m.Put(a, p, 0, 0);
     auto swf = Export(m);
-    ASSERT_EQ(Codes(swf.tags),
-              (std::vector<uint16_t>{kShape, kShape, kPlace, kPlace, kShow, kRemove, kRemove, kShow, kEnd}));
+    ASSERT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, DefineShape3, PlaceObject2, PlaceObject2, ShowFrame,
+                                                     RemoveObject2, RemoveObject2, ShowFrame, End}));
     test::ReadShape shadow, shape;
     std::string error;
     ASSERT_TRUE(test::ReadDefineShape3(swf.tags[0].body, shadow, error)) << error;
@@ -410,9 +426,8 @@ TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow) {
 namespace glim::swf {
 namespace {
 
-constexpr uint16_t kDoAction = 12;
-
 TEST(BodyExport, FrameActionsGoBeforeTheFirstFrameOfTheirKeyAndAlternateFrames) {
+    using enum TagCode;
     Movie m;
     m.AddFrame(1);
     m.AddFrame(0);
@@ -430,7 +445,7 @@ TEST(BodyExport, FrameActionsGoBeforeTheFirstFrameOfTheirKeyAndAlternateFrames) 
     auto swf = Export(m, options);
     EXPECT_EQ(asked, (std::vector<int>{0, 0, 1}));  // key frame 0 and the alternate frame shown with it, key frame 1
     // (the alternate frame's tween count of 0 stands for the key frame's)
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kDoAction, kDoAction, kShow, kDoAction, kShow, kEnd}));
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{DoAction, DoAction, ShowFrame, DoAction, ShowFrame, End}));
     // A failed action write ends the export.
     options.frameActions = [](SwfWriterBase&, const CKeyFrame&, int) { return false; };
     SwfWriter w;
@@ -439,13 +454,14 @@ TEST(BodyExport, FrameActionsGoBeforeTheFirstFrameOfTheirKeyAndAlternateFrames) 
 }
 
 TEST(BodyExport, ALoneFrameBehindAPreloaderGetsTwoMoreThatStop) {
+    using enum TagCode;
     Movie m;
     m.AddFrame(4);
     BodyExportOptions options;
     options.preloaderStop = true;
     auto swf = Export(m, options);
     EXPECT_EQ(swf.frameCount, 3);
-    ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kShow, kDoAction, kShow, kEnd}));
+    ASSERT_EQ(Codes(swf.tags), (std::vector<TagCode>{ShowFrame, ShowFrame, DoAction, ShowFrame, End}));
     EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0x07, 0x00}));
     m.AddFrame(0);
     EXPECT_EQ(Export(m, options).frameCount, 5 + 1);  // more than one key frame: nothing added

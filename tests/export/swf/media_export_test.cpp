@@ -32,9 +32,6 @@ using sound::test::TestData;
 using sound::test::WavFixture;
 using sound::test::WriteTemp;
 
-constexpr uint16_t kMediaShow = 1, kMediaEnd = 0, kDefineSound = 14, kStartSound = 15, kStreamHead = 18,
-                   kStreamBlock = 19, kSprite = 39, kMediaShape = 32, kMediaPlace = 26;
-
 class Mp3Sound : public CSwfSound {
 public:
     using CSwfSound::CSwfSound;
@@ -153,26 +150,26 @@ test::ReadSwf ExportMedia(MediaMovie& m, MediaExport& media, std::string* failed
     return swf;
 }
 
-std::vector<uint16_t> MediaTagCodes(const std::vector<test::ReadTag>& tags) {
-    std::vector<uint16_t> out;
+std::vector<TagCode> MediaTagCodes(const std::vector<test::ReadTag>& tags) {
+    std::vector<TagCode> out;
     for (const auto& t : tags) out.push_back(t.code);
     return out;
 }
 
-const test::ReadTag* First(const std::vector<test::ReadTag>& tags, uint16_t code) {
+const test::ReadTag* First(const std::vector<test::ReadTag>& tags, TagCode code) {
     auto it = std::find_if(tags.begin(), tags.end(), [&](const test::ReadTag& t) { return t.code == code; });
     return it == tags.end() ? nullptr : &*it;
 }
 
 TEST(MediaExport, EventSoundIsDefinedOnceAndStartedByEachKeyFrameThatPlaysIt) {
+    using enum TagCode;
     // Frame 0 is silent; frames 1 and 2 play the same WAV, frame 1 with three loops.
     struct Case {
         bool defineAllFirst;
-        std::vector<uint16_t> codes;
+        std::vector<TagCode> codes;
     };
-    for (const Case& c :
-         {Case{true, {kDefineSound, kMediaShow, kStartSound, kMediaShow, kStartSound, kMediaShow, kMediaEnd}},
-          Case{false, {kMediaShow, kDefineSound, kStartSound, kMediaShow, kStartSound, kMediaShow, kMediaEnd}}}) {
+    for (const Case& c : {Case{true, {DefineSound, ShowFrame, StartSound, ShowFrame, StartSound, ShowFrame, End}},
+                          Case{false, {ShowFrame, DefineSound, StartSound, ShowFrame, StartSound, ShowFrame, End}}}) {
         MediaMovie m;
         CSwfSound* sound = m.AddSound(WavFile("event.wav", 1000));
         m.AddFrame(0);
@@ -183,13 +180,13 @@ TEST(MediaExport, EventSoundIsDefinedOnceAndStartedByEachKeyFrameThatPlaysIt) {
         MediaExport media(Settings(c.defineAllFirst), {});
         auto swf = ExportMedia(m, media);
         EXPECT_EQ(MediaTagCodes(swf.tags), c.codes) << "define all first: " << c.defineAllFirst;
-        const test::ReadTag* define = First(swf.tags, kDefineSound);
+        const test::ReadTag* define = First(swf.tags, TagCode::DefineSound);
         ASSERT_TRUE(define);
         const std::vector<uint8_t> id(define->body.begin(), define->body.begin() + 2);
         EXPECT_EQ(define->body[2] >> 4, 1) << "ADPCM";
         std::vector<std::vector<uint8_t>> starts;
         for (const auto& t : swf.tags)
-            if (t.code == kStartSound) starts.push_back(t.body);
+            if (t.code == TagCode::StartSound) starts.push_back(t.body);
         ASSERT_EQ(starts.size(), 2u);
         EXPECT_EQ(starts[0], (std::vector<uint8_t>{id[0], id[1], 0x04, 3, 0})) << "three loops";
         EXPECT_EQ(starts[1], (std::vector<uint8_t>{id[0], id[1], 0x00}));
@@ -197,13 +194,14 @@ TEST(MediaExport, EventSoundIsDefinedOnceAndStartedByEachKeyFrameThatPlaysIt) {
 }
 
 TEST(MediaExport, SoundsThatCannotBeStartedWriteNothing) {
+    using enum TagCode;
     MediaMovie m;
     CSwfSound* missing = m.AddSound(WavFile("missing.wav", 100));
     missing->m_bMissing = true;
     m.AddFrame(0)->AddSound(missing);
     MediaExport media(Settings(true), {});
     auto swf = ExportMedia(m, media);
-    EXPECT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{kMediaShow, kMediaEnd}))
+    EXPECT_EQ(MediaTagCodes(swf.tags), (std::vector<TagCode>{ShowFrame, End}))
         << "a missing file is neither defined nor started";
     EXPECT_GT(missing->m_nCharacterId, 0) << "it still takes its id";
 }
@@ -239,7 +237,7 @@ TEST(MediaExport, SoundFilesThatCannotBeWrittenStopTheExport) {
 int BlockSamples(const std::vector<test::ReadTag>& tags) {
     int samples = 0;
     for (const auto& t : tags)
-        if (t.code == kStreamBlock) samples += t.body[0] | t.body[1] << 8;
+        if (t.code == TagCode::SoundStreamBlock) samples += t.body[0] | t.body[1] << 8;
     return samples;
 }
 
@@ -253,20 +251,21 @@ TEST(MediaExport, StreamedMp3IsPacedIntoBlocksWithoutADefinition) {
     MediaExport media(Settings(true), {});
     auto swf = ExportMedia(m, media);
     const auto codes = MediaTagCodes(swf.tags);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), kDefineSound), 0) << "used only as a stream";
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), kStartSound), 0);
-    ASSERT_EQ(codes.at(0), kStreamHead);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), TagCode::DefineSound), 0) << "used only as a stream";
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), TagCode::StartSound), 0);
+    ASSERT_EQ(codes.at(0), TagCode::SoundStreamHead);
     // 44,100 Hz at 12 frames a second: 3675 samples a frame, 3 MP3 frames in the first block.
     const auto& head = swf.tags[0].body;
     EXPECT_EQ(head[0], 0x0F) << "44 kHz, 16-bit, stereo playback";
     EXPECT_EQ(head[2] | head[3] << 8, 3675);
-    ASSERT_EQ(codes.at(1), kStreamBlock);
+    ASSERT_EQ(codes.at(1), TagCode::SoundStreamBlock);
     EXPECT_EQ(swf.tags[1].body[0] | swf.tags[1].body[1] << 8, 3 * 1152);
     EXPECT_EQ(BlockSamples(swf.tags), 11 * 1152) << "every MP3 frame of the file, once";
     EXPECT_FALSE(media.StreamActive(m.movie)) << "the file ended within the movie";
 }
 
 TEST(MediaExport, NestedMovieStreamsInsideItsOwnSprite) {
+    using enum TagCode;
     MediaMovie m;
     m.movie.m_bMainMovie = 0;
     CSwfSound* s = m.AddSound<Mp3Sound>(TestData("tone_128k.mp3").string());
@@ -298,11 +297,11 @@ TEST(MediaExport, NestedMovieStreamsInsideItsOwnSprite) {
     test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{kSprite, kMediaShow, kMediaEnd}))
+    ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<TagCode>{DefineSprite, ShowFrame, End}))
         << "nothing of the stream outside";
     const auto inner = MediaTagCodes(swf.tags[0].children);
-    EXPECT_EQ(inner.front(), kStreamHead);
-    EXPECT_EQ(std::count(inner.begin(), inner.end(), kMediaShow), 5);
+    EXPECT_EQ(inner.front(), TagCode::SoundStreamHead);
+    EXPECT_EQ(std::count(inner.begin(), inner.end(), TagCode::ShowFrame), 5);
     EXPECT_GT(BlockSamples(swf.tags[0].children), 0);
 }
 
@@ -311,15 +310,15 @@ TEST(MediaExport, BitmapsAreWrittenInTheTagTheirPictureCallsFor) {
         const char* what;
         int alpha;  // -1: no alpha plane
         bool palette, transparent, jpegForAlpha;
-        uint16_t code;
+        TagCode code;
         int losslessFormat;  // 0: a JPEG tag
     };
     const Case cases[] = {
-        {"opaque picture", -1, false, false, true, 21, 0},
-        {"picture with alpha", 128, false, false, true, 35, 0},
-        {"picture with alpha, lossless wanted", 128, false, false, false, 36, 5},
-        {"colour-mapped", -1, true, false, true, 20, 3},
-        {"colour-mapped with a clear entry", -1, true, true, true, 36, 3},
+        {"opaque picture", -1, false, false, true, TagCode::DefineBitsJpeg2, 0},
+        {"picture with alpha", 128, false, false, true, TagCode::DefineBitsJpeg3, 0},
+        {"picture with alpha, lossless wanted", 128, false, false, false, TagCode::DefineBitsLossless2, 5},
+        {"colour-mapped", -1, true, false, true, TagCode::DefineBitsLossless, 3},
+        {"colour-mapped with a clear entry", -1, true, true, true, TagCode::DefineBitsLossless2, 3},
     };
     for (const Case& c : cases) {
         PictureBitmap b(3, 2, c.alpha);
@@ -342,7 +341,7 @@ TEST(MediaExport, BitmapsAreWrittenInTheTagTheirPictureCallsFor) {
         test::ReadSwf swf;
         std::string error;
         ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-        ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{c.code, kMediaEnd})) << c.what;
+        ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<TagCode>{c.code, TagCode::End})) << c.what;
         EXPECT_EQ(swf.tags[0].body[0], 5);
         if (c.losslessFormat) {
             EXPECT_EQ(swf.tags[0].body[2], c.losslessFormat) << c.what;
@@ -380,6 +379,7 @@ TEST(MediaExport, BitmapsWithoutAPictureAreMissingOrFail) {
 }
 
 TEST(MediaExport, APlainBitmapIsLoadedThroughTheHostAndItsDocumentsReader) {
+    using enum TagCode;
     BasicMovieContext doc;
     doc.Kinds().SetBitmapFileReader([](const std::string& path, BitmapFileImage& out) {
         if (path != "pictures/plain.bmp") return false;
@@ -404,11 +404,12 @@ TEST(MediaExport, APlainBitmapIsLoadedThroughTheHostAndItsDocumentsReader) {
     test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{21, kEnd}))
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineBitsJpeg2, End}))
         << "an opaque picture, as JPEG; nothing for the other";
 }
 
 TEST(MediaExport, FillBitmapIsDefinedBeforeTheShapeThatShowsIt) {
+    using enum TagCode;
     for (bool defineAllFirst : {true, false}) {
         MediaMovie m;
         m.movie.AddShapeBitmap(std::make_unique<PictureBitmap>(4, 4, -1));
@@ -419,7 +420,8 @@ TEST(MediaExport, FillBitmapIsDefinedBeforeTheShapeThatShowsIt) {
         m.Put(m.AddFrame(0), p);
         MediaExport media(Settings(defineAllFirst), {});
         auto swf = ExportMedia(m, media);
-        ASSERT_EQ(MediaTagCodes(swf.tags), (std::vector<uint16_t>{21, kMediaShape, kMediaPlace, kMediaShow, kMediaEnd}))
+        ASSERT_EQ(MediaTagCodes(swf.tags),
+                  (std::vector<TagCode>{DefineBitsJpeg2, DefineShape3, PlaceObject2, ShowFrame, End}))
             << defineAllFirst;
         test::ReadShape shape;
         std::string error;

@@ -51,7 +51,7 @@ TEST(NestedSprite, DefinitionsComeFirstAndTheSpriteTakesTheNextId) {
     ASSERT_EQ(swf.tags.size(), 6u);  // three definitions, the sprite, ShowFrame, End
     for (int k = 0; k < 3; ++k) EXPECT_EQ(swf.tags[static_cast<size_t>(k)].body[0], 11 + k);
     const test::ReadTag& sprite = swf.tags[3];
-    EXPECT_EQ(sprite.code, 39);
+    EXPECT_EQ(sprite.code, TagCode::DefineSprite);
     EXPECT_EQ(sprite.body[0], 14);
     EXPECT_EQ(sprite.spriteFrameCount, 1);
     ASSERT_EQ(sprite.children.size(), 3u);
@@ -76,11 +76,11 @@ TEST(TestMovie, TheCharacterStandsAtHalfTheSizeUnderTheNameTest) {
     WriteTestCharacterFrame(w, 5, 551, 300);
     const test::ReadSwf swf = Read(w);
     ASSERT_EQ(swf.tags.size(), 3u);
-    EXPECT_EQ(swf.tags[0].code, 26);
+    EXPECT_EQ(swf.tags[0].code, TagCode::PlaceObject2);
     // HasName, HasMatrix, HasCharacter; depth 1; id 5; translation (5510, 3000) in 14-bit fields.
     EXPECT_EQ(swf.tags[0].body,
               (Bytes{0x26, 0x01, 0x00, 0x05, 0x00, 0x1C, 0xAC, 0x31, 0x77, 0x00, 't', 'e', 's', 't', 0x00}));
-    EXPECT_EQ(swf.tags[1].code, 1);
+    EXPECT_EQ(swf.tags[1].code, TagCode::ShowFrame);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ Bytes Inflate(const uint8_t* data, size_t size, size_t expected) {
 }
 
 struct Tag {
-    int code = 0;
+    TagCode code = TagCode::End;
     bool longHeader = false;
     Bytes body;
 };
@@ -41,7 +41,7 @@ std::vector<Tag> BitmapTags(const Bytes& b) {
     for (size_t pos = 0; pos + 2 <= b.size();) {
         Tag t;
         const int header = b[pos] | (b[pos + 1] << 8);
-        t.code = header >> 6;
+        t.code = static_cast<TagCode>(header >> 6);
         size_t length = header & 0x3F, start = pos + 2;
         if (length == 0x3F) {
             t.longHeader = true;
@@ -142,7 +142,7 @@ TEST(SwfBitmap, LosslessRecordsMatchHandLaidBytes) {
     struct Case {
         const char* name;
         std::function<void(SwfWriter&)> write;
-        int code;
+        TagCode code;
         Bytes fields;  // after the id
         Bytes data;    // inflated
     };
@@ -151,24 +151,24 @@ TEST(SwfBitmap, LosslessRecordsMatchHandLaidBytes) {
          [&](auto& w) {
              WriteBitsLossless(w, 5, PictureView{2, 1, two, twoAlpha});
          },
-         36,
+         TagCode::DefineBitsLossless2,
          {0x05, 0x02, 0x00, 0x01, 0x00},
          {128, 128, 50, 0, 0, 0, 0, 0}},
         {"32-bit opaque",
          [&](auto& w) {
              WriteBitsLossless(w, 5, PictureView{1, 2, two, {}});
          },
-         36,
+         TagCode::DefineBitsLossless2,
          {0x05, 0x01, 0x00, 0x02, 0x00},
          {255, 0xFF, 0x64, 0x00, 255, 0x12, 0x34, 0x56}},
         {"colour-mapped, entry 1 transparent",
          [&](auto& w) { WriteBitsLosslessIndexed(w, 5, MakeColorMappedBitmap(5, 2, palette, indices, 1)); },
-         36,
+         TagCode::DefineBitsLossless2,
          {0x03, 0x05, 0x00, 0x02, 0x00, 0x02},
          {0xFF, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 2, 0, 1, 0, 0, 0, 2, 2, 1, 0, 0, 0, 0, 0}},
         {"colour-mapped, opaque",
          [&](auto& w) { WriteBitsLosslessIndexed(w, 5, MakeColorMappedBitmap(5, 2, palette, indices, -1)); },
-         20,
+         TagCode::DefineBitsLossless,
          {0x03, 0x05, 0x00, 0x02, 0x00, 0x02},
          {0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 1, 2, 0, 1, 0, 0, 0, 2, 2, 1, 0, 0, 0, 0, 0}},
     };
@@ -190,7 +190,7 @@ TEST(SwfBitmap, JpegDataDecodesOnItsOwn) {
     const Picture picture(100, 50);
     const Bytes out = Written([&](auto& w) { WriteJpegBits(w, 3, picture.View(false), "red and blue", 85); });
     const Tag tag = FirstTag(out);
-    EXPECT_EQ(tag.code, 21);
+    EXPECT_EQ(tag.code, TagCode::DefineBitsJpeg2);
     const Bytes data(tag.body.begin() + 2, tag.body.end());
     // A tables-only stream first: SOI, tables and EOI with no frame, then a whole stream.
     ASSERT_EQ(FindMarker(data, 0xD8), 0u);
@@ -213,7 +213,7 @@ TEST(SwfBitmap, Jpeg3CarriesPremultipliedColourAndItsAlphaPlane) {
     const Picture picture(64, 16);
     const Bytes out = Written([&](auto& w) { WriteDefineBitsJpeg3(w, 3, picture.View(), "with alpha", 90); });
     const Tag tag = FirstTag(out);
-    EXPECT_EQ(tag.code, 35);
+    EXPECT_EQ(tag.code, TagCode::DefineBitsJpeg3);
     const uint32_t jpegLength = tag.body[2] | (tag.body[3] << 8) | (tag.body[4] << 16) | (tag.body[5] << 24);
     ASSERT_LT(6 + jpegLength, tag.body.size());
     const Bytes jpeg(tag.body.begin() + 6, tag.body.begin() + 6 + jpegLength);
@@ -238,10 +238,10 @@ TEST(SwfBitmap, DefineBitsSharesTheTablesOfJpegTables) {
     });
     const auto tags = BitmapTags(out);
     ASSERT_EQ(tags.size(), 2u);
-    EXPECT_EQ(tags[0].code, 8);
+    EXPECT_EQ(tags[0].code, TagCode::JpegTables);
     const Bytes& tables = tags[0].body;
     const Tag& bits = tags[1];
-    EXPECT_EQ(bits.code, 6);
+    EXPECT_EQ(bits.code, TagCode::DefineBits);
     const Bytes image(bits.body.begin() + 2, bits.body.end());
     EXPECT_EQ(FindMarker(tables, 0xC0), std::string::npos);
     EXPECT_NE(FindMarker(tables, 0xDB), std::string::npos);

@@ -12,9 +12,9 @@ namespace {
 
 std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write) { return test::FrameTags(8, write); }
 
-// Flag byte and depth of each placement tag, PlaceObject3 shown as code 70.
+// Flag byte and depth of each placement tag.
 struct Placed {
-    uint16_t code;
+    TagCode code;
     uint8_t flags;
     uint16_t depth;
     bool operator==(const Placed&) const = default;
@@ -22,7 +22,7 @@ struct Placed {
 std::vector<Placed> Summary(const std::vector<test::ReadTag>& tags) {
     std::vector<Placed> out;
     for (const auto& t : tags) {
-        size_t d = t.code == 70 ? 2 : 1;
+        size_t d = t.code == TagCode::PlaceObject3 ? 2 : 1;
         out.push_back(Placed{t.code, t.body[0], static_cast<uint16_t>(t.body[d] | (t.body[d + 1] << 8))});
     }
     return out;
@@ -57,6 +57,7 @@ TEST(BodyPlacement, DepthsOfMasksAndMaskedShapes) {
 }
 
 TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar) {
+    using enum TagCode;
     using M = PlaceMode;
     struct Case {
         M mode;
@@ -65,19 +66,19 @@ TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar) {
     // Flags: 0x01 move, 0x02 character, 0x04 matrix, 0x08 colour, 0x10 ratio, 0x20 name.
     std::vector<Case> cases = {
         {M::Nothing, {}, {}, {}},
-        {M::NewWithMatrix, {{26, 0x06, 10}}, {{26, 0x06, 9}}, {{26, 0x26, 11}}},
-        {M::Replace, {{26, 0x03, 10}}, {{26, 0x03, 9}}, {}},
-        {M::MoveRatio, {{26, 0x11, 10}}, {{26, 0x11, 9}}, {{26, 0x11, 11}}},
-        {M::ReplaceRatio0, {{26, 0x13, 10}}, {{26, 0x13, 9}}, {}},
-        {M::NewTranslateColor, {{26, 0x0E, 10}}, {{26, 0x0E, 9}}, {{26, 0x26, 11}}},
-        {M::MoveColor, {{26, 0x09, 10}}, {{26, 0x09, 9}}, {{26, 0x09, 11}}},
-        {M::MoveMatrixColor, {{26, 0x0D, 10}}, {{26, 0x0D, 9}}, {{26, 0x05, 11}}},
+        {M::NewWithMatrix, {{PlaceObject2, 0x06, 10}}, {{PlaceObject2, 0x06, 9}}, {{PlaceObject2, 0x26, 11}}},
+        {M::Replace, {{PlaceObject2, 0x03, 10}}, {{PlaceObject2, 0x03, 9}}, {}},
+        {M::MoveRatio, {{PlaceObject2, 0x11, 10}}, {{PlaceObject2, 0x11, 9}}, {{PlaceObject2, 0x11, 11}}},
+        {M::ReplaceRatio0, {{PlaceObject2, 0x13, 10}}, {{PlaceObject2, 0x13, 9}}, {}},
+        {M::NewTranslateColor, {{PlaceObject2, 0x0E, 10}}, {{PlaceObject2, 0x0E, 9}}, {{PlaceObject2, 0x26, 11}}},
+        {M::MoveColor, {{PlaceObject2, 0x09, 10}}, {{PlaceObject2, 0x09, 9}}, {{PlaceObject2, 0x09, 11}}},
+        {M::MoveMatrixColor, {{PlaceObject2, 0x0D, 10}}, {{PlaceObject2, 0x0D, 9}}, {{PlaceObject2, 0x05, 11}}},
         {M::Keep, {}, {}, {}},
-        {M::MoveMatrix, {{26, 0x05, 10}}, {{26, 0x05, 9}}, {{26, 0x05, 11}}},
-        {M::NewMatrixColor, {{26, 0x0E, 10}}, {{26, 0x0E, 9}}, {{26, 0x26, 11}}},
-        {M::NewMatrixColorName, {{26, 0x2E, 10}}, {}, {{26, 0x26, 11}}},
-        {M::NewTranslateColorName, {{26, 0x2E, 10}}, {}, {{26, 0x26, 11}}},
-        {M::NewMatrixName, {{26, 0x26, 10}}, {}, {{26, 0x26, 11}}},
+        {M::MoveMatrix, {{PlaceObject2, 0x05, 10}}, {{PlaceObject2, 0x05, 9}}, {{PlaceObject2, 0x05, 11}}},
+        {M::NewMatrixColor, {{PlaceObject2, 0x0E, 10}}, {{PlaceObject2, 0x0E, 9}}, {{PlaceObject2, 0x26, 11}}},
+        {M::NewMatrixColorName, {{PlaceObject2, 0x2E, 10}}, {}, {{PlaceObject2, 0x26, 11}}},
+        {M::NewTranslateColorName, {{PlaceObject2, 0x2E, 10}}, {}, {{PlaceObject2, 0x26, 11}}},
+        {M::NewMatrixName, {{PlaceObject2, 0x26, 10}}, {}, {{PlaceObject2, 0x26, 11}}},
         {M::MoveEffectsOnly, {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -92,6 +93,7 @@ TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar) {
 }
 
 TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves) {
+    using enum TagCode;
     PlacementValues v = Values();
     // The shadow keeps the object's matrix but takes its own translation and no colour.
     auto shadow =
@@ -110,7 +112,8 @@ TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves) {
     EXPECT_TRUE(Tags([&](auto& w) { WriteObjectPlacement(w, PlaceMode::MoveMatrixColorAlways, v); }).empty());
     v.translationUnchanged = false;
     auto moved = Tags([&](auto& w) { WriteObjectPlacement(w, PlaceMode::MoveMatrixColorAlways, v); });
-    EXPECT_EQ(Summary(moved), (std::vector<Placed>{{26, 0x05, 10}})) << "unchanged colour goes without a transform";
+    EXPECT_EQ(Summary(moved), (std::vector<Placed>{{PlaceObject2, 0x05, 10}}))
+        << "unchanged colour goes without a transform";
 }
 
 TEST(BodyPlacement, AMaskMovedByRatioKeepsItsClipDepth) {
@@ -130,6 +133,7 @@ TEST(BodyPlacement, AMaskMovedByRatioKeepsItsClipDepth) {
 }
 
 TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode) {
+    using enum TagCode;
     PlacementValues v = Values();
     PlaceObject3Extras extras;
     extras.blendMode = 3;
@@ -138,7 +142,7 @@ TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode) {
         WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v, extras);
         WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v);  // nothing without extras
     });
-    EXPECT_EQ(Summary(tags), (std::vector<Placed>{{70, 0x26, 10}, {70, 0x01, 10}}));
+    EXPECT_EQ(Summary(tags), (std::vector<Placed>{{PlaceObject3, 0x26, 10}, {PlaceObject3, 0x01, 10}}));
     EXPECT_EQ(tags[1].body, (std::vector<uint8_t>{0x01, 0x02, 10, 0, 3}));
 }
 

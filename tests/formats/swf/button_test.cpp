@@ -72,7 +72,7 @@ TEST(Button, DefineButton2Bytes) {
             w.EndTag();
         });
         ASSERT_EQ(tags.size(), 1u) << c.name;
-        EXPECT_EQ(tags[0].code, 34) << c.name;
+        EXPECT_EQ(tags[0].code, TagCode::DefineButton2) << c.name;
         EXPECT_EQ(tags[0].body, c.body) << c.name;
     }
 }
@@ -114,11 +114,11 @@ TEST(Sprite, FramesInsideASpriteAreTheSpritesOwn) {
         out.WriteShowFrame();
     });
     ASSERT_EQ(tags.size(), 2u);
-    EXPECT_EQ(tags[0].code, 39);
+    EXPECT_EQ(tags[0].code, TagCode::DefineSprite);
     EXPECT_EQ(tags[0].spriteFrameCount, 2);
     ASSERT_EQ(tags[0].children.size(), 3u);
-    EXPECT_EQ(tags[0].children[0].code, 1);
-    EXPECT_EQ(tags[0].children[2].code, 0);
+    EXPECT_EQ(tags[0].children[0].code, TagCode::ShowFrame);
+    EXPECT_EQ(tags[0].children[2].code, TagCode::End);
     EXPECT_EQ(tags[0].body, (Bytes{0x07, 0x00, 0x02, 0x00, 0x40, 0x00, 0x40, 0x00, 0x00, 0x00}));
     // The sprite's frames are not the movie's: one here, one after ButtonTags' write.
     EXPECT_EQ(w.FramesWritten(), 2);

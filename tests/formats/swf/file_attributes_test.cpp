@@ -25,13 +25,13 @@ TEST(FileAttributes, TagsByVersionAndMetadata) {
 
     auto plain = TagsOf(8, 1, "", "");
     ASSERT_EQ(plain.size(), 1u);
-    EXPECT_EQ(plain[0].code, 69);
+    EXPECT_EQ(plain[0].code, TagCode::FileAttributes);
     EXPECT_EQ(plain[0].body, (std::vector<uint8_t>{1, 0, 0, 0}));
 
     auto titled = TagsOf(8, 0, "My movie", "");
     ASSERT_EQ(titled.size(), 2u);
     EXPECT_EQ(titled[0].body, (std::vector<uint8_t>{0x10, 0, 0, 0}));
-    EXPECT_EQ(titled[1].code, 77);
+    EXPECT_EQ(titled[1].code, TagCode::Metadata);
     std::string xml(titled[1].body.begin(), titled[1].body.end());
     ASSERT_EQ(xml.back(), '\0');
     EXPECT_NE(xml.find("<dc:title>My movie</dc:title><dc:description></dc:description>"), std::string::npos);

@@ -29,14 +29,14 @@ uint32_t U32(const Bytes& b, size_t at) {
 
 // The one tag of the bytes: its code and body (short or long header).
 struct FontTextTag {
-    int code = 0;
+    TagCode code = TagCode::End;
     Bytes body;
 };
 FontTextTag OnlyTag(const Bytes& b) {
     FontTextTag t;
     EXPECT_GE(b.size(), 2u);
     if (b.size() < 2) return t;
-    t.code = U16(b, 0) >> 6;
+    t.code = static_cast<TagCode>(U16(b, 0) >> 6);
     size_t length = U16(b, 0) & 0x3F, start = 2;
     if (length == 0x3F) {
         length = U32(b, 2);
@@ -132,7 +132,7 @@ TEST(DefineFont, OneSpaceGlyph) {
     EXPECT_EQ(font1, (Bytes{0x86, 0x02, 0x01, 0x00, 0x02, 0x00, 0x11, 0x00}));
 
     const FontTextTag font2 = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 6));
-    EXPECT_EQ(font2.code, 48);
+    EXPECT_EQ(font2.code, TagCode::DefineFont2);
     EXPECT_EQ(font2.body, (Bytes{0x01, 0x00, 0x84, 0x01, 0x01, 'A',   // id, flags, language, name
                                  0x01, 0x00, 0x04, 0x00, 0x06, 0x00,  // one glyph, its offset, CodeTableOffset
                                  0x11, 0x00, 0x20, 0x00,              // the shape, the code
@@ -197,7 +197,7 @@ TEST(DefineFont2, LayoutOfOutlinedGlyphs) {
 TEST(DefineFont2, DeviceFontHasNoGlyphs) {
     const DeviceFontData d{"Arial", 700, true, 204};
     const FontTextTag t = OnlyTag(Written([&](SwfWriter& w) { WriteDeviceFont2(w, d, 7); }, nullptr, 6));
-    EXPECT_EQ(t.code, 48);
+    EXPECT_EQ(t.code, TagCode::DefineFont2);
     ASSERT_EQ(t.body.size(), 17u + 9u);
     EXPECT_EQ(t.body.at(2), 0x83);  // layout, italic, bold; neither wide codes nor wide offsets
     EXPECT_EQ(t.body.at(3), 0x00);
@@ -257,7 +257,7 @@ TEST(DefineText2, OneRecordOfTwoGlyphs) {
     r.glyphs = {{0, 200}, {1, 300}};
     t.records = {r};
     const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
-    EXPECT_EQ(tag.code, 33);
+    EXPECT_EQ(tag.code, TagCode::DefineText2);
     EXPECT_EQ(tag.body, (Bytes{0x05, 0x00, 0x08, 0x00, 0x02, 0x00,        // id, bounds 0, identity matrix
                                0x01, 0x0A,                                // GlyphBits 1, AdvanceBits 10
                                0x8F, 0x02, 0x00, 0xFF, 0x00, 0x00, 0xFF,  // style: font, colour
@@ -375,7 +375,7 @@ TEST(DefineEditText, FlagsLayoutVariableAndTextWithoutLineFeeds) {
     f.leading = -40;
     f.variableName = "v";
     const FontTextTag bare = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
-    EXPECT_EQ(bare.code, 37);
+    EXPECT_EQ(bare.code, TagCode::DefineEditText);
     EXPECT_EQ(bare.body, (Bytes{0x03, 0x00, 0x08, 0x00,  // id, empty bounds
                                 0x0F, 0x38,              // read-only; no select, border, layout
                                 0x01, 0x00, 0xF0, 0x00,  // font 1, height 240

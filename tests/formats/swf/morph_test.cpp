@@ -48,7 +48,7 @@ bool DecodeMorph(const MorphShapeDefinition& m, test::ReadMorph& out, std::strin
     auto bytes = w.FinishToBytes();
     test::ReadSwf swf;
     if (!bytes || !test::ReadSwfFile(*bytes, swf, error)) return false;
-    EXPECT_EQ(swf.tags.at(0).code, 46);
+    EXPECT_EQ(swf.tags.at(0).code, TagCode::DefineMorphShape);
     return test::ReadDefineMorphShape(swf.tags.at(0).body, out, error);
 }
 

@@ -55,7 +55,8 @@ TEST(TextScrollSprite, DefinesThumbButtonAndTrackInsideTheBarClip) {
     EXPECT_EQ(bar, 16);
     EXPECT_EQ(w.CharacterIdCounter(), 10 + kScrollBarIds);
     ASSERT_EQ(tags.size(), 6u);
-    const uint16_t codes[] = {32, 32, 34, 39, 32, 39};
+    using enum TagCode;
+    const TagCode codes[] = {DefineShape3, DefineShape3, DefineButton2, DefineSprite, DefineShape3, DefineSprite};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(tags[i].code, codes[i]) << i;
         EXPECT_EQ(tags[i].body[0] | tags[i].body[1] << 8, 11 + static_cast<int>(i)) << "ids in order";
@@ -106,7 +107,7 @@ TEST(TextScrollSprite, DefinesThumbButtonAndTrackInsideTheBarClip) {
     const std::vector<test::ReadTag>& frames = tags[5].children;
     EXPECT_EQ(tags[5].spriteFrameCount, 2);
     ASSERT_EQ(frames.size(), 7u);
-    const uint16_t inner[] = {12, 26, 26, 1, 12, 1, 0};
+    const TagCode inner[] = {DoAction, PlaceObject2, PlaceObject2, ShowFrame, DoAction, ShowFrame, End};
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].code, inner[i]) << i;
     ASSERT_TRUE(test::ReadPlaceObject2(frames[1].body, place, error)) << error;
     EXPECT_EQ(place.characterId, 15);

@@ -28,7 +28,7 @@ test::ReadShape RoundTrip(const ShapeDefinition& shape) {
     test::ReadSwf swf;
     std::string error;
     EXPECT_TRUE(test::ReadSwfFile(*bytes, swf, error)) << error;
-    EXPECT_EQ(swf.tags.at(0).code, 32);
+    EXPECT_EQ(swf.tags.at(0).code, TagCode::DefineShape3);
     EXPECT_TRUE(test::ReadDefineShape3(swf.tags.at(0).body, out, error)) << error;
     return out;
 }

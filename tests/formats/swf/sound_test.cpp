@@ -278,7 +278,7 @@ TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage) {
 // The SoundStreamBlock tags of a stream of n frames written frame by frame at a frame rate:
 // for each SWF frame, the tags written (code, SampleCount, SeekSamples, MP3 frames).
 struct BlockInfo {
-    int code;
+    TagCode code;
     int sampleCount, seek, frames;
     friend bool operator==(const BlockInfo&, const BlockInfo&) = default;
 };
@@ -301,12 +301,12 @@ std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int 
                 length = bytes[pos + 2] | (bytes[pos + 3] << 8) | (bytes[pos + 4] << 16);
                 start += 4;
             }
-            BlockInfo info{header >> 6, 0, 0, 0};
-            if (info.code == 19) {
+            BlockInfo info{static_cast<TagCode>(header >> 6), 0, 0, 0};
+            if (info.code == TagCode::SoundStreamBlock) {
                 info.sampleCount = bytes[start] | (bytes[start + 1] << 8);
                 info.seek = static_cast<int16_t>(bytes[start + 2] | (bytes[start + 3] << 8));
                 info.frames = static_cast<int>((length - 4) / frameBytes);
-            } else if (info.code == 18) {
+            } else if (info.code == TagCode::SoundStreamHead) {
                 info.sampleCount = bytes[start + 2] | (bytes[start + 3] << 8);
                 info.seek = static_cast<int16_t>(bytes[start + 4] | (bytes[start + 5] << 8));  // LatencySeek
             }
@@ -322,11 +322,12 @@ std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int 
 TEST(SwfSound, StreamedMp3IsPacedFrameByFrame) {
     // 44100 Hz MPEG-1 at 12 frames a second: 3675 samples a frame, 1152 a block frame.
     const auto at12 = Stream(Mp3Frames(10), 12, 5, 417);
+    using enum TagCode;
     const std::vector<std::vector<BlockInfo>> expected12 = {
-        {{18, 3675, 0, 0}, {19, 3456, 0, 3}},
-        {{19, 3456, 219, 3}},
-        {{19, 3456, 438, 3}},
-        {{19, 1152, 657, 1}},  // the last frame: the block holds what is left and the stream ends
+        {{SoundStreamHead, 3675, 0, 0}, {SoundStreamBlock, 3456, 0, 3}},
+        {{SoundStreamBlock, 3456, 219, 3}},
+        {{SoundStreamBlock, 3456, 438, 3}},
+        {{SoundStreamBlock, 1152, 657, 1}},  // the last frame: the block holds what is left and the stream ends
         {},
     };
     EXPECT_EQ(at12, expected12);
@@ -335,7 +336,7 @@ TEST(SwfSound, StreamedMp3IsPacedFrameByFrame) {
     // of 576, so the first block waits for the second frame; the head's LatencySeek is its seek.
     const auto at30 = Stream(Mp3Frames(2, true, 2, 0, 4), 30, 5, 72 * 32000 / 11025);
     const std::vector<std::vector<BlockInfo>> expected30 = {
-        {{18, 367, 367, 0}}, {{19, 576, 367, 1}}, {}, {{19, 576, 525, 1}}, {},
+        {{SoundStreamHead, 367, 367, 0}}, {{SoundStreamBlock, 576, 367, 1}}, {}, {{SoundStreamBlock, 576, 525, 1}}, {},
     };
     EXPECT_EQ(at30, expected30);
 }
@@ -352,12 +353,12 @@ TEST(SwfSound, Mp3At48kHzIsCarriedAs44kHzAtItsFramesPace) {
     const auto blocks = Stream(Mp3Frames(10, false, 0, 1), 12, 5, 384);
     ASSERT_FALSE(blocks.empty());
     ASSERT_FALSE(blocks[0].empty());
-    EXPECT_EQ(blocks[0][0].code, 18);
+    EXPECT_EQ(blocks[0][0].code, TagCode::SoundStreamHead);
     EXPECT_EQ(blocks[0][0].sampleCount, 4000);
     int written = 0;
     for (const auto& frame : blocks)
         for (const BlockInfo& b : frame)
-            if (b.code == 19) written += b.frames;
+            if (b.code == TagCode::SoundStreamBlock) written += b.frames;
     EXPECT_EQ(written, 10);
 }
 
@@ -384,14 +385,16 @@ TEST(SwfSound, StreamBlocksStayInsideTheirSprite) {
     std::string error;
     ASSERT_TRUE(test::ReadSwfFile(*bytes, swf, error)) << error;
     ASSERT_EQ(swf.tags.size(), 3u);
-    ASSERT_EQ(swf.tags[0].code, 39);
-    std::vector<int> codes;
+    ASSERT_EQ(swf.tags[0].code, TagCode::DefineSprite);
+    std::vector<TagCode> codes;
     size_t tagBytes = 0;
     for (const auto& t : swf.tags[0].children) {
         codes.push_back(t.code);
-        if (t.code == 18 || t.code == 19) tagBytes += t.body.size() + (t.longHeader ? 6 : 2);
+        if (t.code == TagCode::SoundStreamHead || t.code == TagCode::SoundStreamBlock)
+            tagBytes += t.body.size() + (t.longHeader ? 6 : 2);
     }
-    EXPECT_EQ(codes, (std::vector<int>{18, 19, 1, 19, 1, 0}));
+    using enum TagCode;
+    EXPECT_EQ(codes, (std::vector{SoundStreamHead, SoundStreamBlock, ShowFrame, SoundStreamBlock, ShowFrame, End}));
     EXPECT_EQ(soundBytes, tagBytes);
 }
 

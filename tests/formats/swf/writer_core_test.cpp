@@ -323,7 +323,7 @@ TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight) {
     std::string error;
     ASSERT_TRUE(test::ReadSwfFile(*bytes, swf, error)) << error;
     ASSERT_EQ(swf.tags.size(), 3u);
-    ASSERT_EQ(swf.tags[0].code, 39);
+    ASSERT_EQ(swf.tags[0].code, TagCode::DefineSprite);
     ASSERT_EQ(swf.tags[0].children.size(), 3u);
     EXPECT_TRUE(swf.tags[0].children[0].longHeader);
     EXPECT_EQ(swf.tags[0].children[0].body.size(), 100u);
@@ -390,7 +390,7 @@ TEST(WholeFile, FrameCountIsTheFramesWrittenAndEndIsAddedWhenMissing) {
     std::string error;
     ASSERT_TRUE(test::ReadSwfFile(*bytes, swf, error)) << error;
     EXPECT_EQ(swf.frameCount, 3);
-    EXPECT_EQ(swf.tags.back().code, 0);
+    EXPECT_EQ(swf.tags.back().code, TagCode::End);
 }
 
 TEST(WholeFile, CompressionByVersionAndSetting) {

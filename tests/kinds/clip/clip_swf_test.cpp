@@ -24,11 +24,9 @@
 namespace glim {
 namespace {
 
+using swf::TagCode;
 using swf::test::ReadTag;
 using test::ClipDoc;
-
-constexpr uint16_t kShowTag = 1, kShapeTag = 32, kPlaceTag = 26, kRemoveTag = 28, kSpriteTag = 39, kButtonTag = 34,
-                   kButtonSoundTag = 17;
 
 struct ClipSwf {
     swf::test::ReadSwf file;
@@ -87,13 +85,13 @@ void SkipMatrix(swf::test::BitReader& r) {
     r.Align();
 }
 
-std::vector<uint16_t> Codes(const std::vector<ReadTag>& tags) {
-    std::vector<uint16_t> out;
+std::vector<TagCode> Codes(const std::vector<ReadTag>& tags) {
+    std::vector<TagCode> out;
     for (const auto& t : tags) out.push_back(t.code);
     return out;
 }
 
-std::vector<const ReadTag*> TagsOf(const std::vector<ReadTag>& tags, uint16_t code) {
+std::vector<const ReadTag*> TagsOf(const std::vector<ReadTag>& tags, TagCode code) {
     std::vector<const ReadTag*> out;
     for (const auto& t : tags)
         if (t.code == code) out.push_back(&t);
@@ -127,30 +125,30 @@ TEST(ClipExport, OneSpriteServesEveryInstanceOfItsMovie) {
     const ClipSwf swf = ExportBody(doc);
     ASSERT_TRUE(swf.ok);
     const auto& tags = swf.file.tags;
-    const auto sprites = TagsOf(tags, kSpriteTag);
+    const auto sprites = TagsOf(tags, TagCode::DefineSprite);
     ASSERT_EQ(sprites.size(), 1u) << "one sprite for the movie both clips share";
     const ReadTag& sprite = *sprites[0];
     EXPECT_EQ(sprite.spriteFrameCount, 2);
     EXPECT_EQ(swf::test::CountShowFrames(sprite.children), 2);
     // The sprite's own frames place the shapes defined just before it, outside it.
-    const auto shapes = TagsOf(tags, kShapeTag);
+    const auto shapes = TagsOf(tags, TagCode::DefineShape3);
     ASSERT_EQ(shapes.size(), 2u);
     std::vector<uint16_t> inner;
-    for (const ReadTag* t : TagsOf(sprite.children, kPlaceTag))
+    for (const ReadTag* t : TagsOf(sprite.children, TagCode::PlaceObject2))
         if (PlaceOf(*t).id) inner.push_back(PlaceOf(*t).id);
     EXPECT_EQ(inner, (std::vector<uint16_t>{DefinedId(*shapes[0]), DefinedId(*shapes[1])}));
     EXPECT_EQ(DefinedId(sprite), DefinedId(*shapes[1]) + 1) << "the sprite takes the id after its characters";
 
     // Both instances place the sprite under their names; the one that stays is not placed again.
-    const auto places = TagsOf(tags, kPlaceTag);
+    const auto places = TagsOf(tags, TagCode::PlaceObject2);
     ASSERT_EQ(places.size(), 2u);
     for (const ReadTag* t : places) {
         EXPECT_EQ(PlaceOf(*t).id, DefinedId(sprite));
         EXPECT_TRUE(PlaceOf(*t).flags & 0x20) << "named";
         EXPECT_FALSE(PlaceOf(*t).flags & 0x01) << "placed anew";
     }
-    EXPECT_EQ(Codes(tags).back(), 0);
-    const auto removes = TagsOf(tags, kRemoveTag);
+    EXPECT_EQ(Codes(tags).back(), TagCode::End);
+    const auto removes = TagsOf(tags, TagCode::RemoveObject2);
     ASSERT_EQ(removes.size(), 1u) << "mc2 leaves";
     EXPECT_EQ(U16(removes[0]->body, 0), PlaceOf(*places[1]).depth);
 }
@@ -166,22 +164,22 @@ TEST(ClipExport, InnerClipIsWrittenBeforeTheClipThatPlacesIt) {
 
     const ClipSwf swf = ExportBody(doc);
     ASSERT_TRUE(swf.ok);
-    const auto sprites = TagsOf(swf.file.tags, kSpriteTag);
+    const auto sprites = TagsOf(swf.file.tags, TagCode::DefineSprite);
     ASSERT_EQ(sprites.size(), 2u);
     const uint16_t innerId = DefinedId(*sprites[0]), outerId = DefinedId(*sprites[1]);
     EXPECT_LT(innerId, outerId);
     // The outer sprite places the inner one and its own square, defined between the two sprites.
     std::vector<uint16_t> placed;
-    for (const ReadTag* t : TagsOf(sprites[1]->children, kPlaceTag)) placed.push_back(PlaceOf(*t).id);
+    for (const ReadTag* t : TagsOf(sprites[1]->children, TagCode::PlaceObject2)) placed.push_back(PlaceOf(*t).id);
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_NE(std::find(placed.begin(), placed.end(), innerId), placed.end());
-    const auto shapes = TagsOf(swf.file.tags, kShapeTag);
+    const auto shapes = TagsOf(swf.file.tags, TagCode::DefineShape3);
     ASSERT_EQ(shapes.size(), 3u);
     EXPECT_GT(DefinedId(*shapes[2]), innerId);
     EXPECT_LT(DefinedId(*shapes[2]), outerId);
     EXPECT_NE(std::find(placed.begin(), placed.end(), DefinedId(*shapes[2])), placed.end());
     // The main movie places the outer sprite.
-    const auto places = TagsOf(swf.file.tags, kPlaceTag);
+    const auto places = TagsOf(swf.file.tags, TagCode::PlaceObject2);
     ASSERT_EQ(places.size(), 1u);
     EXPECT_EQ(PlaceOf(*places[0]).id, outerId);
 }
@@ -195,11 +193,12 @@ TEST(ClipExport, MovedClipIsMovedNotReplacedAndRemovedWhenGone) {
 
     const ClipSwf swf = ExportBody(doc);
     ASSERT_TRUE(swf.ok);
-    std::vector<uint16_t> main;
+    std::vector<TagCode> main;
     for (const ReadTag& t : swf.file.tags)
-        if (t.code != kShapeTag && t.code != kSpriteTag) main.push_back(t.code);
-    EXPECT_EQ(main, (std::vector<uint16_t>{kPlaceTag, kShowTag, kPlaceTag, kShowTag, kRemoveTag, kShowTag, 0}));
-    const auto places = TagsOf(swf.file.tags, kPlaceTag);
+        if (t.code != TagCode::DefineShape3 && t.code != TagCode::DefineSprite) main.push_back(t.code);
+    using enum TagCode;
+    EXPECT_EQ(main, (std::vector{PlaceObject2, ShowFrame, PlaceObject2, ShowFrame, RemoveObject2, ShowFrame, End}));
+    const auto places = TagsOf(swf.file.tags, TagCode::PlaceObject2);
     EXPECT_EQ(PlaceOf(*places[0]).flags & 0x08, 0) << "opaque: no colour transform";
     EXPECT_EQ(PlaceOf(*places[1]).flags, 0x0D) << "a move with a matrix and its transparency: the clip plays on";
     EXPECT_EQ(PlaceOf(*places[1]).depth, PlaceOf(*places[0]).depth);
@@ -230,15 +229,15 @@ TEST(ClipExport, StreamOfANestedMovieStaysInsideItsSprite) {
 
     const ClipSwf swf = ExportBody(doc, &media);
     ASSERT_TRUE(swf.ok);
-    constexpr uint16_t kStreamHead = 18, kStreamHead2 = 45, kStreamBlock = 19;
-    for (uint16_t code : Codes(swf.file.tags))
-        EXPECT_TRUE(code != kStreamHead && code != kStreamHead2 && code != kStreamBlock)
-            << "tag " << code << " outside";
-    const auto sprites = TagsOf(swf.file.tags, kSpriteTag);
+    for (TagCode code : Codes(swf.file.tags))
+        EXPECT_TRUE(code != TagCode::SoundStreamHead && code != TagCode::SoundStreamHead2 &&
+                    code != TagCode::SoundStreamBlock)
+            << swf::TagName(code) << " outside";
+    const auto sprites = TagsOf(swf.file.tags, TagCode::DefineSprite);
     ASSERT_EQ(sprites.size(), 1u);
     const auto inner = Codes(sprites[0]->children);
-    EXPECT_EQ(inner.front() == kStreamHead || inner.front() == kStreamHead2, true);
-    EXPECT_GT(std::count(inner.begin(), inner.end(), kStreamBlock), 0);
+    EXPECT_EQ(inner.front() == TagCode::SoundStreamHead || inner.front() == TagCode::SoundStreamHead2, true);
+    EXPECT_GT(std::count(inner.begin(), inner.end(), TagCode::SoundStreamBlock), 0);
     EXPECT_EQ(sprites[0]->spriteFrameCount, 5);
 }
 
@@ -294,19 +293,20 @@ TEST(ClipExport, EmbeddedSwfIsLoadedIntoItsInstanceByTheFramePlacingIt) {
 
         const ClipSwf out = ExportBody(doc);
         ASSERT_TRUE(out.ok);
-        std::vector<uint16_t> main;
+        std::vector<TagCode> main;
         const ReadTag* sprite = nullptr;
         const ReadTag* action = nullptr;
         for (const ReadTag& t : out.file.tags) {
             main.push_back(t.code);
-            if (t.code == kSpriteTag) sprite = &t;
-            if (t.code == 12) action = &t;
+            if (t.code == TagCode::DefineSprite) sprite = &t;
+            if (t.code == TagCode::DoAction) action = &t;
         }
-        EXPECT_EQ(main, (std::vector<uint16_t>{kSpriteTag, kPlaceTag, 12, kShowTag, 0}));
+        using enum TagCode;
+        EXPECT_EQ(main, (std::vector{DefineSprite, PlaceObject2, DoAction, ShowFrame, End}));
         ASSERT_NE(sprite, nullptr);
-        std::vector<uint16_t> inside;
+        std::vector<TagCode> inside;
         for (const ReadTag& t : sprite->children) inside.push_back(t.code);
-        EXPECT_EQ(inside, (std::vector<uint16_t>{kShowTag, 0})) << "the clip itself runs no script";
+        EXPECT_EQ(inside, (std::vector{ShowFrame, End})) << "the clip itself runs no script";
         ASSERT_NE(action, nullptr);
         const std::string nul(1, '\0');
         const std::string pushed = nul + "intro.swf?level=2" + nul + nul + "swf1a" + nul;
@@ -335,11 +335,12 @@ TEST(ClipExport, AMovingEmbeddedSwfIsLoadedOnceAndMoved) {
     }
     const ClipSwf out = ExportBody(doc);
     ASSERT_TRUE(out.ok);
-    std::vector<uint16_t> main;
+    std::vector<TagCode> main;
     for (const ReadTag& t : out.file.tags) main.push_back(t.code);
-    EXPECT_EQ(main, (std::vector<uint16_t>{kSpriteTag, kPlaceTag, 12, kShowTag, kPlaceTag, kShowTag, kPlaceTag,
-                                           kShowTag, kPlaceTag, kShowTag, 0}));
-    const auto places = TagsOf(out.file.tags, kPlaceTag);
+    using enum TagCode;
+    EXPECT_EQ(main, (std::vector{DefineSprite, PlaceObject2, DoAction, ShowFrame, PlaceObject2, ShowFrame, PlaceObject2,
+                                 ShowFrame, PlaceObject2, ShowFrame, End}));
+    const auto places = TagsOf(out.file.tags, TagCode::PlaceObject2);
     ASSERT_EQ(places.size(), 4u);
     int lastX = -1;
     for (size_t i = 0; i < places.size(); ++i) {
@@ -393,12 +394,12 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
 
         const ClipSwf swf = ExportBody(doc);
         ASSERT_TRUE(swf.ok);
-        const auto buttons = TagsOf(swf.file.tags, kButtonTag);
+        const auto buttons = TagsOf(swf.file.tags, TagCode::DefineButton2);
         ASSERT_EQ(buttons.size(), 1u);
-        EXPECT_TRUE(TagsOf(swf.file.tags, kSpriteTag).empty()) << "a button is no sprite";
+        EXPECT_TRUE(TagsOf(swf.file.tags, TagCode::DefineSprite).empty()) << "a button is no sprite";
         const ButtonRead read = ReadButton(*buttons[0]);
         EXPECT_EQ(read.flags, c.flags);
-        const auto shapes = TagsOf(swf.file.tags, kShapeTag);
+        const auto shapes = TagsOf(swf.file.tags, TagCode::DefineShape3);
         ASSERT_EQ(shapes.size(), read.ids.size()) << "each record its own character, defined before";
         for (size_t k = 0; k < shapes.size(); ++k) EXPECT_EQ(read.ids[k], DefinedId(*shapes[k]));
         if (c.hitLeft != c.hitRight) {
@@ -421,8 +422,8 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         }
         EXPECT_EQ(read.firstConditionSize, 0) << "one condition record, the last";
         EXPECT_EQ(read.firstCondition, 0x0008) << "a release, with no actions";
-        EXPECT_TRUE(TagsOf(swf.file.tags, kButtonSoundTag).empty());
-        const auto places = TagsOf(swf.file.tags, kPlaceTag);
+        EXPECT_TRUE(TagsOf(swf.file.tags, TagCode::DefineButtonSound).empty());
+        const auto places = TagsOf(swf.file.tags, TagCode::PlaceObject2);
         ASSERT_EQ(places.size(), 1u);
         EXPECT_EQ(PlaceOf(*places[0]).id, DefinedId(*buttons[0]));
     }
@@ -442,10 +443,9 @@ TEST(ButtonExport, StateSoundsGoWithTheButton) {
 
     const ClipSwf swf = ExportBody(doc, &media);
     ASSERT_TRUE(swf.ok);
-    constexpr uint16_t kDefineSound = 14;
-    const auto sounds = TagsOf(swf.file.tags, kDefineSound);
-    const auto buttons = TagsOf(swf.file.tags, kButtonTag);
-    const auto buttonSounds = TagsOf(swf.file.tags, kButtonSoundTag);
+    const auto sounds = TagsOf(swf.file.tags, TagCode::DefineSound);
+    const auto buttons = TagsOf(swf.file.tags, TagCode::DefineButton2);
+    const auto buttonSounds = TagsOf(swf.file.tags, TagCode::DefineButtonSound);
     ASSERT_EQ(sounds.size(), 1u);
     ASSERT_EQ(buttons.size(), 1u);
     ASSERT_EQ(buttonSounds.size(), 1u);

@@ -12,6 +12,7 @@
 namespace glim {
 namespace {
 
+using swf::TagCode;
 using test::GroupDoc;
 using test::Put;
 using test::Square;
@@ -30,12 +31,12 @@ std::vector<std::set<int>> PlacedDepths(GroupDoc& doc, int& definitions) {
     std::vector<std::set<int>> frames(1);
     definitions = 0;
     for (const auto& tag : read.tags) {
-        if (tag.code == 32 || tag.code == 46) ++definitions;  // DefineShape3, DefineMorphShape
-        if ((tag.code == 26 || tag.code == 70) && tag.body.size() >= 3) {
-            const std::size_t at = tag.code == 70 ? 2 : 1;  // PlaceObject3 has two flag bytes
+        if (tag.code == TagCode::DefineShape3 || tag.code == TagCode::DefineMorphShape) ++definitions;
+        if ((tag.code == TagCode::PlaceObject2 || tag.code == TagCode::PlaceObject3) && tag.body.size() >= 3) {
+            const std::size_t at = tag.code == TagCode::PlaceObject3 ? 2 : 1;  // PlaceObject3 has two flag bytes
             frames.back().insert(tag.body[at] | (tag.body[at + 1] << 8));
         }
-        if (tag.code == 1) frames.emplace_back();
+        if (tag.code == TagCode::ShowFrame) frames.emplace_back();
     }
     frames.pop_back();
     return frames;

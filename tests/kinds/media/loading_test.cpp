@@ -247,7 +247,7 @@ TEST(MediaBitmaps, APictureWithAlphaIsExportedWithItsAlphaMultipliedIn) {
     ASSERT_TRUE(bytes && swf::test::ReadSwfFile(*bytes, swf, error)) << error;
     ASSERT_FALSE(swf.tags.empty());
     const std::vector<std::uint8_t>& body = swf.tags[0].body;
-    ASSERT_EQ(swf.tags[0].code, 36) << "DefineBitsLossless2";
+    ASSERT_EQ(swf.tags[0].code, swf::TagCode::DefineBitsLossless2);
     ASSERT_GT(body.size(), 7u);
     EXPECT_EQ(body[2], 5) << "32-bit pixels";
     // Top down, alpha first: the clear pixel is black, the opaque one keeps its green.

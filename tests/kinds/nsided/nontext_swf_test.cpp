@@ -20,7 +20,7 @@
 namespace glim {
 namespace {
 
-constexpr uint16_t kDefineShape3 = 32, kPlaceObject2 = 26, kShowFrame = 1;
+using swf::TagCode;
 
 struct SharedGlyphMovie : testing::SharedGlyphMovie {
     void Place(CKeyFrame* kf, int symbol, PointF at, ColorRef body, AffineF t) {
@@ -39,9 +39,9 @@ struct SharedGlyphMovie : testing::SharedGlyphMovie {
         EXPECT_TRUE(bytes && swf::test::ReadSwfFile(*bytes, read, error)) << error;
         std::vector<std::vector<swf::test::ReadTag>> frames(1);
         for (auto& tag : read.tags) {
-            if (tag.code == kShowFrame)
+            if (tag.code == TagCode::ShowFrame)
                 frames.emplace_back();
-            else if (tag.code != 0)
+            else if (tag.code != TagCode::End)
                 frames.back().push_back(tag);
         }
         frames.pop_back();  // after the last ShowFrame
@@ -52,18 +52,18 @@ struct SharedGlyphMovie : testing::SharedGlyphMovie {
 swf::import::PlaceObjectTag PlacementOf(const swf::test::ReadTag& tag) {
     swf::import::PlaceObjectTag p;
     swf::import::SwfInput in(tag.body, 8);
-    EXPECT_TRUE(swf::import::ReadRecord(in, static_cast<swf::TagCode>(tag.code), p));
+    EXPECT_TRUE(swf::import::ReadRecord(in, tag.code, p));
     return p;
 }
 
 std::vector<swf::import::PlaceObjectTag> PlacementsOf(const std::vector<swf::test::ReadTag>& frame) {
     std::vector<swf::import::PlaceObjectTag> out;
     for (const auto& tag : frame)
-        if (tag.code == kPlaceObject2) out.push_back(PlacementOf(tag));
+        if (tag.code == TagCode::PlaceObject2) out.push_back(PlacementOf(tag));
     return out;
 }
 
-int CountOf(const std::vector<swf::test::ReadTag>& frame, uint16_t code) {
+int CountOf(const std::vector<swf::test::ReadTag>& frame, TagCode code) {
     int n = 0;
     for (const auto& tag : frame) n += tag.code == code;
     return n;
@@ -76,11 +76,11 @@ TEST(NonTextSymbolExport, InstancesShareOneDefinitionPlacedWithTheirMatrixAndCol
     m.Place(kf, 1, {30, 200}, MakeRgb(0, 0, 0), {0.5f, 0, 0.25f, 0.5f, 0, 0});
     const auto frames = m.Export();
     ASSERT_EQ(frames.size(), 1u);
-    ASSERT_EQ(CountOf(frames[0], kDefineShape3), 1);
+    ASSERT_EQ(CountOf(frames[0], TagCode::DefineShape3), 1);
     swf::test::ReadShape drawing;
     std::string error;
     for (const auto& tag : frames[0]) {
-        if (tag.code == kDefineShape3) {
+        if (tag.code == TagCode::DefineShape3) {
             ASSERT_TRUE(swf::test::ReadDefineShape3(tag.body, drawing, error)) << error;
         }
     }
@@ -137,7 +137,7 @@ TEST(NonTextSymbolExport, ATweenMovesTheInstanceAndAStillOneWritesNothing) {
     const auto frames = m.Export();
     ASSERT_EQ(frames.size(), 5u);
     int defined = 0;
-    for (const auto& f : frames) defined += CountOf(f, kDefineShape3);
+    for (const auto& f : frames) defined += CountOf(f, TagCode::DefineShape3);
     EXPECT_EQ(defined, 1);
     const uint16_t movingDepth = PlacementsOf(frames[0]).at(0).depth;
     int lastX = 400;
@@ -169,7 +169,7 @@ TEST(NonTextSymbolExport, EachInstanceGetsItsOwnShadowBelowIt) {
     m.Place(kf, 1, {20, 200}, MakeRgb(0, 0, 0), {1, 0, 0, 1, 0, 0});
     const auto frames = m.Export();
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(CountOf(frames[0], kDefineShape3), 3) << "the drawing once, a shadow for each instance";
+    EXPECT_EQ(CountOf(frames[0], TagCode::DefineShape3), 3) << "the drawing once, a shadow for each instance";
     const auto placed = PlacementsOf(frames[0]);
     ASSERT_EQ(placed.size(), 4u);
     for (size_t i = 0; i < 4; i += 2) {
@@ -213,12 +213,13 @@ TEST(NonTextSymbolExport, BitmapCachingAndBlendModesArePlacedWithPlaceObject3) {
     struct Case {
         bool cached;
         int blend;
-        int code;
+        TagCode code;
         uint8_t flags3;
     };
     // PlaceObject3's second flag byte: 0x02 blend mode, 0x04 bitmap caching.
-    for (const Case c :
-         {Case{false, 1, 26, 0}, Case{true, 1, 70, 0x04}, Case{false, 3, 70, 0x02}, Case{true, 3, 70, 0x06}}) {
+    using enum TagCode;
+    for (const Case c : {Case{false, 1, PlaceObject2, 0}, Case{true, 1, PlaceObject3, 0x04},
+                         Case{false, 3, PlaceObject3, 0x02}, Case{true, 3, PlaceObject3, 0x06}}) {
         SCOPED_TRACE(::testing::Message() << c.cached << " " << c.blend);
         SharedGlyphMovie m;
         m.symbols[0]->SetCachedAsBitmap(c.cached);
@@ -229,10 +230,10 @@ TEST(NonTextSymbolExport, BitmapCachingAndBlendModesArePlacedWithPlaceObject3) {
         ASSERT_EQ(frames.size(), 1u);
         const swf::test::ReadTag* placed = nullptr;
         for (const auto& tag : frames[0])
-            if (tag.code == 26 || tag.code == 70) placed = &tag;
+            if (tag.code == TagCode::PlaceObject2 || tag.code == TagCode::PlaceObject3) placed = &tag;
         ASSERT_TRUE(placed);
         EXPECT_EQ(placed->code, c.code);
-        if (c.code != 70) continue;
+        if (c.code != TagCode::PlaceObject3) continue;
         swf::test::ReadPlace3 read;
         std::string error;
         ASSERT_TRUE(swf::test::ReadPlaceObject3(placed->body, read, error)) << error;

@@ -69,13 +69,12 @@ struct FieldMovie {
         std::string error;
         EXPECT_TRUE(swf::test::ReadSwfFile(*bytes, read, error)) << error;
         for (const auto& tag : read.tags) {
-            if (tag.code == static_cast<uint16_t>(swf::TagCode::DefineSprite) && tag.spriteFrameCount == 2)
-                ++scrollSprites;
+            if (tag.code == swf::TagCode::DefineSprite && tag.spriteFrameCount == 2) ++scrollSprites;
             Event e;
-            if (tag.code == static_cast<uint16_t>(swf::TagCode::PlaceObject2)) {
+            if (tag.code == swf::TagCode::PlaceObject2) {
                 EXPECT_TRUE(swf::test::ReadPlaceObject2(tag.body, e.place, error)) << error;
                 e.depth = e.place.depth;
-            } else if (tag.code == static_cast<uint16_t>(swf::TagCode::RemoveObject2)) {
+            } else if (tag.code == swf::TagCode::RemoveObject2) {
                 e.removal = true;
                 e.depth = static_cast<uint16_t>(tag.body[0] | tag.body[1] << 8);
             } else {

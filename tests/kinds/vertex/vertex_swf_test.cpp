@@ -146,18 +146,20 @@ TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder) {
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     int shapes = 0;
-    for (const auto& t : ExportTags(m, 3)) shapes += t.code == 32;
+    for (const auto& t : ExportTags(m, 3)) shapes += t.code == TagCode::DefineShape3;
     EXPECT_EQ(shapes, 3) << "the in-between frame has its own outline";
     EXPECT_EQ(m.doc.Kinds().Find(&kNSidedKind)->buildTweens, builder) << "the program's choice is left as it was";
 }
 
 TEST(RealShapes, UnchangedTweenIsWrittenOnce) {
+    using enum TagCode;
     VertexSwfMovie m;
     m.PutSquare(m.AddFrame(5), 10, 0x00FF00);
     m.PutSquare(m.AddFrame(0), 10, 0x00FF00);
-    std::vector<uint16_t> codes;
+    std::vector<TagCode> codes;
     for (const auto& t : ExportTags(m, 7)) codes.push_back(t.code);
-    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 1, 1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(codes, (std::vector{DefineShape3, PlaceObject2, ShowFrame, ShowFrame, ShowFrame, ShowFrame, ShowFrame,
+                                  ShowFrame, ShowFrame, End}));
 }
 
 TEST(RealShapes, ShortTweenIsAShapePerFrame) {
@@ -167,8 +169,8 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame) {
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     std::vector<int> xs, reds;
     for (const auto& t : ExportTags(m, 3)) {
-        EXPECT_NE(t.code, 46);
-        if (t.code != 32) continue;
+        EXPECT_NE(t.code, TagCode::DefineMorphShape);
+        if (t.code != TagCode::DefineShape3) continue;
         test::ReadShape shape;
         std::string error;
         ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
@@ -187,15 +189,18 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame) {
 constexpr std::uint32_t kLinear = 0, kQuadraticIn = 1, kElasticIn = 22;
 
 TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew) {
+    using enum TagCode;
     VertexSwfMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m, 5);
-    std::vector<uint16_t> codes;
+    std::vector<TagCode> codes;
     for (const auto& t : tags) codes.push_back(t.code);
     // The last key frame's shape does not take the morph's place by a move: players keep
     // showing the morph then. The morph goes first (RemoveObject2) and the shape is placed anew.
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26, 1, 0}));
+    EXPECT_EQ(codes,
+              (std::vector{DefineMorphShape, PlaceObject2, ShowFrame, PlaceObject2, ShowFrame, PlaceObject2, ShowFrame,
+                           PlaceObject2, ShowFrame, DefineShape3, RemoveObject2, PlaceObject2, ShowFrame, End}));
     test::ReadMorph morph;
     std::string error;
     ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, morph, error)) << error;
@@ -215,36 +220,44 @@ TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
 }
 
 TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth) {
+    using enum TagCode;
     VertexSwfMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(3), 100, 0x00FF00, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);  // only the colour changes in the second tween
     auto tags = ExportTags(m, 9);
-    std::vector<uint16_t> codes;
+    std::vector<TagCode> codes;
     std::vector<uint8_t> placeFlags;
     for (const auto& t : tags) {
         codes.push_back(t.code);
-        if (t.code == 26) placeFlags.push_back(t.body[0]);
+        if (t.code == TagCode::PlaceObject2) placeFlags.push_back(t.body[0]);
     }
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1,  26, 1,  26, 1,  26, 1,  46, 26, 1,
-                                            26, 1,  26, 1,  26, 1,  32, 28, 26, 1,  0}));
+    EXPECT_EQ(codes,
+              (std::vector{DefineMorphShape, PlaceObject2,  ShowFrame,    PlaceObject2,     ShowFrame,    PlaceObject2,
+                           ShowFrame,        PlaceObject2,  ShowFrame,    DefineMorphShape, PlaceObject2, ShowFrame,
+                           PlaceObject2,     ShowFrame,     PlaceObject2, ShowFrame,        PlaceObject2, ShowFrame,
+                           DefineShape3,     RemoveObject2, PlaceObject2, ShowFrame,        End}));
     // New, three ratio moves, the second morph in place of the first with ratio 0, three
     // ratio moves, then the morph removed and the last key frame's shape placed anew.
     EXPECT_EQ(placeFlags, (std::vector<uint8_t>{0x06, 0x11, 0x11, 0x11, 0x13, 0x11, 0x11, 0x11, 0x06}));
 }
 
 TEST(RealShapes, MorphWithDropShadow) {
+    using enum TagCode;
     VertexSwfMovie m;
     m.parent->SetShadow(true);
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m, 5);
-    std::vector<uint16_t> codes;
+    std::vector<TagCode> codes;
     for (const auto& t : tags) codes.push_back(t.code);
     // Shadow morph, morph, both placed; then both moved by ratio in each in-between frame; at
     // the end both morphs go and the plain shadow and shape are placed.
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1,  26, 26, 1,  26, 26, 1,
-                                            26, 26, 1,  32, 32, 28, 28, 26, 26, 1,  0}));
+    EXPECT_EQ(codes,
+              (std::vector{DefineMorphShape, DefineMorphShape, PlaceObject2, PlaceObject2, ShowFrame,     PlaceObject2,
+                           PlaceObject2,     ShowFrame,        PlaceObject2, PlaceObject2, ShowFrame,     PlaceObject2,
+                           PlaceObject2,     ShowFrame,        DefineShape3, DefineShape3, RemoveObject2, RemoveObject2,
+                           PlaceObject2,     PlaceObject2,     ShowFrame,    End}));
     test::ReadMorph shadow, shape;
     std::string error;
     ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, shadow, error)) << error;
@@ -271,9 +284,9 @@ TEST(RealShapes, MorphOfABlendedShapeMovesByRatioWithItsBlendMode) {
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m, 5);
     ASSERT_GE(tags.size(), 8u);
-    EXPECT_EQ(tags[0].code, 46);
+    EXPECT_EQ(tags[0].code, TagCode::DefineMorphShape);
     for (size_t k : {3u, 5u, 7u}) {
-        EXPECT_EQ(tags[k].code, 70) << k;
+        EXPECT_EQ(tags[k].code, TagCode::PlaceObject3) << k;
         ASSERT_FALSE(tags[k].body.empty());
         EXPECT_EQ(tags[k].body.front(), 0x11) << "a move by ratio";
         EXPECT_EQ(tags[k].body.back(), 3) << "the blend mode";
@@ -283,15 +296,20 @@ TEST(RealShapes, MorphOfABlendedShapeMovesByRatioWithItsBlendMode) {
 // A morph placed where a plain shape stands removes it first, as players put a morph only in
 // another morph's place.
 TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst) {
+    using enum TagCode;
     VertexSwfMovie m;
     m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                 // a short linear tween: a shape per frame
     m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn);  // then a curved one: a morph
     m.PutSquare(m.AddFrame(0), 150, 0x0000FF);
     auto tags = ExportTags(m, 10);
-    std::vector<uint16_t> codes;
+    std::vector<TagCode> codes;
     for (const auto& t : tags) codes.push_back(t.code);
-    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 32, 26, 1,  32, 26, 1, 46, 28, 26, 1, 26,
-                                            1,  26, 1, 26, 1,  26, 1,  26, 1, 32, 28, 26, 1, 0}));
+    EXPECT_EQ(codes,
+              (std::vector{
+                  DefineShape3, PlaceObject2, ShowFrame,        DefineShape3,  PlaceObject2, ShowFrame,    DefineShape3,
+                  PlaceObject2, ShowFrame,    DefineMorphShape, RemoveObject2, PlaceObject2, ShowFrame,    PlaceObject2,
+                  ShowFrame,    PlaceObject2, ShowFrame,        PlaceObject2,  ShowFrame,    PlaceObject2, ShowFrame,
+                  PlaceObject2, ShowFrame,    DefineShape3,     RemoveObject2, PlaceObject2, ShowFrame,    End}));
     EXPECT_EQ(tags[3 * 3 + 2].body[0], 0x06) << "the morph is placed as a new character";
 }
 
@@ -341,8 +359,8 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs) {
         int morphs = 0, shapes = 0;
         std::vector<uint8_t> fills;
         for (const auto& t : ExportTags(m, 7)) {
-            morphs += t.code == 46;
-            if (t.code != 32) continue;
+            morphs += t.code == TagCode::DefineMorphShape;
+            if (t.code != TagCode::DefineShape3) continue;
             ++shapes;
             test::ReadShape shape;
             std::string error;
@@ -379,11 +397,11 @@ TEST(RealShapes, GradientMorphBandsCarryTheBodysTransparency) {
     a->SetBodyTrans(128);
     int morphs = 0;
     for (const auto& t : ExportTags(m, 7)) {
-        if (t.code != 46) continue;
+        if (t.code != TagCode::DefineMorphShape) continue;
         ++morphs;
         import::MorphShapeTag tag;
         import::SwfInput in(t.body, 8);
-        ASSERT_TRUE(import::ReadRecord(in, static_cast<TagCode>(t.code), tag));
+        ASSERT_TRUE(import::ReadRecord(in, t.code, tag));
         ASSERT_EQ(tag.fills.size(), 1u);
         const auto& bands = tag.fills[0].gradient;
         ASSERT_EQ(bands.size(), 2u);

@@ -60,7 +60,7 @@ bool ReadTags(const uint8_t* data, size_t size, std::vector<ReadTag>& tags, bool
         uint16_t header = static_cast<uint16_t>(data[pos] | (data[pos + 1] << 8));
         pos += 2;
         ReadTag tag;
-        tag.code = header >> 6;
+        tag.code = static_cast<TagCode>(header >> 6);
         size_t length = header & 0x3F;
         if (length == 0x3F) {
             if (pos + 4 > size) {
@@ -73,12 +73,12 @@ bool ReadTags(const uint8_t* data, size_t size, std::vector<ReadTag>& tags, bool
             tag.longHeader = true;
         }
         if (length > size - pos) {
-            error = "tag " + std::to_string(tag.code) + " body runs past the end";
+            error = TagName(tag.code) + " body runs past the end";
             return false;
         }
         tag.body.assign(data + pos, data + pos + length);
         pos += length;
-        if (tag.code == 39) {
+        if (tag.code == TagCode::DefineSprite) {
             if (insideSprite) {
                 error = "DefineSprite inside DefineSprite";
                 return false;
@@ -94,7 +94,7 @@ bool ReadTags(const uint8_t* data, size_t size, std::vector<ReadTag>& tags, bool
                 return false;
             }
         }
-        bool end = tag.code == 0;
+        bool end = tag.code == TagCode::End;
         tags.push_back(std::move(tag));
         if (end) {
             if (pos != size) {
@@ -110,7 +110,7 @@ bool ReadTags(const uint8_t* data, size_t size, std::vector<ReadTag>& tags, bool
 
 int CountShowFrames(const std::vector<ReadTag>& tags) {
     int n = 0;
-    for (const auto& t : tags) n += t.code == 1;
+    for (const auto& t : tags) n += t.code == TagCode::ShowFrame;
     return n;
 }
 
@@ -230,7 +230,7 @@ bool ReadFontBody(const ReadTag& tag, size_t& glyphs, std::string& error) {
         error = "no font id";
         return false;
     }
-    if (tag.code == 10) {
+    if (tag.code == TagCode::DefineFont) {
         // The first offset tells the table's size, so it is there even without glyphs.
         uint16_t first = 0;
         if (!r.ReadU16(first)) {
@@ -254,7 +254,7 @@ bool ReadFontBody(const ReadTag& tag, size_t& glyphs, std::string& error) {
         }
         return true;
     }
-    if (tag.code != 48 && tag.code != 75) {
+    if (tag.code != TagCode::DefineFont2 && tag.code != TagCode::DefineFont3) {
         error = "not a font tag";
         return false;
     }

@@ -5,13 +5,23 @@
 // checks every length against the bytes that are really there.
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "formats/swf/tag_codes.h"
+
+namespace glim::swf {
+
+// A tag code in a test's failure message by its name ("DefineShape3", "tag 90").
+inline void PrintTo(TagCode code, std::ostream* os) { *os << TagName(code); }
+
+}  // namespace glim::swf
 
 namespace glim::swf::test {
 
 struct ReadTag {
-    uint16_t code = 0;
+    TagCode code = TagCode::End;
     bool longHeader = false;
     std::vector<uint8_t> body;
     std::vector<ReadTag> children;  // DefineSprite's control tags
@@ -32,7 +42,7 @@ struct ReadSwf {
 // Parses data; on a malformed file returns false with a reason in error.
 bool ReadSwfFile(const std::vector<uint8_t>& data, ReadSwf& out, std::string& error);
 
-// Reads the body of a DefineFont (10) or DefineFont2 (48) tag field by field: every table is
+// Reads the body of a DefineFont or DefineFont2 tag field by field: every table is
 // where its offsets say and inside the body. The glyph count on success; false with a reason.
 bool ReadFontBody(const ReadTag& tag, size_t& glyphs, std::string& error);
 

@@ -81,9 +81,10 @@ int SquareCornerY(PointI origin, PointI mouse) {
     return std::abs(below - mouse.y) < std::abs(above - mouse.y) ? below : above;
 }
 
-DrawOutline RectangleOutline(PointI o, PointI p) {
+DrawOutline RectangleOutline(PointI o, PointI corner) {
     const auto f = [](int v) { return static_cast<float>(v); };
-    return {Corner(f(o.x), f(o.y)), Corner(f(p.x), f(o.y)), Corner(f(p.x), f(p.y)), Corner(f(o.x), f(p.y))};
+    return {Corner(f(o.x), f(o.y)), Corner(f(corner.x), f(o.y)), Corner(f(corner.x), f(corner.y)),
+            Corner(f(o.x), f(corner.y))};
 }
 
 DrawOutline SquareOutline(PointI o, PointI mouse) { return RectangleOutline(o, {mouse.x, SquareCornerY(o, mouse)}); }
@@ -95,20 +96,24 @@ int RoundedCornerRadius(int width, int height) {
     return static_cast<int>(byHeight < byWidth ? byHeight : byWidth);
 }
 
-DrawOutline RoundedRectangleOutline(PointI o, PointI p) {
-    const int r = RoundedCornerRadius(o.x - p.x, o.y - p.y);
+DrawOutline RoundedRectangleOutline(PointI o, PointI corner) {
+    const int r = RoundedCornerRadius(o.x - corner.x, o.y - corner.y);
     const float h = static_cast<float>(r) * 0.95f;
     const float k = static_cast<float>(r) - h;
-    const int sx = o.x < p.x ? 1 : -1;
-    const int sy = o.y < p.y ? 1 : -1;
+    const int sx = o.x < corner.x ? 1 : -1;
+    const int sy = o.y < corner.y ? 1 : -1;
     const auto f = [](int v) { return static_cast<float>(v); };
     const float kx = static_cast<float>(sx) * k;
     const float ky = static_cast<float>(sy) * k;
     return {
-        Curved(f(o.x + sx * r), f(o.y), f(o.x) + kx, f(o.y) + ky), Corner(f(p.x - sx * r), f(o.y)),
-        Curved(f(p.x), f(o.y + sy * r), f(p.x) + kx, f(o.y) + ky), Corner(f(p.x), f(p.y - sy * r)),
-        Curved(f(p.x - sx * r), f(p.y), f(p.x) - kx, f(p.y) - ky), Corner(f(o.x + sx * r), f(p.y)),
-        Curved(f(o.x), f(p.y - sy * r), f(o.x) + kx, f(p.y) - ky), Corner(f(o.x), f(o.y + sy * r)),
+        Curved(f(o.x + sx * r), f(o.y), f(o.x) + kx, f(o.y) + ky),
+        Corner(f(corner.x - sx * r), f(o.y)),
+        Curved(f(corner.x), f(o.y + sy * r), f(corner.x) + kx, f(o.y) + ky),
+        Corner(f(corner.x), f(corner.y - sy * r)),
+        Curved(f(corner.x - sx * r), f(corner.y), f(corner.x) - kx, f(corner.y) - ky),
+        Corner(f(o.x + sx * r), f(corner.y)),
+        Curved(f(o.x), f(corner.y - sy * r), f(o.x) + kx, f(corner.y) - ky),
+        Corner(f(o.x), f(o.y + sy * r)),
     };
 }
 

@@ -122,7 +122,7 @@ std::string_view ParentClassName(const CShapeParent* p) {
 }
 }  // namespace
 
-bool WriteStateBase(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool bAllParent) {
+bool WriteStateBase(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     const CShapeParent* parent = s.GetShapeParent();
     const CShapeParent* group = s.GetGroupParent();
     if (s.m_nValid != 1) {
@@ -130,14 +130,14 @@ bool WriteStateBase(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, b
         return false;
     }
     ShapeDocLists* lists = doc.Lists();
-    int index = (lists && parent) ? lists->FindShapeParentIndex(parent, bAllParent) : -1;
+    int index = (lists && parent) ? lists->FindShapeParentIndex(parent, allParents) : -1;
     if (index < 0) {
         if (parent && parent->m_nValid != 1) {
             out.Fail("bad pointer for CShapeParent");
             return false;
         }
         std::string report(ParentClassName(parent));
-        report += bAllParent ? ", bAllParent = TRUE, Index < 0" : ", bAllParent = FALSE, Index < 0";
+        report += allParents ? ", bAllParent = TRUE, Index < 0" : ", bAllParent = FALSE, Index < 0";
         report += "\r\nname = ";
         if (parent) report += OneLineName(parent->m_Name);
         if (group) report += "\r\nInside a group";
@@ -148,9 +148,9 @@ bool WriteStateBase(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, b
     out.TagInt("$p$", index);
     int groupIndex = -1;
     if (group && !doc.m_bWritingSingleShape) {
-        groupIndex = lists ? lists->FindShapeParentIndex(group, bAllParent) : -1;
+        groupIndex = lists ? lists->FindShapeParentIndex(group, allParents) : -1;
         if (groupIndex < 0) {
-            out.Fail(bAllParent ? "ShapeByFrame: bAllParent = TRUE, finding index for groupparent, Index < 0"
+            out.Fail(allParents ? "ShapeByFrame: bAllParent = TRUE, finding index for groupparent, Index < 0"
                                 : "ShapeByFrame: bAllParent = FALSE, finding index for groupparent, Index < 0");
             return false;
         }

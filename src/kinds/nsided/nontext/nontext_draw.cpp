@@ -85,10 +85,10 @@ private:
 
 }  // namespace
 
-void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
-    CShapeNonText* symbol = s.GetNonText();
-    CNonTextGlyph* g = s.GetGlyph();
-    if (!a.canvas || !symbol || !g || !s.IsEnabled() || a.zoom == 0.0f) return;
+void DrawNonTextInstance(CNonTextByFrame& instance, const StateDrawArgs& a) {
+    CShapeNonText* symbol = instance.GetNonText();
+    CNonTextGlyph* g = instance.GetGlyph();
+    if (!a.canvas || !symbol || !g || !instance.IsEnabled() || a.zoom == 0.0f) return;
     if (symbol->IsMask() && a.grid) a.grid->Clear();
     if (symbol->IsMask() && symbol->IsMaskShown() && !a.maskPass) return;
     if (g->GetVertexCount() > 0) {
@@ -97,11 +97,11 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         // scale that goes into the zoom, and x and y scales with two turning terms about the
         // middle of the instance, which move its position and, for a turning instance, make the
         // caller's offset its offset from that middle.
-        const CShapeParent* parent = s.GetShapeParent();
+        const CShapeParent* parent = instance.GetShapeParent();
         AppliedEffects fx;
-        PointF pos = s.m_Position;
+        PointF pos = instance.m_Position;
         PointF lin = a.centreShift;
-        ApplyEffects(s, fx, pos.x, pos.y, lin.x, lin.y, parent, INT_MAX, INT_MAX, GivenEffectInputs(a.effects),
+        ApplyEffects(instance, fx, pos.x, pos.y, lin.x, lin.y, parent, INT_MAX, INT_MAX, GivenEffectInputs(a.effects),
                      kUnsetInt, kUnsetInt);
         const AffineF effect{fx.scaleX, fx.angleA, fx.angleB, fx.scaleY, 0, 0};
         // The effect's terms seen through the caller's matrix, then the instance's own.
@@ -124,21 +124,21 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         const PointF at{plain.x + m.a * lin.x + m.c * lin.y + effect.a * own.x + effect.c * own.y,
                         plain.y + m.b * lin.x + m.d * lin.y + effect.b * own.x + effect.d * own.y};
         StateDrawArgs ga = a;
-        ga.matrix = s.ComposedTransform(m);
+        ga.matrix = instance.ComposedTransform(m);
         ga.zoom = zoom;
         ga.centreShift = {};
         ga.translationIntoCentre = false;
         ga.noMarks = true;
         for (float& v : ga.effects) v = kUnsetFloat;
-        g->m_pMaskPartner = s.m_pMaskPartner;
-        g->SetMasked(s.IsMasked() ? 1 : 0);
+        g->m_pMaskPartner = instance.m_pMaskPartner;
+        g->SetMasked(instance.IsMasked() ? 1 : 0);
         // The transitions fade the instance's body and the glyph's border at this frame; values
         // the caller gives stand instead.
-        int body = static_cast<int>(s.GetBodyTrans());
+        int body = static_cast<int>(instance.GetBodyTrans());
         int border = static_cast<int>(kept.BorderTrans());
         if (parent)
             for (const auto& e : parent->Effects(EffectList::Transitions))
-                if (e) e->ApplyColorFade(s.m_nEffectFrame, 0, parent->m_nEffectBase, 0, &body, &border);
+                if (e) e->ApplyColorFade(instance.m_nEffectFrame, 0, parent->m_nEffectBase, 0, &body, &border);
         if (a.fillTransOverride != kUnsetInt) body = a.fillTransOverride;
         if (a.borderTransOverride != kUnsetInt) border = a.borderTransOverride;
         if (symbol->HasShadow() && !a.maskPass) {
@@ -152,7 +152,7 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
             DrawTaperedLine(*g, ga);
         }
         g->m_Position = at;
-        g->m_BodyColor = s.GetBodyColor();
+        g->m_BodyColor = instance.GetBodyColor();
         g->m_BorderColor = kept.Border();
         g->m_nBodyTrans = static_cast<std::uint32_t>(std::clamp(body, 0, 255));
         g->m_nBorderTrans = static_cast<std::uint32_t>(std::clamp(border, 0, 255));
@@ -161,8 +161,8 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         DrawTaperedLine(*g, ga);
     }
     if (a.noMarks || a.maskPass) return;
-    const RectI box =
-        s.Bounds({.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
+    const RectI box = instance.Bounds(
+        {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
     const int margin = Trunc(a.zoom * 4.0);
     if (symbol->HasMotionScript() || symbol->Has3dEffect() || symbol->HasFilter() || symbol->GetBlendMode() > 1)
         DrawDashedRect(*a.canvas, box, margin, MakeRgb(150, 130, 255));
@@ -170,18 +170,18 @@ void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
         DrawDashedRect(*a.canvas, box, margin, MakeRgb(0, 155, 70));
 }
 
-void DrawNonTextMarks(const CNonTextByFrame& s, const MarkArgs& a) {
+void DrawNonTextMarks(const CNonTextByFrame& instance, const MarkArgs& a) {
     RasterCanvas* c = a.canvas;
-    const CShapeNonText* symbol = s.GetNonText();
-    const CNonTextGlyph* g = s.GetGlyph();
-    if (!c || !symbol || !g || a.noDraw || !s.IsEnabled()) return;
+    const CShapeNonText* symbol = instance.GetNonText();
+    const CNonTextGlyph* g = instance.GetGlyph();
+    if (!c || !symbol || !g || a.noDraw || !instance.IsEnabled()) return;
     if (symbol->IsMask() && symbol->IsMaskShown()) return;
     const int n = g->GetVertexCount();
     if (n == 0) return;
     const float z = a.zoom;
-    const double bx = Trunc((g->m_Position.x + s.m_Position.x) * z);
-    const double by = Trunc((g->m_Position.y + s.m_Position.y) * z);
-    const AffineF t = s.InstanceTransform();
+    const double bx = Trunc((g->m_Position.x + instance.m_Position.x) * z);
+    const double by = Trunc((g->m_Position.y + instance.m_Position.y) * z);
+    const AffineF t = instance.InstanceTransform();
     const auto mark = [&](float px, float py) {
         const double x = z * px, y = z * py;
         return PointI{Trunc(a.origin.x + bx + t.a * x + t.c * y + 0.5),
@@ -191,9 +191,9 @@ void DrawNonTextMarks(const CNonTextByFrame& s, const MarkArgs& a) {
     c->SetLineWidth(1);
     c->SetColor(line);
     const int h = GetScaledHandleSize(a.handleSize, z);
-    const HandleColour hc = s.GetHandleColour();
-    const bool whole = s.IsSelected();
-    const bool showAll = a.showAll && s.m_bFlagB != 0;
+    const HandleColour hc = instance.GetHandleColour();
+    const bool whole = instance.IsSelected();
+    const bool showAll = a.showAll && instance.m_bFlagB != 0;
     const bool closedOrFilled = g->IsClosed() || g->IsFilled();
     for (int i = 0; i < n; ++i) {
         const CVertexByFrame* v = g->GetVertex(i);
