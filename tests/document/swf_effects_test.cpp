@@ -32,7 +32,7 @@ protected:
         if (!swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) return names;
         for (const auto& t : swf.tags) {
             swf::test::ReadPlace3 p;
-            if (t.code == 26 && swf::test::ReadPlaceObject2(t.body, p, error) && !p.name.empty())
+            if (t.code == TagCode::PlaceObject2 && swf::test::ReadPlaceObject2(t.body, p, error) && !p.name.empty())
                 names.push_back(p.name);
         }
         return names;

@@ -121,6 +121,26 @@ TEST_F(ActionScriptEditorTest, FindSelectsTheMatchAndAgainRepeatsIt) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+// Ctrl+F in the editor: once Find Next closed the dialog, the status shows where the caret went,
+// without waiting for another event to reach the editor.
+TEST_F(ActionScriptEditorTest, FindFromTheKeyboardShowsTheCaretFoundInTheStatus) {
+    ActionScriptEditorDialog box(*frame, "stop(); // here");
+    box.editor->setFocus();
+    box.UpdateControls();
+    ASSERT_EQ(box.status->text(), "Ln 1, Col 1");
+    int answered = 0;
+    AnswerNextModal<ui::TextFindDialog>(
+        [](ui::TextFindDialog& find) {
+            find.findText->setText("here");
+            find.findNext->click();
+        },
+        answered);
+    QTest::keyClick(box.editor, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(answered, 1);
+    EXPECT_EQ(box.Control().GetCaretTextPos(), (editor::TextPos{15, 0}));
+    EXPECT_EQ(box.status->text(), "Ln 1, Col 16");
+}
+
 TEST_F(ActionScriptEditorTest, CheckSyntaxShowsTheFirstErrorOrNoErrorsAndLeavesTheCaret) {
     ActionScriptEditorDialog box(*frame, "a = 1;\r\nb = 2;\r\nstop(");
     box.Control().SetCaretTextPos({1, 1});
