@@ -637,6 +637,22 @@ void CShapeGroup::Relink(MovieContext& doc, CKeyFrame& keyFrame) {
     ForMembers([&](ShapeByFrame& m) { m.Relink(doc, keyFrame); });
 }
 
+int CShapeGroup::MakeMask() {
+    int made = 0;
+    ForMembers([&](ShapeByFrame& m) { made |= m.MakeMask(); });
+    return made;
+}
+int CShapeGroup::RemoveMask() {
+    int removed = 0;
+    ForMembers([&](ShapeByFrame& m) { removed |= m.RemoveMask(); });
+    return removed;
+}
+int CShapeGroup::SetParentMaskDepth(int depth) {
+    int set = 0;
+    ForMembers([&](ShapeByFrame& m) { set |= m.SetParentMaskDepth(depth); });
+    return set;
+}
+
 void CShapeGroup::ClearMask() {
     ShapeByFrame::ClearMask();
     ForMembersTopFirst([](ShapeByFrame& m) { m.ClearMask(); });

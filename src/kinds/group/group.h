@@ -251,7 +251,10 @@ public:
     void RelinkReset() override;
     void Relink(MovieContext& doc, CKeyFrame& keyFrame) override;
 
-    // ---- mask links: a group is masked member by member, top first ----
+    // ---- masks: each member is made a mask, or masked, by itself; links are made top first ----
+    int MakeMask() override;
+    int RemoveMask() override;
+    int SetParentMaskDepth(int depth) override;
     void ClearMask() override;
     void LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) override;
     void LinkToMask(ShapeByFrame& mask, int maskLevel, int lowestLevel) override;

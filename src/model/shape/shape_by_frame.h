@@ -285,13 +285,14 @@ public:
 
     // ---- settings forwarded to the parent, changes of kind ----
     int SetParentBlendMode(int mode);
-    int SetParentMaskDepth(int depth);
+    // A group passes the three mask settings on to its members: it never masks by itself.
+    virtual int SetParentMaskDepth(int depth);
     int OpenOutline();
     int CloseOutline();
     int ClearNmValue();
     int SetNmValue();
-    int MakeMask();
-    int RemoveMask();
+    virtual int MakeMask();
+    virtual int RemoveMask();
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
     void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
