@@ -28,7 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,38 +122,137 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
     }
 }
 
-// A mask put over the left half of the first key frame's square: the frame drawn next shows the
-// square only inside the mask, the mask itself not at all.
-TEST_F(DrawingView, AMaskShowsTheShapeBelowItOnlyInsideItself) {
-    CFunDoc* doc = shell->Document();
-    ASSERT_NE(doc, nullptr);
-    CKeyFrame* kf = doc->GetKeyFrame(0);
-    ASSERT_NE(kf, nullptr);
-    ShapeByFrame* square = kf->GetShape(0);
+// A document of one key frame: the fixture's red square under a mask over its left half. Masks
+// show in the view once Show All Masking is on.
+class MaskedView : public test::EditorWindowTest {
+protected:
+    void SetUp() override {
+        test::EditorWindowTest::SetUp();
+        ASSERT_TRUE(WriteDocument(Path("masked.fun")));
+        StartEditor(Store(), {Path("masked.fun")}, 900, 640);
+    }
+
+    static bool WriteDocument(const std::string& path) {
+        CFunDoc doc;
+        if (!doc.OnNewDocument()) return false;
+        doc.SetUpDocument();
+        auto square = std::make_unique<NSidedShape>("Square", 1);
+        auto mask = std::make_unique<NSidedShape>("Mask", 1);
+        square->SetLevel(0);
+        mask->SetLevel(1);
+        mask->SetMask(1);
+        mask->SetMdValue(1);
+        const float x = test::kSquareX, y = test::kSquareY, side = test::kSquareSize;
+        auto state = std::make_unique<NSidedByFrame>(square.get(), test::kSquareColours[0], 0, MakeRgb(0, 0, 0), 1);
+        for (PointF p : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
+            state->AddLineVertexAt(p.x, p.y, 0);
+        auto over = std::make_unique<NSidedByFrame>(mask.get(), MakeRgb(0, 0, 0), 0, 0, 1);
+        for (PointF p : {PointF{x - 10, y - 10}, PointF{x + side / 2, y - 10}, PointF{x + side / 2, y + side + 10},
+                         PointF{x - 10, y + side + 10}})
+            over->AddLineVertexAt(p.x, p.y, 0);
+        doc.GetMainMovie()->AddShapeParent(std::move(square));
+        doc.GetMainMovie()->AddShapeParent(std::move(mask));
+        std::unique_ptr<ShapeByFrame> states[] = {std::move(state), std::move(over)};
+        for (auto& s : states)
+            if (doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc) != 1) return false;
+        return doc.OnSave(path);
+    }
+
+    CKeyFrame* Current() { return Controller().CurrentKeyFrame(); }
+    ShapeByFrame* StateOf(const std::string& name) {
+        CKeyFrame* kf = Current();
+        for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = kf->GetShape(i); s && s->GetShapeParent()->GetName() == name) return s;
+        return nullptr;
+    }
+    // Only the named shape selected, as a click on it leaves it.
+    void SelectOnly(const std::string& name) {
+        Current()->DeselectShapesDeep();
+        if (ShapeByFrame* s = StateOf(name)) s->Select();
+    }
+    // The left quarter of the square, under the mask, and the right quarter, beside it.
+    QPoint Inside() { return ViewPoint(test::kSquareX + 10, test::kSquareY + 30); }
+    QPoint Outside() { return ViewPoint(test::kSquareX + test::kSquareSize - 10, test::kSquareY + 30); }
+    QPoint ViewPoint(float wx, float wy) {
+        int ox = 0, oy = 0;
+        Controller().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Controller().Zoom();
+        return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
+    }
+    QImage Shown() { return view->grab().toImage(); }
+    std::string SavedBytes(const std::string& name) {
+        if (!shell->Document()->OnSave(Path(name))) return {};
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+// The links of the frame shown are made by the edits that change what masks what, not by the
+// drawing: after each edit the view shows the square only inside the mask while it is masked,
+// and whole once it is not.
+TEST_F(MaskedView, EachEditThatChangesTheMasksIsShownMasked) {
+    const Rgb red = FromColorRef(test::kSquareColours[0]);
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+    struct Edit {
+        const char* what;
+        const char* select;  // the shape selected first, or none
+        int command;
+        bool masked;
+    };
+    const Edit edits[] = {
+        {"Remove Mask", "Mask", editor::cmd::ID_REMOVE_MASK, false},
+        {"Make Mask", "Mask", editor::cmd::ID_MAKE_MASK, true},
+        {"masking depth 2", "Mask", editor::cmd::ID_MASK_DEPTH_1 + 1, true},
+        {"Add Copy of Frame to End", nullptr, editor::cmd::ID_ADD_COPY_TO_END, true},
+        {"Last Key Frame", nullptr, editor::cmd::ID_LAST_KEY_FRAME, true},
+        {"First Key Frame", nullptr, editor::cmd::ID_FIRST_KEY_FRAME, true},
+        {"Delete Shapes (the mask)", "Mask", editor::cmd::ID_DELETE_SHAPES, false},
+        {"Undo", nullptr, editor::cmd::ID_EDIT_UNDO, true},
+        {"Redo", nullptr, editor::cmd::ID_EDIT_REDO, false},
+        {"Undo again", nullptr, editor::cmd::ID_EDIT_UNDO, true},
+        {"Bring to Front (the square)", "Square", editor::cmd::ID_BRING_TO_FRONT, false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        // A mask shown as one cannot be edited: Show All Masking is off while it is.
+        const bool editsMask = e.select && std::string(e.select) == "Mask";
+        if (editsMask) ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+        if (e.select) SelectOnly(e.select);
+        // (Stepping to the key frame already shown is refused, and shows the same.)
+        Controller().ExecuteCommand(e.command);
+        const ShapeByFrame* square = StateOf("Square");
+        ASSERT_NE(square, nullptr);
+        EXPECT_EQ(square->IsMasked(), e.masked);
+        if (editsMask) ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+        const QImage image = Shown();
+        if (e.masked) EXPECT_TRUE(ViewPixelNear(PixelOf(image, Inside().x(), Inside().y()), red));
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, Outside().x(), Outside().y()), e.masked ? kWhite : red));
+    }
+}
+
+// An opened document comes with its masks linked: the square shows only inside its mask.
+TEST_F(MaskedView, AnOpenedDocumentShowsItsMasks) {
+    const ShapeByFrame* square = StateOf("Square");
     ASSERT_NE(square, nullptr);
-    auto parent = std::make_unique<NSidedShape>("Mask", 1);
-    NSidedShape* mask = parent.get();
-    doc->GetCurrentMovie()->AddShapeParent(std::move(parent));
-    // Shapes drawn in the editor have levels from 0 up; the fixture's square has none yet.
-    square->GetShapeParent()->SetLevel(0);
-    mask->SetLevel(1);
-    mask->SetMask(1);
-    mask->SetShowMask(1);
-    mask->SetMdValue(1);
-    auto state = std::make_unique<NSidedByFrame>(mask, MakeRgb(0, 0, 0), 0, 0, 1);
-    const float x = test::kSquareX - 10, y = test::kSquareY - 10, half = test::kSquareSize / 2;
-    for (PointF p : {PointF{x, y}, PointF{x + 10 + half, y}, PointF{x + 10 + half, y + 80}, PointF{x, y + 80}})
-        state->AddLineVertexAt(p.x, p.y, 0);
-    ShapeByFrame* maskState = state.get();
-    std::unique_ptr<ShapeByFrame> owned = std::move(state);
-    ASSERT_EQ(kf->AddShapeNoUndo(owned, doc), 1);
-    view->update();
+    EXPECT_EQ(square->m_pMaskPartner, StateOf("Mask"));
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
     const QImage image = Shown();
-    EXPECT_EQ(square->m_pMaskPartner, maskState);
-    const QPoint inside = ViewPoint(test::kSquareX + 10, test::kSquareY + 30);
-    const QPoint outside = ViewPoint(test::kSquareX + test::kSquareSize - 10, test::kSquareY + 30);
-    EXPECT_TRUE(ViewPixelNear(PixelOf(image, inside.x(), inside.y()), FromColorRef(test::kSquareColours[0])));
-    EXPECT_TRUE(ViewPixelNear(PixelOf(image, outside.x(), outside.y()), kWhite));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, Inside().x(), Inside().y()), FromColorRef(test::kSquareColours[0])));
+    EXPECT_TRUE(ViewPixelNear(PixelOf(image, Outside().x(), Outside().y()), kWhite));
+}
+
+// Drawing reads the document and writes nothing to it: a shape under a mask that is itself marked
+// as a mask (as a change the editor has not seen yet leaves it) is saved the same before and
+// after the view draws the frame.
+TEST_F(MaskedView, DrawingLeavesTheDocumentUnchanged) {
+    CShapeParent* square = StateOf("Square")->GetShapeParent();
+    square->SetMask(1);
+    square->SetMdValue(1);
+    const std::string before = SavedBytes("before.fun");
+    ASSERT_FALSE(before.empty());
+    view->repaint();
+    Shown();
+    EXPECT_EQ(SavedBytes("after.fun"), before);
 }
 
 TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {

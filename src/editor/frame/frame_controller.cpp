@@ -907,7 +907,15 @@ std::string FrameController::TitleTemplate() const {
 
 bool FrameController::DocumentModified() const { return m_pDoc && m_pDoc->IsModified(); }
 
+void FrameController::RelinkCurrentFrame() {
+    // A preview builds the links of each key frame with its tweens.
+    if (!m_pDoc || IsPlaying()) return;
+    if (CKeyFrame* kf = CurrentKeyFrame()) kf->RelinkShapes(*m_pDoc, 1, 0);
+}
+
 void FrameController::Changed() {
+    // The document may have changed: its shapes, their levels, masks or the key frame shown.
+    RelinkCurrentFrame();
     if (onChanged) onChanged();
     // An edit of the view's tools, outside any command, may be the tutorial's step.
     if (m_nCommandDepth == 0 && m_pCommands) m_pCommands->Tutorial().AfterChange();

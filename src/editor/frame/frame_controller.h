@@ -582,7 +582,11 @@ public:
     void ViewChar(unsigned character, unsigned repeat, unsigned flags);
 
 private:
+    // Every change of the document or of the frame shown comes here: it makes the current key
+    // frame's links again (its masks' among them) before the window is told, so that the view
+    // only reads them.
     void Changed();
+    void RelinkCurrentFrame();
     // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
     // file, converting a tween frame): handled answers whether the id is one of them.
     bool ExecuteEditingCommand(int commandId, bool& handled);

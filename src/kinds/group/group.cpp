@@ -140,6 +140,12 @@ void CShapeGroup::ForMembers(F f) const {
 }
 
 template <class F>
+void CShapeGroup::ForMembersTopFirst(F f) const {
+    for (int i = GetMemberCount() - 1; i >= 0; --i)
+        if (ShapeByFrame* m = GetMember(i)) f(*m);
+}
+
+template <class F>
 bool CShapeGroup::AnyMember(F f) const {
     const int n = GetMemberCount();
     for (int i = 0; i < n; ++i)
@@ -628,6 +634,37 @@ void CShapeGroup::RelinkReset() {
 }
 void CShapeGroup::Relink(MovieContext& doc, CKeyFrame& keyFrame) {
     ForMembers([&](ShapeByFrame& m) { m.Relink(doc, keyFrame); });
+}
+
+int CShapeGroup::MakeMask() {
+    int made = 0;
+    ForMembers([&](ShapeByFrame& m) { made |= m.MakeMask(); });
+    return made;
+}
+int CShapeGroup::RemoveMask() {
+    int removed = 0;
+    ForMembers([&](ShapeByFrame& m) { removed |= m.RemoveMask(); });
+    return removed;
+}
+int CShapeGroup::SetParentMaskDepth(int depth) {
+    int set = 0;
+    ForMembers([&](ShapeByFrame& m) { set |= m.SetParentMaskDepth(depth); });
+    return set;
+}
+
+void CShapeGroup::ClearMask() {
+    ShapeByFrame::ClearMask();
+    ForMembersTopFirst([](ShapeByFrame& m) { m.ClearMask(); });
+}
+void CShapeGroup::LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) {
+    // The group itself masks nothing: a member that is a mask masks the frame's states below it.
+    ForMembersTopFirst([&](ShapeByFrame& m) { m.LinkMaskedShapes(movie, frame); });
+}
+void CShapeGroup::LinkToMask(ShapeByFrame& mask, int maskLevel, int lowestLevel) {
+    ForMembers([&](ShapeByFrame& m) { m.LinkToMask(mask, maskLevel, lowestLevel); });
+}
+void CShapeGroup::CountLevelsBelow(int depth, int* count, int* level) const {
+    ForMembersTopFirst([&](ShapeByFrame& m) { m.CountLevelsBelow(depth, count, level); });
 }
 
 void CShapeGroup::CountNeededTweens(int* count, int) const {

@@ -251,6 +251,15 @@ public:
     void RelinkReset() override;
     void Relink(MovieContext& doc, CKeyFrame& keyFrame) override;
 
+    // ---- masks: each member is made a mask, or masked, by itself; links are made top first ----
+    int MakeMask() override;
+    int RemoveMask() override;
+    int SetParentMaskDepth(int depth) override;
+    void ClearMask() override;
+    void LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) override;
+    void LinkToMask(ShapeByFrame& mask, int maskLevel, int lowestLevel) override;
+    void CountLevelsBelow(int depth, int* count, int* level) const override;
+
     // ---- tweens: one per member ----
     void CountNeededTweens(int* count, int = 0) const override;
 
@@ -275,6 +284,8 @@ private:
     void Link(ShapeByFrame& member);
     template <class F>
     void ForMembers(F f) const;
+    template <class F>
+    void ForMembersTopFirst(F f) const;
     template <class F>
     bool AnyMember(F f) const;
 };

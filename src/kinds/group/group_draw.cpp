@@ -124,8 +124,17 @@ void DrawGroup(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     auto& g = static_cast<CShapeGroup&>(state);
     if (!a.kinds) return;
     const draw::StateDrawArgs memberArgs = MemberArgs(g, a);
-    for (int i = 0; i < g.GetMemberCount(); ++i)
-        if (ShapeByFrame* m = g.GetMember(i)) draw::DrawState(*a.kinds, *m, memberArgs);
+    // In a frame each member is drawn with its own mask link; as a mask, the members only fill
+    // the mask grid.
+    draw::FrameDrawer* frame = a.maskPass ? nullptr : a.frame;
+    for (int i = 0; i < g.GetMemberCount(); ++i) {
+        ShapeByFrame* m = g.GetMember(i);
+        if (!m) continue;
+        if (frame)
+            frame->DrawWithMask(*m, memberArgs);
+        else
+            draw::DrawState(*a.kinds, *m, memberArgs);
+    }
     // The bones of the group's skeleton, unscaled and without the effects.
     if (const CSkeleton* skeleton = g.GetSkeleton()) {
         draw::StateDrawArgs plain = a;

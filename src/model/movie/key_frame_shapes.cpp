@@ -6,7 +6,6 @@
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -250,43 +249,6 @@ void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint
     });
 }
 
-void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel) {
-    const int level = state.GetLevel();
-    if (level >= maskLevel || level < lowestLevel) return;
-    state.m_pMaskPartner = &mask;
-    if (CShapeParent* p = state.GetShapeParent()) {
-        p->SetMask(0);
-        p->SetMdValue(-1);
-        p->SetShadow(false);
-    }
-}
-
-void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame) {
-    CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !parent->IsMask()) return;
-    const int L = parent->GetLevel(), N = parent->GetMdValue();
-    int lowest = movie.GetKeyFrameCount() > 0 ? 0 : -1;
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
-        const CKeyFrame* kf = movie.GetKeyFrame(k);
-        if (!kf) continue;
-        int count = 0, level = 0;
-        bool below = false;
-        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
-            const ShapeByFrame* s = kf->GetShape(i);
-            if (!s) continue;
-            if (below)
-                s->CountMaskedLayer(N, &count, &level);
-            else if (s->GetShapeParent() == parent)
-                below = true;
-        }
-        lowest = std::max(lowest, level);
-    }
-    for (int i = 0; i < frame.GetShapeCount(); ++i) {
-        ShapeByFrame* s = frame.GetShape(i);
-        if (s && s != &state && s->GetLevel() <= L) LinkToMask(*s, state, L, lowest);
-    }
-}
-
 namespace {
 
 // Whether the frame is one of the movie's key frames or alternate frames.
@@ -309,14 +271,14 @@ void CKeyFrame::RelinkShapes(MovieContext& doc, int ignored, int skip) {
     if (movie && !HoldsFrame(*movie, this)) movie = nullptr;
     for (int i = GetShapeCount() - 1; i >= 0; --i) {
         if (ShapeByFrame* s = GetShape(i)) {
-            s->m_pMaskPartner = nullptr;
+            s->ClearMask();
             s->RelinkReset();
         }
     }
     for (int i = GetShapeCount() - 1; i >= 0; --i) {
         if (ShapeByFrame* s = GetShape(i)) {
             s->Relink(doc, *this);
-            if (movie) LinkMaskedShapes(*s, *movie, *this);
+            if (movie) s->LinkMaskedShapes(*movie, *this);
         }
     }
 }

@@ -194,7 +194,7 @@ int MaskedTopLevel(const CFunMovie& movie, CShapeParent& mask, const std::functi
             const ShapeByFrame* s = kf->GetShape(i);
             if (!s) continue;
             if (met)
-                s->CountMaskedLayer(depth, &count, &level);
+                s->CountLevelsBelow(depth, &count, &level);
             else if (s->GetShapeParent() == &mask)
                 met = true;
         }

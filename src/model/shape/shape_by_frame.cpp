@@ -257,7 +257,7 @@ void ShapeByFrame::GetParentLevel(int* runningLevel) const {
     if (runningLevel && m_pShapeParent) *runningLevel = m_pShapeParent->m_nLevel;
 }
 
-void ShapeByFrame::CountMaskedLayer(int depth, int* count, int* level) const {
+void ShapeByFrame::CountLevelsBelow(int depth, int* count, int* level) const {
     if (!count || !level || !m_pShapeParent) return;
     if (*count < depth) {
         ++*count;

@@ -211,7 +211,9 @@ public:
                                  std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const;
     virtual int CheckParentLevel(int* runningLevel) const;
     virtual void GetParentLevel(int* runningLevel) const;
-    virtual void CountMaskedLayer(int depth, int* count, int* level) const;
+    // Counts the state towards a mask's depth: while the count is below it, one more, and the
+    // level becomes the state's (a group counts its members, top first).
+    virtual void CountLevelsBelow(int depth, int* count, int* level) const;
 
     // ---- fills applied from the main frame's settings ----
     virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
@@ -232,6 +234,18 @@ public:
     bool IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
     bool IsMasked() const { return m_pMaskPartner != nullptr; }
+
+    // ---- mask links (made when a key frame's links are: CKeyFrame::RelinkShapes) ----
+    // Forgets the mask link (a group its members' too).
+    virtual void ClearMask();
+    // When the state's shape is a mask of depth N at level L, the states of `frame` below it down
+    // to the level of the N-th state below the mask (the lowest such level over every key frame
+    // of `movie`) are linked to it. A group leaves the search to its members.
+    virtual void LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame);
+    // Takes `mask` as the state's mask when its level is below maskLevel and not below
+    // lowestLevel; the state's own shape then stops being a mask. A group passes the link on to
+    // its members: they are drawn, tweened and exported one by one.
+    virtual void LinkToMask(ShapeByFrame& mask, int maskLevel, int lowestLevel);
     ShapeByFrame* SetFillOn() {
         m_bFilled = 1;
         return this;
@@ -271,13 +285,14 @@ public:
 
     // ---- settings forwarded to the parent, changes of kind ----
     int SetParentBlendMode(int mode);
-    int SetParentMaskDepth(int depth);
+    // A group passes the three mask settings on to its members: it never masks by itself.
+    virtual int SetParentMaskDepth(int depth);
     int OpenOutline();
     int CloseOutline();
     int ClearNmValue();
     int SetNmValue();
-    int MakeMask();
-    int RemoveMask();
+    virtual int MakeMask();
+    virtual int RemoveMask();
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
     void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);

@@ -99,19 +99,34 @@ void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::Byte
 }
 
 void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
+    // The frame's own state keeps its arguments here while its members are drawn.
+    struct FrameArgs {
+        const StateDrawArgs*& slot;
+        const bool own;
+        FrameArgs(const StateDrawArgs*& s, const StateDrawArgs& a) : slot(s), own(s == nullptr) {
+            if (own) slot = &a;
+        }
+        ~FrameArgs() {
+            if (own) slot = nullptr;
+        }
+        FrameArgs(const FrameArgs&) = delete;
+        FrameArgs& operator=(const FrameArgs&) = delete;
+    } frameArgs(m_pFrameArgs, a);
     ShapeByFrame* mask = state.m_pMaskPartner;
     if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !m_DrawnMasks.count(mask)) {
         m_DrawnMasks.insert(mask);
-        StateDrawArgs m = a;
+        StateDrawArgs m = *m_pFrameArgs;
         m.noMarks = false;
         m.maskPass = true;
         m.edgeFlag = 1;
         m.outlineOnly = false;
         m.dimming = 0;
+        m.frame = nullptr;
         DrawState(*mask, m);
     }
     StateDrawArgs own = a;
     own.maskPass = false;
+    own.frame = this;
     DrawState(state, own);
 }
 

@@ -45,6 +45,8 @@ public:
     virtual void DrawNameLabel(RasterCanvas& canvas, const std::string& name, int left, int right, int top) = 0;
 };
 
+class FrameDrawer;
+
 struct StateDrawArgs {
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;  // the mask grid
@@ -78,6 +80,9 @@ struct StateDrawArgs {
     bool bonesEditing = false;
     // Draws the name labels of the symbols shown as a box (null: no labels).
     NameLabelPainter* nameLabels = nullptr;
+    // The frame's drawer, set while it draws a state: a state that draws others (a group's
+    // members) draws each through it, so that each is clipped by its own mask.
+    FrameDrawer* frame = nullptr;
 };
 
 // A state's drawing arguments in the view's terms: a fractional origin and a
@@ -160,11 +165,15 @@ public:
     void BeginFrame() { m_DrawnMasks.clear(); }
     // Any kind of state, through the drawing its kind registers.
     void DrawState(ShapeByFrame& state, const StateDrawArgs& args) { draw::DrawState(m_Kinds, state, args); }
+    // The state's mask first (once per frame), then the state. A group's members come back here
+    // one by one; their masks are drawn as the frame's own shapes are, not as the group's.
     void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
 
 private:
     const KindRegistry& m_Kinds;
     std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
+    // The arguments of the frame's own state being drawn, for the masks of its members.
+    const StateDrawArgs* m_pFrameArgs = nullptr;
 };
 
 // Onion skin: transparency of the j-th ghost (1 = nearest) when B frames are

@@ -987,7 +987,9 @@ void CMainFrame::ShowScore() {
     if (!m_pScore) {
         m_pScore = new ScoreDialog(m_controller, this);
         m_pScore->Model().hooks.postCommand = [this](int id) { PostCommand(id); };
-        m_pScore->onChanged = [this] { Refresh(); };
+        // What the score changes in the document goes through the editor's change, which makes
+        // the current frame's links again before the view draws it.
+        m_pScore->onChanged = [this] { m_controller.InvalidateView(); };
         // The main menu's keys work while the score has the focus.
         m_pScore->addActions(actions());
         m_pScore->SetProfile(m_pProfile);

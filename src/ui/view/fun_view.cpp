@@ -245,8 +245,6 @@ void CFunView::DrawFrame(int keyFrameIndex) {
     if (doc && doc->GetCurrentMovie() && m_Frame.KeyFrameCount() > 0)
         frame = doc->GetCurrentMovie()->GetKeyFrame(keyFrameIndex);
     if (frame) {
-        // The frame's links, its masks' among them, are made again from the frame as it stands.
-        frame->RelinkShapes(*doc, 1, 0);
         draw::KeyFrameDrawArgs args;
         args.kinds = &doc->Kinds();
         args.canvas = m_pCanvas.get();

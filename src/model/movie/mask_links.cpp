@@ -1,0 +1,53 @@
+// Mask links of a key frame: which states a mask shape masks in that frame. They are made again,
+// for every state of the frame, whenever the frame's links are (CKeyFrame::RelinkShapes): when the
+// frame's shapes, levels or masks change and before its tweens are built.
+
+#include <algorithm>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+void ShapeByFrame::ClearMask() { m_pMaskPartner = nullptr; }
+
+void ShapeByFrame::LinkToMask(ShapeByFrame& mask, int maskLevel, int lowestLevel) {
+    const int level = GetLevel();
+    if (level >= maskLevel || level < lowestLevel) return;
+    m_pMaskPartner = &mask;
+    if (CShapeParent* p = GetShapeParent()) {
+        p->SetMask(0);
+        p->SetMdValue(-1);
+        p->SetShadow(false);
+    }
+}
+
+void ShapeByFrame::LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) {
+    CShapeParent* parent = GetShapeParent();
+    if (!parent || !parent->IsMask()) return;
+    const int L = parent->GetLevel(), N = parent->GetMdValue();
+    int lowest = movie.GetKeyFrameCount() > 0 ? 0 : -1;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CKeyFrame* kf = movie.GetKeyFrame(k);
+        if (!kf) continue;
+        int count = 0, level = 0;
+        bool below = false;
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            if (below)
+                s->CountLevelsBelow(N, &count, &level);
+            else if (s->GetShapeParent() == parent)
+                below = true;
+        }
+        lowest = std::max(lowest, level);
+    }
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* s = frame.GetShape(i);
+        if (s && s != this && s->GetLevel() <= L) s->LinkToMask(*this, L, lowest);
+    }
+}
+
+}  // namespace glim
