@@ -73,7 +73,7 @@ bool ReadTags(const uint8_t* data, size_t size, std::vector<ReadTag>& tags, bool
             tag.longHeader = true;
         }
         if (length > size - pos) {
-            error = TagName(tag.code) + " body runs past the end";
+            error = "tag " + std::to_string(static_cast<int>(tag.code)) + " body runs past the end";
             return false;
         }
         tag.body.assign(data + pos, data + pos + length);
