@@ -206,7 +206,6 @@ void CMotionScriptEffect::AddSpectrumStartParameter(int v) { AddInteger(3009, v,
 void CMotionScriptEffect::AddRainbowSpectrumParameter(int v) { AddYesNo(3010, v); }
 void CMotionScriptEffect::AddVerticalEffectParameter(int v) { AddYesNo(3011, v); }
 void CMotionScriptEffect::AddCycleSpeedParameter(int v) { AddInteger(3003, v, 0, 100); }
-void CMotionScriptEffect::AddCycleSpeedParameter2(int v) { AddInteger(3003, v, 0, 100); }
 void CMotionScriptEffect::AddColorDueToEffectParameter(int v) { AddInteger(3012, 100 - v, 0, 100); }
 void CMotionScriptEffect::AddVisibleCharactersParameter(int v) { AddInteger(3018, v, 1, 200); }
 void CMotionScriptEffect::AddStartBlankParameter(int v) { AddYesNo(3019, v); }
@@ -256,7 +255,6 @@ void CMotionScriptEffect::AddColumnsParameter(int v) { AddInteger(3098, v, 1, 20
 void CMotionScriptEffect::AddShapeParameter(int v) { AddChoices(3099, {3100, 3101, 3102}, v); }
 void CMotionScriptEffect::AddShapeOrFigureParameter(int v) { AddChoices(3099, {3100, 3102, 3101, 3159, 3160}, v); }
 void CMotionScriptEffect::AddVariableBlockSizeParameter(int v) { AddYesNo(3103, v); }
-void CMotionScriptEffect::AddDirectionParameter(int v) { AddChoices(3104, kFlowChoices, FlowIndex(v)); }
 void CMotionScriptEffect::AddSnakeDirectionParameter(int v) {
     AddChoices(3104, {2955, 2956, 2957, 2958, 2959, 2960, 3161, 3162, 2963, 2964, 2965, 2966, 2967, 2968, 2969},
                FlowIndex(v));

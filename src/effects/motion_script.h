@@ -104,7 +104,6 @@ public:
     void AddRainbowSpectrumParameter(int v);
     void AddVerticalEffectParameter(int v);
     virtual void AddCycleSpeedParameter(int v);
-    void AddCycleSpeedParameter2(int v);
     void AddColorDueToEffectParameter(int v);
     void AddVisibleCharactersParameter(int v);
     void AddStartBlankParameter(int v);
@@ -131,7 +130,6 @@ public:
     void AddBackgroundTransparencyParameter(int v);
     void AddDoubleFlamesParameter(int v);
     void AddCalmFlamesParameter(int v);
-    virtual void AddSpreadTransparencyParameterById(int, const std::string&, int) {}
     void AddTransparencyParameterById(int v, int labelId);
     void AddTransparencyPercentParameter(int v);
     void AddYXRatioParameter(float v);
@@ -151,7 +149,6 @@ public:
     void AddShapeParameter(int v);
     void AddShapeOrFigureParameter(int v);
     void AddVariableBlockSizeParameter(int v);
-    void AddDirectionParameter(int v);
     void AddSnakeDirectionParameter(int v);
     void AddMouseSensitiveParameter(int v);
     void AddEffectStrengthParameter(int v);

@@ -478,12 +478,55 @@ TEST(LetterTable, DeclaredRowsCarryTheLabelTheyAreReadBackBy) {
         std::multiset<int> labels;
         for (int i = 0; i < e->GetParameterCount(); ++i) labels.insert(e->GetParameter(i)->m_LabelId);
         for (const LetterRowDesc& r : s.rows) {
-            if (!r.declaration.addInt && !r.declaration.addFloat) continue;
+            if (!r.declaration.addInt && !r.declaration.addFloat && !r.declaration.addColor) continue;
             ++declared;
             EXPECT_TRUE(labels.count(r.label)) << s.tag << " " << r.value << " " << r.label;
         }
     }
     EXPECT_GT(declared, 100);
+}
+
+// An edit of a choice, transparency, colour or number row that a shared declaration built comes
+// back into the row's value through the read-back that undoes that declaration.
+TEST(LetterTable, DeclaredRowsTakeTheirEditsBack) {
+    int edited = 0;
+    for (const LetterEffectDesc& s : LetterEffectDescs()) {
+        if (!*s.tag) continue;
+        for (const LetterRowDesc& r : s.rows) {
+            const LetterDeclaration& d = r.declaration;
+            if (!d.addInt && !d.addFloat && !d.addColor) continue;
+            auto e = MakeTableLetterEffect(s.tag);
+            e->BuildParameterList();
+            ParameterRows rows(e->Parameters());
+            double expected = 0;
+            switch (r.kind) {
+                case LetterRowKind::Choice:
+                    ASSERT_TRUE(rows.SetIndex(r.label, 1)) << s.tag << " " << r.value;
+                    expected = 1;
+                    break;
+                case LetterRowKind::Inverse:
+                    ASSERT_TRUE(rows.SetText(r.label, "30")) << s.tag << " " << r.value;
+                    expected = 70;
+                    break;
+                case LetterRowKind::Color:
+                    ASSERT_TRUE(rows.SetText(r.label, "#" + std::to_string(0xFF000000u | 0x123456u)))
+                        << s.tag << " " << r.value;
+                    expected = 0x123456;
+                    break;
+                case LetterRowKind::Number:
+                    ASSERT_TRUE(rows.SetText(r.label, "0,25")) << s.tag << " " << r.value;
+                    expected = 0.25;
+                    break;
+                default:
+                    continue;
+            }
+            ++edited;
+            ASSERT_EQ(e->ReadValuesFromHolder(rows), 1);
+            EXPECT_FLOAT_EQ(static_cast<float>(e->Number(r.value)), static_cast<float>(expected))
+                << s.tag << " " << r.value << " " << r.label;
+        }
+    }
+    EXPECT_GT(edited, 40);
 }
 
 // ---- rows: what a value shows, and what an edit stores ----

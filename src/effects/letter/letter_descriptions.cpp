@@ -63,8 +63,10 @@ LetterRowDesc Declared(LetterRowDesc r, void (E::*add)(int)) {
 LetterRowDesc RInt(const char* name, int label, void (E::*add)(int)) {
     return Declared({R::Integer, name, label}, add);
 }
-LetterRowDesc RInv(const char* name, int label, void (E::*add)(int)) {
-    return Declared({R::Inverse, name, label}, add);
+LetterRowDesc RInv(const char* name, int label, void (E::*add)(int), void (*get)(const ParamHolder&, int*)) {
+    LetterRowDesc r = Declared({R::Inverse, name, label}, add);
+    r.declaration.getInt = get;
+    return r;
 }
 LetterRowDesc RYes(const char* name, int label, void (E::*add)(int)) { return Declared({R::YesNo, name, label}, add); }
 LetterRowDesc RSteps(const char* name, const LetterSteps& steps) {
@@ -83,9 +85,11 @@ LetterRowDesc RNum(const char* name, int label, double low, double high, int wid
     r.decimals = decimals;
     return r;
 }
-LetterRowDesc RNum(const char* name, int label, void (E::*add)(float)) {
+LetterRowDesc RNum(const char* name, int label, void (E::*add)(float),
+                   void (*get)(const ParamHolder&, float*) = nullptr) {
     LetterRowDesc r{R::Number, name, label};
     r.declaration.addFloat = add;
+    r.declaration.getFloat = get;
     return r;
 }
 // A float row that shows its text without trailing zeros and leading blanks.
@@ -95,9 +99,11 @@ LetterRowDesc REdit(const char* name, int label, double low, double high, int wi
     return r;
 }
 LetterRowDesc RColor(const char* name, int label) { return {R::Color, name, label}; }
-LetterRowDesc RColor(const char* name, int label, void (E::*add)(std::uint32_t)) {
+LetterRowDesc RColor(const char* name, int label, void (E::*add)(std::uint32_t),
+                     void (*get)(const ParamHolder&, std::uint32_t*)) {
     LetterRowDesc r{R::Color, name, label};
     r.declaration.addColor = add;
+    r.declaration.getColor = get;
     return r;
 }
 LetterRowDesc RFlip(const char* name, int label, int flipLabel) {
@@ -109,6 +115,10 @@ LetterRowDesc RChoice(const char* name, int label, std::vector<int> choices) {
     LetterRowDesc r{R::Choice, name, label};
     r.choices = std::move(choices);
     return r;
+}
+// A choice row a shared declaration builds; its index reads back as the value.
+LetterRowDesc RChoice(const char* name, int label, void (E::*add)(int)) {
+    return Declared({R::Choice, name, label}, add);
 }
 
 // ---- shared declarations ----
@@ -154,7 +164,7 @@ std::vector<LetterValueDesc> DropInValues(LetterValueDesc fourth, double alpha, 
 std::vector<LetterRowDesc> DropInRows(LetterRowDesc fourth) {
     return {RDropInSpeed(),
             RInt("scale", 2910, &E::AddInitialScaleParameter),
-            RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
+            RInv("alpha", 2911, &E::AddInitialTransparencyParameter, &E::GetInitialTransparencyParameter),
             fourth,
             RDir(),
             RSeq(),
@@ -203,7 +213,8 @@ std::vector<LetterRowDesc> ZoomRows(LetterRowDesc speed, bool out) {
     r.push_back(speed);
     r.push_back(out ? RInt("scale", 2912, &E::AddFinalScaleParameter)
                     : RInt("scale", 2910, &E::AddInitialScaleParameter));
-    if (!out) r.push_back(RInv("alpha", 2911, &E::AddInitialTransparencyParameter));
+    if (!out)
+        r.push_back(RInv("alpha", 2911, &E::AddInitialTransparencyParameter, &E::GetInitialTransparencyParameter));
     for (LetterRowDesc s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
     return r;
 }
@@ -218,7 +229,9 @@ LetterRowDesc ROut() { return RYes("out_effect", 2990, &E::AddReverseEffectParam
 LetterRowDesc RFrames() { return RDecl("lastsubframe", 2991, &E::AddFrameSpeedParameter, &E::GetFrameSpeedParameter); }
 LetterRowDesc RSubDelay() { return RInt("sub_delay", 2992, &E::AddCharacterPauseFramesParameter); }
 LetterRowDesc RGlowDelay() { return RInt("glow_delay", 2994, &E::AddAfterImageDelayParameter); }
-LetterRowDesc RGlowFactor() { return RNum("glow_factor", 2995, &E::AddAfterImageTransparencyParameter); }
+LetterRowDesc RGlowFactor() {
+    return RNum("glow_factor", 2995, &E::AddAfterImageTransparencyParameter, &E::GetAfterImageTransparencyParameter);
+}
 std::vector<LetterRowDesc> FloatRows() {
     return {RPause(), ROut(), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
 }
@@ -230,7 +243,7 @@ std::vector<LetterValueDesc> OpposingValues(double out) {
 std::vector<LetterRowDesc> ShadeRows() {
     return {RInt("shade_offset", 2998, &E::AddShadowOffsetParameter),
             RInt("shade_direction", 2999, &E::AddShadowDirectionParameter),
-            RInv("shade_alpha", 3000, &E::AddShadowTransparencyParameter)};
+            RInv("shade_alpha", 3000, &E::AddShadowTransparencyParameter, &E::GetShadowTransparencyParameter)};
 }
 
 LetterEffectDesc Desc(const char* className, const char* tag, const char* display, const char* shortName,
@@ -339,11 +352,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.values = FlowValues(400, 0,
                               {I("xscale", 0, "$sx$", "initialXScale"), I("yscale", 0, "$sy$", "initialYScale"),
                                I("xDis", -80, "$xd$"), I("yDis", -30, "$yd$")});
-        s.rows = FlowRows({RInt("xscale", 2924, &E::AddInitialHorizontalScaleParameter),
-                           RInt("yscale", 2921, &E::AddInitialVerticalScaleParameter),
-                           RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
-                           RInt("xDis", 2935, &E::AddInitialHorizontalOffsetParameter),
-                           RInt("yDis", 2934, &E::AddInitialVerticalOffsetParameter)});
+        s.rows =
+            FlowRows({RInt("xscale", 2924, &E::AddInitialHorizontalScaleParameter),
+                      RInt("yscale", 2921, &E::AddInitialVerticalScaleParameter),
+                      RInv("alpha", 2911, &E::AddInitialTransparencyParameter, &E::GetInitialTransparencyParameter),
+                      RInt("xDis", 2935, &E::AddInitialHorizontalOffsetParameter),
+                      RInt("yDis", 2934, &E::AddInitialVerticalOffsetParameter)});
     }
     {
         auto& s = add(Desc("CWriteOn3AS", "$w3ms$", "Flow on Curved", "flow on curved", nullptr, 33141,
@@ -352,31 +366,34 @@ std::vector<LetterEffectDesc> BuildDescs() {
                               {I("xscale", 0, "$sx$", "initialXScale"), I("yscale", 0, "$sy$", "initialYScale"),
                                I("a", 150, "$a$"), I("b", 20, "$b$"), I("startAngle", 45, "$sa$"),
                                I("finalAngle", -45, "$fa$"), I("tilt", -45, "$an$", "angle")});
-        s.rows = FlowRows({RInt("xscale", 2924, &E::AddInitialHorizontalScaleParameter),
-                           RInt("yscale", 2921, &E::AddInitialVerticalScaleParameter),
-                           RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
-                           RInt("a", 2922, &E::AddEllipseSemimajorAxisParameter),
-                           RInt("b", 2923, &E::AddEllipseSemiminorAxisParameter),
-                           RInt("startAngle", 2925, &E::AddInitialPolarAngleParameter),
-                           RInt("finalAngle", 2926, &E::AddFinalPolarAngleParameter),
-                           RInt("tilt", 2927, &E::AddInitialTiltParameter)});
+        s.rows =
+            FlowRows({RInt("xscale", 2924, &E::AddInitialHorizontalScaleParameter),
+                      RInt("yscale", 2921, &E::AddInitialVerticalScaleParameter),
+                      RInv("alpha", 2911, &E::AddInitialTransparencyParameter, &E::GetInitialTransparencyParameter),
+                      RInt("a", 2922, &E::AddEllipseSemimajorAxisParameter),
+                      RInt("b", 2923, &E::AddEllipseSemiminorAxisParameter),
+                      RInt("startAngle", 2925, &E::AddInitialPolarAngleParameter),
+                      RInt("finalAngle", 2926, &E::AddFinalPolarAngleParameter),
+                      RInt("tilt", 2927, &E::AddInitialTiltParameter)});
     }
     {
         auto& s = add(Desc("CRippleAS", "$rims$", "Ripple", "ripple", nullptr, 33143, "Motion Scripts/Ripple"));
         s.values = FlowValues(100, 0,
                               {I("xscale", 200, "$sx$", "initialXScale"), I("yscale", 200, "$sy$", "initialYScale"),
                                I("yDis", 0, "$yd$")});
-        s.rows = FlowRows({RInt("xscale", 2930, &E::AddMaxHorizontalScaleParameter),
-                           RInt("yscale", 2929, &E::AddMaxVerticalScaleParameter),
-                           RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
-                           RInt("yDis", 2928, &E::AddMaxVerticalOffsetParameter)});
+        s.rows =
+            FlowRows({RInt("xscale", 2930, &E::AddMaxHorizontalScaleParameter),
+                      RInt("yscale", 2929, &E::AddMaxVerticalScaleParameter),
+                      RInv("alpha", 2911, &E::AddInitialTransparencyParameter, &E::GetInitialTransparencyParameter),
+                      RInt("yDis", 2928, &E::AddMaxVerticalOffsetParameter)});
     }
     {
         auto& s = add(Desc("CFallingLeavesAS", "$flms$", "Falling leaves", "falling leaves", nullptr, 33145,
                            "Motion Scripts/Falling Leaves"));
         s.values = FlowValues(400, 1, {I("yDis", -80, "$yd$")});
-        s.rows = FlowRows({RInv("alpha", 2911, &E::AddInitialTransparencyParameter),
-                           RInt("yDis", 2934, &E::AddInitialVerticalOffsetParameter)});
+        s.rows =
+            FlowRows({RInv("alpha", 2911, &E::AddInitialTransparencyParameter, &E::GetInitialTransparencyParameter),
+                      RInt("yDis", 2934, &E::AddInitialVerticalOffsetParameter)});
     }
 
     // ---- zoom ----
@@ -471,11 +488,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   ROut(),
                   RFrames(),
                   RFlow(),
-                  RInt("sunspeed", 3003, &E::AddCycleSpeedParameter2),
-                  RColor("suncolin", 3004, &E::AddColor1Parameter),
-                  RColor("suncolout", 3005, &E::AddColor2Parameter),
-                  RInv("sunalphain", 3006, &E::AddTransparency1Parameter),
-                  RInv("sunalphaout", 3007, &E::AddTransparency2Parameter),
+                  RInt("sunspeed", 3003, &E::AddCycleSpeedParameter),
+                  RColor("suncolin", 3004, &E::AddColor1Parameter, &E::GetColor1Parameter),
+                  RColor("suncolout", 3005, &E::AddColor2Parameter, &E::GetColor2Parameter),
+                  RInv("sunalphain", 3006, &E::AddTransparency1Parameter, &E::GetTransparency1Parameter),
+                  RInv("sunalphaout", 3007, &E::AddTransparency2Parameter, &E::GetTransparency2Parameter),
                   RLoop()};
     }
     {
@@ -488,7 +505,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("glow_delay", 0, "$gd$"),
                     Fx("glow_factor", 0.5, "$gf$", 5, 2),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RPause(),     ROut(),        RChoice("switch_xy_order", 3017, {2588, 2587}),
+        s.rows = {RPause(),     ROut(),        RChoice("switch_xy_order", 3017, &E::AddAxisDirectionParameter),
                   RFrames(),    RSubDelay(),   RFlow(),
                   RGlowDelay(), RGlowFactor(), RLoop()};
     }
@@ -551,11 +568,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RInt("spectrum_size", 3008, &E::AddSpectrumSizeParameter),
                   RInt("spectrum_start", 3009, &E::AddSpectrumStartParameter),
                   RYes("rainbow_spectrum", 3010, &E::AddRainbowSpectrumParameter),
-                  RColor("spectrum_color1", 3004, &E::AddColor1Parameter),
-                  RColor("spectrum_color2", 3005, &E::AddColor2Parameter),
+                  RColor("spectrum_color1", 3004, &E::AddColor1Parameter, &E::GetColor1Parameter),
+                  RColor("spectrum_color2", 3005, &E::AddColor2Parameter, &E::GetColor2Parameter),
                   RYes("cycle_vertical", 3011, &E::AddVerticalEffectParameter),
-                  RInt("cycle_speed", 3003, &E::AddCycleSpeedParameter2),
-                  RInv("orig_text_alpha", 3012, &E::AddColorDueToEffectParameter)};
+                  RInt("cycle_speed", 3003, &E::AddCycleSpeedParameter),
+                  RInv("orig_text_alpha", 3012, &E::AddColorDueToEffectParameter, &E::GetColorDueToEffectParameter)};
         for (const LetterRowDesc& r : ShadeRows()) s.rows.push_back(r);
     }
     {
@@ -570,7 +587,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RInt("letters", 3018, &E::AddVisibleCharactersParameter),
                   RYes("start_blank", 3019, &E::AddStartBlankParameter),
                   RYes("text_visible", 3020, &E::AddOriginalTextVisibleParameter),
-                  RColor("letter_color", 3023, &E::AddColorParameter),
+                  RColor("letter_color", 3023, &E::AddColorParameter, &E::GetColorParameter),
                   RInt("alpha_decrease_speed", 3021, &E::AddAlphaDecreaseSpeedParameter),
                   RInt("fall_speed", 3022, &E::AddPixelSpeedParameter),
                   RInt("colspace", 3024, &E::AddColumnSpacingParameter)};
@@ -590,12 +607,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("cyclespeed", 10, "$cs$", "cycleSpeed"),
                     I("loop_delay", -1, "$ld$")};
         s.rows = {RPause(),
-                  RColor("glowbarcolor", 3023, &E::AddColorParameter),
+                  RColor("glowbarcolor", 3023, &E::AddColorParameter, &E::GetColorParameter),
                   RYes("righttoleft", 2960, &E::AddRightToLeftParameter),
                   RInt("barrotation", 3040, &E::AddAngleParameter),
                   RInt("barwidth", 3039, &E::AddWidthParameter),
                   RInt("cycles", 3038, &E::AddCyclesParameter),
-                  RInt("cyclespeed", 3003, &E::AddCycleSpeedParameter2),
+                  RInt("cyclespeed", 3003, &E::AddCycleSpeedParameter),
                   RLoop()};
     }
     {
@@ -628,8 +645,9 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   {R::NotYesNo, "ltorlang", 2990},
                   RInt("tickerbox_width", 3039, &E::AddWidthParameter),
                   RInt("tickerbox_padding", 3051, &E::AddMarginParameter),
-                  RColor("tickerbox_color", 3052, &E::AddBackgroundColorParameter),
-                  RInv("tickerbox_alpha", 3053, &E::AddBackgroundTransparencyParameter),
+                  RColor("tickerbox_color", 3052, &E::AddBackgroundColorParameter, &E::GetBackgroundColorParameter),
+                  RInv("tickerbox_alpha", 3053, &E::AddBackgroundTransparencyParameter,
+                       &E::GetBackgroundTransparencyParameter),
                   RLoop()};
     }
     {
@@ -644,7 +662,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RFlow(),
                   RInt("light_x", 3071, &E::AddHorizontalOffsetParameter),
                   RInt("light_y", 3072, &E::AddVerticalOffsetParameter),
-                  RColor("light_color", 3023, &E::AddColorParameter),
+                  RColor("light_color", 3023, &E::AddColorParameter, &E::GetColorParameter),
                   RInt("light_force", 3073, &E::AddEffectIntensityParameter),
                   RLoop()};
     }
@@ -657,7 +675,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RYes("rtol", 2960, &E::AddRightToLeftParameter),
-                  RColor("sw_color", 3023, &E::AddColorParameter),
+                  RColor("sw_color", 3023, &E::AddColorParameter, &E::GetColorParameter),
                   RInt("sw_speed", 3022, &E::AddPixelSpeedParameter),
                   RLoop()};
     }
@@ -671,9 +689,9 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("sub_delay", 5, "$sd$"),
                     I("sub_order", 14, "$so$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RColor("color", 3023, &E::AddColorParameter),
-                  RInv("alpha", 3061, &E::AddTransparencyPercentParameter),
-                  RNum("yxfactor", 3060, &E::AddYXRatioParameter),
+        s.rows = {RColor("color", 3023, &E::AddColorParameter, &E::GetColorParameter),
+                  RInv("alpha", 3061, &E::AddTransparencyPercentParameter, &E::GetTransparencyPercentParameter),
+                  RNum("yxfactor", 3060, &E::AddYXRatioParameter, &E::GetYXRatioParameter),
                   RInt("initial_char_scale", 2910, 0, 20000),
                   RSteps("lastsubframe", kSlowFrames),
                   RSubDelay(),
@@ -778,8 +796,6 @@ std::vector<LetterEffectDesc> BuildDescs() {
     }
 
     // ---- block mask, growing mask, blur ----
-    const std::vector<int> blockOrders{2955, 2956, 2957, 2958, 2959, 2960, 3161, 3162,
-                                       2963, 2964, 2965, 2966, 2967, 2968, 2969};
     {
         auto& s = add(Frames("CBlockAS", "$blo$", "Block Mask", 905, "Motion Scripts/Block", PausePair::Since56));
         s.values = {I("lastsubframe", 20, "$lsf$"), I("out_effect", 0, "$oe$"), I("rows", 10, "$ro$"),
@@ -790,9 +806,9 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RFrames(),
                   RInt("rows", 3097, &E::AddRowsParameter),
                   RInt("cols", 3098, &E::AddColumnsParameter),
-                  RChoice("shape", 3099, {3100, 3101, 3102}),
+                  RChoice("shape", 3099, &E::AddShapeParameter),
                   RYes("var_size", 3103, &E::AddVariableBlockSizeParameter),
-                  RChoice("block_order", 3104, blockOrders),
+                  RChoice("block_order", 3104, &E::AddSnakeDirectionParameter),
                   RLoop()};
     }
     {
@@ -815,7 +831,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RFrames(),
                   RInt("rows", 3097, &E::AddRowsParameter),
                   RInt("cols", 3098, &E::AddColumnsParameter),
-                  RChoice("shape", 3099, {3100, 3102, 3101, 3159, 3160}),
+                  RChoice("shape", 3099, &E::AddShapeOrFigureParameter),
                   RYes("equal_wh", 3152, &E::AddEqualMaskSizeParameter),
                   {R::RotateMask, "rotate", 3134},
                   RLoop()};
@@ -1029,11 +1045,11 @@ std::vector<LetterEffectDesc> BuildDescs() {
         s.rows = {RPause(),
                   ROut(),
                   RFrames(),
-                  RChoice("motion", 3107, {3108, 3109, 3110, 3111, 3112}),
+                  RChoice("motion", 3107, &E::AddMotionPathParameter),
                   RInt("max_radius", 3113, &E::AddMaximumRadiusParameter),
                   RYes("use_center", 3114, &E::AddUseCenterParameter),
-                  RChoice("flip_motion", 3115, {3116, 3117, 3118, 3119}),
-                  RChoice("scaling", 3120, {3121, 3122, 3123, 3124}),
+                  RChoice("flip_motion", 3115, &E::AddMotionPathFlipParameter),
+                  RChoice("scaling", 3120, &E::AddScalingParameter),
                   RYes("fade", 3031, &E::AddFadeInParameter),
                   RSubDelay(),
                   RFlow(),
@@ -1058,12 +1074,12 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("line_color", 0xC00000, "$lc$", "letterColor"),
                     I("line_alpha", 100, "$la$"),
                     I("loop_delay", -1, "$ld$")};
-        s.rows = {RChoice("wipe_in", 3127, {2589, 3153, 2590}),
-                  RChoice("wipe_out", 3131, {2590, 3154, 2589}),
+        s.rows = {RChoice("wipe_in", 3127, &E::AddWipeInDirectionParameter),
+                  RChoice("wipe_out", 3131, &E::AddWipeOutDirectionParameter),
                   RInt("wipe_frames", 3132, &E::AddWipeFramesParameter),
                   RInt("max_wide_frames", 3126, &E::AddMaxAlphaFramesParameter),
-                  RColor("line_color", 3023, &E::AddColorParameter),
-                  RInv("line_alpha", 3133, &E::AddBarTransparencyParameter),
+                  RColor("line_color", 3023, &E::AddColorParameter, &E::GetColorParameter),
+                  RInv("line_alpha", 3133, &E::AddBarTransparencyParameter, &E::GetBarTransparencyParameter),
                   RLoop()};
     }
     {
@@ -1096,7 +1112,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RInt("cursor_height", 3298, 1, 50),
                   RColor("cursor_color", 3305),
                   {R::CursorBlink, "cursor_blink_speed", 3300},
-                  RChoice("cursor_visibility", 3301, {3302, 3303, 3304}),
+                  RChoice("cursor_visibility", 3301, &E::AddCursorVisibilityParameter),
                   RLoop()};
     }
 
@@ -1171,7 +1187,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
             add(Frames("CMouseTrailAS", "$mtr$", "Mouse Trail", 937, "Motion Scripts/Mouse Trail", PausePair::None));
         s.values = {I("motion", 2, "$mo$"),        I("radius", 15, "$ra$"),         I("speed", 2, "$sp$"),
                     I("trail_length", 12, "$tl$"), I("shape_rotation", -2, "$sr$"), I("hide_mouse", 1, "$hm$")};
-        s.rows = {RChoice("motion", 3249, {2588, 3250, 3251}),
+        s.rows = {RChoice("motion", 3249, &E::AddTrailMotionParameter),
                   RInt("radius", 3135, 1, 100),
                   RInt("speed", 2898, -4, 4),
                   RInt("trail_length", 3252, 1, 12),
@@ -1202,7 +1218,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                   RInt("thickness", 3262, 3, 25),
                   RInt("initial_angle", 3267, 0, 360),
                   RInt("rotation_speed", 3258, -50, 50),
-                  RColor("color1", 3004, &E::AddColor1Parameter),
+                  RColor("color1", 3004, &E::AddColor1Parameter, &E::GetColor1Parameter),
                   RInv("alpha1", 3263),
                   RColor("color2", 2368),
                   RInv("alpha2", 3264),
@@ -1215,7 +1231,7 @@ std::vector<LetterEffectDesc> BuildDescs() {
                     I("color2", 0x00FFFF, "$c2$"), I("alpha2", 50, "$a2$"),       I("effect_speed", 4, "$es$"),
                     I("hide_original", 0, "$ho$")};
         s.rows = {RInt("intensity", 3287, 1, 300),
-                  RColor("color1", 3004, &E::AddColor1Parameter),
+                  RColor("color1", 3004, &E::AddColor1Parameter, &E::GetColor1Parameter),
                   RInv("alpha1", 3263),
                   RColor("color2", 2368),
                   RInv("alpha2", 3264),

@@ -393,6 +393,25 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
         return;
     }
     int value = Int(row.value);
+    // A row a shared declaration built goes back through that declaration's read-back.
+    const LetterDeclaration& declared = row.declaration;
+    if (declared.getFloat) {
+        float f = static_cast<float>(Number(row.value));
+        declared.getFloat(h, &f);
+        Set(row.value, f);
+        return;
+    }
+    if (declared.getInt) {
+        declared.getInt(h, &value);
+        Set(row.value, value);
+        return;
+    }
+    if (declared.getColor) {
+        auto colour = static_cast<std::uint32_t>(value);
+        declared.getColor(h, &colour);
+        Set(row.value, static_cast<int>(colour));
+        return;
+    }
     switch (row.kind) {
         case LetterRowKind::LinkName: {
             std::string name = Text(row.value);
@@ -460,15 +479,7 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row)
             if (index >= 0 && index < 5) Set(row.value, row.steps->values[index]);
             break;
         }
-        case LetterRowKind::Declared:
-            if (row.declaration.getFloat) {
-                float f = static_cast<float>(Number(row.value));
-                row.declaration.getFloat(h, &f);
-                Set(row.value, f);
-            } else {
-                row.declaration.getInt(h, &value);
-                Set(row.value, value);
-            }
+        case LetterRowKind::Declared:  // read back above
             break;
         case LetterRowKind::Direction: {
             int reverse = Int("reverse"), random = Int("random");

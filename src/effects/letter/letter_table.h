@@ -84,14 +84,15 @@ struct LetterSteps {
     double values[5];
 };
 
-// The shared declaration of the effect base that builds a row, over a float or an int; with a
-// read-back of its own for a Declared row (the other kinds read back by their kind).
+// The shared declaration of the effect base that builds a row, over a float, an int or a colour,
+// and the read-back that undoes it; a row without a read-back here reads back by its kind.
 struct LetterDeclaration {
     void (CMotionScriptEffect::*addFloat)(float) = nullptr;
     void (*getFloat)(const ParamHolder&, float*) = nullptr;
     void (CMotionScriptEffect::*addInt)(int) = nullptr;
     void (*getInt)(const ParamHolder&, int*) = nullptr;
     void (CMotionScriptEffect::*addColor)(std::uint32_t) = nullptr;
+    void (*getColor)(const ParamHolder&, std::uint32_t*) = nullptr;
 };
 
 struct LetterRowDesc {
