@@ -5,6 +5,7 @@
 
 #include "base/host/host.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
 #include "model/shape/gradient.h"
 #include "model/shape/vertex_copy.h"
 
@@ -420,18 +421,10 @@ void ShapeWVByFrame::ReplaceVertexParent(CShapeParent* shape, CVertexParent* old
     }
 }
 
+// Vertex i moves to vertex parent i of the new shape, taking its kind.
 void ShapeWVByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent) {
-    if (m_pShapeParent != oldParent || oldParent == newParent) return;
-    // Vertex i moves to vertex parent i of the new shape.
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        CVertexByFrame* v = GetVertex(i);
-        CVertexParent* np = newParent ? newParent->GetVertexParent(i) : nullptr;
-        if (!v || !np) continue;
-        if (v->GetParent()) v->GetParent()->Release();
-        v->SetParent(np);
-        np->AddRef();
-    }
-    SetShapeParent(newParent);
+    if (oldParent == newParent) return;
+    selection::RebindPointParents(*this, oldParent, newParent, nullptr);
 }
 
 void ShapeWVByFrame::OnVertexRemoved(CVertexByFrame* /*v*/) {}

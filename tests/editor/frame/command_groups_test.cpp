@@ -57,6 +57,7 @@
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
 #include "model/movie/scene.h"
+#include "model/selection/point_edit.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_bones.h"
 #include "model/shape/vertex.h"
@@ -374,6 +375,43 @@ TEST_F(GroupCommandsTest, MorphSourceOffersShapesThatEndOrGoOnSelectedAndPresele
     AddFrame(*doc, 0);
     EXPECT_TRUE(MorphSourceLines(movie, 3, MorphSourceCandidates(movie, 3, 1, preselected)).empty());
     EXPECT_EQ(preselected, 0);
+}
+
+// A shape made to go on from another: its points are bound to the other's points in order and
+// take their kinds; a straight point bound to a curved one gets its control point halfway from
+// the point before.
+TEST_F(GroupCommandsTest, MorphSourceBindsThePointsToTheSourcesPointsInTheirKinds) {
+    Build(2, 1);  // "a", in both key frames and selected
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto owned = std::make_unique<NSidedShape>("b", 1);
+    NSidedShape* b = owned.get();
+    b->AssignNextLevel(movie);
+    movie.AddShapeParent(std::move(owned));
+    NSidedByFrame* source = AddSelectedSquare(*doc, 0, b, 60, 40, 30);
+    source->Deselect();
+    selection::ToggleVertexKind(*source, b->GetVertexParent(1), nullptr, nullptr);
+    ASSERT_TRUE(b->GetVertexParent(1)->IsSpline());
+    controller.GoToKeyFrame(1);
+    const VertexOutline* before = Shape(1, 0)->Outline();
+    ASSERT_NE(before, nullptr);
+    const float midX = (before->GetVertex(0)->m_x + before->GetVertex(1)->m_x) * 0.5f;
+    const float midY = (before->GetVertex(0)->m_y + before->GetVertex(1)->m_y) * 0.5f;
+    Groups().MorphSource().onChooseSource = [](const std::vector<std::string>& lines, int) {
+        EXPECT_EQ(lines, (std::vector<std::string>{"None", "a", "b"}));
+        return std::optional<int>(2);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MORPH_SOURCE));
+    ASSERT_EQ(Shape(1, 0)->GetShapeParent(), b);
+    const VertexOutline* after = Shape(1, 0)->Outline();
+    ASSERT_EQ(after->GetVertexCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(after->GetVertex(i)->GetParent(), b->GetVertexParent(i)) << i;
+        EXPECT_EQ(after->GetVertex(i)->IsSpline() != 0, i == 1) << i;
+        EXPECT_EQ(b->GetVertexParent(i)->GetUseCount(), 2) << "the source's state and the bound one, " << i;
+        EXPECT_EQ(parents[0]->GetVertexParent(i)->GetUseCount(), 1) << "the first key frame's, " << i;
+    }
+    EXPECT_FLOAT_EQ(after->GetVertex(1)->GetControlX(), midX);
+    EXPECT_FLOAT_EQ(after->GetVertex(1)->GetControlY(), midY);
 }
 
 // More shapes than the 4,096 candidates of a fixed table: each one ending in the previous key
