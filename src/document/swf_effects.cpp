@@ -158,7 +158,7 @@ bool EffectClipExport::Write3dClipOfShape(swf::SwfWriterBase& w, CFunDoc& doc, C
                                           const ShapeByFrame& state) {
     TakeMovieSettings(doc);
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
-    return Write3dClipOf(w, P, state, 0, folders);
+    return Write3dClipOf(w, P, state, folders);
 }
 
 bool EffectClipExport::WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFunDoc& doc, CShapeParent& P,
@@ -177,15 +177,13 @@ bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, con
         if (!P || (!P->HasMotionScript() && !P->Has3dEffect())) continue;
         const ShapeByFrame* state = FirstStateOf(movie, P);
         if (!state) continue;
-        if (P->HasMotionScript()) {
-            if (!WriteMotionScriptClipsOf(w, *P, *state, folders, writing)) return false;
-            // Scripts reach the clip by the shape's name where it can serve as one.
-            if (const auto written = m_Clips.find(P); written != m_Clips.end())
-                written->second.name =
-                    swf::MotionScriptClipName(P->GetName(), place, movie.IsClipNameShared(*P, P->GetName()));
-        }
+        if (P->HasMotionScript() && !WriteMotionScriptClipsOf(w, *P, *state, folders, writing)) return false;
         // The 3D effects come after the motion scripts: a shape with both shows its 3D clip.
-        if (P->Has3dEffect() && !Write3dClipOf(w, *P, *state, place, folders)) return false;
+        if (P->Has3dEffect() && !Write3dClipOf(w, *P, *state, folders)) return false;
+        // Scripts reach the clip by the shape's name where it can serve as one.
+        if (const auto written = m_Clips.find(P); written != m_Clips.end())
+            written->second.name =
+                swf::MotionScriptClipName(P->GetName(), place, movie.IsClipNameShared(*P, P->GetName()));
     }
     return !w.Failed();
 }

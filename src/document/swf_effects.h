@@ -60,9 +60,9 @@ private:
     // The clips of the shape's motion-script effects, named by the caller; false when the export must stop.
     bool WriteMotionScriptClipsOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state,
                                   const EngineFolders& folders, const EffectClipWriting& writing);
-    // The 3D effect's shapes and clip for the shape (swf_effects3d.cpp); false when the export must stop.
-    bool Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
-                       const EngineFolders& folders);
+    // The 3D effect's shapes and clip for the shape (swf_effects3d.cpp), named by the caller; false
+    // when the export must stop.
+    bool Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, const EngineFolders& folders);
 
     struct Written {
         std::uint16_t spriteId = 0;

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "base/host/host.h"
-#include "base/text/numbers.h"
 #include "document/swf_effects.h"
 #include "effects/letter/effect_clip.h"
 #include "effects/text3d/effect3d.h"
@@ -52,7 +51,7 @@ RectI WholeBounds(const ShapeByFrame& state) {
 
 }  // namespace
 
-bool EffectClipExport::Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
+bool EffectClipExport::Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state,
                                      const EngineFolders& folders) {
     platform::Host& host = platform::GetHost();
     for (const auto& owned : P.Effects(EffectList::ThreeD)) {
@@ -135,7 +134,6 @@ bool EffectClipExport::Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, con
         }
         Written& written = m_Clips[&P];
         written.spriteId = static_cast<std::uint16_t>(counter);
-        written.name = "fx3d_" + platform::FormatInt(place);
         written.byPosition = false;
         const PointI at = effect->GetPlacementPoint();
         const float centreX = static_cast<float>((source.bounds.left + source.bounds.right) / 2);

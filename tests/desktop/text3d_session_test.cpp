@@ -35,15 +35,15 @@ bool IsBluish(std::uint32_t c) {
 class Text3dSessionTest : public DocTest {
 protected:
     // "3D" in blue on the first key frame, whose frame script poses the text's effect clip
-    // ("fx3d_0", the clip the export places for the first shape's 3D effect) at the frame the
-    // FlashVar "pose" names, when one is given, and stops there.
+    // ("hello", the clip the export places under the text's name) at the frame the FlashVar "pose"
+    // names, when one is given, and stops there.
     std::string TextDocument() {
         auto doc = NewDoc();
         testing::AddEffectText(*doc, nullptr, "3D", {180, 200});
         auto script = MakeAction(ActionClass::ActionScripting);
         script->SetText(
-            "if (pose != undefined) {\r\n    fx3d_0.gotoAndStop(Number(pose));\r\n}\r\nstop();\r\n"
-            "trace(\"posed \" + fx3d_0._currentframe);");
+            "if (pose != undefined) {\r\n    hello.gotoAndStop(Number(pose));\r\n}\r\nstop();\r\n"
+            "trace(\"posed \" + hello._currentframe);");
         doc->GetKeyFrame(0)->AddAction(std::move(script));
         const std::string path = Path("text.fun");
         EXPECT_TRUE(doc->OnSave(path));

@@ -1,5 +1,5 @@
-// Shapes with a letter-by-letter effect in an exported movie: their effect's clip is written as
-// sprites before the frames and placed in the shape's stead; an effect whose engine is missing
+// Shapes with a letter-by-letter or 3D effect in an exported movie: their effect's clip is written
+// as sprites before the frames and placed in the shape's stead; an effect whose engine is missing
 // stops the export with one message of its own and writes no file.
 
 #include "doc_fixture.h"
@@ -13,8 +13,12 @@
 #include "effects/letter/by_char.h"
 #include "effects/letter/effect_clip.h"
 #include "effects/letter/float_to_center.h"
+#include "effects/text3d/effect3d.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
 #include "model/effect/effect_strings.h"
+#include "model/movie/movie_objects.h"
 
 namespace glim::test {
 namespace {
@@ -82,6 +86,48 @@ TEST_F(SwfEffects, AnEffectClipIsPlacedUnderItsShapesNameOrItsPlace) {
     std::vector<std::string> names = PlacedNames(path);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"mscrpt_1", "mscrpt_2", "mscrpt_3", "mysquare1"}));
+}
+
+// A 3D text's clip is named by the same rule: its text's name where that can serve, else
+// "mscrpt_" and the text's place. One document holds the table's texts, each with a 3D effect.
+TEST_F(SwfEffects, A3dClipIsPlacedUnderItsTextsNameOrItsPlace) {
+    struct Case {
+        const char* name;
+        const char* placed;
+    };
+    const Case cases[] = {
+        {"my text", "mytext"},  // named: less its space
+        {"", "mscrpt_1"},       // unnamed
+        {"twin", "mscrpt_2"},   // a name two clips share
+        {"twin", "mscrpt_3"},
+    };
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(movie, *f, "3D");
+    const PointI o = doc->GetStageOffset();
+    for (const Case& c : cases) {
+        auto text = std::make_unique<CShapeText>(c.name, "3D", f, 40, 0);
+        CShapeText* raw = text.get();
+        std::unique_ptr<C3dEffect> effect = MakeTable3dEffect("$ts3d$");
+        effect->SetNumberOfFrames(2);
+        raw->AddEffect(EffectList::ThreeD, std::move(effect));
+        movie.AddShapeParent(std::move(text));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), 0, 1);
+        state->SetPosition(
+            {static_cast<float>(o.x + 20), static_cast<float>(o.y + 20 + 50 * movie.GetShapeParentCount())});
+        ASSERT_TRUE(doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get()));
+    }
+    doc->m_Settings.m_bCompress = false;
+    const std::string path = Path("names3d.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
+    std::vector<std::string> names = PlacedNames(path), expected;
+    for (const Case& c : cases) expected.push_back(c.placed);
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 // Both engine kinds, exported twice: the same document gives the same movie, byte for byte.

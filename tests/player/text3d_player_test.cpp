@@ -28,6 +28,7 @@
 #include "model/movie/movie_objects.h"
 #include "support/clip_shapes.h"
 #include "support/player.h"
+#include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 #include "support/temp_folder.h"
 
@@ -121,7 +122,8 @@ fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<s
                                         {}, PlayerEffect(rows[r].tag));
             for (std::size_t i = 0; i < movie.m_ShapeParents.size(); ++i)
                 if (movie.m_ShapeParents[i].get() == raw)
-                    script += "fx3d_" + std::to_string(i) + ".gotoAndStop(" +
+                    // The copies share their text's name: each clip goes by its place.
+                    script += "mscrpt_" + std::to_string(i) + ".gotoAndStop(" +
                               std::to_string(copy == 0 ? rows[r].early : rows[r].late) + ");\r\n";
         }
     }
@@ -254,13 +256,8 @@ struct Symbol3dDocument {
         std::unique_ptr<ShapeByFrame> s = std::move(state);
         EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
     }
-    // The clip's instance name in the exported movie.
-    std::string ClipName() const {
-        const auto& parents = doc.GetMainMovie()->m_ShapeParents;
-        for (std::size_t i = 0; i < parents.size(); ++i)
-            if (parents[i].get() == symbol) return "fx3d_" + std::to_string(i);
-        return {};
-    }
+    // The clip's instance name in the exported movie: the symbol's name.
+    std::string ClipName() const { return symbol->GetName(); }
 
     platform::ScriptedHost host;
     platform::HostGuard guard{host};
@@ -433,7 +430,7 @@ TEST(Text3dInThePlayer, ALinkedLibraryClipPlacesTheClipOfItsTextsEffect) {
 }
 
 // A text that carries a letter effect and a 3D effect (as a document may) is placed as its 3D
-// clip: the 3D effects are written after the letter effects.
+// clip, under the text's name: the 3D effects are written after the letter effects.
 TEST(Text3dInThePlayer, ATextWithALetterEffectTooShowsIts3dClip) {
     Text3dDocument d;
     std::vector<std::unique_ptr<CEffect>> letters;
@@ -442,9 +439,21 @@ TEST(Text3dInThePlayer, ATextWithALetterEffectTooShowsIts3dClip) {
     test::TempFolder folder;
     const swf::test::ReadSwf read = d.Export(folder);
     EXPECT_TRUE(d.host.Messages().empty());
-    const std::string whole(read.uncompressed.begin(), read.uncompressed.end());
-    EXPECT_NE(whole.find("fx3d_"), std::string::npos);
-    EXPECT_EQ(whole.find("mscrpt_"), std::string::npos);
+    int effectClip = -1;
+    for (const auto& t : read.tags)
+        if (t.code == TagCode::DefineSprite && t.body.size() >= 2 &&
+            std::count_if(t.children.begin(), t.children.end(),
+                          [](const auto& c) { return c.code == TagCode::ShowFrame; }) == kPlayerFrames)
+            effectClip = t.body[0] | (t.body[1] << 8);
+    ASSERT_GT(effectClip, 0) << "the effect's clip of ten frames is written";
+    std::vector<std::pair<std::string, int>> placed;
+    for (const auto& t : read.tags) {
+        swf::test::ReadPlace3 p;
+        std::string error;
+        if (t.code == TagCode::PlaceObject2 && swf::test::ReadPlaceObject2(t.body, p, error) && !p.name.empty())
+            placed.emplace_back(p.name, p.characterId);
+    }
+    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int>>{{"threed", effectClip}}));
 }
 
 }  // namespace
