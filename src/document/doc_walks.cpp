@@ -1,11 +1,14 @@
 #include "document/doc_walks.h"
 
+#include <algorithm>
 #include <atomic>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "document/fun_doc.h"
+#include "effects/letter/by_char.h"
 #include "kinds/clip/legacy_buttons.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
@@ -106,6 +109,54 @@ void PrepareMovieClipsForExport(CFunDoc& doc, bool skip) {
         }
         doc.m_SpriteMovies.push_back(m);
     }
+}
+
+// The clips of the components document that components of the main movie's tree are bound to:
+// their classes are registered by their linkage names.
+std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc) {
+    std::vector<CFunMovie*> bound;
+    WalkMovieTree(doc.GetMainMovie(), [&bound](CFunMovie& m) {
+        for (const auto& p : m.m_ShapeParents)
+            if (CFunMovie* inner = p ? p->GetNestedMovie() : nullptr) bound.push_back(inner);
+    });
+    std::vector<CFunMovie*> used;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const MovieEntry& entry = doc.GetMovieClip(i);
+        CFunMovie* m = entry.Movie();
+        if (entry.m_bLibrary && m && !m->m_LinkageName.empty() &&
+            std::find(bound.begin(), bound.end(), m) != bound.end())
+            used.push_back(m);
+    }
+    return used;
+}
+
+// The clips of the components document that the motion-script effects of the movie's shapes
+// name for their scripts and no component brings in already; the document's own linked clips are
+// written anyway.
+std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc) {
+    std::vector<std::string> names;
+    WalkMovieTree(doc.GetMainMovie(), [&names](CFunMovie& m) {
+        for (const auto& p : m.m_ShapeParents) {
+            if (!p) continue;
+            for (const auto& e : p->Effects(EffectList::MotionScripts)) {
+                const auto* effect = dynamic_cast<const CByCharAS*>(e.get());
+                std::string name;
+                if (effect && effect->UsesLibraryClip()) effect->GetLibraryLinkName(name);
+                if (!name.empty()) names.push_back(std::move(name));
+            }
+        }
+    });
+    std::vector<CFunMovie*> named;
+    if (names.empty()) return named;
+    const std::vector<CFunMovie*> components = UsedComponentClips(doc);
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const MovieEntry& entry = doc.GetMovieClip(i);
+        CFunMovie* m = entry.Movie();
+        if (entry.m_bLibrary && m && std::find(names.begin(), names.end(), m->m_LinkageName) != names.end() &&
+            std::find(components.begin(), components.end(), m) == components.end())
+            named.push_back(m);
+    }
+    return named;
 }
 
 std::uint64_t MovieWalkVisits() { return g_visits.load(std::memory_order_relaxed); }

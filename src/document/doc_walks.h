@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace glim {
 
@@ -29,6 +30,13 @@ bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&
 // `onlyWhereNeeded` a movie without such a shape is left alone, its selection too.
 int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie,
                                    bool onlyWhereNeeded = false);
+
+// The clips of the components document that components of the main movie's tree are bound to.
+std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc);
+// The clips of the components document that the letter effects of the main movie's tree name for
+// their scripts and no component of the tree is bound to. With the clips above, the components
+// document's clips that an export writes; the others are not in the movie.
+std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc);
 
 // The movies the walks above have entered since the program started: the
 // measure of their work (each walk enters a movie at most once).

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "actions/action_swf.h"
 #include "document/doc_walks.h"
@@ -18,13 +20,34 @@ namespace glim {
 
 namespace {
 
-bool AnyInDocument(CFunDoc& doc, const std::function<bool(const CFunMovie&)>& test) {
-    if (AnyMovieMatches(doc.GetMainMovie(), test)) return true;
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        if (AnyMovieMatches(doc.GetMovieClip(i).Movie(), test)) return true;
+// The movies the checks look at: the main movie's tree, then the document's clips. Of the
+// components document's clips only those the export writes are in the movie: the clips that
+// components of the tree are bound to, which the tree's walk reaches, and those that effects name.
+class DocumentMovies {
+public:
+    explicit DocumentMovies(CFunDoc& doc) : m_pMain(doc.GetMainMovie()) {
+        std::vector<CFunMovie*> named;
+        bool namedKnown = false;
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+            const MovieEntry& entry = doc.GetMovieClip(i);
+            if (entry.m_bLibrary) {
+                if (!namedKnown) named = EffectNamedLibraryClips(doc);
+                namedKnown = true;
+                if (std::find(named.begin(), named.end(), entry.Movie()) == named.end()) continue;
+            }
+            m_Clips.push_back(entry.Movie());
+        }
     }
-    return false;
-}
+
+    bool Any(const std::function<bool(const CFunMovie&)>& test) const {
+        if (AnyMovieMatches(m_pMain, test)) return true;
+        return std::any_of(m_Clips.begin(), m_Clips.end(), [&](CFunMovie* m) { return AnyMovieMatches(m, test); });
+    }
+
+private:
+    CFunMovie* m_pMain;
+    std::vector<CFunMovie*> m_Clips;
+};
 
 bool Found(CFunDoc& doc, const char* reason) {
     doc.m_strVersionReason = reason;
@@ -36,11 +59,11 @@ bool Found(CFunDoc& doc, const char* reason) {
 // cleared first, then each movie's are added. A compile only ever adds marks (a script that does
 // not parse leaves them as they were), so a walk that stops at player 7 also answers the player 6
 // test when it finds none.
-void ProbeScripts(CFunDoc& doc, bool CFunDoc::*stop) {
+void ProbeScripts(CFunDoc& doc, const DocumentMovies& movies, bool CFunDoc::*stop) {
     doc.m_bFlash6ActionScript = false;
     doc.m_bFlash7ActionScript = false;
     DocumentScriptContext scripts(doc);
-    AnyInDocument(doc, [&](const CFunMovie& m) {
+    movies.Any([&](const CFunMovie& m) {
         const ScriptMarks marks = doc.m_ScriptMarks.Probe(m, scripts);
         doc.m_bFlash6ActionScript = doc.m_bFlash6ActionScript || marks.flash6;
         doc.m_bFlash7ActionScript = doc.m_bFlash7ActionScript || marks.flash7;
@@ -50,23 +73,23 @@ void ProbeScripts(CFunDoc& doc, bool CFunDoc::*stop) {
 }
 
 // The tests of the player 6 check after its ActionScript test.
-bool RequiresFlash6Besides(CFunDoc& doc) {
-    if (AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
+bool RequiresFlash6Besides(CFunDoc& doc, const DocumentMovies& movies) {
+    if (movies.Any([](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
         return Found(doc, versionreason::kFlash6MotionScript);
     // A text field that draws with a font of the movie embeds its outlines.
-    if (AnyInDocument(doc, [](const CFunMovie& m) {
+    if (movies.Any([](const CFunMovie& m) {
             return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
                 return p && p->Is(KindTrait::TextField) && p->GetFont() != nullptr;
             });
         }))
         return Found(doc, versionreason::kEmbeddedFont);
-    if (AnyInDocument(doc, [](const CFunMovie& m) { return HasFlash6Component(m); })) {
+    if (movies.Any([](const CFunMovie& m) { return HasFlash6Component(m); })) {
         // Such a component needs the control library in the movie.
         doc.m_Settings.m_bFlash6Components = true;
         return Found(doc, versionreason::kFlash6Component);
     }
     // Video streams play from player 6 on.
-    if (AnyInDocument(doc, [](const CFunMovie& m) {
+    if (movies.Any([](const CFunMovie& m) {
             return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
                 return p && (p->Is(KindTrait::Flv) || p->Is(KindTrait::FlvSprite));
             });
@@ -77,9 +100,7 @@ bool RequiresFlash6Besides(CFunDoc& doc) {
 
 int ClampQuality(int q) { return std::clamp(q, 0, 100); }
 
-}  // namespace
-
-bool RequiresFlash8(CFunDoc& doc) {
+bool Flash8(CFunDoc& doc, const DocumentMovies& movies) {
     bool found = false;
     // A component movie that an instance uses: the list holds one reference, each instance another.
     for (int i = 0; i < doc.GetMovieClipCount() && !found; ++i) {
@@ -89,32 +110,38 @@ bool RequiresFlash8(CFunDoc& doc) {
             found = Found(doc, versionreason::kFlash8Component);
         }
     }
-    if (!found && AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 8) != 0; }))
+    if (!found && movies.Any([](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 8) != 0; }))
         found = Found(doc, versionreason::kFlash8MotionScript);
-    if (!found && AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasFlash8Feature(m) != 0; }))
+    if (!found && movies.Any([](const CFunMovie& m) { return swf::HasFlash8Feature(m) != 0; }))
         found = Found(doc, versionreason::kFlash8Shape);
     if (found && doc.m_Settings.m_nFlashVersion >= 1 && doc.m_Settings.m_nFlashVersion <= 7)
         doc.m_Settings.m_nFlashVersion = -2;
     return found;
 }
 
+}  // namespace
+
+bool RequiresFlash8(CFunDoc& doc) { return Flash8(doc, DocumentMovies(doc)); }
+
 bool RequiresFlash7(CFunDoc& doc) {
     // The compiler marks the document while it compiles a script that needs player 7.
-    ProbeScripts(doc, &CFunDoc::m_bFlash7ActionScript);
+    ProbeScripts(doc, DocumentMovies(doc), &CFunDoc::m_bFlash7ActionScript);
     return doc.m_bFlash7ActionScript && Found(doc, versionreason::kFlash7ActionScript);
 }
 
 bool RequiresFlash6(CFunDoc& doc) {
-    ProbeScripts(doc, &CFunDoc::m_bFlash6ActionScript);
+    const DocumentMovies movies(doc);
+    ProbeScripts(doc, movies, &CFunDoc::m_bFlash6ActionScript);
     if (doc.m_bFlash6ActionScript) return Found(doc, versionreason::kFlash6ActionScript);
-    return RequiresFlash6Besides(doc);
+    return RequiresFlash6Besides(doc, movies);
 }
 
 int MinimumSwfVersion(CFunDoc& doc) {
     doc.m_strVersionReason.clear();
-    if (RequiresFlash8(doc)) return 8;
+    const DocumentMovies movies(doc);
+    if (Flash8(doc, movies)) return 8;
     // RequiresFlash7, then RequiresFlash6, with one walk of the scripts for both.
-    ProbeScripts(doc, &CFunDoc::m_bFlash7ActionScript);
+    ProbeScripts(doc, movies, &CFunDoc::m_bFlash7ActionScript);
     if (doc.m_bFlash7ActionScript) {
         Found(doc, versionreason::kFlash7ActionScript);
         return 7;
@@ -123,7 +150,7 @@ int MinimumSwfVersion(CFunDoc& doc) {
         Found(doc, versionreason::kFlash6ActionScript);
         return 6;
     }
-    return RequiresFlash6Besides(doc) ? 6 : 5;
+    return RequiresFlash6Besides(doc, movies) ? 6 : 5;
 }
 
 int ResolveSwfVersion(int chosen, int minimum) {

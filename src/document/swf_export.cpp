@@ -28,7 +28,6 @@
 #include "document/swf_preloader.h"
 #include "document/swf_prepare.h"
 #include "document/swf_video_holder.h"
-#include "effects/letter/by_char.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
 #include "export/swf/nested_movies.h"
@@ -75,54 +74,6 @@ constexpr int kMaxSwfFrames = 16000;
 bool IsLinkedLibraryClip(const MovieEntry& entry) {
     const CFunMovie* m = entry.Movie();
     return m && !m->m_LinkageName.empty() && !entry.m_bLibrary;
-}
-
-// The clips of the components document that components of the main movie's tree are bound to:
-// their classes are registered by their linkage names.
-std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc) {
-    std::vector<CFunMovie*> bound;
-    WalkMovieTree(doc.GetMainMovie(), [&bound](CFunMovie& m) {
-        for (const auto& p : m.m_ShapeParents)
-            if (CFunMovie* inner = p ? p->GetNestedMovie() : nullptr) bound.push_back(inner);
-    });
-    std::vector<CFunMovie*> used;
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        const MovieEntry& entry = doc.GetMovieClip(i);
-        CFunMovie* m = entry.Movie();
-        if (entry.m_bLibrary && m && !m->m_LinkageName.empty() &&
-            std::find(bound.begin(), bound.end(), m) != bound.end())
-            used.push_back(m);
-    }
-    return used;
-}
-
-// The clips of the components document that the motion-script effects of the movie's shapes
-// name for their scripts and no component brings in already; the document's own linked clips are
-// written anyway.
-std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc) {
-    std::vector<std::string> names;
-    WalkMovieTree(doc.GetMainMovie(), [&names](CFunMovie& m) {
-        for (const auto& p : m.m_ShapeParents) {
-            if (!p) continue;
-            for (const auto& e : p->Effects(EffectList::MotionScripts)) {
-                const auto* effect = dynamic_cast<const CByCharAS*>(e.get());
-                std::string name;
-                if (effect && effect->UsesLibraryClip()) effect->GetLibraryLinkName(name);
-                if (!name.empty()) names.push_back(std::move(name));
-            }
-        }
-    });
-    std::vector<CFunMovie*> named;
-    if (names.empty()) return named;
-    const std::vector<CFunMovie*> components = UsedComponentClips(doc);
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        const MovieEntry& entry = doc.GetMovieClip(i);
-        CFunMovie* m = entry.Movie();
-        if (entry.m_bLibrary && m && std::find(names.begin(), names.end(), m->m_LinkageName) != names.end() &&
-            std::find(components.begin(), components.end(), m) == components.end())
-            named.push_back(m);
-    }
-    return named;
 }
 
 // Whether the movie names anything for scripts: a linked library clip, sound or bitmap, or a

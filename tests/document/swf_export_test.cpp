@@ -5,9 +5,11 @@
 
 #include "document/export_settings.h"
 #include "document/swf_body.h"
+#include "effects/letter/letter_table.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/component/component.h"
 #include "kinds/text/text_field.h"
+#include "support/clip_shapes.h"
 #include "support/swf/swf_reader.h"
 
 namespace glim::test {
@@ -347,6 +349,52 @@ TEST_F(SwfExport, AFlash8ComponentPlacesItsLibraryClip) {
     EXPECT_LT(place, show);
     // No control library: the clip brings its classes.
     EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), 12), 0);
+}
+
+// A shape that holds a movie, as a component holds the clip it is bound to.
+class HoldingShape : public CShapeParent {
+public:
+    explicit HoldingShape(CFunMovie* movie) : m_pMovie(movie) {}
+    CFunMovie* GetNestedMovie() const override { return m_pMovie; }
+
+private:
+    CFunMovie* m_pMovie;
+};
+
+// The components document's clips are in the movie only where the export writes them: bound to
+// a component of the tree, or named by a letter effect. Only then do their scripts count for the
+// version; a clip of the document's own list counts wherever it stands.
+TEST_F(SwfExport, LibraryClipScriptsCountForTheVersionOnlyWhereTheMovieUsesThem) {
+    enum class Use { None, Held, NamedByEffect };
+    struct Case {
+        bool library;
+        Use use;
+        int version;
+    } cases[] = {
+        {true, Use::None, 5},
+        {true, Use::Held, 7},
+        {true, Use::NamedByEffect, 7},
+        {false, Use::None, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.library << " " << static_cast<int>(c.use));
+        auto doc = NewDoc();
+        CFunMovie& clip = *doc->AddMovieClip(MakeMovie(), c.library).Movie();
+        clip.m_LinkageName = "lib7";
+        auto script = MakeAction(ActionClass::ActionScripting);
+        script->SetText("css = new TextField.StyleSheet();");
+        clip.AppendNewKeyFrame()->AddAction(std::move(script));
+        CShapeParent& square =
+            *AddSquareTo(*doc, *doc->GetMainMovie(), 0, 0, 0, 10, MakeRgb(0, 0, 255))->GetShapeParent();
+        if (c.use == Use::Held) doc->GetMainMovie()->AddShapeParent(std::make_unique<HoldingShape>(&clip));
+        if (c.use == Use::NamedByEffect) {
+            auto effect = MakeTableLetterEffect("$par$");
+            effect->SetText("link_name", "lib7");
+            square.AddEffect(EffectList::MotionScripts, std::move(effect));
+        }
+        doc->m_Settings.m_nFlashVersion = -1;
+        EXPECT_EQ(MinimumSwfVersion(*doc), c.version);
+    }
 }
 
 TEST_F(SwfExport, ExportSettingsComeBackClamped) {

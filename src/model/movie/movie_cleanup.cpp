@@ -2,6 +2,7 @@
 // duplicate sounds, fonts and bitmaps, and keeping the shape levels in order.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -155,28 +156,47 @@ void CFunMovie::MergeDuplicateFonts() {
     // gathered first, so that each font's glyphs are walked once rather than once a character.
     // A glyph's code has 16 bits: a character past them needs none.
     constexpr std::size_t kGlyphCodes = 0x10000;
-    std::unordered_map<CShapeFont*, std::vector<bool>> needed;
+    struct Needed {
+        std::uint8_t ascii[0x80] = {};  // codes below 0x80, the most of any text
+        std::vector<bool> codes;        // the others, once a text has one
+    };
+    std::unordered_map<CShapeFont*, Needed> needed;
+    CShapeFont* lastFont = nullptr;  // texts in a row mostly share their font
+    Needed* last = nullptr;
     std::string text;
     parentsDo([&](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font) return;
         text.clear();
         p.GetAltText(text);
-        std::vector<bool>& codes = needed[font];
-        if (codes.empty()) codes.resize(kGlyphCodes);
+        if (font != lastFont) {
+            lastFont = font;
+            last = &needed[font];
+        }
+        Needed& n = *last;
         // A byte below 0x80 where a character starts is that character in every code page: the
         // text is decoded only from its first byte above.
         std::size_t ascii = 0;
-        for (; ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80; ++ascii)
-            codes[static_cast<unsigned char>(text[ascii])] = true;
+        for (; ascii < text.size(); ++ascii) {
+            const auto byte = static_cast<unsigned char>(text[ascii]);
+            if (byte >= 0x80) break;
+            n.ascii[byte] = 1;
+        }
         if (ascii == text.size()) return;
-        for (app::CharCode code : app::MbcsToCodes(std::string_view(text).substr(ascii)))
-            if (code < kGlyphCodes) codes[code] = true;
+        if (n.codes.empty()) n.codes.resize(kGlyphCodes);
+        for (app::CharCode code : app::MbcsToCodes(std::string_view(text).substr(ascii))) {
+            if (code < 0x80)
+                n.ascii[code] = 1;
+            else if (code < kGlyphCodes)
+                n.codes[code] = true;
+        }
     });
-    for (const auto& [font, codes] : needed) {
+    for (const auto& [font, n] : needed) {
         for (int g = 0; g < font->GetGlyphCount(); ++g) {
             CFontGlyph* glyph = font->GlyphAt(g);
-            if (codes[glyph->GetCode()]) glyph->m_nInUse = 1;
+            const auto code = static_cast<std::size_t>(glyph->GetCode());
+            const bool used = code < 0x80 ? n.ascii[code] != 0 : !n.codes.empty() && n.codes[code];
+            if (used) glyph->m_nInUse = 1;
         }
     }
     for (auto& f : m_ShapeFonts) {
@@ -239,8 +259,10 @@ LevelCheck OrderByLevel(const OwnedList<CShapeParent>& list, std::vector<CShapeP
     for (CShapeParent* p : ordered) {
         if (p->GetLevel() < 0) return LevelCheck::Refused;
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); });
+    const auto byLevel = [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); };
+    // Every export asks, and the list is mostly in order already.
+    if (!std::is_sorted(ordered.begin(), ordered.end(), byLevel))
+        std::stable_sort(ordered.begin(), ordered.end(), byLevel);
     for (std::size_t i = 1; i < ordered.size(); ++i) {
         if (ordered[i]->GetLevel() == ordered[i - 1]->GetLevel()) return LevelCheck::Refused;
     }
@@ -263,8 +285,9 @@ int CFunMovie::SortShapeParentsByLevel() {
     // levels are distinct (checked above), so sorting the entries gives the order found. Every
     // export does this: sorted in place rather than each parent looked for in the old list.
     std::erase(m_ShapeParents, nullptr);
-    std::sort(m_ShapeParents.begin(), m_ShapeParents.end(),
-              [](const auto& a, const auto& b) { return a->GetLevel() < b->GetLevel(); });
+    const auto byLevel = [](const auto& a, const auto& b) { return a->GetLevel() < b->GetLevel(); };
+    if (!std::is_sorted(m_ShapeParents.begin(), m_ShapeParents.end(), byLevel))
+        std::sort(m_ShapeParents.begin(), m_ShapeParents.end(), byLevel);
     for (std::size_t level = 0; level < m_ShapeParents.size(); ++level) {
         m_ShapeParents[level]->m_nListKind = 1;
         m_ShapeParents[level]->SetLevel(static_cast<int>(level));
