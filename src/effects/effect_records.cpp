@@ -1,6 +1,8 @@
 #include "effects/effect_records.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "formats/fun/body_parser.h"
 #include "model/registry/kind_registry.h"
@@ -19,8 +21,10 @@ bool AddEffectFamily(KindRegistry& registry, EffectFamilyRegistration family) {
     entry.family = family.family;
     for (const EffectClass& c : family.classes) entry.tags.push_back(c.tag);
     const EffectList list = family.family->list;
-    entry.read = [classes = family.classes, list](BodyParse& p) {
-        std::unique_ptr<CEffect> effect = MakeEffectOfTag(classes, p.In().Line());
+    // Every tag of the family gets a copy of the reader: they share the one list of classes.
+    auto classes = std::make_shared<const std::vector<EffectClass>>(std::move(family.classes));
+    entry.read = [classes = std::move(classes), list](BodyParse& p) {
+        std::unique_ptr<CEffect> effect = MakeEffectOfTag(*classes, p.In().Line());
         if (!effect) return p.In().Fail("unknown tag " + std::string(p.In().Line()));
         CEffect* e = effect.get();
         // The effect joins its shape before it reads, so a failed read leaves it there.

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace glim::platform {
 
@@ -138,12 +139,26 @@ bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std:
     return true;
 }
 
+namespace {
+
+// The unpacker's state and window come from the program's allocator, as the rest of an open's
+// memory does: where it has none left, inflate answers Z_MEM_ERROR and the text ends as one the
+// system had no memory to unpack.
+voidpf UnpackerAllocate(voidpf, uInt items, uInt size) {
+    return ::operator new(static_cast<size_t>(items) * size, std::nothrow);
+}
+void UnpackerFree(voidpf, voidpf p) { ::operator delete(p); }
+
+}  // namespace
+
 struct GzReadStream::Impl {
     // The buffers follow the file's size between these bounds: a small document does not pay for
-    // buffers made for a large one (blocks this large are mapped and unmapped for each file).
+    // buffers made for a large one. The largest stay below the C library's mapping threshold, so
+    // they are taken from the heap and its pages used again, and the text a piece holds stays in
+    // the processor's caches while the reader takes it in.
     static constexpr size_t kSmallest = size_t(4) << 10;
-    static constexpr size_t kInput = size_t(128) << 10;
-    static constexpr size_t kOutput = size_t(256) << 10;
+    static constexpr size_t kInput = size_t(32) << 10;
+    static constexpr size_t kOutput = size_t(32) << 10;
 
     int fd = -1;
     bool eof = false;
@@ -232,6 +247,8 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     std::memcpy(d.head, d.input.get(), d.headSize);
     m_bCompressed = IsGzip(FileStart());
     if (m_bCompressed) {
+        d.zs.zalloc = UnpackerAllocate;
+        d.zs.zfree = UnpackerFree;
         if (const int rc = inflateInit2(&d.zs, 15 + 16); rc != Z_OK) {
             if (rc != Z_MEM_ERROR) return Fail(Failure::Data, "cannot start decompression");
             ec = std::make_error_code(std::errc::not_enough_memory);

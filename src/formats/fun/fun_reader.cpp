@@ -117,6 +117,10 @@ bool FunReader::Fill() const {
         if (m_bWindows1252) {
             platform::AppendWindows1252AsUtf8(piece, m_text);
         } else if (m_Checker.Check(piece)) {
+            // Room for the piece after it too: the lines read go before the next piece comes, so
+            // the text keeps its first block instead of moving to a larger one for a line's rest.
+            if (m_text.capacity() - m_text.size() < piece.size())
+                m_text.reserve(std::max(2 * m_text.capacity(), m_text.size() + 2 * piece.size()));
             m_text.append(piece);
         } else if (!SwitchToWindows1252(piece)) {
             break;

@@ -187,13 +187,14 @@ template <int Wide>
 void GradientSpanFiller::RunsWide(std::uint32_t* out, int c0, int c1, const ShareRun* run,
                                   const std::uint32_t* byShare) {
     // Each run's colour is written Wide columns wide, whatever its length (at most Wide): the
-    // next run writes over what lies beyond it, so no branch hangs on a run's length.
-    for (int x = c0; x <= c1; ++run) {
-        const std::uint32_t colour = byShare[std::abs(run->share)];
-        std::uint32_t* to = out + (x - c0);
+    // next run writes over what lies beyond it, so no branch hangs on a run's length. The run
+    // holding c0 starts at out; the runs after it start at their own columns, up to the one past
+    // c1 (the list ends with a run past the last column).
+    auto put = [](std::uint32_t* to, std::uint32_t colour) {
         for (int k = 0; k < Wide; ++k) to[k] = colour;
-        x = run[1].from;
-    }
+    };
+    put(out, byShare[run->across]);
+    for (++run; run->from <= c1; ++run) put(out + (run->from - c0), byShare[run->across]);
 }
 
 void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
@@ -207,9 +208,10 @@ void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
             const int u = TruncD(m_Inv1[0] * dx) - m_nCentreX;
             const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u)) * m_nScaleX) >> 9;
             const int share = static_cast<int>(std::clamp(p, -kBeyond, kBeyond));
-            if (m_ShareRuns.empty() || m_ShareRuns.back().share != share) m_ShareRuns.push_back({x, share});
+            if (m_ShareRuns.empty() || m_ShareRuns.back().share != share)
+                m_ShareRuns.push_back({x, share, std::abs(share)});
         }
-        m_ShareRuns.push_back({TargetWidth(), 0});
+        m_ShareRuns.push_back({TargetWidth(), 0, 0});
         m_nLongestRun = 0;
         for (size_t i = 0; i + 1 < m_ShareRuns.size(); ++i)
             m_nLongestRun = std::max(m_nLongestRun, m_ShareRuns[i + 1].from - m_ShareRuns[i].from);
@@ -246,9 +248,12 @@ void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
     if (down != m_nKeptDown || c0 < m_nKeptFrom || c1 > m_nKeptTo) {
         // The colour of each distance across (either way), then the row from its runs. The
         // distances are in order, so once one reaches the ramp's end so do all beyond it.
+        // Within the roots' table (below 65536) the squared distance indexes it as it is: it
+        // grows by 2a + 1 from one distance to the next.
         std::uint32_t byShare[kBeyond + 1];
+        const std::uint8_t* roots = ramp_detail::kRadialRoots.data();
         long long a = 0;
-        for (; a <= kBeyond && a * a + q2 < 65536; ++a) byShare[a] = m_Packed[RadialRampIndex(a * a + q2)];
+        for (long long d2 = q2; a <= kBeyond && d2 < 65536; d2 += 2 * a + 1, ++a) byShare[a] = m_Packed[roots[d2]];
         std::fill(byShare + a, byShare + kBeyond + 1, m_Packed[255]);
         // Room for a run written wide at the span's end.
         m_KeptRow.resize(static_cast<size_t>(c1 - c0 + 1 + 8));
@@ -261,7 +266,7 @@ void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
         else
             for (int x = c0; x <= c1; ++run) {
                 const int end = std::min(run[1].from - 1, c1);
-                std::fill(out + (x - c0), out + (end - c0) + 1, byShare[std::abs(run->share)]);
+                std::fill(out + (x - c0), out + (end - c0) + 1, byShare[run->across]);
                 x = end + 1;
             }
         m_nKeptDown = down;

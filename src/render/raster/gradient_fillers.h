@@ -66,8 +66,9 @@ private:
     // be fresh memory on every fill.
     void RadialRun(std::uint32_t* px, int c0, int c1, int row);
     struct ShareRun {
-        int from;   // the run's first column
-        int share;  // its distance across, clamped to -257..257
+        int from;    // the run's first column
+        int share;   // its distance across, clamped to -257..257
+        int across;  // the same without its sign
     };
     bool m_bOpaque = false;
     std::vector<ShareRun> m_ShareRuns;  // left to right, and one past the last column

@@ -113,7 +113,20 @@ extern "C" int open64(const char* name, int flags, ...) {
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
+// Allocations asking for null rather than an exception (the unpacker's, through zlib) left before
+// every later one fails; negative: none fails. And how many were asked for, and failed, meanwhile.
+namespace {
+std::atomic<long> g_nothrowLeft{-1};
+std::atomic<long> g_nothrowAsked{0};
+std::atomic<long> g_nothrowFailed{0};
+}  // namespace
+
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_nothrowAsked.fetch_add(1);
+    if (g_nothrowLeft.load() >= 0 && g_nothrowLeft.fetch_sub(1) <= 0) {
+        g_nothrowFailed.fetch_add(1);
+        return nullptr;
+    }
     try {
         return Allocate(size);
     } catch (const std::bad_alloc&) {
@@ -500,6 +513,47 @@ TEST_F(OpenLimits, ADocumentTheSystemHasNoMemoryToOpenEndsTheOpen) {
     // The same file opens once the system has the memory.
     auto doc = NewDoc();
     EXPECT_TRUE(doc->OpenFunFile(Path("memory.fun")));
+}
+
+// A document whose unpacking runs out of memory ends the open with the memory message and leaves
+// the open document as it was: the unpacker cannot start (its state), or it runs out once it has
+// started (its window, made once a text takes more than one piece to unpack).
+TEST_F(OpenLimits, ADocumentWhoseUnpackingRunsOutOfMemoryEndsTheOpen) {
+    {
+        auto source = NewDoc();
+        FillOpenDocument(*source);
+        source->m_Settings.m_strMetaDescription.assign(std::size_t(1) << 20, 'd');
+        ASSERT_TRUE(source->OnSave(Path("packed.fun")));
+    }
+    platform::GzReadStream packed;
+    std::error_code ec;
+    ASSERT_TRUE(packed.Open(Path("packed.fun"), ec));
+    ASSERT_TRUE(packed.IsCompressed());
+    struct Case {
+        const char* when;
+        long allowed;  // the unpacker's allocations that succeed before every later one fails
+    };
+    const Case cases[] = {{"the unpacker cannot start", 0}, {"the unpacker runs out while unpacking", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        auto doc = NewDoc();
+        FillOpenDocument(*doc);
+        const std::string before = TextOf(*doc);
+        m_host.ClearRecords();
+        g_nothrowAsked = 0;
+        g_nothrowFailed = 0;
+        g_nothrowLeft = c.allowed;
+        EXPECT_FALSE(doc->OpenFunFile(Path("packed.fun")));
+        g_nothrowLeft = -1;
+        EXPECT_GT(g_nothrowAsked.load(), c.allowed);
+        EXPECT_GT(g_nothrowFailed.load(), 0);
+        const std::vector<std::string> messages = MessageTexts();
+        EXPECT_EQ(messages, std::vector<std::string>{docmsg::kNotEnoughMemory});
+        EXPECT_TRUE(TextOf(*doc) == before) << FirstDifference(TextOf(*doc), before);
+        EXPECT_TRUE(doc->IsModified());
+    }
+    auto doc = NewDoc();
+    EXPECT_TRUE(doc->OpenFunFile(Path("packed.fun")));
 }
 
 TEST_F(OpenLimits, AnImportFileTheSystemHasNoMemoryToOpenEndsTheImport) {
