@@ -192,21 +192,6 @@ void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index,
         outline->MoveVertexFromState(saved, index, dx, dy, zoom);
 }
 
-void ReplacePointParent(ShapeByFrame& state, CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
-                        PointEditSink* edits) {
-    VertexOutline* outline = state.Outline();
-    if (shape != state.GetShapeParent() || !newVp || !outline) return;
-    const int n = outline->GetVertexCount();
-    for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = outline->GetVertex(i);
-        if (v->GetParent() != oldVp) continue;
-        const CVertexByFrame* prev = outline->GetVertex(i == 0 ? n - 1 : i - 1);
-        const float cx = (prev->m_x + v->m_x) / 2.0f, cy = (prev->m_y + v->m_y) / 2.0f;
-        outline->ReplaceVertexWithKindOf(i, newVp, cx, cy, edits);
-        return;
-    }
-}
-
 void RebindPointParents(ShapeByFrame& state, CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits) {
     if (oldParent != state.GetShapeParent() || !newParent) return;
     VertexOutline* outline = state.Outline();

@@ -28,8 +28,6 @@ int DeleteSelectedPoints(ShapeByFrame& state, EditSettings& ed, int* allDeleted)
 void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie);
 void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index, int dx, int dy, float zoom,
                       bool control);
-void ReplacePointParent(ShapeByFrame& state, CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
-                        PointEditSink* edits);
 void RebindPointParents(ShapeByFrame& state, CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits);
 
 }  // namespace glim::selection
