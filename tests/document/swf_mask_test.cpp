@@ -124,5 +124,39 @@ TEST_F(MaskExport, AGroupMadeAMaskIsOneClipSpriteOfAllItsMembers) {
     }
 }
 
+// In a movie clip the group's clip sprite is a definition like the members' shapes: written
+// before the clip, under the ids that the clip's frames place it by.
+TEST_F(MaskExport, AGroupMadeAMaskInAMovieClipIsDefinedBeforeTheClipThatPlacesIt) {
+    auto doc = NewDoc();
+    CFunMovie& main = *doc->GetMainMovie();
+    auto* clip = AddClipTo(*doc, main, "mc");
+    MaskMovie(*doc, clip->GetMovie()).BuildGroupMadeAMask();
+    const PointI o = doc->GetStageOffset();
+    PlaceClip(*doc, main, 0, clip, static_cast<float>(o.x), static_cast<float>(o.y));
+    const swf::test::ReadSwf swf = Export(*doc);
+    const auto clipTag = std::find_if(swf.tags.begin(), swf.tags.end(), [](const ReadTag& t) {
+        const std::vector<Placed> in = PlacementsOf(t.children);
+        return t.code == TagCode::DefineSprite &&
+               std::any_of(in.begin(), in.end(), [](const Placed& p) { return p.clip; });
+    });
+    ASSERT_NE(clipTag, swf.tags.end()) << "the clip, which places the band and the group's clip layer";
+    const std::vector<Placed> placed = PlacementsOf(clipTag->children);
+    ASSERT_EQ(placed, (std::vector<Placed>{{2, 0}, {1, 2}}));
+    const std::vector<ReadTag> before(swf.tags.begin(), clipTag);
+    const ReadTag* sprite = SpriteOf(before, placed[1].id);
+    ASSERT_NE(sprite, nullptr) << "the clip layer is defined before the clip";
+    const std::vector<Placed> members = PlacementsOf(sprite->children);
+    ASSERT_EQ(members.size(), 2u);
+    for (const Placed& member : members)
+        EXPECT_TRUE(std::any_of(before.begin(), before.end(),
+                                [&](const ReadTag& t) {
+                                    return t.code == TagCode::DefineShape3 && (t.body[0] | t.body[1] << 8) == member.id;
+                                }))
+            << "member shape " << member.id << " is defined before the clip";
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [&](const ReadTag& t) {
+        return t.code == TagCode::DefineShape3 && (t.body[0] | t.body[1] << 8) == placed[0].id;
+    })) << "the band";
+}
+
 }  // namespace
 }  // namespace glim::test

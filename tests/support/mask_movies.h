@@ -1,7 +1,8 @@
 #pragma once
 // Movies of masks and groups made the way the editor's commands make them (Make Mask and Group on
 // the selection), in a new document that the score window never marked: for the tests of their
-// export. Places are stage pixels of a 200 x 100 movie on a white stage.
+// export. Places are stage pixels of a 200 x 100 movie on a white stage (or pixels of a clip's
+// movie).
 
 #include <initializer_list>
 #include <string>
@@ -19,7 +20,9 @@ inline constexpr ColorRef kMaskBlue = MakeRgb(0, 0, 255);
 
 class MaskMovie {
 public:
-    explicit MaskMovie(CFunDoc& doc) : m_doc(doc), m_main(*doc.GetMainMovie()) {
+    // The shapes go into key frame 0 of `movie`, the main movie when null.
+    explicit MaskMovie(CFunDoc& doc, CFunMovie* movie = nullptr)
+        : m_doc(doc), m_main(movie ? *movie : *doc.GetMainMovie()) {
         doc.m_Settings.m_nMovieWidth = 200;
         doc.m_Settings.m_nMovieHeight = 100;
         doc.m_Settings.m_clrBackground = MakeRgb(255, 255, 255);
@@ -28,7 +31,7 @@ public:
 
     // A filled rectangle at the next level of key frame 0, its corner at (x, y) of the stage.
     NSidedByFrame* Rectangle(const std::string& name, float x, float y, float w, float h, ColorRef colour) {
-        const PointI o = m_doc.GetStageOffset();
+        const PointI o = &m_main == m_doc.GetMainMovie() ? m_doc.GetStageOffset() : PointI{};
         CShapeParent* p = AddRectangleParent(m_main, name);
         return AddRectangleState(m_doc, m_main, p, 0, static_cast<float>(o.x) + x, static_cast<float>(o.y) + y, w, h,
                                  colour, 0, 0);
