@@ -4,7 +4,9 @@
 
 #include "doc_fixture.h"
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "support/mask_movies.h"
