@@ -106,7 +106,8 @@ bool IsFunDocumentName(const std::string& path) {
 namespace {
 
 // The highest depth a movie's shapes can take: a shape parent stacks by its level, with one depth
-// more below each drop shadow and above each scroll bar, and one more for a masked shape.
+// more below each drop shadow and above each scroll bar, and one more when a mask lifts the shapes
+// it masks (the movie is read from its file, so no mask has linked its shapes yet).
 int DepthsOf(const CFunMovie& movie) {
     int highest = 0, extra = 0, index = 0;
     bool masked = false;
@@ -115,7 +116,7 @@ int DepthsOf(const CFunMovie& movie) {
         highest = std::max(highest, p->GetLevel() >= 0 ? p->GetLevel() : index);
         ++index;
         extra += (p->HasShadow() ? 1 : 0) + (p->HasScrollBar() ? 1 : 0);
-        masked = masked || p->m_bMasked != 0;
+        masked = masked || p->IsMask();
     }
     return index == 0 ? 0 : highest + extra + 1 + (masked ? 1 : 0);
 }

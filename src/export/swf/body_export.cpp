@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "export/swf/symbol_placement.h"
 #include "export/swf/tween_plan.h"
 #include "formats/swf/body_placement.h"
+#include "formats/swf/button.h"
 #include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
@@ -43,6 +45,13 @@ namespace {
 struct DrawnShape {
     ShapeDefinition definition;  // as last defined, id 0 (empty for a morph)
     std::optional<Matrix> standIn;
+};
+
+// A member of a group made a mask, as the group's clip sprite draws it.
+struct MaskMember {
+    ShapeDefinition definition;  // id 0
+    Matrix matrix;
+    bool operator==(const MaskMember&) const = default;
 };
 
 // What a depth shows. A key frame of thousands of shapes visits every entry once, so an entry is
@@ -78,6 +87,8 @@ struct OnDisplay {
     std::unique_ptr<OwnCharacter> own;
     // A clip or button instance: its last placement.
     std::unique_ptr<PlacementValues> clip;
+    // The members of a group made a mask, as the clip sprite shown here draws them.
+    std::unique_ptr<std::vector<MaskMember>> maskMembers;
     // The state whose own character (a text) is shown; null for shapes and morphs.
     const ShapeByFrame* character = nullptr;
     // The alpha add of a shape's colour transform: a bitmap fill's transparency (a bitmap fill
@@ -104,6 +115,7 @@ OnDisplay& Showing(std::optional<OnDisplay>& shown, uint16_t depth, bool shadow)
     shown->alphaAdd = 0;
     shown->matrix = Matrix{};
     shown->clip.reset();
+    shown->maskMembers.reset();
     if (shown->drawn) shown->drawn->standIn.reset();
     return *shown;
 }
@@ -250,7 +262,8 @@ int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
 }
 
 // Export depths of the shape parents, walking them in level order: a drop shadow takes the depth
-// below its shape, a scroll bar the one above its text field.
+// below its shape, a scroll bar the one above its text field. A group is written as its members, so
+// it takes no depth of its own: only its members count.
 app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
     app::PointerMap<CShapeParent, int> depth;
     int shadows = 0, scrollBars = 0, absent = 0;
@@ -275,23 +288,24 @@ app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
-        if (p->HasShadow()) ++shadows;
+        const bool group = p->Is(KindTrait::Group);
+        if (p->HasShadow() && !group) ++shadows;
         // A parent without a level (never placed by the editor) stacks by its place in the list.
         const int level = p->GetLevel() >= 0 ? p->GetLevel() : index;
         ++index;
         int d = level + shadows + scrollBars - absent;
         p->m_nExportLevel = d;
         depth[p.get()] = d;
-        if (p->HasScrollBar()) ++scrollBars;  // the depth above the field is its scroll bar's
-        if (!held(p.get())) ++absent;
+        if (p->HasScrollBar() && !group) ++scrollBars;  // the depth above the field is its scroll bar's
+        if (group || !held(p.get())) ++absent;
     }
     return depth;
 }
 
 // The key frame and the alternate frame that make one frame index.
 struct FrameSources {
-    const CKeyFrame* kf = nullptr;
-    const CKeyFrame* af = nullptr;
+    CKeyFrame* kf = nullptr;
+    CKeyFrame* af = nullptr;
     bool Skipped() const { return (kf && kf->m_bSkipInExport) || (af && af->m_bSkipInExport); }
     bool Holds(CShapeParent* p) const { return (kf && kf->FindShapeOfParent(p)) || (af && af->FindShapeOfParent(p)); }
 };
@@ -336,6 +350,8 @@ private:
 struct ShownState {
     const ShapeByFrame* state = nullptr;
     const ShapeByFrame* group = nullptr;
+    // The outermost group around the state whose members are all masks (null when none is).
+    const ShapeByFrame* maskGroup = nullptr;
     int top = 0;  // the place in its frame of the state or of the outermost group around it
 };
 
@@ -346,31 +362,54 @@ struct FrameStates {
     bool ownTweens = true;
 };
 
-void CollectShown(const ShapeByFrame& s, const ShapeByFrame* group, int top, FrameStates& out, int nesting) {
+// Whether every shape of a group (however deeply nested) is a mask: the group was made a mask.
+bool AllMasks(const ShapeByFrame& s, int nesting) {
+    const auto* members = s.Members();
+    if (!members) return s.GetShapeParent() && s.GetShapeParent()->IsMask();
+    if (nesting >= kMaxStateNesting) return false;
+    bool any = false;
+    for (int i = 0; i < members->GetMemberCount(); ++i)
+        if (const ShapeByFrame* m = members->GetMember(i)) {
+            if (!AllMasks(*m, nesting + 1)) return false;
+            any = true;
+        }
+    return any;
+}
+
+void CollectShown(const ShapeByFrame& s, ShownState at, FrameStates& out, int nesting) {
     if (s.m_pMaskPartner) out.ownTweens = false;
     const auto* members = s.Members();
     if (!members) {
-        out.shown.push_back({&s, group, top});
+        at.state = &s;
+        out.shown.push_back(at);
         return;
     }
     if (nesting >= kMaxStateNesting) {
         out.ownTweens = false;  // members left unseen may be masked
         return;
     }
-    if (!group)
-        if (const CShapeParent* g = s.GetShapeParent(); g && HasStepEffects(*g)) group = &s;
+    if (!at.group)
+        if (const CShapeParent* g = s.GetShapeParent(); g && HasStepEffects(*g)) at.group = &s;
+    if (!at.maskGroup && AllMasks(s, nesting)) at.maskGroup = &s;
     for (int i = 0; i < members->GetMemberCount(); ++i)
-        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, group, top, out, nesting + 1);
+        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, at, out, nesting + 1);
 }
 
 // The states a frame index shows: the key frame's, then the alternate frame's. A group is shown
-// by its members, bottom first.
-FrameStates StatesOf(const FrameSources& f) {
+// by its members, bottom first. The frames' mask links are made first, from the frames as they
+// stand and the reach of each mask over `movie`'s key frames: whether a shape is masked is read
+// from them, whatever the editor last linked.
+FrameStates StatesOf(const CFunMovie& movie, const FrameSources& f) {
     FrameStates out;
-    for (const CKeyFrame* frame : {f.kf, f.af})
-        if (frame)
-            for (int k = 0; k < frame->GetShapeCount(); ++k)
-                if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, nullptr, k, out, 0);
+    for (CKeyFrame* frame : {f.kf, f.af}) {
+        if (!frame) continue;
+        for (int k = frame->GetShapeCount() - 1; k >= 0; --k)
+            if (ShapeByFrame* s = frame->GetShape(k)) s->ClearMask();
+        for (int k = frame->GetShapeCount() - 1; k >= 0; --k)
+            if (ShapeByFrame* s = frame->GetShape(k)) s->LinkMaskedShapes(movie, *frame);
+        for (int k = 0; k < frame->GetShapeCount(); ++k)
+            if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, ShownState{.top = k}, out, 0);
+    }
     return out;
 }
 
@@ -406,10 +445,8 @@ struct FrameTweensGuard {
 // already shown at its depth; a state shown before in the same outline that its effects fade,
 // scale or turn is moved with its new colour transform and matrix. False when the writer failed.
 bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                    int exportDepth, int shift, const ShapeStateExport& how, const StepEffects& fx,
-                    bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch,
-                    bool previewed) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+                    ObjectDepth d, const ShapeStateExport& how, const StepEffects& fx, bool writeDefinitions,
+                    bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch, bool previewed) {
     ShapeDefinition& def = scratch.definition;
     if (!kind.defineSwf(s, 0, how, def)) return true;  // the kind has no shape for this state: nothing is placed
     const bool hasShadow = P.HasShadow() != 0;
@@ -506,10 +543,8 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
 // character shown and have it moved. A tween step is one state object refilled for every
 // in-between frame, so it is never taken as already shown.
 bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, bool tweenStep,
-                       const CShapeParent& P, int exportDepth, int shift, const ShapeStateExport& how,
-                       const StepEffects& fx, bool writeDefinitions, bool writeControl,
-                       std::optional<OnDisplay>& shown) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+                       const CShapeParent& P, ObjectDepth d, const ShapeStateExport& how, const StepEffects& fx,
+                       bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown) {
     if (!tweenStep && shown && shown->character == &s && shown->depth == d.depth) return true;
     OwnCharacter c;
     if (shown && shown->own && shown->depth == d.depth) c = *shown->own;
@@ -598,9 +633,8 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
 
 // The clip that stands in for a shape with an effect: placed by its name at the first frame,
 // moved when its place changes, in place of anything else the shape showed.
-bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParent& P, int exportDepth, int shift,
+bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParent& P, ObjectDepth d,
                   const ShapeStateExport& how, bool writeControl, std::optional<OnDisplay>& shown) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     PlacementValues v;
     v.id = clip.spriteId;
     v.depth = d.depth;
@@ -626,9 +660,8 @@ bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParen
 
 // The morph of a tween, defined and placed at the first frame (in place of the shape's previous
 // morph when that is still shown), its drop shadow the same way one depth below.
-bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, int shift,
-                bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, ObjectDepth d, bool writeDefinitions,
+                bool writeControl, std::optional<OnDisplay>& shown) {
     const bool hasShadow = morph.shadow.has_value();
     PlacementValues v;
     v.depth = d.depth;
@@ -666,9 +699,8 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
 }
 
 // A morph placed before moved on by the ratio of step t; its drop shadow with it.
-bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, int shift,
-               bool shadow, bool writeControl) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, ObjectDepth d, bool shadow,
+               bool writeControl) {
     const uint16_t ratio = RatioAt(tw, t);
     if (!writeControl) return !w.Failed();
     std::optional<PlaceObject3Extras> extras;
@@ -701,11 +733,10 @@ void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
 // A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
 // moved; a clip is never replaced, so that it plays on.
 bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeByFrame& s, const CShapeParent& P,
-               int exportDepth, int shift, const ShapeStateExport& how, const StepEffects& fx, bool writeControl,
+               ObjectDepth d, const ShapeStateExport& how, const StepEffects& fx, bool writeControl,
                std::optional<OnDisplay>& shown) {
     const uint16_t id = options.nestedMovies->CharacterOf(P);
     if (id == 0) return true;  // not written: nothing to place
-    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     PlacementValues now = ClipPlacement(s, P, id, d, how);
     // The bounds of a clip take a walk of every clip inside it, each placement on its own (a tree
     // of clips that share movies doubles it at each level): they are taken only for an effect
@@ -741,6 +772,11 @@ struct StateSlot {
     int8_t heldNext = -1;  // whether the next exported frame holds its shape (-1: not asked yet)
     bool morph = false;
     bool morphShadow = false;
+    bool masked = false;  // its state lies under a mask that the frame links it to
+    // A group made a mask clips as one clip sprite of all its members, placed by its lowest
+    // member's slot: this many slots from it (0 for any other slot); the others place nothing.
+    size_t maskMembers = 0;
+    bool inMaskSprite = false;
     // A morph that moves by its ratio alone (no shadow, blend, cache or filters): its depth and
     // where its ratios start in the frame's list, worked out at the key frame while its tween is
     // at hand, so that the in-between frames read nothing of the tween or the shape. A key frame
@@ -767,6 +803,61 @@ struct StateSlot {
         return fx;
     }
 };
+
+// Whether a kind writes its states as plain shape definitions, which a clip sprite can hold.
+bool DrawsShapes(const KindEntry& kind) { return kind.defineSwf && !kind.placeSwfSymbol && !kind.writeSwfCharacter; }
+
+// A group made a mask: its members drawn into one clip sprite, placed at the mask's depth with the
+// clip depth that reaches the shapes below it, so that those show wherever any member covers them
+// (a shape inside several clip layers would show only where all of them overlap). A new sprite
+// takes the old one's place when a member's drawing or matrix changed. The members' definitions
+// and the sprite are definitions: a nested movie's control pass only draws their ids again.
+bool PlaceMaskSprite(SwfWriterBase& w, std::span<const StateSlot> members, int t, int T, ObjectDepth d,
+                     const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+                     std::optional<OnDisplay>& shown, BodyScratch& scratch) {
+    std::vector<MaskMember> now;
+    now.reserve(members.size());
+    for (const StateSlot& m : members) {
+        if (!m.kind) continue;
+        const ShapeByFrame* step = m.tween && t > 0 ? m.tween->StepState(t) : nullptr;
+        const ShapeByFrame& state = step ? *step : *m.state;
+        MaskMember member;
+        if (!m.kind->defineSwf(state, 0, how, member.definition)) continue;
+        const StepEffects fx = m.EffectsAt(t, T, state);
+        if (fx.Moves()) member.matrix = AboutMiddle(fx, Matrix{}, state.BoundsF(), how.originX, how.originY);
+        now.push_back(std::move(member));
+    }
+    if (shown && shown->maskMembers && shown->depth == d.depth && *shown->maskMembers == now) return true;
+    std::vector<uint16_t> ids;
+    ids.reserve(now.size());
+    for (MaskMember& member : now)
+        ids.push_back(writeDefinitions ? DefineShape(w, member.definition, scratch) : w.NextCharacterId());
+    const uint16_t spriteId = w.NextCharacterId();
+    if (w.Failed()) return false;
+    if (writeDefinitions) {
+        BeginDefineSprite(w, spriteId, 1);
+        for (size_t k = 0; k < now.size(); ++k) {
+            PlacementValues v;
+            v.id = ids[k];
+            v.depth = static_cast<uint16_t>(k + 1);
+            v.matrix = now[k].matrix;
+            WriteObjectPlacement(w, PlaceMode::NewWithMatrix, v);
+        }
+        w.WriteShowFrame();
+        EndDefineSprite(w);
+    }
+    if (writeControl) {
+        if (shown) Remove(w, *shown);
+        PlacementValues v;
+        v.id = spriteId;
+        v.depth = d.depth;
+        v.clip = d.clip;
+        WriteObjectPlacement(w, PlaceMode::NewWithMatrix, v);
+    }
+    Showing(shown, d.depth, false).DropDefinition();
+    shown->maskMembers = std::make_unique<std::vector<MaskMember>>(std::move(now));
+    return !w.Failed();
+}
 
 }  // namespace
 
@@ -877,7 +968,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         if (!last) T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
         // The states of the frame, each with what its frames need looked up once.
-        const FrameStates frameStates = StatesOf(here);
+        const FrameStates frameStates = StatesOf(movie, here);
         const std::vector<ShownState>& states = frameStates.shown;
         slots.assign(states.size(), StateSlot{});
         for (size_t j = 0; j < states.size(); ++j) {
@@ -885,6 +976,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             slot.state = states[j].state;
             slot.top = states[j].top;
             slot.parent = slot.state->GetShapeParent();
+            slot.masked = slot.state->IsMasked();
             slot.kind = ExportingKind(kinds, slot.parent);
             slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
                         (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
@@ -904,6 +996,24 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             const int* depth = exportDepth.find(slot.parent);
             slot.depth = depth ? *depth : 0;
         }
+        // The members of a group made a mask go into one clip sprite, placed by the slot of the
+        // lowest of them; a group with a member drawn otherwise (a clip, a text, a symbol) leaves
+        // each member to clip by itself.
+        for (size_t j = 0; j < states.size();) {
+            const ShapeByFrame* group = states[j].maskGroup;
+            size_t end = j + 1;
+            while (group && end < states.size() && states[end].maskGroup == group) ++end;
+            const auto from = slots.begin() + static_cast<std::ptrdiff_t>(j);
+            const auto to = slots.begin() + static_cast<std::ptrdiff_t>(end);
+            const auto lowest = std::find_if(from, to, [](const StateSlot& m) { return m.kind != nullptr; });
+            if (group && lowest != to && std::all_of(from, to, [](const StateSlot& m) {
+                    return !m.clip && (!m.kind || DrawsShapes(*m.kind));
+                })) {
+                lowest->maskMembers = static_cast<size_t>(to - lowest);
+                for (auto m = lowest + 1; m != to; ++m) m->inMaskSprite = m->kind != nullptr;
+            }
+            j = end;
+        }
 
         // The tweens of a key frame give each shape's outline and colours at
         // every in-between frame; shapes without one keep their key-frame state.
@@ -915,13 +1025,15 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             if (slot.heldNext < 0) slot.heldNext = next->Holds(slot.parent) ? 1 : 0;
             return slot.heldNext == 1;
         };
-        // Each state takes the first tween that starts at it, of those at [from, to) in the list.
+        // Each state takes the first tween that starts at it, of those at [from, to) in the list. A
+        // mask moves by the tween its masked shapes build for it, but a member of a group made a
+        // mask, which only one member's tween would move, takes its own.
         auto takeTweens = [&](size_t from, size_t to) {
             for (size_t k = from; k < to && k < movie.m_Tweens.size(); ++k)
-                if (CTweenShape* tw = movie.m_Tweens[k].get();
-                    tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
+                if (CTweenShape* tw = movie.m_Tweens[k].get(); tw && tw->GetStartState() && tw->GetStepCount() >= T)
                     if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
-                        if (StateSlot& slot = slots[found->second]; !slot.tween) {
+                        if (StateSlot& slot = slots[found->second];
+                            !slot.tween && (!tw->IsMaskShapeTween() || slot.inMaskSprite || slot.maskMembers > 0)) {
                             slot.tween = tw;
                             slot.tweenAt = k;
                         }
@@ -991,24 +1103,45 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 initClipsWritten = true;
                 if (!options.initClipActions(w)) return false;
             }
+            // Where a shape goes on the display list: a mask below the shapes it masks, with the
+            // clip depth that reaches them, and a masked shape one depth up.
+            auto depthOf = [shift](const StateSlot& slot) {
+                const CShapeParent& P = *slot.parent;
+                return ComputeObjectDepth(slot.depth, shift, P.IsMask(), slot.masked, P.GetMdValue());
+            };
             for (StateSlot& slot : slots) {
                 if (t == 0) buildTo(slot.top);
                 const CShapeParent* P = slot.parent;
                 if (slot.clip) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     const ShapeByFrame& state = step ? *step : *slot.state;
-                    if (!PlaceClip(w, options, state, *P, slot.depth, shift, how, slot.EffectsAt(t, T, state),
-                                   writeControl, shown[slot.shown]))
+                    if (!PlaceClip(w, options, state, *P, depthOf(slot), how, slot.EffectsAt(t, T, state), writeControl,
+                                   shown[slot.shown]))
                         return false;
                     continue;
                 }
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
+                if (slot.inMaskSprite) {
+                    // Drawn by its group's clip sprite: what it showed by itself goes.
+                    if (std::optional<OnDisplay>& own = shown[slot.shown]) {
+                        if (writeControl) Remove(w, *own);
+                        own.reset();
+                    }
+                    continue;
+                }
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (slot.maskMembers > 0) {
+                    planState[slot.shown].onDisplay = false;
+                    if (!PlaceMaskSprite(w, std::span<const StateSlot>(&slot, slot.maskMembers), t, T, depthOf(slot),
+                                         how, writeDefinitions, writeControl, onDisplay, scratch))
+                        return false;
+                    continue;
+                }
                 if (options.effectStandIn) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     if (const auto clip = options.effectStandIn(step ? *step : *slot.state)) {
-                        if (!PlaceStandIn(w, *clip, *P, slot.depth, shift, how, writeControl, onDisplay)) return false;
+                        if (!PlaceStandIn(w, *clip, *P, depthOf(slot), how, writeControl, onDisplay)) return false;
                         continue;
                     }
                 }
@@ -1016,7 +1149,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     const ShapeByFrame& state = step ? *step : *slot.state;
                     SymbolOnStage stage = StageOf(onDisplay);
-                    if (!symbols.Place(w, *slot.kind, state, *P, slot.depth, shift, how, writeDefinitions, writeControl,
+                    if (!symbols.Place(w, *slot.kind, state, *P, depthOf(slot), how, writeDefinitions, writeControl,
                                        stage, slot.EffectsAt(t, T, state)))
                         return false;
                     KeepStage(onDisplay, stage);
@@ -1025,7 +1158,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (slot.kind->writeSwfCharacter) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     const ShapeByFrame& state = step ? *step : *slot.state;
-                    if (!PlaceOwnCharacter(w, *slot.kind, state, step != nullptr, *P, slot.depth, shift, how,
+                    if (!PlaceOwnCharacter(w, *slot.kind, state, step != nullptr, *P, depthOf(slot), how,
                                            slot.EffectsAt(t, T, state), writeDefinitions, writeControl, onDisplay))
                         return false;
                     continue;
@@ -1047,13 +1180,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     kept.onDisplay = slot.morph;
                     if (slot.morph) {
                         slot.morphShadow = scratch.morph.shadow.has_value();
-                        if (!PlaceMorph(w, scratch.morph, *P, slot.depth, shift, writeDefinitions, writeControl,
-                                        onDisplay))
+                        if (!PlaceMorph(w, scratch.morph, *P, depthOf(slot), writeDefinitions, writeControl, onDisplay))
                             return false;
                         slot.plainMove = !slot.morphShadow && WithoutExtras(w, P);
                         if (slot.plainMove) {
-                            slot.moveAt = ComputeObjectDepth(slot.depth, shift, P->IsMask() != 0, P->m_bMasked != 0,
-                                                             P->GetMdValue());
+                            slot.moveAt = depthOf(slot);
                             slot.firstRatio = moveRatios.size();
                             for (int step = 1; step <= T; ++step) moveRatios.push_back(RatioAt(*slot.tween, step));
                             // Counted for all its frames now, while the shape is at hand.
@@ -1075,14 +1206,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     continue;
                 }
                 if (slot.morph) {
-                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, shift, slot.morphShadow, writeControl))
-                        return false;
+                    if (!MoveMorph(w, *slot.tween, t, *P, depthOf(slot), slot.morphShadow, writeControl)) return false;
                     continue;
                 }
                 // The tween's step state, brought to each frame in place.
                 const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                 const ShapeByFrame& state = stepState ? *stepState : *slot.state;
-                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, shift, how, slot.EffectsAt(t, T, state),
+                if (!DefineAndPlace(w, *slot.kind, state, *P, depthOf(slot), how, slot.EffectsAt(t, T, state),
                                     writeDefinitions, writeControl, onDisplay, scratch, P == options.previewed))
                     return false;
             }

@@ -31,8 +31,8 @@ uint16_t SymbolPlacements::DrawingId(const void* drawing) const {
 }
 
 bool SymbolPlacements::Place(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& instance,
-                             const CShapeParent& P, int exportDepth, int backgroundShift, const ShapeStateExport& how,
-                             bool writeDefinitions, bool writeControl, SymbolOnStage& stage, const StepEffects& fx) {
+                             const CShapeParent& P, ObjectDepth d, const ShapeStateExport& how, bool writeDefinitions,
+                             bool writeControl, SymbolOnStage& stage, const StepEffects& fx) {
     SymbolInstance shows;
     if (!kind.placeSwfSymbol || !kind.defineSwfSymbol || !kind.placeSwfSymbol(instance, shows) || !shows.drawing)
         return true;
@@ -68,8 +68,6 @@ bool SymbolPlacements::Place(SwfWriterBase& w, const KindEntry& kind, const Shap
     }
     const bool withShadow = hasShadow && last.shadowId != 0;
 
-    const ObjectDepth d =
-        ComputeObjectDepth(exportDepth, backgroundShift, P.IsMask(), P.m_bMasked != 0, P.GetMdValue());
     PlacementValues v;
     v.id = id;
     v.depth = d.depth;

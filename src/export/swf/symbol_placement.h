@@ -40,15 +40,15 @@ struct SymbolOnStage {
 class SymbolPlacements {
 public:
     // Defines the drawing of `instance` when this export has not yet (and P's drop shadow, once
-    // per shape), then places it at P's depth: anew when it enters (removing what the shape
+    // per shape), then places it at `d`, P's depth: anew when it enters (removing what the shape
     // showed at another depth or as another character), else moved when its matrix or colour
     // changed (or, with filters, their step). Nothing is placed for an instance the kind shows
     // nothing of. The instance's fades, zooms, spins and rotations at this frame (`fx`) go into
     // its colour transform and matrix. `stage` comes in as it was and goes out as it is. False
     // when the writer failed.
     bool Place(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& instance, const CShapeParent& P,
-               int exportDepth, int backgroundShift, const ShapeStateExport& how, bool writeDefinitions,
-               bool writeControl, SymbolOnStage& stage, const StepEffects& fx = {});
+               ObjectDepth d, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+               SymbolOnStage& stage, const StepEffects& fx = {});
 
     // The id the drawing was defined under in this export (0: not yet).
     uint16_t DrawingId(const void* drawing) const;

@@ -166,7 +166,7 @@ bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::st
     }
     if (out.flags & 0x10) r.U16();
     if (out.flags & 0x20) out.name = r.String();
-    if (out.flags & 0x40) r.U16();
+    if (out.flags & 0x40) out.clipDepth = r.U16();
     if (out.flags3 & 0x01) {
         const int count = r.U8();
         for (int i = 0; i < count && r.ok; ++i) {

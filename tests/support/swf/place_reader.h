@@ -35,6 +35,7 @@ struct ReadPlace3 {
     std::vector<ReadFilter> filters;
     int blendMode = -1;
     std::string name;
+    uint16_t clipDepth = 0;  // 0: not a clip layer
     // CLIPACTIONS (SWF 6 and later): the union of the records' events and the events of each.
     uint32_t clipEventFlags = 0;
     std::vector<uint32_t> clipRecordEvents;

@@ -1,0 +1,81 @@
+// Masks in exported movies, played in Ruffle: a shape under a mask shows only where the mask
+// covers it, for masks made with the editor's commands in a document the score window never saw,
+// for a masked group and for a group made a mask (which shows what any member covers).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "base/host/scripted_host.h"
+#include "support/mask_movies.h"
+#include "support/player.h"
+
+namespace glim {
+namespace {
+
+struct MaskProbe {
+    int x, y;
+    ColorRef colour;
+};
+
+constexpr ColorRef kStage = MakeRgb(255, 255, 255);
+
+TEST(ExportedMasks, AMaskedShapeShowsOnlyWhereItsMaskCoversIt) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    struct Case {
+        const char* name;
+        std::function<void(test::MaskMovie&)> build;
+        std::vector<MaskProbe> probes;
+        int frame = 0;  // the frame the movie stops on
+    };
+    const Case cases[] = {
+        {"a mask",
+         [](test::MaskMovie& m) { m.BuildPlainMask(); },
+         {{30, 30, kStage}, {50, 50, test::kMaskRed}, {70, 70, kStage}}},
+        {"a masked group",
+         [](test::MaskMovie& m) { m.BuildMaskedGroup(); },
+         {{30, 40, kStage}, {50, 40, test::kMaskRed}, {110, 40, test::kMaskGreen}, {130, 40, kStage}}},
+        // Each bar shows the band below it; the gap between them does not.
+        {"a group made a mask",
+         [](test::MaskMovie& m) { m.BuildGroupMadeAMask(); },
+         {{25, 40, kStage}, {40, 40, test::kMaskRed}, {80, 40, kStage}, {120, 40, test::kMaskRed}}},
+        // Half way, each bar has moved 20 to the right: the band shows under both where they are.
+        {"a group made a mask, moving",
+         [](test::MaskMovie& m) { m.BuildMovingGroupMask(); },
+         {{40, 40, kStage}, {60, 40, test::kMaskRed}, {120, 40, kStage}, {135, 40, test::kMaskRed}},
+         2},
+    };
+    std::vector<testing::PlayJob> jobs;
+    for (const Case& c : cases) {
+        CFunDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        test::MaskMovie m(doc);
+        c.build(m);
+        const auto path = platform::PrivateTempFolder() / "mask.swf";
+        ASSERT_TRUE(doc.ExportSwfMovie(path.string(), true, true)) << c.name;
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::pair<int, int>> probes;
+        for (const MaskProbe& p : c.probes) probes.emplace_back(p.x, p.y);
+        jobs.push_back({testing::SaveSwf(bytes, "mask", c.frame), testing::StoppedOptions(probes)});
+    }
+    const auto played = testing::PlaySwfs(jobs);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const testing::PlayResult& r = played[k];
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        for (const MaskProbe& p : cases[k].probes)
+            ExpectColour(r, p.x, p.y, static_cast<int>(RedOf(p.colour)), static_cast<int>(GreenOf(p.colour)),
+                         static_cast<int>(BlueOf(p.colour)), 12);
+    }
+}
+
+}  // namespace
+}  // namespace glim
