@@ -84,7 +84,7 @@ ActionDialogInfo DialogOf(const Action& action, bool scenes) {
             return pick(D::LoadVariables, 4304, 4303, "Load Dynamic Text");
         case C::GetURL:
         case C::BtnGetURL:
-            return pick(D::GetUrl, 359, 361, "Get URL");
+            return pick(D::GetUrl, kGetUrlFrameTemplate, 361, "Get URL");
         case C::FSCommand:
         case C::BtnFSCommand:
             return pick(D::FSCommand, 404, 406, "FS Command");
@@ -100,8 +100,10 @@ ActionDialogInfo DialogOf(const Action& action, bool scenes) {
             return {D::Script, 445, "Action Script Editor", false};
         case C::GoToFrame:
         case C::BtnGoToFrame:
-            if (scenes) return pick(D::GoTo, 4607, 4612, button ? "Go To Frame" : "Go to Frame");
-            return pick(D::GoTo, 370, 372, "Go To Frame");
+            if (scenes)
+                return pick(D::GoTo, kGoToSceneFrameTemplate, kGoToSceneButtonTemplate,
+                            button ? "Go To Frame" : "Go to Frame");
+            return pick(D::GoTo, 370, kGoToButtonTemplate, "Go To Frame");
     }
     return {};
 }
@@ -179,7 +181,7 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             break;
         case D::GetUrl:
             // The frame dialog's edit holds at most 511 characters.
-            takeText(dialog.templateId == 359 ? values.url.substr(0, kMaxGetUrlLength) : values.url);
+            takeText(dialog.templateId == kGetUrlFrameTemplate ? values.url.substr(0, kMaxGetUrlLength) : values.url);
             takeWindow(values.window);
             break;
         case D::FSCommand:

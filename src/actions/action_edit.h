@@ -39,6 +39,13 @@ enum class ActionDialog {
     GoTo,             // the go-to values
 };
 
+// The dialog templates the window tells apart: the frame's Get URL (whose URL has a length limit)
+// and the Go To dialogs of a button, with and without scenes, and of a frame with scenes.
+inline constexpr int kGetUrlFrameTemplate = 359;
+inline constexpr int kGoToButtonTemplate = 372;
+inline constexpr int kGoToSceneFrameTemplate = 4607;
+inline constexpr int kGoToSceneButtonTemplate = 4612;
+
 struct ActionDialogInfo {
     ActionDialog kind = ActionDialog::None;
     int templateId = 0;

@@ -80,10 +80,10 @@ TEST_F(ActionDocuments, FrameActionsGoIntoOneDoActionOfTheirFrame) {
     doc->GetKeyFrame(1)->AddAction(std::move(define));  // writes nothing: no tag
     ASSERT_TRUE(doc->ExportSwfMovie(Path("goto.swf"), true, true));
     const SwfFile f = ParseSwf(ReadBytes(Path("goto.swf")));
-    EXPECT_EQ(Count(f.tags, 12), 1);
+    EXPECT_EQ(Count(f.tags, swf::TagCode::DoAction), 1);
     // The DoAction stands before the first ShowFrame.
-    const auto doAction = std::find(f.tags.begin(), f.tags.end(), 12);
-    const auto firstFrame = std::find(f.tags.begin(), f.tags.end(), 1);
+    const auto doAction = std::find(f.tags.begin(), f.tags.end(), swf::TagCode::DoAction);
+    const auto firstFrame = std::find(f.tags.begin(), f.tags.end(), swf::TagCode::ShowFrame);
     EXPECT_LT(doAction, firstFrame);
     // Only compiled scripts count as script bytes in the statistics.
     auto stats = doc->SwfFileStatistics();

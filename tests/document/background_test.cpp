@@ -11,6 +11,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 using Background = DocTest;
 
 constexpr ColorRef kRed = 0x0000FF;
@@ -166,11 +168,14 @@ TEST_F(Background, TheMovieShowsThePictureUnderEverythingAtItsPlace) {
     doc->m_Settings.m_bCompress = false;
     ASSERT_TRUE(doc->ExportSwfMovie(Path("under.swf"), true, true));
     // SetBackgroundColor, the picture as JPEG, the rectangle that shows it, its placement.
-    EXPECT_EQ(ParseSwf(ReadBytes(Path("under.swf"))).tags, (std::vector<int>{9, 21, 2, 26, 1, 0}));
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("under.swf"))).tags,
+              (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::DefineBitsJpeg2, TagCode::DefineShape,
+                                    TagCode::PlaceObject2, TagCode::ShowFrame, TagCode::End}));
 
     doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
     ASSERT_TRUE(doc->ExportSwfMovie(Path("plain.swf"), true, true));
-    EXPECT_EQ(ParseSwf(ReadBytes(Path("plain.swf"))).tags, (std::vector<int>{9, 1, 0}));
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("plain.swf"))).tags,
+              (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::ShowFrame, TagCode::End}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 using ShapesRoundTrip = DocTest;
 
 // A square that moves over three key frames.
@@ -56,10 +58,10 @@ TEST_F(ShapesRoundTrip, ShapesOfEveryKeyFrameSurviveSaveAndOpen) {
     ASSERT_TRUE(read->ExportSwfMovie(Path("square.swf"), true, true));
     SwfFile f = ParseSwf(ReadBytes(Path("square.swf")));
     EXPECT_EQ(f.frameCount, 11);
-    EXPECT_EQ(Count(f.tags, 1), 11);
-    EXPECT_GE(Count(f.tags, 32), 1);  // DefineShape3
-    EXPECT_GE(Count(f.tags, 26), 1);  // PlaceObject2
-    EXPECT_EQ(f.tags.back(), 0);
+    EXPECT_EQ(Count(f.tags, TagCode::ShowFrame), 11);
+    EXPECT_GE(Count(f.tags, TagCode::DefineShape3), 1);
+    EXPECT_GE(Count(f.tags, TagCode::PlaceObject2), 1);
+    EXPECT_EQ(f.tags.back(), TagCode::End);
 }
 
 TEST_F(ShapesRoundTrip, OpeningDropsShapesThatNoFrameUses) {

@@ -66,8 +66,8 @@ TEST_F(SwfEffects, TheEffectClipStandsInForItsShape) {
     ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
     const SwfFile swf = ParseSwf(ReadBytes(path));
     // The square and three clips (inner, letter, outer), then the outer clip placed, by name.
-    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), 39), 3);
-    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), 32), 1);
+    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), TagCode::DefineSprite), 3);
+    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), TagCode::DefineShape3), 1);
     EXPECT_EQ(PlacedNames(path), std::vector<std::string>{"square"});
     // The last key frame brings the effect in: 12 more frames let its clip play.
     EXPECT_EQ(swf.frameCount, 13);

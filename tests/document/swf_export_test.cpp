@@ -15,6 +15,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 class SwfExport : public DocTest {};
 
 TEST_F(SwfExport, NewDocumentGivesAOneFrameCompressedMovie) {
@@ -27,7 +29,7 @@ TEST_F(SwfExport, NewDocumentGivesAOneFrameCompressedMovie) {
     EXPECT_EQ(f.signature, "CWS");
     EXPECT_EQ(f.version, 6);
     EXPECT_EQ(f.frameCount, 1);
-    EXPECT_EQ(f.tags, (std::vector<int>{9, 1, 0}));  // SetBackgroundColor, ShowFrame, End
+    EXPECT_EQ(f.tags, (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::ShowFrame, TagCode::End}));
 }
 
 // The header carries the movie's size and frame rate, the background tag its colour; from
@@ -76,10 +78,12 @@ TEST_F(SwfExport, FramesSettingsAndTemplates) {
     EXPECT_EQ(f.length, bytes.size());
     // (5 + 1) + (6 + 1) + 1
     EXPECT_EQ(f.frameCount, 14);
-    EXPECT_EQ(Count(f.tags, 1), 14);
+    EXPECT_EQ(Count(f.tags, TagCode::ShowFrame), 14);
     // FileAttributes and Metadata, SetBackgroundColor, then the template marker.
     ASSERT_GE(f.tags.size(), 4u);
-    EXPECT_EQ((std::vector<int>(f.tags.begin(), f.tags.begin() + 4)), (std::vector<int>{69, 77, 9, 51}));
+    EXPECT_EQ((std::vector<TagCode>(f.tags.begin(), f.tags.begin() + 4)),
+              (std::vector<TagCode>{TagCode::FileAttributes, TagCode::Metadata, TagCode::SetBackgroundColor,
+                                    TagCode::TemplateMarker}));
 }
 
 // A failed export shows "SWF file was not created.", leaves no new file and
@@ -312,8 +316,8 @@ TEST_F(SwfExport, AFlash6ComponentIsSetUpByAFrameScript) {
     EXPECT_TRUE(doc->m_Settings.m_bFlash6Components);
     const SwfFile f = ParseSwf(ReadBytes(path));
     // The component's clip (an empty sprite), then the control library and the set-up script.
-    EXPECT_NE(std::find(f.tags.begin(), f.tags.end(), 39), f.tags.end());
-    EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), 12), 2);  // DoAction
+    EXPECT_NE(std::find(f.tags.begin(), f.tags.end(), TagCode::DefineSprite), f.tags.end());
+    EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), TagCode::DoAction), 2);
     // The converted component needs no frame script.
     raw->SetConvertedFlag(1);
     EXPECT_EQ(MinimumSwfVersion(*doc), 5);
@@ -340,15 +344,16 @@ TEST_F(SwfExport, AFlash8ComponentPlacesItsLibraryClip) {
     ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
     const SwfFile f = ParseSwf(ReadBytes(path));
     EXPECT_EQ(f.version, 8);
-    auto at = [&f](int code) { return std::find(f.tags.begin(), f.tags.end(), code) - f.tags.begin(); };
-    const auto sprite = at(39), assets = at(56), init = at(59), place = at(26), show = at(1);
+    auto at = [&f](TagCode code) { return std::find(f.tags.begin(), f.tags.end(), code) - f.tags.begin(); };
+    const auto sprite = at(TagCode::DefineSprite), assets = at(TagCode::ExportAssets), init = at(TagCode::DoInitAction),
+               place = at(TagCode::PlaceObject2), show = at(TagCode::ShowFrame);
     ASSERT_LT(place, static_cast<long>(f.tags.size()));
     EXPECT_LT(sprite, assets);
     EXPECT_LT(assets, show);
     EXPECT_LT(init, place);
     EXPECT_LT(place, show);
     // No control library: the clip brings its classes.
-    EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), 12), 0);
+    EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), TagCode::DoAction), 0);
 }
 
 // A shape that holds a movie, as a component holds the clip it is bound to.

@@ -14,6 +14,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 using SwfMedia = DocTest;
 
 TEST_F(SwfMedia, FrameAndLibrarySoundsAreDefinedOnceBeforeTheBody) {
@@ -21,13 +23,24 @@ TEST_F(SwfMedia, FrameAndLibrarySoundsAreDefinedOnceBeforeTheBody) {
         const char* what;
         bool loadFirst;
         bool librarySameFile;
-        std::vector<int> tags;
+        std::vector<TagCode> tags;
     };
-    // 14 DefineSound, 56 ExportAssets, 15 StartSound.
     const Case cases[] = {
-        {"load first, two files", true, false, {9, 14, 14, 56, 15, 1, 0}},
-        {"load first, one file", true, true, {9, 14, 56, 15, 1, 0}},
-        {"at first use", false, false, {9, 14, 56, 14, 15, 1, 0}},
+        {"load first, two files",
+         true,
+         false,
+         {TagCode::SetBackgroundColor, TagCode::DefineSound, TagCode::DefineSound, TagCode::ExportAssets,
+          TagCode::StartSound, TagCode::ShowFrame, TagCode::End}},
+        {"load first, one file",
+         true,
+         true,
+         {TagCode::SetBackgroundColor, TagCode::DefineSound, TagCode::ExportAssets, TagCode::StartSound,
+          TagCode::ShowFrame, TagCode::End}},
+        {"at first use",
+         false,
+         false,
+         {TagCode::SetBackgroundColor, TagCode::DefineSound, TagCode::ExportAssets, TagCode::DefineSound,
+          TagCode::StartSound, TagCode::ShowFrame, TagCode::End}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +128,9 @@ TEST_F(SwfMedia, TransitionsBitmapThatIsNotThereFailsWithItsMessage) {
     // The program's own bitmap is a colour-mapped lossless bitmap named for scripts.
     doc->m_Settings.m_bCompress = false;
     ASSERT_TRUE(doc->ExportSwfMovie(Path("transitions.swf"), true, true)) << ::testing::PrintToString(MessageTexts());
-    EXPECT_EQ(ParseSwf(ReadBytes(Path("transitions.swf"))).tags, (std::vector<int>{9, 20, 56, 1, 0}));
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("transitions.swf"))).tags,
+              (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::DefineBitsLossless, TagCode::ExportAssets,
+                                    TagCode::ShowFrame, TagCode::End}));
     EXPECT_GT(doc->m_nTransitionsBitmapId, 0);
 }
 
@@ -219,9 +234,13 @@ TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {
     const std::string path = Path("skins.swf");
     doc->m_Settings.m_bCompress = false;
     ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
-    const std::vector<int> tags = ParseSwf(ReadBytes(path)).tags;
+    const std::vector<TagCode> tags = ParseSwf(ReadBytes(path)).tags;
     // The skin images come first; each player, bound to no library clip here, is a clip of its own.
-    EXPECT_EQ(tags, (std::vector<int>{9, 21, 21, 21, 39, 39, 39, 56, 26, 26, 26, 1, 0}));
+    EXPECT_EQ(tags,
+              (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::DefineBitsJpeg2, TagCode::DefineBitsJpeg2,
+                                    TagCode::DefineBitsJpeg2, TagCode::DefineSprite, TagCode::DefineSprite,
+                                    TagCode::DefineSprite, TagCode::ExportAssets, TagCode::PlaceObject2,
+                                    TagCode::PlaceObject2, TagCode::PlaceObject2, TagCode::ShowFrame, TagCode::End}));
     EXPECT_FALSE(FindMediaPlayerStyle(doc->m_MediaPlayerStyles, "Unused")->used);
     std::vector<swf::ExportedAsset> assets;
     swf::SwfWriter w;

@@ -1,6 +1,6 @@
 #pragma once
 // Just enough of a SWF reader for the document tests: header fields and the
-// sequence of tag codes.
+// sequence of tag codes (swf::TagCode, as the support reader gives them).
 
 #include <zlib.h>
 
@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "formats/swf/tag_codes.h"
+#include "support/swf/swf_reader.h"  // a tag code printed by its name
 
 namespace glim::test {
 
@@ -20,7 +23,7 @@ struct SwfFile {
     int frameCount = 0;
     int frameWidthTwips = 0;  // the header's RECT (xMax - xMin, yMax - yMin)
     int frameHeightTwips = 0;
-    std::vector<int> tags;
+    std::vector<swf::TagCode> tags;
     std::vector<std::string> bodies;  // each tag's body, beside its code
 };
 
@@ -66,7 +69,7 @@ inline SwfFile ParseSwf(const std::string& bytes) {
             len = u8(pos) | u8(pos + 1) << 8 | u8(pos + 2) << 16 | static_cast<size_t>(u8(pos + 3)) << 24;
             pos += 4;
         }
-        f.tags.push_back(code);
+        f.tags.push_back(static_cast<swf::TagCode>(code));
         f.bodies.push_back(body.substr(std::min(pos, body.size()), len));
         pos += len;
         if (code == 0) break;
@@ -74,7 +77,7 @@ inline SwfFile ParseSwf(const std::string& bytes) {
     return f;
 }
 
-inline int Count(const std::vector<int>& tags, int code) {
+inline int Count(const std::vector<swf::TagCode>& tags, swf::TagCode code) {
     return static_cast<int>(std::count(tags.begin(), tags.end(), code));
 }
 

@@ -20,6 +20,8 @@
 namespace glim::test {
 namespace {
 
+using swf::TagCode;
+
 using TestMovies = DocTest;
 
 // "Hi" in blue on the first key frame, selected; null when it could not be placed.
@@ -51,7 +53,8 @@ TEST_F(TestMovies, ASoundPlaysOnceInASmallWhiteMovie) {
     EXPECT_EQ(swf.frameWidthTwips, 200 * 20);
     EXPECT_EQ(swf.frameHeightTwips, 100 * 20);
     // Background, the sound, its start, the one frame, End.
-    EXPECT_EQ(swf.tags, (std::vector<int>{9, 14, 15, 1, 0}));
+    EXPECT_EQ(swf.tags, (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::DefineSound, TagCode::StartSound,
+                                              TagCode::ShowFrame, TagCode::End}));
     const std::string text = ReadBytes(*page);
     EXPECT_NE(text.find("<BODY BGCOLOR=\"#ffffff\">"), std::string::npos) << text;
     EXPECT_NE(text.find(" width=200 height=100"), std::string::npos);
@@ -167,7 +170,8 @@ TEST_F(TestMovies, AnMp3PlayedForTheUserShowsItsTestMovie) {
     EXPECT_EQ(frame.shown, (std::vector<PageFrame::Shown>{{(m_dir / "~test.html").string(), 200, 100}}));
     const SwfFile swf = ParseSwf(ReadBytes(m_dir / "~player.swf"));
     EXPECT_EQ(swf.version, 5);
-    EXPECT_EQ(swf.tags, (std::vector<int>{9, 14, 15, 1, 0}));
+    EXPECT_EQ(swf.tags, (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::DefineSound, TagCode::StartSound,
+                                              TagCode::ShowFrame, TagCode::End}));
     doc->SetFrame(nullptr);
 }
 
@@ -180,9 +184,6 @@ TEST_F(TestMovies, AMotionScriptPreviewBringsTheClipItsEffectNames) {
     doc->m_Settings.m_bCompress = false;
     CShapeText* raw = AddSelectedHi(*doc);
     ASSERT_NE(raw, nullptr);
-    // The parsed file holds plain numbers.
-    constexpr int kDefineSprite = static_cast<int>(swf::TagCode::DefineSprite);
-    constexpr int kExportAssets = static_cast<int>(swf::TagCode::ExportAssets);
     for (const char* name : {"VQ8_Button", ""}) {
         SCOPED_TRACE(name);
         auto particles = MakeTableLetterEffect("$par$");
@@ -193,11 +194,11 @@ TEST_F(TestMovies, AMotionScriptPreviewBringsTheClipItsEffectNames) {
         const std::string bytes = ReadBytes(m_dir / "~player.swf");
         const SwfFile swf = ParseSwf(bytes);
         const bool named = *name != 0;
-        EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), kExportAssets), named ? 1 : 0);
-        const auto assets = std::find(swf.tags.begin(), swf.tags.end(), kExportAssets);
+        EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), TagCode::ExportAssets), named ? 1 : 0);
+        const auto assets = std::find(swf.tags.begin(), swf.tags.end(), TagCode::ExportAssets);
         if (named) {
             // The clip comes before the tag that names it.
-            EXPECT_NE(std::find(swf.tags.begin(), assets, kDefineSprite), assets);
+            EXPECT_NE(std::find(swf.tags.begin(), assets, TagCode::DefineSprite), assets);
         }
         EXPECT_EQ(raw->EffectCount(EffectList::MotionScripts), 0) << "the shape gets its own effects back";
     }
@@ -232,9 +233,8 @@ TEST_F(TestMovies, TheNoEffectPlaceholderExportsTheWholeMovieAsDrawn) {
 
     ASSERT_TRUE(MakeShapeTestMovie(*doc, *raw, 0, 0)) << ::testing::PrintToString(MessageTexts());
     EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
-    constexpr int kDefineSprite = static_cast<int>(swf::TagCode::DefineSprite);
     const SwfFile swf = ParseSwf(ReadBytes(m_dir / "~player.swf"));
-    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), kDefineSprite), 0) << "no effect clip";
+    EXPECT_EQ(std::count(swf.tags.begin(), swf.tags.end(), TagCode::DefineSprite), 0) << "no effect clip";
     EXPECT_EQ(raw->EffectCount(EffectList::MotionScripts), 1) << "the placeholder stays the chooser's";
 }
 

@@ -5,13 +5,14 @@
 //
 //   BitmapPageEditing editing(dialog, frame);
 //   for (name : editing.EditorMenu()) ...          // empty: none configured (the user was told)
-//   editing.RunEditorCommand(kFirstImageEditorCommand);
+//   editing.RunEditorCommand(cmd::ID_FIRST_IMAGE_EDITOR);
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/app/external_editors.h"
+#include "editor/commands/command_ids.h"
 
 namespace glim::editor {
 class FrameController;
@@ -22,9 +23,10 @@ namespace glim::editor::colour {
 class ColourDialog;
 
 inline constexpr const char* kNoImageEditors = "Assign image editors in File > Preferences.";
-// The editors' menu commands: the first, then 644 to 648 for the second to the sixth.
-inline constexpr int kFirstImageEditorCommand = 33040;
-inline constexpr int kImageEditorCommands[] = {33040, 644, 645, 646, 647, 648};
+// The editors' menu commands, the first to the sixth.
+inline constexpr int kImageEditorCommands[] = {cmd::ID_FIRST_IMAGE_EDITOR, cmd::ID_IMAGE_EDITOR_2,
+                                               cmd::ID_IMAGE_EDITOR_3,     cmd::ID_IMAGE_EDITOR_4,
+                                               cmd::ID_IMAGE_EDITOR_5,     cmd::ID_IMAGE_EDITOR_6};
 inline constexpr const char* kEditImageTip = "Edit Image with Image Editor";
 
 class BitmapPageEditing : public app::EditorEndReceiver {

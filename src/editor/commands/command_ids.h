@@ -594,6 +594,17 @@ enum CommandId : int {
     ID_POPUP_PROPERTIES = 33169,  // the structure tree's pop-up: Properties
     ID_POPUP_RENAME = 33176,      // the structure tree's pop-up: Rename
     ID_EDIT_FIND = 57636,         // the script editor's Find
+
+    // The editors' menus and choosers, numbered from a first id.
+    ID_GO_TO_URL_LINK = 32962,      // "Go To URL (URL Link)..."
+    ID_FIRST_IMAGE_EDITOR = 33040,  // the bitmap page's image editors: the first, then 644 .. 648
+    ID_IMAGE_EDITOR_2 = 644,
+    ID_IMAGE_EDITOR_3 = 645,
+    ID_IMAGE_EDITOR_4 = 646,
+    ID_IMAGE_EDITOR_5 = 647,
+    ID_IMAGE_EDITOR_6 = 648,
+    ID_FIRST_SOUND_EDITOR = 32984,  // the sound dialog's editors: editor k is 32984 + k
+    ID_BLEND_MODE_BASE = 50000,     // blend mode m is set by 50000 + m
 };
 
 }  // namespace glim::editor::cmd

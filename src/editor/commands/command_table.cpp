@@ -707,9 +707,10 @@ void CollectIds(const std::vector<MenuNode>& items, std::vector<int>& ids) {
     }
 }
 
-// The enable rules of the commands the groups beside the frame controller run. A group's ids
-// that are not listed here follow the group's default rule (CommandGroup::DefaultRule); the rest
-// of the window's commands are enabled by their stage in the controller.
+// The enable rules of the commands the groups beside the frame controller and the controller's own
+// stages run. A group's ids that are not listed here follow the group's default rule
+// (CommandGroup::DefaultRule), a stage's family of numbered ids the family's rule; the rest of the
+// window's commands are enabled by code in their stage (a custom rule).
 constexpr EnableGuard kCustom = EnableGuard::Custom, kAlways = EnableGuard::None;
 constexpr EnableGuard kNotPlaying = EnableGuard::NotPlaying, kIdle = EnableGuard::Idle;
 constexpr EnableGuard kStandard = EnableGuard::Standard, kMovieLevel = EnableGuard::MovieLevel;
@@ -823,6 +824,65 @@ constexpr CommandRule kEnableRules[] = {
     {ID_DUPLICATE_LAST_FRAME, {kMovieLevel, EnableNeed::Movie}},
     {ID_ADD_BLANK_FRAMES, {kMovieLevel, EnableNeed::Movie}},
     {ID_EXPORT_SETTINGS, {kMovieLevel, EnableNeed::MainMovie}},
+    // The controller's own stages: window, tools and scopes, clipboards, frames.
+    {ID_FILE_EXIT, {kAlways, EnableNeed::Nothing}},
+    {ID_FORCE_THIS_FRAME, {kAlways, EnableNeed::Nothing}},
+    {ID_PASTE_FRAMES_TO_FILE, {kAlways, EnableNeed::Movie}},
+    {ID_ZOOM_NONE, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_ZOOM_IN_ON_CLICK, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_ZOOM_DRAGGED_RECT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_ZOOM_MENU, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_PAN, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_NO_PAN, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_PICK_COLOUR, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_PICK_GRADIENT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SCOPE_THIS_FRAME, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SELECT_SHAPES, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SELECT_POINTS, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SELECT_JOINTS, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SELECT_POINT_TOOL, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SELECT_JOINT_TOOL, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_DRAW_LINE, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_DRAW_BONES, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_EDIT_POINTS, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_INSERT_POINT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_ADD_POINT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_ADD_JOINT, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_OBJECT_DEPTH, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_CUT_SHAPES, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_SHOW_ALL_MASKING, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_VIEW_ASSOCIATED_JOINTS, {kNotPlaying, EnableNeed::Nothing}},
+    {ID_DRAW_RECTANGLE, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_SQUARE, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_ROUNDED_RECT, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_ELLIPSE, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_CIRCLE, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_STAR, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_POLYGON, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_CIRCLE_SEGMENTS, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_POINT_BY_POINT, {kIdle, EnableNeed::Nothing}},
+    {ID_DRAW_POINT_BY_POINT_OPEN, {kIdle, EnableNeed::Nothing}},
+    {ID_ADD_CURVE, {kIdle, EnableNeed::Nothing}},
+    {ID_ADD_TEXT, {kIdle, EnableNeed::Nothing}},
+    {ID_COPY_SHAPES, {kIdle, EnableNeed::Nothing}},
+    {ID_SCOPE_ALL_FRAMES, {kStandard, EnableNeed::Nothing}},
+    {ID_SCOPE_TO_FIRST, {kStandard, EnableNeed::Nothing}},
+    {ID_SCOPE_TO_LAST, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_SHAPES_ALL, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_SHAPES_TO_FIRST, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_SHAPES_TO_LAST, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_POINTS_ALL, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_POINTS_TO_FIRST, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_POINTS_TO_LAST, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_JOINTS_ALL, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_JOINTS_TO_FIRST, {kStandard, EnableNeed::Nothing}},
+    {ID_SELECT_JOINTS_TO_LAST, {kStandard, EnableNeed::Nothing}},
+    {ID_ADD_COPY_TO_END, {kStandard, EnableNeed::Movie}},
+    {ID_ADD_COPY, {kStandard, EnableNeed::Movie}},
+    {ID_ADD_BLANK_TO_END, {kStandard, EnableNeed::Movie}},
+    {ID_ADD_BLANK, {kStandard, EnableNeed::Movie}},
+    {ID_FRAMES_RENUMBERED, {kStandard, EnableNeed::Movie}},
+    // Custom: answered by the group's IsEnabledCustom.
     {ID_EDIT_CLIP_FRAMES, {kCustom, EnableNeed::Nothing}},
     {ID_VIEW_PARENT_MOVIE, {kCustom, EnableNeed::Nothing}},
     {ID_REPOSITION_STAGE, {kCustom, EnableNeed::Nothing}},

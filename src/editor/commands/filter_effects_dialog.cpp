@@ -7,21 +7,13 @@
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
 #include "document/web_publish.h"
+#include "editor/commands/control_ids.h"
 #include "model/effect/param_holder.h"
 #include "model/effect/parameter.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim::editor {
-
-namespace {
-
-bool IsFilterValueCommand(int id) {
-    return id == 756 || id == 764 || id == 765 || (id >= 829 && id <= 835) || (id >= 852 && id <= 859) ||
-           (id >= 6111 && id <= 6131) || id == 6013 || id == 760 || id == 836 || id == 761;
-}
-
-}  // namespace
 
 FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape,
                                        FilterEffectsHost host)
@@ -154,7 +146,7 @@ void FilterEffectsModel::Command(int id) {
             AddFilter(item.kind);
             return;
         }
-    if (IsFilterValueCommand(id)) {
+    if (ctl::IsRowValueCommand(id)) {
         ParameterChanged();
         return;
     }

@@ -8,6 +8,7 @@
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
 #include "document/web_publish.h"
+#include "editor/commands/control_ids.h"
 #include "editor/commands/library_dialogs.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/float_to_center.h"
@@ -50,7 +51,7 @@ constexpr MotionScriptChoice kStockMotionScripts[] = {
     {846, "Fall Forward"},
     {33145, "Falling leaves"},
     {869, "Flames"},
-    {842, "Float to Center"},
+    {ctl::ID_MOTION_SCRIPT_FLOAT_TO_CENTER, "Float to Center"},
     {33141, "Flow on Curved"},
     {33140, "Flow on Straight"},
     {33139, "Flow on Stretched"},
@@ -86,7 +87,7 @@ constexpr MotionScriptChoice kStockMotionScripts[] = {
     {866, "Slide In/Out"},
     {33125, "Snake"},
     {939, "Sparkles"},
-    {33118, "Spin"},
+    {ctl::ID_MOTION_SCRIPT_SPIN, "Spin"},
     {33137, "Spiral in"},
     {848, "Starburst"},
     {911, "Sweeping Arc"},
@@ -109,12 +110,6 @@ bool IsMotionScriptCommand(int id) {
     for (const MotionScriptChoice& c : kStockMotionScripts)
         if (c.command == id) return true;
     return id >= kFirstUserScript && id < kFirstUserScript + 5;
-}
-
-// The commands a parameter row posts when its value changes.
-bool IsRowValueCommand(int id) {
-    return id == 756 || id == 764 || id == 765 || (id >= 829 && id <= 835) || (id >= 852 && id <= 859) ||
-           (id >= 6111 && id <= 6131) || id == 6013 || id == 760 || id == 761 || id == 836;
 }
 
 // The shape's first script gives way to another until this goes; the shape's own comes back.
@@ -156,8 +151,8 @@ std::vector<MotionScriptChoice> MotionScriptChoices(const fs::path& programFolde
 std::unique_ptr<CEffect> MakeMotionScriptForCommand(int command) {
     if (command == ID_NO_MOTION_SCRIPT) return MakeNoTextEffect();
     if (!IsMotionScriptCommand(command)) return nullptr;
-    if (command == 33118) return std::make_unique<CSpinAS>();
-    if (command == 842) return std::make_unique<CFloatToCenterAS>();
+    if (command == ctl::ID_MOTION_SCRIPT_SPIN) return std::make_unique<CSpinAS>();
+    if (command == ctl::ID_MOTION_SCRIPT_FLOAT_TO_CENTER) return std::make_unique<CFloatToCenterAS>();
     for (const LetterEffectDesc& desc : LetterEffectDescs())
         if (desc.commandId == command && *desc.tag) return std::make_unique<CTableLetterEffect>(desc);
     return nullptr;
@@ -273,7 +268,7 @@ void EffectPreviewDialogModel::Command(int id) {
         SelectEffect(MakeMotionScriptForCommand(id));
         return;
     }
-    if (IsRowValueCommand(id)) {
+    if (ctl::IsRowValueCommand(id)) {
         RowValueChanged();
         return;
     }

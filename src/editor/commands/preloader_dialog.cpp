@@ -10,6 +10,7 @@
 #include "document/fun_doc.h"
 #include "document/swf_preloader.h"
 #include "document/web_publish.h"
+#include "editor/commands/control_ids.h"
 #include "editor/commands/library_dialogs.h"
 #include "effects/preloader/preloaders.h"
 #include "export/web/web_page.h"
@@ -93,11 +94,6 @@ int LineOfPreloader(const CEffect* preloader) {
     return 0;
 }
 
-bool IsValueChangeCommand(int id) {
-    return id == 756 || id == 764 || id == 765 || (id >= 829 && id <= 835) || (id >= 852 && id <= 859) ||
-           (id >= 6111 && id <= 6131) || id == 6013 || id == 760 || id == 761 || id == 836;
-}
-
 }  // namespace
 
 PreloaderDialogModel::PreloaderDialogModel(CFunDoc& doc, app::CFunApp* app, PreloaderDialogHost host)
@@ -164,7 +160,7 @@ void PreloaderDialogModel::Command(int id) {
         Post(ID_PRELOADER_PREVIEW);
         return;
     }
-    if (IsValueChangeCommand(id)) {
+    if (ctl::IsRowValueCommand(id)) {
         ValueChanged();
         return;
     }

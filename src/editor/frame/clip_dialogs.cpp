@@ -11,6 +11,7 @@
 #include "base/host/host.h"
 #include "base/text/string_helpers.h"
 #include "document/fun_doc.h"
+#include "editor/commands/control_ids.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "kinds/clip/clip.h"
@@ -22,13 +23,12 @@ namespace glim::editor {
 namespace {
 
 // A boolean row shows "true" first; each choice posts the value it sets.
-constexpr int kClipBoolFalse = 764;
-constexpr int kClipBoolTrue = 765;
-constexpr int kClipColourButton = 758;
-constexpr int kClipFontButton = 759;
+constexpr int kClipBoolFalse = ctl::ID_ROW_CHOICE_1;
+constexpr int kClipBoolTrue = ctl::ID_ROW_CHOICE_2;
 
 bool IsClipValueCommand(int id) {
-    return id == 756 || id == 760 || id == 761 || id == kClipBoolFalse || id == kClipBoolTrue;
+    return id == ctl::ID_ROW_ARRAY || id == ctl::ID_ROW_NUMBER || id == ctl::ID_ROW_TEXT || id == kClipBoolFalse ||
+           id == kClipBoolTrue;
 }
 
 }  // namespace
@@ -212,8 +212,8 @@ bool ClipParametersModel::TakeRowValues() {
 
 bool ClipParametersModel::Run(const props::PostedCommand& command, const ChooseColourFn& chooseColour) {
     if (IsClipValueCommand(command.id)) return TakeRowValues();
-    if (command.id == kClipFontButton) return false;
-    if (command.id != kClipColourButton) return false;
+    if (command.id == ctl::ID_ROW_FONT) return false;
+    if (command.id != ctl::ID_ROW_COLOUR) return false;
     const int row = Selected();
     CParameter* p = m_Clip.GetParameter(row);
     if (!p || !p->IsColor() || !chooseColour) return false;

@@ -46,9 +46,8 @@ std::optional<bool> FrameController::ClipboardCommandEnabled(int id) const {
         // Copy, Cut and Delete Shapes stay on with nothing selected: the command itself asks for a
         // shape to be selected first.
         case cmd::ID_COPY_SHAPES:
-            return !playing && !m_bBusy;
         case cmd::ID_CUT_SHAPES:
-            return !playing;
+            return RuleAllows(id);
         case cmd::ID_PASTE_SHAPES:
         case cmd::ID_PASTE_COMPLETE_COPY:
             return haveShapes && !playing && !m_bBusy;

@@ -207,9 +207,11 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
         ControllerShell shell(const_cast<FrameController&>(*this));
         return IsHelpCommandEnabled(commandId, shell, m_Web);
     }
+    // The border widths are numbered in ranges: the family's rule stands for them.
+    if (IsFillOrBorderCommand(commandId))
+        return RuleAllows(commandId, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Movie});
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    if (IsFillOrBorderCommand(commandId)) return !IsPlaying();
     if (ShapeCommandUndoName(commandId)) {
         bool shapesSelected = false, pointsSelected = false;
         SelectionNow(shapesSelected, pointsSelected);
@@ -227,7 +229,7 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
         case cmd::ID_PASTE_SHAPES_TO_FILE:
             return !IsPlaying() && CanPasteToFile(movie, false, m_bBusy, IsBonesState());
         case cmd::ID_PASTE_FRAMES_TO_FILE:
-            return true;
+            return RuleAllows(commandId);
         default:
             return IsMovieCommandEnabled(*m_pDoc, commandId);
     }

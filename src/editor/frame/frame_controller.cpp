@@ -547,6 +547,15 @@ bool FrameController::IsCommandEnabled(int commandId) const {
     return false;
 }
 
+bool FrameController::RuleAllows(int commandId) const {
+    const std::optional<cmd::EnableRule> rule = cmd::EnableRuleOf(commandId);
+    return rule && CommandContext(*this).Allows(*rule);
+}
+
+bool FrameController::RuleAllows(int commandId, cmd::EnableRule family) const {
+    return CommandContext(*this).Allows(cmd::EnableRuleOf(commandId).value_or(family));
+}
+
 bool FrameController::HasHandler(int commandId) const { return StageOf(FrameCommandAlias(commandId)) != nullptr; }
 
 std::optional<bool> FrameController::PaneStageEnabled(int commandId) const {
@@ -559,27 +568,26 @@ std::optional<bool> FrameController::PreviewStageEnabled(int commandId) const {
 }
 
 std::optional<bool> FrameController::OwnStageEnabled(int commandId) const {
-    const bool playing = IsPlaying();
+    const CommandContext context(*this);
     switch (commandId) {
         case cmd::ID_FILE_EXIT:
-            return true;
+        case cmd::ID_ZOOM_NONE:
+            return RuleAllows(commandId);
         case cmd::ID_FIRST_KEY_FRAME:
-            return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() >= 2;
+            return context.EditGuard() && NavFramePos() >= 2;
         case cmd::ID_LAST_KEY_FRAME:
-            return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() < NavFrameMax();
+            return context.EditGuard() && NavFramePos() < NavFrameMax();
         // Next and Previous stay inside the current scene (the top-level movie's), and are off in
         // a button's states.
         case cmd::ID_PREVIOUS_KEY_FRAME:
         case cmd::ID_NEXT_KEY_FRAME: {
-            if (playing || m_bBusy || IsSymbolState() || !m_pDoc) return false;
+            if (!context.EditGuard() || !m_pDoc) return false;
             const bool scenes = IsMainMovieCurrent();
             if (commandId == cmd::ID_PREVIOUS_KEY_FRAME)
                 return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
             const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
             return m_nCurrentFrame < end - 1;
         }
-        case cmd::ID_ZOOM_NONE:
-            return !playing;
         case cmd::ID_STEP_FORWARD:
             return ActiveStepper() && m_pStepper->CanStepForward();
         case cmd::ID_STEP_BACKWARD:
@@ -595,7 +603,7 @@ std::optional<bool> FrameController::GroupedStageEnabled(int commandId) const {
 
 std::optional<bool> FrameController::ToolStageEnabled(int commandId) const {
     if (!palettes::IsMouseToolCommand(commandId)) return std::nullopt;
-    return !IsPlaying() && !m_bBusy;
+    return RuleAllows(commandId, {cmd::EnableGuard::Idle, cmd::EnableNeed::Nothing});
 }
 
 std::optional<bool> FrameController::DocumentStageEnabled(int commandId) const {

@@ -44,6 +44,10 @@ namespace glim::editor::score {
 class ScoreMarkCache;
 }
 
+namespace glim::editor::cmd {
+struct EnableRule;
+}
+
 namespace glim::editor {
 
 class FrameCommandGroups;
@@ -600,6 +604,11 @@ private:
     };
     static const CommandStage kCommandStages[];
     const CommandStage* StageOf(int commandId) const;
+    // Whether the id's rule in the command table holds (CommandContext::Allows), for a stage that
+    // has claimed the id; false when the table gives it no rule or a custom one. A family of ids a
+    // stage numbers in a table of its own takes the family's rule where the table lists none.
+    bool RuleAllows(int commandId) const;
+    bool RuleAllows(int commandId, cmd::EnableRule family) const;
     bool RunFrameStage(int commandId);
     std::optional<bool> PaneStageEnabled(int commandId) const;
     bool RunPaneStage(int commandId);

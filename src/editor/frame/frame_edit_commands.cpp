@@ -68,7 +68,7 @@ bool FrameController::SwapMarkedFrames(bool right) {
 std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
     const bool playing = IsPlaying();
     const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    if (IsAddFrameCommand(id)) return movie && !playing && !IsSymbolState() && !m_bBusy;
+    if (IsAddFrameCommand(id)) return RuleAllows(id);
     switch (id) {
         case cmd::ID_DELETE_FRAME:
             return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
@@ -85,9 +85,8 @@ std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
             return movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
         }
         case cmd::ID_FORCE_THIS_FRAME:
-            return true;
         case cmd::ID_FRAMES_RENUMBERED:
-            return movie && !playing && !IsSymbolState() && !m_bBusy;
+            return RuleAllows(id);
         // The score and the List of Key Frames offer a swap only while the scene's edge frame
         // on that side is unmarked.
         case cmd::ID_MOVE_FRAMES_EARLIER:

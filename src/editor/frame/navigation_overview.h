@@ -24,7 +24,6 @@ namespace glim::editor {
 
 class FrameController;
 
-inline constexpr int ID_GO_TO_URL_LINK = 32962;  // "Go To URL (URL Link)..."
 inline constexpr const char* kNavigationOverviewCaption = "Navigation Overview";
 inline constexpr const char* kGoToFramePageCaption = "Go To Frame Button Actions";
 inline constexpr const char* kGoToUrlPageCaption = "Go To URL Button Actions";

@@ -4,6 +4,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_table.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/frame/frame_controller.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -73,8 +74,10 @@ void ApplyValue(ShapeByFrame& s, int id) {
 }  // namespace
 
 std::optional<bool> FrameController::NudgeCommandEnabled(int id) const {
-    if (IsNudge(id) || IsPropertyValue(id)) return !IsPlaying() && m_pDoc != nullptr;
-    if (id == cmd::ID_SHOW_ALL_MASKING || id == cmd::ID_VIEW_ASSOCIATED_JOINTS) return !IsPlaying();
+    // The masking depths are numbered from the first: the family's rule stands for them.
+    if (IsNudge(id) || IsPropertyValue(id))
+        return RuleAllows(id, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Document});
+    if (id == cmd::ID_SHOW_ALL_MASKING || id == cmd::ID_VIEW_ASSOCIATED_JOINTS) return RuleAllows(id);
     return std::nullopt;
 }
 

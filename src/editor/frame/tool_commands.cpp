@@ -48,29 +48,27 @@ bool FindScope(int id, int& scope, int& target) {
     return false;
 }
 
-// A drawing tool: its cursor, whether it needs the window idle (the line tools only need the
-// preview stopped) and the options page the Tools palette shows for it (0: the page on view
-// stays).
+// A drawing tool: its cursor and the options page the Tools palette shows for it (0: the page on
+// view stays).
 struct DrawTool {
     int id;
     int cursor;
-    bool needsIdle;
     int page;
 };
 constexpr int kFillPage = palettes::kFillBorderPage, kLinePage = palettes::kBorderPage;
 constexpr std::array<DrawTool, 12> kDrawTools{{
-    {cmd::ID_DRAW_RECTANGLE, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_SQUARE, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_ROUNDED_RECT, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_ELLIPSE, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_CIRCLE, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_STAR, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_POLYGON, kCursorCross, true, kFillPage},
-    {cmd::ID_DRAW_CIRCLE_SEGMENTS, kCursorCross, true, 0},
-    {cmd::ID_DRAW_POINT_BY_POINT, kCursorPen, true, kFillPage},
-    {cmd::ID_DRAW_POINT_BY_POINT_OPEN, kCursorPen, true, kFillPage},
-    {cmd::ID_DRAW_LINE, kCursorPen, false, kLinePage},
-    {cmd::ID_DRAW_BONES, kCursorPen, false, kLinePage},
+    {cmd::ID_DRAW_RECTANGLE, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_SQUARE, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_ROUNDED_RECT, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_ELLIPSE, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_CIRCLE, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_STAR, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_POLYGON, kCursorCross, kFillPage},
+    {cmd::ID_DRAW_CIRCLE_SEGMENTS, kCursorCross, 0},
+    {cmd::ID_DRAW_POINT_BY_POINT, kCursorPen, kFillPage},
+    {cmd::ID_DRAW_POINT_BY_POINT_OPEN, kCursorPen, kFillPage},
+    {cmd::ID_DRAW_LINE, kCursorPen, kLinePage},
+    {cmd::ID_DRAW_BONES, kCursorPen, kLinePage},
 }};
 
 const DrawTool* FindDrawTool(int id) {
@@ -103,25 +101,24 @@ bool IsPointTool(int id) {
 }  // namespace
 
 std::optional<bool> FrameController::ToolCommandEnabled(int id) const {
-    const bool playing = IsPlaying();
     int scope = 0, target = 0;
-    if (FindScope(id, scope, target)) {
-        // This frame's command and tools need only the preview stopped.
-        if (scope == 0) return !playing;
-        return !playing && !IsSymbolState() && !m_bBusy;
+    const bool mine = FindScope(id, scope, target) || IsZoomOrPan(id) || FindDrawTool(id) || IsPointTool(id) ||
+                      IsOneOf(id, {cmd::ID_SELECT_POINT_TOOL, cmd::ID_SELECT_JOINT_TOOL, cmd::ID_PICK_COLOUR,
+                                   cmd::ID_PICK_GRADIENT, cmd::ID_SELECT_SAME_COLOR, cmd::ID_LAST_SELECTION});
+    if (!mine) return std::nullopt;
+    const CommandContext context(*this);
+    switch (id) {
+        case cmd::ID_ZOOM_OUT_ON_CLICK:
+            return !context.Playing() && m_fZoom >= 0.6f;
+        case cmd::ID_SELECT_SAME_COLOR:
+            return context.EditGuard() && ShapesSelectedNow();
+        case cmd::ID_LAST_SELECTION:
+            return context.EditGuard() && m_Gesture.lastSelectionSaved;
+        case cmd::ID_MOVE_POINT:
+            return !context.Playing() && CurrentFrameHasShapes();
+        default:
+            return RuleAllows(id);
     }
-    if (id == cmd::ID_SELECT_POINT_TOOL || id == cmd::ID_SELECT_JOINT_TOOL) return !playing;
-    if (id == cmd::ID_ZOOM_OUT_ON_CLICK) return !playing && m_fZoom >= 0.6f;
-    if (IsZoomOrPan(id) || id == cmd::ID_PICK_COLOUR || id == cmd::ID_PICK_GRADIENT) return !playing;
-    if (id == cmd::ID_SELECT_SAME_COLOR) return !playing && !IsSymbolState() && !m_bBusy && ShapesSelectedNow();
-    if (id == cmd::ID_LAST_SELECTION) return !playing && !IsSymbolState() && !m_bBusy && m_Gesture.lastSelectionSaved;
-    if (const DrawTool* tool = FindDrawTool(id)) return !playing && (!tool->needsIdle || !m_bBusy);
-    if (IsPointTool(id)) {
-        if (id == cmd::ID_MOVE_POINT) return !playing && CurrentFrameHasShapes();
-        if (id == cmd::ID_ADD_CURVE || id == cmd::ID_ADD_TEXT) return !playing && !m_bBusy;
-        return !playing;
-    }
-    return std::nullopt;
 }
 
 std::optional<bool> FrameController::ToolCommandChecked(int id) const {

@@ -1,5 +1,6 @@
 #include "editor/properties/parameter_rows.h"
 
+#include "editor/commands/control_ids.h"
 #include "model/effect/parameter.h"
 
 #include <algorithm>
@@ -8,10 +9,10 @@
 namespace glim::editor::props {
 
 int ChoiceParameterCommand(int index) {
-    if (index >= 0 && index <= 6) return 829 + index;
-    if (index >= 7 && index <= 14) return 852 + index - 7;
-    if (index >= 15 && index <= 35) return 6111 + index - 15;
-    return 6013;
+    if (index >= 0 && index <= 6) return ctl::ID_ROW_CHOICES_A + index;
+    if (index >= 7 && index <= 14) return ctl::ID_ROW_CHOICES_B + index - 7;
+    if (index >= 15 && index <= 35) return ctl::ID_ROW_CHOICES_C + index - 15;
+    return ctl::ID_ROW_CHOICE_OTHER;
 }
 
 PropRow ParameterRow(const CParameter& p) {
@@ -24,40 +25,40 @@ PropRow ParameterRow(const CParameter& p) {
         case ParamKind::Array:
             r.id = 44;
             r.kind = RowKind::Edit;
-            r.command = 756;
+            r.command = ctl::ID_ROW_ARRAY;
             break;
         case ParamKind::Boolean:
             // The value 0 means true.
             r.id = 45;
             r.kind = RowKind::Choice;
             r.painter = Painter::Choice;
-            r.choices = {{"true", {764, ""}}, {"false", {765, ""}}};
+            r.choices = {{"true", {ctl::ID_ROW_CHOICE_1, ""}}, {"false", {ctl::ID_ROW_CHOICE_2, ""}}};
             r.selection = p.GetIntValue();
             break;
         case ParamKind::Color:
             r.id = 46;
             r.kind = RowKind::Colour;
             r.painter = Painter::Swatch;
-            r.command = 758;
+            r.command = ctl::ID_ROW_COLOUR;
             break;
         case ParamKind::Font:
             r.id = 47;
-            r.command = 759;
+            r.command = ctl::ID_ROW_FONT;
             break;
         case ParamKind::Numeric:
             r.id = 48;
             r.kind = RowKind::Decimal;
-            r.command = 760;
+            r.command = ctl::ID_ROW_NUMBER;
             break;
         case ParamKind::Integer:
         case ParamKind::SpreadInteger:
             r.id = 48;
             r.kind = RowKind::Integer;
-            r.command = 836;
+            r.command = ctl::ID_ROW_INTEGER;
             if (p.Kind() == ParamKind::SpreadInteger) {
                 r.hasSpread = true;
                 r.spread = p.GetSpreadText();
-                r.spreadCommand = 999;
+                r.spreadCommand = ctl::ID_ROW_SPREAD;
                 r.painter = Painter::Spread;
             }
             break;
@@ -65,7 +66,7 @@ PropRow ParameterRow(const CParameter& p) {
         case ParamKind::TextNoHelp:
             r.id = 49;
             r.kind = RowKind::Edit;
-            r.command = 761;
+            r.command = ctl::ID_ROW_TEXT;
             break;
         case ParamKind::Choice:
             r.id = 69;
@@ -78,12 +79,12 @@ PropRow ParameterRow(const CParameter& p) {
             break;
         case ParamKind::Gradient:
             r.id = 89;
-            r.command = 997;
+            r.command = ctl::ID_ROW_GRADIENT;
             r.painter = Painter::Gradient;
             break;
         case ParamKind::FunFile:
             r.id = 90;
-            r.command = 1007;
+            r.command = ctl::ID_ROW_FILE;
             r.painter = Painter::BlackText;
             break;
     }

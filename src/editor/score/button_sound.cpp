@@ -132,7 +132,7 @@ void ButtonSoundModel::SetLoopsText(const std::string& text) {
 std::vector<std::string> ButtonSoundModel::EditorMenu() { return AudioEditorNames(m_Frame.App()); }
 
 bool ButtonSoundModel::RunEditorCommand(int command) {
-    const int index = command - kFirstSoundEditorCommand;
+    const int index = command - cmd::ID_FIRST_SOUND_EDITOR;
     CFunDoc* doc = Doc();
     if (!doc || index < 0 || index >= kSoundEditorCommands) return false;
     const std::string file = m_pSound ? m_pSound->GetFileName() : std::string();

@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/frame/clip_dialogs.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/effect_commands.h"
@@ -137,30 +138,30 @@ bool HasImageOrGradientFill(ScoreWindow& w, const CShapeParent& shape) {
 
 int FrameColumnCommand(int pageCommand) {
     switch (pageCommand) {
-        case 33052:
-            return cmd::ID_DELETE_FRAME;  // Delete
-        case 33163:
-            return cmd::ID_CUT_FRAMES;  // Cut
-        case 33164:
-            return cmd::ID_COPY_FRAMES;  // Copy
-        case 33165:
-            return cmd::ID_PASTE_FRAMES;  // Paste Before Selection
-        case 33058:
-            return cmd::ID_ADD_COPY;  // Add Copy of Frame
-        case 33059:
-            return cmd::ID_ADD_COPY_TO_END;  // Add Copy of Frame to End
-        case 33056:
-            return cmd::ID_ADD_BLANK;  // Add Blank Frame
-        case 33057:
-            return cmd::ID_ADD_BLANK_TO_END;  // Add Blank Frame to End
-        case 33166:
-            return cmd::ID_REVERSE_FRAMES;  // Reverse Frames
-        case 33054:
-            return cmd::ID_MOVE_FRAMES_EARLIER;  // Swap with Frame to Left
-        case 33055:
-            return cmd::ID_MOVE_FRAMES_LATER;  // Swap with Frame to Right
-        case 33168:
-            return cmd::ID_PASTE_FRAMES_TO_FILE;  // Paste to File...
+        case ctl::ID_FRAME_MENU_DELETE:
+            return cmd::ID_DELETE_FRAME;
+        case ctl::ID_FRAME_MENU_CUT:
+            return cmd::ID_CUT_FRAMES;
+        case ctl::ID_FRAME_MENU_COPY:
+            return cmd::ID_COPY_FRAMES;
+        case ctl::ID_FRAME_MENU_PASTE:
+            return cmd::ID_PASTE_FRAMES;
+        case ctl::ID_FRAME_MENU_ADD_COPY:
+            return cmd::ID_ADD_COPY;
+        case ctl::ID_FRAME_MENU_ADD_COPY_TO_END:
+            return cmd::ID_ADD_COPY_TO_END;
+        case ctl::ID_FRAME_MENU_ADD_BLANK:
+            return cmd::ID_ADD_BLANK;
+        case ctl::ID_FRAME_MENU_ADD_BLANK_TO_END:
+            return cmd::ID_ADD_BLANK_TO_END;
+        case ctl::ID_FRAME_MENU_REVERSE:
+            return cmd::ID_REVERSE_FRAMES;
+        case ctl::ID_FRAME_MENU_SWAP_LEFT:
+            return cmd::ID_MOVE_FRAMES_EARLIER;
+        case ctl::ID_FRAME_MENU_SWAP_RIGHT:
+            return cmd::ID_MOVE_FRAMES_LATER;
+        case ctl::ID_FRAME_MENU_PASTE_TO_FILE:
+            return cmd::ID_PASTE_FRAMES_TO_FILE;
         default:
             return 0;
     }
@@ -248,29 +249,29 @@ bool RunEffectDialog(ScoreWindow& w, int command) {
 
 std::unique_ptr<CAction> MakeEventAction(int command) {
     switch (command) {
-        case 587:
+        case ctl::ID_ACTION_SCRIPT:
             return MakeAction(ActionClass::ActionScripting);
-        case 32962:
+        case cmd::ID_GO_TO_URL_LINK:
             return MakeAction(ActionClass::GetURL);
-        case 32972:
+        case ctl::ID_ACTION_GO_TO_FRAME:
             return MakeAction(ActionClass::GoToFrame);
-        case 32957:
+        case ctl::ID_ACTION_LOAD_MOVIE:
             return MakeAction(ActionClass::LoadMovie);
-        case 32959:
+        case ctl::ID_ACTION_UNLOAD_MOVIE:
             return MakeAction(ActionClass::UnloadMovie);
-        case 32956:
+        case ctl::ID_ACTION_PLAY_MOVIE:
             return MakeAction(ActionClass::PlayMovie);
-        case 32955:
+        case ctl::ID_ACTION_STOP_MOVIE:
             return MakeAction(ActionClass::StopMovie);
-        case 32958:
+        case ctl::ID_ACTION_STOP_SOUNDS:
             return MakeAction(ActionClass::StopSounds);
-        case 33064:
+        case ctl::ID_ACTION_SET_DYNAMIC_TEXT:
             return MakeAction(ActionClass::SetDynamicText);
-        case 33068:
+        case ctl::ID_ACTION_LOAD_DYNAMIC_TEXT:
             return MakeAction(ActionClass::LoadVariables);
-        case 32992:
+        case ctl::ID_ACTION_FS_COMMAND:
             return MakeAction(ActionClass::FSCommand);
-        case 561:
+        case ctl::ID_ACTION_JAVASCRIPT:
             return MakeAction(ActionClass::Javascript);
         default:
             return nullptr;
@@ -310,31 +311,31 @@ std::vector<ScoreMenuItem> EventMenu(int skillLevel) {
     if (IsAdvancedLevel(skillLevel))
         return {{page_cmd::kStartSound, "Start Sound..."},
                 {0, ""},
-                {587, "Action Script..."},
+                {ctl::ID_ACTION_SCRIPT, "Action Script..."},
                 {0, ""},
-                {32962, "Go To URL (URL Link)..."},
-                {32972, "Go To Key Frame..."},
+                {cmd::ID_GO_TO_URL_LINK, "Go To URL (URL Link)..."},
+                {ctl::ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."},
                 {0, ""},
-                {32957, "Load Movie..."},
-                {32959, "Unload Movie..."},
+                {ctl::ID_ACTION_LOAD_MOVIE, "Load Movie..."},
+                {ctl::ID_ACTION_UNLOAD_MOVIE, "Unload Movie..."},
                 {0, ""},
-                {32956, "Play Movie"},
-                {32955, "Stop Movie"},
-                {32958, "Stop Sounds"},
+                {ctl::ID_ACTION_PLAY_MOVIE, "Play Movie"},
+                {ctl::ID_ACTION_STOP_MOVIE, "Stop Movie"},
+                {ctl::ID_ACTION_STOP_SOUNDS, "Stop Sounds"},
                 {0, ""},
-                {33064, "Set Dynamic Text..."},
-                {33068, "Load Dynamic Text..."},
+                {ctl::ID_ACTION_SET_DYNAMIC_TEXT, "Set Dynamic Text..."},
+                {ctl::ID_ACTION_LOAD_DYNAMIC_TEXT, "Load Dynamic Text..."},
                 {0, ""},
-                {32992, "FS Command..."},
-                {561, "Javascript..."}};
+                {ctl::ID_ACTION_FS_COMMAND, "FS Command..."},
+                {ctl::ID_ACTION_JAVASCRIPT, "Javascript..."}};
     return {{page_cmd::kStartSound, "Start Sound..."},
             {0, ""},
-            {32962, "Go To URL (URL Link)..."},
-            {32972, "Go To Key Frame..."},
+            {cmd::ID_GO_TO_URL_LINK, "Go To URL (URL Link)..."},
+            {ctl::ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."},
             {0, ""},
-            {32956, "Play Movie"},
-            {32955, "Stop Movie"},
-            {32958, "Stop Sounds"}};
+            {ctl::ID_ACTION_PLAY_MOVIE, "Play Movie"},
+            {ctl::ID_ACTION_STOP_MOVIE, "Stop Movie"},
+            {ctl::ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
 }
 
 std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel) {
@@ -363,22 +364,22 @@ std::vector<ScoreMenuItem> LengthMenu() {
 std::vector<ScoreMenuItem> FrameColumnMenu() {
     return {{cmd::ID_ACTIONS_SOUNDS_OVERVIEW, "Sounds and Actions..."},
             {0, ""},
-            {33052, "Delete"},
-            {33163, "Cut"},
-            {33164, "Copy"},
-            {33165, "Paste Before Selection"},
+            {ctl::ID_FRAME_MENU_DELETE, "Delete"},
+            {ctl::ID_FRAME_MENU_CUT, "Cut"},
+            {ctl::ID_FRAME_MENU_COPY, "Copy"},
+            {ctl::ID_FRAME_MENU_PASTE, "Paste Before Selection"},
             {0, ""},
-            {33058, "Add Copy of Frame"},
-            {33059, "Add Copy of Frame to End"},
+            {ctl::ID_FRAME_MENU_ADD_COPY, "Add Copy of Frame"},
+            {ctl::ID_FRAME_MENU_ADD_COPY_TO_END, "Add Copy of Frame to End"},
             {0, ""},
-            {33056, "Add Blank Frame"},
-            {33057, "Add Blank Frame to End"},
+            {ctl::ID_FRAME_MENU_ADD_BLANK, "Add Blank Frame"},
+            {ctl::ID_FRAME_MENU_ADD_BLANK_TO_END, "Add Blank Frame to End"},
             {0, ""},
-            {33166, "Reverse Frames"},
-            {33054, "Swap with Frame to Left"},
-            {33055, "Swap with Frame to Right"},
+            {ctl::ID_FRAME_MENU_REVERSE, "Reverse Frames"},
+            {ctl::ID_FRAME_MENU_SWAP_LEFT, "Swap with Frame to Left"},
+            {ctl::ID_FRAME_MENU_SWAP_RIGHT, "Swap with Frame to Right"},
             {0, ""},
-            {33168, "Paste to File..."},
+            {ctl::ID_FRAME_MENU_PASTE_TO_FILE, "Paste to File..."},
             {0, ""},
             {page_cmd::kRenameFrame, "Rename..."}};
 }
@@ -387,8 +388,8 @@ bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
     SelectionScoreList* list = ListOf(w, pageId);
     if (const int posted = FrameColumnCommand(command)) return w.Frame().IsCommandEnabled(posted);
     switch (command) {
-        case 33064:
-        case 33068:
+        case ctl::ID_ACTION_SET_DYNAMIC_TEXT:
+        case ctl::ID_ACTION_LOAD_DYNAMIC_TEXT:
             return HasTextField(w);
         case page_cmd::kRenameShape:
         case page_cmd::kAddToLibrary:

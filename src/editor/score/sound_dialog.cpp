@@ -205,7 +205,7 @@ void SoundDialogModel::SetStream(bool on) {
 std::vector<std::string> SoundDialogModel::EditorMenu() { return AudioEditorNames(m_Frame.App()); }
 
 bool SoundDialogModel::RunEditorCommand(int command) {
-    const int index = command - kFirstSoundEditorCommand;
+    const int index = command - cmd::ID_FIRST_SOUND_EDITOR;
     CFunDoc* doc = Doc();
     if (!doc || index < 0 || index >= kSoundEditorCommands) return false;
     UpdateFields();

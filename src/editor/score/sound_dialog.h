@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/app/external_editors.h"
+#include "editor/commands/command_ids.h"
 
 namespace glim {
 namespace app {
@@ -33,8 +34,7 @@ inline constexpr const char* kSoundHelpTopic = "Context Help/addsound.htm";
 // The tips of the buttons: select, remove, play, edit, help.
 inline constexpr const char* kSoundTips[5] = {"Select Sound", "Delete Sound", "Play Sound",
                                               "Edit Sound with Sound Editor", "Help"};
-// The commands of the editors menu: editor k is 32984 + k.
-inline constexpr int kFirstSoundEditorCommand = 32984;
+// The editors menu has six commands from cmd::ID_FIRST_SOUND_EDITOR.
 inline constexpr int kSoundEditorCommands = 6;
 
 class SoundDialogModel : public app::EditorEndReceiver {

@@ -1,5 +1,6 @@
 #include "editor/structure/movie_items.h"
 
+#include "editor/commands/control_ids.h"
 #include "editor/structure/movie_tree.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -13,27 +14,27 @@ namespace glim::editor::structure {
 int CMovieItem::ContextMenu() const {
     switch (m_Row) {
         case OverviewRow::DocumentItem:
-            return 4428;
+            return ctl::ID_OVERVIEW_MENU_DOCUMENT;
         case OverviewRow::ActionText:
-            return 4429;
+            return ctl::ID_OVERVIEW_MENU_ACTION_TEXT;
         case OverviewRow::SceneBlock:
-            return 4608;
+            return ctl::ID_OVERVIEW_MENU_SCENE;
         case OverviewRow::FrameBlock:
-            return 4432;
+            return ctl::ID_OVERVIEW_MENU_FRAME;
         case OverviewRow::FrameActionBlock:
         case OverviewRow::FrameSoundBlock:
-            return 4491;
+            return ctl::ID_OVERVIEW_MENU_FRAME_EVENTS;
         case OverviewRow::MovieItem:
-            return 4431;
+            return ctl::ID_OVERVIEW_MENU_MOVIE;
         case OverviewRow::ShapeBlock:
-            return 4430;
+            return ctl::ID_OVERVIEW_MENU_SHAPES;
         case OverviewRow::Shape:
-            return 4442;
+            return ctl::ID_OVERVIEW_MENU_SHAPE;
         case OverviewRow::SoundText:
         case OverviewRow::ButtonStateBlock:
             return 0;
         default:
-            return 4426;
+            return ctl::ID_OVERVIEW_MENU_OTHER;
     }
 }
 

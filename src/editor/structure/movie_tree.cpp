@@ -6,6 +6,7 @@
 
 #include "actions/action.h"
 #include "base/settings/program_settings.h"
+#include "editor/commands/control_ids.h"
 #include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -485,7 +486,7 @@ bool MovieOverview::OnCommand(int id) {
             Toggle(m_Settings.m_bViewSprites);
             return true;
         case cmd::ID_OVERVIEW_HELP:
-            m_Shell.OpenHelp(4479);
+            m_Shell.OpenHelp(ctl::ID_HELP_OVERVIEW);
             return true;
         case cmd::ID_POPUP_PROPERTIES:
             if (m_pContext && !m_pContext->IsInClipboard() && m_pContext->OnProperties(m_Shell))
@@ -508,7 +509,7 @@ bool MovieOverview::OnCommand(int id) {
 }
 
 std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
-    if (menuId == 4428)
+    if (menuId == ctl::ID_OVERVIEW_MENU_DOCUMENT)
         return {{cmd::ID_MOVIE_SIZE, "Movie Width/Height..."},
                 {cmd::ID_MOVIE_SPEED, "Movie Speed..."},
                 {cmd::ID_BACKGROUND_COLOUR_WINDOW, "Background Color..."},
@@ -522,21 +523,21 @@ std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
                 {0, "Advanced/Order for Loading Resources..."}};
     // Each row's menu names its properties item by what it opens; scenes only rename.
     switch (menuId) {
-        case 4431:
+        case ctl::ID_OVERVIEW_MENU_MOVIE:
             return {{cmd::ID_POPUP_PROPERTIES, "List of Frames..."}};
-        case 4608:
+        case ctl::ID_OVERVIEW_MENU_SCENE:
             return {{cmd::ID_POPUP_RENAME, "Rename..."}};
-        case 4432:
+        case ctl::ID_OVERVIEW_MENU_FRAME:
             return {{cmd::ID_POPUP_PROPERTIES, "Actions and Sound..."}, {cmd::ID_POPUP_RENAME, "Rename..."}};
-        case 4491:
+        case ctl::ID_OVERVIEW_MENU_FRAME_EVENTS:
             return {{cmd::ID_POPUP_PROPERTIES, "Actions and Sound..."}};
-        case 4430:
+        case ctl::ID_OVERVIEW_MENU_SHAPES:
             return {{cmd::ID_POPUP_PROPERTIES, "List of Shapes..."}};
-        case 4429:
+        case ctl::ID_OVERVIEW_MENU_ACTION_TEXT:
             return {{cmd::ID_POPUP_PROPERTIES, "Edit..."}};
-        case 4426:
+        case ctl::ID_OVERVIEW_MENU_OTHER:
             return {{cmd::ID_POPUP_PROPERTIES, "Properties..."}};
-        case 4442:
+        case ctl::ID_OVERVIEW_MENU_SHAPE:
             return {{cmd::ID_POPUP_PROPERTIES, "Properties..."}, {cmd::ID_POPUP_RENAME, "Rename..."}};
         default:
             return {};

@@ -623,7 +623,7 @@ void StructurePanes::EditSymbol(CFunMovieHolder* holder, CKeyFrame* frame) {
 }
 
 void StructurePanes::OpenHelp(int topic) {
-    if (topic == 4479 && m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kOverviewHelpTopic);
+    if (topic == ctl::ID_HELP_OVERVIEW && m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kOverviewHelpTopic);
 }
 
 int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,

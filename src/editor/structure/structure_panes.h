@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/commands/command_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
@@ -64,14 +65,14 @@ struct KeyFrameListButton {
     const char* tip;
 };
 inline constexpr KeyFrameListButton kKeyFrameListButtons[] = {
-    {1328, 550, "Up", "Move Up"},
-    {1329, 551, "Down", "Move Down"},
-    {1325, cmd::ID_CUT_FRAMES, "Cut", "Cut"},
-    {1324, cmd::ID_COPY_FRAMES, "Copy", "Copy"},
-    {1326, cmd::ID_PASTE_FRAMES, "Paste", "Paste before Selection"},
-    {1339, cmd::ID_PASTE_FRAMES_TO_FILE, "to file", "Paste to File"},
-    {1338, cmd::ID_DELETE_FRAME, "Delete", "Delete"},
-    {1327, cmd::ID_REVERSE_FRAMES, "Reverse", "Reverse"},
+    {ctl::ID_KEY_FRAMES_UP, cmd::ID_MOVE_FRAMES_EARLIER, "Up", "Move Up"},
+    {ctl::ID_KEY_FRAMES_DOWN, cmd::ID_MOVE_FRAMES_LATER, "Down", "Move Down"},
+    {ctl::ID_KEY_FRAMES_CUT, cmd::ID_CUT_FRAMES, "Cut", "Cut"},
+    {ctl::ID_KEY_FRAMES_COPY, cmd::ID_COPY_FRAMES, "Copy", "Copy"},
+    {ctl::ID_KEY_FRAMES_PASTE, cmd::ID_PASTE_FRAMES, "Paste", "Paste before Selection"},
+    {ctl::ID_KEY_FRAMES_TO_FILE, cmd::ID_PASTE_FRAMES_TO_FILE, "to file", "Paste to File"},
+    {ctl::ID_KEY_FRAMES_DELETE, cmd::ID_DELETE_FRAME, "Delete", "Delete"},
+    {ctl::ID_KEY_FRAMES_REVERSE, cmd::ID_REVERSE_FRAMES, "Reverse", "Reverse"},
     {kKeyFrameTweenButton, 0, "twe", "Frame Duration (Tweens or Sec)"},
 };
 // The List of Key Frames' pop-up menu: the four add-frame commands and Hide Key Frames.
@@ -81,10 +82,10 @@ struct KeyFrameListPopupItem {
     const char* text;
 };
 inline constexpr KeyFrameListPopupItem kKeyFrameListPopup[] = {
-    {33058, cmd::ID_ADD_COPY, "Add Copy of Frame"},
-    {33059, cmd::ID_ADD_COPY_TO_END, "Add Copy of Frame to End"},
-    {33056, cmd::ID_ADD_BLANK, "Add Blank Frame"},
-    {33057, cmd::ID_ADD_BLANK_TO_END, "Add Blank Frame to End"},
+    {ctl::ID_FRAME_MENU_ADD_COPY, cmd::ID_ADD_COPY, "Add Copy of Frame"},
+    {ctl::ID_FRAME_MENU_ADD_COPY_TO_END, cmd::ID_ADD_COPY_TO_END, "Add Copy of Frame to End"},
+    {ctl::ID_FRAME_MENU_ADD_BLANK, cmd::ID_ADD_BLANK, "Add Blank Frame"},
+    {ctl::ID_FRAME_MENU_ADD_BLANK_TO_END, cmd::ID_ADD_BLANK_TO_END, "Add Blank Frame to End"},
     {cmd::ID_HIDE_KEY_FRAMES, cmd::ID_HIDE_KEY_FRAMES, "Hide Key Frames"},
 };
 inline constexpr const char* kKeyFrameListTitle = "Key Frames";

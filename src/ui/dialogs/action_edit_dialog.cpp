@@ -81,7 +81,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
         window = new QComboBox(this);
         window->setEditable(true);
         // The Get URL dialog lists its targets sorted.
-        if (dialog.templateId == 359)
+        if (dialog.templateId == kGetUrlFrameTemplate)
             window->addItems({"", "_blank", "_parent", "_self", "_top"});
         else
             window->addItems({"", "_self", "_blank", "_parent", "_top"});
@@ -127,7 +127,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             break;
         case D::GetUrl:
             url = lineEdit("URL", values.url);
-            if (dialog.templateId == 359) url->setMaxLength(static_cast<int>(kMaxGetUrlLength));
+            if (dialog.templateId == kGetUrlFrameTemplate) url->setMaxLength(static_cast<int>(kMaxGetUrlLength));
             urlTarget("URL target");
             break;
         case D::FSCommand:
@@ -189,12 +189,14 @@ void ActionEditDialog::showEvent(QShowEvent* event) {
     if (m_bPlaced) return;
     m_bPlaced = true;
     // Its outer corner goes 60 pixels left of where its client area began, at the same height.
-    if (m_dialog.templateId == 372 || m_dialog.templateId == 4612) move(geometry().x() - 60, geometry().y());
+    if (m_dialog.templateId == kGoToButtonTemplate || m_dialog.templateId == kGoToSceneButtonTemplate)
+        move(geometry().x() - 60, geometry().y());
 }
 
 void ActionEditDialog::BuildGoTo(QFormLayout* form, const ActionEditValues& values) {
     // The dialog with scenes names the frames plainly; without, they are tween frames.
-    const bool withScenes = m_dialog.templateId == 4607 || m_dialog.templateId == 4612;
+    const bool withScenes =
+        m_dialog.templateId == kGoToSceneFrameTemplate || m_dialog.templateId == kGoToSceneButtonTemplate;
     toKeyFrame = new QRadioButton("Key frame", this);
     previous = new QRadioButton(withScenes ? "Previous frame" : "Previous tween frame", this);
     next = new QRadioButton(withScenes ? "Next frame" : "Next tween frame", this);

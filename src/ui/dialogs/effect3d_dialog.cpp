@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/app/fun_app.h"
+#include "editor/commands/control_ids.h"
 #include "effects/motion_script.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/colour_fill_dialog.h"
@@ -134,7 +135,7 @@ void Effect3dDialog::OnRowsPosted(const std::vector<editor::props::PostedCommand
     for (const editor::props::PostedCommand& c : commands) {
         editor::props::PropRow* row = m_Rows.CurrentRow();
         if (!row) return;
-        if (c.id == 758) {
+        if (c.id == editor::ctl::ID_ROW_COLOUR) {
             const std::uint32_t rgb = ColourOfParameterText(row->value);
             // The parameter holds 0xRRGGBB; the dialog works in the document's colour order.
             const std::optional<ColorRef> chosen =

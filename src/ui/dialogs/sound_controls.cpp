@@ -62,7 +62,7 @@ void ShowSoundEditorsMenu(QWidget* owner, QPushButton* edit, const std::vector<s
     QMenu menu(owner);
     for (std::size_t k = 0; k < names.size(); ++k) {
         QAction* item = menu.addAction(QString::fromStdString(names[k]));
-        const int command = editor::score::kFirstSoundEditorCommand + static_cast<int>(k);
+        const int command = editor::cmd::ID_FIRST_SOUND_EDITOR + static_cast<int>(k);
         QObject::connect(item, &QAction::triggered, owner, [run, command] { run(command); });
     }
     menu.exec(edit->mapToGlobal(edit->rect().bottomLeft()));

@@ -2,6 +2,7 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/control_ids.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"
@@ -211,7 +212,7 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         for (int id : editor::bars::BarButtons(barId, large)) {
             if (id == 0) {
                 addSeparator();
-            } else if (id == 4174) {
+            } else if (id == editor::ctl::ID_BAR_ZOOM_LIST) {
                 m_pZoom = new QComboBox(this);
                 m_pZoom->setObjectName("ZoomList");
                 for (const std::string& text : editor::bars::ZoomListTexts())
@@ -221,7 +222,7 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
                     if (onZoom) onZoom(editor::bars::GetZoomFactor(index));
                 });
                 addWidget(m_pZoom);
-            } else if (id != 670 && id != 671) {
+            } else if (id != editor::ctl::ID_BAR_LISTS_FILLER && id != editor::ctl::ID_BAR_STYLE_SWITCH) {
                 const CToolBarPictures& strip = Pictures(large ? PictureStrip::ListsLarge : PictureStrip::ListsSmall);
                 AddCommand(this, actionOf, id,
                            strip.Icon(editor::bars::ImageIndex(editor::bars::BarButtons(barId, large), id)));
@@ -278,16 +279,16 @@ namespace {
 // Strip entries that are turned into the bars' own fields rather than command buttons.
 bool IsModeBarPlaceholder(int id) {
     switch (id) {
-        case 4136:
-        case 4150:
-        case 154:
-        case 182:
-        case 283:
-        case 4137:
-        case 173:
-        case 4174:
-        case 4175:
-        case 4176:
+        case editor::ctl::ID_BAR_SPACER:
+        case editor::ctl::ID_BAR_NAME_FIELD:
+        case editor::ctl::ID_BAR_GO_TO:
+        case editor::ctl::ID_BAR_MODE_1:
+        case editor::ctl::ID_BAR_SECOND_FIELD:
+        case editor::ctl::ID_BAR_SLIDER:
+        case editor::ctl::ID_BAR_FILLER:
+        case editor::ctl::ID_BAR_ZOOM_LIST:
+        case editor::ctl::ID_BAR_MODE_2:
+        case editor::ctl::ID_BAR_MODE_3:
             return true;
         default:
             return false;
@@ -450,13 +451,13 @@ CSpriteBar::CSpriteBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
     setWindowTitle(tr("Movie Clip"));
     Build([this](int placeholder) -> QWidget* {
         switch (placeholder) {
-            case 4150:
+            case editor::ctl::ID_BAR_NAME_FIELD:
                 m_pName = ReadOut("SymbolNameField", 120, this);
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
-            case 154:
+            case editor::ctl::ID_BAR_GO_TO:
                 return m_pGoTo = MakeGoToButton(editor::cmd::ID_EXIT_CLIP);
-            case 4174:
+            case editor::ctl::ID_BAR_ZOOM_LIST:
                 return MakeZoomList(true);
             default:
                 return nullptr;
@@ -473,19 +474,19 @@ CSymbolBar::CSymbolBar(const std::function<QAction*(int)>& actionOf, QWidget* pa
     setWindowTitle(tr("Button"));
     Build([this](int placeholder) -> QWidget* {
         switch (placeholder) {
-            case 4150:
+            case editor::ctl::ID_BAR_NAME_FIELD:
                 m_pName = ReadOut("SymbolNameField", 100, this);
                 m_pName->setToolTip("Symbol Being Edited");
                 return m_pName;
-            case 154:
+            case editor::ctl::ID_BAR_GO_TO:
                 return m_pGoTo = MakeGoToButton(editor::cmd::ID_EXIT_BUTTON_STATES);
-            case 182:
+            case editor::ctl::ID_BAR_MODE_1:
                 return MakeModeButton(editor::cmd::ID_BUTTON_STATE_UP, "  Up", ModeBarIcon(1));
-            case 4175:
+            case editor::ctl::ID_BAR_MODE_2:
                 return MakeModeButton(editor::cmd::ID_BUTTON_STATE_OVER, "  Over", ModeBarIcon(2));
-            case 4176:
+            case editor::ctl::ID_BAR_MODE_3:
                 return MakeModeButton(editor::cmd::ID_BUTTON_STATE_DOWN, "  Down", ModeBarIcon(3));
-            case 4174:
+            case editor::ctl::ID_BAR_ZOOM_LIST:
                 return MakeZoomList(false);
             default:
                 return nullptr;
@@ -503,16 +504,16 @@ CBonesBar::CBonesBar(const std::function<QAction*(int)>& actionOf, QWidget* pare
     setWindowTitle(tr("Bones"));
     Build([this](int placeholder) -> QWidget* {
         switch (placeholder) {
-            case 4150:
+            case editor::ctl::ID_BAR_NAME_FIELD:
                 m_pName = ReadOut("SymbolNameField", 100, this);
                 return m_pName;
-            case 154:
+            case editor::ctl::ID_BAR_GO_TO:
                 return m_pGoTo = MakeGoToButton(editor::cmd::ID_BACK_TO_BODY);
-            case 182:
+            case editor::ctl::ID_BAR_MODE_1:
                 return MakeModeButton(editor::cmd::ID_CREATE_BONES, "  Draw", BonesModePicture(0));
-            case 4175:
+            case editor::ctl::ID_BAR_MODE_2:
                 return MakeModeButton(editor::cmd::ID_ORIENT_BONES, "  Orient", BonesModePicture(1));
-            case 4174:
+            case editor::ctl::ID_BAR_ZOOM_LIST:
                 return MakeZoomList(false);
             default:
                 return nullptr;
@@ -533,15 +534,15 @@ CSingleStepBar::CSingleStepBar(const std::function<QAction*(int)>& actionOf, QWi
     setWindowTitle(tr("Single Step"));
     Build([this](int placeholder) -> QWidget* {
         switch (placeholder) {
-            case 182:
+            case editor::ctl::ID_BAR_MODE_1:
                 m_pFrame = ReadOut("FrameNameField", 100, this);
                 m_pFrame->setToolTip("Frame name");
                 return m_pFrame;
-            case 283:
+            case editor::ctl::ID_BAR_SECOND_FIELD:
                 m_pTween = ReadOut("TweenNameField", 100, this);
                 m_pTween->setToolTip("Tween name");
                 return m_pTween;
-            case 4137:
+            case editor::ctl::ID_BAR_SLIDER:
                 m_pProgress = new CFlatProgressCtrl(this);
                 m_pProgress->setObjectName("TweenProgress");
                 m_pProgress->setToolTip("Scroll Frames");

@@ -4,6 +4,7 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
@@ -71,21 +72,21 @@ std::optional<StripPicture> ShapeListPicture(int command) {
 // The pictures of the List of Key Frames' buttons, by control.
 std::optional<StripPicture> KeyFrameListPicture(int control) {
     switch (control) {
-        case 1328:
+        case editor::ctl::ID_KEY_FRAMES_UP:
             return StripPicture::MoveUp;
-        case 1329:
+        case editor::ctl::ID_KEY_FRAMES_DOWN:
             return StripPicture::MoveDown;
-        case 1325:
+        case editor::ctl::ID_KEY_FRAMES_CUT:
             return StripPicture::Cut;
-        case 1324:
+        case editor::ctl::ID_KEY_FRAMES_COPY:
             return StripPicture::Copy;
-        case 1326:
+        case editor::ctl::ID_KEY_FRAMES_PASTE:
             return StripPicture::Paste;
-        case 1339:
+        case editor::ctl::ID_KEY_FRAMES_TO_FILE:
             return StripPicture::ToFile;
-        case 1338:
+        case editor::ctl::ID_KEY_FRAMES_DELETE:
             return StripPicture::Delete;
-        case 1327:
+        case editor::ctl::ID_KEY_FRAMES_REVERSE:
             return StripPicture::Reverse;
         case es::kKeyFrameTweenButton:
             return StripPicture::FrameDuration;

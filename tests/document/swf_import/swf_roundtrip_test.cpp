@@ -157,7 +157,7 @@ TEST_F(SwfImportRoundTrip, AnEditTextKeepsItsBorderBackgroundAndColour) {
         });
         const Bytes again = ImportAndExport(first);
         const test::SwfFile file = test::ParseSwf(std::string(again.begin(), again.end()));
-        const auto at = std::find(file.tags.begin(), file.tags.end(), 37);
+        const auto at = std::find(file.tags.begin(), file.tags.end(), swf::TagCode::DefineEditText);
         ASSERT_NE(at, file.tags.end());
         const std::string& body = file.bodies[static_cast<size_t>(at - file.tags.begin())];
         const auto u8 = [&](size_t i) {

@@ -997,7 +997,7 @@ TEST_F(ColourWindowsTest, TheBitmapPageSendsItsImageToAnImageEditorAndShowsItAga
     EXPECT_EQ(menu.front(), "Editor 0");
     EXPECT_FALSE(editing.RunEditorCommand(649));
 
-    ASSERT_TRUE(editing.RunEditorCommand(ecol::kFirstImageEditorCommand));
+    ASSERT_TRUE(editing.RunEditorCommand(editor::cmd::ID_FIRST_IMAGE_EDITOR));
     EXPECT_TRUE(editing.Watching());
     app.m_Editors.WaitForEnd();
     m_host.FireAllTimers();
@@ -1070,7 +1070,7 @@ TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunc
     int shown = 0;
     auto editing = std::make_unique<ecol::BitmapPageEditing>(*open, controller);
     editing->onImageChanged = [&] { ++shown; };
-    ASSERT_TRUE(editing->RunEditorCommand(ecol::kFirstImageEditorCommand));
+    ASSERT_TRUE(editing->RunEditorCommand(editor::cmd::ID_FIRST_IMAGE_EDITOR));
     // The window closes while the editor runs: its end reaches nobody, yet clears the running flag.
     editing.reset();
     open->Cancel();
@@ -1090,7 +1090,7 @@ TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunc
     open->SetBitmap(name, true);
     ecol::BitmapPageEditing again(*open, controller);
     again.onImageChanged = [&] { ++shown; };
-    ASSERT_TRUE(again.RunEditorCommand(ecol::kFirstImageEditorCommand));
+    ASSERT_TRUE(again.RunEditorCommand(editor::cmd::ID_FIRST_IMAGE_EDITOR));
     app.m_Editors.WaitForEnd();
     m_host.FireAllTimers();
     EXPECT_EQ(shown, 1);

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "editor/commands/control_ids.h"
 #include "editor/properties/parameter_rows.h"
 #include "editor/properties/property_panels.h"
 #include "editor/properties/property_rows.h"
@@ -173,6 +176,36 @@ TEST(PropertyRows, ApplyPostsTheCommandOfTheChoiceOrNothing) {
     EXPECT_EQ(width.selection, 11);
     width.SetSelection(-3);
     EXPECT_EQ(width.selection, 11);
+}
+
+// The effect, filter and preloader dialogs take a new value by the id the row posts: every id a
+// parameter row posts for a value is one they know, and the buttons that open a chooser (colour,
+// font, gradient, file) are not.
+TEST(PropertyRows, EveryValueAParameterRowPostsIsOneTheDialogsTake) {
+    struct Case {
+        ParamKind kind;
+        bool value;
+    };
+    const Case cases[] = {
+        {ParamKind::Numeric, true},    {ParamKind::Integer, true},   {ParamKind::SpreadInteger, true},
+        {ParamKind::Boolean, true},    {ParamKind::Color, false},    {ParamKind::Font, false},
+        {ParamKind::FunFile, false},   {ParamKind::Gradient, false}, {ParamKind::Text, true},
+        {ParamKind::TextNoHelp, true}, {ParamKind::Array, true},     {ParamKind::Choice, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        std::unique_ptr<CParameter> parameter = MakeParameter(c.kind);
+        ASSERT_NE(parameter, nullptr);
+        if (auto* cbo = dynamic_cast<CCboParm*>(parameter.get()))
+            for (int i = 0; i < 40; ++i) cbo->AddChoiceText("c" + std::to_string(i));
+        const PropRow row = ParameterRow(*parameter);
+        std::vector<int> posted;
+        if (row.command) posted.push_back(row.command);
+        for (const PropChoice& choice : row.choices) posted.push_back(choice.command.id);
+        if (row.noChoiceCommand) posted.push_back(row.noChoiceCommand);
+        ASSERT_FALSE(posted.empty());
+        for (int id : posted) EXPECT_EQ(editor::ctl::IsRowValueCommand(id), c.value) << id;
+    }
 }
 
 TEST(PropertyRows, ChosenValuesTravelWithTheirCommand) {

@@ -174,7 +174,7 @@ TEST_F(SoundDialogTest, TheEditorsMenuListsTheConfiguredEditorsOrSaysToAssignSom
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{editor::score::kNoAudioEditors});
     app.m_AudioEditors = {{"Wave", "/usr/bin/wave"}, {"Other", "/usr/bin/other"}};
     EXPECT_EQ(model.EditorMenu(), (std::vector<std::string>{"Wave", "Other"}));
-    EXPECT_FALSE(model.RunEditorCommand(editor::score::kFirstSoundEditorCommand + 6));
+    EXPECT_FALSE(model.RunEditorCommand(editor::cmd::ID_FIRST_SOUND_EDITOR + 6));
 }
 
 TEST(SoundInfoText, SecondsAndKilohertzArePadded) {

@@ -3,6 +3,7 @@
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
 #include "document/web_publish.h"
+#include "editor/commands/command_ids.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_parent.h"
 
@@ -11,7 +12,7 @@ namespace glim::editor {
 std::vector<BlendModeRow> BlendModeRows(const CShapeParent& names) {
     std::vector<BlendModeRow> rows;
     for (int mode = 1; mode <= kBlendModeCount; ++mode) {
-        BlendModeRow row{kBlendModeCommandBase + mode, {}};
+        BlendModeRow row{cmd::ID_BLEND_MODE_BASE + mode, {}};
         names.GetBlendModeName(row.text, mode);
         rows.push_back(std::move(row));
     }
@@ -46,8 +47,8 @@ void BlendModeChooser::SelectRow(int row) {
 }
 
 void BlendModeChooser::Command(int id) {
-    if (id > kBlendModeCommandBase && id <= kBlendModeCommandBase + kBlendModeCount) {
-        m_Target.SetBlendMode(id - kBlendModeCommandBase);
+    if (id > cmd::ID_BLEND_MODE_BASE && id <= cmd::ID_BLEND_MODE_BASE + kBlendModeCount) {
+        m_Target.SetBlendMode(id - cmd::ID_BLEND_MODE_BASE);
         Post(ID_EFFECT_PREVIEW);
         return;
     }

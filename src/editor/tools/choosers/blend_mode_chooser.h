@@ -21,8 +21,6 @@ class CFunApp;
 namespace glim::editor {
 
 inline constexpr int kBlendModeCount = 14;
-// Mode m is set by command 50000 + m.
-inline constexpr int kBlendModeCommandBase = 50000;
 inline constexpr const char* kBlendModeCaption = "Blend Mode";
 inline constexpr const char* kBlendModeHelpTopic = "Context Help\\blendmode.htm";
 
