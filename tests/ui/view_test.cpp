@@ -255,6 +255,67 @@ TEST_F(MaskedView, DrawingLeavesTheDocumentUnchanged) {
     EXPECT_EQ(SavedBytes("after.fun"), before);
 }
 
+// The fixture's red square under two shapes over its left half, one over its top half and one over
+// its bottom half. Grouped and made a mask in the window, they mask the square as one: it shows
+// under either of them.
+class GroupMaskView : public MaskedView {
+protected:
+    void SetUp() override {
+        test::EditorWindowTest::SetUp();
+        ASSERT_TRUE(WriteDocument(Path("group-mask.fun")));
+        StartEditor(Store(), {Path("group-mask.fun")}, 900, 640);
+    }
+
+    static bool WriteDocument(const std::string& path) {
+        CFunDoc doc;
+        if (!doc.OnNewDocument()) return false;
+        doc.SetUpDocument();
+        const float x = test::kSquareX, y = test::kSquareY, side = test::kSquareSize;
+        const struct {
+            const char* name;
+            float left, top, right, bottom;
+            ColorRef colour;
+        } boxes[] = {
+            {"Square", x, y, x + side, y + side, test::kSquareColours[0]},
+            {"Top", x - 10, y - 10, x + side / 2, y + side / 2, MakeRgb(0, 0, 0)},
+            {"Bottom", x - 10, y + side / 2, x + side / 2, y + side + 10, MakeRgb(0, 0, 0)},
+        };
+        int level = 0;
+        for (const auto& b : boxes) {
+            auto parent = std::make_unique<NSidedShape>(b.name, 1);
+            parent->SetLevel(level++);
+            auto state = std::make_unique<NSidedByFrame>(parent.get(), b.colour, 0, 0, 1);
+            for (PointF p :
+                 {PointF{b.left, b.top}, PointF{b.right, b.top}, PointF{b.right, b.bottom}, PointF{b.left, b.bottom}})
+                state->AddLineVertexAt(p.x, p.y, 0);
+            doc.GetMainMovie()->AddShapeParent(std::move(parent));
+            std::unique_ptr<ShapeByFrame> s = std::move(state);
+            if (doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc) != 1) return false;
+        }
+        return doc.OnSave(path);
+    }
+};
+
+TEST_F(GroupMaskView, AGroupMadeAMaskShowsTheSquareUnderEachOfItsMembers) {
+    Current()->DeselectShapesDeep();
+    StateOf("Top")->Select();
+    StateOf("Bottom")->Select();
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_GROUP));
+    ASSERT_EQ(Current()->GetShapeCount(), 2);
+    Current()->DeselectShapesDeep();
+    Current()->GetShape(1)->Select();
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_MAKE_MASK));
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+    const Rgb red = FromColorRef(test::kSquareColours[0]);
+    const QImage image = Shown();
+    const float x = test::kSquareX, y = test::kSquareY, side = test::kSquareSize;
+    for (float row : {y + 10, y + side - 10}) {
+        const QPoint under = ViewPoint(x + 10, row), beside = ViewPoint(x + side - 10, row);
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, under.x(), under.y()), red)) << row;
+        EXPECT_TRUE(ViewPixelNear(PixelOf(image, beside.x(), beside.y()), kWhite)) << row;
+    }
+}
+
 TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     Controller().SetZoom(2.0f);

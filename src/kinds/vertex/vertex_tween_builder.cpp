@@ -6,6 +6,7 @@
 #include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_parent.h"
 
@@ -92,8 +93,9 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     ShapeByFrame* next = StateIn(args.next[0], parent);
     ShapeByFrame* end = next ? next : &state;
 
-    // A masked state's mask gets its mask tween first, once per pass.
-    if (ShapeByFrame* maskState = state.m_pMaskPartner) {
+    // A masked state's mask gets its mask tween first, once per pass; so do the masks that mask
+    // with it as one (the other mask members of its group).
+    const auto addMaskTween = [&](ShapeByFrame* maskState) {
         CShapeParent* mask = maskState->GetShapeParent();
         bool built = false;
         for (int i = 0; i < movie.GetBuiltTweenCount() && i < movie.GetTweenCount() && !built; ++i) {
@@ -115,6 +117,11 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
             movie.AddTween(std::move(maskTween));
             raw->Build();
         }
+    };
+    if (ShapeByFrame* maskState = state.m_pMaskPartner) {
+        addMaskTween(maskState);
+        if (args.keyFrame)
+            for (ShapeByFrame* grouped : GroupedMasks(*args.keyFrame, *maskState)) addMaskTween(grouped);
     }
 
     std::unique_ptr<CTweenShape> tween;

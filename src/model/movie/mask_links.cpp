@@ -2,12 +2,15 @@
 // for every state of the frame, whenever the frame's links are (CKeyFrame::RelinkShapes): when the
 // frame's shapes, levels or masks change and before its tweens are built.
 
+#include "model/movie/mask_links.h"
+
 #include <algorithm>
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/state_walk.h"
 
 namespace glim {
 
@@ -35,11 +38,12 @@ void ShapeByFrame::LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) {
         int count = 0, level = 0;
         bool below = false;
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
-            const ShapeByFrame* s = kf->GetShape(i);
+            ShapeByFrame* s = kf->GetShape(i);
             if (!s) continue;
+            // A member mask counts from its place in the frame: the state that holds it.
             if (below)
                 s->CountLevelsBelow(N, &count, &level);
-            else if (s->GetShapeParent() == parent)
+            else if (s->FindOfParent(parent))
                 below = true;
         }
         lowest = std::max(lowest, level);
@@ -48,6 +52,25 @@ void ShapeByFrame::LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) {
         ShapeByFrame* s = frame.GetShape(i);
         if (s && s != this && s->GetLevel() <= L) s->LinkToMask(*this, L, lowest);
     }
+}
+
+std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask) {
+    std::vector<ShapeByFrame*> masks;
+    CShapeParent* parent = mask.GetShapeParent();
+    if (!parent || !mask.GetGroupParent()) return masks;
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* s = frame.GetShape(i);
+        if (!s || !s->Members() || s->FindOfParent(parent) != &mask) continue;
+        ForEachStateDeep(
+            *s,
+            [&](ShapeByFrame& m) {
+                const CShapeParent* p = m.GetShapeParent();
+                if (&m != &mask && p && p->IsMask()) masks.push_back(&m);
+            },
+            true);
+        break;
+    }
+    return masks;
 }
 
 }  // namespace glim

@@ -41,6 +41,8 @@ struct TweenBuildArgs {
     CFunMovie* movie = nullptr;
     MovieContext* context = nullptr;
     int tweenCount = 0;
+    // The key frame whose tweens are built (null where the builder does not say).
+    CKeyFrame* keyFrame = nullptr;
     CKeyFrame* next[3] = {nullptr, nullptr, nullptr};
     int nextCount[3] = {0, 0, 0};
     CKeyFrame* prev[3] = {nullptr, nullptr, nullptr};

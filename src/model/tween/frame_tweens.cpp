@@ -90,6 +90,7 @@ FrameTweenBuild BeginFrameTweens(CFunMovie& movie, MovieContext& doc, int f, int
         CountTweensBefore(movie, index);
 
     build.keyFrame = kf;
+    build.args.keyFrame = kf;
     build.args.doc = doc.GetDocument();
     build.args.context = &doc;
     FillNeighbours(build.args, movie, false, f, total, doc);
@@ -121,6 +122,7 @@ void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int in
     if (!kf) return;
     kf->RelinkShapes(doc, 1, 0);
     TweenBuildArgs args;
+    args.keyFrame = kf;
     args.doc = doc.GetDocument();
     args.context = &doc;
     args.tweenCount = count;
@@ -151,6 +153,7 @@ int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int a
     movie.SetKeyFrameTweenCount(movie.GetBuiltTweenCount());
 
     TweenBuildArgs args;
+    args.keyFrame = alt;
     args.doc = doc.GetDocument();
     args.context = &doc;
     args.tweenCount = count;

@@ -7,6 +7,7 @@
 #include "base/memory/byte_buffer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/mask_links.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
@@ -98,7 +99,20 @@ void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::Byte
     if (entry && entry->paintGrid) entry->paintGrid(state, grid, origin);
 }
 
+void UniteMaskGrids(app::ByteGrid& grid, const app::ByteGrid& more) {
+    if (!more.HasSize(grid.GetWidth(), grid.GetHeight())) return;
+    std::uint8_t* to = grid.GetData();
+    const std::uint8_t* from = more.GetData();
+    const std::size_t n = static_cast<std::size_t>(grid.GetWidth()) * static_cast<std::size_t>(grid.GetHeight());
+    for (std::size_t i = 0; i < n; ++i) to[i] = std::max(to[i], from[i]);
+    grid.SetFlag(std::max(grid.GetFlag(), more.GetFlag()));
+}
+
+FrameDrawer::FrameDrawer(const KindRegistry& kinds) : m_Kinds(kinds) {}
+FrameDrawer::~FrameDrawer() = default;
+
 void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
+    if (m_DrawnElsewhere.count(&state)) return;
     // The frame's own state keeps its arguments here while its members are drawn.
     struct FrameArgs {
         const StateDrawArgs*& slot;
@@ -113,7 +127,8 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
         FrameArgs& operator=(const FrameArgs&) = delete;
     } frameArgs(m_pFrameArgs, a);
     ShapeByFrame* mask = state.m_pMaskPartner;
-    if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !m_DrawnMasks.count(mask)) {
+    if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !(m_MaskFill && m_MaskFill(*mask)) &&
+        !m_DrawnMasks.count(mask)) {
         m_DrawnMasks.insert(mask);
         StateDrawArgs m = *m_pFrameArgs;
         m.noMarks = false;
@@ -123,6 +138,19 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
         m.dimming = 0;
         m.frame = nullptr;
         DrawState(*mask, m);
+        // The other masks of a group made a mask widen it: each is drawn on its own and added.
+        if (m_pFrame && m.grid) {
+            for (ShapeByFrame* other : GroupedMasks(*m_pFrame, *mask)) {
+                if (!other->GetShapeParent()->IsMaskShown()) continue;
+                if (!m_pMoreMask) m_pMoreMask = std::make_unique<app::ByteGrid>();
+                m_pMoreMask->EnsureSize(m.grid->GetWidth(), m.grid->GetHeight());
+                m_pMoreMask->Clear();
+                StateDrawArgs more = m;
+                more.grid = m_pMoreMask.get();
+                DrawState(*other, more);
+                UniteMaskGrids(*m.grid, *m_pMoreMask);
+            }
+        }
     }
     StateDrawArgs own = a;
     own.maskPass = false;
@@ -160,7 +188,7 @@ void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
     DrawExtent extent;
     base.extent = &extent;
     auto drawAll = [&](CKeyFrame& kf, int dimming) {
-        drawer.BeginFrame();
+        drawer.BeginFrame(&kf);
         for (int i = 0; i < kf.GetShapeCount(); ++i) {
             ShapeByFrame* s = kf.GetShape(i);
             if (!s) continue;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -157,23 +158,45 @@ void DrawSkeletonMarks(const ShapeByFrame& owner, const MarkArgs& args);
 // registers; a kind that registers nothing paints nothing.
 void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::ByteGrid& grid, PointI origin);
 
+// Widens the mask in `grid` by the one in `more`: each cell keeps the greater coverage, and the
+// grid masks when either did.
+void UniteMaskGrids(app::ByteGrid& grid, const app::ByteGrid& more);
+
 // Draws the states of one frame: each mask that shows itself is drawn once,
 // into the mask grid, before the first state it masks.
 class FrameDrawer {
 public:
-    explicit FrameDrawer(const KindRegistry& kinds) : m_Kinds(kinds) {}
-    void BeginFrame() { m_DrawnMasks.clear(); }
+    explicit FrameDrawer(const KindRegistry& kinds);
+    ~FrameDrawer();
+    FrameDrawer(const FrameDrawer&) = delete;
+    FrameDrawer& operator=(const FrameDrawer&) = delete;
+    // With the key frame the states belong to, a mask that is a member of a group fills the grid
+    // together with the group's other masks (GroupedMasks); without one, alone.
+    void BeginFrame(const CKeyFrame* frame = nullptr) {
+        m_DrawnMasks.clear();
+        m_pFrame = frame;
+    }
     // Any kind of state, through the drawing its kind registers.
     void DrawState(ShapeByFrame& state, const StateDrawArgs& args) { draw::DrawState(m_Kinds, state, args); }
     // The state's mask first (once per frame), then the state. A group's members come back here
     // one by one; their masks are drawn as the frame's own shapes are, not as the group's.
     void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
+    // A state drawn by other means (a group member drawn by its tween): DrawWithMask passes it by.
+    void DrawnElsewhere(const ShapeByFrame& state) { m_DrawnElsewhere.insert(&state); }
+    // Fills the grid with a mask as the picture shows it (a moving mask's step) in place of its
+    // key-frame state; answers false when it cannot, and the key-frame state is drawn.
+    void SetMaskFill(std::function<bool(const ShapeByFrame& mask)> fill) { m_MaskFill = std::move(fill); }
 
 private:
     const KindRegistry& m_Kinds;
+    const CKeyFrame* m_pFrame = nullptr;
     std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
+    std::unordered_set<const ShapeByFrame*> m_DrawnElsewhere;
+    std::function<bool(const ShapeByFrame& mask)> m_MaskFill;
     // The arguments of the frame's own state being drawn, for the masks of its members.
     const StateDrawArgs* m_pFrameArgs = nullptr;
+    // Where each further mask of a group is drawn before it is added to the grid.
+    std::unique_ptr<app::ByteGrid> m_pMoreMask;
 };
 
 // Onion skin: transparency of the j-th ghost (1 = nearest) when B frames are

@@ -67,14 +67,16 @@ StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int g
 
 namespace {
 
-// The background, then `count` states (`stateAt(i)`; null ones are skipped) at the placement.
+// The background, then `count` states (`stateAt(i)`; null ones are skipped, `frame` is the key
+// frame they belong to, or null) at the placement.
 template <class StateAt>
-void DrawPreviewStates(const PreviewPlacement& at, const PreviewDrawArgs& a, int count, StateAt stateAt) {
+void DrawPreviewStates(const PreviewPlacement& at, const PreviewDrawArgs& a, const CKeyFrame* frame, int count,
+                       StateAt stateAt) {
     if (!a.canvas) return;
     if (a.background) a.canvas->Fill(*a.background);
     if (!a.kinds) return;
     FrameDrawer drawer(*a.kinds);
-    drawer.BeginFrame();
+    drawer.BeginFrame(frame);
     DrawExtent extent;
     StateDrawArgs s;
     s.canvas = a.canvas;
@@ -95,7 +97,7 @@ void DrawPreviewStates(const PreviewPlacement& at, const PreviewDrawArgs& a, int
 }  // namespace
 
 void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
-    DrawPreviewStates(at, a, frame.GetShapeCount(), [&frame](int i) { return frame.GetShape(i); });
+    DrawPreviewStates(at, a, &frame, frame.GetShapeCount(), [&frame](int i) { return frame.GetShape(i); });
 }
 
 PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
@@ -110,7 +112,7 @@ PreviewPlacement ShapePreviewPlacement(int w, int h, const RectI& b) {
 }
 
 void DrawShapePreview(ShapeByFrame& shape, const PreviewPlacement& at, const PreviewDrawArgs& a) {
-    DrawPreviewStates(at, a, 1, [&shape](int) { return &shape; });
+    DrawPreviewStates(at, a, nullptr, 1, [&shape](int) { return &shape; });
 }
 
 void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {

@@ -9,10 +9,12 @@
 #include "base/memory/byte_buffer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/state_walk.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/tween_shape.h"
 #include "render/frame/frame_draw.h"
@@ -55,32 +57,57 @@ namespace {
 // Draws the tweens of a frame one after another, keeping track of which mask
 // fills the mask grid: a masked shape whose mask was cleared from the grid
 // since its mask tween drew (the mask's own tween clears it) has the mask
-// drawn into the grid again first.
+// drawn into the grid again first. With the key frame the tweens were built
+// from, a mask that is a member of a group fills the grid together with the
+// group's other masks.
 class StepSequence {
 public:
-    StepSequence(CFunMovie& movie, int step) : m_Movie(movie), m_nStep(step) {}
+    StepSequence(CFunMovie& movie, int step, const CKeyFrame* frame = nullptr)
+        : m_Movie(movie), m_nStep(step), m_pFrame(frame) {}
 
     void Draw(const CTweenShape& t, const StepDrawArgs& a) {
         const CShapeParent* parent = t.GetShapeParent();
         if (t.IsMaskTween()) {
             DrawShapeStep(t, m_nStep, a);
-            m_pGridMask = a.drawMasks && a.grid && parent && parent->IsMaskShown() ? parent : nullptr;
+            // A mask grouped with others fills the grid with all of them when a shape needs it.
+            const ShapeByFrame* start = t.GetStartState();
+            const bool alone = !m_pFrame || !start || GroupedMasks(*m_pFrame, *start).empty();
+            m_pGridMask = alone && a.drawMasks && a.grid && parent && parent->IsMaskShown() ? parent : nullptr;
             return;
         }
         const ShapeByFrame* start = t.GetStartState();
-        const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr;
-        const CShapeParent* maskParent = mask ? mask->GetShapeParent() : nullptr;
-        if (maskParent && maskParent->IsMaskShown() && a.drawMasks && a.grid && m_pGridMask != maskParent) {
-            if (const CTweenShape* maskTween = FindMaskTween(maskParent)) {
-                DrawShapeStep(*maskTween, m_nStep, a);
-                m_pGridMask = maskParent;
-            }
-        }
+        if (const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr) FillGrid(*mask, a);
         DrawShapeStep(t, m_nStep, a);
         if (parent && parent->IsMask()) m_pGridMask = nullptr;
     }
     // Something else drew into the grid.
     void Forget() { m_pGridMask = nullptr; }
+
+    // Makes the grid hold the mask at this step, from its mask tween (and those of the masks
+    // grouped with it); false when the mask shows no mask or has no mask tween.
+    bool FillGrid(const ShapeByFrame& mask, const StepDrawArgs& a) {
+        const CShapeParent* maskParent = mask.GetShapeParent();
+        if (!maskParent || !maskParent->IsMaskShown() || !a.drawMasks || !a.grid) return false;
+        if (m_pGridMask == maskParent) return true;
+        const CTweenShape* maskTween = FindMaskTween(maskParent);
+        if (!maskTween) return false;
+        DrawShapeStep(*maskTween, m_nStep, a);
+        if (m_pFrame) {
+            for (const ShapeByFrame* other : GroupedMasks(*m_pFrame, mask)) {
+                const CTweenShape* more =
+                    other->GetShapeParent()->IsMaskShown() ? FindMaskTween(other->GetShapeParent()) : nullptr;
+                if (!more) continue;
+                m_MoreMask.EnsureSize(a.grid->GetWidth(), a.grid->GetHeight());
+                m_MoreMask.Clear();
+                StepDrawArgs moreArgs = a;
+                moreArgs.grid = &m_MoreMask;
+                DrawShapeStep(*more, m_nStep, moreArgs);
+                UniteMaskGrids(*a.grid, m_MoreMask);
+            }
+        }
+        m_pGridMask = maskParent;
+        return true;
+    }
 
 private:
     const CTweenShape* FindMaskTween(const CShapeParent* mask) const {
@@ -92,7 +119,9 @@ private:
 
     CFunMovie& m_Movie;
     int m_nStep;
+    const CKeyFrame* m_pFrame;
     const CShapeParent* m_pGridMask = nullptr;
+    app::ByteGrid m_MoreMask;
 };
 
 }  // namespace
@@ -190,16 +219,25 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     if (!args.canvas) return true;
 
     // The key frame's order: a shape kind that has no tween shows its own
-    // state, in its place among the tweened ones.
+    // state, in its place among the tweened ones. A group member's tween takes
+    // the place of its group, whose members without a tween are drawn there.
     std::unordered_map<const ShapeByFrame*, int> position;
     for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i)) position.emplace(s, i);
+        if (ShapeByFrame* s = kf->GetShape(i))
+            ForEachStateDeep(*s, [&position, i](const ShapeByFrame& m) { position.emplace(&m, i); });
     std::vector<bool> tweened(static_cast<size_t>(kf->GetShapeCount()), false);
+    FrameDrawer drawer(doc.Kinds());
+    drawer.BeginFrame(kf);
     for (int i = 0; i < movie.GetTweenCount(); ++i) {
         const CTweenShape* t = movie.GetTween(i);
         if (!t || t->IsMaskTween()) continue;
-        if (auto p = position.find(t->GetStartState()); p != position.end())
-            tweened[static_cast<size_t>(p->second)] = true;
+        const ShapeByFrame* start = t->GetStartState();
+        if (auto p = position.find(start); p != position.end()) {
+            if (kf->GetShape(p->second) == start)
+                tweened[static_cast<size_t>(p->second)] = true;
+            else
+                drawer.DrawnElsewhere(*start);
+        }
     }
 
     StepDrawArgs a;
@@ -216,9 +254,9 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     sa.origin = args.origin;
     sa.zoom = args.zoom;
     sa.edgeFlag = a.edgeFlag;
-    FrameDrawer drawer(doc.Kinds());
-    drawer.BeginFrame();
-    StepSequence sequence(movie, step);
+    StepSequence sequence(movie, step, kf);
+    // A state without a tween is clipped by its mask as this step shows it.
+    drawer.SetMaskFill([&](const ShapeByFrame& mask) { return sequence.FillGrid(mask, a); });
     int next = 0;  // the first state not yet considered
     auto drawStatesBefore = [&](int end) {
         for (; next < end; ++next)

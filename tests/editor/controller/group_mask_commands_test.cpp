@@ -1,6 +1,7 @@
 // A group made into a mask with the editor's commands: its members become the masks, the group
-// itself never is one, so the shape below shows only inside a member; Remove Mask and the masking
-// depth reach the members the same way.
+// itself never is one, so the shape below shows only inside the members, under any of them, as one
+// mask; Remove Mask and the masking depth reach the members the same way, and the depth counts the
+// shapes below the group.
 
 #include <memory>
 #include <string>
@@ -22,14 +23,17 @@ namespace cmd = editor::cmd;
 
 constexpr ColorRef kWhite = MakeRgb(255, 255, 255);
 constexpr ColorRef kRed = MakeRgb(255, 0, 0);
+constexpr ColorRef kPurple = MakeRgb(128, 0, 128);
 
-// A red square (10, 10) 60 wide at the bottom; above it two shapes over its left half (x 0 to
-// 30), one over its top and one over its bottom, grouped with the Group command.
+// A purple bar (75 to 95 across) at the bottom, a red square (10, 10) 60 wide above it; above them
+// two shapes over the square's left half (x 0 to 30), one over its top and one over its bottom,
+// grouped with the Group command.
 class GroupMaskCommands : public ControllerDocTest {
 protected:
     void SetUp() override {
         ControllerDocTest::SetUp();
-        Add("Square", 10, 10, 60, 60, kRed);
+        Add("Low", 75, 10, 95, 70, kPurple);
+        Add("Square", 10, 10, 70, 70, kRed);
         Add("Top", 0, 0, 30, 40, MakeRgb(0, 0, 255));
         Add("Bottom", 0, 40, 30, 80, MakeRgb(0, 255, 0));
         Movie().RebuildShapeLevels();
@@ -37,8 +41,8 @@ protected:
         controller.SetViewSize(609, 406);
         Select({"Top", "Bottom"});
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
-        ASSERT_EQ(Frame().GetShapeCount(), 2);
-        group = dynamic_cast<CShapeGroup*>(Frame().GetShape(1));
+        ASSERT_EQ(Frame().GetShapeCount(), 3);
+        group = dynamic_cast<CShapeGroup*>(Frame().GetShape(2));
         ASSERT_NE(group, nullptr);
     }
 
@@ -52,6 +56,7 @@ protected:
         Frame().AddShapeNoUndo(state, doc.get());
     }
     CKeyFrame& Frame() { return *doc->GetKeyFrame(0); }
+    ShapeByFrame* State(const std::string& name) { return Frame().FindShapeOfParent(Parent(name)); }
     CShapeParent* Parent(const std::string& name) {
         for (int i = 0; i < Movie().GetShapeParentCount(); ++i)
             if (CShapeParent* p = Movie().GetShapeParent(i); p && p->GetName() == name) return p;
@@ -98,13 +103,14 @@ TEST_F(GroupMaskCommands, MakeMaskOnAGroupMakesItsMembersMaskTheShapeBelowAndRem
         EXPECT_EQ(Parent(member)->GetMdValue(), 1) << member;
     }
     EXPECT_FALSE(group->GetShapeParent()->IsMask());
-    EXPECT_TRUE(Frame().GetShape(0)->IsMasked());
+    EXPECT_TRUE(State("Square")->IsMasked());
     {
         RasterCanvas c;
         Draw(c);
         EXPECT_EQ(c.GetPixel(20, 20), kRed);    // under the top member
+        EXPECT_EQ(c.GetPixel(20, 60), kRed);    // under the bottom member
         EXPECT_EQ(c.GetPixel(50, 20), kWhite);  // beside them
-        EXPECT_EQ(c.GetPixel(50, 50), kWhite);
+        EXPECT_EQ(c.GetPixel(50, 60), kWhite);
     }
 
     // The masking depth reaches the members too.
@@ -113,12 +119,32 @@ TEST_F(GroupMaskCommands, MakeMaskOnAGroupMakesItsMembersMaskTheShapeBelowAndRem
 
     OnGroup(cmd::ID_REMOVE_MASK);
     for (const char* member : {"Top", "Bottom"}) EXPECT_FALSE(Parent(member)->IsMask()) << member;
-    EXPECT_FALSE(Frame().GetShape(0)->IsMasked());
+    EXPECT_FALSE(State("Square")->IsMasked());
     {
         RasterCanvas c;
         Draw(c);
         EXPECT_EQ(c.GetPixel(50, 20), kRed);
         EXPECT_EQ(c.GetPixel(50, 50), kRed);
+    }
+}
+
+// The depth counts from the group down: 1 masks the square just below it, and the bar below the
+// square shows whole until the depth reaches it.
+TEST_F(GroupMaskCommands, TheMaskingDepthCountsTheShapesBelowTheGroup) {
+    OnGroup(cmd::ID_MAKE_MASK);
+    const struct {
+        int depth;
+        bool barMasked;
+    } rows[] = {{1, false}, {2, true}, {1, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.depth);
+        OnGroup(cmd::ID_MASK_DEPTH_1 + r.depth - 1);
+        EXPECT_TRUE(State("Square")->IsMasked());
+        EXPECT_EQ(State("Low")->IsMasked(), r.barMasked);
+        RasterCanvas c;
+        Draw(c);
+        EXPECT_EQ(c.GetPixel(20, 60), kRed);
+        EXPECT_EQ(c.GetPixel(85, 40), r.barMasked ? kWhite : kPurple);
     }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The masks that mask as one: the members of a group made a mask are each a mask of their own,
+// linked one by one, and the shapes below the group show wherever any of them covers them.
+
+#include <vector>
+
+namespace glim {
+
+class CKeyFrame;
+class ShapeByFrame;
+
+// The other masks of `frame` that make one mask with `mask`: when `mask` is a member of a group,
+// every other member of the frame's state that holds it (nested groups included) whose shape is a
+// mask; none for a mask that is no member.
+std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask);
+
+}  // namespace glim
