@@ -11,7 +11,7 @@
 #include "base/host/host.h"
 #include "base/text/string_helpers.h"
 #include "document/fun_doc.h"
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "kinds/clip/clip.h"

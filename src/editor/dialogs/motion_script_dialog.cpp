@@ -8,7 +8,7 @@
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
 #include "document/web_publish.h"
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/float_to_center.h"

@@ -10,7 +10,7 @@
 #include "document/fun_doc.h"
 #include "document/swf_preloader.h"
 #include "document/web_publish.h"
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "effects/preloader/preloaders.h"
 #include "export/web/web_page.h"

@@ -1,6 +1,6 @@
 #include "editor/structure/movie_items.h"
 
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/structure/movie_tree.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/commands/command_ids.h"
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"

@@ -2,7 +2,7 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs/control_ids.h"
+#include "editor/commands/control_ids.h"
 #include "editor/properties/parameter_rows.h"
 #include "editor/properties/property_panels.h"
 #include "editor/properties/property_rows.h"
