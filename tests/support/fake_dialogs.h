@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/commands/command_ids.h"
+#include "editor/frame/drawing_choosers.h"
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/effect_dialogs.h"
 #include "editor/frame/frame_controller.h"
@@ -188,6 +189,34 @@ struct FakeLibraryDialogs final : editor::LibraryDialogs {
 private:
     editor::FrameController& m_controller;
     editor::LibraryDialogs* m_before;
+};
+
+// Unset, Add Clip Art continues and Line Style applies the style offered, as the commands do
+// without a window; the other choosers answer Cancel.
+struct FakeDrawingChoosers final : editor::DrawingChoosers {
+    explicit FakeDrawingChoosers(editor::FrameController& controller)
+        : m_controller(controller), m_before(controller.drawingChoosers) {
+        controller.drawingChoosers = this;
+    }
+    ~FakeDrawingChoosers() override {
+        if (m_controller.drawingChoosers == this) m_controller.drawingChoosers = m_before;
+    }
+
+    std::function<bool(editor::AddClipArtModel&)> addClipArt;
+    std::function<bool(editor::ShapeCountChoice&)> shapeCount;
+    std::function<bool(editor::LineStyleChoice&)> lineStyle;
+    std::function<bool(editor::EaseChooser&)> ease;
+    std::function<bool(editor::EmbedFontChoice&)> embedFont;
+
+    bool AddClipArt(editor::AddClipArtModel& model) override { return !addClipArt || addClipArt(model); }
+    bool ShapeCount(editor::ShapeCountChoice& choice) override { return shapeCount && shapeCount(choice); }
+    bool LineStyle(editor::LineStyleChoice& choice) override { return !lineStyle || lineStyle(choice); }
+    bool Ease(editor::EaseChooser& chooser) override { return ease && ease(chooser); }
+    bool EmbedFont(editor::EmbedFontChoice& choice) override { return embedFont && embedFont(choice); }
+
+private:
+    editor::FrameController& m_controller;
+    editor::DrawingChoosers* m_before;
 };
 
 }  // namespace glim::test

@@ -11,6 +11,7 @@
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/shape_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/drawing_choosers.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/history_list.h"
 #include "editor/frame/library_windows.h"
@@ -176,7 +177,7 @@ bool AskLineStyle(FrameController& frame) {
         break;
     }
     LineStyleChoice choice = LineStyleChoice::For(style, widest);
-    if (frame.onChooseLineStyle && !frame.onChooseLineStyle(choice)) return false;
+    if (frame.drawingChoosers && !frame.drawingChoosers->LineStyle(choice)) return false;
     paint.lineStyle = choice.style;
     paint.widestLineWidth = choice.WidestWidth();
     return true;
@@ -186,7 +187,7 @@ bool AskLineStyle(FrameController& frame) {
 // border command then applies. The chooser reuses the count chooser's window.
 bool AskBorderThickness(FrameController& frame) {
     ShapeCountChoice choice = LineThicknessChoice(frame.Paint().borderWidth);
-    if (!frame.onChooseShapeCount || !frame.onChooseShapeCount(choice)) return false;
+    if (!frame.drawingChoosers || !frame.drawingChoosers->ShapeCount(choice)) return false;
     frame.Paint().borderWidth = choice.Value();
     return true;
 }

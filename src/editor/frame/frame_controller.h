@@ -49,6 +49,7 @@ namespace glim::editor {
 class FrameCommandGroups;
 class LibraryDialogs;
 class AddClipArtModel;
+class DrawingChoosers;
 class HistoryList;
 enum class FrameListEdit;
 struct ShapeCountChoice;
@@ -550,19 +551,10 @@ public:
     PointI ViewOrigin() const;
     int ViewWidth() const { return m_nViewWidth; }
     int ViewHeight() const { return m_nViewHeight; }
-    // The Add Clip Art dialog: true for "Continue" (the model then holds the choice), false when
-    // cancelled. Unset, "Continue" is taken with the preselected choice.
-    std::function<bool(AddClipArtModel&)> onRunAddClipArt;
-    // The "Star Shape", "Polygon Shape" and "Line Thickness" choosers: true for OK (the choice
-    // then holds the chosen row). Unset, the count stays as it is and Border Thickness does nothing.
-    std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
-    // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
-    std::function<bool(LineStyleChoice&)> onChooseLineStyle;
-    // "Ease In/Out" on the opened chooser: true for OK (the chooser then holds the chosen kind).
-    // Unset, Ease In/Out does nothing.
-    std::function<bool(EaseChooser&)> onRunEaseChooser;
-    // "Embed Font Characters in SWF": true for OK. Unset, the command does nothing.
-    std::function<bool(EmbedFontChoice&)> onChooseEmbedFont;
+    // The window's drawing choosers. Unset, Add Clip Art takes "Continue" with the preselected
+    // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
+    // Embed Font Characters do nothing, and Line Style applies the shape's style.
+    DrawingChoosers* drawingChoosers = nullptr;
     // Closes the pop-up the window holds open (a held palette button's), when there is one.
     std::function<void()> onClosePopup;
     // The view's mouse and key messages, dispatched to the active tracker or the current tool

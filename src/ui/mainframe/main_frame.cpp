@@ -63,6 +63,7 @@
 #include "ui/dialogs/component_dialogs.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/dialogs/drawing_choosers.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
 #include "ui/dialogs/effect_menu_dialogs.h"
 #include "ui/dialogs/effect_windows.h"
@@ -329,34 +330,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     // A gallery, Insert Movie, the Story Board and the text effects templates.
     InstallLibraryDialogs(m_controller, this);
-    m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {
-        AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.onChooseShapeCount = [this](editor::ShapeCountChoice& choice) {
-        ShapeCountDialog dialog(choice, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.onChooseLineStyle = [this](editor::LineStyleChoice& choice) {
-        LineStyleDialog dialog(choice, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.onRunEaseChooser = [this](editor::EaseChooser& chooser) {
-        // Each preview's test page is shown beside the curve, scrolled to the movie's middle.
-        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, this, &m_controller.Commands().PlayPages().pageServer);
-        std::optional<editor::EaseTestPageHost> host;
-        if (CFunDoc* doc = m_controller.Document()) {
-            host.emplace(*doc);
-            chooser.SetPreviewHost(&*host);
-        }
-        const bool ok = dialog.exec() == QDialog::Accepted;
-        chooser.SetPreviewHost(nullptr);
-        return ok;
-    };
-    m_controller.onChooseEmbedFont = [this](editor::EmbedFontChoice& choice) {
-        EmbedFontDialog dialog(choice, m_controller.onShowHelpTopic, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    // Add Clip Art, the shape count, line style, Ease In/Out and embedded font choosers.
+    InstallDrawingChoosers(m_controller, this);
     // The pop-up a held palette button opened closes after a move.
     m_controller.onClosePopup = [this] { CloseFlyout(); };
     editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
@@ -628,9 +603,6 @@ CMainFrame::~CMainFrame() {
         doc->onCannotFindFile = nullptr;
         InstallSwfImportReport(*doc, nullptr);
     }
-    m_controller.onRunAddClipArt = nullptr;
-    m_controller.onChooseShapeCount = nullptr;
-    m_controller.onChooseLineStyle = nullptr;
     UninstallImportDialogs(m_controller.Commands().Imports());
     UninstallMediaPlayerDialogs(m_controller.Commands().MediaPlayer());
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
@@ -638,9 +610,7 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().ComponentRows().onEditAction = nullptr;
     m_controller.Commands().Actions().onFrameActions = nullptr;
     InstallButtonDialogs(m_controller, nullptr);
-    m_controller.onRunEaseChooser = nullptr;
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
-    m_controller.onChooseEmbedFont = nullptr;
     m_controller.onClosePopup = nullptr;
     UninstallHelpWindows(m_controller, this);
     UninstallEffectWindows(m_controller);

@@ -18,6 +18,7 @@
 #include "kinds/bones/bones.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/vertex_outline.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
     MakeStage(1, {});
     std::vector<std::string> asked;
     std::optional<int> answer = 2;
-    controller.onChooseShapeCount = [&](ShapeCountChoice& choice) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.shapeCount = [&](ShapeCountChoice& choice) {
         asked.push_back(choice.caption + " " + std::to_string(choice.row));
         if (!answer) return false;
         choice.row = *answer;
@@ -179,7 +181,8 @@ TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAn
     controller.UpdateSelectionFlags();
     std::vector<std::pair<int, int>> opened;
     std::optional<LineStyleChoice> answer = LineStyleChoice::For(1, 9);
-    controller.onChooseLineStyle = [&](LineStyleChoice& choice) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.lineStyle = [&](LineStyleChoice& choice) {
         opened.emplace_back(choice.style, choice.WidestWidth());
         if (!answer) return false;
         choice = *answer;

@@ -10,6 +10,7 @@
 #include "document/fun_doc.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/drawing_choosers.h"
 #include "editor/frame/frame_services.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/properties/properties_commands.h"
@@ -100,7 +101,7 @@ bool ChooseShapeCount(FrameController& owner, int tool) {
     DrawToolsState& shared = drawTool->Shared();
     int& count = tool == cmd::ID_DRAW_STAR ? shared.starPoints : shared.polygonSides;
     ShapeCountChoice choice = tool == cmd::ID_DRAW_STAR ? StarShapeChoice(count) : PolygonShapeChoice(count);
-    if (owner.onChooseShapeCount && !owner.onChooseShapeCount(choice)) return false;
+    if (owner.drawingChoosers && !owner.drawingChoosers->ShapeCount(choice)) return false;
     count = choice.Value();
     return true;
 }
