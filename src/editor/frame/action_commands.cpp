@@ -8,6 +8,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_services.h"
+#include "editor/frame/main_window_shell.h"
 #include "editor/frame/task_assistant.h"
 #include "kinds/clip/clip.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -232,7 +233,7 @@ bool ActionCommands::RunTask() {
     const std::optional<int> task = onChooseTask ? onChooseTask() : std::nullopt;
     constexpr int count = static_cast<int>(sizeof(kTaskCommands) / sizeof(kTaskCommands[0]));
     if (!task || *task < 0 || *task >= count) return false;
-    const bool panelOpen = onPropertiesOpen && onPropertiesOpen();
+    const bool panelOpen = m_Frame.windowShell && m_Frame.windowShell->PropertiesPanelOpen();
     const int posted = kTaskCommands[*task];
     if (posted == kPanel || posted < 0) {
         if (!panelOpen) platform::GetHost().PostCommand(posted == kPanel ? cmd::ID_VIEW_PROPERTIES : -posted);

@@ -50,6 +50,7 @@ class FrameCommandGroups;
 class LibraryDialogs;
 class AddClipArtModel;
 class DrawingChoosers;
+class MainWindowShell;
 class HistoryList;
 enum class FrameListEdit;
 struct ShapeCountChoice;
@@ -205,10 +206,8 @@ public:
     DocumentPlaybackTimer& Timer() { return m_Timer; }
     int WorkspaceScheme() const { return m_nWorkspaceScheme; }
     ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
-    // Runs the close step of the main window again (after a preview that a close interrupted).
-    std::function<void()> onCloseMainWindow;
-    // Status texts of the single-step position (key frame name, tween counter).
-    std::function<void(const std::string&)> onStatusText;
+    // The window's own bars, palettes and tool windows; null without a window.
+    MainWindowShell* windowShell = nullptr;
 
     // ---- PreviewShell ----
     // Button states are being edited: the current movie is a button's.
@@ -247,20 +246,8 @@ public:
     void SetSuppressDrawing(bool on) override;
     void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
     void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
-    void ShowSingleStepBar(bool show, bool stepButtons) override {
-        if (onSingleStepBar) onSingleStepBar(show, stepButtons);
-    }
-    void ShowListsOrSpriteBar(bool show) override {
-        if (onLevelBar) onLevelBar(show);
-    }
-    // The window's mode bars during a preview: the single-step bar, and the current level's bar.
-    std::function<void(bool show, bool stepButtons)> onSingleStepBar;
-    std::function<void(bool show)> onLevelBar;
-    // The single-step position for the single-step bar: the key frame's name and the tween.
-    std::function<void(const std::string& frame, const std::string& tween)> onStepPosition;
-    // A continuous preview's progress through the key frames: the position (1 for the first)
-    // of the key frame count.
-    std::function<void(int position, int range)> onStepProgress;
+    void ShowSingleStepBar(bool show, bool stepButtons) override;
+    void ShowListsOrSpriteBar(bool show) override;
     void ShowToolPalette(bool) override {}
     void InvalidateView() override { Changed(); }
     int PlayCurrentMovie() override;
@@ -308,9 +295,6 @@ public:
     // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
     std::string TitleTemplate() const;
     bool DocumentModified() const;
-
-    // Called after anything that changes what the window shows (frame, document, zoom).
-    std::function<void()> onChanged;
 
     // ---- the editing state every command reads ----
     // Commands posted while one runs; they run in order once the outermost command returns.
@@ -379,7 +363,7 @@ public:
     // The tracker around a change of key frame.
     void RememberTracker();
     void RestoreTracker();
-    // Status read-outs (the status bar's first pane through onStatusText).
+    // Status read-outs (the status bar's first pane, through the window shell).
     void FormatPositionReadout(int x, int y);
     void FormatSelectionReadout();
     // After the view drew the current key frame: the selection's extent becomes what its
@@ -555,8 +539,6 @@ public:
     // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
     // Embed Font Characters do nothing, and Line Style applies the shape's style.
     DrawingChoosers* drawingChoosers = nullptr;
-    // Closes the pop-up the window holds open (a held palette button's), when there is one.
-    std::function<void()> onClosePopup;
     // The view's mouse and key messages, dispatched to the active tracker or the current tool
     // (points in view pixels, flags as the mouse messages give them).
     void ViewButtonDown(unsigned flags, int x, int y);

@@ -4,6 +4,7 @@
 #include "editor/commands/help_pages.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/main_window_shell.h"
 
 namespace glim::editor {
 
@@ -31,8 +32,8 @@ bool HintCommands::Execute(int commandId) {
     if (commandId != cmd::ID_CLOSE_POPUP) return ShowHint(commandId);
     // The select tool posts it after a move too, for the held palette button's pop-up.
     bool closed = CloseExtraPane();
-    if (m_Frame.onClosePopup) {
-        m_Frame.onClosePopup();
+    if (m_Frame.windowShell) {
+        m_Frame.windowShell->ClosePopup();
         closed = true;
     }
     return closed;

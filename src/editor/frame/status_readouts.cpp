@@ -5,6 +5,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/main_window_shell.h"
 #include "render/frame/draw_extent.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ FrameController::GridPicture FrameController::Grid(int width, int height) const 
 
 void FrameController::SetStatusText(const std::string& text) {
     m_strStatus = text;
-    if (onStatusText) onStatusText(text);
+    if (windowShell) windowShell->ShowStatusText(text);
 }
 
 void FrameController::FormatPositionReadout(int x, int y) {

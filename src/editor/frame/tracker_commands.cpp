@@ -4,6 +4,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/frame_walks.h"
+#include "editor/frame/main_window_shell.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
@@ -63,7 +64,8 @@ int TrackerCommands::TransformImage(int commandId) {
 
 void TrackerCommands::UpdateTransformButton(int commandId) {
     transformCommand = commandId;
-    if (onTransformButton) onTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
+    if (m_Frame.windowShell)
+        m_Frame.windowShell->ShowTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
 }
 
 bool TrackerCommands::Handles(int commandId) const {

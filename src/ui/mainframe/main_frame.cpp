@@ -27,6 +27,7 @@
 #include "editor/frame/grid_commands.h"
 #include "editor/frame/import_commands.h"
 #include "editor/frame/key_frame_services.h"
+#include "editor/frame/main_window_shell.h"
 #include "editor/frame/media_player_commands.h"
 #include "editor/frame/mode_bars.h"
 #include "editor/frame/palette_tool_commands.h"
@@ -283,7 +284,6 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         m_controller.Preview().OnEscStop();
         Refresh();
     };
-    m_controller.onStatusText = m_pView->onStatusText;
     m_pView->onPopupMenu = [this](int menuId, QPoint global) {
         const std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
         if (menu.empty()) return;
@@ -306,56 +306,13 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     InstallWizardDialogs(m_controller, this, [this] { return m_pProfile; });
     // File/Configure... and Diagnose Server Problems...
     InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
-    m_controller.Commands().Wizard().onComboSelection = [this] {
-        return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
-    };
-    m_controller.Commands().Wizard().onShowWizardTitle = [this] {
-        ShowWizardStep();
-        m_levels.HideLevelPalette();
-        m_bars.ShowNavBarX("Wizard");
-    };
-    m_controller.Commands().Wizard().onShowEditingBars = [this] {
-        ShowWizardStep();
-        m_levels.ShowLevelPalette();
-        m_bars.ShowNavBar();
-        RefreshNavBar();
-    };
-    m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
-        if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
-    };
-    m_controller.onCloseMainWindow = [this] { close(); };
-    // Bones editing brings its Tools palette and takes it away.
-    m_controller.Commands().Bones().onBonesPalette = [this](bool shown) {
-        shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones);
-    };
     // A gallery, Insert Movie, the Story Board and the text effects templates.
     InstallLibraryDialogs(m_controller, this);
     // Add Clip Art, the shape count, line style, Ease In/Out and embedded font choosers.
     InstallDrawingChoosers(m_controller, this);
-    // The pop-up a held palette button opened closes after a move.
-    m_controller.onClosePopup = [this] { CloseFlyout(); };
     editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
         return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
     });
-    // A group button of the open palettes shows the tool a command or a Shift press chose: the
-    // first whose face does not show it yet.
-    m_controller.Commands().Tools().onPaletteImage = [this](editor::PaletteButton button, int command, int image) {
-        const int control = button == editor::PaletteButton::Shapes ? 1462
-                            : button == editor::PaletteButton::Text ? 1465
-                                                                    : 1531;
-        for (const auto& [slot, palette] : m_palettes) {
-            CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
-            if (!face || face->Command() == command) continue;
-            face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)), image);
-            return;
-        }
-    };
-    // The transform button of the open palettes shows the last transform chosen.
-    m_controller.Commands().Trackers().onTransformButton = [this](bool, int, int command) {
-        for (const auto& [slot, palette] : m_palettes)
-            if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != command)
-                face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
-    };
     // The Effects menu's dialogs on the selected shape and the quick commands' options.
     InstallEffectDialogs(m_controller, this, [this] { return m_pProfile; });
     // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
@@ -392,25 +349,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     // only when it is not open).
     m_controller.Commands().Actions().onNavigationOverview = [this] { RunNavigationOverview(m_controller, this); };
     m_controller.Commands().Actions().onChooseTask = [this] { return ChooseSimpleTask(this); };
-    m_controller.Commands().Actions().onPropertiesOpen = [this] {
-        return m_controller.Commands().Properties().Manager().IsShown();
-    };
     // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
     InstallButtonDialogs(m_controller, this, [this] { return m_pProfile; });
     InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
-    // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
-    m_controller.Commands().ExportDialogs().onSelectScenePopup =
-        [this](const std::vector<editor::ScenePopupItem>& lines) {
-            QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
-            if (!button) return;
-            std::vector<PopupItem> items;
-            for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
-            QMenu* menu = BuildPopupMenu(
-                this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); },
-                [this](int id) { OnCommand(id); });
-            const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-            menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
-        };
     InstallMotionPathDialog(
         m_controller.Commands().MotionPath(),
         [this](const std::string& topic) {
@@ -423,73 +364,16 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     setCentralWidget(m_pView);
     ShowStatusBarBySetting();
-    m_controller.Commands().Tools().onOpenNumeric = [this] {
-        if (!m_pNumeric) {
-            m_pNumeric = new NumericTransformDialog(m_controller, this);
-            m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
-            m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
-            // The properties panel reads the transformed values once the view has drawn them.
-            connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
-                if (!m_pView) return;
-                m_pView->m_bRefreshAfterTransform = 1;
-                m_pView->update();
-            });
-        }
-        m_pNumeric->show();
-    };
-    m_controller.Commands().Tools().onCloseNumeric = [this] {
-        if (m_pNumeric) m_pNumeric->close();
-    };
     // The Tools palette's colour and thickness panels and their floating colour window (497).
     m_pColourWindows = std::make_unique<ToolColourWindows>(m_controller, this, [this] {
         std::vector<CToolPalette*> open;
         for (const auto& [slot, palette] : m_palettes) open.push_back(palette);
         return open;
     });
-    m_controller.Commands().ShapeView().onFreehandPalette = [this](int, int, int page) {
-        m_pColourWindows->SelectPage(page);
-    };
-    // Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
-    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = [this](ColorRef) {
-        RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_controller), this);
-    };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
     // The editing modes bring their bars: symbol levels, bones and the preview.
     m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
-    m_controller.onSingleStepBar = [this](bool show, bool steps) { m_modeBars.ShowSingleStepBar(show, steps); };
-    m_controller.onLevelBar = [this](bool show) { m_modeBars.ShowLevelBar(show); };
-    m_controller.onStepPosition = [this](const std::string& frame, const std::string& tween) {
-        if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
-            bar->SetFrameText(frame);
-            bar->SetTweenText(tween);
-        }
-    };
-    m_controller.onStepProgress = [this](int position, int range) {
-        if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
-            bar->SetProgressRange(0, range);
-            bar->SetProgressPos(position);
-        }
-    };
-    m_controller.Commands().Levels().onLevelBars = [this](editor::EditLevel level, const std::string& name,
-                                                          const std::string& parentLabel) {
-        static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
-        const int pressed = editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState);
-        const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
-                              ? pressed - editor::cmd::ID_BUTTON_STATE_UP
-                              : 0;
-        m_modeBars.ShowLevel(level, name, parentLabel, kStateTitles[state]);
-    };
-    // The bones steps name themselves in the short navigation bar.
-    auto navTitle = [this](const std::string& text) {
-        if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
-    };
-    m_controller.Commands().Levels().onFrameText = [this](const std::string& title) {
-        m_modeBars.SetStateTitle(title);
-    };
-    m_controller.Commands().Bones().onFrameText = navTitle;
-    m_controller.Commands().Bones().onBonesEntered = [this](const std::string& name) { m_modeBars.EnterBones(name); };
-    m_controller.Commands().Bones().onBonesLeft = [this] { m_modeBars.LeaveBones(); };
     // File/Import... asks which kind first; OK without a kind imports nothing.
     m_controller.Commands().Imports().onChooseImport = [this]() -> std::optional<int> {
         ImportChoiceDialog dialog(m_controller.IsSymbolState(), this);
@@ -505,7 +389,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_levels.SetStartMenu();
     m_levels.CreateStartBars();
 
-    m_controller.onChanged = [this] { Refresh(); };
+    // The editor reaches the window's own bars, palettes and tool windows.
+    m_controller.windowShell = this;
     m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
     m_pProperties->ShareKeys(*this);
     (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
@@ -572,29 +457,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 }
 
 CMainFrame::~CMainFrame() {
-    m_controller.Commands().ShapeView().onFreehandPalette = nullptr;
-    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = nullptr;
+    if (m_controller.windowShell == this) m_controller.windowShell = nullptr;
     m_pColourWindows.reset();
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;
-    m_controller.onSingleStepBar = nullptr;
-    m_controller.onLevelBar = nullptr;
-    m_controller.onStepPosition = nullptr;
-    m_controller.onStepProgress = nullptr;
-    m_controller.Commands().Levels().onLevelBars = nullptr;
-    m_controller.Commands().Levels().onFrameText = nullptr;
-    m_controller.Commands().Bones().onFrameText = nullptr;
-    m_controller.Commands().Bones().onBonesEntered = nullptr;
-    m_controller.Commands().Bones().onBonesLeft = nullptr;
     m_controller.Commands().Imports().onChooseImport = nullptr;
     m_slots.onChanged = nullptr;
-    m_controller.onChanged = nullptr;
-    m_controller.onCloseMainWindow = nullptr;
-    m_controller.onStatusText = nullptr;
     m_controller.onChooseScene = nullptr;
     m_controller.Commands().Actions().onNavigationOverview = nullptr;
     m_controller.Commands().Actions().onChooseTask = nullptr;
-    m_controller.Commands().Actions().onPropertiesOpen = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
     InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
@@ -611,24 +482,141 @@ CMainFrame::~CMainFrame() {
     m_controller.Commands().Actions().onFrameActions = nullptr;
     InstallButtonDialogs(m_controller, nullptr);
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
-    m_controller.onClosePopup = nullptr;
     UninstallHelpWindows(m_controller, this);
     UninstallEffectWindows(m_controller);
     m_controller.onRunWizard = nullptr;
-    m_controller.Commands().Wizard().onComboSelection = nullptr;
-    m_controller.Commands().Wizard().onShowWizardTitle = nullptr;
-    m_controller.Commands().Wizard().onShowEditingBars = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
-    m_controller.Commands().Tools().onPaletteImage = nullptr;
     UninstallWindowServices(m_controller);
-    m_controller.Commands().Trackers().onTransformButton = nullptr;
-    m_controller.Commands().Tools().onOpenNumeric = nullptr;
-    m_controller.Commands().Tools().onCloseNumeric = nullptr;
     if (m_pNumeric) {
         m_pNumeric->onClosed = nullptr;
         delete m_pNumeric;
     }
     m_controller.SetView(nullptr);
+}
+
+// ---- MainWindowShell ----
+
+void CMainFrame::ShowStatusText(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
+
+void CMainFrame::ShowSingleStepBar(bool show, bool stepButtons) { m_modeBars.ShowSingleStepBar(show, stepButtons); }
+
+void CMainFrame::ShowLevelBar(bool show) { m_modeBars.ShowLevelBar(show); }
+
+void CMainFrame::ShowStepPosition(const std::string& frame, const std::string& tween) {
+    if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
+        bar->SetFrameText(frame);
+        bar->SetTweenText(tween);
+    }
+}
+
+void CMainFrame::ShowStepProgress(int position, int range) {
+    if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
+        bar->SetProgressRange(0, range);
+        bar->SetProgressPos(position);
+    }
+}
+
+void CMainFrame::ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) {
+    static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
+    const int pressed = editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState);
+    const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
+                          ? pressed - editor::cmd::ID_BUTTON_STATE_UP
+                          : 0;
+    m_modeBars.ShowLevel(level, name, parentLabel, kStateTitles[state]);
+}
+
+void CMainFrame::ShowStateTitle(const std::string& title) { m_modeBars.SetStateTitle(title); }
+
+void CMainFrame::BonesEntered(const std::string& shapeName) { m_modeBars.EnterBones(shapeName); }
+
+void CMainFrame::BonesLeft() { m_modeBars.LeaveBones(); }
+
+// The bones steps name themselves in the short navigation bar.
+void CMainFrame::ShowBonesStep(const std::string& text) {
+    if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
+}
+
+// Bones editing brings its Tools palette and takes it away.
+void CMainFrame::ShowBonesPalette(bool shown) { shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones); }
+
+int CMainFrame::WizardSelection() {
+    return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
+}
+
+void CMainFrame::ShowWizardTitle() {
+    ShowWizardStep();
+    m_levels.HideLevelPalette();
+    m_bars.ShowNavBarX("Wizard");
+}
+
+void CMainFrame::ShowEditingBars() {
+    ShowWizardStep();
+    m_levels.ShowLevelPalette();
+    m_bars.ShowNavBar();
+    RefreshNavBar();
+}
+
+void CMainFrame::SetMenuText(int commandId, const std::string& text) {
+    if (QAction* action = Action(commandId)) action->setText(QString::fromStdString(text));
+}
+
+// The first group button of the open palettes whose face does not show the tool yet shows it.
+void CMainFrame::ShowPaletteImage(editor::PaletteButton button, int commandId, int image) {
+    const int control = button == editor::PaletteButton::Shapes ? 1462
+                        : button == editor::PaletteButton::Text ? 1465
+                                                                : 1531;
+    for (const auto& [slot, palette] : m_palettes) {
+        CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
+        if (!face || face->Command() == commandId) continue;
+        face->SetCommand(commandId, FromView(editor::cmd::ToolTipOf(commandId)), image);
+        return;
+    }
+}
+
+void CMainFrame::ShowTransformButton(bool, int, int commandId) {
+    for (const auto& [slot, palette] : m_palettes)
+        if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != commandId)
+            face->SetCommand(commandId, FromView(editor::cmd::ToolTipOf(commandId)));
+}
+
+void CMainFrame::SelectFreehandPalette(int, int, int page) { m_pColourWindows->SelectPage(page); }
+
+// Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
+void CMainFrame::ChooseUnselectedPointColour(ColorRef) {
+    RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_controller), this);
+}
+
+void CMainFrame::OpenNumericTransform() {
+    if (!m_pNumeric) {
+        m_pNumeric = new NumericTransformDialog(m_controller, this);
+        m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
+        m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
+        // The properties panel reads the transformed values once the view has drawn them.
+        connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
+            if (!m_pView) return;
+            m_pView->m_bRefreshAfterTransform = 1;
+            m_pView->update();
+        });
+    }
+    m_pNumeric->show();
+}
+
+void CMainFrame::CloseNumericTransform() {
+    if (m_pNumeric) m_pNumeric->close();
+}
+
+bool CMainFrame::PropertiesPanelOpen() { return m_controller.Commands().Properties().Manager().IsShown(); }
+
+// The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
+void CMainFrame::DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) {
+    QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
+    if (!button) return;
+    std::vector<PopupItem> items;
+    for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
+    QMenu* menu = BuildPopupMenu(
+        this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+    menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
 }
 
 QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {

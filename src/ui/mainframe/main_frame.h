@@ -4,6 +4,7 @@
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/commands/command_table.h"
+#include "editor/frame/main_window_shell.h"
 #include "editor/frame/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
 
@@ -45,7 +46,10 @@ class ToolColourWindows;
 
 // The editor's main window: the menu of the skill level, the bars and the Tools palette map to
 // command ids, which go to the Qt-free FrameController; the drawing view is the central widget.
-class CMainFrame : public QMainWindow, private editor::bars::LevelShell, private editor::palettes::PaletteHost {
+class CMainFrame : public QMainWindow,
+                   private editor::bars::LevelShell,
+                   private editor::palettes::PaletteHost,
+                   private editor::MainWindowShell {
     Q_OBJECT
 public:
     explicit CMainFrame(editor::FrameController& controller);
@@ -178,6 +182,33 @@ private:
     bool IsToolAvailable(editor::palettes::ToolTest test, int command) const override;
     int CurrentTool() const override;
     int FrameScope() const override;
+    // ---- MainWindowShell ----
+    void DocumentChanged() override { Refresh(); }
+    void CloseMainWindow() override { close(); }
+    void ShowStatusText(const std::string& text) override;
+    void ShowSingleStepBar(bool show, bool stepButtons) override;
+    void ShowLevelBar(bool show) override;
+    void ShowStepPosition(const std::string& frame, const std::string& tween) override;
+    void ShowStepProgress(int position, int range) override;
+    void ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) override;
+    void ShowStateTitle(const std::string& title) override;
+    void BonesEntered(const std::string& shapeName) override;
+    void BonesLeft() override;
+    void ShowBonesStep(const std::string& text) override;
+    void ShowBonesPalette(bool shown) override;
+    int WizardSelection() override;
+    void ShowWizardTitle() override;
+    void ShowEditingBars() override;
+    void SetMenuText(int commandId, const std::string& text) override;
+    void ShowPaletteImage(editor::PaletteButton button, int commandId, int image) override;
+    void ShowTransformButton(bool auxPalette, int image, int commandId) override;
+    void SelectFreehandPalette(int commandId, int image, int page) override;
+    void ChooseUnselectedPointColour(ColorRef start) override;
+    void OpenNumericTransform() override;
+    void CloseNumericTransform() override;
+    bool PropertiesPanelOpen() override;
+    void ClosePopup() override { CloseFlyout(); }
+    void DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) override;
 
     editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;

@@ -480,7 +480,8 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     SquareAndField(false).SetScaleX(2.0f);
     controller.m_Tools.currentTool = cmd::ID_SELECT_SHAPES;
     int closed = 0;
-    controller.onClosePopup = [&] { ++closed; };
+    FakeMainWindowShell window(controller);
+    window.closePopup = [&] { ++closed; };
     // A click on the field selects it alone: the read-out shows its terms.
     Click(View(250, 210));
     ASSERT_TRUE(ShapeAt(0, 1)->IsSelected());
@@ -497,7 +498,6 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     // A click on the square alone hides the read-out again.
     Click(View(30, 30));
     EXPECT_FALSE(controller.m_bShowScaleReadout);
-    controller.onClosePopup = nullptr;
 }
 
 // A button down leaves deleted frames deleted, and Undo brings them back; once a key frame's edit

@@ -130,7 +130,8 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
 TEST_F(DrawingOptionsTest, TheShapeButtonShowsTheToolAShiftPressSwitchedTo) {
     MakeStage(1, {});
     std::vector<std::pair<int, int>> shown;
-    controller.Commands().Tools().onPaletteImage = [&](PaletteButton button, int command, int image) {
+    FakeMainWindowShell window(controller);
+    window.paletteImage = [&](PaletteButton button, int command, int image) {
         if (button == PaletteButton::Shapes) shown.emplace_back(command, image);
     };
     controller.m_Tools.currentTool = cmd::ID_DRAW_RECTANGLE;
@@ -140,7 +141,6 @@ TEST_F(DrawingOptionsTest, TheShapeButtonShowsTheToolAShiftPressSwitchedTo) {
     Drag({300, 200}, {360, 240}, kMkShift, false);
     EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_CIRCLE);
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{cmd::ID_DRAW_SQUARE, 8}, {cmd::ID_DRAW_CIRCLE, 11}}));
-    controller.Commands().Tools().onPaletteImage = nullptr;
 }
 
 TEST_F(DrawingOptionsTest, CreateBonesTurnsBonesDrawingOnForItsDrawStepOnly) {

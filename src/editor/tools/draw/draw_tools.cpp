@@ -12,6 +12,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/drawing_choosers.h"
 #include "editor/frame/frame_services.h"
+#include "editor/frame/main_window_shell.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/draw/drawing_options.h"
@@ -90,9 +91,9 @@ void ShowOnShapeButton(FrameController& owner, int tool) {
     } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7}, {cmd::ID_DRAW_SQUARE, 8},  {cmd::ID_DRAW_ROUNDED_RECT, 9},
                        {cmd::ID_DRAW_ELLIPSE, 10},  {cmd::ID_DRAW_CIRCLE, 11}, {cmd::ID_DRAW_STAR, 15},
                        {cmd::ID_DRAW_POLYGON, 16}};
-    const auto& show = owner.Commands().Tools().onPaletteImage;
+    MainWindowShell* window = owner.windowShell;
     for (const auto& row : kShapeGroup)
-        if (row.tool == tool && show) show(PaletteButton::Shapes, tool, row.image);
+        if (row.tool == tool && window) window->ShowPaletteImage(PaletteButton::Shapes, tool, row.image);
 }
 
 bool ChooseShapeCount(FrameController& owner, int tool) {
