@@ -25,6 +25,7 @@
 #include "editor/frame/component_row_commands.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/shape_view_commands.h"
+#include "editor/frame/symbol_commands.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -319,7 +320,9 @@ void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile) {
     editor::ShapeViewCommands& view = frame.Commands().ShapeView();
     editor::ActionCommands& actions = frame.Commands().Actions();
+    editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
+        symbols.onAskSymbolDescription = nullptr;
         frame.onAskText = nullptr;
         view.onClipActions = nullptr;
         actions.onClipParameters = nullptr;
@@ -327,6 +330,11 @@ void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
         actions.onRenameShape = nullptr;
         return;
     }
+    // Add to Symbol Library and the offer made for each new symbol ask for its description.
+    symbols.onAskSymbolDescription = [window](const std::string& offered) {
+        return AskSymbolDescription(offered, window);
+    };
+    symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
     // Add Scene, Rename Scene and the Movie Overview's renames of scenes and frames.
     frame.onAskText = [window](const std::string& caption, const std::string& initial) {
         return AskName(caption.c_str(), initial, window);

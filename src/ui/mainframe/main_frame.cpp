@@ -50,6 +50,7 @@
 #include "model/tween/movie_stepper.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/action_editors.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
@@ -95,6 +96,7 @@
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/wizard_dialogs.h"
+#include "ui/mainframe/choice_dialogs.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
@@ -259,25 +261,113 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     setWindowTitle(app::kAppTitle);
     resize(1024, 720);
+    AddCommandActions();
+    BuildClassicToolBar();
+    ShowPromptsOfDisabledRows(*this);
+    CreateView();
+    // The dialogs' help buttons, whichever help window the controller has when they are pressed.
+    auto showHelp = [this](const std::string& topic) {
+        if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+    };
+    auto focusView = [this] {
+        if (m_pView) m_pView->setFocus();
+    };
+    auto profile = [this] { return m_pProfile; };
+    // First, as the dialogs' help buttons take this hook.
+    InstallHelpWindows(m_controller, this, profile, focusView);
+    // Drop Shadow and Tip of the Day.
+    InstallEffectWindows(m_controller, this, profile);
+    // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
+    InstallWizardDialogs(m_controller, this, profile);
+    // File/Configure... and Diagnose Server Problems...
+    InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
+    // A gallery, Insert Movie, the Story Board and the text effects templates.
+    InstallLibraryDialogs(m_controller, this);
+    // Add Clip Art, the shape count, line style, Ease In/Out and embedded font choosers.
+    InstallDrawingChoosers(m_controller, this);
+    editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
+        return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
+    });
+    // The Effects menu's dialogs on the selected shape and the quick commands' options.
+    InstallEffectDialogs(m_controller, this, profile);
+    // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
+    InstallPlayPageDialogs(m_controller, this);
+    // Preloader, Default Tweens and Frame Duration, after which the view takes the focus back.
+    InstallPreloaderTweenDialogs(m_controller, this, focusView);
+    ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
+    // The tutorial's sheet posts its commands: they run once its page has changed.
+    ConnectGuideWizardSheet(
+        m_controller.Commands().Tutorial(), this, m_controller.App(),
+        [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
+        [this, focusView] {
+            activateWindow();
+            focusView();
+        });
+    ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
+    // Component scripts and colours, Frame Actions, the overviews and the Simple Task Assistant.
+    InstallActionEditors(m_controller, this, profile);
+    // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
+    InstallButtonDialogs(m_controller, this, profile);
+    InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
+    InstallMotionPathDialog(m_controller.Commands().MotionPath(), showHelp, profile, this);
+    // File/Import...'s kind, the Scenes dialog and Preferences.
+    InstallChoiceDialogs(m_controller, this);
+    setCentralWidget(m_pView);
+    ShowStatusBarBySetting();
+    CreateColourWindows();
+    m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
+    // The editing modes bring their bars: symbol levels, bones and the preview.
+    m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
+    // About, level switches other commands ask for, palette feedback, the modal test.
+    InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
+    m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
+    m_levels.SetStartMenu();
+    m_levels.CreateStartBars();
+    // The editor reaches the window's own bars, palettes and tool windows.
+    m_controller.windowShell = this;
+    m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
+    m_pProperties->ShareKeys(*this);
+    (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
+    // Small value dialogs, depth and group choosers, empty button state, name and copy questions.
+    InstallSmallValueDialogs(m_controller, this);
+    InstallPropertyRowDialogs(m_controller, this);
+    // Movie clip actions, parameters and documentation, Rename and the symbols' descriptions.
+    InstallClipDialogs(m_controller, this, profile);
+    // Moved images and sounds of the documents opened and the movies inserted.
+    if (CFunDoc* doc = m_controller.Document()) {
+        InstallCannotFindFileDialog(*doc, this);
+        InstallSwfImportReport(*doc, this);
+    }
+    auto document = [this] { return m_controller.Document(); };
+    InstallImportDialogs(m_controller.Commands().Imports(), document, showHelp, this);
+    InstallMediaPlayerDialogs(
+        m_controller.Commands().MediaPlayer(), document, showHelp,
+        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this,
+        &m_controller.Commands().PlayPages().pageServer);
+    InstallComponentDialogs(m_controller.Commands().ComponentDialogs(), document, showHelp, this);
+    m_pView->OnInitialUpdate();
+    Refresh();
+}
 
-    // Every key of the accelerator table, whether or not a menu shows its command.
+// Every key of the accelerator table, whether or not a menu shows its command, and the
+// commands of the bars that no menu carries.
+void CMainFrame::AddCommandActions() {
     for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) {
         QAction* action = EnsureAction(a.id, FromView(editor::cmd::ToolTipOf(a.id)));
         QList<QKeySequence> keys = action->shortcuts();
         keys.append(KeysOf(a.keys));
         action->setShortcuts(keys);
     }
-    // The commands of the bars that no menu carries.
     for (int id :
          std::initializer_list<int>{editor::cmd::ID_FIRST_KEY_FRAME, editor::cmd::ID_LAST_KEY_FRAME, kPlayMovie,
                                     kAddFrame, editor::cmd::ID_DELETE_FRAME, editor::cmd::ID_FRAME_DURATION,
                                     editor::cmd::ID_SELECT_SCENE, editor::cmd::ID_ESC_STOP, editor::cmd::ID_LEVEL_BASIC,
                                     editor::cmd::ID_LEVEL_ADVANCED, editor::cmd::ID_LEVEL_OTHER})
         EnsureAction(id, FromView(editor::cmd::ToolTipOf(id)));
+}
 
-    BuildClassicToolBar();
-    ShowPromptsOfDisabledRows(*this);
-
+// The drawing view, its status texts, Esc and pop-up menus.
+void CMainFrame::CreateView() {
     m_pView = new CFunView(m_controller, this);
     m_pView->onStatusText = [this](const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); };
     m_pView->onEscStop = [this] {
@@ -294,166 +384,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             this, items, "ViewPopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
         popup->popup(global);
     };
-    // First, as the dialogs' help buttons take this hook.
-    InstallHelpWindows(
-        m_controller, this, [this] { return m_pProfile; },
-        [this] {
-            if (m_pView) m_pView->setFocus();
-        });
-    // Drop Shadow and Tip of the Day.
-    InstallEffectWindows(m_controller, this, [this] { return m_pProfile; });
-    // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
-    InstallWizardDialogs(m_controller, this, [this] { return m_pProfile; });
-    // File/Configure... and Diagnose Server Problems...
-    InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
-    // A gallery, Insert Movie, the Story Board and the text effects templates.
-    InstallLibraryDialogs(m_controller, this);
-    // Add Clip Art, the shape count, line style, Ease In/Out and embedded font choosers.
-    InstallDrawingChoosers(m_controller, this);
-    editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
-        return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
-    });
-    // The Effects menu's dialogs on the selected shape and the quick commands' options.
-    InstallEffectDialogs(m_controller, this, [this] { return m_pProfile; });
-    // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
-    InstallPlayPageDialogs(m_controller, this);
-    // Preloader, Default Tweens and Frame Duration, after which the view takes the focus back.
-    InstallPreloaderTweenDialogs(m_controller, this, [this] {
-        if (m_pView) m_pView->setFocus();
-    });
-    ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
-    // The tutorial's sheet posts its commands: they run once its page has changed.
-    ConnectGuideWizardSheet(
-        m_controller.Commands().Tutorial(), this, m_controller.App(),
-        [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
-        [this] {
-            activateWindow();
-            if (m_pView) m_pView->setFocus();
-        });
-    ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
-    m_controller.Commands().ExportDialogs().onActionsSoundsOverview = [this](editor::ActionsSoundsOverview& overview) {
-        // New actions get the action editor the component rows use.
-        overview.editAction = [this](CAction& action) {
-            const auto& edit = m_controller.Commands().ComponentRows().onEditAction;
-            return edit && edit(action, true);
-        };
-        overview.editSound = [this](CKeyFrame& kf) {
-            SoundDialog dialog(m_controller, this, &kf);
-            dialog.exec();
-            return dialog.Model().Changed();
-        };
-        ActionsSoundsOverviewDialog dialog(overview, this);
-        dialog.exec();
-    };
-    // Navigation Overview and the Simple Task Assistant (whose tasks open the properties panel
-    // only when it is not open).
-    m_controller.Commands().Actions().onNavigationOverview = [this] { RunNavigationOverview(m_controller, this); };
-    m_controller.Commands().Actions().onChooseTask = [this] { return ChooseSimpleTask(this); };
-    // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
-    InstallButtonDialogs(m_controller, this, [this] { return m_pProfile; });
-    InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
-    InstallMotionPathDialog(
-        m_controller.Commands().MotionPath(),
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        [this] { return m_pProfile; }, this);
-    m_controller.Commands().Grid().onPreferences = [this](editor::PreferencesDraft& draft) {
-        PreferencesDialog dialog(draft, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    setCentralWidget(m_pView);
-    ShowStatusBarBySetting();
-    // The Tools palette's colour and thickness panels and their floating colour window (497).
+}
+
+// The Tools palette's colour and thickness panels and their floating colour window (497).
+void CMainFrame::CreateColourWindows() {
     m_pColourWindows = std::make_unique<ToolColourWindows>(m_controller, this, [this] {
         std::vector<CToolPalette*> open;
         for (const auto& [slot, palette] : m_palettes) open.push_back(palette);
         return open;
     });
-
-    m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
-    // The editing modes bring their bars: symbol levels, bones and the preview.
-    m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
-    // File/Import... asks which kind first; OK without a kind imports nothing.
-    m_controller.Commands().Imports().onChooseImport = [this]() -> std::optional<int> {
-        ImportChoiceDialog dialog(m_controller.IsSymbolState(), this);
-        dialog.onHelp = [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        };
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Chosen();
-    };
-    // About, level switches other commands ask for, palette feedback, the modal test.
-    InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
-    m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
-    m_levels.SetStartMenu();
-    m_levels.CreateStartBars();
-
-    // The editor reaches the window's own bars, palettes and tool windows.
-    m_controller.windowShell = this;
-    m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
-    m_pProperties->ShareKeys(*this);
-    (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
-    // Add to Symbol Library and the offer made for each new symbol ask for its description.
-    editor::SymbolCommands& symbols = m_controller.Commands().Symbols();
-    symbols.onAskSymbolDescription = [this](const std::string& offered) { return AskSymbolDescription(offered, this); };
-    symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    // Small value dialogs, depth and group choosers, empty button state, name and copy questions.
-    InstallSmallValueDialogs(m_controller, this);
-    InstallPropertyRowDialogs(m_controller, this);
-    // Movie clip actions, parameters and documentation, and Rename.
-    InstallClipDialogs(m_controller, this, [this] { return m_pProfile; });
-    // Moved images and sounds of the documents opened and the movies inserted.
-    if (CFunDoc* doc = m_controller.Document()) {
-        InstallCannotFindFileDialog(*doc, this);
-        InstallSwfImportReport(*doc, this);
-    }
-    m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
-        ScenesDialog dialog(names, current, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Selected();
-    };
-    InstallImportDialogs(
-        m_controller.Commands().Imports(), [this] { return m_controller.Document(); },
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        this);
-    InstallMediaPlayerDialogs(
-        m_controller.Commands().MediaPlayer(), [this] { return m_controller.Document(); },
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this,
-        &m_controller.Commands().PlayPages().pageServer);
-    InstallComponentDialogs(
-        m_controller.Commands().ComponentDialogs(), [this] { return m_controller.Document(); },
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        this);
-    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithDialog;
-    m_controller.Commands().ComponentRows().onEditAction = [this](CAction& action, bool isNew) {
-        auto* edited = dynamic_cast<glim::Action*>(&action);
-        if (!edited) return false;
-        CFunDoc* doc = m_controller.Document();
-        QtActionEditor editor(this, doc, m_pProfile);
-        editor.ShowHelpThrough(m_controller);
-        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive() && doc->GetSceneCount() > 1);
-    };
-    // Frame Actions and Sound: its actions are edited with the same action editor.
-    m_controller.Commands().Actions().onFrameActions = [this](CKeyFrame& kf, bool script) {
-        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-        return RunFrameActionsSoundDialog(
-            m_controller, kf, script,
-            [this](glim::Action& action, bool isNew) {
-                const auto& edit = m_controller.Commands().ComponentRows().onEditAction;
-                return edit && edit(action, isNew);
-            },
-            parent);
-    };
-    m_pView->OnInitialUpdate();
-    Refresh();
 }
 
 CMainFrame::~CMainFrame() {
@@ -461,11 +400,7 @@ CMainFrame::~CMainFrame() {
     m_pColourWindows.reset();
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;
-    m_controller.Commands().Imports().onChooseImport = nullptr;
     m_slots.onChanged = nullptr;
-    m_controller.onChooseScene = nullptr;
-    m_controller.Commands().Actions().onNavigationOverview = nullptr;
-    m_controller.Commands().Actions().onChooseTask = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
     InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
@@ -477,10 +412,9 @@ CMainFrame::~CMainFrame() {
     UninstallImportDialogs(m_controller.Commands().Imports());
     UninstallMediaPlayerDialogs(m_controller.Commands().MediaPlayer());
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
-    m_controller.Commands().ComponentRows().onChooseColour = nullptr;
-    m_controller.Commands().ComponentRows().onEditAction = nullptr;
-    m_controller.Commands().Actions().onFrameActions = nullptr;
     InstallButtonDialogs(m_controller, nullptr);
+    UninstallActionEditors(m_controller);
+    UninstallChoiceDialogs(m_controller);
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     UninstallHelpWindows(m_controller, this);
     UninstallEffectWindows(m_controller);

@@ -119,6 +119,9 @@ protected:
 private:
     QAction* EnsureAction(int commandId, const QString& text);
     // The classic tool bar 796 with its buttons, hidden once made.
+    void AddCommandActions();
+    void CreateView();
+    void CreateColourWindows();
     void BuildClassicToolBar();
     void BuildMenuBar(int menuId);
     void AddMenuItems(QMenu* menu, const void* node);
